@@ -1,0 +1,15 @@
+// The program's entry point.
+#include "mainwindow/frmViewer.h"
+#include "platform/widgets/QtPlatform.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vantrel"));
+    QApplication::setOrganizationName(QStringLiteral("Vantrel"));
+    vantrel::InstallQtPlatform();
+    vantrel::frmViewer viewer;
+    viewer.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,36 @@
+// The installed platform services.
+#include "platform/Platform.h"
+
+#include <stdexcept>
+
+namespace vantrel {
+
+namespace {
+template <typename T>
+T& require(T* service, const char* what) {
+    if (service == nullptr)
+        throw std::logic_error(std::string("platform service not installed: ") + what);
+    return *service;
+}
+} // namespace
+
+MessageService& Platform::messages() const { return require(messages_, "messages"); }
+FileChooser& Platform::files() const { return require(files_, "files"); }
+SettingsStore& Platform::settings() const { return require(settings_, "settings"); }
+Desktop& Platform::desktop() const { return require(desktop_, "desktop"); }
+
+Clock& Platform::clock() const {
+    static SystemClock systemClock;
+    return clock_ != nullptr ? *clock_ : systemClock;
+}
+
+Platform& platform() {
+    static Platform instance;
+    return instance;
+}
+
+MsgAnswer ShowMessage(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
+    return platform().messages().show(title, text, icon, buttons);
+}
+
+} // namespace vantrel

@@ -1,0 +1,42 @@
+// The platform services in use: the real ones in the program, fakes in tests.
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/FileChooser.h"
+#include "platform/Messages.h"
+#include "platform/SettingsStore.h"
+
+namespace vantrel {
+
+class Platform {
+public:
+    MessageService& messages() const;
+    FileChooser& files() const;
+    SettingsStore& settings() const;
+    Clock& clock() const;
+    Desktop& desktop() const;
+
+    void setMessages(MessageService* s) { messages_ = s; }
+    void setFiles(FileChooser* s) { files_ = s; }
+    void setSettings(SettingsStore* s) { settings_ = s; }
+    void setClock(Clock* s) { clock_ = s; }
+    void setDesktop(Desktop* s) { desktop_ = s; }
+
+private:
+    MessageService* messages_ = nullptr;
+    FileChooser* files_ = nullptr;
+    SettingsStore* settings_ = nullptr;
+    Clock* clock_ = nullptr;
+    Desktop* desktop_ = nullptr;
+};
+
+// The services the program runs with. Each must be installed before it is used; the
+// clock defaults to the system clock.
+Platform& platform();
+
+// Shorthand for a message through the installed service.
+MsgAnswer ShowMessage(const QString& text, const QString& title, MsgIcon icon = MsgIcon::None,
+                      MsgButtons buttons = MsgButtons::Ok);
+
+} // namespace vantrel

@@ -1,0 +1,40 @@
+// Named text values under the application key, section "Settings".
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+namespace vantrel {
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual bool keyExists() const = 0;
+    // Creates the key when missing; true when it exists afterwards.
+    virtual bool createKey() = 0;
+    // The value, or nothing when it was never written.
+    virtual std::optional<QString> read(const QString& name) const = 0;
+    virtual bool write(const QString& name, const QString& value) = 0;
+};
+
+// The store on disk: an INI file, by default in the user's configuration folder.
+class IniSettingsStore final : public SettingsStore {
+public:
+    IniSettingsStore();                        // the user's own settings file
+    explicit IniSettingsStore(const QString& path);
+    ~IniSettingsStore() override;
+
+    bool keyExists() const override;
+    bool createKey() override;
+    std::optional<QString> read(const QString& name) const override;
+    bool write(const QString& name, const QString& value) override;
+    QString fileName() const;
+
+private:
+    std::unique_ptr<QSettings> settings_;
+};
+
+} // namespace vantrel

@@ -1,0 +1,97 @@
+// The platform services on Qt Widgets.
+#include "platform/widgets/QtPlatform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+
+namespace vantrel {
+
+namespace {
+QMessageBox::Icon toQt(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons toQt(MsgButtons buttons) {
+    switch (buttons) {
+    case MsgButtons::Ok: return QMessageBox::Ok;
+    case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case MsgButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+MsgAnswer fromQt(int button, MsgButtons buttons) {
+    switch (button) {
+    case QMessageBox::Ok: return MsgAnswer::Ok;
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Retry: return MsgAnswer::Retry;
+    case QMessageBox::Abort: return MsgAnswer::Abort;
+    case QMessageBox::Ignore: return MsgAnswer::Ignore;
+    default: break;
+    }
+    return buttons == MsgButtons::YesNo ? MsgAnswer::No
+           : buttons == MsgButtons::Ok  ? MsgAnswer::Ok
+                                        : MsgAnswer::Cancel;
+}
+} // namespace
+
+MsgAnswer QtMessageService::show(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons) {
+    QMessageBox box(toQt(icon), title, text, toQt(buttons), QApplication::activeWindow());
+    return fromQt(box.exec(), buttons);
+}
+
+std::optional<QString> QtFileChooser::chooseOpen(const FileChoice& choice) {
+    const QString start = choice.fileName.isEmpty() ? choice.folder : QDir(choice.folder).filePath(choice.fileName);
+    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), choice.title, start, choice.filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtFileChooser::chooseSave(const FileChoice& choice) {
+    const QString start = choice.fileName.isEmpty() ? choice.folder : QDir(choice.folder).filePath(choice.fileName);
+    QFileDialog::Options options;
+    if (!choice.overwritePrompt)
+        options |= QFileDialog::DontConfirmOverwrite;
+    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), choice.title, start,
+                                                      choice.filter, nullptr, options);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+bool QtDesktop::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+bool QtDesktop::startProgram(const QString& program, const QStringList& arguments) {
+    return QProcess::startDetached(program, arguments);
+}
+
+void InstallQtPlatform() {
+    static QtMessageService messages;
+    static QtFileChooser files;
+    static QtDesktop desktop;
+    static IniSettingsStore settings;
+    Platform& p = platform();
+    p.setMessages(&messages);
+    p.setFiles(&files);
+    p.setDesktop(&desktop);
+    p.setSettings(&settings);
+}
+
+} // namespace vantrel

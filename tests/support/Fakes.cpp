@@ -1,0 +1,87 @@
+// Test doubles for the platform services.
+#include "support/Fakes.h"
+
+namespace vantrel::testing {
+
+MsgAnswer FakeMessages::show(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons) {
+    shown.push_back({title, text, icon, buttons});
+    if (!answers.empty()) {
+        const MsgAnswer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    switch (buttons) {
+    case MsgButtons::Ok:
+    case MsgButtons::OkCancel:
+        return MsgAnswer::Ok;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel:
+        return MsgAnswer::Yes;
+    case MsgButtons::RetryCancel:
+        return MsgAnswer::Cancel;
+    case MsgButtons::AbortRetryIgnore:
+        return MsgAnswer::Abort;
+    }
+    return MsgAnswer::Ok;
+}
+
+namespace {
+std::optional<QString> next(std::deque<std::optional<QString>>& answers) {
+    if (answers.empty())
+        return std::nullopt;
+    auto a = answers.front();
+    answers.pop_front();
+    return a;
+}
+} // namespace
+
+std::optional<QString> FakeFileChooser::chooseOpen(const FileChoice& choice) {
+    asked.push_back(choice);
+    return next(answers);
+}
+
+std::optional<QString> FakeFileChooser::chooseSave(const FileChoice& choice) {
+    asked.push_back(choice);
+    return next(answers);
+}
+
+std::optional<QString> MemorySettingsStore::read(const QString& name) const {
+    auto it = values.find(name);
+    if (it == values.end())
+        return std::nullopt;
+    return *it;
+}
+
+bool MemorySettingsStore::write(const QString& name, const QString& value) {
+    exists = true;
+    values[name] = value;
+    return true;
+}
+
+void FakeClock::pause(int milliseconds) {
+    ++pauses;
+    current = current.addMSecs(milliseconds);
+}
+
+bool FakeDesktop::openUrl(const QUrl& url) {
+    urls.push_back(url);
+    return succeed;
+}
+
+bool FakeDesktop::startProgram(const QString& program, const QStringList&) {
+    programs.push_back(program);
+    return succeed;
+}
+
+FakePlatform::FakePlatform() : saved_(platform()) {
+    Platform& p = platform();
+    p.setMessages(&messages);
+    p.setFiles(&files);
+    p.setSettings(&settings);
+    p.setClock(&clock);
+    p.setDesktop(&desktop);
+}
+
+FakePlatform::~FakePlatform() { platform() = saved_; }
+
+} // namespace vantrel::testing
