@@ -6,6 +6,7 @@
 #include "features/SlotPlacement.h"
 #include "features/SlotToothStandIn.h"
 #include "geometry/Trig.h"
+#include "platform/Platform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,11 +54,19 @@ double Side1Length(const SlotGeometry& g) {
 // Builds set i into `setList`; false when the set is not built.
 bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& setList) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
-    if (set.Number < 0 || !FiniteSet(set))
+    if (set.Number < 0 || set.Style < NoSlotStyle || set.Style > InsideSlot || !FiniteSet(set))
         return false;
     const std::int16_t N = set.Number;
     const std::int16_t T = saw.NumTeeth;
-    SlotList slots(static_cast<std::size_t>(N) + 1);
+    // A count from a file that no entity list could hold is refused before anything is sized
+    // for it, with the message the join would give.
+    const double perSlot = (set.Style == InsideSlot || set.Style == QuietSlot ||
+                            set.Style == NoSlotStyle) ? 4 : 3;
+    if (perSlot * N > EntityCapacity(CurrentMemorySize())) {
+        ShowMessage(QStringLiteral("Increase dxf memory!"), QStringLiteral("Vantrel"));
+        return false;
+    }
+    SlotList slotList(static_cast<std::size_t>(N) + 1);
     const PlanePoint gulletCentre{tooth.Gullet.CenterX, tooth.Gullet.CenterY};
     const bool gulletStyle = saw.ToothStyle != DoubleRadius && saw.ToothStyle != TripleRadius;
 
@@ -66,39 +75,39 @@ bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& setList) {
     case QuietSlot:
         if (!gulletStyle || !(set.TotalLength > 0) || !(set.HoleDiameter > 0))
             return false;
-        CalculateQuietSlot(set, slots[0], tooth.Gullet.Radius, gulletCentre);
-        PlaceQuietSlots(slots, N, T, set.StartAngle);
+        CalculateQuietSlot(set, slotList[0], tooth.Gullet.Radius, gulletCentre);
+        PlaceQuietSlots(slotList, N, T, set.StartAngle);
         break;
     case SimpleSlot:
         if (!gulletStyle || !(set.TotalLength > 0) || !(set.HoleDiameter > 0))
             return false;
-        CalculateSimpleSlot(set, slots[0], tooth.Gullet.Radius, gulletCentre);
-        PlaceSimpleSlots(slots, N, T, set.StartAngle);
+        CalculateSimpleSlot(set, slotList[0], tooth.Gullet.Radius, gulletCentre);
+        PlaceSimpleSlots(slotList, N, T, set.StartAngle);
         break;
     case OutsideSlot: {
         if (!(set.BoltCircle > 0) || !(set.HoleDiameter > 0))
             return false;
         SideCuts cuts{};
-        CalculateOutsideSlot(saw, set, slots[0], static_cast<std::int16_t>(i));
-        TrimOutsideSlot(saw, slots[0], tooth, set.StartAngle, cuts);
-        PlaceOutsideSlots(slots, N, T, set.StartAngle);
+        CalculateOutsideSlot(saw, set, slotList[0], static_cast<std::int16_t>(i));
+        TrimOutsideSlot(saw, slotList[0], tooth, set.StartAngle, cuts);
+        PlaceOutsideSlots(slotList, N, T, set.StartAngle);
         break;
     }
     case InsideSlot:
         if (!(set.FaceLength > 0) || !(set.HoleDiameter > 0))
             return false;
-        CalculateInsideSlot(set, slots[0]);
-        PlaceInsideSlots(slots, N, T, set.StartAngle);
+        CalculateInsideSlot(set, slotList[0]);
+        PlaceInsideSlots(slotList, N, T, set.StartAngle);
         break;
     default:
         return false;
     }
 
-    if (!std::all_of(slots.begin(), slots.end(), FiniteSlot))
+    if (!std::all_of(slotList.begin(), slotList.end(), FiniteSlot))
         return false;
-    SlotsToEntities(slots, setList, N, set.Style);
+    SlotsToEntities(slotList, setList, N, set.Style);
     if (set.Style == OutsideSlot)
-        set.FaceLength = Side1Length(slots[0]);
+        set.FaceLength = Side1Length(slotList[0]);
     return true;
 }
 

@@ -23,7 +23,9 @@ void CalculateOutsideSlot(const SawData& saw, SlotSet& set, SlotGeometry& slot,
 
     const double minimum = D * 0.25 + d;
     const double maximum = D - 2 * gd;
-    if (minimum > set.BoltCircle)
+    // On a saw too small for both limits the minimum wins whatever the stored value; the
+    // plain two-step test would let a large stored value fall to the (smaller) maximum.
+    if (minimum > set.BoltCircle || minimum > maximum)
         set.BoltCircle = minimum;
     else if (maximum < set.BoltCircle)
         set.BoltCircle = maximum;

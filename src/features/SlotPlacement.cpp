@@ -67,17 +67,17 @@ ToothArc TurnArc(const ToothArc& a, double angle, Wrap wrap) {
 
 enum class PlaceStyle { Quiet, Simple, Outside, Inside };
 
-void PlaceSlots(SlotList& slots, std::int16_t N, std::int16_t T, double& startAngle,
+void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle,
                 PlaceStyle style) {
-    if (slots.empty() || T < 1)
+    if (slotList.empty() || T < 1)
         return;
     double offset = 0;
     if (style == PlaceStyle::Outside)
         SlotAngleInPitch(startAngle, offset, T);
-    const int n = std::min<int>(N, static_cast<int>(slots.size()));
+    const int n = std::min<int>(N, static_cast<int>(slotList.size()));
     const std::vector<int> positions = SlotToothPositions(n, T);
     const double pitch = 360.0 / T;
-    const SlotGeometry first = slots[0];
+    const SlotGeometry first = slotList[0];
 
     for (int i = 0; i < static_cast<int>(positions.size()); ++i) {
         double theta = pitch * positions[static_cast<std::size_t>(i)] + startAngle;
@@ -86,7 +86,7 @@ void PlaceSlots(SlotList& slots, std::int16_t N, std::int16_t T, double& startAn
         if (style != PlaceStyle::Quiet && style != PlaceStyle::Inside)
             NormalizeAngle(theta);
 
-        SlotGeometry& slot = slots[static_cast<std::size_t>(i)];
+        SlotGeometry& slot = slotList[static_cast<std::size_t>(i)];
         slot.Side1 = TurnLine(first.Side1, theta);
         if (style == PlaceStyle::Quiet) {
             slot.HoleArc = TurnArc(first.HoleArc, theta, WrapDown);
@@ -109,15 +109,15 @@ DrawEntity ArcEntity(const ToothArc& a) {
 
 } // namespace
 
-std::vector<int> SlotToothPositions(int slots, int teeth) {
+std::vector<int> SlotToothPositions(int slotList, int teeth) {
     std::vector<int> positions;
-    if (slots < 1 || teeth < 1)
+    if (slotList < 1 || teeth < 1)
         return positions;
-    positions.reserve(static_cast<std::size_t>(slots));
+    positions.reserve(static_cast<std::size_t>(slotList));
     int remainingTeeth = teeth;
-    int remainingSlots = slots;
+    int remainingSlots = slotList;
     positions.push_back(0);
-    for (int i = 1; i < slots; ++i) {
+    for (int i = 1; i < slotList; ++i) {
         // Halves go to the even neighbour (the default rounding mode), which is what spaces
         // 4 slots on 10 teeth at 0, 2, 5, 7.
         const int step = static_cast<int>(
@@ -129,20 +129,20 @@ std::vector<int> SlotToothPositions(int slots, int teeth) {
     return positions;
 }
 
-void PlaceQuietSlots(SlotList& slots, std::int16_t N, std::int16_t T, double& startAngle) {
-    PlaceSlots(slots, N, T, startAngle, PlaceStyle::Quiet);
+void PlaceQuietSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle) {
+    PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Quiet);
 }
 
-void PlaceSimpleSlots(SlotList& slots, std::int16_t N, std::int16_t T, double& startAngle) {
-    PlaceSlots(slots, N, T, startAngle, PlaceStyle::Simple);
+void PlaceSimpleSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle) {
+    PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Simple);
 }
 
-void PlaceOutsideSlots(SlotList& slots, std::int16_t N, std::int16_t T, double& startAngle) {
-    PlaceSlots(slots, N, T, startAngle, PlaceStyle::Outside);
+void PlaceOutsideSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle) {
+    PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Outside);
 }
 
-void PlaceInsideSlots(SlotList& slots, std::int16_t N, std::int16_t T, double& startAngle) {
-    PlaceSlots(slots, N, T, startAngle, PlaceStyle::Inside);
+void PlaceInsideSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle) {
+    PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Inside);
 }
 
 void GetSlotTeeth(const SlotGeometry& /*slot0*/, std::int16_t N, std::int16_t T,
@@ -183,14 +183,14 @@ void RotateSlot(SlotGeometry& slot, double& angle) {
     slot.HoleArc = TurnArc(copy.HoleArc, angle, once);
 }
 
-void SlotsToEntities(const SlotList& slots, EntityList& list, std::int16_t N,
+void SlotsToEntities(const SlotList& slotList, EntityList& list, std::int16_t N,
                      std::int16_t styleCode) {
-    const int n = std::clamp<int>(N, 0, static_cast<int>(slots.size()));
+    const int n = std::clamp<int>(N, 0, static_cast<int>(slotList.size()));
     list.assign(static_cast<std::size_t>(5 * n + 1), DrawEntity{});
     std::size_t c = 0;
     auto put = [&](const DrawEntity& e) { list[c++] = e; };
     for (int k = 0; k < n; ++k) {
-        const SlotGeometry& s = slots[static_cast<std::size_t>(k)];
+        const SlotGeometry& s = slotList[static_cast<std::size_t>(k)];
         put(LineEntity(s.Side1));
         if (styleCode == SimpleSlot || styleCode == OutsideSlot || styleCode == InsideSlot)
             put(LineEntity(s.Side2));

@@ -17,15 +17,15 @@ using SlotList = std::vector<SlotGeometry>;
 // Whole tooth pitches from slot 0 to each slot i = 0 .. slots - 1 when `slots` slots share
 // `teeth` teeth as evenly as whole pitches allow (each step rounded half to even). Empty for
 // fewer than one slot or one tooth.
-std::vector<int> SlotToothPositions(int slots, int teeth);
+std::vector<int> SlotToothPositions(int slotList, int teeth);
 
 // Fill slots 0 .. N-1 with slot 0 turned to StartAngle plus its tooth position; no more than
 // the list holds, nothing without teeth. Each style brings arc angles into range its own way.
-void PlaceQuietSlots(SlotList& slots, std::int16_t N, std::int16_t T, double& startAngle);
-void PlaceSimpleSlots(SlotList& slots, std::int16_t N, std::int16_t T, double& startAngle);
+void PlaceQuietSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle);
+void PlaceSimpleSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle);
 // Moves a StartAngle in the first half of a tooth pitch forward to mid-pitch first.
-void PlaceOutsideSlots(SlotList& slots, std::int16_t N, std::int16_t T, double& startAngle);
-void PlaceInsideSlots(SlotList& slots, std::int16_t N, std::int16_t T, double& startAngle);
+void PlaceOutsideSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle);
+void PlaceInsideSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle);
 
 // The teeth that carry the set's slots, spread as the slots themselves are placed: entries
 // 0 .. N-1 of `teeth` (resized to at least N + 1) get 1 .. T, where T names tooth 0; an entry
@@ -40,7 +40,7 @@ void RotateSlot(SlotGeometry& slot, double& angle);
 
 // Replaces `list` by the LINE and ARC entities of slots 0 .. N-1 of a set of the given style
 // (0 to 4): Quiet 4 entities a slot, Simple 3, Outside 3, Inside 4.
-void SlotsToEntities(const SlotList& slots, EntityList& list, std::int16_t N,
+void SlotsToEntities(const SlotList& slotList, EntityList& list, std::int16_t N,
                      std::int16_t styleCode);
 
 } // namespace vantrel

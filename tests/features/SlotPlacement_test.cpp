@@ -17,7 +17,7 @@ using testing::PointsMeet;
 
 TEST(SlotToothPositions, SpreadsSlotsWithHalvesToEven) {
     struct Case {
-        int teeth, slots;
+        int teeth, slotList;
         std::vector<int> positions;
     };
     const Case cases[] = {
@@ -31,8 +31,8 @@ TEST(SlotToothPositions, SpreadsSlotsWithHalvesToEven) {
         {0, 4, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SlotToothPositions(c.slots, c.teeth), c.positions)
-            << c.teeth << " teeth, " << c.slots << " slots";
+        EXPECT_EQ(SlotToothPositions(c.slotList, c.teeth), c.positions)
+            << c.teeth << " teeth, " << c.slotList << " slotList";
 }
 
 // A Simple slot 0 standing at 12 o'clock, its hole centre on the y axis.
@@ -50,29 +50,29 @@ double AngleOfPoint(double x, double y) {
 }
 
 TEST(PlaceSlots, TenTeethFourSlotsStandAtTheirToothPositions) {
-    SlotList slots(5);
-    slots[0] = SimpleSlotAtTop();
+    SlotList slotList(5);
+    slotList[0] = SimpleSlotAtTop();
     double start = 36; // one pitch
-    PlaceSimpleSlots(slots, 4, 10, start);
+    PlaceSimpleSlots(slotList, 4, 10, start);
     EXPECT_EQ(start, 36);
     const double expected[] = {36, 36 + 72, 36 + 180, 36 + 252};
     for (int i = 0; i < 4; ++i) {
-        const ToothArc& h = slots[static_cast<std::size_t>(i)].HoleArc;
+        const ToothArc& h = slotList[static_cast<std::size_t>(i)].HoleArc;
         EXPECT_NEAR(AngleOfPoint(h.CenterX, h.CenterY), std::fmod(90 + expected[i], 360), 1e-3)
             << "slot " << i;
         EXPECT_NEAR(std::hypot(h.CenterX, h.CenterY), 2.8, 2e-5);
     }
-    EXPECT_EQ(slots[4], SlotGeometry{}); // the spare element is not written
+    EXPECT_EQ(slotList[4], SlotGeometry{}); // the spare element is not written
 }
 
 TEST(PlaceSlots, OneSlotMovesToTheStartAngle) {
-    SlotList slots(2);
-    slots[0] = SimpleSlotAtTop();
+    SlotList slotList(2);
+    slotList[0] = SimpleSlotAtTop();
     double start = 90;
-    PlaceInsideSlots(slots, 1, 36, start);
-    EXPECT_NEAR(slots[0].HoleArc.CenterX, -2.8, 2e-5);
-    EXPECT_NEAR(slots[0].HoleArc.CenterY, 0, 2e-5);
-    EXPECT_DOUBLE_EQ(slots[0].HoleArc.StartAngle, 210);
+    PlaceInsideSlots(slotList, 1, 36, start);
+    EXPECT_NEAR(slotList[0].HoleArc.CenterX, -2.8, 2e-5);
+    EXPECT_NEAR(slotList[0].HoleArc.CenterY, 0, 2e-5);
+    EXPECT_DOUBLE_EQ(slotList[0].HoleArc.StartAngle, 210);
 }
 
 TEST(PlaceSlots, ArcAnglesWrapByStyle) {
@@ -85,12 +85,12 @@ TEST(PlaceSlots, ArcAnglesWrapByStyle) {
     g.TailArc = g.HoleArc;
     g.CurlArc = g.HoleArc;
     {
-        SlotList slots{g, SlotGeometry{}};
+        SlotList slotList{g, SlotGeometry{}};
         double start = -20;
-        PlaceQuietSlots(slots, 1, 36, start);
-        EXPECT_DOUBLE_EQ(slots[0].HoleArc.StartAngle, -9.99999);
-        EXPECT_DOUBLE_EQ(slots[0].HoleArc.EndAngle, 360);
-        EXPECT_DOUBLE_EQ(slots[0].CurlArc.StartAngle, -9.99999);
+        PlaceQuietSlots(slotList, 1, 36, start);
+        EXPECT_DOUBLE_EQ(slotList[0].HoleArc.StartAngle, -9.99999);
+        EXPECT_DOUBLE_EQ(slotList[0].HoleArc.EndAngle, 360);
+        EXPECT_DOUBLE_EQ(slotList[0].CurlArc.StartAngle, -9.99999);
     }
     // Simple slots bring the slot angle itself into range first (-20 becomes 340); Inside
     // slots turn by -20 and raise the arc angle afterwards.
@@ -99,32 +99,32 @@ TEST(PlaceSlots, ArcAnglesWrapByStyle) {
         double start;
     };
     for (const Style st : {Style{PlaceSimpleSlots, 350}, Style{PlaceInsideSlots, 350.00001}}) {
-        SlotList slots{g, SlotGeometry{}};
+        SlotList slotList{g, SlotGeometry{}};
         double start = -20;
-        st.place(slots, 1, 36, start);
-        EXPECT_DOUBLE_EQ(slots[0].HoleArc.StartAngle, st.start);
-        EXPECT_DOUBLE_EQ(slots[0].HoleArc.EndAngle, 360);
+        st.place(slotList, 1, 36, start);
+        EXPECT_DOUBLE_EQ(slotList[0].HoleArc.StartAngle, st.start);
+        EXPECT_DOUBLE_EQ(slotList[0].HoleArc.EndAngle, 360);
     }
 }
 
 TEST(PlaceSlots, OutsideStartAngleInTheFirstHalfOfAPitchMovesToMidPitch) {
     for (const double given : {3.0, 5.0}) {
-        SlotList slots{SimpleSlotAtTop(), SlotGeometry{}};
+        SlotList slotList{SimpleSlotAtTop(), SlotGeometry{}};
         double start = given;
-        PlaceOutsideSlots(slots, 1, 36, start);
+        PlaceOutsideSlots(slotList, 1, 36, start);
         EXPECT_EQ(start, 5);
-        EXPECT_NEAR(AngleOfPoint(slots[0].HoleArc.CenterX, slots[0].HoleArc.CenterY), 95, 1e-3);
+        EXPECT_NEAR(AngleOfPoint(slotList[0].HoleArc.CenterX, slotList[0].HoleArc.CenterY), 95, 1e-3);
     }
 }
 
 TEST(PlaceSlots, NoTeethOrNoSlotsPlaceNothing) {
-    SlotList slots{SimpleSlotAtTop(), SlotGeometry{}};
-    const SlotList before = slots;
+    SlotList slotList{SimpleSlotAtTop(), SlotGeometry{}};
+    const SlotList before = slotList;
     double start = 10;
-    PlaceSimpleSlots(slots, 1, 0, start);
-    PlaceOutsideSlots(slots, 0, 36, start);
-    PlaceQuietSlots(slots, -3, 36, start);
-    EXPECT_EQ(slots, before);
+    PlaceSimpleSlots(slotList, 1, 0, start);
+    PlaceOutsideSlots(slotList, 0, 36, start);
+    PlaceQuietSlots(slotList, -3, 36, start);
+    EXPECT_EQ(slotList, before);
     SlotList empty;
     PlaceInsideSlots(empty, 4, 36, start);
     EXPECT_TRUE(empty.empty());
@@ -217,10 +217,10 @@ TEST(SlotsToEntities, WritesTheEntitiesOfEachStyleInOrder) {
     g.OuterArc = {0, 5, 0.1, 0, 180, 0};
     g.TailArc = {0.1, 2.8, 0.0625, 0, 90, 0};
     g.CurlArc = {-0.1, 3, 0.125, 300, 360, 0};
-    const SlotList slots(4, g);
+    const SlotList slotList(4, g);
     for (const Case& c : cases) {
         EntityList list;
-        SlotsToEntities(slots, list, 3, c.style);
+        SlotsToEntities(slotList, list, 3, c.style);
         const std::size_t per = c.kinds.size();
         ASSERT_EQ(list[0].Count, static_cast<std::int32_t>(3 * per)) << "style " << c.style;
         ASSERT_EQ(list.size(), 3 * per + 1);
@@ -234,8 +234,8 @@ TEST(SlotsToEntities, WritesTheEntitiesOfEachStyleInOrder) {
     }
     // The style-0 list equals the Quiet list entity for entity.
     EntityList quiet, unset;
-    SlotsToEntities(slots, quiet, 3, QuietSlot);
-    SlotsToEntities(slots, unset, 3, NoSlotStyle);
+    SlotsToEntities(slotList, quiet, 3, QuietSlot);
+    SlotsToEntities(slotList, unset, 3, NoSlotStyle);
     EXPECT_EQ(quiet, unset);
 }
 
