@@ -1,12 +1,12 @@
 // Saving and opening saw files.
 #include "document/SawFile.h"
 
+#include "document/Paths.h"
 #include "document/SawCodec.h"
 #include "platform/Platform.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <charconv>
@@ -25,14 +25,6 @@ constexpr auto kEntitySize = static_cast<qsizetype>(kDrawEntityPackedSize);
 constexpr auto kRecordSize = static_cast<qsizetype>(kSawDataPackedSize);
 
 QString ProgramTitle() { return QStringLiteral("Vantrel"); }
-
-// True when the file at `path` is a regular file that can be opened for reading.
-bool ReadableFileAt(const QString& path) {
-    if (!QFileInfo(path).isFile())
-        return false;
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly);
-}
 
 QByteArray FixedField(std::string_view text) {
     QByteArray field(text.data(), static_cast<qsizetype>(text.size()));
@@ -144,7 +136,7 @@ bool SaveSawFile(SawData& saw, const QString& path) {
 }
 
 SawFileOutcome OpenSawFile(SawData& saw, const QString& path, EntityList& list) {
-    if (!ReadableFileAt(path))
+    if (!FileExists(path))
         return SawFileOutcome::NoFile;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

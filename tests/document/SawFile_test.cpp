@@ -2,6 +2,7 @@
 #include "document/SawFile.h"
 
 #include "document/SawCodec.h"
+#include "document/Settings.h"
 #include "support/Fakes.h"
 
 #include <QFile>
@@ -55,11 +56,17 @@ protected:
     FakePlatform fakes;
     QTemporaryDir dir;
 
+    std::int32_t savedMemorySize = Settings().MemorySize;
+
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         ImportBoreEntities.clear();
+        Settings().MemorySize = 128000;
     }
-    void TearDown() override { ImportBoreEntities.clear(); }
+    void TearDown() override {
+        ImportBoreEntities.clear();
+        Settings().MemorySize = savedMemorySize;
+    }
 
     QString path(const char* name = "blade.saw") const { return dir.filePath(QString::fromLatin1(name)); }
 
