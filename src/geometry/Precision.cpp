@@ -25,4 +25,12 @@ int GeometryDecimalPlaces() { return g_decimalPlaces; }
 
 double RoundPlaces(double x) { return RoundDecimalsStandIn(x, g_decimalPlaces); }
 
+double GeometryToothPitch(double diameter, int numTeeth) {
+    if (diameter == 0.0 || numTeeth == 0) return 0.0;
+    return RoundPlaces(diameter * 3.14159265358979 / numTeeth);
+}
+
+int GeometryLoopType() { return 1; }
+double GeometryLoopSize() { return 0.0625; }
+
 } // namespace vantrel
