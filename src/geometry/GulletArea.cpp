@@ -3,6 +3,7 @@
 
 #include "geometry/ArithmeticFault.h"
 #include "geometry/Intersections.h"
+#include "document/Settings.h"
 #include "geometry/Precision.h"
 #include "geometry/Trig.h"
 
@@ -157,9 +158,9 @@ void ApplyTipLoops(SawData& saw, ToothGeometry& t) {
     const int N = saw.NumTeeth;
     const double psi = N == 0 ? 0.0 : 360.0 - 360.0 / N;   // no teeth: the turn fails, stays 0
     const PlanePoint T = p1(t.Face);
-    const double size = GeometryLoopSize();
+    const double size = Settings().LoopSize;
 
-    switch (GeometryLoopType()) {
+    switch (Settings().LoopType) {
     case 1: {
         t.TipCorner.X1 = T.X;
         t.TipCorner.Y1 = T.Y;

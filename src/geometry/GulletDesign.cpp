@@ -4,6 +4,7 @@
 #include "geometry/ArithmeticFault.h"
 #include "geometry/GulletArea.h"
 #include "geometry/Precision.h"
+#include "power/ToothPitch.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
 
@@ -213,7 +214,7 @@ void FlatBottomGullet(SawData& saw, ToothGeometry& t) {
         saw.GulletBottomAngle = beta;
 
         const double lower = checked(r2 + r1 + 0.0625);
-        double upper = GeometryToothPitch(saw.Diameter, saw.NumTeeth) / 2.0;
+        double upper = ToothPitch(saw.Diameter, saw.NumTeeth) / 2.0;
         if (upper < lower) upper = lower;
         if (W < lower) W = lower;
         else if (W > upper) W = upper;

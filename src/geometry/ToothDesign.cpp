@@ -6,6 +6,7 @@
 #include "geometry/GulletDesign.h"
 #include "geometry/Intersections.h"
 #include "geometry/Precision.h"
+#include "power/ToothPitch.h"
 #include "geometry/Trig.h"
 
 #include <cmath>
@@ -175,7 +176,7 @@ void CalculateClearanceLine(SawData& saw, ToothGeometry& t) {
 
 void CalculateTooth(SawData& saw, ToothGeometry& t) {
     const bool defined = gulletDefined(saw);
-    const double pitchCap = 1.5 * GeometryToothPitch(saw.Diameter, saw.NumTeeth);
+    const double pitchCap = 1.5 * ToothPitch(saw.Diameter, saw.NumTeeth);
     if (pitchCap < saw.GulletBackRadius) saw.GulletBackRadius = pitchCap;
     saw.ToothFaceLength = 0.0;
 
