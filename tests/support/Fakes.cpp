@@ -31,8 +31,9 @@ namespace {
 std::optional<QString> next(std::deque<std::optional<QString>>& answers) {
     if (answers.empty())
         return std::nullopt;
+    // Taken apart so g++ 12 does not warn about a maybe-uninitialised optional<QString>.
     const bool chosen = answers.front().has_value();
-    const QString path = chosen ? *answers.front() : QString();
+    QString path = chosen ? *answers.front() : QString();
     answers.pop_front();
     if (!chosen)
         return std::nullopt;
