@@ -1,0 +1,80 @@
+// Entity lists: counting, adding entities and joining lists under the capacity limit.
+#include "document/EntityList.h"
+
+#include "platform/Platform.h"
+
+#include <algorithm>
+
+namespace vantrel {
+
+EntityList NewEntityList() { return EntityList(2); }
+
+int EntityCount(const EntityList& list) {
+    if (list.empty())
+        return 0;
+    const std::int64_t n = list.front().Count;
+    return static_cast<int>(std::clamp<std::int64_t>(n, 0, static_cast<std::int64_t>(list.size())));
+}
+
+void SetEntityCount(EntityList& list, int count) {
+    if (list.empty())
+        list.resize(1);
+    list.front().Count = count;
+}
+
+void AddEntity(EntityList& list, const DrawEntity& e) {
+    const int n = EntityCount(list);
+    const auto at = static_cast<std::size_t>(n);
+    if (list.size() < at + 2)
+        list.resize(at + 2);
+    if (at == 0) {
+        const DrawEntity head = list.front();
+        list.front() = e;
+        list.front().ExtentY = head.ExtentY;
+        list.front().ExtentX = head.ExtentX;
+        list.front().ViewCenterX = head.ViewCenterX;
+        list.front().ViewCenterY = head.ViewCenterY;
+    } else {
+        list[at] = e;
+    }
+    SetEntityCount(list, n + 1);
+}
+
+double EntityCapacity(double memorySize) { return memorySize / 8.0; }
+
+bool AppendEntities(EntityList& destination, const EntityList& source, double memorySize) {
+    // Joining a list onto itself must copy from the list as it was.
+    if (&destination == &source) {
+        const EntityList copy = source;
+        return AppendEntities(destination, copy, memorySize);
+    }
+    const int start = EntityCount(destination);
+    const int sourceCount = EntityCount(source);
+    const std::int64_t total = std::int64_t{start} + sourceCount;
+    if (static_cast<double>(total) > EntityCapacity(memorySize)) {
+        ShowMessage(QStringLiteral("Increase dxf memory!"), QStringLiteral("Vantrel"), MsgIcon::None,
+                    MsgButtons::Ok);
+        return false;
+    }
+    destination.resize(static_cast<std::size_t>(total) + 2);
+    // Elements 0 to Count of the source, its trailing blank included; a source without an
+    // element at Count (read from DXF) leaves the destination's new element blank.
+    for (int j = 0; j <= sourceCount; ++j) {
+        const auto from = static_cast<std::size_t>(j);
+        auto& to = destination[static_cast<std::size_t>(start + j)];
+        to = from < source.size() ? source[from] : DrawEntity{};
+    }
+    SetEntityCount(destination, static_cast<int>(total));
+    return true;
+}
+
+bool AppendEntities(EntityList& destination, const EntityList& source) {
+    return AppendEntities(destination, source, CurrentMemorySize());
+}
+
+double CurrentMemorySize() {
+    // The settings record is not wired in yet: the default MemorySize.
+    return 128000.0;
+}
+
+} // namespace vantrel
