@@ -1,30 +1,26 @@
 // Bore outlines by style and the imported-bore file choice.
 #include "features/Bore.h"
 
+#include "document/Paths.h"
+#include "document/Settings.h"
 #include "features/InvoluteSpline.h"
 #include "features/LobeSpline.h"
 #include "platform/Platform.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace vantrel {
 
 void MakeBoreCircle(double diameter, DrawEntity& entity) {
-    entity.Kind = "CIRCLE";
+    entity.Kind = kKindCircle;
     entity.CenterX = 0;
     entity.CenterY = 0;
     entity.Radius = diameter / 2;
 }
 
 bool CanOpenFile(const QString& path) {
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
+    // Only a regular file: a path from a saw file must not name a device or a pipe.
+    return FileExists(path);
 }
 
 QString BoreFilePath(const BoreData& bore) {
@@ -36,7 +32,7 @@ void SetBoreFilePath(BoreData& bore, const QString& path) {
 }
 
 void GenerateBore(BoreData& bore, EntityList& list, bool loops, EntityList& importBoreEntities) {
-    list.assign(2, DrawEntity{});
+    list = NewEntityList();
     switch (bore.BoreStyle) {
     case RoundBore:
         MakeBoreCircle(bore.BoreDiameter, list[0]);
@@ -48,7 +44,7 @@ void GenerateBore(BoreData& bore, EntityList& list, bool loops, EntityList& impo
     case ImportBore: {
         const QString path = BoreFilePath(bore);
         if (CanOpenFile(path)) {
-            importBoreEntities.assign(2, DrawEntity{});
+            importBoreEntities = NewEntityList();
             ReadDxfFile(list, path);
             AppendEntities(importBoreEntities, list);
         } else {
@@ -66,7 +62,7 @@ void GenerateBore(BoreData& bore, EntityList& list, bool loops, EntityList& impo
 
 bool BrowseBoreDxf(QString& path) {
     FileChoice choice;
-    choice.folder = ImportBoreDirSetting();
+    choice.folder = Settings().ImportBoreDir;
     choice.fileName = path.isEmpty() ? QString() : QFileInfo(path).fileName();
     choice.filter = QStringLiteral("DXF Files (*.dxf);;All Files (*)");
     choice.overwritePrompt = false;

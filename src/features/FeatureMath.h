@@ -2,14 +2,19 @@
 // wrapping and small builders for the entities the feature generators emit.
 #pragma once
 
+#include "document/EntityList.h"
 #include "features/Standins.h"
+#include "geometry/Precision.h"
+#include "geometry/ToothGeometry.h"
+#include "geometry/Trig.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace vantrel::features {
 
 // Every computed feature coordinate and angle is cut to the DecimalPlaces setting.
-inline double Rd(double x) { return RoundDecimals(x, DecimalPlacesSetting()); }
+inline double Rd(double x) { return RoundPlaces(x); }
 
 // Angles from saw files can be absurd; stepping them down by whole turns one at a time would
 // never finish for 1e20. Far-out angles are first brought near the range by a remainder, which
@@ -63,14 +68,7 @@ inline PlanePoint Turned(double x, double y, double angle) {
 }
 
 inline DrawEntity MakeArcEntity(double cx, double cy, double radius, double start, double end) {
-    DrawEntity e{};
-    e.Kind = "ARC";
-    e.CenterX = cx;
-    e.CenterY = cy;
-    e.Radius = radius;
-    e.StartAngle = start;
-    e.EndAngle = end;
-    return e;
+    return MakeArc(cx, cy, radius, start, end);
 }
 
 inline DrawEntity MakeArcEntity(const ToothArc& a) {
@@ -78,13 +76,7 @@ inline DrawEntity MakeArcEntity(const ToothArc& a) {
 }
 
 inline DrawEntity MakeLineEntity(double x1, double y1, double x4, double y4) {
-    DrawEntity e{};
-    e.Kind = "LINE";
-    e.X1 = x1;
-    e.Y1 = y1;
-    e.X4 = x4;
-    e.Y4 = y4;
-    return e;
+    return MakeLine(x1, y1, x4, y4);
 }
 
 } // namespace vantrel::features

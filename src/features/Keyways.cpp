@@ -21,7 +21,7 @@ void ReportKeywayFailure(const QString& description, int number) {
                 QStringLiteral("Vantrel"));
 }
 
-void ClearList(EntityList& list) { list.assign(2, DrawEntity{}); }
+void ClearList(EntityList& list) { list = NewEntityList(); }
 
 void Place(KeywayInstance& slot, std::int16_t setNumber, double center, double half) {
     slot.SetNumber = setNumber;
