@@ -77,22 +77,31 @@ void MergeTwoSets(double h0, double h1, int n0, int n1, double& firstStart, doub
         bool lastAgain = false;
         bool equalMet = false;   // both sets asked for one angle: the pass is run again
         bool lastPass = false;
+        int firstPlaced = 0;
+        int secondPlaced = 0;
         for (int i = 0; i < total; ++i) {
             KeywayInstance& slot = placed[static_cast<std::size_t>(i)];
             bool again = false;
-            if (a0 < a1) {
+            // A set whose keyways are all placed gives way: pitches rounded to whole degrees
+            // can bring a set's next keyway round before the other set's last one.
+            const bool firstLeft = firstPlaced < n0;
+            const bool secondLeft = secondPlaced < n1;
+            if (firstLeft && (!secondLeft || a0 < a1)) {
                 Place(slot, 1, a0, h0);
                 a0 = WholeDegrees(a0 + p0);
-            } else if (a1 < a0) {
+                ++firstPlaced;
+            } else if (secondLeft && (!firstLeft || a1 < a0)) {
                 Place(slot, 2, a1, h1);
                 a1 = WholeDegrees(a1 + p1);
+                ++secondPlaced;
             } else {
                 // Both sets want this angle. The first set keeps it; the second set is turned
                 // on by the clearance and the pass is run again. The rest of this pass only
-                // fills the placed: its keyways are placed from the old start and would
+                // fills the slots: its keyways are placed from the old start and would
                 // otherwise move the second set again from a layout about to be replaced.
                 Place(slot, 1, a0, h0);
                 a0 = WholeDegrees(a0 + p0);
+                ++firstPlaced;
                 if (!equalMet)
                     secondStart = ShiftedWithinPitch(passSecondStart + c, p1);
                 equalMet = true;
@@ -255,7 +264,15 @@ void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDia
                                        features::WrapDownRounded(Rd(angle + end)));
     };
 
+    // Element 0 is also the list head: writing the first entity must keep the Count.
+    const std::int32_t count = list[0].Count;
     std::size_t j = 0;
+    auto put = [&](const DrawEntity& e) {
+        list[j] = e;
+        if (j == 0)
+            list[0].Count = count;
+        ++j;
+    };
     for (int i = 0; i < total; ++i) {
         const KeywayInstance& slot = placed[static_cast<std::size_t>(i)];
         if (slot.SetNumber != 1 && slot.SetNumber != 2) {
@@ -265,17 +282,17 @@ void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDia
         const KeywayShape& shape = shapes[slot.SetNumber - 1];
         const KeywaySet& set = sets[static_cast<std::size_t>(slot.SetNumber - 1)];
         const double a = slot.CenterAngle;
-        list[j++] = turnedLine(shape.SideLine[0], a);
-        list[j++] = turnedLine(shape.SideLine[1], a);
-        list[j++] = turnedLine(shape.BottomLine, a);
+        put(turnedLine(shape.SideLine[0], a));
+        put(turnedLine(shape.SideLine[1], a));
+        put(turnedLine(shape.BottomLine, a));
         if (set.FilletRadius > 0) {
-            list[j++] = turnedArc(shape.CornerArc[0], a, 0, 90);
-            list[j++] = turnedArc(shape.CornerArc[1], a, 270, 0);
+            put(turnedArc(shape.CornerArc[0], a, 0, 90));
+            put(turnedArc(shape.CornerArc[1], a, 270, 0));
         }
         const KeywayInstance& before = placed[static_cast<std::size_t>(i == 0 ? total - 1 : i - 1)];
-        list[j++] = features::MakeArcEntity(0, 0, Rd(boreDiameter / 2),
+        put(features::MakeArcEntity(0, 0, Rd(boreDiameter / 2),
                                             features::WrapDownRounded(Rd(before.TrailSideAngle)),
-                                            features::WrapDownRounded(Rd(slot.LeadSideAngle)));
+                                            features::WrapDownRounded(Rd(slot.LeadSideAngle))));
     }
 }
 

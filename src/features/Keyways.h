@@ -41,7 +41,7 @@ void KeywayTemplate(KeywayShape& shape, const KeywaySet& set, double boreDiamete
 double KeywayHalfAngle(const KeywayShape& shape);
 
 // Places the keyways of both shapes round the bore by angle, moving only the second set (through
-// its start angle) out of the way of the first. Fills placed 0 .. total - 1, each with a keyway.
+// its start angle) out of the way of the first. Fills slots 0 .. total - 1, each with a keyway.
 void MergeKeywayAngles(const KeywayShape (&shapes)[3], double& firstStart, double& secondStart,
                        double boreDiameter, std::vector<KeywayInstance>& placed);
 
