@@ -45,7 +45,7 @@ void GenerateBore(BoreData& bore, EntityList& list, bool loops, EntityList& impo
         const QString path = BoreFilePath(bore);
         if (CanOpenFile(path)) {
             importBoreEntities = NewEntityList();
-            ReadDxfFile(list, path);
+            ReadDxfFileStandIn(list, path);
             AppendEntities(importBoreEntities, list);
         } else {
             AppendEntities(list, importBoreEntities);

@@ -6,7 +6,7 @@
 #include <QString>
 
 namespace vantrel {
-inline bool ReadDxfFile(EntityList& list, const QString&) {
+inline bool ReadDxfFileStandIn(EntityList& list, const QString&) {
     list = NewEntityList();
     return false;
 }
