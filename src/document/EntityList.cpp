@@ -1,13 +1,16 @@
 // Entity lists: counting, adding entities and joining lists under the capacity limit.
 #include "document/EntityList.h"
 
+#include "document/Settings.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
 
 namespace vantrel {
 
-EntityList NewEntityList() { return EntityList(2); }
+EntityList NewEntityList() {
+    return EntityList(2);
+}
 
 int EntityCount(const EntityList& list) {
     if (list.empty())
@@ -40,7 +43,9 @@ void AddEntity(EntityList& list, const DrawEntity& e) {
     SetEntityCount(list, n + 1);
 }
 
-double EntityCapacity(double memorySize) { return memorySize / 8.0; }
+double EntityCapacity(double memorySize) {
+    return memorySize / 8.0;
+}
 
 bool AppendEntities(EntityList& destination, const EntityList& source, double memorySize) {
     // Joining a list onto itself must copy from the list as it was.
@@ -73,8 +78,7 @@ bool AppendEntities(EntityList& destination, const EntityList& source) {
 }
 
 double CurrentMemorySize() {
-    // The settings record is not wired in yet: the default MemorySize.
-    return 128000.0;
+    return static_cast<double>(Settings().MemorySize);
 }
 
 } // namespace vantrel
