@@ -1,6 +1,8 @@
 // Test doubles for the platform services.
 #include "support/Fakes.h"
 
+#include "document/Paths.h"
+
 namespace vantrel::testing {
 
 MsgAnswer FakeMessages::show(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons) {
@@ -29,9 +31,13 @@ namespace {
 std::optional<QString> next(std::deque<std::optional<QString>>& answers) {
     if (answers.empty())
         return std::nullopt;
-    auto a = answers.front();
+    // Taken apart so g++ 12 does not warn about a maybe-uninitialised optional<QString>.
+    const bool chosen = answers.front().has_value();
+    QString path = chosen ? *answers.front() : QString();
     answers.pop_front();
-    return a;
+    if (!chosen)
+        return std::nullopt;
+    return path;
 }
 } // namespace
 
@@ -73,7 +79,8 @@ bool FakeDesktop::startProgram(const QString& program, const QStringList&) {
     return succeed;
 }
 
-FakePlatform::FakePlatform() : saved_(platform()) {
+FakePlatform::FakePlatform() : saved_(platform()), savedSettings_(Settings()) {
+    SetDocumentBaseForTesting(documents.path());
     Platform& p = platform();
     p.setMessages(&messages);
     p.setFiles(&files);
@@ -82,6 +89,10 @@ FakePlatform::FakePlatform() : saved_(platform()) {
     p.setDesktop(&desktop);
 }
 
-FakePlatform::~FakePlatform() { platform() = saved_; }
+FakePlatform::~FakePlatform() {
+    platform() = saved_;
+    Settings() = savedSettings_;
+    SetDocumentBaseForTesting(QString());
+}
 
 } // namespace vantrel::testing
