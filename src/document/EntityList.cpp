@@ -1,6 +1,7 @@
 // Entity lists: counting, adding entities and joining lists under the capacity limit.
 #include "document/EntityList.h"
 
+#include "document/Settings.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -72,9 +73,6 @@ bool AppendEntities(EntityList& destination, const EntityList& source) {
     return AppendEntities(destination, source, CurrentMemorySize());
 }
 
-double CurrentMemorySize() {
-    // The settings record is not wired in yet: the default MemorySize.
-    return 128000.0;
-}
+double CurrentMemorySize() { return static_cast<double>(Settings().MemorySize); }
 
 } // namespace vantrel

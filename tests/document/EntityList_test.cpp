@@ -1,6 +1,7 @@
 // Entity lists: kinds, counting and joining under the MemorySize capacity.
 #include "document/EntityList.h"
 
+#include "document/Settings.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -174,4 +175,15 @@ TEST(AppendEntities, CapacityIsOneEighthOfMemorySize) {
             EXPECT_EQ(fakes.messages.shown[0].buttons, MsgButtons::Ok);
         }
     }
+}
+
+TEST(AppendEntities, WithoutAnArgumentFollowsTheMemorySizeSetting) {
+    FakePlatform fakes;
+    const std::int32_t saved = Settings().MemorySize;
+    Settings().MemorySize = 8000;   // 1000 entities
+    EntityList dest = Lines(1000);
+    EXPECT_TRUE(AppendEntities(dest, NewEntityList()));
+    EXPECT_FALSE(AppendEntities(dest, Lines(1)));
+    EXPECT_EQ(EntityCount(dest), 1000);
+    Settings().MemorySize = saved;
 }

@@ -1,0 +1,53 @@
+// Writing an entity list as a text DXF drawing for CAD and cutting programs: a short header,
+// tables with two linetypes and one layer, an empty blocks section, the entities, the end mark.
+#pragma once
+
+#include "document/DxfPairs.h"
+#include "document/EntityList.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace vantrel {
+
+// The 68 pairs every file opens with, up to the start of the ENTITIES section, taking the
+// extent and view centre from element 0 of the list.
+std::vector<DxfPair> DxfOpeningPairs(const EntityList& list);
+
+// The pairs of one entity (none for an element that is no entity).
+void AppendDxfEntityPairs(const DrawEntity& e, std::vector<DxfPair>& pairs);
+
+// The number of pairs the whole file of `list` takes.
+std::int64_t DxfPairCount(const EntityList& list);
+
+enum class DxfBuildStatus { Built, TooLarge, NotFinite };
+
+// Every pair of the file: the opening pairs, the entities of elements 0 to Count - 1 in list
+// order, (0, ENDSEC) and (0, EOF). TooLarge when that is more than `memorySize` + 1 pairs;
+// NotFinite when a value to be written is infinite or not a number (never written as a number
+// a CAD program would take).
+DxfBuildStatus BuildDxfPairs(const EntityList& list, double memorySize, std::vector<DxfPair>& pairs);
+
+// The file text of the pairs: each code line holds the code with one blank before and after
+// it, each value line the value exactly, every line ended by CR LF.
+QByteArray DxfFileText(const std::vector<DxfPair>& pairs);
+
+// Writes `list` as a DXF file at `path` with the MemorySize setting. The file is replaced only
+// when it has been written whole: a failure leaves any earlier file at the path as it was. On
+// failure the user is told ("File is two large", or "Error " with the number of the failure)
+// and false is returned.
+bool WriteDxfFile(const EntityList& list, const QString& path);
+
+// As WriteDxfFile with the capacity given.
+bool WriteDxfFile(const EntityList& list, const QString& path, double memorySize);
+
+// The numbers the "Error " message gives for the failures of the writer.
+inline constexpr int kDxfErrorNotFinite = 6;      // a value that is no finite number
+inline constexpr int kDxfErrorDiskFull = 61;      // no room left on the disk
+inline constexpr int kDxfErrorPermission = 70;    // no permission to write there
+inline constexpr int kDxfErrorAccess = 75;        // the file cannot be created
+inline constexpr int kDxfErrorNoFolder = 76;      // the folder does not exist
+inline constexpr int kDxfErrorWrite = 57;         // a write failed
+
+} // namespace vantrel

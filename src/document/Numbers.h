@@ -1,0 +1,48 @@
+// The one numeric policy of the program: rounding of computed values, display text, and the
+// plain number texts of settings. None of it goes through the user's locale.
+#pragma once
+
+#include <QString>
+
+namespace vantrel {
+
+// Cuts x to n decimals after adding five hundredths of a unit of the last kept decimal, in
+// exactly this order: values a hair below an n-decimal step move up to it, and negative values
+// are biased toward zero (-2.5 at five places gives -2.49999). Geometry everywhere relies on
+// these exact results. A non-finite input, or a scaled value that overflows, gives 0.
+double RoundDecimals(double x, int n);
+
+// The number at the start of a text as the program writes numbers: leading blanks skipped, an
+// optional sign, digits with at most one point, an optional exponent (E or e and a signed whole
+// number). Reading stops at the first character that cannot continue the number; no number, or
+// one out of range, gives 0.
+double LeadingNumber(const QString& text);
+
+// As LeadingNumber, but tells whether a finite number was found at all.
+bool ReadLeadingNumber(const QString& text, double& value);
+
+// A value with exactly `places` decimals (1 to 15), halves away from zero judged on the value's
+// shortest decimal form, digits before the point grouped by commas, a point as decimal mark,
+// a minus sign for negative values that do not round to zero. Other place counts give "".
+QString FormatFixed(double value, int places);
+
+// Display text: one blank, then the value with the DisplayPlaces setting's decimals
+// (" 1,234.500" at three places); DisplayPlaces outside 1..10 shows the blank alone. The text
+// form reads the number at the start of the text.
+QString FormatDisplay(double value);
+QString FormatDisplay(const QString& text);
+
+// As FormatDisplay with one decimal more (for a list of standard values stepped by 0.0025).
+QString FormatDisplayPlusOne(double value);
+QString FormatDisplayPlusOne(const QString& text);
+
+// A number as settings store it: at most 15 significant digits, a point as decimal mark,
+// trailing zeros and a trailing point dropped ("1", "0.9", "0.0625").
+QString ShortNumberText(double value);
+
+// A number as the power windows and printed sheets show it plain: a leading blank for zero and
+// positive values (a minus sign in its place otherwise), at most 15 significant digits, no zero
+// before the point of a value below 1, no grouping (" 3600", " .125", "-2.5").
+QString PlainNumberText(double value);
+
+} // namespace vantrel

@@ -1,0 +1,23 @@
+// Named text values of the application's settings section, over the platform settings store
+// (application key "Vantrel", section "Settings"). Nothing is cached between calls.
+#pragma once
+
+#include <QString>
+
+namespace vantrel {
+
+// Creates the settings key when it is missing, then writes the value. False when the value
+// could not be written; a key that exists but cannot be written is reported with a message
+// "Error " and a number unless `report` is false.
+bool SaveRegString(const QString& name, const QString& text, bool report = true);
+
+// The value's text; empty when the key or the value does not exist. Never creates the key.
+QString GetRegString(const QString& name);
+
+// True when the settings key exists.
+bool RegKeyExists();
+
+// True only when the key was newly created by this call.
+bool CreateRegKey();
+
+} // namespace vantrel

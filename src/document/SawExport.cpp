@@ -1,0 +1,86 @@
+// Joining the features of the saw into the export list, and the Export Dxf File steps.
+#include "document/SawExport.h"
+
+#include "document/DxfWriter.h"
+#include "platform/Platform.h"
+
+namespace vantrel {
+
+namespace {
+
+// Builds one feature into a fresh work list and joins it onto the result. False when the
+// generator is missing or fails, or when the join is refused for capacity.
+bool JoinFeature(const SawExportGenerators::Generator& generate, SawData& saw, EntityList& result) {
+    if (!generate)
+        return false;
+    EntityList work = NewEntityList();
+    if (!generate(saw, work))
+        return false;
+    return AppendEntities(result, work);
+}
+
+} // namespace
+
+SawExportGenerators DefaultSawExportGenerators() {
+    SawExportGenerators g;
+    return g;
+}
+
+bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerators& generators) {
+    list = NewEntityList();
+
+    if (isOn(saw.HasTooth) && !JoinFeature(generators.Teeth, saw, list))
+        return false;
+
+    if (isOn(saw.HasPinholes) && !JoinFeature(generators.Pinholes, saw, list))
+        return false;
+
+    if (isOn(saw.HasKeyways)) {
+        // Keyways belong to a round bore; on any other bore neither is exported.
+        if (saw.Bore.BoreStyle == RoundBore && !JoinFeature(generators.Keyways, saw, list))
+            return false;
+    } else if (isOn(saw.HasBore)) {
+        if (saw.Bore.BoreStyle == InvoluteSpline) {
+            ShowMessage(QStringLiteral("Vantrel does not currently\nexport involute splines."),
+                        QStringLiteral("Exporting Dxf File"), MsgIcon::Information, MsgButtons::Ok);
+        } else if (!JoinFeature(generators.Bore, saw, list)) {
+            return false;
+        }
+    }
+
+    if (!isOn(saw.General.VariablePitch) && isOn(saw.HasSlots) &&
+        !JoinFeature(generators.Slots, saw, list))
+        return false;
+
+    // The header: the drawing's extent at the diameter and the view centre at the saw centre.
+    // Set after every join, since a join onto an empty list takes the joined list's element 0
+    // whole; a saw without teeth keeps the zeros of a fresh list.
+    if (isOn(saw.HasTooth)) {
+        DrawEntity& head = list.front();
+        head.ExtentY = saw.Diameter;
+        head.ExtentX = saw.Diameter;
+        head.ViewCenterX = 0;
+        head.ViewCenterY = 0;
+    }
+    return true;
+}
+
+bool GenerateSawForExport(SawData& saw, EntityList& list) {
+    return GenerateSawForExport(saw, list, DefaultSawExportGenerators());
+}
+
+bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators& generators) {
+    EntityList list;
+    if (!GenerateSawForExport(saw, list, generators)) {
+        ShowMessage(QStringLiteral("Unable to save saw to dxf file"), QStringLiteral("Dxf Canceled"),
+                    MsgIcon::Information, MsgButtons::Ok);
+        return false;
+    }
+    return WriteDxfFile(list, path);
+}
+
+bool ExportSawToDxf(SawData& saw, const QString& path) {
+    return ExportSawToDxf(saw, path, DefaultSawExportGenerators());
+}
+
+} // namespace vantrel

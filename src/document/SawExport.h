@@ -1,0 +1,44 @@
+// The whole saw as one entity list for DXF export, and the export itself.
+#pragma once
+
+#include "document/EntityList.h"
+#include "document/SawData.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace vantrel {
+
+// The generators the export joins, each building its feature of the saw into a fresh list.
+// They receive the saw itself and may store derived values back into it, as when the main
+// window rebuilds its lists. A generator returns false when it failed. An empty function stands
+// for a generator the program does not have: a saw that needs it cannot be exported.
+struct SawExportGenerators {
+    using Generator = std::function<bool(SawData& saw, EntityList& list)>;
+    Generator Teeth;     // the whole blade's teeth, with tip treatment as the main window draws them
+    Generator Pinholes;  // the pinhole sets
+    Generator Keyways;   // the round bore broken by its keyways
+    Generator Bore;      // the bore by its style (never called for an involute spline)
+    Generator Slots;     // the expansion slots
+};
+
+// The program's own generators.
+SawExportGenerators DefaultSawExportGenerators();
+
+// Builds the whole saw into `list`, in this order: teeth, pinholes, the keyways (only on a
+// round bore) or else the bore, slots (not on a variable-pitch saw). An involute-spline bore is
+// left out with an information message. Element 0 carries the header values: the extent at the
+// saw's diameter and the view centre at 0, 0 when the saw has teeth, all 0 otherwise.
+// Returns false, at once, when a generator fails or a join is refused for capacity (the join
+// shows "Increase dxf memory!"); the export then writes nothing rather than a partial saw.
+bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerators& generators);
+bool GenerateSawForExport(SawData& saw, EntityList& list);
+
+// Export Dxf File: builds the list and writes it to `path`. When the list cannot be built the
+// user is told "Unable to save saw to dxf file" (title "Dxf Canceled") and no file is written;
+// a failed write is reported by the writer. Returns true when the file was written.
+bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators& generators);
+bool ExportSawToDxf(SawData& saw, const QString& path);
+
+} // namespace vantrel

@@ -1,0 +1,216 @@
+// Saving and opening saw files.
+#include "document/SawFile.h"
+
+#include "document/Paths.h"
+#include "document/SawCodec.h"
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+namespace vantrel {
+
+EntityList ImportBoreEntities;
+
+namespace {
+
+constexpr qsizetype kTextFieldSize = 25;
+constexpr qsizetype kEntityCountSize = 4;
+constexpr auto kEntitySize = static_cast<qsizetype>(kDrawEntityPackedSize);
+constexpr auto kRecordSize = static_cast<qsizetype>(kSawDataPackedSize);
+
+QString ProgramTitle() { return QStringLiteral("Vantrel"); }
+
+QByteArray FixedField(std::string_view text) {
+    QByteArray field(text.data(), static_cast<qsizetype>(text.size()));
+    field.append(QByteArray(kTextFieldSize - field.size(), ' '));
+    return field;
+}
+
+QByteArray LittleEndian32(std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    QByteArray out;
+    for (int i = 0; i < 4; ++i)
+        out.append(static_cast<char>((bits >> (8 * i)) & 0xFFu));
+    return out;
+}
+
+std::int32_t ReadLittleEndian32(QByteArrayView bytes) {
+    std::uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i)
+        bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[i])) << (8 * i);
+    return static_cast<std::int32_t>(bits);
+}
+
+// The number a version text starts with, as the earlier versions of the program read it:
+// blanks anywhere are ignored, a point is the decimal mark, and a text that does not start
+// with a number gives 0.
+double VersionNumber(QByteArrayView text) {
+    std::string s;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            s += c;
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    const std::size_t start = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+        ++i;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+            ++i;
+    }
+    double value = 0;
+    const auto result = std::from_chars(s.data() + start, s.data() + i, value, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return 0;
+    return negative ? -value : value;
+}
+
+void ShowDamaged(int errorNumber) {
+    ShowMessage(QStringLiteral("Error OpenSawFile. \r\nError Number = %1").arg(errorNumber), ProgramTitle());
+}
+
+void ShowNewerVersion() {
+    ShowMessage(QStringLiteral("File was saved in a newer version of this program!\r\n"
+                               "Some information may not be available to the version\r\n"
+                               "you are currently using!\r\n"
+                               "Contact %1 for an update.")
+                    .arg(QLatin1String(kMakerWebSite)),
+                ProgramTitle());
+}
+
+void ShowUnreadableVersion(QByteArrayView versionText) {
+    const QString version = QString::fromLatin1(versionText).remove(QChar(0)).trimmed();
+    ShowMessage(QStringLiteral("This saw file has the version \"%1\", which this version of the "
+                               "program can not read.")
+                    .arg(version),
+                ProgramTitle());
+}
+
+} // namespace
+
+bool SaveSawFile(SawData& saw, const QString& path) {
+    saw.General.SaveMarker = 2;
+
+    QByteArray bytes = FixedField(kSawFileHeader);
+    bytes.append(FixedField(kSawFileVersion));
+    PackSawData(saw, bytes);
+    if (saw.Bore.BoreStyle == ImportBore) {
+        // The outline's entities and one blank record; the first record carries the count and
+        // the list's header values.
+        const int count = EntityCount(ImportBoreEntities);
+        bytes.append(LittleEndian32(count + 1));
+        for (int i = 0; i < count; ++i) {
+            DrawEntity e = ImportBoreEntities[static_cast<std::size_t>(i)];
+            if (i == 0)
+                e.Count = count;
+            PackDrawEntity(e, bytes);
+        }
+        PackDrawEntity(DrawEntity{}, bytes);
+    }
+
+    // The earlier file at the path stays as it was until the new one is complete.
+    QSaveFile file(path);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly))
+        reason = file.errorString();
+    else if (file.write(bytes) != bytes.size())
+        reason = file.errorString();
+    else if (!file.commit())
+        reason = file.errorString();
+    if (reason.isEmpty())
+        return true;
+    file.cancelWriting();
+    ShowMessage(QStringLiteral("Error SaveSawFile. \r\nThe saw file %1 could not be saved: %2")
+                    .arg(QDir::toNativeSeparators(path), reason),
+                ProgramTitle(), MsgIcon::Critical);
+    return false;
+}
+
+SawFileOutcome OpenSawFile(SawData& saw, const QString& path, EntityList& list) {
+    if (!FileExists(path))
+        return SawFileOutcome::NoFile;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowDamaged(kSawFileCannotRead);
+        return SawFileOutcome::Damaged;
+    }
+
+    const QByteArray header = file.read(kTextFieldSize);
+    if (header != FixedField(kSawFileHeader)) {
+        ShowMessage(QStringLiteral("Not a valid Tornick or Vantrel File     "), ProgramTitle());
+        return SawFileOutcome::NotSawFile;
+    }
+    const QByteArray versionText = file.read(kTextFieldSize);
+    if (versionText.size() != kTextFieldSize) {
+        ShowDamaged(kSawFileShortRecord);
+        return SawFileOutcome::Damaged;
+    }
+    const double version = VersionNumber(versionText);
+    const bool known = version == 1.0 || version == 1.01 || version == 1.02;
+    const bool newer = version > 1.02;
+    if (!known && !newer) {
+        ShowUnreadableVersion(versionText);
+        return SawFileOutcome::UnreadableVersion;
+    }
+
+    SawData read;
+    if (!UnpackSawData(file.read(kRecordSize), read)) {
+        ShowDamaged(kSawFileShortRecord);
+        return SawFileOutcome::Damaged;
+    }
+
+    EntityList outline;
+    const bool hasOutline = read.Bore.BoreStyle == ImportBore;
+    if (hasOutline) {
+        const QByteArray countBytes = file.read(kEntityCountSize);
+        if (countBytes.size() != kEntityCountSize) {
+            ShowDamaged(kSawFileBadEntityCount);
+            return SawFileOutcome::Damaged;
+        }
+        // N records: the entities and one blank record, so N - 1 entities at most the capacity.
+        const std::int64_t n = ReadLittleEndian32(countBytes);
+        if (n < 0 || static_cast<double>(n - 1) > EntityCapacity(CurrentMemorySize())) {
+            ShowDamaged(kSawFileBadEntityCount);
+            return SawFileOutcome::Damaged;
+        }
+        if (n * kEntitySize > file.bytesAvailable()) {
+            ShowDamaged(kSawFileShortOutline);
+            return SawFileOutcome::Damaged;
+        }
+        outline.resize(static_cast<std::size_t>(n) + 1);
+        for (std::int64_t i = 0; i < n; ++i) {
+            if (!UnpackDrawEntity(file.read(kEntitySize), outline[static_cast<std::size_t>(i)])) {
+                ShowDamaged(kSawFileShortOutline);
+                return SawFileOutcome::Damaged;
+            }
+        }
+        const std::int32_t count = outline.front().Count;
+        if (count < 0 || count > n - 1) {
+            // With N = 0 only a count of 0 fits: there is no first record.
+            if (!(n == 0 && count == 0)) {
+                ShowDamaged(kSawFileBadListCount);
+                return SawFileOutcome::Damaged;
+            }
+        }
+    }
+
+    saw = read;
+    if (hasOutline) {
+        list = outline;
+        AppendEntities(ImportBoreEntities, list);
+    }
+    if (newer)
+        ShowNewerVersion();
+    return SawFileOutcome::Opened;
+}
+
+} // namespace vantrel

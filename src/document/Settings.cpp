@@ -1,0 +1,349 @@
+// Loading, repairing and saving the settings; one walk over the stored values serves all three.
+#include "document/Settings.h"
+
+#include "document/Numbers.h"
+#include "document/Paths.h"
+#include "document/Registry.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vantrel {
+
+AppSettings& Settings() {
+    static AppSettings settings;
+    return settings;
+}
+
+namespace {
+
+// Visits every stored setting in the order in which it is read and written. The visitor has an
+// overload per value type, and hooks for the three lists whose length stands in a count.
+template <typename V>
+void WalkSettings(AppSettings& s, V& v) {
+    v("SawLineColor", s.SawLineColor);
+    v("CenterLineColor", s.CenterLineColor);
+    v("TextColor", s.TextColor);
+    v("BackGroundColor", s.BackGroundColor);
+    v("ZoomWindowColor", s.ZoomWindowColor);
+    v("StartLastFile", s.StartLastFile);
+    v("OpenZoomAll", s.OpenZoomAll);
+    v("DisplayScale", s.DisplayScale);
+    v("PrintScale", s.PrintScale);
+    v("DecimalPlaces", s.DecimalPlaces);
+    v("DisplayPlaces", s.DisplayPlaces);
+    v("MemorySize", s.MemorySize);
+    v("DxfSaveColor", s.DxfSaveColor);
+    v("CurrentMyDir", s.CurrentMyDir);
+    v("CurrentSawDir", s.CurrentSawDir);
+    v("CurrentDxfDir", s.CurrentDxfDir);
+    v("ImportBoreDir", s.ImportBoreDir);
+    v("StartUpMax", s.StartUpMax);
+    v("ToothShapeDialog", s.ToothShapeDialog);
+    v("BoreDialog", s.BoreDialog);
+    v("PinholeDialog", s.PinholeDialog);
+    v("KeywayDialog", s.KeywayDialog);
+    v("SlotDialog", s.SlotDialog);
+    v("RightPicViewer", s.RightPicViewer);
+    v.recentFiles(s);
+    v("Loops", s.Loops);
+    v("LoopType", s.LoopType);
+    v("LoopSize", s.LoopSize);
+    v("Address", s.Customer.Address);
+    v("City", s.Customer.City);
+    v("Province", s.Customer.Province);
+    v("Country", s.Customer.Country);
+    v("PostalCode", s.Customer.PostalCode);
+    v("Phone", s.Customer.Phone);
+    v("Fax", s.Customer.Fax);
+    v("DefaultPrinterName", s.DefaultPrinterName);
+    v("DefaultPrinter", s.DefaultPrinter);
+    v.presets(s);
+    v.manufacturers(s);
+    v("PrintHi", s.PrintHi);
+    v("EditorRatio", s.EditorRatio);
+    v("DorvexLocation", s.DorvexLocation);
+    v("FeedSpeedLocation", s.FeedSpeedLocation);
+    v("PrintPowerReq", s.PrintPowerReq);
+}
+
+QString PadOrCut(const QString& text, int width) { return text.leftJustified(width, QLatin1Char(' '), true); }
+
+QString Numbered(const char* name, int n) { return QLatin1String(name) + QString::number(n); }
+
+// A whole-number setting: the number at the start of the text rounded to the nearest integer,
+// halves to even. A value that does not fit the setting's type is not taken.
+template <typename Int>
+void ReadWhole(const QString& text, Int& value) {
+    const double v = std::nearbyint(LeadingNumber(text));
+    if (v < static_cast<double>(std::numeric_limits<Int>::min()) ||
+        v > static_cast<double>(std::numeric_limits<Int>::max()))
+        return;
+    value = static_cast<Int>(v);
+}
+
+struct Loader {
+    QString read(const char* name) const { return GetRegString(QLatin1String(name)); }
+
+    void operator()(const char* name, std::int32_t& v) const { ReadWhole(read(name), v); }
+    void operator()(const char* name, std::int16_t& v) const { ReadWhole(read(name), v); }
+    void operator()(const char* name, std::uint8_t& v) const { ReadWhole(read(name), v); }
+    void operator()(const char* name, double& v) const { v = LeadingNumber(read(name)); }
+    void operator()(const char* name, bool& v) const { v = ParseBool(read(name)); }
+    void operator()(const char* name, QString& v) const { v = read(name).trimmed(); }
+
+    void recentFiles(AppSettings& s) const {
+        (*this)("RecentNumFiles", s.RecentNumFiles);
+        // More entries than the table holds cannot be kept (and could not be saved again).
+        s.RecentNumFiles = std::clamp<std::int16_t>(s.RecentNumFiles, 0, kRecentFileSlots);
+        s.RecentFiles = {};
+        for (int n = 1; n <= s.RecentNumFiles; ++n) {
+            s.RecentFiles[n - 1].DriveDir = GetRegString(Numbered("RecentDriveDir", n)).trimmed();
+            s.RecentFiles[n - 1].FileName = GetRegString(Numbered("RecentFile", n)).trimmed();
+        }
+    }
+
+    void presets(AppSettings& s) const {
+        std::int16_t count = 0;
+        (*this)("NumInvPresets", count);
+        s.InvolutePresets.clear();
+        for (int n = 1; n <= count; ++n) {
+            InvolutePreset p;
+            p.Manufacturer = PadOrCut(GetRegString(Numbered("Manufacturer", n)).trimmed(), 20);
+            p.Description = PadOrCut(GetRegString(Numbered("Description", n)).trimmed(), 30);
+            p.ToothThickness = LeadingNumber(GetRegString(Numbered("ToothThickness", n)));
+            s.InvolutePresets.push_back(p);
+        }
+    }
+
+    void manufacturers(AppSettings& s) const {
+        std::int16_t count = 0;
+        (*this)("InvManufacturer.Count", count);
+        s.InvManufacturer.clear();
+        for (int n = 1; n <= count; ++n)
+            s.InvManufacturer.append(GetRegString(Numbered("InvoluteManufacturer", n)).trimmed());
+    }
+};
+
+// Sets every stored setting to zero, false or empty: what a load starts from, so that a value
+// that is missing reads as zero whatever its default.
+struct Zeroer {
+    template <typename T>
+    void operator()(const char*, T& v) const { v = T{}; }
+    void recentFiles(AppSettings& s) const {
+        s.RecentNumFiles = 0;
+        s.RecentFiles = {};
+    }
+    void presets(AppSettings& s) const { s.InvolutePresets.clear(); }
+    void manufacturers(AppSettings& s) const { s.InvManufacturer.clear(); }
+};
+
+struct Saver {
+    bool reported = false;
+
+    // A store that cannot be written is reported once per save, not once per value.
+    void write(const QString& name, const QString& text) {
+        if (!SaveRegString(name, text, !reported))
+            reported = true;
+    }
+    void operator()(const char* name, std::int32_t v) { write(QLatin1String(name), QString::number(v)); }
+    void operator()(const char* name, std::int16_t v) { write(QLatin1String(name), QString::number(v)); }
+    void operator()(const char* name, std::uint8_t v) { write(QLatin1String(name), QString::number(v)); }
+    void operator()(const char* name, double v) { write(QLatin1String(name), ShortNumberText(v)); }
+    void operator()(const char* name, bool v) {
+        write(QLatin1String(name), v ? QStringLiteral("True") : QStringLiteral("False"));
+    }
+    void operator()(const char* name, const QString& v) { write(QLatin1String(name), v.trimmed()); }
+
+    void recentFiles(AppSettings& s) {
+        const int count = std::clamp<int>(s.RecentNumFiles, 0, kRecentFileSlots);
+        (*this)("RecentNumFiles", static_cast<std::int16_t>(count));
+        for (int n = 1; n <= count; ++n) {
+            write(Numbered("RecentDriveDir", n), s.RecentFiles[n - 1].DriveDir.trimmed());
+            write(Numbered("RecentFile", n), s.RecentFiles[n - 1].FileName.trimmed());
+        }
+    }
+
+    void presets(AppSettings& s) {
+        const int count = static_cast<int>(std::min<std::size_t>(s.InvolutePresets.size(), 32767));
+        (*this)("NumInvPresets", static_cast<std::int16_t>(count));
+        for (int n = 1; n <= count; ++n) {
+            const InvolutePreset& p = s.InvolutePresets[static_cast<std::size_t>(n - 1)];
+            write(Numbered("Manufacturer", n), p.Manufacturer.trimmed());
+            write(Numbered("Description", n), p.Description.trimmed());
+            write(Numbered("ToothThickness", n), ShortNumberText(p.ToothThickness));
+        }
+    }
+
+    void manufacturers(AppSettings& s) {
+        const int count = static_cast<int>(std::min<qsizetype>(s.InvManufacturer.size(), 32767));
+        (*this)("InvManufacturer.Count", static_cast<std::int16_t>(count));
+        for (int n = 1; n <= count; ++n)
+            write(Numbered("InvoluteManufacturer", n), s.InvManufacturer.at(n - 1).trimmed());
+    }
+};
+
+// A blank folder setting gets its default folder, which is created when missing. A folder
+// that cannot be created is left as it is; the setting keeps the path.
+void FillFolder(QString& setting, const QString& folder) {
+    if (!setting.trimmed().isEmpty())
+        return;
+    setting = folder;
+    if (!FolderExists(folder))
+        QDir().mkpath(folder);
+}
+
+void FillFolders(AppSettings& s) {
+    const QString base = DocumentBase() + QStringLiteral("Vantrel/");
+    FillFolder(s.CurrentMyDir, base);
+    FillFolder(s.CurrentSawDir, base + QStringLiteral("Saws/"));
+    FillFolder(s.CurrentDxfDir, base + QStringLiteral("Dxfs/"));
+    FillFolder(s.ImportBoreDir, base + QStringLiteral("Splines/"));
+}
+
+bool ValidColour(Colour c) { return c >= 0 && c <= kMaxColour; }
+
+} // namespace
+
+bool ParseBool(const QString& text) {
+    const QString t = text.trimmed().toUpper();
+    return t == QLatin1String("TRUE") || t == QLatin1String("-1");
+}
+
+bool LoadConfig() {
+    AppSettings& s = Settings();
+    s.InvManufacturer.clear();
+    s.InvolutePresets.clear();
+    if (!RegKeyExists()) {
+        SetDefaultConfig();
+        ValidateConfig();
+        return true;
+    }
+    Zeroer zero;
+    WalkSettings(s, zero);
+    Loader load;
+    WalkSettings(s, load);
+    ValidateConfig();
+    return true;
+}
+
+bool SaveConfig() {
+    Saver save;
+    WalkSettings(Settings(), save);
+    return true;
+}
+
+void SetDefaultConfig() {
+    AppSettings& s = Settings();
+    AppSettings d; // the defaults
+    // What the defaults do not cover stays as it is.
+    d.CurrentMyDir = s.CurrentMyDir;
+    d.CurrentSawDir = s.CurrentSawDir;
+    d.CurrentDxfDir = s.CurrentDxfDir;
+    d.ImportBoreDir = s.ImportBoreDir;
+    d.RecentNumFiles = s.RecentNumFiles;
+    d.RecentFiles = s.RecentFiles;
+    d.Customer = s.Customer;
+    d.DefaultPrinterName = s.DefaultPrinterName;
+    d.DefaultPrinter = s.DefaultPrinter;
+    d.InvolutePresets = s.InvolutePresets;
+    d.InvManufacturer = s.InvManufacturer;
+    d.PrintHi = s.PrintHi;
+    d.DorvexLocation = s.DorvexLocation;
+    d.FeedSpeedLocation = s.FeedSpeedLocation;
+    d.PrintPowerReq = s.PrintPowerReq;
+    d.SawEdgeColor = s.SawEdgeColor;
+    s = d;
+    FillFolders(s);
+}
+
+void ValidateConfig() {
+    AppSettings& s = Settings();
+    if (!ValidColour(s.SawLineColor))
+        s.SawLineColor = kCyan;
+    if (!ValidColour(s.CenterLineColor))
+        s.CenterLineColor = kYellow;
+    if (!ValidColour(s.TextColor))
+        s.TextColor = kWhite;
+    if (!ValidColour(s.BackGroundColor))
+        s.BackGroundColor = kBlack;
+    if (!ValidColour(s.ZoomWindowColor))
+        s.ZoomWindowColor = kGreen;
+    if (s.SawLineColor == s.BackGroundColor) {
+        s.SawLineColor = kCyan;
+        s.BackGroundColor = kBlack;
+    }
+    s.SawEdgeColor = DerivedColor(s.SawLineColor, s.BackGroundColor);
+    if (!(s.DisplayScale >= 0.5 && s.DisplayScale <= 1.5))
+        s.DisplayScale = 1.0;
+    if (!(s.PrintScale >= 0.5 && s.PrintScale <= 1.5))
+        s.PrintScale = 1.0;
+    if (s.DisplayPlaces > 5 || s.DisplayPlaces < 2)
+        s.DisplayPlaces = 3;
+    if (s.DecimalPlaces > 10 || s.DecimalPlaces < 4)
+        s.DecimalPlaces = 5;
+    if (s.MemorySize < 8000 || s.MemorySize > 512000)
+        s.MemorySize = 128000;
+    if (s.DxfSaveColor > 9)
+        s.DxfSaveColor = 5;
+    if (s.EditorRatio < 0.8)
+        s.EditorRatio = 0.8;
+    else if (s.EditorRatio > 1.0)
+        s.EditorRatio = 1.0;
+    else if (!std::isfinite(s.EditorRatio))
+        s.EditorRatio = 0.9;
+    s.PrintHi = true;
+    s.Loops = false;
+    FillFolders(s);
+}
+
+void SplitRGB(Colour c, std::int16_t& red, std::int16_t& green, std::int16_t& blue) {
+    red = static_cast<std::int16_t>(c & 0xFF);
+    green = static_cast<std::int16_t>((c >> 8) & 0xFF);
+    blue = static_cast<std::int16_t>((c >> 16) & 0xFF);
+}
+
+bool IsDarkerColor(Colour a, Colour b) {
+    std::int16_t ar, ag, ab, br, bg, bb;
+    SplitRGB(a, ar, ag, ab);
+    SplitRGB(b, br, bg, bb);
+    auto score = [](int x, int y) { return x < y ? 2 : (x == y ? 1 : 0); };
+    return score(ar, br) + score(ag, bg) + score(ab, bb) >= 3;
+}
+
+void ClampColorByte(std::int16_t& channel) { channel = std::clamp<std::int16_t>(channel, 0, 255); }
+
+Colour DerivedColor(Colour line, Colour background) {
+    std::int16_t a[3], b[3];
+    SplitRGB(line, a[0], a[1], a[2]);
+    SplitRGB(background, b[0], b[1], b[2]);
+    const bool darker = IsDarkerColor(line, background);
+    std::int16_t out[3];
+    for (int i = 0; i < 3; ++i) {
+        const double diff = std::abs(b[i] - a[i]);
+        const double v = darker ? a[i] + 0.7 * diff : a[i] - 0.3 * diff;
+        out[i] = static_cast<std::int16_t>(std::nearbyint(v)); // halves to even
+        ClampColorByte(out[i]);
+    }
+    return RGBColour(out[0], out[1], out[2]);
+}
+
+void AddInvoluteManufacturer(const QString& name) {
+    QStringList& list = Settings().InvManufacturer;
+    const QString key = name.trimmed().toUpper();
+    for (const QString& listed : list)
+        if (listed.trimmed().toUpper() == key)
+            return;
+    list.append(name);
+}
+
+void SortStringArray(QStringList& list) {
+    for (QString& name : list)
+        name = name.trimmed();
+    std::sort(list.begin(), list.end());
+}
+
+} // namespace vantrel

@@ -1,0 +1,66 @@
+// Trigonometry in degrees and the small plane-geometry functions every outline is built from.
+//
+// Their arithmetic is deliberate: pi is the decimal constant below (not the full double),
+// some intermediate values are rounded to DecimalPlaces, and degenerate input gives 0 rather
+// than an error. Saved outlines depend on these exact digits.
+#pragma once
+
+#include <array>
+
+namespace vantrel {
+
+// The value of pi used in every conversion between degrees and radians.
+constexpr double kPi = 3.14159265358979;
+
+// A point of the drawing plane (inches, y up, the blade centre at the origin).
+struct PlanePoint {
+    double X = 0;
+    double Y = 0;
+    friend bool operator==(const PlanePoint&, const PlanePoint&) = default;
+};
+
+using TrianglePoints = std::array<PlanePoint, 3>;
+using QuadPoints = std::array<PlanePoint, 4>;
+
+// The chord of a circular segment, the radius of its arc and the arc's included angle.
+struct ChordSegment {
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    double Radius = 0;
+    double Angle = 0;
+};
+
+double DegreesToRadians(double d);
+double RadiansToDegrees(double r);
+
+// Right-triangle helpers: a side times a function of an angle in degrees.
+double SinSide(double a, double b);
+double CosSide(double a, double b);
+double TanSide(double a, double b);
+double CotSide(double a, double b);               // 0 when tan(b) is 0
+double Hypotenuse(double a, double b);
+double LegFromHypotenuse(double c, double a);     // 0 when a*a > c*c
+double AtnDegrees(double a, double b);            // atan(a/b) in degrees; 0 when b is 0
+
+// Triangle solutions. Each gives 0 (AngleFromSides 90) for input that has no solution.
+double AngleFromSides(double a, double b, double c);
+double AngleFromSines(double a, double b, double C);
+double SideFromSines(double q, double r, double s);
+
+// Distance and direction between points, rounded to DecimalPlaces.
+double PointDistance(const PlanePoint& P, const PlanePoint& Q);
+double PointAngle(const PlanePoint& P, const PlanePoint& Q);
+double PointAngleFrom(const PlanePoint& P, const PlanePoint& ignored, const PlanePoint& Q);
+
+// Out := C + r (cos a, sin a), exact on the axes; a negative angle leaves Out unwritten.
+void PolarPoint(const PlanePoint& C, PlanePoint& Out, double r, double a);
+// Out := P turned about the origin by a degrees, through its rounded distance and direction.
+void RotatePoint(const PlanePoint& P, PlanePoint& Out, double a);
+// Brings a into 0..360 in place (360 itself stays 360); a non-finite angle becomes 0.
+void NormalizeAngle(double& a);
+
+// Signed area, positive counter-clockwise. TriangleArea turns and rounds the points it is given.
+double TriangleArea(TrianglePoints& T);
+double QuadArea(const QuadPoints& Q);
+double SegmentArea(const ChordSegment& S);
+
+} // namespace vantrel

@@ -1,0 +1,71 @@
+// Small helpers shared by the DXF tests: temporary files and lists of every entity kind.
+#pragma once
+
+#include "document/EntityList.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <string>
+
+namespace vantrel::testing {
+
+inline QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+inline bool WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(bytes) == bytes.size();
+}
+
+// A DXF text from pairs given as "code", "value", ... joined by the line end.
+inline QByteArray PairText(std::initializer_list<const char*> lines, const char* end = "\r\n") {
+    QByteArray text;
+    for (const char* line : lines) {
+        text += line;
+        text += end;
+    }
+    return text;
+}
+
+// One entity of every kind, a dotted line among them, at values that read back exactly.
+inline EntityList EveryKindList() {
+    EntityList list = NewEntityList();
+    AddEntity(list, MakeLine(1.5, 2, 3, -4.25));
+    DrawEntity dotted = MakeLine(-0.5, 0.125, 10, 0);
+    dotted.Dotted = -1;
+    AddEntity(list, dotted);
+    AddEntity(list, MakeArc(0, 5, 0.25, 90, 180));
+    AddEntity(list, MakeCircle(0, 0, 0.8125));
+    DrawEntity solid;
+    solid.Kind = kKindSolid;
+    solid.X1 = 1;
+    solid.Y1 = 1;
+    solid.X2 = 2;
+    solid.Y2 = 1;
+    solid.X3 = 1;
+    solid.Y3 = 2;
+    solid.X4 = 2.5;
+    solid.Y4 = 2.00001;
+    AddEntity(list, solid);
+    DrawEntity text;
+    text.Kind = kKindText;
+    text.X1 = -1.25;
+    text.Y1 = 3;
+    text.TextHeight = 0.1875;
+    text.TextAngle = 30;   // not written
+    text.Text = "Bore 2 1/2";
+    AddEntity(list, text);
+    list.front().ExtentX = 10;
+    list.front().ExtentY = 10;
+    return list;
+}
+
+} // namespace vantrel::testing

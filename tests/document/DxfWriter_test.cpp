@@ -1,0 +1,283 @@
+// The DXF writer: the exact file form, the capacity of the pair store, all-or-nothing writing,
+// and an independent reader (ezdxf) opening what we write.
+#include "document/DxfReader.h"
+#include "document/DxfWriter.h"
+
+#include "DxfTestSupport.h"
+#include "support/Fakes.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace {
+
+const QString kData = QStringLiteral(VANTREL_TEST_DATA "/dxf");
+
+// A list of `lines` lines and `circles` circles, in the form the generators leave.
+EntityList LinesAndCircles(int lines, int circles) {
+    EntityList list = NewEntityList();
+    for (int i = 0; i < lines; ++i)
+        AddEntity(list, MakeLine(i, 0, i, 1));
+    for (int i = 0; i < circles; ++i)
+        AddEntity(list, MakeCircle(i, 0, 0.5));
+    return list;
+}
+
+struct EzdxfCheck {
+    bool available = false;
+    int exitCode = -1;
+    QStringList lines;   // one line per entity, or the failures
+};
+
+// Runs Debian's ezdxf (through the system interpreter, which sees Debian's modules) on a file.
+EzdxfCheck RunEzdxf(const QString& path) {
+    EzdxfCheck check;
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {kData + QStringLiteral("/ezdxf_check.py"), path});
+    if (!python.waitForStarted(10000))
+        return check;
+    python.waitForFinished(120000);
+    check.exitCode = python.exitCode();
+    check.available = python.exitStatus() == QProcess::NormalExit && check.exitCode != 77;
+    check.lines = QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    return check;
+}
+
+} // namespace
+
+TEST(DxfNumbers, WrittenInTheGeneralFormWithAPoint) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {0.5, "0.5"},
+        {-0.25, "-0.25"},
+        {2, "2"},
+        {-3, "-3"},
+        {7.5, "7.5"},
+        {10, "10"},
+        {0.1 + 0.2, "0.3"},                       // 15 significant digits
+        {1.0 / 3.0, "0.333333333333333"},
+        {-2.49999, "-2.49999"},
+        {123456.78901, "123456.78901"},
+        {1e20, "1e+20"},                          // very large: exponent form
+        {1e-5, "1e-05"},                          // very small: exponent form
+        {std::numeric_limits<double>::quiet_NaN(), "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatDxfNumber(c.value), c.text) << c.value;
+    // Whatever the user's locale says about decimal marks.
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8")) {
+        EXPECT_EQ(FormatDxfNumber(-0.25), "-0.25");
+        EXPECT_EQ(ReadDxfNumber("1.5"), 1.5);
+    }
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST(DxfNumbers, ReadAsTheNumberAtTheStartOfTheValue) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"1.5", 1.5},
+        {"  -2", -2},
+        {"+4", 4},
+        {"1 2 . 5", 12.5},          // blanks inside the number are skipped
+        {"\t3\t", 3},
+        {".5", 0.5},
+        {"-.25", -0.25},
+        {"1e3", 1000},
+        {"2.5E-1", 0.25},
+        {"2.5e", 2.5},              // an E without digits ends the number
+        {"7abc", 7},
+        {"abc", 0},
+        {"", 0},
+        {"-", 0},
+        {"1,5", 1},                 // a comma is no decimal mark in a file
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadDxfNumber(c.text), c.value) << c.text;
+    EXPECT_TRUE(std::isinf(ReadDxfNumber("1e999")));
+}
+
+TEST(DxfNumbers, GroupCodeLines) {
+    const struct {
+        const char* line;
+        bool ok;
+        int code;
+    } cases[] = {
+        {"0", true, 0},       {"  0", true, 0},      {" 10 ", true, 10},   {"\t20\t", true, 20},
+        {"-32768", true, -32768}, {"32767", true, 32767}, {"+5", true, 5},
+        {"32768", false, 0},  {"", false, 0},        {"   ", false, 0},   {"abc", false, 0},
+        {"1.5", false, 0},    {"5 5", false, 0},     {"+-5", false, 0},   {"10x", false, 0},
+    };
+    for (const auto& c : cases) {
+        std::int16_t code = 99;
+        EXPECT_EQ(ReadDxfGroupCode(c.line, code), c.ok) << c.line;
+        if (c.ok) {
+            EXPECT_EQ(code, c.code) << c.line;
+        }
+    }
+}
+
+// The whole file of a small list, byte for byte: the 68 opening pairs with the header values,
+// every entity kind (a dotted line among them) and the closing pairs.
+TEST(DxfWriter, GoldenFileOfEveryEntityKind) {
+    FakePlatform fake;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("every-kind.dxf"));
+    ASSERT_TRUE(WriteDxfFile(EveryKindList(), path));
+    EXPECT_TRUE(fake.messages.shown.empty());
+    const QByteArray golden = ReadAll(kData + QStringLiteral("/every-kind.dxf"));
+    ASSERT_FALSE(golden.isEmpty());
+    EXPECT_EQ(ReadAll(path), golden);
+}
+
+TEST(DxfWriter, GoldenFileReadsBackAsWritten) {
+    FakePlatform fake;
+    const EntityList written = EveryKindList();
+    const DxfReadResult read = ReadDxfEntities(kData + QStringLiteral("/every-kind.dxf"), 128000);
+    ASSERT_EQ(read.status, DxfReadStatus::Read);
+    ASSERT_EQ(EntityCount(read.entities), EntityCount(written));
+    ASSERT_EQ(read.entities.size(), static_cast<std::size_t>(EntityCount(written)));
+    for (int i = 0; i < EntityCount(written); ++i) {
+        // Everything but what the file does not carry: the text angle, the dotted flag and
+        // the list head.
+        DrawEntity expected = written[static_cast<std::size_t>(i)];
+        expected.TextAngle = 0;
+        expected.Dotted = 0;
+        expected.Count = read.entities[static_cast<std::size_t>(i)].Count;
+        expected.ExtentX = expected.ExtentY = 0;
+        EXPECT_EQ(read.entities[static_cast<std::size_t>(i)], expected) << "entity " << i;
+    }
+}
+
+TEST(DxfWriter, ArcIsFourteenLines) {
+    EntityList list = NewEntityList();
+    AddEntity(list, MakeArc(0, 5, 0.25, 90, 180));
+    std::vector<DxfPair> pairs;
+    ASSERT_EQ(BuildDxfPairs(list, 128000, pairs), DxfBuildStatus::Built);
+    ASSERT_EQ(pairs.size(), 68u + 7u + 2u);
+    const std::vector<DxfPair> arc(pairs.begin() + 68, pairs.begin() + 75);
+    const std::vector<DxfPair> expected = {{0, "ARC"}, {8, "default"}, {10, "0"}, {20, "5"},
+                                           {40, "0.25"}, {50, "90"}, {51, "180"}};
+    EXPECT_EQ(arc, expected);
+    EXPECT_EQ(DxfFileText(arc), QByteArray(" 0 \r\nARC\r\n 8 \r\ndefault\r\n 10 \r\n0\r\n 20 \r\n5\r\n"
+                                           " 40 \r\n0.25\r\n 50 \r\n90\r\n 51 \r\n180\r\n"));
+}
+
+TEST(DxfWriter, EmptyListAndBlankElementsWriteOnlyTheFixedPairs) {
+    EntityList list = NewEntityList();
+    std::vector<DxfPair> pairs;
+    ASSERT_EQ(BuildDxfPairs(list, 128000, pairs), DxfBuildStatus::Built);
+    ASSERT_EQ(pairs.size(), 70u);
+    EXPECT_EQ(pairs[9], (DxfPair{10, "0"}));     // $EXTMAX of a list without header values
+    EXPECT_EQ(pairs[21], (DxfPair{40, "0"}));    // $VIEWSIZE
+    EXPECT_EQ(pairs[67], (DxfPair{2, "ENTITIES"}));
+    EXPECT_EQ(pairs[68], (DxfPair{0, "ENDSEC"}));
+    EXPECT_EQ(pairs[69], (DxfPair{0, "EOF"}));
+
+    // A blank element inside the list (a generator's left-out entity) writes nothing.
+    list = LinesAndCircles(2, 0);
+    list[0].Kind.clear();
+    ASSERT_EQ(BuildDxfPairs(list, 128000, pairs), DxfBuildStatus::Built);
+    EXPECT_EQ(pairs.size(), 70u + 6u);
+    EXPECT_EQ(DxfPairCount(list), 76);
+}
+
+// The store holds MemorySize + 1 pairs: with 8000, a file of 8001 pairs is written and one of
+// 8002 is refused before the file at the path is touched.
+TEST(DxfWriter, PairCapacityEdge) {
+    FakePlatform fake;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("edge.dxf"));
+    const EntityList fits = LinesAndCircles(1321, 1);     // 70 + 1321 x 6 + 5 = 8001 pairs
+    const EntityList over = LinesAndCircles(1322, 0);     // 70 + 1322 x 6 = 8002 pairs
+    ASSERT_EQ(DxfPairCount(fits), 8001);
+    ASSERT_EQ(DxfPairCount(over), 8002);
+
+    ASSERT_TRUE(WriteDxfFile(fits, path, 8000));
+    EXPECT_TRUE(fake.messages.shown.empty());
+    const QByteArray before = ReadAll(path);
+    EXPECT_EQ(before.count('\n'), 2 * 8001);
+
+    EXPECT_FALSE(WriteDxfFile(over, path, 8000));
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text, QStringLiteral("File is two large"));
+    EXPECT_EQ(fake.messages.shown[0].title, QStringLiteral("Vantrel"));
+    EXPECT_EQ(fake.messages.shown[0].icon, MsgIcon::None);
+    EXPECT_EQ(ReadAll(path), before);
+}
+
+TEST(DxfWriter, FailuresKeepTheEarlierFile) {
+    FakePlatform fake;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.dxf"));
+    ASSERT_TRUE(WriteAll(path, "earlier drawing"));
+
+    // A value that is no number is never written.
+    EntityList list = LinesAndCircles(3, 0);
+    list[1].Y4 = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(WriteDxfFile(list, path, 128000));
+    EXPECT_EQ(fake.messages.lastText(), QStringLiteral("Error  %1").arg(kDxfErrorNotFinite));
+    EXPECT_EQ(ReadAll(path), QByteArray("earlier drawing"));
+
+    // A folder in the way, or a folder that does not exist.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.dxf")));
+    EXPECT_FALSE(WriteDxfFile(LinesAndCircles(1, 0), dir.filePath(QStringLiteral("folder.dxf")), 128000));
+    EXPECT_TRUE(fake.messages.lastText().startsWith(QStringLiteral("Error  ")));
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder.dxf"))).isDir());
+    EXPECT_FALSE(WriteDxfFile(LinesAndCircles(1, 0), dir.filePath(QStringLiteral("no/such/x.dxf")), 128000));
+    EXPECT_EQ(fake.messages.lastText(), QStringLiteral("Error  %1").arg(kDxfErrorNoFolder));
+    EXPECT_EQ(fake.messages.shown.size(), 3u);
+
+    // A successful write replaces the earlier file whole.
+    ASSERT_TRUE(WriteDxfFile(LinesAndCircles(1, 0), path, 128000));
+    EXPECT_TRUE(ReadAll(path).startsWith(" 0 \r\nSECTION\r\n"));
+}
+
+TEST(DxfWriter, TextStaysOnOneLine) {
+    EntityList list = NewEntityList();
+    DrawEntity text;
+    text.Kind = kKindText;
+    text.Text = std::string("two\r\nlines");
+    AddEntity(list, text);
+    std::vector<DxfPair> pairs;
+    ASSERT_EQ(BuildDxfPairs(list, 128000, pairs), DxfBuildStatus::Built);
+    EXPECT_EQ(pairs[68 + 5], (DxfPair{1, "two  lines          "}));
+}
+
+// An independent reader opens what we write, finds no fault, and sees our entities.
+TEST(DxfWriter, EzdxfOpensAndAuditsTheFile) {
+    FakePlatform fake;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("check.dxf"));
+    ASSERT_TRUE(WriteDxfFile(EveryKindList(), path, 128000));
+    const EzdxfCheck check = RunEzdxf(path);
+    if (!check.available)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    ASSERT_EQ(check.exitCode, 0) << check.lines.join('\n').toStdString();
+    const QStringList expected = {
+        "LINE 1.5 2.0 3.0 -4.25",
+        "LINE -0.5 0.125 10.0 0.0 DOT",
+        "ARC 0.0 5.0 0.25 90.0 180.0",
+        "CIRCLE 0.0 0.0 0.8125",
+        "SOLID 1.0 1.0 2.0 1.0 1.0 2.0 2.5 2.00001",
+        "TEXT -1.25 3.0 0.1875 'Bore 2 1/2          '",
+    };
+    EXPECT_EQ(check.lines, expected);
+}

@@ -1,0 +1,407 @@
+// Settings: defaults, repairs, the stored text forms and a full round trip through the store.
+#include "document/Settings.h"
+
+#include "document/Paths.h"
+#include "document/Registry.h"
+#include "platform/SettingsStore.h"
+#include "support/Fakes.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace vantrel;
+using vantrel::testing::FakePlatform;
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(docs.isValid());
+        SetDocumentBaseForTesting(docs.path());
+        Settings() = AppSettings{};
+    }
+    void TearDown() override {
+        SetDocumentBaseForTesting(QString());
+        Settings() = AppSettings{};
+    }
+    QString base() const { return docs.path() + QStringLiteral("/Vantrel/"); }
+
+    QTemporaryDir docs;
+    FakePlatform fakes;
+};
+
+TEST_F(SettingsTest, NoSettingsKeyGivesEveryDefaultAndCreatesTheFolders) {
+    ASSERT_TRUE(LoadConfig());
+    const AppSettings& s = Settings();
+    EXPECT_EQ(s.SawLineColor, kCyan);
+    EXPECT_EQ(s.CenterLineColor, kYellow);
+    EXPECT_EQ(s.TextColor, kWhite);
+    EXPECT_EQ(s.BackGroundColor, kBlack);
+    EXPECT_EQ(s.ZoomWindowColor, kBlue);
+    EXPECT_FALSE(s.StartLastFile);
+    EXPECT_TRUE(s.OpenZoomAll);
+    EXPECT_EQ(s.DisplayScale, 1.0);
+    EXPECT_EQ(s.PrintScale, 1.0);
+    EXPECT_FALSE(s.StartUpMax);
+    EXPECT_TRUE(s.ToothShapeDialog && s.BoreDialog && s.PinholeDialog && s.KeywayDialog && s.SlotDialog);
+    EXPECT_TRUE(s.RightPicViewer);
+    EXPECT_EQ(s.DisplayPlaces, 3);
+    EXPECT_EQ(s.DecimalPlaces, 5);
+    EXPECT_EQ(s.MemorySize, 128000);
+    EXPECT_EQ(s.DxfSaveColor, 5);
+    EXPECT_FALSE(s.Loops);
+    EXPECT_EQ(s.LoopType, 1);
+    EXPECT_EQ(s.LoopSize, 0.0625);
+    EXPECT_EQ(s.EditorRatio, 0.9);
+    EXPECT_TRUE(s.PrintHi);
+    EXPECT_FALSE(s.PrintPowerReq);
+    EXPECT_EQ(s.RecentNumFiles, 0);
+    EXPECT_TRUE(s.InvManufacturer.isEmpty());
+    EXPECT_EQ(s.CurrentSawFile, QStringLiteral("untitled.saw"));
+    EXPECT_EQ(s.SawEdgeColor, RGBColour(0, 178, 178));
+    EXPECT_EQ(s.CurrentMyDir, base());
+    EXPECT_EQ(s.CurrentSawDir, base() + QStringLiteral("Saws/"));
+    EXPECT_EQ(s.CurrentDxfDir, base() + QStringLiteral("Dxfs/"));
+    EXPECT_EQ(s.ImportBoreDir, base() + QStringLiteral("Splines/"));
+    for (const QString& folder : {s.CurrentMyDir, s.CurrentSawDir, s.CurrentDxfDir, s.ImportBoreDir})
+        EXPECT_TRUE(QDir(folder).exists()) << folder.toStdString();
+    // Loading reads and never writes.
+    EXPECT_FALSE(fakes.settings.exists);
+}
+
+
+TEST_F(SettingsTest, KeyWithoutValuesReadsZerosThenRepairs) {
+    fakes.settings.exists = true;
+    ASSERT_TRUE(LoadConfig());
+    const AppSettings& s = Settings();
+    // Flags whose value is missing read false, whatever their default.
+    EXPECT_FALSE(s.ToothShapeDialog || s.BoreDialog || s.PinholeDialog || s.KeywayDialog || s.SlotDialog);
+    EXPECT_FALSE(s.RightPicViewer || s.OpenZoomAll || s.StartLastFile);
+    EXPECT_EQ(s.EditorRatio, 0.8);
+    EXPECT_EQ(s.DisplayScale, 1.0);
+    EXPECT_EQ(s.PrintScale, 1.0);
+    EXPECT_EQ(s.DecimalPlaces, 5);
+    EXPECT_EQ(s.DisplayPlaces, 3);
+    EXPECT_EQ(s.MemorySize, 128000);
+    EXPECT_EQ(s.DxfSaveColor, 0);
+    EXPECT_EQ(s.LoopType, 0);
+    EXPECT_EQ(s.CenterLineColor, kBlack);
+    EXPECT_EQ(s.TextColor, kBlack);
+    EXPECT_EQ(s.ZoomWindowColor, kBlack);
+    EXPECT_EQ(s.SawLineColor, kCyan);
+    EXPECT_EQ(s.BackGroundColor, kBlack);
+    EXPECT_TRUE(s.PrintHi);
+    EXPECT_EQ(s.CurrentSawDir, base() + QStringLiteral("Saws/"));
+    EXPECT_TRUE(QDir(s.ImportBoreDir).exists());
+}
+
+TEST_F(SettingsTest, FlagTexts) {
+    const std::pair<const char*, bool> cases[] = {
+        {"True", true},  {"TRUE", true},  {"-1", true},  {"  true  ", true}, {" -1 ", true},
+        {"1", false},    {"yes", false},  {"", false},   {"False", false},   {"Truely", false},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(ParseBool(QString::fromLatin1(text)), expected) << text;
+}
+
+struct RepairCase {
+    const char* name;
+    const char* stored;
+    std::function<double(const AppSettings&)> get;
+    double expected;
+};
+
+TEST_F(SettingsTest, OutOfRangeValuesAreRepaired) {
+    auto displayScale = [](const AppSettings& s) { return s.DisplayScale; };
+    auto printScale = [](const AppSettings& s) { return s.PrintScale; };
+    auto editorRatio = [](const AppSettings& s) { return s.EditorRatio; };
+    auto decimals = [](const AppSettings& s) { return double(s.DecimalPlaces); };
+    auto display = [](const AppSettings& s) { return double(s.DisplayPlaces); };
+    auto memory = [](const AppSettings& s) { return double(s.MemorySize); };
+    auto dxfColour = [](const AppSettings& s) { return double(s.DxfSaveColor); };
+    auto zoom = [](const AppSettings& s) { return double(s.ZoomWindowColor); };
+    auto centre = [](const AppSettings& s) { return double(s.CenterLineColor); };
+    auto text = [](const AppSettings& s) { return double(s.TextColor); };
+    auto recent = [](const AppSettings& s) { return double(s.RecentNumFiles); };
+    const RepairCase cases[] = {
+        {"DisplayScale", "1.5", displayScale, 1.5},   {"DisplayScale", "0.5", displayScale, 0.5},
+        {"DisplayScale", "1.51", displayScale, 1.0},  {"DisplayScale", "0.49", displayScale, 1.0},
+        {"PrintScale", "2", printScale, 1.0},         {"PrintScale", "0.75", printScale, 0.75},
+        {"EditorRatio", "0.5", editorRatio, 0.8},     {"EditorRatio", "1.2", editorRatio, 1.0},
+        {"EditorRatio", "0.85", editorRatio, 0.85},
+        {"DecimalPlaces", "3", decimals, 5},          {"DecimalPlaces", "11", decimals, 5},
+        {"DecimalPlaces", "10", decimals, 10},        {"DecimalPlaces", "4.5", decimals, 4},
+        {"DecimalPlaces", "5.5", decimals, 6},        {"DecimalPlaces", "99999", decimals, 5},
+        {"DisplayPlaces", "6", display, 3},           {"DisplayPlaces", "2", display, 2},
+        {"MemorySize", "7999", memory, 128000},       {"MemorySize", "512000", memory, 512000},
+        {"MemorySize", "512001", memory, 128000},     {"MemorySize", "8000", memory, 8000},
+        {"DxfSaveColor", "10", dxfColour, 5},         {"DxfSaveColor", "300", dxfColour, 0},
+        {"DxfSaveColor", "9", dxfColour, 9},          {"DxfSaveColor", "-1", dxfColour, 0},
+        {"ZoomWindowColor", "-1", zoom, kGreen},      {"ZoomWindowColor", "16777216", zoom, kGreen},
+        {"ZoomWindowColor", "16777215", zoom, kWhite}, {"CenterLineColor", "-5", centre, kYellow},
+        {"TextColor", "99999999", text, kWhite},
+        {"RecentNumFiles", "7", recent, 6},           {"RecentNumFiles", "-3", recent, 0},
+    };
+    for (const auto& c : cases) {
+        fakes.settings.values.clear();
+        fakes.settings.exists = true;
+        fakes.settings.values[QString::fromLatin1(c.name)] = QString::fromLatin1(c.stored);
+        Settings() = AppSettings{};
+        LoadConfig();
+        EXPECT_EQ(c.get(Settings()), c.expected) << c.name << " = " << c.stored;
+    }
+}
+
+TEST_F(SettingsTest, EqualLineAndBackgroundBecomeCyanOnBlack) {
+    fakes.settings.exists = true;
+    fakes.settings.values[QStringLiteral("SawLineColor")] = QString::number(kWhite);
+    fakes.settings.values[QStringLiteral("BackGroundColor")] = QString::number(kWhite);
+    LoadConfig();
+    EXPECT_EQ(Settings().SawLineColor, kCyan);
+    EXPECT_EQ(Settings().BackGroundColor, kBlack);
+    EXPECT_EQ(Settings().SawEdgeColor, RGBColour(0, 178, 178));
+}
+
+TEST_F(SettingsTest, DerivedColorLiesBetweenLineAndBackground) {
+    const std::tuple<Colour, Colour, Colour> cases[] = {
+        {kWhite, kBlack, RGBColour(178, 178, 178)},
+        {kBlack, kWhite, RGBColour(178, 178, 178)},
+        {RGBColour(255, 0, 0), kBlue, RGBColour(255, 0, 178)},
+        {kCyan, kBlack, RGBColour(0, 178, 178)},
+        {kBlack, kBlack, kBlack},
+    };
+    for (const auto& [line, back, expected] : cases)
+        EXPECT_EQ(DerivedColor(line, back), expected) << line << " on " << back;
+    EXPECT_TRUE(IsDarkerColor(kBlack, kWhite));
+    EXPECT_FALSE(IsDarkerColor(kWhite, kBlack));
+    EXPECT_TRUE(IsDarkerColor(kBlack, kBlack)); // three equal channels score 3
+}
+
+// Every stored setting set away from its default.
+AppSettings Unusual() {
+    AppSettings s;
+    s.SawLineColor = RGBColour(1, 2, 3);
+    s.CenterLineColor = RGBColour(4, 5, 6);
+    s.TextColor = RGBColour(7, 8, 9);
+    s.BackGroundColor = RGBColour(10, 11, 12);
+    s.ZoomWindowColor = RGBColour(13, 14, 15);
+    s.StartLastFile = true;
+    s.OpenZoomAll = false;
+    s.DisplayScale = 1.25;
+    s.PrintScale = 0.75;
+    s.DecimalPlaces = 7;
+    s.DisplayPlaces = 4;
+    s.MemorySize = 256000;
+    s.DxfSaveColor = 3;
+    s.CurrentMyDir = QStringLiteral("/data/a/");
+    s.CurrentSawDir = QStringLiteral("/data/saws/");
+    s.CurrentDxfDir = QStringLiteral("/data/dxfs/");
+    s.ImportBoreDir = QStringLiteral("/data/splines/");
+    s.StartUpMax = true;
+    s.ToothShapeDialog = false;
+    s.BoreDialog = false;
+    s.PinholeDialog = false;
+    s.KeywayDialog = false;
+    s.SlotDialog = false;
+    s.RightPicViewer = false;
+    s.RecentNumFiles = 5;
+    for (int i = 0; i < 5; ++i)
+        s.RecentFiles[i] = {QStringLiteral("blade%1.saw").arg(i), QStringLiteral("/data/saws %1/").arg(i)};
+    s.LoopType = 2;
+    s.LoopSize = 0.125;
+    s.Customer.Address = QStringLiteral("12 Mill Road\nUnit 4");
+    s.Customer.City = QStringLiteral("Sawtown");
+    s.Customer.Province = QStringLiteral("ON");
+    s.Customer.Country = QStringLiteral("Canada");
+    s.Customer.PostalCode = QStringLiteral("K1A 0B1");
+    s.Customer.Phone = QStringLiteral("555-0100");
+    s.Customer.Fax = QStringLiteral("555-0101");
+    s.DefaultPrinterName = QStringLiteral("Office Laser");
+    s.DefaultPrinter = 2;
+    s.InvolutePresets = {{QStringLiteral("Acme").leftJustified(20), QStringLiteral("Std 10/20").leftJustified(30), 0.1234},
+                         {QStringLiteral("Bolt & Co").leftJustified(20), QStringLiteral("Fine").leftJustified(30), 0.05}};
+    s.InvManufacturer = {QStringLiteral("Acme"), QStringLiteral("Bolt & Co"), QStringLiteral("Cogs")};
+    s.EditorRatio = 0.95;
+    s.DorvexLocation = QStringLiteral("/opt/dorvex");
+    s.FeedSpeedLocation = QStringLiteral("/opt/feeds/run");
+    s.PrintPowerReq = true;
+    s.SawEdgeColor = DerivedColor(s.SawLineColor, s.BackGroundColor);
+    return s;
+}
+
+TEST_F(SettingsTest, EverySettingSurvivesARoundTripThroughTheStore) {
+    Settings() = Unusual();
+    ASSERT_TRUE(SaveConfig());
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    Settings() = AppSettings{};
+    ASSERT_TRUE(LoadConfig());
+    EXPECT_TRUE(Settings() == Unusual());
+}
+
+TEST_F(SettingsTest, RoundTripThroughAnIniFileUnderACommaLocale) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vantrel.ini"));
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    {
+        IniSettingsStore store(path);
+        platform().setSettings(&store);
+        Settings() = Unusual();
+        ASSERT_TRUE(SaveConfig());
+    }
+    {
+        IniSettingsStore store(path);
+        platform().setSettings(&store);
+        EXPECT_EQ(store.read(QStringLiteral("DisplayScale")), QStringLiteral("1.25"));
+        EXPECT_EQ(store.read(QStringLiteral("LoopSize")), QStringLiteral("0.125"));
+        Settings() = AppSettings{};
+        ASSERT_TRUE(LoadConfig());
+        EXPECT_TRUE(Settings() == Unusual());
+    }
+    platform().setSettings(&fakes.settings);
+    QLocale::setDefault(saved);
+}
+
+TEST_F(SettingsTest, StoredTextForms) {
+    Settings() = AppSettings{};
+    Settings().Customer.City = QStringLiteral("  Sawtown  ");
+    Settings().CurrentSawFile = QStringLiteral("mine.saw");
+    Settings().Customer.CustomerName = QStringLiteral("Not stored");
+    SaveConfig();
+    const auto& v = fakes.settings.values;
+    EXPECT_EQ(v.value(QStringLiteral("OpenZoomAll")), QStringLiteral("True"));
+    EXPECT_EQ(v.value(QStringLiteral("StartLastFile")), QStringLiteral("False"));
+    EXPECT_EQ(v.value(QStringLiteral("EditorRatio")), QStringLiteral("0.9"));
+    EXPECT_EQ(v.value(QStringLiteral("DisplayScale")), QStringLiteral("1"));
+    EXPECT_EQ(v.value(QStringLiteral("LoopSize")), QStringLiteral("0.0625"));
+    EXPECT_EQ(v.value(QStringLiteral("SawLineColor")), QStringLiteral("16776960"));
+    EXPECT_EQ(v.value(QStringLiteral("City")), QStringLiteral("Sawtown"));
+    EXPECT_EQ(v.value(QStringLiteral("InvManufacturer.Count")), QStringLiteral("0"));
+    EXPECT_FALSE(v.contains(QStringLiteral("CurrentSawFile")));
+    EXPECT_FALSE(v.contains(QStringLiteral("CustomerName")));
+    EXPECT_FALSE(v.contains(QStringLiteral("SawEdgeColor")));
+    EXPECT_EQ(v.size(), 44); // every value of the table, no recent files, presets or names
+}
+
+TEST_F(SettingsTest, LoopsAndPrintHiAreForcedAtLoad) {
+    fakes.settings.exists = true;
+    fakes.settings.values[QStringLiteral("Loops")] = QStringLiteral("True");
+    fakes.settings.values[QStringLiteral("PrintHi")] = QStringLiteral("False");
+    LoadConfig();
+    EXPECT_FALSE(Settings().Loops);
+    EXPECT_TRUE(Settings().PrintHi);
+}
+
+TEST_F(SettingsTest, TooManyRecentFilesAreCutToTheTable) {
+    fakes.settings.exists = true;
+    auto& v = fakes.settings.values;
+    v[QStringLiteral("RecentNumFiles")] = QStringLiteral("7");
+    for (int n = 1; n <= 7; ++n) {
+        v[QStringLiteral("RecentDriveDir%1").arg(n)] = QStringLiteral("/d%1/").arg(n);
+        v[QStringLiteral("RecentFile%1").arg(n)] = QStringLiteral("f%1.saw").arg(n);
+    }
+    v[QStringLiteral("LoopSize")] = QStringLiteral("0.25");
+    LoadConfig();
+    EXPECT_EQ(Settings().RecentNumFiles, 6);
+    EXPECT_EQ(Settings().RecentFiles[5].FileName, QStringLiteral("f6.saw"));
+    EXPECT_EQ(Settings().RecentFiles[0].DriveDir, QStringLiteral("/d1/"));
+    v.clear();
+    EXPECT_TRUE(SaveConfig());
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(v.value(QStringLiteral("RecentNumFiles")), QStringLiteral("6"));
+    EXPECT_FALSE(v.contains(QStringLiteral("RecentFile7")));
+    EXPECT_EQ(v.value(QStringLiteral("LoopSize")), QStringLiteral("0.25")); // the save went on
+}
+
+TEST_F(SettingsTest, PresetTextsAreHeldAtTheirWidths) {
+    fakes.settings.exists = true;
+    auto& v = fakes.settings.values;
+    v[QStringLiteral("NumInvPresets")] = QStringLiteral("1");
+    v[QStringLiteral("Manufacturer1")] = QStringLiteral("A manufacturer with a very long name");
+    v[QStringLiteral("Description1")] = QStringLiteral("Short");
+    v[QStringLiteral("ToothThickness1")] = QStringLiteral("0.0625");
+    LoadConfig();
+    ASSERT_EQ(Settings().InvolutePresets.size(), 1u);
+    EXPECT_EQ(Settings().InvolutePresets[0].Manufacturer, QStringLiteral("A manufacturer with "));
+    EXPECT_EQ(Settings().InvolutePresets[0].Description.size(), 30);
+    EXPECT_EQ(Settings().InvolutePresets[0].ToothThickness, 0.0625);
+}
+
+TEST_F(SettingsTest, ManufacturerNames) {
+    AddInvoluteManufacturer(QStringLiteral("Acme"));
+    AddInvoluteManufacturer(QStringLiteral("  ACME "));
+    AddInvoluteManufacturer(QStringLiteral("acme"));
+    EXPECT_EQ(Settings().InvManufacturer, QStringList{QStringLiteral("Acme")});
+    AddInvoluteManufacturer(QStringLiteral(" Bolt "));
+    EXPECT_EQ(Settings().InvManufacturer.size(), 2);
+    EXPECT_EQ(Settings().InvManufacturer.back(), QStringLiteral(" Bolt ")); // appended unchanged
+
+    QStringList names{QStringLiteral(" cogs"), QStringLiteral("Bolt "), QStringLiteral("Acme")};
+    SortStringArray(names);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Acme"), QStringLiteral("Bolt"), QStringLiteral("cogs")}));
+}
+
+TEST_F(SettingsTest, StoredFoldersAreKept) {
+    fakes.settings.exists = true;
+    fakes.settings.values[QStringLiteral("CurrentSawDir")] = QStringLiteral(" /elsewhere/saws/ ");
+    LoadConfig();
+    EXPECT_EQ(Settings().CurrentSawDir, QStringLiteral("/elsewhere/saws/"));
+    EXPECT_FALSE(QDir(QStringLiteral("/elsewhere/saws/")).exists());
+    EXPECT_EQ(Settings().CurrentDxfDir, base() + QStringLiteral("Dxfs/"));
+}
+
+// A store whose key exists but cannot be written.
+class ReadOnlyStore final : public SettingsStore {
+public:
+    int writes = 0;
+    bool keyExists() const override { return true; }
+    bool createKey() override { return false; }
+    std::optional<QString> read(const QString&) const override { return std::nullopt; }
+    bool write(const QString&, const QString&) override {
+        ++writes;
+        return false;
+    }
+};
+
+// A store without a key that cannot be created.
+class NoKeyStore final : public SettingsStore {
+public:
+    bool keyExists() const override { return false; }
+    bool createKey() override { return false; }
+    std::optional<QString> read(const QString&) const override { return std::nullopt; }
+    bool write(const QString&, const QString&) override { return false; }
+};
+
+TEST_F(SettingsTest, AStoreThatCannotBeWrittenIsReportedOncePerSave) {
+    ReadOnlyStore store;
+    platform().setSettings(&store);
+    EXPECT_TRUE(SaveConfig());
+    EXPECT_EQ(store.writes, 44);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_TRUE(fakes.messages.lastText().startsWith(QStringLiteral("Error ")));
+
+    NoKeyStore none;
+    platform().setSettings(&none);
+    EXPECT_TRUE(SaveConfig());
+    EXPECT_EQ(fakes.messages.shown.size(), 1u); // a key that cannot be created fails silently
+    platform().setSettings(&fakes.settings);
+}
+
+TEST_F(SettingsTest, RegistryValues) {
+    EXPECT_EQ(GetRegString(QStringLiteral("Missing")), QString());
+    EXPECT_FALSE(fakes.settings.exists); // reading never creates the key
+    EXPECT_TRUE(SaveRegString(QStringLiteral("Name"), QString()));
+    EXPECT_TRUE(fakes.settings.exists);
+    EXPECT_FALSE(CreateRegKey()); // not created a second time
+    EXPECT_EQ(GetRegString(QStringLiteral("Name")), QString());
+    EXPECT_EQ(GetRegString(QStringLiteral("Other")), QString());
+    const QString longValue(300, QLatin1Char('x'));
+    EXPECT_TRUE(SaveRegString(QStringLiteral("Long"), longValue));
+    EXPECT_EQ(GetRegString(QStringLiteral("Long")), longValue);
+}
+
+} // namespace
