@@ -1,8 +1,8 @@
 // Short private stand-ins for services being built at the same time (see StandIns.h).
 #include "mainwindow/StandIns.h"
 
-#include <QFileInfo>
-#include <QLocale>
+#include "document/Numbers.h"
+
 
 #include <cmath>
 
@@ -12,54 +12,7 @@ constexpr double kPi = 3.14159265358979;
 double Rad(double deg) { return deg * kPi / 180.0; }
 } // namespace
 
-AppSettings& Settings() {
-    static AppSettings s;
-    return s;
-}
-bool LoadConfig() { return true; }
-bool SaveConfig() { return true; }
-
-double RoundDecimals(double x, int n) {
-    if (!std::isfinite(x))
-        return 0;
-    const double p = std::pow(10.0, n);
-    double t = 0.05 / p;
-    t += x;
-    t *= p;
-    if (!std::isfinite(t))
-        return 0;
-    t = std::trunc(t);
-    return t / p;
-}
-
-QString FormatDisplay(double value) {
-    QLocale c(QLocale::C);
-    c.setNumberOptions(QLocale::DefaultNumberOptions);
-    return QStringLiteral(" ") + c.toString(value, 'f', Settings().DisplayPlaces);
-}
-
-QString PlainNumberText(double value) {
-    QString s = QString::number(value, 'g', 15);
-    if (s.startsWith(QLatin1String("0.")))
-        s.remove(0, 1);
-    else if (s.startsWith(QLatin1String("-0.")))
-        s.remove(1, 1);
-    return value >= 0 ? QStringLiteral(" ") + s : s;
-}
-
-bool FileExists(const QString& path) {
-    const QFileInfo fi(path);
-    return fi.isFile() && fi.isReadable();
-}
-QString FileNameOf(const QString& path) {
-    const int i = path.lastIndexOf(QLatin1Char('/'));
-    const QString tail = path.mid(i + 1);
-    return tail.contains(QLatin1Char('.')) ? tail : QString();
-}
-QString FolderOf(const QString& path) {
-    const int i = path.lastIndexOf(QLatin1Char('/'));
-    return path.mid(i + 1).contains(QLatin1Char('.')) ? path.left(i + 1) : QString();
-}
+double RoundDecimals(double x, int n) { return vantrel::RoundDecimals(x, n); }
 
 namespace {
 void Widen(ViewExtents& e, double x, double y) {
@@ -179,7 +132,5 @@ void GenerateSlots(SawData& saw, EntityList& list) {
         }
     }
 }
-
-bool OpenSawFile(SawData&, const QString&, EntityList&) { return false; }
 
 } // namespace vantrel::standin

@@ -25,6 +25,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+// The pictures live in the GUI library, whose resources must be registered by name once.
+static void InitViewerResources() { Q_INIT_RESOURCE(resources); }
+
 namespace vantrel {
 
 QString frmViewer::CommandLineFile;
@@ -86,6 +89,7 @@ const char* const kSwitchedItems[] = {
 } // namespace
 
 frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
+    InitViewerResources();
     setWindowIcon(QIcon(QStringLiteral(":/vantrel/logo.svg")));
     BuildControls();
     BuildMenus();
@@ -409,6 +413,7 @@ void frmViewer::tlbViewer_ButtonMenuClick(const QString& key) {
 void frmViewer::Form_Load() {
     DisplayEntities = NewEntityList();
     FileBoreEntities = NewEntityList();
+    ImportBoreEntities = NewEntityList();
     ToothEntities = NewEntityList();
     BoreEntities = NewEntityList();
     PinholeEntities = NewEntityList();

@@ -16,6 +16,7 @@ void frmViewer::ClearEntityLists() {
     DisplayEntities = NewEntityList();
     BoreEntities = NewEntityList();
     FileBoreEntities = NewEntityList();
+    ImportBoreEntities = NewEntityList();
     // The tooth, pinhole and slot lists keep their contents: they are joined only while their
     // section flag is set, and whatever sets the flag regenerates them.
 }
@@ -169,7 +170,7 @@ bool frmViewer::OpenSawFileByPath(const QString& fileName, const QString& folder
         ShowBusyAnimation();
         ClearEntityLists();
         ClearSawData();
-        opened = OpenSawFile(CurrentSaw, folder + fileName, FileBoreEntities);
+        opened = OpenSawFile(CurrentSaw, folder + fileName, FileBoreEntities) == SawFileOutcome::Opened;
         if (!opened) {
             // The reader has told the user why; the window goes back to the blank saw it had,
             // under its old name, and the file does not enter the recent-file list.

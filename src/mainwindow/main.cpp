@@ -6,8 +6,6 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    // The pictures are linked in from the GUI library, which needs them registered by name.
-    Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));
