@@ -23,27 +23,27 @@ enum class EntityKind { None, Line, Arc, Circle, Solid, Text };
 // zero, the texts zero characters). Packed form: 191 bytes, see SawCodec.h.
 struct DrawEntity {
     FixedText<10> Kind{};
-    double X1 = 0;          // LINE start; SOLID corner 1; TEXT insertion point
+    double X1 = 0; // LINE start; SOLID corner 1; TEXT insertion point
     double Y1 = 0;
-    double X2 = 0;          // SOLID corner 2
+    double X2 = 0; // SOLID corner 2
     double Y2 = 0;
-    double X3 = 0;          // SOLID corner 3
+    double X3 = 0; // SOLID corner 3
     double Y3 = 0;
-    double X4 = 0;          // LINE end; SOLID corner 4
+    double X4 = 0; // LINE end; SOLID corner 4
     double Y4 = 0;
-    double CenterX = 0;     // ARC and CIRCLE
+    double CenterX = 0; // ARC and CIRCLE
     double CenterY = 0;
     double Radius = 0;
-    double StartAngle = 0;  // ARC: runs counter-clockwise from StartAngle to EndAngle
+    double StartAngle = 0; // ARC: runs counter-clockwise from StartAngle to EndAngle
     double EndAngle = 0;
-    double TextHeight = 0;  // TEXT
+    double TextHeight = 0; // TEXT
     double TextAngle = 0;
     FixedText<20> Text{};
-    std::uint8_t Colour = 0;     // DXF colour number as read from a DXF file
-    std::int32_t Count = 0;      // element 0 of a list only: number of entities in the list
+    std::uint8_t Colour = 0; // DXF colour number as read from a DXF file
+    std::int32_t Count = 0;  // element 0 of a list only: number of entities in the list
     std::int16_t Reserved = 0;
-    std::int16_t Dotted = 0;     // non-zero: a dotted line (comes only from saw files)
-    double ExtentY = 0;          // element 0 only: the DXF header's drawing extent and view centre
+    std::int16_t Dotted = 0; // non-zero: a dotted line (comes only from saw files)
+    double ExtentY = 0;      // element 0 only: the DXF header's drawing extent and view centre
     double ExtentX = 0;
     double ViewCenterX = 0;
     double ViewCenterY = 0;
@@ -82,8 +82,7 @@ inline DrawEntity MakeLine(double x1, double y1, double x2, double y2) {
     return e;
 }
 
-inline DrawEntity MakeArc(double centerX, double centerY, double radius, double startAngle,
-                          double endAngle) {
+inline DrawEntity MakeArc(double centerX, double centerY, double radius, double startAngle, double endAngle) {
     DrawEntity e;
     e.Kind = kKindArc;
     e.CenterX = centerX;

@@ -8,7 +8,9 @@
 
 namespace vantrel {
 
-EntityList NewEntityList() { return EntityList(2); }
+EntityList NewEntityList() {
+    return EntityList(2);
+}
 
 int EntityCount(const EntityList& list) {
     if (list.empty())
@@ -41,7 +43,9 @@ void AddEntity(EntityList& list, const DrawEntity& e) {
     SetEntityCount(list, n + 1);
 }
 
-double EntityCapacity(double memorySize) { return memorySize / 8.0; }
+double EntityCapacity(double memorySize) {
+    return memorySize / 8.0;
+}
 
 bool AppendEntities(EntityList& destination, const EntityList& source, double memorySize) {
     // Joining a list onto itself must copy from the list as it was.
@@ -73,6 +77,8 @@ bool AppendEntities(EntityList& destination, const EntityList& source) {
     return AppendEntities(destination, source, CurrentMemorySize());
 }
 
-double CurrentMemorySize() { return static_cast<double>(Settings().MemorySize); }
+double CurrentMemorySize() {
+    return static_cast<double>(Settings().MemorySize);
+}
 
 } // namespace vantrel

@@ -36,8 +36,7 @@ void SetEntityCount(EntityList& list, int count);
 void AddEntity(EntityList& list, const DrawEntity& e);
 
 // Calls fn(entity) for every element 0 .. Count - 1 whose Kind is one of the five names.
-template <typename Fn>
-void ForEachEntity(const EntityList& list, Fn&& fn) {
+template <typename Fn> void ForEachEntity(const EntityList& list, Fn&& fn) {
     const int n = EntityCount(list);
     for (int i = 0; i < n; ++i) {
         const DrawEntity& e = list[static_cast<std::size_t>(i)];

@@ -11,27 +11,21 @@ namespace vantrel {
 
 namespace {
 
-template <typename T>
-struct IsStdArray : std::false_type {};
-template <typename T, std::size_t N>
-struct IsStdArray<std::array<T, N>> : std::true_type {};
+template <typename T> struct IsStdArray : std::false_type {};
+template <typename T, std::size_t N> struct IsStdArray<std::array<T, N>> : std::true_type {};
 
-template <typename T>
-struct IsFixedText : std::false_type {};
-template <std::size_t N>
-struct IsFixedText<FixedText<N>> : std::true_type {};
+template <typename T> struct IsFixedText : std::false_type {};
+template <std::size_t N> struct IsFixedText<FixedText<N>> : std::true_type {};
 
 template <typename R, typename T>
 concept RecordOf = std::same_as<std::remove_const_t<R>, T>;
 
 // Walks one value: scalars and texts go to the visitor, arrays element by element, records
 // through their field table below.
-template <typename V, typename T>
-constexpr void Walk(V& v, T& x);
+template <typename V, typename T> constexpr void Walk(V& v, T& x);
 
 // The field tables: every field in file order. `r` is const for the writer, not for the reader.
-template <typename V, RecordOf<PinholeSet> R>
-constexpr void Fields(V& v, R& r) {
+template <typename V, RecordOf<PinholeSet> R> constexpr void Fields(V& v, R& r) {
     Walk(v, r.Sets);
     Walk(v, r.Number);
     Walk(v, r.Diameter);
@@ -40,8 +34,7 @@ constexpr void Fields(V& v, R& r) {
     Walk(v, r.Reserved);
 }
 
-template <typename V, RecordOf<SlotSet> R>
-constexpr void Fields(V& v, R& r) {
+template <typename V, RecordOf<SlotSet> R> constexpr void Fields(V& v, R& r) {
     Walk(v, r.Style);
     Walk(v, r.Sets);
     Walk(v, r.Number);
@@ -58,8 +51,7 @@ constexpr void Fields(V& v, R& r) {
     Walk(v, r.Reserved2Text);
 }
 
-template <typename V, RecordOf<KeywaySet> R>
-constexpr void Fields(V& v, R& r) {
+template <typename V, RecordOf<KeywaySet> R> constexpr void Fields(V& v, R& r) {
     Walk(v, r.Reserved1);
     Walk(v, r.Sets);
     Walk(v, r.Number);
@@ -71,8 +63,7 @@ constexpr void Fields(V& v, R& r) {
     Walk(v, r.Reserved2Text);
 }
 
-template <typename V, RecordOf<BoreData> R>
-constexpr void Fields(V& v, R& r) {
+template <typename V, RecordOf<BoreData> R> constexpr void Fields(V& v, R& r) {
     Walk(v, r.BoreStyle);
     Walk(v, r.BoreDiameter);
     Walk(v, r.BoreFile);
@@ -92,8 +83,7 @@ constexpr void Fields(V& v, R& r) {
     Walk(v, r.Reserved2);
 }
 
-template <typename V, RecordOf<SawGeneralData> R>
-constexpr void Fields(V& v, R& r) {
+template <typename V, RecordOf<SawGeneralData> R> constexpr void Fields(V& v, R& r) {
     Walk(v, r.TipSize);
     Walk(v, r.TipType);
     Walk(v, r.PlateThickness);
@@ -121,8 +111,7 @@ constexpr void Fields(V& v, R& r) {
     Walk(v, r.OtherBoreText);
 }
 
-template <typename V, RecordOf<SawData> R>
-constexpr void Fields(V& v, R& r) {
+template <typename V, RecordOf<SawData> R> constexpr void Fields(V& v, R& r) {
     Walk(v, r.HasTooth);
     Walk(v, r.HasBore);
     Walk(v, r.HasPinholes);
@@ -163,8 +152,7 @@ constexpr void Fields(V& v, R& r) {
     Walk(v, r.General);
 }
 
-template <typename V, RecordOf<DrawEntity> R>
-constexpr void Fields(V& v, R& r) {
+template <typename V, RecordOf<DrawEntity> R> constexpr void Fields(V& v, R& r) {
     Walk(v, r.Kind);
     Walk(v, r.X1);
     Walk(v, r.Y1);
@@ -192,8 +180,7 @@ constexpr void Fields(V& v, R& r) {
     Walk(v, r.ViewCenterY);
 }
 
-template <typename V, typename T>
-constexpr void Walk(V& v, T& x) {
+template <typename V, typename T> constexpr void Walk(V& v, T& x) {
     using U = std::remove_const_t<T>;
     if constexpr (std::is_arithmetic_v<U>)
         v.scalar(x);
@@ -209,18 +196,11 @@ constexpr void Walk(V& v, T& x) {
 // Counts the packed size, so the tables can be checked against the layout at compile time.
 struct SizeCounter {
     std::size_t size = 0;
-    template <typename T>
-    constexpr void scalar(const T&) {
-        size += sizeof(T);
-    }
-    template <std::size_t N>
-    constexpr void text(const std::array<char, N>&) {
-        size += N;
-    }
+    template <typename T> constexpr void scalar(const T&) { size += sizeof(T); }
+    template <std::size_t N> constexpr void text(const std::array<char, N>&) { size += N; }
 };
 
-template <typename Record>
-constexpr std::size_t PackedSize() {
+template <typename Record> constexpr std::size_t PackedSize() {
     const Record record{};
     SizeCounter counter;
     Walk(counter, record);
@@ -235,16 +215,18 @@ static_assert(PackedSize<SawGeneralData>() == kSawGeneralDataPackedSize);
 static_assert(PackedSize<SawData>() == kSawDataPackedSize);
 static_assert(PackedSize<DrawEntity>() == kDrawEntityPackedSize);
 
-double FiniteOrZero(double x) { return std::isfinite(x) ? x : 0.0; }
+double FiniteOrZero(double x) {
+    return std::isfinite(x) ? x : 0.0;
+}
 
 struct Writer {
     QByteArray& out;
 
-    template <typename T>
-    void scalar(const T& x) {
-        using Bits = std::conditional_t<sizeof(T) == 8, std::uint64_t,
-                     std::conditional_t<sizeof(T) == 4, std::uint32_t,
-                     std::conditional_t<sizeof(T) == 2, std::uint16_t, std::uint8_t>>>;
+    template <typename T> void scalar(const T& x) {
+        using Bits = std::conditional_t<
+            sizeof(T) == 8, std::uint64_t,
+            std::conditional_t<sizeof(T) == 4, std::uint32_t,
+                               std::conditional_t<sizeof(T) == 2, std::uint16_t, std::uint8_t>>>;
         Bits bits;
         if constexpr (std::is_floating_point_v<T>)
             bits = std::bit_cast<Bits>(FiniteOrZero(x));
@@ -253,8 +235,7 @@ struct Writer {
         for (std::size_t i = 0; i < sizeof(T); ++i)
             out.append(static_cast<char>((bits >> (8 * i)) & 0xFFu));
     }
-    template <std::size_t N>
-    void text(const std::array<char, N>& bytes) {
+    template <std::size_t N> void text(const std::array<char, N>& bytes) {
         out.append(bytes.data(), static_cast<qsizetype>(N));
     }
 };
@@ -268,34 +249,31 @@ struct Reader {
 
     std::uint8_t byte() { return pos < size ? static_cast<std::uint8_t>(data[pos++]) : 0; }
 
-    template <typename T>
-    void scalar(T& x) {
-        using Bits = std::conditional_t<sizeof(T) == 8, std::uint64_t,
-                     std::conditional_t<sizeof(T) == 4, std::uint32_t,
-                     std::conditional_t<sizeof(T) == 2, std::uint16_t, std::uint8_t>>>;
+    template <typename T> void scalar(T& x) {
+        using Bits = std::conditional_t<
+            sizeof(T) == 8, std::uint64_t,
+            std::conditional_t<sizeof(T) == 4, std::uint32_t,
+                               std::conditional_t<sizeof(T) == 2, std::uint16_t, std::uint8_t>>>;
         Bits bits = 0;
         for (std::size_t i = 0; i < sizeof(T); ++i)
             bits = static_cast<Bits>(bits | (static_cast<Bits>(byte()) << (8 * i)));
         if constexpr (std::is_floating_point_v<T>)
             x = FiniteOrZero(std::bit_cast<T>(bits));
         else
-            x = static_cast<T>(bits);   // two's complement, as C++20 defines the conversion
+            x = static_cast<T>(bits); // two's complement, as C++20 defines the conversion
     }
-    template <std::size_t N>
-    void text(std::array<char, N>& bytes) {
+    template <std::size_t N> void text(std::array<char, N>& bytes) {
         for (auto& c : bytes)
             c = static_cast<char>(byte());
     }
 };
 
-template <typename Record>
-void Pack(const Record& record, QByteArray& out) {
+template <typename Record> void Pack(const Record& record, QByteArray& out) {
     Writer w{out};
     Walk(w, record);
 }
 
-template <typename Record>
-bool Unpack(QByteArrayView bytes, Record& record, std::size_t packedSize) {
+template <typename Record> bool Unpack(QByteArrayView bytes, Record& record, std::size_t packedSize) {
     if (static_cast<std::size_t>(bytes.size()) < packedSize)
         return false;
     Record read{};
@@ -307,7 +285,9 @@ bool Unpack(QByteArrayView bytes, Record& record, std::size_t packedSize) {
 
 } // namespace
 
-void PackSawData(const SawData& saw, QByteArray& out) { Pack(saw, out); }
+void PackSawData(const SawData& saw, QByteArray& out) {
+    Pack(saw, out);
+}
 
 QByteArray PackSawData(const SawData& saw) {
     QByteArray out;
@@ -316,9 +296,13 @@ QByteArray PackSawData(const SawData& saw) {
     return out;
 }
 
-bool UnpackSawData(QByteArrayView bytes, SawData& saw) { return Unpack(bytes, saw, kSawDataPackedSize); }
+bool UnpackSawData(QByteArrayView bytes, SawData& saw) {
+    return Unpack(bytes, saw, kSawDataPackedSize);
+}
 
-void PackDrawEntity(const DrawEntity& entity, QByteArray& out) { Pack(entity, out); }
+void PackDrawEntity(const DrawEntity& entity, QByteArray& out) {
+    Pack(entity, out);
+}
 
 QByteArray PackDrawEntity(const DrawEntity& entity) {
     QByteArray out;

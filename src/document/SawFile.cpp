@@ -24,7 +24,9 @@ constexpr qsizetype kEntityCountSize = 4;
 constexpr auto kEntitySize = static_cast<qsizetype>(kDrawEntityPackedSize);
 constexpr auto kRecordSize = static_cast<qsizetype>(kSawDataPackedSize);
 
-QString ProgramTitle() { return QStringLiteral("Vantrel"); }
+QString ProgramTitle() {
+    return QStringLiteral("Vantrel");
+}
 
 QByteArray FixedField(std::string_view text) {
     QByteArray field(text.data(), static_cast<qsizetype>(text.size()));

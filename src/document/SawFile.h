@@ -31,20 +31,20 @@ extern EntityList ImportBoreEntities;
 bool SaveSawFile(SawData& saw, const QString& path);
 
 enum class SawFileOutcome {
-    Opened,             // read (a newer version is read too, after a message)
-    NoFile,             // nothing to open at the path: nothing read, nothing shown
-    NotSawFile,         // the header is not the saw file's
-    UnreadableVersion,  // an older version, or a version text that is no number
-    Damaged,            // the file does not hold what its layout promises
+    Opened,            // read (a newer version is read too, after a message)
+    NoFile,            // nothing to open at the path: nothing read, nothing shown
+    NotSawFile,        // the header is not the saw file's
+    UnreadableVersion, // an older version, or a version text that is no number
+    Damaged,           // the file does not hold what its layout promises
 };
 
 // The numbers shown after "Error Number = " when a file is refused as damaged.
 enum SawFileError : int {
-    kSawFileCannotRead = 1,        // the file exists but could not be read
-    kSawFileShortRecord = 2,       // the file ends inside the saw record
-    kSawFileBadEntityCount = 3,    // the outline's count is missing, negative or past the capacity
-    kSawFileShortOutline = 4,      // the file ends before the outline's last record
-    kSawFileBadListCount = 5,      // the outline's first record counts more entities than stored
+    kSawFileCannotRead = 1,     // the file exists but could not be read
+    kSawFileShortRecord = 2,    // the file ends inside the saw record
+    kSawFileBadEntityCount = 3, // the outline's count is missing, negative or past the capacity
+    kSawFileShortOutline = 4,   // the file ends before the outline's last record
+    kSawFileBadListCount = 5,   // the outline's first record counts more entities than stored
 };
 
 // Reads the saw file at `path` into `saw` (replaced whole) and, when its bore is an Import

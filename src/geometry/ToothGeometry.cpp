@@ -1,7 +1,7 @@
 // The tip-loop switch of the tooth build and the rounding of a tooth record.
 #include "geometry/ToothGeometry.h"
 
-#include "geometry/Precision.h"
+#include "document/Numbers.h"
 
 #include <initializer_list>
 
@@ -11,17 +11,17 @@ bool LoopsActive = false;
 
 namespace {
 void roundLine(ToothLine& l, int n) {
-    l.X1 = RoundDecimalsTo(l.X1, n);
-    l.Y1 = RoundDecimalsTo(l.Y1, n);
-    l.X2 = RoundDecimalsTo(l.X2, n);
-    l.Y2 = RoundDecimalsTo(l.Y2, n);
+    l.X1 = RoundDecimals(l.X1, n);
+    l.Y1 = RoundDecimals(l.Y1, n);
+    l.X2 = RoundDecimals(l.X2, n);
+    l.Y2 = RoundDecimals(l.Y2, n);
 }
 void roundArc(ToothArc& a, int n) {
-    a.CenterX = RoundDecimalsTo(a.CenterX, n);
-    a.CenterY = RoundDecimalsTo(a.CenterY, n);
-    a.Radius = RoundDecimalsTo(a.Radius, n);
-    a.StartAngle = RoundDecimalsTo(a.StartAngle, n);
-    a.EndAngle = RoundDecimalsTo(a.EndAngle, n);
+    a.CenterX = RoundDecimals(a.CenterX, n);
+    a.CenterY = RoundDecimals(a.CenterY, n);
+    a.Radius = RoundDecimals(a.Radius, n);
+    a.StartAngle = RoundDecimals(a.StartAngle, n);
+    a.EndAngle = RoundDecimals(a.EndAngle, n);
 }
 } // namespace
 

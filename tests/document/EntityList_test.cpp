@@ -19,13 +19,15 @@ EntityList Lines(int n, double offset = 0) {
     return list;
 }
 
-bool IsBlank(const DrawEntity& e) { return e == DrawEntity{}; }
+bool IsBlank(const DrawEntity& e) {
+    return e == DrawEntity{};
+}
 
 } // namespace
 
 TEST(DrawEntity, KindIsTheFullTenCharacters) {
     DrawEntity e;
-    EXPECT_EQ(KindOf(e), EntityKind::None);   // ten zero characters
+    EXPECT_EQ(KindOf(e), EntityKind::None); // ten zero characters
     const struct {
         const char* kind;
         EntityKind expected;
@@ -53,7 +55,7 @@ TEST(EntityList, FreshListAndAddingKeepBlankAfterLastEntity) {
     EXPECT_EQ(EntityCount(list), 0);
     EXPECT_TRUE(IsBlank(list[0]) && IsBlank(list[1]));
 
-    list[0].ExtentX = 7;   // a header value set before the first entity survives it
+    list[0].ExtentX = 7; // a header value set before the first entity survives it
     AddEntity(list, MakeCircle(0, 0, 1));
     AddEntity(list, MakeArc(0, 0, 2, 0, 90));
     EXPECT_EQ(EntityCount(list), 2);
@@ -76,8 +78,8 @@ TEST(EntityList, CountNeverReachesPastTheVector) {
 
 TEST(EntityList, WalkSkipsElementsThatAreNoEntity) {
     EntityList list = Lines(3);
-    list[1].Kind.clear();                 // a left-out entity stays a blank element
-    list[3] = MakeLine(9, 9, 9, 9);       // past Count: never visited
+    list[1].Kind.clear();           // a left-out entity stays a blank element
+    list[3] = MakeLine(9, 9, 9, 9); // past Count: never visited
     int seen = 0;
     ForEachEntity(list, [&](const DrawEntity& e) {
         EXPECT_NE(e.X1, 1);
@@ -98,7 +100,7 @@ TEST(AppendEntities, JoinsAfterTheDestinationAndEndsWithTwoBlanks) {
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(dest[static_cast<std::size_t>(i)].X1, xs[i]);
     EXPECT_TRUE(IsBlank(dest[5]) && IsBlank(dest[6]));
-    EXPECT_EQ(EntityCount(src), 3);   // the source is unchanged
+    EXPECT_EQ(EntityCount(src), 3); // the source is unchanged
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
@@ -129,7 +131,7 @@ TEST(AppendEntities, OntoEmptyDestinationTakesTheSourceHead) {
 TEST(AppendEntities, SourceWithoutBlankAfterItsLastEntity) {
     FakePlatform fakes;
     EntityList src = Lines(3, 10);
-    src.resize(3);   // as the DXF reader returns it: exactly Count elements
+    src.resize(3); // as the DXF reader returns it: exactly Count elements
     EntityList dest = Lines(1);
     ASSERT_TRUE(AppendEntities(dest, src, 128000));
     EXPECT_EQ(EntityCount(dest), 4);
@@ -154,7 +156,7 @@ TEST(AppendEntities, CapacityIsOneEighthOfMemorySize) {
         bool accepted;
     } cases[] = {
         {128000, 15990, 10, true}, {128000, 15990, 11, false}, {128000, 0, 16000, true},
-        {128000, 16000, 1, false}, {8004, 999, 1, true},      {8004, 1000, 1, false},
+        {128000, 16000, 1, false}, {8004, 999, 1, true},       {8004, 1000, 1, false},
         {8000, 1000, 0, true},
     };
     for (const auto& c : cases) {
@@ -180,7 +182,7 @@ TEST(AppendEntities, CapacityIsOneEighthOfMemorySize) {
 TEST(AppendEntities, WithoutAnArgumentFollowsTheMemorySizeSetting) {
     FakePlatform fakes;
     const std::int32_t saved = Settings().MemorySize;
-    Settings().MemorySize = 8000;   // 1000 entities
+    Settings().MemorySize = 8000; // 1000 entities
     EntityList dest = Lines(1000);
     EXPECT_TRUE(AppendEntities(dest, NewEntityList()));
     EXPECT_FALSE(AppendEntities(dest, Lines(1)));

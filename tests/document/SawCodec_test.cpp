@@ -15,8 +15,7 @@ using namespace vantrel;
 namespace {
 
 // Little-endian bytes worked out independently of the codec.
-template <typename T>
-QByteArray LE(T value) {
+template <typename T> QByteArray LE(T value) {
     std::uint64_t bits;
     if constexpr (std::is_floating_point_v<T>)
         bits = std::bit_cast<std::uint64_t>(static_cast<double>(value));
@@ -28,7 +27,9 @@ QByteArray LE(T value) {
     return out;
 }
 
-QByteArray Text(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+QByteArray Text(const std::string& s) {
+    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 // A byte pattern in which nearly every field gets a different value; no byte exceeds 100,
 // so no real in it is infinite or NaN.
@@ -62,11 +63,11 @@ TEST(SawCodec, EveryByteRoundTrips) {
     const QByteArray pattern = Pattern(kSawDataPackedSize);
     SawData saw;
     ASSERT_TRUE(UnpackSawData(pattern, saw));
-    EXPECT_EQ(PackSawData(saw), pattern);   // reserved bytes and texts included
+    EXPECT_EQ(PackSawData(saw), pattern); // reserved bytes and texts included
     SawData again;
     ASSERT_TRUE(UnpackSawData(PackSawData(saw), again));
     EXPECT_EQ(again, saw);
-    EXPECT_NE(saw.General.OtherBoreText.bytes[511], 0);   // the last field was filled
+    EXPECT_NE(saw.General.OtherBoreText.bytes[511], 0); // the last field was filled
 }
 
 TEST(SawCodec, FieldsSitAtTheirOffsets) {
@@ -75,7 +76,8 @@ TEST(SawCodec, FieldsSitAtTheirOffsets) {
     const FieldAt fields[] = {
         {"HasTooth", 0, [](SawData& s) { s.HasTooth = kOn; }, LE<std::int16_t>(-1)},
         {"HasPower", 12, [](SawData& s) { s.HasPower = kOn; }, LE<std::int16_t>(-1)},
-        {"ReservedFlags", 14, [](SawData& s) { s.ReservedFlags[5] = 9; }, Text(std::string(5, '\0') + "\x09")},
+        {"ReservedFlags", 14, [](SawData& s) { s.ReservedFlags[5] = 9; },
+         Text(std::string(5, '\0') + "\x09")},
         {"ToothStyle", 20, [](SawData& s) { s.ToothStyle = TripleRadius; }, LE<std::int16_t>(5)},
         {"Diameter", 22, [](SawData& s) { s.Diameter = 48.25; }, LE(48.25)},
         {"NumTeeth", 30, [](SawData& s) { s.NumTeeth = 36; }, LE<std::int16_t>(36)},
@@ -102,7 +104,8 @@ TEST(SawCodec, FieldsSitAtTheirOffsets) {
          LE(90.0)},
         {"BoreStyle", 1600, [](SawData& s) { s.Bore.BoreStyle = ImportBore; }, Text("\x02")},
         {"BoreDiameter", 1601, [](SawData& s) { s.Bore.BoreDiameter = 2.5; }, LE(2.5)},
-        {"BoreFile cut to 200", 1609, [&](SawData& s) { s.Bore.BoreFile = longPath; }, Text(std::string(200, 'p'))},
+        {"BoreFile cut to 200", 1609, [&](SawData& s) { s.Bore.BoreFile = longPath; },
+         Text(std::string(200, 'p'))},
         {"SplineNumber", 1600 + 209, [](SawData& s) { s.Bore.SplineNumber = 3; }, LE<std::int16_t>(3)},
         {"RoundedTop", 1600 + 257, [](SawData& s) { s.Bore.RoundedTop = kOn; }, LE<std::int16_t>(-1)},
         {"InvoluteToothThickness", 1600 + 263, [](SawData& s) { s.Bore.InvoluteToothThickness = 0.3; },
@@ -111,14 +114,18 @@ TEST(SawCodec, FieldsSitAtTheirOffsets) {
          Text("Acme" + std::string(16, ' '))},
         {"TipType", 1951 + 8, [](SawData& s) { s.General.TipType = 2; }, LE<std::int16_t>(2)},
         {"TypeOfSaw", 1951 + 80, [](SawData& s) { s.General.TypeOfSaw = "Edger Saw"; }, Text(edger)},
-        {"NumberOfSaws", 1951 + 105, [](SawData& s) { s.General.NumberOfSaws = 70000; }, LE<std::int32_t>(70000)},
+        {"NumberOfSaws", 1951 + 105, [](SawData& s) { s.General.NumberOfSaws = 70000; },
+         LE<std::int32_t>(70000)},
         {"RPM", 1951 + 109, [](SawData& s) { s.General.RPM = -3; }, LE<std::int32_t>(-3)},
-        {"WoodType", 1951 + 129, [](SawData& s) { s.General.WoodType = "Oak"; }, Text("Oak" + std::string(27, ' '))},
+        {"WoodType", 1951 + 129, [](SawData& s) { s.General.WoodType = "Oak"; },
+         Text("Oak" + std::string(27, ' '))},
         {"SaveMarker", 1951 + 167, [](SawData& s) { s.General.SaveMarker = 2; }, LE<std::int16_t>(2)},
         {"SegmentAngle[6]", 1951 + 173 + 48, [](SawData& s) { s.General.SegmentAngle[6] = 11; }, LE(11.0)},
-        {"VariableDepth", 1951 + 229, [](SawData& s) { s.General.VariableDepth = kOn; }, LE<std::int16_t>(-1)},
+        {"VariableDepth", 1951 + 229, [](SawData& s) { s.General.VariableDepth = kOn; },
+         LE<std::int16_t>(-1)},
         {"SegmentDepth[1]", 1951 + 231 + 8, [](SawData& s) { s.General.SegmentDepth[1] = 1.5; }, LE(1.5)},
-        {"GeneralText", 1951 + 337, [](SawData& s) { s.General.GeneralText = "g"; }, Text("g" + std::string(254, ' '))},
+        {"GeneralText", 1951 + 337, [](SawData& s) { s.General.GeneralText = "g"; },
+         Text("g" + std::string(254, ' '))},
         {"OtherBoreText", 1951 + 592, [](SawData& s) { s.General.OtherBoreText = "o"; },
          Text("o" + std::string(511, ' '))},
     };
@@ -130,7 +137,8 @@ TEST(SawCodec, FieldsSitAtTheirOffsets) {
         EXPECT_EQ(bytes.mid(static_cast<qsizetype>(f.offset), f.expected.size()), f.expected) << f.name;
         // Nothing else in the record changed.
         QByteArray rest = bytes;
-        rest.replace(static_cast<qsizetype>(f.offset), f.expected.size(), QByteArray(f.expected.size(), '\0'));
+        rest.replace(static_cast<qsizetype>(f.offset), f.expected.size(),
+                     QByteArray(f.expected.size(), '\0'));
         EXPECT_EQ(rest, QByteArray(3055, '\0')) << f.name;
         SawData back;
         ASSERT_TRUE(UnpackSawData(bytes, back));
@@ -152,7 +160,7 @@ TEST(SawCodec, RealsThatAreNotFiniteBecomeZero) {
     SawData saw;
     saw.Diameter = std::numeric_limits<double>::quiet_NaN();
     saw.HookAngle = std::numeric_limits<double>::infinity();
-    saw.ClearanceAngle = -0.0;   // finite: kept bit for bit
+    saw.ClearanceAngle = -0.0; // finite: kept bit for bit
     const QByteArray bytes = PackSawData(saw);
     EXPECT_EQ(bytes.mid(22, 8), QByteArray(8, '\0'));
     EXPECT_EQ(bytes.mid(40, 8), QByteArray(8, '\0'));

@@ -19,7 +19,9 @@ namespace {
 
 const QByteArray kHeader("Tornick File:  Version = ");
 
-QByteArray Field25(const QByteArray& text) { return text + QByteArray(25 - text.size(), ' '); }
+QByteArray Field25(const QByteArray& text) {
+    return text + QByteArray(25 - text.size(), ' ');
+}
 
 QByteArray LE32(std::int32_t v) {
     QByteArray out;
@@ -103,7 +105,7 @@ TEST_F(SawFileTest, SawWithoutImportedBoreIs3105BytesAndReadsBack) {
         const EntityList listBefore = list;
         EXPECT_EQ(OpenSawFile(back, path(), list), SawFileOutcome::Opened);
         EXPECT_EQ(back, saw);
-        EXPECT_EQ(list, listBefore);   // only an Import Bore replaces the list
+        EXPECT_EQ(list, listBefore); // only an Import Bore replaces the list
     }
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
@@ -114,7 +116,7 @@ TEST_F(SawFileTest, ImportedBoreOutlineTravelsAfterTheRecord) {
     ImportBoreEntities = outline;
     ASSERT_TRUE(SaveSawFile(saw, path()));
     const QByteArray bytes = readAll(path());
-    ASSERT_EQ(bytes.size(), 5592);   // 3,109 + 13 x 191
+    ASSERT_EQ(bytes.size(), 5592); // 3,109 + 13 x 191
     EXPECT_EQ(bytes.mid(3105, 4), LE32(13));
     DrawEntity first;
     ASSERT_TRUE(UnpackDrawEntity(bytes.mid(3109, 191), first));
@@ -127,7 +129,7 @@ TEST_F(SawFileTest, ImportedBoreOutlineTravelsAfterTheRecord) {
     EntityList list;
     ASSERT_EQ(OpenSawFile(back, path(), list), SawFileOutcome::Opened);
     EXPECT_EQ(back, saw);
-    ASSERT_EQ(list.size(), 14u);   // elements 0 to N, the last one blank
+    ASSERT_EQ(list.size(), 14u); // elements 0 to N, the last one blank
     for (std::size_t i = 0; i < 13; ++i)
         EXPECT_EQ(list[i], outline[i]) << i;
     EXPECT_EQ(list[13], DrawEntity{});
@@ -177,7 +179,7 @@ TEST_F(SawFileTest, VersionRules) {
         {"1.02", SawFileOutcome::Opened, false},
         {"1.01", SawFileOutcome::Opened, false},
         {"1.0", SawFileOutcome::Opened, false},
-        {" 1 .0 2", SawFileOutcome::Opened, false},   // blanks are ignored
+        {" 1 .0 2", SawFileOutcome::Opened, false}, // blanks are ignored
         {"1.03", SawFileOutcome::Opened, true},
         {"2", SawFileOutcome::Opened, true},
         {"0.9", SawFileOutcome::UnreadableVersion, false},
@@ -233,7 +235,7 @@ TEST_F(SawFileTest, ForeignFilesAndMissingFiles) {
 TEST_F(SawFileTest, DamagedFilesAreRefusedWithoutReadingPastTheirEnd) {
     SawData imported;
     imported.Bore.BoreStyle = ImportBore;
-    const QByteArray body = fileOf("1.02", imported);   // 3,105 bytes, then N and the records
+    const QByteArray body = fileOf("1.02", imported); // 3,105 bytes, then N and the records
     const QByteArray line = PackDrawEntity(MakeLine(0, 0, 1, 1));
     auto withCount = [&](std::int32_t count) {
         DrawEntity first = MakeLine(0, 0, 1, 1);
@@ -252,7 +254,8 @@ TEST_F(SawFileTest, DamagedFilesAreRefusedWithoutReadingPastTheirEnd) {
         {"half an entity count", body + QByteArray(2, '\1'), kSawFileBadEntityCount},
         {"negative count", body + LE32(-1), kSawFileBadEntityCount},
         {"huge count", body + LE32(0x7FFFFFFF), kSawFileBadEntityCount},
-        {"count past the capacity", body + LE32(16002) + QByteArray(16002 * 191, '\0'), kSawFileBadEntityCount},
+        {"count past the capacity", body + LE32(16002) + QByteArray(16002 * 191, '\0'),
+         kSawFileBadEntityCount},
         {"fewer records than counted", body + LE32(3) + withCount(2) + line, kSawFileShortOutline},
         {"first record counts too many", body + LE32(3) + withCount(3) + line + line, kSawFileBadListCount},
         {"first record counts below zero", body + LE32(2) + withCount(-1) + line, kSawFileBadListCount},
@@ -268,7 +271,8 @@ TEST_F(SawFileTest, DamagedFilesAreRefusedWithoutReadingPastTheirEnd) {
         EXPECT_EQ(list, NewEntityList()) << c.what;
         EXPECT_EQ(ImportBoreEntities, NewEntityList()) << c.what;
         ASSERT_EQ(fakes.messages.shown.size(), 1u) << c.what;
-        EXPECT_EQ(fakes.messages.lastText(), QStringLiteral("Error OpenSawFile. \r\nError Number = %1").arg(c.errorNumber))
+        EXPECT_EQ(fakes.messages.lastText(),
+                  QStringLiteral("Error OpenSawFile. \r\nError Number = %1").arg(c.errorNumber))
             << c.what;
     }
 }

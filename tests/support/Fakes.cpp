@@ -29,9 +29,13 @@ namespace {
 std::optional<QString> next(std::deque<std::optional<QString>>& answers) {
     if (answers.empty())
         return std::nullopt;
-    auto a = answers.front();
+    // Taken apart so g++ 12 does not warn about a maybe-uninitialised optional<QString>.
+    const bool chosen = answers.front().has_value();
+    QString path = chosen ? *answers.front() : QString();
     answers.pop_front();
-    return a;
+    if (!chosen)
+        return std::nullopt;
+    return path;
 }
 } // namespace
 

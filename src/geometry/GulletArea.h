@@ -1,0 +1,24 @@
+// Measuring and finishing a designed tooth: the least gullet depth its gullet allows, the
+// gullet areas, the fit of the back radius, and the tip loops.
+#pragma once
+
+#include "document/SawData.h"
+#include "geometry/ToothGeometry.h"
+
+namespace vantrel {
+
+// Depth of the last gullet arc's lowest point below the tip circle, less the allowance a
+// seat tooth's gullet may later be lifted by. Changes nothing.
+double MinGulletDepth(const SawData& saw, const ToothGeometry& tooth);
+
+// Writes TotalGulletArea, AreaBelowTipActual and Gullet.Extra from the tooth as it stands.
+void CalculateGulletArea(ToothGeometry& tooth, SawData& saw);
+
+// Places the back-radius arc between the back line and the clearance land and trims both
+// to it; false when the arc leaves too little of either line (or there are no teeth).
+bool BackRadiusFits(SawData& saw, ToothGeometry& tooth);
+
+// Adds the tip loop of the LoopType setting outside the tip.
+void ApplyTipLoops(SawData& saw, ToothGeometry& tooth);
+
+} // namespace vantrel

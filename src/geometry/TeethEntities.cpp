@@ -1,0 +1,197 @@
+// The tooth outline of a blade as entity lists, and the conversion of tooth records into entities.
+#include "geometry/TeethEntities.h"
+
+#include "geometry/ReplicationDetail.h"
+
+#include <algorithm>
+
+namespace vantrel {
+
+using namespace detail;
+
+namespace {
+
+constexpr int kMostEntitiesPerTooth = 12;
+
+double lineLength(const ToothLine& l) { return PointDistance(PlanePoint{l.X1, l.Y1}, PlanePoint{l.X2, l.Y2}); }
+
+// Writes the entities of one conversion into a list sized once for the worst case.
+class EntityWriter {
+public:
+    EntityWriter(EntityList& list, int teeth) : list_(list) {
+        list_.assign(static_cast<std::size_t>(teeth) * kMostEntitiesPerTooth + 1, DrawEntity{});
+    }
+
+    void line(const ToothLine& l) {
+        DrawEntity& e = next();
+        e.Kind = kKindLine;
+        e.X1 = l.X1;
+        e.Y1 = l.Y1;
+        e.X4 = l.X2;
+        e.Y4 = l.Y2;
+    }
+    void lineIfLong(const ToothLine& l) {
+        if (lineLength(l) > 0)
+            line(l);
+    }
+    void arc(const ToothArc& a) {
+        DrawEntity& e = next();
+        e.Kind = kKindArc;
+        e.CenterX = a.CenterX;
+        e.CenterY = a.CenterY;
+        e.Radius = a.Radius;
+        e.StartAngle = a.StartAngle;
+        e.EndAngle = a.EndAngle;
+    }
+    void arcIfRound(const ToothArc& a) {
+        if (a.Radius > 0)
+            arc(a);
+    }
+
+    // Count in element 0 and the list cut to one blank element after the last entity.
+    void finish() {
+        list_.resize(count_ + 1);
+        list_[0].Count = static_cast<std::int32_t>(count_);
+    }
+
+private:
+    DrawEntity& next() { return list_[count_++]; }
+
+    EntityList& list_;
+    std::size_t count_ = 0;
+};
+
+struct Emitter {
+    EntityWriter& out;
+    int style;
+    bool loops;
+    int loopType;
+
+    void gulletGroup(const ToothGeometry& t, bool forwards) const {
+        switch (style) {
+        case DoubleRadius:
+            if (forwards) {
+                out.arc(t.Gullet1);
+                out.arc(t.Gullet2);
+            } else {
+                out.arc(t.Gullet2);
+                out.arc(t.Gullet1);
+            }
+            break;
+        case TripleRadius:
+            if (forwards) {
+                out.arc(t.Gullet1);
+                out.arc(t.Gullet2);
+                out.arcIfRound(t.Gullet3);
+            } else {
+                out.arcIfRound(t.Gullet3);
+                out.arc(t.Gullet2);
+                out.arc(t.Gullet1);
+            }
+            break;
+        case FlatBottom:
+            if (forwards) {
+                out.arc(t.Gullet1);
+                out.lineIfLong(t.FlatBottom);
+                out.arcIfRound(t.Gullet2);
+            } else {
+                out.arcIfRound(t.Gullet2);
+                out.lineIfLong(t.FlatBottom);
+                out.arc(t.Gullet1);
+            }
+            break;
+        default:
+            out.arc(t.Gullet);
+            break;
+        }
+    }
+
+    void clearanceGroup(const ToothGeometry& t) const {
+        if (style == ControlStyle) {
+            out.arc(t.RoundClear);
+            if (loops)
+                out.line(t.TipCorner);
+        } else {
+            out.line(t.Clearance);
+        }
+    }
+
+    void tail(const ToothGeometry& t) const {
+        if (loops && loopType == 1)
+            out.line(t.LoopChamfer);
+        else if (loops && loopType == 2)
+            out.arc(t.LoopRadius);
+        out.lineIfLong(t.ClipLine);
+        out.arcIfRound(t.ClipArc);
+    }
+
+    void standard(const ToothGeometry& t) const {
+        out.line(t.Face);
+        out.lineIfLong(t.Seat);
+        out.lineIfLong(t.FaceLower);
+        out.lineIfLong(t.Back);
+        gulletGroup(t, true);
+        clearanceGroup(t);
+        out.arcIfRound(t.BackRadius);
+        tail(t);
+    }
+
+    void variable(const ToothGeometry& t) const {
+        clearanceGroup(t);
+        out.arcIfRound(t.BackRadius);
+        out.lineIfLong(t.Back);
+        gulletGroup(t, false);
+        out.lineIfLong(t.FaceLower);
+        out.lineIfLong(t.Seat);
+        out.line(t.Face);
+        tail(t);
+    }
+};
+
+void convert(const ToothArray& teeth, EntityList& list, int n, bool variableOrder) {
+    // Never more teeth than there are records.
+    n = static_cast<int>(std::clamp<long long>(n, 0, static_cast<long long>(teeth.size())));
+    EntityWriter out(list, n);
+    if (n > 0) {
+        const Emitter emitter{out, teeth[0].Style, LoopsActiveNow(), LoopTypeSetting()};
+        for (int i = 0; i < n; ++i) {
+            const ToothGeometry& t = teeth[static_cast<std::size_t>(i)];
+            if (variableOrder)
+                emitter.variable(t);
+            else
+                emitter.standard(t);
+        }
+    }
+    out.finish();
+}
+
+void makeEmpty(EntityList& list) {
+    list.assign(1, DrawEntity{});
+    list[0].Count = 0;
+}
+
+} // namespace
+
+void TeethToEntities(const ToothArray& teeth, EntityList& list, int n) { convert(teeth, list, n, false); }
+
+void VariableTeethToEntities(const ToothArray& teeth, EntityList& list, int n) { convert(teeth, list, n, true); }
+
+// The outline stays empty until the tooth design can build tooth 0.
+void GenerateTeeth(SawData& /*saw*/, EntityList& list, bool loops) {
+    SetLoopsActive(loops && LoopsSetting());
+    makeEmpty(list);
+}
+
+void GenerateToothWindow(SawData& /*saw*/, EntityList& list) {
+    SetLoopsActive(false);
+    makeEmpty(list);
+}
+
+double ArcLengthAtDiameter(double diameter, double angle) {
+    const int places = DecimalPlacesSetting();
+    const double a = RoundDecimals(diameter * kPi, places);
+    const double b = RoundDecimals(angle / 360, places);
+    return RoundDecimals(a * b, places);
+}
+
+} // namespace vantrel

@@ -1,0 +1,37 @@
+// The tooth outline of a blade as entity lists: the whole blade, the teeth round its top, and
+// the conversion of tooth records into LINE and ARC entities.
+#pragma once
+
+#include "document/EntityList.h"
+#include "document/SawData.h"
+#include "geometry/ToothReplication.h"
+
+namespace vantrel {
+
+// The most teeth an outline is built for: twelve entities per tooth must fit a 16-bit count.
+constexpr int kMaxOutlineTeeth = 2730;
+
+// The tooth outline of the whole blade: designs tooth 0 (which writes the tooth design's
+// derived values back into saw), copies it round the blade (evenly, slot-clipped or by
+// variable-pitch segments) and converts every tooth. Tip loops are designed and drawn when
+// loops is true and the Loops setting is on (LoopsActive is left set accordingly). A blade
+// without teeth, with more than kMaxOutlineTeeth teeth, or whose variable pitch cannot be
+// built (after its message) gets an empty list.
+void GenerateTeeth(SawData& saw, EntityList& list, bool loops);
+
+// The teeth round the top of the blade, or one variable-pitch segment about the top, for the
+// printed tooth shape and segment pages. Never carries tip loops (clears LoopsActive).
+void GenerateToothWindow(SawData& saw, EntityList& list);
+
+// Replace list by the entities of records 0 .. n-1 (n is limited to the records there are),
+// with Count in element 0 and one blank element after the last entity. The style of record 0
+// decides for every tooth. TeethToEntities emits a tooth face first, VariableTeethToEntities
+// clearance first; both emit the same elements.
+void TeethToEntities(const ToothArray& teeth, EntityList& list, int n);
+void VariableTeethToEntities(const ToothArray& teeth, EntityList& list, int n);
+
+// Length of the arc that angle degrees span on a circle of the given diameter, from factors
+// each cut to DecimalPlaces first (so 24 in at 10 degrees gives 2.0938, not 2.0944).
+double ArcLengthAtDiameter(double diameter, double angle);
+
+} // namespace vantrel

@@ -1,0 +1,34 @@
+// The design of tooth 0 from the tooth section of a saw record: face and seat, gullet,
+// depth, back line, clearance land or round clearance, back radius and gullet areas.
+//
+// The design writes derived values back into the saw record it is given: the gullet depth
+// raised to what the gullet needs, the limited radii and width, the back radius reduced until
+// it fits, the areas, the face length and HasTooth.
+#pragma once
+
+#include "document/SawData.h"
+#include "geometry/ToothGeometry.h"
+
+namespace vantrel {
+
+// Designs tooth 0 into the caller's record (pass a blank one: elements the style does not
+// build keep what the record held) and updates the saw record. Always ends: a back radius
+// that keeps failing to fit is given up after a bounded number of passes.
+void CalculateTooth(SawData& saw, ToothGeometry& tooth);
+
+// Face, Seat and FaceLower from the tip down the hook.
+void StartToothFace(SawData& saw, ToothGeometry& tooth);
+
+// Moves the built gullet up or down so that it reaches GulletDepth below the tip circle.
+void AdjustGulletDepth(SawData& saw, ToothGeometry& tooth);
+// The same for the given depth, moving the back line with the gullet.
+void AdjustGulletDepthTo(SawData& saw, ToothGeometry& tooth, double depth);
+
+// The neighbour's clearance land, joined with the back line, then the gullet areas.
+void CalculateClearanceLine(SawData& saw, ToothGeometry& tooth);
+
+// Upper bound on the design passes of one CalculateTooth; after it the back radius is
+// given up (set to 0) and one last pass designs the tooth without it.
+constexpr int kMaxToothDesignPasses = 4000;
+
+} // namespace vantrel

@@ -1,0 +1,213 @@
+// Tooth records to entity lists: which elements each style emits, in which order, and the
+// list's shape (Count in element 0, one blank element after the last entity).
+#include "geometry/TeethEntities.h"
+
+#include "document/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace vantrel;
+
+namespace {
+
+// Every element of the record gets its own number, stored as a line's X1 or an arc's centre x,
+// and a non-zero length or radius, so that each entity tells which element it came from.
+const std::vector<std::string> kNames = {"",        "Face",       "Seat",        "FaceLower",  "Gullet",
+                                         "Gullet1", "Gullet2",    "Gullet3",     "FlatBottom", "Back",
+                                         "BackRadius", "Clearance", "RoundClear", "LoopChamfer", "LoopRadius",
+                                         "TipCorner", "ClipLine",  "ClipArc"};
+
+ToothLine markedLine(int id) { return ToothLine{double(id), 0, double(id), 1}; }
+ToothArc markedArc(int id) { return ToothArc{double(id), 0, 1, 0, 90, 0}; }
+
+ToothGeometry fullTooth(int style) {
+    ToothGeometry t;
+    t.Style = static_cast<std::int16_t>(style);
+    t.Face = markedLine(1);
+    t.Seat = markedLine(2);
+    t.FaceLower = markedLine(3);
+    t.Gullet = markedArc(4);
+    t.Gullet1 = markedArc(5);
+    t.Gullet2 = markedArc(6);
+    t.Gullet3 = markedArc(7);
+    t.FlatBottom = markedLine(8);
+    t.Back = markedLine(9);
+    t.BackRadius = markedArc(10);
+    t.Clearance = markedLine(11);
+    t.RoundClear = markedArc(12);
+    t.LoopChamfer = markedLine(13);
+    t.LoopRadius = markedArc(14);
+    t.TipCorner = markedLine(15);
+    t.ClipLine = markedLine(16);
+    t.ClipArc = markedArc(17);
+    return t;
+}
+
+// The element names of the list's entities, in order, after checking the list's shape.
+std::vector<std::string> namesOf(const EntityList& list) {
+    std::vector<std::string> names;
+    EXPECT_FALSE(list.empty());
+    if (list.empty())
+        return names;
+    const int count = list[0].Count;
+    EXPECT_EQ(list.size(), static_cast<std::size_t>(count) + 1);
+    EXPECT_EQ(list.back(), DrawEntity{}) << "the closing element is blank";
+    for (int i = 0; i < count; ++i) {
+        const DrawEntity& e = list[static_cast<std::size_t>(i)];
+        const EntityKind kind = KindOf(e);
+        EXPECT_TRUE(kind == EntityKind::Line || kind == EntityKind::Arc);
+        const double id = kind == EntityKind::Line ? e.X1 : e.CenterX;
+        names.push_back(id >= 1 && id < kNames.size() ? kNames[static_cast<std::size_t>(id)] : "blank");
+    }
+    return names;
+}
+
+using Names = std::vector<std::string>;
+
+struct LoopState {
+    bool active = LoopsActive;
+    std::int16_t type = Settings().LoopType;
+    ~LoopState() {
+        LoopsActive = active;
+        Settings().LoopType = type;
+    }
+};
+
+} // namespace
+
+TEST(TeethToEntities, NoTeethGiveOneBlankElement) {
+    EntityList list(5, MakeLine(1, 2, 3, 4));
+    TeethToEntities(ToothArray(3), list, 0);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0], DrawEntity{});
+}
+
+TEST(TeethToEntities, ElementsAndOrderByStyle) {
+    LoopState restore;
+    LoopsActive = false;
+    struct Case {
+        const char* name;
+        ToothGeometry tooth;
+        Names standard, variable;
+    };
+    ToothGeometry roundBack = fullTooth(RoundBack);
+    roundBack.Seat = ToothLine{1, 0, 1, 0};
+    roundBack.FaceLower = ToothLine{};
+    roundBack.ClipLine = ToothLine{};
+    roundBack.ClipArc = ToothArc{};
+    ToothGeometry control = roundBack;
+    control.Style = ControlStyle;
+    control.BackRadius.Radius = 0;
+    ToothGeometry triple = fullTooth(TripleRadius);
+    triple.Gullet3.Radius = 0;
+    ToothGeometry flat = fullTooth(FlatBottom);
+    flat.FlatBottom = ToothLine{8, 1, 8, 1};
+    flat.Gullet2.Radius = 0;
+    ToothGeometry odd = roundBack;
+    odd.Style = 9;
+    ToothGeometry doubleRadius = fullTooth(DoubleRadius);
+    doubleRadius.Gullet2.Radius = 0; // emitted whatever its radius for styles 4 and 5
+    const std::vector<Case> cases = {
+        {"round back, no seat", roundBack,
+         {"Face", "Back", "Gullet", "Clearance", "BackRadius"},
+         {"Clearance", "BackRadius", "Back", "Gullet", "Face"}},
+        {"control style", control, {"Face", "Back", "Gullet", "RoundClear"}, {"RoundClear", "Back", "Gullet", "Face"}},
+        {"style outside 1..6", odd,
+         {"Face", "Back", "Gullet", "Clearance", "BackRadius"},
+         {"Clearance", "BackRadius", "Back", "Gullet", "Face"}},
+        {"triple radius without a third arc", triple,
+         {"Face", "Seat", "FaceLower", "Back", "Gullet1", "Gullet2", "Clearance", "BackRadius", "ClipLine", "ClipArc"},
+         {"Clearance", "BackRadius", "Back", "Gullet2", "Gullet1", "FaceLower", "Seat", "Face", "ClipLine", "ClipArc"}},
+        {"flat bottom reduced to its first arc", flat,
+         {"Face", "Seat", "FaceLower", "Back", "Gullet1", "Clearance", "BackRadius", "ClipLine", "ClipArc"},
+         {"Clearance", "BackRadius", "Back", "Gullet1", "FaceLower", "Seat", "Face", "ClipLine", "ClipArc"}},
+        {"double radius", doubleRadius,
+         {"Face", "Seat", "FaceLower", "Back", "Gullet1", "Gullet2", "Clearance", "BackRadius", "ClipLine", "ClipArc"},
+         {"Clearance", "BackRadius", "Back", "Gullet2", "Gullet1", "FaceLower", "Seat", "Face", "ClipLine", "ClipArc"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EntityList list;
+        TeethToEntities(ToothArray{c.tooth}, list, 1);
+        EXPECT_EQ(namesOf(list), c.standard);
+        VariableTeethToEntities(ToothArray{c.tooth}, list, 1);
+        EXPECT_EQ(namesOf(list), c.variable);
+    }
+}
+
+TEST(TeethToEntities, BlankRecordStillEmitsItsUnconditionalElements) {
+    LoopState restore;
+    LoopsActive = false;
+    struct Case {
+        int style;
+        std::vector<EntityKind> kinds;
+    };
+    using K = EntityKind;
+    for (const Case& c : std::vector<Case>{{0, {K::Line, K::Arc, K::Line}},
+                                           {ControlStyle, {K::Line, K::Arc, K::Arc}},
+                                           {DoubleRadius, {K::Line, K::Arc, K::Arc, K::Line}},
+                                           {FlatBottom, {K::Line, K::Arc, K::Line}}}) {
+        SCOPED_TRACE(c.style);
+        ToothGeometry blank;
+        blank.Style = static_cast<std::int16_t>(c.style);
+        EntityList list;
+        TeethToEntities(ToothArray{blank}, list, 1);
+        ASSERT_EQ(list[0].Count, static_cast<int>(c.kinds.size()));
+        for (std::size_t i = 0; i < c.kinds.size(); ++i)
+            EXPECT_EQ(KindOf(list[i]), c.kinds[i]) << i;
+    }
+}
+
+TEST(TeethToEntities, LoopsOnFillTwelveEntitiesPerTooth) {
+    LoopState restore;
+    LoopsActive = true;
+    for (const int type : {1, 2}) {
+        Settings().LoopType = static_cast<std::int16_t>(type);
+        for (const int style : {TripleRadius, FlatBottom}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << " loop type " << type);
+            const int n = 25;
+            ToothArray teeth(static_cast<std::size_t>(n), fullTooth(style));
+            EntityList list;
+            TeethToEntities(teeth, list, n);
+            EXPECT_EQ(list[0].Count, n * 12);
+            const Names names = namesOf(list);
+            EXPECT_EQ(names[9], type == 1 ? "LoopChamfer" : "LoopRadius");
+        }
+    }
+    // Control Style gets its tip corner whatever the loop type; no loop element beyond 1 and 2.
+    Settings().LoopType = 3;
+    ToothGeometry control = fullTooth(ControlStyle);
+    EntityList list;
+    TeethToEntities(ToothArray{control}, list, 1);
+    EXPECT_EQ(namesOf(list), (Names{"Face", "Seat", "FaceLower", "Back", "Gullet", "RoundClear", "TipCorner",
+                                    "BackRadius", "ClipLine", "ClipArc"}));
+}
+
+TEST(TeethToEntities, StyleOfRecordZeroDecidesForEveryTooth) {
+    LoopState restore;
+    LoopsActive = false;
+    ToothArray teeth{fullTooth(SquareBack), fullTooth(FlatBottom)};
+    teeth[1].Style = 0; // copies never carry the style
+    EntityList list;
+    TeethToEntities(teeth, list, 2);
+    const Names names = namesOf(list);
+    ASSERT_EQ(names.size(), 18u);
+    EXPECT_EQ(names[13], "Gullet");
+}
+
+TEST(TeethToEntities, NeverReadsPastTheRecords) {
+    EntityList list;
+    TeethToEntities(ToothArray(2, fullTooth(SquareBack)), list, 40);
+    EXPECT_EQ(list[0].Count, 2 * 9);
+    TeethToEntities(ToothArray(2, fullTooth(SquareBack)), list, -4);
+    EXPECT_EQ(list.size(), 1u);
+}
+
+TEST(ArcLengthAtDiameter, EachFactorIsRoundedFirst) {
+    EXPECT_DOUBLE_EQ(ArcLengthAtDiameter(10, 36), 3.14159);
+    EXPECT_DOUBLE_EQ(ArcLengthAtDiameter(24, 10), 2.0938); // 75.39822 x 0.02777, not 2.0944
+}

@@ -1,0 +1,164 @@
+// Copies of a tooth round the blade: the turn of one record, the even blade and the top window.
+#include "geometry/ToothReplication.h"
+
+#include "document/Settings.h"
+#include "geometry/Trig.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace vantrel;
+
+namespace {
+
+// A tooth whose tip stands at (0, 10) and whose other elements are small distinct pieces near
+// it, so that every element's turn can be followed.
+ToothGeometry sampleTooth() {
+    ToothGeometry t;
+    t.Style = RoundBack;
+    t.Face = {0, 10, -0.05, 9.86};
+    t.Seat = {-0.05, 9.86, 0.02, 9.84};
+    t.FaceLower = {0.02, 9.84, -0.01, 9.7};
+    t.Gullet = {0.23, 9.75, 0.3, 160, 320, 0.277};
+    t.Back = {0.46, 9.56, 0.68, 9.83};
+    t.BackRadius = {0.76, 9.76, 0.1, 91, 140, 0};
+    t.Clearance = {0.76, 9.86, 1.56, 9.88};
+    t.LoopChamfer = {0, 10, 0.1, 9.99};
+    t.LoopRadius = {0.05, 9.95, 0.05, 10, 80, 0};
+    t.TipCorner = {0, 10, 0.2, 9.98};
+    return t;
+}
+
+double tipAngle(const ToothGeometry& t) { return PointAngle(PlanePoint{0, 0}, PlanePoint{t.Face.X1, t.Face.Y1}); }
+
+struct LoopSettings {
+    bool active = LoopsActive;
+    std::int16_t type = Settings().LoopType;
+    ~LoopSettings() {
+        LoopsActive = active;
+        Settings().LoopType = type;
+    }
+};
+
+} // namespace
+
+TEST(RotateTooth, ArcAnglesComeBackIntoRangeByOneStep) {
+    ToothGeometry source = sampleTooth();
+    source.Gullet.StartAngle = 350;
+    source.Gullet.EndAngle = 0;
+    ToothGeometry dest;
+    RotateTooth(source, dest, 20);
+    EXPECT_DOUBLE_EQ(dest.Gullet.StartAngle, 10);
+    EXPECT_DOUBLE_EQ(dest.Gullet.EndAngle, 20);
+    RotateTooth(source, dest, -10);
+    EXPECT_DOUBLE_EQ(dest.Gullet.StartAngle, 340);
+    // 0 - 10 is rounded before it is brought into range, and the rounding moves -10 toward
+    // zero (-9.99999): the end lands a unit of the last decimal past 350.
+    EXPECT_DOUBLE_EQ(dest.Gullet.EndAngle, 350.00001);
+}
+
+TEST(RotateTooth, KeepsStyleAndExtraAndJoinsTheFacePieces) {
+    const ToothGeometry source = sampleTooth();
+    ToothGeometry dest;
+    dest.Style = 0;
+    dest.Gullet.Extra = 9;
+    RotateTooth(source, dest, 37.5);
+    EXPECT_EQ(dest.Style, 0);
+    EXPECT_EQ(dest.Gullet.Extra, 9);
+    EXPECT_NEAR(tipAngle(dest), 90 + 37.5, 1e-4);
+    EXPECT_EQ(dest.Seat.X1, dest.Face.X2);
+    EXPECT_EQ(dest.Seat.Y1, dest.Face.Y2);
+    EXPECT_EQ(dest.FaceLower.X1, dest.Seat.X2);
+    EXPECT_EQ(dest.FaceLower.Y1, dest.Seat.Y2);
+    // Every distance from the blade centre is kept to the rounding of the turn.
+    const auto radius = [](double x, double y) { return std::hypot(x, y); };
+    EXPECT_NEAR(radius(dest.Clearance.X2, dest.Clearance.Y2), radius(1.56, 9.88), 2e-5);
+    EXPECT_NEAR(radius(dest.Gullet.CenterX, dest.Gullet.CenterY), radius(0.23, 9.75), 2e-5);
+    EXPECT_EQ(dest.Gullet.Radius, 0.3);
+    EXPECT_DOUBLE_EQ(dest.BackRadius.StartAngle, 128.5);
+}
+
+TEST(RotateTooth, LoopElementsOnlyWhileLoopsAreActive) {
+    LoopSettings restore;
+    const ToothGeometry source = sampleTooth();
+    struct Case {
+        bool active;
+        int type;
+        bool chamfer, radius, corner;
+    };
+    for (const Case& c : std::vector<Case>{{false, 1, false, false, false},
+                                           {true, 1, true, false, true},
+                                           {true, 2, false, true, true},
+                                           {true, 3, false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.active << " " << c.type);
+        LoopsActive = c.active;
+        Settings().LoopType = static_cast<std::int16_t>(c.type);
+        ToothGeometry dest;
+        RotateTooth(source, dest, 90);
+        EXPECT_EQ(dest.LoopChamfer != ToothLine{}, c.chamfer);
+        EXPECT_EQ(dest.LoopRadius.Radius != 0, c.radius);
+        EXPECT_EQ(dest.TipCorner != ToothLine{}, c.corner);
+    }
+}
+
+TEST(CalculateStandardSaw, EveryToothIsToothZeroTurnedByTheAccumulatedPitch) {
+    for (const int n : {4, 7, 36, 60, 200}) {
+        SCOPED_TRACE(n);
+        SawData saw;
+        saw.NumTeeth = static_cast<std::int16_t>(n);
+        ToothArray teeth(static_cast<std::size_t>(n) + 1);
+        teeth[0] = sampleTooth();
+        CalculateStandardSaw(saw, n, teeth);
+        double a = 0;
+        for (int i = 1; i < n; ++i) {
+            a += 360.0 / n;
+            ToothGeometry expected;
+            RotateTooth(teeth[0], expected, a);
+            ASSERT_EQ(teeth[static_cast<std::size_t>(i)], expected) << i;
+        }
+        EXPECT_EQ(teeth[static_cast<std::size_t>(n)], ToothGeometry{});
+    }
+}
+
+TEST(CalculateStandardSaw, ShortArraysAndNoTeethAreLeftAlone) {
+    SawData saw;
+    ToothArray teeth(3);
+    teeth[0] = sampleTooth();
+    CalculateStandardSaw(saw, 10, teeth); // fewer records than teeth: only those are written
+    EXPECT_NEAR(tipAngle(teeth[2]), 162, 1e-4);
+    ToothArray one(1, sampleTooth());
+    CalculateStandardSaw(saw, 0, one);
+    CalculateStandardSaw(saw, -5, one);
+    EXPECT_EQ(one[0], sampleTooth());
+}
+
+TEST(CalculateToothWindow, TeethRoundTheTop) {
+    struct Case {
+        int n, count, left;
+    };
+    for (const Case& c : std::vector<Case>{{36, 15, 7}, {40, 16, 8}, {30, 13, 6}, {60, 23, 11}, {4, 4, 2}}) {
+        SCOPED_TRACE(c.n);
+        ToothArray teeth(static_cast<std::size_t>(c.n) + 1);
+        teeth[0] = sampleTooth();
+        ASSERT_EQ(CalculateToothWindow(c.n, teeth), c.count);
+        const double pitch = 360.0 / c.n;
+        for (int i = 1; i < c.count; ++i) {
+            // Teeth 1..left stand counter-clockwise of the top, the rest clockwise.
+            const double expected = i <= c.left ? 90 + i * pitch : 90 - (i - c.left) * pitch;
+            EXPECT_NEAR(tipAngle(teeth[static_cast<std::size_t>(i)]), std::fmod(expected + 360, 360), 1e-3) << i;
+        }
+    }
+}
+
+TEST(CalculateToothWindow, SmallBladesShowEveryToothOnce) {
+    for (const int n : {1, 2, 3}) {
+        ToothArray teeth(static_cast<std::size_t>(n) + 1);
+        teeth[0] = sampleTooth();
+        EXPECT_EQ(CalculateToothWindow(n, teeth), n);
+    }
+    ToothArray teeth(1);
+    EXPECT_EQ(CalculateToothWindow(0, teeth), 0);
+    EXPECT_EQ(CalculateToothWindow(-3, teeth), 0);
+}
