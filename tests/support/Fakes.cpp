@@ -1,6 +1,8 @@
 // Test doubles for the platform services.
 #include "support/Fakes.h"
 
+#include "document/Paths.h"
+
 namespace vantrel::testing {
 
 MsgAnswer FakeMessages::show(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons) {
@@ -77,7 +79,8 @@ bool FakeDesktop::startProgram(const QString& program, const QStringList&) {
     return succeed;
 }
 
-FakePlatform::FakePlatform() : saved_(platform()) {
+FakePlatform::FakePlatform() : saved_(platform()), savedSettings_(Settings()) {
+    SetDocumentBaseForTesting(documents.path());
     Platform& p = platform();
     p.setMessages(&messages);
     p.setFiles(&files);
@@ -86,6 +89,10 @@ FakePlatform::FakePlatform() : saved_(platform()) {
     p.setDesktop(&desktop);
 }
 
-FakePlatform::~FakePlatform() { platform() = saved_; }
+FakePlatform::~FakePlatform() {
+    platform() = saved_;
+    Settings() = savedSettings_;
+    SetDocumentBaseForTesting(QString());
+}
 
 } // namespace vantrel::testing

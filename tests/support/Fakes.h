@@ -1,9 +1,11 @@
 // Test doubles for the platform services: they record what was asked and answer from a script.
 #pragma once
 
+#include "document/Settings.h"
 #include "platform/Platform.h"
 
 #include <QMap>
+#include <QTemporaryDir>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -64,8 +66,11 @@ public:
 };
 
 // Installs a full set of fakes for the life of a test and restores the previous services after.
+// It also points the document folders at a temporary folder and restores the settings record
+// afterwards, so no test touches the user's own folders or leaks settings into the next test.
 class FakePlatform {
 public:
+    QTemporaryDir documents;
     FakeMessages messages;
     FakeFileChooser files;
     MemorySettingsStore settings;
@@ -79,6 +84,7 @@ public:
 
 private:
     Platform saved_;
+    AppSettings savedSettings_;
 };
 
 } // namespace vantrel::testing
