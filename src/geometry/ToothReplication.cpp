@@ -20,8 +20,8 @@ void turnPoint(double& x, double& y, double angle, int places) {
     PlanePoint p{x, y};
     PlanePoint out = p;
     RotatePoint(p, out, angle);
-    x = RoundDecimals(out.X, places);
-    y = RoundDecimals(out.Y, places);
+    x = RoundTo(out.X, places);
+    y = RoundTo(out.Y, places);
 }
 
 PolarForm polarOf(double x, double y) {
@@ -37,8 +37,8 @@ void turnPolar(const PolarForm& f, double& x, double& y, double angle, int place
     NormalizeAngle(t);
     PlanePoint out{x, y};
     PolarPoint(PlanePoint{}, out, f.distance, t);
-    x = RoundDecimals(out.X, places);
-    y = RoundDecimals(out.Y, places);
+    x = RoundTo(out.X, places);
+    y = RoundTo(out.Y, places);
 }
 
 namespace {
@@ -52,9 +52,9 @@ void turnLine(const PreparedLine& p, ToothLine& dest, double angle, int places) 
 
 void turnArc(const ToothArc& source, const PolarForm& centre, ToothArc& dest, double angle, int places) {
     turnPolar(centre, dest.CenterX, dest.CenterY, angle, places);
-    dest.StartAngle = RoundDecimals(source.StartAngle + angle, places);
-    dest.EndAngle = RoundDecimals(source.EndAngle + angle, places);
-    dest.Radius = RoundDecimals(source.Radius, places);
+    dest.StartAngle = RoundTo(source.StartAngle + angle, places);
+    dest.EndAngle = RoundTo(source.EndAngle + angle, places);
+    dest.Radius = RoundTo(source.Radius, places);
 }
 
 PolarForm centreOf(const ToothArc& a) { return polarOf(a.CenterX, a.CenterY); }
@@ -97,7 +97,7 @@ void TurnPrepared(const PreparedTooth& p, ToothGeometry& dest, double angle, con
     turnArc(s.RoundClear, p.roundClear, dest.RoundClear, angle, places);
     if (variable) {
         // The round clearance starts at the neighbour's tip, which keeps the even pitch too.
-        dest.RoundClear.StartAngle = RoundDecimals(s.RoundClear.StartAngle + variable->nominal, places);
+        dest.RoundClear.StartAngle = RoundTo(s.RoundClear.StartAngle + variable->nominal, places);
     } else {
         // A variable-pitch blade has no slot-clipped teeth.
         turnLine(p.clipLine, dest.ClipLine, angle, places);
@@ -124,7 +124,7 @@ void bringArcAnglesIntoRange(ToothGeometry& tooth, int places) {
                 *a -= 360;
             else if (*a < 0)
                 *a += 360;
-            *a = RoundDecimals(*a, places);
+            *a = RoundTo(*a, places);
         }
     }
 }
