@@ -217,3 +217,108 @@ TEST(SawExport, ExportedFileOpensInEzdxf) {
     EXPECT_EQ(check.lines.front(), QStringLiteral("LINE 1.0 0.0 1.0 1.0"));
     EXPECT_EQ(check.lines.back(), QStringLiteral("LINE 5.0 49.0 5.0 50.0"));
 }
+
+namespace {
+
+// True when `read` holds the entities of `written` (blank elements skipped) with the values the
+// file carries, equal to the 15 significant digits it writes.
+::testing::AssertionResult SameDrawing(const EntityList& written, const EntityList& read) {
+    std::vector<const DrawEntity*> entities;
+    ForEachEntity(written, [&](const DrawEntity& e) { entities.push_back(&e); });
+    if (entities.size() != static_cast<std::size_t>(EntityCount(read)))
+        return ::testing::AssertionFailure() << entities.size() << " written, " << EntityCount(read) << " read";
+    auto near = [](double a, double b) { return std::abs(a - b) <= 1e-13 * std::max(1.0, std::abs(a)); };
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        const DrawEntity& w = *entities[i];
+        const DrawEntity& r = read[i];
+        const double a[] = {w.X1, w.Y1, w.X2, w.Y2, w.X3, w.Y3, w.X4, w.Y4, w.CenterX, w.CenterY,
+                            w.Radius, w.StartAngle, w.EndAngle, w.TextHeight};
+        const double b[] = {r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, r.X4, r.Y4, r.CenterX, r.CenterY,
+                            r.Radius, r.StartAngle, r.EndAngle, r.TextHeight};
+        bool same = KindOf(w) == KindOf(r) && w.Text == r.Text;
+        for (std::size_t k = 0; k < std::size(a); ++k)
+            same = same && near(a[k], b[k]);
+        if (!same)
+            return ::testing::AssertionFailure() << "entity " << i << " differs";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// Saws built by the program's own generators: the file reads back as the list that was built,
+// and ezdxf opens it without audit errors.
+TEST(SawExport, RealSawsReadBackAndPassEzdxf) {
+    EntityList importedOutline;
+    {
+        const DxfReadResult golden = ReadDxfEntities(QStringLiteral(VANTREL_TEST_DATA "/dxf/every-kind.dxf"), 128000);
+        ASSERT_EQ(golden.status, DxfReadStatus::Read);
+        importedOutline = golden.entities;
+    }
+    auto pinholes = [](SawData& s) {
+        s.HasPinholes = kOn;
+        s.PinholeSet[0] = {1, 6, 0.375, 4, 15, {}};
+    };
+    const struct {
+        const char* name;
+        void (*make)(SawData&);
+    } saws[] = {
+        {"round bore, two keyway sets, pinholes",
+         [](SawData& s) {
+             s.HasKeyways = kOn;
+             s.Bore.BoreStyle = RoundBore;
+             s.Bore.BoreDiameter = 2;
+             s.KeywaySet[0].Sets = 2;
+             s.KeywaySet[0].Number = 2;
+             s.KeywaySet[0].Width = 0.5;
+             s.KeywaySet[0].Depth = 0.25;
+             s.KeywaySet[0].FilletRadius = 0.0625;
+             s.KeywaySet[1].Number = 1;
+             s.KeywaySet[1].Width = 0.25;
+             s.KeywaySet[1].Depth = 0.125;
+             s.KeywaySet[1].StartAngle = 45;
+         }},
+        {"lobe spline with pinholes",
+         [](SawData& s) {
+             s.HasBore = kOn;
+             s.Bore.BoreStyle = LobeSpline;
+             s.Bore.MajorDiameter = 5;
+             s.Bore.MinorDiameter = 4.5;
+             s.Bore.LobeDiameter = 0.53;
+             s.Bore.NumLobes = 20;
+         }},
+        {"imported outline with solids and texts",
+         [](SawData& s) {
+             s.HasBore = kOn;
+             s.Bore.BoreStyle = ImportBore;   // no file: the kept outline is drawn
+         }},
+    };
+    for (const auto& c : saws) {
+        SCOPED_TRACE(c.name);
+        FakePlatform fake;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("saw.dxf"));
+        SawData saw;
+        pinholes(saw);
+        c.make(saw);
+        EntityList kept = importedOutline;
+        const SawExportGenerators generators = DefaultSawExportGenerators(kept);
+
+        SawData built = saw;
+        EntityList list;
+        ASSERT_TRUE(GenerateSawForExport(built, list, generators));
+        ASSERT_GT(EntityCount(list), 6);
+        ASSERT_TRUE(ExportSawToDxf(saw, path, generators));
+        EXPECT_TRUE(fake.messages.shown.empty());
+
+        const DxfReadResult back = ReadDxfEntities(path, 128000);
+        ASSERT_EQ(back.status, DxfReadStatus::Read);
+        EXPECT_TRUE(SameDrawing(list, back.entities));
+
+        const EzdxfCheck check = RunEzdxf(path);
+        if (!check.available)
+            GTEST_SKIP() << "python3-ezdxf is not installed";
+        EXPECT_EQ(check.exitCode, 0) << check.lines.join('\n').toStdString();
+        EXPECT_EQ(check.lines.size(), EntityCount(back.entities));
+    }
+}
