@@ -1,6 +1,7 @@
 // Bore outlines by style and the imported-bore file choice.
 #include "features/Bore.h"
 
+#include "document/DxfReader.h"
 #include "document/Paths.h"
 #include "document/Settings.h"
 #include "features/InvoluteSpline.h"
@@ -43,11 +44,14 @@ void GenerateBore(BoreData& bore, EntityList& list, bool loops, EntityList& impo
         break;
     case ImportBore: {
         const QString path = BoreFilePath(bore);
-        if (CanOpenFile(path)) {
+        // A file that opens but yields no outline (the reader has told the user why) must
+        // not wipe the outline kept with the saw, which is saved with it: it is drawn as for a
+        // missing file.
+        if (CanOpenFile(path) && ReadDxfFile(list, path)) {
             importBoreEntities = NewEntityList();
-            ReadDxfFileStandIn(list, path);
             AppendEntities(importBoreEntities, list);
         } else {
+            list = NewEntityList();
             AppendEntities(list, importBoreEntities);
         }
         break;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "document/EntityList.h"
-#include "features/Standins.h"
 #include "geometry/Precision.h"
 #include "geometry/ToothGeometry.h"
 #include "geometry/Trig.h"

@@ -101,6 +101,78 @@ TEST(Bore, ImportedBoreWithoutItsFileDrawsTheKeptOutline) {
     EXPECT_EQ(EntityCount(list), 0);
 }
 
+QString WriteDxf(const QTemporaryDir& dir, const char* name, const char* entities) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write("0\r\nSECTION\r\n2\r\nENTITIES\r\n");
+        f.write(entities);
+        f.write("0\r\nENDSEC\r\n0\r\nEOF\r\n");
+    }
+    return path;
+}
+
+constexpr const char* kOneCircle = "0\r\nCIRCLE\r\n8\r\n0\r\n10\r\n0\r\n20\r\n0\r\n40\r\n1.5\r\n";
+constexpr const char* kTwoLines =
+    "0\r\nLINE\r\n10\r\n0\r\n20\r\n0\r\n11\r\n1\r\n21\r\n0\r\n"
+    "0\r\nLINE\r\n10\r\n1\r\n20\r\n0\r\n11\r\n0\r\n21\r\n1\r\n";
+
+TEST(Bore, ImportedBoreIsReadAndKeptWithItsDocument) {
+    testing::FakePlatform fakes;
+    QTemporaryDir dir;
+    BoreData bore = Bore(ImportBore);
+    SetBoreFilePath(bore, WriteDxf(dir, "hub.dxf", kOneCircle));
+    EntityList document;   // the list kept with the saw (saved after its record)
+    EntityList list;
+    GenerateBore(bore, list, true, document);
+    ASSERT_EQ(EntityCount(list), 1);
+    EXPECT_EQ(KindOf(list[0]), EntityKind::Circle);
+    EXPECT_EQ(list[0].Radius, 1.5);
+    ASSERT_EQ(EntityCount(document), 1);
+    EXPECT_EQ(document[0].Radius, 1.5);
+    EXPECT_EQ(document[1], DrawEntity{});
+
+    // An editor previews another file with a list of its own: the document's stays.
+    BoreData edited = bore;
+    SetBoreFilePath(edited, WriteDxf(dir, "other.dxf", kTwoLines));
+    EntityList previewKept = document;
+    EntityList preview;
+    GenerateBore(edited, preview, false, previewKept);
+    EXPECT_EQ(EntityCount(preview), 2);
+    EXPECT_EQ(EntityCount(previewKept), 2);
+    EXPECT_EQ(EntityCount(document), 1);
+
+    // Once the file is gone, the outline read before is drawn.
+    ASSERT_TRUE(QFile::remove(BoreFilePath(bore)));
+    GenerateBore(bore, list, true, document);
+    ASSERT_EQ(EntityCount(list), 1);
+    EXPECT_EQ(list[0].Radius, 1.5);
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// A file that is there but holds no outline must not wipe the outline saved with the saw.
+TEST(Bore, UnreadableFileKeepsTheSavedOutline) {
+    QTemporaryDir dir;
+    const char* contents[] = {"this is no drawing", "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n"};
+    for (const char* text : contents) {
+        SCOPED_TRACE(text);
+        testing::FakePlatform fakes;
+        const QString path = dir.filePath("broken.dxf");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        f.close();
+        BoreData bore = Bore(ImportBore);
+        SetBoreFilePath(bore, path);
+        EntityList kept = StoredOutline();
+        EntityList list;
+        GenerateBore(bore, list, true, kept);
+        EXPECT_EQ(kept, StoredOutline());
+        EXPECT_EQ(EntityCount(list), 2);
+        EXPECT_EQ(fakes.messages.shown.size(), 1u);   // the reader says what is wrong
+    }
+}
+
 TEST(Bore, BoreFilePathLosesItsPadding) {
     BoreData bore;
     SetBoreFilePath(bore, "/home/saws/bores/hub 1.dxf");
