@@ -69,7 +69,11 @@ bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& setList) {
     }
     SlotList slotList(static_cast<std::size_t>(N) + 1);
     const PlanePoint gulletCentre{tooth.Gullet.CenterX, tooth.Gullet.CenterY};
-    const bool gulletStyle = saw.ToothStyle != DoubleRadius && saw.ToothStyle != TripleRadius;
+    // Quiet and Simple slots hang from the single gullet arc; Double Radius, Triple Radius and
+    // Flat Bottom teeth have none (a Flat Bottom set would otherwise be placed about the saw
+    // centre, from an arc the tooth never designed).
+    const bool gulletStyle =
+        saw.ToothStyle != DoubleRadius && saw.ToothStyle != TripleRadius && saw.ToothStyle != FlatBottom;
 
     switch (set.Style) {
     case NoSlotStyle:

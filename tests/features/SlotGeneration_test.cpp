@@ -146,7 +146,7 @@ TEST(GenerateSlots, EachStyleGivesItsEntitiesPerSlot) {
 
 TEST(GenerateSlots, QuietAndSimpleSetsNeedASingleGulletArc) {
     ::vantrel::testing::FakePlatform platform;
-    for (const std::int16_t toothStyle : {DoubleRadius, TripleRadius})
+    for (const std::int16_t toothStyle : {DoubleRadius, TripleRadius, FlatBottom})
         for (const SlotSet& set : {QuietSet(), SimpleSet()}) {
             SawData saw = Saw(toothStyle);
             saw.SlotSet[0] = set;
