@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kMostEntitiesPerTooth = 12;
 
-double lineLength(const ToothLine& l) { return PointDistance(PlanePoint{l.X1, l.Y1}, PlanePoint{l.X2, l.Y2}); }
+double lineLength(const ToothLine& l) {
+    return PointDistance(PlanePoint{l.X1, l.Y1}, PlanePoint{l.X2, l.Y2});
+}
 
 // Writes the entities of one conversion into a list sized once for the worst case.
 class EntityWriter {
@@ -187,9 +189,13 @@ bool designToothZero(SawData& saw, ToothArray& teeth) {
 
 } // namespace
 
-void TeethToEntities(const ToothArray& teeth, EntityList& list, int n) { convert(teeth, list, n, false); }
+void TeethToEntities(const ToothArray& teeth, EntityList& list, int n) {
+    convert(teeth, list, n, false);
+}
 
-void VariableTeethToEntities(const ToothArray& teeth, EntityList& list, int n) { convert(teeth, list, n, true); }
+void VariableTeethToEntities(const ToothArray& teeth, EntityList& list, int n) {
+    convert(teeth, list, n, true);
+}
 
 void GenerateTeeth(SawData& saw, EntityList& list, bool loops) {
     SetLoopsActive(loops && LoopsSetting());

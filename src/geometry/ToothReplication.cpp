@@ -10,11 +10,21 @@ namespace vantrel {
 
 namespace detail {
 
-int DecimalPlacesSetting() { return GeometryDecimalPlaces(); }
-int LoopTypeSetting() { return Settings().LoopType; }
-bool LoopsSetting() { return Settings().Loops; }
-bool LoopsActiveNow() { return LoopsActive; }
-void SetLoopsActive(bool on) { LoopsActive = on; }
+int DecimalPlacesSetting() {
+    return GeometryDecimalPlaces();
+}
+int LoopTypeSetting() {
+    return Settings().LoopType;
+}
+bool LoopsSetting() {
+    return Settings().Loops;
+}
+bool LoopsActiveNow() {
+    return LoopsActive;
+}
+void SetLoopsActive(bool on) {
+    LoopsActive = on;
+}
 
 void turnPoint(double& x, double& y, double angle, int places) {
     PlanePoint p{x, y};
@@ -43,7 +53,9 @@ void turnPolar(const PolarForm& f, double& x, double& y, double angle, int place
 
 namespace {
 
-PreparedLine prepareLine(const ToothLine& l) { return PreparedLine{polarOf(l.X1, l.Y1), polarOf(l.X2, l.Y2)}; }
+PreparedLine prepareLine(const ToothLine& l) {
+    return PreparedLine{polarOf(l.X1, l.Y1), polarOf(l.X2, l.Y2)};
+}
 
 void turnLine(const PreparedLine& p, ToothLine& dest, double angle, int places) {
     turnPolar(p.p1, dest.X1, dest.Y1, angle, places);
@@ -57,7 +69,9 @@ void turnArc(const ToothArc& source, const PolarForm& centre, ToothArc& dest, do
     dest.Radius = RoundTo(source.Radius, places);
 }
 
-PolarForm centreOf(const ToothArc& a) { return polarOf(a.CenterX, a.CenterY); }
+PolarForm centreOf(const ToothArc& a) {
+    return polarOf(a.CenterX, a.CenterY);
+}
 
 } // namespace
 
@@ -66,10 +80,10 @@ PreparedTooth::PreparedTooth(const ToothGeometry& tooth)
       faceLowerEnd(polarOf(tooth.FaceLower.X2, tooth.FaceLower.Y2)), back(prepareLine(tooth.Back)),
       flatBottom(prepareLine(tooth.FlatBottom)), clearance(prepareLine(tooth.Clearance)),
       clipLine(prepareLine(tooth.ClipLine)), loopChamfer(prepareLine(tooth.LoopChamfer)),
-      tipCorner(prepareLine(tooth.TipCorner)), gullet(centreOf(tooth.Gullet)), gullet1(centreOf(tooth.Gullet1)),
-      gullet2(centreOf(tooth.Gullet2)), gullet3(centreOf(tooth.Gullet3)), backRadius(centreOf(tooth.BackRadius)),
-      roundClear(centreOf(tooth.RoundClear)), loopRadius(centreOf(tooth.LoopRadius)),
-      clipArc(centreOf(tooth.ClipArc)) {}
+      tipCorner(prepareLine(tooth.TipCorner)), gullet(centreOf(tooth.Gullet)),
+      gullet1(centreOf(tooth.Gullet1)), gullet2(centreOf(tooth.Gullet2)), gullet3(centreOf(tooth.Gullet3)),
+      backRadius(centreOf(tooth.BackRadius)), roundClear(centreOf(tooth.RoundClear)),
+      loopRadius(centreOf(tooth.LoopRadius)), clipArc(centreOf(tooth.ClipArc)) {}
 
 void TurnPrepared(const PreparedTooth& p, ToothGeometry& dest, double angle, const VariableTurn* variable) {
     if (!std::isfinite(angle) || (variable && !std::isfinite(variable->nominal)))
@@ -141,7 +155,8 @@ void CalculateUnclippedSaw(int n, ToothArray& teeth) {
     if (n < 1 || teeth.empty())
         return;
     const double pitch = 360.0 / n;
-    const auto last = static_cast<int>(std::min<long long>(n - 1LL, static_cast<long long>(teeth.size()) - 1));
+    const auto last =
+        static_cast<int>(std::min<long long>(n - 1LL, static_cast<long long>(teeth.size()) - 1));
     // The angle is accumulated tooth by tooth; the outlines depend on this summing.
     const PreparedTooth tooth0(teeth[0]);
     double a = 0;

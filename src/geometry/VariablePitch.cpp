@@ -26,7 +26,8 @@ constexpr int kSubscriptOutOfRange = 9;
 constexpr int kInvalidArgument = 5;
 
 void reportVariableSawError(int number) {
-    ShowMessage(QStringLiteral("Error in function CalculateVariableSaw  Error Number ") + QString::number(number),
+    ShowMessage(QStringLiteral("Error in function CalculateVariableSaw  Error Number ") +
+                    QString::number(number),
                 QStringLiteral("Vantrel"));
 }
 
@@ -76,8 +77,12 @@ void buildFirstSegment(SawData& saw, int n, ToothArray& teeth, int k) {
     }
 }
 
-PlanePoint p1(const ToothLine& l) { return PlanePoint{l.X1, l.Y1}; }
-PlanePoint p2(const ToothLine& l) { return PlanePoint{l.X2, l.Y2}; }
+PlanePoint p1(const ToothLine& l) {
+    return PlanePoint{l.X1, l.Y1};
+}
+PlanePoint p2(const ToothLine& l) {
+    return PlanePoint{l.X2, l.Y2};
+}
 
 } // namespace
 

@@ -61,7 +61,9 @@ std::pair<PlanePoint, PlanePoint> endsOf(const DrawEntity& e) {
     return {arcPoint(e, e.StartAngle), arcPoint(e, e.EndAngle)};
 }
 
-double gap(const PlanePoint& a, const PlanePoint& b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
+double gap(const PlanePoint& a, const PlanePoint& b) {
+    return std::hypot(a.X - b.X, a.Y - b.Y);
+}
 
 // The outline is closed: every end of every entity meets an end of another entity.
 void expectClosed(const EntityList& list) {
@@ -80,8 +82,8 @@ void expectClosed(const EntityList& list) {
                 nearest = std::min(nearest, gap(ends[i], ends[j]));
         if (nearest > kJoin) {
             ++open;
-            ADD_FAILURE() << "entity " << i / 2 << " end " << i % 2 << " at (" << ends[i].X << ", " << ends[i].Y
-                          << ") meets nothing; nearest end " << nearest << " away";
+            ADD_FAILURE() << "entity " << i / 2 << " end " << i % 2 << " at (" << ends[i].X << ", "
+                          << ends[i].Y << ") meets nothing; nearest end " << nearest << " away";
         }
     }
 }
@@ -92,7 +94,9 @@ PlanePoint turned(const PlanePoint& p, double angle) {
 }
 
 // Difference of two directions in degrees, within -180..180.
-double angleDiff(double a, double b) { return std::remainder(a - b, 360.0); }
+double angleDiff(double a, double b) {
+    return std::remainder(a - b, 360.0);
+}
 
 struct FakeSetup {
     vantrel::testing::FakePlatform platform;
@@ -104,7 +108,8 @@ struct FakeSetup {
 std::vector<Blade> evenSweep() {
     std::vector<Blade> blades;
     for (int style = 1; style <= 6; ++style)
-        for (const auto& [d, n] : std::vector<std::pair<double, int>>{{10, 24}, {16, 30}, {20, 40}, {24, 60}, {36, 72}, {48, 200}})
+        for (const auto& [d, n] :
+             std::vector<std::pair<double, int>>{{10, 24}, {16, 30}, {20, 40}, {24, 60}, {36, 72}, {48, 200}})
             blades.push_back({style, d, n});
     return blades;
 }
@@ -114,7 +119,8 @@ std::vector<Blade> evenSweep() {
 TEST(BladeOutline, EvenlyPitchedBladesAreClosedSymmetricAndTipped) {
     FakeSetup setup;
     for (const Blade& b : evenSweep()) {
-        SCOPED_TRACE(::testing::Message() << "style " << b.style << ", " << b.diameter << " in, " << b.teeth << " teeth");
+        SCOPED_TRACE(::testing::Message()
+                     << "style " << b.style << ", " << b.diameter << " in, " << b.teeth << " teeth");
         SawData saw = makeSaw(b);
         EntityList list;
         GenerateTeeth(saw, list, true);
@@ -159,16 +165,15 @@ TEST(BladeOutline, VariablePitchBladesAreClosedAndTipped) {
         bool depths;
     };
     const std::vector<Case> cases = {
-        {20, 36, 3, {9, 10, 11}, false},
-        {20, 36, 3, {9, 10, 11}, true},
-        {24, 48, 4, {7, 8, 7.5, 7.5}, true},
-        {30, 60, 5, {5.5, 6, 6.5, 5.5, 6.5}, false},
+        {20, 36, 3, {9, 10, 11}, false},           {20, 36, 3, {9, 10, 11}, true},
+        {24, 48, 4, {7, 8, 7.5, 7.5}, true},       {30, 60, 5, {5.5, 6, 6.5, 5.5, 6.5}, false},
         {48, 200, 4, {1.6, 1.8, 2.0, 1.8}, false},
     };
     for (int style = 1; style <= 6; ++style) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(::testing::Message() << "style " << style << ", " << c.teeth << " teeth in segments of "
-                                            << c.perSegment << (c.depths ? ", own depths" : ""));
+            SCOPED_TRACE(::testing::Message()
+                         << "style " << style << ", " << c.teeth << " teeth in segments of " << c.perSegment
+                         << (c.depths ? ", own depths" : ""));
             SawData saw = makeSaw({style, c.diameter, c.teeth});
             saw.General.VariablePitch = kOn;
             saw.General.TeethPerSegment = static_cast<std::int16_t>(c.perSegment);
@@ -266,7 +271,8 @@ TEST(ToothWindow, VariablePitchWindowIsOneSegmentInTheVariableOrder) {
         const DrawEntity& face = list[static_cast<std::size_t>((i + 1) * perTooth - 1)];
         ASSERT_EQ(KindOf(face), EntityKind::Line);
         EXPECT_NEAR(std::hypot(face.X1, face.Y1), tipRadius, kJoin);
-        EXPECT_NEAR(PointAngle(PlanePoint{0, 0}, PlanePoint{face.X1, face.Y1}), expected[static_cast<std::size_t>(i)], 1e-3);
+        EXPECT_NEAR(PointAngle(PlanePoint{0, 0}, PlanePoint{face.X1, face.Y1}),
+                    expected[static_cast<std::size_t>(i)], 1e-3);
     }
     EXPECT_FALSE(LoopsActive);
 }
@@ -282,7 +288,8 @@ TEST(VariablePitch, SegmentOfThirtySixTeethAtNineTenAndElevenDegrees) {
     const ToothGeometry designed = teeth[0];
     ASSERT_TRUE(CalculateVariableSaw(saw, 36, teeth));
     const auto angleOf = [](double x, double y) { return PointAngle(PlanePoint{0, 0}, PlanePoint{x, y}); };
-    const double clearance0 = angleOf(designed.Clearance.X2, designed.Clearance.Y2); // 80: the neighbour's tip
+    const double clearance0 =
+        angleOf(designed.Clearance.X2, designed.Clearance.Y2); // 80: the neighbour's tip
     // Tooth i stands at its own angle; its clearance land at the even pitch from the tooth before.
     const std::vector<double> tooth = {9, 19, 30}, land = {10, 19, 29};
     for (int j = 0; j < 12; ++j) {
@@ -292,7 +299,8 @@ TEST(VariablePitch, SegmentOfThirtySixTeethAtNineTenAndElevenDegrees) {
             const double turn = 30.0 * j;
             SCOPED_TRACE(::testing::Message() << "segment " << j << " tooth " << m);
             EXPECT_NEAR(angleDiff(angleOf(t.Face.X1, t.Face.Y1), 90 + tooth[m - 1] + turn), 0, 1e-3);
-            EXPECT_NEAR(angleDiff(angleOf(t.Clearance.X2, t.Clearance.Y2), clearance0 + land[m - 1] + turn), 0, 1e-3);
+            EXPECT_NEAR(angleDiff(angleOf(t.Clearance.X2, t.Clearance.Y2), clearance0 + land[m - 1] + turn),
+                        0, 1e-3);
         }
     }
     EXPECT_EQ(teeth[0].Style, SquareBack);
@@ -309,7 +317,8 @@ TEST(VariablePitch, PartialSegmentStandsAboutTheTop) {
     ASSERT_EQ(CalculateVariableSawPartial(saw, 36, teeth), 3);
     const std::vector<double> expected = {82, 92, 103};
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_NEAR(PointAngle(PlanePoint{0, 0}, PlanePoint{teeth[i].Face.X1, teeth[i].Face.Y1}), expected[i], 1e-3);
+        EXPECT_NEAR(PointAngle(PlanePoint{0, 0}, PlanePoint{teeth[i].Face.X1, teeth[i].Face.Y1}), expected[i],
+                    1e-3);
 }
 
 TEST(VariablePitch, OwnDepthsNeverBelowTheGulletsMinimum) {
@@ -350,7 +359,8 @@ TEST(VariablePitch, SegmentsThatCannotBeBuiltShowTheMessageAndGiveNoOutline) {
         int teeth, perSegment;
         const char* number;
     };
-    for (const Case& c : std::vector<Case>{{36, 0, "11"}, {36, 7, "9"}, {36, -3, "5"}, {37, 3, "5"}, {40, 6, "5"}}) {
+    for (const Case& c :
+         std::vector<Case>{{36, 0, "11"}, {36, 7, "9"}, {36, -3, "5"}, {37, 3, "5"}, {40, 6, "5"}}) {
         SCOPED_TRACE(::testing::Message() << c.teeth << " teeth, " << c.perSegment << " per segment");
         FakeSetup setup;
         SawData saw = makeSaw({SquareBack, 20, c.teeth});
