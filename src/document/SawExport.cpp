@@ -2,6 +2,12 @@
 #include "document/SawExport.h"
 
 #include "document/DxfWriter.h"
+#include "document/SawFile.h"
+#include "features/Bore.h"
+#include "features/Keyways.h"
+#include "features/Pinholes.h"
+#include "features/SlotGeneration.h"
+#include "geometry/TeethEntities.h"
 #include "platform/Platform.h"
 
 namespace vantrel {
@@ -21,10 +27,35 @@ bool JoinFeature(const SawExportGenerators::Generator& generate, SawData& saw, E
 
 } // namespace
 
-SawExportGenerators DefaultSawExportGenerators() {
+SawExportGenerators DefaultSawExportGenerators(EntityList& importBoreEntities) {
     SawExportGenerators g;
+    // The teeth with their tip treatment, as the main window draws them. The generator turns a
+    // blade it cannot build into an empty list, so a saw with teeth and no tooth entity is a
+    // failed step: a file of the saw without its teeth would be no drawing of the saw.
+    g.Teeth = [](SawData& saw, EntityList& list) {
+        GenerateTeeth(saw, list, true);
+        return EntityCount(list) > 0;
+    };
+    g.Pinholes = [](SawData& saw, EntityList& list) {
+        GeneratePinholes(saw.PinholeSet, list);
+        return true;
+    };
+    g.Keyways = [](SawData& saw, EntityList& list) {
+        GenerateKeyways(saw.KeywaySet, list, saw.Bore.BoreDiameter);
+        return true;
+    };
+    g.Bore = [&importBoreEntities](SawData& saw, EntityList& list) {
+        GenerateBore(saw.Bore, list, true, importBoreEntities);
+        return true;
+    };
+    g.Slots = [](SawData& saw, EntityList& list) {
+        GenerateSlots(saw, list);
+        return true;
+    };
     return g;
 }
+
+SawExportGenerators DefaultSawExportGenerators() { return DefaultSawExportGenerators(ImportBoreEntities); }
 
 bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerators& generators) {
     list = NewEntityList();

@@ -23,7 +23,9 @@ struct SawExportGenerators {
     Generator Slots;     // the expansion slots
 };
 
-// The program's own generators.
+// The program's own generators; an imported bore outline is drawn from, and kept in,
+// `importBoreEntities` (the document's outline, ImportBoreEntities, when not given).
+SawExportGenerators DefaultSawExportGenerators(EntityList& importBoreEntities);
 SawExportGenerators DefaultSawExportGenerators();
 
 // Builds the whole saw into `list`, in this order: teeth, pinholes, the keyways (only on a

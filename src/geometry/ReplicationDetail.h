@@ -18,11 +18,40 @@ void SetLoopsActive(bool on);
 
 // To turn a point is to rotate it about the blade centre and round both coordinates.
 void turnPoint(double& x, double& y, double angle, int places);
-void turnLine(const ToothLine& source, ToothLine& dest, double angle, int places);
-void turnArc(const ToothArc& source, ToothArc& dest, double angle, int places);
-// Face, seat and lower face, each piece starting at the turned end of the one above it.
-void turnFaceAndSeat(const ToothGeometry& source, ToothGeometry& dest, double angle, int places);
-void turnLoops(const ToothGeometry& source, ToothGeometry& dest, double angle, int places);
+
+// A point as RotatePoint measures it: its direction and distance from the blade centre, both
+// rounded. Turning a prepared point gives exactly what RotatePoint gives.
+struct PolarForm {
+    double angle = 0;
+    double distance = 0;
+};
+PolarForm polarOf(double x, double y);
+void turnPolar(const PolarForm& form, double& x, double& y, double angle, int places);
+
+struct PreparedLine {
+    PolarForm p1, p2;
+};
+
+// A tooth measured once for any number of turns (a blade turns tooth 0 up to N - 1 times).
+struct PreparedTooth {
+    explicit PreparedTooth(const ToothGeometry& tooth);
+    ToothGeometry source;
+    PreparedLine face;
+    PolarForm seatEnd, faceLowerEnd;
+    PreparedLine back, flatBottom, clearance, clipLine, loopChamfer, tipCorner;
+    PolarForm gullet, gullet1, gullet2, gullet3, backRadius, roundClear, loopRadius, clipArc;
+};
+
+// The extra turn of a variable-pitch tooth: its clearance land (and the start of a round
+// clearance) by the nominal angle of an even pitch from the tooth before.
+struct VariableTurn {
+    double nominal = 0;
+};
+
+// RotateTooth of a prepared tooth; with variable, RotateToothVariable.
+void TurnPrepared(const PreparedTooth& tooth, ToothGeometry& dest, double angle,
+                  const VariableTurn* variable = nullptr);
+
 // One step of 360 back into range for both angles of all eight arcs, then rounding.
 void bringArcAnglesIntoRange(ToothGeometry& tooth, int places);
 

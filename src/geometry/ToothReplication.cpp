@@ -24,56 +24,96 @@ void turnPoint(double& x, double& y, double angle, int places) {
     y = RoundDecimals(out.Y, places);
 }
 
-void turnLine(const ToothLine& source, ToothLine& dest, double angle, int places) {
-    double x1 = source.X1, y1 = source.Y1, x2 = source.X2, y2 = source.Y2;
-    turnPoint(x1, y1, angle, places);
-    turnPoint(x2, y2, angle, places);
-    dest.X1 = x1;
-    dest.Y1 = y1;
-    dest.X2 = x2;
-    dest.Y2 = y2;
+PolarForm polarOf(double x, double y) {
+    const PlanePoint origin{};
+    const PlanePoint p{x, y};
+    return PolarForm{PointAngle(origin, p), PointDistance(origin, p)};
 }
 
-void turnArc(const ToothArc& source, ToothArc& dest, double angle, int places) {
-    double cx = source.CenterX, cy = source.CenterY;
-    turnPoint(cx, cy, angle, places);
-    dest.CenterX = cx;
-    dest.CenterY = cy;
+// The second half of RotatePoint (its direction and distance are taken from the prepared
+// form), then the rounding of the turned coordinates. A turn that cannot be made leaves x, y.
+void turnPolar(const PolarForm& f, double& x, double& y, double angle, int places) {
+    double t = f.angle + angle;
+    NormalizeAngle(t);
+    PlanePoint out{x, y};
+    PolarPoint(PlanePoint{}, out, f.distance, t);
+    x = RoundDecimals(out.X, places);
+    y = RoundDecimals(out.Y, places);
+}
+
+namespace {
+
+PreparedLine prepareLine(const ToothLine& l) { return PreparedLine{polarOf(l.X1, l.Y1), polarOf(l.X2, l.Y2)}; }
+
+void turnLine(const PreparedLine& p, ToothLine& dest, double angle, int places) {
+    turnPolar(p.p1, dest.X1, dest.Y1, angle, places);
+    turnPolar(p.p2, dest.X2, dest.Y2, angle, places);
+}
+
+void turnArc(const ToothArc& source, const PolarForm& centre, ToothArc& dest, double angle, int places) {
+    turnPolar(centre, dest.CenterX, dest.CenterY, angle, places);
     dest.StartAngle = RoundDecimals(source.StartAngle + angle, places);
     dest.EndAngle = RoundDecimals(source.EndAngle + angle, places);
     dest.Radius = RoundDecimals(source.Radius, places);
 }
 
-void turnFaceAndSeat(const ToothGeometry& source, ToothGeometry& dest, double angle, int places) {
-    turnLine(source.Face, dest.Face, angle, places);
+PolarForm centreOf(const ToothArc& a) { return polarOf(a.CenterX, a.CenterY); }
+
+} // namespace
+
+PreparedTooth::PreparedTooth(const ToothGeometry& tooth)
+    : source(tooth), face(prepareLine(tooth.Face)), seatEnd(polarOf(tooth.Seat.X2, tooth.Seat.Y2)),
+      faceLowerEnd(polarOf(tooth.FaceLower.X2, tooth.FaceLower.Y2)), back(prepareLine(tooth.Back)),
+      flatBottom(prepareLine(tooth.FlatBottom)), clearance(prepareLine(tooth.Clearance)),
+      clipLine(prepareLine(tooth.ClipLine)), loopChamfer(prepareLine(tooth.LoopChamfer)),
+      tipCorner(prepareLine(tooth.TipCorner)), gullet(centreOf(tooth.Gullet)), gullet1(centreOf(tooth.Gullet1)),
+      gullet2(centreOf(tooth.Gullet2)), gullet3(centreOf(tooth.Gullet3)), backRadius(centreOf(tooth.BackRadius)),
+      roundClear(centreOf(tooth.RoundClear)), loopRadius(centreOf(tooth.LoopRadius)),
+      clipArc(centreOf(tooth.ClipArc)) {}
+
+void TurnPrepared(const PreparedTooth& p, ToothGeometry& dest, double angle, const VariableTurn* variable) {
+    if (!std::isfinite(angle) || (variable && !std::isfinite(variable->nominal)))
+        return;
+    const int places = DecimalPlacesSetting();
+    const ToothGeometry& s = p.source;
+    turnLine(p.face, dest.Face, angle, places);
     // The seat and the lower face start where the piece above them ends, so the turned
     // outline stays joined whatever the rounding of the turn does.
-    double x = source.Seat.X2, y = source.Seat.Y2;
-    turnPoint(x, y, angle, places);
+    turnPolar(p.seatEnd, dest.Seat.X2, dest.Seat.Y2, angle, places);
     dest.Seat.X1 = dest.Face.X2;
     dest.Seat.Y1 = dest.Face.Y2;
-    dest.Seat.X2 = x;
-    dest.Seat.Y2 = y;
-    x = source.FaceLower.X2;
-    y = source.FaceLower.Y2;
-    turnPoint(x, y, angle, places);
+    turnPolar(p.faceLowerEnd, dest.FaceLower.X2, dest.FaceLower.Y2, angle, places);
     dest.FaceLower.X1 = dest.Seat.X2;
     dest.FaceLower.Y1 = dest.Seat.Y2;
-    dest.FaceLower.X2 = x;
-    dest.FaceLower.Y2 = y;
-}
-
-void turnLoops(const ToothGeometry& source, ToothGeometry& dest, double angle, int places) {
-    if (!LoopsActiveNow())
-        return;
-    const int loopType = LoopTypeSetting();
-    if (loopType == 1) {
-        turnLine(source.LoopChamfer, dest.LoopChamfer, angle, places);
-        turnLine(source.TipCorner, dest.TipCorner, angle, places);
-    } else if (loopType == 2) {
-        turnArc(source.LoopRadius, dest.LoopRadius, angle, places);
-        turnLine(source.TipCorner, dest.TipCorner, angle, places);
+    turnLine(p.back, dest.Back, angle, places);
+    turnLine(p.flatBottom, dest.FlatBottom, angle, places);
+    // A variable-pitch tooth's clearance land keeps the even pitch from the tooth before.
+    turnLine(p.clearance, dest.Clearance, variable ? variable->nominal : angle, places);
+    turnArc(s.Gullet, p.gullet, dest.Gullet, angle, places);
+    turnArc(s.Gullet1, p.gullet1, dest.Gullet1, angle, places);
+    turnArc(s.Gullet2, p.gullet2, dest.Gullet2, angle, places);
+    turnArc(s.Gullet3, p.gullet3, dest.Gullet3, angle, places);
+    turnArc(s.BackRadius, p.backRadius, dest.BackRadius, angle, places);
+    turnArc(s.RoundClear, p.roundClear, dest.RoundClear, angle, places);
+    if (variable) {
+        // The round clearance starts at the neighbour's tip, which keeps the even pitch too.
+        dest.RoundClear.StartAngle = RoundDecimals(s.RoundClear.StartAngle + variable->nominal, places);
+    } else {
+        // A variable-pitch blade has no slot-clipped teeth.
+        turnLine(p.clipLine, dest.ClipLine, angle, places);
+        turnArc(s.ClipArc, p.clipArc, dest.ClipArc, angle, places);
     }
+    if (LoopsActiveNow()) {
+        const int loopType = LoopTypeSetting();
+        if (loopType == 1) {
+            turnLine(p.loopChamfer, dest.LoopChamfer, angle, places);
+            turnLine(p.tipCorner, dest.TipCorner, angle, places);
+        } else if (loopType == 2) {
+            turnArc(s.LoopRadius, p.loopRadius, dest.LoopRadius, angle, places);
+            turnLine(p.tipCorner, dest.TipCorner, angle, places);
+        }
+    }
+    bringArcAnglesIntoRange(dest, places);
 }
 
 void bringArcAnglesIntoRange(ToothGeometry& tooth, int places) {
@@ -94,23 +134,7 @@ void bringArcAnglesIntoRange(ToothGeometry& tooth, int places) {
 using namespace detail;
 
 void RotateTooth(const ToothGeometry& source, ToothGeometry& dest, double angle) {
-    if (!std::isfinite(angle))
-        return;
-    const int places = DecimalPlacesSetting();
-    turnFaceAndSeat(source, dest, angle, places);
-    turnLine(source.Back, dest.Back, angle, places);
-    turnLine(source.FlatBottom, dest.FlatBottom, angle, places);
-    turnLine(source.Clearance, dest.Clearance, angle, places);
-    turnLine(source.ClipLine, dest.ClipLine, angle, places);
-    turnArc(source.Gullet, dest.Gullet, angle, places);
-    turnArc(source.Gullet1, dest.Gullet1, angle, places);
-    turnArc(source.Gullet2, dest.Gullet2, angle, places);
-    turnArc(source.Gullet3, dest.Gullet3, angle, places);
-    turnArc(source.BackRadius, dest.BackRadius, angle, places);
-    turnArc(source.RoundClear, dest.RoundClear, angle, places);
-    turnArc(source.ClipArc, dest.ClipArc, angle, places);
-    turnLoops(source, dest, angle, places);
-    bringArcAnglesIntoRange(dest, places);
+    TurnPrepared(PreparedTooth(source), dest, angle);
 }
 
 void CalculateUnclippedSaw(int n, ToothArray& teeth) {
@@ -119,10 +143,11 @@ void CalculateUnclippedSaw(int n, ToothArray& teeth) {
     const double pitch = 360.0 / n;
     const auto last = static_cast<int>(std::min<long long>(n - 1LL, static_cast<long long>(teeth.size()) - 1));
     // The angle is accumulated tooth by tooth; the outlines depend on this summing.
+    const PreparedTooth tooth0(teeth[0]);
     double a = 0;
     for (int i = 1; i <= last; ++i) {
         a += pitch;
-        RotateTooth(teeth[0], teeth[static_cast<std::size_t>(i)], a);
+        TurnPrepared(tooth0, teeth[static_cast<std::size_t>(i)], a);
     }
 }
 
@@ -141,17 +166,18 @@ int CalculateToothWindow(int n, ToothArray& teeth) {
     const int left = static_cast<int>(std::nearbyint(m / 2.0 + 1));
     const double pitch = 360.0 / n;
     const auto size = static_cast<long long>(teeth.size());
+    const PreparedTooth tooth0(teeth[0]);
     double a = 0;
     for (int i = 1; i <= left; ++i) {
         a += pitch;
         if (i < size)
-            RotateTooth(teeth[0], teeth[static_cast<std::size_t>(i)], a);
+            TurnPrepared(tooth0, teeth[static_cast<std::size_t>(i)], a);
     }
     a = 360;
     for (int i = left + 1; i <= m + 2; ++i) {
         a -= pitch;
         if (i < size)
-            RotateTooth(teeth[0], teeth[static_cast<std::size_t>(i)], a);
+            TurnPrepared(tooth0, teeth[static_cast<std::size_t>(i)], a);
     }
     // Blades of fewer than four teeth would ask for more window teeth than the blade has
     // (unfilled records would show as stray lines at the centre): they show every tooth.

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QProcess>
+#include <QStringList>
 #include <QString>
 
 #include <string>
@@ -66,6 +68,26 @@ inline EntityList EveryKindList() {
     list.front().ExtentX = 10;
     list.front().ExtentY = 10;
     return list;
+}
+
+struct EzdxfCheck {
+    bool available = false;
+    int exitCode = -1;
+    QStringList lines;   // one line per entity, or the failures
+};
+
+// Runs Debian's ezdxf (through the system interpreter, which sees Debian's modules) on a file.
+inline EzdxfCheck RunEzdxf(const QString& path) {
+    EzdxfCheck check;
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(VANTREL_TEST_DATA "/dxf/ezdxf_check.py"), path});
+    if (!python.waitForStarted(10000))
+        return check;
+    python.waitForFinished(120000);
+    check.exitCode = python.exitCode();
+    check.available = python.exitStatus() == QProcess::NormalExit && check.exitCode != 77;
+    check.lines = QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    return check;
 }
 
 } // namespace vantrel::testing

@@ -7,7 +7,6 @@
 #include "support/Fakes.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -31,26 +30,6 @@ EntityList LinesAndCircles(int lines, int circles) {
     for (int i = 0; i < circles; ++i)
         AddEntity(list, MakeCircle(i, 0, 0.5));
     return list;
-}
-
-struct EzdxfCheck {
-    bool available = false;
-    int exitCode = -1;
-    QStringList lines;   // one line per entity, or the failures
-};
-
-// Runs Debian's ezdxf (through the system interpreter, which sees Debian's modules) on a file.
-EzdxfCheck RunEzdxf(const QString& path) {
-    EzdxfCheck check;
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {kData + QStringLiteral("/ezdxf_check.py"), path});
-    if (!python.waitForStarted(10000))
-        return check;
-    python.waitForFinished(120000);
-    check.exitCode = python.exitCode();
-    check.available = python.exitStatus() == QProcess::NormalExit && check.exitCode != 77;
-    check.lines = QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    return check;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Copies of a tooth round the blade: the turn of one record, the even blade and the top window.
 #include "geometry/ToothReplication.h"
 
+#include "document/Numbers.h"
 #include "document/Settings.h"
 #include "geometry/Trig.h"
 
@@ -57,6 +58,24 @@ TEST(RotateTooth, ArcAnglesComeBackIntoRangeByOneStep) {
     // 0 - 10 is rounded before it is brought into range, and the rounding moves -10 toward
     // zero (-9.99999): the end lands a unit of the last decimal past 350.
     EXPECT_DOUBLE_EQ(dest.Gullet.EndAngle, 350.00001);
+}
+
+TEST(RotateTooth, PointsAreTurnedByRotatePointAndRounded) {
+    const ToothGeometry source = sampleTooth();
+    const auto turnedPoint = [](double x, double y, double a) {
+        PlanePoint out;
+        RotatePoint(PlanePoint{x, y}, out, a);
+        return PlanePoint{RoundDecimals(out.X, 5), RoundDecimals(out.Y, 5)};
+    };
+    for (double a = -725; a <= 725; a += 3.7) {
+        ToothGeometry dest;
+        RotateTooth(source, dest, a);
+        EXPECT_EQ((PlanePoint{dest.Face.X1, dest.Face.Y1}), turnedPoint(source.Face.X1, source.Face.Y1, a)) << a;
+        EXPECT_EQ((PlanePoint{dest.Back.X2, dest.Back.Y2}), turnedPoint(source.Back.X2, source.Back.Y2, a)) << a;
+        EXPECT_EQ((PlanePoint{dest.Gullet.CenterX, dest.Gullet.CenterY}),
+                  turnedPoint(source.Gullet.CenterX, source.Gullet.CenterY, a))
+            << a;
+    }
 }
 
 TEST(RotateTooth, KeepsStyleAndExtraAndJoinsTheFacePieces) {

@@ -1,0 +1,83 @@
+// Bore outlines by style and the imported-bore file choice.
+#include "features/Bore.h"
+
+#include "document/DxfReader.h"
+#include "document/Paths.h"
+#include "document/Settings.h"
+#include "features/InvoluteSpline.h"
+#include "features/LobeSpline.h"
+#include "platform/Platform.h"
+
+#include <QFileInfo>
+
+namespace vantrel {
+
+void MakeBoreCircle(double diameter, DrawEntity& entity) {
+    entity.Kind = kKindCircle;
+    entity.CenterX = 0;
+    entity.CenterY = 0;
+    entity.Radius = diameter / 2;
+}
+
+bool CanOpenFile(const QString& path) {
+    // Only a regular file: a path from a saw file must not name a device or a pipe.
+    return FileExists(path);
+}
+
+QString BoreFilePath(const BoreData& bore) {
+    return QString::fromLatin1(bore.BoreFile.trimmed());
+}
+
+void SetBoreFilePath(BoreData& bore, const QString& path) {
+    bore.BoreFile = path.toLatin1().toStdString();
+}
+
+void GenerateBore(BoreData& bore, EntityList& list, bool loops, EntityList& importBoreEntities) {
+    list = NewEntityList();
+    switch (bore.BoreStyle) {
+    case RoundBore:
+        MakeBoreCircle(bore.BoreDiameter, list[0]);
+        list[0].Count = 1;
+        break;
+    case LobeSpline:
+        GenerateLobeSpline(bore, list, loops);
+        break;
+    case ImportBore: {
+        const QString path = BoreFilePath(bore);
+        // A file that opens but yields no outline (the reader has told the user why) must
+        // not wipe the outline kept with the saw, which is saved with it: it is drawn as for a
+        // missing file.
+        if (CanOpenFile(path) && ReadDxfFile(list, path)) {
+            importBoreEntities = NewEntityList();
+            AppendEntities(importBoreEntities, list);
+        } else {
+            list = NewEntityList();
+            AppendEntities(list, importBoreEntities);
+        }
+        break;
+    }
+    case InvoluteSpline:
+        GenerateInvoluteSpline(bore, list);
+        break;
+    default:
+        break;
+    }
+}
+
+bool BrowseBoreDxf(QString& path) {
+    FileChoice choice;
+    choice.folder = Settings().ImportBoreDir;
+    choice.fileName = path.isEmpty() ? QString() : QFileInfo(path).fileName();
+    choice.filter = QStringLiteral("DXF Files (*.dxf);;All Files (*)");
+    choice.overwritePrompt = false;
+    const std::optional<QString> chosen = platform().files().chooseOpen(choice);
+    if (!chosen || chosen->isEmpty()) {
+        path.clear();
+        return false;
+    }
+    path = *chosen;
+    Pause();
+    return true;
+}
+
+} // namespace vantrel

@@ -1,0 +1,39 @@
+// The saw's centre hole as an entity list, by bore style, and the choice of a DXF file as an
+// imported bore outline.
+#pragma once
+
+#include "document/SawData.h"
+#include "features/FeatureMath.h"
+
+#include <QString>
+
+namespace vantrel {
+
+// Replaces the list by the bore outline of bore.BoreStyle: a circle for a Round Bore, the lobe
+// or involute spline, or the imported outline; nothing for Other Bore, no bore or an unknown
+// style. The involute generator writes its corrected diameters and thickness back into bore.
+//
+// importBoreEntities is the imported outline that belongs with this bore: the document's own
+// list for the main window and the export, a list the preview owns for an editor, so a preview
+// that reads another file never replaces what the document draws and saves. When the bore's
+// file can be opened it is read into the list and importBoreEntities becomes a copy of it; when
+// it cannot (gone, blank, not a regular file) importBoreEntities is drawn instead.
+void GenerateBore(BoreData& bore, EntityList& list, bool loops, EntityList& importBoreEntities);
+
+// The round bore circle at the saw centre.
+void MakeBoreCircle(double diameter, DrawEntity& entity);
+
+// True when the path names a regular file that can be opened for reading.
+bool CanOpenFile(const QString& path);
+
+// The path held in the bore's fixed-width BoreFile field, padding removed.
+QString BoreFilePath(const BoreData& bore);
+// Stores a path into BoreFile, blank-padded to the field's width.
+void SetBoreFilePath(BoreData& bore, const QString& path);
+
+// Asks for a DXF file to import as a bore, starting in the ImportBoreDir folder. True with the
+// chosen path; false with an empty path when the user cancels. path holds the previous choice on
+// entry (its file name is offered again).
+bool BrowseBoreDxf(QString& path);
+
+} // namespace vantrel

@@ -1,0 +1,299 @@
+// Keyways cut into a round bore: their outline at angle 0, their placement round the bore and
+// the bore arcs between them.
+#include "features/Keyways.h"
+
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel {
+
+using features::Rd;
+using features::WholeDegrees;
+using features::WrapOnce;
+
+namespace {
+
+// The generator's failure message: its name, the failure's description and a number.
+void ReportKeywayFailure(const QString& description, int number) {
+    ShowMessage(QStringLiteral("Generate Keyways. %1 %2").arg(description).arg(number),
+                QStringLiteral("Vantrel"));
+}
+
+void ClearList(EntityList& list) { list = NewEntityList(); }
+
+void Place(KeywayInstance& slot, std::int16_t setNumber, double center, double half) {
+    slot.SetNumber = setNumber;
+    slot.CenterAngle = center;
+    slot.LeadSideAngle = WrapOnce(center - half);
+    slot.TrailSideAngle = WrapOnce(center + half);
+}
+
+// Whether a keyway placed after another cuts into it. Side angles are kept brought into
+// 0..360, which hides the overlap of keyways that straddle 0 or reach past 360; the centre
+// angles are never wrapped, so the test is made on the unwrapped sides. Where no side has been
+// wrapped this is exactly "leading side before the other's trailing side"; touching is clear.
+bool CutsInto(double beforeCenter, double beforeHalf, double afterCenter, double afterHalf) {
+    return afterCenter - afterHalf < beforeCenter + beforeHalf;
+}
+
+// A second-set start moved by the clearance, taken back by whole pitches into 0..pitch: the
+// set repeats every pitch, so this is the same layout as turning the whole set.
+double ShiftedWithinPitch(double start, double pitch) {
+    if (start > pitch)
+        start = std::fmod(start, pitch);
+    return start;
+}
+
+void MergeOneSet(double h0, int n0, double& firstStart, std::vector<KeywayInstance>& placed) {
+    const double p0 = 360.0 / n0;
+    if (firstStart > p0)
+        firstStart = p0;
+    double a0 = WholeDegrees(firstStart);
+    for (int i = 0; i < n0; ++i) {
+        Place(placed[static_cast<std::size_t>(i)], 1, a0, h0);
+        a0 = WholeDegrees(a0 + p0);
+    }
+}
+
+void MergeTwoSets(double h0, double h1, int n0, int n1, double& firstStart, double& secondStart,
+                  std::vector<KeywayInstance>& placed) {
+    const int total = n0 + n1;
+    const double c = h0 + h1 + 1;
+    auto half = [&](const KeywayInstance& s) { return s.SetNumber == 1 ? h0 : h1; };
+    int handled = 0;
+    for (;;) {
+        const double p0 = 360.0 / n0;
+        const double p1 = 360.0 / n1;
+        if (firstStart > p0)
+            firstStart = p0;
+        if (secondStart > p1)
+            secondStart = p1;
+        double a0 = WholeDegrees(firstStart);
+        double a1 = WholeDegrees(secondStart);
+        const double passSecondStart = secondStart;
+
+        bool lastAgain = false;
+        bool equalMet = false;   // both sets asked for one angle: the pass is run again
+        bool lastPass = false;
+        int firstPlaced = 0;
+        int secondPlaced = 0;
+        for (int i = 0; i < total; ++i) {
+            KeywayInstance& slot = placed[static_cast<std::size_t>(i)];
+            bool again = false;
+            // A set whose keyways are all placed gives way: pitches rounded to whole degrees
+            // can bring a set's next keyway round before the other set's last one.
+            const bool firstLeft = firstPlaced < n0;
+            const bool secondLeft = secondPlaced < n1;
+            if (firstLeft && (!secondLeft || a0 < a1)) {
+                Place(slot, 1, a0, h0);
+                a0 = WholeDegrees(a0 + p0);
+                ++firstPlaced;
+            } else if (secondLeft && (!firstLeft || a1 < a0)) {
+                Place(slot, 2, a1, h1);
+                a1 = WholeDegrees(a1 + p1);
+                ++secondPlaced;
+            } else {
+                // Both sets want this angle. The first set keeps it; the second set is turned
+                // on by the clearance and the pass is run again. The rest of this pass only
+                // fills the slots: its keyways are placed from the old start and would
+                // otherwise move the second set again from a layout about to be replaced.
+                Place(slot, 1, a0, h0);
+                a0 = WholeDegrees(a0 + p0);
+                ++firstPlaced;
+                if (!equalMet)
+                    secondStart = ShiftedWithinPitch(passSecondStart + c, p1);
+                equalMet = true;
+                again = true;
+            }
+
+            if (!again && !equalMet && i >= 1) {
+                const KeywayInstance& before = placed[static_cast<std::size_t>(i - 1)];
+                if (CutsInto(before.CenterAngle, half(before), slot.CenterAngle, half(slot))) {
+                    secondStart = slot.SetNumber == 1 ? before.CenterAngle - c
+                                                      : before.CenterAngle + c;
+                    again = true;
+                } else if (i == total - 1) {
+                    // The last keyway against the first one, a turn further on.
+                    const KeywayInstance& first = placed[0];
+                    if (CutsInto(slot.CenterAngle, half(slot), first.CenterAngle + 360,
+                                 half(first))) {
+                        secondStart = first.SetNumber == 1 ? first.CenterAngle - c
+                                                           : first.CenterAngle + c;
+                        again = true;
+                    }
+                }
+            }
+
+            secondStart = WrapOnce(secondStart);
+            if (++handled > 20) {
+                again = false;
+                lastPass = true;
+            }
+            lastAgain = again;
+        }
+        if (lastPass || !(lastAgain || equalMet))
+            break;
+    }
+}
+
+} // namespace
+
+void MatchKeywaySetCounts(std::span<KeywaySet> sets) {
+    if (sets.size() < 2)
+        return;
+    const int first = sets[0].Number;
+    std::uint8_t& second = sets[1].Number;
+    if (first == 2 && second == 3)
+        second = 2;
+    else if (first == 3 && second == 2)
+        second = 1;
+    else if (first == 3 && second == 4)
+        second = 3;
+    else if (first == 4 && second == 3)
+        second = 2;
+}
+
+void KeywayTemplate(KeywayShape& shape, const KeywaySet& set, double boreDiameter) {
+    const double R = boreDiameter / 2;
+    const double w = set.Width;
+    const double D = set.Depth;
+    const double r = set.FilletRadius;
+    const double L = LegFromHypotenuse(R, w / 2);
+    shape.SideLine[0] = ToothLine{L, w / 2, R + D - r, w / 2};
+    shape.SideLine[1] = ToothLine{L, -w / 2, R + D - r, -w / 2};
+    shape.BottomLine = ToothLine{R + D, w / 2 - r, R + D, -w / 2 + r};
+    shape.CornerArc[0] = ToothArc{R + D - r, w / 2 - r, r, 0, 90, 0};
+    shape.CornerArc[1] = ToothArc{R + D - r, -w / 2 + r, r, 270, 0, 0};
+}
+
+double KeywayHalfAngle(const KeywayShape& shape) {
+    return PointAngle(PlanePoint{0, 0}, PlanePoint{shape.SideLine[0].X1, shape.SideLine[0].Y1});
+}
+
+void MergeKeywayAngles(const KeywayShape (&shapes)[3], double& firstStart, double& secondStart,
+                       double /*boreDiameter*/, std::vector<KeywayInstance>& placed) {
+    const int n0 = std::max<int>(shapes[0].Number, 0);
+    const int n1 = std::max<int>(shapes[1].Number, 0);
+    if (placed.size() < static_cast<std::size_t>(n0 + n1 + 1))
+        placed.resize(static_cast<std::size_t>(n0 + n1 + 1));
+    if (n0 < 1)
+        return;
+    const double h0 = KeywayHalfAngle(shapes[0]);
+    if (n1 < 1) {
+        MergeOneSet(h0, n0, firstStart, placed);
+        return;
+    }
+    MergeTwoSets(h0, KeywayHalfAngle(shapes[1]), n0, n1, firstStart, secondStart, placed);
+}
+
+void ClampKeywayRadius(KeywaySet& set) {
+    if (set.Width / 2 - 0.015 < set.FilletRadius)
+        set.FilletRadius = set.Width / 2 - 0.015;
+    if (set.FilletRadius > set.Depth)
+        set.FilletRadius = set.Depth;
+}
+
+void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDiameter) {
+    if (sets.size() < 2)
+        return;
+    KeywaySet& first = sets[0];
+    KeywaySet& second = sets[1];
+    if (first.Number == 0) {
+        ReportKeywayFailure(QStringLiteral("Division by zero"), 11);
+        return;
+    }
+    MatchKeywaySetCounts(sets);
+    const int n0 = first.Number;
+    const int n1 = second.Number;
+    int total = n0 + n1;
+    if (total > 255) {
+        ReportKeywayFailure(QStringLiteral("Overflow"), 6);
+        return;
+    }
+    const bool secondTakesPart = second.Width > 0 && second.Number != 0 && second.Depth > 0;
+
+    // Sizes come from saw files and boxes: a keyway must be a real notch in a real bore.
+    const bool sizesFinite =
+        features::AllFinite({boreDiameter, first.Width, first.Depth, first.FilletRadius}) &&
+        (!secondTakesPart ||
+         features::AllFinite({second.Width, second.Depth, second.FilletRadius}));
+    if (!sizesFinite) {
+        ClearList(list);
+        ReportKeywayFailure(QStringLiteral("Invalid procedure call or argument"), 5);
+        return;
+    }
+    if (!(first.Width < boreDiameter) || (secondTakesPart && !(second.Width < boreDiameter))) {
+        ClearList(list);
+        ShowMessage(QStringLiteral("Generate Keyways. Keyway width must be less than the bore "
+                                   "diameter."),
+                    QStringLiteral("Vantrel"));
+        return;
+    }
+    if (!std::isfinite(first.StartAngle))
+        first.StartAngle = 0;
+    if (!std::isfinite(second.StartAngle))
+        second.StartAngle = 0;
+
+    std::vector<KeywayInstance> placed(static_cast<std::size_t>(total + 1));
+    KeywayShape shapes[3]{};
+    shapes[0].Number = static_cast<std::int16_t>(n0);
+    list.assign(static_cast<std::size_t>(6 * total + 1), DrawEntity{});
+    list[0].Count = 6 * total;
+    KeywayTemplate(shapes[0], first, boreDiameter);
+    if (secondTakesPart) {
+        if (second.StartAngle <= 0)
+            second.StartAngle = 0;
+        shapes[1].Number = static_cast<std::int16_t>(n1);
+        KeywayTemplate(shapes[1], second, boreDiameter);
+    } else {
+        total = n0;
+    }
+    MergeKeywayAngles(shapes, first.StartAngle, second.StartAngle, boreDiameter, placed);
+
+    auto turnedLine = [](const ToothLine& l, double angle) {
+        const PlanePoint p1 = features::Turned(l.X1, l.Y1, angle);
+        const PlanePoint p2 = features::Turned(l.X2, l.Y2, angle);
+        return features::MakeLineEntity(Rd(p1.X), Rd(p1.Y), Rd(p2.X), Rd(p2.Y));
+    };
+    auto turnedArc = [](const ToothArc& a, double angle, double start, double end) {
+        const PlanePoint c = features::Turned(a.CenterX, a.CenterY, angle);
+        return features::MakeArcEntity(Rd(c.X), Rd(c.Y), Rd(a.Radius),
+                                       features::WrapDownRounded(Rd(angle + start)),
+                                       features::WrapDownRounded(Rd(angle + end)));
+    };
+
+    // Element 0 is also the list head: writing the first entity must keep the Count.
+    const std::int32_t count = list[0].Count;
+    std::size_t j = 0;
+    auto put = [&](const DrawEntity& e) {
+        list[j] = e;
+        if (j == 0)
+            list[0].Count = count;
+        ++j;
+    };
+    for (int i = 0; i < total; ++i) {
+        const KeywayInstance& slot = placed[static_cast<std::size_t>(i)];
+        if (slot.SetNumber != 1 && slot.SetNumber != 2) {
+            ReportKeywayFailure(QStringLiteral("Subscript out of range"), 9);
+            return;
+        }
+        const KeywayShape& shape = shapes[slot.SetNumber - 1];
+        const KeywaySet& set = sets[static_cast<std::size_t>(slot.SetNumber - 1)];
+        const double a = slot.CenterAngle;
+        put(turnedLine(shape.SideLine[0], a));
+        put(turnedLine(shape.SideLine[1], a));
+        put(turnedLine(shape.BottomLine, a));
+        if (set.FilletRadius > 0) {
+            put(turnedArc(shape.CornerArc[0], a, 0, 90));
+            put(turnedArc(shape.CornerArc[1], a, 270, 0));
+        }
+        const KeywayInstance& before = placed[static_cast<std::size_t>(i == 0 ? total - 1 : i - 1)];
+        put(features::MakeArcEntity(0, 0, Rd(boreDiameter / 2),
+                                            features::WrapDownRounded(Rd(before.TrailSideAngle)),
+                                            features::WrapDownRounded(Rd(slot.LeadSideAngle))));
+    }
+}
+
+} // namespace vantrel

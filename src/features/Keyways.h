@@ -1,0 +1,51 @@
+// A round bore broken by up to two sets of keyways, as one outline of lines and arcs.
+#pragma once
+
+#include "document/SawData.h"
+#include "features/FeatureMath.h"
+
+#include <span>
+#include <vector>
+
+namespace vantrel {
+
+// One keyway of a set lying at angle 0, its centre line on the positive x axis.
+struct KeywayShape {
+    std::int16_t Number = 0;          // keyways of the set; 0 when the set takes no part
+    ToothLine BottomLine{};
+    ToothLine SideLine[3]{};          // 0: side at +w/2, 1: side at -w/2
+    ToothArc CornerArc[4]{};          // 0: corner at +w/2, 1: corner at -w/2
+};
+
+// One keyway placed round the bore.
+struct KeywayInstance {
+    std::int16_t SetNumber = 0;       // 1 first set, 2 second set, 0 unfilled
+    double LeadSideAngle = 0;         // CenterAngle - H, brought once into 0..360
+    double CenterAngle = 0;           // whole degrees, not brought into 0..360
+    double TrailSideAngle = 0;        // CenterAngle + H, brought once into 0..360
+};
+
+// Replaces the list by the bore circle (diameter boreDiameter) with the keyways of sets 0 and 1
+// cut into it, six elements per keyway. Works on the caller's sets in place: the second set's
+// count is matched to the first's and both start angles are corrected. Failures are shown as a
+// "Generate Keyways. " message; a keyway not narrower than the bore draws nothing.
+void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDiameter);
+
+// Fits the second set's count to the first set's (2/3 -> 2/2, 3/2 -> 3/1, 3/4 -> 3/3, 4/3 -> 4/2).
+void MatchKeywaySetCounts(std::span<KeywaySet> sets);
+
+// The outline of one keyway of the set at angle 0 (everything except Number).
+void KeywayTemplate(KeywayShape& shape, const KeywaySet& set, double boreDiameter);
+
+// Half angle of a keyway: the direction of its side's point on the bore circle.
+double KeywayHalfAngle(const KeywayShape& shape);
+
+// Places the keyways of both shapes round the bore by angle, moving only the second set (through
+// its start angle) out of the way of the first. Fills slots 0 .. total - 1, each with a keyway.
+void MergeKeywayAngles(const KeywayShape (&shapes)[3], double& firstStart, double& secondStart,
+                       double boreDiameter, std::vector<KeywayInstance>& placed);
+
+// Holds the fillet radius within half the width less 0.015, and within the depth.
+void ClampKeywayRadius(KeywaySet& set);
+
+} // namespace vantrel

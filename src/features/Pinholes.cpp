@@ -1,0 +1,76 @@
+// Pinhole arcs round the saw centre.
+#include "features/Pinholes.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace vantrel {
+
+using features::Rd;
+
+namespace {
+
+// A saw file may claim any number of sets; only the sets the editors offer are looked at.
+int VisitedSetCount(std::span<const PinholeSet> sets) {
+    if (sets.empty())
+        return 0;
+    const int claimed = sets[0].Sets;
+    return std::clamp(claimed, 0, std::min<int>(kPinholeSetsUsed, static_cast<int>(sets.size())));
+}
+
+bool IsValidSet(const PinholeSet& s) {
+    return s.Diameter > 0 && s.Number >= 1 && s.BoltCircle > 0 &&
+           features::AllFinite({s.Diameter, s.BoltCircle, s.StartAngle});
+}
+
+// Shared body of both generators; endGap is how far short of a full turn each arc stops.
+template <typename Takes>
+void BuildPinholes(std::span<const PinholeSet> sets, EntityList& list, double endGap,
+                   Takes takesPart) {
+    const int visited = VisitedSetCount(sets);
+    std::int64_t holes = 0;
+    for (int i = 0; i < visited; ++i)
+        if (takesPart(sets[i]) && sets[i].Number > 0)
+            holes += sets[i].Number;
+    list.assign(static_cast<std::size_t>(holes + 1), DrawEntity{});
+
+    std::size_t k = 0;
+    for (int i = 0; i < visited; ++i) {
+        const PinholeSet& s = sets[i];
+        if (!takesPart(s) || !IsValidSet(s))
+            continue;
+        const double r = s.BoltCircle / 2;
+        const double step = 360.0 / s.Number;
+        double a = s.StartAngle;
+        for (int n = 0; n < s.Number; ++n) {
+            const PlanePoint c = features::Turned(r, 0, a);
+            DrawEntity& e = list[k];
+            e = features::MakeArcEntity(Rd(c.X), Rd(c.Y), Rd(s.Diameter / 2),
+                                        features::WrapDownRounded(Rd(180 + a)),
+                                        features::WrapDownPlain(Rd((180 - endGap) + a)));
+            a = a + step;
+            ++k;
+        }
+    }
+    list[0].Count = static_cast<std::int32_t>(k);
+}
+
+} // namespace
+
+void GeneratePinholes(std::span<const PinholeSet> sets, EntityList& list) {
+    BuildPinholes(sets, list, 0.001, [](const PinholeSet&) { return true; });
+}
+
+void GenerateHubPinholes(std::span<const PinholeSet> sets, EntityList& list,
+                         std::span<const KeywaySet> keywaySets, double boreDiameter,
+                         double majorDiameter) {
+    double deepest = 0;
+    for (std::size_t i = 0; i < 3 && i < keywaySets.size(); ++i)
+        deepest = std::max(deepest, keywaySets[i].Depth);
+    const double largest = boreDiameter > majorDiameter ? boreDiameter : majorDiameter;
+    BuildPinholes(sets, list, 0.0001, [&](const PinholeSet& s) {
+        return s.BoltCircle <= (2 * deepest + largest) + s.Diameter + 1;
+    });
+}
+
+} // namespace vantrel

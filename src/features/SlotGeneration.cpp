@@ -1,0 +1,162 @@
+// Building every slot set of a saw and joining their entities into one list.
+#include "features/SlotGeneration.h"
+
+#include "features/SlotGeometry.h"
+#include "features/SlotOutside.h"
+#include "features/SlotPlacement.h"
+#include "features/SlotToothStandIn.h"
+#include "geometry/Trig.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel {
+
+namespace {
+
+bool ValidIndex(std::int16_t index) { return index >= 0 && index < kSlotSetCount; }
+
+// The number of sets to build: SlotSet[0].Sets as stored, kept within the record's four sets.
+int SetCount(const SawData& saw) {
+    return std::clamp<int>(saw.SlotSet[0].Sets, 0, kSlotSetCount);
+}
+
+// A set with a value that is not a number (a damaged record) is not built, so no NaN or
+// infinity reaches the list or is written back.
+bool FiniteSet(const SlotSet& s) {
+    for (const double v : {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width,
+                           s.TotalLength, s.FaceLength})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+bool FiniteLine(const ToothLine& l) {
+    return std::isfinite(l.X1) && std::isfinite(l.Y1) && std::isfinite(l.X2) &&
+           std::isfinite(l.Y2);
+}
+
+bool FiniteArc(const ToothArc& a) {
+    return std::isfinite(a.CenterX) && std::isfinite(a.CenterY) && std::isfinite(a.Radius) &&
+           std::isfinite(a.StartAngle) && std::isfinite(a.EndAngle);
+}
+
+bool FiniteSlot(const SlotGeometry& g) {
+    return FiniteLine(g.Side1) && FiniteLine(g.Side2) && FiniteArc(g.OuterArc) &&
+           FiniteArc(g.HoleArc) && FiniteArc(g.CurlArc) && FiniteArc(g.TailArc);
+}
+
+double Side1Length(const SlotGeometry& g) {
+    return PointDistance(PlanePoint{g.Side1.X1, g.Side1.Y1}, PlanePoint{g.Side1.X2, g.Side1.Y2});
+}
+
+// Builds set i into `setList`; false when the set is not built.
+bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& setList) {
+    SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
+    if (set.Number < 0 || set.Style < NoSlotStyle || set.Style > InsideSlot || !FiniteSet(set))
+        return false;
+    const std::int16_t N = set.Number;
+    const std::int16_t T = saw.NumTeeth;
+    // A count from a file that no entity list could hold is refused before anything is sized
+    // for it, with the message the join would give.
+    const double perSlot = (set.Style == InsideSlot || set.Style == QuietSlot ||
+                            set.Style == NoSlotStyle) ? 4 : 3;
+    if (perSlot * N > EntityCapacity(CurrentMemorySize())) {
+        ShowMessage(QStringLiteral("Increase dxf memory!"), QStringLiteral("Vantrel"));
+        return false;
+    }
+    SlotList slotList(static_cast<std::size_t>(N) + 1);
+    const PlanePoint gulletCentre{tooth.Gullet.CenterX, tooth.Gullet.CenterY};
+    const bool gulletStyle = saw.ToothStyle != DoubleRadius && saw.ToothStyle != TripleRadius;
+
+    switch (set.Style) {
+    case NoSlotStyle:
+    case QuietSlot:
+        if (!gulletStyle || !(set.TotalLength > 0) || !(set.HoleDiameter > 0))
+            return false;
+        CalculateQuietSlot(set, slotList[0], tooth.Gullet.Radius, gulletCentre);
+        PlaceQuietSlots(slotList, N, T, set.StartAngle);
+        break;
+    case SimpleSlot:
+        if (!gulletStyle || !(set.TotalLength > 0) || !(set.HoleDiameter > 0))
+            return false;
+        CalculateSimpleSlot(set, slotList[0], tooth.Gullet.Radius, gulletCentre);
+        PlaceSimpleSlots(slotList, N, T, set.StartAngle);
+        break;
+    case OutsideSlot: {
+        if (!(set.BoltCircle > 0) || !(set.HoleDiameter > 0))
+            return false;
+        SideCuts cuts{};
+        CalculateOutsideSlot(saw, set, slotList[0], static_cast<std::int16_t>(i));
+        TrimOutsideSlot(saw, slotList[0], tooth, set.StartAngle, cuts);
+        PlaceOutsideSlots(slotList, N, T, set.StartAngle);
+        break;
+    }
+    case InsideSlot:
+        if (!(set.FaceLength > 0) || !(set.HoleDiameter > 0))
+            return false;
+        CalculateInsideSlot(set, slotList[0]);
+        PlaceInsideSlots(slotList, N, T, set.StartAngle);
+        break;
+    default:
+        return false;
+    }
+
+    if (!std::all_of(slotList.begin(), slotList.end(), FiniteSlot))
+        return false;
+    SlotsToEntities(slotList, setList, N, set.Style);
+    if (set.Style == OutsideSlot)
+        set.FaceLength = Side1Length(slotList[0]);
+    return true;
+}
+
+} // namespace
+
+void SnapSlotStartAngle(SawData& saw, std::int16_t index) {
+    if (!ValidIndex(index) || saw.NumTeeth < 1)
+        return;
+    SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    if (set.Style != NoSlotStyle && set.Style != SimpleSlot && set.Style != QuietSlot)
+        return;
+    const double p = 360.0 / saw.NumTeeth;
+    const double snapped = std::floor((p / 2 + set.StartAngle) / p) * p;
+    if (std::isfinite(snapped))
+        set.StartAngle = snapped;
+}
+
+void GenerateSlots(SawData& saw, EntityList& list) {
+    SnapSlotStartAngle(saw, 0);
+    SnapSlotStartAngle(saw, 1);
+    list = NewEntityList();
+    if (saw.NumTeeth < 1)
+        return;
+
+    ToothGeometry tooth{};
+    DesignSlotTooth(saw, tooth);
+
+    const int sets = SetCount(saw);
+    for (int i = 0; i < sets; ++i) {
+        EntityList setList = NewEntityList();
+        if (BuildSet(saw, i, tooth, setList))
+            AppendEntities(list, setList);
+    }
+}
+
+void CalculateSlotFaceLength(SawData& saw, std::int16_t index) {
+    if (!ValidIndex(index) || saw.NumTeeth < 1)
+        return;
+    ToothGeometry tooth{};
+    DesignSlotTooth(saw, tooth);
+    SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    if (!(set.BoltCircle > 0) || !(set.HoleDiameter > 0) || !FiniteSet(set))
+        return;
+    SlotGeometry slot{};
+    SideCuts cuts{};
+    CalculateOutsideSlot(saw, set, slot, index);
+    TrimOutsideSlot(saw, slot, tooth, set.StartAngle, cuts);
+    if (FiniteSlot(slot))
+        set.FaceLength = Side1Length(slot);
+}
+
+} // namespace vantrel

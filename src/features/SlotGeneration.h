@@ -1,0 +1,29 @@
+// The expansion slots of a saw as one entity list: the single way slots reach the main
+// window, the slot editor's preview, the DXF export and the tooth-shape printout.
+#pragma once
+
+#include "document/EntityList.h"
+#include "document/SawData.h"
+
+#include <cstdint>
+
+namespace vantrel {
+
+// Replaces `list` by the entities of every slot set that can be built (sets 0 .. the number
+// of sets in SlotSet[0].Sets - 1) and writes back into the saw what the drawing used: start
+// angles of Quiet and Simple sets snapped to a tooth, the bolt circle, start angle and face
+// length of Outside sets, the total length of Inside sets. A set missing a required positive
+// value is skipped without a message; a saw without teeth gives no slots. Calling it again on
+// a saw it has corrected gives the same list and changes nothing more.
+void GenerateSlots(SawData& saw, EntityList& list);
+
+// Snaps the start angle of set `index` (0..3) to the nearest tooth position, a half-way angle
+// going up, when the set is a Quiet or Simple set (style 0, 1 or 2).
+void SnapSlotStartAngle(SawData& saw, std::int16_t index);
+
+// The face length of Outside set `index` (0..3), as GenerateSlots measures it on the trimmed
+// slot; the bolt circle and start angle are corrected on the way. A set without a positive
+// bolt circle and hole diameter is left alone. The caller ensures the set is an Outside set.
+void CalculateSlotFaceLength(SawData& saw, std::int16_t index);
+
+} // namespace vantrel

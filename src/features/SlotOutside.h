@@ -1,0 +1,33 @@
+// The Outside slot: slot 0 of an Outside set, and the trimming of its side lines to the
+// outline of the tooth whose gullet it opens.
+#pragma once
+
+#include "document/SawData.h"
+#include "features/SlotGeometry.h"
+#include "geometry/ToothGeometry.h"
+
+#include <cstdint>
+
+namespace vantrel {
+
+// Keeps the set's BoltCircle within 0.25 x Diameter + HoleDiameter and Diameter - 2 x
+// GulletDepth (the minimum wins when they cross), writes a first FaceLength into the set and
+// builds the slot's side lines and hole, turned by the hook angle and lifted onto the bolt
+// circle, its mouth at 12 o'clock. `setIndex` is not used.
+void CalculateOutsideSlot(const SawData& saw, SlotSet& set, SlotGeometry& slot,
+                          std::int16_t setIndex);
+
+// Moves the mouth end of each side line onto the first element of tooth 0 that the line
+// crosses (the elements tried in a fixed order by tooth style) and records the element's code
+// in `sides`; a side line that crosses none keeps its mouth end and its code. `startAngle` is
+// the set's own start angle: one in the first half of a tooth pitch is moved to mid-pitch.
+// Tooth 0 is designed afresh into `tooth`. The slot ends where CalculateOutsideSlot put it.
+void TrimOutsideSlot(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, double& startAngle,
+                     SideCuts& sides);
+
+// As TrimOutsideSlot, but the slot stays in the frame of tooth 0 (turned clockwise by its
+// offset within the pitch), where the tooth clipping needs it.
+void TrimToothAtOutsideSlot(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth,
+                            double& startAngle, SideCuts& sides);
+
+} // namespace vantrel

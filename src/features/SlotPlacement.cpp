@@ -1,0 +1,209 @@
+// Placement of the slots of one set among the teeth, and their conversion to entities.
+#include "features/SlotPlacement.h"
+
+#include "geometry/Precision.h"
+#include "geometry/Trig.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel {
+
+namespace {
+
+// Arc angles far outside one turn come only from damaged records; they are brought near the
+// turn in one step first so the step-by-step wrapping below stays short.
+constexpr double kFarAngle = 360.0 * 64;
+
+double NearTurn(double a) {
+    if (std::fabs(a) > kFarAngle)
+        a = std::fmod(a, 360.0);
+    return a;
+}
+
+// Quiet slots only lower angles above 360; a negative angle stays as it is.
+double WrapDown(double a) {
+    a = NearTurn(a);
+    while (a > 360)
+        a = RoundPlaces(a - 360);
+    return a;
+}
+
+// The other styles also raise angles below 0, each step rounded as it goes.
+double WrapBoth(double a) {
+    a = WrapDown(a);
+    while (a < 0)
+        a = RoundPlaces(a + 360);
+    return a;
+}
+
+ToothLine TurnLine(const ToothLine& l, double angle) {
+    PlanePoint p1{l.X1, l.Y1};
+    PlanePoint p2{l.X2, l.Y2};
+    RotatePoint(p1, p1, angle);
+    RotatePoint(p2, p2, angle);
+    ToothLine out = l;
+    out.X1 = RoundPlaces(p1.X);
+    out.Y1 = RoundPlaces(p1.Y);
+    out.X2 = RoundPlaces(p2.X);
+    out.Y2 = RoundPlaces(p2.Y);
+    return out;
+}
+
+// The centre turned and rounded, the radius rounded, both angles turned and rounded and then
+// brought into range by `wrap`.
+template <typename Wrap>
+ToothArc TurnArc(const ToothArc& a, double angle, Wrap wrap) {
+    PlanePoint c{a.CenterX, a.CenterY};
+    RotatePoint(c, c, angle);
+    ToothArc out = a;
+    out.CenterX = RoundPlaces(c.X);
+    out.CenterY = RoundPlaces(c.Y);
+    out.Radius = RoundPlaces(a.Radius);
+    out.StartAngle = wrap(RoundPlaces(a.StartAngle + angle));
+    out.EndAngle = wrap(RoundPlaces(a.EndAngle + angle));
+    return out;
+}
+
+enum class PlaceStyle { Quiet, Simple, Outside, Inside };
+
+void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle,
+                PlaceStyle style) {
+    if (slotList.empty() || T < 1)
+        return;
+    double offset = 0;
+    if (style == PlaceStyle::Outside)
+        SlotAngleInPitch(startAngle, offset, T);
+    const int n = std::min<int>(N, static_cast<int>(slotList.size()));
+    const std::vector<int> positions = SlotToothPositions(n, T);
+    const double pitch = 360.0 / T;
+    const SlotGeometry first = slotList[0];
+
+    for (int i = 0; i < static_cast<int>(positions.size()); ++i) {
+        double theta = pitch * positions[static_cast<std::size_t>(i)] + startAngle;
+        if (style == PlaceStyle::Outside)
+            theta = RoundPlaces(theta);
+        if (style != PlaceStyle::Quiet && style != PlaceStyle::Inside)
+            NormalizeAngle(theta);
+
+        SlotGeometry& slot = slotList[static_cast<std::size_t>(i)];
+        slot.Side1 = TurnLine(first.Side1, theta);
+        if (style == PlaceStyle::Quiet) {
+            slot.HoleArc = TurnArc(first.HoleArc, theta, WrapDown);
+            slot.TailArc = TurnArc(first.TailArc, theta, WrapDown);
+            slot.CurlArc = TurnArc(first.CurlArc, theta, WrapDown);
+            continue;
+        }
+        slot.Side2 = TurnLine(first.Side2, theta);
+        slot.HoleArc = TurnArc(first.HoleArc, theta, WrapBoth);
+        if (style == PlaceStyle::Inside)
+            slot.OuterArc = TurnArc(first.OuterArc, theta, WrapBoth);
+    }
+}
+
+DrawEntity LineEntity(const ToothLine& l) { return MakeLine(l.X1, l.Y1, l.X2, l.Y2); }
+
+DrawEntity ArcEntity(const ToothArc& a) {
+    return MakeArc(a.CenterX, a.CenterY, a.Radius, a.StartAngle, a.EndAngle);
+}
+
+} // namespace
+
+std::vector<int> SlotToothPositions(int slotList, int teeth) {
+    std::vector<int> positions;
+    if (slotList < 1 || teeth < 1)
+        return positions;
+    positions.reserve(static_cast<std::size_t>(slotList));
+    int remainingTeeth = teeth;
+    int remainingSlots = slotList;
+    positions.push_back(0);
+    for (int i = 1; i < slotList; ++i) {
+        // Halves go to the even neighbour (the default rounding mode), which is what spaces
+        // 4 slots on 10 teeth at 0, 2, 5, 7.
+        const int step = static_cast<int>(
+            std::nearbyint(static_cast<double>(remainingTeeth) / remainingSlots));
+        remainingTeeth -= step;
+        remainingSlots -= 1;
+        positions.push_back(teeth - remainingTeeth);
+    }
+    return positions;
+}
+
+void PlaceQuietSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle) {
+    PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Quiet);
+}
+
+void PlaceSimpleSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle) {
+    PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Simple);
+}
+
+void PlaceOutsideSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle) {
+    PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Outside);
+}
+
+void PlaceInsideSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle) {
+    PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Inside);
+}
+
+void GetSlotTeeth(const SlotGeometry& /*slot0*/, std::int16_t N, std::int16_t T,
+                  double& startAngle, std::vector<std::int16_t>& teeth) {
+    if (N < 1 || T < 1)
+        return;
+    if (teeth.size() < static_cast<std::size_t>(N) + 1)
+        teeth.resize(static_cast<std::size_t>(N) + 1, 0);
+    double offset = 0;
+    SlotAngleInPitch(startAngle, offset, T);
+    const std::vector<int> positions = SlotToothPositions(N, T);
+    const double pitch = 360.0 / T;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        double theta = RoundPlaces(pitch * positions[i] + startAngle);
+        NormalizeAngle(theta);
+        if (theta == 0) {
+            teeth[i] = T;
+        } else {
+            const double index = std::floor((theta + offset + 1) / pitch);
+            teeth[i] = static_cast<std::int16_t>(std::clamp(index, 0.0, 32767.0));
+        }
+    }
+}
+
+void RotateSlot(SlotGeometry& slot, double& angle) {
+    angle = RoundPlaces(angle);
+    // One step of 360 brings each arc angle back, not a loop.
+    auto once = [](double a) {
+        if (a > 360)
+            return RoundPlaces(a - 360);
+        if (a < 0)
+            return RoundPlaces(a + 360);
+        return a;
+    };
+    const SlotGeometry copy = slot;
+    slot.Side1 = TurnLine(copy.Side1, angle);
+    slot.Side2 = TurnLine(copy.Side2, angle);
+    slot.HoleArc = TurnArc(copy.HoleArc, angle, once);
+}
+
+void SlotsToEntities(const SlotList& slotList, EntityList& list, std::int16_t N,
+                     std::int16_t styleCode) {
+    const int n = std::clamp<int>(N, 0, static_cast<int>(slotList.size()));
+    list.assign(static_cast<std::size_t>(5 * n + 1), DrawEntity{});
+    std::size_t c = 0;
+    auto put = [&](const DrawEntity& e) { list[c++] = e; };
+    for (int k = 0; k < n; ++k) {
+        const SlotGeometry& s = slotList[static_cast<std::size_t>(k)];
+        put(LineEntity(s.Side1));
+        if (styleCode == SimpleSlot || styleCode == OutsideSlot || styleCode == InsideSlot)
+            put(LineEntity(s.Side2));
+        if (styleCode == InsideSlot)
+            put(ArcEntity(s.OuterArc));
+        put(ArcEntity(s.HoleArc));
+        if (styleCode == NoSlotStyle || styleCode == QuietSlot) {
+            put(ArcEntity(s.TailArc));
+            put(ArcEntity(s.CurlArc));
+        }
+    }
+    list.resize(c + 1);
+    list[0].Count = static_cast<std::int32_t>(c);
+}
+
+} // namespace vantrel

@@ -1,0 +1,332 @@
+// Keyways in a round bore: the outline of one set, the count matching, the placement of two
+// sets with its moves of the second set, the failures, and closed outlines over a sweep.
+#include "features/Keyways.h"
+
+#include "OutlineCheck.h"
+#include "support/Fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+namespace vantrel {
+namespace {
+
+using testing::CountKind;
+using testing::IsBlank;
+using testing::LooseEnd;
+
+using KeywaySets = std::array<KeywaySet, kKeywaySetCount>;
+
+KeywaySet Set(int number, double width, double depth, double fillet, double start) {
+    KeywaySet s;
+    s.Number = static_cast<std::uint8_t>(number);
+    s.Width = width;
+    s.Depth = depth;
+    s.FilletRadius = fillet;
+    s.StartAngle = start;
+    return s;
+}
+
+KeywaySets Sets(KeywaySet first, KeywaySet second = {}) {
+    KeywaySets sets{};
+    sets[0] = first;
+    sets[0].Sets = second.Number != 0 ? 2 : 1;
+    sets[1] = second;
+    return sets;
+}
+
+// The centre angles and set numbers the merge gives for the two sets (bore diameter 2).
+struct Merged {
+    std::vector<double> centers;
+    std::vector<int> setNumbers;
+    double firstStart;
+    double secondStart;
+};
+
+Merged Merge(KeywaySets sets, double bore = 2) {
+    KeywayShape shapes[3]{};
+    shapes[0].Number = sets[0].Number;
+    KeywayTemplate(shapes[0], sets[0], bore);
+    if (sets[1].Number != 0) {
+        shapes[1].Number = sets[1].Number;
+        KeywayTemplate(shapes[1], sets[1], bore);
+    }
+    std::vector<KeywayInstance> placed;
+    MergeKeywayAngles(shapes, sets[0].StartAngle, sets[1].StartAngle, bore, placed);
+    Merged m{{}, {}, sets[0].StartAngle, sets[1].StartAngle};
+    for (int i = 0; i < sets[0].Number + sets[1].Number; ++i) {
+        m.centers.push_back(placed[static_cast<std::size_t>(i)].CenterAngle);
+        m.setNumbers.push_back(placed[static_cast<std::size_t>(i)].SetNumber);
+    }
+    return m;
+}
+
+constexpr double kHalf = 14.47759;   // half angle of a 0.5 keyway in a bore of 2
+
+TEST(Keyways, HalfAngleOfTheWorkedKeyway) {
+    KeywayShape shape;
+    KeywayTemplate(shape, Set(1, 0.5, 0.25, 0.0625, 0), 2);
+    EXPECT_DOUBLE_EQ(KeywayHalfAngle(shape), kHalf);
+    EXPECT_NEAR(shape.SideLine[0].X1, std::sqrt(1 - 0.0625), 1e-12);
+    EXPECT_DOUBLE_EQ(shape.BottomLine.X1, 1.25);
+}
+
+TEST(Keyways, TwoKeywaysWithCornerArcs) {
+    testing::FakePlatform fakes;
+    KeywaySets sets = Sets(Set(2, 0.5, 0.25, 0.0625, 0));
+    EntityList list;
+    GenerateKeyways(sets, list, 2);
+    ASSERT_EQ(list.size(), 13u);
+    EXPECT_EQ(list[0].Count, 12);
+    const EntityKind order[] = {EntityKind::Line, EntityKind::Line, EntityKind::Line,
+                                EntityKind::Arc, EntityKind::Arc, EntityKind::Arc};
+    for (std::size_t i = 0; i < 12; ++i)
+        EXPECT_EQ(KindOf(list[i]), order[i % 6]) << i;
+    EXPECT_TRUE(IsBlank(list[12]));
+    struct Angles { std::size_t index; double start, end; };
+    const Angles arcs[] = {{3, 0, 90},      {4, 270, 0},   {5, 180 + kHalf, 360 - kHalf},
+                           {9, 180, 270},   {10, 90, 180}, {11, kHalf, 180 - kHalf}};
+    for (const Angles& a : arcs) {
+        SCOPED_TRACE(a.index);
+        EXPECT_NEAR(list[a.index].StartAngle, a.start, 1e-9);
+        EXPECT_NEAR(list[a.index].EndAngle, a.end, 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(list[5].Radius, 1);
+    EXPECT_EQ(LooseEnd(list, 1e-4), "");
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST(Keyways, SquareCornersLeaveTheirElementsBlankAtTheEnd) {
+    testing::FakePlatform fakes;
+    KeywaySets sets = Sets(Set(2, 0.5, 0.25, 0, 0));
+    EntityList list;
+    GenerateKeyways(sets, list, 2);
+    EXPECT_EQ(list[0].Count, 12);
+    EXPECT_EQ(CountKind(list, EntityKind::Line), 6);
+    EXPECT_EQ(CountKind(list, EntityKind::Arc), 2);
+    for (std::size_t i = 8; i <= 12; ++i)
+        EXPECT_TRUE(IsBlank(list[i])) << i;
+    EXPECT_NEAR(list[0].X4, list[2].X1, 2e-5);   // the side line ends on the bottom line
+    EXPECT_NEAR(list[0].X4, 1.25, 2e-5);
+    EXPECT_EQ(LooseEnd(list, 1e-4), "");
+}
+
+TEST(Keyways, SecondSetCountFollowsTheFirst) {
+    struct Case { int first, before, after; };
+    const Case cases[] = {{2, 3, 2}, {3, 2, 1}, {3, 4, 3}, {4, 3, 2}, {2, 2, 2}, {4, 4, 4},
+                          {1, 3, 3}};
+    for (const Case& c : cases) {
+        KeywaySets sets = Sets(Set(c.first, 0.5, 0.25, 0, 0), Set(c.before, 0.5, 0.25, 0, 0));
+        MatchKeywaySetCounts(sets);
+        EXPECT_EQ(sets[1].Number, c.after) << c.first << "/" << c.before;
+    }
+}
+
+TEST(Keyways, MatchedCountIsKeptAndDrawn) {
+    testing::FakePlatform fakes;
+    KeywaySets sets = Sets(Set(3, 0.25, 0.2, 0, 0), Set(4, 0.25, 0.2, 0, 60));
+    EntityList list;
+    GenerateKeyways(sets, list, 4);
+    EXPECT_EQ(sets[1].Number, 3);
+    EXPECT_EQ(CountKind(list, EntityKind::Line), 18);
+    EXPECT_EQ(list[0].Count, 36);
+}
+
+TEST(Keyways, IncompleteSecondSetIsNotDrawnButCounted) {
+    testing::FakePlatform fakes;
+    KeywaySets sets = Sets(Set(2, 0.5, 0.25, 0, 0), Set(2, 0, 0.25, 0, -20));
+    EntityList list;
+    GenerateKeyways(sets, list, 2);
+    EXPECT_EQ(list[0].Count, 24);
+    EXPECT_EQ(CountKind(list, EntityKind::Line), 6);
+    EXPECT_EQ(sets[1].StartAngle, -20);   // only a complete set is corrected
+}
+
+TEST(Keyways, NegativeSecondStartBecomesZeroWhenTheSetIsComplete) {
+    testing::FakePlatform fakes;
+    KeywaySets sets = Sets(Set(2, 0.5, 0.25, 0, 0), Set(2, 0.5, 0.25, 0, -20));
+    EntityList list;
+    GenerateKeyways(sets, list, 2);
+    EXPECT_GE(sets[1].StartAngle, 0);
+    EXPECT_LT(sets[1].StartAngle, 180);
+}
+
+TEST(Keyways, OneSetSitsOnWholeDegrees) {
+    struct Case { int number; double start; std::vector<double> centers; double startAfter; };
+    const Case cases[] = {
+        {4, 100, {90, 180, 270, 360}, 90},
+        {7, 0, {0, 51, 102, 153, 204, 255, 306}, 0},
+        {1, 2.5, {2}, 2.5},
+        {1, 3.5, {4}, 3.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        const Merged m = Merge(Sets(Set(c.number, 0.25, 0.2, 0, c.start)));
+        EXPECT_EQ(m.centers, c.centers);
+        EXPECT_EQ(m.firstStart, c.startAfter);
+    }
+}
+
+TEST(Keyways, TwoSetsMergedByAngle) {
+    struct Case {
+        const char* name;
+        int n0; double s0; int n1; double s1;
+        std::vector<double> centers;
+        std::vector<int> sets;
+        double secondStartAfter;
+    };
+    const double c = 2 * kHalf + 1;   // the clearance between the two sets' keyways
+    const Case cases[] = {
+        {"clear of each other", 2, 0, 2, 90, {0, 90, 180, 270}, {1, 2, 1, 2}, 90},
+        // Slot 2 overlaps slot 1 and moves the second set, but only the last slot decides
+        // whether the pass runs again: this call still shows the overlap.
+        {"overlap found early", 4, 0, 1, 100, {0, 90, 100, 180, 270}, {1, 1, 2, 1, 1}, 90 + c},
+        {"overlap at the last slot", 2, 0, 1, 170, {0, 140, 180}, {1, 2, 1}, 170 - c},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const Merged m = Merge(Sets(Set(k.n0, 0.5, 0.25, 0, k.s0), Set(k.n1, 0.5, 0.25, 0, k.s1)));
+        EXPECT_EQ(m.centers, k.centers);
+        EXPECT_EQ(m.setNumbers, k.sets);
+        EXPECT_NEAR(m.secondStart, k.secondStartAfter, 1e-9);
+    }
+}
+
+TEST(Keyways, EarlyOverlapIsClearedByTheNextGeneration) {
+    testing::FakePlatform fakes;
+    KeywaySets sets = Sets(Set(4, 0.5, 0.25, 0, 0), Set(1, 0.5, 0.25, 0, 100));
+    EntityList list;
+    GenerateKeyways(sets, list, 2);
+    // The bore arc before the keyway at 100 runs from the keyway at 90 round to 85.52.
+    EXPECT_NEAR(list[2 * 4 + 3].StartAngle, 90 + kHalf, 1e-9);
+    EXPECT_NEAR(list[2 * 4 + 3].EndAngle, 100 - kHalf, 1e-9);
+    const Merged again = Merge(sets);
+    EXPECT_EQ(again.centers, (std::vector<double>{0, 90, 120, 180, 270}));
+}
+
+// Two sets asking for the same angle: the first set keeps it, the second set is turned on by
+// the clearance and the pass runs again, so one generation gives keyways clear of each other.
+TEST(Keyways, EqualStartAnglesTurnTheSecondSetByTheClearance) {
+    const double c = 2 * kHalf + 1;
+    struct Case { const char* name; int n0; double s0; int n1; double s1;
+                  std::vector<double> centers; std::vector<int> sets; double secondStartAfter; };
+    const Case cases[] = {
+        {"same start", 2, 0, 2, 0, {0, 30, 180, 210}, {1, 2, 1, 2}, c},
+        {"meeting at the second keyway", 2, 0, 2, 180, {0, 30, 180, 210}, {1, 2, 1, 2}, c},
+        {"one each at 45", 1, 45, 1, 45, {45, 75}, {1, 2}, 45 + c},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const Merged m = Merge(Sets(Set(k.n0, 0.5, 0.25, 0, k.s0), Set(k.n1, 0.5, 0.25, 0, k.s1)));
+        EXPECT_EQ(m.centers, k.centers);
+        EXPECT_EQ(m.setNumbers, k.sets);
+        EXPECT_NEAR(m.secondStart, k.secondStartAfter, 1e-9);
+    }
+}
+
+// Keyways that straddle 0 degrees keep side angles brought into 0..360; the overlap across 0 is
+// still found, and the second set moves as after any other overlap.
+TEST(Keyways, OverlapsAcrossZeroDegreesAreFound) {
+    const double c = 2 * kHalf + 1;
+    struct Case { const char* name; int n0; double s0; int n1; double s1;
+                  std::vector<double> centers; double secondStartAfter; };
+    const Case cases[] = {
+        // The last keyway reaches round past 360 into the first one.
+        {"last into first", 1, 0, 1, 350, {0, 330}, 360 - c},
+        // The keyway at 5 cuts into the one at 0, whose leading side lies below 360; as with
+        // any overlap before the last slot, the move shows at the next generation.
+        {"straddling predecessor", 2, 0, 1, 5, {0, 5, 180}, c},
+        // Clear of each other: one pass, nothing moves.
+        {"clear layout straddling 0", 2, 0, 2, 90, {0, 90, 180, 270}, 90},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const Merged m = Merge(Sets(Set(k.n0, 0.5, 0.25, 0, k.s0), Set(k.n1, 0.5, 0.25, 0, k.s1)));
+        EXPECT_EQ(m.centers, k.centers);
+        EXPECT_NEAR(m.secondStart, k.secondStartAfter, 1e-9);
+    }
+    KeywaySets moved = Sets(Set(2, 0.5, 0.25, 0, 0), Set(1, 0.5, 0.25, 0, 2 * kHalf + 1));
+    EXPECT_EQ(Merge(moved).centers, (std::vector<double>{0, 30, 180}));
+}
+
+// Whatever the start angles and however crowded the bore, the merge ends with every keyway of
+// both sets placed and the outline closed.
+TEST(Keyways, EveryMergeEndsWithEveryKeywayPlaced) {
+    testing::FakePlatform fakes;
+    for (int n0 = 1; n0 <= 4; ++n0)
+        for (int n1 = 0; n1 <= 4; ++n1)
+            for (double width : {0.25, 0.5, 1.2})
+                for (double s0 = 0; s0 < 360; s0 += 45)
+                    for (double s1 = -10; s1 < 360; s1 += 37) {
+                        SCOPED_TRACE(::testing::Message() << n0 << "@" << s0 << " " << n1 << "@"
+                                                          << s1 << " w " << width);
+                        KeywaySets sets = Sets(Set(n0, width, 0.25, width / 8, s0),
+                                               Set(n1, width, 0.25, width / 8, s1));
+                        KeywaySets before = sets;
+                        MatchKeywaySetCounts(before);
+                        const Merged m = Merge(before);
+                        ASSERT_EQ(std::count(m.setNumbers.begin(), m.setNumbers.end(), 1), n0);
+                        ASSERT_EQ(std::count(m.setNumbers.begin(), m.setNumbers.end(), 2),
+                                  before[1].Number);
+                        EntityList list;
+                        GenerateKeyways(sets, list, 2);
+                        ASSERT_EQ(CountKind(list, EntityKind::Line), 3 * (n0 + before[1].Number));
+                        ASSERT_EQ(LooseEnd(list, 1e-4), "");
+                    }
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST(Keyways, FailuresShowTheGeneratorsMessage) {
+    struct Case {
+        const char* name;
+        KeywaySets sets;
+        double bore;
+        const char* message;
+        bool listKept;   // the caller's list stays as it was; otherwise it is emptied
+    };
+    const Case cases[] = {
+        {"first set without keyways", Sets(Set(0, 0.5, 0.25, 0, 0)), 2,
+         "Generate Keyways. Division by zero 11", true},
+        {"more than 255 keyways", Sets(Set(200, 0.01, 0.25, 0, 0), Set(100, 0.01, 0.25, 0, 0)), 2,
+         "Generate Keyways. Overflow 6", true},
+        {"keyway wider than the bore", Sets(Set(2, 2.5, 0.25, 0, 0)), 2,
+         "Generate Keyways. Keyway width must be less than the bore diameter.", false},
+        {"keyway as wide as the bore", Sets(Set(2, 2, 0.25, 0, 0)), 2,
+         "Generate Keyways. Keyway width must be less than the bore diameter.", false},
+        {"second set wider than the bore", Sets(Set(2, 0.5, 0.25, 0, 0), Set(2, 3, 0.2, 0, 90)), 2,
+         "Generate Keyways. Keyway width must be less than the bore diameter.", false},
+        {"no bore", Sets(Set(2, 0.5, 0.25, 0, 0)), 0,
+         "Generate Keyways. Keyway width must be less than the bore diameter.", false},
+        {"a size that is no number", Sets(Set(2, 0.5, std::nan(""), 0, 0)), 2,
+         "Generate Keyways. Invalid procedure call or argument 5", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::FakePlatform fakes;
+        KeywaySets sets = c.sets;
+        EntityList list = NewEntityList();
+        list[0] = MakeCircle(0, 0, 9);
+        list[0].Count = 1;
+        GenerateKeyways(sets, list, c.bore);
+        ASSERT_EQ(fakes.messages.shown.size(), 1u);
+        EXPECT_EQ(fakes.messages.shown[0].text, QString::fromLatin1(c.message));
+        EXPECT_EQ(fakes.messages.shown[0].title, QStringLiteral("Vantrel"));
+        EXPECT_EQ(EntityCount(list), c.listKept ? 1 : 0);
+    }
+}
+
+TEST(Keyways, FilletRadiusHeldWithinWidthAndDepth) {
+    struct Case { double width, depth, fillet, want; };
+    const Case cases[] = {{0.5, 0.1, 0.3, 0.1}, {0.5, 0.3, 0.3, 0.235}, {0.5, 0.3, 0.1, 0.1},
+                          {0.02, 0.1, 0.05, -0.005}};
+    for (const Case& c : cases) {
+        KeywaySet s = Set(1, c.width, c.depth, c.fillet, 0);
+        ClampKeywayRadius(s);
+        EXPECT_NEAR(s.FilletRadius, c.want, 1e-12) << c.width << " " << c.depth << " " << c.fillet;
+    }
+}
+
+} // namespace
+} // namespace vantrel

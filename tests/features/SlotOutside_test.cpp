@@ -1,0 +1,224 @@
+// The Outside slot: bolt circle limits, first face length, outline and trimming to the tooth.
+#include "features/SlotOutside.h"
+#include "features/SlotPlacement.h"
+#include "SlotTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vantrel {
+namespace {
+
+using testing::ArcStart;
+using testing::P1;
+using testing::P2;
+using testing::PointsMeet;
+
+SawData OutsideSaw(double boltCircle = 6, double start = 0, double width = 0.1,
+                   double hole = 0.25, double hook = 0) {
+    SawData saw;
+    saw.HasTooth = kOn;
+    saw.ToothStyle = SquareBack;
+    saw.Diameter = 10;
+    saw.NumTeeth = 36;
+    saw.HookAngle = 15;
+    saw.ClearanceAngle = 15;
+    saw.GulletRadius = 0.15;
+    saw.GulletDepth = 0.6;
+    SlotSet& s = saw.SlotSet[0];
+    s.Style = OutsideSlot;
+    s.Sets = 1;
+    s.Number = 4;
+    s.BoltCircle = boltCircle;
+    s.StartAngle = start;
+    s.Width = width;
+    s.HoleDiameter = hole;
+    s.HookAngle = hook;
+    s.HoleCentered = kOn;
+    return saw;
+}
+
+TEST(OutsideSlot, BoltCircleIsKeptWithinItsLimits) {
+    struct Case {
+        double diameter, gulletDepth, hole, boltCircle, expected;
+    };
+    const Case cases[] = {
+        {10, 0.6, 0.5, 2, 3.0},   // below 10 x 0.25 + 0.5
+        {10, 0.6, 0.5, 9, 8.8},   // above 10 - 1.2
+        {10, 0.6, 0.5, 5, 5},
+        {10, 0.6, 0.5, 3.0, 3.0}, // on a limit
+        {2, 0.6, 0.5, 0.5, 1.0},  // the limits cross (1.0 > 0.8): the minimum wins ...
+        {2, 0.6, 0.5, 1.5, 1.0},  // ... also for a value above both
+    };
+    for (const Case& c : cases) {
+        SawData saw = OutsideSaw(c.boltCircle, 0, 0.1, c.hole);
+        saw.Diameter = c.diameter;
+        saw.GulletDepth = c.gulletDepth;
+        SlotGeometry g;
+        CalculateOutsideSlot(saw, saw.SlotSet[0], g, 0);
+        EXPECT_DOUBLE_EQ(saw.SlotSet[0].BoltCircle, c.expected)
+            << c.diameter << " " << c.boltCircle;
+    }
+}
+
+TEST(OutsideSlot, FirstFaceLengthUsesTheGulletDepthOnAToothPosition) {
+    for (const double start : {0.0, 10.0, 20.0}) {
+        SawData saw = OutsideSaw(5, start);
+        SlotGeometry g;
+        CalculateOutsideSlot(saw, saw.SlotSet[0], g, 0);
+        EXPECT_NEAR(saw.SlotSet[0].FaceLength, (10 - 5) / 2.0 - 0.6, 1e-12);
+        EXPECT_EQ(saw.SlotSet[0].StartAngle, start); // not moved here
+    }
+    // Half a pitch before the next tooth: the depth is divided by the offset (5 degrees).
+    SawData saw = OutsideSaw(5, 5);
+    SlotGeometry g;
+    CalculateOutsideSlot(saw, saw.SlotSet[0], g, 0);
+    EXPECT_NEAR(saw.SlotSet[0].FaceLength, 2.5 - 0.6 / 5, 1e-12);
+}
+
+TEST(OutsideSlot, WithoutHookAWidthOfTheHoleIsAU) {
+    SawData saw = OutsideSaw(6, 0, 0.25, 0.25);
+    SlotGeometry g;
+    CalculateOutsideSlot(saw, saw.SlotSet[0], g, 0);
+    EXPECT_DOUBLE_EQ(g.Side1.X1, 0);
+    EXPECT_DOUBLE_EQ(g.Side1.X2, 0);
+    EXPECT_NEAR(g.Side2.X1, 0.25, 1.5e-5);
+    EXPECT_NEAR(g.Side2.X2, 0.25, 1.5e-5);
+    EXPECT_DOUBLE_EQ(g.HoleArc.StartAngle, 180);
+    EXPECT_DOUBLE_EQ(g.HoleArc.EndAngle, 0);
+    EXPECT_NEAR(g.HoleArc.Radius, 0.125, 1e-9);
+    EXPECT_TRUE(PointsMeet(ArcStart(g.HoleArc), P2(g.Side1)));
+    EXPECT_TRUE(PointsMeet(testing::ArcEnd(g.HoleArc), P2(g.Side2)));
+    EXPECT_EQ(g.OuterArc, ToothArc{});
+    // The hole centre stands on the bolt circle.
+    EXPECT_NEAR(std::hypot(g.HoleArc.CenterX, g.HoleArc.CenterY), 3.0, 2e-5);
+
+    // Wider than the hole: the half circle does not reach the side lines.
+    SawData wide = OutsideSaw(6, 0, 0.4, 0.25);
+    CalculateOutsideSlot(wide, wide.SlotSet[0], g, 0);
+    EXPECT_FALSE(PointsMeet(ArcStart(g.HoleArc), P2(g.Side1)));
+}
+
+TEST(OutsideSlot, HoleSitsOnTheBoltCircleForEveryShapeAndHook) {
+    for (const double hook : {-25.0, 0.0, 20.0})
+        for (const double width : {0.1, 0.2, 0.3})
+            for (const bool centred : {true, false}) {
+                SawData saw = OutsideSaw(6, 0, width, 0.25, hook);
+                saw.SlotSet[0].HoleCentered = centred ? kOn : kOff;
+                SlotGeometry g;
+                CalculateOutsideSlot(saw, saw.SlotSet[0], g, 0);
+                EXPECT_NEAR(std::hypot(g.HoleArc.CenterX, g.HoleArc.CenterY), 3.0, 2e-5)
+                    << hook << " " << width << " " << centred;
+                EXPECT_DOUBLE_EQ(g.HookAngle, hook);
+            }
+}
+
+// True when p lies on the tooth element named by code.
+::testing::AssertionResult OnElement(const ToothGeometry& t, std::int16_t code,
+                                     const PlanePoint& p) {
+    auto onArc = [&](const ToothArc& a) {
+        const double d = std::hypot(p.X - a.CenterX, p.Y - a.CenterY);
+        if (std::fabs(d - a.Radius) < 2e-4)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "distance " << d << " from an arc of radius "
+                                             << a.Radius;
+    };
+    auto onLine = [&](const ToothLine& l) {
+        const double len = std::hypot(l.X2 - l.X1, l.Y2 - l.Y1);
+        const double cross = ((l.X2 - l.X1) * (p.Y - l.Y1) - (l.Y2 - l.Y1) * (p.X - l.X1)) / len;
+        if (std::fabs(cross) < 2e-4)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "off the line by " << cross;
+    };
+    switch (code) {
+    case kCutGullet: return onArc(t.Gullet);
+    case kCutGullet2: return onArc(t.Gullet2);
+    case kCutGullet3: return onArc(t.Gullet3);
+    case kCutBackRadius: return onArc(t.BackRadius);
+    case kCutRoundClear: return onArc(t.RoundClear);
+    case kCutBack: return onLine(t.Back);
+    case kCutClearance: return onLine(t.Clearance);
+    case kCutFlatBottom: return onLine(t.FlatBottom);
+    default: return ::testing::AssertionFailure() << "no element code";
+    }
+}
+
+TEST(TrimOutsideSlot, AStartInTheFirstHalfOfAPitchIsTrimmedAtMidPitch) {
+    SawData saw = OutsideSaw(6, 3);
+    SlotGeometry early;
+    CalculateOutsideSlot(saw, saw.SlotSet[0], early, 0);
+    ToothGeometry tooth{};
+    SideCuts cuts{};
+    TrimToothAtOutsideSlot(saw, early, tooth, saw.SlotSet[0].StartAngle, cuts);
+    EXPECT_EQ(saw.SlotSet[0].StartAngle, 5);
+
+    SawData mid = OutsideSaw(6, 5);
+    SlotGeometry atMid;
+    CalculateOutsideSlot(mid, mid.SlotSet[0], atMid, 0);
+    ToothGeometry tooth2{};
+    SideCuts cuts2{};
+    TrimToothAtOutsideSlot(mid, atMid, tooth2, mid.SlotSet[0].StartAngle, cuts2);
+    EXPECT_EQ(early, atMid);
+    EXPECT_EQ(cuts, cuts2);
+}
+
+TEST(TrimOutsideSlot, MouthEndsLandOnTheToothElementsTheyCross) {
+    for (const double start : {5.0, 6.0, 8.0})
+        for (const double width : {0.05, 0.1}) {
+            SCOPED_TRACE(::testing::Message() << "start " << start << " width " << width);
+            SawData saw = OutsideSaw(6, start, width);
+            SlotGeometry g;
+            CalculateOutsideSlot(saw, saw.SlotSet[0], g, 0);
+            ToothGeometry tooth{};
+            SideCuts cuts{};
+            TrimToothAtOutsideSlot(saw, g, tooth, saw.SlotSet[0].StartAngle, cuts);
+            ASSERT_NE(cuts[0], kCutNone);
+            ASSERT_NE(cuts[1], kCutNone);
+            EXPECT_TRUE(OnElement(tooth, cuts[0], P1(g.Side1)));
+            EXPECT_TRUE(OnElement(tooth, cuts[1], P1(g.Side2)));
+        }
+}
+
+TEST(TrimOutsideSlot, LeavesTheSlotInPlaceWithOnlyItsMouthMoved) {
+    SawData saw = OutsideSaw(6, 6);
+    SlotGeometry built;
+    CalculateOutsideSlot(saw, saw.SlotSet[0], built, 0);
+
+    SawData sawA = saw, sawB = saw;
+    SlotGeometry trimmed = built, inToothFrame = built;
+    ToothGeometry toothA{}, toothB{};
+    SideCuts cutsA{}, cutsB{};
+    TrimOutsideSlot(sawA, trimmed, toothA, sawA.SlotSet[0].StartAngle, cutsA);
+    TrimToothAtOutsideSlot(sawB, inToothFrame, toothB, sawB.SlotSet[0].StartAngle, cutsB);
+    EXPECT_EQ(cutsA, cutsB);
+
+    // Back where it was built: inner ends and hole unchanged up to the rounding of two turns.
+    EXPECT_TRUE(PointsMeet(P2(trimmed.Side1), P2(built.Side1), 5e-5));
+    EXPECT_TRUE(PointsMeet(P2(trimmed.Side2), P2(built.Side2), 5e-5));
+    EXPECT_TRUE(PointsMeet(ArcStart(trimmed.HoleArc), ArcStart(built.HoleArc), 5e-5));
+    EXPECT_FALSE(PointsMeet(P1(trimmed.Side1), P1(built.Side1), 1e-3));
+
+    // The tooth-frame copy is the same slot turned clockwise by the offset (4 degrees).
+    SlotGeometry turned = trimmed;
+    double back = 360 - 4;
+    RotateSlot(turned, back);
+    EXPECT_TRUE(PointsMeet(P1(turned.Side1), P1(inToothFrame.Side1), 5e-5));
+    EXPECT_TRUE(PointsMeet(P2(turned.Side2), P2(inToothFrame.Side2), 5e-5));
+}
+
+TEST(TrimOutsideSlot, AnUnknownToothStyleLeavesTheMouthAndCodesAlone) {
+    SawData saw = OutsideSaw(6, 5);
+    saw.ToothStyle = 9;
+    SlotGeometry g;
+    CalculateOutsideSlot(saw, saw.SlotSet[0], g, 0);
+    const SlotGeometry before = g;
+    ToothGeometry tooth{};
+    SideCuts cuts{7, 7};
+    TrimOutsideSlot(saw, g, tooth, saw.SlotSet[0].StartAngle, cuts);
+    EXPECT_EQ(cuts, (SideCuts{7, 7}));
+    EXPECT_TRUE(PointsMeet(P1(g.Side1), P1(before.Side1), 5e-5));
+}
+
+} // namespace
+} // namespace vantrel
