@@ -4,7 +4,7 @@
 #include "features/SlotGeometry.h"
 #include "features/SlotOutside.h"
 #include "features/SlotPlacement.h"
-#include "features/SlotToothStandIn.h"
+#include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
 
@@ -15,7 +15,9 @@ namespace vantrel {
 
 namespace {
 
-bool ValidIndex(std::int16_t index) { return index >= 0 && index < kSlotSetCount; }
+bool ValidIndex(std::int16_t index) {
+    return index >= 0 && index < kSlotSetCount;
+}
 
 // The number of sets to build: SlotSet[0].Sets as stored, kept within the record's four sets.
 int SetCount(const SawData& saw) {
@@ -25,16 +27,15 @@ int SetCount(const SawData& saw) {
 // A set with a value that is not a number (a damaged record) is not built, so no NaN or
 // infinity reaches the list or is written back.
 bool FiniteSet(const SlotSet& s) {
-    for (const double v : {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width,
-                           s.TotalLength, s.FaceLength})
+    for (const double v :
+         {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width, s.TotalLength, s.FaceLength})
         if (!std::isfinite(v))
             return false;
     return true;
 }
 
 bool FiniteLine(const ToothLine& l) {
-    return std::isfinite(l.X1) && std::isfinite(l.Y1) && std::isfinite(l.X2) &&
-           std::isfinite(l.Y2);
+    return std::isfinite(l.X1) && std::isfinite(l.Y1) && std::isfinite(l.X2) && std::isfinite(l.Y2);
 }
 
 bool FiniteArc(const ToothArc& a) {
@@ -43,8 +44,8 @@ bool FiniteArc(const ToothArc& a) {
 }
 
 bool FiniteSlot(const SlotGeometry& g) {
-    return FiniteLine(g.Side1) && FiniteLine(g.Side2) && FiniteArc(g.OuterArc) &&
-           FiniteArc(g.HoleArc) && FiniteArc(g.CurlArc) && FiniteArc(g.TailArc);
+    return FiniteLine(g.Side1) && FiniteLine(g.Side2) && FiniteArc(g.OuterArc) && FiniteArc(g.HoleArc) &&
+           FiniteArc(g.CurlArc) && FiniteArc(g.TailArc);
 }
 
 double Side1Length(const SlotGeometry& g) {
@@ -60,15 +61,19 @@ bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& setList) {
     const std::int16_t T = saw.NumTeeth;
     // A count from a file that no entity list could hold is refused before anything is sized
     // for it, with the message the join would give.
-    const double perSlot = (set.Style == InsideSlot || set.Style == QuietSlot ||
-                            set.Style == NoSlotStyle) ? 4 : 3;
+    const double perSlot =
+        (set.Style == InsideSlot || set.Style == QuietSlot || set.Style == NoSlotStyle) ? 4 : 3;
     if (perSlot * N > EntityCapacity(CurrentMemorySize())) {
         ShowMessage(QStringLiteral("Increase dxf memory!"), QStringLiteral("Vantrel"));
         return false;
     }
     SlotList slotList(static_cast<std::size_t>(N) + 1);
     const PlanePoint gulletCentre{tooth.Gullet.CenterX, tooth.Gullet.CenterY};
-    const bool gulletStyle = saw.ToothStyle != DoubleRadius && saw.ToothStyle != TripleRadius;
+    // Quiet and Simple slots hang from the single gullet arc; Double Radius, Triple Radius and
+    // Flat Bottom teeth have none (a Flat Bottom set would otherwise be placed about the saw
+    // centre, from an arc the tooth never designed).
+    const bool gulletStyle =
+        saw.ToothStyle != DoubleRadius && saw.ToothStyle != TripleRadius && saw.ToothStyle != FlatBottom;
 
     switch (set.Style) {
     case NoSlotStyle:
@@ -133,7 +138,7 @@ void GenerateSlots(SawData& saw, EntityList& list) {
         return;
 
     ToothGeometry tooth{};
-    DesignSlotTooth(saw, tooth);
+    CalculateTooth(saw, tooth);
 
     const int sets = SetCount(saw);
     for (int i = 0; i < sets; ++i) {
@@ -147,7 +152,7 @@ void CalculateSlotFaceLength(SawData& saw, std::int16_t index) {
     if (!ValidIndex(index) || saw.NumTeeth < 1)
         return;
     ToothGeometry tooth{};
-    DesignSlotTooth(saw, tooth);
+    CalculateTooth(saw, tooth);
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
     if (!(set.BoltCircle > 0) || !(set.HoleDiameter > 0) || !FiniteSet(set))
         return;

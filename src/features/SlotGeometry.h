@@ -16,12 +16,12 @@ namespace vantrel {
 // A style fills only the elements it uses; the others stay as the caller's record held them
 // (callers pass blank records).
 struct SlotGeometry {
-    ToothLine Side1;     // the only line of a Quiet slot
-    ToothLine Side2;     // Simple, Outside and Inside slots
-    ToothArc OuterArc;   // Inside slot: the round end towards the rim
-    ToothArc HoleArc;    // the hole or round end at the inner end (every style)
-    ToothArc CurlArc;    // Quiet slot: from the inner end of the cut into the hole circle
-    ToothArc TailArc;    // Quiet slot: the small closing arc of the curl
+    ToothLine Side1;      // the only line of a Quiet slot
+    ToothLine Side2;      // Simple, Outside and Inside slots
+    ToothArc OuterArc;    // Inside slot: the round end towards the rim
+    ToothArc HoleArc;     // the hole or round end at the inner end (every style)
+    ToothArc CurlArc;     // Quiet slot: from the inner end of the cut into the hole circle
+    ToothArc TailArc;     // Quiet slot: the small closing arc of the curl
     double HookAngle = 0; // Outside slot: the set's hook angle, kept for reference only
 
     friend bool operator==(const SlotGeometry&, const SlotGeometry&) = default;

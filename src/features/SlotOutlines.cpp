@@ -105,7 +105,6 @@ void LiftOntoBoltCircle(SlotGeometry& slot, double rB, bool withOuterArc) {
         slot.OuterArc.CenterY += raise;
 }
 
-
 void BuildClosedSlotShape(const SlotSet& set, SlotGeometry& slot, double F, bool withOuterArc) {
     const double d = set.HoleDiameter;
     const double r = d / 2;

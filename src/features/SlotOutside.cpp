@@ -6,7 +6,7 @@
 #include "features/SlotShapes.h"
 #include "geometry/Intersections.h"
 #include "geometry/Precision.h"
-#include "features/SlotToothStandIn.h"
+#include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
 
 #include <vector>
@@ -15,8 +15,7 @@ namespace vantrel {
 
 using namespace slotshape;
 
-void CalculateOutsideSlot(const SawData& saw, SlotSet& set, SlotGeometry& slot,
-                          std::int16_t /*setIndex*/) {
+void CalculateOutsideSlot(const SawData& saw, SlotSet& set, SlotGeometry& slot, std::int16_t /*setIndex*/) {
     const double D = saw.Diameter;
     const double gd = saw.GulletDepth;
     const double d = set.HoleDiameter;
@@ -56,24 +55,29 @@ namespace {
 // The tooth elements a side line may end on, in the order they are tried, by tooth style.
 const std::vector<std::int16_t>& ElementsToTry(std::int16_t toothStyle) {
     static const std::vector<std::int16_t> squareBack{kCutGullet, kCutBack, kCutClearance};
-    static const std::vector<std::int16_t> roundBack{kCutGullet, kCutBackRadius, kCutBack,
-                                                     kCutClearance};
+    static const std::vector<std::int16_t> roundBack{kCutGullet, kCutBackRadius, kCutBack, kCutClearance};
     static const std::vector<std::int16_t> controlStyle{kCutGullet, kCutRoundClear, kCutBack};
-    static const std::vector<std::int16_t> doubleRadius{kCutGullet2, kCutBackRadius, kCutBack,
+    static const std::vector<std::int16_t> doubleRadius{kCutGullet2, kCutBackRadius, kCutBack, kCutClearance};
+    static const std::vector<std::int16_t> tripleRadius{kCutGullet2, kCutGullet3, kCutBackRadius, kCutBack,
                                                         kCutClearance};
-    static const std::vector<std::int16_t> tripleRadius{kCutGullet2, kCutGullet3, kCutBackRadius,
-                                                        kCutBack, kCutClearance};
-    static const std::vector<std::int16_t> flatBottom{kCutFlatBottom, kCutGullet2, kCutBackRadius,
-                                                      kCutBack, kCutClearance};
+    static const std::vector<std::int16_t> flatBottom{kCutFlatBottom, kCutGullet2, kCutBackRadius, kCutBack,
+                                                      kCutClearance};
     static const std::vector<std::int16_t> none;
     switch (toothStyle) {
-    case SquareBack: return squareBack;
-    case RoundBack: return roundBack;
-    case ControlStyle: return controlStyle;
-    case DoubleRadius: return doubleRadius;
-    case TripleRadius: return tripleRadius;
-    case FlatBottom: return flatBottom;
-    default: return none;
+    case SquareBack:
+        return squareBack;
+    case RoundBack:
+        return roundBack;
+    case ControlStyle:
+        return controlStyle;
+    case DoubleRadius:
+        return doubleRadius;
+    case TripleRadius:
+        return tripleRadius;
+    case FlatBottom:
+        return flatBottom;
+    default:
+        return none;
     }
 }
 
@@ -121,13 +125,13 @@ std::int16_t TrimSideLine(std::int16_t toothStyle, ToothLine& side, const ToothG
 }
 
 // Steps shared by both trimming routines; returns the offset by which the slot was turned.
-double TrimInToothFrame(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth,
-                        double& startAngle, SideCuts& sides) {
+double TrimInToothFrame(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, double& startAngle,
+                        SideCuts& sides) {
     double offset = 0;
     SlotAngleInPitch(startAngle, offset, saw.NumTeeth);
     double back = 360 - offset;
     RotateSlot(slot, back);
-    DesignSlotTooth(saw, tooth);
+    CalculateTooth(saw, tooth);
     if (const std::int16_t c = TrimSideLine(saw.ToothStyle, slot.Side1, tooth); c != kCutNone)
         sides[0] = c;
     if (const std::int16_t c = TrimSideLine(saw.ToothStyle, slot.Side2, tooth); c != kCutNone)
@@ -143,8 +147,8 @@ void TrimOutsideSlot(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, dou
     RotateSlot(slot, offset);
 }
 
-void TrimToothAtOutsideSlot(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth,
-                            double& startAngle, SideCuts& sides) {
+void TrimToothAtOutsideSlot(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, double& startAngle,
+                            SideCuts& sides) {
     TrimInToothFrame(saw, slot, tooth, startAngle, sides);
 }
 

@@ -14,8 +14,7 @@ namespace vantrel {
 // GulletDepth (the minimum wins when they cross), writes a first FaceLength into the set and
 // builds the slot's side lines and hole, turned by the hook angle and lifted onto the bolt
 // circle, its mouth at 12 o'clock. `setIndex` is not used.
-void CalculateOutsideSlot(const SawData& saw, SlotSet& set, SlotGeometry& slot,
-                          std::int16_t setIndex);
+void CalculateOutsideSlot(const SawData& saw, SlotSet& set, SlotGeometry& slot, std::int16_t setIndex);
 
 // Moves the mouth end of each side line onto the first element of tooth 0 that the line
 // crosses (the elements tried in a fixed order by tooth style) and records the element's code
@@ -27,7 +26,7 @@ void TrimOutsideSlot(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, dou
 
 // As TrimOutsideSlot, but the slot stays in the frame of tooth 0 (turned clockwise by its
 // offset within the pitch), where the tooth clipping needs it.
-void TrimToothAtOutsideSlot(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth,
-                            double& startAngle, SideCuts& sides);
+void TrimToothAtOutsideSlot(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, double& startAngle,
+                            SideCuts& sides);
 
 } // namespace vantrel

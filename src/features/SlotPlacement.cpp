@@ -52,8 +52,7 @@ ToothLine TurnLine(const ToothLine& l, double angle) {
 
 // The centre turned and rounded, the radius rounded, both angles turned and rounded and then
 // brought into range by `wrap`.
-template <typename Wrap>
-ToothArc TurnArc(const ToothArc& a, double angle, Wrap wrap) {
+template <typename Wrap> ToothArc TurnArc(const ToothArc& a, double angle, Wrap wrap) {
     PlanePoint c{a.CenterX, a.CenterY};
     RotatePoint(c, c, angle);
     ToothArc out = a;
@@ -67,8 +66,7 @@ ToothArc TurnArc(const ToothArc& a, double angle, Wrap wrap) {
 
 enum class PlaceStyle { Quiet, Simple, Outside, Inside };
 
-void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle,
-                PlaceStyle style) {
+void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle, PlaceStyle style) {
     if (slotList.empty() || T < 1)
         return;
     double offset = 0;
@@ -101,7 +99,9 @@ void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& star
     }
 }
 
-DrawEntity LineEntity(const ToothLine& l) { return MakeLine(l.X1, l.Y1, l.X2, l.Y2); }
+DrawEntity LineEntity(const ToothLine& l) {
+    return MakeLine(l.X1, l.Y1, l.X2, l.Y2);
+}
 
 DrawEntity ArcEntity(const ToothArc& a) {
     return MakeArc(a.CenterX, a.CenterY, a.Radius, a.StartAngle, a.EndAngle);
@@ -120,8 +120,8 @@ std::vector<int> SlotToothPositions(int slotList, int teeth) {
     for (int i = 1; i < slotList; ++i) {
         // Halves go to the even neighbour (the default rounding mode), which is what spaces
         // 4 slots on 10 teeth at 0, 2, 5, 7.
-        const int step = static_cast<int>(
-            std::nearbyint(static_cast<double>(remainingTeeth) / remainingSlots));
+        const int step =
+            static_cast<int>(std::nearbyint(static_cast<double>(remainingTeeth) / remainingSlots));
         remainingTeeth -= step;
         remainingSlots -= 1;
         positions.push_back(teeth - remainingTeeth);
@@ -145,8 +145,8 @@ void PlaceInsideSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double
     PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Inside);
 }
 
-void GetSlotTeeth(const SlotGeometry& /*slot0*/, std::int16_t N, std::int16_t T,
-                  double& startAngle, std::vector<std::int16_t>& teeth) {
+void GetSlotTeeth(const SlotGeometry& /*slot0*/, std::int16_t N, std::int16_t T, double& startAngle,
+                  std::vector<std::int16_t>& teeth) {
     if (N < 1 || T < 1)
         return;
     if (teeth.size() < static_cast<std::size_t>(N) + 1)
@@ -183,8 +183,7 @@ void RotateSlot(SlotGeometry& slot, double& angle) {
     slot.HoleArc = TurnArc(copy.HoleArc, angle, once);
 }
 
-void SlotsToEntities(const SlotList& slotList, EntityList& list, std::int16_t N,
-                     std::int16_t styleCode) {
+void SlotsToEntities(const SlotList& slotList, EntityList& list, std::int16_t N, std::int16_t styleCode) {
     const int n = std::clamp<int>(N, 0, static_cast<int>(slotList.size()));
     list.assign(static_cast<std::size_t>(5 * n + 1), DrawEntity{});
     std::size_t c = 0;

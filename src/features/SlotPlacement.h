@@ -40,7 +40,6 @@ void RotateSlot(SlotGeometry& slot, double& angle);
 
 // Replaces `list` by the LINE and ARC entities of slots 0 .. N-1 of a set of the given style
 // (0 to 4): Quiet 4 entities a slot, Simple 3, Outside 3, Inside 4.
-void SlotsToEntities(const SlotList& slotList, EntityList& list, std::int16_t N,
-                     std::int16_t styleCode);
+void SlotsToEntities(const SlotList& slotList, EntityList& list, std::int16_t N, std::int16_t styleCode);
 
 } // namespace vantrel

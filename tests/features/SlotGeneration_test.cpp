@@ -1,8 +1,8 @@
 // GenerateSlots, SnapSlotStartAngle and CalculateSlotFaceLength over whole saws.
+#include "SlotTestSupport.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotGeometry.h"
 #include "support/Fakes.h"
-#include "SlotTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -81,9 +81,8 @@ TEST(SnapSlotStartAngle, SnapsQuietAndSimpleSetsToATooth) {
         double start, snapped;
     };
     const Case cases[] = {
-        {SimpleSlot, 4.9, 0},   {SimpleSlot, 5, 10},    {SimpleSlot, -5, 0},
-        {QuietSlot, -5.1, -10}, {QuietSlot, 14, 10},    {NoSlotStyle, 14, 10},
-        {OutsideSlot, 14, 14},  {InsideSlot, 14, 14},
+        {SimpleSlot, 4.9, 0}, {SimpleSlot, 5, 10},   {SimpleSlot, -5, 0},   {QuietSlot, -5.1, -10},
+        {QuietSlot, 14, 10},  {NoSlotStyle, 14, 10}, {OutsideSlot, 14, 14}, {InsideSlot, 14, 14},
     };
     for (const Case& c : cases) {
         SawData saw = Saw();
@@ -130,7 +129,10 @@ TEST(GenerateSlots, EachStyleGivesItsEntitiesPerSlot) {
         int perSlot;
     };
     const Case cases[] = {
-        {QuietSet(5), 4}, {SimpleSet(5), 3}, {OutsideSet(5), 3}, {InsideSet(5), 4},
+        {QuietSet(5), 4},
+        {SimpleSet(5), 3},
+        {OutsideSet(5), 3},
+        {InsideSet(5), 4},
     };
     for (const Case& c : cases) {
         SawData saw = Saw();
@@ -144,7 +146,7 @@ TEST(GenerateSlots, EachStyleGivesItsEntitiesPerSlot) {
 
 TEST(GenerateSlots, QuietAndSimpleSetsNeedASingleGulletArc) {
     ::vantrel::testing::FakePlatform platform;
-    for (const std::int16_t toothStyle : {DoubleRadius, TripleRadius})
+    for (const std::int16_t toothStyle : {DoubleRadius, TripleRadius, FlatBottom})
         for (const SlotSet& set : {QuietSet(), SimpleSet()}) {
             SawData saw = Saw(toothStyle);
             saw.SlotSet[0] = set;
@@ -178,8 +180,7 @@ TEST(GenerateSlots, OutsideStartAngleMovesToMidPitchAndStaysThere) {
     EXPECT_EQ(saw.SlotSet[0].StartAngle, 5);
     // The stored face length is the trimmed Side1 of the first slot.
     const DrawEntity& side1 = first[0];
-    EXPECT_NEAR(saw.SlotSet[0].FaceLength,
-                std::hypot(side1.X4 - side1.X1, side1.Y4 - side1.Y1), 2e-5);
+    EXPECT_NEAR(saw.SlotSet[0].FaceLength, std::hypot(side1.X4 - side1.X1, side1.Y4 - side1.Y1), 2e-5);
 
     const SawData corrected = saw;
     EntityList second;
@@ -280,8 +281,8 @@ TEST(GenerateSlots, DamagedRecordsGiveNoSlotsRatherThanACrash) {
             EXPECT_EQ(EntityCount(list), c.expected) << c.what;
         }
         ForEachEntity(list, [&](const DrawEntity& e) {
-            for (const double v : {e.X1, e.Y1, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius,
-                                   e.StartAngle, e.EndAngle})
+            for (const double v :
+                 {e.X1, e.Y1, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle})
                 ASSERT_TRUE(std::isfinite(v)) << c.what;
         });
     }

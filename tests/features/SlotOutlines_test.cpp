@@ -1,6 +1,6 @@
 // Slot angles within the pitch and the outlines of Quiet, Simple and Inside slots.
-#include "features/SlotGeometry.h"
 #include "SlotTestSupport.h"
+#include "features/SlotGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@ TEST(SlotAngleInPitch, PlacesTheAngleWithinTheToothPitch) {
     };
     // 36 teeth: a pitch of 10 degrees. An offset of 99 marks "not written".
     const Case cases[] = {
-        {3, 5, 5}, {7, 7, 3}, {20, 20, 0}, {0, 0, 99}, {-7, -5, 5}, {-3, -3, 3}, {10, 10, 0},
-        {355, 355, 5}, {361, 365, 5},
+        {3, 5, 5},   {7, 7, 3},   {20, 20, 0},   {0, 0, 99},    {-7, -5, 5},
+        {-3, -3, 3}, {10, 10, 0}, {355, 355, 5}, {361, 365, 5},
     };
     for (const Case& c : cases) {
         double angle = c.angle;
@@ -88,8 +88,7 @@ TEST(QuietSlot, TheCutIsOneConnectedLineOverASweep) {
     for (const double hook : {-25.0, -10.0, 0.0, 12.5, 25.0})
         for (const double gx : {0.0, 0.3, 0.8})
             for (const double hole : {0.2, 0.5}) {
-                SCOPED_TRACE(::testing::Message() << "hook " << hook << " gx " << gx << " hole "
-                                                  << hole);
+                SCOPED_TRACE(::testing::Message() << "hook " << hook << " gx " << gx << " hole " << hole);
                 SlotGeometry g;
                 CalculateQuietSlot(MakeSet(hole, 2, 0, hook), g, 0.3, PlanePoint{gx, 5});
                 ExpectQuietChain(g);
@@ -126,13 +125,13 @@ TEST(SimpleSlot, WithoutHookOnTheYAxisItIsSymmetric) {
 TEST(SimpleSlot, AWidthBeyondTheHoleGivesFiniteLinesNotNaN) {
     SlotGeometry g;
     CalculateSimpleSlot(MakeSet(0.25, 2, 1.0), g, 0.3, PlanePoint{0.2, 5});
-    for (const double v : {g.Side1.X1, g.Side1.Y1, g.Side1.X2, g.Side1.Y2, g.HoleArc.StartAngle,
-                           g.HoleArc.EndAngle})
+    for (const double v :
+         {g.Side1.X1, g.Side1.Y1, g.Side1.X2, g.Side1.Y2, g.HoleArc.StartAngle, g.HoleArc.EndAngle})
         EXPECT_TRUE(std::isfinite(v));
 }
 
-SlotSet InsideSet(double hole, double width, bool centred, double face = 1.0,
-                  double boltCircle = 8.0, double hook = 0) {
+SlotSet InsideSet(double hole, double width, bool centred, double face = 1.0, double boltCircle = 8.0,
+                  double hook = 0) {
     SlotSet s = MakeSet(hole, 0, width, hook);
     s.FaceLength = face;
     s.BoltCircle = boltCircle;
@@ -161,15 +160,15 @@ TEST(InsideSlot, WidthCasesGiveTheirTotalLengthAndStayClosed) {
         {0.5, 0.5, true, 0.5, true},            // W = d: a U at each end
         {0.5, 0.5, false, 0.5, true},           // HoleCentered does not matter when W >= d
         {0.5, 0.8, true, 0.5, false},           // W > d: half circles short of the lines
-        {0.5, 0.2, true, 0.5 + eCentred, true},  // holes centred on the slot
-        {0.5, 0.3, false, 0.5 + eFlush, true},   // holes flush with Side2, r < W
-        {0.5, 0.2, false, 0.5 + eFlush, true},   // r > W
-        {0.5, 0.25, false, 0.75, true},          // r = W
+        {0.5, 0.2, true, 0.5 + eCentred, true}, // holes centred on the slot
+        {0.5, 0.3, false, 0.5 + eFlush, true},  // holes flush with Side2, r < W
+        {0.5, 0.2, false, 0.5 + eFlush, true},  // r > W
+        {0.5, 0.25, false, 0.75, true},         // r = W
     };
     for (const double hook : {0.0, -15.0, 20.0})
         for (const Case& c : cases) {
-            SCOPED_TRACE(::testing::Message() << "hole " << c.hole << " width " << c.width
-                                              << " centred " << c.centred << " hook " << hook);
+            SCOPED_TRACE(::testing::Message() << "hole " << c.hole << " width " << c.width << " centred "
+                                              << c.centred << " hook " << hook);
             SlotSet s = InsideSet(c.hole, c.width, c.centred, 1.0, 8.0, hook);
             SlotGeometry g;
             CalculateInsideSlot(s, g);

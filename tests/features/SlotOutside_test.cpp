@@ -1,7 +1,7 @@
 // The Outside slot: bolt circle limits, first face length, outline and trimming to the tooth.
+#include "SlotTestSupport.h"
 #include "features/SlotOutside.h"
 #include "features/SlotPlacement.h"
-#include "SlotTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@ using testing::P1;
 using testing::P2;
 using testing::PointsMeet;
 
-SawData OutsideSaw(double boltCircle = 6, double start = 0, double width = 0.1,
-                   double hole = 0.25, double hook = 0) {
+SawData OutsideSaw(double boltCircle = 6, double start = 0, double width = 0.1, double hole = 0.25,
+                   double hook = 0) {
     SawData saw;
     saw.HasTooth = kOn;
     saw.ToothStyle = SquareBack;
@@ -44,12 +44,11 @@ TEST(OutsideSlot, BoltCircleIsKeptWithinItsLimits) {
         double diameter, gulletDepth, hole, boltCircle, expected;
     };
     const Case cases[] = {
-        {10, 0.6, 0.5, 2, 3.0},   // below 10 x 0.25 + 0.5
-        {10, 0.6, 0.5, 9, 8.8},   // above 10 - 1.2
-        {10, 0.6, 0.5, 5, 5},
-        {10, 0.6, 0.5, 3.0, 3.0}, // on a limit
-        {2, 0.6, 0.5, 0.5, 1.0},  // the limits cross (1.0 > 0.8): the minimum wins ...
-        {2, 0.6, 0.5, 1.5, 1.0},  // ... also for a value above both
+        {10, 0.6, 0.5, 2, 3.0},                            // below 10 x 0.25 + 0.5
+        {10, 0.6, 0.5, 9, 8.8},                            // above 10 - 1.2
+        {10, 0.6, 0.5, 5, 5},    {10, 0.6, 0.5, 3.0, 3.0}, // on a limit
+        {2, 0.6, 0.5, 0.5, 1.0}, // the limits cross (1.0 > 0.8): the minimum wins ...
+        {2, 0.6, 0.5, 1.5, 1.0}, // ... also for a value above both
     };
     for (const Case& c : cases) {
         SawData saw = OutsideSaw(c.boltCircle, 0, 0.1, c.hole);
@@ -57,8 +56,7 @@ TEST(OutsideSlot, BoltCircleIsKeptWithinItsLimits) {
         saw.GulletDepth = c.gulletDepth;
         SlotGeometry g;
         CalculateOutsideSlot(saw, saw.SlotSet[0], g, 0);
-        EXPECT_DOUBLE_EQ(saw.SlotSet[0].BoltCircle, c.expected)
-            << c.diameter << " " << c.boltCircle;
+        EXPECT_DOUBLE_EQ(saw.SlotSet[0].BoltCircle, c.expected) << c.diameter << " " << c.boltCircle;
     }
 }
 
@@ -115,14 +113,12 @@ TEST(OutsideSlot, HoleSitsOnTheBoltCircleForEveryShapeAndHook) {
 }
 
 // True when p lies on the tooth element named by code.
-::testing::AssertionResult OnElement(const ToothGeometry& t, std::int16_t code,
-                                     const PlanePoint& p) {
+::testing::AssertionResult OnElement(const ToothGeometry& t, std::int16_t code, const PlanePoint& p) {
     auto onArc = [&](const ToothArc& a) {
         const double d = std::hypot(p.X - a.CenterX, p.Y - a.CenterY);
         if (std::fabs(d - a.Radius) < 2e-4)
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "distance " << d << " from an arc of radius "
-                                             << a.Radius;
+        return ::testing::AssertionFailure() << "distance " << d << " from an arc of radius " << a.Radius;
     };
     auto onLine = [&](const ToothLine& l) {
         const double len = std::hypot(l.X2 - l.X1, l.Y2 - l.Y1);
@@ -132,15 +128,24 @@ TEST(OutsideSlot, HoleSitsOnTheBoltCircleForEveryShapeAndHook) {
         return ::testing::AssertionFailure() << "off the line by " << cross;
     };
     switch (code) {
-    case kCutGullet: return onArc(t.Gullet);
-    case kCutGullet2: return onArc(t.Gullet2);
-    case kCutGullet3: return onArc(t.Gullet3);
-    case kCutBackRadius: return onArc(t.BackRadius);
-    case kCutRoundClear: return onArc(t.RoundClear);
-    case kCutBack: return onLine(t.Back);
-    case kCutClearance: return onLine(t.Clearance);
-    case kCutFlatBottom: return onLine(t.FlatBottom);
-    default: return ::testing::AssertionFailure() << "no element code";
+    case kCutGullet:
+        return onArc(t.Gullet);
+    case kCutGullet2:
+        return onArc(t.Gullet2);
+    case kCutGullet3:
+        return onArc(t.Gullet3);
+    case kCutBackRadius:
+        return onArc(t.BackRadius);
+    case kCutRoundClear:
+        return onArc(t.RoundClear);
+    case kCutBack:
+        return onLine(t.Back);
+    case kCutClearance:
+        return onLine(t.Clearance);
+    case kCutFlatBottom:
+        return onLine(t.FlatBottom);
+    default:
+        return ::testing::AssertionFailure() << "no element code";
     }
 }
 

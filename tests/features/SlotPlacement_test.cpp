@@ -1,7 +1,7 @@
 // Spreading slots among the teeth, turning slots, and slot entities.
+#include "SlotTestSupport.h"
 #include "features/SlotGeometry.h"
 #include "features/SlotPlacement.h"
-#include "SlotTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -137,9 +137,9 @@ TEST(GetSlotTeeth, NamesTheToothThatCarriesEachSlot) {
         std::vector<std::int16_t> teeth;
     };
     const Case cases[] = {
-        {0, 0, {36, 9, 18, 27, 0}},  // a Simple set at 0: tooth 0 is named 36
-        {5, 5, {1, 10, 19, 28, 0}},  // an Outside set at mid-pitch
-        {3, 5, {1, 10, 19, 28, 0}},  // moved forward to mid-pitch first
+        {0, 0, {36, 9, 18, 27, 0}}, // a Simple set at 0: tooth 0 is named 36
+        {5, 5, {1, 10, 19, 28, 0}}, // an Outside set at mid-pitch
+        {3, 5, {1, 10, 19, 28, 0}}, // moved forward to mid-pitch first
     };
     for (const Case& c : cases) {
         std::vector<std::int16_t> teeth(5, 0);

@@ -16,20 +16,29 @@ inline PlanePoint ArcPoint(const ToothArc& a, double angle) {
     const double r = angle * std::acos(-1.0) / 180;
     return {a.CenterX + a.Radius * std::cos(r), a.CenterY + a.Radius * std::sin(r)};
 }
-inline PlanePoint ArcStart(const ToothArc& a) { return ArcPoint(a, a.StartAngle); }
-inline PlanePoint ArcEnd(const ToothArc& a) { return ArcPoint(a, a.EndAngle); }
-inline PlanePoint P1(const ToothLine& l) { return {l.X1, l.Y1}; }
-inline PlanePoint P2(const ToothLine& l) { return {l.X2, l.Y2}; }
+inline PlanePoint ArcStart(const ToothArc& a) {
+    return ArcPoint(a, a.StartAngle);
+}
+inline PlanePoint ArcEnd(const ToothArc& a) {
+    return ArcPoint(a, a.EndAngle);
+}
+inline PlanePoint P1(const ToothLine& l) {
+    return {l.X1, l.Y1};
+}
+inline PlanePoint P2(const ToothLine& l) {
+    return {l.X2, l.Y2};
+}
 
-inline ::testing::AssertionResult PointsMeet(const PlanePoint& a, const PlanePoint& b,
-                                             double tol = kMeet) {
+inline ::testing::AssertionResult PointsMeet(const PlanePoint& a, const PlanePoint& b, double tol = kMeet) {
     const double d = std::hypot(a.X - b.X, a.Y - b.Y);
     if (d <= tol)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.X << ", " << a.Y << ") and (" << b.X << ", "
-                                         << b.Y << ") are " << d << " apart, tolerance " << tol;
+    return ::testing::AssertionFailure() << "(" << a.X << ", " << a.Y << ") and (" << b.X << ", " << b.Y
+                                         << ") are " << d << " apart, tolerance " << tol;
 }
 
-inline double DistanceFromOrigin(double x, double y) { return std::hypot(x, y); }
+inline double DistanceFromOrigin(double x, double y) {
+    return std::hypot(x, y);
+}
 
 } // namespace vantrel::testing
