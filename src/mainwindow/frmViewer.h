@@ -1,21 +1,285 @@
 // The main window: the blade drawing, the information panel and the commands.
+//
+// The window is split over several files by concern: frmViewer.cpp (controls, menus, toolbar,
+// life cycle, command state, clock, busy animation), frmViewer_Lists.cpp (the saw and its
+// entity lists), frmViewer_View.cpp (drawing, view navigation, mouse gestures, layout).
+// Commands that later parts of the program supply (file commands, undo, remove, editors,
+// printing, help) are declared here with their handlers; each is added in a file of its own
+// and made available with setCommandWired, until then its menu item and button stay disabled.
 #pragma once
 
+#include "document/EntityList.h"
+#include "document/SawData.h"
+
+#include <QHash>
 #include <QMainWindow>
+#include <QPointF>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QScrollBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
 
 namespace vantrel {
+
+class SawInfoView;
+class SawPicture;
+
+// One view of the drawing: the two scroll values and the zoom scale.
+struct ViewState {
+    std::int16_t HScroll = 0;
+    std::int16_t VScroll = 0;
+    double Scale = 1.0;
+    friend bool operator==(const ViewState&, const ViewState&) = default;
+};
+
+class frmViewer;
+
+// Disables the window's commands for its life and gives them back when it ends, on every path
+// out of a command, errors included.
+class CommandGuard {
+public:
+    explicit CommandGuard(frmViewer& window);
+    ~CommandGuard();
+    CommandGuard(const CommandGuard&) = delete;
+    CommandGuard& operator=(const CommandGuard&) = delete;
+
+private:
+    frmViewer& window_;
+};
 
 class frmViewer : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmViewer(QWidget* parent = nullptr);
+    ~frmViewer() override;
 
-    // The name of the saw file shown in the caption.
-    QString sawFileName() const { return sawFileName_; }
-    void setSawFileName(const QString& name);
+    // ---- Public members, as the editors and dialogs call them ----
+    void ZoomViewer();
+    void MoveViewer();
+    void AddMenuFile(const QString& NewFileName, const QString& NewFileDriveDir);
+    void SetScale();
+    void RedrawViewer();
+    void UpdateSawDisplayData();
+    void StartInputData();
+
+    // Opens a saw file without a dialog (the command-line file). Returns whether it opened.
+    bool OpenSawFileByPath(const QString& fileName, const QString& folder);
+
+    // Marks the saw changed or not, and enables Undo (and disables Redo) with it.
+    void SetSawChanged(bool changed);
+    bool SawChanged() const { return sawChanged_; }
+
+    // ---- The saw and its entity lists ----
+    SawData CurrentSaw;
+    EntityList DisplayEntities;
+    EntityList ToothEntities;
+    EntityList BoreEntities;
+    EntityList PinholeEntities;
+    EntityList SlotEntities;
+    EntityList FileBoreEntities;
+    double ZoomBase = 3.0;
+
+    void ClearEntityLists();
+    void ClearSawData();
+    void ClearInfoPanel();
+    void RebuildAllEntities();
+    void RebuildAfterToothChange();
+    void RebuildAfterBoreChange();
+    void RebuildAfterPinholeChange();
+    double ComputeZoomBase() const;
+    void RemoveSlotData();
+    void UpdateRemoveMenus();
+    void UpdateAllRemoveMenus();
+
+    // ---- View ----
+    double ViewScale = 1.0;
+    bool ScrollGuard = false;
+    ViewState CurrentView;
+    ViewState LastView;
+    double OriginX = 0;   // where the saw centre falls in the picture, picture inches
+    double OriginY = 0;
+
+    void DrawViewer();
+    void ViewAll();
+    void ViewFullScale();
+    void SaveViewState();
+    void ZoomPercent(double p);
+    // Sets a drawing scroll value; a value outside the bar's range is refused (false).
+    bool SetHScroll(int value);
+    bool SetVScroll(int value);
+    int HScroll() const;
+    int VScroll() const;
+    QString ScaleText() const;
+
+    // ---- Layout ----
+    void InitViewerWindow();
+    void ArrangeViewerControls();
+
+    // ---- Command state and busy animation ----
+    void DisableViewerCommands();
+    void EnableViewerCommands();
+    void ShowBusyAnimation();
+    void AnimateBusySaw();
+    void HideBusyAnimation();
+    // Spot of the animation frames on the picture, in pixels.
+    QPoint AnimationSpot() const;
+
+    // A command is wired once its handler exists; an unwired command stays disabled whatever
+    // the command state says.
+    void setCommandWired(QAction* action, bool wired = true);
+    bool isCommandWired(QAction* action) const { return wired_.value(action, false); }
+    // Enables a wired command; an unwired one stays disabled.
+    void setActionEnabled(QAction* a, bool on);
+
+    // Finds a menu item or toolbar button by its name ("mnuItemAll", "tlbViewAll").
+    QAction* action(const QString& name) const;
+
+    // The "Saw file has changed!" question; true when the command may go on.
+    bool AskToSaveChanges(bool yesIsDefault);
+
+    // The information panel's scroll value: 0 at the top, down to 10 - lines.
+    int SawInfoScrollValue() const;
+    int SawInfoScrollMaximum() const { return sawInfoMax_; }
+    void SetSawInfoScrollValue(int value);
+
+    // The clock text for a moment, "h:Nn am/pm  mmm dd, yyyy".
+    static QString ClockText(const QDateTime& t);
+
+    // Widgets, by their names.
+    SawPicture* picViewer = nullptr;
+    QScrollBar* hscViewer = nullptr;
+    QScrollBar* vscViewer = nullptr;
+    QGroupBox* fraSaw = nullptr;
+    QFrame* picSawInfo = nullptr;
+    QFrame* PicSlide = nullptr;
+    SawInfoView* picSawData = nullptr;
+    QScrollBar* vscSawInfo = nullptr;
+    QToolBar* tlbViewer = nullptr;
+    QLabel* lblScale = nullptr;
+    QLabel* txtScale = nullptr;
+    QLabel* panTimeDate = nullptr;
+    QTimer* tmrClock = nullptr;
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QMenu* mnuView = nullptr;
+    QMenu* mnuDesign = nullptr;
+    QMenu* mnuTools = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QMenu* mnuItemRemove = nullptr;
+    QMenu* mnuRecentMenuHost = nullptr;  // the File menu, where recent files are listed
+    QAction* mnuRecentSeparator = nullptr;
+    std::vector<QAction*> mnuRecentFiles;  // items 1 .. RecentNumFiles
+    QImage picAnime;                       // the background square under the busy animation
+    QImage frmAnime;                       // the sprite sheet while an animation plays
+
+public slots:
+    // ---- Commands built with the window ----
+    void mnuItemNew_Click();
+    void mnuItemAll_Click();
+    void mnuItemFullScale_Click();
+    void mnuItemLast_Click();
+    void mnuItemIn_Click();
+    void mnuItemOut_Click();
+    void mnuItemsplash_Click();
+    void mnuAboutItem_Click();
+    void mnuItemExit_Click();
+    void tlbViewer_ButtonClick(const QString& key);
+    void tlbViewer_ButtonMenuClick(const QString& key);
+    void tmrClock_Timer();
+
+    // ---- Commands supplied later (file, undo, remove, editors, printing, help) ----
+    // Their placeholders sit in frmViewer_Pending.cpp; each moves to a file of its own when it
+    // is built, and is then wired (setCommandWired) so its menu item and button come alive.
+    void mnuItemStepByStep_Click();
+    void mnuItemNewTabbed_Click();
+    void mnuItemOpen_Click();
+    void mnuItemSave_Click();
+    void mnuItemSaveAs_Click();
+    void mnuItemPrint_Click();
+    void mnuItemExport_Click();
+    void mnuItemFeedsSpeeds_Click();
+    void mnuItemUndo_Click();
+    void mnuItemRedo_Click();
+    void mnuItemClearGeneral_Click();
+    void mnuItemClearTeeth_Click();
+    void mnuItemClearBore_Click();
+    void mnuItemClearPinholes_Click();
+    void mnuItemClearKeyways_Click();
+    void mnuItemClearSlots_Click();
+    void mnuItemGeneral_Click();
+    void mnuItemToothShape_Click();
+    void mnuItemBore_Click();
+    void mnuItemPinholes_Click();
+    void mnuItemKeyways_Click();
+    void mnuItemSlots_Click();
+    void mnuItemPower_Click();
+    void mnuItemVariable_Click();
+    void mnuItemOptions_Click();
+    void mnuItemContents_Click();
+    void mnuItemSearch_Click();
+    void mnuItemTech_Click();
+    void mnuItemOnlineHelp_Click();
+    void mnuRecentFiles_Click(int index);
+
+public:
+    // Save Saw As; true when a file was written. Supplied with the file commands.
+    bool SaveSawAs();
+
+    // The start routine's command-line file, opened once at the first activation.
+    static QString CommandLineFile;
+    static bool OpenCommandLineFile;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
-    QString sawFileName_ = QStringLiteral("untitled.saw");
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    bool Form_KeyUp(int key);
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildControls();
+    void SetCaption();
+    void RescaleScrollValues(double f);
+    void hscViewer_Change();
+    void hscViewer_Scroll();
+    void vscViewer_Change();
+    void vscViewer_Scroll();
+    void vscSawInfo_Change();
+    void picViewer_MouseDown(Qt::MouseButton button, QPointF at);
+    void picViewer_MouseMove(Qt::MouseButtons buttons, QPointF at);
+    void picViewer_MouseUp(Qt::MouseButton button, QPointF at);
+    void picSawData_Help();
+    QAction* makeAction(QMenu* menu, const QString& name, const QString& caption,
+                        const QKeySequence& shortcut = {});
+
+    QHash<QString, QAction*> actions_;
+    QHash<QAction*, bool> wired_;
+    QHash<QString, QAction*> toolButtons_;
+    bool sawChanged_ = false;
+    bool loaded_ = false;
+    bool activatedOnce_ = false;
+    int sawInfoMax_ = -50;
+    double PrevPicWidth = 0;
+    double PrevPicHeight = 0;
+    QPointF PanStart, PanEnd, ZoomStart, ZoomEnd;
+    int MinViewerWidth = 800;
+    int MinViewerHeight = 600;
 };
 
 } // namespace vantrel

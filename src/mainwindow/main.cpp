@@ -1,5 +1,6 @@
 // The program's entry point.
 #include "mainwindow/frmViewer.h"
+#include "mainwindow/modMain.h"
 #include "platform/widgets/QtPlatform.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));
     vantrel::InstallQtPlatform();
-    vantrel::frmViewer viewer;
-    viewer.show();
+    auto viewer = vantrel::Main(vantrel::CommandLineText(QApplication::arguments()));
     return QApplication::exec();
 }

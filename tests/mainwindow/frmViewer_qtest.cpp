@@ -1,14 +1,391 @@
-// The main window as it first appears.
-#include "mainwindow/frmViewer.h"
+// The main window as it starts: captions, menus, toolbar, status bar, command state, the
+// clock, closing with and without changes, the panel keys, and the start routine.
+#include "ViewerFixture.h"
 
-#include <QtTest>
+#include "document/SawFile.h"
+#include "mainwindow/SawInfoPanel.h"
+#include "mainwindow/frmAbout.h"
+#include "mainwindow/frmSplash.h"
+#include "mainwindow/modMain.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace vantrel;
+using namespace vantrel::testing;
 
 class FrmViewerTest : public QObject {
     Q_OBJECT
 private slots:
     void captionNamesUntitledSaw() {
-        vantrel::frmViewer viewer;
-        QCOMPARE(viewer.windowTitle(), QStringLiteral("untitled.saw - Vantrel Viewer"));
+        ViewerFixture f;
+        QCOMPARE(f.w().windowTitle(), QStringLiteral("untitled.saw - Vantrel Viewer"));
+    }
+
+    void menusHoldEveryItemWithItsCaptionShortcutAndState_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<bool>("enabled");
+        // Commands that arrive with later windows are present and disabled.
+        const struct {
+            const char *name, *caption, *shortcut;
+            bool enabled;
+        } rows[] = {
+            {"mnuItemNew", "Blank Saw", "", true},
+            {"mnuItemStepByStep", "Step by Step", "", false},
+            {"mnuItemNewTabbed", "Tabbed Dialog Box", "", false},
+            {"mnuItemOpen", "&Open Saw", "", false},
+            {"mnuItemSave", "&Save Saw", "", false},
+            {"mnuItemSaveAs", "Save Saw &As", "", false},
+            {"mnuItemPrint", "&Print ", "", false},
+            {"mnuItemExport", "&Export Dxf File", "", false},
+            {"mnuItemFeedsSpeeds", "Feeds && Speeds Program", "", false},
+            {"mnuItemExit", "E&xit", "", true},
+            {"mnuItemUndo", "&Undo", "", false},
+            {"mnuItemRedo", "&Redo", "", false},
+            {"mnuItemClearGeneral", "General Information", "", false},
+            {"mnuItemClearTeeth", "Saw Teeth", "", false},
+            {"mnuItemClearBore", "Bore", "", false},
+            {"mnuItemClearPinholes", "Pinholes", "", false},
+            {"mnuItemClearKeyways", "Keyways", "", false},
+            {"mnuItemClearSlots", "Slots", "", false},
+            {"mnuItemAll", "View All", "Ctrl+A", true},
+            {"mnuItemFullScale", "View Full Scale 1/1", "Ctrl+F", true},
+            {"mnuItemLast", "Last View", "Ctrl+L", true},
+            {"mnuItemIn", "Zoom In", "Ctrl+I", true},
+            {"mnuItemOut", "Zoom Out", "Ctrl+O", true},
+            {"mnuItemGeneral", "&General Information", "Ctrl+G", false},
+            {"mnuItemToothShape", "&Tooth Shape Editor", "Ctrl+T", false},
+            {"mnuItemBore", "&Bore Editor", "Ctrl+B", false},
+            {"mnuItemPinholes", "&Pinhole Editor", "Ctrl+P", false},
+            {"mnuItemKeyways", "&Keyway Editor", "Ctrl+K", false},
+            {"mnuItemSlots", "&Slot Editor", "Ctrl+S", false},
+            {"mnuItemPower", "Power &Requirements", "Ctrl+R", false},
+            {"mnuItemVariable", "Variable Pitch", "", false},
+            {"mnuItemOptions", "&Options", "", false},
+            {"mnuItemContents", "&Contents", "", false},
+            {"mnuItemSearch", "&Search For Help On...", "", false},
+            {"mnuItemTech", "&Obtaining Technical Support...", "", false},
+            {"mnuItemOnlineHelp", "Online Help", "", false},
+            {"mnuItemsplash", "Splash", "", true},
+            {"mnuAboutItem", "&About Vantrel", "", true},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << QString::fromLatin1(r.name) << QString::fromLatin1(r.caption)
+                                  << QString::fromLatin1(r.shortcut) << r.enabled;
+    }
+    void menusHoldEveryItemWithItsCaptionShortcutAndState() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        QFETCH(bool, enabled);
+        ViewerFixture f;
+        QAction* a = f.w().action(name);
+        QVERIFY(a != nullptr);
+        QCOMPARE(a->text(), caption);
+        QCOMPARE(a->shortcut(), QKeySequence(shortcut));
+        QCOMPARE(a->isEnabled(), enabled);
+    }
+
+    void menuBarOrderAndSubmenus() {
+        ViewerFixture f;
+        QStringList top;
+        for (QAction* a : f.w().menuBar()->actions())
+            top << a->text();
+        QCOMPARE(top, (QStringList{"&File", "&Edit", "&View", "&Design", "&Tools", "&Help"}));
+        QStringList remove;
+        for (QAction* a : f.w().mnuItemRemove->actions())
+            remove << a->text();
+        QCOMPARE(remove, (QStringList{"General Information", "Saw Teeth", "Bore", "Pinholes",
+                                      "Keyways", "Slots"}));
+        QStringList view;
+        for (QAction* a : f.w().mnuView->actions())
+            view << a->text();
+        QCOMPARE(view, (QStringList{"View All", "View Full Scale 1/1", "Last View", "Zoom In", "Zoom Out"}));
+    }
+
+    void toolbarButtonsInOrderWithTheirHints() {
+        ViewerFixture f;
+        QStringList keys, hints;
+        for (QAction* a : f.w().tlbViewer->actions()) {
+            if (a->isSeparator())
+                continue;
+            keys << a->objectName();
+            hints << a->toolTip();
+        }
+        QCOMPARE(keys, (QStringList{"tlbNew", "tlbStepByStep", "tlbOpen", "tlbSave", "tlbPrint",
+                                    "tlbUndo", "tlbRedo", "tlbGeneral", "tlbTeeth", "tlbBore",
+                                    "tlbKeyways", "tlbPinholes", "tlbSlots", "tlbPower", "tlbVariable",
+                                    "tlbViewAll", "tlbViewOne", "tlbViewPlus", "tlbViewMinus",
+                                    "tlbViewPer"}));
+        QCOMPARE(hints.mid(0, 19),
+                 (QStringList{"New Saw", "New Saw Step by Step", "Open Saw File", "Save Saw File",
+                              "Print ", "Undo", "Redo", "General Information", "Tooth Shape", "Bore ",
+                              "Keyways", "Pinholes", "Slots", "Power Requirements", "Variable Pitch",
+                              "View All", "View 1 to 1 Scale", "Zoom In", "Zoom Out"}));
+        auto* per = f.w().tlbViewer->findChild<QToolButton*>(QStringLiteral("tlbViewPer"));
+        QVERIFY(per != nullptr);
+        QCOMPARE(per->toolTip(), QStringLiteral("Zoom - Percent of Current Scale"));
+        QStringList percents;
+        for (QAction* a : per->menu()->actions())
+            percents << a->text();
+        QCOMPARE(percents, (QStringList{"25%", "50%", "75%", "100%", "125%", "150%", "175%", "200%",
+                                        "250%", "300%"}));
+        // A button whose command is not built yet cannot be pressed.
+        QVERIFY(!f.w().action(QStringLiteral("tlbBore"))->isEnabled());
+        QVERIFY(f.w().action(QStringLiteral("tlbViewAll"))->isEnabled());
+    }
+
+    void statusBarShowsScaleAndClock() {
+        ViewerFixture f;
+        QCOMPARE(f.w().lblScale->text(), QStringLiteral("Draw Scale:"));
+        QCOMPARE(f.w().txtScale->text(), QStringLiteral(" 1"));
+        QCOMPARE(f.w().panTimeDate->text(), frmViewer::ClockText(f.fakes.clock.current));
+        f.fakes.clock.current = QDateTime(QDate(2026, 12, 13), QTime(15, 7));
+        f.w().tmrClock_Timer();
+        QCOMPARE(f.w().panTimeDate->text(), QStringLiteral("3:07 pm  Dec 13, 2026"));
+        QCOMPARE(f.w().tmrClock->interval(), 5000);
+    }
+
+    void clockText_data() {
+        QTest::addColumn<QDateTime>("at");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("afternoon") << QDateTime(QDate(2026, 12, 13), QTime(15, 7)) << "3:07 pm  Dec 13, 2026";
+        QTest::newRow("midnight") << QDateTime(QDate(2026, 1, 2), QTime(0, 0)) << "12:00 am  Jan 02, 2026";
+        QTest::newRow("noon") << QDateTime(QDate(2026, 7, 4), QTime(12, 30)) << "12:30 pm  Jul 04, 2026";
+    }
+    void clockText() {
+        QFETCH(QDateTime, at);
+        QFETCH(QString, text);
+        QCOMPARE(frmViewer::ClockText(at), text);
+    }
+
+    void recentFilesAndFeedsItemFromTheSettings() {
+        ViewerFixture f([](MemorySettingsStore& s) {
+            s.exists = true;
+            s.values[QStringLiteral("RecentNumFiles")] = QStringLiteral("3");
+            for (int i = 1; i <= 3; ++i) {
+                s.values[QStringLiteral("RecentDriveDir%1").arg(i)] = QStringLiteral("/saws/");
+                s.values[QStringLiteral("RecentFile%1").arg(i)] = QStringLiteral("s%1.saw").arg(i);
+            }
+            s.values[QStringLiteral("FeedSpeedLocation")] = QStringLiteral("/usr/bin/feeds");
+        });
+        QCOMPARE(f.w().mnuRecentFiles.size(), std::size_t(3));
+        QCOMPARE(f.w().mnuRecentFiles[0]->text(), QStringLiteral("/saws/s1.saw"));
+        QCOMPARE(f.w().mnuRecentFiles[2]->text(), QStringLiteral("/saws/s3.saw"));
+        QVERIFY(f.w().mnuRecentSeparator->isVisible());
+        QVERIFY(f.w().action(QStringLiteral("mnuItemFeedsSpeeds"))->isVisible());
+
+        ViewerFixture none;
+        QCOMPARE(none.w().mnuRecentFiles.size(), std::size_t(0));
+        QVERIFY(!none.w().mnuRecentSeparator->isVisible());
+        QVERIFY(!none.w().action(QStringLiteral("mnuItemFeedsSpeeds"))->isVisible());
+    }
+
+    void commandStateHidesUndoAndGivesBackTheStateItHad() {
+        ViewerFixture f;
+        frmViewer& w = f.w();
+        QAction* undo = w.action(QStringLiteral("mnuItemUndo"));
+        w.setCommandWired(undo);
+        w.SetSawChanged(true);
+        QVERIFY(undo->isEnabled());
+        {
+            CommandGuard guard(w);
+            QVERIFY(!undo->isVisible());
+            QVERIFY(!w.tlbViewer->isEnabled());
+            QVERIFY(!w.hscViewer->isEnabled());
+            QVERIFY(!w.picSawInfo->isEnabled());
+            for (const char* name : {"mnuItemNew", "mnuItemAll", "mnuItemIn", "mnuItemsplash", "mnuAboutItem"})
+                QVERIFY2(!w.action(QString::fromLatin1(name))->isEnabled(), name);
+            // Exit stays usable while a job runs.
+            QVERIFY(w.action(QStringLiteral("mnuItemExit"))->isEnabled());
+        }
+        QVERIFY(undo->isVisible());
+        QVERIFY(undo->isEnabled());
+        QVERIFY(w.tlbViewer->isEnabled());
+        QVERIFY(w.action(QStringLiteral("mnuItemAll"))->isEnabled());
+        // An unbuilt command stays disabled after the commands come back.
+        QVERIFY(!w.action(QStringLiteral("mnuItemBore"))->isEnabled());
+    }
+
+    void commandsComeBackWhenTheWorkThrows() {
+        ViewerFixture f;
+        try {
+            CommandGuard guard(f.w());
+            throw std::runtime_error("failed");
+        } catch (const std::runtime_error&) {
+        }
+        QVERIFY(f.w().action(QStringLiteral("mnuItemAll"))->isEnabled());
+        QVERIFY(f.w().tlbViewer->isEnabled());
+    }
+
+    void busyAnimationPlaysEighteenFramesWithoutUserInput() {
+        ViewerFixture f;
+        const int before = f.fakes.clock.pauses;
+        const QDateTime start = f.fakes.clock.current;
+        f.w().ShowBusyAnimation();
+        QCOMPARE(f.fakes.clock.pauses - before, 18);
+        QCOMPARE(start.msecsTo(f.fakes.clock.current), 18 * (1000 / 30));
+        f.w().HideBusyAnimation();
+        QVERIFY(f.w().frmAnime.isNull());
+    }
+
+    void closingWithChangesAsksAndCancelKeepsTheWindow() {
+        ViewerFixture f;
+        f.w().SetSawChanged(true);
+        f.fakes.messages.answers = {MsgAnswer::Cancel};
+        QVERIFY(!f.w().close());
+        QVERIFY(f.w().isVisible());
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        QCOMPARE(f.fakes.messages.shown[0].title, QStringLiteral("Save File."));
+        QCOMPARE(f.fakes.messages.shown[0].text,
+                 QStringLiteral("     Saw file has changed!\n\nDo you want to save this file?              "));
+        // The settings are written whatever the answer.
+        QVERIFY(f.fakes.settings.exists);
+
+        // No closes without saving.
+        f.fakes.messages.answers = {MsgAnswer::No};
+        QVERIFY(f.w().close());
+    }
+
+    void closingUnchangedAsksNothing() {
+        ViewerFixture f;
+        QVERIFY(f.w().close());
+        QVERIFY(f.fakes.messages.shown.empty());
+    }
+
+    void blankSawWithChangesAsksAndCancelKeepsTheSaw() {
+        ViewerFixture f;
+        f.w().CurrentSaw.HasTooth = kOn;
+        f.w().SetSawChanged(true);
+        f.fakes.messages.answers = {MsgAnswer::Cancel};
+        f.w().mnuItemNew_Click();
+        QVERIFY(isOn(f.w().CurrentSaw.HasTooth));
+        // Yes cannot save yet, so the saw is kept rather than lost.
+        f.fakes.messages.answers = {MsgAnswer::Yes};
+        f.w().mnuItemNew_Click();
+        QVERIFY(isOn(f.w().CurrentSaw.HasTooth));
+        f.fakes.messages.answers = {MsgAnswer::No};
+        f.w().ZoomBase = 1.7;
+        f.w().mnuItemNew_Click();
+        QVERIFY(!isOn(f.w().CurrentSaw.HasTooth));
+        QVERIFY(!f.w().SawChanged());
+        QCOMPARE(f.w().ZoomBase, 1.7);
+        QCOMPARE(f.w().CurrentView, (ViewState{0, 0, 1.0}));
+        QCOMPARE(f.w().LastView, (ViewState{0, 0, 1.0}));
+    }
+
+    void panelKeysScrollByLineAndPage() {
+        ViewerFixture f;
+        frmViewer& w = f.w();
+        // Over thirty lines: the scroll value runs from 0 down to 10 - lines.
+        SawData saw;
+        saw.HasTooth = kOn;
+        saw.ToothStyle = 5;
+        saw.HasGeneral = kOn;
+        saw.HasPower = kOn;
+        saw.HasSlots = kOn;
+        saw.SlotSet[0].Sets = 2;
+        saw.SlotSet[0].Style = OutsideSlot;
+        saw.SlotSet[1].Style = InsideSlot;
+        w.CurrentSaw = saw;
+        w.UpdateSawDisplayData();
+        const int lines = static_cast<int>(w.picSawData->lines().size());
+        QVERIFY(lines > 30);
+        QCOMPARE(w.SawInfoScrollMaximum(), 10 - lines);
+        w.picSawData->setFocus();
+        QTest::keyClick(w.picSawData, Qt::Key_Up);
+        QCOMPARE(w.SawInfoScrollValue(), 0);
+        QTest::keyClick(w.picSawData, Qt::Key_PageDown);
+        QCOMPARE(w.SawInfoScrollValue(), -12);
+        QTest::keyClick(w.picSawData, Qt::Key_PageDown);
+        QCOMPARE(w.SawInfoScrollValue(), -24);
+        QTest::keyClick(w.picSawData, Qt::Key_PageDown);
+        QCOMPARE(w.SawInfoScrollValue(), 10 - lines);
+        QTest::keyClick(w.picSawData, Qt::Key_PageDown);
+        QCOMPARE(w.SawInfoScrollValue(), 10 - lines);
+        QTest::keyClick(w.picSawData, Qt::Key_Up);
+        QCOMPARE(w.SawInfoScrollValue(), 11 - lines);
+        w.SetSawInfoScrollValue(-17);
+        QTest::keyClick(w.picSawData, Qt::Key_PageUp);
+        QCOMPARE(w.SawInfoScrollValue(), -5);
+        QTest::keyClick(w.picSawData, Qt::Key_PageUp);
+        QCOMPARE(w.SawInfoScrollValue(), 0);
+        // The last line can be brought into the viewport.
+        w.SetSawInfoScrollValue(w.SawInfoScrollMaximum());
+        const QPoint last = w.picSawData->mapTo(w.PicSlide, QPoint(0, lines * SawInfoView::kLineHeight - 1));
+        QVERIFY(last.y() < w.PicSlide->height());
+
+        // With the focus on a drawing scroll bar the keys are the bar's.
+        w.hscViewer->setFocus();
+        const int h = w.hscViewer->value();
+        w.SetSawInfoScrollValue(-3);
+        QTest::keyClick(w.hscViewer, Qt::Key_Up);
+        QCOMPARE(w.SawInfoScrollValue(), -3);
+        QTest::keyClick(w.hscViewer, Qt::Key_Right);
+        QVERIFY(w.hscViewer->value() != h);
+    }
+
+    void splashAndAboutShowTheLogoAndTheVersionLine() {
+        frmSplash splash;
+        splash.StartProgram = false;
+        QVERIFY(!splash.picSplash->pixmap().isNull());
+        QCOMPARE(splash.picSplash->pixmap().size(), QSize(355, 228));
+        splash.show();
+        QTest::mouseClick(splash.cmd1, Qt::LeftButton);
+        QCOMPARE(splash.result(), int(QDialog::Accepted));
+
+        frmAbout about;
+        QCOMPARE(about.windowTitle(), QStringLiteral("About Vantrel"));
+        about.setDisplayText(QStringLiteral("Vantrel Version 2.00\n\n") + frmAbout::NoticeLine());
+        QVERIFY(about.lblDisplay->text().startsWith(QStringLiteral("Vantrel Version 2.00\n\n")));
+        QCOMPARE(about.cmdOK->text(), QStringLiteral("&OK"));
+    }
+
+    void startRoutineOpensTheCommandLineFileOnceAndSkipsTheNewSawDialog() {
+        QTemporaryDir dir;
+        FakePlatform fakes;
+        SetDocumentBaseForTesting(dir.path() + QStringLiteral("/"));
+        Settings() = AppSettings{};
+        fakes.settings.exists = true;
+        fakes.settings.values[QStringLiteral("StartLastFile")] = QStringLiteral("True");
+        SawData saw;
+        saw.HasBore = kOn;
+        saw.Bore.BoreStyle = RoundBore;
+        saw.Bore.BoreDiameter = 2;
+        const QString path = dir.path() + QStringLiteral("/blade.saw");
+        QVERIFY(SaveSawFile(saw, path));
+
+        auto viewer = Main(path);
+        QVERIFY(frmViewer::OpenCommandLineFile);
+        viewer->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(viewer.get()));
+        QTRY_VERIFY(!frmViewer::OpenCommandLineFile);
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("blade.saw - Vantrel Viewer"));
+        QCOMPARE(viewer->CurrentSaw.Bore.BoreDiameter, 2.0);
+        QVERIFY(!viewer->SawChanged());
+        QCOMPARE(EntityCount(viewer->DisplayEntities), 1);
+        QVERIFY(frmViewer::CommandLineFile.isEmpty());
+        viewer->close();
+
+        // A quoted or missing path is dropped: the blank saw shows.
+        auto blank = Main(QLatin1Char('"') + path + QLatin1Char('"'));
+        QVERIFY(!frmViewer::OpenCommandLineFile);
+        QCOMPARE(blank->windowTitle(), QStringLiteral("untitled.saw - Vantrel Viewer"));
+        blank->close();
+        SetDocumentBaseForTesting(QString());
+    }
+
+    void commandLineTextIsTheArgumentsJoined() {
+        QCOMPARE(CommandLineText({"vantrel"}), QString());
+        QCOMPARE(CommandLineText({"vantrel", "/a b/c.saw"}), QStringLiteral("/a b/c.saw"));
+        QCOMPARE(CommandLineText({"vantrel", "/a", "b.saw"}), QStringLiteral("/a b.saw"));
     }
 };
 

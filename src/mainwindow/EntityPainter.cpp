@@ -1,0 +1,99 @@
+// Walking an entity list and drawing it on the screen.
+#include "mainwindow/EntityPainter.h"
+
+#include "mainwindow/Services.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace vantrel {
+
+void PaintEntities(const EntityList& list, EntityPainter& painter) {
+    ForEachEntity(list, [&](const DrawEntity& e) {
+        switch (KindOf(e)) {
+        case EntityKind::Line:
+            painter.line(e.X1, e.Y1, e.X4, e.Y4);
+            break;
+        case EntityKind::Arc:
+            painter.arc(e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle);
+            break;
+        case EntityKind::Circle:
+            painter.circle(e.CenterX, e.CenterY, e.Radius);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+constexpr double kPixelsPerInch = 96.0;
+} // namespace
+
+ScreenEntityPainter::ScreenEntityPainter(QPainter& painter, double originX, double originY,
+                                         double k, int places, QColor edge, QColor line)
+    : p_(painter), originX_(originX), originY_(originY), k_(k), places_(places), edge_(edge),
+      line_(line) {
+    p_.setBrush(Qt::NoBrush);
+}
+
+double ScreenEntityPainter::px(double x) const {
+    return RoundDecimals(originX_ + k_ * x, places_) * kPixelsPerInch;
+}
+double ScreenEntityPainter::py(double y) const {
+    return RoundDecimals(originY_ - k_ * y, places_) * kPixelsPerInch;
+}
+
+template <typename Stroke>
+void ScreenEntityPainter::twice(Stroke&& stroke) {
+    p_.setPen(QPen(edge_, 2.0));
+    stroke();
+    p_.setPen(QPen(line_, 1.0));
+    stroke();
+}
+
+void ScreenEntityPainter::line(double x1, double y1, double x2, double y2) {
+    const QPointF a(px(x1), py(y1));
+    const QPointF b(px(x2), py(y2));
+    twice([&] { p_.drawLine(a, b); });
+}
+
+void ScreenEntityPainter::arc(double centerX, double centerY, double radius, double startAngle,
+                              double endAngle) {
+    // Angles go to radians (rounded) and are held within one turn either way, as the drawing
+    // has always done; an angle below zero (only an imported outline has one) is taken as the
+    // same direction one turn up, which is what the drawing file meant.
+    const double limit = 2 * kPi;
+    double a0 = std::clamp(RoundDecimals(startAngle * kPi / 180, places_), -limit, limit);
+    double a1 = std::clamp(RoundDecimals(endAngle * kPi / 180, places_), -limit, limit);
+    if (a0 < 0)
+        a0 += limit;
+    if (a1 < 0)
+        a1 += limit;
+    double sweep = a1 - a0;
+    if (sweep < 0)
+        sweep += limit;
+    const double r = RoundDecimals(k_ * radius, places_) * kPixelsPerInch;
+    if (r <= 0 || sweep <= 0)
+        return;
+    const QRectF box(px(centerX) - r, py(centerY) - r, 2 * r, 2 * r);
+    QPainterPath path;
+    // The picture's y points down while QPainter's angles run counter-clockwise on the
+    // screen, so the saw's counter-clockwise angles pass unchanged.
+    path.arcMoveTo(box, a0 * 180 / kPi);
+    path.arcTo(box, a0 * 180 / kPi, sweep * 180 / kPi);
+    twice([&] { p_.drawPath(path); });
+}
+
+void ScreenEntityPainter::circle(double centerX, double centerY, double radius) {
+    const double r = RoundDecimals(k_ * radius, places_) * kPixelsPerInch;
+    if (r <= 0)
+        return;
+    const QPointF c(px(centerX), py(centerY));
+    twice([&] { p_.drawEllipse(c, r, r); });
+}
+
+} // namespace vantrel

@@ -1,0 +1,55 @@
+// The one place where an entity list is drawn: a walk over the list that hands each line, arc
+// and circle to a small painter-like interface, so that the screen, the printer and DXF output
+// draw the same lists the same way.
+#pragma once
+
+#include "document/EntityList.h"
+
+#include <QColor>
+
+class QPainter;
+
+namespace vantrel {
+
+// Receives the drawn kinds in drawing inches (saw centre at the origin, y up, angles in
+// degrees counter-clockwise, an arc running counter-clockwise from start to end).
+class EntityPainter {
+public:
+    virtual ~EntityPainter() = default;
+    virtual void line(double x1, double y1, double x2, double y2) = 0;
+    virtual void arc(double centerX, double centerY, double radius, double startAngle,
+                     double endAngle) = 0;
+    virtual void circle(double centerX, double centerY, double radius) = 0;
+};
+
+// Hands every LINE, ARC and CIRCLE of elements 0 to Count - 1 to the painter in list order;
+// solids, texts and blank elements draw nothing.
+void PaintEntities(const EntityList& list, EntityPainter& painter);
+
+// Draws on a QPainter whose unit is the pixel, with the main window's view: a drawing point
+// (x, y) lands at (originX + k x, originY - k y) picture inches, 96 pixels to the inch. Every
+// coordinate, radius and angle passes through RoundDecimals with `places` decimals first,
+// as the rest of the geometry does. Each entity is stroked twice: 2 pixels wide in the edge
+// colour, then 1 pixel wide in the line colour over it, which gives the outline a soft edge.
+class ScreenEntityPainter final : public EntityPainter {
+public:
+    ScreenEntityPainter(QPainter& painter, double originX, double originY, double k, int places,
+                        QColor edge, QColor line);
+    void line(double x1, double y1, double x2, double y2) override;
+    void arc(double centerX, double centerY, double radius, double startAngle,
+             double endAngle) override;
+    void circle(double centerX, double centerY, double radius) override;
+
+private:
+    double px(double x) const;   // drawing x to picture pixels
+    double py(double y) const;
+    template <typename Stroke>
+    void twice(Stroke&& stroke);
+
+    QPainter& p_;
+    double originX_, originY_, k_;
+    int places_;
+    QColor edge_, line_;
+};
+
+} // namespace vantrel

@@ -1,0 +1,357 @@
+// The lines of the "Saw Information" panel, section by section, and their view.
+#include "mainwindow/SawInfoPanel.h"
+
+#include "mainwindow/Services.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vantrel {
+namespace {
+
+QString Fd(double v) { return FormatDisplay(v); }
+QString Plain(double v) { return PlainNumberText(v); }
+
+// A stored text field as the panel shows it: a blank, then the field without trailing blanks
+// or zero characters.
+template <std::size_t N>
+QString Text(const FixedText<N>& field) {
+    return QStringLiteral(" ") + QString::fromLatin1(field.trimmed());
+}
+
+class Lines {
+public:
+    void header(const QString& label) { out.push_back({label, QString(), true}); }
+    void add(const QString& label, const QString& value) { out.push_back({label, value, false}); }
+    void blank() { out.push_back({}); }
+    std::vector<InfoLine> out;
+};
+
+QString ToothStyleWord(int style) {
+    switch (style) {
+    case 1: return QStringLiteral(" Square Back");
+    case 2: return QStringLiteral(" Round Back");
+    case 3: return QStringLiteral(" Control Style");
+    case 4: return QStringLiteral(" Double Radius");
+    case 5: return QStringLiteral(" Triple Radius");
+    case 6: return QStringLiteral(" Flat Bottom");
+    default: return QString();
+    }
+}
+
+void TeethSection(const SawData& s, Lines& l) {
+    const int style = s.ToothStyle;
+    const bool multiRadius = style == 4 || style == 5 || style == 6;
+    l.header(QStringLiteral("Saw Teeth:"));
+    if (style >= 1 && style <= 6)
+        l.add(QStringLiteral("Tooth Style:"), ToothStyleWord(style));
+    else
+        l.blank();
+    l.add(QStringLiteral("Diameter:"), Fd(s.Diameter));
+    l.add(QStringLiteral("Number of Teeth:"), Plain(s.NumTeeth));
+    l.add(QStringLiteral("Hook Angle:"), Fd(s.HookAngle));
+    if (style != 3)
+        l.add(QStringLiteral("Clearance Angle:"), Fd(s.ClearanceAngle));
+    if (multiRadius) {
+        l.add(QStringLiteral("1st Gullet Radius:"), Fd(s.Gullet1stRadius));
+        l.add(QStringLiteral("2nd Gullet Radius:"), Fd(s.Gullet2ndRadius));
+    }
+    if (style == 5)
+        l.add(QStringLiteral("3rd Gullet Radius:"), Fd(s.Gullet3rdRadius));
+    if (style == 6)
+        l.add(QStringLiteral("Gullet Bottom Angle:"), Fd(s.GulletBottomAngle));
+    if (multiRadius)
+        l.add(QStringLiteral("Gullet Width:"), Fd(s.GulletWidth));
+    else
+        l.add(QStringLiteral("Gullet Radius:"), Fd(s.GulletRadius));
+    l.add(QStringLiteral("Gullet Back Angle:"), Fd(s.GulletBackAngle));
+    l.add(QStringLiteral("Gullet Depth:"), Fd(s.GulletDepth));
+    if (s.GulletBackRadius > 0)
+        l.add(QStringLiteral("Gullet Back Radius:"), Fd(s.GulletBackRadius));
+    if (s.Diameter >= 1 && s.NumTeeth >= 8 && (s.GulletRadius > 0 || s.Gullet2ndRadius > 0)) {
+        const QString average = isOn(s.General.VariableDepth) ? QStringLiteral(" (Average)") : QString();
+        l.add(QStringLiteral("Gullet Area:"), Fd(s.TotalGulletArea) + average);
+        l.add(QStringLiteral("Area Below Tip:"), Fd(s.AreaBelowTipActual) + average);
+    }
+    if (isOn(s.Seat)) {
+        l.add(QStringLiteral("Seat Width:"), Fd(s.SeatWidth));
+        l.add(QStringLiteral("Seat Height:"), Fd(s.SeatHeight));
+    }
+    l.add(QStringLiteral("Tip Clearance:"), Fd(s.TipClearance));
+}
+
+void VariablePitchSection(const SawData& s, Lines& l) {
+    static const char* const kOrdinals[] = {"1st Tooth:", "2nd Tooth:", "3rd Tooth:", "4th Tooth:",
+                                            "5th Tooth:"};
+    const SawGeneralData& g = s.General;
+    l.header(QStringLiteral("Variable Pitch:"));
+    l.add(QStringLiteral("Teeth per Segment:"), Plain(g.TeethPerSegment) + QStringLiteral(" Teeth"));
+    const int teeth = (g.TeethPerSegment >= 3 && g.TeethPerSegment <= 5) ? g.TeethPerSegment : 2;
+    for (int k = 0; k < teeth; ++k) {
+        const double angle = g.SegmentAngle[static_cast<std::size_t>(k)];
+        l.add(QString::fromLatin1(kOrdinals[k]), QString());
+        l.add(QStringLiteral("    Pitch:"), Fd(ArcLengthAtDiameter(s.Diameter - s.TipClearance, angle)));
+        if (isOn(g.VariableDepth))
+            l.add(QStringLiteral("    Depth:"), Fd(g.SegmentDepth[static_cast<std::size_t>(k)]));
+        l.add(QStringLiteral("    Angle:"), Fd(angle) + QStringLiteral(" Degrees"));
+    }
+}
+
+QString InvoluteSizeWord(int size) {
+    switch (size) {
+    case 1: return QStringLiteral(" 6 In. 30 Deg");
+    case 2: return QStringLiteral(" 6 In. 37.5 Deg");
+    case 3: return QStringLiteral(" 7 In. 30 Deg");
+    case 4: return QStringLiteral(" 7 In. 37.5 Deg");
+    case 5: return QStringLiteral(" 8 In. 30 Deg");
+    case 6: return QStringLiteral(" 8 In. 37.5 Deg");
+    default: return QString();
+    }
+}
+
+void BoreSection(const SawData& s, Lines& l) {
+    const BoreData& b = s.Bore;
+    switch (b.BoreStyle) {
+    case RoundBore:
+        l.header(QStringLiteral("Bore:"));
+        l.add(QStringLiteral("Bore Style:"), QStringLiteral(" Round Bore"));
+        l.add(QStringLiteral("Bore Diameter:"), Fd(b.BoreDiameter));
+        break;
+    case LobeSpline:
+        l.header(QStringLiteral("Bore:"));
+        l.add(QStringLiteral("Bore Style:"), QStringLiteral(" Lobe Spline"));
+        l.add(QStringLiteral("Major Diameter:"), Fd(b.MajorDiameter));
+        l.add(QStringLiteral("Minor Diameter:"), Fd(b.MinorDiameter));
+        l.add(QStringLiteral("Lobe Diameter:"), Fd(b.LobeDiameter));
+        l.add(QStringLiteral("Number of Lobes:"), Plain(b.NumLobes));
+        break;
+    case ImportBore: {
+        l.header(QStringLiteral("Bore:"));
+        l.add(QStringLiteral("Bore Style:"), QStringLiteral(" Imported Bore"));
+        // Files written on Windows keep backslashes in the stored path.
+        QString path = QString::fromLatin1(b.BoreFile.trimmed());
+        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        l.add(QStringLiteral("Bore Filename:"), QStringLiteral(" ") + FileNameOf(path));
+        break;
+    }
+    case InvoluteSpline:
+        l.header(QStringLiteral("Bore:"));
+        l.add(QStringLiteral("Bore Style:"), QStringLiteral(" Involute Spline"));
+        if (b.InvoluteFlag == 1) {
+            const QString maker = QString::fromLatin1(b.Manufacturer.trimmed()).trimmed();
+            if (!maker.isEmpty())
+                l.add(QStringLiteral("Manufacturer:"), QStringLiteral(" ") + maker);
+            const QString size = InvoluteSizeWord(b.InvoluteSize);
+            if (!size.isEmpty())
+                l.add(QStringLiteral("Size and Style"), size);
+            l.add(QStringLiteral("Rounded Top:"), isOn(b.RoundedTop) ? QStringLiteral(" Yes") : QStringLiteral(" No"));
+            l.add(QStringLiteral("Major Diameter:"), Fd(b.MajorDiameter));
+            l.add(QStringLiteral("Minor Diameter:"), Fd(b.MinorDiameter));
+            l.add(QStringLiteral("Clearance:"), Fd(b.InvoluteClearance));
+            l.add(QStringLiteral("Fillet Radius:"), Fd(b.InvoluteFilletRadius));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void KeywaySection(const SawData& s, Lines& l) {
+    const int sets = std::min<int>(s.KeywaySet[0].Sets, kKeywaySetCount);
+    for (int i = 1; i <= sets; ++i) {
+        const KeywaySet& k = s.KeywaySet[static_cast<std::size_t>(i - 1)];
+        l.header(QStringLiteral("Keyway Set: #") + Plain(i));
+        l.add(QStringLiteral("Number:"), Plain(k.Number));
+        l.add(QStringLiteral("Width:"), Fd(k.Width));
+        l.add(QStringLiteral("Depth:"), Fd(k.Depth));
+        l.add(QStringLiteral("Fillet Radius:"), Fd(k.FilletRadius));
+        l.add(QStringLiteral("Start Angle:"), Fd(k.StartAngle));
+    }
+}
+
+QString SlotStyleWord(int style) {
+    switch (style) {
+    case 0: return QStringLiteral(" Demo Slot");
+    case 1: return QStringLiteral(" Simple Slot");
+    case 2: return QStringLiteral(" Quiet Slot");
+    case 3: return QStringLiteral(" Outside Slot");
+    case 4: return QStringLiteral(" Inside Slot");
+    default: return QString();
+    }
+}
+
+void SlotSection(const SawData& s, Lines& l) {
+    const int sets = std::min<int>(s.SlotSet[0].Sets, kSlotSetCount);
+    for (int i = 1; i <= sets; ++i) {
+        const SlotSet& t = s.SlotSet[static_cast<std::size_t>(i - 1)];
+        const int st = t.Style;
+        const bool known = st >= 0 && st <= 4;
+        const bool outsideOrInside = st == 3 || st == 4;
+        l.header(QStringLiteral("Slot Set: #") + Plain(i));
+        if (known)
+            l.add(QStringLiteral("Style:"), SlotStyleWord(st));
+        l.add(QStringLiteral("Number:"), Plain(t.Number));
+        l.add(QStringLiteral("Hole Diameter:"), Fd(t.HoleDiameter));
+        l.add(QStringLiteral("Hook Angle:"), Fd(t.HookAngle));
+        if (outsideOrInside)
+            l.add(QStringLiteral("Hole Centered:"), isOn(t.HoleCentered) ? QStringLiteral("True") : QStringLiteral("False"));
+        if (st == 0 || st == 1 || st == 2)
+            l.add(QStringLiteral("Total Length:"), Fd(t.TotalLength));
+        if (st == 1 || outsideOrInside)
+            l.add(QStringLiteral("Width:"), Fd(t.Width));
+        if (known)
+            l.add(QStringLiteral("Start Angle:"), Fd(t.StartAngle));
+        if (outsideOrInside) {
+            l.add(QStringLiteral("Bolt Circle:"), Fd(t.BoltCircle));
+            l.add(QStringLiteral("Face Length:"), Fd(t.FaceLength));
+        }
+    }
+}
+
+void PinholeSection(const SawData& s, Lines& l) {
+    const int sets = std::min<int>(s.PinholeSet[0].Sets, kPinholeSetCount);
+    for (int i = 1; i <= sets; ++i) {
+        const PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(i - 1)];
+        l.header(QStringLiteral("Pinhole Set: #") + Plain(i));
+        l.add(QStringLiteral("Number:"), Plain(p.Number));
+        l.add(QStringLiteral("Diameter:"), Fd(p.Diameter));
+        l.add(QStringLiteral("Bolt Circle:"), Fd(p.BoltCircle));
+        l.add(QStringLiteral("Start Angle:"), Fd(p.StartAngle));
+    }
+}
+
+QString TipSizeWord(double size) {
+    // Compared exactly: these are the sizes the tip-size list offers.
+    struct Size { double value; const char* word; };
+    static const Size kSizes[] = {{0.25, " 1/4"}, {0.3125, " 5/16"}, {0.375, " 3/8"},
+                                  {0.4375, " 7/16"}, {0.5, " 1/2"}, {0.625, " 5/8"}, {0.75, " 3/4"}};
+    for (const Size& s : kSizes)
+        if (size == s.value)
+            return QString::fromLatin1(s.word);
+    return QString();
+}
+
+void GeneralSection(const SawData& s, Lines& l) {
+    const SawGeneralData& g = s.General;
+    l.header(QStringLiteral("General Info:"));
+    if (g.NumberOfSaws > 0)
+        l.add(QStringLiteral("Number of Saws:"), Plain(g.NumberOfSaws));
+    if (!g.TypeOfSaw.isEmpty())
+        l.add(QStringLiteral("Type of Saw:"), Text(g.TypeOfSaw));
+    const QString tip = TipSizeWord(g.TipSize);
+    if (!tip.isEmpty())
+        l.add(QStringLiteral("Tip Size:"), tip);
+    if (g.TipType == 1)
+        l.add(QStringLiteral("Type of Tip:"), QStringLiteral(" Carbide"));
+    else if (g.TipType == 2)
+        l.add(QStringLiteral("Type of Tip:"), QStringLiteral(" Stellite"));
+    if (g.PlateThickness > 0)
+        l.add(QStringLiteral("Plate Thickness:"), Fd(g.PlateThickness));
+    if (g.TipKerf > 0)
+        l.add(QStringLiteral("Tip Kerf:"), Fd(g.TipKerf));
+    if (g.FaceBevel > 0) {
+        l.add(QStringLiteral("Face Bevel:"), Plain(g.FaceBevel));
+        if (!g.FaceAlternating.isEmpty())
+            l.add(QStringLiteral("Face Alternating:"), Text(g.FaceAlternating));
+    }
+    if (g.TopBevel > 0) {
+        l.add(QStringLiteral("Top Bevel:"), Plain(g.TopBevel));
+        if (!g.TopAlternating.isEmpty())
+            l.add(QStringLiteral("Top Alternating:"), Text(g.TopAlternating));
+    }
+    if (g.Tension > 0)
+        l.add(QStringLiteral("Tension:"), Plain(g.Tension));
+}
+
+void OtherBoreSection(const SawData& s, Lines& l) {
+    l.header(QStringLiteral("Bore:"));
+    // The description is typed in a box of several lines; the panel shows it on one.
+    QString text = QString::fromLatin1(s.General.OtherBoreText.trimmed()).trimmed();
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    l.add(text, QString());
+}
+
+void PowerSection(const SawData& s, Lines& l) {
+    const SawGeneralData& g = s.General;
+    l.header(QStringLiteral("Power Requirements:"));
+    l.add(QStringLiteral("RPM's:"), Plain(g.RPM));
+    l.add(QStringLiteral("Depth of Cut:"), Plain(g.MaxDepthOfCut));
+    l.add(QStringLiteral("Feed Rate:"), Plain(g.FeedRate));
+    l.add(QStringLiteral("Type of Wood:"), Text(g.WoodType));
+    l.add(QStringLiteral("Bite:"), Fd(s.Bite));
+    l.add(QStringLiteral("Area Below Tip:"), Fd(s.AreaBelowTipRequired) + QStringLiteral(" (Required)"));
+    l.add(QStringLiteral("Horsepower:"), Fd(g.HorsePower));
+}
+
+} // namespace
+
+std::vector<InfoLine> SawInfoLines(const SawData& s) {
+    Lines l;
+    if (isOn(s.HasTooth)) {
+        TeethSection(s, l);
+        if (isOn(s.General.VariablePitch))
+            VariablePitchSection(s, l);
+    }
+    if (isOn(s.HasBore) && s.Bore.BoreStyle != OtherBore)
+        BoreSection(s, l);
+    if (isOn(s.HasKeyways))
+        KeywaySection(s, l);
+    if (isOn(s.HasSlots))
+        SlotSection(s, l);
+    if (isOn(s.HasPinholes))
+        PinholeSection(s, l);
+    if (isOn(s.HasGeneral))
+        GeneralSection(s, l);
+    if (s.Bore.BoreStyle == OtherBore)
+        OtherBoreSection(s, l);
+    if (isOn(s.HasPower))
+        PowerSection(s, l);
+    return std::move(l.out);
+}
+
+SawInfoView::SawInfoView(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+}
+
+void SawInfoView::setLines(std::vector<InfoLine> lines) {
+    lines_ = std::move(lines);
+    update();
+}
+
+void SawInfoView::clear() {
+    lines_.clear();
+    update();
+}
+
+void SawInfoView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QFont normal = font();
+    normal.setPointSizeF(8.25);
+    QFont bold = normal;
+    bold.setBold(true);
+    p.setPen(Qt::black);
+    for (std::size_t n = 0; n < lines_.size(); ++n) {
+        const InfoLine& line = lines_[n];
+        p.setFont(line.bold ? bold : normal);
+        const int top = static_cast<int>(n) * kLineHeight;
+        p.drawText(QRect(0, top, width(), kLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                   line.label);
+        if (!line.value.isEmpty())
+            p.drawText(QRect(kValueColumn, top, width() - kValueColumn, kLineHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter, line.value);
+    }
+}
+
+void SawInfoView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton)
+        emit helpRequested();
+}
+
+} // namespace vantrel

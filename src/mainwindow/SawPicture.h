@@ -1,0 +1,60 @@
+// The drawing picture of the main window: it shows the image that the window draws, and over
+// it, while a mouse gesture or the busy animation runs, a rubber band or an animation frame.
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QWidget>
+
+namespace vantrel {
+
+class SawPicture final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double kPixelsPerInch = 96.0;
+
+    explicit SawPicture(QWidget* parent = nullptr);
+
+    // The drawing as last drawn; kept until the next drawing, so repaints need no redraw.
+    const QImage& image() const { return image_; }
+    void setImage(QImage image);
+
+    // The rubber bands, in picture inches, dotted in the given colour over the drawing.
+    void showPanLine(QPointF from, QPointF to, QColor colour);
+    void showZoomBox(QPointF corner, QPointF opposite, QColor colour);
+    void clearBand();
+    bool hasBand() const { return band_ != Band::None; }
+
+    // One frame of the busy animation at a pixel spot, shown over the drawing.
+    void setOverlay(const QImage& frame, QPoint at);
+    void clearOverlay();
+
+    // Width and height in inches.
+    double widthInches() const { return width() / kPixelsPerInch; }
+    double heightInches() const { return height() / kPixelsPerInch; }
+
+signals:
+    // Picture inches, y down, as the mouse reports them.
+    void mouseDown(Qt::MouseButton button, QPointF at);
+    void mouseMove(Qt::MouseButtons buttons, QPointF at);
+    void mouseUp(Qt::MouseButton button, QPointF at);
+    void resized();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    enum class Band { None, Pan, Zoom };
+    QImage image_;
+    Band band_ = Band::None;
+    QPointF bandFrom_, bandTo_;
+    QColor bandColour_;
+    QImage overlay_;
+    QPoint overlayAt_;
+};
+
+} // namespace vantrel

@@ -1,0 +1,53 @@
+// The About box.
+#include "mainwindow/frmAbout.h"
+
+#include "resources/Artwork.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Vantrel"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
+    picLogo = new QLabel(this);
+    picLogo->setObjectName(QStringLiteral("picLogo"));
+    picLogo->setPixmap(QPixmap::fromImage(LogoBlac()));
+    lblDisplay = new QLabel(this);
+    lblDisplay->setObjectName(QStringLiteral("lblDisplay"));
+    lblDisplay->setAlignment(Qt::AlignCenter);
+    QFont f = lblDisplay->font();
+    f.setPointSizeF(9.75);
+    lblDisplay->setFont(f);
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(picLogo, 0, Qt::AlignHCenter);
+    layout->addWidget(lblDisplay);
+    layout->addWidget(cmdOK, 0, Qt::AlignHCenter);
+}
+
+void frmAbout::setDisplayText(const QString& text) {
+    lblDisplay->setText(text);
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->geometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    }
+}
+
+QString frmAbout::NoticeLine() {
+    return QStringLiteral("Circular saw blade design. Copyright the Vantrel developers.");
+}
+
+} // namespace vantrel

@@ -1,0 +1,201 @@
+// The main window's saw and its entity lists: clearing, rebuilding after a change, the zoom
+// base, and opening a saw file named on the command line.
+#include "mainwindow/frmViewer.h"
+
+#include "mainwindow/SawPicture.h"
+#include "mainwindow/Services.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <cmath>
+
+namespace vantrel {
+
+void frmViewer::ClearEntityLists() {
+    DisplayEntities = NewEntityList();
+    BoreEntities = NewEntityList();
+    FileBoreEntities = NewEntityList();
+    ImportBoreEntities = NewEntityList();
+    // The tooth, pinhole and slot lists keep their contents: they are joined only while their
+    // section flag is set, and whatever sets the flag regenerates them.
+}
+
+void frmViewer::ClearSawData() {
+    CurrentSaw = SawData{};
+    SetSawChanged(false);
+}
+
+namespace {
+
+// The bore step shared by the full and the bore rebuild: a round bore with keyways, or the
+// bore alone; a keyed bore of any other style shows no centre hole.
+void JoinRegeneratedBore(SawData& saw, EntityList& bore, EntityList& display) {
+    if (isOn(saw.HasKeyways)) {
+        if (saw.Bore.BoreStyle == RoundBore) {
+            GenerateKeyways(saw.KeywaySet, bore, saw.Bore.BoreDiameter);
+            AppendEntities(display, bore);
+        }
+    } else if (isOn(saw.HasBore)) {
+        GenerateBore(saw.Bore, bore, true);
+        AppendEntities(display, bore);
+    }
+}
+
+} // namespace
+
+void frmViewer::RebuildAllEntities() {
+    DisplayEntities = NewEntityList();
+    if (isOn(CurrentSaw.HasTooth)) {
+        GenerateTeeth(CurrentSaw, ToothEntities, true);
+        AppendEntities(DisplayEntities, ToothEntities);
+    }
+    if (isOn(CurrentSaw.HasPinholes)) {
+        GeneratePinholes(CurrentSaw.PinholeSet, PinholeEntities);
+        AppendEntities(DisplayEntities, PinholeEntities);
+    }
+    JoinRegeneratedBore(CurrentSaw, BoreEntities, DisplayEntities);
+    if (isOn(CurrentSaw.General.VariablePitch)) {
+        RemoveSlotData();
+    } else if (isOn(CurrentSaw.HasSlots)) {
+        GenerateSlots(CurrentSaw, SlotEntities);
+        AppendEntities(DisplayEntities, SlotEntities);
+    }
+}
+
+void frmViewer::RebuildAfterToothChange() {
+    DisplayEntities = NewEntityList();
+    if (isOn(CurrentSaw.HasTooth)) {
+        GenerateTeeth(CurrentSaw, ToothEntities, true);
+        AppendEntities(DisplayEntities, ToothEntities);
+    }
+    if (isOn(CurrentSaw.HasPinholes))
+        AppendEntities(DisplayEntities, PinholeEntities);
+    if (isOn(CurrentSaw.HasBore))
+        AppendEntities(DisplayEntities, BoreEntities);
+    if (isOn(CurrentSaw.General.VariablePitch)) {
+        RemoveSlotData();
+    } else if (isOn(CurrentSaw.HasSlots)) {
+        // Slots sit between the teeth, so they follow every tooth change.
+        GenerateSlots(CurrentSaw, SlotEntities);
+        AppendEntities(DisplayEntities, SlotEntities);
+    }
+}
+
+void frmViewer::RebuildAfterBoreChange() {
+    DisplayEntities = NewEntityList();
+    if (isOn(CurrentSaw.HasTooth))
+        AppendEntities(DisplayEntities, ToothEntities);
+    if (isOn(CurrentSaw.HasPinholes))
+        AppendEntities(DisplayEntities, PinholeEntities);
+    JoinRegeneratedBore(CurrentSaw, BoreEntities, DisplayEntities);
+    if (isOn(CurrentSaw.HasSlots))
+        AppendEntities(DisplayEntities, SlotEntities);
+}
+
+void frmViewer::RebuildAfterPinholeChange() {
+    DisplayEntities = NewEntityList();
+    if (isOn(CurrentSaw.HasTooth))
+        AppendEntities(DisplayEntities, ToothEntities);
+    if (isOn(CurrentSaw.HasPinholes)) {
+        GeneratePinholes(CurrentSaw.PinholeSet, PinholeEntities);
+        AppendEntities(DisplayEntities, PinholeEntities);
+    }
+    if (isOn(CurrentSaw.HasBore))
+        AppendEntities(DisplayEntities, BoreEntities);
+    if (isOn(CurrentSaw.HasSlots))
+        AppendEntities(DisplayEntities, SlotEntities);
+}
+
+double frmViewer::ComputeZoomBase() const {
+    constexpr double kSmallest = 0.3334;
+    ViewExtents e;
+    GetEntityExtents(DisplayEntities, e);
+    const double width = std::fabs(e.MinX - e.MaxX);
+    const double height = std::fabs(e.MaxY - e.MinY);
+    const double larger = height > width ? height : width;
+    // An outline without extent (one point) gives no base of its own.
+    if (!(larger > 0))
+        return kSmallest;
+    double base = 50 / larger;
+    if (CurrentSaw.ToothStyle == ControlStyle)
+        base = RoundDecimals(base * 0.6, Settings().DecimalPlaces);
+    if (base < kSmallest)
+        base = kSmallest;
+    return base;
+}
+
+void frmViewer::RemoveSlotData() {
+    SetSawChanged(true);
+    CurrentSaw.HasSlots = kOff;
+    for (int i = 0; i < 2; ++i) {
+        SlotSet& s = CurrentSaw.SlotSet[static_cast<std::size_t>(i)];
+        s.Style = 0;
+        s.Sets = 0;
+        s.Number = 0;
+        s.HookAngle = 0;
+        s.HoleDiameter = 0;
+        s.HoleCentered = 0;
+        s.BoltCircle = 0;
+        s.StartAngle = 0;
+        s.Width = 0;
+        s.TotalLength = 0;
+        s.FaceLength = 0;
+    }
+}
+
+void frmViewer::UpdateRemoveMenus() {
+    setActionEnabled(action(QStringLiteral("mnuItemClearTeeth")), isOn(CurrentSaw.HasTooth));
+    setActionEnabled(action(QStringLiteral("mnuItemClearBore")), isOn(CurrentSaw.HasBore));
+    setActionEnabled(action(QStringLiteral("mnuItemClearPinholes")), isOn(CurrentSaw.HasPinholes));
+    setActionEnabled(action(QStringLiteral("mnuItemClearKeyways")), isOn(CurrentSaw.HasKeyways));
+    setActionEnabled(action(QStringLiteral("mnuItemClearSlots")), isOn(CurrentSaw.HasSlots));
+}
+
+void frmViewer::UpdateAllRemoveMenus() {
+    UpdateRemoveMenus();
+    setActionEnabled(action(QStringLiteral("mnuItemClearGeneral")), isOn(CurrentSaw.HasGeneral));
+}
+
+bool frmViewer::OpenSawFileByPath(const QString& fileName, const QString& folder) {
+    AppSettings& cfg = Settings();
+    const QString previousFile = cfg.CurrentSawFile;
+    const QString previousDir = cfg.CurrentSawDir;
+    cfg.CurrentSawDir = folder;
+    cfg.CurrentSawFile = fileName;
+    SetCaption();
+    bool opened = false;
+    {
+        CommandGuard guard(*this);
+        ShowBusyAnimation();
+        ClearEntityLists();
+        ClearSawData();
+        opened = OpenSawFile(CurrentSaw, folder + fileName, FileBoreEntities) == SawFileOutcome::Opened;
+        if (!opened) {
+            // The reader has told the user why; the window goes back to the blank saw it had,
+            // under its old name, and the file does not enter the recent-file list.
+            CurrentSaw = SawData{};
+            cfg.CurrentSawFile = previousFile;
+            cfg.CurrentSawDir = previousDir;
+            SetCaption();
+        }
+        RebuildAllEntities();
+        UpdateSawDisplayData();
+        ZoomBase = ComputeZoomBase();
+        ScrollGuard = true;
+        if (cfg.OpenZoomAll)
+            ViewAll();
+        else
+            ViewFullScale();
+        SaveViewState();
+        ScrollGuard = false;
+        HideBusyAnimation();
+        SetSawChanged(false);
+    }
+    UpdateAllRemoveMenus();
+    if (opened)
+        AddMenuFile(cfg.CurrentSawFile, cfg.CurrentSawDir);
+    return opened;
+}
+
+} // namespace vantrel

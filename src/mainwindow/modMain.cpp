@@ -1,0 +1,32 @@
+// The start routine.
+#include "mainwindow/modMain.h"
+
+#include "mainwindow/Services.h"
+#include "mainwindow/frmViewer.h"
+#include "platform/Clock.h"
+
+namespace vantrel {
+
+QString CommandLineText(const QStringList& arguments) {
+    return arguments.mid(1).join(QLatin1Char(' '));
+}
+
+std::unique_ptr<frmViewer> Main(const QString& commandLine) {
+    frmViewer::CommandLineFile = commandLine;
+    frmViewer::OpenCommandLineFile = FileExists(commandLine);
+    if (!frmViewer::OpenCommandLineFile)
+        frmViewer::CommandLineFile.clear();
+
+    auto viewer = std::make_unique<frmViewer>();
+    // A file named on the command line is what the user asked to see: the new-saw dialog is
+    // then not run, so the file never replaces a saw just entered in it.
+    if (Settings().StartLastFile && !frmViewer::OpenCommandLineFile) {
+        Pause();
+        viewer->StartInputData();
+    }
+    Pause();
+    viewer->show();
+    return viewer;
+}
+
+} // namespace vantrel

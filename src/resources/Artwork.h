@@ -1,0 +1,28 @@
+// The program's own pictures, drawn in code: logo, busy-animation sprite sheet, toolbar icons.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+namespace vantrel {
+
+// The logo shown by the splash window and the About box: 355 x 228 pixels.
+QImage LogoBlac();
+
+// The busy-animation sprite sheet: 600 x 481 pixels holding 18 frames of 79 x 79 pixels in
+// three rows of six (a saw being drawn, yellow on black), each frame's mask 240 pixels lower
+// (black where the frame draws, white elsewhere).
+QImage SawAnimeSheet();
+
+constexpr int kAnimeFrames = 18;
+constexpr int kAnimeFrameSize = 79;
+constexpr int kAnimeMaskOffset = 240;
+// Top left corner of frame n (1 to 18) in the sheet.
+QRect AnimeFrameRect(int n);
+
+// The picture of a toolbar button, by the button's key ("tlbNew", "tlbBore", ...).
+QIcon ToolbarIcon(const QString& key);
+
+} // namespace vantrel
