@@ -29,7 +29,8 @@ void PaintEntities(const EntityList& list, EntityPainter& painter) {
 }
 
 namespace {
-constexpr double kPi = 3.14159265358979;
+// The program's pi in every conversion between degrees and radians.
+constexpr double kPiValue = 3.14159265358979;
 constexpr double kPixelsPerInch = 96.0;
 } // namespace
 
@@ -66,9 +67,9 @@ void ScreenEntityPainter::arc(double centerX, double centerY, double radius, dou
     // Angles go to radians (rounded) and are held within one turn either way, as the drawing
     // has always done; an angle below zero (only an imported outline has one) is taken as the
     // same direction one turn up, which is what the drawing file meant.
-    const double limit = 2 * kPi;
-    double a0 = std::clamp(RoundDecimals(startAngle * kPi / 180, places_), -limit, limit);
-    double a1 = std::clamp(RoundDecimals(endAngle * kPi / 180, places_), -limit, limit);
+    const double limit = 2 * kPiValue;
+    double a0 = std::clamp(RoundDecimals(startAngle * kPiValue / 180, places_), -limit, limit);
+    double a1 = std::clamp(RoundDecimals(endAngle * kPiValue / 180, places_), -limit, limit);
     if (a0 < 0)
         a0 += limit;
     if (a1 < 0)
@@ -83,8 +84,8 @@ void ScreenEntityPainter::arc(double centerX, double centerY, double radius, dou
     QPainterPath path;
     // The picture's y points down while QPainter's angles run counter-clockwise on the
     // screen, so the saw's counter-clockwise angles pass unchanged.
-    path.arcMoveTo(box, a0 * 180 / kPi);
-    path.arcTo(box, a0 * 180 / kPi, sweep * 180 / kPi);
+    path.arcMoveTo(box, a0 * 180 / kPiValue);
+    path.arcTo(box, a0 * 180 / kPiValue, sweep * 180 / kPiValue);
     twice([&] { p_.drawPath(path); });
 }
 

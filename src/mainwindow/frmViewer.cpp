@@ -95,10 +95,15 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     BuildMenus();
     BuildToolbar();
     qApp->installEventFilter(this);
+    RegisterViewer(this);
     Form_Load();
 }
 
-frmViewer::~frmViewer() { qApp->removeEventFilter(this); }
+frmViewer::~frmViewer() {
+    qApp->removeEventFilter(this);
+    if (RegisteredViewer() == this)
+        RegisterViewer(nullptr);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Controls, menus and toolbar
@@ -143,7 +148,9 @@ void frmViewer::BuildControls() {
     fraSaw->setFont(bold);
     picSawInfo = new QFrame(fraSaw);
     picSawInfo->setObjectName(QStringLiteral("picSawInfo"));
-    picSawInfo->setFont(QFont());
+    QFont plain = fraSaw->font();
+    plain.setBold(false);
+    picSawInfo->setFont(plain);
     PicSlide = new QFrame(picSawInfo);
     PicSlide->setObjectName(QStringLiteral("PicSlide"));
     PicSlide->setFrameShape(QFrame::Box);
@@ -462,8 +469,12 @@ void frmViewer::Form_Load() {
 }
 
 bool frmViewer::event(QEvent* e) {
+    // The command-line file opens at the first activation, or once the window has been shown
+    // where no window manager activates it.
     if (e->type() == QEvent::WindowActivate)
         Form_Activate();
+    else if (e->type() == QEvent::Show)
+        QTimer::singleShot(0, this, [this] { Form_Activate(); });
     return QMainWindow::event(e);
 }
 
@@ -543,7 +554,7 @@ void frmViewer::mouseReleaseEvent(QMouseEvent* e) {
 
 bool frmViewer::AskToSaveChanges(bool yesIsDefault) {
     Q_UNUSED(yesIsDefault);
-    if (!sawChanged_)
+    if (!sawChanged())
         return true;
     const MsgAnswer a = ShowMessage(
         QStringLiteral("     Saw file has changed!\n\nDo you want to save this file?              "),
@@ -560,7 +571,7 @@ bool frmViewer::AskToSaveChanges(bool yesIsDefault) {
 
 void frmViewer::closeEvent(QCloseEvent* e) {
     bool cancel = false;
-    if (sawChanged_) {
+    if (sawChanged()) {
         const MsgAnswer a = ShowMessage(
             QStringLiteral("     Saw file has changed!\n\nDo you want to save this file?              "),
             QStringLiteral("Save File."), MsgIcon::Information, MsgButtons::YesNoCancel);
@@ -587,10 +598,11 @@ void frmViewer::SetCaption() {
                    QStringLiteral(" Viewer"));
 }
 
-void frmViewer::SetSawChanged(bool changed) {
-    sawChanged_ = changed;
-    setActionEnabled(action(QStringLiteral("mnuItemUndo")), changed);
-    setActionEnabled(action(QStringLiteral("mnuItemRedo")), false);
+void frmViewer::SetSawChanged(bool changed) { vantrel::SetSawChanged(changed, *this); }
+
+void frmViewer::SetUndoRedoEnabled(bool undo, bool redo) {
+    setActionEnabled(action(QStringLiteral("mnuItemUndo")), undo);
+    setActionEnabled(action(QStringLiteral("mnuItemRedo")), redo);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "document/EntityList.h"
+#include "document/Handover.h"
 #include "document/SawData.h"
 
 #include <QHash>
@@ -58,7 +59,7 @@ private:
     frmViewer& window_;
 };
 
-class frmViewer : public QMainWindow {
+class frmViewer : public QMainWindow, public ViewerPort {
     Q_OBJECT
 public:
     explicit frmViewer(QWidget* parent = nullptr);
@@ -78,7 +79,19 @@ public:
 
     // Marks the saw changed or not, and enables Undo (and disables Redo) with it.
     void SetSawChanged(bool changed);
-    bool SawChanged() const { return sawChanged_; }
+    bool sawChanged() const { return isOn(vantrel::SawChanged); }
+
+    // Taking a saw back from an editor or dialog (each copies TransferSaw into CurrentSaw).
+    bool SetToothInfo() override;
+    void SetBoreInfo() override;
+    void SetPinholeInfo() override;
+    void SetKeywayInfo() override;
+    void SetVariableInfo() override;
+    void SetSlotInfo() override;
+    void SetInputInfo() override;
+    void SetPowerInfo() override;
+    void SetGeneralInfo() override;
+    void SetUndoRedoEnabled(bool undo, bool redo) override;
 
     // ---- The saw and its entity lists ----
     SawData CurrentSaw;
@@ -271,7 +284,6 @@ private:
     QHash<QString, QAction*> actions_;
     QHash<QAction*, bool> wired_;
     QHash<QString, QAction*> toolButtons_;
-    bool sawChanged_ = false;
     bool loaded_ = false;
     bool activatedOnce_ = false;
     int sawInfoMax_ = -50;

@@ -43,4 +43,16 @@ void frmViewer::AddMenuFile(const QString&, const QString&) {}
 // The tabbed input dialog comes later; until then start-up goes straight to the blank saw.
 void frmViewer::StartInputData() {}
 
+// Taking back what an editor sends comes with the file commands; until then nothing is taken
+// and the tooth is refused, so an editor stays open rather than losing its work.
+bool frmViewer::SetToothInfo() { return false; }
+void frmViewer::SetBoreInfo() {}
+void frmViewer::SetPinholeInfo() {}
+void frmViewer::SetKeywayInfo() {}
+void frmViewer::SetVariableInfo() {}
+void frmViewer::SetSlotInfo() {}
+void frmViewer::SetInputInfo() {}
+void frmViewer::SetPowerInfo() {}
+void frmViewer::SetGeneralInfo() {}
+
 } // namespace vantrel

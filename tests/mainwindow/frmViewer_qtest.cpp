@@ -275,7 +275,7 @@ private slots:
         f.w().ZoomBase = 1.7;
         f.w().mnuItemNew_Click();
         QVERIFY(!isOn(f.w().CurrentSaw.HasTooth));
-        QVERIFY(!f.w().SawChanged());
+        QVERIFY(!f.w().sawChanged());
         QCOMPARE(f.w().ZoomBase, 1.7);
         QCOMPARE(f.w().CurrentView, (ViewState{0, 0, 1.0}));
         QCOMPARE(f.w().LastView, (ViewState{0, 0, 1.0}));
@@ -369,7 +369,7 @@ private slots:
         QTRY_VERIFY(!frmViewer::OpenCommandLineFile);
         QCOMPARE(viewer->windowTitle(), QStringLiteral("blade.saw - Vantrel Viewer"));
         QCOMPARE(viewer->CurrentSaw.Bore.BoreDiameter, 2.0);
-        QVERIFY(!viewer->SawChanged());
+        QVERIFY(!viewer->sawChanged());
         QCOMPARE(EntityCount(viewer->DisplayEntities), 1);
         QVERIFY(frmViewer::CommandLineFile.isEmpty());
         viewer->close();
