@@ -343,7 +343,7 @@ private slots:
         frmViewer& w = f.w();
         const AppSettings& cfg = Settings();
         auto colour = [](Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
-        w.DisplayEntities = ListOf({MakeCircle(0, 0, 1), MakeArc(3, 0, 1, 0, 90)});
+        w.DisplayEntities = ListOf({MakeCircle(0, 0, 1), MakeArc(-1.5, 0, 0.4, 0, 90)});
         w.ViewScale = 2;
         w.DrawViewer();
         const QImage img = w.picViewer->image();
@@ -364,8 +364,8 @@ private slots:
             across += DrawnNear(img, cx + d, cy, colour(cfg.CenterLineColor)) ? 1 : 0;
         QVERIFY(across > 40);
         // The arc from 0 to 90 degrees is the quarter above the x axis, up on the screen.
-        const int ax = cx + 6 * 96;
-        const double r = 2 * 96 / std::sqrt(2.0);
+        const int ax = cx - 3 * 96;
+        const double r = 0.8 * 96 / std::sqrt(2.0);
         QVERIFY(DrawnNear(img, int(ax + r), int(cy - r), colour(cfg.SawLineColor)));
         QVERIFY(!DrawnNear(img, int(ax + r), int(cy + r), colour(cfg.SawLineColor)));
 
@@ -373,10 +373,9 @@ private slots:
         w.ViewScale = 1;
         w.SetHScroll(96);
         const QImage moved = w.picViewer->image();
-        QVERIFY(DrawnNear(moved, cx - 96 + 96, cy - 40, colour(cfg.SawLineColor)) ||
-                DrawnNear(moved, cx - 96 + 94, cy - 40, colour(cfg.SawLineColor)) ||
-                DrawnNear(moved, cx - 96 + 90, cy - 40, colour(cfg.SawLineColor)));
-        QVERIFY(DrawnNear(moved, cx - 96, cy - 96, colour(cfg.SawLineColor)));
+        QVERIFY(DrawnNear(moved, cx - 96 + 83, cy - 48, colour(cfg.SawLineColor)));
+        QVERIFY(DrawnNear(moved, cx - 96 - 83, cy + 48, colour(cfg.SawLineColor)));
+        QVERIFY(!DrawnNear(moved, cx + 83, cy - 48, colour(cfg.SawLineColor)));
     }
 
     void solidsAndTextsAreNotDrawn() {
