@@ -35,7 +35,9 @@ vantrel::EntityList LargestList() {
     return list;
 }
 
-QString BenchPath() { return QDir::temp().filePath(QStringLiteral("vantrel_dxf_bench.dxf")); }
+QString BenchPath() {
+    return QDir::temp().filePath(QStringLiteral("vantrel_dxf_bench.dxf"));
+}
 
 void BM_WriteDxfFile(benchmark::State& state) {
     const vantrel::EntityList list = LargestList();

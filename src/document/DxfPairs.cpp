@@ -15,8 +15,7 @@ std::string FormatDxfNumber(double value) {
     if (!std::isfinite(value) || value == 0.0)
         return "0";
     char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::general, 15);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     std::string text(buffer, result.ptr);
     // to_chars already drops trailing zeros in the general form; a value that rounds to zero
     // at 15 digits cannot occur, but keep "-0" out all the same.
@@ -26,8 +25,12 @@ std::string FormatDxfNumber(double value) {
 }
 
 namespace {
-bool skippable(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool digit(char c) { return c >= '0' && c <= '9'; }
+bool skippable(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool digit(char c) {
+    return c >= '0' && c <= '9';
+}
 } // namespace
 
 double ReadDxfNumber(std::string_view text) {
@@ -115,14 +118,15 @@ bool ReadDxfGroupCode(std::string_view line, std::int16_t& code) {
     const auto result = std::from_chars(begin, end, value);
     if (result.ec != std::errc() || result.ptr != end)
         return false;
-    if (value < std::numeric_limits<std::int16_t>::min() ||
-        value > std::numeric_limits<std::int16_t>::max())
+    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
         return false;
     code = static_cast<std::int16_t>(value);
     return true;
 }
 
-DxfEventPump::DxfEventPump() { timer_.start(); }
+DxfEventPump::DxfEventPump() {
+    timer_.start();
+}
 
 void DxfEventPump::poll() {
     if (timer_.elapsed() < kIntervalMs)

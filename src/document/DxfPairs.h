@@ -24,7 +24,9 @@ struct DxfPair {
 inline constexpr std::size_t kDxfMaxLineLength = 4096;
 
 // The room of the pair store for a MemorySize setting: MemorySize + 1 pairs.
-inline std::int64_t DxfPairCapacity(std::int64_t memorySize) { return memorySize + 1; }
+inline std::int64_t DxfPairCapacity(std::int64_t memorySize) {
+    return memorySize + 1;
+}
 
 // A real value as the writer puts it on a value line: rounded to 15 significant digits, trailing
 // zeros and a bare trailing point dropped, a point as decimal mark, a 0 before the point of

@@ -140,12 +140,18 @@ Name NameOf(std::string_view value) {
 
 std::string_view KindText(Name name) {
     switch (name) {
-    case NameLine: return kKindLine;
-    case NameArc: return kKindArc;
-    case NameCircle: return kKindCircle;
-    case NameSolid: return kKindSolid;
-    case NameText: return kKindText;
-    case NoName: break;
+    case NameLine:
+        return kKindLine;
+    case NameArc:
+        return kKindArc;
+    case NameCircle:
+        return kKindCircle;
+    case NameSolid:
+        return kKindSolid;
+    case NameText:
+        return kKindText;
+    case NoName:
+        break;
     }
     return {};
 }
@@ -155,20 +161,34 @@ constexpr std::size_t kTakenCount = 13;
 
 int SlotOf(std::int16_t code) {
     switch (code) {
-    case 1: return 0;
-    case 10: return 1;
-    case 20: return 2;
-    case 11: return 3;
-    case 21: return 4;
-    case 12: return 5;
-    case 22: return 6;
-    case 13: return 7;
-    case 23: return 8;
-    case 40: return 9;
-    case 50: return 10;
-    case 51: return 11;
-    case 62: return 12;
-    default: return -1;
+    case 1:
+        return 0;
+    case 10:
+        return 1;
+    case 20:
+        return 2;
+    case 11:
+        return 3;
+    case 21:
+        return 4;
+    case 12:
+        return 5;
+    case 22:
+        return 6;
+    case 13:
+        return 7;
+    case 23:
+        return 8;
+    case 40:
+        return 9;
+    case 50:
+        return 10;
+    case 51:
+        return 11;
+    case 62:
+        return 12;
+    default:
+        return -1;
     }
 }
 
@@ -185,23 +205,35 @@ struct StoredPair {
 // The field of `kind` that the code in `slot` fills; nullptr when the kind ignores the code.
 double* FieldOf(DrawEntity& e, Name kind, int slot) {
     switch (slot) {
-    case 1: return kind == NameLine || kind == NameSolid || kind == NameText ? &e.X1 : &e.CenterX;
-    case 2: return kind == NameLine || kind == NameSolid || kind == NameText ? &e.Y1 : &e.CenterY;
-    case 3: return kind == NameLine ? &e.X4 : kind == NameSolid ? &e.X2 : nullptr;
-    case 4: return kind == NameLine ? &e.Y4 : kind == NameSolid ? &e.Y2 : nullptr;
-    case 5: return kind == NameSolid ? &e.X3 : nullptr;
-    case 6: return kind == NameSolid ? &e.Y3 : nullptr;
-    case 7: return kind == NameSolid ? &e.X4 : nullptr;
-    case 8: return kind == NameSolid ? &e.Y4 : nullptr;
-    case 9: return kind == NameArc || kind == NameCircle ? &e.Radius
-                   : kind == NameText ? &e.TextHeight : nullptr;
-    case 10: return kind == NameArc ? &e.StartAngle : kind == NameText ? &e.TextAngle : nullptr;
-    case 11: return kind == NameArc ? &e.EndAngle : nullptr;
-    default: return nullptr;
+    case 1:
+        return kind == NameLine || kind == NameSolid || kind == NameText ? &e.X1 : &e.CenterX;
+    case 2:
+        return kind == NameLine || kind == NameSolid || kind == NameText ? &e.Y1 : &e.CenterY;
+    case 3:
+        return kind == NameLine ? &e.X4 : kind == NameSolid ? &e.X2 : nullptr;
+    case 4:
+        return kind == NameLine ? &e.Y4 : kind == NameSolid ? &e.Y2 : nullptr;
+    case 5:
+        return kind == NameSolid ? &e.X3 : nullptr;
+    case 6:
+        return kind == NameSolid ? &e.Y3 : nullptr;
+    case 7:
+        return kind == NameSolid ? &e.X4 : nullptr;
+    case 8:
+        return kind == NameSolid ? &e.Y4 : nullptr;
+    case 9:
+        return kind == NameArc || kind == NameCircle ? &e.Radius : kind == NameText ? &e.TextHeight : nullptr;
+    case 10:
+        return kind == NameArc ? &e.StartAngle : kind == NameText ? &e.TextAngle : nullptr;
+    case 11:
+        return kind == NameArc ? &e.EndAngle : nullptr;
+    default:
+        return nullptr;
     }
 }
 
 // Which slots each kind takes, by Name (the table of group codes by entity kind).
+// clang-format off
 constexpr std::array<std::array<bool, 13>, 6> kTakes = {{
     //  1     10    20    11     21     12     22     13     23     40     50     51     62
     {false, false, false, false, false, false, false, false, false, false, false, false, false},
@@ -211,6 +243,7 @@ constexpr std::array<std::array<bool, 13>, 6> kTakes = {{
     {false, true, true, true, true, true, true, true, true, false, false, false, true},       // SOLID
     {true, true, true, false, false, false, false, false, false, true, true, false, false},   // TEXT
 }};
+// clang-format on
 
 // The DXF colour number: the nearest whole number, halves to even; anything outside 0..255
 // (by layer, by block, a layer switched off) is kept as 0.
@@ -265,8 +298,7 @@ std::optional<DxfReadResult> ReadPairs(QIODevice& device, std::int64_t capacity,
                 r = lines.next(code);
                 if (r == LineReader::Result::End)
                     return std::nullopt;
-                if (r == LineReader::Result::TooLong || r == LineReader::Result::Failed ||
-                    !IsBlank(code))
+                if (r == LineReader::Result::TooLong || r == LineReader::Result::Failed || !IsBlank(code))
                     return Failure(DxfReadStatus::BadGroupCode, blankLine);
             }
         }
@@ -327,7 +359,7 @@ DxfReadResult TakeEntities(const PairStore& store, std::int64_t room) {
 
     std::vector<DrawEntity> reversed;
     reversed.reserve(static_cast<std::size_t>(names));
-    std::size_t badAt = n;  // the first entity (in file order) that takes a number out of range
+    std::size_t badAt = n; // the first entity (in file order) that takes a number out of range
 
     // last[s]: index of the last pair with the code of slot s in the run starting at i;
     // bad[s]: whether any pair of that code in the run holds a number out of range.

@@ -9,17 +9,17 @@
 namespace vantrel {
 
 enum class DxfReadStatus {
-    Read,             // at least one entity
-    NoEntities,       // read as DXF, but no entity of the five kinds in it
-    CannotOpen,       // no such file, no access
-    NotAFile,         // a folder, a device, a pipe
-    ReadFailed,       // the system failed while reading
-    LineTooLong,      // a code or value line longer than kDxfMaxLineLength
-    BadGroupCode,     // a code line that is not a whole number from -32768 to 32767
-    MissingValue,     // the file ends after a code line
-    BadNumber,        // an entity's number too large for the program
-    TooManyPairs,     // more pairs than MemorySize + 1
-    TooManyEntities,  // more entities than MemorySize / 8 + 1
+    Read,            // at least one entity
+    NoEntities,      // read as DXF, but no entity of the five kinds in it
+    CannotOpen,      // no such file, no access
+    NotAFile,        // a folder, a device, a pipe
+    ReadFailed,      // the system failed while reading
+    LineTooLong,     // a code or value line longer than kDxfMaxLineLength
+    BadGroupCode,    // a code line that is not a whole number from -32768 to 32767
+    MissingValue,    // the file ends after a code line
+    BadNumber,       // an entity's number too large for the program
+    TooManyPairs,    // more pairs than MemorySize + 1
+    TooManyEntities, // more entities than MemorySize / 8 + 1
 };
 
 struct DxfReadResult {

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <cerrno>
 #include <cmath>
 
 namespace vantrel {
@@ -34,12 +33,18 @@ std::string OneLine(std::string text) {
 
 int PairsOf(const DrawEntity& e) {
     switch (KindOf(e)) {
-    case EntityKind::Line: return e.Dotted != 0 ? 7 : 6;
-    case EntityKind::Arc: return 7;
-    case EntityKind::Circle: return 5;
-    case EntityKind::Solid: return 10;
-    case EntityKind::Text: return 6;
-    case EntityKind::None: return 0;
+    case EntityKind::Line:
+        return e.Dotted != 0 ? 7 : 6;
+    case EntityKind::Arc:
+        return 7;
+    case EntityKind::Circle:
+        return 5;
+    case EntityKind::Solid:
+        return 10;
+    case EntityKind::Text:
+        return 6;
+    case EntityKind::None:
+        return 0;
     }
     return 0;
 }
@@ -62,16 +67,23 @@ bool AllFinite(const EntityList& list) {
     bool ok = true;
     ForEachEntity(list, [&](const DrawEntity& e) {
         switch (KindOf(e)) {
-        case EntityKind::Line: ok = ok && finite({e.X1, e.Y1, e.X4, e.Y4}); break;
+        case EntityKind::Line:
+            ok = ok && finite({e.X1, e.Y1, e.X4, e.Y4});
+            break;
         case EntityKind::Arc:
             ok = ok && finite({e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle});
             break;
-        case EntityKind::Circle: ok = ok && finite({e.CenterX, e.CenterY, e.Radius}); break;
+        case EntityKind::Circle:
+            ok = ok && finite({e.CenterX, e.CenterY, e.Radius});
+            break;
         case EntityKind::Solid:
             ok = ok && finite({e.X1, e.Y1, e.X2, e.Y2, e.X3, e.Y3, e.X4, e.Y4});
             break;
-        case EntityKind::Text: ok = ok && finite({e.X1, e.Y1, e.TextHeight}); break;
-        case EntityKind::None: break;
+        case EntityKind::Text:
+            ok = ok && finite({e.X1, e.Y1, e.TextHeight});
+            break;
+        case EntityKind::None:
+            break;
         }
     });
     return ok;
@@ -79,11 +91,14 @@ bool AllFinite(const EntityList& list) {
 
 int ErrorNumberOf(const QSaveFile& file, const QString& path) {
     switch (file.error()) {
-    case QFileDevice::PermissionsError: return kDxfErrorPermission;
-    case QFileDevice::ResourceError: return kDxfErrorDiskFull;
+    case QFileDevice::PermissionsError:
+        return kDxfErrorPermission;
+    case QFileDevice::ResourceError:
+        return kDxfErrorDiskFull;
     case QFileDevice::OpenError:
         return QFileInfo(path).absoluteDir().exists() ? kDxfErrorAccess : kDxfErrorNoFolder;
-    default: return kDxfErrorWrite;
+    default:
+        return kDxfErrorWrite;
     }
 }
 

@@ -43,11 +43,11 @@ bool WriteDxfFile(const EntityList& list, const QString& path);
 bool WriteDxfFile(const EntityList& list, const QString& path, double memorySize);
 
 // The numbers the "Error " message gives for the failures of the writer.
-inline constexpr int kDxfErrorNotFinite = 6;      // a value that is no finite number
-inline constexpr int kDxfErrorDiskFull = 61;      // no room left on the disk
-inline constexpr int kDxfErrorPermission = 70;    // no permission to write there
-inline constexpr int kDxfErrorAccess = 75;        // the file cannot be created
-inline constexpr int kDxfErrorNoFolder = 76;      // the folder does not exist
-inline constexpr int kDxfErrorWrite = 57;         // a write failed
+inline constexpr int kDxfErrorNotFinite = 6;   // a value that is no finite number
+inline constexpr int kDxfErrorDiskFull = 61;   // no room left on the disk
+inline constexpr int kDxfErrorPermission = 70; // no permission to write there
+inline constexpr int kDxfErrorAccess = 75;     // the file cannot be created
+inline constexpr int kDxfErrorNoFolder = 76;   // the folder does not exist
+inline constexpr int kDxfErrorWrite = 57;      // a write failed
 
 } // namespace vantrel

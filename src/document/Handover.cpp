@@ -13,9 +13,15 @@ void Open(const SawData& saw) {
 }
 } // namespace
 
-void RegisterViewer(ViewerPort* viewer) { gViewer = viewer; }
-ViewerPort* RegisteredViewer() { return gViewer; }
-void RegisterToothEditor(ToothEditorPort* editor) { gToothEditor = editor; }
+void RegisterViewer(ViewerPort* viewer) {
+    gViewer = viewer;
+}
+ViewerPort* RegisteredViewer() {
+    return gViewer;
+}
+void RegisterToothEditor(ToothEditorPort* editor) {
+    gToothEditor = editor;
+}
 
 void TransferToToothEditor(const SawData& saw, ToothEditorPort& editor) {
     Open(saw);
@@ -117,7 +123,8 @@ void TransferVariableBack(const SawData& saw, const QString& tag) {
     }
 }
 
-void TransferPowerEstimates(std::span<const PowerRow> rows, std::int16_t percent, PowerEstimatesPort& window) {
+void TransferPowerEstimates(std::span<const PowerRow> rows, std::int16_t percent,
+                            PowerEstimatesPort& window) {
     PowerRows = {};
     for (std::size_t i = 0; i < 4 && i < rows.size(); ++i)
         PowerRows[i] = rows[i];

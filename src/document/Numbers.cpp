@@ -145,14 +145,18 @@ QString FormatDisplay(double value) {
     return QLatin1Char(' ') + (d >= 1 && d <= 10 ? FormatFixed(value, d) : QString());
 }
 
-QString FormatDisplay(const QString& text) { return FormatDisplay(LeadingNumber(text)); }
+QString FormatDisplay(const QString& text) {
+    return FormatDisplay(LeadingNumber(text));
+}
 
 QString FormatDisplayPlusOne(double value) {
     const int d = Settings().DisplayPlaces;
     return QLatin1Char(' ') + (d >= 0 && d <= 10 ? FormatFixed(value, d + 1) : QString());
 }
 
-QString FormatDisplayPlusOne(const QString& text) { return FormatDisplayPlusOne(LeadingNumber(text)); }
+QString FormatDisplayPlusOne(const QString& text) {
+    return FormatDisplayPlusOne(LeadingNumber(text));
+}
 
 QString ShortNumberText(double value) {
     if (!std::isfinite(value))

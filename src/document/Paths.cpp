@@ -37,7 +37,9 @@ bool FileExists(const QString& path) {
     return true;
 }
 
-bool FolderExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+bool FolderExists(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
 
 QString FileNameOf(const QString& path) {
     const qsizetype start = nameStart(path);
@@ -67,6 +69,8 @@ QString DocumentBase() {
     return base;
 }
 
-void SetDocumentBaseForTesting(const QString& folder) { documentBaseOverride() = folder; }
+void SetDocumentBaseForTesting(const QString& folder) {
+    documentBaseOverride() = folder;
+}
 
 } // namespace vantrel

@@ -11,7 +11,9 @@ namespace {
 constexpr int kWriteFailedCode = 5;
 } // namespace
 
-bool RegKeyExists() { return platform().settings().keyExists(); }
+bool RegKeyExists() {
+    return platform().settings().keyExists();
+}
 
 bool CreateRegKey() {
     SettingsStore& store = platform().settings();
@@ -20,6 +22,12 @@ bool CreateRegKey() {
     return store.createKey();
 }
 
+namespace {
+void ReportWriteFailure() {
+    ShowMessage(QStringLiteral("Error ") + QString::number(kWriteFailedCode), QStringLiteral("Vantrel"));
+}
+} // namespace
+
 bool SaveRegString(const QString& name, const QString& text, bool report) {
     if (!RegKeyExists())
         CreateRegKey();
@@ -27,10 +35,22 @@ bool SaveRegString(const QString& name, const QString& text, bool report) {
         return false;
     if (!platform().settings().write(name, text)) {
         if (report)
-            ShowMessage(QStringLiteral("Error ") + QString::number(kWriteFailedCode), QStringLiteral("Vantrel"));
+            ReportWriteFailure();
         return false;
     }
     return true;
+}
+
+void BeginRegBatch() {
+    platform().settings().beginBatch();
+}
+
+bool EndRegBatch(bool report) {
+    if (platform().settings().endBatch())
+        return true;
+    if (report)
+        ReportWriteFailure();
+    return false;
 }
 
 QString GetRegString(const QString& name) {

@@ -20,4 +20,9 @@ bool RegKeyExists();
 // True only when the key was newly created by this call.
 bool CreateRegKey();
 
+// Values saved between the two calls are stored together at the end. EndRegBatch is false
+// when they could not be stored, reported like a failed write unless `report` is false.
+void BeginRegBatch();
+bool EndRegBatch(bool report = true);
+
 } // namespace vantrel

@@ -55,7 +55,9 @@ SawExportGenerators DefaultSawExportGenerators(EntityList& importBoreEntities) {
     return g;
 }
 
-SawExportGenerators DefaultSawExportGenerators() { return DefaultSawExportGenerators(ImportBoreEntities); }
+SawExportGenerators DefaultSawExportGenerators() {
+    return DefaultSawExportGenerators(ImportBoreEntities);
+}
 
 bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerators& generators) {
     list = NewEntityList();
@@ -79,8 +81,7 @@ bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerat
         }
     }
 
-    if (!isOn(saw.General.VariablePitch) && isOn(saw.HasSlots) &&
-        !JoinFeature(generators.Slots, saw, list))
+    if (!isOn(saw.General.VariablePitch) && isOn(saw.HasSlots) && !JoinFeature(generators.Slots, saw, list))
         return false;
 
     // The header: the drawing's extent at the diameter and the view centre at the saw centre.

@@ -16,11 +16,11 @@ namespace vantrel {
 // for a generator the program does not have: a saw that needs it cannot be exported.
 struct SawExportGenerators {
     using Generator = std::function<bool(SawData& saw, EntityList& list)>;
-    Generator Teeth;     // the whole blade's teeth, with tip treatment as the main window draws them
-    Generator Pinholes;  // the pinhole sets
-    Generator Keyways;   // the round bore broken by its keyways
-    Generator Bore;      // the bore by its style (never called for an involute spline)
-    Generator Slots;     // the expansion slots
+    Generator Teeth;    // the whole blade's teeth, with tip treatment as the main window draws them
+    Generator Pinholes; // the pinhole sets
+    Generator Keyways;  // the round bore broken by its keyways
+    Generator Bore;     // the bore by its style (never called for an involute spline)
+    Generator Slots;    // the expansion slots
 };
 
 // The program's own generators; an imported bore outline is drawn from, and kept in,

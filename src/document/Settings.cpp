@@ -22,8 +22,7 @@ namespace {
 
 // Visits every stored setting in the order in which it is read and written. The visitor has an
 // overload per value type, and hooks for the three lists whose length stands in a count.
-template <typename V>
-void WalkSettings(AppSettings& s, V& v) {
+template <typename V> void WalkSettings(AppSettings& s, V& v) {
     v("SawLineColor", s.SawLineColor);
     v("CenterLineColor", s.CenterLineColor);
     v("TextColor", s.TextColor);
@@ -70,14 +69,17 @@ void WalkSettings(AppSettings& s, V& v) {
     v("PrintPowerReq", s.PrintPowerReq);
 }
 
-QString PadOrCut(const QString& text, int width) { return text.leftJustified(width, QLatin1Char(' '), true); }
+QString PadOrCut(const QString& text, int width) {
+    return text.leftJustified(width, QLatin1Char(' '), true);
+}
 
-QString Numbered(const char* name, int n) { return QLatin1String(name) + QString::number(n); }
+QString Numbered(const char* name, int n) {
+    return QLatin1String(name) + QString::number(n);
+}
 
 // A whole-number setting: the number at the start of the text rounded to the nearest integer,
 // halves to even. A value that does not fit the setting's type is not taken.
-template <typename Int>
-void ReadWhole(const QString& text, Int& value) {
+template <typename Int> void ReadWhole(const QString& text, Int& value) {
     const double v = std::nearbyint(LeadingNumber(text));
     if (v < static_cast<double>(std::numeric_limits<Int>::min()) ||
         v > static_cast<double>(std::numeric_limits<Int>::max()))
@@ -131,8 +133,7 @@ struct Loader {
 // Sets every stored setting to zero, false or empty: what a load starts from, so that a value
 // that is missing reads as zero whatever its default.
 struct Zeroer {
-    template <typename T>
-    void operator()(const char*, T& v) const { v = T{}; }
+    template <typename T> void operator()(const char*, T& v) const { v = T{}; }
     void recentFiles(AppSettings& s) const {
         s.RecentNumFiles = 0;
         s.RecentFiles = {};
@@ -204,7 +205,9 @@ void FillFolders(AppSettings& s) {
     FillFolder(s.ImportBoreDir, base + QStringLiteral("Splines/"));
 }
 
-bool ValidColour(Colour c) { return c >= 0 && c <= kMaxColour; }
+bool ValidColour(Colour c) {
+    return c >= 0 && c <= kMaxColour;
+}
 
 } // namespace
 
@@ -232,7 +235,11 @@ bool LoadConfig() {
 
 bool SaveConfig() {
     Saver save;
+    // One write of the whole set rather than one per value.
+    BeginRegBatch();
     WalkSettings(Settings(), save);
+    if (!EndRegBatch(!save.reported))
+        save.reported = true;
     return true;
 }
 
@@ -314,7 +321,9 @@ bool IsDarkerColor(Colour a, Colour b) {
     return score(ar, br) + score(ag, bg) + score(ab, bb) >= 3;
 }
 
-void ClampColorByte(std::int16_t& channel) { channel = std::clamp<std::int16_t>(channel, 0, 255); }
+void ClampColorByte(std::int16_t& channel) {
+    channel = std::clamp<std::int16_t>(channel, 0, 255);
+}
 
 Colour DerivedColor(Colour line, Colour background) {
     std::int16_t a[3], b[3];

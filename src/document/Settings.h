@@ -13,7 +13,9 @@ namespace vantrel {
 
 // Colours hold red + 256 x green + 65536 x blue; valid colours are 0 to 16777215.
 using Colour = std::int32_t;
-constexpr Colour RGBColour(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+constexpr Colour RGBColour(int r, int g, int b) {
+    return r + 256 * g + 65536 * b;
+}
 constexpr Colour kCyan = RGBColour(0, 255, 255);
 constexpr Colour kYellow = RGBColour(255, 255, 0);
 constexpr Colour kWhite = RGBColour(255, 255, 255);
@@ -60,40 +62,40 @@ struct AppSettings {
     Colour TextColor = kWhite;
     Colour BackGroundColor = kBlack;
     Colour ZoomWindowColor = kBlue;
-    bool StartLastFile = false;     // open the tabbed new-saw dialog at start
-    bool OpenZoomAll = true;        // fit the whole saw (true) or show it at 1:1
-    double DisplayScale = 1.0;      // 0.5 to 1.5
-    double PrintScale = 1.0;        // 0.5 to 1.5
-    std::int16_t DecimalPlaces = 5; // 4 to 10: decimals of RoundDecimals for computed geometry
-    std::int16_t DisplayPlaces = 3; // 2 to 5: decimals of FormatDisplay
+    bool StartLastFile = false;       // open the tabbed new-saw dialog at start
+    bool OpenZoomAll = true;          // fit the whole saw (true) or show it at 1:1
+    double DisplayScale = 1.0;        // 0.5 to 1.5
+    double PrintScale = 1.0;          // 0.5 to 1.5
+    std::int16_t DecimalPlaces = 5;   // 4 to 10: decimals of RoundDecimals for computed geometry
+    std::int16_t DisplayPlaces = 3;   // 2 to 5: decimals of FormatDisplay
     std::int32_t MemorySize = 128000; // 8000 to 512000: DXF group pairs; entities per list / 8
-    std::uint8_t DxfSaveColor = 5;  // stored only
-    QString CurrentMyDir;           // folders end in the separator
+    std::uint8_t DxfSaveColor = 5;    // stored only
+    QString CurrentMyDir;             // folders end in the separator
     QString CurrentSawDir;
     QString CurrentDxfDir;
     QString ImportBoreDir;
     bool StartUpMax = false;
-    bool ToothShapeDialog = true;   // editor input modes: true = dialog-box mode
+    bool ToothShapeDialog = true; // editor input modes: true = dialog-box mode
     bool BoreDialog = true;
     bool PinholeDialog = true;
     bool KeywayDialog = true;
     bool SlotDialog = true;
-    bool RightPicViewer = true;     // information panel left, picture right
+    bool RightPicViewer = true; // information panel left, picture right
     std::int16_t RecentNumFiles = 0;
     std::array<RecentFile, kRecentFileSlots> RecentFiles{};
-    bool Loops = false;             // forced off at every load
-    std::int16_t LoopType = 1;      // 1 chamfer line, 2 round tip arc
+    bool Loops = false;        // forced off at every load
+    std::int16_t LoopType = 1; // 1 chamfer line, 2 round tip arc
     double LoopSize = 0.0625;
-    CustomerInfo Customer;          // Address to Fax are stored; CustomerName is not
+    CustomerInfo Customer; // Address to Fax are stored; CustomerName is not
     QString DefaultPrinterName;
     std::int16_t DefaultPrinter = 0;
     std::vector<InvolutePreset> InvolutePresets; // its size is the stored NumInvPresets
-    QStringList InvManufacturer;    // its size is the stored InvManufacturer.Count
-    bool PrintHi = true;            // stored only; always true after a load
-    double EditorRatio = 0.9;       // 0.8 to 1.0 of the screen
-    QString DorvexLocation;         // stored only
-    QString FeedSpeedLocation;      // path of the feeds-and-speeds program
-    bool PrintPowerReq = false;     // the saw data sheet prints the power section
+    QStringList InvManufacturer;                 // its size is the stored InvManufacturer.Count
+    bool PrintHi = true;                         // stored only; always true after a load
+    double EditorRatio = 0.9;                    // 0.8 to 1.0 of the screen
+    QString DorvexLocation;                      // stored only
+    QString FeedSpeedLocation;                   // path of the feeds-and-speeds program
+    bool PrintPowerReq = false;                  // the saw data sheet prints the power section
 
     // Program-wide values that go with the settings; not stored.
     Colour SawEdgeColor = RGBColour(0, 178, 178); // DerivedColor(SawLineColor, BackGroundColor)

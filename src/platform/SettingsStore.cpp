@@ -40,6 +40,16 @@ std::optional<QString> IniSettingsStore::read(const QString& name) const {
 
 bool IniSettingsStore::write(const QString& name, const QString& value) {
     settings_->setValue(kSection + QLatin1Char('/') + name, value);
+    if (batching_)
+        return true;
+    settings_->sync();
+    return settings_->status() == QSettings::NoError;
+}
+
+void IniSettingsStore::beginBatch() { batching_ = true; }
+
+bool IniSettingsStore::endBatch() {
+    batching_ = false;
     settings_->sync();
     return settings_->status() == QSettings::NoError;
 }

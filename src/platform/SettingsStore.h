@@ -18,6 +18,10 @@ public:
     // The value, or nothing when it was never written.
     virtual std::optional<QString> read(const QString& name) const = 0;
     virtual bool write(const QString& name, const QString& value) = 0;
+    // Writes between the two calls may be held back and stored together at the end (saving
+    // the whole set of settings at once); endBatch tells whether they were stored.
+    virtual void beginBatch() {}
+    virtual bool endBatch() { return true; }
 };
 
 // The store on disk: an INI file, by default in the user's configuration folder.
@@ -31,10 +35,13 @@ public:
     bool createKey() override;
     std::optional<QString> read(const QString& name) const override;
     bool write(const QString& name, const QString& value) override;
+    void beginBatch() override;
+    bool endBatch() override;
     QString fileName() const;
 
 private:
     std::unique_ptr<QSettings> settings_;
+    bool batching_ = false;
 };
 
 } // namespace vantrel

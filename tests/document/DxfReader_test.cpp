@@ -40,7 +40,9 @@ protected:
     QTemporaryDir dir;
 };
 
-const DrawEntity& At(const DxfReadResult& r, int i) { return r.entities.at(static_cast<std::size_t>(i)); }
+const DrawEntity& At(const DxfReadResult& r, int i) {
+    return r.entities.at(static_cast<std::size_t>(i));
+}
 
 // `n` pairs: (0, LINE) followed by (8, 0) pairs, as one long entity.
 QByteArray ManyPairs(int n, const char* first = "LINE") {
@@ -61,10 +63,11 @@ QByteArray ManyCircles(int n) {
 } // namespace
 
 TEST_F(DxfReaderTest, OneLineWithLayerAndSections) {
-    const DxfReadResult r = read(PairText({"0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "0", "10",
-                                           "1.5", "20", "2", "11", "3", "21", "4", "0", "ENDSEC", "0", "EOF"}));
+    const DxfReadResult r =
+        read(PairText({"0",  "SECTION", "2",  "ENTITIES", "0",  "LINE", "8", "0",      "10", "1.5",
+                       "20", "2",       "11", "3",        "21", "4",    "0", "ENDSEC", "0",  "EOF"}));
     ASSERT_EQ(r.status, DxfReadStatus::Read);
-    ASSERT_EQ(r.entities.size(), 1u);   // exactly Count elements
+    ASSERT_EQ(r.entities.size(), 1u); // exactly Count elements
     EXPECT_EQ(r.entities[0].Count, 1);
     DrawEntity expected = MakeLine(1.5, 2, 3, 4);
     expected.Count = 1;
@@ -75,8 +78,8 @@ TEST_F(DxfReaderTest, OneLineWithLayerAndSections) {
 // entities of their own.
 TEST_F(DxfReaderTest, EntitiesTakenFromThePairs) {
     // An arc through 0 degrees keeps its angles as read; its colour is taken.
-    DxfReadResult r = read(PairText({"0", "ARC", "10", "1", "20", "2", "40", "0.5", "50", "350", "51", "10",
-                                     "62", "3", "0", "EOF"}));
+    DxfReadResult r = read(PairText(
+        {"0", "ARC", "10", "1", "20", "2", "40", "0.5", "50", "350", "51", "10", "62", "3", "0", "EOF"}));
     ASSERT_EQ(r.status, DxfReadStatus::Read);
     EXPECT_EQ(KindOf(At(r, 0)), EntityKind::Arc);
     EXPECT_EQ(At(r, 0).StartAngle, 350);
@@ -86,9 +89,23 @@ TEST_F(DxfReaderTest, EntitiesTakenFromThePairs) {
 
     // Solid corners and a text with its height, angle and first 20 characters; a TEXT ignores
     // 62 and a SOLID ignores 40.
-    r = read(PairText({"0", "SOLID", "10", "1", "20", "2", "11", "3", "21", "4", "12", "5", "22", "6", "13",
-                       "7", "23", "8", "40", "9", "0", "TEXT", "10", "-1", "20", "-2", "40", "0.125", "50",
-                       "45", "62", "4", "1", "A text longer than twenty characters"}));
+    r = read(PairText({"0",  "SOLID",
+                       "10", "1",
+                       "20", "2",
+                       "11", "3",
+                       "21", "4",
+                       "12", "5",
+                       "22", "6",
+                       "13", "7",
+                       "23", "8",
+                       "40", "9",
+                       "0",  "TEXT",
+                       "10", "-1",
+                       "20", "-2",
+                       "40", "0.125",
+                       "50", "45",
+                       "62", "4",
+                       "1",  "A text longer than twenty characters"}));
     ASSERT_EQ(r.status, DxfReadStatus::Read);
     ASSERT_EQ(EntityCount(r.entities), 2);
     const DrawEntity& s = At(r, 0);
@@ -120,12 +137,13 @@ TEST_F(DxfReaderTest, EntitiesTakenFromThePairs) {
     ASSERT_EQ(EntityCount(r.entities), 2);
     EXPECT_EQ(At(r, 0).X1, 4);
     EXPECT_EQ(At(r, 0).X4, 0);
-    EXPECT_EQ(At(r, 1).CenterY, 7);   // a file ending on an entity's last pair keeps it
+    EXPECT_EQ(At(r, 1).CenterY, 7); // a file ending on an entity's last pair keeps it
 
     // Entities inside a block are taken; other entity types and near-names are not.
-    r = read(PairText({"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "0", "CIRCLE", "10", "2", "40", "1",
-                       "0", "ENDBLK", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "LWPOLYLINE",
-                       "10", "1", "0", "LINE ", "0", "line", "0", "INSERT", "0", "ENDSEC", "0", "EOF"}));
+    r = read(PairText({"0",  "SECTION",    "2",  "BLOCKS", "0", "BLOCK",  "0", "CIRCLE",  "10", "2",
+                       "40", "1",          "0",  "ENDBLK", "0", "ENDSEC", "0", "SECTION", "2",  "ENTITIES",
+                       "0",  "LWPOLYLINE", "10", "1",      "0", "LINE ",  "0", "line",    "0",  "INSERT",
+                       "0",  "ENDSEC",     "0",  "EOF"}));
     ASSERT_EQ(EntityCount(r.entities), 1);
     EXPECT_EQ(At(r, 0).CenterX, 2);
 }
@@ -136,8 +154,8 @@ TEST_F(DxfReaderTest, ColoursOutsideTheTableReadAsZero) {
     const struct {
         const char* value;
         int colour;
-    } cases[] = {{"256", 0}, {"0", 0}, {"-7", 0}, {"300", 0}, {"1e999", 0}, {"255", 255},
-                 {"2.5", 2}, {"3.5", 4}, {"  12", 12}};
+    } cases[] = {{"256", 0},   {"0", 0},   {"-7", 0},  {"300", 0},  {"1e999", 0},
+                 {"255", 255}, {"2.5", 2}, {"3.5", 4}, {"  12", 12}};
     for (const auto& c : cases) {
         const DxfReadResult r = read(PairText({"0", "CIRCLE", "62", c.value, "40", "1"}));
         ASSERT_EQ(r.status, DxfReadStatus::Read) << c.value;
@@ -191,7 +209,7 @@ TEST_F(DxfReaderTest, CapacityEdges) {
     // MemorySize / 8 made whole, halves to the even number: 8004 / 8 = 1000.5 gives 1000.
     EXPECT_EQ(read(ManyCircles(1001), 8004).status, DxfReadStatus::Read);
     EXPECT_EQ(read(ManyCircles(1002), 8004).status, DxfReadStatus::TooManyEntities);
-    EXPECT_EQ(read(ManyCircles(1002), 8012).status, DxfReadStatus::Read);   // 1001.5 gives 1002
+    EXPECT_EQ(read(ManyCircles(1002), 8012).status, DxfReadStatus::Read); // 1001.5 gives 1002
 }
 
 // What ReadDxfFile does with the list and what it tells the user, by outcome.
@@ -205,8 +223,8 @@ TEST_F(DxfReaderTest, ReadDxfFileKeepsOrEmptiesTheListAndNamesTheFile) {
     const struct {
         const char* name;
         QByteArray text;
-        bool kept;         // the list as passed (true) or emptied (false)
-        QString message;   // the start of the message; empty: the file is named
+        bool kept;       // the list as passed (true) or emptied (false)
+        QString message; // the start of the message; empty: the file is named
     } cases[] = {
         {"pairs.dxf", ManyPairs(8002), true, tooLarge},
         {"entities.dxf", ManyCircles(1002), false, tooLarge},
@@ -276,7 +294,7 @@ TEST_F(DxfReaderTest, HostileFilesAreRefusedQuickly) {
               DxfReadStatus::CannotOpen);
     const QString fifo = dir.filePath(QStringLiteral("pipe.dxf"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    EXPECT_EQ(ReadDxfEntities(fifo, 512000).status, DxfReadStatus::NotAFile);   // never blocks
+    EXPECT_EQ(ReadDxfEntities(fifo, 512000).status, DxfReadStatus::NotAFile); // never blocks
 
     // The most entities the largest setting allows, each running to the end of the file.
     QByteArray names;
@@ -297,7 +315,7 @@ TEST(DxfEventPump, HandlesEventsAtMostEvery20Ms) {
     int fired = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] { ++fired; });
-    timer.start(0);   // fires once each time events are handled
+    timer.start(0); // fires once each time events are handled
 
     QElapsedTimer clock;
     clock.start();
@@ -334,22 +352,36 @@ EntityList TakeNaively(const std::vector<std::pair<int, std::string>>& pairs) {
             const double x = ReadDxfNumber(v);
             const bool line = kind == 0, arc = kind == 1, circle = kind == 2, solid = kind == 3,
                        text = kind == 4;
-            if (code == 1 && text) e.Text = v.substr(0, 20);
-            if (code == 10) (line || solid || text ? e.X1 : e.CenterX) = x;
-            if (code == 20) (line || solid || text ? e.Y1 : e.CenterY) = x;
-            if (code == 11 && (line || solid)) (line ? e.X4 : e.X2) = x;
-            if (code == 21 && (line || solid)) (line ? e.Y4 : e.Y2) = x;
-            if (code == 12 && solid) e.X3 = x;
-            if (code == 22 && solid) e.Y3 = x;
-            if (code == 13 && solid) e.X4 = x;
-            if (code == 23 && solid) e.Y4 = x;
-            if (code == 40 && (arc || circle)) e.Radius = x;
-            if (code == 40 && text) e.TextHeight = x;
-            if (code == 50 && arc) e.StartAngle = x;
-            if (code == 50 && text) e.TextAngle = x;
-            if (code == 51 && arc) e.EndAngle = x;
+            if (code == 1 && text)
+                e.Text = v.substr(0, 20);
+            if (code == 10)
+                (line || solid || text ? e.X1 : e.CenterX) = x;
+            if (code == 20)
+                (line || solid || text ? e.Y1 : e.CenterY) = x;
+            if (code == 11 && (line || solid))
+                (line ? e.X4 : e.X2) = x;
+            if (code == 21 && (line || solid))
+                (line ? e.Y4 : e.Y2) = x;
+            if (code == 12 && solid)
+                e.X3 = x;
+            if (code == 22 && solid)
+                e.Y3 = x;
+            if (code == 13 && solid)
+                e.X4 = x;
+            if (code == 23 && solid)
+                e.Y4 = x;
+            if (code == 40 && (arc || circle))
+                e.Radius = x;
+            if (code == 40 && text)
+                e.TextHeight = x;
+            if (code == 50 && arc)
+                e.StartAngle = x;
+            if (code == 50 && text)
+                e.TextAngle = x;
+            if (code == 51 && arc)
+                e.EndAngle = x;
             if (code == 62 && !text) {
-                const double c = std::nearbyint(x);   // halves to even
+                const double c = std::nearbyint(x); // halves to even
                 e.Colour = c >= 0 && c <= 255 ? static_cast<std::uint8_t>(c) : 0;
             }
             if (l + 1 < pairs.size() && pairs[l + 1].first == 0)
@@ -370,8 +402,9 @@ EntityList TakeNaively(const std::vector<std::pair<int, std::string>>& pairs) {
 // Random pair files, dense with names and codes that overlap, read as the steps say.
 TEST_F(DxfReaderTest, SweepTakesWhatThePairByPairWalkTakes) {
     const int codes[] = {0, 0, 0, 8, 1, 10, 20, 11, 21, 12, 22, 13, 23, 40, 50, 51, 62, 30};
-    const char* values[] = {"LINE", "ARC", "CIRCLE", "SOLID", "TEXT", "EOL", "1.5", "-2", "7", "300",
-                            "0.25", "A long text of thirty characters", "12"};
+    const char* values[] = {"LINE", "ARC", "CIRCLE", "SOLID", "TEXT", "EOL",
+                            "1.5",  "-2",  "7",      "300",   "0.25", "A long text of thirty characters",
+                            "12"};
     std::uint32_t seed = 12345;
     auto next = [&](std::uint32_t n) {
         seed = seed * 1664525u + 1013904223u;

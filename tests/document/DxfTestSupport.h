@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -62,7 +62,7 @@ inline EntityList EveryKindList() {
     text.X1 = -1.25;
     text.Y1 = 3;
     text.TextHeight = 0.1875;
-    text.TextAngle = 30;   // not written
+    text.TextAngle = 30; // not written
     text.Text = "Bore 2 1/2";
     AddEntity(list, text);
     list.front().ExtentX = 10;
@@ -73,14 +73,15 @@ inline EntityList EveryKindList() {
 struct EzdxfCheck {
     bool available = false;
     int exitCode = -1;
-    QStringList lines;   // one line per entity, or the failures
+    QStringList lines; // one line per entity, or the failures
 };
 
 // Runs Debian's ezdxf (through the system interpreter, which sees Debian's modules) on a file.
 inline EzdxfCheck RunEzdxf(const QString& path) {
     EzdxfCheck check;
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(VANTREL_TEST_DATA "/dxf/ezdxf_check.py"), path});
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(VANTREL_TEST_DATA "/dxf/ezdxf_check.py"), path});
     if (!python.waitForStarted(10000))
         return check;
     python.waitForFinished(120000);

@@ -47,12 +47,12 @@ TEST(DxfNumbers, WrittenInTheGeneralFormWithAPoint) {
         {-3, "-3"},
         {7.5, "7.5"},
         {10, "10"},
-        {0.1 + 0.2, "0.3"},                       // 15 significant digits
+        {0.1 + 0.2, "0.3"}, // 15 significant digits
         {1.0 / 3.0, "0.333333333333333"},
         {-2.49999, "-2.49999"},
         {123456.78901, "123456.78901"},
-        {1e20, "1e+20"},                          // very large: exponent form
-        {1e-5, "1e-05"},                          // very small: exponent form
+        {1e20, "1e+20"}, // very large: exponent form
+        {1e-5, "1e-05"}, // very small: exponent form
         {std::numeric_limits<double>::quiet_NaN(), "0"},
     };
     for (const auto& c : cases)
@@ -72,21 +72,12 @@ TEST(DxfNumbers, ReadAsTheNumberAtTheStartOfTheValue) {
         const char* text;
         double value;
     } cases[] = {
-        {"1.5", 1.5},
-        {"  -2", -2},
-        {"+4", 4},
-        {"1 2 . 5", 12.5},          // blanks inside the number are skipped
-        {"\t3\t", 3},
-        {".5", 0.5},
-        {"-.25", -0.25},
-        {"1e3", 1000},
-        {"2.5E-1", 0.25},
-        {"2.5e", 2.5},              // an E without digits ends the number
-        {"7abc", 7},
-        {"abc", 0},
-        {"", 0},
-        {"-", 0},
-        {"1,5", 1},                 // a comma is no decimal mark in a file
+        {"1.5", 1.5},      {"  -2", -2},     {"+4", 4},
+        {"1 2 . 5", 12.5}, // blanks inside the number are skipped
+        {"\t3\t", 3},      {".5", 0.5},      {"-.25", -0.25},
+        {"1e3", 1000},     {"2.5E-1", 0.25}, {"2.5e", 2.5}, // an E without digits ends the number
+        {"7abc", 7},       {"abc", 0},       {"", 0},
+        {"-", 0},          {"1,5", 1}, // a comma is no decimal mark in a file
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadDxfNumber(c.text), c.value) << c.text;
@@ -99,10 +90,10 @@ TEST(DxfNumbers, GroupCodeLines) {
         bool ok;
         int code;
     } cases[] = {
-        {"0", true, 0},       {"  0", true, 0},      {" 10 ", true, 10},   {"\t20\t", true, 20},
-        {"-32768", true, -32768}, {"32767", true, 32767}, {"+5", true, 5},
-        {"32768", false, 0},  {"", false, 0},        {"   ", false, 0},   {"abc", false, 0},
-        {"1.5", false, 0},    {"5 5", false, 0},     {"+-5", false, 0},   {"10x", false, 0},
+        {"0", true, 0},           {"  0", true, 0},       {" 10 ", true, 10}, {"\t20\t", true, 20},
+        {"-32768", true, -32768}, {"32767", true, 32767}, {"+5", true, 5},    {"32768", false, 0},
+        {"", false, 0},           {"   ", false, 0},      {"abc", false, 0},  {"1.5", false, 0},
+        {"5 5", false, 0},        {"+-5", false, 0},      {"10x", false, 0},
     };
     for (const auto& c : cases) {
         std::int16_t code = 99;
@@ -152,8 +143,8 @@ TEST(DxfWriter, ArcIsFourteenLines) {
     ASSERT_EQ(BuildDxfPairs(list, 128000, pairs), DxfBuildStatus::Built);
     ASSERT_EQ(pairs.size(), 68u + 7u + 2u);
     const std::vector<DxfPair> arc(pairs.begin() + 68, pairs.begin() + 75);
-    const std::vector<DxfPair> expected = {{0, "ARC"}, {8, "default"}, {10, "0"}, {20, "5"},
-                                           {40, "0.25"}, {50, "90"}, {51, "180"}};
+    const std::vector<DxfPair> expected = {{0, "ARC"},   {8, "default"}, {10, "0"},  {20, "5"},
+                                           {40, "0.25"}, {50, "90"},     {51, "180"}};
     EXPECT_EQ(arc, expected);
     EXPECT_EQ(DxfFileText(arc), QByteArray(" 0 \r\nARC\r\n 8 \r\ndefault\r\n 10 \r\n0\r\n 20 \r\n5\r\n"
                                            " 40 \r\n0.25\r\n 50 \r\n90\r\n 51 \r\n180\r\n"));
@@ -164,8 +155,8 @@ TEST(DxfWriter, EmptyListAndBlankElementsWriteOnlyTheFixedPairs) {
     std::vector<DxfPair> pairs;
     ASSERT_EQ(BuildDxfPairs(list, 128000, pairs), DxfBuildStatus::Built);
     ASSERT_EQ(pairs.size(), 70u);
-    EXPECT_EQ(pairs[9], (DxfPair{10, "0"}));     // $EXTMAX of a list without header values
-    EXPECT_EQ(pairs[21], (DxfPair{40, "0"}));    // $VIEWSIZE
+    EXPECT_EQ(pairs[9], (DxfPair{10, "0"}));  // $EXTMAX of a list without header values
+    EXPECT_EQ(pairs[21], (DxfPair{40, "0"})); // $VIEWSIZE
     EXPECT_EQ(pairs[67], (DxfPair{2, "ENTITIES"}));
     EXPECT_EQ(pairs[68], (DxfPair{0, "ENDSEC"}));
     EXPECT_EQ(pairs[69], (DxfPair{0, "EOF"}));
@@ -184,8 +175,8 @@ TEST(DxfWriter, PairCapacityEdge) {
     FakePlatform fake;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("edge.dxf"));
-    const EntityList fits = LinesAndCircles(1321, 1);     // 70 + 1321 x 6 + 5 = 8001 pairs
-    const EntityList over = LinesAndCircles(1322, 0);     // 70 + 1322 x 6 = 8002 pairs
+    const EntityList fits = LinesAndCircles(1321, 1); // 70 + 1321 x 6 + 5 = 8001 pairs
+    const EntityList over = LinesAndCircles(1322, 0); // 70 + 1322 x 6 = 8002 pairs
     ASSERT_EQ(DxfPairCount(fits), 8001);
     ASSERT_EQ(DxfPairCount(over), 8002);
 

@@ -30,7 +30,8 @@ public:
     bool SetToothInfo() override {
         gCalls.push_back("viewer.SetToothInfo");
         if (TransferSaw.Diameter <= 0 || TransferSaw.NumTeeth < 4 ||
-            !(TransferSaw.GulletRadius > 0 || (TransferSaw.Gullet1stRadius > 0 && TransferSaw.Gullet2ndRadius > 0)))
+            !(TransferSaw.GulletRadius > 0 ||
+              (TransferSaw.Gullet1stRadius > 0 && TransferSaw.Gullet2ndRadius > 0)))
             return false;
         take();
         return true;
@@ -61,8 +62,14 @@ private:
 
 // Any editor: its taking member copies TransferSaw into its own saw and notes what the
 // globals held at that moment.
-struct FakeEditor final : ToothEditorPort, BoreEditorPort, PinholeEditorPort, KeywayEditorPort,
-                          VariableEditorPort, SlotEditorPort, PowerEditorPort, GeneralEditorPort,
+struct FakeEditor final : ToothEditorPort,
+                          BoreEditorPort,
+                          PinholeEditorPort,
+                          KeywayEditorPort,
+                          VariableEditorPort,
+                          SlotEditorPort,
+                          PowerEditorPort,
+                          GeneralEditorPort,
                           PowerEstimatesPort {
     SawData saw{};
     SawData undoAtCall{};
@@ -179,9 +186,12 @@ TEST_F(HandoverTest, SendingABoreKeepsTheOldSawForUndo) {
 
 TEST_F(HandoverTest, EverySendGoesThroughTransferSawToItsMember) {
     const std::pair<const char*, std::function<void(const SawData&)>> cases[] = {
-        {"viewer.SetBoreInfo", TransferBoreToViewer},       {"viewer.SetPinholeInfo", TransferPinholeToViewer},
-        {"viewer.SetKeywayInfo", TransferKeywayToViewer},   {"viewer.SetSlotInfo", TransferSlotToViewer},
-        {"viewer.SetInputInfo", TransferInputToViewer},     {"viewer.SetPowerInfo", TransferPowerToViewer},
+        {"viewer.SetBoreInfo", TransferBoreToViewer},
+        {"viewer.SetPinholeInfo", TransferPinholeToViewer},
+        {"viewer.SetKeywayInfo", TransferKeywayToViewer},
+        {"viewer.SetSlotInfo", TransferSlotToViewer},
+        {"viewer.SetInputInfo", TransferInputToViewer},
+        {"viewer.SetPowerInfo", TransferPowerToViewer},
         {"viewer.SetGeneralInfo", TransferGeneralToViewer},
         {"viewer.SetToothInfo", [](const SawData& s) { TransferToothToViewer(s); }},
     };

@@ -50,7 +50,7 @@ TEST(Paths, FileExistsOnlyForAReadableRegularFile) {
     f.close();
 
     EXPECT_TRUE(FileExists(file));
-    EXPECT_FALSE(FileExists(dir.path()));                              // a folder
+    EXPECT_FALSE(FileExists(dir.path()));                               // a folder
     EXPECT_FALSE(FileExists(dir.filePath(QStringLiteral("none.saw")))); // missing
     EXPECT_FALSE(FileExists(QString()));
     EXPECT_TRUE(FolderExists(dir.path()));

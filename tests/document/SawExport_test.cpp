@@ -24,14 +24,14 @@ enum Feature { Teeth = 1, Pinholes, Keyways, Bore, Slots };
 struct FakeGenerators {
     std::vector<int> calls;
     int size = 1;
-    int failing = 0;   // the feature whose generator fails
+    int failing = 0; // the feature whose generator fails
 
     SawExportGenerators generators() {
         SawExportGenerators g;
         auto make = [this](Feature f) {
             return [this, f](SawData& saw, EntityList& list) {
                 calls.push_back(f);
-                saw.ToothFaceLength += static_cast<int>(f);   // generators store derived values into the saw
+                saw.ToothFaceLength += static_cast<int>(f); // generators store derived values into the saw
                 list = NewEntityList();
                 for (int i = 0; i < size; ++i)
                     AddEntity(list, MakeLine(f, i, f, i + 1));
@@ -75,17 +75,32 @@ TEST(SawExport, JoinsTheFeaturesInOrder) {
         bool involuteMessage;
     } cases[] = {
         {"every feature on a round bore", [](SawData&) {}, {Teeth, Pinholes, Keyways, Slots}, false},
-        {"keyways on another bore: neither", [](SawData& s) { s.Bore.BoreStyle = LobeSpline; },
-         {Teeth, Pinholes, Slots}, false},
-        {"a bore without keyways", [](SawData& s) { s.HasKeyways = kOff; s.Bore.BoreStyle = ImportBore; },
-         {Teeth, Pinholes, Bore, Slots}, false},
+        {"keyways on another bore: neither",
+         [](SawData& s) { s.Bore.BoreStyle = LobeSpline; },
+         {Teeth, Pinholes, Slots},
+         false},
+        {"a bore without keyways",
+         [](SawData& s) {
+             s.HasKeyways = kOff;
+             s.Bore.BoreStyle = ImportBore;
+         },
+         {Teeth, Pinholes, Bore, Slots},
+         false},
         {"an involute spline is left out",
-         [](SawData& s) { s.HasKeyways = kOff; s.Bore.BoreStyle = InvoluteSpline; },
-         {Teeth, Pinholes, Slots}, true},
-        {"a variable pitch saw without its slots", [](SawData& s) { s.General.VariablePitch = kOn; },
-         {Teeth, Pinholes, Keyways}, false},
+         [](SawData& s) {
+             s.HasKeyways = kOff;
+             s.Bore.BoreStyle = InvoluteSpline;
+         },
+         {Teeth, Pinholes, Slots},
+         true},
+        {"a variable pitch saw without its slots",
+         [](SawData& s) { s.General.VariablePitch = kOn; },
+         {Teeth, Pinholes, Keyways},
+         false},
         {"teeth only",
-         [](SawData& s) { s.HasPinholes = s.HasKeyways = s.HasBore = s.HasSlots = kOff; }, {Teeth}, false},
+         [](SawData& s) { s.HasPinholes = s.HasKeyways = s.HasBore = s.HasSlots = kOff; },
+         {Teeth},
+         false},
         {"no feature", [](SawData& s) { s = SawData{}; }, {}, false},
     };
     for (const auto& c : cases) {
@@ -101,7 +116,7 @@ TEST(SawExport, JoinsTheFeaturesInOrder) {
         int sum = 0;
         for (int f : c.joined)
             sum += f;
-        EXPECT_EQ(saw.ToothFaceLength, sum);   // the saw itself went to every generator
+        EXPECT_EQ(saw.ToothFaceLength, sum); // the saw itself went to every generator
         if (c.involuteMessage) {
             ASSERT_EQ(fake.messages.shown.size(), 1u);
             EXPECT_EQ(fake.messages.shown[0].text,
@@ -127,9 +142,9 @@ TEST(SawExport, HeaderValuesInElementZero) {
     EXPECT_EQ(list[0].ViewCenterY, 0);
     std::vector<DxfPair> pairs;
     ASSERT_EQ(BuildDxfPairs(list, 128000, pairs), DxfBuildStatus::Built);
-    EXPECT_EQ(pairs[9], (DxfPair{10, "10"}));      // $EXTMAX
-    EXPECT_EQ(pairs[16], (DxfPair{20, "10"}));     // $LIMMAX
-    EXPECT_EQ(pairs[21], (DxfPair{40, "7.5"}));    // $VIEWSIZE
+    EXPECT_EQ(pairs[9], (DxfPair{10, "10"}));   // $EXTMAX
+    EXPECT_EQ(pairs[16], (DxfPair{20, "10"}));  // $LIMMAX
+    EXPECT_EQ(pairs[21], (DxfPair{40, "7.5"})); // $VIEWSIZE
 
     saw.HasTooth = kOff;
     ASSERT_TRUE(GenerateSawForExport(saw, list, fakes.generators()));
@@ -144,7 +159,7 @@ TEST(SawExport, AnyFailedStepWritesNothing) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("saw.dxf"));
     ASSERT_TRUE(WriteAll(path, "earlier export"));
-    const double capacity = CurrentMemorySize() / 8;   // entities of one joined list
+    const double capacity = CurrentMemorySize() / 8; // entities of one joined list
 
     const struct {
         const char* name;
@@ -156,8 +171,12 @@ TEST(SawExport, AnyFailedStepWritesNothing) {
     } cases[] = {
         {"pinholes fail", Pinholes, false, 1, {Teeth, Pinholes}, false},
         {"no pinhole generator", 0, true, 1, {Teeth}, false},
-        {"the joined list passes the capacity", 0, false, static_cast<int>(capacity / 2) + 1,
-         {Teeth, Pinholes}, true},
+        {"the joined list passes the capacity",
+         0,
+         false,
+         static_cast<int>(capacity / 2) + 1,
+         {Teeth, Pinholes},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,15 +245,16 @@ namespace {
     std::vector<const DrawEntity*> entities;
     ForEachEntity(written, [&](const DrawEntity& e) { entities.push_back(&e); });
     if (entities.size() != static_cast<std::size_t>(EntityCount(read)))
-        return ::testing::AssertionFailure() << entities.size() << " written, " << EntityCount(read) << " read";
+        return ::testing::AssertionFailure()
+               << entities.size() << " written, " << EntityCount(read) << " read";
     auto near = [](double a, double b) { return std::abs(a - b) <= 1e-13 * std::max(1.0, std::abs(a)); };
     for (std::size_t i = 0; i < entities.size(); ++i) {
         const DrawEntity& w = *entities[i];
         const DrawEntity& r = read[i];
-        const double a[] = {w.X1, w.Y1, w.X2, w.Y2, w.X3, w.Y3, w.X4, w.Y4, w.CenterX, w.CenterY,
-                            w.Radius, w.StartAngle, w.EndAngle, w.TextHeight};
-        const double b[] = {r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, r.X4, r.Y4, r.CenterX, r.CenterY,
-                            r.Radius, r.StartAngle, r.EndAngle, r.TextHeight};
+        const double a[] = {w.X1, w.Y1,      w.X2,      w.Y2,     w.X3,         w.Y3,       w.X4,
+                            w.Y4, w.CenterX, w.CenterY, w.Radius, w.StartAngle, w.EndAngle, w.TextHeight};
+        const double b[] = {r.X1, r.Y1,      r.X2,      r.Y2,     r.X3,         r.Y3,       r.X4,
+                            r.Y4, r.CenterX, r.CenterY, r.Radius, r.StartAngle, r.EndAngle, r.TextHeight};
         bool same = KindOf(w) == KindOf(r) && w.Text == r.Text;
         for (std::size_t k = 0; k < std::size(a); ++k)
             same = same && near(a[k], b[k]);
@@ -251,7 +271,8 @@ namespace {
 TEST(SawExport, RealSawsReadBackAndPassEzdxf) {
     EntityList importedOutline;
     {
-        const DxfReadResult golden = ReadDxfEntities(QStringLiteral(VANTREL_TEST_DATA "/dxf/every-kind.dxf"), 128000);
+        const DxfReadResult golden =
+            ReadDxfEntities(QStringLiteral(VANTREL_TEST_DATA "/dxf/every-kind.dxf"), 128000);
         ASSERT_EQ(golden.status, DxfReadStatus::Read);
         importedOutline = golden.entities;
     }
@@ -290,7 +311,7 @@ TEST(SawExport, RealSawsReadBackAndPassEzdxf) {
         {"imported outline with solids and texts",
          [](SawData& s) {
              s.HasBore = kOn;
-             s.Bore.BoreStyle = ImportBore;   // no file: the kept outline is drawn
+             s.Bore.BoreStyle = ImportBore; // no file: the kept outline is drawn
          }},
     };
     for (const auto& c : saws) {

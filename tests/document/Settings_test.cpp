@@ -7,6 +7,7 @@
 #include "support/Fakes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <functional>
@@ -73,7 +74,6 @@ TEST_F(SettingsTest, NoSettingsKeyGivesEveryDefaultAndCreatesTheFolders) {
     EXPECT_FALSE(fakes.settings.exists);
 }
 
-
 TEST_F(SettingsTest, KeyWithoutValuesReadsZerosThenRepairs) {
     fakes.settings.exists = true;
     ASSERT_TRUE(LoadConfig());
@@ -101,8 +101,8 @@ TEST_F(SettingsTest, KeyWithoutValuesReadsZerosThenRepairs) {
 
 TEST_F(SettingsTest, FlagTexts) {
     const std::pair<const char*, bool> cases[] = {
-        {"True", true},  {"TRUE", true},  {"-1", true},  {"  true  ", true}, {" -1 ", true},
-        {"1", false},    {"yes", false},  {"", false},   {"False", false},   {"Truely", false},
+        {"True", true}, {"TRUE", true}, {"-1", true}, {"  true  ", true}, {" -1 ", true},
+        {"1", false},   {"yes", false}, {"", false},  {"False", false},   {"Truely", false},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(ParseBool(QString::fromLatin1(text)), expected) << text;
@@ -128,23 +128,38 @@ TEST_F(SettingsTest, OutOfRangeValuesAreRepaired) {
     auto text = [](const AppSettings& s) { return double(s.TextColor); };
     auto recent = [](const AppSettings& s) { return double(s.RecentNumFiles); };
     const RepairCase cases[] = {
-        {"DisplayScale", "1.5", displayScale, 1.5},   {"DisplayScale", "0.5", displayScale, 0.5},
-        {"DisplayScale", "1.51", displayScale, 1.0},  {"DisplayScale", "0.49", displayScale, 1.0},
-        {"PrintScale", "2", printScale, 1.0},         {"PrintScale", "0.75", printScale, 0.75},
-        {"EditorRatio", "0.5", editorRatio, 0.8},     {"EditorRatio", "1.2", editorRatio, 1.0},
+        {"DisplayScale", "1.5", displayScale, 1.5},
+        {"DisplayScale", "0.5", displayScale, 0.5},
+        {"DisplayScale", "1.51", displayScale, 1.0},
+        {"DisplayScale", "0.49", displayScale, 1.0},
+        {"PrintScale", "2", printScale, 1.0},
+        {"PrintScale", "0.75", printScale, 0.75},
+        {"EditorRatio", "0.5", editorRatio, 0.8},
+        {"EditorRatio", "1.2", editorRatio, 1.0},
         {"EditorRatio", "0.85", editorRatio, 0.85},
-        {"DecimalPlaces", "3", decimals, 5},          {"DecimalPlaces", "11", decimals, 5},
-        {"DecimalPlaces", "10", decimals, 10},        {"DecimalPlaces", "4.5", decimals, 4},
-        {"DecimalPlaces", "5.5", decimals, 6},        {"DecimalPlaces", "99999", decimals, 5},
-        {"DisplayPlaces", "6", display, 3},           {"DisplayPlaces", "2", display, 2},
-        {"MemorySize", "7999", memory, 128000},       {"MemorySize", "512000", memory, 512000},
-        {"MemorySize", "512001", memory, 128000},     {"MemorySize", "8000", memory, 8000},
-        {"DxfSaveColor", "10", dxfColour, 5},         {"DxfSaveColor", "300", dxfColour, 0},
-        {"DxfSaveColor", "9", dxfColour, 9},          {"DxfSaveColor", "-1", dxfColour, 0},
-        {"ZoomWindowColor", "-1", zoom, kGreen},      {"ZoomWindowColor", "16777216", zoom, kGreen},
-        {"ZoomWindowColor", "16777215", zoom, kWhite}, {"CenterLineColor", "-5", centre, kYellow},
+        {"DecimalPlaces", "3", decimals, 5},
+        {"DecimalPlaces", "11", decimals, 5},
+        {"DecimalPlaces", "10", decimals, 10},
+        {"DecimalPlaces", "4.5", decimals, 4},
+        {"DecimalPlaces", "5.5", decimals, 6},
+        {"DecimalPlaces", "99999", decimals, 5},
+        {"DisplayPlaces", "6", display, 3},
+        {"DisplayPlaces", "2", display, 2},
+        {"MemorySize", "7999", memory, 128000},
+        {"MemorySize", "512000", memory, 512000},
+        {"MemorySize", "512001", memory, 128000},
+        {"MemorySize", "8000", memory, 8000},
+        {"DxfSaveColor", "10", dxfColour, 5},
+        {"DxfSaveColor", "300", dxfColour, 0},
+        {"DxfSaveColor", "9", dxfColour, 9},
+        {"DxfSaveColor", "-1", dxfColour, 0},
+        {"ZoomWindowColor", "-1", zoom, kGreen},
+        {"ZoomWindowColor", "16777216", zoom, kGreen},
+        {"ZoomWindowColor", "16777215", zoom, kWhite},
+        {"CenterLineColor", "-5", centre, kYellow},
         {"TextColor", "99999999", text, kWhite},
-        {"RecentNumFiles", "7", recent, 6},           {"RecentNumFiles", "-3", recent, 0},
+        {"RecentNumFiles", "7", recent, 6},
+        {"RecentNumFiles", "-3", recent, 0},
     };
     for (const auto& c : cases) {
         fakes.settings.values.clear();
@@ -213,7 +228,7 @@ AppSettings Unusual() {
         s.RecentFiles[i] = {QStringLiteral("blade%1.saw").arg(i), QStringLiteral("/data/saws %1/").arg(i)};
     s.LoopType = 2;
     s.LoopSize = 0.125;
-    s.Customer.Address = QStringLiteral("12 Mill Road\nUnit 4");
+    s.Customer.Address = QStringLiteral("12 Mill Road, Unit 4\n\"Back\" door; left");
     s.Customer.City = QStringLiteral("Sawtown");
     s.Customer.Province = QStringLiteral("ON");
     s.Customer.Country = QStringLiteral("Canada");
@@ -222,12 +237,13 @@ AppSettings Unusual() {
     s.Customer.Fax = QStringLiteral("555-0101");
     s.DefaultPrinterName = QStringLiteral("Office Laser");
     s.DefaultPrinter = 2;
-    s.InvolutePresets = {{QStringLiteral("Acme").leftJustified(20), QStringLiteral("Std 10/20").leftJustified(30), 0.1234},
-                         {QStringLiteral("Bolt & Co").leftJustified(20), QStringLiteral("Fine").leftJustified(30), 0.05}};
+    s.InvolutePresets = {
+        {QStringLiteral("Acme").leftJustified(20), QStringLiteral("Std 10/20").leftJustified(30), 0.1234},
+        {QStringLiteral("Bolt & Co").leftJustified(20), QStringLiteral("Fine").leftJustified(30), 0.05}};
     s.InvManufacturer = {QStringLiteral("Acme"), QStringLiteral("Bolt & Co"), QStringLiteral("Cogs")};
     s.EditorRatio = 0.95;
     s.DorvexLocation = QStringLiteral("/opt/dorvex");
-    s.FeedSpeedLocation = QStringLiteral("/opt/feeds/run");
+    s.FeedSpeedLocation = QStringLiteral("/opt/feeds=1/run #2");
     s.PrintPowerReq = true;
     s.SawEdgeColor = DerivedColor(s.SawLineColor, s.BackGroundColor);
     return s;
@@ -384,10 +400,21 @@ TEST_F(SettingsTest, AStoreThatCannotBeWrittenIsReportedOncePerSave) {
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_TRUE(fakes.messages.lastText().startsWith(QStringLiteral("Error ")));
 
+    // An INI file whose folder cannot be made: the failure shows when the set is stored.
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("notafolder")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    IniSettingsStore ini(dir.filePath(QStringLiteral("notafolder/Vantrel.ini")));
+    platform().setSettings(&ini);
+    EXPECT_TRUE(SaveConfig());
+    ASSERT_EQ(fakes.messages.shown.size(), 2u);
+    EXPECT_TRUE(fakes.messages.lastText().startsWith(QStringLiteral("Error ")));
+
     NoKeyStore none;
     platform().setSettings(&none);
     EXPECT_TRUE(SaveConfig());
-    EXPECT_EQ(fakes.messages.shown.size(), 1u); // a key that cannot be created fails silently
+    EXPECT_EQ(fakes.messages.shown.size(), 2u); // a key that cannot be created fails silently
     platform().setSettings(&fakes.settings);
 }
 

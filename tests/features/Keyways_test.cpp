@@ -317,6 +317,22 @@ TEST(Keyways, FailuresShowTheGeneratorsMessage) {
     }
 }
 
+// Start angles from saw files can be anything: the generation ends, places every keyway and
+// writes back numbers.
+TEST(Keyways, AbsurdStartAnglesEndWithEveryKeywayPlaced) {
+    testing::FakePlatform fakes;
+    for (double start : {-1e300, 1e300, -1e9, 4e9, std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        SCOPED_TRACE(start);
+        KeywaySets sets = Sets(Set(3, 0.5, 0.25, 0.05, start), Set(2, 0.5, 0.25, 0.05, start));
+        EntityList list;
+        GenerateKeyways(sets, list, 3);
+        EXPECT_EQ(CountKind(list, EntityKind::Line), 3 * 4);
+        EXPECT_TRUE(std::isfinite(sets[0].StartAngle));
+        EXPECT_TRUE(std::isfinite(sets[1].StartAngle));
+    }
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
 TEST(Keyways, FilletRadiusHeldWithinWidthAndDepth) {
     struct Case { double width, depth, fillet, want; };
     const Case cases[] = {{0.5, 0.1, 0.3, 0.1}, {0.5, 0.3, 0.3, 0.235}, {0.5, 0.3, 0.1, 0.1},
