@@ -92,7 +92,9 @@ void scan(const EntityList& list, ViewExtents& x, double start) {
     }
 }
 
-double cut6(double v) { return RoundDecimals(v, kExtentDecimals); }
+double cut6(double v) {
+    return RoundDecimals(v, kExtentDecimals);
+}
 
 } // namespace
 

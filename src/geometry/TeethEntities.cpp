@@ -2,6 +2,8 @@
 #include "geometry/TeethEntities.h"
 
 #include "geometry/ReplicationDetail.h"
+#include "geometry/ToothDesign.h"
+#include "geometry/VariablePitch.h"
 
 #include <algorithm>
 
@@ -13,7 +15,9 @@ namespace {
 
 constexpr int kMostEntitiesPerTooth = 12;
 
-double lineLength(const ToothLine& l) { return PointDistance(PlanePoint{l.X1, l.Y1}, PlanePoint{l.X2, l.Y2}); }
+double lineLength(const ToothLine& l) {
+    return PointDistance(PlanePoint{l.X1, l.Y1}, PlanePoint{l.X2, l.Y2});
+}
 
 // Writes the entities of one conversion into a list sized once for the worst case.
 class EntityWriter {
@@ -170,28 +174,76 @@ void makeEmpty(EntityList& list) {
     list[0].Count = 0;
 }
 
-} // namespace
-
-void TeethToEntities(const ToothArray& teeth, EntityList& list, int n) { convert(teeth, list, n, false); }
-
-void VariableTeethToEntities(const ToothArray& teeth, EntityList& list, int n) { convert(teeth, list, n, true); }
-
-// The outline stays empty until the tooth design can build tooth 0.
-void GenerateTeeth(SawData& /*saw*/, EntityList& list, bool loops) {
-    SetLoopsActive(loops && LoopsSetting());
-    makeEmpty(list);
+// Designs tooth 0 (which updates the saw) into fresh records, one per tooth and one more.
+// Returns false when the blade gets no outline: no teeth, or more than a list can count (the
+// design then still runs, into a single record). A negative count designs nothing.
+bool designToothZero(SawData& saw, ToothArray& teeth) {
+    const int n = saw.NumTeeth;
+    if (n < 0)
+        return false;
+    const bool outlined = n >= 1 && n <= kMaxOutlineTeeth;
+    teeth.assign(outlined ? static_cast<std::size_t>(n) + 1 : 1, ToothGeometry{});
+    CalculateTooth(saw, teeth[0]);
+    return outlined;
 }
 
-void GenerateToothWindow(SawData& /*saw*/, EntityList& list) {
+} // namespace
+
+void TeethToEntities(const ToothArray& teeth, EntityList& list, int n) {
+    convert(teeth, list, n, false);
+}
+
+void VariableTeethToEntities(const ToothArray& teeth, EntityList& list, int n) {
+    convert(teeth, list, n, true);
+}
+
+void GenerateTeeth(SawData& saw, EntityList& list, bool loops) {
+    SetLoopsActive(loops && LoopsSetting());
+    ToothArray teeth;
+    if (!designToothZero(saw, teeth)) {
+        makeEmpty(list);
+        return;
+    }
+    const int n = saw.NumTeeth;
+    if (isOn(saw.General.VariablePitch)) {
+        if (!CalculateVariableSaw(saw, n, teeth)) {
+            makeEmpty(list);
+            return;
+        }
+    } else {
+        CalculateStandardSaw(saw, n, teeth);
+    }
+    // Tooth 0 is rounded once more after the others were turned from it; with the rounding's
+    // bias a negative coordinate moves one unit toward zero. Kept: printed and exported
+    // outlines have always carried it.
+    RoundToothGeometry(teeth[0], DecimalPlacesSetting());
+    TeethToEntities(teeth, list, n);
+}
+
+void GenerateToothWindow(SawData& saw, EntityList& list) {
     SetLoopsActive(false);
-    makeEmpty(list);
+    ToothArray teeth;
+    if (!designToothZero(saw, teeth)) {
+        makeEmpty(list);
+        return;
+    }
+    const int n = saw.NumTeeth;
+    if (isOn(saw.General.VariablePitch)) {
+        const int k = CalculateVariableSawPartial(saw, n, teeth);
+        RoundToothGeometry(teeth[0], DecimalPlacesSetting());
+        VariableTeethToEntities(teeth, list, k);
+        return;
+    }
+    const int k = CalculateToothWindow(n, teeth);
+    RoundToothGeometry(teeth[0], DecimalPlacesSetting());
+    TeethToEntities(teeth, list, k);
 }
 
 double ArcLengthAtDiameter(double diameter, double angle) {
     const int places = DecimalPlacesSetting();
-    const double a = RoundDecimals(diameter * kPi, places);
-    const double b = RoundDecimals(angle / 360, places);
-    return RoundDecimals(a * b, places);
+    const double a = RoundTo(diameter * kPi, places);
+    const double b = RoundTo(angle / 360, places);
+    return RoundTo(a * b, places);
 }
 
 } // namespace vantrel

@@ -10,18 +10,28 @@ namespace vantrel {
 
 namespace detail {
 
-int DecimalPlacesSetting() { return GeometryDecimalPlaces(); }
-int LoopTypeSetting() { return Settings().LoopType; }
-bool LoopsSetting() { return Settings().Loops; }
-bool LoopsActiveNow() { return LoopsActive; }
-void SetLoopsActive(bool on) { LoopsActive = on; }
+int DecimalPlacesSetting() {
+    return GeometryDecimalPlaces();
+}
+int LoopTypeSetting() {
+    return Settings().LoopType;
+}
+bool LoopsSetting() {
+    return Settings().Loops;
+}
+bool LoopsActiveNow() {
+    return LoopsActive;
+}
+void SetLoopsActive(bool on) {
+    LoopsActive = on;
+}
 
 void turnPoint(double& x, double& y, double angle, int places) {
     PlanePoint p{x, y};
     PlanePoint out = p;
     RotatePoint(p, out, angle);
-    x = RoundDecimals(out.X, places);
-    y = RoundDecimals(out.Y, places);
+    x = RoundTo(out.X, places);
+    y = RoundTo(out.Y, places);
 }
 
 PolarForm polarOf(double x, double y) {
@@ -37,13 +47,15 @@ void turnPolar(const PolarForm& f, double& x, double& y, double angle, int place
     NormalizeAngle(t);
     PlanePoint out{x, y};
     PolarPoint(PlanePoint{}, out, f.distance, t);
-    x = RoundDecimals(out.X, places);
-    y = RoundDecimals(out.Y, places);
+    x = RoundTo(out.X, places);
+    y = RoundTo(out.Y, places);
 }
 
 namespace {
 
-PreparedLine prepareLine(const ToothLine& l) { return PreparedLine{polarOf(l.X1, l.Y1), polarOf(l.X2, l.Y2)}; }
+PreparedLine prepareLine(const ToothLine& l) {
+    return PreparedLine{polarOf(l.X1, l.Y1), polarOf(l.X2, l.Y2)};
+}
 
 void turnLine(const PreparedLine& p, ToothLine& dest, double angle, int places) {
     turnPolar(p.p1, dest.X1, dest.Y1, angle, places);
@@ -52,12 +64,14 @@ void turnLine(const PreparedLine& p, ToothLine& dest, double angle, int places) 
 
 void turnArc(const ToothArc& source, const PolarForm& centre, ToothArc& dest, double angle, int places) {
     turnPolar(centre, dest.CenterX, dest.CenterY, angle, places);
-    dest.StartAngle = RoundDecimals(source.StartAngle + angle, places);
-    dest.EndAngle = RoundDecimals(source.EndAngle + angle, places);
-    dest.Radius = RoundDecimals(source.Radius, places);
+    dest.StartAngle = RoundTo(source.StartAngle + angle, places);
+    dest.EndAngle = RoundTo(source.EndAngle + angle, places);
+    dest.Radius = RoundTo(source.Radius, places);
 }
 
-PolarForm centreOf(const ToothArc& a) { return polarOf(a.CenterX, a.CenterY); }
+PolarForm centreOf(const ToothArc& a) {
+    return polarOf(a.CenterX, a.CenterY);
+}
 
 } // namespace
 
@@ -66,10 +80,10 @@ PreparedTooth::PreparedTooth(const ToothGeometry& tooth)
       faceLowerEnd(polarOf(tooth.FaceLower.X2, tooth.FaceLower.Y2)), back(prepareLine(tooth.Back)),
       flatBottom(prepareLine(tooth.FlatBottom)), clearance(prepareLine(tooth.Clearance)),
       clipLine(prepareLine(tooth.ClipLine)), loopChamfer(prepareLine(tooth.LoopChamfer)),
-      tipCorner(prepareLine(tooth.TipCorner)), gullet(centreOf(tooth.Gullet)), gullet1(centreOf(tooth.Gullet1)),
-      gullet2(centreOf(tooth.Gullet2)), gullet3(centreOf(tooth.Gullet3)), backRadius(centreOf(tooth.BackRadius)),
-      roundClear(centreOf(tooth.RoundClear)), loopRadius(centreOf(tooth.LoopRadius)),
-      clipArc(centreOf(tooth.ClipArc)) {}
+      tipCorner(prepareLine(tooth.TipCorner)), gullet(centreOf(tooth.Gullet)),
+      gullet1(centreOf(tooth.Gullet1)), gullet2(centreOf(tooth.Gullet2)), gullet3(centreOf(tooth.Gullet3)),
+      backRadius(centreOf(tooth.BackRadius)), roundClear(centreOf(tooth.RoundClear)),
+      loopRadius(centreOf(tooth.LoopRadius)), clipArc(centreOf(tooth.ClipArc)) {}
 
 void TurnPrepared(const PreparedTooth& p, ToothGeometry& dest, double angle, const VariableTurn* variable) {
     if (!std::isfinite(angle) || (variable && !std::isfinite(variable->nominal)))
@@ -97,7 +111,7 @@ void TurnPrepared(const PreparedTooth& p, ToothGeometry& dest, double angle, con
     turnArc(s.RoundClear, p.roundClear, dest.RoundClear, angle, places);
     if (variable) {
         // The round clearance starts at the neighbour's tip, which keeps the even pitch too.
-        dest.RoundClear.StartAngle = RoundDecimals(s.RoundClear.StartAngle + variable->nominal, places);
+        dest.RoundClear.StartAngle = RoundTo(s.RoundClear.StartAngle + variable->nominal, places);
     } else {
         // A variable-pitch blade has no slot-clipped teeth.
         turnLine(p.clipLine, dest.ClipLine, angle, places);
@@ -124,7 +138,7 @@ void bringArcAnglesIntoRange(ToothGeometry& tooth, int places) {
                 *a -= 360;
             else if (*a < 0)
                 *a += 360;
-            *a = RoundDecimals(*a, places);
+            *a = RoundTo(*a, places);
         }
     }
 }
@@ -141,7 +155,8 @@ void CalculateUnclippedSaw(int n, ToothArray& teeth) {
     if (n < 1 || teeth.empty())
         return;
     const double pitch = 360.0 / n;
-    const auto last = static_cast<int>(std::min<long long>(n - 1LL, static_cast<long long>(teeth.size()) - 1));
+    const auto last =
+        static_cast<int>(std::min<long long>(n - 1LL, static_cast<long long>(teeth.size()) - 1));
     // The angle is accumulated tooth by tooth; the outlines depend on this summing.
     const PreparedTooth tooth0(teeth[0]);
     double a = 0;

@@ -343,3 +343,58 @@ TEST(SawExport, RealSawsReadBackAndPassEzdxf) {
         EXPECT_EQ(check.lines.size(), EntityCount(back.entities));
     }
 }
+
+// A whole blade from the program's tooth generator, with slots, a round bore and pinholes: the
+// file holds the teeth, the header carries the diameter, and ezdxf opens it.
+TEST(SawExport, WholeBladeWithTeethAndSlots) {
+    FakePlatform fake;
+    SawData saw;
+    saw.HasTooth = kOn;
+    saw.ToothStyle = SquareBack;
+    saw.Diameter = 10;
+    saw.NumTeeth = 36;
+    saw.HookAngle = 15;
+    saw.ClearanceAngle = 15;
+    saw.GulletRadius = 0.15;
+    saw.GulletDepth = 0.6;
+    saw.HasBore = kOn;
+    saw.Bore.BoreStyle = RoundBore;
+    saw.Bore.BoreDiameter = 2;
+    saw.HasPinholes = kOn;
+    saw.PinholeSet[0] = {1, 4, 0.375, 4, 0, {}};
+    saw.HasSlots = kOn;
+    saw.SlotSet[0].Style = SimpleSlot;
+    saw.SlotSet[0].Sets = 1;
+    saw.SlotSet[0].Number = 4;
+    saw.SlotSet[0].HoleDiameter = 0.25;
+    saw.SlotSet[0].TotalLength = 1.5;
+    saw.SlotSet[0].Width = 0.1;
+
+    EntityList list;
+    SawData built = saw;
+    if (!GenerateSawForExport(built, list)) {
+        // Only while the tooth generator builds no outline yet.
+        SawData probe = saw;
+        EntityList teeth;
+        DefaultSawExportGenerators().Teeth(probe, teeth);
+        ASSERT_EQ(EntityCount(teeth), 0);
+        GTEST_SKIP() << "the tooth generator builds no outline yet";
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("blade.dxf"));
+    ASSERT_TRUE(ExportSawToDxf(saw, path));
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_GT(EntityCount(list), 36 * 3);
+    EXPECT_EQ(list[0].ExtentX, 10);
+
+    const DxfReadResult back = ReadDxfEntities(path, 128000);
+    ASSERT_EQ(back.status, DxfReadStatus::Read);
+    EXPECT_TRUE(SameDrawing(list, back.entities));
+    EXPECT_TRUE(ReadAll(path).contains(" 9 \r\n$EXTMAX\r\n 10 \r\n10\r\n 20 \r\n10\r\n"));
+
+    const EzdxfCheck check = RunEzdxf(path);
+    if (!check.available)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    EXPECT_EQ(check.exitCode, 0) << check.lines.join('\n').toStdString();
+    EXPECT_EQ(check.lines.size(), EntityCount(back.entities));
+}

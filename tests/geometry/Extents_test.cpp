@@ -83,8 +83,12 @@ TEST(Extents, BoxesOfSingleEntities) {
         {"line and top arc", {MakeLine(1, 4.5, 5, 4.5), MakeArc(3, 3, 2, 30, 150)}, 1, 5, 4, 5},
         {"arc inside one quadrant", {MakeArc(0, 0, 1, 0.5, 89.5)}, s05, c05, s05, c05},
         {"arc 0 to 360 counts as its end point", {MakeArc(2, 3, 1, 0, 360)}, 3, 3, 3, 3},
-        {"arc below the x axis", {MakeArc(0, 0, 2, 200, 340)}, -2 * std::cos(20 * kPi / 180),
-         2 * std::cos(20 * kPi / 180), -2, -2 * std::sin(20 * kPi / 180)},
+        {"arc below the x axis",
+         {MakeArc(0, 0, 2, 200, 340)},
+         -2 * std::cos(20 * kPi / 180),
+         2 * std::cos(20 * kPi / 180),
+         -2,
+         -2 * std::sin(20 * kPi / 180)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,13 +16,17 @@ namespace {
 
 // Every element of the record gets its own number, stored as a line's X1 or an arc's centre x,
 // and a non-zero length or radius, so that each entity tells which element it came from.
-const std::vector<std::string> kNames = {"",        "Face",       "Seat",        "FaceLower",  "Gullet",
-                                         "Gullet1", "Gullet2",    "Gullet3",     "FlatBottom", "Back",
+const std::vector<std::string> kNames = {"",           "Face",      "Seat",       "FaceLower",   "Gullet",
+                                         "Gullet1",    "Gullet2",   "Gullet3",    "FlatBottom",  "Back",
                                          "BackRadius", "Clearance", "RoundClear", "LoopChamfer", "LoopRadius",
-                                         "TipCorner", "ClipLine",  "ClipArc"};
+                                         "TipCorner",  "ClipLine",  "ClipArc"};
 
-ToothLine markedLine(int id) { return ToothLine{double(id), 0, double(id), 1}; }
-ToothArc markedArc(int id) { return ToothArc{double(id), 0, 1, 0, 90, 0}; }
+ToothLine markedLine(int id) {
+    return ToothLine{double(id), 0, double(id), 1};
+}
+ToothArc markedArc(int id) {
+    return ToothArc{double(id), 0, 1, 0, 90, 0};
+}
 
 ToothGeometry fullTooth(int style) {
     ToothGeometry t;
@@ -112,22 +116,34 @@ TEST(TeethToEntities, ElementsAndOrderByStyle) {
     ToothGeometry doubleRadius = fullTooth(DoubleRadius);
     doubleRadius.Gullet2.Radius = 0; // emitted whatever its radius for styles 4 and 5
     const std::vector<Case> cases = {
-        {"round back, no seat", roundBack,
+        {"round back, no seat",
+         roundBack,
          {"Face", "Back", "Gullet", "Clearance", "BackRadius"},
          {"Clearance", "BackRadius", "Back", "Gullet", "Face"}},
-        {"control style", control, {"Face", "Back", "Gullet", "RoundClear"}, {"RoundClear", "Back", "Gullet", "Face"}},
-        {"style outside 1..6", odd,
+        {"control style",
+         control,
+         {"Face", "Back", "Gullet", "RoundClear"},
+         {"RoundClear", "Back", "Gullet", "Face"}},
+        {"style outside 1..6",
+         odd,
          {"Face", "Back", "Gullet", "Clearance", "BackRadius"},
          {"Clearance", "BackRadius", "Back", "Gullet", "Face"}},
-        {"triple radius without a third arc", triple,
-         {"Face", "Seat", "FaceLower", "Back", "Gullet1", "Gullet2", "Clearance", "BackRadius", "ClipLine", "ClipArc"},
-         {"Clearance", "BackRadius", "Back", "Gullet2", "Gullet1", "FaceLower", "Seat", "Face", "ClipLine", "ClipArc"}},
-        {"flat bottom reduced to its first arc", flat,
+        {"triple radius without a third arc",
+         triple,
+         {"Face", "Seat", "FaceLower", "Back", "Gullet1", "Gullet2", "Clearance", "BackRadius", "ClipLine",
+          "ClipArc"},
+         {"Clearance", "BackRadius", "Back", "Gullet2", "Gullet1", "FaceLower", "Seat", "Face", "ClipLine",
+          "ClipArc"}},
+        {"flat bottom reduced to its first arc",
+         flat,
          {"Face", "Seat", "FaceLower", "Back", "Gullet1", "Clearance", "BackRadius", "ClipLine", "ClipArc"},
          {"Clearance", "BackRadius", "Back", "Gullet1", "FaceLower", "Seat", "Face", "ClipLine", "ClipArc"}},
-        {"double radius", doubleRadius,
-         {"Face", "Seat", "FaceLower", "Back", "Gullet1", "Gullet2", "Clearance", "BackRadius", "ClipLine", "ClipArc"},
-         {"Clearance", "BackRadius", "Back", "Gullet2", "Gullet1", "FaceLower", "Seat", "Face", "ClipLine", "ClipArc"}},
+        {"double radius",
+         doubleRadius,
+         {"Face", "Seat", "FaceLower", "Back", "Gullet1", "Gullet2", "Clearance", "BackRadius", "ClipLine",
+          "ClipArc"},
+         {"Clearance", "BackRadius", "Back", "Gullet2", "Gullet1", "FaceLower", "Seat", "Face", "ClipLine",
+          "ClipArc"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "geometry/ReplicationDetail.h"
 #include "geometry/Trig.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,9 @@ ToothGeometry sampleTooth() {
     return t;
 }
 
-double tipAngle(const ToothGeometry& t) { return PointAngle(PlanePoint{0, 0}, PlanePoint{t.Face.X1, t.Face.Y1}); }
+double tipAngle(const ToothGeometry& t) {
+    return PointAngle(PlanePoint{0, 0}, PlanePoint{t.Face.X1, t.Face.Y1});
+}
 
 struct LoopSettings {
     bool active = LoopsActive;
@@ -70,8 +73,10 @@ TEST(RotateTooth, PointsAreTurnedByRotatePointAndRounded) {
     for (double a = -725; a <= 725; a += 3.7) {
         ToothGeometry dest;
         RotateTooth(source, dest, a);
-        EXPECT_EQ((PlanePoint{dest.Face.X1, dest.Face.Y1}), turnedPoint(source.Face.X1, source.Face.Y1, a)) << a;
-        EXPECT_EQ((PlanePoint{dest.Back.X2, dest.Back.Y2}), turnedPoint(source.Back.X2, source.Back.Y2, a)) << a;
+        EXPECT_EQ((PlanePoint{dest.Face.X1, dest.Face.Y1}), turnedPoint(source.Face.X1, source.Face.Y1, a))
+            << a;
+        EXPECT_EQ((PlanePoint{dest.Back.X2, dest.Back.Y2}), turnedPoint(source.Back.X2, source.Back.Y2, a))
+            << a;
         EXPECT_EQ((PlanePoint{dest.Gullet.CenterX, dest.Gullet.CenterY}),
                   turnedPoint(source.Gullet.CenterX, source.Gullet.CenterY, a))
             << a;
@@ -166,7 +171,8 @@ TEST(CalculateToothWindow, TeethRoundTheTop) {
         for (int i = 1; i < c.count; ++i) {
             // Teeth 1..left stand counter-clockwise of the top, the rest clockwise.
             const double expected = i <= c.left ? 90 + i * pitch : 90 - (i - c.left) * pitch;
-            EXPECT_NEAR(tipAngle(teeth[static_cast<std::size_t>(i)]), std::fmod(expected + 360, 360), 1e-3) << i;
+            EXPECT_NEAR(tipAngle(teeth[static_cast<std::size_t>(i)]), std::fmod(expected + 360, 360), 1e-3)
+                << i;
         }
     }
 }
@@ -180,4 +186,19 @@ TEST(CalculateToothWindow, SmallBladesShowEveryToothOnce) {
     ToothArray teeth(1);
     EXPECT_EQ(CalculateToothWindow(0, teeth), 0);
     EXPECT_EQ(CalculateToothWindow(-3, teeth), 0);
+}
+
+TEST(RoundTo, GivesExactlyWhatRoundDecimalsGives) {
+    std::vector<double> values = {0,         -0.0,  2.5,    -2.5,     1.2345695, 1.9999996,  -1.234567,
+                                  0.1 + 0.2, 1e300, -1e300, INFINITY, NAN,       359.999995, -9.999995};
+    for (double x = -1000; x < 1000; x += 0.0137)
+        values.push_back(x);
+    for (double x = 1e-9; x < 1e9; x *= 1.37)
+        values.push_back(x);
+    for (int n = -1; n <= 23; ++n)
+        for (const double x : values) {
+            const double expected = RoundDecimals(x, n);
+            const double got = detail::RoundTo(x, n);
+            ASSERT_TRUE(got == expected || (std::isnan(got) && std::isnan(expected))) << x << " at " << n;
+        }
 }
