@@ -59,39 +59,47 @@ bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& setList) {
         return false;
     const std::int16_t N = set.Number;
     const std::int16_t T = saw.NumTeeth;
-    // A count from a file that no entity list could hold is refused before anything is sized
-    // for it, with the message the join would give.
-    const double perSlot =
-        (set.Style == InsideSlot || set.Style == QuietSlot || set.Style == NoSlotStyle) ? 4 : 3;
-    if (perSlot * N > EntityCapacity(CurrentMemorySize())) {
-        ShowMessage(QStringLiteral("Increase dxf memory!"), QStringLiteral("Vantrel"));
-        return false;
-    }
-    SlotList slotList(static_cast<std::size_t>(N) + 1);
-    const PlanePoint gulletCentre{tooth.Gullet.CenterX, tooth.Gullet.CenterY};
     // Quiet and Simple slots hang from the single gullet arc; Double Radius, Triple Radius and
     // Flat Bottom teeth have none (a Flat Bottom set would otherwise be placed about the saw
     // centre, from an arc the tooth never designed).
     const bool gulletStyle =
         saw.ToothStyle != DoubleRadius && saw.ToothStyle != TripleRadius && saw.ToothStyle != FlatBottom;
-
+    const bool hole = set.HoleDiameter > 0;
+    bool buildable = false;
     switch (set.Style) {
     case NoSlotStyle:
     case QuietSlot:
-        if (!gulletStyle || !(set.TotalLength > 0) || !(set.HoleDiameter > 0))
-            return false;
-        CalculateQuietSlot(set, slotList[0], tooth.Gullet.Radius, gulletCentre);
-        PlaceQuietSlots(slotList, N, T, set.StartAngle);
-        break;
     case SimpleSlot:
-        if (!gulletStyle || !(set.TotalLength > 0) || !(set.HoleDiameter > 0))
-            return false;
+        buildable = gulletStyle && set.TotalLength > 0 && hole;
+        break;
+    case OutsideSlot:
+        buildable = set.BoltCircle > 0 && hole;
+        break;
+    case InsideSlot:
+        buildable = set.FaceLength > 0 && hole;
+        break;
+    default:
+        break;
+    }
+    if (!buildable)
+        return false;
+
+    // A count from a file that no entity list could hold is refused before anything is sized
+    // for it, with the message the join would give.
+    const double perSlot = (set.Style == SimpleSlot || set.Style == OutsideSlot) ? 3 : 4;
+    if (perSlot * N > EntityCapacity(CurrentMemorySize())) {
+        ShowMessage(QStringLiteral("Increase dxf memory!"), QStringLiteral("Vantrel"));
+        return false;
+    }
+
+    SlotList slotList(static_cast<std::size_t>(N) + 1);
+    const PlanePoint gulletCentre{tooth.Gullet.CenterX, tooth.Gullet.CenterY};
+    switch (set.Style) {
+    case SimpleSlot:
         CalculateSimpleSlot(set, slotList[0], tooth.Gullet.Radius, gulletCentre);
         PlaceSimpleSlots(slotList, N, T, set.StartAngle);
         break;
     case OutsideSlot: {
-        if (!(set.BoltCircle > 0) || !(set.HoleDiameter > 0))
-            return false;
         SideCuts cuts{};
         CalculateOutsideSlot(saw, set, slotList[0], static_cast<std::int16_t>(i));
         TrimOutsideSlot(saw, slotList[0], tooth, set.StartAngle, cuts);
@@ -99,13 +107,13 @@ bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& setList) {
         break;
     }
     case InsideSlot:
-        if (!(set.FaceLength > 0) || !(set.HoleDiameter > 0))
-            return false;
         CalculateInsideSlot(set, slotList[0]);
         PlaceInsideSlots(slotList, N, T, set.StartAngle);
         break;
-    default:
-        return false;
+    default: // styles 0 and 2
+        CalculateQuietSlot(set, slotList[0], tooth.Gullet.Radius, gulletCentre);
+        PlaceQuietSlots(slotList, N, T, set.StartAngle);
+        break;
     }
 
     if (!std::all_of(slotList.begin(), slotList.end(), FiniteSlot))

@@ -300,6 +300,12 @@ TEST(GenerateSlots, ACountNoListCouldHoldIsRefusedWithTheMemoryMessage) {
     EXPECT_EQ(EntityCount(list), 8); // the second set is still built
     ASSERT_EQ(platform.messages.shown.size(), 1u);
     EXPECT_EQ(platform.messages.shown[0].text, QStringLiteral("Increase dxf memory!"));
+
+    // A set that lacks a required value is skipped silently, however many slots it names.
+    saw.SlotSet[0].HoleDiameter = 0;
+    GenerateSlots(saw, list);
+    EXPECT_EQ(EntityCount(list), 8);
+    EXPECT_EQ(platform.messages.shown.size(), 1u);
 }
 
 } // namespace
