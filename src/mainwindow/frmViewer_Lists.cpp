@@ -37,7 +37,7 @@ void JoinRegeneratedBore(SawData& saw, EntityList& bore, EntityList& display) {
             AppendEntities(display, bore);
         }
     } else if (isOn(saw.HasBore)) {
-        GenerateBore(saw.Bore, bore, true);
+        GenerateBore(saw.Bore, bore, true, ImportBoreEntities);
         AppendEntities(display, bore);
     }
 }
