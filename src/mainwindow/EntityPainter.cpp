@@ -29,7 +29,8 @@ void PaintEntities(const EntityList& list, EntityPainter& painter) {
 }
 
 namespace {
-constexpr double kPi = 3.14159265358979;
+// The program's pi in every conversion between degrees and radians.
+constexpr double kPiValue = 3.14159265358979;
 constexpr double kPixelsPerInch = 96.0;
 } // namespace
 
@@ -47,18 +48,32 @@ double ScreenEntityPainter::py(double y) const {
     return RoundDecimals(originY_ - k_ * y, places_) * kPixelsPerInch;
 }
 
-template <typename Stroke>
-void ScreenEntityPainter::twice(Stroke&& stroke) {
-    p_.setPen(QPen(edge_, 2.0));
-    stroke();
-    p_.setPen(QPen(line_, 1.0));
-    stroke();
+ScreenEntityPainter::~ScreenEntityPainter() { finish(); }
+
+void ScreenEntityPainter::finish() {
+    if (lines_.isEmpty() && curves_.empty())
+        return;
+    // The soft edge is drawn plain and the line over it smoothed: the smoothed one-pixel
+    // (cosmetic) stroke is the fast one, and a smoothed edge under it would not show.
+    const bool smooth = p_.testRenderHint(QPainter::Antialiasing);
+    QPen thin(line_, 1.0);
+    thin.setCosmetic(true);
+    for (const QPen& pen : {QPen(edge_, 2.0), thin}) {
+        p_.setPen(pen);
+        p_.setRenderHint(QPainter::Antialiasing, smooth && pen.isCosmetic());
+        p_.drawLines(lines_);
+        for (const QPainterPath& curve : curves_)
+            p_.drawPath(curve);
+    }
+    p_.setRenderHint(QPainter::Antialiasing, smooth);
+    lines_.clear();
+    curves_.clear();
 }
 
 void ScreenEntityPainter::line(double x1, double y1, double x2, double y2) {
     const QPointF a(px(x1), py(y1));
     const QPointF b(px(x2), py(y2));
-    twice([&] { p_.drawLine(a, b); });
+    lines_.append(QLineF(a, b));
 }
 
 void ScreenEntityPainter::arc(double centerX, double centerY, double radius, double startAngle,
@@ -66,9 +81,9 @@ void ScreenEntityPainter::arc(double centerX, double centerY, double radius, dou
     // Angles go to radians (rounded) and are held within one turn either way, as the drawing
     // has always done; an angle below zero (only an imported outline has one) is taken as the
     // same direction one turn up, which is what the drawing file meant.
-    const double limit = 2 * kPi;
-    double a0 = std::clamp(RoundDecimals(startAngle * kPi / 180, places_), -limit, limit);
-    double a1 = std::clamp(RoundDecimals(endAngle * kPi / 180, places_), -limit, limit);
+    const double limit = 2 * kPiValue;
+    double a0 = std::clamp(RoundDecimals(startAngle * kPiValue / 180, places_), -limit, limit);
+    double a1 = std::clamp(RoundDecimals(endAngle * kPiValue / 180, places_), -limit, limit);
     if (a0 < 0)
         a0 += limit;
     if (a1 < 0)
@@ -80,12 +95,12 @@ void ScreenEntityPainter::arc(double centerX, double centerY, double radius, dou
     if (r <= 0 || sweep <= 0)
         return;
     const QRectF box(px(centerX) - r, py(centerY) - r, 2 * r, 2 * r);
-    QPainterPath path;
     // The picture's y points down while QPainter's angles run counter-clockwise on the
     // screen, so the saw's counter-clockwise angles pass unchanged.
-    path.arcMoveTo(box, a0 * 180 / kPi);
-    path.arcTo(box, a0 * 180 / kPi, sweep * 180 / kPi);
-    twice([&] { p_.drawPath(path); });
+    QPainterPath path;
+    path.arcMoveTo(box, a0 * 180 / kPiValue);
+    path.arcTo(box, a0 * 180 / kPiValue, sweep * 180 / kPiValue);
+    curves_.push_back(std::move(path));
 }
 
 void ScreenEntityPainter::circle(double centerX, double centerY, double radius) {
@@ -93,7 +108,9 @@ void ScreenEntityPainter::circle(double centerX, double centerY, double radius) 
     if (r <= 0)
         return;
     const QPointF c(px(centerX), py(centerY));
-    twice([&] { p_.drawEllipse(c, r, r); });
+    QPainterPath path;
+    path.addEllipse(c, r, r);
+    curves_.push_back(std::move(path));
 }
 
 } // namespace vantrel

@@ -6,6 +6,11 @@
 #include "document/EntityList.h"
 
 #include <QColor>
+#include <QLineF>
+#include <QPainterPath>
+#include <QVector>
+
+#include <vector>
 
 class QPainter;
 
@@ -29,12 +34,16 @@ void PaintEntities(const EntityList& list, EntityPainter& painter);
 // Draws on a QPainter whose unit is the pixel, with the main window's view: a drawing point
 // (x, y) lands at (originX + k x, originY - k y) picture inches, 96 pixels to the inch. Every
 // coordinate, radius and angle passes through RoundDecimals with `places` decimals first,
-// as the rest of the geometry does. Each entity is stroked twice: 2 pixels wide in the edge
-// colour, then 1 pixel wide in the line colour over it, which gives the outline a soft edge.
+// as the rest of the geometry does. The outline is stroked twice: 2 pixels wide in the edge
+// colour, then 1 pixel wide (smoothed) in the line colour over it, which gives it a soft edge. The strokes
+// are gathered and drawn when the painter finishes (or is destroyed), every edge stroke before
+// every line stroke, so that no edge covers a neighbouring entity's line.
 class ScreenEntityPainter final : public EntityPainter {
 public:
     ScreenEntityPainter(QPainter& painter, double originX, double originY, double k, int places,
                         QColor edge, QColor line);
+    ~ScreenEntityPainter() override;
+    void finish();
     void line(double x1, double y1, double x2, double y2) override;
     void arc(double centerX, double centerY, double radius, double startAngle,
              double endAngle) override;
@@ -43,10 +52,9 @@ public:
 private:
     double px(double x) const;   // drawing x to picture pixels
     double py(double y) const;
-    template <typename Stroke>
-    void twice(Stroke&& stroke);
-
     QPainter& p_;
+    QVector<QLineF> lines_;
+    std::vector<QPainterPath> curves_;
     double originX_, originY_, k_;
     int places_;
     QColor edge_, line_;

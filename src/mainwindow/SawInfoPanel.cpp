@@ -332,8 +332,10 @@ void SawInfoView::clear() {
 
 void SawInfoView::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // The panel's grid is in pixels, so its font is too: 8.25 points at 96 dots an inch.
     QFont normal = font();
-    normal.setPointSizeF(8.25);
+    normal.setPixelSize(11);
+    normal.setBold(false);
     QFont bold = normal;
     bold.setBold(true);
     p.setPen(Qt::black);

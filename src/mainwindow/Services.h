@@ -3,21 +3,15 @@
 #pragma once
 
 #include "document/EntityList.h"
+#include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Paths.h"
 #include "document/SawData.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
-#include "mainwindow/StandIns.h"
-
-namespace vantrel {
-using standin::ArcLengthAtDiameter;
-using standin::GenerateBore;
-using standin::GenerateKeyways;
-using standin::GeneratePinholes;
-using standin::GenerateSlots;
-using standin::GenerateTeeth;
-using standin::GetEntityExtents;
-using standin::GetTopBandExtents;
-using standin::ViewExtents;
-} // namespace vantrel
+#include "features/Bore.h"
+#include "features/Keyways.h"
+#include "features/Pinholes.h"
+#include "features/SlotGeneration.h"
+#include "geometry/Extents.h"
+#include "geometry/TeethEntities.h"

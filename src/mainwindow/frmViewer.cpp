@@ -95,10 +95,17 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     BuildMenus();
     BuildToolbar();
     qApp->installEventFilter(this);
+    RegisterViewer(this);
+    WireFileCommands();
+    WireEditCommands();
     Form_Load();
 }
 
-frmViewer::~frmViewer() { qApp->removeEventFilter(this); }
+frmViewer::~frmViewer() {
+    qApp->removeEventFilter(this);
+    if (RegisteredViewer() == this)
+        RegisterViewer(nullptr);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Controls, menus and toolbar
@@ -143,7 +150,9 @@ void frmViewer::BuildControls() {
     fraSaw->setFont(bold);
     picSawInfo = new QFrame(fraSaw);
     picSawInfo->setObjectName(QStringLiteral("picSawInfo"));
-    picSawInfo->setFont(QFont());
+    QFont plain = fraSaw->font();
+    plain.setBold(false);
+    picSawInfo->setFont(plain);
     PicSlide = new QFrame(picSawInfo);
     PicSlide->setObjectName(QStringLiteral("PicSlide"));
     PicSlide->setFrameShape(QFrame::Box);
@@ -426,22 +435,7 @@ void frmViewer::Form_Load() {
     LoadConfig();
     AppSettings& cfg = Settings();
 
-    const int recent = std::clamp<int>(cfg.RecentNumFiles, 0, static_cast<int>(cfg.RecentFiles.size()));
-    if (recent > 0) {
-        mnuRecentSeparator->setVisible(true);
-        QAction* before = mnuFile->actions().at(mnuFile->actions().indexOf(mnuRecentSeparator) + 1);
-        for (int i = 0; i < recent; ++i) {
-            const auto& entry = cfg.RecentFiles[static_cast<std::size_t>(i)];
-            auto* item = new QAction(entry.DriveDir + entry.FileName, mnuFile);
-            item->setObjectName(QStringLiteral("mnuRecentFiles%1").arg(i + 1));
-            mnuFile->insertAction(before, item);
-            mnuRecentFiles.push_back(item);
-            wired_.insert(item, false);
-            item->setEnabled(false);
-            const int index = i + 1;
-            connect(item, &QAction::triggered, this, [this, index] { mnuRecentFiles_Click(index); });
-        }
-    }
+    RebuildRecentMenu();
 
     const bool feeds = !cfg.FeedSpeedLocation.trimmed().isEmpty();
     action(QStringLiteral("mnuItemFileSep4"))->setVisible(feeds);
@@ -462,8 +456,12 @@ void frmViewer::Form_Load() {
 }
 
 bool frmViewer::event(QEvent* e) {
+    // The command-line file opens at the first activation, or once the window has been shown
+    // where no window manager activates it.
     if (e->type() == QEvent::WindowActivate)
         Form_Activate();
+    else if (e->type() == QEvent::Show)
+        QTimer::singleShot(0, this, [this] { Form_Activate(); });
     return QMainWindow::event(e);
 }
 
@@ -543,7 +541,7 @@ void frmViewer::mouseReleaseEvent(QMouseEvent* e) {
 
 bool frmViewer::AskToSaveChanges(bool yesIsDefault) {
     Q_UNUSED(yesIsDefault);
-    if (!sawChanged_)
+    if (!sawChanged())
         return true;
     const MsgAnswer a = ShowMessage(
         QStringLiteral("     Saw file has changed!\n\nDo you want to save this file?              "),
@@ -560,7 +558,7 @@ bool frmViewer::AskToSaveChanges(bool yesIsDefault) {
 
 void frmViewer::closeEvent(QCloseEvent* e) {
     bool cancel = false;
-    if (sawChanged_) {
+    if (sawChanged()) {
         const MsgAnswer a = ShowMessage(
             QStringLiteral("     Saw file has changed!\n\nDo you want to save this file?              "),
             QStringLiteral("Save File."), MsgIcon::Information, MsgButtons::YesNoCancel);
@@ -587,10 +585,13 @@ void frmViewer::SetCaption() {
                    QStringLiteral(" Viewer"));
 }
 
-void frmViewer::SetSawChanged(bool changed) {
-    sawChanged_ = changed;
-    setActionEnabled(action(QStringLiteral("mnuItemUndo")), changed);
-    setActionEnabled(action(QStringLiteral("mnuItemRedo")), false);
+void frmViewer::SetSawChanged(bool changed) { vantrel::SetSawChanged(changed, *this); }
+
+void frmViewer::SetUndoRedoEnabled(bool undo, bool redo) {
+    UndoAvailable = undo;
+    RedoAvailable = redo;
+    setActionEnabled(action(QStringLiteral("mnuItemUndo")), undo);
+    setActionEnabled(action(QStringLiteral("mnuItemRedo")), redo);
 }
 
 // ---------------------------------------------------------------------------------------------

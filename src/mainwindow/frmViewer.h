@@ -9,12 +9,14 @@
 #pragma once
 
 #include "document/EntityList.h"
+#include "document/Handover.h"
 #include "document/SawData.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QPointF>
 #include <QString>
+#include <QUrl>
 
 #include <cstdint>
 #include <memory>
@@ -58,7 +60,7 @@ private:
     frmViewer& window_;
 };
 
-class frmViewer : public QMainWindow {
+class frmViewer : public QMainWindow, public ViewerPort {
     Q_OBJECT
 public:
     explicit frmViewer(QWidget* parent = nullptr);
@@ -78,7 +80,19 @@ public:
 
     // Marks the saw changed or not, and enables Undo (and disables Redo) with it.
     void SetSawChanged(bool changed);
-    bool SawChanged() const { return sawChanged_; }
+    bool sawChanged() const { return isOn(vantrel::SawChanged); }
+
+    // Taking a saw back from an editor or dialog (each copies TransferSaw into CurrentSaw).
+    bool SetToothInfo() override;
+    void SetBoreInfo() override;
+    void SetPinholeInfo() override;
+    void SetKeywayInfo() override;
+    void SetVariableInfo() override;
+    void SetSlotInfo() override;
+    void SetInputInfo() override;
+    void SetPowerInfo() override;
+    void SetGeneralInfo() override;
+    void SetUndoRedoEnabled(bool undo, bool redo) override;
 
     // ---- The saw and its entity lists ----
     SawData CurrentSaw;
@@ -236,6 +250,28 @@ public:
     // Save Saw As; true when a file was written. Supplied with the file commands.
     bool SaveSawAs();
 
+    // ---- File commands (frmViewer_File.cpp) ----
+    // Save Saw: under the current name after the replace question, or through Save Saw As for
+    // a new saw. True when a file was written.
+    bool SaveSaw();
+    // Reads a saw file into the window. A file that cannot be read leaves the saw, its lists
+    // and its name as they were and stays off the recent-file list. True when it opened.
+    bool OpenSawPath(const QString& fileName, const QString& folder);
+    // The recent-file items of the File menu, made afresh from the list in the settings.
+    void RebuildRecentMenu();
+    // The online help page.
+    static QUrl OnlineHelpUrl();
+
+    // ---- Editing (frmViewer_Edit.cpp) ----
+    void RemoveGeneralData();
+    void RemoveToothData();
+    void RemoveBoreData();
+    void RemovePinholeData();
+    void RemoveKeywayData();
+    // Whether Undo and Redo have something to do; the toolbar runs them whatever the menu says.
+    bool UndoAvailable = false;
+    bool RedoAvailable = false;
+
     // The start routine's command-line file, opened once at the first activation.
     static QString CommandLineFile;
     static bool OpenCommandLineFile;
@@ -248,6 +284,15 @@ protected:
 
 private:
     void Form_Load();
+    void WireFileCommands();
+    void WireEditCommands();
+    void FitView();
+    void TakeBackTail(bool newZoomBase);
+    void RefitAfterRemove();
+    void SwapWithUndoSaw(bool refitWithTeeth);
+    void RunTabbedInputDialog();
+    bool ReadyToReplaceWith(const QString& path);
+    bool WriteCurrentSaw();
     void Form_Activate();
     void Form_Resize();
     bool Form_KeyUp(int key);
@@ -271,7 +316,6 @@ private:
     QHash<QString, QAction*> actions_;
     QHash<QAction*, bool> wired_;
     QHash<QString, QAction*> toolButtons_;
-    bool sawChanged_ = false;
     bool loaded_ = false;
     bool activatedOnce_ = false;
     int sawInfoMax_ = -50;

@@ -72,8 +72,9 @@ void frmViewer::DrawViewer() {
         p.setRenderHint(QPainter::Antialiasing);
         // Centre lines through the saw's centre, across the whole picture.
         p.setPen(QPen(ToQColor(cfg.CenterLineColor), 1, Qt::DashDotDotLine));
-        const double ox = OriginX * kPpi;
-        const double oy = OriginY * kPpi;
+        // On pixel centres, so the one-pixel lines stay crisp.
+        const double ox = std::floor(OriginX * kPpi) + 0.5;
+        const double oy = std::floor(OriginY * kPpi) + 0.5;
         p.drawLine(QPointF(ox, 0), QPointF(ox, image.height()));
         p.drawLine(QPointF(0, oy), QPointF(image.width(), oy));
         ScreenEntityPainter screen(p, OriginX, OriginY, k, places, ToQColor(cfg.SawEdgeColor),

@@ -3,7 +3,6 @@
 #include "SlotTestSupport.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotToothCuts.h"
-#include "geometry/Precision.h"
 #include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/ToothReplication.h"
@@ -327,15 +326,10 @@ TEST(ClipTooth, ListsTheTeethThatCarryTheSlots) {
     EXPECT_EQ(list, (std::vector<std::int16_t>{1, 11, 21, 31, 0}));
 }
 
-// The blade's tooth outline, built as the teeth driver builds it: tooth 0 designed, copied
-// round the saw (clipped where slots need it), record 0 rounded again, converted.
+// The blade's tooth outline as the main window builds it.
 EntityList BladeTeeth(SawData& saw) {
-    ToothArray teeth(static_cast<std::size_t>(saw.NumTeeth) + 1);
-    CalculateTooth(saw, teeth[0]);
-    CalculateStandardSaw(saw, saw.NumTeeth, teeth);
-    RoundToothGeometry(teeth[0], GeometryDecimalPlaces());
     EntityList list;
-    TeethToEntities(teeth, list, saw.NumTeeth);
+    GenerateTeeth(saw, list, false);
     return list;
 }
 

@@ -40,11 +40,11 @@ private slots:
             {"mnuItemNew", "Blank Saw", "", true},
             {"mnuItemStepByStep", "Step by Step", "", false},
             {"mnuItemNewTabbed", "Tabbed Dialog Box", "", false},
-            {"mnuItemOpen", "&Open Saw", "", false},
-            {"mnuItemSave", "&Save Saw", "", false},
-            {"mnuItemSaveAs", "Save Saw &As", "", false},
+            {"mnuItemOpen", "&Open Saw", "", true},
+            {"mnuItemSave", "&Save Saw", "", true},
+            {"mnuItemSaveAs", "Save Saw &As", "", true},
             {"mnuItemPrint", "&Print ", "", false},
-            {"mnuItemExport", "&Export Dxf File", "", false},
+            {"mnuItemExport", "&Export Dxf File", "", true},
             {"mnuItemFeedsSpeeds", "Feeds && Speeds Program", "", false},
             {"mnuItemExit", "E&xit", "", true},
             {"mnuItemUndo", "&Undo", "", false},
@@ -68,11 +68,11 @@ private slots:
             {"mnuItemSlots", "&Slot Editor", "Ctrl+S", false},
             {"mnuItemPower", "Power &Requirements", "Ctrl+R", false},
             {"mnuItemVariable", "Variable Pitch", "", false},
-            {"mnuItemOptions", "&Options", "", false},
-            {"mnuItemContents", "&Contents", "", false},
-            {"mnuItemSearch", "&Search For Help On...", "", false},
-            {"mnuItemTech", "&Obtaining Technical Support...", "", false},
-            {"mnuItemOnlineHelp", "Online Help", "", false},
+            {"mnuItemOptions", "&Options", "", true},
+            {"mnuItemContents", "&Contents", "", true},
+            {"mnuItemSearch", "&Search For Help On...", "", true},
+            {"mnuItemTech", "&Obtaining Technical Support...", "", true},
+            {"mnuItemOnlineHelp", "Online Help", "", true},
             {"mnuItemsplash", "Splash", "", true},
             {"mnuAboutItem", "&About Vantrel", "", true},
         };
@@ -275,7 +275,7 @@ private slots:
         f.w().ZoomBase = 1.7;
         f.w().mnuItemNew_Click();
         QVERIFY(!isOn(f.w().CurrentSaw.HasTooth));
-        QVERIFY(!f.w().SawChanged());
+        QVERIFY(!f.w().sawChanged());
         QCOMPARE(f.w().ZoomBase, 1.7);
         QCOMPARE(f.w().CurrentView, (ViewState{0, 0, 1.0}));
         QCOMPARE(f.w().LastView, (ViewState{0, 0, 1.0}));
@@ -369,7 +369,7 @@ private slots:
         QTRY_VERIFY(!frmViewer::OpenCommandLineFile);
         QCOMPARE(viewer->windowTitle(), QStringLiteral("blade.saw - Vantrel Viewer"));
         QCOMPARE(viewer->CurrentSaw.Bore.BoreDiameter, 2.0);
-        QVERIFY(!viewer->SawChanged());
+        QVERIFY(!viewer->sawChanged());
         QCOMPARE(EntityCount(viewer->DisplayEntities), 1);
         QVERIFY(frmViewer::CommandLineFile.isEmpty());
         viewer->close();
