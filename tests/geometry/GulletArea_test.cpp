@@ -4,6 +4,7 @@
 #include "document/Settings.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
+#include "support/WorkedExample.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,9 @@ using namespace vantrel;
 
 namespace {
 
+// The worked example's tooth with a round back.
 SawData roundBack() {
-    SawData s;
-    s.ToothStyle = RoundBack;
-    s.Diameter = 20;
-    s.NumTeeth = 40;
-    s.HookAngle = 20;
-    s.ClearanceAngle = 10;
-    s.GulletRadius = 0.3;
-    s.GulletBackAngle = 20;
+    SawData s = vantrel::testing::WorkedExampleSaw(RoundBack);
     s.GulletBackRadius = 0.1;
     return s;
 }

@@ -5,6 +5,7 @@
 #include "geometry/GulletDesign.h"
 #include "geometry/Trig.h"
 #include "support/Fakes.h"
+#include "support/WorkedExample.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,7 @@ namespace {
 
 // The Square Back tooth of the worked example: 20 inch, 40 teeth, hook 20, clearance 10,
 // gullet radius 0.3, back angle 20, no seat.
-SawData squareBack() {
-    SawData s;
-    s.ToothStyle = SquareBack;
-    s.Diameter = 20;
-    s.NumTeeth = 40;
-    s.HookAngle = 20;
-    s.ClearanceAngle = 10;
-    s.GulletRadius = 0.3;
-    s.GulletBackAngle = 20;
-    return s;
-}
+SawData squareBack() { return vantrel::testing::WorkedExampleSaw(SquareBack); }
 
 void expectLine(const ToothLine& l, double x1, double y1, double x2, double y2, const char* what) {
     EXPECT_NEAR(l.X1, x1, 1e-9) << what;
