@@ -36,7 +36,9 @@ void frmViewer::mnuItemOnlineHelp_Click() {}
 void frmViewer::mnuRecentFiles_Click(int) {}
 
 // Until Save As exists nothing can be saved, so a command that asked to save stops.
-bool frmViewer::SaveSawAs() { return false; }
+bool frmViewer::SaveSawAs() {
+    return false;
+}
 
 void frmViewer::AddMenuFile(const QString&, const QString&) {}
 
@@ -45,7 +47,9 @@ void frmViewer::StartInputData() {}
 
 // Taking back what an editor sends comes with the file commands; until then nothing is taken
 // and the tooth is refused, so an editor stays open rather than losing its work.
-bool frmViewer::SetToothInfo() { return false; }
+bool frmViewer::SetToothInfo() {
+    return false;
+}
 void frmViewer::SetBoreInfo() {}
 void frmViewer::SetPinholeInfo() {}
 void frmViewer::SetKeywayInfo() {}
