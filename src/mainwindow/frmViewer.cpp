@@ -98,6 +98,8 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     BuildToolbar();
     qApp->installEventFilter(this);
     RegisterViewer(this);
+    WireFileCommands();
+    WireEditCommands();
     Form_Load();
 }
 
@@ -446,22 +448,7 @@ void frmViewer::Form_Load() {
     LoadConfig();
     AppSettings& cfg = Settings();
 
-    const int recent = std::clamp<int>(cfg.RecentNumFiles, 0, static_cast<int>(cfg.RecentFiles.size()));
-    if (recent > 0) {
-        mnuRecentSeparator->setVisible(true);
-        QAction* before = mnuFile->actions().at(mnuFile->actions().indexOf(mnuRecentSeparator) + 1);
-        for (int i = 0; i < recent; ++i) {
-            const auto& entry = cfg.RecentFiles[static_cast<std::size_t>(i)];
-            auto* item = new QAction(entry.DriveDir + entry.FileName, mnuFile);
-            item->setObjectName(QStringLiteral("mnuRecentFiles%1").arg(i + 1));
-            mnuFile->insertAction(before, item);
-            mnuRecentFiles.push_back(item);
-            wired_.insert(item, false);
-            item->setEnabled(false);
-            const int index = i + 1;
-            connect(item, &QAction::triggered, this, [this, index] { mnuRecentFiles_Click(index); });
-        }
-    }
+    RebuildRecentMenu();
 
     const bool feeds = !cfg.FeedSpeedLocation.trimmed().isEmpty();
     action(QStringLiteral("mnuItemFileSep4"))->setVisible(feeds);
@@ -616,6 +603,8 @@ void frmViewer::SetSawChanged(bool changed) {
 }
 
 void frmViewer::SetUndoRedoEnabled(bool undo, bool redo) {
+    UndoAvailable = undo;
+    RedoAvailable = redo;
     setActionEnabled(action(QStringLiteral("mnuItemUndo")), undo);
     setActionEnabled(action(QStringLiteral("mnuItemRedo")), redo);
 }

@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QPointF>
 #include <QString>
+#include <QUrl>
 
 #include <cstdint>
 #include <memory>
@@ -249,6 +250,28 @@ public:
     // Save Saw As; true when a file was written. Supplied with the file commands.
     bool SaveSawAs();
 
+    // ---- File commands (frmViewer_File.cpp) ----
+    // Save Saw: under the current name after the replace question, or through Save Saw As for
+    // a new saw. True when a file was written.
+    bool SaveSaw();
+    // Reads a saw file into the window. A file that cannot be read leaves the saw, its lists
+    // and its name as they were and stays off the recent-file list. True when it opened.
+    bool OpenSawPath(const QString& fileName, const QString& folder);
+    // The recent-file items of the File menu, made afresh from the list in the settings.
+    void RebuildRecentMenu();
+    // The online help page.
+    static QUrl OnlineHelpUrl();
+
+    // ---- Editing (frmViewer_Edit.cpp) ----
+    void RemoveGeneralData();
+    void RemoveToothData();
+    void RemoveBoreData();
+    void RemovePinholeData();
+    void RemoveKeywayData();
+    // Whether Undo and Redo have something to do; the toolbar runs them whatever the menu says.
+    bool UndoAvailable = false;
+    bool RedoAvailable = false;
+
     // The start routine's command-line file, opened once at the first activation.
     static QString CommandLineFile;
     static bool OpenCommandLineFile;
@@ -261,6 +284,15 @@ protected:
 
 private:
     void Form_Load();
+    void WireFileCommands();
+    void WireEditCommands();
+    void FitView();
+    void TakeBackTail(bool newZoomBase);
+    void RefitAfterRemove();
+    void SwapWithUndoSaw(bool refitWithTeeth);
+    void RunTabbedInputDialog();
+    bool ReadyToReplaceWith(const QString& path);
+    bool WriteCurrentSaw();
     void Form_Activate();
     void Form_Resize();
     bool Form_KeyUp(int key);

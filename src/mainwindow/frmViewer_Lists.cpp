@@ -158,44 +158,7 @@ void frmViewer::UpdateAllRemoveMenus() {
 }
 
 bool frmViewer::OpenSawFileByPath(const QString& fileName, const QString& folder) {
-    AppSettings& cfg = Settings();
-    const QString previousFile = cfg.CurrentSawFile;
-    const QString previousDir = cfg.CurrentSawDir;
-    cfg.CurrentSawDir = folder;
-    cfg.CurrentSawFile = fileName;
-    SetCaption();
-    bool opened = false;
-    {
-        CommandGuard guard(*this);
-        ShowBusyAnimation();
-        ClearEntityLists();
-        ClearSawData();
-        opened = OpenSawFile(CurrentSaw, folder + fileName, FileBoreEntities) == SawFileOutcome::Opened;
-        if (!opened) {
-            // The reader has told the user why; the window goes back to the blank saw it had,
-            // under its old name, and the file does not enter the recent-file list.
-            CurrentSaw = SawData{};
-            cfg.CurrentSawFile = previousFile;
-            cfg.CurrentSawDir = previousDir;
-            SetCaption();
-        }
-        RebuildAllEntities();
-        UpdateSawDisplayData();
-        ZoomBase = ComputeZoomBase();
-        ScrollGuard = true;
-        if (cfg.OpenZoomAll)
-            ViewAll();
-        else
-            ViewFullScale();
-        SaveViewState();
-        ScrollGuard = false;
-        HideBusyAnimation();
-        SetSawChanged(false);
-    }
-    UpdateAllRemoveMenus();
-    if (opened)
-        AddMenuFile(cfg.CurrentSawFile, cfg.CurrentSawDir);
-    return opened;
+    return OpenSawPath(fileName, folder);
 }
 
 } // namespace vantrel

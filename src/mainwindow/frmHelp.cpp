@@ -1,0 +1,151 @@
+// The help window.
+#include "mainwindow/frmHelp.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+// The help pages live in the GUI library, whose resources must be registered by name once.
+static void InitHelpResources() { Q_INIT_RESOURCE(help); }
+
+namespace vantrel {
+
+namespace {
+
+const char* const kHelpRoot = "qrc:/vantrel/help/";
+
+// The pages, in the order of the contents.
+const char* const kPages[] = {"index.html",  "files.html",   "editing.html", "viewing.html",
+                              "panel.html",  "options.html", "support.html"};
+
+QPointer<frmHelp> gHelp;
+
+QString PageText(const QString& page) {
+    QFile f(QStringLiteral(":/vantrel/help/") + page);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    QTextDocument doc;
+    doc.setHtml(QString::fromUtf8(f.readAll()));
+    return doc.toPlainText();
+}
+
+QString PageTitle(const QString& page) {
+    QFile f(QStringLiteral(":/vantrel/help/") + page);
+    if (!f.open(QIODevice::ReadOnly))
+        return page;
+    const QString html = QString::fromUtf8(f.readAll());
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("<title>(.*?)</title>")).match(html);
+    return m.hasMatch() ? m.captured(1) : page;
+}
+
+} // namespace
+
+QUrl HelpTopicUrl(int context) {
+    const QString root = QString::fromLatin1(kHelpRoot);
+    switch (context) {
+    case 2: return QUrl(root + QStringLiteral("support.html"));
+    case 103: return QUrl(root + QStringLiteral("panel.html"));
+    case 707:
+    case 708:
+    case 709:
+    case 710:
+    case 711: return QUrl(root + QStringLiteral("options.html#c%1").arg(context));
+    default: return QUrl(root + QStringLiteral("index.html"));
+    }
+}
+
+frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
+    InitHelpResources();
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(QStringLiteral("Vantrel") + QStringLiteral(" Help"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* split = new QSplitter(this);
+    auto* side = new QWidget(split);
+    auto* sv = new QVBoxLayout(side);
+    sv->setContentsMargins(0, 0, 0, 0);
+    sv->addWidget(new QLabel(QStringLiteral("Search:")));
+    txtSearch = new QLineEdit(side);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    sv->addWidget(txtSearch);
+    lstFound = new QListWidget(side);
+    lstFound->setObjectName(QStringLiteral("lstFound"));
+    sv->addWidget(lstFound);
+    txtPage = new QTextBrowser(split);
+    txtPage->setObjectName(QStringLiteral("txtPage"));
+    txtPage->setOpenExternalLinks(false);
+    split->setStretchFactor(1, 3);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(split);
+    resize(760, 520);
+
+    connect(txtSearch, &QLineEdit::returnPressed, this, [this] { Search(txtSearch->text()); });
+    connect(lstFound, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item != nullptr)
+            txtPage->setSource(item->data(Qt::UserRole).toUrl());
+    });
+    Search(QString());
+}
+
+void frmHelp::Present() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmHelp::ShowContents() {
+    txtPage->setSource(HelpTopicUrl(0));
+    Present();
+}
+
+void frmHelp::ShowTopic(int context) {
+    txtPage->setSource(HelpTopicUrl(context));
+    Present();
+}
+
+void frmHelp::ShowSearch() {
+    ShowContents();
+    txtSearch->setFocus(Qt::OtherFocusReason);
+}
+
+void frmHelp::Search(const QString& words) {
+    const QStringList parts = words.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QSignalBlocker block(lstFound);
+    lstFound->clear();
+    for (const char* page : kPages) {
+        const QString name = QString::fromLatin1(page);
+        const QString text = PageText(name);
+        bool all = true;
+        for (const QString& w : parts)
+            all = all && text.contains(w, Qt::CaseInsensitive);
+        if (!all)
+            continue;
+        auto* item = new QListWidgetItem(PageTitle(name), lstFound);
+        item->setData(Qt::UserRole, QUrl(QString::fromLatin1(kHelpRoot) + name));
+    }
+    if (!parts.isEmpty() && lstFound->count() > 0) {
+        lstFound->setCurrentRow(0);
+        txtPage->setSource(lstFound->item(0)->data(Qt::UserRole).toUrl());
+    }
+}
+
+QUrl frmHelp::CurrentPage() const { return txtPage->source(); }
+
+frmHelp* frmHelp::Instance(bool create) {
+    if (gHelp.isNull() && create)
+        gHelp = new frmHelp(nullptr);
+    return gHelp.data();
+}
+
+void ShowHelpContents(QWidget*) { frmHelp::Instance(true)->ShowContents(); }
+void ShowHelpTopic(int context, QWidget*) { frmHelp::Instance(true)->ShowTopic(context); }
+void ShowHelpSearch(QWidget*) { frmHelp::Instance(true)->ShowSearch(); }
+
+} // namespace vantrel

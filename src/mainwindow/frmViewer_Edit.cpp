@@ -1,0 +1,422 @@
+// The main window's saw editing: taking back what the editors and input dialogs send, removing
+// one section of the saw, and the one level of undo and redo.
+#include "mainwindow/frmViewer.h"
+
+#include "document/Handover.h"
+#include "mainwindow/Services.h"
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <utility>
+
+namespace vantrel {
+
+namespace {
+
+QAction* Item(const frmViewer& w, const char* name) { return w.action(QString::fromLatin1(name)); }
+
+} // namespace
+
+void frmViewer::WireEditCommands() {
+    for (const char* name : {"mnuItemUndo", "mnuItemRedo", "mnuItemClearGeneral", "mnuItemClearTeeth",
+                             "mnuItemClearBore", "mnuItemClearPinholes", "mnuItemClearKeyways",
+                             "mnuItemClearSlots"}) {
+        // Wired, but their state comes from the saw: all start disabled.
+        setCommandWired(Item(*this, name));
+        Item(*this, name)->setEnabled(false);
+    }
+    // The toolbar's Undo and Redo run their commands, which check their own items.
+    for (const char* key : {"tlbUndo", "tlbRedo"})
+        if (QAction* b = action(QString::fromLatin1(key)))
+            b->setEnabled(true);
+}
+
+void frmViewer::FitView() {
+    if (Settings().OpenZoomAll)
+        ViewAll();
+    else
+        ViewFullScale();
+}
+
+// The end of every member that takes a saw back and changes the drawing.
+void frmViewer::TakeBackTail(bool newZoomBase) {
+    if (newZoomBase)
+        ZoomBase = ComputeZoomBase();
+    UpdateSawDisplayData();
+    ScrollGuard = true;
+    FitView();
+    SaveViewState();
+    DrawViewer();
+    ScrollGuard = false;
+    SetSawChanged(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Taking back editor results
+
+bool frmViewer::SetToothInfo() {
+    const SawData& t = TransferSaw;
+    QString refusal;
+    if (!(t.Diameter > 0))
+        refusal = QStringLiteral("Diameter must be greater than zero");
+    else if (t.NumTeeth < 4)
+        refusal = QStringLiteral("Number of teeth must be at least four");
+    else if (!(t.GulletRadius > 0) && !(t.Gullet1stRadius > 0 && t.Gullet2ndRadius > 0))
+        refusal = QStringLiteral("Gullet radius must be greater than zero");
+    if (!refusal.isEmpty()) {
+        ShowMessage(refusal, QStringLiteral("Vantrel"), MsgIcon::None, MsgButtons::Ok);
+        return false;
+    }
+    CurrentSaw = TransferSaw;
+    setActionEnabled(Item(*this, "mnuItemClearTeeth"), true);
+    RebuildAfterToothChange();
+    TakeBackTail(true);
+    return true;
+}
+
+void frmViewer::SetVariableInfo() {
+    CurrentSaw = TransferSaw;
+    RebuildAfterToothChange();
+    TakeBackTail(true);
+}
+
+void frmViewer::SetBoreInfo() {
+    CurrentSaw = TransferSaw;
+    SawData& s = CurrentSaw;
+    BoreData& b = s.Bore;
+    if (isOn(s.HasKeyways) && b.BoreStyle != RoundBore) {
+        // Keyways exist only in a round bore.
+        setActionEnabled(Item(*this, "mnuItemClearKeyways"), false);
+        s.HasKeyways = kOff;
+        for (int i = 0; i < 3; ++i) {
+            KeywaySet& k = s.KeywaySet[static_cast<std::size_t>(i)];
+            k.Reserved1 = 0;
+            k.Sets = 0;
+            k.Number = 0;
+            k.Width = 0;
+            k.Depth = 0;
+            k.FilletRadius = 0;
+            k.StartAngle = 0;
+        }
+    }
+    auto setBore = [&](bool has) {
+        s.HasBore = has ? kOn : kOff;
+        setActionEnabled(Item(*this, "mnuItemClearBore"), has);
+    };
+    const bool hasFile = !QString::fromStdString(b.BoreFile.trimmed()).trimmed().isEmpty();
+    switch (b.BoreStyle) {
+    case RoundBore:
+        ImportBoreEntities = NewEntityList();
+        setBore(b.BoreDiameter > 0);
+        s.General.OtherBoreText = "";
+        b.BoreFile = "";
+        break;
+    case ImportBore:
+        if (!hasFile)
+            ImportBoreEntities = NewEntityList();
+        setBore(hasFile);
+        s.General.OtherBoreText = "";
+        break;
+    case LobeSpline:
+        ImportBoreEntities = NewEntityList();
+        setBore(b.MajorDiameter > 0 && b.MinorDiameter > 0 && b.LobeDiameter > 0 && b.NumLobes > 0);
+        s.General.OtherBoreText = "";
+        b.BoreFile = "";
+        break;
+    case OtherBore:
+        ImportBoreEntities = NewEntityList();
+        setBore(true);
+        b.BoreFile = "";
+        break;
+    case InvoluteSpline:
+        ImportBoreEntities = NewEntityList();
+        setBore(b.InvoluteFlag > 0 && b.InvoluteSize != 0);
+        s.General.OtherBoreText = "";
+        b.BoreFile = "";
+        break;
+    default:
+        break;
+    }
+    RebuildAfterBoreChange();
+    TakeBackTail(false);
+}
+
+void frmViewer::SetPinholeInfo() {
+    CurrentSaw = TransferSaw;
+    SawData& s = CurrentSaw;
+    // Every incomplete set below the count cuts the count to its index, the last one winning.
+    const int n = std::min<int>(s.PinholeSet[0].Sets, kPinholeSetCount);
+    for (int i = 0; i < n; ++i) {
+        const PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(i)];
+        if (!(p.Diameter > 0 && p.Number >= 1 && p.BoltCircle > 0))
+            s.PinholeSet[0].Sets = static_cast<std::int16_t>(i);
+    }
+    const PinholeSet& first = s.PinholeSet[0];
+    const bool has = first.Diameter > 0 && first.Number > 0 && first.BoltCircle > 0;
+    s.HasPinholes = has ? kOn : kOff;
+    setActionEnabled(Item(*this, "mnuItemClearPinholes"), has);
+    RebuildAfterPinholeChange();
+    TakeBackTail(true);
+}
+
+void frmViewer::SetKeywayInfo() {
+    CurrentSaw = TransferSaw;
+    SawData& s = CurrentSaw;
+    auto complete = [](const KeywaySet& k) { return k.Number != 0 && k.Width > 0 && k.Depth > 0; };
+    if (complete(s.KeywaySet[0])) {
+        s.HasKeyways = kOn;
+        setActionEnabled(Item(*this, "mnuItemClearKeyways"), true);
+        s.KeywaySet[0].Sets = complete(s.KeywaySet[1]) ? 2 : 1;
+    } else {
+        s.HasKeyways = kOff;
+        setActionEnabled(Item(*this, "mnuItemClearKeyways"), false);
+    }
+    RebuildAfterBoreChange();
+    TakeBackTail(false);
+}
+
+void frmViewer::SetSlotInfo() {
+    CurrentSaw = TransferSaw;
+    SawData& s = CurrentSaw;
+    const SlotSet& first = s.SlotSet[0];
+    const bool has = first.HoleDiameter > 0 && first.Number > 0 && (first.TotalLength > 0 || first.FaceLength > 0);
+    s.HasSlots = has ? kOn : kOff;
+    setActionEnabled(Item(*this, "mnuItemClearSlots"), has);
+    // Slots clip the teeth, so the teeth are rebuilt with them.
+    RebuildAfterToothChange();
+    TakeBackTail(false);
+}
+
+void frmViewer::SetGeneralInfo() {
+    CurrentSaw = TransferSaw;
+    setActionEnabled(Item(*this, "mnuItemClearGeneral"), isOn(CurrentSaw.HasGeneral));
+    UpdateSawDisplayData();
+    SetSawChanged(true);
+}
+
+void frmViewer::SetPowerInfo() {
+    CurrentSaw = TransferSaw;
+    CurrentSaw.HasPower = CurrentSaw.General.HorsePower > 0 ? kOn : kOff;
+    UpdateSawDisplayData();
+    ScrollGuard = true;
+    SaveViewState();
+    ScrollGuard = false;
+    SetSawChanged(true);
+}
+
+void frmViewer::SetInputInfo() {
+    CurrentSaw = TransferSaw;
+    RebuildAllEntities();
+    TakeBackTail(false);
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// Removing sections
+
+void frmViewer::RemoveGeneralData() {
+    SetSawChanged(true);
+    SawData& s = CurrentSaw;
+    SawGeneralData& g = s.General;
+    s.HasGeneral = kOff;
+    g.TipSize = 0;
+    g.TipType = 0;
+    g.PlateThickness = 0;
+    g.TipKerf = 0;
+    g.FaceBevel = 0;
+    g.FaceAlternating = "";
+    g.TopBevel = 0;
+    g.TopAlternating = "";
+    g.Tension = 0;
+    g.TypeOfSaw = "";
+    g.NumberOfSaws = 0;
+    g.GeneralText = "";
+}
+
+void frmViewer::RemoveToothData() {
+    SetSawChanged(true);
+    SawData& s = CurrentSaw;
+    s.HasTooth = kOff;
+    s.ToothStyle = 0;
+    s.Diameter = 0;
+    s.NumTeeth = 0;
+    s.TipClearance = 0;
+    s.Seat = 0;
+    s.SeatWidth = 0;
+    s.SeatHeight = 0;
+    s.HookAngle = 0;
+    s.ClearanceAngle = 0;
+    s.GulletRadius = 0;
+    s.GulletDepth = 0;
+    s.GulletBackAngle = 0;
+    s.GulletBackRadius = 0;
+    s.GulletBottomAngle = 0;
+    s.TotalGulletArea = 0;
+    s.Bite = 0;
+    s.AreaBelowTipActual = 0;
+    s.MinimumDepth = 0;
+    s.Gullet1stRadius = 0;
+    s.Gullet2ndRadius = 0;
+    s.Gullet3rdRadius = 0;
+    s.GulletWidth = 0;
+    SawGeneralData& g = s.General;
+    g.VariablePitch = 0;
+    g.VariableDepth = 0;
+    g.TeethPerSegment = 0;
+    g.SegmentAngle.fill(0);
+    g.SegmentDepth.fill(0);
+}
+
+void frmViewer::RemoveBoreData() {
+    SetSawChanged(true);
+    SawData& s = CurrentSaw;
+    BoreData& b = s.Bore;
+    s.HasBore = kOff;
+    b.BoreStyle = 0;
+    b.BoreDiameter = 0;
+    b.BoreFile = "";
+    b.SplineNumber = 0;
+    b.MajorDiameter = 0;
+    b.MinorDiameter = 0;
+    b.LobeDiameter = 0;
+    b.NumLobes = 0;
+    b.InvoluteSize = 0;
+    b.InvoluteFilletRadius = 0;
+    b.InvoluteClearance = 0;
+    b.InvoluteFlag = 0;
+    b.RoundedTop = 0;
+    b.InvoluteToothThickness = 0;
+    b.Manufacturer = "";
+    s.General.OtherBoreText = "";
+}
+
+void frmViewer::RemovePinholeData() {
+    SetSawChanged(true);
+    CurrentSaw.HasPinholes = kOff;
+    for (int i = 0; i < kPinholeSetsUsed; ++i) {
+        PinholeSet& p = CurrentSaw.PinholeSet[static_cast<std::size_t>(i)];
+        p.Sets = 0;
+        p.Diameter = 0;
+        p.Number = 0;
+        p.BoltCircle = 0;
+        p.StartAngle = 0;
+    }
+}
+
+void frmViewer::RemoveKeywayData() {
+    SetSawChanged(true);
+    CurrentSaw.HasKeyways = kOff;
+    for (int i = 0; i < 3; ++i) {
+        KeywaySet& k = CurrentSaw.KeywaySet[static_cast<std::size_t>(i)];
+        k.Sets = 0;
+        k.Number = 0;
+        k.Depth = 0;
+        k.Width = 0;
+        k.FilletRadius = 0;
+        k.StartAngle = 0;
+    }
+}
+
+// The refit of a Remove command: the new zoom base and the view fitted, without holding the
+// scroll guard, so each changed scroll value is recorded and drawn as a scroll would be.
+void frmViewer::RefitAfterRemove() {
+    ZoomBase = ComputeZoomBase();
+    FitView();
+}
+
+void frmViewer::mnuItemClearGeneral_Click() {
+    UndoSaw = CurrentSaw;
+    RemoveGeneralData();
+    UpdateSawDisplayData();
+    setActionEnabled(Item(*this, "mnuItemClearGeneral"), false);
+}
+
+void frmViewer::mnuItemClearTeeth_Click() {
+    UndoSaw = CurrentSaw;
+    RemoveToothData();
+    RemoveSlotData();
+    RebuildAfterToothChange();
+    UpdateSawDisplayData();
+    RefitAfterRemove();
+    DrawViewer();
+    setActionEnabled(Item(*this, "mnuItemClearTeeth"), false);
+    setActionEnabled(Item(*this, "mnuItemClearSlots"), false);
+}
+
+void frmViewer::mnuItemClearBore_Click() {
+    UndoSaw = CurrentSaw;
+    RemoveBoreData();
+    RebuildAfterBoreChange();
+    UpdateSawDisplayData();
+    if (!isOn(CurrentSaw.HasTooth))
+        RefitAfterRemove();
+    DrawViewer();
+    setActionEnabled(Item(*this, "mnuItemClearBore"), false);
+}
+
+void frmViewer::mnuItemClearPinholes_Click() {
+    UndoSaw = CurrentSaw;
+    RemovePinholeData();
+    RebuildAfterPinholeChange();
+    UpdateSawDisplayData();
+    if (!isOn(CurrentSaw.HasTooth))
+        RefitAfterRemove();
+    DrawViewer();
+    setActionEnabled(Item(*this, "mnuItemClearPinholes"), false);
+}
+
+void frmViewer::mnuItemClearKeyways_Click() {
+    UndoSaw = CurrentSaw;
+    RemoveKeywayData();
+    RebuildAfterBoreChange();
+    UpdateSawDisplayData();
+    if (!isOn(CurrentSaw.HasTooth))
+        RefitAfterRemove();
+    DrawViewer();
+    setActionEnabled(Item(*this, "mnuItemClearKeyways"), false);
+}
+
+void frmViewer::mnuItemClearSlots_Click() {
+    UndoSaw = CurrentSaw;
+    RemoveSlotData();
+    RebuildAllEntities();
+    UpdateSawDisplayData();
+    DrawViewer();
+    setActionEnabled(Item(*this, "mnuItemClearSlots"), false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Undo and redo
+
+// Swaps the saw with the undo copy and shows it. `refitWithTeeth` tells which restored saws are
+// refitted: Undo refits a saw with teeth, Redo one without.
+void frmViewer::SwapWithUndoSaw(bool refitWithTeeth) {
+    std::swap(CurrentSaw, UndoSaw);
+    RebuildAllEntities();
+    UpdateSawDisplayData();
+    if (isOn(CurrentSaw.HasTooth) == refitWithTeeth) {
+        ZoomBase = ComputeZoomBase();
+        FitView();
+    }
+    DrawViewer();
+    UpdateRemoveMenus();
+}
+
+void frmViewer::mnuItemUndo_Click() {
+    // The toolbar button runs this even while the menu item is disabled.
+    if (!UndoAvailable)
+        return;
+    SwapWithUndoSaw(true);
+    SetUndoRedoEnabled(false, true);
+}
+
+void frmViewer::mnuItemRedo_Click() {
+    if (!RedoAvailable)
+        return;
+    SwapWithUndoSaw(false);
+    SetUndoRedoEnabled(true, false);
+}
+
+} // namespace vantrel

@@ -1,0 +1,312 @@
+// The main window's saw editing: what each editor hands back, the Remove commands, undo and redo.
+#include "ViewerFixture.h"
+#include "ViewerSaws.h"
+
+#include "document/Handover.h"
+
+#include <QAction>
+#include <QtTest>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace {
+
+bool Enabled(frmViewer& w, const char* name) { return w.action(QString::fromLatin1(name))->isEnabled(); }
+
+// The window with the whole saw entered, as the tabbed dialog would hand it over.
+void EnterWholeSaw(frmViewer& w) {
+    TransferInputToViewer(WholeSaw());
+    w.UpdateAllRemoveMenus();
+}
+
+} // namespace
+
+class FrmViewerEditTest : public QObject {
+    Q_OBJECT
+private slots:
+    void inputInfoRebuildsEveryListAndMarksTheSawChanged() {
+        ViewerFixture f;
+        EnterWholeSaw(f.w());
+        QVERIFY(EntityCount(f.w().PinholeEntities) > 0);
+        QVERIFY(EntityCount(f.w().BoreEntities) > 0);
+        QCOMPARE(EntityCount(f.w().DisplayEntities),
+                 EntityCount(f.w().ToothEntities) + EntityCount(f.w().PinholeEntities) +
+                     EntityCount(f.w().BoreEntities) + EntityCount(f.w().SlotEntities));
+        QVERIFY(f.w().sawChanged());
+        QVERIFY(Enabled(f.w(), "mnuItemUndo"));
+        QVERIFY(!Enabled(f.w(), "mnuItemRedo"));
+    }
+
+    void eachMemberTakesTheSawAndRebuildsItsList_data() {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<QString>("removeItem");
+        // 0 tooth, 1 variable, 2 bore, 3 pinholes, 4 keyways, 5 slots
+        QTest::newRow("tooth") << 0 << "mnuItemClearTeeth";
+        QTest::newRow("variable") << 1 << "";
+        QTest::newRow("bore") << 2 << "mnuItemClearBore";
+        QTest::newRow("pinholes") << 3 << "mnuItemClearPinholes";
+        QTest::newRow("keyways") << 4 << "mnuItemClearKeyways";
+        QTest::newRow("slots") << 5 << "mnuItemClearSlots";
+    }
+    void eachMemberTakesTheSawAndRebuildsItsList() {
+        QFETCH(int, member);
+        QFETCH(QString, removeItem);
+        ViewerFixture f;
+        f.w().SetSawChanged(false);
+        const SawData saw = WholeSaw();
+        switch (member) {
+        case 0: QVERIFY(TransferToothToViewer(saw)); break;
+        case 1: TransferVariableBack(saw, kVariableTagViewer); break;
+        case 2: TransferBoreToViewer(saw); break;
+        case 3: TransferPinholeToViewer(saw); break;
+        case 4: TransferKeywayToViewer(saw); break;
+        case 5: TransferSlotToViewer(saw); break;
+        }
+        // The window's lists hold what the joined sections hold.
+        const SawData& s = f.w().CurrentSaw;
+        int joined = 0;
+        if (isOn(s.HasTooth))
+            joined += EntityCount(f.w().ToothEntities);
+        if (isOn(s.HasPinholes))
+            joined += EntityCount(f.w().PinholeEntities);
+        if (isOn(s.HasBore) || isOn(s.HasKeyways))
+            joined += EntityCount(f.w().BoreEntities);
+        if (isOn(s.HasSlots))
+            joined += EntityCount(f.w().SlotEntities);
+        QCOMPARE(EntityCount(f.w().DisplayEntities), joined);
+        if (member == 2 || member == 4)
+            QVERIFY(EntityCount(f.w().BoreEntities) > 0);
+        if (member == 3)
+            QVERIFY(EntityCount(f.w().PinholeEntities) > 0);
+        // The whole record is taken, not only the section.
+        QCOMPARE(f.w().CurrentSaw.General.TypeOfSaw, saw.General.TypeOfSaw);
+        QVERIFY(f.w().sawChanged());
+        QVERIFY(Enabled(f.w(), "mnuItemUndo"));
+        if (!removeItem.isEmpty())
+            QVERIFY(f.w().action(removeItem)->isEnabled());
+    }
+
+    void aToothThatCannotBeDrawnIsRefused_data() {
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<int>("teeth");
+        QTest::addColumn<double>("gullet");
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("second");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no diameter") << 0.0 << 2 << 0.3 << 0.0 << 0.0 << "Diameter must be greater than zero";
+        QTest::newRow("three teeth") << 10.0 << 3 << 0.3 << 0.0 << 0.0 << "Number of teeth must be at least four";
+        QTest::newRow("one of two radii") << 10.0 << 4 << 0.0 << 0.1 << 0.0 << "Gullet radius must be greater than zero";
+        QTest::newRow("two radii pass") << 10.0 << 4 << 0.0 << 0.1 << 0.2 << "";
+    }
+    void aToothThatCannotBeDrawnIsRefused() {
+        QFETCH(double, diameter);
+        QFETCH(int, teeth);
+        QFETCH(double, gullet);
+        QFETCH(double, first);
+        QFETCH(double, second);
+        QFETCH(QString, message);
+        ViewerFixture f;
+        SawData saw = WholeSaw();
+        saw.Diameter = diameter;
+        saw.NumTeeth = static_cast<std::int16_t>(teeth);
+        saw.GulletRadius = gullet;
+        saw.Gullet1stRadius = first;
+        saw.Gullet2ndRadius = second;
+        const bool taken = TransferToothToViewer(saw);
+        QCOMPARE(taken, message.isEmpty());
+        if (message.isEmpty()) {
+            QCOMPARE(f.w().CurrentSaw.NumTeeth, std::int16_t(4));
+            return;
+        }
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        QCOMPARE(f.fakes.messages.lastText(), message);
+        QCOMPARE(f.fakes.messages.shown[0].title, QStringLiteral("Vantrel"));
+        QVERIFY(f.w().CurrentSaw == SawData{});
+        QVERIFY(!f.w().sawChanged());
+    }
+
+    void pinholeSetCountStopsAtTheIncompleteSets_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("complete");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("has");
+        QTest::newRow("set 1 incomplete") << 3 << "101" << 1 << true;
+        QTest::newRow("sets 1 and 2 incomplete") << 3 << "100" << 2 << true;
+        QTest::newRow("set 0 incomplete") << 2 << "01" << 0 << false;
+        QTest::newRow("all complete") << 2 << "11" << 2 << true;
+    }
+    void pinholeSetCountStopsAtTheIncompleteSets() {
+        QFETCH(int, count);
+        QFETCH(QString, complete);
+        QFETCH(int, expected);
+        QFETCH(bool, has);
+        ViewerFixture f;
+        SawData saw;
+        for (int i = 0; i < complete.size(); ++i) {
+            PinholeSet& p = saw.PinholeSet[static_cast<std::size_t>(i)];
+            p.Number = 4;
+            p.BoltCircle = 4 + i;
+            p.Diameter = complete[i] == QLatin1Char('1') ? 0.5 : 0;
+        }
+        saw.PinholeSet[0].Sets = static_cast<std::int16_t>(count);
+        TransferPinholeToViewer(saw);
+        QCOMPARE(int(f.w().CurrentSaw.PinholeSet[0].Sets), expected);
+        QCOMPARE(isOn(f.w().CurrentSaw.HasPinholes), has);
+        QCOMPARE(Enabled(f.w(), "mnuItemClearPinholes"), has);
+    }
+
+    void keywaysBoreAndSlotFlags() {
+        ViewerFixture f;
+        // Keyway set 0 without a number: no keyways, the stored count kept.
+        SawData saw = WholeSaw();
+        saw.KeywaySet[0].Number = 0;
+        saw.KeywaySet[0].Sets = 3;
+        TransferKeywayToViewer(saw);
+        QVERIFY(!isOn(f.w().CurrentSaw.HasKeyways));
+        QCOMPARE(int(f.w().CurrentSaw.KeywaySet[0].Sets), 3);
+        // Two complete sets count two.
+        saw = WholeSaw();
+        saw.KeywaySet[1] = saw.KeywaySet[0];
+        TransferKeywayToViewer(saw);
+        QCOMPARE(int(f.w().CurrentSaw.KeywaySet[0].Sets), 2);
+
+        // A round bore with keyways turned into a lobe spline drops the keyways.
+        TransferInputToViewer(WholeSaw());
+        saw = WholeSaw();
+        saw.Bore.BoreStyle = LobeSpline;
+        saw.Bore.MajorDiameter = 2;
+        saw.Bore.MinorDiameter = 1.8;
+        saw.Bore.LobeDiameter = 0.3;
+        saw.Bore.NumLobes = 3;
+        TransferBoreToViewer(saw);
+        QVERIFY(!isOn(f.w().CurrentSaw.HasKeyways));
+        QCOMPARE(int(f.w().CurrentSaw.KeywaySet[0].Number), 0);
+        QVERIFY(!Enabled(f.w(), "mnuItemClearKeyways"));
+        QVERIFY(isOn(f.w().CurrentSaw.HasBore));
+
+        // Other Bore with no description is still a bore.
+        saw = SawData{};
+        saw.Bore.BoreStyle = OtherBore;
+        TransferBoreToViewer(saw);
+        QVERIFY(isOn(f.w().CurrentSaw.HasBore));
+
+        // Slots by face length alone; none without either length.
+        saw = WholeSaw();
+        saw.SlotSet[0].TotalLength = 0;
+        saw.SlotSet[0].FaceLength = 0.5;
+        TransferSlotToViewer(saw);
+        QVERIFY(isOn(f.w().CurrentSaw.HasSlots));
+        saw.SlotSet[0].FaceLength = 0;
+        TransferSlotToViewer(saw);
+        QVERIFY(!isOn(f.w().CurrentSaw.HasSlots));
+        QVERIFY(!Enabled(f.w(), "mnuItemClearSlots"));
+    }
+
+    void generalAndPowerChangeNeitherDrawingNorView() {
+        ViewerFixture f;
+        EnterWholeSaw(f.w());
+        f.w().SetSawChanged(false);
+        const ViewState view = f.w().CurrentView;
+        const int drawn = EntityCount(f.w().DisplayEntities);
+        SawData saw = f.w().CurrentSaw;
+        saw.General.HorsePower = 12.5;
+        TransferPowerToViewer(saw);
+        QVERIFY(isOn(f.w().CurrentSaw.HasPower));
+        saw.General.HorsePower = 0;
+        saw.HasGeneral = kOff;
+        TransferGeneralToViewer(saw);
+        QVERIFY(!Enabled(f.w(), "mnuItemClearGeneral"));
+        QCOMPARE(f.w().CurrentView.HScroll, view.HScroll);
+        QCOMPARE(f.w().CurrentView.Scale, view.Scale);
+        QCOMPARE(EntityCount(f.w().DisplayEntities), drawn);
+        QVERIFY(f.w().sawChanged());
+    }
+
+    void removeThenUndoThenRedoForEachSection_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("disabled");
+        QTest::newRow("general") << "mnuItemClearGeneral" << QStringList{"mnuItemClearGeneral"};
+        QTest::newRow("teeth") << "mnuItemClearTeeth" << QStringList{"mnuItemClearTeeth", "mnuItemClearSlots"};
+        QTest::newRow("bore") << "mnuItemClearBore" << QStringList{"mnuItemClearBore"};
+        QTest::newRow("pinholes") << "mnuItemClearPinholes" << QStringList{"mnuItemClearPinholes"};
+        QTest::newRow("keyways") << "mnuItemClearKeyways" << QStringList{"mnuItemClearKeyways"};
+        QTest::newRow("slots") << "mnuItemClearSlots" << QStringList{"mnuItemClearSlots"};
+    }
+    void removeThenUndoThenRedoForEachSection() {
+        QFETCH(QString, command);
+        QFETCH(QStringList, disabled);
+        ViewerFixture f;
+        EnterWholeSaw(f.w());
+        const SawData whole = f.w().CurrentSaw;
+        const int drawnWhole = EntityCount(f.w().DisplayEntities);
+        QAction* item = f.w().action(command);
+        QVERIFY(item->isEnabled());
+        item->trigger();
+        const SawData removed = f.w().CurrentSaw;
+        QVERIFY(!(removed == whole));
+        for (const QString& name : disabled)
+            QVERIFY2(!f.w().action(name)->isEnabled(), qPrintable(name));
+        QVERIFY(Enabled(f.w(), "mnuItemUndo"));
+        QVERIFY(!Enabled(f.w(), "mnuItemRedo"));
+        // The bore and the pinholes always draw something, so removing them shrinks the drawing.
+        if (command == QLatin1String("mnuItemClearBore") || command == QLatin1String("mnuItemClearPinholes"))
+            QVERIFY(EntityCount(f.w().DisplayEntities) < drawnWhole);
+
+        f.w().action(QStringLiteral("mnuItemUndo"))->trigger();
+        QVERIFY(f.w().CurrentSaw == whole);
+        QCOMPARE(EntityCount(f.w().DisplayEntities), drawnWhole);
+        QVERIFY(!Enabled(f.w(), "mnuItemUndo"));
+        QVERIFY(Enabled(f.w(), "mnuItemRedo"));
+
+        f.w().action(QStringLiteral("mnuItemRedo"))->trigger();
+        QVERIFY(f.w().CurrentSaw == removed);
+        QVERIFY(Enabled(f.w(), "mnuItemUndo"));
+        QVERIFY(!Enabled(f.w(), "mnuItemRedo"));
+    }
+
+    void removeClearsOnlyItsOwnSets() {
+        ViewerFixture f;
+        SawData saw = WholeSaw();
+        saw.PinholeSet[4].Number = 9;
+        saw.KeywaySet[3].Number = 9;
+        saw.SlotSet[2].Number = 9;
+        saw.General.HorsePower = 3;
+        saw.HasPower = kOn;
+        TransferInputToViewer(saw);
+        f.w().UpdateAllRemoveMenus();
+        for (const char* name : {"mnuItemClearPinholes", "mnuItemClearKeyways", "mnuItemClearSlots", "mnuItemClearGeneral"})
+            f.w().action(QString::fromLatin1(name))->trigger();
+        const SawData& s = f.w().CurrentSaw;
+        QCOMPARE(int(s.PinholeSet[4].Number), 9);
+        QCOMPARE(int(s.KeywaySet[3].Number), 9);
+        QCOMPARE(int(s.SlotSet[2].Number), 9);
+        QCOMPARE(s.General.HorsePower, 3.0);
+        QVERIFY(isOn(s.HasPower));
+        // Removing the bore leaves the keyways; the drawing then shows no centre hole.
+        TransferInputToViewer(WholeSaw());
+        f.w().UpdateAllRemoveMenus();
+        f.w().action(QStringLiteral("mnuItemClearBore"))->trigger();
+        QVERIFY(isOn(f.w().CurrentSaw.HasKeyways));
+        QVERIFY(f.w().action(QStringLiteral("mnuItemClearKeyways"))->isEnabled());
+    }
+
+    void theUndoButtonDoesNothingWithNothingToUndo() {
+        ViewerFixture f;
+        EnterWholeSaw(f.w());
+        f.w().SetSawChanged(false);
+        UndoSaw = SawData{};
+        f.w().tlbViewer_ButtonClick(QStringLiteral("tlbUndo"));
+        QVERIFY(isOn(f.w().CurrentSaw.HasTooth));
+        f.w().tlbViewer_ButtonClick(QStringLiteral("tlbRedo"));
+        QVERIFY(isOn(f.w().CurrentSaw.HasTooth));
+        // With something to undo the button runs the command.
+        f.w().action(QStringLiteral("mnuItemClearTeeth"))->trigger();
+        f.w().tlbViewer_ButtonClick(QStringLiteral("tlbUndo"));
+        QVERIFY(isOn(f.w().CurrentSaw.HasTooth));
+        QVERIFY(Enabled(f.w(), "mnuItemRedo"));
+    }
+};
+
+QTEST_MAIN(FrmViewerEditTest)
+#include "frmViewerEdit_qtest.moc"

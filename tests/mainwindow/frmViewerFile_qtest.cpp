@@ -1,0 +1,351 @@
+// The main window's file commands: save, save as and reopen, the recent-file list, every way a
+// command could lose the user's work, DXF export, Options and the help commands.
+#include "ViewerFixture.h"
+#include "ViewerSaws.h"
+
+#include "document/Handover.h"
+#include "document/SawExport.h"
+#include "document/SawFile.h"
+#include "mainwindow/frmCfg.h"
+#include "mainwindow/frmHelp.h"
+#include "mainwindow/SawFilePaths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace {
+
+// The whole saw in the window, marked changed, as if the user had just entered it.
+void EnterWholeSaw(frmViewer& w) {
+    TransferInputToViewer(WholeSaw());
+    w.UpdateAllRemoveMenus();
+}
+
+QString Path(ViewerFixture& f, const QString& name) { return f.folder.path() + QLatin1Char('/') + name; }
+
+// Saves the window's saw under `name` through Save Saw As.
+void SaveAs(ViewerFixture& f, const QString& name) {
+    f.fakes.files.answers.push_back(Path(f, name));
+    QVERIFY(f.w().SaveSawAs());
+}
+
+QStringList RecentCaptions(frmViewer& w) {
+    QStringList out;
+    for (QAction* a : w.mnuRecentFiles)
+        out << a->text();
+    return out;
+}
+
+// A saw file on disk holding a different saw from the whole one.
+void WriteOtherSaw(const QString& path) {
+    SawData other;
+    other.HasBore = kOn;
+    other.Bore.BoreStyle = RoundBore;
+    other.Bore.BoreDiameter = 3;
+    QVERIFY(SaveSawFile(other, path));
+}
+
+} // namespace
+
+class FrmViewerFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void saveAsAndReopenGiveTheSameSaw() {
+        ViewerFixture f;
+        EnterWholeSaw(f.w());
+        SaveAs(f, QStringLiteral("blade"));
+        QVERIFY(QFile::exists(Path(f, QStringLiteral("blade.saw"))));
+        QCOMPARE(f.w().windowTitle(), QStringLiteral("blade.saw - Vantrel Viewer"));
+        QVERIFY(!f.w().sawChanged());
+        QVERIFY(!f.w().action(QStringLiteral("mnuItemUndo"))->isEnabled());
+        const SawData saved = f.w().CurrentSaw;
+
+        f.w().mnuItemNew_Click();
+        QVERIFY(f.w().CurrentSaw == SawData{});
+        f.fakes.files.answers.push_back(Path(f, QStringLiteral("blade.saw")));
+        f.w().mnuItemOpen_Click();
+        QVERIFY(f.w().CurrentSaw == saved);
+        QCOMPARE(Settings().CurrentSawFile, QStringLiteral("blade.saw"));
+        QCOMPARE(Settings().CurrentSawDir, f.folder.path() + QLatin1Char('/'));
+        QVERIFY(EntityCount(f.w().DisplayEntities) > 0);
+        QVERIFY(!f.w().sawChanged());
+        QVERIFY(f.w().action(QStringLiteral("mnuItemClearGeneral"))->isEnabled());
+        QVERIFY(f.fakes.messages.shown.empty());
+    }
+
+    void saveUnderTheCurrentNameAsksBeforeReplacing() {
+        ViewerFixture f;
+        EnterWholeSaw(f.w());
+        SaveAs(f, QStringLiteral("blade.saw"));
+        const QStringList listed = RecentCaptions(f.w());
+        TransferGeneralToViewer(SawData{});
+        QVERIFY(f.w().sawChanged());
+        f.fakes.messages.answers.push_back(MsgAnswer::No);
+        f.w().mnuItemSave_Click();
+        QCOMPARE(f.fakes.messages.shown.back().title, QStringLiteral("Save"));
+        QVERIFY(f.fakes.messages.lastText().endsWith(
+            QStringLiteral("blade.saw\nThis file already exists.\nDo you want to replace it?")));
+        QVERIFY(f.w().sawChanged());
+        f.fakes.messages.answers.push_back(MsgAnswer::Yes);
+        f.w().mnuItemSave_Click();
+        QVERIFY(!f.w().sawChanged());
+        SawData back;
+        EntityList list;
+        QCOMPARE(OpenSawFile(back, Path(f, QStringLiteral("blade.saw")), list), SawFileOutcome::Opened);
+        QVERIFY(back == f.w().CurrentSaw);
+        // Saving under the name it has does not touch the list.
+        QCOMPARE(RecentCaptions(f.w()), listed);
+    }
+
+    void recentListPersistsThroughTheSettings() {
+        ViewerFixture f;
+        EnterWholeSaw(f.w());
+        for (const char* name : {"a.saw", "b.saw", "c.saw", "d.saw", "e.saw", "f.saw"})
+            SaveAs(f, QString::fromLatin1(name));
+        SaveAs(f, QStringLiteral("c.saw"));
+        const QString dir = f.folder.path() + QLatin1Char('/');
+        const QStringList expected = {dir + "c.saw", dir + "f.saw", dir + "e.saw", dir + "d.saw", dir + "b.saw"};
+        QCOMPARE(RecentCaptions(f.w()), expected);
+        QCOMPARE(f.fakes.settings.values.value(QStringLiteral("RecentNumFiles")), QStringLiteral("5"));
+        QCOMPARE(f.fakes.settings.values.value(QStringLiteral("RecentFile1")), QStringLiteral("c.saw"));
+        QCOMPARE(f.fakes.settings.values.value(QStringLiteral("RecentDriveDir1")), dir);
+
+        // A window started later lists the same files, and they open.
+        Settings() = AppSettings{};
+        frmViewer second;
+        QCOMPARE(RecentCaptions(second), expected);
+        QVERIFY(second.mnuRecentFiles[3]->isEnabled());
+        second.mnuRecentFiles[3]->trigger(); // d.saw
+        QCOMPARE(Settings().CurrentSawFile, QStringLiteral("d.saw"));
+        QCOMPARE(RecentCaptions(second).first(), dir + "d.saw");
+        QVERIFY(second.CurrentSaw == f.w().CurrentSaw);
+        second.close();
+    }
+
+    // Every command that replaces the saw keeps it when the user asked to save and the save did
+    // not happen.
+    void aSaveAskedForButNotDoneKeepsTheSaw_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("failWrite");
+        QTest::newRow("blank saw, save cancelled") << 0 << false;
+        QTest::newRow("open, save cancelled") << 1 << false;
+        QTest::newRow("recent file, save cancelled") << 2 << false;
+        QTest::newRow("exit, save cancelled") << 3 << false;
+        QTest::newRow("blank saw, save failed") << 0 << true;
+        QTest::newRow("open, save failed") << 1 << true;
+    }
+    void aSaveAskedForButNotDoneKeepsTheSaw() {
+        QFETCH(int, command);
+        QFETCH(bool, failWrite);
+        ViewerFixture f;
+        // The saw-file writer marks the record it writes, even when the write fails; that
+        // mark is no part of the design.
+        auto same = [](SawData a, SawData b) {
+            a.General.SaveMarker = b.General.SaveMarker = 0;
+            return a == b;
+        };
+        WriteOtherSaw(Path(f, QStringLiteral("other.saw")));
+        AddRecentFile(Settings(), QStringLiteral("other.saw"), f.folder.path() + QLatin1Char('/'));
+        f.w().RebuildRecentMenu();
+        EnterWholeSaw(f.w());
+        const SawData mine = f.w().CurrentSaw;
+        f.fakes.messages.answers.push_back(MsgAnswer::Yes); // save the changes
+        if (command == 1)
+            f.fakes.files.answers.push_back(Path(f, QStringLiteral("other.saw"))); // the file to open
+        if (failWrite)
+            f.fakes.files.answers.push_back(Path(f, QStringLiteral("no/such/folder/mine.saw")));
+        else
+            f.fakes.files.answers.push_back(std::nullopt); // the save dialog cancelled
+        switch (command) {
+        case 0: f.w().mnuItemNew_Click(); break;
+        case 1: f.w().mnuItemOpen_Click(); break;
+        case 2: f.w().mnuRecentFiles[0]->trigger(); break;
+        case 3: f.w().mnuItemExit_Click(); break;
+        }
+        QCOMPARE(f.fakes.messages.shown.front().title, QStringLiteral("Save File."));
+        QVERIFY(same(f.w().CurrentSaw, mine));
+        QVERIFY(f.w().sawChanged());
+        QCOMPARE(Settings().CurrentSawFile, QStringLiteral("untitled.saw"));
+        QVERIFY(f.w().isVisible());
+    }
+
+    void theFileAlreadyOpen() {
+        ViewerFixture f;
+        EnterWholeSaw(f.w());
+        SaveAs(f, QStringLiteral("blade.saw"));
+        const SawData onDisk = f.w().CurrentSaw;
+        const QString path = Path(f, QStringLiteral("blade.saw"));
+
+        // Unchanged: opening it again does nothing.
+        f.fakes.files.answers.push_back(path);
+        f.w().mnuItemOpen_Click();
+        QVERIFY(f.fakes.messages.shown.empty());
+
+        // Changed, Yes, and No to the replace question: the file is not read over the edits.
+        TransferGeneralToViewer(SawData{});
+        const SawData edited = f.w().CurrentSaw;
+        f.fakes.files.answers.push_back(path);
+        f.fakes.messages.answers = {MsgAnswer::Yes, MsgAnswer::No};
+        f.w().mnuItemOpen_Click();
+        QCOMPARE(f.fakes.messages.shown.at(0).title, QStringLiteral("File open!"));
+        QCOMPARE(f.fakes.messages.shown.at(0).text, QStringLiteral("     File already open!  Save file before opening?"));
+        QCOMPARE(f.fakes.messages.shown.at(1).title, QStringLiteral("Save"));
+        QVERIFY(f.w().CurrentSaw == edited);
+        QVERIFY(f.w().sawChanged());
+
+        // Changed and No: the file is read back, the edits given up as the user chose.
+        f.fakes.files.answers.push_back(path);
+        f.fakes.messages.answers = {MsgAnswer::No};
+        f.w().mnuItemOpen_Click();
+        QVERIFY(f.w().CurrentSaw == onDisk);
+        QVERIFY(!f.w().sawChanged());
+    }
+
+    void aFailedOpenKeepsTheSawAndStaysOffTheList() {
+        ViewerFixture f;
+        EnterWholeSaw(f.w());
+        SaveAs(f, QStringLiteral("blade.saw"));
+        TransferGeneralToViewer(SawData{});
+        const SawData mine = f.w().CurrentSaw;
+        const QStringList listed = RecentCaptions(f.w());
+        QFile bad(Path(f, QStringLiteral("bad.saw")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("this is not a saw file at all, not even close to one.....");
+        bad.close();
+        f.fakes.messages.answers = {MsgAnswer::No}; // do not save before opening
+        f.fakes.files.answers.push_back(bad.fileName());
+        f.w().mnuItemOpen_Click();
+        QVERIFY(f.fakes.messages.shown.size() >= 2); // the question, then the reader's message
+        QVERIFY(f.w().CurrentSaw == mine);
+        QCOMPARE(Settings().CurrentSawFile, QStringLiteral("blade.saw"));
+        QCOMPARE(f.w().windowTitle(), QStringLiteral("blade.saw - Vantrel Viewer"));
+        QCOMPARE(RecentCaptions(f.w()), listed);
+        QVERIFY(EntityCount(f.w().DisplayEntities) > 0);
+    }
+
+    void aRecentFileThatIsGoneIsReported() {
+        ViewerFixture f;
+        EnterWholeSaw(f.w());
+        SaveAs(f, QStringLiteral("gone.saw"));
+        SaveAs(f, QStringLiteral("kept.saw"));
+        QVERIFY(QFile::remove(Path(f, QStringLiteral("gone.saw"))));
+        f.w().mnuRecentFiles[1]->trigger();
+        QCOMPARE(f.fakes.messages.shown.back().title, QStringLiteral("File Not Found!"));
+        QCOMPARE(f.fakes.messages.lastText(),
+                 QStringLiteral("File ") + Path(f, QStringLiteral("gone.saw")) + QStringLiteral(" not found!"));
+        QCOMPARE(Settings().CurrentSawFile, QStringLiteral("kept.saw"));
+    }
+
+    void saveAsAddsTheEndingAndAsksBeforeReplacingUnderIt() {
+        ViewerFixture f;
+        EnterWholeSaw(f.w());
+        WriteOtherSaw(Path(f, QStringLiteral("blade.saw")));
+        f.fakes.files.answers.push_back(Path(f, QStringLiteral("blade")));
+        f.fakes.messages.answers = {MsgAnswer::No};
+        QVERIFY(!f.w().SaveSawAs());
+        QCOMPARE(f.fakes.messages.shown.back().title, QStringLiteral("Save"));
+        QCOMPARE(Settings().CurrentSawFile, QStringLiteral("untitled.saw"));
+        QVERIFY(f.w().sawChanged());
+    }
+
+    void exportWritesADrawingThatEzdxfReads() {
+        ViewerFixture f;
+        SawData saw = WholeSaw();
+        saw.HasTooth = saw.HasSlots = kOff;
+        TransferInputToViewer(saw);
+        SaveAs(f, QStringLiteral("blade.saw"));
+        f.fakes.files.answers.push_back(Path(f, QStringLiteral("blade")));
+        f.w().mnuItemExport_Click();
+        const FileChoice& asked = f.fakes.files.asked.back();
+        QCOMPARE(asked.fileName, QStringLiteral("blade.dxf"));
+        QCOMPARE(asked.folder, Settings().CurrentDxfDir);
+        const QString dxf = Path(f, QStringLiteral("blade.dxf"));
+        QVERIFY(QFile::exists(dxf));
+        QVERIFY(f.fakes.messages.shown.empty());
+        if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
+            QSKIP("no Debian python for the DXF check");
+        QProcess py;
+        py.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, ezdxf\n"
+                                 "doc = ezdxf.readfile(sys.argv[1])\n"
+                                 "a = doc.audit()\n"
+                                 "n = len(doc.modelspace())\n"
+                                 "print(n)\n"
+                                 "sys.exit(1 if a.has_errors or n == 0 else 0)\n"),
+                  dxf});
+        QVERIFY(py.waitForFinished(60000));
+        QVERIFY2(py.exitCode() == 0, py.readAllStandardError().constData());
+        SawData copy = f.w().CurrentSaw;
+        EntityList exported;
+        QVERIFY(GenerateSawForExport(copy, exported));
+        int drawn = 0; // the list may hold blank elements, which write nothing
+        ForEachEntity(exported, [&](const DrawEntity& e) { drawn += KindOf(e) != EntityKind::None; });
+        QVERIFY(drawn > 0);
+        QCOMPARE(QString::fromLatin1(py.readAllStandardOutput()).trimmed().toInt(), drawn);
+    }
+
+    void optionsApplyRedrawsAndClosingSavesTheSettings() {
+        ViewerFixture f;
+        f.fakes.settings.values.clear();
+        QTimer::singleShot(0, [] {
+            auto* dlg = qobject_cast<frmCfg*>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            dlg->ChooseColour = [](const QColor&) -> std::optional<QColor> { return QColor(0, 0, 128); };
+            QTest::mouseClick(dlg->lblBackColor, Qt::LeftButton);
+            dlg->cmdApply_Click();
+            dlg->optLastFile->click(); // not applied
+            dlg->cmdCancel_Click();
+        });
+        f.w().action(QStringLiteral("mnuItemOptions"))->trigger();
+        QCOMPARE(Settings().BackGroundColor, RGBColour(0, 0, 128));
+        QCOMPARE(f.w().picViewer->grab().toImage().pixelColor(3, 3), QColor(0, 0, 128));
+        QVERIFY(!Settings().StartLastFile);
+        // Saved when the dialog closed, whichever button closed it.
+        QCOMPARE(f.fakes.settings.values.value(QStringLiteral("BackGroundColor")), QString::number(RGBColour(0, 0, 128)));
+        QCOMPARE(f.fakes.settings.values.value(QStringLiteral("StartLastFile")), QStringLiteral("False"));
+    }
+
+    void helpCommands() {
+        ViewerFixture f;
+        f.w().action(QStringLiteral("mnuItemContents"))->trigger();
+        QVERIFY(frmHelp::Instance()->CurrentPage().toString().endsWith(QStringLiteral("index.html")));
+        f.w().action(QStringLiteral("mnuItemTech"))->trigger();
+        QVERIFY(frmHelp::Instance()->CurrentPage().toString().endsWith(QStringLiteral("support.html")));
+        frmHelp::Instance()->close();
+
+        f.w().action(QStringLiteral("mnuItemOnlineHelp"))->trigger();
+        QCOMPARE(f.fakes.desktop.urls.size(), std::size_t(1));
+        QCOMPARE(f.fakes.desktop.urls[0].path(), QStringLiteral("/help.php"));
+        QVERIFY(f.fakes.messages.shown.empty());
+        f.fakes.desktop.succeed = false;
+        f.w().action(QStringLiteral("mnuItemOnlineHelp"))->trigger();
+        QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("There was an error when trying to open a default browser"));
+        QCOMPARE(f.fakes.messages.shown.back().icon, MsgIcon::Critical);
+    }
+
+    void feedsAndSpeedsStartsTheProgramWithoutAShell() {
+        ViewerFixture f([](MemorySettingsStore& s) {
+            s.exists = true;
+            s.values.insert(QStringLiteral("FeedSpeedLocation"), QStringLiteral("/opt/feeds/feed calc; rm -rf x"));
+        });
+        QAction* item = f.w().action(QStringLiteral("mnuItemFeedsSpeeds"));
+        QVERIFY(item->isVisible());
+        item->trigger();
+        QCOMPARE(f.fakes.desktop.programs.size(), std::size_t(1));
+        QCOMPARE(f.fakes.desktop.programs[0], QStringLiteral("/opt/feeds/feed calc; rm -rf x"));
+    }
+};
+
+QTEST_MAIN(FrmViewerFileTest)
+#include "frmViewerFile_qtest.moc"
