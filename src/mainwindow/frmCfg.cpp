@@ -391,7 +391,8 @@ void frmCfg::BuildControls() {
 
 void frmCfg::Form_Load() {
     const AppSettings& s = Settings();
-    setFixedSize(sizeHint().expandedTo(QSize(520, 420)));
+    // Wide enough for all eight tabs side by side.
+    setFixedSize(sizeHint().expandedTo(QSize(680, 440)));
     if (QScreen* screen = QApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
