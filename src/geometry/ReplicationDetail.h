@@ -18,25 +18,6 @@ bool LoopsSetting();
 bool LoopsActiveNow();
 void SetLoopsActive(bool on);
 
-// RoundDecimals(x, n) with the power of ten read from a table instead of computed: the same
-// steps on the same doubles (10^n is exact for n up to 22), so the same results. A blade turns
-// every coordinate of every tooth, and the power alone took a fifth of the time.
-inline double RoundTo(double x, int n) {
-    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (n < 0 || n > 22 || !std::isfinite(x))
-        return RoundDecimals(x, n);
-    const double p = kPowersOfTen[n];
-    double t = 0.05 / p;
-    t = t + x;
-    t = t * p;
-    if (!std::isfinite(t))
-        return 0.0;
-    t = std::trunc(t);
-    return t / p;
-}
-
 // To turn a point is to rotate it about the blade centre and round both coordinates.
 void turnPoint(double& x, double& y, double angle, int places);
 

@@ -241,9 +241,9 @@ void GenerateToothWindow(SawData& saw, EntityList& list) {
 
 double ArcLengthAtDiameter(double diameter, double angle) {
     const int places = DecimalPlacesSetting();
-    const double a = RoundTo(diameter * kPi, places);
-    const double b = RoundTo(angle / 360, places);
-    return RoundTo(a * b, places);
+    const double a = RoundDecimals(diameter * kPi, places);
+    const double b = RoundDecimals(angle / 360, places);
+    return RoundDecimals(a * b, places);
 }
 
 } // namespace vantrel

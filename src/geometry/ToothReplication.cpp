@@ -30,8 +30,8 @@ void turnPoint(double& x, double& y, double angle, int places) {
     PlanePoint p{x, y};
     PlanePoint out = p;
     RotatePoint(p, out, angle);
-    x = RoundTo(out.X, places);
-    y = RoundTo(out.Y, places);
+    x = RoundDecimals(out.X, places);
+    y = RoundDecimals(out.Y, places);
 }
 
 PolarForm polarOf(double x, double y) {
@@ -47,8 +47,8 @@ void turnPolar(const PolarForm& f, double& x, double& y, double angle, int place
     NormalizeAngle(t);
     PlanePoint out{x, y};
     PolarPoint(PlanePoint{}, out, f.distance, t);
-    x = RoundTo(out.X, places);
-    y = RoundTo(out.Y, places);
+    x = RoundDecimals(out.X, places);
+    y = RoundDecimals(out.Y, places);
 }
 
 namespace {
@@ -64,9 +64,9 @@ void turnLine(const PreparedLine& p, ToothLine& dest, double angle, int places) 
 
 void turnArc(const ToothArc& source, const PolarForm& centre, ToothArc& dest, double angle, int places) {
     turnPolar(centre, dest.CenterX, dest.CenterY, angle, places);
-    dest.StartAngle = RoundTo(source.StartAngle + angle, places);
-    dest.EndAngle = RoundTo(source.EndAngle + angle, places);
-    dest.Radius = RoundTo(source.Radius, places);
+    dest.StartAngle = RoundDecimals(source.StartAngle + angle, places);
+    dest.EndAngle = RoundDecimals(source.EndAngle + angle, places);
+    dest.Radius = RoundDecimals(source.Radius, places);
 }
 
 PolarForm centreOf(const ToothArc& a) {
@@ -111,7 +111,7 @@ void TurnPrepared(const PreparedTooth& p, ToothGeometry& dest, double angle, con
     turnArc(s.RoundClear, p.roundClear, dest.RoundClear, angle, places);
     if (variable) {
         // The round clearance starts at the neighbour's tip, which keeps the even pitch too.
-        dest.RoundClear.StartAngle = RoundTo(s.RoundClear.StartAngle + variable->nominal, places);
+        dest.RoundClear.StartAngle = RoundDecimals(s.RoundClear.StartAngle + variable->nominal, places);
     } else {
         // A variable-pitch blade has no slot-clipped teeth.
         turnLine(p.clipLine, dest.ClipLine, angle, places);
@@ -138,7 +138,7 @@ void bringArcAnglesIntoRange(ToothGeometry& tooth, int places) {
                 *a -= 360;
             else if (*a < 0)
                 *a += 360;
-            *a = RoundTo(*a, places);
+            *a = RoundDecimals(*a, places);
         }
     }
 }

@@ -100,7 +100,7 @@ bool CalculateVariableSaw(SawData& saw, int n, ToothArray& teeth) {
     buildFirstSegment(saw, n, teeth, k);
 
     const int segments = n / k;
-    const double segmentAngle = RoundTo(360.0 / (static_cast<double>(n) / k), DecimalPlacesSetting());
+    const double segmentAngle = RoundDecimals(360.0 / (static_cast<double>(n) / k), DecimalPlacesSetting());
     std::vector<PreparedTooth> segment;
     for (int m = 1; m <= k; ++m)
         segment.emplace_back(teeth[static_cast<std::size_t>(m)]);
@@ -145,7 +145,7 @@ void RotateToothVariable(const ToothGeometry& source, ToothGeometry& dest, doubl
 void FitBackRadius(ToothGeometry& tooth, int style) {
     if (style == ControlStyle) {
         tooth.RoundClear.EndAngle =
-            RoundTo(PointAngle(PlanePoint{0, 0}, p2(tooth.Back)), DecimalPlacesSetting());
+            RoundDecimals(PointAngle(PlanePoint{0, 0}, p2(tooth.Back)), DecimalPlacesSetting());
         return;
     }
     for (int pass = 0;; ++pass) {

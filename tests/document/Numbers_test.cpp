@@ -5,9 +5,12 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 using namespace vantrel;
 
@@ -43,6 +46,57 @@ TEST_F(NumbersTest, RoundDecimalsGivesZeroForNonFiniteOrOverflow) {
     EXPECT_EQ(RoundDecimals(-std::numeric_limits<double>::infinity(), 5), 0.0);
     EXPECT_EQ(RoundDecimals(1e300, 10), 0.0);
     EXPECT_TRUE(std::isfinite(RoundDecimals(1e290, 10)));
+}
+
+// RoundDecimals as first written, with the power of ten computed: the table form must give
+// these very doubles.
+double RoundDecimalsByPow(double x, int n) {
+    if (!std::isfinite(x))
+        return 0.0;
+    const double p = std::pow(10.0, n);
+    double t = 0.05 / p;
+    t = t + x;
+    t = t * p;
+    if (!std::isfinite(t))
+        return 0.0;
+    t = std::trunc(t);
+    return t / p;
+}
+
+TEST_F(NumbersTest, RoundDecimalsGivesBitForBitWhatThePowFormGives) {
+    std::vector<double> values = {0,
+                                  -0.0,
+                                  2.5,
+                                  -2.5,
+                                  -2.0,
+                                  1.2345695,
+                                  1.9999996,
+                                  -1.234567,
+                                  0.1 + 0.2,
+                                  1e300,
+                                  -1e300,
+                                  1e290,
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  359.999995,
+                                  -9.999995};
+    for (double x = -1000; x < 1000; x += 0.0137)
+        values.push_back(x);
+    for (double x = 1e-9; x < 1e9; x *= 1.37) {
+        values.push_back(x);
+        values.push_back(-x);
+    }
+    // Every place count the settings allow (DecimalPlaces 4..10, DisplayPlaces 2..5 and one
+    // more) lies inside this range, as do both ends of the table and one step past each end.
+    for (int n = -1; n <= 23; ++n)
+        for (const double x : values) {
+            const double expected = RoundDecimalsByPow(x, n);
+            const double got = RoundDecimals(x, n);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected))
+                << x << " at " << n << ": " << got << " against " << expected;
+        }
 }
 
 struct FormatCase {

@@ -3,7 +3,6 @@
 
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "geometry/ReplicationDetail.h"
 #include "geometry/Trig.h"
 
 #include <gtest/gtest.h>
@@ -188,17 +187,3 @@ TEST(CalculateToothWindow, SmallBladesShowEveryToothOnce) {
     EXPECT_EQ(CalculateToothWindow(-3, teeth), 0);
 }
 
-TEST(RoundTo, GivesExactlyWhatRoundDecimalsGives) {
-    std::vector<double> values = {0,         -0.0,  2.5,    -2.5,     1.2345695, 1.9999996,  -1.234567,
-                                  0.1 + 0.2, 1e300, -1e300, INFINITY, NAN,       359.999995, -9.999995};
-    for (double x = -1000; x < 1000; x += 0.0137)
-        values.push_back(x);
-    for (double x = 1e-9; x < 1e9; x *= 1.37)
-        values.push_back(x);
-    for (int n = -1; n <= 23; ++n)
-        for (const double x : values) {
-            const double expected = RoundDecimals(x, n);
-            const double got = detail::RoundTo(x, n);
-            ASSERT_TRUE(got == expected || (std::isnan(got) && std::isnan(expected))) << x << " at " << n;
-        }
-}
