@@ -1,9 +1,9 @@
 // One full repaint of the main window's drawing: a 48 in, 200-tooth saw with two slot sets and
 // pinholes, drawn at 1920 x 1080 pixels (View All), as every zoom and pan step redraws it.
 #include "document/Settings.h"
+#include "mainwindow/SampleSaws.h"
 #include "mainwindow/SawPicture.h"
 #include "mainwindow/frmViewer.h"
-#include "mainwindow/SampleSaws.h"
 #include "support/Fakes.h"
 
 #include <QApplication>

@@ -34,10 +34,9 @@ constexpr double kPiValue = 3.14159265358979;
 constexpr double kPixelsPerInch = 96.0;
 } // namespace
 
-ScreenEntityPainter::ScreenEntityPainter(QPainter& painter, double originX, double originY,
-                                         double k, int places, QColor edge, QColor line)
-    : p_(painter), originX_(originX), originY_(originY), k_(k), places_(places), edge_(edge),
-      line_(line) {
+ScreenEntityPainter::ScreenEntityPainter(QPainter& painter, double originX, double originY, double k,
+                                         int places, QColor edge, QColor line)
+    : p_(painter), originX_(originX), originY_(originY), k_(k), places_(places), edge_(edge), line_(line) {
     p_.setBrush(Qt::NoBrush);
 }
 
@@ -48,7 +47,9 @@ double ScreenEntityPainter::py(double y) const {
     return RoundDecimals(originY_ - k_ * y, places_) * kPixelsPerInch;
 }
 
-ScreenEntityPainter::~ScreenEntityPainter() { finish(); }
+ScreenEntityPainter::~ScreenEntityPainter() {
+    finish();
+}
 
 void ScreenEntityPainter::finish() {
     if (lines_.isEmpty() && curves_.empty())

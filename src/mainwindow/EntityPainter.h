@@ -22,8 +22,7 @@ class EntityPainter {
 public:
     virtual ~EntityPainter() = default;
     virtual void line(double x1, double y1, double x2, double y2) = 0;
-    virtual void arc(double centerX, double centerY, double radius, double startAngle,
-                     double endAngle) = 0;
+    virtual void arc(double centerX, double centerY, double radius, double startAngle, double endAngle) = 0;
     virtual void circle(double centerX, double centerY, double radius) = 0;
 };
 
@@ -40,17 +39,16 @@ void PaintEntities(const EntityList& list, EntityPainter& painter);
 // every line stroke, so that no edge covers a neighbouring entity's line.
 class ScreenEntityPainter final : public EntityPainter {
 public:
-    ScreenEntityPainter(QPainter& painter, double originX, double originY, double k, int places,
-                        QColor edge, QColor line);
+    ScreenEntityPainter(QPainter& painter, double originX, double originY, double k, int places, QColor edge,
+                        QColor line);
     ~ScreenEntityPainter() override;
     void finish();
     void line(double x1, double y1, double x2, double y2) override;
-    void arc(double centerX, double centerY, double radius, double startAngle,
-             double endAngle) override;
+    void arc(double centerX, double centerY, double radius, double startAngle, double endAngle) override;
     void circle(double centerX, double centerY, double radius) override;
 
 private:
-    double px(double x) const;   // drawing x to picture pixels
+    double px(double x) const; // drawing x to picture pixels
     double py(double y) const;
     QPainter& p_;
     QVector<QLineF> lines_;

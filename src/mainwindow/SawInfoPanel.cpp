@@ -11,13 +11,16 @@
 namespace vantrel {
 namespace {
 
-QString Fd(double v) { return FormatDisplay(v); }
-QString Plain(double v) { return PlainNumberText(v); }
+QString Fd(double v) {
+    return FormatDisplay(v);
+}
+QString Plain(double v) {
+    return PlainNumberText(v);
+}
 
 // A stored text field as the panel shows it: a blank, then the field without trailing blanks
 // or zero characters.
-template <std::size_t N>
-QString Text(const FixedText<N>& field) {
+template <std::size_t N> QString Text(const FixedText<N>& field) {
     return QStringLiteral(" ") + QString::fromLatin1(field.trimmed());
 }
 
@@ -31,13 +34,20 @@ public:
 
 QString ToothStyleWord(int style) {
     switch (style) {
-    case 1: return QStringLiteral(" Square Back");
-    case 2: return QStringLiteral(" Round Back");
-    case 3: return QStringLiteral(" Control Style");
-    case 4: return QStringLiteral(" Double Radius");
-    case 5: return QStringLiteral(" Triple Radius");
-    case 6: return QStringLiteral(" Flat Bottom");
-    default: return QString();
+    case 1:
+        return QStringLiteral(" Square Back");
+    case 2:
+        return QStringLiteral(" Round Back");
+    case 3:
+        return QStringLiteral(" Control Style");
+    case 4:
+        return QStringLiteral(" Double Radius");
+    case 5:
+        return QStringLiteral(" Triple Radius");
+    case 6:
+        return QStringLiteral(" Flat Bottom");
+    default:
+        return QString();
     }
 }
 
@@ -83,8 +93,8 @@ void TeethSection(const SawData& s, Lines& l) {
 }
 
 void VariablePitchSection(const SawData& s, Lines& l) {
-    static const char* const kOrdinals[] = {"1st Tooth:", "2nd Tooth:", "3rd Tooth:", "4th Tooth:",
-                                            "5th Tooth:"};
+    static const char* const kOrdinals[] = {
+        "1st Tooth:", "2nd Tooth:", "3rd Tooth:", "4th Tooth:", "5th Tooth:"};
     const SawGeneralData& g = s.General;
     l.header(QStringLiteral("Variable Pitch:"));
     l.add(QStringLiteral("Teeth per Segment:"), Plain(g.TeethPerSegment) + QStringLiteral(" Teeth"));
@@ -101,13 +111,20 @@ void VariablePitchSection(const SawData& s, Lines& l) {
 
 QString InvoluteSizeWord(int size) {
     switch (size) {
-    case 1: return QStringLiteral(" 6 In. 30 Deg");
-    case 2: return QStringLiteral(" 6 In. 37.5 Deg");
-    case 3: return QStringLiteral(" 7 In. 30 Deg");
-    case 4: return QStringLiteral(" 7 In. 37.5 Deg");
-    case 5: return QStringLiteral(" 8 In. 30 Deg");
-    case 6: return QStringLiteral(" 8 In. 37.5 Deg");
-    default: return QString();
+    case 1:
+        return QStringLiteral(" 6 In. 30 Deg");
+    case 2:
+        return QStringLiteral(" 6 In. 37.5 Deg");
+    case 3:
+        return QStringLiteral(" 7 In. 30 Deg");
+    case 4:
+        return QStringLiteral(" 7 In. 37.5 Deg");
+    case 5:
+        return QStringLiteral(" 8 In. 30 Deg");
+    case 6:
+        return QStringLiteral(" 8 In. 37.5 Deg");
+    default:
+        return QString();
     }
 }
 
@@ -146,7 +163,8 @@ void BoreSection(const SawData& s, Lines& l) {
             const QString size = InvoluteSizeWord(b.InvoluteSize);
             if (!size.isEmpty())
                 l.add(QStringLiteral("Size and Style"), size);
-            l.add(QStringLiteral("Rounded Top:"), isOn(b.RoundedTop) ? QStringLiteral(" Yes") : QStringLiteral(" No"));
+            l.add(QStringLiteral("Rounded Top:"),
+                  isOn(b.RoundedTop) ? QStringLiteral(" Yes") : QStringLiteral(" No"));
             l.add(QStringLiteral("Major Diameter:"), Fd(b.MajorDiameter));
             l.add(QStringLiteral("Minor Diameter:"), Fd(b.MinorDiameter));
             l.add(QStringLiteral("Clearance:"), Fd(b.InvoluteClearance));
@@ -173,12 +191,18 @@ void KeywaySection(const SawData& s, Lines& l) {
 
 QString SlotStyleWord(int style) {
     switch (style) {
-    case 0: return QStringLiteral(" Demo Slot");
-    case 1: return QStringLiteral(" Simple Slot");
-    case 2: return QStringLiteral(" Quiet Slot");
-    case 3: return QStringLiteral(" Outside Slot");
-    case 4: return QStringLiteral(" Inside Slot");
-    default: return QString();
+    case 0:
+        return QStringLiteral(" Demo Slot");
+    case 1:
+        return QStringLiteral(" Simple Slot");
+    case 2:
+        return QStringLiteral(" Quiet Slot");
+    case 3:
+        return QStringLiteral(" Outside Slot");
+    case 4:
+        return QStringLiteral(" Inside Slot");
+    default:
+        return QString();
     }
 }
 
@@ -196,7 +220,8 @@ void SlotSection(const SawData& s, Lines& l) {
         l.add(QStringLiteral("Hole Diameter:"), Fd(t.HoleDiameter));
         l.add(QStringLiteral("Hook Angle:"), Fd(t.HookAngle));
         if (outsideOrInside)
-            l.add(QStringLiteral("Hole Centered:"), isOn(t.HoleCentered) ? QStringLiteral("True") : QStringLiteral("False"));
+            l.add(QStringLiteral("Hole Centered:"),
+                  isOn(t.HoleCentered) ? QStringLiteral("True") : QStringLiteral("False"));
         if (st == 0 || st == 1 || st == 2)
             l.add(QStringLiteral("Total Length:"), Fd(t.TotalLength));
         if (st == 1 || outsideOrInside)
@@ -224,9 +249,12 @@ void PinholeSection(const SawData& s, Lines& l) {
 
 QString TipSizeWord(double size) {
     // Compared exactly: these are the sizes the tip-size list offers.
-    struct Size { double value; const char* word; };
-    static const Size kSizes[] = {{0.25, " 1/4"}, {0.3125, " 5/16"}, {0.375, " 3/8"},
-                                  {0.4375, " 7/16"}, {0.5, " 1/2"}, {0.625, " 5/8"}, {0.75, " 3/4"}};
+    struct Size {
+        double value;
+        const char* word;
+    };
+    static const Size kSizes[] = {{0.25, " 1/4"}, {0.3125, " 5/16"}, {0.375, " 3/8"}, {0.4375, " 7/16"},
+                                  {0.5, " 1/2"},  {0.625, " 5/8"},   {0.75, " 3/4"}};
     for (const Size& s : kSizes)
         if (size == s.value)
             return QString::fromLatin1(s.word);
@@ -343,8 +371,7 @@ void SawInfoView::paintEvent(QPaintEvent*) {
         const InfoLine& line = lines_[n];
         p.setFont(line.bold ? bold : normal);
         const int top = static_cast<int>(n) * kLineHeight;
-        p.drawText(QRect(0, top, width(), kLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                   line.label);
+        p.drawText(QRect(0, top, width(), kLineHeight), Qt::AlignLeft | Qt::AlignVCenter, line.label);
         if (!line.value.isEmpty())
             p.drawText(QRect(kValueColumn, top, width() - kValueColumn, kLineHeight),
                        Qt::AlignLeft | Qt::AlignVCenter, line.value);

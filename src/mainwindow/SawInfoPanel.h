@@ -28,8 +28,8 @@ std::vector<InfoLine> SawInfoLines(const SawData& saw);
 class SawInfoView final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kLineHeight = 16;   // 240 twips
-    static constexpr int kValueColumn = 97;  // 1450 twips
+    static constexpr int kLineHeight = 16;  // 240 twips
+    static constexpr int kValueColumn = 97; // 1450 twips
 
     explicit SawInfoView(QWidget* parent = nullptr);
     void setLines(std::vector<InfoLine> lines);

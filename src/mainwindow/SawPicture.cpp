@@ -92,6 +92,8 @@ void SawPicture::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseUp(event->button(), event->position() / kPixelsPerInch);
 }
 
-void SawPicture::resizeEvent(QResizeEvent*) { emit resized(); }
+void SawPicture::resizeEvent(QResizeEvent*) {
+    emit resized();
+}
 
 } // namespace vantrel

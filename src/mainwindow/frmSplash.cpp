@@ -43,8 +43,12 @@ void frmSplash::CloseSplash() {
         accept();
 }
 
-void frmSplash::mousePressEvent(QMouseEvent*) { CloseSplash(); }
-void frmSplash::keyPressEvent(QKeyEvent*) { CloseSplash(); }
+void frmSplash::mousePressEvent(QMouseEvent*) {
+    CloseSplash();
+}
+void frmSplash::keyPressEvent(QKeyEvent*) {
+    CloseSplash();
+}
 
 bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picSplash &&

@@ -26,7 +26,9 @@
 #include <QToolButton>
 
 // The pictures live in the GUI library, whose resources must be registered by name once.
-static void InitViewerResources() { Q_INIT_RESOURCE(resources); }
+static void InitViewerResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace vantrel {
 
@@ -79,11 +81,11 @@ const PercentSpec kPercents[] = {
 
 // The items that the command state switches off while a job runs and on again after.
 const char* const kSwitchedItems[] = {
-    "mnuItemSave",       "mnuItemSaveAs",  "mnuItemOpen",     "mnuItemNew",       "mnuItemStepByStep",
-    "mnuItemAll",        "mnuItemLast",    "mnuItemIn",       "mnuItemOut",       "mnuItemFullScale",
-    "mnuItemOptions",    "mnuItemPrint",   "mnuItemToothShape", "mnuItemBore",    "mnuItemPinholes",
-    "mnuItemKeyways",    "mnuItemSlots",   "mnuItemContents", "mnuItemTech",      "mnuItemSearch",
-    "mnuItemsplash",     "mnuAboutItem",
+    "mnuItemSave",    "mnuItemSaveAs", "mnuItemOpen",       "mnuItemNew",  "mnuItemStepByStep",
+    "mnuItemAll",     "mnuItemLast",   "mnuItemIn",         "mnuItemOut",  "mnuItemFullScale",
+    "mnuItemOptions", "mnuItemPrint",  "mnuItemToothShape", "mnuItemBore", "mnuItemPinholes",
+    "mnuItemKeyways", "mnuItemSlots",  "mnuItemContents",   "mnuItemTech", "mnuItemSearch",
+    "mnuItemsplash",  "mnuAboutItem",
 };
 
 } // namespace
@@ -245,21 +247,33 @@ void frmViewer::BuildMenus() {
 
     mnuView = bar->addMenu(QStringLiteral("&View"));
     mnuView->setObjectName(QStringLiteral("mnuView"));
-    makeAction(mnuView, QStringLiteral("mnuItemAll"), QStringLiteral("View All"), QKeySequence(QStringLiteral("Ctrl+A")));
-    makeAction(mnuView, QStringLiteral("mnuItemFullScale"), QStringLiteral("View Full Scale 1/1"), QKeySequence(QStringLiteral("Ctrl+F")));
-    makeAction(mnuView, QStringLiteral("mnuItemLast"), QStringLiteral("Last View"), QKeySequence(QStringLiteral("Ctrl+L")));
-    makeAction(mnuView, QStringLiteral("mnuItemIn"), QStringLiteral("Zoom In"), QKeySequence(QStringLiteral("Ctrl+I")));
-    makeAction(mnuView, QStringLiteral("mnuItemOut"), QStringLiteral("Zoom Out"), QKeySequence(QStringLiteral("Ctrl+O")));
+    makeAction(mnuView, QStringLiteral("mnuItemAll"), QStringLiteral("View All"),
+               QKeySequence(QStringLiteral("Ctrl+A")));
+    makeAction(mnuView, QStringLiteral("mnuItemFullScale"), QStringLiteral("View Full Scale 1/1"),
+               QKeySequence(QStringLiteral("Ctrl+F")));
+    makeAction(mnuView, QStringLiteral("mnuItemLast"), QStringLiteral("Last View"),
+               QKeySequence(QStringLiteral("Ctrl+L")));
+    makeAction(mnuView, QStringLiteral("mnuItemIn"), QStringLiteral("Zoom In"),
+               QKeySequence(QStringLiteral("Ctrl+I")));
+    makeAction(mnuView, QStringLiteral("mnuItemOut"), QStringLiteral("Zoom Out"),
+               QKeySequence(QStringLiteral("Ctrl+O")));
 
     mnuDesign = bar->addMenu(QStringLiteral("&Design"));
     mnuDesign->setObjectName(QStringLiteral("mnuDesign"));
-    makeAction(mnuDesign, QStringLiteral("mnuItemGeneral"), QStringLiteral("&General Information"), QKeySequence(QStringLiteral("Ctrl+G")));
-    makeAction(mnuDesign, QStringLiteral("mnuItemToothShape"), QStringLiteral("&Tooth Shape Editor"), QKeySequence(QStringLiteral("Ctrl+T")));
-    makeAction(mnuDesign, QStringLiteral("mnuItemBore"), QStringLiteral("&Bore Editor"), QKeySequence(QStringLiteral("Ctrl+B")));
-    makeAction(mnuDesign, QStringLiteral("mnuItemPinholes"), QStringLiteral("&Pinhole Editor"), QKeySequence(QStringLiteral("Ctrl+P")));
-    makeAction(mnuDesign, QStringLiteral("mnuItemKeyways"), QStringLiteral("&Keyway Editor"), QKeySequence(QStringLiteral("Ctrl+K")));
-    makeAction(mnuDesign, QStringLiteral("mnuItemSlots"), QStringLiteral("&Slot Editor"), QKeySequence(QStringLiteral("Ctrl+S")));
-    makeAction(mnuDesign, QStringLiteral("mnuItemPower"), QStringLiteral("Power &Requirements"), QKeySequence(QStringLiteral("Ctrl+R")));
+    makeAction(mnuDesign, QStringLiteral("mnuItemGeneral"), QStringLiteral("&General Information"),
+               QKeySequence(QStringLiteral("Ctrl+G")));
+    makeAction(mnuDesign, QStringLiteral("mnuItemToothShape"), QStringLiteral("&Tooth Shape Editor"),
+               QKeySequence(QStringLiteral("Ctrl+T")));
+    makeAction(mnuDesign, QStringLiteral("mnuItemBore"), QStringLiteral("&Bore Editor"),
+               QKeySequence(QStringLiteral("Ctrl+B")));
+    makeAction(mnuDesign, QStringLiteral("mnuItemPinholes"), QStringLiteral("&Pinhole Editor"),
+               QKeySequence(QStringLiteral("Ctrl+P")));
+    makeAction(mnuDesign, QStringLiteral("mnuItemKeyways"), QStringLiteral("&Keyway Editor"),
+               QKeySequence(QStringLiteral("Ctrl+K")));
+    makeAction(mnuDesign, QStringLiteral("mnuItemSlots"), QStringLiteral("&Slot Editor"),
+               QKeySequence(QStringLiteral("Ctrl+S")));
+    makeAction(mnuDesign, QStringLiteral("mnuItemPower"), QStringLiteral("Power &Requirements"),
+               QKeySequence(QStringLiteral("Ctrl+R")));
     makeAction(mnuDesign, QStringLiteral("mnuItemVariable"), QStringLiteral("Variable Pitch"));
 
     mnuTools = bar->addMenu(QStringLiteral("&Tools"));
@@ -324,9 +338,8 @@ void frmViewer::BuildMenus() {
         connect(action(QString::fromLatin1(h.name)), &QAction::triggered, this, h.handler);
 
     // The commands built with this window.
-    for (const char* name : {"mnuItemNew", "mnuItemExit", "mnuItemAll", "mnuItemFullScale",
-                             "mnuItemLast", "mnuItemIn", "mnuItemOut", "mnuItemsplash",
-                             "mnuAboutItem"})
+    for (const char* name : {"mnuItemNew", "mnuItemExit", "mnuItemAll", "mnuItemFullScale", "mnuItemLast",
+                             "mnuItemIn", "mnuItemOut", "mnuItemsplash", "mnuAboutItem"})
         setCommandWired(action(QString::fromLatin1(name)));
     action(QStringLiteral("mnuItemFeedsSpeeds"))->setVisible(false);
 }
@@ -585,7 +598,9 @@ void frmViewer::SetCaption() {
                    QStringLiteral(" Viewer"));
 }
 
-void frmViewer::SetSawChanged(bool changed) { vantrel::SetSawChanged(changed, *this); }
+void frmViewer::SetSawChanged(bool changed) {
+    vantrel::SetSawChanged(changed, *this);
+}
 
 void frmViewer::SetUndoRedoEnabled(bool undo, bool redo) {
     UndoAvailable = undo;
@@ -637,7 +652,9 @@ void frmViewer::mnuAboutItem_Click() {
     about.exec();
 }
 
-void frmViewer::tmrClock_Timer() { panTimeDate->setText(ClockText(platform().clock().now())); }
+void frmViewer::tmrClock_Timer() {
+    panTimeDate->setText(ClockText(platform().clock().now()));
+}
 
 QString frmViewer::ClockText(const QDateTime& t) {
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -656,8 +673,12 @@ QString frmViewer::ClockText(const QDateTime& t) {
 // ---------------------------------------------------------------------------------------------
 // Command state
 
-CommandGuard::CommandGuard(frmViewer& window) : window_(window) { window_.DisableViewerCommands(); }
-CommandGuard::~CommandGuard() { window_.EnableViewerCommands(); }
+CommandGuard::CommandGuard(frmViewer& window) : window_(window) {
+    window_.DisableViewerCommands();
+}
+CommandGuard::~CommandGuard() {
+    window_.EnableViewerCommands();
+}
 
 void frmViewer::DisableViewerCommands() {
     setCursor(Qt::WaitCursor);
@@ -702,8 +723,8 @@ QPoint frmViewer::AnimationSpot() const {
     const double H = picViewer->heightInches();
     const double L = picViewer->x() / SawPicture::kPixelsPerInch;
     const double S = centralWidget()->width() / SawPicture::kPixelsPerInch;
-    const double x = Settings().RightPicViewer ? (W / 2 - a / 2 - L / 2) * 96
-                                               : (W / 2 - a / 2 + (S - W) / 2) * 96;
+    const double x =
+        Settings().RightPicViewer ? (W / 2 - a / 2 - L / 2) * 96 : (W / 2 - a / 2 + (S - W) / 2) * 96;
     const double y = (H / 2 - a / 2) * 96;
     return QPoint(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)));
 }
@@ -762,17 +783,25 @@ void frmViewer::UpdateSawDisplayData() {
     vscSawInfo_Change();
 }
 
-void frmViewer::ClearInfoPanel() { picSawData->clear(); }
+void frmViewer::ClearInfoPanel() {
+    picSawData->clear();
+}
 
-int frmViewer::SawInfoScrollValue() const { return -vscSawInfo->value(); }
+int frmViewer::SawInfoScrollValue() const {
+    return -vscSawInfo->value();
+}
 
-void frmViewer::SetSawInfoScrollValue(int value) { vscSawInfo->setValue(-value); }
+void frmViewer::SetSawInfoScrollValue(int value) {
+    vscSawInfo->setValue(-value);
+}
 
 void frmViewer::vscSawInfo_Change() {
     // 50 twips below the viewport's top, one line (240 twips) per step.
     picSawData->move(4, 3 + SawInfoScrollValue() * SawInfoView::kLineHeight);
 }
 
-void frmViewer::picSawData_Help() { mnuItemContents_Click(); }
+void frmViewer::picSawData_Help() {
+    mnuItemContents_Click();
+}
 
 } // namespace vantrel

@@ -121,7 +121,7 @@ public:
     bool ScrollGuard = false;
     ViewState CurrentView;
     ViewState LastView;
-    double OriginX = 0;   // where the saw centre falls in the picture, picture inches
+    double OriginX = 0; // where the saw centre falls in the picture, picture inches
     double OriginY = 0;
 
     void DrawViewer();
@@ -191,11 +191,11 @@ public:
     QMenu* mnuTools = nullptr;
     QMenu* mnuHelp = nullptr;
     QMenu* mnuItemRemove = nullptr;
-    QMenu* mnuRecentMenuHost = nullptr;  // the File menu, where recent files are listed
+    QMenu* mnuRecentMenuHost = nullptr; // the File menu, where recent files are listed
     QAction* mnuRecentSeparator = nullptr;
-    std::vector<QAction*> mnuRecentFiles;  // items 1 .. RecentNumFiles
-    QImage picAnime;                       // the background square under the busy animation
-    QImage frmAnime;                       // the sprite sheet while an animation plays
+    std::vector<QAction*> mnuRecentFiles; // items 1 .. RecentNumFiles
+    QImage picAnime;                      // the background square under the busy animation
+    QImage frmAnime;                      // the sprite sheet while an animation plays
 
 public slots:
     // ---- Commands built with the window ----

@@ -33,13 +33,21 @@ namespace {
 constexpr double kPpi = SawPicture::kPixelsPerInch;
 constexpr int kBarMax = 7000;
 
-QColor ToQColor(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor ToQColor(std::int32_t c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
-int Px(double inches) { return static_cast<int>(std::lround(inches * kPpi)); }
-int TwipsToPx(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int Px(double inches) {
+    return static_cast<int>(std::lround(inches * kPpi));
+}
+int TwipsToPx(double twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
 
 // Halves to even, as the program's whole-number conversions round.
-double RoundEven(double x) { return std::nearbyint(x); }
+double RoundEven(double x) {
+    return std::nearbyint(x);
+}
 
 bool InBar(const QScrollBar* bar, double v) {
     return std::isfinite(v) && v >= bar->minimum() && v <= bar->maximum();
@@ -91,13 +99,19 @@ void frmViewer::RedrawViewer() {
     DrawViewer();
 }
 
-QString frmViewer::ScaleText() const { return txtScale->text(); }
+QString frmViewer::ScaleText() const {
+    return txtScale->text();
+}
 
 // ---------------------------------------------------------------------------------------------
 // View state
 
-int frmViewer::HScroll() const { return hscViewer->value(); }
-int frmViewer::VScroll() const { return vscViewer->value(); }
+int frmViewer::HScroll() const {
+    return hscViewer->value();
+}
+int frmViewer::VScroll() const {
+    return vscViewer->value();
+}
 
 bool frmViewer::SetHScroll(int value) {
     if (!InBar(hscViewer, value))
@@ -115,8 +129,8 @@ bool frmViewer::SetVScroll(int value) {
 
 void frmViewer::SaveViewState() {
     LastView = CurrentView;
-    CurrentView = ViewState{static_cast<std::int16_t>(HScroll()), static_cast<std::int16_t>(VScroll()),
-                            ViewScale};
+    CurrentView =
+        ViewState{static_cast<std::int16_t>(HScroll()), static_cast<std::int16_t>(VScroll()), ViewScale};
 }
 
 // Multiplies both scroll values by f, so that the point at the picture's middle stays there;
@@ -266,7 +280,7 @@ void frmViewer::mnuItemIn_Click() {
     if (ViewScale < 3 * ZoomBase) {
         double f;
         if (ViewScale >= 2.4 * ZoomBase)
-            f = 3 * ZoomBase / ViewScale;  // lands exactly on the limit
+            f = 3 * ZoomBase / ViewScale; // lands exactly on the limit
         else if (ViewScale >= 0.25)
             f = RoundDecimals((ViewScale + 0.25) / ViewScale, places);
         else
@@ -284,8 +298,7 @@ void frmViewer::mnuItemOut_Click() {
     const int places = Settings().DecimalPlaces;
     ScrollGuard = true;
     if (ViewScale > 0.01) {
-        const double f = ViewScale > 0.25 ? RoundDecimals((ViewScale - 0.25) / ViewScale, places)
-                                          : 1 / 1.25;
+        const double f = ViewScale > 0.25 ? RoundDecimals((ViewScale - 0.25) / ViewScale, places) : 1 / 1.25;
         RescaleScrollValues(f);
         ViewScale = RoundDecimals(f * ViewScale, places);
         txtScale->setText(FormatDisplay(ViewScale));
@@ -307,9 +320,15 @@ void frmViewer::hscViewer_Change() {
     ScrollGuard = false;
 }
 
-void frmViewer::hscViewer_Scroll() { DrawViewer(); }
-void frmViewer::vscViewer_Change() { hscViewer_Change(); }
-void frmViewer::vscViewer_Scroll() { DrawViewer(); }
+void frmViewer::hscViewer_Scroll() {
+    DrawViewer();
+}
+void frmViewer::vscViewer_Change() {
+    hscViewer_Change();
+}
+void frmViewer::vscViewer_Scroll() {
+    DrawViewer();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Mouse gestures on the picture
@@ -432,9 +451,10 @@ void frmViewer::ArrangeViewerControls() {
     picSawInfo->setGeometry(TwipsToPx(60), TwipsToPx(180), TwipsToPx(3555), TwipsToPx(infoHeight));
     PicSlide->setGeometry(TwipsToPx(30), TwipsToPx(30), TwipsToPx(3285), TwipsToPx(infoHeight - 75));
     vscSawInfo->setGeometry(TwipsToPx(3300), TwipsToPx(30), TwipsToPx(255), TwipsToPx(infoHeight - 75));
-    picSawData->resize(PicSlide->width() - 8,
-                       std::max<int>(static_cast<int>(picSawData->lines().size()) * SawInfoView::kLineHeight + 8,
-                                     PicSlide->height()));
+    picSawData->resize(
+        PicSlide->width() - 8,
+        std::max<int>(static_cast<int>(picSawData->lines().size()) * SawInfoView::kLineHeight + 8,
+                      PicSlide->height()));
 
     // The scroll values follow the picture's size; a changed value records the view.
     const double rw = PrevPicWidth > 0 ? picViewer->widthInches() / PrevPicWidth : 0;

@@ -285,9 +285,9 @@ QIcon ToolbarIcon(const QString& key) {
     } else if (key == QLatin1String("tlbVariable")) {
         p.setPen(QPen(kInk, 1.5));
         p.setBrush(kSteel);
-        p.drawPolygon(QPolygonF({QPointF(2, 28), QPointF(2, 20), QPointF(8, 6), QPointF(9, 18),
-                                 QPointF(19, 4), QPointF(20, 18), QPointF(24, 12), QPointF(25, 19),
-                                 QPointF(30, 8), QPointF(30, 28)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(2, 28), QPointF(2, 20), QPointF(8, 6), QPointF(9, 18), QPointF(19, 4),
+                       QPointF(20, 18), QPointF(24, 12), QPointF(25, 19), QPointF(30, 8), QPointF(30, 28)}));
     } else if (key == QLatin1String("tlbViewAll")) {
         p.setPen(QPen(kInk, 1.5, Qt::DashLine));
         p.setBrush(Qt::NoBrush);

@@ -102,7 +102,9 @@ SawData FullSaw() {
     return s;
 }
 
-QString Pitch(double angle) { return FormatDisplay(ArcLengthAtDiameter(24 - 0.03, angle)); }
+QString Pitch(double angle) {
+    return FormatDisplay(ArcLengthAtDiameter(24 - 0.03, angle));
+}
 
 } // namespace
 

@@ -22,8 +22,7 @@ struct ViewerFixture {
     std::unique_ptr<frmViewer> viewer;
 
     // Settings to start from; `prepare` may change them before the window loads them.
-    template <typename Prepare>
-    explicit ViewerFixture(Prepare&& prepare, QSize size = QSize(1200, 800)) {
+    template <typename Prepare> explicit ViewerFixture(Prepare&& prepare, QSize size = QSize(1200, 800)) {
         SetDocumentBaseForTesting(folder.path() + QStringLiteral("/"));
         Settings() = AppSettings{};
         prepare(fakes.settings);

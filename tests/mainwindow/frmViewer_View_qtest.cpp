@@ -16,7 +16,9 @@ using namespace vantrel::testing;
 namespace {
 
 // Element 0's kind tag and a distinguishing coordinate, to follow lists through a join.
-DrawEntity Marker(double x) { return MakeLine(x, 0, x, 1); }
+DrawEntity Marker(double x) {
+    return MakeLine(x, 0, x, 1);
+}
 
 std::vector<double> MarkersOf(const EntityList& list) {
     std::vector<double> out;
@@ -24,13 +26,14 @@ std::vector<double> MarkersOf(const EntityList& list) {
         if (KindOf(e) == EntityKind::Line)
             out.push_back(e.X1);
         else
-            out.push_back(-1);  // anything regenerated
+            out.push_back(-1); // anything regenerated
     });
     return out;
 }
 
 bool Near(QRgb a, QColor b, int tolerance = 60) {
-    return std::abs(qRed(a) - b.red()) + std::abs(qGreen(a) - b.green()) + std::abs(qBlue(a) - b.blue()) <= tolerance;
+    return std::abs(qRed(a) - b.red()) + std::abs(qGreen(a) - b.green()) + std::abs(qBlue(a) - b.blue()) <=
+           tolerance;
 }
 
 // True when some pixel within one pixel of (x, y) is near the colour.
@@ -60,10 +63,10 @@ private slots:
         w.BoreEntities = ListOf({Marker(3)});
         w.SlotEntities = ListOf({Marker(4)});
 
-        w.RebuildAfterBoreChange();  // bore regenerated, the others joined unchanged
+        w.RebuildAfterBoreChange(); // bore regenerated, the others joined unchanged
         QCOMPARE(MarkersOf(w.DisplayEntities), (std::vector<double>{1, 2, -1, 4}));
         w.BoreEntities = ListOf({Marker(3)});
-        w.RebuildAfterPinholeChange();  // pinholes regenerated (no valid set: none)
+        w.RebuildAfterPinholeChange(); // pinholes regenerated (no valid set: none)
         QCOMPARE(MarkersOf(w.DisplayEntities), (std::vector<double>{1, 3, 4}));
 
         // A keyed bore of another style shows no centre hole in the full and bore rebuilds.
@@ -92,7 +95,7 @@ private slots:
         w.RebuildAllEntities();
         QVERIFY(!isOn(w.CurrentSaw.HasSlots));
         QCOMPARE(w.CurrentSaw.SlotSet[0].Number, std::int16_t(0));
-        QCOMPARE(w.CurrentSaw.SlotSet[2].Number, std::int16_t(7));  // sets 2 and 3 are not touched
+        QCOMPARE(w.CurrentSaw.SlotSet[2].Number, std::int16_t(7)); // sets 2 and 3 are not touched
         QVERIFY(w.sawChanged());
         QCOMPARE(EntityCount(w.DisplayEntities), 0);
     }
@@ -129,7 +132,8 @@ private slots:
         }
         const std::vector<double> expected{1.25, 1.5, 1.74999, 1.99997, 2.24996, 2.49995, 3.0, 3.0};
         for (std::size_t i = 0; i < expected.size(); ++i)
-            QVERIFY2(std::fabs(scales[i] - expected[i]) < 1e-9, qPrintable(QString::number(scales[i], 'g', 12)));
+            QVERIFY2(std::fabs(scales[i] - expected[i]) < 1e-9,
+                     qPrintable(QString::number(scales[i], 'g', 12)));
         QCOMPARE(w.ScaleText(), QStringLiteral(" 3.000"));
 
         w.ZoomBase = 0.5;
@@ -172,7 +176,7 @@ private slots:
         w.SetHScroll(h);
         w.SetVScroll(v);
         w.ScrollGuard = false;
-        w.ViewScale = 0.2;  // Zoom In by 1.25
+        w.ViewScale = 0.2; // Zoom In by 1.25
         w.mnuItemIn_Click();
         QCOMPARE(w.HScroll(), newH);
         QCOMPARE(w.VScroll(), newV);
@@ -258,7 +262,7 @@ private slots:
         w.mnuItemFullScale_Click();
         QCOMPARE(w.ViewScale, 1.0);
         QCOMPARE(w.ScaleText(), QStringLiteral(" 1"));
-        QCOMPARE(w.VScroll(), -96 * 5);  // the band's centre, one inch under the top at y 6
+        QCOMPARE(w.VScroll(), -96 * 5); // the band's centre, one inch under the top at y 6
     }
 
     void scrollValuesOutsideTheBarsAreRefused() {

@@ -102,8 +102,8 @@ private slots:
         QStringList remove;
         for (QAction* a : f.w().mnuItemRemove->actions())
             remove << a->text();
-        QCOMPARE(remove, (QStringList{"General Information", "Saw Teeth", "Bore", "Pinholes",
-                                      "Keyways", "Slots"}));
+        QCOMPARE(remove,
+                 (QStringList{"General Information", "Saw Teeth", "Bore", "Pinholes", "Keyways", "Slots"}));
         QStringList view;
         for (QAction* a : f.w().mnuView->actions())
             view << a->text();
@@ -119,24 +119,24 @@ private slots:
             keys << a->objectName();
             hints << a->toolTip();
         }
-        QCOMPARE(keys, (QStringList{"tlbNew", "tlbStepByStep", "tlbOpen", "tlbSave", "tlbPrint",
-                                    "tlbUndo", "tlbRedo", "tlbGeneral", "tlbTeeth", "tlbBore",
-                                    "tlbKeyways", "tlbPinholes", "tlbSlots", "tlbPower", "tlbVariable",
-                                    "tlbViewAll", "tlbViewOne", "tlbViewPlus", "tlbViewMinus",
-                                    "tlbViewPer"}));
+        QCOMPARE(keys,
+                 (QStringList{"tlbNew",     "tlbStepByStep", "tlbOpen",     "tlbSave",      "tlbPrint",
+                              "tlbUndo",    "tlbRedo",       "tlbGeneral",  "tlbTeeth",     "tlbBore",
+                              "tlbKeyways", "tlbPinholes",   "tlbSlots",    "tlbPower",     "tlbVariable",
+                              "tlbViewAll", "tlbViewOne",    "tlbViewPlus", "tlbViewMinus", "tlbViewPer"}));
         QCOMPARE(hints.mid(0, 19),
-                 (QStringList{"New Saw", "New Saw Step by Step", "Open Saw File", "Save Saw File",
-                              "Print ", "Undo", "Redo", "General Information", "Tooth Shape", "Bore ",
-                              "Keyways", "Pinholes", "Slots", "Power Requirements", "Variable Pitch",
-                              "View All", "View 1 to 1 Scale", "Zoom In", "Zoom Out"}));
+                 (QStringList{"New Saw", "New Saw Step by Step", "Open Saw File", "Save Saw File", "Print ",
+                              "Undo", "Redo", "General Information", "Tooth Shape", "Bore ", "Keyways",
+                              "Pinholes", "Slots", "Power Requirements", "Variable Pitch", "View All",
+                              "View 1 to 1 Scale", "Zoom In", "Zoom Out"}));
         auto* per = f.w().tlbViewer->findChild<QToolButton*>(QStringLiteral("tlbViewPer"));
         QVERIFY(per != nullptr);
         QCOMPARE(per->toolTip(), QStringLiteral("Zoom - Percent of Current Scale"));
         QStringList percents;
         for (QAction* a : per->menu()->actions())
             percents << a->text();
-        QCOMPARE(percents, (QStringList{"25%", "50%", "75%", "100%", "125%", "150%", "175%", "200%",
-                                        "250%", "300%"}));
+        QCOMPARE(percents,
+                 (QStringList{"25%", "50%", "75%", "100%", "125%", "150%", "175%", "200%", "250%", "300%"}));
         // A button whose command is not built yet cannot be pressed.
         QVERIFY(!f.w().action(QStringLiteral("tlbBore"))->isEnabled());
         QVERIFY(f.w().action(QStringLiteral("tlbViewAll"))->isEnabled());
@@ -201,7 +201,8 @@ private slots:
             QVERIFY(!w.tlbViewer->isEnabled());
             QVERIFY(!w.hscViewer->isEnabled());
             QVERIFY(!w.picSawInfo->isEnabled());
-            for (const char* name : {"mnuItemNew", "mnuItemAll", "mnuItemIn", "mnuItemsplash", "mnuAboutItem"})
+            for (const char* name :
+                 {"mnuItemNew", "mnuItemAll", "mnuItemIn", "mnuItemsplash", "mnuAboutItem"})
                 QVERIFY2(!w.action(QString::fromLatin1(name))->isEnabled(), name);
             // Exit stays usable while a job runs.
             QVERIFY(w.action(QStringLiteral("mnuItemExit"))->isEnabled());
@@ -244,8 +245,9 @@ private slots:
         QVERIFY(f.w().isVisible());
         QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
         QCOMPARE(f.fakes.messages.shown[0].title, QStringLiteral("Save File."));
-        QCOMPARE(f.fakes.messages.shown[0].text,
-                 QStringLiteral("     Saw file has changed!\n\nDo you want to save this file?              "));
+        QCOMPARE(
+            f.fakes.messages.shown[0].text,
+            QStringLiteral("     Saw file has changed!\n\nDo you want to save this file?              "));
         // The settings are written whatever the answer.
         QVERIFY(f.fakes.settings.exists);
 
