@@ -367,13 +367,19 @@ void SawInfoView::paintEvent(QPaintEvent*) {
     QFont bold = normal;
     bold.setBold(true);
     p.setPen(Qt::black);
+    // The value column stands where it always did unless a label would run into it in this font.
+    const QFontMetrics metrics(normal);
+    int valueColumn = kValueColumn;
+    for (const InfoLine& line : lines_)
+        if (!line.bold && !line.value.isEmpty())
+            valueColumn = std::max(valueColumn, metrics.horizontalAdvance(line.label) + 6);
     for (std::size_t n = 0; n < lines_.size(); ++n) {
         const InfoLine& line = lines_[n];
         p.setFont(line.bold ? bold : normal);
         const int top = static_cast<int>(n) * kLineHeight;
         p.drawText(QRect(0, top, width(), kLineHeight), Qt::AlignLeft | Qt::AlignVCenter, line.label);
         if (!line.value.isEmpty())
-            p.drawText(QRect(kValueColumn, top, width() - kValueColumn, kLineHeight),
+            p.drawText(QRect(valueColumn, top, width() - valueColumn, kLineHeight),
                        Qt::AlignLeft | Qt::AlignVCenter, line.value);
     }
 }
