@@ -7,6 +7,7 @@
 #include "geometry/ToothDesign.h"
 #include "geometry/ToothReplication.h"
 #include "support/Fakes.h"
+#include "support/WorkedExample.h"
 
 #include <gtest/gtest.h>
 
@@ -228,17 +229,11 @@ TEST(OpenToothAtSimpleSlot, OpensTheGulletOfItsStyle) {
     EXPECT_EQ(flat, DistinctTooth());
 }
 
-// The 20 inch, 40 tooth blade of the tooth design's worked example, in any tooth style.
+// The worked example's 20 inch, 40 tooth blade, with teeth and the gullet radii the
+// multi-radius styles need.
 SawData Blade(std::int16_t toothStyle) {
-    SawData s;
+    SawData s = ::vantrel::testing::WorkedExampleSaw(static_cast<ToothStyleCode>(toothStyle));
     s.HasTooth = kOn;
-    s.ToothStyle = toothStyle;
-    s.Diameter = 20;
-    s.NumTeeth = 40;
-    s.HookAngle = 20;
-    s.ClearanceAngle = 10;
-    s.GulletRadius = 0.3;
-    s.GulletBackAngle = 20;
     s.GulletBackRadius = 0.1;
     s.Gullet1stRadius = 0.1;
     s.Gullet2ndRadius = 0.4;
