@@ -1,6 +1,7 @@
 // The Options dialog.
 #include "mainwindow/frmCfg.h"
 
+#include "document/CheckedNumbers.h"
 #include "document/Evaluator.h"
 #include "document/Numbers.h"
 #include "document/Paths.h"
@@ -37,12 +38,6 @@ namespace {
 
 QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 Colour FromQColor(const QColor& q) { return RGBColour(q.red(), q.green(), q.blue()); }
-
-// Halves to even, as whole-number settings are rounded; values beyond 16 bits are cut to it.
-std::int16_t ToInt16(double v) {
-    const double r = std::nearbyint(std::clamp(v, -32768.0, 32767.0));
-    return static_cast<std::int16_t>(r);
-}
 
 // The help topics of the five colour rows, by row.
 constexpr int kColourHelp[] = {707, 708, 709, 710, 711};
@@ -351,11 +346,11 @@ void frmCfg::BuildControls() {
         SetApply(true);
     });
     connect(txtDecimalPlaces, &QLineEdit::textChanged, this, [this](const QString& t) {
-        DecimalPlaces = LeadingNumber(t);
+        DecimalPlaces = BoxNumber(t);
         SetApply(true);
     });
     connect(txtDisplayPlaces, &QLineEdit::textChanged, this, [this](const QString& t) {
-        DisplayPlaces = LeadingNumber(t);
+        DisplayPlaces = BoxNumber(t);
         SetApply(true);
     });
     connect(txtDecimalPlaces, &QLineEdit::returnPressed, this, [this] {
@@ -589,7 +584,7 @@ void frmCfg::cmdApply_Click() {
     s.DisplayScale = DisplayScale;
     // The places are held to their ranges here too: a box left without Enter or focus change
     // (Ok pressed straight from it) must not put an unusable count into the settings.
-    s.DisplayPlaces = std::clamp<std::int16_t>(ToInt16(DisplayPlaces), 2, 5);
+    s.DisplayPlaces = static_cast<std::int16_t>(ClampWhole(DisplayPlaces, 2, 5));
 
     if (RedrawMainWindow) {
         try {
@@ -604,7 +599,7 @@ void frmCfg::cmdApply_Click() {
     s.OpenZoomAll = OpenZoomAll;
     s.StartUpMax = StartUpMax;
     s.MemorySize = MemorySize;
-    s.DecimalPlaces = std::clamp<std::int16_t>(ToInt16(DecimalPlaces), 4, 10);
+    s.DecimalPlaces = static_cast<std::int16_t>(ClampWhole(DecimalPlaces, 4, 10));
     s.PrintScale = PrintScale;
     s.PrintPowerReq = PrintPowerReq;
     s.FeedSpeedLocation = FeedSpeedLocation;
