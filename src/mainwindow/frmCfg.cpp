@@ -7,6 +7,7 @@
 #include "document/Paths.h"
 #include "mainwindow/frmHelp.h"
 #include "platform/Platform.h"
+#include "platform/widgets/Units.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,8 +37,6 @@ namespace vantrel {
 
 namespace {
 
-QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-Colour FromQColor(const QColor& q) { return RGBColour(q.red(), q.green(), q.blue()); }
 
 // The help topics of the five colour rows, by row.
 constexpr int kColourHelp[] = {707, 708, 709, 710, 711};
