@@ -5,7 +5,7 @@
 
 #include "document/Handover.h"
 #include "document/DxfWriter.h"
-#include "document/SawExport.h"
+#include "features/SawExport.h"
 #include "mainwindow/SawFilePaths.h"
 #include "mainwindow/Services.h"
 #include "mainwindow/frmCfg.h"
