@@ -11,14 +11,18 @@ namespace {
 OptionsMainWindow* gMainWindow = nullptr;
 }
 
-void RegisterOptionsMainWindow(OptionsMainWindow* window) { gMainWindow = window; }
+void RegisterOptionsMainWindow(OptionsMainWindow* window) {
+    gMainWindow = window;
+}
 
 void UnregisterOptionsMainWindow(OptionsMainWindow* window) {
     if (gMainWindow == window)
         gMainWindow = nullptr;
 }
 
-OptionsMainWindow* RegisteredOptionsMainWindow() { return gMainWindow; }
+OptionsMainWindow* RegisteredOptionsMainWindow() {
+    return gMainWindow;
+}
 
 void RunOptionsDialog(QWidget* parent) {
     {

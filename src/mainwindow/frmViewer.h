@@ -1,8 +1,9 @@
 // The main window: the blade drawing, the information panel and the commands.
 //
 // The window is split over several files by concern: frmViewer.cpp (controls, menus, toolbar,
-// life cycle, command state, clock, busy animation), frmViewer_Lists.cpp (the saw and its
-// entity lists), frmViewer_View.cpp (drawing, view navigation, mouse gestures, layout).
+// life cycle, command state, clock, busy animation), frmViewer_Open.cpp (opening an editor),
+// frmViewer_Lists.cpp (the saw and its entity lists), frmViewer_View.cpp (drawing, view
+// navigation, mouse gestures, layout).
 // Commands that later parts of the program supply (file commands, undo, remove, editors,
 // printing, help) are declared here with their handlers; each is added in a file of its own
 // and made available with setCommandWired, until then its menu item and button stay disabled.

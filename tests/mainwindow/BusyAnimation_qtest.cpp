@@ -76,7 +76,8 @@ private slots:
         picture.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picture));
         BusyAnimation a(&picture);
-        a.SaveBackground(Pattern(QSize(400, 300)), BusyAnimation::CentredSpot(QSizeF(400 / 96.0, 300 / 96.0)));
+        a.SaveBackground(Pattern(QSize(400, 300)),
+                         BusyAnimation::CentredSpot(QSizeF(400 / 96.0, 300 / 96.0)));
         a.Start();
         const int before = fakes.clock.pauses;
         const QDateTime start = fakes.clock.current;
@@ -86,7 +87,8 @@ private slots:
         // The last frame stays over the picture, at the spot, until Stop.
         QCOMPARE(a.ShownFrame(), a.ComposeFrame(kAnimeFrames));
         const QImage grabbed = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(grabbed.copy(QRect(a.Spot(), QSize(kAnimeFrameSize, kAnimeFrameSize))), a.ComposeFrame(kAnimeFrames));
+        QCOMPARE(grabbed.copy(QRect(a.Spot(), QSize(kAnimeFrameSize, kAnimeFrameSize))),
+                 a.ComposeFrame(kAnimeFrames));
         // The frame takes no mouse input away from the picture.
         QCOMPARE(picture.childAt(a.Spot() + QPoint(5, 5)), nullptr);
         a.Stop();

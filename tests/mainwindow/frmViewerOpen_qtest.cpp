@@ -91,7 +91,9 @@ private slots:
         Seen seen;
         const int before = f.fakes.clock.pauses;
         const int result = f.w().OpenEditor(
-            [&]() -> std::unique_ptr<QDialog> { return std::make_unique<FakeEditor>(&f.w(), seen, f.fakes.clock); },
+            [&]() -> std::unique_ptr<QDialog> {
+                return std::make_unique<FakeEditor>(&f.w(), seen, f.fakes.clock);
+            },
             [](QDialog& editor, const SawData& saw) {
                 TransferToGeneralEditor(saw, dynamic_cast<FakeEditor&>(editor));
             },
