@@ -387,10 +387,8 @@ void frmCfg::Form_Load() {
     const AppSettings& s = Settings();
     // Wide enough for all eight tabs side by side.
     setFixedSize(sizeHint().expandedTo(QSize(680, 440)));
-    if (QScreen* screen = QApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    const QRect area = platform().screen().availableGeometry(this);
+    move(area.center() - QPoint(width() / 2, height() / 2));
 
     BackColor = s.BackGroundColor;
     SawColor = s.SawLineColor;

@@ -390,8 +390,7 @@ void frmViewer::ZoomViewer() {
 void frmViewer::InitViewerWindow() {
     PrevPicWidth = picViewer->widthInches();
     PrevPicHeight = picViewer->heightInches();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect work = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect work = platform().screen().availableGeometry(this);
     MinViewerWidth = 800;
     MinViewerHeight = std::min(600, work.height());
     setMinimumSize(MinViewerWidth, MinViewerHeight);
