@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <functional>
 
 using namespace vantrel;
@@ -84,7 +85,13 @@ private slots:
 
     void yesNoStartsOnYes() {
         testing::FakePlatform fake;
-        WhenShown([](QDialog* d) { Button(d, "&OK")->click(); });
+        fake.screen.available = QRect(0, 0, 1600, 1000);
+        WhenShown([](QDialog* d) {
+            // Centred across the screen, 500 twips below the tooth editor's top edge (50 at 0.9).
+            QVERIFY(std::abs(2 * d->x() + d->width() - 1600) <= 1);
+            QCOMPARE(d->y(), 50 + 33);
+            Button(d, "&OK")->click();
+        });
         QCOMPARE(RunYesNoDialog({"Does Saw Have a Seat?\nClick Yes or No!", "Seat", "Seat"}, nullptr),
                  std::optional<bool>(true));
         WhenShown([](QDialog* d) {

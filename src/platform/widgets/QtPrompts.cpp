@@ -2,6 +2,8 @@
 #include "platform/widgets/QtPrompts.h"
 
 #include "document/Evaluator.h"
+#include "document/Settings.h"
+#include "platform/Platform.h"
 #include "resources/FieldPictures.h"
 
 #include <QApplication>
@@ -28,6 +30,14 @@ void ShowPicture(QLabel* label, const QString& key) {
     const QPixmap picture = FieldPicturePixmap(key, kFieldPictureSize, label->devicePixelRatioF());
     if (!picture.isNull())
         label->setPixmap(picture);
+}
+
+// Opens the dialog where the prompts open: centred across the screen, just below the top edge
+// of the tooth editor's place on it.
+void Place(QDialog& dialog, QWidget* parent, PromptKind kind) {
+    dialog.adjustSize();
+    const QRect screen = platform().screen().availableGeometry(parent);
+    dialog.move(PromptPosition(screen, Settings().EditorRatio, dialog.size(), kind));
 }
 
 QLabel* PictureLabel(const QString& key, QWidget* parent) {
@@ -89,6 +99,7 @@ std::optional<QString> RunValueDialog(const ValuePrompt& prompt, QWidget* parent
     });
     QObject::connect(box, &QLineEdit::returnPressed, ok, &QPushButton::click);
     box->setFocus();
+    Place(dialog, parent, PromptKind::Value);
     dialog.exec();
     return answer;
 }
@@ -121,6 +132,7 @@ std::optional<bool> RunYesNoDialog(const YesNoPrompt& prompt, QWidget* parent) {
         dialog.accept();
     });
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    Place(dialog, parent, PromptKind::YesNo);
     dialog.exec();
     return answer;
 }
