@@ -43,7 +43,8 @@ int Write(const QString& folder) {
 int Read(const char* path, double memorySize) {
     const DxfReadResult r = ReadDxfEntities(QString::fromLocal8Bit(path), memorySize);
     if (r.status != DxfReadStatus::Read) {
-        std::fprintf(stderr, "%s\n", DxfReadMessage(r, QString::fromLocal8Bit(path)).toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n",
+                     DxfReadMessage(r, QString::fromLocal8Bit(path)).toLocal8Bit().constData());
         return 1;
     }
     std::printf("%d\n", EntityCount(r.entities));
