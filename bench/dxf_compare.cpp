@@ -2,7 +2,8 @@
 // and reads one of them with our reader as a whole process of its own.
 //
 //   dxf_compare write <folder>             writes largest.dxf and lines.dxf into the folder
-//   dxf_compare read <file> <memorySize>   reads the file, prints the number of entities
+//   dxf_compare read <file> <memorySize>   reads the file, prints the number of entities and
+//                                          the bytes of the list that holds them
 #include "document/DxfReader.h"
 #include "document/DxfWriter.h"
 
@@ -42,12 +43,12 @@ int Write(const QString& folder) {
 
 int Read(const char* path, double memorySize) {
     const DxfReadResult r = ReadDxfEntities(QString::fromLocal8Bit(path), memorySize);
-    if (r.status != DxfReadStatus::Read) {
+    if (r.status != DxfReadStatus::Read && r.status != DxfReadStatus::NoEntities) {
         std::fprintf(stderr, "%s\n",
                      DxfReadMessage(r, QString::fromLocal8Bit(path)).toLocal8Bit().constData());
         return 1;
     }
-    std::printf("%d\n", EntityCount(r.entities));
+    std::printf("%d %zu\n", EntityCount(r.entities), r.entities.size() * sizeof(DrawEntity));
     return 0;
 }
 

@@ -118,26 +118,31 @@ double ReadDxfNumber(std::string_view text) {
 }
 
 bool ReadDxfGroupCode(std::string_view line, std::int16_t& code) {
-    std::size_t first = 0;
-    std::size_t last = line.size();
-    while (first < last && (line[first] == ' ' || line[first] == '\t'))
-        ++first;
-    while (last > first && (line[last - 1] == ' ' || line[last - 1] == '\t'))
-        --last;
-    if (first == last)
+    const char* p = line.data();
+    const char* end = p + line.size();
+    while (p != end && (*p == ' ' || *p == '\t'))
+        ++p;
+    while (end != p && (end[-1] == ' ' || end[-1] == '\t'))
+        --end;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    if (p == end)
         return false;
-    const char* begin = line.data() + first;
-    const char* end = line.data() + last;
-    if (*begin == '+') {
-        ++begin;
-        if (begin == end || *begin < '0' || *begin > '9')
+    int value = 0;
+    for (; p != end; ++p) {
+        if (!digit(*p))
+            return false;
+        value = value * 10 + (*p - '0');
+        // Past the range already: more digits only take it further.
+        if (value > -std::numeric_limits<std::int16_t>::min())
             return false;
     }
-    int value = 0;
-    const auto result = std::from_chars(begin, end, value);
-    if (result.ec != std::errc() || result.ptr != end)
-        return false;
-    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+    if (negative)
+        value = -value;
+    if (value > std::numeric_limits<std::int16_t>::max())
         return false;
     code = static_cast<std::int16_t>(value);
     return true;
