@@ -1,4 +1,4 @@
-// The DXF reader: lines to pairs, pairs to entities.
+// The DXF reader: lines to pairs, and pairs straight into entities, in one pass over the file.
 #include "document/DxfReader.h"
 
 #include "document/DxfPairs.h"
