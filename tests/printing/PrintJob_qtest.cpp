@@ -215,17 +215,23 @@ private slots:
                  qPrintable(fonts));
     }
 
-    void landscapeJobsTurnThePage() {
+    // Each job has the orientation it asks for, whatever the job before it had.
+    void eachJobHasItsOwnOrientation() {
+        for (PageOrientation orientation :
+             {PageOrientation::Landscape, PageOrientation::Portrait, PageOrientation::Landscape}) {
+            const QString file =
+                path(orientation == PageOrientation::Landscape ? "landscape.pdf" : "portrait.pdf");
+            auto job = pdfJob(service_, file, orientation);
+            QVERIFY(job);
+            const PageArea area = job->pageArea();
+            QCOMPARE(area.width > area.height, orientation == PageOrientation::Landscape);
+            job->text(100, 100, QStringLiteral("Page"));
+            QVERIFY(job->end());
+            const PdfText pdf = readPdf(file);
+            QCOMPARE(pdf.pages.size(), 1);
+            QCOMPARE(pdf.pages[0].width() > pdf.pages[0].height(), orientation == PageOrientation::Landscape);
+        }
         const QString file = path("landscape.pdf");
-        auto job = pdfJob(service_, file, PageOrientation::Landscape);
-        QVERIFY(job);
-        const PageArea area = job->pageArea();
-        QVERIFY(area.width > area.height);
-        job->text(100, 100, QStringLiteral("Wide"));
-        QVERIFY(job->end());
-        const PdfText pdf = readPdf(file);
-        QCOMPARE(pdf.pages.size(), 1);
-        QVERIFY(pdf.pages[0].width() > pdf.pages[0].height());
         QVERIFY(QFileInfo(file).permission(QFileDevice::ReadOther)); // a document like any other
     }
 
@@ -245,6 +251,12 @@ private slots:
         PaintEntities(list, painter);
         job->setLineStyle(PrintLineStyle::Dotted);
         job->line(1440, 7200, 1440 * 5, 7200);
+        job->setLineStyle(PrintLineStyle::Solid);
+        job->setLineWidth(0); // the thinnest line still shows
+        job->line(1440, 8640, 1440 * 5, 8640);
+        QImage block(40, 20, QImage::Format_RGB32);
+        block.fill(Qt::black);
+        job->image(block, 1440, 10080, 2880, 1440); // scaled into 2 x 1 inches
         const PageArea area = job->pageArea();
         QVERIFY(job->end());
 
@@ -265,6 +277,12 @@ private slots:
         QVERIFY(at(c + d, c - d) < 128); // the arc: above the centre, to the right
         QVERIFY(at(c - d, c + d) > 200); // and not below it, to the left
         QVERIFY(at(c + d, c + d) > 200);
+
+        QVERIFY(at(1440 * 3, 8640) < 200);
+        QVERIFY(at(1440 * 1.1, 10080 + 720) < 64); // the image, just inside its left edge
+        QVERIFY(at(1440 * 2.9, 10080 + 720) < 64); // and its right edge
+        QVERIFY(at(1440 * 3.1, 10080 + 720) > 200);
+        QVERIFY(at(1440 * 2, 10080 + 1440 * 1.1) > 200); // nothing below it
 
         // The dotted line shows dots and gaps along its length.
         int dark = 0, light = 0;
