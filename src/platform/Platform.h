@@ -6,6 +6,7 @@
 #include "platform/FileChooser.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
+#include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 
 namespace vantrel {
@@ -18,6 +19,7 @@ public:
     Clock& clock() const;
     Desktop& desktop() const;
     PrinterService& printer() const;
+    PromptService& prompts() const;
 
     void setMessages(MessageService* s) { messages_ = s; }
     void setFiles(FileChooser* s) { files_ = s; }
@@ -25,6 +27,7 @@ public:
     void setClock(Clock* s) { clock_ = s; }
     void setDesktop(Desktop* s) { desktop_ = s; }
     void setPrinter(PrinterService* s) { printer_ = s; }
+    void setPrompts(PromptService* s) { prompts_ = s; }
 
 private:
     MessageService* messages_ = nullptr;
@@ -33,6 +36,7 @@ private:
     Clock* clock_ = nullptr;
     Desktop* desktop_ = nullptr;
     PrinterService* printer_ = nullptr;
+    PromptService* prompts_ = nullptr;
 };
 
 // The services the program runs with. Each must be installed before it is used; the

@@ -2,6 +2,7 @@
 #include "platform/widgets/QtPlatform.h"
 
 #include "platform/widgets/QtPrinter.h"
+#include "platform/widgets/QtPrompts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -90,12 +91,14 @@ void InstallQtPlatform() {
     static QtDesktop desktop;
     static IniSettingsStore settings;
     static QtPrinterService printer;
+    static QtPromptService prompts;
     Platform& p = platform();
     p.setMessages(&messages);
     p.setFiles(&files);
     p.setDesktop(&desktop);
     p.setSettings(&settings);
     p.setPrinter(&printer);
+    p.setPrompts(&prompts);
 }
 
 } // namespace vantrel
