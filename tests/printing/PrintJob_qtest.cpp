@@ -254,6 +254,8 @@ private slots:
         job->setLineStyle(PrintLineStyle::Solid);
         job->setLineWidth(0); // the thinnest line still shows
         job->line(1440, 8640, 1440 * 5, 8640);
+        job->setLineStyle(PrintLineStyle::Dotted);
+        job->line(1440, 9360, 1440 * 5, 9360);
         QImage block(40, 20, QImage::Format_RGB32);
         block.fill(Qt::black);
         job->image(block, 1440, 10080, 2880, 1440); // scaled into 2 x 1 inches
@@ -284,14 +286,16 @@ private slots:
         QVERIFY(at(1440 * 3.1, 10080 + 720) > 200);
         QVERIFY(at(1440 * 2, 10080 + 1440 * 1.1) > 200); // nothing below it
 
-        // The dotted line shows dots and gaps along its length.
-        int dark = 0, light = 0;
-        for (double x = 1440 * 2; x < 1440 * 4; x += 1440.0 / dpi) {
-            const int g =
-                qGray(page.pixel(int((area.left + x) * dpi / 1440), int((area.top + 7200) * dpi / 1440)));
-            (g < 128 ? dark : light) += 1;
+        // The dotted lines, wide and thinnest, show dots and gaps along their length.
+        for (const double y : {7200.0, 9360.0}) {
+            int dark = 0, light = 0;
+            for (double x = 1440 * 2; x < 1440 * 4; x += 1440.0 / dpi) {
+                const QPoint p(int((area.left + x) * dpi / 1440), int((area.top + y) * dpi / 1440));
+                (darkest(page, p.x(), p.y(), 1) < 200 ? dark : light) += 1;
+            }
+            QVERIFY2(dark > 40 && light > 40,
+                     qPrintable(QStringLiteral("%1: %2 %3").arg(y).arg(dark).arg(light)));
         }
-        QVERIFY2(dark > 40 && light > 40, qPrintable(QStringLiteral("%1 %2").arg(dark).arg(light)));
     }
 
     // An aborted job, or one dropped without ending, leaves no file, and an existing file of
