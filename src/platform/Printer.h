@@ -52,7 +52,7 @@ public:
     // The font for the following texts. A font the machine lacks is replaced by the closest
     // one it has (a metric-compatible one where installed).
     virtual void setFontName(const QString& name) = 0;
-    virtual void setFontSize(double points) = 0;
+    virtual void setFontSize(double points) = 0; // held to a twentieth of a point
     virtual void setFontBold(bool bold) = 0;
     virtual QString fontName() const = 0;
     virtual double fontSize() const = 0;
@@ -73,13 +73,14 @@ public:
     virtual void line(double x1, double y1, double x2, double y2) = 0;
     // An arc of the circle round (centerX, centerY), running counter-clockwise as seen on the
     // page from startAngle to endAngle (radians; the end is taken a turn up when it lies below
-    // the start). Equal angles, a radius of 0 or less, or a value that is not finite draw
-    // nothing.
+    // the start, and an arc spans at most one turn: 0 to 2 pi is the whole circle). Equal
+    // angles, a radius of 0 or less, or a value that is not finite draw nothing.
     virtual void arc(double centerX, double centerY, double radius, double startAngle, double endAngle) = 0;
     virtual void circle(double centerX, double centerY, double radius) = 0;
     // The whole image scaled into the rectangle.
     virtual void image(const QImage& picture, double x, double y, double width, double height) = 0;
 
+    // Starts the next page; false once the job has ended or been aborted.
     virtual bool newPage() = 0;
     // Finishes the job: the pages go to the printer or the file. True when they did.
     virtual bool end() = 0;

@@ -129,6 +129,8 @@ public:
         add(PrintCall::Kind::Image, {x, y, width, height});
     }
     bool newPage() override {
+        if (r_.ended || r_.aborted)
+            return false;
         add(PrintCall::Kind::NewPage, {});
         ++r_.pages;
         return true;
