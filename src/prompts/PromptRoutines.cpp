@@ -53,81 +53,34 @@ struct Descriptor {
     const char* prompt; // the question of a yes/no prompt, without its "Click Yes or No!" line
     int list;           // 0: no list
     const char* picture;
-    double low = 0;
+    std::span<const ChoiceName> choices = {}; // Choice: the names and their codes
+    double low = 0;                           // Limited: the bounds; Count, SetCount: `high`
     double high = 0;
     OutOfRange outOfRange = OutOfRange::Clamp;
-    std::span<const ChoiceName> choices = {};
 };
 
+// Rows of the table, one per routine.
+// clang-format off
 enum Id {
-    ToothStyle,
-    Diameter,
-    NumTeeth,
-    TipClearance,
-    Seat,
-    SeatWidth,
-    SeatHeight,
-    HookAngle,
-    ClearanceAngle,
-    GulletRadius,
-    FirstGulletRadius,
-    SecondGulletRadius,
-    ThirdGulletRadius,
-    GulletBottomAngle,
-    GulletWidth,
-    GulletDepth,
-    GulletBackAngle,
-    GulletBackRadius,
-    TipKerf,
-    PlateThickness,
-    Bore,
-    BoreStyle,
-    RoundBoreDiameter,
-    SplineNumber,
-    SplineMajorDiameter,
-    SplineMinorDiameter,
-    LobeDiameter,
-    NumLobes,
-    InvoluteManufacturer,
-    InvoluteSizeStyle,
-    InvoluteInsideDiameter,
-    InvoluteOutsideDiameter,
-    InvoluteClearance,
-    InvoluteFilletRadius,
-    InvoluteRoundedTop,
-    Pinholes,
-    PinholeNumber,
-    PinholeDiameter,
-    PinholeBoltCircle,
-    PinholeStartAngle,
-    Keyways,
-    KeywayNumber,
-    KeywayWidth,
-    KeywayDepth,
-    KeywayRadius,
-    KeywayStartAngle,
-    Slots,
-    SlotStyle,
-    SlotNumber,
-    SlotSets,
-    SlotHoleDiameter,
-    SlotHookAngle,
-    SlotStartAngle,
-    SlotWidth,
-    SlotTotalLength,
-    SlotFaceLength,
-    SlotBoltCircle,
-    SlotHoleCentered,
-    IdCount
+    ToothStyle, Diameter, NumTeeth, TipClearance, Seat, SeatWidth, SeatHeight, HookAngle, ClearanceAngle,
+    GulletRadius, FirstGulletRadius, SecondGulletRadius, ThirdGulletRadius, GulletBottomAngle, GulletWidth,
+    GulletDepth, GulletBackAngle, GulletBackRadius, TipKerf, PlateThickness, Bore, BoreStyle,
+    RoundBoreDiameter, SplineNumber, SplineMajorDiameter, SplineMinorDiameter, LobeDiameter, NumLobes,
+    InvoluteManufacturer, InvoluteSizeStyle, InvoluteInsideDiameter, InvoluteOutsideDiameter,
+    InvoluteClearance, InvoluteFilletRadius, InvoluteRoundedTop, Pinholes, PinholeNumber, PinholeDiameter,
+    PinholeBoltCircle, PinholeStartAngle, Keyways, KeywayNumber, KeywayWidth, KeywayDepth, KeywayRadius,
+    KeywayStartAngle, Slots, SlotStyle, SlotNumber, SlotSets, SlotHoleDiameter, SlotHookAngle, SlotStartAngle,
+    SlotWidth, SlotTotalLength, SlotFaceLength, SlotBoltCircle, SlotHoleCentered, IdCount,
 };
+// clang-format on
 
 using K = Kind;
-constexpr double kNoBound = 0;
+constexpr double kInt16Max = std::numeric_limits<std::int16_t>::max();
 
 // clang-format off
 constexpr Descriptor kPrompts[IdCount] = {
     // Tooth and general data.
-    {K::Choice, "Saw Tooth Style", "Enter Saw Tooth Style", 9, "SqrBack", kNoBound, kNoBound, OutOfRange::Clamp, kToothStyles},
+    {K::Choice, "Saw Tooth Style", "Enter Saw Tooth Style", 9, "SqrBack", kToothStyles},
     {K::Number, "Saw Diameter", "Enter Saw Diameter", 1, "Diameter"},
     {K::Whole, "Number of Teeth", "Enter Number of Teeth", 2, "NumTeeth"},
     {K::Number, "Tip Clearance", "Enter the Tip Clearance. Value to \r\nremove from diameter of saw for tips.", 3, "TipClear"},
@@ -149,38 +102,38 @@ constexpr Descriptor kPrompts[IdCount] = {
     {K::Number, "Plate Thickness", "Enter the Plate Thickness.", 40, "PlateTh"},
     // Bore, lobe spline and involute spline.
     {K::YesNo, "Bore", "Does Saw Have a Bore?", 0, "Bore"},
-    {K::Choice, "Saw Bore Style", "Enter Saw Bore Style", 10, "BoreStyl", kNoBound, kNoBound, OutOfRange::Clamp, kBoreStyles},
+    {K::Choice, "Saw Bore Style", "Enter Saw Bore Style", 10, "BoreStyl", kBoreStyles},
     {K::Number, "Round Bore Diameter", "Enter Round Bore Diameter", 11, "BoreDia"},
-    {K::Choice, "Saw Spline Number", "Enter Saw Spline Number", 19, "SplSize", kNoBound, kNoBound, OutOfRange::Clamp, kSplineNumbers},
+    {K::Choice, "Saw Spline Number", "Enter Saw Spline Number", 19, "SplSize", kSplineNumbers},
     {K::Number, "Spline Outside Diameter", "Enter Spline Outside Diameter", 21, "SplMajDi"},
     {K::Number, "Spline Inside Diameter", "Enter Spline Inside Diameter", 22, "SplMinDi"},
     {K::Number, "Spline Lobe Diameter", "Enter Spline Lobe Diameter", 20, "LobeDia"},
-    {K::Count, "Number of Lobes", "Enter Number of Lobes", 23, "SpNumLob", kNoBound, std::numeric_limits<std::int16_t>::max(), OutOfRange::Zero},
+    {K::Count, "Number of Lobes", "Enter Number of Lobes", 23, "SpNumLob", {}, 0, kInt16Max, OutOfRange::Zero},
     {K::Choice, "Involute Manufacturer", "Enter Involute Manufacturer", 0, ""}, // its own routine
-    {K::Choice, "Involute Size and Style", "Enter Involute Size and Style", 29, "InvSpl", kNoBound, kNoBound, OutOfRange::Clamp, kInvoluteSizes},
+    {K::Choice, "Involute Size and Style", "Enter Involute Size and Style", 29, "InvSpl", kInvoluteSizes},
     // The two involute diameters take their list and band from the involute size.
     {K::Limited, "Involute Spline Inside Diameter", "Enter Involute Spline Inside Diameter", 0, "InvID"},
     {K::Limited, "Involute Spline Outside Diameter", "Enter Involute Spline Outside Diameter", 0, "InvOD"},
-    {K::Limited, "Involute Spline Clearance", "Enter Involute Spline Clearance", 28, "Clearanc", 0.003, 0.05},
-    {K::Limited, "Involute Spline Fillet Radius", "Enter Involute Spline Fillet Radius", 3, "FilletRa", 0, 0.125},
+    {K::Limited, "Involute Spline Clearance", "Enter Involute Spline Clearance", 28, "Clearanc", {}, 0.003, 0.05},
+    {K::Limited, "Involute Spline Fillet Radius", "Enter Involute Spline Fillet Radius", 3, "FilletRa", {}, 0, 0.125},
     {K::YesNo, "Rounded Top", "Does the involute have a rounded top?", 0, "RoundTop"},
     // Pinholes, keyways and slots.
     {K::YesNo, "PinHoles", "Does Saw Have Pinholes?", 0, "Pinholes"},
-    {K::Count, "Number of Pinholes", "Enter number of pinholes", 12, "PinNum", kNoBound, std::numeric_limits<std::int16_t>::max(), OutOfRange::Keep},
+    {K::Count, "Number of Pinholes", "Enter number of pinholes", 12, "PinNum", {}, 0, kInt16Max, OutOfRange::Keep},
     {K::Number, "Diameter of Pinholes", "Enter the diameter of pinholes", 7, "PinDia"},
     {K::Number, "Bolt Circle of Pinholes", "Enter the bolt circle of pinholes", 11, "PinBC"},
     {K::Number, "Start Angle of Pinholes", "Enter start angle of pinholes", 13, "PinAngle"},
     {K::YesNo, "Keyways", "Does Saw Have Keyways?", 0, "Keyways"},
-    {K::Count, "Number of Keyways", "Enter number of Keyways", 15, "KeyNum", kNoBound, 255},
+    {K::Count, "Number of Keyways", "Enter number of Keyways", 15, "KeyNum", {}, 0, 255},
     {K::Number, "Width of Keyways", "Enter the width of keyways", 7, "KeyWidth"},
     {K::Number, "Depth of Keyways", "Enter the depth of keyways", 7, "KeyDepth"},
     {K::Number, "Inside Radius of Keyways", "Enter the inside radius of keyways", 7, "KeyFilet"},
     {K::Number, "Start Angle of keyways", "Enter start angle of keyways", 13, "KeyStAng"},
     {K::YesNo, "Slots", "Does Saw Have Slots?", 0, "Slots"},
     // List and picture by the tooth style.
-    {K::Choice, "Slot Style", "Enter slot style", 0, "", kNoBound, kNoBound, OutOfRange::Clamp, kSlotStyles},
-    {K::Count, "Number of Slots", "Enter number of slots", 12, "SlotNum", kNoBound, 255},
-    {K::SetCount, "Number of Sets", "Enter number of sets", 24, "SlotSets", kNoBound, 2},
+    {K::Choice, "Slot Style", "Enter slot style", 0, "", kSlotStyles},
+    {K::Count, "Number of Slots", "Enter number of slots", 12, "SlotNum", {}, 0, 255},
+    {K::SetCount, "Number of Sets", "Enter number of sets", 24, "SlotSets", {}, 0, 2},
     {K::Number, "Hole Diameter of Slots", "Enter the hole diameter of slots", 7, "StHoleDi"},
     {K::Number, "Hook Angle of Slots", "Enter the hook angle of slots", 17, "SlotHook"},
     {K::Number, "Start Angle of Slots", "Enter the start angle of slots", 13, "SlotStAn"},
