@@ -156,13 +156,11 @@ Shown AsInRow(const Descriptor& d) {
     return {d.list, QString::fromLatin1(d.picture)};
 }
 
-// Asks a value prompt with the list `list` (0: none) and returns the answer text.
+// Asks the row's value prompt as shown and returns the answer text; nothing for a cancel.
 std::optional<QString> AskValue(const Descriptor& d, const Shown& shown) {
     ValuePrompt prompt;
     prompt.prompt = QString::fromLatin1(d.prompt);
-    std::int16_t count = 0;
-    FillValueList(prompt.values, count, shown.list);
-    prompt.values = prompt.values.mid(0, count);
+    prompt.values = StandardValueList(shown.list);
     prompt.pictureKey = shown.picture;
     prompt.caption = QString::fromLatin1(d.caption);
     std::optional<QString> answer = platform().prompts().askValue(prompt);
