@@ -2,6 +2,7 @@
 // cannot drift apart: each routine names its row and its member.
 #include "prompts/PromptRoutines.h"
 
+#include "document/CheckedNumbers.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "document/ValueLists.h"
@@ -180,12 +181,13 @@ std::optional<bool> AskYesNo(const Descriptor& d) {
     return answer;
 }
 
-// The nearest whole number, halves to the even neighbour, if it fits T.
-template <class T> std::optional<T> WholeIn(double n) {
-    const double r = std::nearbyint(n);
-    if (!(r >= double(std::numeric_limits<T>::min()) && r <= double(std::numeric_limits<T>::max())))
-        return std::nullopt;
-    return static_cast<T>(r);
+// A whole number (made whole by `rounding`) for a member of type T; nothing when it does not fit.
+template <class T> std::optional<T> WholeFor(double n, WholeRounding rounding = WholeRounding::HalfEven) {
+    static_assert(std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::uint8_t>);
+    if constexpr (std::is_same_v<T, std::int16_t>)
+        return CheckedInt16(n, rounding);
+    else
+        return CheckedUInt8(n, rounding);
 }
 
 std::optional<int> ChoiceCode(const Descriptor& d, const QString& answer) {
@@ -223,22 +225,23 @@ template <class T> bool Run(Id id, T& member, const Shown& shown) {
                 member = static_cast<T>(*code);
             return true;
         case Kind::Whole:
-            if (const std::optional<T> whole = WholeIn<T>(n))
+            if (const std::optional<T> whole = WholeFor<T>(n))
                 member = *whole;
             return true;
         case Kind::Count: {
             // Judged on the rounded count: -0.3 is a count of 0, not a negative one.
-            const double r = std::nearbyint(n);
+            const double r = RoundWhole(n);
             if (r < 0)
                 return true;
             if (r > d.high) {
                 if (d.outOfRange == OutOfRange::Clamp)
-                    member = static_cast<T>(d.high);
+                    member = WholeFor<T>(d.high).value_or(member);
                 else if (d.outOfRange == OutOfRange::Zero)
                     member = T(0);
                 return true;
             }
-            member = static_cast<T>(r);
+            if (const std::optional<T> whole = WholeFor<T>(r))
+                member = *whole;
             return true;
         }
         case Kind::SetCount:
@@ -246,7 +249,7 @@ template <class T> bool Run(Id id, T& member, const Shown& shown) {
                 member = 0;
                 return false;
             }
-            member = static_cast<T>(std::min(std::floor(n), d.high));
+            member = WholeFor<T>(std::min(RoundWhole(n, WholeRounding::Down), d.high)).value_or(member);
             return true;
         default:
             return true;
