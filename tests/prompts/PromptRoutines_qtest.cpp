@@ -3,6 +3,7 @@
 #include "document/Settings.h"
 #include "document/ValueLists.h"
 #include "prompts/PromptRoutines.h"
+#include "resources/FieldPictures.h"
 #include "support/Fakes.h"
 
 #include <QtTest>
@@ -333,6 +334,8 @@ private slots:
             QVERIFY2(!r.call(saw), where.constData());
             QVERIFY2(saw == before, where.constData());
             QVERIFY2(fake.clock.pauses == 1, where.constData());
+            // Every picture a prompt names is one the program draws.
+            QVERIFY2(!*r.picture || HasFieldPicture(Text(r.picture)), where.constData());
             if (r.yesNo) {
                 QVERIFY2(fake.prompts.valuePrompts.empty() && fake.prompts.yesNoPrompts.size() == 1,
                          where.constData());
@@ -485,6 +488,8 @@ private slots:
             QCOMPARE(shown[1].pictureKey, Text(c.slotPicture));
             QCOMPARE(shown[1].values, StandardValueList(c.slotList));
             QCOMPARE(shown[1].caption, QStringLiteral("Slot Style"));
+            for (const ValuePrompt& p : shown)
+                QVERIFY(p.pictureKey.isEmpty() || HasFieldPicture(p.pictureKey));
         }
     }
 
