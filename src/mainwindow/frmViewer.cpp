@@ -103,6 +103,7 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     RegisterOptionsMainWindow(this);
     WireFileCommands();
     WireEditCommands();
+    WirePrintCommand();
     Form_Load();
 }
 
