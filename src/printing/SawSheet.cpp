@@ -23,8 +23,11 @@ constexpr int kLine = 10;
 constexpr int kSpacing = 13;
 constexpr int kSecondColumn = 500;
 constexpr int kLaterPage = 1000;
-// The foot of a later page: the line that stands where line 50 stands on the first page.
-constexpr int kLaterPageFoot = 1550;
+// The lowest lines a column may hold: below them a line would run past the foot of a page of
+// common paper (Letter with quarter-inch margins). A later page's origin is 105 lines.
+constexpr int kFirstColumnFoot = 483;
+constexpr int kSecondColumnFoot = kSecondColumn + kFirstColumnFoot;
+constexpr int kLaterPageFoot = 1050 + kFirstColumnFoot;
 
 // The longest a description line may be before it would reach the second column.
 constexpr double kFirstColumnWidth = 6250 - 1200 - 150;
@@ -59,14 +62,17 @@ public:
     }
 
 private:
-    // Moves the counter down by `step` for the next line; a line that would run past the
-    // foot of its page's last column goes to the top of a new page instead.
+    // Moves the counter down by `step` for the next line. A line that would run past the foot
+    // of the first column goes to the top of the second; one that would run past the foot of
+    // the second column or of a later page goes to the top of a new page.
     int placeAfter(int step) {
         const int next = counter_ + step;
-        const bool pastFoot = (counter_ >= kSecondColumn && counter_ < kLaterPage && next >= kLaterPage) ||
-                              (counter_ >= kLaterPage && next >= kLaterPageFoot);
-        if (pastFoot)
+        if (counter_ < kSecondColumn && next > kFirstColumnFoot) {
+            counter_ = kSecondColumn;
+        } else if ((counter_ >= kSecondColumn && counter_ < kLaterPage && next > kSecondColumnFoot) ||
+                   (counter_ >= kLaterPage && next > kLaterPageFoot)) {
             newPage();
+        }
         counter_ += step;
         return counter_;
     }

@@ -46,8 +46,10 @@ public:
 
 // Walks the sheet of `saw` with the current settings (PrintPowerReq, DisplayPlaces) and returns
 // the number of pages it takes. Set counts are held to the sets the outlines draw (four
-// pinhole, four slot and two keyway sets); a line that would run past the foot of its page
-// starts a new page first.
+// pinhole, four slot and two keyway sets). Besides the breaks before slot and keyway sets, no
+// line goes below line 48.3 of a column (Letter paper's foot): a first-column line goes to the
+// top of the second column instead, a later line to the top of a new page (line 100), so no
+// line of the second column ever lands over the first page's header.
 int WalkSawSheet(const SawData& saw, SheetSink& sink);
 
 // One line of the sheet as the walk places it, for checking the layout.
