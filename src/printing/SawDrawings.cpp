@@ -102,7 +102,7 @@ void PrintSawDrawing(PrintJob& job, const EntityList& list) {
     // The tooth shape prints at the print scale, and says so.
     job.text(1260, 13680,
              QStringLiteral("Tooth Shape: Scale 1/") + RatioText(RoundDecimals(1 / printScale, 3)));
-    job.text(1260, 9.7 * kTwipsPerInch, QStringLiteral("Full Saw: Scale 1/") + RatioText(ratio));
+    job.text(1260, 13968, QStringLiteral("Full Saw: Scale 1/") + RatioText(ratio));
 }
 
 void PrintToothShape(PrintJob& job, const EntityList& list, double diameter, int teeth) {

@@ -30,12 +30,15 @@ struct PdfText {
                 return w;
         return std::nullopt;
     }
+    QString lineAt(const std::optional<PdfWord>& first) const {
+        return first ? lineAt(first->page, first->yMin, first->xMin) : QString();
+    }
     // The words of one printed line: those on the page whose top lies within 3 points of y,
-    // left to right, joined by blanks.
-    QString lineAt(int page, double y) const {
+    // from x on, left to right, joined by blanks.
+    QString lineAt(int page, double y, double x = 0) const {
         QList<PdfWord> on;
         for (const PdfWord& w : words)
-            if (w.page == page && std::abs(w.yMin - y) < 3)
+            if (w.page == page && std::abs(w.yMin - y) < 3 && w.xMin >= x - 0.5)
                 on.append(w);
         std::sort(on.begin(), on.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
         QStringList texts;
@@ -53,6 +56,16 @@ inline QString RunTool(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+inline QString Unescaped(QString text) {
+    text.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+    text.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text;
+}
+
 inline PdfText ReadPdf(const QString& file) {
     PdfText out;
     const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
@@ -64,7 +77,7 @@ inline PdfText ReadPdf(const QString& file) {
         if (!w.captured(1).isEmpty())
             out.pages.append(QSizeF(w.captured(1).toDouble(), w.captured(2).toDouble()));
         else
-            out.words.append({int(out.pages.size()), w.captured(7).replace(QStringLiteral("&amp;"), QStringLiteral("&")),
+            out.words.append({int(out.pages.size()), Unescaped(w.captured(7)),
                               w.captured(3).toDouble(), w.captured(4).toDouble(), w.captured(5).toDouble(),
                               w.captured(6).toDouble()});
     }
