@@ -396,7 +396,7 @@ TEST_F(SettingsTest, AStoreThatCannotBeWrittenIsReportedOncePerSave) {
     ReadOnlyStore store;
     platform().setSettings(&store);
     EXPECT_TRUE(SaveConfig());
-    EXPECT_EQ(store.writes, 44);
+    EXPECT_EQ(store.writes, 45);
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_TRUE(fakes.messages.lastText().startsWith(QStringLiteral("Error ")));
 
