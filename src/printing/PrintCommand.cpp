@@ -17,8 +17,8 @@ namespace vantrel {
 namespace {
 
 void ReportFailure(const QString& reason) {
-    ShowMessage(reason + QStringLiteral("\r\nNothing was printed."), QStringLiteral("Printing"), MsgIcon::None,
-                MsgButtons::Ok);
+    ShowMessage(reason + QStringLiteral("\r\nNothing was printed."), QStringLiteral("Printing"),
+                MsgIcon::None, MsgButtons::Ok);
 }
 
 // The PDF file to print to, or nothing when the user gave none.
@@ -112,9 +112,10 @@ PrintOutcome RunPrintCommand(const PrintRequest& request, const PrintDrawing& dr
     }
     if (!job->end()) {
         job->abort();
-        ReportFailure(setup.pdfFile.isEmpty() ? QStringLiteral("The printout could not be sent to ") + chosen + '.'
-                                              : QStringLiteral("The file ") + setup.pdfFile +
-                                                    QStringLiteral(" could not be written."));
+        ReportFailure(setup.pdfFile.isEmpty()
+                          ? QStringLiteral("The printout could not be sent to ") + chosen + '.'
+                          : QStringLiteral("The file ") + setup.pdfFile +
+                                QStringLiteral(" could not be written."));
         return PrintOutcome::Failed;
     }
     return PrintOutcome::Printed;

@@ -17,8 +17,9 @@ QString PrintDateText(const QDate& date) {
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     if (!date.isValid())
         return QString();
-    return QString::fromLatin1(kMonths[date.month() - 1]) + QStringLiteral(", ") + QString::number(date.day()) +
-           QLatin1Char('/') + QStringLiteral("%1").arg(date.year() % 100, 2, 10, QLatin1Char('0'));
+    return QString::fromLatin1(kMonths[date.month() - 1]) + QStringLiteral(", ") +
+           QString::number(date.day()) + QLatin1Char('/') +
+           QStringLiteral("%1").arg(date.year() % 100, 2, 10, QLatin1Char('0'));
 }
 
 QString RatioText(double ratio) {

@@ -42,9 +42,7 @@ public:
     }
 
 private:
-    bool inside(double x, double y) const {
-        return x >= left_ && x <= right_ && y >= top_ && y < bottom_;
-    }
+    bool inside(double x, double y) const { return x >= left_ && x <= right_ && y >= top_ && y < bottom_; }
     // The arc's ends and every quarter point it passes must lie inside.
     bool arcInside(double cx, double cy, double r, double start, double end) const {
         if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(r))

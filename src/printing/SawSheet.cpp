@@ -149,8 +149,8 @@ QString BoreStyleName(int style) {
 }
 
 QString InvoluteSizeName(int size) {
-    static const char* const kNames[] = {" 6 In. 30 Deg", " 6 In. 37.5 Deg", " 7 In. 30 Deg",
-                                         " 7 In. 37.5 Deg", " 8 In. 30 Deg", " 8 In. 37.5 Deg"};
+    static const char* const kNames[] = {" 6 In. 30 Deg",   " 6 In. 37.5 Deg", " 7 In. 30 Deg",
+                                         " 7 In. 37.5 Deg", " 8 In. 30 Deg",   " 8 In. 37.5 Deg"};
     return size >= 1 && size <= 6 ? QString::fromLatin1(kNames[size - 1]) : QString();
 }
 
@@ -181,7 +181,8 @@ void BoreSection(const SawData& s, Walk& w) {
             const QString size = InvoluteSizeName(b.InvoluteSize);
             if (!size.isEmpty())
                 w.line(QStringLiteral("Size and Style"), size);
-            w.line(QStringLiteral("Rounded Top:"), isOn(b.RoundedTop) ? QStringLiteral(" Yes") : QStringLiteral(" No"));
+            w.line(QStringLiteral("Rounded Top:"),
+                   isOn(b.RoundedTop) ? QStringLiteral(" Yes") : QStringLiteral(" No"));
             w.line(QStringLiteral("Major Diameter:"), Fd(b.MajorDiameter));
             w.line(QStringLiteral("Minor Diameter:"), Fd(b.MinorDiameter));
             w.line(QStringLiteral("Clearance:"), Fd(b.InvoluteClearance));
@@ -319,7 +320,8 @@ void PowerSection(const SawData& s, Walk& w) {
 }
 
 void VariablePitchSection(const SawData& s, Walk& w) {
-    static const char* const kOrdinals[] = {"1st Tooth:", "2nd Tooth:", "3rd Tooth:", "4th Tooth:", "5th Tooth:"};
+    static const char* const kOrdinals[] = {
+        "1st Tooth:", "2nd Tooth:", "3rd Tooth:", "4th Tooth:", "5th Tooth:"};
     const SawGeneralData& g = s.General;
     w.header(QStringLiteral("Variable Pitch:"), w.counter() > kSecondColumn ? kSpacing : 0);
     w.line(QStringLiteral("Teeth per Segment:"), Plain(g.TeethPerSegment) + QStringLiteral(" Teeth"));
@@ -363,7 +365,8 @@ void SlotSection(const SawData& s, Walk& w) {
             break;
         case OutsideSlot:
         case InsideSlot:
-            w.line(QStringLiteral("Hole Centered:"), isOn(t.HoleCentered) ? QStringLiteral("True") : QStringLiteral("False"));
+            w.line(QStringLiteral("Hole Centered:"),
+                   isOn(t.HoleCentered) ? QStringLiteral("True") : QStringLiteral("False"));
             w.line(QStringLiteral("Width:"), Fd(t.Width));
             w.line(QStringLiteral("Start Angle:"), Fd(t.StartAngle));
             w.line(QStringLiteral("Bolt Circle:"), Fd(t.BoltCircle));
@@ -400,7 +403,9 @@ public:
     std::vector<SheetLine> lines;
     int page = 1;
     void newPage() override { ++page; }
-    void header(double at, const QString& label) override { lines.push_back({page, at, label, QString(), true}); }
+    void header(double at, const QString& label) override {
+        lines.push_back({page, at, label, QString(), true});
+    }
     void line(double at, const QString& label, const QString& value) override {
         lines.push_back({page, at, label, value, false});
     }

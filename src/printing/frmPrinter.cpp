@@ -40,7 +40,8 @@ frmPrinter::frmPrinter(QWidget* parent, const QString& caption, int widthTwips, 
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmPrinter"));
     setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
 
     Label1 = new QLabel(QStringLiteral("Printer:"), this);

@@ -1,9 +1,15 @@
 // The main window's Print: the pages chosen in the dialog printed as one numbered document of
 // the window's saw, the commands off and the busy animation playing while it prints.
+#include "../printing/PdfReadback.h"
 #include "ViewerFixture.h"
 #include "ViewerSaws.h"
 #include "mainwindow/BusyAnimation.h"
+#include "platform/widgets/QtPrinter.h"
 #include "printing/frmPrinter.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QAction>
 #include <QApplication>
@@ -117,6 +123,34 @@ private slots:
             QVERIFY(!f.w().sawChanged());
             platform().setPrinter(&f.fakes.printer);
         }
+    }
+
+    // The whole way to paper: the PDF file entry, a real job, the pages read back.
+    void printsToAPdfFile() {
+        ViewerFixture f;
+        QtPrinterService qt;
+        platform().setPrinter(&qt);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("rip20.pdf"));
+        f.fakes.files.answers = {file};
+        Settings().CurrentSawFile = QStringLiteral("rip20.saw");
+        f.w().CurrentSaw = WholeSaw();
+        f.w().RebuildAllEntities();
+        QTimer::singleShot(0, [] {
+            auto* dlg = qobject_cast<frmPrinterPage*>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            dlg->SelectPrinterEntry(dlg->cboPrinters->findText(QStringLiteral("PDF file")));
+            dlg->cmdOK_Click();
+        });
+        f.w().action(QStringLiteral("mnuItemPrint"))->trigger();
+        platform().setPrinter(&f.fakes.printer);
+        QVERIFY(QFile::exists(file));
+        const PdfText pdf = ReadPdf(file);
+        QCOMPARE(pdf.pages.size(), 2);
+        QCOMPARE(pdf.lineAt(pdf.find(QStringLiteral("Page"), 2)), QStringLiteral("Page 2 of 2"));
+        QVERIFY(pdf.find(QStringLiteral("Teeth:"), 1));
+        QVERIFY(pdf.find(QStringLiteral("rip20.saw"), 2));
+        QVERIFY(DarkBox(RenderPage(file, 2, 50)).isValid());
     }
 
     void cancelPrintsNothingAndPlaysNoAnimation() {

@@ -68,7 +68,8 @@ inline QString Unescaped(QString text) {
 
 inline PdfText ReadPdf(const QString& file) {
     PdfText out;
-    const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    const QString html =
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
     static const QRegularExpression tag(QStringLiteral(
         R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" )re"
         R"re(xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
@@ -77,9 +78,8 @@ inline PdfText ReadPdf(const QString& file) {
         if (!w.captured(1).isEmpty())
             out.pages.append(QSizeF(w.captured(1).toDouble(), w.captured(2).toDouble()));
         else
-            out.words.append({int(out.pages.size()), Unescaped(w.captured(7)),
-                              w.captured(3).toDouble(), w.captured(4).toDouble(), w.captured(5).toDouble(),
-                              w.captured(6).toDouble()});
+            out.words.append({int(out.pages.size()), Unescaped(w.captured(7)), w.captured(3).toDouble(),
+                              w.captured(4).toDouble(), w.captured(5).toDouble(), w.captured(6).toDouble()});
     }
     return out;
 }

@@ -94,7 +94,8 @@ private slots:
         QString pages;
         QCOMPARE(RunPrintCommand(request, Draws(&pages)), PrintOutcome::Printed);
         QCOMPARE(seen.caption, QStringLiteral("Choose Printer"));
-        QCOMPARE(seen.entries, (QStringList{QStringLiteral("Office Laser"), QStringLiteral("Workshop Printer"), QStringLiteral("PDF file")}));
+        QCOMPARE(seen.entries, (QStringList{QStringLiteral("Office Laser"),
+                                            QStringLiteral("Workshop Printer"), QStringLiteral("PDF file")}));
         QCOMPARE(seen.selected, 1);
         QCOMPARE(seen.selectedPrinter, QStringLiteral("Workshop Printer"));
         QCOMPARE(pages, QStringLiteral("OK"));
@@ -151,7 +152,12 @@ private slots:
             {"untouched", [](frmPrinterPage&) {}, "BOTH"},
             {"saw information", [](frmPrinterPage& d) { d.optSawInfo->click(); }, "SAWINFO"},
             {"saw drawing", [](frmPrinterPage& d) { d.optSawDrawing->click(); }, "SAWDRAWING"},
-            {"information, then both again", [](frmPrinterPage& d) { d.optSawInfo->click(); d.optBoth->click(); }, "BOTH"},
+            {"information, then both again",
+             [](frmPrinterPage& d) {
+                 d.optSawInfo->click();
+                 d.optBoth->click();
+             },
+             "BOTH"},
         };
         for (const Case& c : cases) {
             FakePlatform fakes;
@@ -178,8 +184,8 @@ private slots:
             const char* name;
             QStringList printers;
             std::int16_t stored;
-            bool tick;       // "Save as default printer"
-            int choose;      // entry chosen before OK, -1: none
+            bool tick;  // "Save as default printer"
+            int choose; // entry chosen before OK, -1: none
             bool ok;
             int preselected;
             std::int16_t after;
@@ -189,7 +195,15 @@ private slots:
             // One printer and its PDF entry: index 3 is repaired before the dialog, even on Cancel.
             {"saved index past the list", {"Office Laser"}, 3, false, -1, false, 0, 0, "Office Laser"},
             {"negative index", {"Office Laser", "Workshop Printer"}, -1, false, -1, true, 0, -1, ""},
-            {"ticked on the third entry", {"Office Laser", "Workshop Printer", "Plotter"}, 0, true, 2, true, 0, 2, "Plotter"},
+            {"ticked on the third entry",
+             {"Office Laser", "Workshop Printer", "Plotter"},
+             0,
+             true,
+             2,
+             true,
+             0,
+             2,
+             "Plotter"},
             {"ticked but cancelled", {"Office Laser", "Workshop Printer"}, 1, true, 0, false, 1, 1, ""},
         };
         for (const Case& c : cases) {
@@ -257,7 +271,8 @@ private slots:
             {"no file named", std::nullopt, Draws(), PrintOutcome::Cancelled, false, false},
             {"nothing to print", file, nothing, PrintOutcome::NothingPrinted, false, false},
             {"a failure while drawing", file, throws, PrintOutcome::Failed, false, true},
-            {"printed, named without suffix", dir.filePath(QStringLiteral("sheet")), Draws(), PrintOutcome::Printed, true, false},
+            {"printed, named without suffix", dir.filePath(QStringLiteral("sheet")), Draws(),
+             PrintOutcome::Printed, true, false},
         };
         for (const Case& c : cases) {
             fakes.messages.shown.clear();
@@ -286,7 +301,8 @@ private slots:
         fakes.printer.failBegin = true;
         WhenShown(seen, PressOk);
         QCOMPARE(RunPrintCommand(PrintRequest{}, Draws()), PrintOutcome::Failed);
-        QCOMPARE(fakes.messages.lastText(), QStringLiteral("The printer is not available.\r\nNothing was printed."));
+        QCOMPARE(fakes.messages.lastText(),
+                 QStringLiteral("The printer is not available.\r\nNothing was printed."));
         fakes.printer.failBegin = false;
         fakes.printer.endSucceeds = false;
         WhenShown(seen, PressOk);

@@ -2,15 +2,15 @@
 // sheet lines where they belong, the drawing page within the sheet, pages numbered as one.
 #include "PdfReadback.h"
 #include "PrintSaws.h"
+#include "document/Numbers.h"
 #include "document/Settings.h"
+#include "geometry/Extents.h"
 #include "platform/widgets/QtPrinter.h"
 #include "printing/PageHeaders.h"
 #include "printing/SawDrawings.h"
 #include "printing/SawPrintout.h"
 #include "printing/SawSheet.h"
 #include "support/Fakes.h"
-#include "document/Numbers.h"
-#include "geometry/Extents.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +82,8 @@ private slots:
     void initTestCase() {
         QLocale::setDefault(QLocale::c());
         QVERIFY(dir_.isValid());
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "poppler-utils missing");
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+                 "poppler-utils missing");
     }
 
     void init() {
@@ -94,13 +95,15 @@ private slots:
     void bothPagesOfAOnePageSheet() {
         FakePlatform fakes;
         Settings().PrintPowerReq = true;
-        const QString file = printToPdf(QStringLiteral("both.pdf"), QStringLiteral("BOTH"), FullShopSaw(), Customer());
+        const QString file =
+            printToPdf(QStringLiteral("both.pdf"), QStringLiteral("BOTH"), FullShopSaw(), Customer());
         const PdfText pdf = ReadPdf(file);
         QCOMPARE(pdf.pages.size(), 2);
         const PageArea area = pageArea();
         // Twips on the printable area to points on the sheet.
         const auto at = [&area](const std::optional<PdfWord>& w, double x, double y) {
-            return w && std::abs(w->xMin - (area.left + x) / 20) < 3 && std::abs(w->yMin - (area.top + y) / 20) < 4;
+            return w && std::abs(w->xMin - (area.left + x) / 20) < 3 &&
+                   std::abs(w->yMin - (area.top + y) / 20) < 4;
         };
         QVERIFY(at(pdf.find(QStringLiteral("edger24.saw"), 1), 5000, 520));
         QVERIFY(at(pdf.find(QStringLiteral("Page"), 1), 9500, 1170));
@@ -109,7 +112,8 @@ private slots:
         // The customer block: name, the address on one line, city, phone and fax; no country.
         QVERIFY(at(pdf.find(QStringLiteral("Northern"), 1), 1200, 845));
         QVERIFY(at(pdf.find(QStringLiteral("12"), 1), 1200, 1170));
-        QVERIFY(pdf.lineAt(pdf.find(QStringLiteral("12"), 1)).startsWith(QStringLiteral("12 Mill Road, Unit 4 Page")));
+        QVERIFY(pdf.lineAt(pdf.find(QStringLiteral("12"), 1))
+                    .startsWith(QStringLiteral("12 Mill Road, Unit 4 Page")));
         QVERIFY(at(pdf.find(QStringLiteral("Sawtown,"), 1), 1200, 1430));
         QVERIFY(at(pdf.find(QStringLiteral("Phone:"), 1), 1200, 1690));
         QVERIFY(at(pdf.find(QStringLiteral("Fax:"), 1), 1200, 1950));
@@ -121,7 +125,8 @@ private slots:
             const QString first = l.label.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
             bool found = false;
             for (const PdfWord& w : pdf.words)
-                found = found || (w.page == 1 && w.text == first && std::abs(w.xMin - (area.left + place.labelX) / 20) < 3 &&
+                found = found || (w.page == 1 && w.text == first &&
+                                  std::abs(w.xMin - (area.left + place.labelX) / 20) < 3 &&
                                   std::abs(w.yMin - (area.top + place.y) / 20) < 4);
             QVERIFY2(found, qPrintable(l.label));
         }
@@ -146,8 +151,8 @@ private slots:
         FakePlatform fakes;
         for (const double printScale : {1.0, 1.5}) {
             Settings().PrintScale = printScale;
-            const QString file = printToPdf(QStringLiteral("drawing%1.pdf").arg(printScale), QStringLiteral("SAWDRAWING"),
-                                            FullShopSaw(), CustomerInfo{});
+            const QString file = printToPdf(QStringLiteral("drawing%1.pdf").arg(printScale),
+                                            QStringLiteral("SAWDRAWING"), FullShopSaw(), CustomerInfo{});
             QCOMPARE(ReadPdf(file).pages.size(), 1);
             constexpr int dpi = 100;
             const QImage page = RenderPage(file, 1, dpi);
@@ -157,7 +162,8 @@ private slots:
             // The dark box within a region of the printable area, in pixels from its corner.
             const auto box = [&](double left, double top, double right, double bottom) {
                 const QPoint from(int(px(area.left + left)), int(px(area.top + top)));
-                const QRect found = DarkBox(page.copy(QRect(from, QPoint(int(px(area.left + right)), int(px(area.top + bottom))))));
+                const QRect found = DarkBox(
+                    page.copy(QRect(from, QPoint(int(px(area.left + right)), int(px(area.top + bottom))))));
                 return found.translated(from - QPoint(int(px(area.left)), int(px(area.top))));
             };
             SawData saw = FullShopSaw();
@@ -180,7 +186,9 @@ private slots:
             QVERIFY(std::abs(band.top() - px(1800)) <= 3);
             QVERIFY(band.bottom() < px(4600) - 2);
             const double toothX = 4.25 * printScale * 1440;
-            QVERIFY(DarkBox(page.copy(QRect(int(px(area.left + toothX)) - 3, int(px(area.top + 1800)) - 3, 7, 7))).isValid());
+            QVERIFY(
+                DarkBox(page.copy(QRect(int(px(area.left + toothX)) - 3, int(px(area.top + 1800)) - 3, 7, 7)))
+                    .isValid());
         }
     }
 
@@ -192,7 +200,8 @@ private slots:
         saw.General.TeethPerSegment = 5;
         saw.General.SegmentAngle = {9, 10, 11, 9.5, 10.5, 0, 0};
         saw.General.VariableDepth = kOn;
-        const QString file = printToPdf(QStringLiteral("three.pdf"), QStringLiteral("BOTH"), saw, CustomerInfo{});
+        const QString file =
+            printToPdf(QStringLiteral("three.pdf"), QStringLiteral("BOTH"), saw, CustomerInfo{});
         const PdfText pdf = ReadPdf(file);
         QCOMPARE(pdf.pages.size(), 3);
         const PageArea area = pageArea();
@@ -202,7 +211,8 @@ private slots:
         QCOMPARE(pdf.lineAt(page2), QStringLiteral("Page 2 of 3"));
         QVERIFY(std::abs(pdf.find(QStringLiteral("edger24.saw"), 2)->yMin - (area.top + 520) / 20) < 4);
         const auto slot = pdf.find(QStringLiteral("Slot"), 2);
-        QVERIFY(slot && std::abs(slot->yMin - (area.top + 1338) / 20) < 4 && std::abs(slot->xMin - (area.left + 1200) / 20) < 3);
+        QVERIFY(slot && std::abs(slot->yMin - (area.top + 1338) / 20) < 4 &&
+                std::abs(slot->xMin - (area.left + 1200) / 20) < 3);
         QCOMPARE(pdf.lineAt(pdf.find(QStringLiteral("Page"), 3)), QStringLiteral("Page 3 of 3"));
         // No customer block without a name, and no date or address on later pages.
         QVERIFY(!pdf.find(QStringLiteral("Jan,"), 2));
@@ -212,7 +222,8 @@ private slots:
         FakePlatform fakes;
         CustomerInfo c = Customer();
         c.CustomerName = QStringLiteral("   ");
-        const PdfText pdf = ReadPdf(printToPdf(QStringLiteral("noname.pdf"), QStringLiteral("SAWINFO"), FullShopSaw(), c));
+        const PdfText pdf =
+            ReadPdf(printToPdf(QStringLiteral("noname.pdf"), QStringLiteral("SAWINFO"), FullShopSaw(), c));
         QCOMPARE(pdf.pages.size(), 1);
         QVERIFY(pdf.find(QStringLiteral("Jan,")));
         for (const char* word : {"Sawtown,", "Phone:", "Fax:", "Mill"})
@@ -230,12 +241,26 @@ private slots:
             std::vector<const char*> absent;
         };
         const Case cases[] = {
-            {"name and phone", [](CustomerInfo& c) { c = {}; c.CustomerName = "Mill"; c.Phone = "555"; },
-             {{"Mill", 845}, {"Phone: 555", 1170}}, {"Fax: "}},
-            {"city without province", [](CustomerInfo& c) { c.Province = ""; },
-             {{"12 Mill Road, Unit 4", 1170}, {"Phone: 902-555-0101", 1430}, {"Fax: 902-555-0102", 1690}}, {"Sawtown"}},
-            {"empty postal code", [](CustomerInfo& c) { c.PostalCode = ""; }, {{"Sawtown,  NS,  ", 1430}}, {}},
-            {"blank name", [](CustomerInfo& c) { c.CustomerName = " "; }, {}, {"12 Mill Road, Unit 4", "Phone: 902-555-0101", " "}},
+            {"name and phone",
+             [](CustomerInfo& c) {
+                 c = {};
+                 c.CustomerName = "Mill";
+                 c.Phone = "555";
+             },
+             {{"Mill", 845}, {"Phone: 555", 1170}},
+             {"Fax: "}},
+            {"city without province",
+             [](CustomerInfo& c) { c.Province = ""; },
+             {{"12 Mill Road, Unit 4", 1170}, {"Phone: 902-555-0101", 1430}, {"Fax: 902-555-0102", 1690}},
+             {"Sawtown"}},
+            {"empty postal code",
+             [](CustomerInfo& c) { c.PostalCode = ""; },
+             {{"Sawtown,  NS,  ", 1430}},
+             {}},
+            {"blank name",
+             [](CustomerInfo& c) { c.CustomerName = " "; },
+             {},
+             {"12 Mill Road, Unit 4", "Phone: 902-555-0101", " "}},
             {"country never", [](CustomerInfo&) {}, {{"Sawtown,  NS,  B3H 1A1", 1430}}, {"Canada"}},
         };
         for (const Case& c : cases) {
@@ -267,7 +292,13 @@ private slots:
         QCOMPARE(r.findText(QStringLiteral("Page  3 of  3"))->values, (std::vector<double>{9500, 1000}));
         QCOMPARE(r.callsOf(PrintCall::Kind::Text).back().fontName, QStringLiteral("Times New Roman"));
         const auto titles = r.callsOf(PrintCall::Kind::Text);
-        QCOMPARE(std::count_if(titles.begin(), titles.end(), [](const PrintCall& c) { return c.text == QStringLiteral("a.saw") && c.values == std::vector<double>{5000, 720}; }), 1);
+        QCOMPARE(
+            std::count_if(
+                titles.begin(), titles.end(),
+                [](const PrintCall& c) {
+                    return c.text == QStringLiteral("a.saw") && c.values == std::vector<double>{5000, 720};
+                }),
+            1);
         QVERIFY(std::none_of(titles.begin(), titles.end(), [](const PrintCall& c) { return c.bold; }));
     }
 
@@ -300,15 +331,23 @@ private slots:
             const QString full = c.fullRatio ? QString::fromLatin1(c.fullRatio)
                                              : QString::number(RoundDecimals(1440 / c.scale, 3));
             QVERIFY2(r.findText(QStringLiteral("Full Saw: Scale 1/") + full), c.name);
-            QCOMPARE(r.findText(QStringLiteral("Full Saw: Scale 1/") + full)->values, (std::vector<double>{1260, 13968}));
-            QVERIFY2(r.findText(QStringLiteral("Tooth Shape: Scale 1/") + QString::fromLatin1(c.toothRatio)), c.name);
+            QCOMPARE(r.findText(QStringLiteral("Full Saw: Scale 1/") + full)->values,
+                     (std::vector<double>{1260, 13968}));
+            QVERIFY2(r.findText(QStringLiteral("Tooth Shape: Scale 1/") + QString::fromLatin1(c.toothRatio)),
+                     c.name);
             if (c.list.size() > 1 && KindOf(c.list[0]) == EntityKind::Circle) {
                 const PrintCall circle = r.callsOf(PrintCall::Kind::Circle).at(0);
                 const double w = 2 * c.list[0].Radius;
-                const std::vector<double> expected{w / 2 * c.scale + 1440, w / 2 * c.scale + 4700, c.list[0].Radius * c.scale};
+                const std::vector<double> expected{w / 2 * c.scale + 1440, w / 2 * c.scale + 4700,
+                                                   c.list[0].Radius * c.scale};
                 for (std::size_t i = 0; i < 3; ++i)
-                    QVERIFY2(std::abs(circle.values[i] - expected[i]) < 0.01, // the extents are cut to six decimals
-                             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(c.name).arg(i).arg(circle.values[i], 0, 'g', 17).arg(expected[i], 0, 'g', 17)));
+                    QVERIFY2(std::abs(circle.values[i] - expected[i]) <
+                                 0.01, // the extents are cut to six decimals
+                             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                            .arg(c.name)
+                                            .arg(i)
+                                            .arg(circle.values[i], 0, 'g', 17)
+                                            .arg(expected[i], 0, 'g', 17)));
             }
         }
         // An empty list draws nothing but prints both texts; solids and texts never print.
@@ -325,13 +364,16 @@ private slots:
         for (const double pitch : {3.375, 3.5}) {
             auto band = fakes.printer.beginJob(PrintJobSetup{});
             const double top = 10;
-            PrintToothShape(*band, ListOf({MakeLine(0, top, 1, top - 0.5), MakeLine(0, top, 0, top - 4),
-                                           MakeLine(-6, top, -5, top)}),
+            PrintToothShape(*band,
+                            ListOf({MakeLine(0, top, 1, top - 0.5), MakeLine(0, top, 0, top - 4),
+                                    MakeLine(-6, top, -5, top)}),
                             pitch * 12 / 3.14159265358979, 12);
             const auto lines = fakes.printer.lastJob().callsOf(PrintCall::Kind::Line);
-            QCOMPARE(lines.size(), std::size_t(1)); // the long one reaches the full saw, the other is off the paper
+            QCOMPARE(lines.size(),
+                     std::size_t(1)); // the long one reaches the full saw, the other is off the paper
             const double shift = pitch > 3.375 ? pitch - 3.125 : 0;
-            QCOMPARE(lines[0].values, (std::vector<double>{(4.25 - shift) * 1440, 1800, (5.25 - shift) * 1440, 1800 + 720}));
+            QCOMPARE(lines[0].values,
+                     (std::vector<double>{(4.25 - shift) * 1440, 1800, (5.25 - shift) * 1440, 1800 + 720}));
         }
     }
 };

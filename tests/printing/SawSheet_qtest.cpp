@@ -47,7 +47,8 @@ void CompareHeaders(const SawData& saw, std::initializer_list<Placed> expected) 
     for (const Placed& p : expected) {
         const SheetLine& h = headers[i++];
         QCOMPARE(h.label, QString::fromLatin1(p.label));
-        QVERIFY2(std::abs(h.line - p.line) < 1e-9, qPrintable(h.label + QStringLiteral(" at ") + QString::number(h.line)));
+        QVERIFY2(std::abs(h.line - p.line) < 1e-9,
+                 qPrintable(h.label + QStringLiteral(" at ") + QString::number(h.line)));
         QCOMPARE(h.page, p.page);
     }
 }
@@ -139,7 +140,8 @@ private slots:
         QCOMPARE(style->values, (std::vector<double>{1200, 2560}));
         QVERIFY(!style->bold);
         QCOMPARE(r.findText(QStringLiteral(" Square Back"))->values, (std::vector<double>{3950, 2560}));
-        QCOMPARE(r.findText(QStringLiteral("Tip Clearance:"))->values, (std::vector<double>{1200, 2300 + 260 * 11}));
+        QCOMPARE(r.findText(QStringLiteral("Tip Clearance:"))->values,
+                 (std::vector<double>{1200, 2300 + 260 * 11}));
         QCOMPARE(job->fontBold(), false);
         QCOMPARE(page, std::int16_t(1));
     }
@@ -183,7 +185,8 @@ private slots:
         QCOMPARE(CountSawDataPages(WithVariablePitch(FullShopSaw())), std::int16_t(2));
 
         // Power Requirements opening the second column stands 1.3 lines below its top.
-        CompareHeaders(WithGeneralAndPower(SawData{}), {{"General Information", 50, 1}, {"Power Requirements:", 62.3, 1}});
+        CompareHeaders(WithGeneralAndPower(SawData{}),
+                       {{"General Information", 50, 1}, {"Power Requirements:", 62.3, 1}});
         SawData powerOnly = WithGeneralAndPower(SawData{});
         powerOnly.HasGeneral = kOff;
         CompareHeaders(powerOnly, {{"Power Requirements:", 51.3, 1}});
@@ -238,14 +241,19 @@ private slots:
         auto saw = [](int generalLines, bool slot) {
             SawData s = WithGeneralAndPower(SawData{});
             SawGeneralData& g = s.General;
-            g.TipSize = 0.3; // no tip size line
+            g.TipSize = 0.3;          // no tip size line
             const int available = 10; // lines other than Tip Size in the shop saw's general data
             // Drop lines from the end: tension, top alternating, top bevel, ...
-            if (generalLines < available) g.Tension = 0;
-            if (generalLines < available - 1) g.TopAlternating = "";
-            if (generalLines < available - 2) g.TopBevel = 0;
-            if (generalLines < available - 3) g.FaceAlternating = "";
-            if (generalLines < available - 4) g.FaceBevel = 0;
+            if (generalLines < available)
+                g.Tension = 0;
+            if (generalLines < available - 1)
+                g.TopAlternating = "";
+            if (generalLines < available - 2)
+                g.TopBevel = 0;
+            if (generalLines < available - 3)
+                g.FaceAlternating = "";
+            if (generalLines < available - 4)
+                g.FaceBevel = 0;
             s = WithVariablePitch(s);
             g.TeethPerSegment = 5;
             if (slot) {
@@ -269,8 +277,11 @@ private slots:
         for (const Case& c : cases) {
             const SawData s = saw(c.generalLines, c.slot);
             const std::vector<SheetLine> lines = SawSheetLines(s);
-            const SheetLine header = *Find(lines, QString::fromLatin1(c.slot ? "Slot Set: # 1" : "Keyway Set: # 1"));
-            const SheetLine before = lines[static_cast<std::size_t>(&*std::find(lines.begin(), lines.end(), header) - &lines[0]) - 1];
+            const SheetLine header =
+                *Find(lines, QString::fromLatin1(c.slot ? "Slot Set: # 1" : "Keyway Set: # 1"));
+            const SheetLine before =
+                lines[static_cast<std::size_t>(&*std::find(lines.begin(), lines.end(), header) - &lines[0]) -
+                      1];
             QVERIFY2(std::abs(before.line - c.metAt) < 1e-9, c.name);
             QCOMPARE(header.page, c.pages);
             QCOMPARE(header.line, c.pages == 1 ? c.metAt + 1.3 : 101.3);
@@ -326,8 +337,14 @@ private slots:
         odd.SlotSet[0].Sets = 9;
         odd.KeywaySet[0].Sets = 200;
         const std::vector<SheetLine> headers = Headers(SawSheetLines(odd));
-        QCOMPARE(std::count_if(headers.begin(), headers.end(), [](const SheetLine& l) { return l.label.startsWith(QStringLiteral("Slot Set")); }), 4);
-        QCOMPARE(std::count_if(headers.begin(), headers.end(), [](const SheetLine& l) { return l.label.startsWith(QStringLiteral("Keyway Set")); }), 2);
+        QCOMPARE(
+            std::count_if(headers.begin(), headers.end(),
+                          [](const SheetLine& l) { return l.label.startsWith(QStringLiteral("Slot Set")); }),
+            4);
+        QCOMPARE(std::count_if(
+                     headers.begin(), headers.end(),
+                     [](const SheetLine& l) { return l.label.startsWith(QStringLiteral("Keyway Set")); }),
+                 2);
         odd.PinholeSet[0].Sets = -3;
         odd.HasPinholes = kOn;
         QVERIFY(!Find(SawSheetLines(odd), QStringLiteral("Pinhole Set: # 1")));
@@ -342,7 +359,8 @@ private slots:
         QRandomGenerator random(29);
         const auto flag = [&random] { return random.bounded(3) == 0 ? kOff : kOn; };
         for (int n = 0; n < 400; ++n) {
-            SawData s = WithVariablePitch(WithGeneralAndPower(WithPinholeSets(LongTeeth(), random.bounded(-1, 7))));
+            SawData s =
+                WithVariablePitch(WithGeneralAndPower(WithPinholeSets(LongTeeth(), random.bounded(-1, 7))));
             s.HasTooth = flag();
             s.ToothStyle = static_cast<std::int16_t>(random.bounded(0, 8));
             s.Seat = flag();
@@ -350,7 +368,8 @@ private slots:
             s.Bore.BoreStyle = static_cast<std::uint8_t>(random.bounded(0, 6));
             s.Bore.InvoluteFlag = static_cast<std::int16_t>(random.bounded(0, 2));
             s.Bore.InvoluteSize = static_cast<std::int16_t>(random.bounded(0, 8));
-            s.General.OtherBoreText = QStringLiteral("Special bore with drive pins ").repeated(random.bounded(0, 15)).toStdString();
+            s.General.OtherBoreText =
+                QStringLiteral("Special bore with drive pins ").repeated(random.bounded(0, 15)).toStdString();
             s.HasPinholes = flag();
             s.HasGeneral = flag();
             s.HasPower = flag();
@@ -398,35 +417,97 @@ private slots:
         };
         const Case cases[] = {
             {"RPM plain", [](SawData&) {}, "RPM's:", " 3600"},
-            {"depth plain below 1", [](SawData& s) { s.General.MaxDepthOfCut = 0.75; }, "Depth of Cut:", " .75"},
+            {"depth plain below 1", [](SawData& s) { s.General.MaxDepthOfCut = 0.75; },
+             "Depth of Cut:", " .75"},
             {"wood type as stored", [](SawData&) {}, "Type of Wood:", " Douglas Fir                   "},
             {"area required", [](SawData&) {}, "Area Below Tip (Required):", " 0.420"},
             {"tip size not a listed size", [](SawData& s) { s.General.TipSize = 0.3; }, "Tip Size:", nullptr},
             {"tip size 3/8", [](SawData&) {}, "Tip Size:", " 3/8"},
             {"tip type none", [](SawData& s) { s.General.TipType = 0; }, "Type of Tip:", " None"},
-            {"face alternating without bevel", [](SawData& s) { s.General.FaceBevel = 0; }, "Face Alternating:", nullptr},
-            {"control style: no clearance", [](SawData& s) { s.ToothStyle = ControlStyle; }, "Clearance Angle:", nullptr},
+            {"face alternating without bevel", [](SawData& s) { s.General.FaceBevel = 0; },
+             "Face Alternating:", nullptr},
+            {"control style: no clearance", [](SawData& s) { s.ToothStyle = ControlStyle; },
+             "Clearance Angle:", nullptr},
             {"unknown tooth style: line taken", [](SawData& s) { s.ToothStyle = 0; }, "Tooth Style:", ""},
-            {"unknown style: gullet radius", [](SawData& s) { s.ToothStyle = 0; }, "Gullet Radius:", " 0.375"},
-            {"variable depth averages", [](SawData& s) { s.General.VariableDepth = kOn; }, "Gullet Area:", " 0.000 (Average)"},
-            {"variable depth area", [](SawData& s) { s.General.VariableDepth = kOn; }, "Area Below Tip:", " 0.000 (Average)"},
+            {"unknown style: gullet radius", [](SawData& s) { s.ToothStyle = 0; },
+             "Gullet Radius:", " 0.375"},
+            {"variable depth averages", [](SawData& s) { s.General.VariableDepth = kOn; },
+             "Gullet Area:", " 0.000 (Average)"},
+            {"variable depth area", [](SawData& s) { s.General.VariableDepth = kOn; },
+             "Area Below Tip:", " 0.000 (Average)"},
             {"actual area", [](SawData&) {}, "Area Below Tip (Actual):", " 0.000"},
             {"simple slot", [](SawData&) {}, "Slot Style:", "Simple Slot"},
-            {"slot style 0: no style line", [](SawData& s) { s.SlotSet[0].Style = 0; }, "Slot Style:", nullptr},
-            {"slot style 0: total length", [](SawData& s) { s.SlotSet[0].Style = 0; }, "Total Length:", " 2.500"},
-            {"quiet slot: no width", [](SawData& s) { s.SlotSet[0].Style = QuietSlot; s.HasKeyways = kOff; }, "Width:", nullptr},
-            {"inside slot: centred", [](SawData& s) { s.SlotSet[0].Style = InsideSlot; s.SlotSet[0].HoleCentered = kOn; }, "Hole Centered:", "True"},
-            {"outside slot: not centred", [](SawData& s) { s.SlotSet[0].Style = OutsideSlot; }, "Hole Centered:", "False"},
+            {"slot style 0: no style line", [](SawData& s) { s.SlotSet[0].Style = 0; },
+             "Slot Style:", nullptr},
+            {"slot style 0: total length", [](SawData& s) { s.SlotSet[0].Style = 0; },
+             "Total Length:", " 2.500"},
+            {"quiet slot: no width",
+             [](SawData& s) {
+                 s.SlotSet[0].Style = QuietSlot;
+                 s.HasKeyways = kOff;
+             },
+             "Width:", nullptr},
+            {"inside slot: centred",
+             [](SawData& s) {
+                 s.SlotSet[0].Style = InsideSlot;
+                 s.SlotSet[0].HoleCentered = kOn;
+             },
+             "Hole Centered:", "True"},
+            {"outside slot: not centred", [](SawData& s) { s.SlotSet[0].Style = OutsideSlot; },
+             "Hole Centered:", "False"},
             {"keyway number plain", [](SawData&) {}, "Number:", " 4"},
-            {"import bore without a point", [](SawData& s) { s.Bore.BoreStyle = ImportBore; s.Bore.BoreFile = "C:\\bores\\lobe"; }, "Bore Filename:", " "},
-            {"import bore file name", [](SawData& s) { s.Bore.BoreStyle = ImportBore; s.Bore.BoreFile = "C:\\bores\\lobe.dxf"; }, "Bore Filename:", " lobe.dxf"},
-            {"involute not chosen", [](SawData& s) { s.Bore.BoreStyle = InvoluteSpline; }, "Rounded Top:", nullptr},
-            {"involute size 0", [](SawData& s) { s.Bore.BoreStyle = InvoluteSpline; s.Bore.InvoluteFlag = 1; }, "Size and Style", nullptr},
-            {"involute size 4", [](SawData& s) { s.Bore.BoreStyle = InvoluteSpline; s.Bore.InvoluteFlag = 1; s.Bore.InvoluteSize = 4; }, "Size and Style", " 7 In. 37.5 Deg"},
-            {"other bore without the bore flag", [](SawData& s) { s.HasBore = kOff; s.Bore.BoreStyle = OtherBore; s.General.OtherBoreText = "  Hex 1 1/4  "; }, "Hex 1 1/4", ""},
-            {"two teeth per segment for 6", [](SawData& s) { s.General.VariablePitch = kOn; s.General.TeethPerSegment = 6; }, "3rd Tooth:", nullptr},
-            {"teeth per segment", [](SawData& s) { s.General.VariablePitch = kOn; s.General.TeethPerSegment = 4; }, "Teeth per Segment:", " 4 Teeth"},
-            {"segment angle", [](SawData& s) { s.General.VariablePitch = kOn; s.General.SegmentAngle[0] = 10; }, "    Angle:", " 10.000 Degrees"},
+            {"import bore without a point",
+             [](SawData& s) {
+                 s.Bore.BoreStyle = ImportBore;
+                 s.Bore.BoreFile = "C:\\bores\\lobe";
+             },
+             "Bore Filename:", " "},
+            {"import bore file name",
+             [](SawData& s) {
+                 s.Bore.BoreStyle = ImportBore;
+                 s.Bore.BoreFile = "C:\\bores\\lobe.dxf";
+             },
+             "Bore Filename:", " lobe.dxf"},
+            {"involute not chosen", [](SawData& s) { s.Bore.BoreStyle = InvoluteSpline; },
+             "Rounded Top:", nullptr},
+            {"involute size 0",
+             [](SawData& s) {
+                 s.Bore.BoreStyle = InvoluteSpline;
+                 s.Bore.InvoluteFlag = 1;
+             },
+             "Size and Style", nullptr},
+            {"involute size 4",
+             [](SawData& s) {
+                 s.Bore.BoreStyle = InvoluteSpline;
+                 s.Bore.InvoluteFlag = 1;
+                 s.Bore.InvoluteSize = 4;
+             },
+             "Size and Style", " 7 In. 37.5 Deg"},
+            {"other bore without the bore flag",
+             [](SawData& s) {
+                 s.HasBore = kOff;
+                 s.Bore.BoreStyle = OtherBore;
+                 s.General.OtherBoreText = "  Hex 1 1/4  ";
+             },
+             "Hex 1 1/4", ""},
+            {"two teeth per segment for 6",
+             [](SawData& s) {
+                 s.General.VariablePitch = kOn;
+                 s.General.TeethPerSegment = 6;
+             },
+             "3rd Tooth:", nullptr},
+            {"teeth per segment",
+             [](SawData& s) {
+                 s.General.VariablePitch = kOn;
+                 s.General.TeethPerSegment = 4;
+             },
+             "Teeth per Segment:", " 4 Teeth"},
+            {"segment angle",
+             [](SawData& s) {
+                 s.General.VariablePitch = kOn;
+                 s.General.SegmentAngle[0] = 10;
+             },
+             "    Angle:", " 10.000 Degrees"},
         };
         for (const Case& c : cases) {
             SawData s = FullShopSaw();
@@ -449,7 +530,8 @@ private slots:
         QCOMPARE(Find(lines, QStringLiteral("Bore:"))->line, 24.9);
         QCOMPARE(Find(lines, QStringLiteral("Hex"))->line, 25.9);
         // A long description wraps within the first column, each piece a line of its own.
-        other.General.OtherBoreText = QStringLiteral("A special bore with two drive pins ").repeated(6).toStdString();
+        other.General.OtherBoreText =
+            QStringLiteral("A special bore with two drive pins ").repeated(6).toStdString();
         const std::vector<SheetLine> wrapped = SawSheetLines(other);
         int pieces = 0;
         for (const SheetLine& l : wrapped)
