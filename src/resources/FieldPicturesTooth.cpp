@@ -378,3 +378,66 @@ void DrawGuBkRad(QPainter& p, const QRectF& area) {
 }
 
 } // namespace vantrel::pictures
+
+namespace vantrel::pictures {
+
+void DrawTipSize(QPainter& p, const QRectF& area) {
+    BeginPicture(p, area);
+    ToothScene s = SeatScene();
+    const View view = TipView();
+    DrawTeeth(p, view, s);
+    const QPolygonF block = TipBlock(view, s.tooth, 0.06);
+    DrawTipBlock(p, block);
+    // Along the tip, on its gullet side.
+    LengthDim(p, block[1], block[2], -22, QString());
+    Label(p, (block[1] + block[2]) / 2 + QPointF(30, 0), QStringLiteral("tip size"), Qt::AlignLeft | Qt::AlignVCenter,
+          ValueColour());
+    Caption(p, QStringLiteral("Tip Size"));
+}
+
+void DrawTipCarb(QPainter& p, const QRectF& area) {
+    BeginPicture(p, area);
+    ToothScene s = SeatScene();
+    const View view = TipView();
+    DrawTeeth(p, view, s);
+    const QPolygonF block = TipBlock(view, s.tooth, 0.06);
+    p.save();
+    p.setPen(ValuePen(2));
+    p.setBrush(TintColour());
+    p.drawPolygon(block);
+    p.restore();
+    Leader(p, block[1] + QPointF(60, 50), (block[1] + block[2]) / 2, QStringLiteral("carbide tip"),
+           Qt::AlignLeft | Qt::AlignTop);
+    Label(p, block[3] + QPointF(-8, 4), QStringLiteral("brazed on the seat"), Qt::AlignRight | Qt::AlignTop,
+          GuideColour(), 12);
+    Caption(p, QStringLiteral("Carbide Tips"));
+}
+
+void DrawTipStell(QPainter& p, const QRectF& area) {
+    BeginPicture(p, area);
+    ToothScene s = MakeScene(SampleSaw(SquareBack));
+    const View view = TipView();
+    DrawTeeth(p, view, s);
+    const ToothGeometry& t = s.tooth;
+    // A deposit welded over the tip, standing proud of the face and of the top.
+    const QPointF tip = view(t.Face.X1, t.Face.Y1);
+    const double face = Direction(tip, view(t.Face.X2, t.Face.Y2)) + 360;
+    const double land = Direction(tip, view(t.Clearance.X1 - 1.5 * (t.Clearance.X2 - t.Clearance.X1), 0)) + 360;
+    (void)land;
+    QPainterPath cap;
+    cap.moveTo(Polar(tip, 46, face));
+    cap.quadTo(Polar(tip, 30, face) + QPointF(9, 0), tip + QPointF(6, -7));
+    cap.quadTo(tip + QPointF(-22, -11), tip + QPointF(-48, -4));
+    cap.lineTo(tip + QPointF(-48, 6));
+    cap.lineTo(tip);
+    cap.closeSubpath();
+    p.save();
+    p.setPen(ValuePen(2));
+    p.setBrush(TintColour());
+    p.drawPath(cap);
+    p.restore();
+    Leader(p, tip + QPointF(50, 60), tip + QPointF(4, 10), QStringLiteral("stellite"), Qt::AlignLeft | Qt::AlignTop);
+    Caption(p, QStringLiteral("Stellite Tips"));
+}
+
+} // namespace vantrel::pictures

@@ -114,6 +114,7 @@ void BeginPicture(QPainter& p, const QRectF& area) {
     p.translate(area.center());
     p.scale(side / kSide, side / kSide);
     p.translate(-kSide / 2, -kSide / 2);
+    p.setClipRect(QRectF(0, 0, kSide, kSide), Qt::IntersectClip);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setBrush(Qt::NoBrush);
