@@ -107,7 +107,18 @@ void DrawArcsOfRadius(QPainter& p, const View& view, const EntityList& list, dou
 } // namespace
 
 void DrawBore(QPainter& p, const QRectF& area) {
-    RoundBorePicture(p, area, false, QStringLiteral("Bore"));
+    BeginPicture(p, area);
+    SawData saw = SampleSaw(SquareBack);
+    saw.NumTeeth = 24;
+    saw.GulletRadius = 0.6;
+    saw.GulletDepth = 1.4;
+    const QRectF box = DrawingBox();
+    const View view(QPointF(0, 0), box.height() / 21.5, box.center());
+    DrawEntities(p, view, SampleTeeth(saw), InkPen(1.4));
+    StrokeCircle(p, view, 0, 0, 2.5, ValuePen(2.6));
+    CentreMark(p, view(0, 0), view.Length(3.3));
+    Leader(p, view(3.2, 4.2), view(1.8, 1.8), QStringLiteral("bore"), Qt::AlignLeft | Qt::AlignBottom);
+    Caption(p, QStringLiteral("Bore"));
 }
 
 void DrawBoreStyl(QPainter& p, const QRectF& area) {
@@ -132,8 +143,8 @@ void DrawBoreStyl(QPainter& p, const QRectF& area) {
     p.drawPath(path);
     p.restore();
     CentreMark(p, view(0, 0), view.Length(1.3));
-    Label(p, view(0, -1.55), QStringLiteral("any outline, e.g. from a DXF file"), Qt::AlignHCenter | Qt::AlignTop,
-          ValueColour(), 12);
+    Label(p, view(0, -1.55), QStringLiteral("any outline, e.g. from a DXF file"),
+          Qt::AlignHCenter | Qt::AlignTop, ValueColour(), 12);
     Caption(p, QStringLiteral("Imported or Other Bore"));
 }
 
@@ -151,9 +162,10 @@ void DrawSplLobe(QPainter& p, const QRectF& area) {
 
 void DrawSplSize(QPainter& p, const QRectF& area) {
     LobePicture(p, area, QStringLiteral("Spline Number"), true);
-    Label(p, QPointF(kSide / 2, kSide / 2 - 16), QStringLiteral("#2  #3"), Qt::AlignCenter, ValueColour(), 15, true);
-    Label(p, QPointF(kSide / 2, kSide / 2 + 16), QStringLiteral("#3\u00bd  #4"), Qt::AlignCenter, ValueColour(), 15,
+    Label(p, QPointF(kSide / 2, kSide / 2 - 16), QStringLiteral("#2  #3"), Qt::AlignCenter, ValueColour(), 15,
           true);
+    Label(p, QPointF(kSide / 2, kSide / 2 + 16), QStringLiteral("#3\u00bd  #4"), Qt::AlignCenter,
+          ValueColour(), 15, true);
 }
 
 void DrawSplMajDi(QPainter& p, const QRectF& area) {
@@ -163,7 +175,8 @@ void DrawSplMajDi(QPainter& p, const QRectF& area) {
     const double r = bore.MajorDiameter / 2;
     StrokeCircle(p, view, 0, 0, r, ValuePen(1.2));
     DiameterDim(p, view(0, 0), view.Length(r), 20, QString());
-    Label(p, view(0, 0.35), QStringLiteral("outside \u00d8"), Qt::AlignHCenter | Qt::AlignBottom, ValueColour());
+    Label(p, view(0, 0.35), QStringLiteral("outside \u00d8"), Qt::AlignHCenter | Qt::AlignBottom,
+          ValueColour());
 }
 
 void DrawSplMinDi(QPainter& p, const QRectF& area) {
@@ -173,7 +186,8 @@ void DrawSplMinDi(QPainter& p, const QRectF& area) {
     const double r = bore.MinorDiameter / 2;
     StrokeCircle(p, view, 0, 0, r, ValuePen(1.2));
     DiameterDim(p, view(0, 0), view.Length(r), 20, QString());
-    Label(p, view(0, 0.35), QStringLiteral("inside \u00d8"), Qt::AlignHCenter | Qt::AlignBottom, ValueColour());
+    Label(p, view(0, 0.35), QStringLiteral("inside \u00d8"), Qt::AlignHCenter | Qt::AlignBottom,
+          ValueColour());
 }
 
 void DrawLobeDia(QPainter& p, const QRectF& area) {
@@ -194,7 +208,8 @@ void DrawLobeDia(QPainter& p, const QRectF& area) {
         const QPointF c = view(lobe->CenterX, lobe->CenterY);
         const double r = view.Length(lobe->Radius);
         StrokeCircle(p, view, lobe->CenterX, lobe->CenterY, lobe->Radius, GuidePen());
-        StrokeArc(p, view, ToothArc{lobe->CenterX, lobe->CenterY, lobe->Radius, lobe->StartAngle, lobe->EndAngle, 0},
+        StrokeArc(p, view,
+                  ToothArc{lobe->CenterX, lobe->CenterY, lobe->Radius, lobe->StartAngle, lobe->EndAngle, 0},
                   ValuePen());
         DiameterDim(p, c, r, 0, QString());
         Label(p, c + QPointF(0, -r - 10), QStringLiteral("lobe \u00d8"), Qt::AlignHCenter | Qt::AlignBottom,
@@ -210,7 +225,8 @@ void DrawSpNumLob(QPainter& p, const QRectF& area) {
     for (int i = 0; i < bore.NumLobes; ++i) {
         const double a = (90 - 360.0 * i / bore.NumLobes) * kPi / 180;
         const double r = bore.MajorDiameter / 2 + 0.32;
-        Label(p, view(r * std::cos(a), r * std::sin(a)), QString::number(i + 1), Qt::AlignCenter, ValueColour(), 11);
+        Label(p, view(r * std::cos(a), r * std::sin(a)), QString::number(i + 1), Qt::AlignCenter,
+              ValueColour(), 11);
     }
 }
 
@@ -228,7 +244,8 @@ void DrawInvID(QPainter& p, const QRectF& area) {
     const double r = bore.MinorDiameter / 2;
     StrokeCircle(p, view, 0, 0, r, ValuePen(1.2));
     DiameterDim(p, view(0, 0), view.Length(r), 20, QString());
-    Label(p, view(0, 0.4), QStringLiteral("inside \u00d8"), Qt::AlignHCenter | Qt::AlignBottom, ValueColour());
+    Label(p, view(0, 0.4), QStringLiteral("inside \u00d8"), Qt::AlignHCenter | Qt::AlignBottom,
+          ValueColour());
     Caption(p, QStringLiteral("Involute Inside Diameter"));
 }
 
@@ -239,7 +256,8 @@ void DrawInvOD(QPainter& p, const QRectF& area) {
     const double r = bore.MajorDiameter / 2;
     StrokeCircle(p, view, 0, 0, r, ValuePen(1.2));
     DiameterDim(p, view(0, 0), view.Length(r), 20, QString());
-    Label(p, view(0, 0.4), QStringLiteral("outside \u00d8"), Qt::AlignHCenter | Qt::AlignBottom, ValueColour());
+    Label(p, view(0, 0.4), QStringLiteral("outside \u00d8"), Qt::AlignHCenter | Qt::AlignBottom,
+          ValueColour());
     Caption(p, QStringLiteral("Involute Outside Diameter"));
 }
 
@@ -254,10 +272,10 @@ void DrawClearanc(QPainter& p, const QRectF& area) {
     DrawEntities(p, view, tightList, GuidePen());
     DrawEntities(p, view, looseList, InkPen());
     const double r = (loose.MajorDiameter + loose.MinorDiameter) / 4;
-    Label(p, view(0, r - 0.28), QStringLiteral("clearance on each flank"), Qt::AlignHCenter | Qt::AlignTop,
-          ValueColour());
-    Leader(p, view(-0.3, r - 0.18), view(-0.07, r), QString(), 0);
-    Leader(p, view(0.3, r - 0.18), view(0.07, r), QString(), 0);
+    Leader(p, view(0.05, r - 0.25), view(0.2, r + 0.05), QStringLiteral("clearance"),
+           Qt::AlignRight | Qt::AlignTop);
+    Label(p, view(0, r + 0.36), QStringLiteral("dashed: without clearance"),
+          Qt::AlignHCenter | Qt::AlignBottom, GuideColour(), 12);
     Caption(p, QStringLiteral("Involute Spline Clearance"));
 }
 
@@ -269,7 +287,8 @@ void DrawFilletRa(QPainter& p, const QRectF& area) {
     DrawEntities(p, view, list, InkPen());
     DrawArcsOfRadius(p, view, list, bore.InvoluteFilletRadius, ValuePen());
     const double r = (bore.MajorDiameter + bore.MinorDiameter) / 4;
-    Label(p, view(0, r - 0.3), QStringLiteral("fillet radius"), Qt::AlignHCenter | Qt::AlignTop, ValueColour());
+    Label(p, view(0, r - 0.3), QStringLiteral("fillet radius"), Qt::AlignHCenter | Qt::AlignTop,
+          ValueColour());
     Caption(p, QStringLiteral("Involute Spline Fillet Radius"));
 }
 

@@ -35,9 +35,10 @@ QColor TipColour() {
 QPolygonF FrontView(QPainter& p, QPointF centre, double plate, double kerf, double tipHeight, double tilt) {
     const double top = centre.y() - tipHeight / 2;
     const double bottom = centre.y() + tipHeight / 2;
-    const QPolygonF body({QPointF(centre.x() - plate / 2, bottom - 2), QPointF(centre.x() + plate / 2, bottom - 2),
-                          QPointF(centre.x() + plate / 2, bottom + tipHeight * 1.6),
-                          QPointF(centre.x() - plate / 2, bottom + tipHeight * 1.6)});
+    const QPolygonF body({QPointF(centre.x() - plate / 2, bottom - 2),
+                          QPointF(centre.x() + plate / 2, bottom - 2),
+                          QPointF(centre.x() + plate / 2, bottom + tipHeight * 1.2),
+                          QPointF(centre.x() - plate / 2, bottom + tipHeight * 1.2)});
     Fill(p, body, SteelColour(), InkPen(1.6));
     const double drop = std::tan(tilt * kPi / 180) * kerf;
     const double narrow = (kerf - plate) * 0.15; // side clearance: the tip narrows downwards
@@ -56,8 +57,8 @@ QPolygonF TopView(QPainter& p, QPointF centre, double plate, double kerf, double
     const double top = centre.y() - length / 2;
     const QPolygonF body({QPointF(centre.x() - plate / 2, centre.y() + length / 2 - 2),
                           QPointF(centre.x() + plate / 2, centre.y() + length / 2 - 2),
-                          QPointF(centre.x() + plate / 2, centre.y() + length * 1.6),
-                          QPointF(centre.x() - plate / 2, centre.y() + length * 1.6)});
+                          QPointF(centre.x() + plate / 2, centre.y() + length * 1.3),
+                          QPointF(centre.x() - plate / 2, centre.y() + length * 1.3)});
     Fill(p, body, SteelColour(), InkPen(1.6));
     const QPolygonF tip({QPointF(centre.x() - kerf / 2, top + (drop > 0 ? 0 : -drop)),
                          QPointF(centre.x() + kerf / 2, top + (drop > 0 ? drop : 0)),
@@ -92,8 +93,9 @@ void AlternationPicture(QPainter& p, const QRectF& area, bool face, const QStrin
     }
     if (face)
         Arrow(p, QPointF(14, 190), QPointF(14, 150), GuideColour());
-    Label(p, QPointF(kSide / 2, 200), face ? QStringLiteral("seen from above, e.g. 1 Left, 1 Right")
-                                           : QStringLiteral("seen from the front, e.g. 1 Left, 1 Right"),
+    Label(p, QPointF(kSide / 2, 200),
+          face ? QStringLiteral("seen from above, e.g. 1 Left, 1 Right")
+               : QStringLiteral("seen from the front, e.g. 1 Left, 1 Right"),
           Qt::AlignCenter, GuideColour(), 12);
     Caption(p, caption);
 }
@@ -105,7 +107,8 @@ void DrawTipKerf(QPainter& p, const QRectF& area) {
     const QPolygonF tip = FrontView(p, QPointF(125, 110), 56, 96, 60, 0);
     LengthDim(p, tip[0], tip[1], 26, QString());
     Label(p, QPointF(125, 36), QStringLiteral("tip kerf"), Qt::AlignCenter, ValueColour());
-    Label(p, QPointF(125, 222), QStringLiteral("seen from the front of the tooth"), Qt::AlignCenter, GuideColour(), 12);
+    Label(p, QPointF(125, 222), QStringLiteral("seen from the front of the tooth"), Qt::AlignCenter,
+          GuideColour(), 12);
     Caption(p, QStringLiteral("Tip Kerf"));
 }
 
@@ -120,7 +123,8 @@ void DrawPlateTh(QPainter& p, const QRectF& area) {
     p.drawLine(QPointF(a.x(), 112), QPointF(a.x(), 208));
     p.drawLine(QPointF(b.x(), 112), QPointF(b.x(), 208));
     p.restore();
-    Label(p, QPointF(b.x() + 10, 175), QStringLiteral("plate"), Qt::AlignLeft | Qt::AlignVCenter, ValueColour());
+    Label(p, QPointF(b.x() + 10, 175), QStringLiteral("plate"), Qt::AlignLeft | Qt::AlignVCenter,
+          ValueColour());
     Caption(p, QStringLiteral("Plate Thickness"));
 }
 
@@ -158,7 +162,8 @@ void DrawTopBevel(QPainter& p, const QRectF& area) {
     AngleDim(p, tip[0], 118, -bevel, 0, QString());
     Label(p, tip[0] + QPointF(122, -16), QStringLiteral("top bevel"), Qt::AlignRight | Qt::AlignBottom,
           ValueColour());
-    Label(p, QPointF(125, 222), QStringLiteral("seen from the front of the tooth"), Qt::AlignCenter, GuideColour(), 12);
+    Label(p, QPointF(125, 222), QStringLiteral("seen from the front of the tooth"), Qt::AlignCenter,
+          GuideColour(), 12);
     Caption(p, QStringLiteral("Top Bevel"));
 }
 

@@ -81,10 +81,10 @@ View KeywayPicture(QPainter& p, const QRectF& area, const QPen& pen) {
 }
 
 // A close view of one keyway at the top of the bore.
-View KeywayClose(QPainter& p, const QRectF& area, const QPen& pen) {
+View KeywayClose(QPainter& p, const QRectF& area, const QPen& pen, double across = 1.5, double x = 0) {
     BeginPicture(p, area);
     const QRectF box = DrawingBox();
-    const View view(QPointF(0, kBore / 2 + 0.1), box.width() / 1.5, box.center());
+    const View view(QPointF(x, kBore / 2 + 0.1), box.width() / across, box.center());
     DrawEntities(p, view, KeywayOutline(SampleKeyways(1, 90)), pen);
     GuideLine(p, view(0, 0.3), view(0, kBore / 2 + 0.5));
     return view;
@@ -115,7 +115,8 @@ void DrawPinDia(QPainter& p, const QRectF& area) {
     p.drawEllipse(c, r, r);
     p.restore();
     DiameterDim(p, c, r, 0, QString());
-    Label(p, c + QPointF(0, -r - 8), QStringLiteral("pinhole \u00d8"), Qt::AlignHCenter | Qt::AlignBottom, ValueColour());
+    Label(p, c + QPointF(0, -r - 8), QStringLiteral("pinhole \u00d8"), Qt::AlignHCenter | Qt::AlignBottom,
+          ValueColour());
     Caption(p, QStringLiteral("Diameter of Pinholes"));
 }
 
@@ -124,7 +125,8 @@ void DrawPinBC(QPainter& p, const QRectF& area) {
     const PinholeSet s = SamplePinholes();
     StrokeCircle(p, view, 0, 0, s.BoltCircle / 2, ValuePen(1.2));
     DiameterDim(p, view(0, 0), view.Length(s.BoltCircle / 2), 90, QString());
-    Label(p, view(0.1, -0.3), QStringLiteral("bolt circle \u00d8"), Qt::AlignLeft | Qt::AlignTop, ValueColour());
+    Label(p, view(0.1, -0.3), QStringLiteral("bolt circle \u00d8"), Qt::AlignLeft | Qt::AlignTop,
+          ValueColour());
     Caption(p, QStringLiteral("Bolt Circle of Pinholes"));
 }
 
@@ -140,9 +142,8 @@ void DrawPinAngle(QPainter& p, const QRectF& area) {
     p.restore();
     GuideLine(p, c, first);
     GuideLine(p, c, view(2.6, 0));
-    AngleDim(p, c, view.Length(1.5), 0, s.StartAngle, QString());
-    Label(p, Polar(c, view.Length(1.5) + 14, s.StartAngle / 2) + QPointF(14, 0), QStringLiteral("start angle"),
-          Qt::AlignLeft | Qt::AlignVCenter, ValueColour());
+    AngleDim(p, c, view.Length(1.4), 0, s.StartAngle, QString());
+    Label(p, view(1.2, -0.3), QStringLiteral("start angle"), Qt::AlignLeft | Qt::AlignTop, ValueColour());
     Label(p, view(2.5, 0.05), QStringLiteral("0\u00b0"), Qt::AlignRight | Qt::AlignBottom, GuideColour(), 12);
     Caption(p, QStringLiteral("Start Angle of Pinholes"));
 }
@@ -182,12 +183,13 @@ void DrawKeyDepth(QPainter& p, const QRectF& area) {
     ArrowedSpan(p, view(x, r), view(x, r + s.Depth), QString());
     Label(p, view(x + 0.06, r + s.Depth / 2), QStringLiteral("depth"), Qt::AlignLeft | Qt::AlignVCenter,
           ValueColour());
-    Label(p, view(-0.6, r - 0.22), QStringLiteral("bore circle"), Qt::AlignLeft | Qt::AlignTop, GuideColour(), 12);
+    Label(p, view(-0.6, r - 0.22), QStringLiteral("bore circle"), Qt::AlignLeft | Qt::AlignTop, GuideColour(),
+          12);
     Caption(p, QStringLiteral("Depth of Keyways"));
 }
 
 void DrawKeyFilet(QPainter& p, const QRectF& area) {
-    const View view = KeywayClose(p, area, InkPen());
+    const View view = KeywayClose(p, area, InkPen(), 0.8, 0.15);
     const KeywaySet s = SampleKeyways(1, 90);
     const double r = s.FilletRadius;
     const double top = kBore / 2 + s.Depth;
@@ -195,8 +197,8 @@ void DrawKeyFilet(QPainter& p, const QRectF& area) {
     const ToothArc corner{s.Width / 2 - r, top - r, r, 0, 90, 0};
     StrokeArc(p, view, corner, ValuePen());
     RadiusDim(p, view(corner.CenterX, corner.CenterY), view.Length(r), 45, QString());
-    Label(p, view(s.Width / 2 + 0.08, top + 0.12), QStringLiteral("inside radius"), Qt::AlignLeft | Qt::AlignBottom,
-          ValueColour());
+    Label(p, view(s.Width / 2 + 0.03, top + 0.1), QStringLiteral("inside radius"),
+          Qt::AlignLeft | Qt::AlignBottom, ValueColour());
     Caption(p, QStringLiteral("Inside Radius of Keyways"));
 }
 
@@ -210,8 +212,7 @@ void DrawKeyStAng(QPainter& p, const QRectF& area) {
     GuideLine(p, c, view(1.6, 0));
     GuideLine(p, c, Polar(c, view.Length(1.6), start));
     AngleDim(p, c, view.Length(0.75), 0, start, QString());
-    Label(p, Polar(c, view.Length(0.75) + 12, start / 2) + QPointF(8, 0), QStringLiteral("start angle"),
-          Qt::AlignLeft | Qt::AlignVCenter, ValueColour());
+    Label(p, view(0.45, -0.25), QStringLiteral("start angle"), Qt::AlignLeft | Qt::AlignTop, ValueColour());
     Label(p, view(1.6, 0.05), QStringLiteral("0\u00b0"), Qt::AlignRight | Qt::AlignBottom, GuideColour(), 12);
     Caption(p, QStringLiteral("Start Angle of Keyways"));
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace vantrel::pictures {
 
@@ -42,11 +43,10 @@ SlotSet SampleSet(SlotStyleCode style, int number) {
     case SimpleSlot:
     case QuietSlot:
         s.TotalLength = 1.5;
-        s.StartAngle = 90;
         break;
     case OutsideSlot:
         s.BoltCircle = 6.4;
-        s.StartAngle = 92;
+        s.StartAngle = 2;
         s.HoleCentered = kOn;
         s.HookAngle = 15;
         break;
@@ -54,7 +54,6 @@ SlotSet SampleSet(SlotStyleCode style, int number) {
         s.Width = 0.3;
         s.FaceLength = 1;
         s.BoltCircle = 5.4;
-        s.StartAngle = 90;
         break;
     default:
         break;
@@ -103,7 +102,8 @@ QRectF Extent(const EntityList& list) {
     return x1 >= x0 ? QRectF(QPointF(x0, y0), QPointF(x1, y1)) : QRectF(-1, -1, 2, 2);
 }
 
-// A close view of one slot with the rim above it.
+// A close view of one slot at the top of the blade, with the rim above it. Slots are placed by
+// their start angle counter-clockwise from tooth 1, which stands at the top.
 View SlotCloseView(const SlotScene& s, double margin = 0.35) {
     QRectF box = Extent(s.cuts);
     box.setBottom(std::max(box.bottom(), s.saw.Diameter / 2));
@@ -146,7 +146,8 @@ SlotParts FindParts(const EntityList& cuts, double holeRadius) {
     double best1 = 0, best2 = 0;
     ForEachEntity(cuts, [&](const DrawEntity& e) {
         if (KindOf(e) == EntityKind::Arc && std::abs(e.Radius - holeRadius) < 1e-3 &&
-            (!parts.ok || std::hypot(e.CenterX, e.CenterY) < std::hypot(parts.hole.CenterX, parts.hole.CenterY))) {
+            (!parts.ok ||
+             std::hypot(e.CenterX, e.CenterY) < std::hypot(parts.hole.CenterX, parts.hole.CenterY))) {
             parts.hole = e;
             parts.ok = true;
         }
@@ -164,6 +165,35 @@ SlotParts FindParts(const EntityList& cuts, double holeRadius) {
         }
     });
     return parts;
+}
+
+// A close view of the slot's inner end: the slot's centre line and the hole's centre mark show
+// whether the hole sits on the slot's centre or to one side.
+void HoleCloseUp(QPainter& p, const SlotScene& s, const SlotSet& set) {
+    const SlotParts parts = FindParts(s.cuts, set.HoleDiameter / 2);
+    if (!parts.ok)
+        return;
+    const QRectF box = DrawingBox();
+    const View view(QPointF(parts.hole.CenterX, parts.hole.CenterY + 0.25), box.width() / 1.3, box.center());
+    DrawScene(p, view, s, ValuePen(2.2));
+    const DrawEntity& a = parts.side1;
+    const DrawEntity& b = parts.side2;
+    // The slot's centre line, half-way between its sides, carried on past the hole.
+    const QPointF top = (view(a.X1, a.Y1) + view(b.X1, b.Y1)) / 2;
+    const QPointF bottom = (view(a.X4, a.Y4) + view(b.X4, b.Y4)) / 2;
+    const QPointF d = bottom - top;
+    p.save();
+    p.setPen(CentrePen());
+    p.drawLine(top, bottom + d / std::max(1.0, std::hypot(d.x(), d.y())) * 90);
+    p.restore();
+    const QPointF c = view(parts.hole.CenterX, parts.hole.CenterY);
+    p.save();
+    p.setPen(InkPen(1.2));
+    p.drawLine(c - QPointF(6, 0), c + QPointF(6, 0));
+    p.drawLine(c - QPointF(0, 6), c + QPointF(0, 6));
+    p.restore();
+    Label(p, bottom + d / std::max(1.0, std::hypot(d.x(), d.y())) * 96, QStringLiteral("slot centre line"),
+          Qt::AlignLeft | Qt::AlignTop, GuideColour(), 12);
 }
 
 void WholeSawSlots(QPainter& p, const QRectF& area, const SlotScene& s, const QPen& slotPen, View& view) {
@@ -199,9 +229,9 @@ void DrawSlotNum(QPainter& p, const QRectF& area) {
     const SlotSet set = SampleSet(SimpleSlot, 4);
     WholeSawSlots(p, area, MakeSlotScene(set), ValuePen(2), view);
     for (int i = 0; i < 4; ++i) {
-        const double a = (set.StartAngle + 90.0 * i + 12) * kPi / 180;
-        Label(p, view(3.6 * std::cos(a), 3.6 * std::sin(a)), QString::number(i + 1), Qt::AlignCenter, ValueColour(),
-              14, true);
+        const double a = (90 + set.StartAngle + 90.0 * i + 12) * kPi / 180;
+        Label(p, view(3.6 * std::cos(a), 3.6 * std::sin(a)), QString::number(i + 1), Qt::AlignCenter,
+              ValueColour(), 14, true);
     }
     Caption(p, QStringLiteral("Number of Slots"));
 }
@@ -210,7 +240,7 @@ void DrawSlotSets(QPainter& p, const QRectF& area) {
     BeginPicture(p, area);
     const SlotSet first = SampleSet(SimpleSlot, 3);
     SlotSet second = SampleSet(InsideSlot, 3);
-    second.StartAngle = 150;
+    second.StartAngle = 60;
     const SlotScene s = MakeSlotScene(first, &second);
     const View view = WholeView();
     DrawEntities(p, view, s.teeth, InkPen(1.4));
@@ -219,8 +249,13 @@ void DrawSlotSets(QPainter& p, const QRectF& area) {
     DrawEntities(p, view, s.cuts, InkPen(2));
     DrawEntities(p, view, one.cuts, ValuePen(2.2));
     CentreMark(p, view(0, 0), 12);
-    Label(p, view(0, 3.1), QStringLiteral("set 1"), Qt::AlignCenter, ValueColour(), 13, true);
-    Label(p, view(-2.3, 1.2), QStringLiteral("set 2"), Qt::AlignCenter, InkColour(), 13, true);
+    for (const auto& [angle, text, colour] :
+         {std::tuple{90 + first.StartAngle + 18, "set 1", ValueColour()},
+          std::tuple{90 + second.StartAngle + 22, "set 2", InkColour()}}) {
+        const double a = angle * kPi / 180;
+        Label(p, view(3.2 * std::cos(a), 3.2 * std::sin(a)), QString::fromLatin1(text), Qt::AlignCenter,
+              colour, 13, true);
+    }
     Caption(p, QStringLiteral("Number of Slot Sets"));
 }
 
@@ -274,16 +309,17 @@ void DrawSlotHook(QPainter& p, const QRectF& area) {
 
 void DrawSlotStAn(QPainter& p, const QRectF& area) {
     View view = WholeView();
-    SlotSet set = SampleSet(InsideSlot, 4);
-    set.StartAngle = 35;
+    SlotSet set = SampleSet(InsideSlot, 3);
+    set.StartAngle = 40;
     WholeSawSlots(p, area, MakeSlotScene(set), InkPen(2), view);
     const QPointF c = view(0, 0);
-    GuideLine(p, c, view(5.3, 0));
-    GuideLine(p, c, Polar(c, view.Length(3.6), set.StartAngle));
-    AngleDim(p, c, view.Length(1.6), 0, set.StartAngle, QString());
-    Label(p, Polar(c, view.Length(1.6) + 14, set.StartAngle / 2) + QPointF(16, 0), QStringLiteral("start angle"),
-          Qt::AlignLeft | Qt::AlignVCenter, ValueColour());
-    Label(p, view(5.2, 0.1), QStringLiteral("0\u00b0"), Qt::AlignRight | Qt::AlignBottom, GuideColour(), 12);
+    const double first = 90 + set.StartAngle;
+    GuideLine(p, c, view(0, 5.2));
+    GuideLine(p, c, Polar(c, view.Length(4.2), first));
+    AngleDim(p, c, view.Length(2.6), 90, first, QString());
+    Label(p, c + QPointF(-6, -8), QStringLiteral("start angle"), Qt::AlignRight | Qt::AlignBottom,
+          ValueColour());
+    Label(p, view(0.15, 4.0), QStringLiteral("tooth 1"), Qt::AlignLeft | Qt::AlignVCenter, GuideColour(), 12);
     Caption(p, QStringLiteral("Start Angle of Slots"));
 }
 
@@ -298,8 +334,10 @@ void DrawSlotWide(QPainter& p, const QRectF& area) {
         // Across the slot between its two sides, at their middles.
         const QPointF m1 = (view(parts.side1.X1, parts.side1.Y1) + view(parts.side1.X4, parts.side1.Y4)) / 2;
         const QPointF m2 = (view(parts.side2.X1, parts.side2.Y1) + view(parts.side2.X4, parts.side2.Y4)) / 2;
-        StrokeLine(p, view, ToothLine{parts.side1.X1, parts.side1.Y1, parts.side1.X4, parts.side1.Y4}, ValuePen(2));
-        StrokeLine(p, view, ToothLine{parts.side2.X1, parts.side2.Y1, parts.side2.X4, parts.side2.Y4}, ValuePen(2));
+        StrokeLine(p, view, ToothLine{parts.side1.X1, parts.side1.Y1, parts.side1.X4, parts.side1.Y4},
+                   ValuePen(2));
+        StrokeLine(p, view, ToothLine{parts.side2.X1, parts.side2.Y1, parts.side2.X4, parts.side2.Y4},
+                   ValuePen(2));
         ArrowedSpan(p, m1, m2, QString());
         Label(p, (m1 + m2) / 2 + QPointF(std::abs(m2.x() - m1.x()) / 2 + 20, 0), QStringLiteral("width"),
               Qt::AlignLeft | Qt::AlignVCenter, ValueColour());
@@ -319,13 +357,14 @@ void DrawStTotLen(QPainter& p, const QRectF& area) {
         const PlanePoint hole{parts.hole.CenterX, parts.hole.CenterY};
         const double rh = std::hypot(hole.X, hole.Y);
         const PlanePoint u{hole.X / rh, hole.Y / rh};
-        const double mouth = std::max(std::hypot(parts.side1.X1, parts.side1.Y1), std::hypot(parts.side1.X4, parts.side1.Y4));
+        const double mouth =
+            std::max(std::hypot(parts.side1.X1, parts.side1.Y1), std::hypot(parts.side1.X4, parts.side1.Y4));
         const double end = rh - parts.hole.Radius;
         const QPointF a = view(u.X * mouth, u.Y * mouth);
         const QPointF b = view(u.X * end, u.Y * end);
         LengthDim(p, a, b, -view.Length(parts.hole.Radius) - 24, QString());
-        Label(p, (a + b) / 2 + QPointF(view.Length(parts.hole.Radius) + 34, 0), QStringLiteral("total length"),
-              Qt::AlignLeft | Qt::AlignVCenter, ValueColour());
+        Label(p, (a + b) / 2 + QPointF(view.Length(parts.hole.Radius) + 34, 0),
+              QStringLiteral("total length"), Qt::AlignLeft | Qt::AlignVCenter, ValueColour());
     }
     Caption(p, QStringLiteral("Total Length of Slots"));
 }
@@ -341,10 +380,10 @@ void DrawSlotFace(QPainter& p, const QRectF& area) {
         const DrawEntity& e = parts.side1.X1 > parts.side2.X1 ? parts.side1 : parts.side2;
         StrokeLine(p, view, ToothLine{e.X1, e.Y1, e.X4, e.Y4}, ValuePen());
         const QPointF a = view(e.X1, e.Y1), b = view(e.X4, e.Y4);
-        const double offset = a.y() < b.y() ? -26 : 26; // to the right of the slot
+        const double offset = a.y() < b.y() ? 26 : -26; // to the right of the slot
         LengthDim(p, a, b, offset, QString());
-        Label(p, (a + b) / 2 + QPointF(40, 0), QStringLiteral("face length"), Qt::AlignLeft | Qt::AlignVCenter,
-              ValueColour());
+        Label(p, (a + b) / 2 + QPointF(40, 0), QStringLiteral("face length"),
+              Qt::AlignLeft | Qt::AlignVCenter, ValueColour());
     }
     Caption(p, QStringLiteral("Length of Slot Face"));
 }
@@ -355,7 +394,8 @@ void DrawSlotBC(QPainter& p, const QRectF& area) {
     WholeSawSlots(p, area, MakeSlotScene(set), InkPen(2), view);
     StrokeCircle(p, view, 0, 0, set.BoltCircle / 2, ValuePen(1.2));
     DiameterDim(p, view(0, 0), view.Length(set.BoltCircle / 2), 45, QString());
-    Label(p, view(0.3, -0.5), QStringLiteral("bolt circle \u00d8"), Qt::AlignLeft | Qt::AlignTop, ValueColour());
+    Label(p, view(0.3, -0.5), QStringLiteral("bolt circle \u00d8"), Qt::AlignLeft | Qt::AlignTop,
+          ValueColour());
     Caption(p, QStringLiteral("Bolt Circle of the Holes"));
 }
 
@@ -364,13 +404,7 @@ void DrawSlotCent(QPainter& p, const QRectF& area) {
     SlotSet set = SampleSet(OutsideSlot, 1);
     set.HoleCentered = kOn;
     const SlotScene s = MakeSlotScene(set);
-    const View view = SlotCloseView(s);
-    DrawScene(p, view, s, ValuePen(2.2));
-    const SlotParts parts = FindParts(s.cuts, set.HoleDiameter / 2);
-    if (parts.ok) {
-        const QPointF c = view(parts.hole.CenterX, parts.hole.CenterY);
-        CentreMark(p, c, view.Length(parts.hole.Radius) + 12);
-    }
+    HoleCloseUp(p, s, set);
     Caption(p, QStringLiteral("Hole Centred on the Slot"));
 }
 
@@ -379,13 +413,7 @@ void DrawSlotNotC(QPainter& p, const QRectF& area) {
     SlotSet set = SampleSet(OutsideSlot, 1);
     set.HoleCentered = kOff;
     const SlotScene s = MakeSlotScene(set);
-    const View view = SlotCloseView(s);
-    DrawScene(p, view, s, ValuePen(2.2));
-    const SlotParts parts = FindParts(s.cuts, set.HoleDiameter / 2);
-    if (parts.ok) {
-        const QPointF c = view(parts.hole.CenterX, parts.hole.CenterY);
-        CentreMark(p, c, view.Length(parts.hole.Radius) + 12);
-    }
+    HoleCloseUp(p, s, set);
     Caption(p, QStringLiteral("Hole Not Centred (to one side)"));
 }
 

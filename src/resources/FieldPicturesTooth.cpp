@@ -52,7 +52,7 @@ double MidAngle(const ToothArc& a) {
 void StylePicture(QPainter& p, const QRectF& area, ToothStyleCode style, const QString& caption) {
     BeginPicture(p, area);
     ToothScene s = MakeScene(SampleSaw(style));
-    const View view = GulletView(-0.6, 2.1, 0.36);
+    const View view = GulletView(-0.55, 2.05, 0.42);
     DrawTeeth(p, view, s);
     const ToothGeometry& t = s.tooth;
     const QPen pen = ValuePen(2.6);
@@ -177,13 +177,13 @@ void DrawTipClear(QPainter& p, const QRectF& area) {
     const QPointF a = view(-0.42, rt);
     const QPointF b = view(-0.42, rt + proud);
     ArrowedSpan(p, a, b, QString());
-    Label(p, view(-0.47, rt + proud + 0.1), QStringLiteral("finished diameter"), Qt::AlignLeft | Qt::AlignBottom,
-          ValueColour(), 13);
-    Label(p, view(-0.47, rt - 0.05), QStringLiteral("plate tip circle"), Qt::AlignLeft | Qt::AlignTop,
+    Label(p, view(-0.47, rt + proud + 0.1), QStringLiteral("finished diameter"),
+          Qt::AlignLeft | Qt::AlignBottom, ValueColour(), 13);
+    Label(p, view(0.2, rt - 0.01), QStringLiteral("plate tip circle"), Qt::AlignLeft | Qt::AlignTop,
           GuideColour(), 13);
-    Label(p, view(0.25, rt + proud / 2 - 0.3), QStringLiteral("tip clearance \u00f7 2"), Qt::AlignLeft,
-          ValueColour());
-    Leader(p, view(0.24, rt + proud / 2 - 0.26), view(t.Face.X1 + 0.1, rt + proud / 2), QString(), 0);
+    Label(p, view(0.25, rt - 0.36), QStringLiteral("tip clearance \u00f7 2"),
+          Qt::AlignLeft | Qt::AlignVCenter, ValueColour());
+    Leader(p, view(0.24, rt - 0.36), view(t.Face.X1 + 0.13, rt + proud / 2), QString(), 0);
     Caption(p, QStringLiteral("Tip Clearance (Dia)"));
 }
 
@@ -208,8 +208,8 @@ void DrawSeatWide(QPainter& p, const QRectF& area) {
     const ToothGeometry& t = s.tooth;
     StrokeLine(p, view, t.Seat, ValuePen());
     LengthDim(p, view(t.Seat.X1, t.Seat.Y1), view(t.Seat.X2, t.Seat.Y2), -34, QString());
-    Label(p, view(t.Seat.X2 + 0.08, t.Seat.Y2 - 0.2), QStringLiteral("seat width"), Qt::AlignLeft | Qt::AlignTop,
-          ValueColour());
+    Label(p, view(t.Seat.X2 + 0.08, t.Seat.Y2 - 0.2), QStringLiteral("seat width"),
+          Qt::AlignLeft | Qt::AlignTop, ValueColour());
     Caption(p, QStringLiteral("Seat Width"));
 }
 
@@ -238,7 +238,8 @@ void DrawHook(QPainter& p, const QRectF& area) {
     const double face = Direction(tip, view(t.Face.X2, t.Face.Y2)) + 360;
     GuideLine(p, tip + QPointF(0, -12), tip + QPointF(0, 150));
     GuideLine(p, tip, Polar(tip, 150, face));
-    Label(p, tip + QPointF(4, 150), QStringLiteral("to centre"), Qt::AlignLeft | Qt::AlignBottom, GuideColour(), 12);
+    Label(p, tip + QPointF(4, 150), QStringLiteral("to centre"), Qt::AlignLeft | Qt::AlignBottom,
+          GuideColour(), 12);
     AngleDim(p, tip, 125, face, 270, QString());
     Label(p, Polar(tip, 125, (face + 270) / 2) + QPointF(-6, 14), QStringLiteral("hook"), Qt::AlignCenter,
           ValueColour());
@@ -260,12 +261,14 @@ void DrawClrAngle(QPainter& p, const QRectF& area) {
     const double land = Direction(tip, view(t.Clearance.X1, t.Clearance.Y1));
     GuideLine(p, tip, Polar(tip, 170, land));
     AngleDim(p, tip, 135, tangent, land, QString());
-    Label(p, Polar(tip, 135, land) + QPointF(10, 18), QStringLiteral("clearance"), Qt::AlignCenter, ValueColour());
+    Label(p, Polar(tip, 135, land) + QPointF(10, 18), QStringLiteral("clearance"), Qt::AlignCenter,
+          ValueColour());
     Caption(p, QStringLiteral("Clearance Angle"));
 }
 
 void DrawGuRadius(QPainter& p, const QRectF& area) {
-    RadiusPicture(p, area, SquareBack, &ToothGeometry::Gullet, QStringLiteral("R"), QStringLiteral("Gullet Radius"));
+    RadiusPicture(p, area, SquareBack, &ToothGeometry::Gullet, QStringLiteral("R"),
+                  QStringLiteral("Gullet Radius"));
 }
 void DrawGu1stRd(QPainter& p, const QRectF& area) {
     RadiusPicture(p, area, DoubleRadius, &ToothGeometry::Gullet1, QStringLiteral("R1"),
@@ -301,7 +304,8 @@ void DrawGuBotAng(QPainter& p, const QRectF& area) {
     GuideLine(p, a, a + QPointF(120, 0));
     GuideLine(p, b, Polar(a, 120, flat));
     AngleDim(p, a, 95, flat, 0, QString());
-    Label(p, a + QPointF(100, 26), QStringLiteral("bottom angle"), Qt::AlignLeft | Qt::AlignTop, ValueColour());
+    Label(p, a + QPointF(100, 26), QStringLiteral("bottom angle"), Qt::AlignLeft | Qt::AlignTop,
+          ValueColour());
     Caption(p, QStringLiteral("Gullet Bottom Angle"));
 }
 
@@ -314,18 +318,19 @@ void DrawGuWidth(QPainter& p, const QRectF& area) {
     const double h = s.saw.HookAngle * kPi / 180;
     const PlanePoint down{-std::sin(h), -std::cos(h)};
     const PlanePoint across{std::cos(h), -std::sin(h)};
-    const PlanePoint g0{t.FaceLower.X2, t.FaceLower.Y2};
-    const double w = s.saw.GulletWidth;
-    const double below = s.saw.Gullet2ndRadius + 0.2;
-    const PlanePoint a{g0.X + down.X * below, g0.Y + down.Y * below};
-    const PlanePoint b{a.X + across.X * w, a.Y + across.Y * w};
-    const PlanePoint far{b.X - down.X * (below + 0.05), b.Y - down.Y * (below + 0.05)};
-    GuideLine(p, view(t.Face.X1, t.Face.Y1), view(a.X, a.Y));
-    GuideLine(p, view(far.X, far.Y), view(b.X, b.Y));
+    // Square to the face, through the second arc's centre: from the face line (carried on
+    // below the face) to the far side of the second arc.
+    const ToothArc& g2 = t.Gullet2;
+    const double along = (g2.CenterX - t.Face.X1) * down.X + (g2.CenterY - t.Face.Y1) * down.Y;
+    const PlanePoint a{t.Face.X1 + down.X * along, t.Face.Y1 + down.Y * along};
+    const PlanePoint b{g2.CenterX + across.X * g2.Radius, g2.CenterY + across.Y * g2.Radius};
+    GuideLine(p, view(t.FaceLower.X2, t.FaceLower.Y2), view(a.X + down.X * 0.15, a.Y + down.Y * 0.15));
     StrokeArc(p, view, t.Gullet1, ValuePen(2.2));
     StrokeArc(p, view, t.Gullet2, ValuePen(2.2));
-    ArrowedSpan(p, view(a.X, a.Y), view(b.X, b.Y), QStringLiteral("gullet width"), -14);
-    Caption(p, QStringLiteral("Gullet Width (square to the face)"));
+    ArrowedSpan(p, view(a.X, a.Y), view(b.X, b.Y), QString());
+    Label(p, (view(a.X, a.Y) + view(b.X, b.Y)) / 2 + QPointF(0, 48), QStringLiteral("gullet width"),
+          Qt::AlignCenter, ValueColour());
+    Caption(p, QStringLiteral("Gullet Width"));
 }
 
 void DrawGuDepth(QPainter& p, const QRectF& area) {
@@ -347,7 +352,8 @@ void DrawGuDepth(QPainter& p, const QRectF& area) {
     ArrowedSpan(p, view(x + 0.35, top), view(x + 0.35, bottom), QString());
     Label(p, view(x + 0.42, (top + bottom) / 2), QStringLiteral("depth"), Qt::AlignLeft | Qt::AlignVCenter,
           ValueColour());
-    Label(p, view(-0.5, rt + 0.12), QStringLiteral("tip circle"), Qt::AlignLeft | Qt::AlignBottom, GuideColour(), 12);
+    Label(p, view(-0.5, rt + 0.12), QStringLiteral("tip circle"), Qt::AlignLeft | Qt::AlignBottom,
+          GuideColour(), 12);
     Caption(p, QStringLiteral("Gullet Depth"));
 }
 
@@ -367,8 +373,8 @@ void DrawGuBkAngl(QPainter& p, const QRectF& area) {
     AngleDim(p, foot, 80, back, face, QString());
     Label(p, Polar(foot, 100, (back + face) / 2) + QPointF(8, 0), QStringLiteral("back angle"),
           Qt::AlignLeft | Qt::AlignVCenter, ValueColour());
-    Label(p, Polar(foot, 124, face) + QPointF(-4, 0), QStringLiteral("\u2225 face"), Qt::AlignRight | Qt::AlignVCenter,
-          GuideColour(), 12);
+    Label(p, Polar(foot, 124, face) + QPointF(-4, 0), QStringLiteral("\u2225 face"),
+          Qt::AlignRight | Qt::AlignVCenter, GuideColour(), 12);
     Caption(p, QStringLiteral("Gullet Back Angle"));
 }
 
@@ -390,8 +396,8 @@ void DrawTipSize(QPainter& p, const QRectF& area) {
     DrawTipBlock(p, block);
     // Along the tip, on its gullet side.
     LengthDim(p, block[1], block[2], -22, QString());
-    Label(p, (block[1] + block[2]) / 2 + QPointF(30, 0), QStringLiteral("tip size"), Qt::AlignLeft | Qt::AlignVCenter,
-          ValueColour());
+    Label(p, (block[1] + block[2]) / 2 + QPointF(30, 0), QStringLiteral("tip size"),
+          Qt::AlignLeft | Qt::AlignVCenter, ValueColour());
     Caption(p, QStringLiteral("Tip Size"));
 }
 
@@ -422,7 +428,8 @@ void DrawTipStell(QPainter& p, const QRectF& area) {
     // A deposit welded over the tip, standing proud of the face and of the top.
     const QPointF tip = view(t.Face.X1, t.Face.Y1);
     const double face = Direction(tip, view(t.Face.X2, t.Face.Y2)) + 360;
-    const double land = Direction(tip, view(t.Clearance.X1 - 1.5 * (t.Clearance.X2 - t.Clearance.X1), 0)) + 360;
+    const double land =
+        Direction(tip, view(t.Clearance.X1 - 1.5 * (t.Clearance.X2 - t.Clearance.X1), 0)) + 360;
     (void)land;
     QPainterPath cap;
     cap.moveTo(Polar(tip, 46, face));
@@ -436,7 +443,8 @@ void DrawTipStell(QPainter& p, const QRectF& area) {
     p.setBrush(TintColour());
     p.drawPath(cap);
     p.restore();
-    Leader(p, tip + QPointF(50, 60), tip + QPointF(4, 10), QStringLiteral("stellite"), Qt::AlignLeft | Qt::AlignTop);
+    Leader(p, tip + QPointF(50, 60), tip + QPointF(4, 10), QStringLiteral("stellite"),
+           Qt::AlignLeft | Qt::AlignTop);
     Caption(p, QStringLiteral("Stellite Tips"));
 }
 

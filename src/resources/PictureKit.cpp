@@ -172,7 +172,8 @@ void StrokeCircle(QPainter& p, const View& view, double x, double y, double radi
 }
 
 QPointF Polar(QPointF from, double length, double angle) {
-    return QPointF(from.x() + length * std::cos(Radians(angle)), from.y() - length * std::sin(Radians(angle)));
+    return QPointF(from.x() + length * std::cos(Radians(angle)),
+                   from.y() - length * std::sin(Radians(angle)));
 }
 
 double Direction(QPointF a, QPointF b) {
@@ -194,7 +195,8 @@ void Arrowhead(QPainter& p, QPointF tip, QPointF from, const QColor& colour) {
     p.restore();
 }
 
-void Label(QPainter& p, QPointF at, const QString& text, int flags, const QColor& colour, double size, bool bold) {
+void Label(QPainter& p, QPointF at, const QString& text, int flags, const QColor& colour, double size,
+           bool bold) {
     p.save();
     QFont font = p.font();
     font.setPixelSize(static_cast<int>(size));
@@ -277,7 +279,8 @@ void ArrowedSpan(QPainter& p, QPointF a, QPointF b, const QString& text, double 
     }
 }
 
-void RadiusDim(QPainter& p, QPointF centre, double radius, double angle, const QString& text, double textGap) {
+void RadiusDim(QPainter& p, QPointF centre, double radius, double angle, const QString& text,
+               double textGap) {
     const QPointF onCircle = Polar(centre, radius, angle);
     p.save();
     p.setPen(DimPen());

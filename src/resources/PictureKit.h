@@ -28,10 +28,10 @@ QColor GuideColour();
 QColor TintColour();
 
 QPen InkPen(double width = 1.8);
-QPen ValuePen(double width = 3.2);  // the element the value belongs to
-QPen DimPen();                      // dimension and extension lines
-QPen GuidePen();                    // dashed reference lines (radial lines, circles)
-QPen CentrePen();                   // dash-dot centre lines
+QPen ValuePen(double width = 3.2); // the element the value belongs to
+QPen DimPen();                     // dimension and extension lines
+QPen GuidePen();                   // dashed reference lines (radial lines, circles)
+QPen CentrePen();                  // dash-dot centre lines
 
 // Maps the area onto the design square (scaled to fit, centred) and turns smoothing on.
 void BeginPicture(QPainter& p, const QRectF& area);

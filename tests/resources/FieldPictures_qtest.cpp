@@ -40,12 +40,24 @@ const char* const kAskedKeys[] = {
 class FieldPicturesTest : public QObject {
     Q_OBJECT
 private slots:
-    void everyAskedKeyResolvesInAnyCase() {
+    void everyAskedKeyResolvesInAnyCaseToADrawing() {
         for (const char* k : kAskedKeys) {
             const QString key = QString::fromLatin1(k);
             for (const QString& spelling : {key, key.toUpper(), key.toLower()}) {
                 QVERIFY2(HasFieldPicture(spelling), qPrintable(spelling));
                 QCOMPARE(FieldPictureKey(spelling), FieldPictureKey(key));
+                QVERIFY2(!IsPlaceholderPicture(spelling), qPrintable(spelling));
+            }
+        }
+    }
+
+    void everyKeyAndAliasHasItsOwnDrawing() {
+        for (const QString& key : FieldPictureKeys()) {
+            QStringList names = FieldPictureAliases(key);
+            names.push_back(key);
+            for (const QString& name : names) {
+                for (const QString& spelling : {name, name.toUpper(), name.toLower()})
+                    QVERIFY2(!IsPlaceholderPicture(spelling), qPrintable(spelling));
             }
         }
     }
@@ -99,6 +111,51 @@ private slots:
             QVERIFY(FieldPictureKey(QString::fromLatin1(k)).isEmpty());
             QVERIFY(FieldPictureImage(QString::fromLatin1(k), kFieldPictureSize).isNull());
             QVERIFY(FieldPicturePixmap(QString::fromLatin1(k), kFieldPictureSize).isNull());
+        }
+    }
+
+    // The asked value is drawn in the value colour: every picture has a good number of clearly
+    // red pixels, and above the caption a good deal more is drawn than the value alone.
+    void everyPictureMarksItsValue() {
+        for (const QString& key : FieldPictureKeys()) {
+            const QImage image = FieldPictureImage(key, kFieldPictureSize);
+            int red = 0, drawn = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.red() > 150 && c.green() < 90 && c.blue() < 100)
+                        ++red;
+                    if (c != Qt::white && y < image.height() - 24)
+                        ++drawn;
+                }
+            }
+            QVERIFY2(red >= 40, qPrintable(QStringLiteral("%1: %2 value pixels").arg(key).arg(red)));
+            QVERIFY2(drawn >= 2 * red && drawn >= 400,
+                     qPrintable(QStringLiteral("%1: %2 drawn pixels").arg(key).arg(drawn)));
+        }
+    }
+
+    // A picture drawn into part of a larger surface stays inside its area, whatever its size.
+    void everyPictureStaysInItsArea() {
+        const QRectF area(40, 30, 120, 90);
+        for (const QString& key : FieldPictureKeys()) {
+            QImage image(220, 160, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter p(&image);
+                QVERIFY(DrawFieldPicture(p, area, key));
+            }
+            bool inside = false;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixel(x, y) == qRgb(255, 255, 255))
+                        continue;
+                    QVERIFY2(area.adjusted(-1, -1, 1, 1).contains(QPointF(x, y)),
+                             qPrintable(QStringLiteral("%1 at %2, %3").arg(key).arg(x).arg(y)));
+                    inside = true;
+                }
+            }
+            QVERIFY2(inside, qPrintable(key));
         }
     }
 
