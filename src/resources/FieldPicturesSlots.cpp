@@ -249,11 +249,11 @@ void DrawSlotSets(QPainter& p, const QRectF& area) {
     DrawEntities(p, view, s.cuts, InkPen(2));
     DrawEntities(p, view, one.cuts, ValuePen(2.2));
     CentreMark(p, view(0, 0), 12);
-    for (const auto& [angle, text, colour] :
-         {std::tuple{90 + first.StartAngle + 18, "set 1", ValueColour()},
-          std::tuple{90 + second.StartAngle + 22, "set 2", InkColour()}}) {
+    for (const auto& [angle, radius, text, colour] :
+         {std::tuple{90 + first.StartAngle, 2.7, "set 1", ValueColour()},
+          std::tuple{90 + second.StartAngle, 1.5, "set 2", InkColour()}}) {
         const double a = angle * kPi / 180;
-        Label(p, view(3.2 * std::cos(a), 3.2 * std::sin(a)), QString::fromLatin1(text), Qt::AlignCenter,
+        Label(p, view(radius * std::cos(a), radius * std::sin(a)), QString::fromLatin1(text), Qt::AlignCenter,
               colour, 13, true);
     }
     Caption(p, QStringLiteral("Number of Slot Sets"));
@@ -298,8 +298,8 @@ void DrawSlotHook(QPainter& p, const QRectF& area) {
         const double radial = Direction(outer, view(0, 0));
         GuideLine(p, outer, Polar(outer, 150, radial));
         const double from = std::min(slot, radial), to = std::max(slot, radial);
-        AngleDim(p, outer, 110, from, to, QString());
-        Label(p, Polar(outer, 128, (from + to) / 2) + QPointF(0, 10), QStringLiteral("hook"), Qt::AlignCenter,
+        AngleDim(p, outer, 135, from, to, QString());
+        Label(p, Polar(outer, 150, (from + to) / 2) + QPointF(0, 6), QStringLiteral("hook"), Qt::AlignCenter,
               ValueColour());
         Label(p, Polar(outer, 150, radial) + QPointF(4, 0), QStringLiteral("to centre"),
               Qt::AlignLeft | Qt::AlignBottom, GuideColour(), 12);
@@ -312,6 +312,9 @@ void DrawSlotStAn(QPainter& p, const QRectF& area) {
     SlotSet set = SampleSet(InsideSlot, 3);
     set.StartAngle = 40;
     WholeSawSlots(p, area, MakeSlotScene(set), InkPen(2), view);
+    SlotSet one = set;
+    one.Number = 1;
+    DrawEntities(p, view, MakeSlotScene(one).cuts, ValuePen(2.4));
     const QPointF c = view(0, 0);
     const double first = 90 + set.StartAngle;
     GuideLine(p, c, view(0, 5.2));
