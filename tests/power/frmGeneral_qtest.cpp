@@ -105,7 +105,24 @@ private slots:
         QCOMPARE(w.txtTopBevel->text(), QStringLiteral(" 15"));
         QCOMPARE(w.cboTopAlt->currentIndex(), 1);
         QCOMPARE(w.txtTension->text(), QStringLiteral(" 12.5"));
-        QCOMPARE(w.pictureKey(), QStringLiteral("TipCarb")); // the tip type's pick shows its picture
+        // The window opens in its first box, which shows no picture.
+        QCOMPARE(QApplication::focusWidget(), w.txtNumberOfSaws);
+        QCOMPARE(w.pictureKey(), QString());
+    }
+
+    void minimisingTakesTheMainWindowAlong() {
+        FakePlatform fakes;
+        QWidget viewer;
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        frmGeneral dlg(&viewer);
+        TransferToGeneralEditor(SawData{}, dlg);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        dlg.setWindowState(Qt::WindowMinimized);
+        QVERIFY(viewer.isMinimized());
+        dlg.setWindowState(Qt::WindowNoState);
+        QVERIFY(!viewer.isMinimized());
     }
 
     void oddValuesOpenAsTheyAre() {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QValidator>
 #include <QWindowStateChangeEvent>
 
@@ -277,6 +278,17 @@ void frmGeneral::changeEvent(QEvent* event) {
     } else {
         minimised_ = false;
     }
+}
+
+void frmGeneral::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shownOnce_)
+        return;
+    // The window opens in its first box, as if the user had moved there.
+    shownOnce_ = true;
+    txtNumberOfSaws->setFocus(Qt::OtherFocusReason);
+    ShowPicture(QString());
+    txtNumberOfSaws->selectAll();
 }
 
 void frmGeneral::ShowPicture(const QString& key) {

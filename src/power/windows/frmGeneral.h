@@ -60,6 +60,7 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     enum class Form { Plain, Display };
@@ -99,6 +100,7 @@ private:
     QString pictureKey_;
     Qt::WindowStates viewerState_ = Qt::WindowNoState;
     bool minimised_ = false;
+    bool shownOnce_ = false;
     std::vector<NumberBox> numberBoxes_;
 };
 

@@ -194,6 +194,7 @@ void frmPower::BuildControls() {
     order << cmdOK << cmdCancel << txtAreaBelow << txtAreaBelowTip << cmdView << cmdPrint << cboPercent;
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
+    txtHPSawOD->setFocus(Qt::OtherFocusReason);
 }
 
 void frmPower::WireEvents() {
