@@ -4,7 +4,7 @@
 #pragma once
 
 #include "document/SawData.h"
-#include "power/PowerRow.h"
+#include "document/PowerRow.h"
 
 #include <QString>
 
