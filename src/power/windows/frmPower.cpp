@@ -247,6 +247,8 @@ void frmPower::GetSawPowerData() {
     fill(txtRPMs, g.RPM, Plain(g.RPM));
     fill(txtMaxDepth, g.MaxDepthOfCut, Plain(g.MaxDepthOfCut));
     fill(txtFeedRate, g.FeedRate, Plain(g.FeedRate));
+    for (QLineEdit* entry : {txtRPMs, txtMaxDepth, txtFeedRate})
+        written_[entry] = entry->text();
 
     // The species: the first entry equal to the stored name, both without outer blanks.
     const QString wood = QString::fromLatin1(g.WoodType.trimmed()).trimmed();
@@ -294,7 +296,11 @@ void frmPower::LeaveEntryBox(QLineEdit* box) {
     SawGeneralData& g = saw_.General;
     const double number = pending::BoxNumber(box->text());
     double stored = number;
-    if (box == txtRPMs) {
+    if (box->text() == written_.value(box)) {
+        // The box still shows what the window wrote there: the stored value stands, to its
+        // last digit.
+        stored = box == txtRPMs ? g.RPM : box == txtMaxDepth ? g.MaxDepthOfCut : g.FeedRate;
+    } else if (box == txtRPMs) {
         if (const auto rpm = RpmOf(box->text())) {
             g.RPM = *rpm;
         } else {
@@ -309,6 +315,7 @@ void frmPower::LeaveEntryBox(QLineEdit* box) {
     }
     if (stored == 0)
         box->clear();
+    written_[box] = box->text();
 
     // The bite from the boxes as they now read; a value beyond its field counts as 0.
     const std::int32_t rpm = RpmOf(txtRPMs->text()).value_or(0);

@@ -9,6 +9,7 @@
 #include "document/SawData.h"
 
 #include <QDialog>
+#include <QHash>
 
 class QComboBox;
 class QGroupBox;
@@ -78,6 +79,8 @@ private:
     void ShowRequiredArea();
 
     SawData saw_{};
+    // What the window last wrote into each entry box.
+    QHash<QLineEdit*, QString> written_;
 };
 
 } // namespace vantrel

@@ -186,6 +186,17 @@ private slots:
         QVERIFY(w.isVisible());
     }
 
+    void anUntouchedBoxKeepsEveryDigit() {
+        SawData s = ExampleSaw();
+        s.General.FeedRate = 200.0 / 3.0; // more digits than the box shows
+        Window f(s);
+        frmPower& w = f.w();
+        w.txtFeedRate->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.txtFeedRate, Qt::Key_Return);
+        QCOMPARE(w.saw().General.FeedRate, 200.0 / 3.0);
+        QCOMPARE(w.txtBite->text(), QStringLiteral(" .0037"));
+    }
+
     void clearingTheFeedEmptiesItsResults() {
         Window f;
         frmPower& w = f.w();
