@@ -1,12 +1,12 @@
 // The cutting-power formulas.
 #include "power/PowerFormulas.h"
 
+#include "document/CheckedNumbers.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "power/Species.h"
 
 #include <cmath>
-#include <limits>
 
 namespace vantrel {
 
@@ -19,34 +19,19 @@ double Rounded(double x) {
     return RoundDecimals(x, Settings().DecimalPlaces);
 }
 
-// Nearest whole number, halves to the even neighbour; not finite stays not finite.
-double NearestEven(double x) {
-    const double r = std::round(x); // halves away from zero
-    if (std::fabs(x - std::trunc(x)) == 0.5)
-        return 2.0 * std::round(x / 2.0);
-    return r;
-}
-
-template <typename Int> std::optional<Int> Fits(double whole) {
-    if (!(whole >= static_cast<double>(std::numeric_limits<Int>::min()) &&
-          whole <= static_cast<double>(std::numeric_limits<Int>::max())))
-        return std::nullopt; // out of range, or not a number
-    return static_cast<Int>(whole);
-}
-
 } // namespace
 
 std::int32_t RimSpeed(double diameter, std::int32_t rpm) {
     if (diameter == 0.0 || rpm == 0)
         return 0;
-    return Fits<std::int32_t>(NearestEven(diameter / 12.0 * kPi * rpm)).value_or(0);
+    return CheckedInt32(diameter / 12.0 * kPi * rpm).value_or(0);
 }
 
 std::optional<double> BitePerToothChecked(double feedRate, std::int32_t rpm, std::int16_t numTeeth) {
     if (feedRate == 0.0 || rpm == 0 || numTeeth == 0)
         return 0.0;
     const std::int64_t product = static_cast<std::int64_t>(rpm) * numTeeth;
-    if (!Fits<std::int32_t>(static_cast<double>(product)))
+    if (!CheckedInt32(static_cast<double>(product)))
         return std::nullopt;
     return Rounded(feedRate * 12.0 / static_cast<double>(product));
 }
@@ -100,7 +85,7 @@ double HorsePower(std::string_view woodType, double tipKerf, double area, std::i
 std::optional<std::int16_t> TeethForFeedChecked(double feedRate, std::int32_t rpm, double bite) {
     if (feedRate == 0.0 || bite == 0.0 || rpm == 0)
         return std::int16_t{0};
-    return Fits<std::int16_t>(std::floor(feedRate * 12.0 / (rpm * bite) + 0.5));
+    return CheckedInt16(feedRate * 12.0 / (rpm * bite) + 0.5, WholeRounding::Down);
 }
 
 std::int16_t TeethForFeed(double feedRate, std::int32_t rpm, double bite) {
@@ -110,7 +95,7 @@ std::int16_t TeethForFeed(double feedRate, std::int32_t rpm, double bite) {
 std::optional<std::int32_t> RpmForFeedChecked(double feedRate, std::int16_t numTeeth, double bite) {
     if (feedRate == 0.0 || bite == 0.0 || numTeeth == 0)
         return 0;
-    const auto whole = Fits<std::int16_t>(NearestEven(feedRate * 12.0 / (numTeeth * bite) + 0.5));
+    const auto whole = CheckedInt16(feedRate * 12.0 / (numTeeth * bite) + 0.5);
     if (!whole)
         return std::nullopt;
     return std::int32_t{*whole};

@@ -1,10 +1,13 @@
 // The General Information editor.
 #include "power/windows/frmGeneral.h"
 
+#include "document/CheckedNumbers.h"
 #include "document/Evaluator.h"
 #include "document/Numbers.h"
+#include "platform/Units.h"
 #include "power/windows/ControlEvents.h"
-#include "power/windows/PendingSeams.h"
+#include "power/windows/Placement.h"
+#include "resources/FieldPictures.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -22,8 +25,6 @@
 namespace vantrel {
 
 namespace {
-
-using pending::Twips;
 
 const char* const kTipSizeNames[] = {"None", "1/4", "5/16", "3/8", "7/16", "1/2", "5/8", "3/4"};
 const char* const kTipTypes[] = {"None", "Carbide", "Stellite"};
@@ -68,7 +69,7 @@ frmGeneral::frmGeneral(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("General Information"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(Twips(7830), Twips(4470));
+    setFixedSize(TwipsToPixels(7830), TwipsToPixels(4470));
     // The windows' 8.25 point type at 96 dots per inch.
     QFont type = font();
     type.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), type.family()});
@@ -79,25 +80,26 @@ frmGeneral::frmGeneral(QWidget* parent) : QDialog(parent) {
     // Load: remember the main window's state, centre on the screen.
     if (parentWidget() != nullptr)
         viewerState_ = parentWidget()->window()->windowState();
-    pending::CentreOnScreen(*this);
+    CentreOnScreen(*this);
 }
 
 void frmGeneral::BuildControls() {
     fraGeneral = new QGroupBox(this);
     fraGeneral->setObjectName(QStringLiteral("fraGeneral"));
-    fraGeneral->setGeometry(Twips(60), Twips(30), Twips(3795), Twips(3915));
+    fraGeneral->setGeometry(TwipsToPixels(60), TwipsToPixels(30), TwipsToPixels(3795), TwipsToPixels(3915));
 
     auto label = [this](const char* name, const char* caption, int controlTop) {
         auto* l = new QLabel(QString::fromLatin1(caption), fraGeneral);
         l->setObjectName(QString::fromLatin1(name));
         l->setFont(Bold(l->font()));
-        l->setGeometry(Twips(90), Twips(controlTop + 30), Twips(2055), Twips(285));
+        l->setGeometry(TwipsToPixels(90), TwipsToPixels(controlTop + 30), TwipsToPixels(2055),
+                       TwipsToPixels(285));
     };
     auto text = [this, &label](const char* labelName, const char* caption, const char* name, int top) {
         label(labelName, caption, top);
         auto* b = new QLineEdit(fraGeneral);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(Twips(1980), Twips(top), Twips(1695), Twips(285));
+        b->setGeometry(TwipsToPixels(1980), TwipsToPixels(top), TwipsToPixels(1695), TwipsToPixels(285));
         return b;
     };
     auto list = [this, &label](const char* labelName, const char* caption, const char* name, int top,
@@ -113,7 +115,7 @@ void frmGeneral::BuildControls() {
             c->setValidator(new FieldTextValidator(typedWidth, c));
         }
         c->setCurrentIndex(-1);
-        c->setGeometry(Twips(1980), Twips(top), Twips(1695), Twips(315));
+        c->setGeometry(TwipsToPixels(1980), TwipsToPixels(top), TwipsToPixels(1695), TwipsToPixels(315));
         return c;
     };
 
@@ -137,7 +139,8 @@ void frmGeneral::BuildControls() {
     PicDisplay->setPalette(white);
     PicDisplay->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PicDisplay->setFrameShape(QFrame::StyledPanel);
-    PicDisplay->setGeometry(Twips(3930), Twips(120), Twips(3810), Twips(3810));
+    PicDisplay->setGeometry(TwipsToPixels(3930), TwipsToPixels(120), TwipsToPixels(3810),
+                            TwipsToPixels(3810));
 
     auto button = [this](const char* name, const char* caption, int left) {
         auto* b = new QPushButton(QString::fromLatin1(caption), this);
@@ -145,7 +148,7 @@ void frmGeneral::BuildControls() {
         b->setAutoDefault(false);
         b->setDefault(false);
         b->setFont(Bold(b->font()));
-        b->setGeometry(Twips(left), Twips(4020), Twips(1005), Twips(375));
+        b->setGeometry(TwipsToPixels(left), TwipsToPixels(4020), TwipsToPixels(1005), TwipsToPixels(375));
         return b;
     };
     cmdOK = button("cmdOK", "&OK", 5580);
@@ -296,7 +299,7 @@ void frmGeneral::ShowPicture(const QString& key) {
     if (key.isEmpty())
         PicDisplay->clear();
     else
-        PicDisplay->setPixmap(pending::FieldPicture(key));
+        PicDisplay->setPixmap(FieldPicturePixmap(key, kFieldPictureSize, devicePixelRatioF()));
 }
 
 void frmGeneral::GetSawGeneralData() {
@@ -407,7 +410,7 @@ void frmGeneral::StoreNumberBox(NumberBox& nb, bool enter) {
         if (EvaluateEquation(copy, result)) {
             if (nb.store == Store::Count) {
                 // A count beyond 32 bits is not stored; the box shows the count held before.
-                if (const auto whole = pending::ToFieldFloor<std::int32_t>(result))
+                if (const auto whole = CheckedInt32(result, WholeRounding::Down))
                     g.NumberOfSaws = *whole;
             } else if (nb.store == Store::WholeOnEnter && enter) {
                 g.*nb.member = std::floor(result);

@@ -1,14 +1,16 @@
 // The Power Requirements window.
 #include "power/windows/frmPower.h"
 
+#include "document/CheckedNumbers.h"
 #include "document/Numbers.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "platform/Units.h"
 #include "power/PowerFormulas.h"
 #include "power/PowerTable.h"
 #include "power/Species.h"
 #include "power/windows/ControlEvents.h"
-#include "power/windows/PendingSeams.h"
+#include "power/windows/Placement.h"
 #include "power/windows/frmPowerEst.h"
 
 #include <QComboBox>
@@ -23,8 +25,6 @@
 namespace vantrel {
 
 namespace {
-
-using pending::Twips;
 
 QString Plain(double v) {
     return PlainNumberText(v);
@@ -44,7 +44,7 @@ QFont BoldFont(const QWidget* w) {
 }
 
 void Place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
@@ -58,7 +58,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
 
 // The shaft speed as the window stores it: the nearest whole RPM, halves to even.
 std::optional<std::int32_t> RpmOf(const QString& text) {
-    return pending::ToFieldRounded<std::int32_t>(pending::BoxNumber(text));
+    return CheckedInt32(BoxNumber(text));
 }
 
 } // namespace
@@ -68,7 +68,7 @@ frmPower::frmPower(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Power Requirements"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(Twips(7650), Twips(5130));
+    setFixedSize(TwipsToPixels(7650), TwipsToPixels(5130));
     // The windows' 8.25 point type at 96 dots per inch.
     QFont type = font();
     type.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), type.family()});
@@ -76,7 +76,7 @@ frmPower::frmPower(QWidget* parent) : QDialog(parent) {
     setFont(type);
     BuildControls();
     WireEvents();
-    pending::CentreOnScreen(*this);
+    CentreOnScreen(*this);
 }
 
 void frmPower::BuildControls() {
@@ -294,7 +294,7 @@ void frmPower::ShowHorsePower() {
 
 void frmPower::LeaveEntryBox(QLineEdit* box) {
     SawGeneralData& g = saw_.General;
-    const double number = pending::BoxNumber(box->text());
+    const double number = BoxNumber(box->text());
     double stored = number;
     if (box->text() == written_.value(box)) {
         // The box still shows what the window wrote there: the stored value stands, to its
@@ -319,12 +319,11 @@ void frmPower::LeaveEntryBox(QLineEdit* box) {
 
     // The bite from the boxes as they now read; a value beyond its field counts as 0.
     const std::int32_t rpm = RpmOf(txtRPMs->text()).value_or(0);
-    const std::int16_t teeth =
-        pending::ToFieldRounded<std::int16_t>(pending::BoxNumber(txtHPNumTeeth->text())).value_or(0);
-    saw_.Bite = BitePerTooth(pending::BoxNumber(txtFeedRate->text()), rpm, teeth);
+    const std::int16_t teeth = CheckedInt16(BoxNumber(txtHPNumTeeth->text())).value_or(0);
+    saw_.Bite = BitePerTooth(BoxNumber(txtFeedRate->text()), rpm, teeth);
     txtBite->setText(OrEmpty(saw_.Bite, Plain(saw_.Bite)));
     if (box == txtRPMs) {
-        const std::int32_t rim = RimSpeed(pending::BoxNumber(txtHPSawOD->text()), rpm);
+        const std::int32_t rim = RimSpeed(BoxNumber(txtHPSawOD->text()), rpm);
         txtRimSpeed->setText(OrEmpty(rim, Plain(rim)));
     }
     saw_.AreaBelowTipRequired = RequiredAreaBelowTip(saw_.Bite, g.MaxDepthOfCut);
@@ -336,13 +335,13 @@ void frmPower::NormalisePercent() {
     const QString text = cboPercent->currentText();
     if (text.isEmpty())
         return;
-    const double whole = std::floor(pending::BoxNumber(text));
+    const double whole = std::floor(BoxNumber(text));
     cboPercent->setEditText(PlainNumberText(whole).trimmed() + QStringLiteral(" Percent"));
 }
 
 void frmPower::cmdView_Click() {
-    const double percent = pending::BoxNumber(cboPercent->currentText());
-    const auto percent16 = pending::ToFieldRounded<std::int16_t>(percent);
+    const double percent = BoxNumber(cboPercent->currentText());
+    const auto percent16 = CheckedInt16(percent);
     if (!(percent > 0) || !percent16) {
         ShowMessage(QStringLiteral("You must first select a percent from the above list."),
                     QStringLiteral("Select Percent"), MsgIcon::Information);

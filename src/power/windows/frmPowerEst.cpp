@@ -1,7 +1,8 @@
 // The Power Estimates window.
 #include "power/windows/frmPowerEst.h"
 
-#include "power/windows/PendingSeams.h"
+#include "platform/Units.h"
+#include "power/windows/Placement.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,8 +13,6 @@
 namespace vantrel {
 
 namespace {
-
-using pending::Twips;
 
 // The scroll bar moves the canvas in steps of 240 twips, twelve steps in all.
 constexpr int kScrollStep = 240;
@@ -45,7 +44,7 @@ void PowerCanvas::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     const QFontMetrics m(font());
     for (const Text& t : texts_)
-        painter.drawText(QPoint(Twips(t.x), Twips(t.y) + m.ascent()), t.text);
+        painter.drawText(QPoint(TwipsToPixels(t.x), TwipsToPixels(t.y) + m.ascent()), t.text);
 }
 
 frmPowerEst::frmPowerEst(QWidget* parent) : QDialog(parent) {
@@ -53,7 +52,7 @@ frmPowerEst::frmPowerEst(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Power Estimates"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(Twips(8250), Twips(5940));
+    setFixedSize(TwipsToPixels(8250), TwipsToPixels(5940));
     // The windows' 8.25 point type at 96 dots per inch.
     QFont type = font();
     type.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), type.family()});
@@ -64,7 +63,7 @@ frmPowerEst::frmPowerEst(QWidget* parent) : QDialog(parent) {
     lblHeading->setObjectName(QStringLiteral("lblHeading"));
     lblHeading->setAlignment(Qt::AlignCenter);
     lblHeading->setFont(Bold(lblHeading->font()));
-    lblHeading->setGeometry(Twips(30), Twips(30), Twips(8175), Twips(255));
+    lblHeading->setGeometry(TwipsToPixels(30), TwipsToPixels(30), TwipsToPixels(8175), TwipsToPixels(255));
 
     picContain = new QWidget(this);
     picContain->setObjectName(QStringLiteral("picContain"));
@@ -72,18 +71,19 @@ frmPowerEst::frmPowerEst(QWidget* parent) : QDialog(parent) {
     QPalette white = picContain->palette();
     white.setColor(QPalette::Window, Qt::white);
     picContain->setPalette(white);
-    picContain->setGeometry(Twips(0), Twips(270), Twips(7995), Twips(5175));
+    picContain->setGeometry(TwipsToPixels(0), TwipsToPixels(270), TwipsToPixels(7995), TwipsToPixels(5175));
 
     picPowerEst = new PowerCanvas(picContain);
     picPowerEst->setObjectName(QStringLiteral("picPowerEst"));
-    picPowerEst->setGeometry(0, 0, Twips(7965), Twips(7600));
+    picPowerEst->setGeometry(0, 0, TwipsToPixels(7965), TwipsToPixels(7600));
 
     vscPowerInfo = new QScrollBar(Qt::Vertical, this);
     vscPowerInfo->setObjectName(QStringLiteral("vscPowerInfo"));
     vscPowerInfo->setRange(0, kScrollSteps);
     vscPowerInfo->setPageStep(4);
     vscPowerInfo->setSingleStep(1);
-    vscPowerInfo->setGeometry(Twips(8010), Twips(270), Twips(225), Twips(5175));
+    vscPowerInfo->setGeometry(TwipsToPixels(8010), TwipsToPixels(270), TwipsToPixels(225),
+                              TwipsToPixels(5175));
     connect(vscPowerInfo, &QScrollBar::valueChanged, this, &frmPowerEst::vscPowerInfo_Change);
 
     lblNote =
@@ -91,7 +91,7 @@ frmPowerEst::frmPowerEst(QWidget* parent) : QDialog(parent) {
     lblNote->setObjectName(QStringLiteral("lblNote"));
     lblNote->setAlignment(Qt::AlignCenter);
     lblNote->setFont(Bold(lblNote->font()));
-    lblNote->setGeometry(Twips(30), Twips(5580), Twips(5535), Twips(255));
+    lblNote->setGeometry(TwipsToPixels(30), TwipsToPixels(5580), TwipsToPixels(5535), TwipsToPixels(255));
 
     auto button = [this](const char* name, const char* caption, int left) {
         auto* b = new QPushButton(QString::fromLatin1(caption), this);
@@ -99,7 +99,7 @@ frmPowerEst::frmPowerEst(QWidget* parent) : QDialog(parent) {
         b->setAutoDefault(false);
         b->setDefault(false);
         b->setFont(Bold(b->font()));
-        b->setGeometry(Twips(left), Twips(5550), Twips(1215), Twips(315));
+        b->setGeometry(TwipsToPixels(left), TwipsToPixels(5550), TwipsToPixels(1215), TwipsToPixels(315));
         return b;
     };
     cmdOK = button("cmdOK", "&OK", 5610);
@@ -107,7 +107,7 @@ frmPowerEst::frmPowerEst(QWidget* parent) : QDialog(parent) {
     cmdPrint->setEnabled(false); // printing comes with the printed sheets
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    pending::CentreOnScreen(*this);
+    CentreOnScreen(*this);
 }
 
 void frmPowerEst::keyPressEvent(QKeyEvent* event) {
@@ -143,7 +143,7 @@ int frmPowerEst::CanvasTop() const {
 }
 
 void frmPowerEst::vscPowerInfo_Change() {
-    picPowerEst->move(0, Twips(CanvasTop()));
+    picPowerEst->move(0, TwipsToPixels(CanvasTop()));
 }
 
 } // namespace vantrel

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -295,6 +296,20 @@ private slots:
         w.cboTopAlt->setCurrentIndex(6);
         emit w.cboTopAlt->activated(6);
         QCOMPARE(f.g().TopAlternating.str(), std::string("1 Left, 4 Right"));
+    }
+
+    void eachBoxShowsItsPicture() {
+        Window f;
+        frmGeneral& w = f.w();
+        const std::pair<QWidget*, const char*> rows[] = {
+            {w.txtPlateThick, "PlateTh"}, {w.txtKerf, "TipKerf"},    {w.txtFaceBevel, "FacBevel"},
+            {w.txtTopBevel, "TopBevel"},  {w.txtTension, "Tension"}, {w.cboTipSize, "TipSize"},
+            {w.cboTopAlt, "TopAlt"},      {w.txtNumberOfSaws, ""}};
+        for (const auto& [control, key] : rows) {
+            control->setFocus(Qt::TabFocusReason);
+            QCOMPARE(w.pictureKey(), QString::fromLatin1(key));
+            QCOMPARE(w.PicDisplay->pixmap().isNull(), *key == '\0');
+        }
     }
 
     void aTypedTextLongerThanItsFieldIsRefused() {

@@ -97,6 +97,8 @@ private slots:
         Window f;
         frmPower& w = f.w();
         QCOMPARE(w.windowTitle(), QStringLiteral("Power Requirements"));
+        // Centred on the usable screen (the fake's is 1600 x 1000 pixels).
+        QCOMPARE(w.pos(), QPoint(800 - w.width() / 2, 500 - w.height() / 2));
         QCOMPARE(w.txtHPSawOD->text(), QStringLiteral(" 24"));
         QCOMPARE(w.txtHPNumTeeth->text(), QStringLiteral(" 60"));
         QCOMPARE(w.txtHPPlateThick->text(), QStringLiteral(" .125"));
