@@ -475,6 +475,17 @@ bool frmViewer::event(QEvent* e) {
         Form_Activate();
     else if (e->type() == QEvent::Show)
         QTimer::singleShot(0, this, [this] { Form_Activate(); });
+    // The window manager reports the frame with a move or resize once it has framed the window.
+    if (fitToFramePending_ && (e->type() == QEvent::Show || e->type() == QEvent::Move ||
+                               e->type() == QEvent::Resize)) {
+        // A window maximised or sized by someone else meanwhile keeps its size.
+        if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || size() != fittedSize_) {
+            fitToFramePending_ = false;
+        } else if (isVisible() && frameGeometry() != geometry()) {
+            fitToFramePending_ = false;
+            QTimer::singleShot(0, this, [this] { FitWindowToScreen(); });
+        }
+    }
     return QMainWindow::event(e);
 }
 

@@ -384,6 +384,45 @@ private slots:
         SetDocumentBaseForTesting(QString());
     }
 
+    void windowFrameFitsTheAvailableArea_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("minimum");
+        QTest::addColumn<QRect>("inside");
+        QTest::newRow("no frame") << QRect(0, 0, 1600, 1000) << QMargins() << QSize(800, 600)
+                                  << QRect(0, 0, 1600, 1000);
+        QTest::newRow("title bar and borders") << QRect(0, 24, 1600, 976) << QMargins(4, 28, 4, 4)
+                                               << QSize(800, 600) << QRect(4, 52, 1592, 944);
+        QTest::newRow("small screen keeps the minimum")
+            << QRect(0, 0, 800, 600) << QMargins(2, 20, 2, 2) << QSize(800, 600) << QRect(2, 20, 800, 600);
+    }
+
+    void windowFrameFitsTheAvailableArea() {
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, minimum);
+        QFETCH(QRect, inside);
+        QCOMPARE(FrameFitGeometry(available, frame, minimum), inside);
+    }
+
+    // The window as the program shows it: once framed, its frame and not its inside fills the
+    // screen's available area, so the status bar stays on the screen.
+    void shownWindowFitsItsFrameToTheScreen() {
+        QTemporaryDir dir;
+        FakePlatform fakes;
+        SetDocumentBaseForTesting(dir.path() + QStringLiteral("/"));
+        Settings() = AppSettings{};
+        frmViewer viewer;
+        viewer.setMinimumSize(200, 200);
+        viewer.FitWindowToScreen();
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        const QRect work = viewer.screen()->availableGeometry();
+        QTRY_COMPARE(viewer.frameGeometry(), work);
+        QVERIFY(viewer.geometry() != viewer.frameGeometry()); // the platform draws a frame
+        SetDocumentBaseForTesting(QString());
+    }
+
     void commandLineTextIsTheArgumentsJoined() {
         QCOMPARE(CommandLineText({"vantrel"}), QString());
         QCOMPARE(CommandLineText({"vantrel", "/a b/c.saw"}), QStringLiteral("/a b/c.saw"));
