@@ -415,8 +415,9 @@ void frmViewer::InitViewerWindow() {
 }
 
 QRect FrameFitGeometry(const QRect& available, const QMargins& frame, const QSize& minimum) {
-    const QSize inside = (available.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom()))
-                             .expandedTo(minimum);
+    const QSize inside =
+        (available.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom()))
+            .expandedTo(minimum);
     return QRect(available.topLeft() + QPoint(frame.left(), frame.top()), inside);
 }
 

@@ -7,7 +7,9 @@
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmSplash.h"
 #include "mainwindow/modMain.h"
+#include "resources/Artwork.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -350,6 +352,32 @@ private slots:
         QCOMPARE(about.cmdOK->text(), QStringLiteral("&OK"));
     }
 
+    // The logo's name is drawn whole in any font: a wide or large font is made smaller.
+    void logoTextFitsItsBoxInAnyFont_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("sans 44") << "Sans Serif" << 44;
+        QTest::newRow("serif 44") << "Serif" << 44;
+        QTest::newRow("monospace 44") << "Monospace" << 44;
+        QTest::newRow("sans 90") << "Sans Serif" << 90;
+    }
+    void logoTextFitsItsBoxInAnyFont() {
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFont font(family);
+        font.setPixelSize(pixels);
+        font.setBold(true);
+        const QSizeF box(170, 54);
+        const QFont fitted = FitTextFont(font, QStringLiteral("Vantrel"), box);
+        const QFontMetricsF m(fitted);
+        QVERIFY(m.boundingRect(QStringLiteral("Vantrel")).width() <= box.width());
+        QVERIFY(m.horizontalAdvance(QStringLiteral("Vantrel")) <= box.width());
+        QVERIFY(m.height() <= box.height());
+        QVERIFY(fitted.pixelSize() <= pixels);
+        // A text that fits keeps its size.
+        QCOMPARE(FitTextFont(font, QStringLiteral("V"), QSizeF(1000, 1000)).pixelSize(), pixels);
+    }
+
     void startRoutineOpensTheCommandLineFileOnceAndSkipsTheNewSawDialog() {
         QTemporaryDir dir;
         FakePlatform fakes;
@@ -376,11 +404,34 @@ private slots:
         QVERIFY(frmViewer::CommandLineFile.isEmpty());
         viewer->close();
 
-        // A quoted or missing path is dropped: the blank saw shows.
-        auto blank = Main(QLatin1Char('"') + path + QLatin1Char('"'));
-        QVERIFY(!frmViewer::OpenCommandLineFile);
-        QCOMPARE(blank->windowTitle(), QStringLiteral("untitled.saw - Vantrel Viewer"));
-        blank->close();
+        // A path that names no file (a quoted one, a missing one) is told as File > Open tells
+        // it, and the blank saw shows.
+        for (const QString& missing : {QLatin1Char('"') + path + QLatin1Char('"'), dir.path() + QStringLiteral("/gone.saw")}) {
+            fakes.messages.shown.clear();
+            auto blank = Main(missing);
+            blank->activateWindow();
+            QTRY_VERIFY(!frmViewer::OpenCommandLineFile);
+            QCOMPARE(fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(fakes.messages.lastText(), QStringLiteral("File ") + missing + QStringLiteral(" not found!"));
+            QCOMPARE(fakes.messages.shown.back().title, QStringLiteral("File Not Found!"));
+            QCOMPARE(blank->windowTitle(), QStringLiteral("untitled.saw - Vantrel Viewer"));
+            blank->close();
+        }
+
+        // A file that exists but is damaged gets the reader's message.
+        QFile damaged(dir.path() + QStringLiteral("/short.saw"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray("Tornick File:  Version = 1.02"));
+        damaged.close();
+        fakes.messages.shown.clear();
+        auto refused = Main(damaged.fileName());
+        refused->activateWindow();
+        QTRY_VERIFY(!frmViewer::OpenCommandLineFile);
+        QCOMPARE(fakes.messages.shown.size(), std::size_t(1));
+        QVERIFY(fakes.messages.lastText().startsWith(QStringLiteral("Error OpenSawFile. \r\nError Number = 2\r\n")));
+        QVERIFY(fakes.messages.lastText().contains(QStringLiteral("short.saw")));
+        QCOMPARE(refused->windowTitle(), QStringLiteral("untitled.saw - Vantrel Viewer"));
+        refused->close();
         SetDocumentBaseForTesting(QString());
     }
 
