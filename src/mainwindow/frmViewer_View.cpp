@@ -386,11 +386,15 @@ void frmViewer::picViewer_MouseUp(Qt::MouseButton button, QPointF at) {
 }
 
 void frmViewer::MoveViewer() {
-    picViewer->showPanLine(PanStart, PanEnd, ToQColor(Settings().ZoomWindowColor));
+    const AppSettings& cfg = Settings();
+    picViewer->showPanLine(PanStart, PanEnd,
+                           BandColour(ToQColor(cfg.ZoomWindowColor), ToQColor(cfg.BackGroundColor)));
 }
 
 void frmViewer::ZoomViewer() {
-    picViewer->showZoomBox(ZoomStart, ZoomEnd, ToQColor(Settings().ZoomWindowColor));
+    const AppSettings& cfg = Settings();
+    picViewer->showZoomBox(ZoomStart, ZoomEnd,
+                           BandColour(ToQColor(cfg.ZoomWindowColor), ToQColor(cfg.BackGroundColor)));
 }
 
 // ---------------------------------------------------------------------------------------------
