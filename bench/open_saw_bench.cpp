@@ -7,10 +7,10 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "features/Bore.h"
+#include "features/ClippedTeeth.h"
 #include "features/Keyways.h"
 #include "features/Pinholes.h"
 #include "features/SlotGeneration.h"
-#include "geometry/TeethEntities.h"
 #include "platform/Platform.h"
 
 #include <QDir>
@@ -154,8 +154,7 @@ void BM_OpenAndBuild(benchmark::State& state, const char* name) {
 
 } // namespace
 
-#define OPEN_CASE(label, file) \
-    BENCHMARK_CAPTURE(BM_OpenAndBuild, label, file)->Unit(benchmark::kMillisecond)
+#define OPEN_CASE(label, file) BENCHMARK_CAPTURE(BM_OpenAndBuild, label, file)->Unit(benchmark::kMillisecond)
 
 OPEN_CASE(square_back, "square-back.saw");
 OPEN_CASE(round_back, "round-back.saw");

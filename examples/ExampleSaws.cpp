@@ -4,10 +4,10 @@
 #include "document/EntityList.h"
 #include "document/SawFile.h"
 #include "features/Bore.h"
+#include "features/ClippedTeeth.h"
 #include "features/Keyways.h"
 #include "features/Pinholes.h"
 #include "features/SlotGeneration.h"
-#include "geometry/TeethEntities.h"
 
 #include <QDir>
 

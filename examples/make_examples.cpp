@@ -15,7 +15,8 @@ namespace {
 // Messages go to the error output: the generator has no window.
 class PrintedMessages final : public vantrel::MessageService {
 public:
-    vantrel::MsgAnswer show(const QString& title, const QString& text, vantrel::MsgIcon, vantrel::MsgButtons) override {
+    vantrel::MsgAnswer show(const QString& title, const QString& text, vantrel::MsgIcon,
+                            vantrel::MsgButtons) override {
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
         return vantrel::MsgAnswer::Ok;
     }

@@ -2,11 +2,11 @@
 // writes today, each opens with the current reader, and each draws a closed outline.
 #include "ExampleSaws.h"
 
+#include "OutlineCheck.h"
 #include "document/EntityList.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
-#include "features/OutlineCheck.h"
-#include "geometry/TeethEntities.h"
+#include "features/ClippedTeeth.h"
 #include "support/Fakes.h"
 
 #include <QDir>
