@@ -1,6 +1,8 @@
 // The help window.
 #include "mainwindow/frmHelp.h"
 
+#include "platform/Platform.h"
+
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -10,7 +12,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -115,12 +116,10 @@ void frmHelp::Present(QWidget* owner) {
         const QRect area(owner->mapToGlobal(QPoint(0, 0)), owner->size());
         QSize want = QSize(760, 520).boundedTo(area.size()).expandedTo(minimumSizeHint());
         QPoint at = area.topLeft();
-        if (const QScreen* screen = owner->screen()) {
-            const QRect work = screen->availableGeometry();
-            want = want.boundedTo(work.size());
-            at.setX(std::clamp(at.x(), work.left(), std::max(work.left(), work.right() + 1 - want.width())));
-            at.setY(std::clamp(at.y(), work.top(), std::max(work.top(), work.bottom() + 1 - want.height())));
-        }
+        const QRect work = platform().screen().availableGeometry(owner);
+        want = want.boundedTo(work.size());
+        at.setX(std::clamp(at.x(), work.left(), std::max(work.left(), work.right() + 1 - want.width())));
+        at.setY(std::clamp(at.y(), work.top(), std::max(work.top(), work.bottom() + 1 - want.height())));
         resize(want);
         move(at);
     }
@@ -173,9 +172,7 @@ void frmHelp::Search(const QString& words) {
     }
 }
 
-QUrl frmHelp::CurrentPage() const {
-    return txtPage->source();
-}
+QUrl frmHelp::CurrentPage() const { return txtPage->source(); }
 
 frmHelp* frmHelp::Instance(bool create) {
     if (gHelp.isNull() && create)
@@ -183,14 +180,8 @@ frmHelp* frmHelp::Instance(bool create) {
     return gHelp.data();
 }
 
-void ShowHelpContents(QWidget* owner) {
-    frmHelp::Instance(true)->ShowContents(owner);
-}
-void ShowHelpTopic(int context, QWidget* owner) {
-    frmHelp::Instance(true)->ShowTopic(context, owner);
-}
-void ShowHelpSearch(QWidget* owner) {
-    frmHelp::Instance(true)->ShowSearch(owner);
-}
+void ShowHelpContents(QWidget* owner) { frmHelp::Instance(true)->ShowContents(owner); }
+void ShowHelpTopic(int context, QWidget* owner) { frmHelp::Instance(true)->ShowTopic(context, owner); }
+void ShowHelpSearch(QWidget* owner) { frmHelp::Instance(true)->ShowSearch(owner); }
 
 } // namespace vantrel

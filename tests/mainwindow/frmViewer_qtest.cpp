@@ -466,13 +466,13 @@ private slots:
         FakePlatform fakes;
         SetDocumentBaseForTesting(dir.path() + QStringLiteral("/"));
         Settings() = AppSettings{};
+        fakes.screen.available = QRect(10, 20, 900, 700);
         frmViewer viewer;
         viewer.setMinimumSize(200, 200);
         viewer.FitWindowToScreen();
         viewer.show();
         QVERIFY(QTest::qWaitForWindowExposed(&viewer));
-        const QRect work = viewer.screen()->availableGeometry();
-        QTRY_COMPARE(viewer.frameGeometry(), work);
+        QTRY_COMPARE(viewer.frameGeometry(), fakes.screen.available);
         QVERIFY(viewer.geometry() != viewer.frameGeometry()); // the platform draws a frame
         SetDocumentBaseForTesting(QString());
     }
