@@ -1,5 +1,5 @@
 // Building the tooth outline of a whole blade, as the main window does on every edit.
-#include "geometry/TeethEntities.h"
+#include "features/ClippedTeeth.h"
 
 #include <benchmark/benchmark.h>
 

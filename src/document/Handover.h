@@ -3,8 +3,8 @@
 // of undo. The windows take part through the small ports below, which they implement.
 #pragma once
 
+#include "document/PowerRow.h"
 #include "document/SawData.h"
-#include "power/PowerRow.h"
 
 #include <QString>
 

@@ -197,7 +197,7 @@ void VariableTeethToEntities(const ToothArray& teeth, EntityList& list, int n) {
     convert(teeth, list, n, true);
 }
 
-void GenerateTeeth(SawData& saw, EntityList& list, bool loops) {
+void GenerateTeeth(SawData& saw, EntityList& list, bool loops, ClippedReplication clipped) {
     SetLoopsActive(loops && LoopsSetting());
     ToothArray teeth;
     if (!designToothZero(saw, teeth)) {
@@ -211,7 +211,7 @@ void GenerateTeeth(SawData& saw, EntityList& list, bool loops) {
             return;
         }
     } else {
-        CalculateStandardSaw(saw, n, teeth);
+        CalculateStandardSaw(saw, n, teeth, clipped);
     }
     // Tooth 0 is rounded once more after the others were turned from it; with the rounding's
     // bias a negative coordinate moves one unit toward zero. Kept: printed and exported

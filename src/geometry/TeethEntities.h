@@ -13,11 +13,12 @@ constexpr int kMaxOutlineTeeth = 2730;
 
 // The tooth outline of the whole blade: designs tooth 0 (which writes the tooth design's
 // derived values back into saw), copies it round the blade (evenly, slot-clipped or by
-// variable-pitch segments) and converts every tooth. Tip loops are designed and drawn when
+// variable-pitch segments; the slot clipping is `clipped`, see CalculateStandardSaw) and
+// converts every tooth. Tip loops are designed and drawn when
 // loops is true and the Loops setting is on (LoopsActive is left set accordingly). A blade
 // without teeth, with more than kMaxOutlineTeeth teeth, or whose variable pitch cannot be
 // built (after its message) gets an empty list.
-void GenerateTeeth(SawData& saw, EntityList& list, bool loops);
+void GenerateTeeth(SawData& saw, EntityList& list, bool loops, ClippedReplication clipped);
 
 // The teeth round the top of the blade, or one variable-pitch segment about the top, for the
 // printed tooth shape and segment pages. Never carries tip loops (clears LoopsActive).

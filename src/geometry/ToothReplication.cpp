@@ -166,9 +166,9 @@ void CalculateUnclippedSaw(int n, ToothArray& teeth) {
     }
 }
 
-void CalculateStandardSaw(SawData& saw, int n, ToothArray& teeth) {
-    if (saw.HasSlots == kOn)
-        CalculateClippedSaw(saw, n, teeth);
+void CalculateStandardSaw(SawData& saw, int n, ToothArray& teeth, ClippedReplication clipped) {
+    if (saw.HasSlots == kOn && clipped != nullptr)
+        clipped(saw, n, teeth);
     else
         CalculateUnclippedSaw(n, teeth);
 }

@@ -21,10 +21,15 @@ using ToothArray = std::vector<ToothGeometry>;
 // its own Style and every arc's Extra.
 void RotateTooth(const ToothGeometry& source, ToothGeometry& dest, double angle);
 
+// The slot-clipped replication of a blade with expansion slots. The expansion-slot code
+// supplies it (CalculateClippedSaw, features/ClippedTeeth.h), as this layer knows no slots.
+using ClippedReplication = void (*)(SawData& saw, int n, ToothArray& teeth);
+
 // Fills teeth[1] .. teeth[n - 1] with tooth 0 turned by an angle that grows by 360/n per
 // tooth (added up tooth by tooth, not formed as i * 360/n). With HasSlots on (-1) the
-// slot-clipped replication CalculateClippedSaw takes over. Writes only records that exist.
-void CalculateStandardSaw(SawData& saw, int n, ToothArray& teeth);
+// slot-clipped replication `clipped` takes over (a null one leaves the slots unclipped).
+// Writes only records that exist.
+void CalculateStandardSaw(SawData& saw, int n, ToothArray& teeth, ClippedReplication clipped);
 
 // The evenly pitched replication without slots; the slot-clipped replication uses it too.
 void CalculateUnclippedSaw(int n, ToothArray& teeth);
@@ -34,22 +39,5 @@ void CalculateUnclippedSaw(int n, ToothArray& teeth);
 // number of teeth now in teeth[0 .. count - 1]: n/3 + 3 (halves to even), never more than n
 // and 0 for a blade without teeth.
 int CalculateToothWindow(int n, ToothArray& teeth);
-
-// ---- Seam for the slot-clipped blade --------------------------------------------------
-// Defined in ClippedTeeth.cpp, which belongs with the expansion-slot geometry: it needs the
-// slot outlines (CalculateSimpleSlot, CalculateOutsideSlot, TrimToothAtOutsideSlot,
-// GetSlotTeeth).
-//
-// CalculateClippedSaw is called by CalculateStandardSaw instead of CalculateUnclippedSaw
-// when saw.HasSlots is -1. It must leave teeth[0 .. n-1] filled as the unclipped blade would
-// be, except that every tooth whose gullet carries a Simple or Outside slot of slot set 0 or
-// 1 is the clipped copy (ClipTooth) of tooth 0 turned to its place (tooth 0 itself replaced
-// unturned when a slot falls on it; set 1's copy wins where both sets name a tooth).
-void CalculateClippedSaw(SawData& saw, int n, ToothArray& teeth);
-
-// Cuts tooth open where slot set setIndex (0..3) meets it and fills slotTeeth (resized to
-// Number + 1 entries) with the numbers 1..N of the teeth that carry the set's slots, N
-// standing for tooth 0 and 0 naming no tooth.
-void ClipTooth(SawData& saw, ToothGeometry& tooth, std::vector<std::int16_t>& slotTeeth, int setIndex);
 
 } // namespace vantrel

@@ -39,25 +39,12 @@ void SawPicture::clearBand() {
     update();
 }
 
-void SawPicture::setOverlay(const QImage& frame, QPoint at) {
-    overlay_ = frame;
-    overlayAt_ = at;
-    repaint();
-}
-
-void SawPicture::clearOverlay() {
-    overlay_ = QImage();
-    update();
-}
-
 void SawPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (image_.isNull())
         p.fillRect(rect(), Qt::black);
     else
         p.drawImage(0, 0, image_);
-    if (!overlay_.isNull())
-        p.drawImage(overlayAt_, overlay_);
     if (band_ == Band::None)
         return;
     const double ppi = kPixelsPerInch;

@@ -25,10 +25,6 @@ public:
     void clearBand();
     bool hasBand() const { return band_ != Band::None; }
 
-    // One frame of the busy animation at a pixel spot, shown over the drawing.
-    void setOverlay(const QImage& frame, QPoint at);
-    void clearOverlay();
-
     // Width and height in inches.
     double widthInches() const { return width() / kPixelsPerInch; }
     double heightInches() const { return height() / kPixelsPerInch; }
@@ -53,8 +49,6 @@ private:
     Band band_ = Band::None;
     QPointF bandFrom_, bandTo_;
     QColor bandColour_;
-    QImage overlay_;
-    QPoint overlayAt_;
 };
 
 } // namespace vantrel

@@ -1,6 +1,7 @@
 // The main window: controls, menus and toolbar, life cycle, command state, clock and the busy
 // animation.
 #include "mainwindow/frmViewer.h"
+#include "mainwindow/BusyAnimation.h"
 
 #include "mainwindow/SawInfoPanel.h"
 #include "mainwindow/SawPicture.h"
@@ -98,6 +99,7 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     BuildToolbar();
     qApp->installEventFilter(this);
     RegisterViewer(this);
+    RegisterOptionsMainWindow(this);
     WireFileCommands();
     WireEditCommands();
     Form_Load();
@@ -107,6 +109,7 @@ frmViewer::~frmViewer() {
     qApp->removeEventFilter(this);
     if (RegisteredViewer() == this)
         RegisterViewer(nullptr);
+    UnregisterOptionsMainWindow(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -119,6 +122,7 @@ void frmViewer::BuildControls() {
     central->installEventFilter(this);
 
     picViewer = new SawPicture(central);
+    Busy = std::make_unique<BusyAnimation>(picViewer);
     picViewer->setObjectName(QStringLiteral("picViewer"));
     connect(picViewer, &SawPicture::mouseDown, this, &frmViewer::picViewer_MouseDown);
     connect(picViewer, &SawPicture::mouseMove, this, &frmViewer::picViewer_MouseMove);
@@ -580,8 +584,7 @@ void frmViewer::closeEvent(QCloseEvent* e) {
         else if (a == MsgAnswer::Yes && !SaveSawAs())
             cancel = true;
     }
-    if (!SaveConfig())
-        ShowMessage(QStringLiteral("Unable to save config file"), QStringLiteral("Error"));
+    SaveConfigOrWarn();
     // Every other window of the program goes with the main window.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())
@@ -730,38 +733,17 @@ QPoint frmViewer::AnimationSpot() const {
 }
 
 void frmViewer::ShowBusyAnimation() {
-    static const QImage sheet = SawAnimeSheet();
-    frmAnime = sheet;
+    Busy->Start();
     AnimateBusySaw();
 }
 
 void frmViewer::AnimateBusySaw() {
-    const QPoint spot = AnimationSpot();
-    QImage background = picAnime;
-    if (background.isNull()) {
-        background = QImage(kAnimeFrameSize, kAnimeFrameSize, QImage::Format_RGB32);
-        background.fill(Qt::black);
-    }
-    for (int n = 1; n <= kAnimeFrames; ++n) {
-        const QRect frame = AnimeFrameRect(n);
-        QImage work = background.convertToFormat(QImage::Format_RGB32);
-        {
-            QPainter p(&work);
-            if (!frmAnime.isNull()) {
-                p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-                p.drawImage(QPoint(0, 0), frmAnime, frame.translated(0, kAnimeMaskOffset));
-                p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-                p.drawImage(QPoint(0, 0), frmAnime, frame);
-            }
-        }
-        picViewer->setOverlay(work, spot);
-        platform().clock().pause(1000 / 30);
-    }
+    Busy->SetSpot(AnimationSpot());
+    Busy->Play();
 }
 
 void frmViewer::HideBusyAnimation() {
-    frmAnime = QImage();
-    picViewer->clearOverlay();
+    Busy->Stop();
     DrawViewer();
 }
 

@@ -1,8 +1,9 @@
 // The main window: the blade drawing, the information panel and the commands.
 //
 // The window is split over several files by concern: frmViewer.cpp (controls, menus, toolbar,
-// life cycle, command state, clock, busy animation), frmViewer_Lists.cpp (the saw and its
-// entity lists), frmViewer_View.cpp (drawing, view navigation, mouse gestures, layout).
+// life cycle, command state, clock, busy animation), frmViewer_Open.cpp (opening an editor),
+// frmViewer_Lists.cpp (the saw and its entity lists), frmViewer_View.cpp (drawing, view
+// navigation, mouse gestures, layout).
 // Commands that later parts of the program supply (file commands, undo, remove, editors,
 // printing, help) are declared here with their handlers; each is added in a file of its own
 // and made available with setCommandWired, until then its menu item and button stay disabled.
@@ -11,6 +12,7 @@
 #include "document/EntityList.h"
 #include "document/Handover.h"
 #include "document/SawData.h"
+#include "mainwindow/OptionsCommand.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -19,10 +21,12 @@
 #include <QUrl>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QAction;
+class QDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -34,6 +38,7 @@ class QToolButton;
 
 namespace vantrel {
 
+class BusyAnimation;
 class SawInfoView;
 class SawPicture;
 
@@ -60,7 +65,13 @@ private:
     frmViewer& window_;
 };
 
-class frmViewer : public QMainWindow, public ViewerPort {
+// How the main window opens an editor (frmViewer::OpenEditor).
+enum class EditorOpening {
+    Busy, // commands off, hand-over, busy animation, commands on, Pause, modal show
+    Plain // hand-over and modal show only (the General Information window)
+};
+
+class frmViewer : public QMainWindow, public ViewerPort, public OptionsMainWindow {
     Q_OBJECT
 public:
     explicit frmViewer(QWidget* parent = nullptr);
@@ -140,6 +151,34 @@ public:
     void InitViewerWindow();
     void ArrangeViewerControls();
 
+    // ---- Opening an editor (frmViewer_Open.cpp) ----
+    // Makes the editor with `load` (its load step runs), hands CurrentSaw over with `handOver`
+    // (the editor's hand-over routine: UndoSaw and TransferSaw take the saw, then the editor's
+    // take-over member) and shows the editor modally; returns its result (QDialog::DialogCode).
+    // EditorOpening::Busy brackets load and hand-over with DisableViewerCommands, plays the
+    // busy animation, enables the commands again and pauses before the modal show; the commands
+    // come back on every path, errors included. The editor is destroyed when it has closed; its
+    // result has come back through the window's Set...Info members while it was shown.
+    using EditorLoader = std::function<std::unique_ptr<QDialog>()>;
+    using EditorHandOver = std::function<void(QDialog& editor, const SawData& saw)>;
+    int OpenEditor(const EditorLoader& load, const EditorHandOver& handOver,
+                   EditorOpening how = EditorOpening::Busy);
+    // The usual case: `Editor` is a QDialog made as Editor(this) and implementing the port
+    // that `handOver` (TransferToBoreEditor, ...) takes:
+    //     OpenEditor<frmBoreEd>(&TransferToBoreEditor);
+    template <typename Editor, typename Port>
+    int OpenEditor(void (*handOver)(const SawData&, Port&), EditorOpening how = EditorOpening::Busy) {
+        return OpenEditor([this] { return std::unique_ptr<QDialog>(new Editor(this)); },
+                          [handOver](QDialog& editor, const SawData& saw) {
+                              handOver(saw, static_cast<Editor&>(editor));
+                          },
+                          how);
+    }
+
+    // ---- Options (OptionsCommand.h) ----
+    void RedrawAfterOptions() override;
+    void ShowFeedsSpeedsCommand() override;
+
     // ---- Command state and busy animation ----
     void DisableViewerCommands();
     void EnableViewerCommands();
@@ -194,8 +233,8 @@ public:
     QMenu* mnuRecentMenuHost = nullptr; // the File menu, where recent files are listed
     QAction* mnuRecentSeparator = nullptr;
     std::vector<QAction*> mnuRecentFiles; // items 1 .. RecentNumFiles
-    QImage picAnime;                      // the background square under the busy animation
-    QImage frmAnime;                      // the sprite sheet while an animation plays
+    // The busy animation over the drawing; DrawViewer saves its background square.
+    std::unique_ptr<BusyAnimation> Busy;
 
 public slots:
     // ---- Commands built with the window ----

@@ -5,7 +5,7 @@
 
 #include "document/Handover.h"
 #include "document/DxfWriter.h"
-#include "document/SawExport.h"
+#include "features/SawExport.h"
 #include "mainwindow/SawFilePaths.h"
 #include "mainwindow/Services.h"
 #include "mainwindow/frmCfg.h"
@@ -256,8 +256,7 @@ void frmViewer::mnuItemSaveAs_Click() { SaveSawAs(); }
 void frmViewer::AddMenuFile(const QString& NewFileName, const QString& NewFileDriveDir) {
     AddRecentFile(Settings(), NewFileName, NewFileDriveDir);
     RebuildRecentMenu();
-    if (!SaveConfig())
-        ShowMessage(QStringLiteral("Unable to save config file"), QStringLiteral("Error"));
+    SaveConfigOrWarn();
 }
 
 void frmViewer::RebuildRecentMenu() {
@@ -334,23 +333,18 @@ void frmViewer::mnuItemFeedsSpeeds_Click() {
     QDir::setCurrent(previous);
 }
 
-void frmViewer::mnuItemOptions_Click() {
-    {
-        frmCfg dialog(this);
-        dialog.RedrawMainWindow = [this] {
-            RedrawViewer();
-            UpdateSawDisplayData();
-        };
-        dialog.ShowFeedsSpeedsCommand = [this] {
-            action(QStringLiteral("mnuItemFileSep4"))->setVisible(true);
-            QAction* feeds = action(QStringLiteral("mnuItemFeedsSpeeds"));
-            feeds->setVisible(true);
-            setActionEnabled(feeds, true);
-        };
-        dialog.exec();
-    }
-    if (!SaveConfig())
-        ShowMessage(QStringLiteral("Unable to save config file"), QStringLiteral("Error"));
+void frmViewer::mnuItemOptions_Click() { RunOptionsDialog(this); }
+
+void frmViewer::RedrawAfterOptions() {
+    RedrawViewer();
+    UpdateSawDisplayData();
+}
+
+void frmViewer::ShowFeedsSpeedsCommand() {
+    action(QStringLiteral("mnuItemFileSep4"))->setVisible(true);
+    QAction* feeds = action(QStringLiteral("mnuItemFeedsSpeeds"));
+    feeds->setVisible(true);
+    setActionEnabled(feeds, true);
 }
 
 void frmViewer::mnuItemContents_Click() { ShowHelpContents(this); }

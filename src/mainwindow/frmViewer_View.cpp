@@ -7,6 +7,7 @@
 // DisplayScale that does not depend on the zoom, so zooming about the picture's centre
 // multiplies both scroll values by the zoom factor.
 #include "mainwindow/frmViewer.h"
+#include "mainwindow/BusyAnimation.h"
 
 #include "mainwindow/EntityPainter.h"
 #include "mainwindow/SawInfoPanel.h"
@@ -90,7 +91,7 @@ void frmViewer::DrawViewer() {
         PaintEntities(DisplayEntities, screen);
     }
     // The square under the busy animation, from which the animation composes its frames.
-    picAnime = image.copy(QRect(AnimationSpot(), QSize(kAnimeFrameSize, kAnimeFrameSize)));
+    Busy->SaveBackground(image, AnimationSpot());
     picViewer->setImage(std::move(image));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Desktop.h"
 #include "platform/FileChooser.h"
 #include "platform/Messages.h"
+#include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 
 namespace vantrel {
@@ -16,12 +17,14 @@ public:
     SettingsStore& settings() const;
     Clock& clock() const;
     Desktop& desktop() const;
+    PromptService& prompts() const;
 
     void setMessages(MessageService* s) { messages_ = s; }
     void setFiles(FileChooser* s) { files_ = s; }
     void setSettings(SettingsStore* s) { settings_ = s; }
     void setClock(Clock* s) { clock_ = s; }
     void setDesktop(Desktop* s) { desktop_ = s; }
+    void setPrompts(PromptService* s) { prompts_ = s; }
 
 private:
     MessageService* messages_ = nullptr;
@@ -29,6 +32,7 @@ private:
     SettingsStore* settings_ = nullptr;
     Clock* clock_ = nullptr;
     Desktop* desktop_ = nullptr;
+    PromptService* prompts_ = nullptr;
 };
 
 // The services the program runs with. Each must be installed before it is used; the

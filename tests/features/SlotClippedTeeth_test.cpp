@@ -1,11 +1,11 @@
 // Teeth cut open by Simple and Outside slots: the split table, the clipped replication, and
 // the joined outline of teeth and slots.
 #include "SlotTestSupport.h"
+#include "features/ClippedTeeth.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotToothCuts.h"
 #include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
-#include "geometry/ToothReplication.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 

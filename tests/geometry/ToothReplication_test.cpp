@@ -1,5 +1,5 @@
 // Copies of a tooth round the blade: the turn of one record, the even blade and the top window.
-#include "geometry/ToothReplication.h"
+#include "features/ClippedTeeth.h"
 
 #include "document/Numbers.h"
 #include "document/Settings.h"
@@ -186,4 +186,3 @@ TEST(CalculateToothWindow, SmallBladesShowEveryToothOnce) {
     EXPECT_EQ(CalculateToothWindow(0, teeth), 0);
     EXPECT_EQ(CalculateToothWindow(-3, teeth), 0);
 }
-

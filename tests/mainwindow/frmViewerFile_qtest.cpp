@@ -4,7 +4,7 @@
 #include "ViewerSaws.h"
 
 #include "document/Handover.h"
-#include "document/SawExport.h"
+#include "features/SawExport.h"
 #include "document/SawFile.h"
 #include "mainwindow/frmCfg.h"
 #include "mainwindow/frmHelp.h"

@@ -3,6 +3,7 @@
 #include "ViewerFixture.h"
 
 #include "document/SawFile.h"
+#include "mainwindow/BusyAnimation.h"
 #include "mainwindow/SawInfoPanel.h"
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmSplash.h"
@@ -233,8 +234,10 @@ private slots:
         f.w().ShowBusyAnimation();
         QCOMPARE(f.fakes.clock.pauses - before, 18);
         QCOMPARE(start.msecsTo(f.fakes.clock.current), 18 * (1000 / 30));
+        QVERIFY(!f.w().Busy->ShownFrame().isNull());
         f.w().HideBusyAnimation();
-        QVERIFY(f.w().frmAnime.isNull());
+        QVERIFY(!f.w().Busy->IsLoaded());
+        QVERIFY(f.w().Busy->ShownFrame().isNull());
     }
 
     void closingWithChangesAsksAndCancelKeepsTheWindow() {

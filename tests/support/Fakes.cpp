@@ -79,6 +79,22 @@ bool FakeDesktop::startProgram(const QString& program, const QStringList&) {
     return succeed;
 }
 
+std::optional<QString> FakePrompts::askValue(const ValuePrompt& prompt) {
+    valuePrompts.push_back(prompt);
+    captions.push_back(prompt.caption);
+    return next(valueAnswers);
+}
+
+std::optional<bool> FakePrompts::askYesNo(const YesNoPrompt& prompt) {
+    yesNoPrompts.push_back(prompt);
+    captions.push_back(prompt.caption);
+    if (yesNoAnswers.empty())
+        return std::nullopt;
+    const std::optional<bool> a = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return a;
+}
+
 FakePlatform::FakePlatform() : saved_(platform()), savedSettings_(Settings()) {
     SetDocumentBaseForTesting(documents.path());
     Platform& p = platform();
@@ -87,6 +103,7 @@ FakePlatform::FakePlatform() : saved_(platform()), savedSettings_(Settings()) {
     p.setSettings(&settings);
     p.setClock(&clock);
     p.setDesktop(&desktop);
+    p.setPrompts(&prompts);
 }
 
 FakePlatform::~FakePlatform() {

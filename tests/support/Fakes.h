@@ -65,6 +65,27 @@ public:
     bool startProgram(const QString& program, const QStringList& arguments) override;
 };
 
+// Answers prompts from a script and records every prompt shown. Value answers are answer
+// texts (a number as NumberAnswerText writes it, or a name); nullopt is a cancel, and an empty
+// queue cancels. Yes/no answers work the same way.
+class FakePrompts final : public PromptService {
+public:
+    std::vector<ValuePrompt> valuePrompts;
+    std::vector<YesNoPrompt> yesNoPrompts;
+    std::deque<std::optional<QString>> valueAnswers;
+    std::deque<std::optional<bool>> yesNoAnswers;
+
+    std::optional<QString> askValue(const ValuePrompt& prompt) override;
+    std::optional<bool> askYesNo(const YesNoPrompt& prompt) override;
+
+    // Queues a numeric answer in the form the real dialog gives it.
+    void answerNumber(double value) { valueAnswers.push_back(NumberAnswerText(value)); }
+    void answerText(const QString& text) { valueAnswers.push_back(text); }
+    void answerCancel() { valueAnswers.push_back(std::nullopt); }
+    // Every caption asked, value and yes/no prompts in the order shown.
+    QStringList captions;
+};
+
 // Installs a full set of fakes for the life of a test and restores the previous services after.
 // It also points the document folders at a temporary folder and restores the settings record
 // afterwards, so no test touches the user's own folders or leaks settings into the next test.
@@ -76,6 +97,7 @@ public:
     MemorySettingsStore settings;
     FakeClock clock;
     FakeDesktop desktop;
+    FakePrompts prompts;
 
     FakePlatform();
     ~FakePlatform();

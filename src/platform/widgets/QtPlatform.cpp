@@ -1,6 +1,8 @@
 // The platform services on Qt Widgets.
 #include "platform/widgets/QtPlatform.h"
 
+#include "platform/widgets/QtPrompts.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -87,11 +89,13 @@ void InstallQtPlatform() {
     static QtFileChooser files;
     static QtDesktop desktop;
     static IniSettingsStore settings;
+    static QtPromptService prompts;
     Platform& p = platform();
     p.setMessages(&messages);
     p.setFiles(&files);
     p.setDesktop(&desktop);
     p.setSettings(&settings);
+    p.setPrompts(&prompts);
 }
 
 } // namespace vantrel

@@ -1,6 +1,6 @@
 // The slot-clipped blade: teeth whose gullets carry a Simple or Outside expansion slot are
 // opened where the slot meets them, so the slot's side lines and the tooth outline join.
-#include "geometry/ToothReplication.h"
+#include "features/ClippedTeeth.h"
 
 #include "features/SlotGeometry.h"
 #include "features/SlotOutside.h"

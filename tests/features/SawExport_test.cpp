@@ -1,11 +1,11 @@
 // The whole-saw export: which features are joined in which order, the header values, and an
 // export that never writes a partial saw.
-#include "document/SawExport.h"
+#include "features/SawExport.h"
 
 #include "document/DxfReader.h"
 #include "document/DxfWriter.h"
 
-#include "DxfTestSupport.h"
+#include "document/DxfTestSupport.h"
 #include "support/Fakes.h"
 
 #include <QTemporaryDir>

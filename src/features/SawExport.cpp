@@ -1,13 +1,13 @@
 // Joining the features of the saw into the export list, and the Export Dxf File steps.
-#include "document/SawExport.h"
+#include "features/SawExport.h"
 
 #include "document/DxfWriter.h"
 #include "document/SawFile.h"
 #include "features/Bore.h"
+#include "features/ClippedTeeth.h"
 #include "features/Keyways.h"
 #include "features/Pinholes.h"
 #include "features/SlotGeneration.h"
-#include "geometry/TeethEntities.h"
 #include "platform/Platform.h"
 
 namespace vantrel {

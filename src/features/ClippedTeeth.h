@@ -1,0 +1,36 @@
+// The slot-clipped blade: teeth whose gullets carry a Simple or Outside expansion slot are
+// opened where the slot meets them. Also the whole-blade replication and tooth outline with
+// this clipping built in, which is what every drawing and export of a saw uses.
+#pragma once
+
+#include "document/EntityList.h"
+#include "document/SawData.h"
+#include "geometry/TeethEntities.h"
+#include "geometry/ToothReplication.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vantrel {
+
+// Called by CalculateStandardSaw instead of CalculateUnclippedSaw when saw.HasSlots is -1.
+// Leaves teeth[0 .. n-1] filled as the unclipped blade would be, except that every tooth
+// whose gullet carries a Simple or Outside slot of slot set 0 or 1 is the clipped copy
+// (ClipTooth) of tooth 0 turned to its place (tooth 0 itself replaced unturned when a slot
+// falls on it; set 1's copy wins where both sets name a tooth).
+void CalculateClippedSaw(SawData& saw, int n, ToothArray& teeth);
+
+// Cuts tooth open where slot set setIndex (0..3) meets it and fills slotTeeth (resized to
+// Number + 1 entries) with the numbers 1..N of the teeth that carry the set's slots, N
+// standing for tooth 0 and 0 naming no tooth.
+void ClipTooth(SawData& saw, ToothGeometry& tooth, std::vector<std::int16_t>& slotTeeth, int setIndex);
+
+// CalculateStandardSaw and GenerateTeeth with the slot clipping above.
+inline void CalculateStandardSaw(SawData& saw, int n, ToothArray& teeth) {
+    CalculateStandardSaw(saw, n, teeth, &CalculateClippedSaw);
+}
+inline void GenerateTeeth(SawData& saw, EntityList& list, bool loops) {
+    GenerateTeeth(saw, list, loops, &CalculateClippedSaw);
+}
+
+} // namespace vantrel

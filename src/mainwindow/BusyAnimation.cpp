@@ -1,0 +1,105 @@
+// Sprite frames over a saved square of a picture, each shown at once by a small child widget.
+#include "mainwindow/BusyAnimation.h"
+
+#include "platform/Platform.h"
+#include "resources/Artwork.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include <cmath>
+
+namespace vantrel {
+
+// The square the frames appear in: a child of the picture that paints the frame and takes no
+// mouse input, so the picture below it is neither redrawn nor disturbed.
+class AnimationFrameWidget final : public QWidget {
+public:
+    explicit AnimationFrameWidget(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    void showFrame(const QImage& frame, QPoint at) {
+        frame_ = frame;
+        setGeometry(QRect(at, frame.size()));
+        if (!isVisible()) {
+            show();
+            raise();
+        }
+        repaint();
+    }
+    QImage frame() const { return frame_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawImage(0, 0, frame_);
+    }
+
+private:
+    QImage frame_;
+};
+
+BusyAnimation::BusyAnimation(QWidget* picture) : picture_(picture) {}
+
+BusyAnimation::~BusyAnimation() {
+    delete frame_.data();
+}
+
+QPoint BusyAnimation::CentredSpot(QSizeF pictureInches) {
+    const double a = kAnimeFrameSize / 96.0;
+    const double x = (pictureInches.width() / 2 - a / 2) * 96;
+    const double y = (pictureInches.height() / 2 - a / 2) * 96;
+    return QPoint(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)));
+}
+
+void BusyAnimation::SaveBackground(const QImage& pictureImage, QPoint spot) {
+    spot_ = spot;
+    background_ = pictureImage.copy(QRect(spot, QSize(kAnimeFrameSize, kAnimeFrameSize)));
+}
+
+void BusyAnimation::Start() {
+    static const QImage sheet = SawAnimeSheet();
+    sheet_ = sheet;
+}
+
+QImage BusyAnimation::ComposeFrame(int n) const {
+    QImage background = background_;
+    if (background.isNull()) {
+        background = QImage(kAnimeFrameSize, kAnimeFrameSize, QImage::Format_RGB32);
+        background.fill(Qt::black);
+    }
+    QImage work = background.convertToFormat(QImage::Format_RGB32);
+    if (!sheet_.isNull()) {
+        const QRect frame = AnimeFrameRect(n);
+        QPainter p(&work);
+        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        p.drawImage(QPoint(0, 0), sheet_, frame.translated(0, kAnimeMaskOffset));
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p.drawImage(QPoint(0, 0), sheet_, frame);
+    }
+    return work;
+}
+
+void BusyAnimation::Play() {
+    if (picture_ != nullptr && frame_.isNull())
+        frame_ = new AnimationFrameWidget(picture_);
+    for (int n = 1; n <= kAnimeFrames; ++n) {
+        if (frame_ != nullptr)
+            frame_->showFrame(ComposeFrame(n), spot_);
+        platform().clock().pause(kFrameWaitMs);
+    }
+}
+
+void BusyAnimation::Stop() {
+    sheet_ = QImage();
+    delete frame_.data();
+}
+
+QImage BusyAnimation::ShownFrame() const {
+    return frame_ != nullptr ? frame_->frame() : QImage();
+}
+
+} // namespace vantrel
