@@ -74,7 +74,11 @@ QLineEdit* frmVariable::MakeBox(QWidget* parent, Column column, int row, const Q
 }
 
 void frmVariable::BuildControls() {
+    // The captions were measured for a narrow sans serif; the first of these that is
+    // installed keeps them inside their places.
     QFont bold = font();
+    bold.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans Condensed"), bold.family()});
     bold.setPointSizeF(8.25);
     bold.setBold(true);
     auto label = [&](QWidget* parent, const QString& name, const QString& caption) {
