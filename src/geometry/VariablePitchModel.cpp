@@ -229,8 +229,10 @@ double VariablePitchModel::DepthForAngle(double a) const {
 }
 
 void VariablePitchModel::ComputeDepthLimits() {
-    AverageDepth = saw_.GulletDepth;
-    MinDepth = saw_.MinimumDepth;
+    // Taken as they are, but a damaged file's non-numbers count as 0, so that none of them
+    // reaches the stored depths.
+    AverageDepth = std::isfinite(saw_.GulletDepth) ? saw_.GulletDepth : 0.0;
+    MinDepth = std::isfinite(saw_.MinimumDepth) ? saw_.MinimumDepth : 0.0;
     MaxDepth = AverageAngle == 0 ? AverageDepth : R(MaxAngle / AverageAngle * AverageDepth * kDepthAllowance);
 }
 

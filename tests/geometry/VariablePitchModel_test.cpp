@@ -180,6 +180,26 @@ TEST_F(VariablePitchModelTest, OpeningTakesStoredRowsUnbalanced) {
     EXPECT_DOUBLE_EQ(m.ToothDepth[4], 0.6);
 }
 
+TEST_F(VariablePitchModelTest, NonNumbersOfAFileNeverReachTheStoredBlock) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    SawData s = saw(24);
+    s.MinimumDepth = nan;
+    s.General.VariablePitch = kOn;
+    s.General.TeethPerSegment = 4;
+    s.General.VariableDepth = kOn;
+    s.General.SegmentAngle.fill(nan);
+    s.General.SegmentDepth.fill(std::numeric_limits<double>::infinity());
+    VariablePitchModel m;
+    ASSERT_TRUE(m.Load(s));
+    EXPECT_EQ(m.MinDepth, 0);
+    m.EnterToothAngle(0, 17);
+    m.StoreVariableData();
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_TRUE(std::isfinite(m.Saw().General.SegmentAngle[static_cast<std::size_t>(i)])) << i;
+        EXPECT_TRUE(std::isfinite(m.Saw().General.SegmentDepth[static_cast<std::size_t>(i)])) << i;
+    }
+}
+
 TEST_F(VariablePitchModelTest, BalanceEndsBalancedOrAtItsPassCap) {
     VariablePitchModel m = withPattern(24, 4);
     m.ToothAngle = {m.MinAngle, m.MinAngle, m.MinAngle, 0, 0, 0, 0, 0};
