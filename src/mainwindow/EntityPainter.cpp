@@ -2,6 +2,7 @@
 #include "mainwindow/EntityPainter.h"
 
 #include "mainwindow/Services.h"
+#include "platform/Units.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -31,7 +32,6 @@ void PaintEntities(const EntityList& list, EntityPainter& painter) {
 namespace {
 // The program's pi in every conversion between degrees and radians.
 constexpr double kPiValue = 3.14159265358979;
-constexpr double kPixelsPerInch = 96.0;
 } // namespace
 
 ScreenEntityPainter::ScreenEntityPainter(QPainter& painter, double originX, double originY, double k,

@@ -2,6 +2,8 @@
 // it, while a mouse gesture or the busy animation runs, a rubber band or an animation frame.
 #pragma once
 
+#include "platform/Units.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
@@ -11,7 +13,7 @@ namespace vantrel {
 class SawPicture final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr double kPixelsPerInch = 96.0;
+    static constexpr double kPixelsPerInch = vantrel::kPixelsPerInch;
 
     explicit SawPicture(QWidget* parent = nullptr);
 

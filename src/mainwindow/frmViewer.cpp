@@ -9,6 +9,7 @@
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmSplash.h"
 #include "platform/Platform.h"
+#include "platform/Units.h"
 #include "resources/Artwork.h"
 
 #include <QApplication>
@@ -727,10 +728,10 @@ QPoint frmViewer::AnimationSpot() const {
     const double H = picViewer->heightInches();
     const double L = picViewer->x() / SawPicture::kPixelsPerInch;
     const double S = centralWidget()->width() / SawPicture::kPixelsPerInch;
-    const double x =
-        Settings().RightPicViewer ? (W / 2 - a / 2 - L / 2) * 96 : (W / 2 - a / 2 + (S - W) / 2) * 96;
-    const double y = (H / 2 - a / 2) * 96;
-    return QPoint(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)));
+    const double x = Settings().RightPicViewer ? (W / 2 - a / 2 - L / 2) * kPixelsPerInch
+                                               : (W / 2 - a / 2 + (S - W) / 2) * kPixelsPerInch;
+    const double y = (H / 2 - a / 2) * kPixelsPerInch;
+    return QPoint(static_cast<int>(RoundHalfEven(x)), static_cast<int>(RoundHalfEven(y)));
 }
 
 void frmViewer::ShowBusyAnimation() {

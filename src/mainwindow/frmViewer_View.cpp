@@ -14,6 +14,7 @@
 #include "mainwindow/SawPicture.h"
 #include "mainwindow/Services.h"
 #include "platform/Platform.h"
+#include "platform/widgets/Units.h"
 #include "resources/Artwork.h"
 
 #include <QAction>
@@ -34,21 +35,10 @@ namespace {
 constexpr double kPpi = SawPicture::kPixelsPerInch;
 constexpr int kBarMax = 7000;
 
-QColor ToQColor(std::int32_t c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-int Px(double inches) {
-    return static_cast<int>(std::lround(inches * kPpi));
-}
-int TwipsToPx(double twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-
-// Halves to even, as the program's whole-number conversions round.
-double RoundEven(double x) {
-    return std::nearbyint(x);
-}
+// The layouts below are written in inches and twips.
+constexpr auto Px = InchesToPixels;
+constexpr auto TwipsToPx = TwipsToPixels;
+constexpr auto RoundEven = RoundHalfEven;
 
 bool InBar(const QScrollBar* bar, double v) {
     return std::isfinite(v) && v >= bar->minimum() && v <= bar->maximum();
@@ -400,8 +390,7 @@ void frmViewer::ZoomViewer() {
 void frmViewer::InitViewerWindow() {
     PrevPicWidth = picViewer->widthInches();
     PrevPicHeight = picViewer->heightInches();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect work = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect work = platform().screen().availableGeometry(this);
     MinViewerWidth = 800;
     MinViewerHeight = std::min(600, work.height());
     setMinimumSize(MinViewerWidth, MinViewerHeight);
@@ -420,8 +409,8 @@ void frmViewer::ArrangeViewerControls() {
     QWidget* area = centralWidget();
     const double S = area->width() / kPpi;
     const double SH = area->height() / kPpi;
-    const double frameWidth = 3672 / 1440.0;
-    const double barInches = 255 / 1440.0;
+    const double frameWidth = TwipsToInches(3672);
+    const double barInches = TwipsToInches(255);
 
     double picLeft;
     double picWidth;
@@ -447,7 +436,7 @@ void frmViewer::ArrangeViewerControls() {
 
     const double frameHeight = SH - 0.02;
     fraSaw->setGeometry(Px(frameLeft), 0, Px(frameWidth), Px(frameHeight));
-    const double rows = RoundEven((frameHeight * 1440 - 350) / 270);
+    const double rows = RoundEven((frameHeight * kTwipsPerInch - 350) / 270);
     const double infoHeight = std::max(1.0, rows) * 270;
     picSawInfo->setGeometry(TwipsToPx(60), TwipsToPx(180), TwipsToPx(3555), TwipsToPx(infoHeight));
     PicSlide->setGeometry(TwipsToPx(30), TwipsToPx(30), TwipsToPx(3285), TwipsToPx(infoHeight - 75));

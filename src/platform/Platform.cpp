@@ -19,6 +19,7 @@ FileChooser& Platform::files() const { return require(files_, "files"); }
 SettingsStore& Platform::settings() const { return require(settings_, "settings"); }
 Desktop& Platform::desktop() const { return require(desktop_, "desktop"); }
 PromptService& Platform::prompts() const { return require(prompts_, "prompts"); }
+ScreenService& Platform::screen() const { return require(screen_, "screen"); }
 
 Clock& Platform::clock() const {
     static SystemClock systemClock;

@@ -6,6 +6,7 @@
 #include "platform/FileChooser.h"
 #include "platform/Messages.h"
 #include "platform/Prompts.h"
+#include "platform/Screen.h"
 #include "platform/SettingsStore.h"
 
 namespace vantrel {
@@ -18,6 +19,7 @@ public:
     Clock& clock() const;
     Desktop& desktop() const;
     PromptService& prompts() const;
+    ScreenService& screen() const;
 
     void setMessages(MessageService* s) { messages_ = s; }
     void setFiles(FileChooser* s) { files_ = s; }
@@ -25,6 +27,7 @@ public:
     void setClock(Clock* s) { clock_ = s; }
     void setDesktop(Desktop* s) { desktop_ = s; }
     void setPrompts(PromptService* s) { prompts_ = s; }
+    void setScreen(ScreenService* s) { screen_ = s; }
 
 private:
     MessageService* messages_ = nullptr;
@@ -33,6 +36,7 @@ private:
     Clock* clock_ = nullptr;
     Desktop* desktop_ = nullptr;
     PromptService* prompts_ = nullptr;
+    ScreenService* screen_ = nullptr;
 };
 
 // The services the program runs with. Each must be installed before it is used; the

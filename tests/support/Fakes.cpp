@@ -104,6 +104,7 @@ FakePlatform::FakePlatform() : saved_(platform()), savedSettings_(Settings()) {
     p.setClock(&clock);
     p.setDesktop(&desktop);
     p.setPrompts(&prompts);
+    p.setScreen(&screen);
 }
 
 FakePlatform::~FakePlatform() {

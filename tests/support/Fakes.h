@@ -86,6 +86,13 @@ public:
     QStringList captions;
 };
 
+// A screen of a fixed usable area, whatever window asks.
+class FakeScreen final : public ScreenService {
+public:
+    QRect available = QRect(0, 0, 1600, 1000);
+    QRect availableGeometry(const QWidget*) const override { return available; }
+};
+
 // Installs a full set of fakes for the life of a test and restores the previous services after.
 // It also points the document folders at a temporary folder and restores the settings record
 // afterwards, so no test touches the user's own folders or leaks settings into the next test.
@@ -98,6 +105,7 @@ public:
     FakeClock clock;
     FakeDesktop desktop;
     FakePrompts prompts;
+    FakeScreen screen;
 
     FakePlatform();
     ~FakePlatform();

@@ -2,6 +2,7 @@
 #include "platform/widgets/QtPlatform.h"
 
 #include "platform/widgets/QtPrompts.h"
+#include "platform/widgets/QtScreen.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -90,12 +91,14 @@ void InstallQtPlatform() {
     static QtDesktop desktop;
     static IniSettingsStore settings;
     static QtPromptService prompts;
+    static QtScreenService screen;
     Platform& p = platform();
     p.setMessages(&messages);
     p.setFiles(&files);
     p.setDesktop(&desktop);
     p.setSettings(&settings);
     p.setPrompts(&prompts);
+    p.setScreen(&screen);
 }
 
 } // namespace vantrel
