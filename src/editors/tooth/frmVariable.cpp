@@ -3,6 +3,9 @@
 
 #include "document/Evaluator.h"
 #include "document/Numbers.h"
+#include "platform/Platform.h"
+#include "platform/Units.h"
+#include "resources/FieldPictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -77,8 +79,8 @@ void frmVariable::BuildControls() {
     // The captions were measured for a narrow sans serif; the first of these that is
     // installed keeps them inside their places.
     QFont bold = font();
-    bold.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans Condensed"), bold.family()});
+    bold.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed"), bold.family()});
     bold.setPointSizeF(8.25);
     bold.setBold(true);
     auto label = [&](QWidget* parent, const QString& name, const QString& caption) {
@@ -190,6 +192,8 @@ void frmVariable::BuildControls() {
 }
 
 void frmVariable::Form_Load() {
+    const QRect screen = platform().screen().availableGeometry(this);
+    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
     ShowPicture(QStringLiteral("Angle"));
     cboPattern->setFocus();
 }
@@ -270,9 +274,7 @@ void frmVariable::ShowSegmentRows() {
 
 void frmVariable::ShowPicture(const QString& key) {
     pictureKey_ = key;
-    QPixmap picture(px(3810), px(3810));
-    picture.fill(Qt::white);
-    PicDisplay->setPixmap(picture);
+    PicDisplay->setPixmap(FieldPicturePixmap(key, kFieldPictureSize, devicePixelRatioF()));
 }
 
 void frmVariable::TakeBoxEntry(QLineEdit* box) {

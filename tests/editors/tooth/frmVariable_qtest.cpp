@@ -5,6 +5,7 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "resources/FieldPictures.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
@@ -283,7 +284,19 @@ private slots:
         e.focus(d.txtToothDepth[2]);
         QCOMPARE(d.PictureKey(), QStringLiteral("GuDepth"));
         QVERIFY(!d.PicDisplay->pixmap().isNull());
+        QCOMPARE(d.PicDisplay->pixmap().deviceIndependentSize().toSize(), kFieldPictureSize);
         QCOMPARE(d.txtToothDepth[2]->selectedText(), d.txtToothDepth[2]->text());
+    }
+
+    void opensCentredOnTheScreen() {
+        for (const QRect& screen : {QRect(0, 0, 1600, 1000), QRect(100, 50, 800, 600)}) {
+            FakePlatform fakes;
+            fakes.screen.available = screen;
+            frmVariable d;
+            QCOMPARE(d.size(), QSize(652, 263)); // 9,780 x 3,945 twips
+            QCOMPARE(d.pos(),
+                     screen.topLeft() + QPoint((screen.width() - 652) / 2, (screen.height() - 263) / 2));
+        }
     }
 
     void enterAndEscapeDoNotCloseTheWindow() {
