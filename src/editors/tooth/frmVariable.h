@@ -29,7 +29,9 @@ public:
     ~frmVariable() override;
 
     // Who opened the window: kVariableTagViewer or kVariableTagToothShape. OK hands the saw
-    // back through TransferVariableBack with it.
+    // back through TransferVariableBack with it. An opener makes the window, sets the tag,
+    // calls TransferToVariableEditor(saw, window, Tag) and shows the window modally; the
+    // tooth editor, registered with RegisterToothEditor, then gets the saw in SetVariableInfo.
     QString Tag;
 
     // Copies TransferSaw into the editor's saw and fills the window.
