@@ -70,7 +70,7 @@ private slots:
             {"mnuItemKeyways", "&Keyway Editor", "Ctrl+K", false},
             {"mnuItemSlots", "&Slot Editor", "Ctrl+S", false},
             {"mnuItemPower", "Power &Requirements", "Ctrl+R", false},
-            {"mnuItemVariable", "Variable Pitch", "", false},
+            {"mnuItemVariable", "Variable Pitch", "", true},
             {"mnuItemOptions", "&Options", "", true},
             {"mnuItemContents", "&Contents", "", true},
             {"mnuItemSearch", "&Search For Help On...", "", true},
