@@ -38,8 +38,10 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // A window that is closed or being taken apart loses its focus too; that is no leave,
+        // and the other controls a handler reads may already be gone.
         if (isControl && lostFocus && !leaving_ && reason != Qt::ActiveWindowFocusReason &&
-            reason != Qt::PopupFocusReason) {
+            reason != Qt::PopupFocusReason && control->window()->isVisible()) {
             leaving_ = true;
             lostFocus();
             leaving_ = false;
