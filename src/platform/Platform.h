@@ -5,6 +5,7 @@
 #include "platform/Desktop.h"
 #include "platform/FileChooser.h"
 #include "platform/Messages.h"
+#include "platform/Printer.h"
 #include "platform/Prompts.h"
 #include "platform/Screen.h"
 #include "platform/SettingsStore.h"
@@ -18,6 +19,7 @@ public:
     SettingsStore& settings() const;
     Clock& clock() const;
     Desktop& desktop() const;
+    PrinterService& printer() const;
     PromptService& prompts() const;
     ScreenService& screen() const;
 
@@ -26,6 +28,7 @@ public:
     void setSettings(SettingsStore* s) { settings_ = s; }
     void setClock(Clock* s) { clock_ = s; }
     void setDesktop(Desktop* s) { desktop_ = s; }
+    void setPrinter(PrinterService* s) { printer_ = s; }
     void setPrompts(PromptService* s) { prompts_ = s; }
     void setScreen(ScreenService* s) { screen_ = s; }
 
@@ -35,6 +38,7 @@ private:
     SettingsStore* settings_ = nullptr;
     Clock* clock_ = nullptr;
     Desktop* desktop_ = nullptr;
+    PrinterService* printer_ = nullptr;
     PromptService* prompts_ = nullptr;
     ScreenService* screen_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // The platform services on Qt Widgets.
 #include "platform/widgets/QtPlatform.h"
 
+#include "platform/widgets/QtPrinter.h"
 #include "platform/widgets/QtPrompts.h"
 #include "platform/widgets/QtScreen.h"
 
@@ -90,6 +91,7 @@ void InstallQtPlatform() {
     static QtFileChooser files;
     static QtDesktop desktop;
     static IniSettingsStore settings;
+    static QtPrinterService printer;
     static QtPromptService prompts;
     static QtScreenService screen;
     Platform& p = platform();
@@ -97,6 +99,7 @@ void InstallQtPlatform() {
     p.setFiles(&files);
     p.setDesktop(&desktop);
     p.setSettings(&settings);
+    p.setPrinter(&printer);
     p.setPrompts(&prompts);
     p.setScreen(&screen);
 }
