@@ -68,6 +68,7 @@ struct SlotScene {
 };
 
 SlotScene MakeSlotScene(const SlotSet& first, const SlotSet* second = nullptr) {
+    const KeepLoopsActive keep;
     SlotScene s{SlotSaw(), {}, {}};
     s.saw.SlotSet[0] = first;
     if (second != nullptr) {

@@ -389,12 +389,14 @@ SawData SampleSaw(ToothStyleCode style) {
 }
 
 ToothGeometry SampleTooth(SawData& saw) {
+    const KeepLoopsActive keep;
     ToothGeometry tooth;
     CalculateTooth(saw, tooth);
     return tooth;
 }
 
 EntityList SampleTeeth(SawData& saw) {
+    const KeepLoopsActive keep;
     EntityList list = NewEntityList();
     GenerateTeeth(saw, list, false, nullptr);
     return list;

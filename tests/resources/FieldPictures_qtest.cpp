@@ -1,4 +1,5 @@
 // The field picture registry: every key and alias resolves in any letter case, and draws.
+#include "geometry/ToothGeometry.h"
 #include "platform/Prompts.h"
 #include "resources/FieldPictures.h"
 
@@ -133,6 +134,18 @@ private slots:
             QVERIFY2(drawn >= 2 * red && drawn >= 400,
                      qPrintable(QStringLiteral("%1: %2 drawn pixels").arg(key).arg(drawn)));
         }
+    }
+
+    // The pictures build their teeth and slots with the program's own drivers, which set the
+    // tip-loop state of the tooth builds; drawing them leaves that state as it was.
+    void picturesLeaveTheLoopStateAlone() {
+        for (bool state : {true, false}) {
+            LoopsActive = state;
+            for (const QString& key : FieldPictureKeys())
+                FieldPictureImage(key, kFieldPictureSize);
+            QCOMPARE(LoopsActive, state);
+        }
+        LoopsActive = false;
     }
 
     // A picture drawn into part of a larger surface stays inside its area, whatever its size.
