@@ -11,7 +11,8 @@ TEST(TestHookAngle, HoldsTheAngleWithinTwentyFiveDegreesEitherWay) {
         double in, out;
     };
     const Case cases[] = {
-        {40, 25}, {25.000001, 25}, {25, 25}, {12.5, 12.5}, {0, 0}, {-25, -25}, {-25.5, -25}, {-30, -25}, {1e300, 25},
+        {40, 25},   {25.000001, 25}, {25, 25},   {12.5, 12.5}, {0, 0},
+        {-25, -25}, {-25.5, -25},    {-30, -25}, {1e300, 25},
     };
     for (const Case& c : cases) {
         double hook = c.in;
