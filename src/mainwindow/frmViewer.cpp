@@ -105,6 +105,7 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     WireFileCommands();
     WireEditCommands();
     WireVariableCommand();
+    WireStepByStepCommand();
     Form_Load();
 }
 
