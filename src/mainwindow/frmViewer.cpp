@@ -104,6 +104,7 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     RegisterOptionsMainWindow(this);
     WireFileCommands();
     WireEditCommands();
+    WirePowerCommands();
     WireVariableCommand();
     WireStepByStepCommand();
     Form_Load();

@@ -332,6 +332,7 @@ private:
     void Form_Load();
     void WireFileCommands();
     void WireEditCommands();
+    void WirePowerCommands();
     void WireVariableCommand();
     void WireStepByStepCommand();
     void FitView();
