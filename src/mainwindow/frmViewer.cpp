@@ -106,6 +106,7 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     WireEditCommands();
     WirePowerCommands();
     WireVariableCommand();
+    WireStepByStepCommand();
     Form_Load();
 }
 
