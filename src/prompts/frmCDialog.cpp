@@ -157,7 +157,7 @@ void frmCDialog::WriteBoxValue(double value) {
     txtValue->setText(writtenText_);
 }
 
-std::optional<double> frmCDialog::EvaluateBox() {
+std::optional<double> frmCDialog::BoxValue() {
     QString text = txtValue->text();
     if (!writtenText_.isEmpty() && text == writtenText_)
         return writtenValue_;
@@ -166,7 +166,6 @@ std::optional<double> frmCDialog::EvaluateBox() {
         txtValue->clear();
         return std::nullopt;
     }
-    WriteBoxValue(value);
     return value;
 }
 
@@ -183,7 +182,7 @@ void frmCDialog::cmdOK_Click() {
     }
     if (text.isEmpty())
         return;
-    const std::optional<double> value = EvaluateBox();
+    const std::optional<double> value = BoxValue();
     if (!value)
         return;
     tag_ = NumberAnswerText(*value);
@@ -209,8 +208,11 @@ void frmCDialog::txtValue_EnterUp() {
         cmdOK_Click();
         return;
     }
-    if (EvaluateBox())
-        cmdOK_Click();
+    const std::optional<double> value = BoxValue();
+    if (!value)
+        return;
+    WriteBoxValue(*value);
+    cmdOK_Click();
 }
 
 void frmCDialog::ListValues_EnterUp() {

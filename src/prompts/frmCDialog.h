@@ -66,8 +66,9 @@ protected:
 
 private:
     bool IsChoice() const;
-    // Evaluates the box; on success writes the value back into it and remembers it.
-    std::optional<double> EvaluateBox();
+    // The value of the box: the value the dialog wrote there, or the box evaluated. A text that
+    // is not a valid equation empties the box and gives nothing.
+    std::optional<double> BoxValue();
     void WriteBoxValue(double value);
 
     QString tag_;
