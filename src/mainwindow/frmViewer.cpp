@@ -7,6 +7,7 @@
 #include "mainwindow/SawPicture.h"
 #include "mainwindow/Services.h"
 #include "mainwindow/frmAbout.h"
+#include "mainwindow/frmHelp.h"
 #include "mainwindow/frmSplash.h"
 #include "platform/Platform.h"
 #include "platform/Units.h"
@@ -103,6 +104,8 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     RegisterOptionsMainWindow(this);
     WireFileCommands();
     WireEditCommands();
+    WirePowerCommands();
+    WireVariableCommand();
     Form_Load();
 }
 
@@ -480,6 +483,17 @@ bool frmViewer::event(QEvent* e) {
         Form_Activate();
     else if (e->type() == QEvent::Show)
         QTimer::singleShot(0, this, [this] { Form_Activate(); });
+    // The window manager reports the frame with a move or resize once it has framed the window.
+    if (fitToFramePending_ &&
+        (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
+        // A window maximised or sized by someone else meanwhile keeps its size.
+        if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || size() != fittedSize_) {
+            fitToFramePending_ = false;
+        } else if (isVisible() && frameGeometry() != geometry()) {
+            fitToFramePending_ = false;
+            QTimer::singleShot(0, this, [this] { FitWindowToScreen(); });
+        }
+    }
     return QMainWindow::event(e);
 }
 
@@ -784,7 +798,7 @@ void frmViewer::vscSawInfo_Change() {
 }
 
 void frmViewer::picSawData_Help() {
-    mnuItemContents_Click();
+    ShowHelpTopic(103, picViewer);
 }
 
 } // namespace vantrel
