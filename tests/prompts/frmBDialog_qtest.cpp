@@ -1,5 +1,6 @@
 // The yes/no dialog: the answers of OK, Enter, Cancel, Escape and the close box, the picture
 // that follows the option on the "Hole Centered" question, the status line and where it opens.
+#include "mainwindow/frmHelp.h"
 #include "prompts/PromptDialogParts.h"
 #include "prompts/frmBDialog.h"
 #include "support/Fakes.h"
@@ -97,6 +98,17 @@ private slots:
         }
         QCOMPARE(d->isVisible(), open);
         QCOMPARE(d->Tag(), answer);
+    }
+
+    void helpShowsTheContents() {
+        testing::FakePlatform fake;
+        frmBDialog d;
+        QTest::mouseClick(d.cmdHelp, Qt::LeftButton);
+        frmHelp* help = frmHelp::Instance();
+        QVERIFY(help != nullptr && help->isVisible());
+        QCOMPARE(help->CurrentPage(), HelpTopicUrl(0));
+        help->close();
+        QVERIFY(d.Tag().isEmpty());
     }
 
     void noButtonIsADefault() {

@@ -1,6 +1,7 @@
 // The value dialog: what OK, Enter, a list pick, a double-click and a cancel give for number
 // and choice captions, the picture that follows the chosen line, the status line and where the
 // dialog opens.
+#include "mainwindow/frmHelp.h"
 #include "prompts/PromptDialogParts.h"
 #include "prompts/frmCDialog.h"
 #include "support/Fakes.h"
@@ -269,6 +270,17 @@ private slots:
         d.SetupValueDialog("Enter it", kFractions, 0, "diameter", "Saw Diameter"); // any letter case
         QCOMPARE(d.ListValues->count(), 0);
         QCOMPARE(d.PictureKey(), QStringLiteral("Diameter"));
+    }
+
+    void helpShowsTheContents() {
+        testing::FakePlatform fake;
+        frmCDialog d;
+        QTest::mouseClick(d.cmdHelp, Qt::LeftButton);
+        frmHelp* help = frmHelp::Instance();
+        QVERIFY(help != nullptr && help->isVisible());
+        QCOMPARE(help->CurrentPage(), HelpTopicUrl(0));
+        help->close();
+        QVERIFY(d.Tag().isEmpty());
     }
 
     void noButtonIsADefault() {
