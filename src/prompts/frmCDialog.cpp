@@ -134,6 +134,8 @@ void frmCDialog::SetupValueDialog(const QString& prompt, const QStringList& list
                                   const QString& pictureKey, const QString& caption) {
     setWindowTitle(caption);
     lblDisplay->setText(prompt);
+    txtValue->clear();
+    writtenText_.clear();
     PicDisplay->setKey(pictureKey);
     const QSignalBlocker block(ListValues);
     ListValues->clear();
