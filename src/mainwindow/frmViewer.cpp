@@ -102,6 +102,7 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     RegisterOptionsMainWindow(this);
     WireFileCommands();
     WireEditCommands();
+    setCommandWired(action(QStringLiteral("mnuItemToothShape")));
     Form_Load();
 }
 
