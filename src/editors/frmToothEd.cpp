@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,24 @@ int RowTop(int row) {
 }
 
 constexpr int kLabelX[3] = {120, 3240, 6360};
+
+// The captions were laid out for a narrow font: the frame's font is made small enough (in
+// quarter points, not below 7 pt) that the longest caption ends before the box beside it
+// (1650 twips from the caption's left edge).
+void FitCaptions(QFrame* frame) {
+    const QList<QLabel*> labels = frame->findChildren<QLabel*>();
+    QFont font = frame->font();
+    auto widest = [&labels](const QFont& f) {
+        const QFontMetrics m(f);
+        int w = 0;
+        for (const QLabel* l : labels)
+            w = std::max(w, m.horizontalAdvance(l->text()));
+        return w;
+    };
+    while (font.pointSizeF() > 7 && widest(font) > Px(1650))
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    frame->setFont(font);
+}
 constexpr int kBoxX[3] = {1800, 4950, 8040};
 
 } // namespace
@@ -144,6 +163,8 @@ void frmToothEd::BuildControls() {
         cell("lblGulletBite", "Gullet Area (Total):", "txtGulletBite", 2, 5, -1, 6390);
     std::tie(lblAreaBelowTip, txtAreaBelowTip) =
         cell("lblAreaBelowTip", "Area Below Tip:", "txtAreaBelowTip", 2, 6, -1, 6390);
+
+    FitCaptions(frame);
 
     cmdVariable = button("cmdVariable", "Variable Pitch", 3240, 1605);
     cmdOK = button("cmdOK", "&OK", 6480, 1305);
