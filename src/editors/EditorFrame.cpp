@@ -171,9 +171,10 @@ void EditorFrame::BuildMenus() {
          &EditorFrame::SendToViewer);
     if (!spec_.printName.isEmpty())
         addCommand(mnuFile_, spec_.printName, spec_.printCaption, true);
-    fileSeparator_ = mnuFile_->addSeparator();
+    QAction* separator = mnuFile_->addSeparator();
     wire(addCommand(mnuFile_, QStringLiteral("mnuItemExit"), QStringLiteral("E&xit"), false),
          &EditorFrame::ExitEditor);
+    fileSeparator_ = separator;
 
     QAction* mode =
         addCommand(mnuView_, QStringLiteral("mnuItemDialogBoxes"), QStringLiteral("Dialog Boxes"), true);
@@ -220,6 +221,8 @@ void EditorFrame::ToggleDialogMode() {
     if (mode != nullptr)
         mode->setChecked(dialog);
     ReselectActiveText();
+    for (ValueBox* b : boxes_)
+        b->applyMode();
     ModeChanged();
 }
 
@@ -465,9 +468,11 @@ bool EditorFrame::eventFilter(QObject* watched, QEvent* event) {
         arranging_ = false;
     }
     if (event->type() == QEvent::MouseMove) {
-        if (watched == lblStatus_)
+        if (watched == lblStatus_) {
             lblStatus_->clear();
-        else if (watched == body_ || watched == inputFrame_ || watched == picture_)
+            return true;
+        }
+        if (watched == body_ || watched == inputFrame_ || watched == picture_)
             ClearLinesOverBackground();
     }
     return QDialog::eventFilter(watched, event);
