@@ -34,91 +34,115 @@ bool digit(char c) {
 } // namespace
 
 double ReadDxfNumber(std::string_view text) {
-    // Collect the characters of the number without the blanks inside it, then convert once.
-    std::string number;
-    number.reserve(32);
-    std::size_t i = 0;
-    const std::size_t n = text.size();
+    // One scan finds where the number starts and stops. Its characters are then converted where
+    // they stand, or, when blanks stand inside the number, first gathered without them; the
+    // conversion never allocates for a number of ordinary length.
+    const char* p = text.data();
+    const char* const end = p + text.size();
     auto skip = [&] {
-        while (i < n && skippable(text[i]))
-            ++i;
+        while (p != end && skippable(*p))
+            ++p;
     };
     skip();
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-')
-            number.push_back('-');
-        ++i;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
         skip();
     }
+    const char* const start = p;
+    const char* stop = p;       // just after the last character of the number
+    std::ptrdiff_t counted = 0; // characters of the number, blanks inside it not counted
+    auto take = [&] {
+        ++p;
+        stop = p;
+        ++counted;
+        skip();
+    };
     bool digits = false;
-    while (i < n && digit(text[i])) {
-        number.push_back(text[i++]);
+    while (p != end && digit(*p)) {
+        take();
         digits = true;
-        skip();
     }
-    if (i < n && text[i] == '.') {
-        number.push_back('.');
-        ++i;
-        skip();
-        while (i < n && digit(text[i])) {
-            number.push_back(text[i++]);
+    if (p != end && *p == '.') {
+        take();
+        while (p != end && digit(*p)) {
+            take();
             digits = true;
-            skip();
         }
     }
     if (!digits)
         return 0.0;
-    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-        std::string exponent = "e";
-        ++i;
-        skip();
-        if (i < n && (text[i] == '+' || text[i] == '-')) {
-            exponent.push_back(text[i]);
-            ++i;
-            skip();
-        }
-        bool exponentDigits = false;
-        while (i < n && digit(text[i])) {
-            exponent.push_back(text[i++]);
-            exponentDigits = true;
-            skip();
-        }
+    if (p != end && (*p == 'E' || *p == 'e')) {
         // An E without digits after it ends the number before the E.
-        if (exponentDigits)
-            number += exponent;
+        const char* const mantissaStop = stop;
+        const std::ptrdiff_t mantissaCounted = counted;
+        take();
+        if (p != end && (*p == '+' || *p == '-'))
+            take();
+        bool exponentDigits = false;
+        while (p != end && digit(*p)) {
+            take();
+            exponentDigits = true;
+        }
+        if (!exponentDigits) {
+            stop = mantissaStop;
+            counted = mantissaCounted;
+        }
     }
+
     double value = 0.0;
-    const char* first = number.data();
-    const char* last = number.data() + number.size();
-    const auto result = std::from_chars(first, last, value, std::chars_format::general);
+    std::from_chars_result result;
+    if (stop - start == counted) {
+        result = std::from_chars(start, stop, value, std::chars_format::general);
+    } else {
+        // Blanks inside the number: gather its characters without them.
+        char small[64];
+        std::string large;
+        char* gathered = small;
+        if (counted > static_cast<std::ptrdiff_t>(sizeof small)) {
+            large.resize(static_cast<std::size_t>(counted));
+            gathered = large.data();
+        }
+        char* out = gathered;
+        for (const char* c = start; c != stop; ++c)
+            if (!skippable(*c))
+                *out++ = *c;
+        result = std::from_chars(gathered, out, value, std::chars_format::general);
+    }
     if (result.ec == std::errc::result_out_of_range)
         return std::numeric_limits<double>::infinity();
     if (result.ec != std::errc())
         return 0.0;
-    return value;
+    return negative ? -value : value;
 }
 
 bool ReadDxfGroupCode(std::string_view line, std::int16_t& code) {
-    std::size_t first = 0;
-    std::size_t last = line.size();
-    while (first < last && (line[first] == ' ' || line[first] == '\t'))
-        ++first;
-    while (last > first && (line[last - 1] == ' ' || line[last - 1] == '\t'))
-        --last;
-    if (first == last)
+    const char* p = line.data();
+    const char* end = p + line.size();
+    while (p != end && (*p == ' ' || *p == '\t'))
+        ++p;
+    while (end != p && (end[-1] == ' ' || end[-1] == '\t'))
+        --end;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    if (p == end)
         return false;
-    const char* begin = line.data() + first;
-    const char* end = line.data() + last;
-    if (*begin == '+') {
-        ++begin;
-        if (begin == end || *begin < '0' || *begin > '9')
+    int value = 0;
+    for (; p != end; ++p) {
+        if (!digit(*p))
+            return false;
+        value = value * 10 + (*p - '0');
+        // Past the range already: more digits only take it further.
+        if (value > -std::numeric_limits<std::int16_t>::min())
             return false;
     }
-    int value = 0;
-    const auto result = std::from_chars(begin, end, value);
-    if (result.ec != std::errc() || result.ptr != end)
-        return false;
-    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+    if (negative)
+        value = -value;
+    if (value > std::numeric_limits<std::int16_t>::max())
         return false;
     code = static_cast<std::int16_t>(value);
     return true;

@@ -39,7 +39,8 @@ std::string FormatDxfNumber(double value);
 // optional fraction after a point and an optional exponent after E or e; blanks, tabs and line
 // feeds are skipped, also inside the number; reading stops at the first character that cannot
 // continue the number; a text that does not begin with a number gives 0. A number too large (or
-// too small) for a double gives infinity, which the reader refuses rather than store.
+// too small) for a double gives infinity, which the reader refuses rather than store. Allocates
+// nothing, unless blanks stand inside a number of more than 64 characters.
 double ReadDxfNumber(std::string_view text);
 
 // The group code on a code line: a whole number from -32768 to 32767 with any blanks or tabs

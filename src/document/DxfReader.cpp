@@ -1,4 +1,4 @@
-// The DXF reader: lines to pairs, pairs to entities.
+// The DXF reader: lines to pairs, and pairs straight into entities, in one pass over the file.
 #include "document/DxfReader.h"
 
 #include "document/DxfPairs.h"
@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -192,16 +193,6 @@ int SlotOf(std::int16_t code) {
     }
 }
 
-// One stored pair, kept small: its code, whether its value is an entity name, and the value
-// converted once as the field it can fill needs it (a number, or the first 20 characters of a
-// text, kept aside).
-struct StoredPair {
-    double number = 0;
-    std::uint32_t text = 0;
-    std::int16_t code = 0;
-    Name name = NoName;
-};
-
 // The field of `kind` that the code in `slot` fills; nullptr when the kind ignores the code.
 double* FieldOf(DrawEntity& e, Name kind, int slot) {
     switch (slot) {
@@ -245,6 +236,27 @@ constexpr std::array<std::array<bool, 13>, 6> kTakes = {{
 }};
 // clang-format on
 
+constexpr int kTextSlot = 0;
+constexpr int kColourSlot = 12;
+
+// The kind of an entity this reader started, from the first letter of its name.
+Name NameOfEntity(const DrawEntity& e) {
+    switch (e.Kind.bytes[0]) {
+    case 'L':
+        return NameLine;
+    case 'A':
+        return NameArc;
+    case 'C':
+        return NameCircle;
+    case 'S':
+        return NameSolid;
+    case 'T':
+        return NameText;
+    default:
+        return NoName;
+    }
+}
+
 // The DXF colour number: the nearest whole number, halves to even; anything outside 0..255
 // (by layer, by block, a layer switched off) is kept as 0.
 std::uint8_t ColourOf(double value) {
@@ -261,11 +273,6 @@ bool IsBlank(std::string_view line) {
     return true;
 }
 
-struct PairStore {
-    std::vector<StoredPair> pairs;
-    std::vector<std::string> texts;
-};
-
 DxfReadResult Failure(DxfReadStatus status, long long line = 0) {
     DxfReadResult r;
     r.status = status;
@@ -273,11 +280,124 @@ DxfReadResult Failure(DxfReadStatus status, long long line = 0) {
     return r;
 }
 
-std::optional<DxfReadResult> ReadPairs(QIODevice& device, std::int64_t capacity, PairStore& store) {
+// Takes the entities out of the pairs as they arrive, in file order, writing each one straight
+// into the result. A pair whose value is one of the five names starts an entity; the entity
+// takes the pairs after it, the first always, and stops before the next pair of group code 0
+// (or at the last pair). Later pairs of the same code overwrite earlier ones, so an entity's
+// field holds the last value of its code in its run.
+//
+// The runs of entities can overlap: a name among another entity's values starts an entity of
+// its own, and all of them end at the same pair of group code 0 (but for an entity started on
+// the pair just before it, which takes that pair first). So the open entities are always the
+// last ones of the list, and instead of giving every pair to each of them (quadratic for a
+// hostile file of many names and no code 0), the taker keeps, for every code it takes, the last
+// value seen and the number of entities started before it: entity q takes that value when more
+// than q entities had started, and its fields are filled when it ends.
+class EntityTaker {
+public:
+    EntityTaker(std::int64_t room, std::size_t expected) : room_(room) { list_.reserve(expected); }
+
+    void take(std::int16_t code, std::string_view value) {
+        if (code == 0)
+            end(list_.size() - (lastStarted_ ? 1 : 0));
+        // A value only matters to the entities still taking pairs.
+        if (open_ < list_.size()) {
+            const int slot = SlotOf(code);
+            if (slot == kTextSlot) {
+                text_ = value.substr(0, 20);
+                seen_[kTextSlot] = list_.size();
+            } else if (slot > 0) {
+                const auto s = static_cast<std::size_t>(slot);
+                number_[s] = ReadDxfNumber(value);
+                seen_[s] = list_.size();
+                if (slot != kColourSlot && !std::isfinite(number_[s]))
+                    badSeen_[s] = list_.size();
+            }
+        }
+        lastStarted_ = false;
+        const Name name = NameOf(value);
+        if (name == NoName)
+            return;
+        if (static_cast<std::int64_t>(list_.size()) > room_) {
+            tooMany_ = true;
+            return;
+        }
+        list_.emplace_back().Kind = KindText(name);
+        lastStarted_ = true;
+    }
+
+    DxfReadResult finish() {
+        end(list_.size());
+        if (bad_)
+            return Failure(DxfReadStatus::BadNumber);
+        if (tooMany_)
+            return Failure(DxfReadStatus::TooManyEntities);
+        DxfReadResult result;
+        if (list_.empty()) {
+            result.status = DxfReadStatus::NoEntities;
+            result.entities = EntityList(1);
+            return result;
+        }
+        // A small list gives back the room it did not use; a large one keeps it rather than be
+        // copied, since the room never filled was never touched.
+        if (list_.size() * sizeof(DrawEntity) <= kShrinkBelow)
+            list_.shrink_to_fit();
+        SetEntityCount(list_, static_cast<int>(list_.size()));
+        result.entities = std::move(list_);
+        return result;
+    }
+
+private:
+    static constexpr std::size_t kShrinkBelow = 1 << 20;
+
+    // Ends the open entities up to index `stop`, filling their fields.
+    void end(std::size_t stop) {
+        for (std::size_t q = open_; q < stop; ++q)
+            fill(list_[q], q);
+        open_ = std::max(open_, stop);
+    }
+
+    void fill(DrawEntity& e, std::size_t q) {
+        const Name kind = NameOfEntity(e);
+        for (std::size_t s = 0; s < kTakenCount; ++s) {
+            if (!kTakes[kind][s])
+                continue;
+            if (badSeen_[s] > q)
+                bad_ = true;
+            if (seen_[s] <= q)
+                continue;
+            if (s == kTextSlot) {
+                e.Text = text_;
+            } else if (s == kColourSlot) {
+                e.Colour = ColourOf(number_[s]);
+            } else if (double* field = FieldOf(e, kind, static_cast<int>(s))) {
+                *field = number_[s];
+            }
+        }
+    }
+
+    EntityList list_;
+    std::int64_t room_;
+    std::size_t open_ = 0;     // the first entity still taking pairs; all after it are too
+    bool lastStarted_ = false; // the last pair started an entity
+    bool tooMany_ = false;
+    bool bad_ = false;
+    // By slot: the last value seen, the number of entities started before it, and the same
+    // number for the last value too large to store.
+    std::array<double, kTakenCount> number_{};
+    FixedText<20> text_{};
+    std::array<std::size_t, kTakenCount> seen_{};
+    std::array<std::size_t, kTakenCount> badSeen_{};
+};
+
+// Reads the file pair by pair and hands every pair to the taker. A failure while reading comes
+// first: it is reported even when the entities taken so far are already too many.
+std::optional<DxfReadResult> ReadPairs(QIODevice& device, std::int64_t capacity, EntityTaker& taker) {
     LineReader lines(device);
     DxfEventPump pump;
     std::string_view code;
     std::string_view value;
+    std::int64_t pairs = 0;
     bool first = true;
     for (;;) {
         LineReader::Result r = lines.next(code);
@@ -302,10 +422,10 @@ std::optional<DxfReadResult> ReadPairs(QIODevice& device, std::int64_t capacity,
                     return Failure(DxfReadStatus::BadGroupCode, blankLine);
             }
         }
-        if (static_cast<std::int64_t>(store.pairs.size()) >= capacity)
+        if (pairs >= capacity)
             return Failure(DxfReadStatus::TooManyPairs, lines.lineNumber());
-        StoredPair pair;
-        if (!ReadDxfGroupCode(code, pair.code))
+        std::int16_t groupCode = 0;
+        if (!ReadDxfGroupCode(code, groupCode))
             return Failure(DxfReadStatus::BadGroupCode, lines.lineNumber());
         const long long codeLine = lines.lineNumber();
         r = lines.next(value);
@@ -315,120 +435,13 @@ std::optional<DxfReadResult> ReadPairs(QIODevice& device, std::int64_t capacity,
             return Failure(DxfReadStatus::LineTooLong, lines.lineNumber());
         if (r == LineReader::Result::Failed)
             return Failure(DxfReadStatus::ReadFailed);
-        pair.name = NameOf(value);
-        const int slot = SlotOf(pair.code);
-        if (slot == 0) {
-            pair.text = static_cast<std::uint32_t>(store.texts.size());
-            store.texts.emplace_back(value.substr(0, 20));
-        } else if (slot > 0) {
-            pair.number = ReadDxfNumber(value);
-        }
-        store.pairs.push_back(pair);
+        taker.take(groupCode, value);
+        ++pairs;
         pump.tick();
         // Nothing after the end-of-file mark belongs to the drawing.
-        if (pair.code == 0 && value == "EOF")
+        if (groupCode == 0 && value == "EOF")
             return std::nullopt;
     }
-}
-
-// Takes the entities out of the pairs. A pair whose value is one of the five names starts an
-// entity; the entity takes the pairs after it, the first always, and stops before the next
-// pair of group code 0 (or at the last pair). Later pairs of the same code overwrite earlier
-// ones, so an entity's field holds the last value of its code in that run.
-//
-// The runs of entities that follow one another can overlap (a name among another entity's
-// values starts an entity of its own), so the pairs are swept once from the back, keeping for
-// every taken code its last occurrence in the run that starts at the current pair. That keeps
-// a hostile file of many names and no code 0 linear instead of quadratic.
-DxfReadResult TakeEntities(const PairStore& store, std::int64_t room) {
-    const auto& pairs = store.pairs;
-    const std::size_t n = pairs.size();
-
-    // First the limits in file order: the entity whose index passes the room.
-    std::int64_t names = 0;
-    std::size_t overflowAt = n;
-    for (std::size_t j = 0; j < n; ++j) {
-        if (pairs[j].name == NoName)
-            continue;
-        if (names > room) {
-            overflowAt = j;
-            break;
-        }
-        ++names;
-    }
-
-    std::vector<DrawEntity> reversed;
-    reversed.reserve(static_cast<std::size_t>(names));
-    std::size_t badAt = n; // the first entity (in file order) that takes a number out of range
-
-    // last[s]: index of the last pair with the code of slot s in the run starting at i;
-    // bad[s]: whether any pair of that code in the run holds a number out of range.
-    std::array<std::size_t, kTakenCount> last;
-    std::array<bool, kTakenCount> bad;
-    auto reset = [&] {
-        last.fill(n);
-        bad.fill(false);
-    };
-    reset();
-    // An entity on the very last pair takes nothing.
-    if (n > 0 && pairs[n - 1].name != NoName && n - 1 < overflowAt) {
-        DrawEntity e;
-        e.Kind = KindText(pairs[n - 1].name);
-        reversed.push_back(e);
-    }
-    // Walk i from the last pair down to 1; after adding pair i, the state describes the run an
-    // entity at i - 1 takes.
-    for (std::size_t i = n; i-- > 1;) {
-        if (i + 1 < n && pairs[i + 1].code == 0)
-            reset();
-        const int slot = SlotOf(pairs[i].code);
-        if (slot >= 0) {
-            if (last[static_cast<std::size_t>(slot)] == n)
-                last[static_cast<std::size_t>(slot)] = i;
-            if (slot > 0 && slot != 12 && !std::isfinite(pairs[i].number))
-                bad[static_cast<std::size_t>(slot)] = true;
-        }
-        const std::size_t j = i - 1;
-        const Name kind = pairs[j].name;
-        if (kind == NoName || j >= overflowAt)
-            continue;
-        DrawEntity e;
-        e.Kind = KindText(kind);
-        bool failed = false;
-        for (std::size_t s = 0; s < kTakenCount; ++s) {
-            if (!kTakes[kind][s])
-                continue;
-            if (bad[s])
-                failed = true;
-            if (last[s] == n)
-                continue;
-            const StoredPair& p = pairs[last[s]];
-            if (s == 0) {
-                e.Text = store.texts[p.text];
-            } else if (s == 12) {
-                e.Colour = ColourOf(p.number);
-            } else if (double* field = FieldOf(e, kind, static_cast<int>(s))) {
-                *field = p.number;
-            }
-        }
-        if (failed)
-            badAt = j;
-        reversed.push_back(e);
-    }
-    if (badAt < overflowAt)
-        return Failure(DxfReadStatus::BadNumber);
-    if (overflowAt < n)
-        return Failure(DxfReadStatus::TooManyEntities);
-
-    DxfReadResult result;
-    if (reversed.empty()) {
-        result.status = DxfReadStatus::NoEntities;
-        result.entities = EntityList(1);
-        return result;
-    }
-    result.entities.assign(reversed.rbegin(), reversed.rend());
-    SetEntityCount(result.entities, static_cast<int>(result.entities.size()));
-    return result;
 }
 
 QString ReasonText(const DxfReadResult& r) {
@@ -472,17 +485,20 @@ DxfReadResult ReadDxfEntities(const QString& path, double memorySize) {
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Failure(DxfReadStatus::CannotOpen);
 
-    const double size = std::isfinite(memorySize) && memorySize > 0 ? memorySize : 0.0;
+    // Far beyond any setting, but a size the whole numbers below can hold.
+    const double size = std::isfinite(memorySize) && memorySize > 0 ? std::min(memorySize, 1e15) : 0.0;
     const auto capacity = DxfPairCapacity(static_cast<std::int64_t>(size));
     // MemorySize / 8 made whole: the nearest number, halves to the even one.
     const auto room = static_cast<std::int64_t>(std::nearbyint(size / 8.0));
 
-    PairStore store;
-    store.pairs.reserve(static_cast<std::size_t>(std::min<std::int64_t>(capacity, 512001)));
-    if (auto failure = ReadPairs(file, capacity, store))
+    // The list is sized once: for every entity the room allows, but no more than the file can
+    // hold (a name pair takes at least five bytes), so a small file never asks for much.
+    const auto fileRoom = info.size() / 5 + 1;
+    EntityTaker taker(room, static_cast<std::size_t>(std::min<std::int64_t>(room + 1, fileRoom)));
+    if (auto failure = ReadPairs(file, capacity, taker))
         return *failure;
     file.close();
-    return TakeEntities(store, room);
+    return taker.finish();
 }
 
 QString DxfReadMessage(const DxfReadResult& result, const QString& path) {

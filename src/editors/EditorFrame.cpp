@@ -2,7 +2,6 @@
 #include "editors/EditorFrame.h"
 
 #include "document/Numbers.h"
-#include "editors/EditorScreen.h"
 #include "editors/ValueBox.h"
 #include "mainwindow/BusyAnimation.h"
 #include "mainwindow/OptionsCommand.h"
@@ -12,6 +11,7 @@
 #include "mainwindow/frmSplash.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "platform/widgets/Units.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,19 +32,17 @@ namespace vantrel {
 
 namespace {
 
-// Designed places of the status and hint lines in the picture, pixels (twips / 15).
-constexpr int kStatusLeft = 2;
-constexpr int kHintLeft = 312;
-constexpr int kLineWidth = 313;
-constexpr int kLineHeight = 23;
-// The picture's designed top; the gaps of the arrangement, pixels for 0.025 in and 0.05 in.
-constexpr int kPictureTop = 2;
-constexpr double kFrameGap = 0.025 * 96;
-constexpr double kPictureOverlap = 0.05 * 96;
-
-QColor ToQColor(Colour c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
+// Designed places of the status and hint lines in the picture, and the picture's top.
+const int kStatusLeft = TwipsToPixels(30);
+const int kHintLeft = TwipsToPixels(4680);
+const int kLineWidth = TwipsToPixels(4695);
+const int kLineHeight = TwipsToPixels(345);
+const int kPictureTop = TwipsToPixels(30);
+// The gaps of the arrangement: the frame 0.025 in above the bottom, the picture 0.05 in under
+// the frame's top edge; the hint line ends 0.1 in before the picture's right edge.
+constexpr double kFrameGap = 0.025 * kPixelsPerInch;
+constexpr double kPictureOverlap = 0.05 * kPixelsPerInch;
+constexpr double kHintMargin = 0.1 * kPixelsPerInch;
 
 QFont LineFont(const QFont& base) {
     QFont f = base;
@@ -275,14 +273,15 @@ void EditorFrame::ClearLinesOverBackground() {
 // Size, place and arrangement
 
 void EditorFrame::ApplySizeRule() {
-    const QRect screen = EditorScreenArea(this);
-    editorSize_ = EditorWindowRect(screen, Settings().EditorRatio).size();
+    const QRect screen = platform().screen().availableGeometry(this);
+    editorSize_ = spec_.sizeRule(screen, Settings().EditorRatio).size();
     setFixedSize(editorSize_);
 }
 
 void EditorFrame::CentreOnScreen() {
-    const QRect screen = EditorScreenArea(this);
-    move(screen.left() + (screen.width() - width()) / 2, screen.top() + (screen.height() - height()) / 2);
+    const QRect screen = platform().screen().availableGeometry(this);
+    move(screen.left() + RoundPixels((screen.width() - width()) / 2.0),
+         screen.top() + RoundPixels((screen.height() - height()) / 2.0));
 }
 
 void EditorFrame::Arrange() {
@@ -291,11 +290,11 @@ void EditorFrame::Arrange() {
     const QSize frame = inputFrame_->size();
     const double frameTop = h - frame.height() - kFrameGap;
     const double frameLeft = w / 2 - frame.width() / 2.0;
-    inputFrame_->move(static_cast<int>(std::lround(frameLeft)), static_cast<int>(std::lround(frameTop)));
-    const int pictureHeight = std::max(1, static_cast<int>(std::lround(frameTop + kPictureOverlap)));
+    inputFrame_->move(RoundPixels(frameLeft), RoundPixels(frameTop));
+    const int pictureHeight = std::max(1, RoundPixels(frameTop + kPictureOverlap));
     picture_->setGeometry(0, kPictureTop, std::max(1, static_cast<int>(w)), pictureHeight);
     lblStatus_->setGeometry(kStatusLeft, pictureHeight - kLineHeight, kLineWidth, kLineHeight);
-    const int hintWidth = std::max(0, static_cast<int>(std::lround(w - kHintLeft - 0.1 * 96)));
+    const int hintWidth = std::max(0, RoundPixels(w - kHintLeft - kHintMargin));
     lblHint_->setGeometry(kHintLeft, pictureHeight - kLineHeight, hintWidth, kLineHeight);
     inputFrame_->raise();
 }

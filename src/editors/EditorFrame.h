@@ -8,6 +8,7 @@
 
 #include "document/Settings.h"
 #include "mainwindow/frmCfg.h"
+#include "platform/Screen.h"
 
 #include <QDialog>
 #include <QHash>
@@ -42,6 +43,8 @@ struct EditorFrameSpec {
     QString printName;       // the File menu's print entry ("mnuItemPrintShape"), none if empty
     QString printCaption;    // "&Print Tooth Shape"
     int techHelpContext = 2; // topic of "Obtain Technical Help..."
+    // The window's size on a screen (EditorGeometry; the bore editor's BoreEditorGeometry).
+    QRect (*sizeRule)(const QRect& screen, double editorRatio) = &EditorGeometry;
 };
 
 class EditorFrame : public QDialog, public SettingsRedrawTarget {
@@ -89,8 +92,8 @@ public:
     QString Hint() const;
 
     // ---- Window size and place ----
-    // The size rule: EditorRatio of the screen when it is wider than 640 pixels, else the whole
-    // screen. The window is kept at this size.
+    // The size rule of the spec on the usable area of the screen (the screen service); the
+    // window is kept at this size.
     QSize EditorSize() const { return editorSize_; }
     void ApplySizeRule();
     void CentreOnScreen();

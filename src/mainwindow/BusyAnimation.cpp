@@ -2,6 +2,7 @@
 #include "mainwindow/BusyAnimation.h"
 
 #include "platform/Platform.h"
+#include "platform/Units.h"
 #include "resources/Artwork.h"
 
 #include <QPainter>
@@ -49,10 +50,10 @@ BusyAnimation::~BusyAnimation() {
 }
 
 QPoint BusyAnimation::CentredSpot(QSizeF pictureInches) {
-    const double a = kAnimeFrameSize / 96.0;
-    const double x = (pictureInches.width() / 2 - a / 2) * 96;
-    const double y = (pictureInches.height() / 2 - a / 2) * 96;
-    return QPoint(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)));
+    const double a = kAnimeFrameSize / kPixelsPerInch;
+    const double x = (pictureInches.width() / 2 - a / 2) * kPixelsPerInch;
+    const double y = (pictureInches.height() / 2 - a / 2) * kPixelsPerInch;
+    return QPoint(static_cast<int>(RoundHalfEven(x)), static_cast<int>(RoundHalfEven(y)));
 }
 
 void BusyAnimation::SaveBackground(const QImage& pictureImage, QPoint spot) {

@@ -1,11 +1,13 @@
 // The Options dialog.
 #include "mainwindow/frmCfg.h"
 
+#include "document/CheckedNumbers.h"
 #include "document/Evaluator.h"
 #include "document/Numbers.h"
 #include "document/Paths.h"
 #include "mainwindow/frmHelp.h"
 #include "platform/Platform.h"
+#include "platform/widgets/Units.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,14 +37,6 @@ namespace vantrel {
 
 namespace {
 
-QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-Colour FromQColor(const QColor& q) { return RGBColour(q.red(), q.green(), q.blue()); }
-
-// Halves to even, as whole-number settings are rounded; values beyond 16 bits are cut to it.
-std::int16_t ToInt16(double v) {
-    const double r = std::nearbyint(std::clamp(v, -32768.0, 32767.0));
-    return static_cast<std::int16_t>(r);
-}
 
 // The help topics of the five colour rows, by row.
 constexpr int kColourHelp[] = {707, 708, 709, 710, 711};
@@ -351,11 +345,11 @@ void frmCfg::BuildControls() {
         SetApply(true);
     });
     connect(txtDecimalPlaces, &QLineEdit::textChanged, this, [this](const QString& t) {
-        DecimalPlaces = LeadingNumber(t);
+        DecimalPlaces = BoxNumber(t);
         SetApply(true);
     });
     connect(txtDisplayPlaces, &QLineEdit::textChanged, this, [this](const QString& t) {
-        DisplayPlaces = LeadingNumber(t);
+        DisplayPlaces = BoxNumber(t);
         SetApply(true);
     });
     connect(txtDecimalPlaces, &QLineEdit::returnPressed, this, [this] {
@@ -393,10 +387,8 @@ void frmCfg::Form_Load() {
     const AppSettings& s = Settings();
     // Wide enough for all eight tabs side by side.
     setFixedSize(sizeHint().expandedTo(QSize(680, 440)));
-    if (QScreen* screen = QApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    const QRect area = platform().screen().availableGeometry(this);
+    move(area.center() - QPoint(width() / 2, height() / 2));
 
     BackColor = s.BackGroundColor;
     SawColor = s.SawLineColor;
@@ -589,7 +581,7 @@ void frmCfg::cmdApply_Click() {
     s.DisplayScale = DisplayScale;
     // The places are held to their ranges here too: a box left without Enter or focus change
     // (Ok pressed straight from it) must not put an unusable count into the settings.
-    s.DisplayPlaces = std::clamp<std::int16_t>(ToInt16(DisplayPlaces), 2, 5);
+    s.DisplayPlaces = static_cast<std::int16_t>(ClampWhole(DisplayPlaces, 2, 5));
 
     if (RedrawMainWindow) {
         try {
@@ -604,7 +596,7 @@ void frmCfg::cmdApply_Click() {
     s.OpenZoomAll = OpenZoomAll;
     s.StartUpMax = StartUpMax;
     s.MemorySize = MemorySize;
-    s.DecimalPlaces = std::clamp<std::int16_t>(ToInt16(DecimalPlaces), 4, 10);
+    s.DecimalPlaces = static_cast<std::int16_t>(ClampWhole(DecimalPlaces, 4, 10));
     s.PrintScale = PrintScale;
     s.PrintPowerReq = PrintPowerReq;
     s.FeedSpeedLocation = FeedSpeedLocation;

@@ -7,8 +7,10 @@
 #include "mainwindow/SawPicture.h"
 #include "mainwindow/Services.h"
 #include "mainwindow/frmAbout.h"
+#include "mainwindow/frmHelp.h"
 #include "mainwindow/frmSplash.h"
 #include "platform/Platform.h"
+#include "platform/Units.h"
 #include "resources/Artwork.h"
 
 #include <QApplication>
@@ -102,6 +104,7 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     RegisterOptionsMainWindow(this);
     WireFileCommands();
     WireEditCommands();
+    WireVariableCommand();
     setCommandWired(action(QStringLiteral("mnuItemToothShape")));
     Form_Load();
 }
@@ -480,6 +483,17 @@ bool frmViewer::event(QEvent* e) {
         Form_Activate();
     else if (e->type() == QEvent::Show)
         QTimer::singleShot(0, this, [this] { Form_Activate(); });
+    // The window manager reports the frame with a move or resize once it has framed the window.
+    if (fitToFramePending_ &&
+        (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
+        // A window maximised or sized by someone else meanwhile keeps its size.
+        if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || size() != fittedSize_) {
+            fitToFramePending_ = false;
+        } else if (isVisible() && frameGeometry() != geometry()) {
+            fitToFramePending_ = false;
+            QTimer::singleShot(0, this, [this] { FitWindowToScreen(); });
+        }
+    }
     return QMainWindow::event(e);
 }
 
@@ -727,10 +741,10 @@ QPoint frmViewer::AnimationSpot() const {
     const double H = picViewer->heightInches();
     const double L = picViewer->x() / SawPicture::kPixelsPerInch;
     const double S = centralWidget()->width() / SawPicture::kPixelsPerInch;
-    const double x =
-        Settings().RightPicViewer ? (W / 2 - a / 2 - L / 2) * 96 : (W / 2 - a / 2 + (S - W) / 2) * 96;
-    const double y = (H / 2 - a / 2) * 96;
-    return QPoint(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)));
+    const double x = Settings().RightPicViewer ? (W / 2 - a / 2 - L / 2) * kPixelsPerInch
+                                               : (W / 2 - a / 2 + (S - W) / 2) * kPixelsPerInch;
+    const double y = (H / 2 - a / 2) * kPixelsPerInch;
+    return QPoint(static_cast<int>(RoundHalfEven(x)), static_cast<int>(RoundHalfEven(y)));
 }
 
 void frmViewer::ShowBusyAnimation() {
@@ -784,7 +798,7 @@ void frmViewer::vscSawInfo_Change() {
 }
 
 void frmViewer::picSawData_Help() {
-    mnuItemContents_Click();
+    ShowHelpTopic(103, picViewer);
 }
 
 } // namespace vantrel

@@ -150,6 +150,9 @@ public:
     // ---- Layout ----
     void InitViewerWindow();
     void ArrangeViewerControls();
+    // Sizes the window so that its frame, title bar included, fills the available area of its
+    // screen (never below the minimum size).
+    void FitWindowToScreen();
 
     // ---- Opening an editor (frmViewer_Open.cpp) ----
     // Makes the editor with `load` (its load step runs), hands CurrentSaw over with `handOver`
@@ -325,6 +328,7 @@ private:
     void Form_Load();
     void WireFileCommands();
     void WireEditCommands();
+    void WireVariableCommand();
     void FitView();
     void TakeBackTail(bool newZoomBase);
     void RefitAfterRemove();
@@ -363,6 +367,13 @@ private:
     QPointF PanStart, PanEnd, ZoomStart, ZoomEnd;
     int MinViewerWidth = 800;
     int MinViewerHeight = 600;
+    // Set at load until the window manager has told the frame's size and the window is refitted.
+    bool fitToFramePending_ = false;
+    QSize fittedSize_;
 };
+
+// The inside geometry of a window whose frame (margins `frame` round the inside) fills
+// `available`, grown to `minimum` where the area is smaller.
+QRect FrameFitGeometry(const QRect& available, const QMargins& frame, const QSize& minimum);
 
 } // namespace vantrel

@@ -12,7 +12,6 @@ void frmViewer::mnuItemPinholes_Click() {}
 void frmViewer::mnuItemKeyways_Click() {}
 void frmViewer::mnuItemSlots_Click() {}
 void frmViewer::mnuItemPower_Click() {}
-void frmViewer::mnuItemVariable_Click() {}
 
 // The tabbed input dialog comes later; until then start-up goes straight to the blank saw.
 void frmViewer::StartInputData() {}

@@ -14,6 +14,7 @@
 #include "mainwindow/SawPicture.h"
 #include "mainwindow/Services.h"
 #include "platform/Platform.h"
+#include "platform/widgets/Units.h"
 #include "resources/Artwork.h"
 
 #include <QAction>
@@ -34,21 +35,10 @@ namespace {
 constexpr double kPpi = SawPicture::kPixelsPerInch;
 constexpr int kBarMax = 7000;
 
-QColor ToQColor(std::int32_t c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-int Px(double inches) {
-    return static_cast<int>(std::lround(inches * kPpi));
-}
-int TwipsToPx(double twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-
-// Halves to even, as the program's whole-number conversions round.
-double RoundEven(double x) {
-    return std::nearbyint(x);
-}
+// The layouts below are written in inches and twips.
+constexpr auto Px = InchesToPixels;
+constexpr auto TwipsToPx = TwipsToPixels;
+constexpr auto RoundEven = RoundHalfEven;
 
 bool InBar(const QScrollBar* bar, double v) {
     return std::isfinite(v) && v >= bar->minimum() && v <= bar->maximum();
@@ -387,11 +377,15 @@ void frmViewer::picViewer_MouseUp(Qt::MouseButton button, QPointF at) {
 }
 
 void frmViewer::MoveViewer() {
-    picViewer->showPanLine(PanStart, PanEnd, ToQColor(Settings().ZoomWindowColor));
+    const AppSettings& cfg = Settings();
+    picViewer->showPanLine(PanStart, PanEnd,
+                           BandColour(ToQColor(cfg.ZoomWindowColor), ToQColor(cfg.BackGroundColor)));
 }
 
 void frmViewer::ZoomViewer() {
-    picViewer->showZoomBox(ZoomStart, ZoomEnd, ToQColor(Settings().ZoomWindowColor));
+    const AppSettings& cfg = Settings();
+    picViewer->showZoomBox(ZoomStart, ZoomEnd,
+                           BandColour(ToQColor(cfg.ZoomWindowColor), ToQColor(cfg.BackGroundColor)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -400,17 +394,37 @@ void frmViewer::ZoomViewer() {
 void frmViewer::InitViewerWindow() {
     PrevPicWidth = picViewer->widthInches();
     PrevPicHeight = picViewer->heightInches();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect work = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect work = platform().screen().availableGeometry(this);
     MinViewerWidth = 800;
     MinViewerHeight = std::min(600, work.height());
     setMinimumSize(MinViewerWidth, MinViewerHeight);
     if (!(windowState() & Qt::WindowMaximized)) {
-        resize(work.size().expandedTo(QSize(MinViewerWidth, MinViewerHeight)));
-        move(work.topLeft());
+        // The frame is not known before the window manager has framed the window: fit now
+        // without it, and again once it is known.
+        FitWindowToScreen();
+        fitToFramePending_ = true;
     }
     QAction* about = action(QStringLiteral("mnuAboutItem"));
     about->setText(about->text() + QStringLiteral(" ") + QStringLiteral("Vantrel"));
+}
+
+QRect FrameFitGeometry(const QRect& available, const QMargins& frame, const QSize& minimum) {
+    const QSize inside =
+        (available.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom()))
+            .expandedTo(minimum);
+    return QRect(available.topLeft() + QPoint(frame.left(), frame.top()), inside);
+}
+
+void frmViewer::FitWindowToScreen() {
+    const QRect work = platform().screen().availableGeometry(this);
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QRect fit = FrameFitGeometry(work, frame, minimumSize());
+    resize(fit.size());
+    fittedSize_ = fit.size();
+    move(work.topLeft()); // a top-level window's position is that of its frame
 }
 
 void frmViewer::ArrangeViewerControls() {
@@ -420,8 +434,8 @@ void frmViewer::ArrangeViewerControls() {
     QWidget* area = centralWidget();
     const double S = area->width() / kPpi;
     const double SH = area->height() / kPpi;
-    const double frameWidth = 3672 / 1440.0;
-    const double barInches = 255 / 1440.0;
+    const double frameWidth = TwipsToInches(3672);
+    const double barInches = TwipsToInches(255);
 
     double picLeft;
     double picWidth;
@@ -447,7 +461,7 @@ void frmViewer::ArrangeViewerControls() {
 
     const double frameHeight = SH - 0.02;
     fraSaw->setGeometry(Px(frameLeft), 0, Px(frameWidth), Px(frameHeight));
-    const double rows = RoundEven((frameHeight * 1440 - 350) / 270);
+    const double rows = RoundEven((frameHeight * kTwipsPerInch - 350) / 270);
     const double infoHeight = std::max(1.0, rows) * 270;
     picSawInfo->setGeometry(TwipsToPx(60), TwipsToPx(180), TwipsToPx(3555), TwipsToPx(infoHeight));
     PicSlide->setGeometry(TwipsToPx(30), TwipsToPx(30), TwipsToPx(3285), TwipsToPx(infoHeight - 75));

@@ -18,7 +18,9 @@ MessageService& Platform::messages() const { return require(messages_, "messages
 FileChooser& Platform::files() const { return require(files_, "files"); }
 SettingsStore& Platform::settings() const { return require(settings_, "settings"); }
 Desktop& Platform::desktop() const { return require(desktop_, "desktop"); }
+PrinterService& Platform::printer() const { return require(printer_, "printer"); }
 PromptService& Platform::prompts() const { return require(prompts_, "prompts"); }
+ScreenService& Platform::screen() const { return require(screen_, "screen"); }
 
 Clock& Platform::clock() const {
     static SystemClock systemClock;

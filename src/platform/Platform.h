@@ -5,7 +5,9 @@
 #include "platform/Desktop.h"
 #include "platform/FileChooser.h"
 #include "platform/Messages.h"
+#include "platform/Printer.h"
 #include "platform/Prompts.h"
+#include "platform/Screen.h"
 #include "platform/SettingsStore.h"
 
 namespace vantrel {
@@ -17,14 +19,18 @@ public:
     SettingsStore& settings() const;
     Clock& clock() const;
     Desktop& desktop() const;
+    PrinterService& printer() const;
     PromptService& prompts() const;
+    ScreenService& screen() const;
 
     void setMessages(MessageService* s) { messages_ = s; }
     void setFiles(FileChooser* s) { files_ = s; }
     void setSettings(SettingsStore* s) { settings_ = s; }
     void setClock(Clock* s) { clock_ = s; }
     void setDesktop(Desktop* s) { desktop_ = s; }
+    void setPrinter(PrinterService* s) { printer_ = s; }
     void setPrompts(PromptService* s) { prompts_ = s; }
+    void setScreen(ScreenService* s) { screen_ = s; }
 
 private:
     MessageService* messages_ = nullptr;
@@ -32,7 +38,9 @@ private:
     SettingsStore* settings_ = nullptr;
     Clock* clock_ = nullptr;
     Desktop* desktop_ = nullptr;
+    PrinterService* printer_ = nullptr;
     PromptService* prompts_ = nullptr;
+    ScreenService* screen_ = nullptr;
 };
 
 // The services the program runs with. Each must be installed before it is used; the

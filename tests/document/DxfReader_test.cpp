@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -210,6 +211,12 @@ TEST_F(DxfReaderTest, CapacityEdges) {
     EXPECT_EQ(read(ManyCircles(1001), 8004).status, DxfReadStatus::Read);
     EXPECT_EQ(read(ManyCircles(1002), 8004).status, DxfReadStatus::TooManyEntities);
     EXPECT_EQ(read(ManyCircles(1002), 8012).status, DxfReadStatus::Read); // 1001.5 gives 1002
+    // The whole file is read before the entities are judged: a fault further on in the file is
+    // what the reader reports, not the entities that did not fit before it.
+    EXPECT_EQ(read(ManyCircles(1002) + PairText({"ten", "1"}), 8000).status, DxfReadStatus::BadGroupCode);
+    EXPECT_EQ(read(ManyCircles(1002) + ManyPairs(6000), 8000).status, DxfReadStatus::TooManyPairs);
+    // A small file at the largest setting keeps no room beyond its entities.
+    EXPECT_EQ(read(ManyCircles(3), 512000).entities.capacity(), 3u);
 }
 
 // What ReadDxfFile does with the list and what it tells the user, by outcome.
@@ -332,9 +339,13 @@ TEST(DxfEventPump, HandlesEventsAtMostEvery20Ms) {
 namespace {
 
 // The taking of entities exactly as the steps describe it, pair by pair, to check the reader's
-// single sweep against: every name starts an entity that takes the pairs after it, the first
-// always, until the next pair of group code 0.
-EntityList TakeNaively(const std::vector<std::pair<int, std::string>>& pairs) {
+// single pass against: every name starts an entity that takes the pairs after it, the first
+// always, until the next pair of group code 0. Only the first `most` names start an entity;
+// `tooMany` tells whether there were more, `bad` whether one of them took a number too large to
+// store.
+EntityList TakeNaively(const std::vector<std::pair<int, std::string>>& pairs,
+                       std::size_t most = std::numeric_limits<std::size_t>::max(), bool* tooMany = nullptr,
+                       bool* bad = nullptr) {
     EntityList list;
     const char* names[] = {"LINE", "ARC", "CIRCLE", "SOLID", "TEXT"};
     for (std::size_t j = 0; j < pairs.size(); ++j) {
@@ -344,6 +355,11 @@ EntityList TakeNaively(const std::vector<std::pair<int, std::string>>& pairs) {
                 kind = k;
         if (kind < 0)
             continue;
+        if (list.size() == most) {
+            if (tooMany)
+                *tooMany = true;
+            break;
+        }
         DrawEntity e;
         e.Kind = std::string(names[kind]);
         for (std::size_t l = j + 1; l < pairs.size(); ++l) {
@@ -352,34 +368,40 @@ EntityList TakeNaively(const std::vector<std::pair<int, std::string>>& pairs) {
             const double x = ReadDxfNumber(v);
             const bool line = kind == 0, arc = kind == 1, circle = kind == 2, solid = kind == 3,
                        text = kind == 4;
+            double* field = nullptr;
             if (code == 1 && text)
                 e.Text = v.substr(0, 20);
             if (code == 10)
-                (line || solid || text ? e.X1 : e.CenterX) = x;
+                field = line || solid || text ? &e.X1 : &e.CenterX;
             if (code == 20)
-                (line || solid || text ? e.Y1 : e.CenterY) = x;
+                field = line || solid || text ? &e.Y1 : &e.CenterY;
             if (code == 11 && (line || solid))
-                (line ? e.X4 : e.X2) = x;
+                field = line ? &e.X4 : &e.X2;
             if (code == 21 && (line || solid))
-                (line ? e.Y4 : e.Y2) = x;
+                field = line ? &e.Y4 : &e.Y2;
             if (code == 12 && solid)
-                e.X3 = x;
+                field = &e.X3;
             if (code == 22 && solid)
-                e.Y3 = x;
+                field = &e.Y3;
             if (code == 13 && solid)
-                e.X4 = x;
+                field = &e.X4;
             if (code == 23 && solid)
-                e.Y4 = x;
+                field = &e.Y4;
             if (code == 40 && (arc || circle))
-                e.Radius = x;
+                field = &e.Radius;
             if (code == 40 && text)
-                e.TextHeight = x;
+                field = &e.TextHeight;
             if (code == 50 && arc)
-                e.StartAngle = x;
+                field = &e.StartAngle;
             if (code == 50 && text)
-                e.TextAngle = x;
+                field = &e.TextAngle;
             if (code == 51 && arc)
-                e.EndAngle = x;
+                field = &e.EndAngle;
+            if (field) {
+                *field = x;
+                if (bad && !std::isfinite(x))
+                    *bad = true;
+            }
             if (code == 62 && !text) {
                 const double c = std::nearbyint(x); // halves to even
                 e.Colour = c >= 0 && c <= 255 ? static_cast<std::uint8_t>(c) : 0;
@@ -432,4 +454,51 @@ TEST_F(DxfReaderTest, SweepTakesWhatThePairByPairWalkTakes) {
         for (std::size_t i = 0; i < expected.size(); ++i)
             EXPECT_TRUE(r.entities[i] == expected[i]) << "entity " << i;
     }
+}
+
+// Random files with numbers too large to store, read with room for only a few entities: the
+// reader fails exactly where the pair-by-pair walk does, a number too large first.
+TEST_F(DxfReaderTest, FailuresOfTheTakingAreThoseOfThePairByPairWalk) {
+    const int codes[] = {0, 0, 8, 10, 20, 11, 40, 50, 51, 62, 1};
+    const char* values[] = {"LINE", "ARC", "CIRCLE", "SOLID", "TEXT", "1e999", "-1e999", "1.5", "2", "300"};
+    std::uint32_t seed = 2024;
+    auto next = [&](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    int outcomes[4] = {};
+    for (int round = 0; round < 400; ++round) {
+        std::vector<std::pair<int, std::string>> pairs;
+        QByteArray text;
+        const int n = 1 + static_cast<int>(next(round % 4 == 0 ? 3 : 30));
+        for (int i = 0; i < n; ++i) {
+            const int code = codes[next(std::size(codes))];
+            const std::string value = values[next(std::size(values))];
+            pairs.emplace_back(code, value);
+            text += QByteArray::number(code) + "\n" + QByteArray::fromStdString(value) + "\n";
+        }
+        const int room = 4 + static_cast<int>(next(6)); // MemorySize 8 x room: room + 1 entities
+        bool tooMany = false;
+        bool bad = false;
+        const EntityList expected = TakeNaively(pairs, static_cast<std::size_t>(room) + 1, &tooMany, &bad);
+        const DxfReadResult r = read(text, 8.0 * room);
+        SCOPED_TRACE(text.toStdString());
+        if (bad) {
+            EXPECT_EQ(r.status, DxfReadStatus::BadNumber);
+            ++outcomes[0];
+        } else if (tooMany) {
+            EXPECT_EQ(r.status, DxfReadStatus::TooManyEntities);
+            ++outcomes[1];
+        } else if (EntityCount(expected) == 0) {
+            EXPECT_EQ(r.status, DxfReadStatus::NoEntities);
+            ++outcomes[2];
+        } else {
+            ASSERT_EQ(r.status, DxfReadStatus::Read);
+            EXPECT_EQ(r.entities, expected);
+            ++outcomes[3];
+        }
+    }
+    // Every outcome came up often enough to mean something.
+    for (int count : outcomes)
+        EXPECT_GE(count, 20);
 }

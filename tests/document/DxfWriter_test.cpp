@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -82,6 +83,24 @@ TEST(DxfNumbers, ReadAsTheNumberAtTheStartOfTheValue) {
     for (const auto& c : cases)
         EXPECT_EQ(ReadDxfNumber(c.text), c.value) << c.text;
     EXPECT_TRUE(std::isinf(ReadDxfNumber("1e999")));
+    EXPECT_EQ(ReadDxfNumber("- 2 . 5 e - 1"), -0.25);
+    // Numbers far longer than any file writes, with and without blanks inside, read exactly.
+    EXPECT_EQ(ReadDxfNumber("0." + std::string(80, '0') + "15"), 1.5e-81);
+    std::string digits;
+    std::string spaced;
+    for (int i = 0; i < 60; ++i) {
+        digits += static_cast<char>('1' + i % 9);
+        spaced += digits.back();
+        spaced += i % 2 ? " " : "\t";
+    }
+    const auto exactly = [](const std::string& text) {
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    };
+    EXPECT_EQ(ReadDxfNumber(digits + ".5"), exactly(digits + ".5"));
+    EXPECT_EQ(ReadDxfNumber(spaced + ".5"), exactly(digits + ".5"));
+    EXPECT_EQ(ReadDxfNumber(digits.substr(0, 20) + " 5"), exactly(digits.substr(0, 20) + "5"));
 }
 
 TEST(DxfNumbers, GroupCodeLines) {

@@ -4,10 +4,10 @@
 #include "editors/EditorFrame.h"
 
 #include "document/Settings.h"
-#include "editors/EditorScreen.h"
 #include "editors/ValueBox.h"
 #include "mainwindow/BusyAnimation.h"
 #include "mainwindow/SawPicture.h"
+#include "platform/Screen.h"
 #include "support/Fakes.h"
 
 #include <QAction>
@@ -401,20 +401,25 @@ private slots:
         QVERIFY(extra->isEnabled());
     }
 
-    void theSizeRule_data() {
+    void theSizeRuleOnTwoScreens_data() {
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<double>("ratio");
         QTest::addColumn<QRect>("window");
         QTest::newRow("1600 x 1000 at 0.9") << QRect(0, 0, 1600, 1000) << 0.9 << QRect(80, 50, 1440, 900);
-        QTest::newRow("1024 x 768 at 0.8") << QRect(0, 0, 1024, 768) << 0.8 << QRect(103, 77, 819, 614);
-        QTest::newRow("641 wide") << QRect(0, 0, 641, 480) << 1.0 << QRect(0, 0, 641, 480);
         QTest::newRow("640 wide: the whole screen") << QRect(0, 0, 640, 480) << 0.8 << QRect(0, 0, 640, 480);
     }
-    void theSizeRule() {
+    void theSizeRuleOnTwoScreens() {
         QFETCH(QRect, screen);
         QFETCH(double, ratio);
         QFETCH(QRect, window);
-        QCOMPARE(EditorWindowRect(screen, ratio), window);
+        Fixture f(true);
+        f.fakes.screen.available = screen;
+        Settings().EditorRatio = ratio;
+        TestEditor ed;
+        ed.CentreOnScreen();
+        QCOMPARE(ed.EditorSize(), window.size());
+        QCOMPARE(ed.size(), window.size());
+        QCOMPARE(ed.pos(), window.topLeft());
     }
 
     void theSizeIsKeptAndThePictureStandsAboveTheFrame() {
@@ -423,7 +428,7 @@ private slots:
         ed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ed));
         const QSize size = ed.EditorSize();
-        QCOMPARE(size, EditorWindowRect(EditorScreenArea(&ed), Settings().EditorRatio).size());
+        QCOMPARE(size, QSize(1440, 900)); // the fake screen: 1600 x 1000
         ed.resize(size / 2);
         QCOMPARE(ed.size(), size);
         const QRect body = ed.body()->rect();

@@ -56,6 +56,53 @@ public:
     void pause(int milliseconds) override;
 };
 
+// One call made on a fake print job, with the font, line and page in force when it was made.
+struct PrintCall {
+    enum class Kind { Text, Line, Arc, Circle, Image, NewPage };
+    Kind kind;
+    // Twips (angles in radians): Text x y; Line x1 y1 x2 y2; Arc cx cy r start end;
+    // Circle cx cy r; Image x y width height; NewPage none.
+    std::vector<double> values;
+    QString text;
+    int page = 1;
+    QString fontName;
+    double fontSize = 0;
+    bool bold = false;
+    double lineWidth = 0;
+    PrintLineStyle lineStyle = PrintLineStyle::Solid;
+};
+
+// What a fake print job was given and how it ended.
+struct FakePrintJobRecord {
+    PrintJobSetup setup;
+    std::vector<PrintCall> calls;
+    int pages = 1;
+    bool ended = false;
+    bool aborted = false;
+
+    std::vector<PrintCall> callsOf(PrintCall::Kind kind) const;
+    // The first text call printing exactly `text`, or nothing.
+    std::optional<PrintCall> findText(const QString& text) const;
+};
+
+// Printers by name (settable, also to none) and jobs that record their calls. Texts measure
+// half their size per character wide and 1.15 times their size per line high.
+class FakePrinterService final : public PrinterService {
+public:
+    QStringList printers{QStringLiteral("Office Laser"), QStringLiteral("Workshop Printer")};
+    QString defaultPrinter = QStringLiteral("Office Laser");
+    bool failBegin = false;  // beginJob answers nothing
+    bool endSucceeds = true; // what end() answers
+    // Letter with quarter-inch margins; turned for a landscape job.
+    PageArea portrait{12240, 15840, 360, 360, 11520, 15120};
+    std::deque<FakePrintJobRecord> jobs; // every job begun, in order
+
+    QStringList printerNames() const override { return printers; }
+    QString defaultPrinterName() const override { return defaultPrinter; }
+    std::unique_ptr<PrintJob> beginJob(const PrintJobSetup& setup, QString* error = nullptr) override;
+    FakePrintJobRecord& lastJob() { return jobs.back(); }
+};
+
 class FakeDesktop final : public Desktop {
 public:
     std::vector<QUrl> urls;
@@ -86,6 +133,13 @@ public:
     QStringList captions;
 };
 
+// A screen of a fixed usable area, whatever window asks.
+class FakeScreen final : public ScreenService {
+public:
+    QRect available = QRect(0, 0, 1600, 1000);
+    QRect availableGeometry(const QWidget*) const override { return available; }
+};
+
 // Installs a full set of fakes for the life of a test and restores the previous services after.
 // It also points the document folders at a temporary folder and restores the settings record
 // afterwards, so no test touches the user's own folders or leaks settings into the next test.
@@ -97,7 +151,9 @@ public:
     MemorySettingsStore settings;
     FakeClock clock;
     FakeDesktop desktop;
+    FakePrinterService printer;
     FakePrompts prompts;
+    FakeScreen screen;
 
     FakePlatform();
     ~FakePlatform();

@@ -1,7 +1,9 @@
 // The platform services on Qt Widgets.
 #include "platform/widgets/QtPlatform.h"
 
+#include "platform/widgets/QtPrinter.h"
 #include "platform/widgets/QtPrompts.h"
+#include "platform/widgets/QtScreen.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -89,13 +91,17 @@ void InstallQtPlatform() {
     static QtFileChooser files;
     static QtDesktop desktop;
     static IniSettingsStore settings;
+    static QtPrinterService printer;
     static QtPromptService prompts;
+    static QtScreenService screen;
     Platform& p = platform();
     p.setMessages(&messages);
     p.setFiles(&files);
     p.setDesktop(&desktop);
     p.setSettings(&settings);
+    p.setPrinter(&printer);
     p.setPrompts(&prompts);
+    p.setScreen(&screen);
 }
 
 } // namespace vantrel

@@ -2,6 +2,9 @@
 #include "platform/widgets/QtPrompts.h"
 
 #include "document/Evaluator.h"
+#include "document/Settings.h"
+#include "platform/Platform.h"
+#include "resources/FieldPictures.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,6 +24,29 @@ QPushButton* PlainButton(const QString& text, QWidget* parent) {
     b->setDefault(false);
     return b;
 }
+
+// The picture of the key in the label; an unknown or empty key leaves the label as it is.
+void ShowPicture(QLabel* label, const QString& key) {
+    const QPixmap picture = FieldPicturePixmap(key, kFieldPictureSize, label->devicePixelRatioF());
+    if (!picture.isNull())
+        label->setPixmap(picture);
+}
+
+// Opens the dialog where the prompts open: centred across the screen, just below the top edge
+// of the tooth editor's place on it.
+void Place(QDialog& dialog, QWidget* parent, PromptKind kind) {
+    dialog.adjustSize();
+    const QRect screen = platform().screen().availableGeometry(parent);
+    dialog.move(PromptPosition(screen, Settings().EditorRatio, dialog.size(), kind));
+}
+
+QLabel* PictureLabel(const QString& key, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setFixedSize(kFieldPictureSize);
+    label->setStyleSheet(QStringLiteral("background: white"));
+    ShowPicture(label, key);
+    return label;
+}
 } // namespace
 
 std::optional<QString> RunValueDialog(const ValuePrompt& prompt, QWidget* parent) {
@@ -39,6 +65,8 @@ std::optional<QString> RunValueDialog(const ValuePrompt& prompt, QWidget* parent
     grid->addWidget(list, 2, 0, 3, 1);
     grid->addWidget(ok, 2, 1);
     grid->addWidget(cancel, 3, 1);
+    auto* picture = PictureLabel(prompt.pictureKey, &dialog);
+    grid->addWidget(picture, 2, 2, 3, 1);
 
     const bool choice = IsChoiceCaption(prompt.caption);
     std::optional<QString> answer;
@@ -62,6 +90,7 @@ std::optional<QString> RunValueDialog(const ValuePrompt& prompt, QWidget* parent
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     QObject::connect(list, &QListWidget::currentTextChanged, &dialog, [&](const QString& line) {
         box->setText(line);
+        ShowPicture(picture, ChoiceLinePicture(prompt.caption, line));
         if (!choice) {
             const std::optional<double> v = EvaluateExpression(line);
             box->setText(v ? NumberAnswerText(*v) : QString());
@@ -70,6 +99,7 @@ std::optional<QString> RunValueDialog(const ValuePrompt& prompt, QWidget* parent
     });
     QObject::connect(box, &QLineEdit::returnPressed, ok, &QPushButton::click);
     box->setFocus();
+    Place(dialog, parent, PromptKind::Value);
     dialog.exec();
     return answer;
 }
@@ -90,12 +120,19 @@ std::optional<bool> RunYesNoDialog(const YesNoPrompt& prompt, QWidget* parent) {
     grid->addWidget(ok, 1, 1);
     grid->addWidget(no, 2, 0);
     grid->addWidget(cancel, 2, 1);
+    auto* picture = PictureLabel(prompt.pictureKey, &dialog);
+    grid->addWidget(picture, 1, 2, 3, 1);
+    QObject::connect(yes, &QRadioButton::clicked, &dialog,
+                     [&] { ShowPicture(picture, YesNoOptionPicture(prompt.caption, true)); });
+    QObject::connect(no, &QRadioButton::clicked, &dialog,
+                     [&] { ShowPicture(picture, YesNoOptionPicture(prompt.caption, false)); });
     std::optional<bool> answer;
     QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
         answer = yes->isChecked();
         dialog.accept();
     });
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    Place(dialog, parent, PromptKind::YesNo);
     dialog.exec();
     return answer;
 }

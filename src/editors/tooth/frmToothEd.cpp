@@ -1,5 +1,5 @@
 // The tooth shape editor: window, box grid, record routines and send.
-#include "editors/frmToothEd.h"
+#include "editors/tooth/frmToothEd.h"
 
 #include "document/Numbers.h"
 #include "document/Settings.h"
@@ -9,6 +9,7 @@
 #include "mainwindow/BusyAnimation.h"
 #include "mainwindow/SawPicture.h"
 #include "platform/Clock.h"
+#include "platform/widgets/Units.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -26,9 +27,9 @@ namespace {
 
 const QString kNA = QStringLiteral("N/A");
 
-// The grid was designed in twips; 15 to a pixel.
+// The grid was designed in twips.
 int Px(int twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
+    return TwipsToPixels(twips);
 }
 
 // Rows are 300 twips apart from 240; labels stand 30 twips lower than their boxes.

@@ -1,0 +1,316 @@
+// Printing on Qt: QPrinter and QPainter, with the painter's unit set to the twip.
+#include "platform/widgets/QtPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace vantrel {
+
+namespace {
+
+constexpr double kTurn = 2 * 3.14159265358979;
+// A dotted line: dots of one point with gaps of two, whatever the line's width.
+constexpr double kDotLength = 20;
+constexpr double kDotGap = 40;
+constexpr double kPdfMargin = 0.25; // inch
+
+bool finite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+QStringList textLines(const QString& text) {
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    return text.split(breaks);
+}
+
+class QtPrintJob final : public PrintJob {
+public:
+    QtPrintJob(std::unique_ptr<QPrinter> printer, QString pdfFile)
+        : printer_(std::move(printer)), pdfFile_(std::move(pdfFile)) {
+        applyFont();
+    }
+    ~QtPrintJob() override { abort(); }
+
+    PageArea pageArea() const override {
+        const QRectF paper = printer_->paperRect(QPrinter::Inch);
+        const QRectF page = printer_->pageRect(QPrinter::Inch);
+        PageArea a;
+        a.paperWidth = paper.width() * kTwipsPerInch;
+        a.paperHeight = paper.height() * kTwipsPerInch;
+        a.left = page.left() * kTwipsPerInch;
+        a.top = page.top() * kTwipsPerInch;
+        a.width = page.width() * kTwipsPerInch;
+        a.height = page.height() * kTwipsPerInch;
+        return a;
+    }
+
+    void setFontName(const QString& name) override {
+        fontName_ = name;
+        applyFont();
+    }
+    void setFontSize(double points) override {
+        if (std::isfinite(points) && points > 0 && points < 1000) {
+            fontSize_ = points;
+            applyFont();
+        }
+    }
+    void setFontBold(bool bold) override {
+        bold_ = bold;
+        applyFont();
+    }
+    QString fontName() const override { return fontName_; }
+    double fontSize() const override { return fontSize_; }
+    bool fontBold() const override { return bold_; }
+
+    void text(double x, double y, const QString& text) override {
+        if (!finite({x, y}) || text.isEmpty())
+            return;
+        const QFontMetricsF metrics(font_, printer_.get());
+        double baseline = y + metrics.ascent();
+        for (const QString& line : textLines(text)) {
+            if (!line.isEmpty())
+                draw([p = QPointF(x, baseline), line](QPainter& painter) { painter.drawText(p, line); });
+            baseline += metrics.lineSpacing();
+        }
+    }
+    double textWidth(const QString& text) const override {
+        const QFontMetricsF metrics(font_, printer_.get());
+        double width = 0;
+        for (const QString& line : textLines(text))
+            width = std::max(width, metrics.horizontalAdvance(line));
+        return width;
+    }
+    double textHeight(const QString& text) const override {
+        const QFontMetricsF metrics(font_, printer_.get());
+        return metrics.lineSpacing() * textLines(text).size();
+    }
+
+    void setLineWidth(double twips) override {
+        if (std::isfinite(twips) && twips >= 0) {
+            lineWidth_ = twips;
+            penChanged_ = true;
+        }
+    }
+    void setLineStyle(PrintLineStyle style) override {
+        style_ = style;
+        penChanged_ = true;
+    }
+
+    void line(double x1, double y1, double x2, double y2) override {
+        if (!finite({x1, y1, x2, y2}))
+            return;
+        draw([l = QLineF(x1, y1, x2, y2)](QPainter& p) { p.drawLine(l); });
+    }
+    void arc(double centerX, double centerY, double radius, double startAngle, double endAngle) override {
+        if (!finite({centerX, centerY, radius, startAngle, endAngle}) || radius <= 0 ||
+            startAngle == endAngle)
+            return;
+        double sweep = std::fmod(endAngle - startAngle, kTurn);
+        if (sweep <= 0)
+            sweep += kTurn;
+        const QRectF box(centerX - radius, centerY - radius, 2 * radius, 2 * radius);
+        const double start = startAngle * 360 / kTurn;
+        QPainterPath path;
+        path.arcMoveTo(box, start);
+        path.arcTo(box, start, sweep * 360 / kTurn);
+        draw([path](QPainter& p) { p.drawPath(path); });
+    }
+    void circle(double centerX, double centerY, double radius) override {
+        if (!finite({centerX, centerY, radius}) || radius <= 0)
+            return;
+        draw([c = QPointF(centerX, centerY), radius](QPainter& p) { p.drawEllipse(c, radius, radius); });
+    }
+    void image(const QImage& picture, double x, double y, double width, double height) override {
+        if (!finite({x, y, width, height}) || picture.isNull() || width <= 0 || height <= 0)
+            return;
+        draw([picture, r = QRectF(x, y, width, height)](QPainter& p) { p.drawImage(r, picture); });
+    }
+
+    bool newPage() override {
+        if (done_)
+            return false;
+        ops_.push_back([this](QPainter&) { pagesOk_ = printer_->newPage() && pagesOk_; });
+        return true;
+    }
+
+    bool end() override {
+        if (done_)
+            return false;
+        done_ = true;
+        QString part;
+        if (!pdfFile_.isEmpty()) {
+            // The file is written under a name of its own beside the wanted one and takes the
+            // wanted name only when complete, so a failure never leaves half a file.
+            QTemporaryFile temp(QFileInfo(pdfFile_).absolutePath() +
+                                QStringLiteral("/.vantrel-print-XXXXXX.pdf"));
+            temp.setAutoRemove(false);
+            if (!temp.open())
+                return false;
+            part = temp.fileName();
+            temp.close();
+            printer_->setOutputFileName(part);
+        }
+        QPainter painter;
+        bool ok = painter.begin(printer_.get());
+        if (ok) {
+            painter.scale(printer_->logicalDpiX() / kTwipsPerInch, printer_->logicalDpiY() / kTwipsPerInch);
+            painter.setBrush(Qt::NoBrush);
+            for (const auto& op : ops_)
+                op(painter);
+            ok = painter.end() && pagesOk_;
+        }
+        ops_.clear();
+        if (part.isEmpty())
+            return ok;
+        if (ok && QFileInfo(part).size() > 0) {
+            // The file gets the permissions of the one it replaces, or those of a new document.
+            const QFileDevice::Permissions permissions =
+                QFile::exists(pdfFile_) ? QFile::permissions(pdfFile_)
+                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ReadOther;
+            QFile::remove(pdfFile_);
+            if (QFile::rename(part, pdfFile_)) {
+                QFile::setPermissions(pdfFile_, permissions);
+                return true;
+            }
+        }
+        QFile::remove(part);
+        return false;
+    }
+
+    void abort() override {
+        done_ = true;
+        ops_.clear();
+    }
+
+private:
+    using Op = std::function<void(QPainter&)>;
+
+    void applyFont() {
+        font_ = QFont(fontName_);
+        // Sizes in twips: the painter's unit.
+        font_.setPixelSize(std::max(1, static_cast<int>(std::lround(fontSize_ * kTwipsPerPoint))));
+        font_.setBold(bold_);
+        fontChanged_ = true;
+    }
+
+    QPen pen() const {
+        QPen pen(Qt::black);
+        pen.setCapStyle(Qt::FlatCap);
+        if (lineWidth_ > 0) {
+            pen.setWidthF(lineWidth_);
+            pen.setCosmetic(false);
+        } else {
+            pen.setWidthF(0); // the thinnest line the device draws
+            pen.setCosmetic(true);
+        }
+        if (style_ == PrintLineStyle::Dotted) {
+            // The pattern counts in pen widths; a hairline counts in device pixels.
+            const double unit = lineWidth_ > 0 ? lineWidth_ : kTwipsPerInch / printer_->logicalDpiX();
+            pen.setDashPattern({kDotLength / unit, kDotGap / unit});
+        }
+        return pen;
+    }
+
+    // Keeps a drawing step, with the font and pen in force at the time.
+    void draw(Op op) {
+        if (done_)
+            return;
+        if (fontChanged_) {
+            ops_.push_back([f = font_](QPainter& p) { p.setFont(f); });
+            fontChanged_ = false;
+        }
+        if (penChanged_) {
+            ops_.push_back([q = pen()](QPainter& p) { p.setPen(q); });
+            penChanged_ = false;
+        }
+        ops_.push_back(std::move(op));
+    }
+
+    std::unique_ptr<QPrinter> printer_;
+    QString pdfFile_;
+    std::vector<Op> ops_;
+    QString fontName_ = QStringLiteral("Times New Roman");
+    double fontSize_ = 12;
+    bool bold_ = false;
+    QFont font_;
+    bool fontChanged_ = true;
+    double lineWidth_ = 0;
+    PrintLineStyle style_ = PrintLineStyle::Solid;
+    bool penChanged_ = true;
+    bool pagesOk_ = true;
+    bool done_ = false;
+};
+
+void setError(QString* error, const QString& text) {
+    if (error != nullptr)
+        *error = text;
+}
+
+} // namespace
+
+QStringList QtPrinterService::printerNames() const {
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QString QtPrinterService::defaultPrinterName() const {
+    return QPrinterInfo::defaultPrinterName();
+}
+
+std::unique_ptr<PrintJob> QtPrinterService::beginJob(const PrintJobSetup& setup, QString* error) {
+    std::unique_ptr<QPrinter> printer;
+    if (!setup.pdfFile.isEmpty()) {
+        const QFileInfo target(setup.pdfFile);
+        const QFileInfo folder(target.absolutePath());
+        if (!folder.isDir() || !folder.isWritable() || target.isDir()) {
+            setError(
+                error,
+                QStringLiteral("Unable to write the file %1").arg(QDir::toNativeSeparators(setup.pdfFile)));
+            return nullptr;
+        }
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        const bool american = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+        printer->setPageSize(QPageSize(american ? QPageSize::Letter : QPageSize::A4));
+        printer->setPageMargins(QMarginsF(kPdfMargin, kPdfMargin, kPdfMargin, kPdfMargin), QPageLayout::Inch);
+    } else {
+        const QPrinterInfo info = setup.printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                              : QPrinterInfo::printerInfo(setup.printerName);
+        if (info.isNull()) {
+            setError(error, setup.printerName.isEmpty()
+                                ? QStringLiteral("There is no default printer.")
+                                : QStringLiteral("The printer %1 is not installed.").arg(setup.printerName));
+            return nullptr;
+        }
+        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    }
+    printer->setFullPage(false);
+    printer->setPageOrientation(setup.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                                : QPageLayout::Portrait);
+    printer->setDocName(setup.documentName);
+    if (!printer->isValid()) {
+        setError(error, QStringLiteral("The printer is not available."));
+        return nullptr;
+    }
+    return std::make_unique<QtPrintJob>(std::move(printer), setup.pdfFile);
+}
+
+} // namespace vantrel

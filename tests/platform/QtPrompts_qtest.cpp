@@ -1,0 +1,112 @@
+// The plain Qt prompt dialogs: the answers they give for OK, a list pick and Cancel.
+#include "platform/widgets/QtPrompts.h"
+#include "support/Fakes.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+
+using namespace vantrel;
+
+namespace {
+
+// Runs `act` on the dialog once it is shown.
+void WhenShown(std::function<void(QDialog*)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        act(dialog);
+    });
+}
+
+QPushButton* Button(QDialog* d, const QString& text) {
+    for (auto* b : d->findChildren<QPushButton*>()) {
+        if (b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class QtPromptsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void numberAnswersAreEvaluated() {
+        testing::FakePlatform fake;
+        WhenShown([](QDialog* d) {
+            auto* box = d->findChild<QLineEdit*>();
+            Button(d, "&OK")->click(); // empty: stays open
+            QVERIFY(d->isVisible());
+            box->setText("abc");
+            Button(d, "&OK")->click(); // not an equation: box emptied, stays open
+            QVERIFY(d->isVisible());
+            QVERIFY(box->text().isEmpty());
+            box->setText("1 1/2");
+            Button(d, "&OK")->click();
+        });
+        const auto answer =
+            RunValueDialog({"Enter Saw Diameter", {"10", "3/16"}, "Diameter", "Saw Diameter"}, nullptr);
+        QCOMPARE(answer, std::optional<QString>("1.5"));
+        QCOMPARE(fake.messages.lastText(), QStringLiteral("Not a valid equation!"));
+    }
+
+    void aListPickOfAFractionWritesItsValue() {
+        testing::FakePlatform fake;
+        WhenShown([](QDialog* d) {
+            d->findChild<QListWidget*>()->setCurrentRow(1);
+            QCOMPARE(d->findChild<QLineEdit*>()->text(), QStringLiteral("0.1875"));
+            Button(d, "&OK")->click();
+        });
+        QCOMPARE(
+            RunValueDialog({"Enter Gullet Radius!", {"1/8", "3/16"}, "GuRadius", "Gullet Radius"}, nullptr),
+            std::optional<QString>("0.1875"));
+    }
+
+    void choiceAnswersAreTheNameAndCancelIsNothing() {
+        testing::FakePlatform fake;
+        WhenShown([](QDialog* d) {
+            d->findChild<QLineEdit*>()->setText("Square Back");
+            Button(d, "&OK")->click();
+        });
+        QCOMPARE(RunValueDialog({"Enter Saw Tooth Style", {}, "SqrBack", "Saw Tooth Style"}, nullptr),
+                 std::optional<QString>("Square Back"));
+        WhenShown([](QDialog* d) { Button(d, "&Cancel")->click(); });
+        QVERIFY(!RunValueDialog({"Enter Saw Diameter", {}, "Diameter", "Saw Diameter"}, nullptr).has_value());
+    }
+
+    void yesNoStartsOnYes() {
+        testing::FakePlatform fake;
+        fake.screen.available = QRect(0, 0, 1600, 1000);
+        WhenShown([](QDialog* d) {
+            // Centred across the screen, 500 twips below the tooth editor's top edge (50 at 0.9).
+            QVERIFY(std::abs(2 * d->x() + d->width() - 1600) <= 1);
+            QCOMPARE(d->y(), 50 + 33);
+            Button(d, "&OK")->click();
+        });
+        QCOMPARE(RunYesNoDialog({"Does Saw Have a Seat?\nClick Yes or No!", "Seat", "Seat"}, nullptr),
+                 std::optional<bool>(true));
+        WhenShown([](QDialog* d) {
+            for (auto* r : d->findChildren<QRadioButton*>()) {
+                if (r->text() == "No.")
+                    r->click();
+            }
+            Button(d, "&OK")->click();
+        });
+        QCOMPARE(RunYesNoDialog({"Is the hole centered in the slot?", "Hole Centered", "SlotCent"}, nullptr),
+                 std::optional<bool>(false));
+        WhenShown([](QDialog* d) { Button(d, "&Cancel")->click(); });
+        QVERIFY(!RunYesNoDialog({"Seat?", "Seat", "Seat"}, nullptr).has_value());
+    }
+};
+
+QTEST_MAIN(QtPromptsTest)
+#include "QtPrompts_qtest.moc"
