@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -276,6 +277,10 @@ void EditorFrame::ApplySizeRule() {
     const QRect screen = platform().screen().availableGeometry(this);
     editorSize_ = spec_.sizeRule(screen, Settings().EditorRatio).size();
     setFixedSize(editorSize_);
+    // The inner area takes its size now, also in a window not shown yet, so the picture can be
+    // drawn at its real size before the first show.
+    if (layout() != nullptr)
+        layout()->activate();
 }
 
 void EditorFrame::CentreOnScreen() {

@@ -1,6 +1,7 @@
 // The binder of one editor value: caption, box and drop-down list.
 #include "editors/ValueBox.h"
 
+#include "document/CheckedNumbers.h"
 #include "document/Numbers.h"
 #include "editors/EditorFrame.h"
 
@@ -86,7 +87,7 @@ bool ValueBox::untouched() const {
 double ValueBox::number() const {
     if (untouched() && writtenValue_)
         return *writtenValue_;
-    return LeadingNumber(text());
+    return BoxNumber(text());
 }
 
 bool ValueBox::shows(double value) const {

@@ -74,7 +74,7 @@ public:
     // True while the box shows exactly what the program last wrote.
     bool untouched() const;
     // The value the box stands for: the remembered value while untouched (when one was
-    // written), otherwise the number its text starts with (0 when none).
+    // written), otherwise the number read from its text (BoxNumber: 0 when none).
     double number() const;
     // True when the box stands for `value` (see number()).
     bool shows(double value) const;
