@@ -298,7 +298,10 @@ void EditorFrame::Arrange() {
     inputFrame_->move(RoundPixels(frameLeft), RoundPixels(frameTop));
     const int pictureHeight = std::max(1, RoundPixels(frameTop + kPictureOverlap));
     picture_->setGeometry(0, kPictureTop, std::max(1, static_cast<int>(w)), pictureHeight);
-    lblStatus_->setGeometry(kStatusLeft, pictureHeight - kLineHeight, kLineWidth, kLineHeight);
+    // The status line keeps at least its designed width, and takes half the picture when that is
+    // more: the texts were written for a narrower font than a desktop of today shows.
+    const int statusWidth = std::max(kLineWidth, static_cast<int>(w / 2) - kStatusLeft);
+    lblStatus_->setGeometry(kStatusLeft, pictureHeight - kLineHeight, statusWidth, kLineHeight);
     const int hintWidth = std::max(0, RoundPixels(w - kHintLeft - kHintMargin));
     lblHint_->setGeometry(kHintLeft, pictureHeight - kLineHeight, hintWidth, kLineHeight);
     inputFrame_->raise();

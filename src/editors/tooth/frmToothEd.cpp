@@ -81,6 +81,16 @@ frmToothEd::~frmToothEd() {
     RegisterToothEditor(nullptr);
 }
 
+void frmToothEd::showEvent(QShowEvent* event) {
+    RegisterToothEditor(this);
+    EditorFrame::showEvent(event);
+}
+
+void frmToothEd::done(int result) {
+    RegisterToothEditor(nullptr);
+    EditorFrame::done(result);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Controls
 
