@@ -9,6 +9,7 @@
 #include "editors/ValueBox.h"
 #include "features/ToothPreview.h"
 #include "geometry/TeethEntities.h"
+#include "mainwindow/BusyAnimation.h"
 #include "mainwindow/SawPicture.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
@@ -227,6 +228,10 @@ private slots:
         // The tooth is drawn and designed into the editor's saw.
         QVERIFY(ed.ToothSaw.ToothFaceLength > 0);
         QVERIFY(ed.picture()->image().pixelColor(ed.picture()->width() / 2, 72) != QColor(Qt::black));
+        // The square under the picture's centre is kept for the send animation.
+        const QPoint spot =
+            BusyAnimation::CentredSpot(QSizeF(ed.picture()->width() / 96.0, ed.picture()->height() / 96.0));
+        QCOMPARE(ed.Animation().Background(), ed.picture()->image().copy(QRect(spot, QSize(79, 79))));
     }
 
     void getTeethDataOnTheEdgeCases() {
