@@ -54,9 +54,9 @@ QFont LineFont(const QFont& base) {
 
 } // namespace
 
-EditorFrame::EditorFrame(QWidget* parent, const EditorFrameSpec& spec) : QDialog(parent), spec_(spec) {
-    setObjectName(spec_.objectName);
-    setWindowTitle(spec_.caption);
+EditorFrame::EditorFrame(QWidget* parent, const EditorFrameSetup& setup) : QDialog(parent), setup_(setup) {
+    setObjectName(setup_.objectName);
+    setWindowTitle(setup_.caption);
     // A fixed dialog border without minimise and maximise buttons.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -74,7 +74,7 @@ EditorFrame::EditorFrame(QWidget* parent, const EditorFrameSpec& spec) : QDialog
     layout->addWidget(body_);
 
     picture_ = new SawPicture(body_);
-    picture_->setObjectName(spec_.pictureName.isEmpty() ? QStringLiteral("picViewer") : spec_.pictureName);
+    picture_->setObjectName(setup_.pictureName.isEmpty() ? QStringLiteral("picViewer") : setup_.pictureName);
     picture_->setMouseTracking(true);
     picture_->installEventFilter(this);
 
@@ -168,8 +168,8 @@ void EditorFrame::BuildMenus() {
     wire(addCommand(mnuFile_, QStringLiteral("mnuItemSend"), QStringLiteral("Send to &Viewer"), true,
                     QKeySequence(QStringLiteral("Ctrl+V"))),
          &EditorFrame::SendToViewer);
-    if (!spec_.printName.isEmpty())
-        addCommand(mnuFile_, spec_.printName, spec_.printCaption, true);
+    if (!setup_.printName.isEmpty())
+        addCommand(mnuFile_, setup_.printName, setup_.printCaption, true);
     QAction* separator = mnuFile_->addSeparator();
     wire(addCommand(mnuFile_, QStringLiteral("mnuItemExit"), QStringLiteral("E&xit"), false),
          &EditorFrame::ExitEditor);
@@ -194,7 +194,7 @@ void EditorFrame::BuildMenus() {
     setCommandWired(search);
     QAction* tech = addCommand(mnuHelp_, QStringLiteral("mnuItemTech"),
                                QStringLiteral("Obtain Technical Help..."), false);
-    connect(tech, &QAction::triggered, this, [this] { ShowHelpTopic(spec_.techHelpContext, this); });
+    connect(tech, &QAction::triggered, this, [this] { ShowHelpTopic(setup_.techHelpContext, this); });
     setCommandWired(tech);
     wire(addCommand(mnuHelp_, QStringLiteral("mnuItemSplash"), QStringLiteral("Splash"), true),
          &EditorFrame::ShowSplash);
@@ -207,16 +207,16 @@ void EditorFrame::BuildMenus() {
 // Modes
 
 bool EditorFrame::DialogMode() const {
-    if (spec_.dialogModeSetting == nullptr)
+    if (setup_.dialogModeSetting == nullptr)
         return true;
-    return Settings().*spec_.dialogModeSetting;
+    return Settings().*setup_.dialogModeSetting;
 }
 
 void EditorFrame::ToggleDialogMode() {
     QAction* mode = action(QStringLiteral("mnuItemDialogBoxes"));
     const bool dialog = !DialogMode();
-    if (spec_.dialogModeSetting != nullptr)
-        Settings().*spec_.dialogModeSetting = dialog;
+    if (setup_.dialogModeSetting != nullptr)
+        Settings().*setup_.dialogModeSetting = dialog;
     if (mode != nullptr)
         mode->setChecked(dialog);
     ReselectActiveText();
@@ -275,7 +275,7 @@ void EditorFrame::ClearLinesOverBackground() {
 
 void EditorFrame::ApplySizeRule() {
     const QRect screen = platform().screen().availableGeometry(this);
-    editorSize_ = spec_.sizeRule(screen, Settings().EditorRatio).size();
+    editorSize_ = setup_.sizeRule(screen, Settings().EditorRatio).size();
     setFixedSize(editorSize_);
     // The inner area takes its size now, also in a window not shown yet, so the picture can be
     // drawn at its real size before the first show.
@@ -377,7 +377,7 @@ void EditorFrame::SendToViewer() {
         accepted = HandOver();
     } catch (const std::exception& error) {
         // The main window could not take the saw: say why and stay open with the values.
-        ShowCommandError(error, QStringLiteral("mnuItemSend"), spec_.caption);
+        ShowCommandError(error, QStringLiteral("mnuItemSend"), setup_.caption);
         return;
     }
     if (!accepted)
@@ -403,7 +403,7 @@ void EditorFrame::ShowOptions() {
 
 void EditorFrame::ShowAbout() {
     frmAbout about(this);
-    about.setDisplayText(QStringLiteral("Vantrel") + spec_.aboutText);
+    about.setDisplayText(QStringLiteral("Vantrel") + setup_.aboutText);
     about.exec();
 }
 

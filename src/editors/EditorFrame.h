@@ -33,7 +33,7 @@ class SawPicture;
 class ValueBox;
 
 // What sets one editor apart from another in the frame.
-struct EditorFrameSpec {
+struct EditorFrameSetup {
     QString objectName;                             // "frmToothEd"
     QString caption;                                // "Tooth Shape Editor"
     QString pictureName;                            // "PicEditor" or "picViewer"
@@ -50,7 +50,7 @@ struct EditorFrameSpec {
 class EditorFrame : public QDialog, public SettingsRedrawTarget {
     Q_OBJECT
 public:
-    EditorFrame(QWidget* parent, const EditorFrameSpec& spec);
+    EditorFrame(QWidget* parent, const EditorFrameSetup& setup);
     ~EditorFrame() override;
 
     // ---- Controls ----
@@ -92,7 +92,7 @@ public:
     QString Hint() const;
 
     // ---- Window size and place ----
-    // The size rule of the spec on the usable area of the screen (the screen service); the
+    // The size rule of the setup, on the usable area of the screen (the screen service); the
     // window is kept at this size.
     QSize EditorSize() const { return editorSize_; }
     void ApplySizeRule();
@@ -132,7 +132,7 @@ public:
     static QString CommandErrorText(int number, const QString& description, const QString& subProgram);
 
     // ---- SettingsRedrawTarget ----
-    int SettingsRedrawRank() const override { return spec_.redrawRank; }
+    int SettingsRedrawRank() const override { return setup_.redrawRank; }
     void RedrawForSettings() override;
 
 protected:
@@ -171,7 +171,7 @@ private:
     void RegisterBox(ValueBox* box);
     void UnregisterBox(ValueBox* box);
 
-    EditorFrameSpec spec_;
+    EditorFrameSetup setup_;
     QMenuBar* menuBar_ = nullptr;
     QWidget* body_ = nullptr;
     SawPicture* picture_ = nullptr;

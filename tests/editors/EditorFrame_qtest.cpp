@@ -31,9 +31,9 @@ namespace {
 class TestEditor : public EditorFrame {
 public:
     explicit TestEditor(QWidget* parent = nullptr)
-        : EditorFrame(parent, EditorFrameSpec{QStringLiteral("frmTestEd"), QStringLiteral("Test Editor"),
-                                              QStringLiteral("picViewer"), &AppSettings::BoreDialog, 3,
-                                              QStringLiteral(" Test Editor"), QString(), QString(), 2}) {
+        : EditorFrame(parent, EditorFrameSetup{QStringLiteral("frmTestEd"), QStringLiteral("Test Editor"),
+                                               QStringLiteral("picViewer"), &AppSettings::BoreDialog, 3,
+                                               QStringLiteral(" Test Editor"), QString(), QString(), 2}) {
         inputFrame()->resize(400, 100);
         lblA = new QLabel(QStringLiteral("A:"), inputFrame());
         lblA->setGeometry(5, 5, 60, 20);

@@ -23,9 +23,9 @@ namespace {
 class HubEditor : public EditorFrame {
 public:
     HubEditor()
-        : EditorFrame(nullptr, EditorFrameSpec{QStringLiteral("frmBoreEd"), QStringLiteral("Bore Editor"),
-                                               QStringLiteral("picViewer"), &AppSettings::BoreDialog, 1,
-                                               QString(), QString(), QString(), 2}) {
+        : EditorFrame(nullptr, EditorFrameSetup{QStringLiteral("frmBoreEd"), QStringLiteral("Bore Editor"),
+                                                QStringLiteral("picViewer"), &AppSettings::BoreDialog, 1,
+                                                QString(), QString(), QString(), 2}) {
         inputFrame()->resize(300, 200);
         ApplySizeRule();
     }

@@ -61,11 +61,11 @@ constexpr int kBoxX[3] = {1800, 4950, 8040};
 } // namespace
 
 frmToothEd::frmToothEd(QWidget* parent)
-    : EditorFrame(parent, EditorFrameSpec{QStringLiteral("frmToothEd"), QStringLiteral("Tooth Shape Editor"),
-                                          QStringLiteral("PicEditor"), &AppSettings::ToothShapeDialog, 0,
-                                          QStringLiteral(" Toothshape Editor for Windows"),
-                                          QStringLiteral("mnuItemPrintShape"),
-                                          QStringLiteral("&Print Tooth Shape"), 2}) {
+    : EditorFrame(parent, EditorFrameSetup{QStringLiteral("frmToothEd"), QStringLiteral("Tooth Shape Editor"),
+                                           QStringLiteral("PicEditor"), &AppSettings::ToothShapeDialog, 0,
+                                           QStringLiteral(" Toothshape Editor for Windows"),
+                                           QStringLiteral("mnuItemPrintShape"),
+                                           QStringLiteral("&Print Tooth Shape"), 2}) {
     BuildControls();
     // The load step.
     ApplySizeRule();
