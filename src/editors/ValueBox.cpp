@@ -2,6 +2,7 @@
 #include "editors/ValueBox.h"
 
 #include "document/CheckedNumbers.h"
+#include "document/Evaluator.h"
 #include "document/Numbers.h"
 #include "editors/EditorFrame.h"
 
@@ -92,6 +93,22 @@ double ValueBox::number() const {
 
 bool ValueBox::shows(double value) const {
     return number() == value;
+}
+
+std::optional<double> ValueBox::typedValue() {
+    if (untouched() && writtenValue_)
+        return *writtenValue_;
+    QString typed = text();
+    double value = 0;
+    if (!EvaluateEquation(typed, value))
+        return std::nullopt;
+    return value;
+}
+
+void ValueBox::restore() {
+    const std::optional<double> value = writtenValue_;
+    write(written_);
+    writtenValue_ = value;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -78,6 +78,12 @@ public:
     double number() const;
     // True when the box stands for `value` (see number()).
     bool shows(double value) const;
+    // The value of an Enter in typing mode: the remembered value while the box is untouched
+    // (nothing is evaluated again), otherwise the text evaluated as an expression
+    // (EvaluateEquation); nothing, after its "Not a valid equation!", when the text is not one.
+    std::optional<double> typedValue();
+    // Puts back what the program last wrote (typing not confirmed with Enter is dropped).
+    void restore();
 
     // ---- Layout ----
     // Shows or hides the caption and the box (or the list in its place in typing mode).

@@ -127,6 +127,23 @@ private slots:
         QCOMPARE(ed.txtA->text(), QStringLiteral("-3"));
     }
 
+    void anEnteredValueIsEvaluatedOnlyWhenTyped() {
+        Fixture f(false);
+        TestEditor ed;
+        ed.a->writeValue(14.4096);
+        QCOMPARE(ed.a->typedValue(), std::optional<double>(14.4096));
+        QVERIFY(f.fakes.messages.shown.empty());
+        ed.txtA->setText(QStringLiteral("1 1/2 * 2"));
+        QCOMPARE(ed.a->typedValue(), std::optional<double>(3.0));
+        ed.txtA->setText(QStringLiteral("2/0"));
+        QCOMPARE(ed.a->typedValue(), std::nullopt);
+        QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid equation!"));
+        // Leaving without Enter puts back what the program wrote, value and all.
+        ed.a->restore();
+        QCOMPARE(ed.txtA->text(), QStringLiteral(" 14.410"));
+        QCOMPARE(ed.a->number(), 14.4096);
+    }
+
     void enterActsOnKeyReleaseInTypingModeOnly() {
         for (bool dialog : {false, true}) {
             Fixture f(dialog);
