@@ -104,6 +104,7 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     RegisterOptionsMainWindow(this);
     WireFileCommands();
     WireEditCommands();
+    WirePowerCommands();
     WireVariableCommand();
     setCommandWired(action(QStringLiteral("mnuItemToothShape")));
     Form_Load();

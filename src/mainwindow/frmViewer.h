@@ -328,6 +328,7 @@ private:
     void Form_Load();
     void WireFileCommands();
     void WireEditCommands();
+    void WirePowerCommands();
     void WireVariableCommand();
     void FitView();
     void TakeBackTail(bool newZoomBase);
