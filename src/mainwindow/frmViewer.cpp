@@ -106,6 +106,7 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     WireEditCommands();
     WirePowerCommands();
     WireVariableCommand();
+    WireStepByStepCommand();
     setCommandWired(action(QStringLiteral("mnuItemToothShape")));
     Form_Load();
 }

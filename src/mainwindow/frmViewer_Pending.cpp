@@ -4,7 +4,6 @@
 
 namespace vantrel {
 
-void frmViewer::mnuItemStepByStep_Click() {}
 void frmViewer::mnuItemPrint_Click() {}
 void frmViewer::mnuItemBore_Click() {}
 void frmViewer::mnuItemPinholes_Click() {}

@@ -41,7 +41,7 @@ private slots:
             bool enabled;
         } rows[] = {
             {"mnuItemNew", "Blank Saw", "", true},
-            {"mnuItemStepByStep", "Step by Step", "", false},
+            {"mnuItemStepByStep", "Step by Step", "", true},
             {"mnuItemNewTabbed", "Tabbed Dialog Box", "", false},
             {"mnuItemOpen", "&Open Saw", "", true},
             {"mnuItemSave", "&Save Saw", "", true},
