@@ -2,15 +2,15 @@
 // cases, the tooth picture, and sending to, refusing by and cancelling back to the main window.
 #include "editors/tooth/frmToothEd.h"
 
-#include "../../mainwindow/SampleSaws.h"
-#include "../../mainwindow/ViewerFixture.h"
 #include "document/Handover.h"
 #include "document/Settings.h"
 #include "editors/ValueBox.h"
 #include "features/ToothPreview.h"
 #include "geometry/TeethEntities.h"
 #include "mainwindow/BusyAnimation.h"
+#include "mainwindow/SampleSaws.h"
 #include "mainwindow/SawPicture.h"
+#include "mainwindow/ViewerFixture.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
