@@ -14,11 +14,14 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) -- --no-print-directory
 
-run: build
+# Only the program is built; without a display nothing is built at all.
+run:
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 	  echo "No display found: set DISPLAY (or run 'xvfb-run make run') to see the Vantrel window."; \
 	  exit 1; \
 	fi
+	@$(MAKE) --no-print-directory configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target vantrel -- --no-print-directory
 	@$(BUILD_DIR)/vantrel $(ARGS)
 
 test: build

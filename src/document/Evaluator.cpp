@@ -1,9 +1,10 @@
 // A small recursive-descent reader of typed arithmetic.
 //
-// Signs have no rule of their own: an operand that is not a number counts as 0 and is not
-// consumed, so "-2*3" reads as 0 - 2*3 and "2*-3" as 2*0 - 3. What follows the point where the
-// sum stops ("2(3)", "1.2.3") is ignored. A division by zero, which includes dividing by a
-// missing or signed operand ("5/", "2/-4"), makes the text invalid.
+// A sign at the start of a sum works by subtraction from 0: an operand that is not a number
+// counts as 0 and is not consumed, so "-2*3" reads as 0 - 2*3. A sign straight after "*" or
+// "/" belongs to the factor that follows it, so "2*-3" is -6 and "6/-2" is -3. What follows the
+// point where the sum stops ("2(3)", "1.2.3") is ignored. A division by zero, which includes
+// dividing by a missing operand ("5/", "2/-"), makes the text invalid.
 #include "document/Evaluator.h"
 
 #include "platform/Platform.h"
@@ -42,7 +43,7 @@ private:
         double r = factor();
         while (at() == '*' || at() == '/') {
             const char op = codes_[pos_++];
-            const double rhs = factor();
+            const double rhs = signedFactor();
             if (op == '*') {
                 r *= rhs;
             } else if (rhs == 0.0) {
@@ -53,6 +54,17 @@ private:
             }
         }
         return r;
+    }
+
+    // A factor after "*" or "/", which may carry its own sign.
+    double signedFactor() {
+        if (at() == '-') {
+            ++pos_;
+            return 0.0 - factor();
+        }
+        if (at() == '+')
+            ++pos_;
+        return factor();
     }
 
     double factor() {

@@ -7,8 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -76,9 +78,22 @@ double VersionNumber(QByteArrayView text) {
     return negative ? -value : value;
 }
 
-void ShowDamaged(int errorNumber) {
-    ShowMessage(QStringLiteral("Error OpenSawFile. \r\nError Number = %1").arg(errorNumber), ProgramTitle());
+// The failure's number, then one plain line naming the file and what is wrong with it.
+void ShowDamaged(int errorNumber, const QString& path, const QString& what) {
+    ShowMessage(
+        QStringLiteral("Error OpenSawFile. \r\nError Number = %1\r\nThe file %2 cannot be opened: %3.")
+            .arg(errorNumber)
+            .arg(QDir::toNativeSeparators(path), what),
+        ProgramTitle());
 }
+
+// A count as a user reads it: grouped by thousands with commas, whatever the locale.
+QString GroupedCount(std::int64_t n) {
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(static_cast<qlonglong>(n));
+}
+
+const char* const kEndsInRecord = "it ends in the middle of the saw record";
+const char* const kEndsInOutline = "it ends in the middle of the imported bore outline";
 
 void ShowNewerVersion() {
     ShowMessage(QStringLiteral("File was saved in a newer version of this program!\r\n"
@@ -142,7 +157,8 @@ SawFileOutcome OpenSawFile(SawData& saw, const QString& path, EntityList& list) 
         return SawFileOutcome::NoFile;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowDamaged(kSawFileCannotRead);
+        ShowDamaged(kSawFileCannotRead, path,
+                    QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
         return SawFileOutcome::Damaged;
     }
 
@@ -153,7 +169,7 @@ SawFileOutcome OpenSawFile(SawData& saw, const QString& path, EntityList& list) 
     }
     const QByteArray versionText = file.read(kTextFieldSize);
     if (versionText.size() != kTextFieldSize) {
-        ShowDamaged(kSawFileShortRecord);
+        ShowDamaged(kSawFileShortRecord, path, QLatin1String(kEndsInRecord));
         return SawFileOutcome::Damaged;
     }
     const double version = VersionNumber(versionText);
@@ -166,7 +182,7 @@ SawFileOutcome OpenSawFile(SawData& saw, const QString& path, EntityList& list) 
 
     SawData read;
     if (!UnpackSawData(file.read(kRecordSize), read)) {
-        ShowDamaged(kSawFileShortRecord);
+        ShowDamaged(kSawFileShortRecord, path, QLatin1String(kEndsInRecord));
         return SawFileOutcome::Damaged;
     }
 
@@ -175,23 +191,28 @@ SawFileOutcome OpenSawFile(SawData& saw, const QString& path, EntityList& list) 
     if (hasOutline) {
         const QByteArray countBytes = file.read(kEntityCountSize);
         if (countBytes.size() != kEntityCountSize) {
-            ShowDamaged(kSawFileBadEntityCount);
+            ShowDamaged(kSawFileBadEntityCount, path,
+                        QStringLiteral("it ends before the count of its imported bore outline"));
             return SawFileOutcome::Damaged;
         }
         // N records: the entities and one blank record, so N - 1 entities at most the capacity.
         const std::int64_t n = ReadLittleEndian32(countBytes);
         if (n < 0 || static_cast<double>(n - 1) > EntityCapacity(CurrentMemorySize())) {
-            ShowDamaged(kSawFileBadEntityCount);
+            ShowDamaged(
+                kSawFileBadEntityCount, path,
+                n < 0 ? QStringLiteral("its outline count is negative (%1)").arg(n)
+                      : QStringLiteral("it claims %1 outline entities, more than the drawing memory holds")
+                            .arg(GroupedCount(n - 1)));
             return SawFileOutcome::Damaged;
         }
         if (n * kEntitySize > file.bytesAvailable()) {
-            ShowDamaged(kSawFileShortOutline);
+            ShowDamaged(kSawFileShortOutline, path, QLatin1String(kEndsInOutline));
             return SawFileOutcome::Damaged;
         }
         outline.resize(static_cast<std::size_t>(n) + 1);
         for (std::int64_t i = 0; i < n; ++i) {
             if (!UnpackDrawEntity(file.read(kEntitySize), outline[static_cast<std::size_t>(i)])) {
-                ShowDamaged(kSawFileShortOutline);
+                ShowDamaged(kSawFileShortOutline, path, QLatin1String(kEndsInOutline));
                 return SawFileOutcome::Damaged;
             }
         }
@@ -199,7 +220,9 @@ SawFileOutcome OpenSawFile(SawData& saw, const QString& path, EntityList& list) 
         if (count < 0 || count > n - 1) {
             // With N = 0 only a count of 0 fits: there is no first record.
             if (!(n == 0 && count == 0)) {
-                ShowDamaged(kSawFileBadListCount);
+                ShowDamaged(kSawFileBadListCount, path,
+                            QStringLiteral("its imported bore outline counts %1 entities but holds %2")
+                                .arg(GroupedCount(count), GroupedCount(std::max<std::int64_t>(n - 1, 0))));
                 return SawFileOutcome::Damaged;
             }
         }

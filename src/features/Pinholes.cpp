@@ -1,6 +1,9 @@
 // Pinhole arcs round the saw centre.
 #include "features/Pinholes.h"
 
+#include "document/EntityList.h"
+#include "platform/Platform.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -29,9 +32,20 @@ void BuildPinholes(std::span<const PinholeSet> sets, EntityList& list, double en
                    Takes takesPart) {
     const int visited = VisitedSetCount(sets);
     std::int64_t holes = 0;
-    for (int i = 0; i < visited; ++i)
+    std::int64_t built = 0;
+    for (int i = 0; i < visited; ++i) {
         if (takesPart(sets[i]) && sets[i].Number > 0)
             holes += sets[i].Number;
+        if (takesPart(sets[i]) && IsValidSet(sets[i]))
+            built += sets[i].Number;
+    }
+    // More holes than any entity list could hold (only a file can claim so many) are refused
+    // before anything is sized for them, with the message the join would give.
+    if (static_cast<double>(built) > EntityCapacity(CurrentMemorySize())) {
+        ShowMessage(QStringLiteral("Increase dxf memory!"), QStringLiteral("Vantrel"));
+        list.assign(1, DrawEntity{});
+        return;
+    }
     list.assign(static_cast<std::size_t>(holes + 1), DrawEntity{});
 
     std::size_t k = 0;

@@ -10,6 +10,8 @@ namespace vantrel {
 
 // One arc of 359.999 degrees per pinhole of every valid set among the first PinholeSet[0].Sets.
 // The list is made anew with one element per pinhole counted (invalid sets leave blank ones).
+// More pinholes than an entity list can hold are refused with "Increase dxf memory!" and leave
+// the list empty.
 void GeneratePinholes(std::span<const PinholeSet> sets, EntityList& list);
 
 // The same for the sets whose bolt circle lies near the hub (bore, spline and keyways), as arcs

@@ -131,7 +131,9 @@ bool BackRadiusFits(SawData& saw, ToothGeometry& t) {
     const double angle2 = normalizedOnce(270.0 - hb);
     const bool joined = AdjustLineEnd(oc, angle1, ob, angle2) != 0;
 
-    bool fits = true;
+    // Offset lines that cannot be joined leave no place for the arc: it does not fit, and the
+    // design tries a smaller radius rather than draw an arc that meets neither line.
+    bool fits = joined;
     if (joined) {
         t.Clearance.X1 = oc.X1 + ox;
         t.Clearance.Y1 = oc.Y1 + oy;

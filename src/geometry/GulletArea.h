@@ -15,7 +15,8 @@ double MinGulletDepth(const SawData& saw, const ToothGeometry& tooth);
 void CalculateGulletArea(ToothGeometry& tooth, SawData& saw);
 
 // Places the back-radius arc between the back line and the clearance land and trims both
-// to it; false when the arc leaves too little of either line (or there are no teeth).
+// to it; false when the two lines offset by the radius cannot be joined, when the arc leaves
+// too little of either line, or when there are no teeth.
 bool BackRadiusFits(SawData& saw, ToothGeometry& tooth);
 
 // Adds the tip loop of the LoopType setting outside the tip.

@@ -157,10 +157,13 @@ void NormalizeAngle(double& a) {
         a = RoundPlaces(reduced);
         if (a == 360.0) a = 0.0;
     } else if (a < 0.0) {
-        // Turns are added one at a time, as the saved outlines were computed; a far-off
-        // angle is reduced with fmod so that no input loops for long.
-        for (int i = 0; i < 4096 && a < 0.0; ++i) a += 360.0;
-        if (a < 0.0) {
+        // Turns are added one at a time, as the saved outlines were computed. An angle that
+        // 4096 turns cannot bring to 0 goes straight to the remainder, which is what the turns
+        // give (each addition is exact down there), without thousands of additions per point.
+        constexpr double kTurnsAdded = 4096.0 * 360.0;
+        if (a >= -kTurnsAdded) {
+            while (a < 0.0) a += 360.0;
+        } else {
             a = std::fmod(a, 360.0);
             if (a < 0.0) a += 360.0;
             a += 0.0;

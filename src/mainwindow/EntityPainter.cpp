@@ -54,19 +54,16 @@ ScreenEntityPainter::~ScreenEntityPainter() {
 void ScreenEntityPainter::finish() {
     if (lines_.isEmpty() && curves_.empty())
         return;
-    // The soft edge is drawn plain and the line over it smoothed: the smoothed one-pixel
-    // (cosmetic) stroke is the fast one, and a smoothed edge under it would not show.
-    const bool smooth = p_.testRenderHint(QPainter::Antialiasing);
+    // Both strokes, the two-pixel edge and the one-pixel line over it, are drawn as the
+    // painter is set: smoothed when it antialiases.
     QPen thin(line_, 1.0);
     thin.setCosmetic(true);
     for (const QPen& pen : {QPen(edge_, 2.0), thin}) {
         p_.setPen(pen);
-        p_.setRenderHint(QPainter::Antialiasing, smooth && pen.isCosmetic());
         p_.drawLines(lines_);
         for (const QPainterPath& curve : curves_)
             p_.drawPath(curve);
     }
-    p_.setRenderHint(QPainter::Antialiasing, smooth);
     lines_.clear();
     curves_.clear();
 }

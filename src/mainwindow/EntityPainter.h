@@ -34,7 +34,8 @@ void PaintEntities(const EntityList& list, EntityPainter& painter);
 // (x, y) lands at (originX + k x, originY - k y) picture inches, 96 pixels to the inch. Every
 // coordinate, radius and angle passes through RoundDecimals with `places` decimals first,
 // as the rest of the geometry does. The outline is stroked twice: 2 pixels wide in the edge
-// colour, then 1 pixel wide (smoothed) in the line colour over it, which gives it a soft edge. The strokes
+// colour, then 1 pixel wide in the line colour over it, which gives it a soft edge; both are
+// smoothed when the painter antialiases. The strokes
 // are gathered and drawn when the painter finishes (or is destroyed), every edge stroke before
 // every line stroke, so that no edge covers a neighbouring entity's line.
 class ScreenEntityPainter final : public EntityPainter {

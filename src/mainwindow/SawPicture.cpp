@@ -4,7 +4,42 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vantrel {
+
+namespace {
+
+// Relative luminance of a colour on the screen (sRGB), 0 for black to 1 for white.
+double Luminance(const QColor& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+QColor BandColour(const QColor& wanted, const QColor& background) {
+    constexpr double kStandsOut = 3.0;
+    if (Contrast(wanted, background) >= kStandsOut)
+        return wanted;
+    // Toward whichever of white and black stands out more on the background.
+    const QColor toward = Contrast(Qt::white, background) >= Contrast(Qt::black, background) ? QColor(Qt::white)
+                                                                                            : QColor(Qt::black);
+    QColor c = wanted;
+    for (int step = 1; step <= 10 && Contrast(c, background) < kStandsOut; ++step) {
+        const double t = step / 10.0;
+        c = QColor::fromRgbF(static_cast<float>(wanted.redF() + (toward.redF() - wanted.redF()) * t),
+                             static_cast<float>(wanted.greenF() + (toward.greenF() - wanted.greenF()) * t),
+                             static_cast<float>(wanted.blueF() + (toward.blueF() - wanted.blueF()) * t));
+    }
+    return c;
+}
 
 SawPicture::SawPicture(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -48,8 +83,11 @@ void SawPicture::paintEvent(QPaintEvent*) {
     if (band_ == Band::None)
         return;
     const double ppi = kPixelsPerInch;
-    const QPointF a = bandFrom_ * ppi;
-    const QPointF b = bandTo_ * ppi;
+    // On pixel centres, so the smoothed one-pixel band stays crisp where it runs straight.
+    auto onPixel = [](QPointF q) { return QPointF(std::floor(q.x()) + 0.5, std::floor(q.y()) + 0.5); };
+    const QPointF a = onPixel(bandFrom_ * ppi);
+    const QPointF b = onPixel(bandTo_ * ppi);
+    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(bandColour_, 1, Qt::DotLine));
     p.setBrush(Qt::NoBrush);
     if (band_ == Band::Zoom) {

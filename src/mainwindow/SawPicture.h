@@ -4,11 +4,17 @@
 
 #include "platform/Units.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
 
 namespace vantrel {
+
+// The colour a rubber band is drawn in: `wanted` itself when it stands out on `background`
+// (a contrast ratio of at least 3 to 1), otherwise `wanted` mixed toward white on a dark
+// background, or toward black on a light one, just far enough to stand out.
+QColor BandColour(const QColor& wanted, const QColor& background);
 
 class SawPicture final : public QWidget {
     Q_OBJECT

@@ -1,17 +1,25 @@
 // The help window.
 #include "mainwindow/frmHelp.h"
 
+#include <QApplication>
+
+#include "platform/Platform.h"
+
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 // The help pages live in the GUI library, whose resources must be registered by name once.
 static void InitHelpResources() { Q_INIT_RESOURCE(help); }
@@ -82,9 +90,18 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     txtPage->setObjectName(QStringLiteral("txtPage"));
     txtPage->setOpenExternalLinks(false);
     split->setStretchFactor(1, 3);
-    auto* layout = new QHBoxLayout(this);
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
     layout->addWidget(split);
+    layout->addLayout(buttons);
     resize(760, 520);
+
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     connect(txtSearch, &QLineEdit::returnPressed, this, [this] { Search(txtSearch->text()); });
     connect(lstFound, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
@@ -94,24 +111,60 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     Search(QString());
 }
 
-void frmHelp::Present() {
+void frmHelp::Present(QWidget* owner) {
+    // A modal dialog or editor blocks every window that is not its own, so help asked for while
+    // one runs would be shown and never take a click or a key. The help window is that modal
+    // window's own while it runs, and a window of its own again once no modal window is open.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == this)
+        modal = nullptr;
+    if (parentWidget() != modal) {
+        const bool shown = isVisible();
+        const QRect place = geometry();
+        setParent(modal, Qt::Window);
+        if (shown) {
+            setGeometry(place);
+            show();
+        }
+    }
+    if (!isVisible() && owner != nullptr) {
+        // Over the owner's area, from its top-left corner, as large as it allows and within
+        // the screen.
+        const QRect area(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+        QSize want = QSize(760, 520).boundedTo(area.size()).expandedTo(minimumSizeHint());
+        QPoint at = area.topLeft();
+        const QRect work = platform().screen().availableGeometry(owner);
+        want = want.boundedTo(work.size());
+        at.setX(std::clamp(at.x(), work.left(), std::max(work.left(), work.right() + 1 - want.width())));
+        at.setY(std::clamp(at.y(), work.top(), std::max(work.top(), work.bottom() + 1 - want.height())));
+        resize(want);
+        move(at);
+    }
     show();
     raise();
     activateWindow();
 }
 
-void frmHelp::ShowContents() {
+void frmHelp::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmHelp::ShowContents(QWidget* owner) {
     txtPage->setSource(HelpTopicUrl(0));
-    Present();
+    Present(owner);
 }
 
-void frmHelp::ShowTopic(int context) {
+void frmHelp::ShowTopic(int context, QWidget* owner) {
     txtPage->setSource(HelpTopicUrl(context));
-    Present();
+    Present(owner);
 }
 
-void frmHelp::ShowSearch() {
-    ShowContents();
+void frmHelp::ShowSearch(QWidget* owner) {
+    ShowContents(owner);
     txtSearch->setFocus(Qt::OtherFocusReason);
 }
 
@@ -144,8 +197,8 @@ frmHelp* frmHelp::Instance(bool create) {
     return gHelp.data();
 }
 
-void ShowHelpContents(QWidget*) { frmHelp::Instance(true)->ShowContents(); }
-void ShowHelpTopic(int context, QWidget*) { frmHelp::Instance(true)->ShowTopic(context); }
-void ShowHelpSearch(QWidget*) { frmHelp::Instance(true)->ShowSearch(); }
+void ShowHelpContents(QWidget* owner) { frmHelp::Instance(true)->ShowContents(owner); }
+void ShowHelpTopic(int context, QWidget* owner) { frmHelp::Instance(true)->ShowTopic(context, owner); }
+void ShowHelpSearch(QWidget* owner) { frmHelp::Instance(true)->ShowSearch(owner); }
 
 } // namespace vantrel

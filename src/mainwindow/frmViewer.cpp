@@ -7,6 +7,7 @@
 #include "mainwindow/SawPicture.h"
 #include "mainwindow/Services.h"
 #include "mainwindow/frmAbout.h"
+#include "mainwindow/frmHelp.h"
 #include "mainwindow/frmSplash.h"
 #include "platform/Platform.h"
 #include "platform/Units.h"
@@ -104,6 +105,10 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     WireFileCommands();
     WireEditCommands();
     WirePrintCommand();
+    WirePowerCommands();
+    WireVariableCommand();
+    WireStepByStepCommand();
+    setCommandWired(action(QStringLiteral("mnuItemToothShape")));
     Form_Load();
 }
 
@@ -481,6 +486,17 @@ bool frmViewer::event(QEvent* e) {
         Form_Activate();
     else if (e->type() == QEvent::Show)
         QTimer::singleShot(0, this, [this] { Form_Activate(); });
+    // The window manager reports the frame with a move or resize once it has framed the window.
+    if (fitToFramePending_ &&
+        (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
+        // A window maximised or sized by someone else meanwhile keeps its size.
+        if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || size() != fittedSize_) {
+            fitToFramePending_ = false;
+        } else if (isVisible() && frameGeometry() != geometry()) {
+            fitToFramePending_ = false;
+            QTimer::singleShot(0, this, [this] { FitWindowToScreen(); });
+        }
+    }
     return QMainWindow::event(e);
 }
 
@@ -785,7 +801,7 @@ void frmViewer::vscSawInfo_Change() {
 }
 
 void frmViewer::picSawData_Help() {
-    mnuItemContents_Click();
+    ShowHelpTopic(103, picViewer);
 }
 
 } // namespace vantrel

@@ -85,6 +85,10 @@ public:
     void RedrawViewer();
     void UpdateSawDisplayData();
     void StartInputData();
+    // The step-by-step input of a new saw into CurrentSaw, section by section. False when the
+    // tooth entry was cancelled (nothing else is then asked); true otherwise, the saw then
+    // marked changed.
+    bool InputData();
 
     // Opens a saw file without a dialog (the command-line file). Returns whether it opened.
     bool OpenSawFileByPath(const QString& fileName, const QString& folder);
@@ -150,6 +154,9 @@ public:
     // ---- Layout ----
     void InitViewerWindow();
     void ArrangeViewerControls();
+    // Sizes the window so that its frame, title bar included, fills the available area of its
+    // screen (never below the minimum size).
+    void FitWindowToScreen();
 
     // ---- Opening an editor (frmViewer_Open.cpp) ----
     // Makes the editor with `load` (its load step runs), hands CurrentSaw over with `handOver`
@@ -326,6 +333,9 @@ private:
     void WireFileCommands();
     void WireEditCommands();
     void WirePrintCommand();
+    void WirePowerCommands();
+    void WireVariableCommand();
+    void WireStepByStepCommand();
     void FitView();
     void TakeBackTail(bool newZoomBase);
     void RefitAfterRemove();
@@ -364,6 +374,13 @@ private:
     QPointF PanStart, PanEnd, ZoomStart, ZoomEnd;
     int MinViewerWidth = 800;
     int MinViewerHeight = 600;
+    // Set at load until the window manager has told the frame's size and the window is refitted.
+    bool fitToFramePending_ = false;
+    QSize fittedSize_;
 };
+
+// The inside geometry of a window whose frame (margins `frame` round the inside) fills
+// `available`, grown to `minimum` where the area is smaller.
+QRect FrameFitGeometry(const QRect& available, const QMargins& frame, const QSize& minimum);
 
 } // namespace vantrel

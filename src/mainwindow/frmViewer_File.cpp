@@ -7,6 +7,7 @@
 #include "document/DxfWriter.h"
 #include "features/SawExport.h"
 #include "mainwindow/SawFilePaths.h"
+#include "mainwindow/SawPicture.h"
 #include "mainwindow/Services.h"
 #include "mainwindow/frmCfg.h"
 #include "mainwindow/frmHelp.h"
@@ -347,11 +348,11 @@ void frmViewer::ShowFeedsSpeedsCommand() {
     setActionEnabled(feeds, true);
 }
 
-void frmViewer::mnuItemContents_Click() { ShowHelpContents(this); }
+void frmViewer::mnuItemContents_Click() { ShowHelpContents(picViewer); }
 
-void frmViewer::mnuItemSearch_Click() { ShowHelpSearch(this); }
+void frmViewer::mnuItemSearch_Click() { ShowHelpSearch(picViewer); }
 
-void frmViewer::mnuItemTech_Click() { ShowHelpTopic(2, this); }
+void frmViewer::mnuItemTech_Click() { ShowHelpTopic(2, picViewer); }
 
 QUrl frmViewer::OnlineHelpUrl() {
     return QUrl(QStringLiteral("https://") + QString::fromLatin1(kMakerWebSite) + QStringLiteral("/help.php"));

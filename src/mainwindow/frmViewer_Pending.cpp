@@ -4,15 +4,10 @@
 
 namespace vantrel {
 
-void frmViewer::mnuItemStepByStep_Click() {}
-void frmViewer::mnuItemGeneral_Click() {}
-void frmViewer::mnuItemToothShape_Click() {}
 void frmViewer::mnuItemBore_Click() {}
 void frmViewer::mnuItemPinholes_Click() {}
 void frmViewer::mnuItemKeyways_Click() {}
 void frmViewer::mnuItemSlots_Click() {}
-void frmViewer::mnuItemPower_Click() {}
-void frmViewer::mnuItemVariable_Click() {}
 
 // The tabbed input dialog comes later; until then start-up goes straight to the blank saw.
 void frmViewer::StartInputData() {}

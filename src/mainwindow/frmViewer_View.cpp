@@ -377,11 +377,15 @@ void frmViewer::picViewer_MouseUp(Qt::MouseButton button, QPointF at) {
 }
 
 void frmViewer::MoveViewer() {
-    picViewer->showPanLine(PanStart, PanEnd, ToQColor(Settings().ZoomWindowColor));
+    const AppSettings& cfg = Settings();
+    picViewer->showPanLine(PanStart, PanEnd,
+                           BandColour(ToQColor(cfg.ZoomWindowColor), ToQColor(cfg.BackGroundColor)));
 }
 
 void frmViewer::ZoomViewer() {
-    picViewer->showZoomBox(ZoomStart, ZoomEnd, ToQColor(Settings().ZoomWindowColor));
+    const AppSettings& cfg = Settings();
+    picViewer->showZoomBox(ZoomStart, ZoomEnd,
+                           BandColour(ToQColor(cfg.ZoomWindowColor), ToQColor(cfg.BackGroundColor)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -395,11 +399,32 @@ void frmViewer::InitViewerWindow() {
     MinViewerHeight = std::min(600, work.height());
     setMinimumSize(MinViewerWidth, MinViewerHeight);
     if (!(windowState() & Qt::WindowMaximized)) {
-        resize(work.size().expandedTo(QSize(MinViewerWidth, MinViewerHeight)));
-        move(work.topLeft());
+        // The frame is not known before the window manager has framed the window: fit now
+        // without it, and again once it is known.
+        FitWindowToScreen();
+        fitToFramePending_ = true;
     }
     QAction* about = action(QStringLiteral("mnuAboutItem"));
     about->setText(about->text() + QStringLiteral(" ") + QStringLiteral("Vantrel"));
+}
+
+QRect FrameFitGeometry(const QRect& available, const QMargins& frame, const QSize& minimum) {
+    const QSize inside =
+        (available.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom()))
+            .expandedTo(minimum);
+    return QRect(available.topLeft() + QPoint(frame.left(), frame.top()), inside);
+}
+
+void frmViewer::FitWindowToScreen() {
+    const QRect work = platform().screen().availableGeometry(this);
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QRect fit = FrameFitGeometry(work, frame, minimumSize());
+    resize(fit.size());
+    fittedSize_ = fit.size();
+    move(work.topLeft()); // a top-level window's position is that of its frame
 }
 
 void frmViewer::ArrangeViewerControls() {

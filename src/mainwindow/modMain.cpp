@@ -12,15 +12,15 @@ QString CommandLineText(const QStringList& arguments) {
 }
 
 std::unique_ptr<frmViewer> Main(const QString& commandLine) {
+    // A file named on the command line is opened at the first activation; one that does not
+    // exist or cannot be read is told to the user there, as File > Open tells it.
     frmViewer::CommandLineFile = commandLine;
-    frmViewer::OpenCommandLineFile = FileExists(commandLine);
-    if (!frmViewer::OpenCommandLineFile)
-        frmViewer::CommandLineFile.clear();
+    frmViewer::OpenCommandLineFile = !commandLine.isEmpty();
 
     auto viewer = std::make_unique<frmViewer>();
     // A file named on the command line is what the user asked to see: the new-saw dialog is
     // then not run, so the file never replaces a saw just entered in it.
-    if (Settings().StartLastFile && !frmViewer::OpenCommandLineFile) {
+    if (Settings().StartLastFile && !FileExists(commandLine)) {
         Pause();
         viewer->StartInputData();
     }

@@ -3,6 +3,7 @@
 #include "resources/Artwork.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -108,6 +109,17 @@ QRect AnimeFrameRect(int n) {
     return QRect(1 + 80 * c, 1 + 80 * r, kAnimeFrameSize, kAnimeFrameSize);
 }
 
+QFont FitTextFont(QFont font, const QString& text, const QSizeF& box) {
+    for (int px = font.pixelSize(); px > 6; --px) {
+        font.setPixelSize(px);
+        const QFontMetricsF m(font);
+        if (m.boundingRect(text).width() <= box.width() && m.horizontalAdvance(text) <= box.width() &&
+            m.height() <= box.height())
+            break;
+    }
+    return font;
+}
+
 QImage LogoBlac() {
     QImage img(355, 228, QImage::Format_RGB32);
     QPainter p(&img);
@@ -134,18 +146,23 @@ QImage LogoBlac() {
     p.setBrush(QColor(0x02, 0x05, 0x0a));
     p.drawEllipse(c, 13, 13);
 
+    // The texts are drawn in whatever font the system gives for the family; each is made
+    // smaller until it fits its box, so no letter is cut off.
+    const QString name = QStringLiteral("Vantrel");
+    const QRectF nameBox(180, 70, 170, 54);
     QFont title(QStringLiteral("Sans Serif"));
     title.setPixelSize(44);
     title.setBold(true);
-    p.setFont(title);
+    p.setFont(FitTextFont(title, name, nameBox.size()));
     p.setPen(QColor(0xf0, 0xf4, 0xf8));
-    p.drawText(QRectF(180, 70, 170, 54), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Vantrel"));
+    p.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter, name);
+    const QString line = QStringLiteral("Saw blade design");
+    const QRectF lineBox(182, 124, 170, 24);
     QFont sub(QStringLiteral("Sans Serif"));
     sub.setPixelSize(15);
-    p.setFont(sub);
+    p.setFont(FitTextFont(sub, line, lineBox.size()));
     p.setPen(kAccent);
-    p.drawText(QRectF(182, 124, 170, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Saw blade design"));
+    p.drawText(lineBox, Qt::AlignLeft | Qt::AlignVCenter, line);
     return img;
 }
 

@@ -1,15 +1,20 @@
 // The program's own pictures, drawn in code: logo, busy-animation sprite sheet, toolbar icons.
 #pragma once
 
+#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 
 namespace vantrel {
 
 // The logo shown by the splash window and the About box: 355 x 228 pixels.
 QImage LogoBlac();
+
+// `font` (sized in pixels) made smaller until `text` fits within `box` whole.
+QFont FitTextFont(QFont font, const QString& text, const QSizeF& box);
 
 // The busy-animation sprite sheet: 600 x 481 pixels holding 18 frames of 79 x 79 pixels in
 // three rows of six (a saw being drawn, yellow on black), each frame's mask 240 pixels lower

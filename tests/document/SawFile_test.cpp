@@ -5,6 +5,7 @@
 #include "document/Settings.h"
 #include "support/Fakes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -242,23 +243,31 @@ TEST_F(SawFileTest, DamagedFilesAreRefusedWithoutReadingPastTheirEnd) {
         first.Count = count;
         return PackDrawEntity(first);
     };
+    // The message keeps its number and adds a line that names the file and says what is wrong.
+    const char* const record = "it ends in the middle of the saw record";
+    const char* const outline = "it ends in the middle of the imported bore outline";
     const struct {
         const char* what;
         QByteArray bytes;
         int errorNumber;
+        const char* reason;
     } cases[] = {
-        {"header and part of the version", body.left(40), kSawFileShortRecord},
-        {"no record", body.left(50), kSawFileShortRecord},
-        {"record one byte short", body.left(3104), kSawFileShortRecord},
-        {"no entity count", body, kSawFileBadEntityCount},
-        {"half an entity count", body + QByteArray(2, '\1'), kSawFileBadEntityCount},
-        {"negative count", body + LE32(-1), kSawFileBadEntityCount},
-        {"huge count", body + LE32(0x7FFFFFFF), kSawFileBadEntityCount},
-        {"count past the capacity", body + LE32(16002) + QByteArray(16002 * 191, '\0'),
-         kSawFileBadEntityCount},
-        {"fewer records than counted", body + LE32(3) + withCount(2) + line, kSawFileShortOutline},
-        {"first record counts too many", body + LE32(3) + withCount(3) + line + line, kSawFileBadListCount},
-        {"first record counts below zero", body + LE32(2) + withCount(-1) + line, kSawFileBadListCount},
+        {"header and part of the version", body.left(40), kSawFileShortRecord, record},
+        {"no record", body.left(50), kSawFileShortRecord, record},
+        {"record one byte short", body.left(3104), kSawFileShortRecord, record},
+        {"no entity count", body, kSawFileBadEntityCount, "it ends before the count of its imported bore outline"},
+        {"half an entity count", body + QByteArray(2, '\1'), kSawFileBadEntityCount,
+         "it ends before the count of its imported bore outline"},
+        {"negative count", body + LE32(-1), kSawFileBadEntityCount, "its outline count is negative (-1)"},
+        {"huge count", body + LE32(2000000001), kSawFileBadEntityCount,
+         "it claims 2,000,000,000 outline entities, more than the drawing memory holds"},
+        {"count past the capacity", body + LE32(16002) + QByteArray(16002 * 191, '\0'), kSawFileBadEntityCount,
+         "it claims 16,001 outline entities, more than the drawing memory holds"},
+        {"fewer records than counted", body + LE32(3) + withCount(2) + line, kSawFileShortOutline, outline},
+        {"first record counts too many", body + LE32(3) + withCount(3) + line + line, kSawFileBadListCount,
+         "its imported bore outline counts 3 entities but holds 2"},
+        {"first record counts below zero", body + LE32(2) + withCount(-1) + line, kSawFileBadListCount,
+         "its imported bore outline counts -1 entities but holds 1"},
     };
     for (const auto& c : cases) {
         fakes.messages.shown.clear();
@@ -272,7 +281,9 @@ TEST_F(SawFileTest, DamagedFilesAreRefusedWithoutReadingPastTheirEnd) {
         EXPECT_EQ(ImportBoreEntities, NewEntityList()) << c.what;
         ASSERT_EQ(fakes.messages.shown.size(), 1u) << c.what;
         EXPECT_EQ(fakes.messages.lastText(),
-                  QStringLiteral("Error OpenSawFile. \r\nError Number = %1").arg(c.errorNumber))
+                  QStringLiteral("Error OpenSawFile. \r\nError Number = %1\r\nThe file %2 cannot be opened: %3.")
+                      .arg(c.errorNumber)
+                      .arg(QDir::toNativeSeparators(path()), QLatin1String(c.reason)))
             << c.what;
     }
 }

@@ -3,6 +3,8 @@
 #include "features/Pinholes.h"
 
 #include "OutlineCheck.h"
+#include "document/EntityList.h"
+#include "support/Fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,40 @@ TEST(Pinholes, AbsurdValuesEndQuicklyWithoutNumbersThatAreNot) {
     sets[0].StartAngle = std::nan("");
     GeneratePinholes(sets, list);
     EXPECT_EQ(list[0].Count, 0);   // a set that is not made of numbers is skipped
+}
+
+// A file may claim four sets of 32,767 pinholes: more than any list can hold is refused before a
+// list is sized for it, with the message the join would give; exactly the capacity is built.
+TEST(Pinholes, SetsBeyondTheListCapacityAreRefusedBeforeTheListIsBuilt) {
+    vantrel::testing::FakePlatform platform;
+    const int capacity = static_cast<int>(EntityCapacity(CurrentMemorySize()));
+    std::array<PinholeSet, kPinholeSetCount> sets{};
+    for (PinholeSet& s : sets) {
+        s.Number = 32767;
+        s.Diameter = 0.5;
+        s.BoltCircle = 4;
+        s.StartAngle = -1e30;
+    }
+    sets[0].Sets = 4;
+    EntityList list;
+    GeneratePinholes(sets, list);
+    EXPECT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].Count, 0);
+    ASSERT_EQ(platform.messages.shown.size(), 1u);
+    EXPECT_EQ(platform.messages.lastText(), QStringLiteral("Increase dxf memory!"));
+    GenerateHubPinholes(sets, list, std::array<KeywaySet, kKeywaySetCount>{}, 4, 0);
+    EXPECT_EQ(list.size(), 1u);
+    EXPECT_EQ(platform.messages.shown.size(), 2u);
+
+    // Invalid sets do not count; valid ones up to exactly the capacity are built.
+    sets[0].Number = static_cast<std::int16_t>(capacity / 2);
+    sets[1].Number = static_cast<std::int16_t>(capacity - capacity / 2);
+    sets[2].Diameter = 0;
+    sets[3].BoltCircle = 0;
+    platform.messages.shown.clear();
+    GeneratePinholes(sets, list);
+    EXPECT_EQ(list[0].Count, capacity);
+    EXPECT_TRUE(platform.messages.shown.empty());
 }
 
 TEST(Pinholes, HubSetsAreThoseNearTheBoreAndKeyways) {

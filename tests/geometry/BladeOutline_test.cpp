@@ -6,6 +6,7 @@
 #include "geometry/Trig.h"
 #include "geometry/VariablePitch.h"
 #include "support/Fakes.h"
+#include "support/WorkedExample.h"
 
 #include "document/Numbers.h"
 #include "document/Settings.h"
@@ -153,6 +154,72 @@ TEST(BladeOutline, EvenlyPitchedBladesAreClosedSymmetricAndTipped) {
             EXPECT_NEAR(x.MaxY - x.MinY, 2 * tipRadius, 1e-4);
             EXPECT_NEAR(x.MaxY, tipRadius, kJoin);
         }
+    }
+}
+
+// A back radius too large to round the corner must be stepped down until the arc joins both
+// lines, never drawn as a loose arc across the tooth.
+TEST(BladeOutline, LargeBackRadiiStillGiveClosedOutlines) {
+    FakeSetup setup;
+    for (const int style : {RoundBack, DoubleRadius, TripleRadius, FlatBottom}) {
+        for (const auto& [d, n] : std::vector<std::pair<double, int>>{{10, 24}, {20, 40}, {24, 60}}) {
+            const double cap = 1.5 * d * kPi / n;
+            for (int step = 0; step <= 12; ++step) {
+                const double r = cap * step / 12;
+                SCOPED_TRACE(::testing::Message() << "style " << style << ", " << d << " in, " << n
+                                                  << " teeth, back radius " << r);
+                SawData saw = makeSaw({style, d, n});
+                saw.GulletBackRadius = r;
+                EntityList list;
+                GenerateTeeth(saw, list, true);
+                ASSERT_GT(list[0].Count, 0);
+                expectClosed(list);
+                if (::testing::Test::HasFailure()) return;
+            }
+        }
+    }
+}
+
+TEST(BladeOutline, BackRadiusThatCannotJoinIsSteppedDown) {
+    FakeSetup setup;
+    struct Case {
+        const char* name;
+        SawData saw;
+    };
+    std::vector<Case> cases;
+    for (const double r : {0.5, 0.75, 1.0}) {
+        SawData s;
+        s.ToothStyle = RoundBack;
+        s.Diameter = 24;
+        s.NumTeeth = 60;
+        s.HookAngle = 20;
+        s.ClearanceAngle = 10;
+        s.GulletRadius = 0.4375;
+        s.GulletDepth = 0.625;
+        s.GulletBackAngle = 10;
+        s.GulletBackRadius = r;
+        cases.push_back({"24 in, 60 teeth", s});
+    }
+    SawData worked = vantrel::testing::WorkedExampleSaw(RoundBack);
+    worked.GulletBackRadius = 5;
+    cases.push_back({"worked example, back radius 5", worked});
+    for (const int style : {DoubleRadius, TripleRadius, FlatBottom}) {
+        SawData s = makeSaw({style, 24, 60});
+        s.GulletBackRadius = 1.0;
+        cases.push_back({"styles 4 to 6, back radius 1", s});
+    }
+    for (Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.name << ", style " << c.saw.ToothStyle << ", back radius "
+                                          << c.saw.GulletBackRadius);
+        const double asked = c.saw.GulletBackRadius;
+        SawData designed = c.saw;
+        ToothGeometry tooth;
+        CalculateTooth(designed, tooth);
+        EXPECT_LT(designed.GulletBackRadius, asked);
+        EXPECT_EQ(tooth.BackRadius.Radius, RoundDecimals(designed.GulletBackRadius, 5));
+        EntityList list;
+        GenerateTeeth(c.saw, list, true);
+        expectClosed(list);
     }
 }
 

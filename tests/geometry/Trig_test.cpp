@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <vector>
 
 using namespace vantrel;
 
@@ -98,6 +100,31 @@ TEST(Trig, NormalizeAngleNeverLoopsOrFails) {
         double a = in;
         NormalizeAngle(a);
         EXPECT_EQ(a, 0.0);
+    }
+}
+
+// Far below zero the angle goes straight to the remainder: the same result as adding whole
+// turns one at a time, on both sides of the point where the method changes.
+TEST(Trig, NormalizeAngleFarBelowZeroMatchesTurnByTurn) {
+    auto turnByTurn = [](double a) {
+        while (a < 0.0) a += 360.0;
+        return a;
+    };
+    const double edge = -4096.0 * 360.0;
+    std::vector<double> angles;
+    for (int k = -40; k <= 40; ++k) {
+        angles.push_back(edge + k * 0.37);
+        angles.push_back(edge + k * 360.0);
+        angles.push_back(std::nextafter(edge + k * 360.0, 0.0));
+        angles.push_back(std::nextafter(edge + k * 360.0, -1e9));
+    }
+    for (double a = -0.001; a > -3e7; a *= 1.7) angles.push_back(a - 0.123456789);
+    for (const double in : angles) {
+        double a = in;
+        NormalizeAngle(a);
+        ASSERT_EQ(a, turnByTurn(in)) << std::setprecision(17) << in;
+        ASSERT_GE(a, 0.0);
+        ASSERT_LT(a, 360.0);
     }
 }
 

@@ -9,10 +9,13 @@
 #include "mainwindow/frmCfg.h"
 #include "mainwindow/frmHelp.h"
 #include "mainwindow/SawFilePaths.h"
+#include "mainwindow/SawInfoPanel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QProcess>
 #include <QLabel>
 #include <QPushButton>
@@ -332,6 +335,32 @@ private slots:
         f.w().action(QStringLiteral("mnuItemOnlineHelp"))->trigger();
         QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("There was an error when trying to open a default browser"));
         QCOMPARE(f.fakes.messages.shown.back().icon, MsgIcon::Critical);
+    }
+
+    // The panel's right-click opens the panel's own topic, over the drawing and below the menus;
+    // Escape and the Close button close the help window.
+    void panelRightClickOpensThePanelTopicBesideTheMenus() {
+        ViewerFixture f;
+        if (frmHelp* old = frmHelp::Instance())
+            old->close();
+        QCoreApplication::processEvents();
+        QTest::mouseClick(f.w().picSawData, Qt::RightButton);
+        frmHelp* help = frmHelp::Instance();
+        QVERIFY(help && help->isVisible());
+        QVERIFY(help->CurrentPage().toString().endsWith(QStringLiteral("panel.html")));
+        const QRect drawing(f.w().picViewer->mapToGlobal(QPoint(0, 0)), f.w().picViewer->size());
+        const int menuBottom = f.w().menuBar()->mapToGlobal(QPoint(0, f.w().menuBar()->height())).y();
+        QVERIFY(help->frameGeometry().top() >= menuBottom);
+        QVERIFY(drawing.intersects(help->frameGeometry()));
+        QTest::keyClick(help->txtSearch, Qt::Key_Escape);
+        QTRY_VERIFY(frmHelp::Instance() == nullptr || !frmHelp::Instance()->isVisible());
+
+        f.w().action(QStringLiteral("mnuItemContents"))->trigger();
+        help = frmHelp::Instance();
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->cmdClose->text(), QStringLiteral("Close"));
+        QTest::mouseClick(help->cmdClose, Qt::LeftButton);
+        QTRY_VERIFY(frmHelp::Instance() == nullptr || !frmHelp::Instance()->isVisible());
     }
 
     void feedsAndSpeedsStartsTheProgramWithoutAShell() {

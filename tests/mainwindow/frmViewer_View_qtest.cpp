@@ -382,6 +382,70 @@ private slots:
         QVERIFY(!DrawnNear(moved, cx + 83, cy - 48, colour(cfg.SawLineColor)));
     }
 
+    // Both strokes of the outline are smoothed: the two-pixel edge shows partly covered pixels
+    // of its own colour beside the line drawn over it.
+    void everyStrokeOfTheOutlineIsSmoothed() {
+        ViewerFixture f;
+        frmViewer& w = f.w();
+        Settings().BackGroundColor = RGBColour(0, 0, 0);
+        Settings().SawEdgeColor = RGBColour(255, 0, 0);
+        Settings().SawLineColor = RGBColour(0, 0, 255);
+        w.DisplayEntities = ListOf({MakeLine(-3, -0.5, 3, 0.7), MakeCircle(0, 0, 2)});
+        w.DrawViewer();
+        const QImage img = w.picViewer->image();
+        int partlyEdge = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = img.pixel(x, y);
+                if (qGreen(c) == 0 && qBlue(c) == 0 && qRed(c) >= 20 && qRed(c) <= 235)
+                    ++partlyEdge;
+            }
+        QVERIFY2(partlyEdge > 100, qPrintable(QString::number(partlyEdge)));
+    }
+
+    // The zoom box and the pan line stand out on the background the user chose.
+    void rubberBandsStandOutOnTheBackground_data() {
+        QTest::addColumn<QColor>("wanted");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("blue on black is lightened") << QColor(0, 0, 255) << QColor(0, 0, 0) << false;
+        QTest::newRow("yellow on black is kept") << QColor(255, 255, 0) << QColor(0, 0, 0) << true;
+        QTest::newRow("blue on white is kept") << QColor(0, 0, 255) << QColor(255, 255, 255) << true;
+        QTest::newRow("white on white is darkened") << QColor(255, 255, 255) << QColor(255, 255, 255) << false;
+        QTest::newRow("grey on grey") << QColor(128, 128, 128) << QColor(120, 120, 120) << false;
+        QTest::newRow("same colour as the background") << QColor(0, 0, 128) << QColor(0, 0, 128) << false;
+    }
+    void rubberBandsStandOutOnTheBackground() {
+        QFETCH(QColor, wanted);
+        QFETCH(QColor, background);
+        QFETCH(bool, kept);
+        const QColor band = BandColour(wanted, background);
+        QCOMPARE(band == wanted, kept);
+        auto luminance = [](const QColor& c) {
+            auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+        };
+        const double a = luminance(band), b = luminance(background);
+        QVERIFY2((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0, qPrintable(band.name()));
+    }
+
+    void zoomBoxIsDrawnInTheColourThatStandsOut() {
+        ViewerFixture f;
+        frmViewer& w = f.w();
+        Settings().BackGroundColor = RGBColour(0, 0, 0);
+        Settings().ZoomWindowColor = RGBColour(0, 0, 255);
+        w.DrawViewer();
+        QTest::mousePress(w.picViewer, Qt::RightButton, {}, QPoint(100, 100));
+        emit w.picViewer->mouseMove(Qt::RightButton, QPointF(300 / 96.0, 250 / 96.0));
+        const QImage shown = w.picViewer->grab().toImage();
+        const QColor band = BandColour(QColor(0, 0, 255), QColor(0, 0, 0));
+        int near = 0;
+        for (int x = 100; x <= 300; ++x)
+            near += Near(shown.pixel(x, 100), band, 40) ? 1 : 0;
+        QVERIFY2(near > 40, qPrintable(QString::number(near)));
+        QTest::mouseRelease(w.picViewer, Qt::RightButton, {}, QPoint(101, 101));
+    }
+
     void solidsAndTextsAreNotDrawn() {
         ViewerFixture f;
         frmViewer& w = f.w();

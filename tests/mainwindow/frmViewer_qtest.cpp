@@ -8,7 +8,9 @@
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmSplash.h"
 #include "mainwindow/modMain.h"
+#include "resources/Artwork.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,7 +41,7 @@ private slots:
             bool enabled;
         } rows[] = {
             {"mnuItemNew", "Blank Saw", "", true},
-            {"mnuItemStepByStep", "Step by Step", "", false},
+            {"mnuItemStepByStep", "Step by Step", "", true},
             {"mnuItemNewTabbed", "Tabbed Dialog Box", "", false},
             {"mnuItemOpen", "&Open Saw", "", true},
             {"mnuItemSave", "&Save Saw", "", true},
@@ -61,14 +63,14 @@ private slots:
             {"mnuItemLast", "Last View", "Ctrl+L", true},
             {"mnuItemIn", "Zoom In", "Ctrl+I", true},
             {"mnuItemOut", "Zoom Out", "Ctrl+O", true},
-            {"mnuItemGeneral", "&General Information", "Ctrl+G", false},
-            {"mnuItemToothShape", "&Tooth Shape Editor", "Ctrl+T", false},
+            {"mnuItemGeneral", "&General Information", "Ctrl+G", true},
+            {"mnuItemToothShape", "&Tooth Shape Editor", "Ctrl+T", true},
             {"mnuItemBore", "&Bore Editor", "Ctrl+B", false},
             {"mnuItemPinholes", "&Pinhole Editor", "Ctrl+P", false},
             {"mnuItemKeyways", "&Keyway Editor", "Ctrl+K", false},
             {"mnuItemSlots", "&Slot Editor", "Ctrl+S", false},
-            {"mnuItemPower", "Power &Requirements", "Ctrl+R", false},
-            {"mnuItemVariable", "Variable Pitch", "", false},
+            {"mnuItemPower", "Power &Requirements", "Ctrl+R", true},
+            {"mnuItemVariable", "Variable Pitch", "", true},
             {"mnuItemOptions", "&Options", "", true},
             {"mnuItemContents", "&Contents", "", true},
             {"mnuItemSearch", "&Search For Help On...", "", true},
@@ -353,6 +355,32 @@ private slots:
         QCOMPARE(about.cmdOK->text(), QStringLiteral("&OK"));
     }
 
+    // The logo's name is drawn whole in any font: a wide or large font is made smaller.
+    void logoTextFitsItsBoxInAnyFont_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("sans 44") << "Sans Serif" << 44;
+        QTest::newRow("serif 44") << "Serif" << 44;
+        QTest::newRow("monospace 44") << "Monospace" << 44;
+        QTest::newRow("sans 90") << "Sans Serif" << 90;
+    }
+    void logoTextFitsItsBoxInAnyFont() {
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFont font(family);
+        font.setPixelSize(pixels);
+        font.setBold(true);
+        const QSizeF box(170, 54);
+        const QFont fitted = FitTextFont(font, QStringLiteral("Vantrel"), box);
+        const QFontMetricsF m(fitted);
+        QVERIFY(m.boundingRect(QStringLiteral("Vantrel")).width() <= box.width());
+        QVERIFY(m.horizontalAdvance(QStringLiteral("Vantrel")) <= box.width());
+        QVERIFY(m.height() <= box.height());
+        QVERIFY(fitted.pixelSize() <= pixels);
+        // A text that fits keeps its size.
+        QCOMPARE(FitTextFont(font, QStringLiteral("V"), QSizeF(1000, 1000)).pixelSize(), pixels);
+    }
+
     void startRoutineOpensTheCommandLineFileOnceAndSkipsTheNewSawDialog() {
         QTemporaryDir dir;
         FakePlatform fakes;
@@ -379,11 +407,73 @@ private slots:
         QVERIFY(frmViewer::CommandLineFile.isEmpty());
         viewer->close();
 
-        // A quoted or missing path is dropped: the blank saw shows.
-        auto blank = Main(QLatin1Char('"') + path + QLatin1Char('"'));
-        QVERIFY(!frmViewer::OpenCommandLineFile);
-        QCOMPARE(blank->windowTitle(), QStringLiteral("untitled.saw - Vantrel Viewer"));
-        blank->close();
+        // A path that names no file (a quoted one, a missing one) is told as File > Open tells
+        // it, and the blank saw shows.
+        for (const QString& missing : {QLatin1Char('"') + path + QLatin1Char('"'), dir.path() + QStringLiteral("/gone.saw")}) {
+            fakes.messages.shown.clear();
+            auto blank = Main(missing);
+            blank->activateWindow();
+            QTRY_VERIFY(!frmViewer::OpenCommandLineFile);
+            QCOMPARE(fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(fakes.messages.lastText(), QStringLiteral("File ") + missing + QStringLiteral(" not found!"));
+            QCOMPARE(fakes.messages.shown.back().title, QStringLiteral("File Not Found!"));
+            QCOMPARE(blank->windowTitle(), QStringLiteral("untitled.saw - Vantrel Viewer"));
+            blank->close();
+        }
+
+        // A file that exists but is damaged gets the reader's message.
+        QFile damaged(dir.path() + QStringLiteral("/short.saw"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray("Tornick File:  Version = 1.02"));
+        damaged.close();
+        fakes.messages.shown.clear();
+        auto refused = Main(damaged.fileName());
+        refused->activateWindow();
+        QTRY_VERIFY(!frmViewer::OpenCommandLineFile);
+        QCOMPARE(fakes.messages.shown.size(), std::size_t(1));
+        QVERIFY(fakes.messages.lastText().startsWith(QStringLiteral("Error OpenSawFile. \r\nError Number = 2\r\n")));
+        QVERIFY(fakes.messages.lastText().contains(QStringLiteral("short.saw")));
+        QCOMPARE(refused->windowTitle(), QStringLiteral("untitled.saw - Vantrel Viewer"));
+        refused->close();
+        SetDocumentBaseForTesting(QString());
+    }
+
+    void windowFrameFitsTheAvailableArea_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("minimum");
+        QTest::addColumn<QRect>("inside");
+        QTest::newRow("no frame") << QRect(0, 0, 1600, 1000) << QMargins() << QSize(800, 600)
+                                  << QRect(0, 0, 1600, 1000);
+        QTest::newRow("title bar and borders") << QRect(0, 24, 1600, 976) << QMargins(4, 28, 4, 4)
+                                               << QSize(800, 600) << QRect(4, 52, 1592, 944);
+        QTest::newRow("small screen keeps the minimum")
+            << QRect(0, 0, 800, 600) << QMargins(2, 20, 2, 2) << QSize(800, 600) << QRect(2, 20, 800, 600);
+    }
+
+    void windowFrameFitsTheAvailableArea() {
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, minimum);
+        QFETCH(QRect, inside);
+        QCOMPARE(FrameFitGeometry(available, frame, minimum), inside);
+    }
+
+    // The window as the program shows it: once framed, its frame and not its inside fills the
+    // screen's available area, so the status bar stays on the screen.
+    void shownWindowFitsItsFrameToTheScreen() {
+        QTemporaryDir dir;
+        FakePlatform fakes;
+        SetDocumentBaseForTesting(dir.path() + QStringLiteral("/"));
+        Settings() = AppSettings{};
+        fakes.screen.available = QRect(10, 20, 900, 700);
+        frmViewer viewer;
+        viewer.setMinimumSize(200, 200);
+        viewer.FitWindowToScreen();
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QTRY_COMPARE(viewer.frameGeometry(), fakes.screen.available);
+        QVERIFY(viewer.geometry() != viewer.frameGeometry()); // the platform draws a frame
         SetDocumentBaseForTesting(QString());
     }
 

@@ -1,0 +1,392 @@
+// The variable-pitch editor window.
+#include "editors/tooth/frmVariable.h"
+
+#include "document/Evaluator.h"
+#include "document/Numbers.h"
+#include "platform/Platform.h"
+#include "platform/Units.h"
+#include "resources/FieldPictures.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <QToolButton>
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kRows = VariablePitchModel::kRows;
+
+int px(int twips) {
+    return (twips + 7) / 15;
+}
+
+void Place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+// Row tops of the boxes, the row labels and the up and down buttons, in twips.
+constexpr int kBoxTop[kRows] = {450, 870, 1290, 1710, 2130};
+constexpr int kDepthTop[kRows] = {450, 870, 1260, 1710, 2130};
+constexpr int kLabelTop[kRows] = {510, 930, 1350, 1770, 2190};
+constexpr int kDownTop[kRows - 1] = {600, 1020, 1440, 1860};
+const char* const kRowCaptions[kRows] = {
+    "First Tooth:", "Second Tooth:", "Third Tooth:", "Fourth Tooth:", "Fifth Tooth:"};
+
+QString Indexed(const char* name, int i) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
+void Lock(QLineEdit* box, bool locked) {
+    box->setEnabled(!locked);
+    box->setReadOnly(locked);
+}
+
+} // namespace
+
+frmVariable::frmVariable(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmVariable"));
+    setWindowTitle(QStringLiteral("Variable Pitch "));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(px(9780), px(3945));
+    BuildControls();
+    Form_Load();
+}
+
+frmVariable::~frmVariable() {
+    for (auto it = boxes_.keyBegin(); it != boxes_.keyEnd(); ++it)
+        (*it)->removeEventFilter(this);
+}
+
+QLineEdit* frmVariable::MakeBox(QWidget* parent, Column column, int row, const QString& name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->installEventFilter(this);
+    boxes_.insert(box, Box{column, row, QString()});
+    return box;
+}
+
+void frmVariable::BuildControls() {
+    // The captions were measured for a narrow sans serif; the first of these that is
+    // installed keeps them inside their places.
+    QFont bold = font();
+    bold.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed"), bold.family()});
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    auto label = [&](QWidget* parent, const QString& name, const QString& caption) {
+        auto* l = new QLabel(caption, parent);
+        l->setObjectName(name);
+        l->setFont(bold);
+        return l;
+    };
+    auto button = [&](const QString& name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setFont(bold);
+        // Enter never presses a button of this window.
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        return b;
+    };
+
+    lblPattern = label(this, QStringLiteral("lblPattern"), QStringLiteral("Number of Teeth in Segment:"));
+    Place(lblPattern, 60, 90, 2745, 285);
+    cboPattern = new QComboBox(this);
+    cboPattern->setObjectName(QStringLiteral("cboPattern"));
+    Place(cboPattern, 2640, 60, 1395, 315);
+    chkVarDepth = new QCheckBox(QStringLiteral("Variable Depth"), this);
+    chkVarDepth->setObjectName(QStringLiteral("chkVarDepth"));
+    chkVarDepth->setFont(bold);
+    Place(chkVarDepth, 4140, 30, 1635, 375);
+
+    fraToothSegments = new QFrame(this);
+    fraToothSegments->setObjectName(QStringLiteral("fraToothSegments"));
+    fraToothSegments->setFrameShape(QFrame::Box);
+    fraToothSegments->setFrameShadow(QFrame::Sunken);
+    Place(fraToothSegments, 60, 360, 5745, 3045);
+    QFrame* fra = fraToothSegments;
+    lblAngle = label(fra, QStringLiteral("lblAngle"), QStringLiteral("Angle"));
+    Place(lblAngle, 1500, 210, 915, 225);
+    Label1 = label(fra, QStringLiteral("Label1"), QStringLiteral("Space"));
+    Place(Label1, 3030, 210, 1035, 255);
+    Label2 = label(fra, QStringLiteral("Label2"), QStringLiteral("Depth"));
+    Place(Label2, 4380, 210, 1065, 255);
+    for (QLabel* heading : {lblAngle, Label1, Label2})
+        heading->setAlignment(Qt::AlignCenter);
+
+    // Created row by row, so the Tab key goes along a row and then down.
+    for (int i = 0; i < kRows; ++i) {
+        lblToothAngle[i] = label(fra, Indexed("lblToothAngle", i), QString::fromLatin1(kRowCaptions[i]));
+        Place(lblToothAngle[i], 120, kLabelTop[i], 1485, 195);
+        txtToothAngle[i] = MakeBox(fra, Column::Angle, i, Indexed("txtToothAngle", i));
+        Place(txtToothAngle[i], 1470, kBoxTop[i], 1200, 285);
+        if (i < kRows - 1) {
+            cmdAngleUp[i] = new QToolButton(fra);
+            cmdAngleUp[i]->setObjectName(Indexed("cmdAngleUp", i));
+            cmdAngleUp[i]->setArrowType(Qt::UpArrow);
+            Place(cmdAngleUp[i], 2670, kBoxTop[i], 255, 165);
+            cmdAngleDown[i] = new QToolButton(fra);
+            cmdAngleDown[i]->setObjectName(Indexed("cmdAngleDown", i));
+            cmdAngleDown[i]->setArrowType(Qt::DownArrow);
+            Place(cmdAngleDown[i], 2670, kDownTop[i], 255, 165);
+            // A click takes the focus, so a box being typed in takes its entry first; the
+            // Tab key passes them by.
+            for (QToolButton* b : {cmdAngleUp[i], cmdAngleDown[i]}) {
+                b->setFocusPolicy(Qt::ClickFocus);
+                b->setIconSize(QSize(px(255) - 4, px(165) - 4));
+            }
+            connect(cmdAngleUp[i], &QToolButton::clicked, this, [this, i] { cmdAngleUp_Click(i); });
+            connect(cmdAngleDown[i], &QToolButton::clicked, this, [this, i] { cmdAngleDown_Click(i); });
+        }
+        txtToothSpace[i] = MakeBox(fra, Column::Space, i, Indexed("txtToothSpace", i));
+        Place(txtToothSpace[i], 3060, kBoxTop[i], 1200, 285);
+        txtToothDepth[i] = MakeBox(fra, Column::Depth, i, Indexed("txtToothDepth", i));
+        Place(txtToothDepth[i], 4410, kDepthTop[i], 1200, 285);
+    }
+    lblAverage = label(fra, QStringLiteral("lblAverage"), QStringLiteral("Average:"));
+    Place(lblAverage, 120, 2580, 1335, 285);
+    auto average = [&](const QString& name, int left) {
+        auto* box = new QLineEdit(fra);
+        box->setObjectName(name);
+        box->setEnabled(false);
+        Place(box, left, 2550, 1200, 285);
+        return box;
+    };
+    txtAverageAngle = average(QStringLiteral("txtAverageAngle"), 1470);
+    txtAverageSpace = average(QStringLiteral("txtAverageSpace"), 3060);
+    txtAverageDepth = average(QStringLiteral("txtAverageDepth"), 4410);
+
+    cmdPrint = button(QStringLiteral("cmdPrint"), QStringLiteral("Print Segment"));
+    Place(cmdPrint, 60, 3480, 1485, 375);
+    // Printing a segment comes with the printing of the editors.
+    cmdPrint->setEnabled(false);
+    cmdReset = button(QStringLiteral("cmdReset"), QStringLiteral("Reset Values"));
+    Place(cmdReset, 1650, 3480, 1485, 375);
+    cmdOK = button(QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    Place(cmdOK, 3720, 3480, 1005, 375);
+    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    Place(cmdCancel, 4800, 3480, 1005, 375);
+
+    PicDisplay = new QLabel(this);
+    PicDisplay->setObjectName(QStringLiteral("PicDisplay"));
+    PicDisplay->setAutoFillBackground(true);
+    PicDisplay->setStyleSheet(QStringLiteral("background: white"));
+    PicDisplay->setAlignment(Qt::AlignCenter);
+    Place(PicDisplay, 5880, 60, 3810, 3810);
+
+    connect(cboPattern, &QComboBox::activated, this, &frmVariable::cboPattern_Click);
+    connect(chkVarDepth, &QCheckBox::clicked, this, [this] { chkVarDepth_Click(); });
+    connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+void frmVariable::Form_Load() {
+    const QRect screen = platform().screen().availableGeometry(this);
+    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+    ShowPicture(QStringLiteral("Angle"));
+    cboPattern->setFocus();
+}
+
+void frmVariable::GetVariableData() {
+    model_.Load(TransferSaw);
+    const VariablePitchModel& m = model_;
+    txtAverageAngle->setText(FormatDisplay(m.AverageAngle));
+    txtAverageSpace->setText(FormatDisplay(m.AverageSpace));
+    txtAverageDepth->setText(FormatDisplay(m.AverageDepth));
+    // Setting the tick from here runs no click.
+    chkVarDepth->setChecked(isOn(m.UseVariableDepth));
+    for (int i = 0; i < kRows; ++i) {
+        ShowToothAngle(i);
+        ShowToothSpace(i);
+        ShowToothDepth(i);
+    }
+    model_.TakeAngleRows();
+    model_.TakeDepthRows();
+    cboPattern->clear();
+    for (const QString& item : m.PatternList)
+        cboPattern->addItem(item);
+    cboPattern->setCurrentIndex(m.PatternIndex);
+    ShowSegmentRows();
+}
+
+void frmVariable::WriteBox(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    boxes_[box].written = text;
+}
+
+void frmVariable::ShowToothAngle(int row) {
+    WriteBox(txtToothAngle[row], FormatDisplay(model_.ToothAngle[static_cast<std::size_t>(row)]));
+}
+
+void frmVariable::ShowToothSpace(int row) {
+    WriteBox(txtToothSpace[row], FormatDisplay(model_.ToothSpace(row)));
+}
+
+void frmVariable::ShowToothDepth(int row) {
+    WriteBox(txtToothDepth[row], FormatDisplay(model_.ToothDepth[static_cast<std::size_t>(row)]));
+}
+
+void frmVariable::ShowChangedRows() {
+    const unsigned angles = model_.TakeAngleRows();
+    const unsigned depths = model_.TakeDepthRows();
+    for (int i = 0; i < kRows; ++i) {
+        if (angles & (1u << i)) {
+            ShowToothAngle(i);
+            ShowToothSpace(i);
+        }
+        if (depths & (1u << i))
+            ShowToothDepth(i);
+    }
+}
+
+void frmVariable::ShowSegmentRows() {
+    using Row = VariablePitchModel::RowState;
+    const bool variableDepth = isOn(model_.UseVariableDepth);
+    for (int i = 0; i < kRows; ++i) {
+        const Row state = model_.RowStateOf(i);
+        const bool shown = state != Row::Hidden;
+        const bool editable = state == Row::Editable;
+        lblToothAngle[i]->setVisible(shown);
+        for (QLineEdit* box : {txtToothAngle[i], txtToothSpace[i]}) {
+            box->setVisible(shown);
+            Lock(box, !editable);
+        }
+        // Depths can be typed only while Variable Depth is ticked, the last tooth's too.
+        txtToothDepth[i]->setVisible(shown);
+        Lock(txtToothDepth[i], !(shown && variableDepth));
+        if (i < kRows - 1) {
+            cmdAngleUp[i]->setVisible(editable);
+            cmdAngleDown[i]->setVisible(editable);
+        }
+    }
+}
+
+void frmVariable::ShowPicture(const QString& key) {
+    pictureKey_ = key;
+    PicDisplay->setPixmap(FieldPicturePixmap(key, kFieldPictureSize, devicePixelRatioF()));
+}
+
+void frmVariable::TakeBoxEntry(QLineEdit* box) {
+    // A message shown while an entry is taken moves the focus; that is no new entry.
+    if (takingEntry_)
+        return;
+    const auto it = boxes_.constFind(box);
+    if (it == boxes_.constEnd())
+        return;
+    const Box b = *it;
+    if (box->text() == b.written)
+        return;
+    const QScopedValueRollback<bool> guard(takingEntry_, true);
+    QString text = box->text();
+    double value = 0;
+    if (!EvaluateEquation(text, value))
+        return;
+    switch (b.column) {
+    case Column::Angle:
+        model_.EnterToothAngle(b.row, value);
+        break;
+    case Column::Space:
+        model_.EnterToothSpace(b.row, value);
+        break;
+    case Column::Depth:
+        model_.EnterToothDepth(b.row, value);
+        break;
+    }
+    ShowChangedRows();
+}
+
+bool frmVariable::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && boxes_.contains(box)) {
+        switch (event->type()) {
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
+                TakeBoxEntry(box);
+            break;
+        }
+        case QEvent::FocusOut: {
+            // Only a move of the focus within the window is leaving the box.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                TakeBoxEntry(box);
+            break;
+        }
+        case QEvent::FocusIn: {
+            const Column column = boxes_.value(box).column;
+            ShowPicture(column == Column::Angle   ? QStringLiteral("Angle")
+                        : column == Column::Space ? QStringLiteral("Pitch")
+                                                  : QStringLiteral("GuDepth"));
+            // After the click that gave the focus has placed the cursor.
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmVariable::keyPressEvent(QKeyEvent* event) {
+    // Enter acts in the boxes on its release, and Escape does not close this window.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void frmVariable::cboPattern_Click(int index) {
+    model_.ChoosePattern(index);
+    ShowSegmentRows();
+    ShowChangedRows();
+}
+
+void frmVariable::chkVarDepth_Click() {
+    model_.SetVariableDepth(chkVarDepth->isChecked());
+    ShowSegmentRows();
+    ShowChangedRows();
+}
+
+void frmVariable::cmdAngleUp_Click(int row) {
+    model_.StepToothAngle(row, true);
+    ShowChangedRows();
+}
+
+void frmVariable::cmdAngleDown_Click(int row) {
+    model_.StepToothAngle(row, false);
+    ShowChangedRows();
+}
+
+void frmVariable::cmdReset_Click() {
+    model_.ResetToothAngles();
+    ShowChangedRows();
+}
+
+void frmVariable::cmdOK_Click() {
+    model_.StoreVariableData();
+    TransferVariableBack(model_.Saw(), Tag);
+    accept();
+}
+
+void frmVariable::cmdCancel_Click() {
+    reject();
+}
+
+} // namespace vantrel

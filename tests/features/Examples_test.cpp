@@ -1,0 +1,87 @@
+// The example saws of examples/: the files checked in are exactly what the program's own code
+// writes today, each opens with the current reader, and each draws a closed outline.
+#include "ExampleSaws.h"
+
+#include "OutlineCheck.h"
+#include "document/EntityList.h"
+#include "document/SawFile.h"
+#include "document/Settings.h"
+#include "features/ClippedTeeth.h"
+#include "support/Fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace vantrel;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class ExamplesTest : public ::testing::Test {
+protected:
+    vantrel::testing::FakePlatform fakes;
+    AppSettings saved = Settings();
+    QTemporaryDir dir;
+    void SetUp() override { Settings() = AppSettings{}; }
+    void TearDown() override { Settings() = saved; }
+};
+
+TEST_F(ExamplesTest, CheckedInFilesAreWhatTheGeneratorWrites) {
+    ASSERT_TRUE(WriteExampleSaws(dir.path()));
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    const QDir checkedIn(QStringLiteral(VANTREL_EXAMPLES));
+    std::set<QString> expected;
+    for (const ExampleSaw& e : ExampleSaws()) {
+        SCOPED_TRACE(e.fileName.toStdString());
+        expected.insert(e.fileName);
+        const QByteArray made = ReadAll(QDir(dir.path()).filePath(e.fileName));
+        ASSERT_FALSE(made.isEmpty());
+        EXPECT_TRUE(ReadAll(checkedIn.filePath(e.fileName)) == made)
+            << "examples/" << e.fileName.toStdString()
+            << " is out of date: run make_examples examples/ from the build and check the files in";
+    }
+    // No saw file lies in the folder that the generator does not make.
+    for (const QString& name : checkedIn.entryList({QStringLiteral("*.saw")}, QDir::Files))
+        EXPECT_TRUE(expected.count(name) == 1) << name.toStdString() << " is not made by the generator";
+}
+
+TEST_F(ExamplesTest, EveryExampleOpensAndDrawsAClosedToothOutline) {
+    std::set<int> styles;
+    bool variablePitch = false, everyHole = false;
+    for (const ExampleSaw& e : ExampleSaws()) {
+        SCOPED_TRACE(e.fileName.toStdString());
+        const QString path = QDir(QStringLiteral(VANTREL_EXAMPLES)).filePath(e.fileName);
+        SawData read;
+        EntityList bore = NewEntityList();
+        ASSERT_EQ(OpenSawFile(read, path, bore), SawFileOutcome::Opened);
+        EXPECT_TRUE(fakes.messages.shown.empty());
+        SawData expected = e.saw;
+        expected.General.SaveMarker = 2;
+        EXPECT_TRUE(read == expected);
+
+        // Drawn again, the saw keeps every value: the file holds a finished design.
+        SawData drawn = read;
+        EntityList teeth;
+        GenerateTeeth(drawn, teeth, true);
+        EXPECT_TRUE(drawn == read);
+        ASSERT_GT(EntityCount(teeth), 0);
+        EXPECT_EQ(vantrel::testing::LooseEnd(teeth, 5e-5), "");
+        styles.insert(read.ToothStyle);
+        variablePitch = variablePitch || isOn(read.General.VariablePitch);
+        everyHole = everyHole || (isOn(read.HasBore) && isOn(read.HasKeyways) && isOn(read.HasPinholes) &&
+                                  isOn(read.HasSlots));
+    }
+    EXPECT_EQ(styles, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(variablePitch);
+    EXPECT_TRUE(everyHole);
+}
+
+} // namespace
