@@ -445,7 +445,10 @@ void PrintDataLine(PrintJob& job, const QString& label, const QString& value, do
     // The printer takes positions as single-precision values.
     const double y = static_cast<float>(at.y);
     job.text(at.labelX, y, label);
-    job.text(at.valueX, y, value);
+    // A label too long for its column pushes its value to the right rather than under it.
+    const double valueX =
+        value.isEmpty() ? at.valueX : std::max(at.valueX, at.labelX + SheetTextWidth(label) + 60);
+    job.text(valueX, y, value);
 }
 
 int WalkSawSheet(const SawData& s, SheetSink& sink) {

@@ -22,7 +22,8 @@ inline constexpr double kSheetLineHeight = 260;
 inline constexpr double kSheetTop = 2300;
 
 // Prints a label at the line's label column and its value at its value column, in the job's
-// current font. Any line below 50, negative ones included, is in the first column.
+// current font; a label that would reach into the value column moves its value right of it.
+// Any line below 50, negative ones included, is in the first column.
 void PrintDataLine(PrintJob& job, const QString& label, const QString& value, double line);
 
 // The page position of a line: label x, value x and y, in twips.

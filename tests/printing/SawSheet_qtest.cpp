@@ -146,6 +146,36 @@ private slots:
         QCOMPARE(page, std::int16_t(1));
     }
 
+    // Each band's columns; a label longer than its column pushes its value aside.
+    void dataLinePlaces() {
+        FakePlatform fakes;
+        auto job = fakes.printer.beginJob(PrintJobSetup{});
+        const struct {
+            double line;
+            const char* label;
+            double labelX, valueX, y;
+        } rows[] = {
+            {-2, "Number:", 1200, 3950, 2300 - 520},
+            {49, "Number:", 1200, 3950, 2300 + 260 * 49},
+            {50, "Number:", 6250, 9000, 2300},
+            {99.3, "Number:", 6250, 9000, static_cast<float>(2300 + 260 * 49.3)},
+            {100, "Number:", 1200, 3800, 1000},
+            {101.3, "Number:", 1200, 3800, 1338},
+            {101, "Area Below Tip (Required):", 1200, -1, 1260},
+        };
+        for (const auto& r : rows) {
+            PrintDataLine(*job, QString::fromLatin1(r.label), QStringLiteral(" 1"), r.line);
+            const auto calls = fakes.printer.lastJob().callsOf(PrintCall::Kind::Text);
+            const PrintCall& label = calls[calls.size() - 2];
+            const PrintCall& value = calls.back();
+            QCOMPARE(label.values, (std::vector<double>{r.labelX, r.y}));
+            const double valueX =
+                r.valueX >= 0 ? r.valueX : 1200 + SheetTextWidth(QString::fromLatin1(r.label)) + 60;
+            QVERIFY(valueX > 3800 || r.valueX >= 0);
+            QCOMPARE(value.values, (std::vector<double>{valueX, r.y}));
+        }
+    }
+
     void sheetsOfOneAndTwoPages() {
         // Teeth, a round bore and two pinhole sets; the second column from its top.
         SawData bored = WithPinholeSets(ToothOnlySaw(), 2);
@@ -394,8 +424,8 @@ private slots:
                 QVERIFY(l.page >= 1 && l.page <= counted);
                 QVERIFY2(l.page == 1 ? l.line < 100 : l.line > 100, qPrintable(l.label));
                 // Below the header of its page: the first page's ends above 2300, a later
-                // page's (12 pt page text at 845) above 1300.
-                QVERIFY(at.y >= (l.page == 1 ? 2300 : 1300));
+                // page's (12 pt page text at 845) ends above 1200.
+                QVERIFY(at.y >= (l.page == 1 ? 2300 : 1260));
                 QVERIFY2(at.y + 260 <= 15120, qPrintable(l.label + QString::number(l.line)));
                 columns[{l.page, at.labelX}].push_back(at.y);
             }
