@@ -105,6 +105,10 @@ PrintOutcome RunPrintCommand(const PrintRequest& request, const PrintDrawing& dr
         job->abort();
         ReportFailure(QString::fromLocal8Bit(e.what()));
         return PrintOutcome::Failed;
+    } catch (...) {
+        job->abort();
+        ReportFailure(QStringLiteral("The printout could not be drawn."));
+        return PrintOutcome::Failed;
     }
     if (!drew) {
         job->abort();
