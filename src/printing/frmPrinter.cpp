@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace vantrel {
 
 namespace {
@@ -28,6 +30,16 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRec
     b->setDefault(false);
     b->setGeometry(at);
     return b;
+}
+
+// Widens a control to what its caption needs in the font in use, moving it left where it would
+// pass `right` (its parent's usable right edge).
+void FitCaption(QWidget* w, int right) {
+    QRect r = w->geometry();
+    r.setWidth(std::max(r.width(), w->sizeHint().width()));
+    if (r.right() > right)
+        r.moveRight(right);
+    w->setGeometry(r);
 }
 
 } // namespace
@@ -54,6 +66,7 @@ frmPrinter::frmPrinter(QWidget* parent, const QString& caption, int widthTwips, 
     chkSavePrinter = new QCheckBox(QStringLiteral("Save as default printer"), this);
     chkSavePrinter->setObjectName(QStringLiteral("chkSavePrinter"));
     chkSavePrinter->setGeometry(Twips(2160, checkTop, 2205, 255));
+    FitCaption(chkSavePrinter, width() - 8);
     cmdOK = Button(this, "cmdOK", "&OK", Twips(780, buttonsTop, 1125, 435));
     cmdCancel = Button(this, "cmdCancel", "&Cancel", Twips(2490, buttonsTop, 1125, 435));
 
@@ -107,6 +120,17 @@ frmPrinterPage::frmPrinterPage(QWidget* parent)
     optSawDrawing = new QRadioButton(QStringLiteral("Saw Drawing"), Frame1);
     optSawDrawing->setObjectName(QStringLiteral("optSawDrawing"));
     optSawDrawing->setGeometry(Twips(2070, 570, 1455, 285));
+    for (QRadioButton* option : {optBoth, optSawInfo, optSawDrawing})
+        FitCaption(option, Frame1->width() - 6);
+    // In a wider font the two options of the second row would meet: the frame, and the dialog
+    // with it, grow by what they lack.
+    const int lack = optSawInfo->geometry().right() + 8 - optSawDrawing->x();
+    if (lack > 0) {
+        Frame1->resize(Frame1->width() + lack, Frame1->height());
+        optSawDrawing->move(optSawDrawing->x() + lack, optSawDrawing->y());
+        setFixedSize(std::max(width(), Frame1->geometry().right() + 30), height());
+        CentreOnScreen();
+    }
     optBoth->setChecked(true);
     const auto choose = [this](QRadioButton* button, const char* pages) {
         connect(button, &QRadioButton::toggled, this, [this, pages](bool on) {

@@ -314,14 +314,22 @@ private slots:
     void theDialogsLookAsTheyShould() {
         FakePlatform fakes;
         frmPrinterPage page;
-        QCOMPARE(page.size(), QSize(299, 186));
+        // 4485 x 2790 twips, wider only where the font in use needs it; centred on the screen.
+        QCOMPARE(page.height(), 186);
+        QVERIFY(page.width() >= 299 && page.width() < 360);
+        QCOMPARE(page.pos(), QPoint((1600 - page.width()) / 2, (1000 - 186) / 2));
+        // Every caption is whole and inside, and the options of one row do not meet.
+        for (QWidget* w : std::initializer_list<QWidget*>{page.chkSavePrinter, page.optBoth, page.optSawInfo,
+                                                          page.optSawDrawing}) {
+            QVERIFY(w->width() >= w->sizeHint().width());
+            QVERIFY(w->parentWidget()->rect().contains(w->geometry()));
+        }
+        QVERIFY(page.optSawInfo->geometry().right() < page.optSawDrawing->x());
         QCOMPARE(page.optSawDrawing->text(), QStringLiteral("Saw Drawing"));
         QCOMPARE(page.chkSavePrinter->text(), QStringLiteral("Save as default printer"));
         QVERIFY(!page.chkSavePrinter->isChecked());
         QVERIFY(!page.cmdOK->autoDefault() && !page.cmdOK->isDefault());
         QCOMPARE(page.Pages, QStringLiteral("BOTH"));
-        // Centred on the screen.
-        QCOMPARE(page.pos(), QPoint((1600 - 299) / 2, (1000 - 186) / 2));
         frmPrinter printer;
         QCOMPARE(printer.size(), QSize(299, 116));
         QCOMPARE(printer.cboPrinters->isEditable(), false);
