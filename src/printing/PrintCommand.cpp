@@ -112,6 +112,7 @@ PrintOutcome RunPrintCommand(const PrintRequest& request, const PrintDrawing& dr
     }
     if (!drew) {
         job->abort();
+        ShowMessage(QStringLiteral("Nothing was printed."), QStringLiteral("Printing"), MsgIcon::Information);
         return PrintOutcome::NothingPrinted;
     }
     if (!job->end()) {

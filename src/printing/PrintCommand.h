@@ -49,8 +49,9 @@ QStringList PrinterChoices();
 // Runs the command. With no entry to offer it says "No windows printers available!" (title
 // "No Printers!"). Otherwise the dialog opens with the DefaultPrinter entry selected (a saved
 // index beyond the list is first repaired to entry 0); anything but OK cancels before any job
-// begins. A cancelled, empty or failed job leaves no file behind; a failure is told to the
-// user (title "Printing") with the words that nothing was printed.
+// begins. A cancelled, empty or failed job leaves no file behind, and the outcome says so. The
+// user, who pressed OK, is told (title "Printing") when nothing was printed: "Nothing was
+// printed." for a drawing that had nothing to print, the reason and those words for a failure.
 PrintOutcome RunPrintCommand(const PrintRequest& request, const PrintDrawing& draw);
 
 } // namespace vantrel

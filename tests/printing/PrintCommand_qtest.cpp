@@ -269,7 +269,7 @@ private slots:
         };
         const Case cases[] = {
             {"no file named", std::nullopt, Draws(), PrintOutcome::Cancelled, false, false},
-            {"nothing to print", file, nothing, PrintOutcome::NothingPrinted, false, false},
+            {"nothing to print", file, nothing, PrintOutcome::NothingPrinted, false, true},
             {"a failure while drawing", file, throws, PrintOutcome::Failed, false, true},
             {"printed, named without suffix", dir.filePath(QStringLiteral("sheet")), Draws(),
              PrintOutcome::Printed, true, false},
@@ -289,7 +289,9 @@ private slots:
             if (c.message) {
                 QCOMPARE(fakes.messages.shown[0].title, QStringLiteral("Printing"));
                 QCOMPARE(fakes.messages.shown[0].text,
-                         QStringLiteral("The printer ran out of paper.\r\nNothing was printed."));
+                         c.outcome == PrintOutcome::Failed
+                             ? QStringLiteral("The printer ran out of paper.\r\nNothing was printed.")
+                             : QStringLiteral("Nothing was printed."));
             }
             QVERIFY(QDir(dir.path()).entryList(QDir::Files).size() <= 1); // no temporary file left
         }
