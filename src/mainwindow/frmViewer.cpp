@@ -106,6 +106,8 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     WireEditCommands();
     WireVariableCommand();
     setCommandWired(action(QStringLiteral("mnuItemToothShape")));
+    setCommandWired(action(QStringLiteral("mnuItemPinholes")));
+    setCommandWired(action(QStringLiteral("mnuItemKeyways")));
     Form_Load();
 }
 

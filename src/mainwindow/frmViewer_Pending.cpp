@@ -8,8 +8,6 @@ void frmViewer::mnuItemStepByStep_Click() {}
 void frmViewer::mnuItemPrint_Click() {}
 void frmViewer::mnuItemGeneral_Click() {}
 void frmViewer::mnuItemBore_Click() {}
-void frmViewer::mnuItemPinholes_Click() {}
-void frmViewer::mnuItemKeyways_Click() {}
 void frmViewer::mnuItemSlots_Click() {}
 void frmViewer::mnuItemPower_Click() {}
 
