@@ -25,10 +25,14 @@ namespace vantrel {
 
 namespace {
 
-// The panel was designed in twips; 15 to a pixel.
+// The panel was designed in twips for a narrow font; it is drawn a fifth larger (12.5 twips
+// to a pixel instead of 15) so that the captions fit beside their boxes.
 int Px(int twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
+    return static_cast<int>(std::lround(twips / 12.5));
 }
+
+// Room for a set frame's caption above its first row.
+constexpr int kCaptionRoom = 6;
 
 constexpr int kPanelWidth = 3135;
 constexpr int kSetFrameLeft = 90;
@@ -71,7 +75,8 @@ HubSetEditor::HubSetEditor(QWidget* parent, const EditorFrameSpec& spec, const s
     for (std::size_t s = 0; s < frameCaptions.size(); ++s) {
         auto* frame = new QGroupBox(frameCaptions[s], panel);
         frame->setObjectName(QStringLiteral("fraInfo%1").arg(s));
-        frame->setGeometry(Px(kSetFrameLeft), Px(frameTops[s]), Px(kSetFrameWidth), Px(frameHeight));
+        frame->setGeometry(Px(kSetFrameLeft), Px(frameTops[s]) + kCaptionRoom * static_cast<int>(s),
+                           Px(kSetFrameWidth), Px(frameHeight) + kCaptionRoom);
         frame->setMouseTracking(true);
         frame->installEventFilter(this);
         frame->setVisible(s == 0);
@@ -81,14 +86,13 @@ HubSetEditor::HubSetEditor(QWidget* parent, const EditorFrameSpec& spec, const s
         binders_.emplace_back();
         for (std::size_t f = 0; f < rows_.size(); ++f) {
             const FieldRow& row = rows_[f];
-            const int top = kFirstBoxTop + kRowStep * static_cast<int>(f);
+            const int top = Px(kFirstBoxTop + kRowStep * static_cast<int>(f)) + kCaptionRoom;
             auto* label = new QLabel(QString::fromUtf8(row.caption), frame);
             label->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(row.labelName)).arg(s));
-            label->setGeometry(Px(kCaptionLeft - 90), Px(top), Px(kBoxLeft - kCaptionLeft + 60),
-                               Px(kBoxHeight));
+            label->setGeometry(Px(kCaptionLeft - 90), top, Px(kBoxLeft - kCaptionLeft + 60), Px(kBoxHeight));
             auto* box = new QLineEdit(frame);
             box->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(row.boxName)).arg(s));
-            box->setGeometry(Px(kBoxLeft - 90), Px(top), Px(kBoxWidth), Px(kBoxHeight));
+            box->setGeometry(Px(kBoxLeft - 90), top, Px(kBoxWidth), Px(kBoxHeight));
             auto* binder = new ValueBox(*this, label, box);
             const int set = static_cast<int>(s);
             const int field = static_cast<int>(f);

@@ -16,8 +16,9 @@ namespace vantrel {
 
 namespace {
 
+// Laid out in twips for a narrow font; drawn a fifth larger, as the editors' set panels.
 int Px(int twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
+    return static_cast<int>(std::lround(twips / 12.5));
 }
 
 QString MaskText(int mask) {
