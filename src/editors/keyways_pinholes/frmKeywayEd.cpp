@@ -115,8 +115,17 @@ void frmKeywayEd::DisplayKeywayInfo() {
 
 void frmKeywayEd::RedrawKeywayPreview() {
     try {
+        // The drawing corrects the start angles of the sets it is given; it draws a copy, so
+        // the values stay as entered. Only the second set's count is taken back: the keyway
+        // rule fits it to the first set's, and that is what will be sent.
+        std::array<KeywaySet, 4> drawn = WorkKeyways;
         EntityList list;
-        BuildKeywayPreview(WorkKeyways, WorkPinholes, WorkBore, importBore_, list);
+        BuildKeywayPreview(drawn, WorkPinholes, WorkBore, importBore_, list);
+        if (drawn[1].Number != WorkKeyways[1].Number) {
+            WorkKeyways[1].Number = drawn[1].Number;
+            if (KeepsStoredValue(1, Number))
+                WriteBox(1, Number);
+        }
         DrawKeywayEntities(list, *this);
         SaveFeatureAnimationBackground(*this);
     } catch (const std::exception&) {

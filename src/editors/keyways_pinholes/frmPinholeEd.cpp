@@ -122,9 +122,13 @@ void frmPinholeEd::UpdatePinholeData() {
 
 void frmPinholeEd::RedrawPinholePreview() {
     try {
+        // The drawing may correct the keyway sets and the bore it is given; this editor hands
+        // both back as it received them, so it draws copies.
+        std::array<KeywaySet, 4> keyways = WorkKeyways;
+        BoreData bore = WorkBore;
         EntityList list;
-        BuildBorePreview(WorkPinholes, WorkKeyways, WorkBore, true, importBore_, list);
-        DrawHubEntities(list, *this, WorkBore);
+        BuildBorePreview(WorkPinholes, keyways, bore, true, importBore_, list);
+        DrawHubEntities(list, *this, bore);
         SaveFeatureAnimationBackground(*this);
     } catch (const std::exception&) {
         // A picture that cannot be drawn leaves the editor usable.
