@@ -104,7 +104,9 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     RegisterOptionsMainWindow(this);
     WireFileCommands();
     WireEditCommands();
+    WirePowerCommands();
     WireVariableCommand();
+    WireStepByStepCommand();
     setCommandWired(action(QStringLiteral("mnuItemToothShape")));
     setCommandWired(action(QStringLiteral("mnuItemPinholes")));
     setCommandWired(action(QStringLiteral("mnuItemKeyways")));

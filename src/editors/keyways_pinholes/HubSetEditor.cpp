@@ -49,13 +49,13 @@ constexpr double kPictureLead = 0.02 * SawPicture::kPixelsPerInch;
 
 } // namespace
 
-HubSetEditor::HubSetEditor(QWidget* parent, const EditorFrameSpec& spec, const std::vector<FieldRow>& rows,
+HubSetEditor::HubSetEditor(QWidget* parent, const EditorFrameSetup& setup, const std::vector<FieldRow>& rows,
                            const std::vector<QString>& frameCaptions, const std::vector<int>& frameTops,
                            int frameHeight, int buttonLift)
-    : EditorFrame(parent, spec), rows_(rows), buttonLift_(buttonLift) {
+    : EditorFrame(parent, setup), rows_(rows), buttonLift_(buttonLift) {
     QFrame* panel = inputFrame();
-    panel->setObjectName(spec.objectName == QStringLiteral("frmKeywayEd") ? QStringLiteral("fraKeyways")
-                                                                          : QStringLiteral("fraPinHoles"));
+    panel->setObjectName(setup.objectName == QStringLiteral("frmKeywayEd") ? QStringLiteral("fraKeyways")
+                                                                           : QStringLiteral("fraPinHoles"));
     QFont bold = font();
     bold.setPointSizeF(8.25);
     bold.setBold(true);

@@ -50,7 +50,7 @@ public:
 protected:
     // frameHeight: each set frame's height in twips; frameTops: their tops in the panel;
     // buttonLift: how far above the panel's foot the buttons' tops stand (twips).
-    HubSetEditor(QWidget* parent, const EditorFrameSpec& spec, const std::vector<FieldRow>& rows,
+    HubSetEditor(QWidget* parent, const EditorFrameSetup& setup, const std::vector<FieldRow>& rows,
                  const std::vector<QString>& frameCaptions, const std::vector<int>& frameTops,
                  int frameHeight, int buttonLift);
 

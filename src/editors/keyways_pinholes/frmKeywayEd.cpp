@@ -54,10 +54,10 @@ void ShowTooMany() {
 
 frmKeywayEd::frmKeywayEd(QWidget* parent)
     : HubSetEditor(parent,
-                   EditorFrameSpec{QStringLiteral("frmKeywayEd"), QStringLiteral("Keyway Editor"),
-                                   QStringLiteral("picViewer"), &AppSettings::KeywayDialog, 3,
-                                   QStringLiteral(" Keyway Editor\n\nSaw blade design for the workshop."),
-                                   QString(), QString(), 2},
+                   EditorFrameSetup{QStringLiteral("frmKeywayEd"), QStringLiteral("Keyway Editor"),
+                                    QStringLiteral("picViewer"), &AppSettings::KeywayDialog, 3,
+                                    QStringLiteral(" Keyway Editor\n\nSaw blade design for the workshop."),
+                                    QString(), QString(), 2},
                    KeywayRows(), {QStringLiteral("First Set"), QStringLiteral("Second Set")}, {210, 2070},
                    1755, 565) {
     for (int s = 0; s < SetCount(); ++s)

@@ -56,10 +56,10 @@ bool SetEmpty(const PinholeSet& p) {
 
 frmPinholeEd::frmPinholeEd(QWidget* parent)
     : HubSetEditor(parent,
-                   EditorFrameSpec{QStringLiteral("frmPinholeEd"), QStringLiteral("Pinhole Editor"),
-                                   QStringLiteral("picViewer"), &AppSettings::PinholeDialog, 2,
-                                   QStringLiteral(" Pinhole Editor\n\nSaw blade design for the workshop."),
-                                   QString(), QString(), 2},
+                   EditorFrameSetup{QStringLiteral("frmPinholeEd"), QStringLiteral("Pinhole Editor"),
+                                    QStringLiteral("picViewer"), &AppSettings::PinholeDialog, 2,
+                                    QStringLiteral(" Pinhole Editor\n\nSaw blade design for the workshop."),
+                                    QString(), QString(), 2},
                    PinholeRows(),
                    {QStringLiteral("First Set"), QStringLiteral("Second Set"), QStringLiteral("Third Set"),
                     QStringLiteral("Fourth Set")},
