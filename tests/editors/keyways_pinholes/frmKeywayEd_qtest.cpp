@@ -8,9 +8,11 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "editors/ValueBox.h"
+#include "mainwindow/SawPicture.h"
 #include "support/Fakes.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +82,25 @@ private slots:
         o.ed->action(QStringLiteral("mnuItemDialogBoxes"))->trigger();
         QVERIFY(!Settings().KeywayDialog);
         QVERIFY(!o.ed->Box(1, F::Depth)->isReadOnly());
+    }
+
+    // The picture stands right or left of the set panel by RightPicViewer, after Options Apply
+    // too, with the values kept.
+    void arrangesBySide() {
+        Opened o(false);
+        Type(o.ed->Box(0, F::Width), QStringLiteral("0.3"));
+        for (bool right : {false, true}) {
+            Settings().RightPicViewer = right;
+            o.ed->RedrawForSettings();
+            const QRect panel = o.ed->inputFrame()->geometry();
+            const QRect picture = o.ed->picture()->geometry();
+            QCOMPARE(panel.left() == 0, right);
+            QCOMPARE(picture.left() == 0, !right);
+            QVERIFY(!panel.intersects(picture));
+            QCOMPARE(o.ed->statusLine()->alignment() & Qt::AlignHorizontal_Mask,
+                     right ? Qt::AlignLeft : Qt::AlignRight);
+            QCOMPARE(o.text(0, F::Width), QStringLiteral(" 0.300"));
+        }
     }
 
     // A count of 0 or more than two sets from a file opens held to what the editor shows.
