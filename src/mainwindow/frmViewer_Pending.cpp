@@ -4,7 +4,6 @@
 
 namespace vantrel {
 
-void frmViewer::mnuItemPrint_Click() {}
 void frmViewer::mnuItemBore_Click() {}
 void frmViewer::mnuItemSlots_Click() {}
 
