@@ -38,13 +38,13 @@ EntityList Section(int n, double right = 0) {
     return list;
 }
 
-// A variable-pitch saw: 24 inches, 36 teeth, segments of five teeth spanning 50 degrees.
+// A variable-pitch saw: 30 inches, 40 teeth, segments of five teeth spanning 45 degrees.
 SawData VariableSaw() {
     SawData s;
     s.HasTooth = kOn;
     s.ToothStyle = SquareBack;
-    s.Diameter = 24;
-    s.NumTeeth = 36;
+    s.Diameter = 30;
+    s.NumTeeth = 40;
     s.HookAngle = 18;
     s.ClearanceAngle = 12;
     s.GulletRadius = 0.375;
@@ -52,7 +52,7 @@ SawData VariableSaw() {
     s.TipClearance = 0.0625;
     s.General.VariablePitch = kOn;
     s.General.TeethPerSegment = 5;
-    s.General.SegmentAngle = {9, 10, 11, 9.5, 10.5, 0, 0};
+    s.General.SegmentAngle = {8, 9, 10, 8.5, 9.5, 0, 0};
     return s;
 }
 
@@ -143,6 +143,7 @@ private slots:
     // However the section is cut, every entity lies wholly within the windows (left to right
     // join) of the pages that draw it, so the trimmed pages put together show all of it.
     void everyEntityAppearsInSomePagesWindow() {
+        FakePlatform fakes;
         for (const double scale : {0.5, 1.0, 1.5}) {
             Settings().PrintScale = scale;
             SawData saw = VariableSaw();
@@ -185,6 +186,7 @@ private slots:
                 }
             }
         }
+        QVERIFY(fakes.messages.shown.empty());
     }
 
     void arcEndPointsAreWrittenIntoTheArcs() {
