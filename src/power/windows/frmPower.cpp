@@ -37,25 +37,6 @@ QString OrEmpty(double v, QString text) {
     return v == 0.0 ? QString() : text;
 }
 
-QFont BoldFont(const QWidget* w) {
-    QFont f = w->font();
-    f.setBold(true);
-    return f;
-}
-
-void Place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    b->setFont(BoldFont(b));
-    return b;
-}
-
 // The shaft speed as the window stores it: the nearest whole RPM, halves to even.
 std::optional<std::int32_t> RpmOf(const QString& text) {
     return CheckedInt32(BoxNumber(text));
@@ -64,16 +45,7 @@ std::optional<std::int32_t> RpmOf(const QString& text) {
 } // namespace
 
 frmPower::frmPower(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmPower"));
-    setWindowTitle(QStringLiteral("Power Requirements"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(7650), TwipsToPixels(5130));
-    // The windows' 8.25 point type at 96 dots per inch.
-    QFont type = font();
-    type.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), type.family()});
-    type.setPixelSize(11);
-    setFont(type);
+    SetUpFixedDialog(*this, "frmPower", "Power Requirements", 7650, 5130);
     BuildControls();
     WireEvents();
     CentreOnScreen(*this);
@@ -84,17 +56,14 @@ void frmPower::BuildControls() {
     lblFeedValues->setObjectName(QStringLiteral("lblFeedValues"));
     lblFeedValues->setAlignment(Qt::AlignCenter);
     lblFeedValues->setFrameShape(QFrame::Box);
-    lblFeedValues->setAutoFillBackground(true);
-    QPalette white = lblFeedValues->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    lblFeedValues->setPalette(white);
-    lblFeedValues->setFont(BoldFont(lblFeedValues));
+    FillWhite(lblFeedValues);
+    lblFeedValues->setFont(Bold(lblFeedValues->font()));
     Place(lblFeedValues, 90, 150, 4065, 285);
 
     auto frame = [this](const char* name, const char* caption, int l, int t, int w, int h) {
         auto* f = new QGroupBox(QString::fromLatin1(caption), this);
         f->setObjectName(QString::fromLatin1(name));
-        f->setFont(BoldFont(f));
+        f->setFont(Bold(f->font()));
         Place(f, l, t, w, h);
         return f;
     };
@@ -106,7 +75,7 @@ void frmPower::BuildControls() {
     auto label = [](QWidget* parent, const char* name, const char* caption, int l, int t, int w, int h) {
         auto* lbl = new QLabel(QString::fromLatin1(caption), parent);
         lbl->setObjectName(QString::fromLatin1(name));
-        lbl->setFont(BoldFont(lbl));
+        lbl->setFont(Bold(lbl->font()));
         lbl->setWordWrap(true);
         Place(lbl, l, t, w, h);
         return lbl;
@@ -137,15 +106,15 @@ void frmPower::BuildControls() {
     cboPercent->setCurrentIndex(-1);
     cboPercent->setEditText(QString());
     Place(cboPercent, 1920, 240, 1275, 315);
-    cmdView = Button(fraEstimate, "cmdView", "View Results");
+    cmdView = CommandButton(fraEstimate, "cmdView", "View Results");
     Place(cmdView, 120, 660, 1485, 345);
-    cmdPrint = Button(fraEstimate, "cmdPrint", "Print Results");
+    cmdPrint = CommandButton(fraEstimate, "cmdPrint", "Print Results");
     Place(cmdPrint, 1710, 660, 1485, 345);
     cmdPrint->setEnabled(false); // printing comes with the printed sheets
 
-    cmdOK = Button(this, "cmdOK", "&OK");
+    cmdOK = CommandButton(this, "cmdOK", "&OK");
     Place(cmdOK, 4800, 4710, 1305, 345);
-    cmdCancel = Button(this, "cmdCancel", "&Cancel");
+    cmdCancel = CommandButton(this, "cmdCancel", "&Cancel");
     Place(cmdCancel, 6240, 4710, 1305, 345);
 
     struct Pair {
