@@ -428,9 +428,6 @@ void DrawTipStell(QPainter& p, const QRectF& area) {
     // A deposit welded over the tip, standing proud of the face and of the top.
     const QPointF tip = view(t.Face.X1, t.Face.Y1);
     const double face = Direction(tip, view(t.Face.X2, t.Face.Y2)) + 360;
-    const double land =
-        Direction(tip, view(t.Clearance.X1 - 1.5 * (t.Clearance.X2 - t.Clearance.X1), 0)) + 360;
-    (void)land;
     QPainterPath cap;
     cap.moveTo(Polar(tip, 46, face));
     cap.quadTo(Polar(tip, 30, face) + QPointF(9, 0), tip + QPointF(6, -7));
