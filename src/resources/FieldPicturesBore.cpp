@@ -104,6 +104,15 @@ void DrawArcsOfRadius(QPainter& p, const View& view, const EntityList& list, dou
     DrawEntities(p, view, some, pen);
 }
 
+// A diameter of the bore drawn: its circle in the value colour, the dimension across it and
+// the text `rise` inches above the centre.
+void DiameterMark(QPainter& p, const View& view, double diameter, double rise, const QString& text) {
+    const double r = diameter / 2;
+    StrokeCircle(p, view, 0, 0, r, ValuePen(1.2));
+    DiameterDim(p, view(0, 0), view.Length(r), 20, QString());
+    Label(p, view(0, rise), text, Qt::AlignHCenter | Qt::AlignBottom, ValueColour());
+}
+
 } // namespace
 
 void DrawBore(QPainter& p, const QRectF& area) {
@@ -170,24 +179,12 @@ void DrawSplSize(QPainter& p, const QRectF& area) {
 
 void DrawSplMajDi(QPainter& p, const QRectF& area) {
     LobePicture(p, area, QStringLiteral("Spline Outside Diameter"), false);
-    const View view = HubView(6.2);
-    const BoreData bore = SampleLobeSpline();
-    const double r = bore.MajorDiameter / 2;
-    StrokeCircle(p, view, 0, 0, r, ValuePen(1.2));
-    DiameterDim(p, view(0, 0), view.Length(r), 20, QString());
-    Label(p, view(0, 0.35), QStringLiteral("outside \u00d8"), Qt::AlignHCenter | Qt::AlignBottom,
-          ValueColour());
+    DiameterMark(p, HubView(6.2), SampleLobeSpline().MajorDiameter, 0.35, QStringLiteral("outside \u00d8"));
 }
 
 void DrawSplMinDi(QPainter& p, const QRectF& area) {
     LobePicture(p, area, QStringLiteral("Spline Inside Diameter"), false);
-    const View view = HubView(6.2);
-    const BoreData bore = SampleLobeSpline();
-    const double r = bore.MinorDiameter / 2;
-    StrokeCircle(p, view, 0, 0, r, ValuePen(1.2));
-    DiameterDim(p, view(0, 0), view.Length(r), 20, QString());
-    Label(p, view(0, 0.35), QStringLiteral("inside \u00d8"), Qt::AlignHCenter | Qt::AlignBottom,
-          ValueColour());
+    DiameterMark(p, HubView(6.2), SampleLobeSpline().MinorDiameter, 0.35, QStringLiteral("inside \u00d8"));
 }
 
 void DrawLobeDia(QPainter& p, const QRectF& area) {
@@ -241,11 +238,7 @@ void DrawInvID(QPainter& p, const QRectF& area) {
     BoreData bore = SampleInvolute();
     View view(QPointF(), 1, QPointF());
     InvolutePicture(p, area, bore, InkPen(1.4), view);
-    const double r = bore.MinorDiameter / 2;
-    StrokeCircle(p, view, 0, 0, r, ValuePen(1.2));
-    DiameterDim(p, view(0, 0), view.Length(r), 20, QString());
-    Label(p, view(0, 0.4), QStringLiteral("inside \u00d8"), Qt::AlignHCenter | Qt::AlignBottom,
-          ValueColour());
+    DiameterMark(p, view, bore.MinorDiameter, 0.4, QStringLiteral("inside \u00d8"));
     Caption(p, QStringLiteral("Involute Inside Diameter"));
 }
 
@@ -253,11 +246,7 @@ void DrawInvOD(QPainter& p, const QRectF& area) {
     BoreData bore = SampleInvolute();
     View view(QPointF(), 1, QPointF());
     InvolutePicture(p, area, bore, InkPen(1.4), view);
-    const double r = bore.MajorDiameter / 2;
-    StrokeCircle(p, view, 0, 0, r, ValuePen(1.2));
-    DiameterDim(p, view(0, 0), view.Length(r), 20, QString());
-    Label(p, view(0, 0.4), QStringLiteral("outside \u00d8"), Qt::AlignHCenter | Qt::AlignBottom,
-          ValueColour());
+    DiameterMark(p, view, bore.MajorDiameter, 0.4, QStringLiteral("outside \u00d8"));
     Caption(p, QStringLiteral("Involute Outside Diameter"));
 }
 

@@ -78,6 +78,18 @@ void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour) {
 }
 
 // A row of teeth whose bevels alternate one left, one right.
+// A bevel of the tip: its bevelled edge (tip[0] to tip[1]) in the value colour and the angle
+// from the square, labelled.
+void BevelMark(QPainter& p, const QPolygonF& tip, double bevel, const QString& text) {
+    p.save();
+    p.setPen(ValuePen(3));
+    p.drawLine(tip[0], tip[1]);
+    p.restore();
+    GuideLine(p, tip[0], tip[0] + QPointF(140, 0));
+    AngleDim(p, tip[0], 118, -bevel, 0, QString());
+    Label(p, tip[0] + QPointF(122, -16), text, Qt::AlignRight | Qt::AlignBottom, ValueColour());
+}
+
 void AlternationPicture(QPainter& p, const QRectF& area, bool face, const QString& caption) {
     BeginPicture(p, area);
     const char* sides[] = {"L", "R", "L", "R"};
@@ -132,14 +144,7 @@ void DrawFacBevel(QPainter& p, const QRectF& area) {
     BeginPicture(p, area);
     const double bevel = 15;
     const QPolygonF tip = TopView(p, QPointF(125, 105), 50, 110, 70, bevel);
-    p.save();
-    p.setPen(ValuePen(3));
-    p.drawLine(tip[0], tip[1]);
-    p.restore();
-    GuideLine(p, tip[0], tip[0] + QPointF(140, 0));
-    AngleDim(p, tip[0], 118, -bevel, 0, QString());
-    Label(p, tip[0] + QPointF(122, -16), QStringLiteral("face bevel"), Qt::AlignRight | Qt::AlignBottom,
-          ValueColour());
+    BevelMark(p, tip, bevel, QStringLiteral("face bevel"));
     Arrow(p, QPointF(22, 200), QPointF(22, 150), GuideColour());
     Label(p, QPointF(30, 205), QStringLiteral("cut"), Qt::AlignLeft | Qt::AlignVCenter, GuideColour(), 12);
     Label(p, QPointF(140, 222), QStringLiteral("tip seen from above"), Qt::AlignCenter, GuideColour(), 12);
@@ -154,14 +159,7 @@ void DrawTopBevel(QPainter& p, const QRectF& area) {
     BeginPicture(p, area);
     const double bevel = 15;
     const QPolygonF tip = FrontView(p, QPointF(125, 105), 50, 110, 60, bevel);
-    p.save();
-    p.setPen(ValuePen(3));
-    p.drawLine(tip[0], tip[1]);
-    p.restore();
-    GuideLine(p, tip[0], tip[0] + QPointF(140, 0));
-    AngleDim(p, tip[0], 118, -bevel, 0, QString());
-    Label(p, tip[0] + QPointF(122, -16), QStringLiteral("top bevel"), Qt::AlignRight | Qt::AlignBottom,
-          ValueColour());
+    BevelMark(p, tip, bevel, QStringLiteral("top bevel"));
     Label(p, QPointF(125, 222), QStringLiteral("seen from the front of the tooth"), Qt::AlignCenter,
           GuideColour(), 12);
     Caption(p, QStringLiteral("Top Bevel"));
