@@ -117,12 +117,8 @@ void DiameterMark(QPainter& p, const View& view, double diameter, double rise, c
 
 void DrawBore(QPainter& p, const QRectF& area) {
     BeginPicture(p, area);
-    SawData saw = SampleSaw(SquareBack);
-    saw.NumTeeth = 24;
-    saw.GulletRadius = 0.6;
-    saw.GulletDepth = 1.4;
-    const QRectF box = DrawingBox();
-    const View view(QPointF(0, 0), box.height() / 21.5, box.center());
+    SawData saw = WholeBlade(24, 1.4);
+    const View view = WholeBladeView();
     DrawEntities(p, view, SampleTeeth(saw), InkPen(1.4));
     StrokeCircle(p, view, 0, 0, 2.5, ValuePen(2.6));
     CentreMark(p, view(0, 0), view.Length(3.3));

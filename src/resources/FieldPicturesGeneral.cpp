@@ -171,12 +171,8 @@ void DrawTopAlt(QPainter& p, const QRectF& area) {
 
 void DrawTension(QPainter& p, const QRectF& area) {
     BeginPicture(p, area);
-    SawData saw = SampleSaw(SquareBack);
-    saw.NumTeeth = 24;
-    saw.GulletRadius = 0.6;
-    saw.GulletDepth = 1.4;
-    const QRectF box = DrawingBox();
-    const View view(QPointF(0, 0), box.height() / 21.5, box.center());
+    SawData saw = WholeBlade(24, 1.4);
+    const View view = WholeBladeView();
     const QPointF c = view(0, 0);
     // The tensioned ring, rolled or hammered part-way between the hub and the rim.
     QPainterPath ring;

@@ -115,8 +115,7 @@ View SlotCloseView(const SlotScene& s, double margin = 0.35) {
 }
 
 View WholeView() {
-    const QRectF box = DrawingBox();
-    return View(QPointF(0, 0), box.height() / 10.6, box.center());
+    return WholeBladeView(10.6);
 }
 
 void DrawScene(QPainter& p, const View& view, const SlotScene& s, const QPen& slotPen) {

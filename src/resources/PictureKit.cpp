@@ -388,6 +388,19 @@ SawData SampleSaw(ToothStyleCode style) {
     return s;
 }
 
+SawData WholeBlade(int teeth, double gulletDepth) {
+    SawData saw = SampleSaw(SquareBack);
+    saw.NumTeeth = static_cast<std::int16_t>(teeth);
+    saw.GulletRadius = 0.6;
+    saw.GulletDepth = gulletDepth;
+    return saw;
+}
+
+View WholeBladeView(double across) {
+    const QRectF box = DrawingBox();
+    return View(QPointF(0, 0), box.height() / across, box.center());
+}
+
 ToothGeometry SampleTooth(SawData& saw) {
     const KeepLoopsActive keep;
     ToothGeometry tooth;
