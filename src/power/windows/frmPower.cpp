@@ -33,8 +33,8 @@ QString Formatted(double v) {
     return FormatDisplay(PlainNumberText(v));
 }
 // A result box shows its value, or nothing for 0.
-QString OrEmpty(double v, QString text) {
-    return v == 0.0 ? QString() : text;
+QString OrEmpty(double v, QString (*format)(double)) {
+    return v == 0.0 ? QString() : format(v);
 }
 
 // The shaft speed as the window stores it: the nearest whole RPM, halves to even.
@@ -202,20 +202,20 @@ void frmPower::keyPressEvent(QKeyEvent* event) {
 void frmPower::GetSawPowerData() {
     saw_ = TransferSaw;
     const SawGeneralData& g = saw_.General;
-    auto fill = [](QLineEdit* box, double value, const QString& text) {
+    auto fill = [](QLineEdit* box, double value, QString (*format)(double)) {
         if (value > 0)
-            box->setText(text);
+            box->setText(format(value));
     };
-    fill(txtHPSawOD, saw_.Diameter, Plain(saw_.Diameter));
-    fill(txtHPNumTeeth, saw_.NumTeeth, Plain(saw_.NumTeeth));
-    fill(txtHPToothWidth, g.TipKerf, Plain(g.TipKerf));
-    fill(txtHPPlateThick, g.PlateThickness, Plain(g.PlateThickness));
-    fill(txtHPGulletArea, saw_.TotalGulletArea, Formatted(saw_.TotalGulletArea));
-    fill(txtAreaBelowTip, saw_.AreaBelowTipActual, Formatted(saw_.AreaBelowTipActual));
-    fill(txtBite, saw_.Bite, Plain(saw_.Bite));
-    fill(txtRPMs, g.RPM, Plain(g.RPM));
-    fill(txtMaxDepth, g.MaxDepthOfCut, Plain(g.MaxDepthOfCut));
-    fill(txtFeedRate, g.FeedRate, Plain(g.FeedRate));
+    fill(txtHPSawOD, saw_.Diameter, Plain);
+    fill(txtHPNumTeeth, saw_.NumTeeth, Plain);
+    fill(txtHPToothWidth, g.TipKerf, Plain);
+    fill(txtHPPlateThick, g.PlateThickness, Plain);
+    fill(txtHPGulletArea, saw_.TotalGulletArea, Formatted);
+    fill(txtAreaBelowTip, saw_.AreaBelowTipActual, Formatted);
+    fill(txtBite, saw_.Bite, Plain);
+    fill(txtRPMs, g.RPM, Plain);
+    fill(txtMaxDepth, g.MaxDepthOfCut, Plain);
+    fill(txtFeedRate, g.FeedRate, Plain);
     for (QLineEdit* entry : {txtRPMs, txtMaxDepth, txtFeedRate})
         written_[entry] = entry->text();
 
@@ -251,14 +251,14 @@ void frmPower::SelectSpecies(int index) {
 }
 
 void frmPower::ShowRequiredArea() {
-    txtAreaBelow->setText(OrEmpty(saw_.AreaBelowTipRequired, Formatted(saw_.AreaBelowTipRequired)));
+    txtAreaBelow->setText(OrEmpty(saw_.AreaBelowTipRequired, Formatted));
 }
 
 void frmPower::ShowHorsePower() {
     SawGeneralData& g = saw_.General;
     g.HorsePower = HorsePower(g.WoodType.str(), g.TipKerf, saw_.AreaBelowTipRequired / 0.3, saw_.NumTeeth,
                               g.FeedRate, g.MaxDepthOfCut, g.RPM);
-    txtHorsePower->setText(OrEmpty(g.HorsePower, Formatted(g.HorsePower)));
+    txtHorsePower->setText(OrEmpty(g.HorsePower, Formatted));
 }
 
 void frmPower::LeaveEntryBox(QLineEdit* box) {
@@ -274,7 +274,7 @@ void frmPower::LeaveEntryBox(QLineEdit* box) {
             g.RPM = *rpm;
         } else {
             // Beyond the field: the speed stays as it was, and the box says so.
-            box->setText(g.RPM == 0 ? QString() : Plain(g.RPM));
+            box->setText(OrEmpty(g.RPM, Plain));
         }
         stored = g.RPM;
     } else if (box == txtMaxDepth) {
@@ -290,10 +290,10 @@ void frmPower::LeaveEntryBox(QLineEdit* box) {
     const std::int32_t rpm = RpmOf(txtRPMs->text()).value_or(0);
     const std::int16_t teeth = CheckedInt16(BoxNumber(txtHPNumTeeth->text())).value_or(0);
     saw_.Bite = BitePerTooth(BoxNumber(txtFeedRate->text()), rpm, teeth);
-    txtBite->setText(OrEmpty(saw_.Bite, Plain(saw_.Bite)));
+    txtBite->setText(OrEmpty(saw_.Bite, Plain));
     if (box == txtRPMs) {
         const std::int32_t rim = RimSpeed(BoxNumber(txtHPSawOD->text()), rpm);
-        txtRimSpeed->setText(OrEmpty(rim, Plain(rim)));
+        txtRimSpeed->setText(OrEmpty(rim, Plain));
     }
     saw_.AreaBelowTipRequired = RequiredAreaBelowTip(saw_.Bite, g.MaxDepthOfCut);
     ShowRequiredArea();
