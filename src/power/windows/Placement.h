@@ -1,12 +1,13 @@
 // What the power and general windows share in building themselves: the fixed dialog frame and
-// type, twip placement, bold captions, white panels, command buttons, and where they open
-// (centred on the usable area of the screen).
+// type, twip placement, bold captions, white panels, command buttons, the keys that never close
+// them, and where they open (centred on the usable area of the screen).
 #pragma once
 
 #include "platform/Platform.h"
 #include "platform/Units.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QWidget>
 
@@ -51,6 +52,16 @@ inline QPushButton* CommandButton(QWidget* parent, const char* name, const char*
     b->setDefault(false);
     b->setFont(Bold(b->font()));
     return b;
+}
+
+// Neither Enter nor Escape closes these windows; Enter acts when it is released. True when the
+// key press was one of them and has been taken; the window's handler passes any other on.
+inline bool TakeEnterAndEscape(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return true;
+    }
+    return false;
 }
 
 inline void CentreOnScreen(QWidget& window) {

@@ -191,12 +191,8 @@ void frmPower::WireEvents() {
 }
 
 void frmPower::keyPressEvent(QKeyEvent* event) {
-    // Neither Enter nor Escape closes this window; Enter acts when it is released.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!TakeEnterAndEscape(event))
+        QDialog::keyPressEvent(event);
 }
 
 void frmPower::GetSawPowerData() {

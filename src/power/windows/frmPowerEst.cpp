@@ -89,11 +89,8 @@ frmPowerEst::frmPowerEst(QWidget* parent) : QDialog(parent) {
 }
 
 void frmPowerEst::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!TakeEnterAndEscape(event))
+        QDialog::keyPressEvent(event);
 }
 
 void frmPowerEst::GetPowerReq(std::int16_t TempPercent) {
