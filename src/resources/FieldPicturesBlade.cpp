@@ -5,15 +5,15 @@
 #include <QPainter>
 
 #include <cmath>
+#include <numbers>
 
 namespace vantrel::pictures {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 QPointF TipPoint(const View& view, double radius, double angle) {
-    return view(radius * std::cos(angle * kPi / 180), radius * std::sin(angle * kPi / 180));
+    return view(radius * std::cos(angle * std::numbers::pi / 180),
+                radius * std::sin(angle * std::numbers::pi / 180));
 }
 
 // The upper part of a blade with `teeth` teeth and its centre, for the pitch pictures.

@@ -10,12 +10,11 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <numbers>
 
 namespace vantrel::pictures {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // The hub view: the saw centre in the middle of the box, `across` inches fitting the box.
 View HubView(double across) {
@@ -133,7 +132,7 @@ void DrawBoreStyl(QPainter& p, const QRectF& area) {
     QPainterPath path;
     const int corners = 6;
     for (int i = 0; i <= corners; ++i) {
-        const double a = (90 + 360.0 * i / corners) * kPi / 180;
+        const double a = (90 + 360.0 * i / corners) * std::numbers::pi / 180;
         const QPointF pt = view(1.05 * std::cos(a), 1.05 * std::sin(a));
         if (i == 0)
             path.moveTo(pt);
@@ -216,7 +215,7 @@ void DrawSpNumLob(QPainter& p, const QRectF& area) {
     const View view = HubView(6.2);
     const BoreData bore = SampleLobeSpline();
     for (int i = 0; i < bore.NumLobes; ++i) {
-        const double a = (90 - 360.0 * i / bore.NumLobes) * kPi / 180;
+        const double a = (90 - 360.0 * i / bore.NumLobes) * std::numbers::pi / 180;
         const double r = bore.MajorDiameter / 2 + 0.32;
         Label(p, view(r * std::cos(a), r * std::sin(a)), QString::number(i + 1), Qt::AlignCenter,
               ValueColour(), 11);

@@ -8,12 +8,11 @@
 #include <QPolygonF>
 
 #include <cmath>
+#include <numbers>
 
 namespace vantrel::pictures {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void Fill(QPainter& p, const QPolygonF& shape, const QColor& fill, const QPen& pen) {
     p.save();
@@ -40,7 +39,7 @@ QPolygonF FrontView(QPainter& p, QPointF centre, double plate, double kerf, doub
                           QPointF(centre.x() + plate / 2, bottom + tipHeight * 1.2),
                           QPointF(centre.x() - plate / 2, bottom + tipHeight * 1.2)});
     Fill(p, body, SteelColour(), InkPen(1.6));
-    const double drop = std::tan(tilt * kPi / 180) * kerf;
+    const double drop = std::tan(tilt * std::numbers::pi / 180) * kerf;
     const double narrow = (kerf - plate) * 0.15; // side clearance: the tip narrows downwards
     const QPolygonF tip({QPointF(centre.x() - kerf / 2, top + (drop > 0 ? 0 : -drop)),
                          QPointF(centre.x() + kerf / 2, top + (drop > 0 ? drop : 0)),
@@ -53,7 +52,7 @@ QPolygonF FrontView(QPainter& p, QPointF centre, double plate, double kerf, doub
 // The tip seen from above, the cut going up the picture: the face at the top, bevelled by
 // `bevel` degrees (positive: leading on the left).
 QPolygonF TopView(QPainter& p, QPointF centre, double plate, double kerf, double length, double bevel) {
-    const double drop = std::tan(bevel * kPi / 180) * kerf;
+    const double drop = std::tan(bevel * std::numbers::pi / 180) * kerf;
     const double top = centre.y() - length / 2;
     const QPolygonF body({QPointF(centre.x() - plate / 2, centre.y() + length / 2 - 2),
                           QPointF(centre.x() + plate / 2, centre.y() + length / 2 - 2),

@@ -10,13 +10,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <tuple>
 
 namespace vantrel::pictures {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 SawData SlotSaw() {
     SawData saw;
@@ -251,7 +250,7 @@ void DrawSlotNum(QPainter& p, const QRectF& area) {
     const SlotSet set = SampleSet(SimpleSlot, 4);
     WholeSawSlots(p, area, MakeSlotScene(set), ValuePen(2), view);
     for (int i = 0; i < 4; ++i) {
-        const double a = (90 + set.StartAngle + 90.0 * i + 12) * kPi / 180;
+        const double a = (90 + set.StartAngle + 90.0 * i + 12) * std::numbers::pi / 180;
         Label(p, view(3.6 * std::cos(a), 3.6 * std::sin(a)), QString::number(i + 1), Qt::AlignCenter,
               ValueColour(), 14, true);
     }
@@ -274,7 +273,7 @@ void DrawSlotSets(QPainter& p, const QRectF& area) {
     for (const auto& [angle, radius, text, colour] :
          {std::tuple{90 + first.StartAngle, 2.7, "set 1", ValueColour()},
           std::tuple{90 + second.StartAngle, 1.5, "set 2", InkColour()}}) {
-        const double a = angle * kPi / 180;
+        const double a = angle * std::numbers::pi / 180;
         Label(p, view(radius * std::cos(a), radius * std::sin(a)), QString::fromLatin1(text), Qt::AlignCenter,
               colour, 13, true);
     }
