@@ -1,10 +1,12 @@
 // What the power and general windows share in building themselves: the fixed dialog frame and
-// type, twip placement, bold captions, white panels, command buttons, the keys that never close
-// them, and where they open (centred on the usable area of the screen).
+// type, bold captions, white panels, command buttons, the keys that never close them, and where
+// they open (centred on the usable area of the screen). Controls are placed in twips with the
+// prompt dialogs' PlaceTwips.
 #pragma once
 
 #include "platform/Platform.h"
 #include "platform/Units.h"
+#include "prompts/PromptDialogParts.h"
 
 #include <QDialog>
 #include <QKeyEvent>
@@ -32,11 +34,6 @@ inline QFont Bold(QFont f) {
     return f;
 }
 
-// Places `w` within its parent; every figure in twips.
-inline void Place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
-
 inline void FillWhite(QWidget* w) {
     w->setAutoFillBackground(true);
     QPalette white = w->palette();
@@ -46,10 +43,7 @@ inline void FillWhite(QWidget* w) {
 
 // A command button in bold type that is never a default button, so Enter does not press it.
 inline QPushButton* CommandButton(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setDefault(false);
+    QPushButton* b = PlainButton(QString::fromLatin1(caption), name, parent);
     b->setFont(Bold(b->font()));
     return b;
 }

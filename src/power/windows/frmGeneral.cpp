@@ -72,19 +72,19 @@ frmGeneral::frmGeneral(QWidget* parent) : QDialog(parent) {
 void frmGeneral::BuildControls() {
     fraGeneral = new QGroupBox(this);
     fraGeneral->setObjectName(QStringLiteral("fraGeneral"));
-    Place(fraGeneral, 60, 30, 3795, 3915);
+    PlaceTwips(fraGeneral, 60, 30, 3795, 3915);
 
     auto label = [this](const char* name, const char* caption, int controlTop) {
         auto* l = new QLabel(QString::fromLatin1(caption), fraGeneral);
         l->setObjectName(QString::fromLatin1(name));
         l->setFont(Bold(l->font()));
-        Place(l, 90, controlTop + 30, 2055, 285);
+        PlaceTwips(l, 90, controlTop + 30, 2055, 285);
     };
     auto text = [this, &label](const char* labelName, const char* caption, const char* name, int top) {
         label(labelName, caption, top);
         auto* b = new QLineEdit(fraGeneral);
         b->setObjectName(QString::fromLatin1(name));
-        Place(b, 1980, top, 1695, 285);
+        PlaceTwips(b, 1980, top, 1695, 285);
         return b;
     };
     auto list = [this, &label](const char* labelName, const char* caption, const char* name, int top,
@@ -100,7 +100,7 @@ void frmGeneral::BuildControls() {
             c->setValidator(new FieldTextValidator(typedWidth, c));
         }
         c->setCurrentIndex(-1);
-        Place(c, 1980, top, 1695, 315);
+        PlaceTwips(c, 1980, top, 1695, 315);
         return c;
     };
 
@@ -121,11 +121,11 @@ void frmGeneral::BuildControls() {
     FillWhite(PicDisplay);
     PicDisplay->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PicDisplay->setFrameShape(QFrame::StyledPanel);
-    Place(PicDisplay, 3930, 120, 3810, 3810);
+    PlaceTwips(PicDisplay, 3930, 120, 3810, 3810);
 
     auto button = [this](const char* name, const char* caption, int left) {
         QPushButton* b = CommandButton(this, name, caption);
-        Place(b, left, 4020, 1005, 375);
+        PlaceTwips(b, left, 4020, 1005, 375);
         return b;
     };
     cmdOK = button("cmdOK", "&OK", 5580);

@@ -58,13 +58,13 @@ void frmPower::BuildControls() {
     lblFeedValues->setFrameShape(QFrame::Box);
     FillWhite(lblFeedValues);
     lblFeedValues->setFont(Bold(lblFeedValues->font()));
-    Place(lblFeedValues, 90, 150, 4065, 285);
+    PlaceTwips(lblFeedValues, 90, 150, 4065, 285);
 
     auto frame = [this](const char* name, const char* caption, int l, int t, int w, int h) {
         auto* f = new QGroupBox(QString::fromLatin1(caption), this);
         f->setObjectName(QString::fromLatin1(name));
         f->setFont(Bold(f->font()));
-        Place(f, l, t, w, h);
+        PlaceTwips(f, l, t, w, h);
         return f;
     };
     fraFeedSpeed = frame("fraFeedSpeed", "Power Requirements:", 90, 540, 4065, 4515);
@@ -77,7 +77,7 @@ void frmPower::BuildControls() {
         lbl->setObjectName(QString::fromLatin1(name));
         lbl->setFont(Bold(lbl->font()));
         lbl->setWordWrap(true);
-        Place(lbl, l, t, w, h);
+        PlaceTwips(lbl, l, t, w, h);
         return lbl;
     };
     auto box = [](QWidget* parent, const char* name, bool locked, int l, int t, int w, int h) {
@@ -87,7 +87,7 @@ void frmPower::BuildControls() {
         QFont f = b->font();
         f.setBold(false);
         b->setFont(f);
-        Place(b, l, t, w, h);
+        PlaceTwips(b, l, t, w, h);
         return b;
     };
 
@@ -105,17 +105,17 @@ void frmPower::BuildControls() {
         cboPercent->addItem(QString::number(p) + QStringLiteral(" Percent"));
     cboPercent->setCurrentIndex(-1);
     cboPercent->setEditText(QString());
-    Place(cboPercent, 1920, 240, 1275, 315);
+    PlaceTwips(cboPercent, 1920, 240, 1275, 315);
     cmdView = CommandButton(fraEstimate, "cmdView", "View Results");
-    Place(cmdView, 120, 660, 1485, 345);
+    PlaceTwips(cmdView, 120, 660, 1485, 345);
     cmdPrint = CommandButton(fraEstimate, "cmdPrint", "Print Results");
-    Place(cmdPrint, 1710, 660, 1485, 345);
+    PlaceTwips(cmdPrint, 1710, 660, 1485, 345);
     cmdPrint->setEnabled(false); // printing comes with the printed sheets
 
     cmdOK = CommandButton(this, "cmdOK", "&OK");
-    Place(cmdOK, 4800, 4710, 1305, 345);
+    PlaceTwips(cmdOK, 4800, 4710, 1305, 345);
     cmdCancel = CommandButton(this, "cmdCancel", "&Cancel");
-    Place(cmdCancel, 6240, 4710, 1305, 345);
+    PlaceTwips(cmdCancel, 6240, 4710, 1305, 345);
 
     struct Pair {
         const char* labelName;
@@ -155,7 +155,7 @@ void frmPower::BuildControls() {
                 cboSpecificEnergy->addItem(
                     QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
             cboSpecificEnergy->setCurrentIndex(-1);
-            Place(cboSpecificEnergy, 2220, top, 1725, 315);
+            PlaceTwips(cboSpecificEnergy, 2220, top, 1725, 315);
             order << cboSpecificEnergy;
         }
         top += 300;

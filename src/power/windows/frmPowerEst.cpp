@@ -49,23 +49,23 @@ frmPowerEst::frmPowerEst(QWidget* parent) : QDialog(parent) {
     lblHeading->setObjectName(QStringLiteral("lblHeading"));
     lblHeading->setAlignment(Qt::AlignCenter);
     lblHeading->setFont(Bold(lblHeading->font()));
-    Place(lblHeading, 30, 30, 8175, 255);
+    PlaceTwips(lblHeading, 30, 30, 8175, 255);
 
     picContain = new QWidget(this);
     picContain->setObjectName(QStringLiteral("picContain"));
     FillWhite(picContain);
-    Place(picContain, 0, 270, 7995, 5175);
+    PlaceTwips(picContain, 0, 270, 7995, 5175);
 
     picPowerEst = new PowerCanvas(picContain);
     picPowerEst->setObjectName(QStringLiteral("picPowerEst"));
-    Place(picPowerEst, 0, 0, 7965, 7600);
+    PlaceTwips(picPowerEst, 0, 0, 7965, 7600);
 
     vscPowerInfo = new QScrollBar(Qt::Vertical, this);
     vscPowerInfo->setObjectName(QStringLiteral("vscPowerInfo"));
     vscPowerInfo->setRange(0, kScrollSteps);
     vscPowerInfo->setPageStep(4);
     vscPowerInfo->setSingleStep(1);
-    Place(vscPowerInfo, 8010, 270, 225, 5175);
+    PlaceTwips(vscPowerInfo, 8010, 270, 225, 5175);
     connect(vscPowerInfo, &QScrollBar::valueChanged, this, &frmPowerEst::vscPowerInfo_Change);
 
     lblNote =
@@ -73,11 +73,11 @@ frmPowerEst::frmPowerEst(QWidget* parent) : QDialog(parent) {
     lblNote->setObjectName(QStringLiteral("lblNote"));
     lblNote->setAlignment(Qt::AlignCenter);
     lblNote->setFont(Bold(lblNote->font()));
-    Place(lblNote, 30, 5580, 5535, 255);
+    PlaceTwips(lblNote, 30, 5580, 5535, 255);
 
     auto button = [this](const char* name, const char* caption, int left) {
         QPushButton* b = CommandButton(this, name, caption);
-        Place(b, left, 5550, 1215, 315);
+        PlaceTwips(b, left, 5550, 1215, 315);
         return b;
     };
     cmdOK = button("cmdOK", "&OK", 5610);
