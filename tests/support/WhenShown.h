@@ -1,0 +1,31 @@
+// Drives a modal window that a command opens and runs until it closes: the test states what to
+// do in the window before it triggers the command.
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+
+#include <functional>
+
+namespace vantrel::testing {
+
+// Runs `act` once on the modal window of type T as soon as it is shown, looking every
+// `intervalMs` milliseconds; `seen` tells whether it was.
+template <typename T> struct WhenShown {
+    bool seen = false;
+    QTimer timer;
+    explicit WhenShown(std::function<void(T&)> act, int intervalMs = 5) {
+        timer.setInterval(intervalMs);
+        QObject::connect(&timer, &QTimer::timeout, [this, act] {
+            if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+                w != nullptr && w->isVisible()) {
+                timer.stop();
+                seen = true;
+                act(*w);
+            }
+        });
+        timer.start();
+    }
+};
+
+} // namespace vantrel::testing
