@@ -17,8 +17,10 @@ template <typename T> struct WhenShown {
     explicit WhenShown(std::function<void(T&)> act, int intervalMs = 5) {
         timer.setInterval(intervalMs);
         QObject::connect(&timer, &QTimer::timeout, [this, act] {
+            // Waits for the window to be active too: until then it takes no focus, so a focus
+            // change that a test makes in it would be lost on a busy machine.
             if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-                w != nullptr && w->isVisible()) {
+                w != nullptr && w->isVisible() && w->isActiveWindow()) {
                 timer.stop();
                 seen = true;
                 act(*w);
