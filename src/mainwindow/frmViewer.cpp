@@ -105,6 +105,7 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     WireFileCommands();
     WireEditCommands();
     WireVariableCommand();
+    WireSlotCommand();
     setCommandWired(action(QStringLiteral("mnuItemToothShape")));
     Form_Load();
 }

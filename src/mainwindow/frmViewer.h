@@ -329,6 +329,7 @@ private:
     void WireFileCommands();
     void WireEditCommands();
     void WireVariableCommand();
+    void WireSlotCommand();
     void FitView();
     void TakeBackTail(bool newZoomBase);
     void RefitAfterRemove();
