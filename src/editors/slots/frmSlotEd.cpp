@@ -648,7 +648,13 @@ bool frmSlotEd::ReadTyped(int index, SlotField field, double stored, double& val
 bool frmSlotEd::Acceptable(int index, const SlotSet& before) {
     if (SlotOutlineFinite(SlotSaw, index))
         return true;
+    // A set a damaged file already left without an outline can still be mended value by value.
+    const SlotSet entered = Rec(index);
     Rec(index) = before;
+    if (!SlotOutlineFinite(SlotSaw, index)) {
+        Rec(index) = entered;
+        return true;
+    }
     ShowMessage(QStringLiteral("Not a valid value"), QString());
     return false;
 }
@@ -1049,6 +1055,11 @@ bool frmSlotEd::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseMove:
             if (field == SlotField::Face)
                 ShowFaceTexts(index);
+            else
+                Binder(index, field)->showTexts(onLabel);
+            // A caption does not pass the move on to its frame, which would clear the line again.
+            if (onLabel && event->type() == QEvent::MouseMove)
+                return true;
             break;
         case QEvent::MouseButtonRelease:
             if (onLabel && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !IsLocked())
