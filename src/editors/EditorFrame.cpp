@@ -2,7 +2,6 @@
 #include "editors/EditorFrame.h"
 
 #include "document/Numbers.h"
-#include "editors/EditorScreen.h"
 #include "editors/ValueBox.h"
 #include "mainwindow/BusyAnimation.h"
 #include "mainwindow/OptionsCommand.h"
@@ -12,6 +11,7 @@
 #include "mainwindow/frmSplash.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "platform/widgets/Units.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,19 +33,17 @@ namespace vantrel {
 
 namespace {
 
-// Designed places of the status and hint lines in the picture, pixels (twips / 15).
-constexpr int kStatusLeft = 2;
-constexpr int kHintLeft = 312;
-constexpr int kLineWidth = 313;
-constexpr int kLineHeight = 23;
-// The picture's designed top; the gaps of the arrangement, pixels for 0.025 in and 0.05 in.
-constexpr int kPictureTop = 2;
-constexpr double kFrameGap = 0.025 * 96;
-constexpr double kPictureOverlap = 0.05 * 96;
-
-QColor ToQColor(Colour c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
+// Designed places of the status and hint lines in the picture, and the picture's top.
+const int kStatusLeft = TwipsToPixels(30);
+const int kHintLeft = TwipsToPixels(4680);
+const int kLineWidth = TwipsToPixels(4695);
+const int kLineHeight = TwipsToPixels(345);
+const int kPictureTop = TwipsToPixels(30);
+// The gaps of the arrangement: the frame 0.025 in above the bottom, the picture 0.05 in under
+// the frame's top edge; the hint line ends 0.1 in before the picture's right edge.
+constexpr double kFrameGap = 0.025 * kPixelsPerInch;
+constexpr double kPictureOverlap = 0.05 * kPixelsPerInch;
+constexpr double kHintMargin = 0.1 * kPixelsPerInch;
 
 QFont LineFont(const QFont& base) {
     QFont f = base;
@@ -55,9 +54,9 @@ QFont LineFont(const QFont& base) {
 
 } // namespace
 
-EditorFrame::EditorFrame(QWidget* parent, const EditorFrameSpec& spec) : QDialog(parent), spec_(spec) {
-    setObjectName(spec_.objectName);
-    setWindowTitle(spec_.caption);
+EditorFrame::EditorFrame(QWidget* parent, const EditorFrameSetup& setup) : QDialog(parent), setup_(setup) {
+    setObjectName(setup_.objectName);
+    setWindowTitle(setup_.caption);
     // A fixed dialog border without minimise and maximise buttons.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -75,7 +74,7 @@ EditorFrame::EditorFrame(QWidget* parent, const EditorFrameSpec& spec) : QDialog
     layout->addWidget(body_);
 
     picture_ = new SawPicture(body_);
-    picture_->setObjectName(spec_.pictureName.isEmpty() ? QStringLiteral("picViewer") : spec_.pictureName);
+    picture_->setObjectName(setup_.pictureName.isEmpty() ? QStringLiteral("picViewer") : setup_.pictureName);
     picture_->setMouseTracking(true);
     picture_->installEventFilter(this);
 
@@ -169,8 +168,8 @@ void EditorFrame::BuildMenus() {
     wire(addCommand(mnuFile_, QStringLiteral("mnuItemSend"), QStringLiteral("Send to &Viewer"), true,
                     QKeySequence(QStringLiteral("Ctrl+V"))),
          &EditorFrame::SendToViewer);
-    if (!spec_.printName.isEmpty())
-        addCommand(mnuFile_, spec_.printName, spec_.printCaption, true);
+    if (!setup_.printName.isEmpty())
+        addCommand(mnuFile_, setup_.printName, setup_.printCaption, true);
     QAction* separator = mnuFile_->addSeparator();
     wire(addCommand(mnuFile_, QStringLiteral("mnuItemExit"), QStringLiteral("E&xit"), false),
          &EditorFrame::ExitEditor);
@@ -195,7 +194,7 @@ void EditorFrame::BuildMenus() {
     setCommandWired(search);
     QAction* tech = addCommand(mnuHelp_, QStringLiteral("mnuItemTech"),
                                QStringLiteral("Obtain Technical Help..."), false);
-    connect(tech, &QAction::triggered, this, [this] { ShowHelpTopic(spec_.techHelpContext, this); });
+    connect(tech, &QAction::triggered, this, [this] { ShowHelpTopic(setup_.techHelpContext, this); });
     setCommandWired(tech);
     wire(addCommand(mnuHelp_, QStringLiteral("mnuItemSplash"), QStringLiteral("Splash"), true),
          &EditorFrame::ShowSplash);
@@ -208,16 +207,16 @@ void EditorFrame::BuildMenus() {
 // Modes
 
 bool EditorFrame::DialogMode() const {
-    if (spec_.dialogModeSetting == nullptr)
+    if (setup_.dialogModeSetting == nullptr)
         return true;
-    return Settings().*spec_.dialogModeSetting;
+    return Settings().*setup_.dialogModeSetting;
 }
 
 void EditorFrame::ToggleDialogMode() {
     QAction* mode = action(QStringLiteral("mnuItemDialogBoxes"));
     const bool dialog = !DialogMode();
-    if (spec_.dialogModeSetting != nullptr)
-        Settings().*spec_.dialogModeSetting = dialog;
+    if (setup_.dialogModeSetting != nullptr)
+        Settings().*setup_.dialogModeSetting = dialog;
     if (mode != nullptr)
         mode->setChecked(dialog);
     ReselectActiveText();
@@ -275,14 +274,19 @@ void EditorFrame::ClearLinesOverBackground() {
 // Size, place and arrangement
 
 void EditorFrame::ApplySizeRule() {
-    const QRect screen = EditorScreenArea(this);
-    editorSize_ = EditorWindowRect(screen, Settings().EditorRatio).size();
+    const QRect screen = platform().screen().availableGeometry(this);
+    editorSize_ = setup_.sizeRule(screen, Settings().EditorRatio).size();
     setFixedSize(editorSize_);
+    // The inner area takes its size now, also in a window not shown yet, so the picture can be
+    // drawn at its real size before the first show.
+    if (layout() != nullptr)
+        layout()->activate();
 }
 
 void EditorFrame::CentreOnScreen() {
-    const QRect screen = EditorScreenArea(this);
-    move(screen.left() + (screen.width() - width()) / 2, screen.top() + (screen.height() - height()) / 2);
+    const QRect screen = platform().screen().availableGeometry(this);
+    move(screen.left() + RoundPixels((screen.width() - width()) / 2.0),
+         screen.top() + RoundPixels((screen.height() - height()) / 2.0));
 }
 
 void EditorFrame::Arrange() {
@@ -291,11 +295,14 @@ void EditorFrame::Arrange() {
     const QSize frame = inputFrame_->size();
     const double frameTop = h - frame.height() - kFrameGap;
     const double frameLeft = w / 2 - frame.width() / 2.0;
-    inputFrame_->move(static_cast<int>(std::lround(frameLeft)), static_cast<int>(std::lround(frameTop)));
-    const int pictureHeight = std::max(1, static_cast<int>(std::lround(frameTop + kPictureOverlap)));
+    inputFrame_->move(RoundPixels(frameLeft), RoundPixels(frameTop));
+    const int pictureHeight = std::max(1, RoundPixels(frameTop + kPictureOverlap));
     picture_->setGeometry(0, kPictureTop, std::max(1, static_cast<int>(w)), pictureHeight);
-    lblStatus_->setGeometry(kStatusLeft, pictureHeight - kLineHeight, kLineWidth, kLineHeight);
-    const int hintWidth = std::max(0, static_cast<int>(std::lround(w - kHintLeft - 0.1 * 96)));
+    // The status line keeps at least its designed width, and takes half the picture when that is
+    // more: the texts were written for a narrower font than a desktop of today shows.
+    const int statusWidth = std::max(kLineWidth, static_cast<int>(w / 2) - kStatusLeft);
+    lblStatus_->setGeometry(kStatusLeft, pictureHeight - kLineHeight, statusWidth, kLineHeight);
+    const int hintWidth = std::max(0, RoundPixels(w - kHintLeft - kHintMargin));
     lblHint_->setGeometry(kHintLeft, pictureHeight - kLineHeight, hintWidth, kLineHeight);
     inputFrame_->raise();
 }
@@ -370,7 +377,7 @@ void EditorFrame::SendToViewer() {
         accepted = HandOver();
     } catch (const std::exception& error) {
         // The main window could not take the saw: say why and stay open with the values.
-        ShowCommandError(error, QStringLiteral("mnuItemSend"), spec_.caption);
+        ShowCommandError(error, QStringLiteral("mnuItemSend"), setup_.caption);
         return;
     }
     if (!accepted)
@@ -396,7 +403,7 @@ void EditorFrame::ShowOptions() {
 
 void EditorFrame::ShowAbout() {
     frmAbout about(this);
-    about.setDisplayText(QStringLiteral("Vantrel") + spec_.aboutText);
+    about.setDisplayText(QStringLiteral("Vantrel") + setup_.aboutText);
     about.exec();
 }
 

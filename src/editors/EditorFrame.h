@@ -8,6 +8,7 @@
 
 #include "document/Settings.h"
 #include "mainwindow/frmCfg.h"
+#include "platform/Screen.h"
 
 #include <QDialog>
 #include <QHash>
@@ -32,7 +33,7 @@ class SawPicture;
 class ValueBox;
 
 // What sets one editor apart from another in the frame.
-struct EditorFrameSpec {
+struct EditorFrameSetup {
     QString objectName;                             // "frmToothEd"
     QString caption;                                // "Tooth Shape Editor"
     QString pictureName;                            // "PicEditor" or "picViewer"
@@ -42,12 +43,14 @@ struct EditorFrameSpec {
     QString printName;       // the File menu's print entry ("mnuItemPrintShape"), none if empty
     QString printCaption;    // "&Print Tooth Shape"
     int techHelpContext = 2; // topic of "Obtain Technical Help..."
+    // The window's size on a screen (EditorGeometry; the bore editor's BoreEditorGeometry).
+    QRect (*sizeRule)(const QRect& screen, double editorRatio) = &EditorGeometry;
 };
 
 class EditorFrame : public QDialog, public SettingsRedrawTarget {
     Q_OBJECT
 public:
-    EditorFrame(QWidget* parent, const EditorFrameSpec& spec);
+    EditorFrame(QWidget* parent, const EditorFrameSetup& setup);
     ~EditorFrame() override;
 
     // ---- Controls ----
@@ -89,8 +92,8 @@ public:
     QString Hint() const;
 
     // ---- Window size and place ----
-    // The size rule: EditorRatio of the screen when it is wider than 640 pixels, else the whole
-    // screen. The window is kept at this size.
+    // The size rule of the setup, on the usable area of the screen (the screen service); the
+    // window is kept at this size.
     QSize EditorSize() const { return editorSize_; }
     void ApplySizeRule();
     void CentreOnScreen();
@@ -129,7 +132,7 @@ public:
     static QString CommandErrorText(int number, const QString& description, const QString& subProgram);
 
     // ---- SettingsRedrawTarget ----
-    int SettingsRedrawRank() const override { return spec_.redrawRank; }
+    int SettingsRedrawRank() const override { return setup_.redrawRank; }
     void RedrawForSettings() override;
 
 protected:
@@ -168,7 +171,7 @@ private:
     void RegisterBox(ValueBox* box);
     void UnregisterBox(ValueBox* box);
 
-    EditorFrameSpec spec_;
+    EditorFrameSetup setup_;
     QMenuBar* menuBar_ = nullptr;
     QWidget* body_ = nullptr;
     SawPicture* picture_ = nullptr;

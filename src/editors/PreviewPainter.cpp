@@ -8,6 +8,7 @@
 #include "mainwindow/BusyAnimation.h"
 #include "mainwindow/EntityPainter.h"
 #include "mainwindow/SawPicture.h"
+#include "platform/widgets/Units.h"
 #include "resources/Artwork.h"
 
 #include <QPainter>
@@ -20,10 +21,6 @@ namespace vantrel {
 namespace {
 
 constexpr double kPpi = SawPicture::kPixelsPerInch;
-
-QColor ToQColor(Colour c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
 
 QImage BlankImage(QSize size) {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);

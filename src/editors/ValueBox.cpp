@@ -1,6 +1,8 @@
 // The binder of one editor value: caption, box and drop-down list.
 #include "editors/ValueBox.h"
 
+#include "document/CheckedNumbers.h"
+#include "document/Evaluator.h"
 #include "document/Numbers.h"
 #include "editors/EditorFrame.h"
 
@@ -86,11 +88,27 @@ bool ValueBox::untouched() const {
 double ValueBox::number() const {
     if (untouched() && writtenValue_)
         return *writtenValue_;
-    return LeadingNumber(text());
+    return BoxNumber(text());
 }
 
 bool ValueBox::shows(double value) const {
     return number() == value;
+}
+
+std::optional<double> ValueBox::typedValue() {
+    if (untouched() && writtenValue_)
+        return *writtenValue_;
+    QString typed = text();
+    double value = 0;
+    if (!EvaluateEquation(typed, value))
+        return std::nullopt;
+    return value;
+}
+
+void ValueBox::restore() {
+    const std::optional<double> value = writtenValue_;
+    write(written_);
+    writtenValue_ = value;
 }
 
 // ---------------------------------------------------------------------------------------------

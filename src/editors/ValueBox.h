@@ -74,10 +74,16 @@ public:
     // True while the box shows exactly what the program last wrote.
     bool untouched() const;
     // The value the box stands for: the remembered value while untouched (when one was
-    // written), otherwise the number its text starts with (0 when none).
+    // written), otherwise the number read from its text (BoxNumber: 0 when none).
     double number() const;
     // True when the box stands for `value` (see number()).
     bool shows(double value) const;
+    // The value of an Enter in typing mode: the remembered value while the box is untouched
+    // (nothing is evaluated again), otherwise the text evaluated as an expression
+    // (EvaluateEquation); nothing, after its "Not a valid equation!", when the text is not one.
+    std::optional<double> typedValue();
+    // Puts back what the program last wrote (typing not confirmed with Enter is dropped).
+    void restore();
 
     // ---- Layout ----
     // Shows or hides the caption and the box (or the list in its place in typing mode).

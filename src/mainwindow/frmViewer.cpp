@@ -104,9 +104,13 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     RegisterOptionsMainWindow(this);
     WireFileCommands();
     WireEditCommands();
+    WirePowerCommands();
     WireVariableCommand();
+    WireStepByStepCommand();
     WireSlotCommand();
     setCommandWired(action(QStringLiteral("mnuItemToothShape")));
+    setCommandWired(action(QStringLiteral("mnuItemPinholes")));
+    setCommandWired(action(QStringLiteral("mnuItemKeyways")));
     Form_Load();
 }
 

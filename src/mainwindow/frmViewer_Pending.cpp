@@ -4,13 +4,8 @@
 
 namespace vantrel {
 
-void frmViewer::mnuItemStepByStep_Click() {}
 void frmViewer::mnuItemPrint_Click() {}
-void frmViewer::mnuItemGeneral_Click() {}
 void frmViewer::mnuItemBore_Click() {}
-void frmViewer::mnuItemPinholes_Click() {}
-void frmViewer::mnuItemKeyways_Click() {}
-void frmViewer::mnuItemPower_Click() {}
 
 // The tabbed input dialog comes later; until then start-up goes straight to the blank saw.
 void frmViewer::StartInputData() {}

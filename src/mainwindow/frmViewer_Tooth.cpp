@@ -1,7 +1,7 @@
 // The main window's Tooth Shape Editor command.
 #include "mainwindow/frmViewer.h"
 
-#include "editors/frmToothEd.h"
+#include "editors/tooth/frmToothEd.h"
 
 namespace vantrel {
 

@@ -390,7 +390,7 @@ bool EnterToothData(SawData& saw) {
         ShowMessage(
             QStringLiteral("The tooth cannot be drawn yet: ") + why +
                 QStringLiteral("\n\nYour answers are kept with the saw. Open the Tooth Shape Editor to "
-                               "finish the tooth."),
+                               "finish the tooth; slots can be added once the tooth is drawn."),
             QStringLiteral("Tooth Shape"), MsgIcon::Information);
         return true;
     }

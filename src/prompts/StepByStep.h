@@ -36,11 +36,20 @@ bool EnterPinholeData(SawData& saw);
 // Up to two slot sets. False for No or a cancel at the first question, or after a reset.
 bool EnterSlotData(SawData& saw);
 
-// Empty their section of `saw` (see the routines' field lists in the source).
+// Empty their section of `saw` after a cancelled required answer, flag included.
+// Tooth: style, diameter, number of teeth, tip clearance, seat with its width and height, hook
+// and clearance angles, gullet radius, depth, back angle, back radius and bottom angle; the
+// radii and width of the multi-radius styles, the computed values and the general section stay.
 void ResetToothInput(SawData& saw);
+// Bore: style, diameter, file (blank), spline number, major, minor and lobe diameters, number of
+// lobes, involute flag, size, clearance and fillet radius; the rounded top, tooth thickness,
+// manufacturer and the other-bore text stay.
 void ResetBoreInput(SawData& saw);
+// Keyway sets 0 to 2 (set 3 stays).
 void ResetKeywayInput(SawData& saw);
+// Pinhole sets 0 to 3 (set 4 stays).
 void ResetPinholeInput(SawData& saw);
+// Every slot set but its hole-centred flag.
 void ResetSlotInput(SawData& saw);
 
 // Why the saw's tooth cannot be drawn yet (diameter, number of teeth or the gullet radii of its

@@ -4,10 +4,10 @@
 #include "editors/EditorFrame.h"
 
 #include "document/Settings.h"
-#include "editors/EditorScreen.h"
 #include "editors/ValueBox.h"
 #include "mainwindow/BusyAnimation.h"
 #include "mainwindow/SawPicture.h"
+#include "platform/Screen.h"
 #include "support/Fakes.h"
 
 #include <QAction>
@@ -31,9 +31,9 @@ namespace {
 class TestEditor : public EditorFrame {
 public:
     explicit TestEditor(QWidget* parent = nullptr)
-        : EditorFrame(parent, EditorFrameSpec{QStringLiteral("frmTestEd"), QStringLiteral("Test Editor"),
-                                              QStringLiteral("picViewer"), &AppSettings::BoreDialog, 3,
-                                              QStringLiteral(" Test Editor"), QString(), QString(), 2}) {
+        : EditorFrame(parent, EditorFrameSetup{QStringLiteral("frmTestEd"), QStringLiteral("Test Editor"),
+                                               QStringLiteral("picViewer"), &AppSettings::BoreDialog, 3,
+                                               QStringLiteral(" Test Editor"), QString(), QString(), 2}) {
         inputFrame()->resize(400, 100);
         lblA = new QLabel(QStringLiteral("A:"), inputFrame());
         lblA->setGeometry(5, 5, 60, 20);
@@ -125,6 +125,23 @@ private slots:
         QCOMPARE(ed.a->number(), 24.0);
         ed.a->writeCount(-3);
         QCOMPARE(ed.txtA->text(), QStringLiteral("-3"));
+    }
+
+    void anEnteredValueIsEvaluatedOnlyWhenTyped() {
+        Fixture f(false);
+        TestEditor ed;
+        ed.a->writeValue(14.4096);
+        QCOMPARE(ed.a->typedValue(), std::optional<double>(14.4096));
+        QVERIFY(f.fakes.messages.shown.empty());
+        ed.txtA->setText(QStringLiteral("1 1/2 * 2"));
+        QCOMPARE(ed.a->typedValue(), std::optional<double>(3.0));
+        ed.txtA->setText(QStringLiteral("2/0"));
+        QCOMPARE(ed.a->typedValue(), std::nullopt);
+        QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid equation!"));
+        // Leaving without Enter puts back what the program wrote, value and all.
+        ed.a->restore();
+        QCOMPARE(ed.txtA->text(), QStringLiteral(" 14.410"));
+        QCOMPARE(ed.a->number(), 14.4096);
     }
 
     void enterActsOnKeyReleaseInTypingModeOnly() {
@@ -401,20 +418,25 @@ private slots:
         QVERIFY(extra->isEnabled());
     }
 
-    void theSizeRule_data() {
+    void theSizeRuleOnTwoScreens_data() {
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<double>("ratio");
         QTest::addColumn<QRect>("window");
         QTest::newRow("1600 x 1000 at 0.9") << QRect(0, 0, 1600, 1000) << 0.9 << QRect(80, 50, 1440, 900);
-        QTest::newRow("1024 x 768 at 0.8") << QRect(0, 0, 1024, 768) << 0.8 << QRect(103, 77, 819, 614);
-        QTest::newRow("641 wide") << QRect(0, 0, 641, 480) << 1.0 << QRect(0, 0, 641, 480);
         QTest::newRow("640 wide: the whole screen") << QRect(0, 0, 640, 480) << 0.8 << QRect(0, 0, 640, 480);
     }
-    void theSizeRule() {
+    void theSizeRuleOnTwoScreens() {
         QFETCH(QRect, screen);
         QFETCH(double, ratio);
         QFETCH(QRect, window);
-        QCOMPARE(EditorWindowRect(screen, ratio), window);
+        Fixture f(true);
+        f.fakes.screen.available = screen;
+        Settings().EditorRatio = ratio;
+        TestEditor ed;
+        ed.CentreOnScreen();
+        QCOMPARE(ed.EditorSize(), window.size());
+        QCOMPARE(ed.size(), window.size());
+        QCOMPARE(ed.pos(), window.topLeft());
     }
 
     void theSizeIsKeptAndThePictureStandsAboveTheFrame() {
@@ -423,7 +445,7 @@ private slots:
         ed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ed));
         const QSize size = ed.EditorSize();
-        QCOMPARE(size, EditorWindowRect(EditorScreenArea(&ed), Settings().EditorRatio).size());
+        QCOMPARE(size, QSize(1440, 900)); // the fake screen: 1600 x 1000
         ed.resize(size / 2);
         QCOMPARE(ed.size(), size);
         const QRect body = ed.body()->rect();

@@ -5,6 +5,7 @@
 #include "document/Settings.h"
 #include "prompts/StepByStep.h"
 #include "support/Fakes.h"
+#include "support/PromptScript.h"
 
 #include <QtTest>
 
@@ -16,68 +17,6 @@ using namespace vantrel;
 using namespace vantrel::testing;
 
 namespace {
-
-// One scripted answer: a number or a name for a value prompt, a yes/no answer, or a cancel of
-// either kind.
-struct Answer {
-    enum Kind { Number, Text, Cancel, Yes, No, YesNoCancel } kind;
-    double number = 0;
-    const char* text = nullptr;
-};
-Answer N(double n) {
-    return {Answer::Number, n};
-}
-Answer T(const char* t) {
-    return {Answer::Text, 0, t};
-}
-const Answer kCancel{Answer::Cancel};
-const Answer kYes{Answer::Yes};
-const Answer kNo{Answer::No};
-const Answer kYesNoCancel{Answer::YesNoCancel};
-
-// A question expected by its caption, and the answer given to it.
-struct Step {
-    const char* caption;
-    Answer answer;
-};
-using Script = std::vector<Step>;
-
-Script operator+(Script a, const Script& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-void Queue(FakePrompts& prompts, const Script& script) {
-    for (const Step& s : script) {
-        switch (s.answer.kind) {
-        case Answer::Number:
-            prompts.answerNumber(s.answer.number);
-            break;
-        case Answer::Text:
-            prompts.answerText(QString::fromUtf8(s.answer.text));
-            break;
-        case Answer::Cancel:
-            prompts.answerCancel();
-            break;
-        case Answer::Yes:
-            prompts.yesNoAnswers.push_back(true);
-            break;
-        case Answer::No:
-            prompts.yesNoAnswers.push_back(false);
-            break;
-        case Answer::YesNoCancel:
-            prompts.yesNoAnswers.push_back(std::nullopt);
-            break;
-        }
-    }
-}
-
-QStringList Captions(const Script& script) {
-    QStringList c;
-    for (const Step& s : script)
-        c << QString::fromUtf8(s.caption);
-    return c;
-}
 
 // Runs `section` on `saw` with the script's answers and checks that exactly the script's
 // questions were asked, in its order, and that every answer was used.

@@ -1,7 +1,7 @@
 // The dialog that picks the slot sets to remove.
 #include "editors/slots/frmRemoveSlots.h"
 
-#include "editors/EditorScreen.h"
+#include "platform/Platform.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -84,7 +84,7 @@ void frmRemoveSlots::keyPressEvent(QKeyEvent* event) {
 
 int frmRemoveSlots::Ask(QWidget* parent) {
     frmRemoveSlots dialog(parent);
-    const QRect screen = EditorScreenArea(&dialog);
+    const QRect screen = platform().screen().availableGeometry(parent);
     dialog.move(screen.left() + (screen.width() - dialog.width()) / 2,
                 screen.top() + (screen.height() - dialog.height()) / 2);
     dialog.exec();

@@ -118,7 +118,7 @@ const QString kFalse = QStringLiteral("False");
 
 frmSlotEd::frmSlotEd(QWidget* parent)
     : EditorFrame(parent,
-                  EditorFrameSpec{QStringLiteral("frmSlotEd"), QStringLiteral("Slot Editor"),
+                  EditorFrameSetup{QStringLiteral("frmSlotEd"), QStringLiteral("Slot Editor"),
                                   QStringLiteral("picViewer"), &AppSettings::SlotDialog, 5,
                                   QStringLiteral("  Slot Editor\n\nExpansion slots of the saw blade."),
                                   QString(), QString(), 2}) {

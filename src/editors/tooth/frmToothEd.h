@@ -131,6 +131,9 @@ protected:
     bool SendReady() const override { return ToothSendReady(ToothSaw); }
     bool HandOver() override;
     void NewCommand() override { NewTooth(); }
+    // The editor is the tooth editor port while it is shown; closing clears the port.
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
 
 private:
     void BuildControls();

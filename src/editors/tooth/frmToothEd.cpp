@@ -1,5 +1,5 @@
 // The tooth shape editor: window, box grid, record routines and send.
-#include "editors/frmToothEd.h"
+#include "editors/tooth/frmToothEd.h"
 
 #include "document/Numbers.h"
 #include "document/Settings.h"
@@ -9,6 +9,7 @@
 #include "mainwindow/BusyAnimation.h"
 #include "mainwindow/SawPicture.h"
 #include "platform/Clock.h"
+#include "platform/widgets/Units.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -26,9 +27,9 @@ namespace {
 
 const QString kNA = QStringLiteral("N/A");
 
-// The grid was designed in twips; 15 to a pixel.
+// The grid was designed in twips.
 int Px(int twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
+    return TwipsToPixels(twips);
 }
 
 // Rows are 300 twips apart from 240; labels stand 30 twips lower than their boxes.
@@ -60,11 +61,11 @@ constexpr int kBoxX[3] = {1800, 4950, 8040};
 } // namespace
 
 frmToothEd::frmToothEd(QWidget* parent)
-    : EditorFrame(parent, EditorFrameSpec{QStringLiteral("frmToothEd"), QStringLiteral("Tooth Shape Editor"),
-                                          QStringLiteral("PicEditor"), &AppSettings::ToothShapeDialog, 0,
-                                          QStringLiteral(" Toothshape Editor for Windows"),
-                                          QStringLiteral("mnuItemPrintShape"),
-                                          QStringLiteral("&Print Tooth Shape"), 2}) {
+    : EditorFrame(parent, EditorFrameSetup{QStringLiteral("frmToothEd"), QStringLiteral("Tooth Shape Editor"),
+                                           QStringLiteral("PicEditor"), &AppSettings::ToothShapeDialog, 0,
+                                           QStringLiteral(" Toothshape Editor for Windows"),
+                                           QStringLiteral("mnuItemPrintShape"),
+                                           QStringLiteral("&Print Tooth Shape"), 2}) {
     BuildControls();
     // The load step.
     ApplySizeRule();
@@ -78,6 +79,16 @@ frmToothEd::frmToothEd(QWidget* parent)
 
 frmToothEd::~frmToothEd() {
     RegisterToothEditor(nullptr);
+}
+
+void frmToothEd::showEvent(QShowEvent* event) {
+    RegisterToothEditor(this);
+    EditorFrame::showEvent(event);
+}
+
+void frmToothEd::done(int result) {
+    RegisterToothEditor(nullptr);
+    EditorFrame::done(result);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,0 +1,451 @@
+// The General Information editor.
+#include "power/windows/frmGeneral.h"
+
+#include "document/CheckedNumbers.h"
+#include "document/Evaluator.h"
+#include "document/Numbers.h"
+#include "platform/Units.h"
+#include "power/windows/ControlEvents.h"
+#include "power/windows/Placement.h"
+#include "resources/FieldPictures.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QValidator>
+#include <QWindowStateChangeEvent>
+
+#include <cmath>
+
+namespace vantrel {
+
+namespace {
+
+const char* const kTipSizeNames[] = {"None", "1/4", "5/16", "3/8", "7/16", "1/2", "5/8", "3/4"};
+const char* const kTipTypes[] = {"None", "Carbide", "Stellite"};
+const char* const kAlternations[] = {"1 Left, 1 Right", "2 Left, 1 Right", "1 Left, 2 Right",
+                                     "3 Left, 1 Right", "1 Left, 3 Right", "4 Left, 1 Right",
+                                     "1 Left, 4 Right"};
+const char* const kSawTypes[] = {"Edger Saw", "Plates Only", "Slot Saw", "Trim Saw", "Slabber", "Eased Edge"};
+
+QFont Bold(QFont f) {
+    f.setBold(true);
+    return f;
+}
+
+// A typed text must fit its fixed field: at most `width` characters, each one byte. A longer
+// or unstorable text is refused as it is typed or pasted, never cut.
+class FieldTextValidator final : public QValidator {
+public:
+    FieldTextValidator(int width, QObject* parent) : QValidator(parent), width_(width) {}
+    State validate(QString& input, int&) const override {
+        if (input.size() > width_)
+            return Invalid;
+        for (QChar c : input)
+            if (c.unicode() > 0xFF)
+                return Invalid;
+        return Acceptable;
+    }
+
+private:
+    int width_;
+};
+
+// A fixed field's text as shown: zero bytes read as blanks, outer blanks removed.
+QString FieldText(const std::string& bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()))
+        .replace(QChar(0), QChar(u' '));
+}
+
+} // namespace
+
+frmGeneral::frmGeneral(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmGeneral"));
+    setWindowTitle(QStringLiteral("General Information"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(TwipsToPixels(7830), TwipsToPixels(4470));
+    // The windows' 8.25 point type at 96 dots per inch.
+    QFont type = font();
+    type.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), type.family()});
+    type.setPixelSize(11);
+    setFont(type);
+    BuildControls();
+    WireEvents();
+    // Load: remember the main window's state, centre on the screen.
+    if (parentWidget() != nullptr)
+        viewerState_ = parentWidget()->window()->windowState();
+    CentreOnScreen(*this);
+}
+
+void frmGeneral::BuildControls() {
+    fraGeneral = new QGroupBox(this);
+    fraGeneral->setObjectName(QStringLiteral("fraGeneral"));
+    fraGeneral->setGeometry(TwipsToPixels(60), TwipsToPixels(30), TwipsToPixels(3795), TwipsToPixels(3915));
+
+    auto label = [this](const char* name, const char* caption, int controlTop) {
+        auto* l = new QLabel(QString::fromLatin1(caption), fraGeneral);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(Bold(l->font()));
+        l->setGeometry(TwipsToPixels(90), TwipsToPixels(controlTop + 30), TwipsToPixels(2055),
+                       TwipsToPixels(285));
+    };
+    auto text = [this, &label](const char* labelName, const char* caption, const char* name, int top) {
+        label(labelName, caption, top);
+        auto* b = new QLineEdit(fraGeneral);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(TwipsToPixels(1980), TwipsToPixels(top), TwipsToPixels(1695), TwipsToPixels(285));
+        return b;
+    };
+    auto list = [this, &label](const char* labelName, const char* caption, const char* name, int top,
+                               std::span<const char* const> entries, int typedWidth) {
+        label(labelName, caption, top);
+        auto* c = new QComboBox(fraGeneral);
+        c->setObjectName(QString::fromLatin1(name));
+        for (const char* e : entries)
+            c->addItem(QString::fromLatin1(e));
+        if (typedWidth > 0) {
+            c->setEditable(true);
+            c->setInsertPolicy(QComboBox::NoInsert);
+            c->setValidator(new FieldTextValidator(typedWidth, c));
+        }
+        c->setCurrentIndex(-1);
+        c->setGeometry(TwipsToPixels(1980), TwipsToPixels(top), TwipsToPixels(1695), TwipsToPixels(315));
+        return c;
+    };
+
+    txtNumberOfSaws = text("lblNumOfSaws", "Number of Saws:", "txtNumberOfSaws", 180);
+    cboType = list("lblTypeOfSaw", "Type of Saw:", "cboType", 510, kSawTypes, 25);
+    cboTipSize = list("lblTipSize", "Tip Size:", "cboTipSize", 840, kTipSizeNames, 0);
+    cboTipType = list("lblTipType", "Type of Tips:", "cboTipType", 1170, kTipTypes, 0);
+    txtPlateThick = text("lblPlateThick", "Plate Thickness:", "txtPlateThick", 1530);
+    txtKerf = text("lblKerf", "Tip Kerf (Width):", "txtKerf", 1860);
+    txtFaceBevel = text("lblFaceBevel", "Face Bevel:", "txtFaceBevel", 2190);
+    cboFaceAlt = list("lblFaceAlt", "Face Alternating:", "cboFaceAlt", 2520, kAlternations, 15);
+    txtTopBevel = text("lblTopBevel", "Top Bevel:", "txtTopBevel", 2850);
+    cboTopAlt = list("lblTopAlt", "Top Alternating:", "cboTopAlt", 3180, kAlternations, 15);
+    txtTension = text("lblTension", "Tension:", "txtTension", 3510);
+
+    PicDisplay = new QLabel(this);
+    PicDisplay->setObjectName(QStringLiteral("PicDisplay"));
+    PicDisplay->setAutoFillBackground(true);
+    QPalette white = PicDisplay->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    PicDisplay->setPalette(white);
+    PicDisplay->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PicDisplay->setFrameShape(QFrame::StyledPanel);
+    PicDisplay->setGeometry(TwipsToPixels(3930), TwipsToPixels(120), TwipsToPixels(3810),
+                            TwipsToPixels(3810));
+
+    auto button = [this](const char* name, const char* caption, int left) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setFont(Bold(b->font()));
+        b->setGeometry(TwipsToPixels(left), TwipsToPixels(4020), TwipsToPixels(1005), TwipsToPixels(375));
+        return b;
+    };
+    cmdOK = button("cmdOK", "&OK", 5580);
+    cmdCancel = button("cmdCancel", "&Cancel", 6750);
+
+    const QList<QWidget*> order{txtNumberOfSaws, cboType,      cboTipSize, cboTipType,  txtPlateThick,
+                                txtKerf,         txtFaceBevel, cboFaceAlt, txtTopBevel, cboTopAlt,
+                                txtTension,      cmdOK,        cmdCancel};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+
+    using G = SawGeneralData;
+    numberBoxes_ = {
+        {txtNumberOfSaws, Store::Count, nullptr, Form::Plain, Form::Plain, "", cboType, {}, true},
+        {txtPlateThick,
+         Store::Value,
+         &G::PlateThickness,
+         Form::Display,
+         Form::Display,
+         "PlateTh",
+         txtKerf,
+         {},
+         true},
+        {txtKerf, Store::Value, &G::TipKerf, Form::Display, Form::Display, "TipKerf", txtFaceBevel, {}, true},
+        {txtFaceBevel,
+         Store::Value,
+         &G::FaceBevel,
+         Form::Plain,
+         Form::Display,
+         "FacBevel",
+         cboFaceAlt,
+         {},
+         true},
+        {txtTopBevel,
+         Store::Value,
+         &G::TopBevel,
+         Form::Plain,
+         Form::Display,
+         "TopBevel",
+         cboTopAlt,
+         {},
+         true},
+        {txtTension,
+         Store::WholeOnEnter,
+         &G::Tension,
+         Form::Plain,
+         Form::Plain,
+         "Tension",
+         txtNumberOfSaws,
+         {},
+         true},
+    };
+}
+
+void frmGeneral::WireEvents() {
+    for (NumberBox& nb : numberBoxes_) {
+        QLineEdit* box = nb.box;
+        ControlEvents& e = ControlEvents::of(box);
+        e.gotFocus = [this, box] {
+            ShowPicture(QString::fromLatin1(numberBox(box).picture));
+            box->selectAll();
+        };
+        e.enter = [this, box] {
+            NumberBox& b = numberBox(box);
+            StoreNumberBox(b, true);
+            b.next->setFocus(Qt::TabFocusReason);
+        };
+        e.lostFocus = [this, box] { StoreNumberBox(numberBox(box), false); };
+    }
+
+    struct ListSpec {
+        QComboBox* list;
+        const char* picture;
+        QWidget* next;
+        bool storesOnEnter;
+        bool storesOnLeaving;
+    };
+    const ListSpec lists[] = {
+        {cboType, "", cboTipSize, true, true},
+        {cboTipSize, "TipSize", cboTipType, false, false},
+        {cboTipType, "TipCarb", txtPlateThick, false, false},
+        {cboFaceAlt, "FaceAlt", txtTopBevel, false, true},
+        {cboTopAlt, "TopAlt", txtTension, false, true},
+    };
+    for (const ListSpec& l : lists) {
+        QComboBox* list = l.list;
+        const QString picture = QString::fromLatin1(l.picture);
+        ControlEvents& e = ControlEvents::of(list);
+        e.gotFocus = [this, picture] { ShowPicture(picture); };
+        e.enter = [this, list, next = l.next, stores = l.storesOnEnter] {
+            if (stores)
+                StoreListText(list);
+            next->setFocus(Qt::TabFocusReason);
+        };
+        if (l.storesOnLeaving)
+            e.lostFocus = [this, list] { StoreListText(list); };
+        connect(list, &QComboBox::activated, this, [this, list] { ListClick(list); });
+    }
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmGeneral::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmGeneral::cmdCancel_Click);
+}
+
+frmGeneral::NumberBox& frmGeneral::numberBox(QLineEdit* box) {
+    for (NumberBox& nb : numberBoxes_)
+        if (nb.box == box)
+            return nb;
+    return numberBoxes_.front();
+}
+
+void frmGeneral::keyPressEvent(QKeyEvent* event) {
+    // Neither Enter nor Escape closes this window; Enter acts when it is released.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmGeneral::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || parentWidget() == nullptr)
+        return;
+    QWidget* viewer = parentWidget()->window();
+    if (minimised_)
+        viewer->setWindowState(viewerState_);
+    if (isMinimized()) {
+        viewer->setWindowState(viewer->windowState() | Qt::WindowMinimized);
+        minimised_ = true;
+    } else {
+        minimised_ = false;
+    }
+}
+
+void frmGeneral::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shownOnce_)
+        return;
+    // The window opens in its first box, as if the user had moved there.
+    shownOnce_ = true;
+    txtNumberOfSaws->setFocus(Qt::OtherFocusReason);
+    ShowPicture(QString());
+    txtNumberOfSaws->selectAll();
+}
+
+void frmGeneral::ShowPicture(const QString& key) {
+    pictureKey_ = key;
+    if (key.isEmpty())
+        PicDisplay->clear();
+    else
+        PicDisplay->setPixmap(FieldPicturePixmap(key, kFieldPictureSize, devicePixelRatioF()));
+}
+
+void frmGeneral::GetSawGeneralData() {
+    saw_ = TransferSaw;
+    DisplayGeneralData();
+}
+
+void frmGeneral::SelectEntry(QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    ListClick(list);
+}
+
+void frmGeneral::DisplayGeneralData() {
+    SawGeneralData& g = saw_.General;
+
+    // Tip size: "None" for 0, an entry for a listed size, nothing for any other value.
+    for (std::size_t i = 0; i < kTipSizes.size(); ++i) {
+        if (g.TipSize == kTipSizes[i]) {
+            SelectEntry(cboTipSize, static_cast<int>(i));
+            break;
+        }
+    }
+
+    // A typed text that is not an entry goes, trimmed, into the list's edit field.
+    auto showText = [this](QComboBox* list, const QString& full, bool wholeWidth) {
+        const QString trimmed = full.trimmed();
+        if (trimmed.isEmpty())
+            return;
+        const int at = list->findText(wholeWidth ? full : trimmed, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (at >= 0)
+            SelectEntry(list, at);
+        else
+            list->setEditText(trimmed);
+    };
+    showText(cboType, FieldText(g.TypeOfSaw.str()), false);
+
+    if (g.TipType >= 0 && g.TipType <= 2)
+        SelectEntry(cboTipType, g.TipType);
+
+    showText(cboTopAlt, FieldText(g.TopAlternating.str()), true);
+    showText(cboFaceAlt, FieldText(g.FaceAlternating.str()), true);
+
+    for (NumberBox& nb : numberBoxes_) {
+        if (nb.store == Store::Count)
+            continue;
+        const double v = g.*nb.member;
+        Write(nb, v > 0 ? PlainNumberText(v) : QString());
+    }
+
+    if (g.NumberOfSaws < 1)
+        g.NumberOfSaws = 1;
+    Write(numberBox(txtNumberOfSaws), PlainNumberText(g.NumberOfSaws));
+}
+
+void frmGeneral::ListClick(QComboBox* list) {
+    SawGeneralData& g = saw_.General;
+    const int index = list->currentIndex();
+    if (list == cboTipSize) {
+        if (index >= 0 && index < static_cast<int>(kTipSizes.size()))
+            g.TipSize = kTipSizes[static_cast<std::size_t>(index)];
+    } else if (list == cboTipType) {
+        if (index >= 0 && index <= 2) {
+            g.TipType = static_cast<std::int16_t>(index);
+            ShowPicture(index == 0   ? QString()
+                        : index == 1 ? QStringLiteral("TipCarb")
+                                     : QStringLiteral("TipStell"));
+        }
+    } else {
+        StoreListText(list);
+    }
+}
+
+void frmGeneral::StoreListText(QComboBox* list) {
+    const std::string text = list->currentText().toLatin1().toStdString();
+    SawGeneralData& g = saw_.General;
+    if (list == cboType)
+        g.TypeOfSaw = text;
+    else if (list == cboFaceAlt)
+        g.FaceAlternating = text;
+    else if (list == cboTopAlt)
+        g.TopAlternating = text;
+}
+
+QString frmGeneral::NumberText(const NumberBox& nb, Form form) const {
+    const SawGeneralData& g = saw_.General;
+    const double v = nb.store == Store::Count ? double(g.NumberOfSaws) : g.*nb.member;
+    return form == Form::Plain ? PlainNumberText(v) : FormatDisplay(PlainNumberText(v));
+}
+
+void frmGeneral::Write(NumberBox& nb, const QString& text) {
+    nb.box->setText(text);
+    nb.written = text;
+    nb.valid = true;
+}
+
+void frmGeneral::StoreNumberBox(NumberBox& nb, bool enter) {
+    SawGeneralData& g = saw_.General;
+    const Form form = enter ? nb.afterEnter : nb.afterLeaving;
+    const QString typed = nb.box->text();
+
+    if (typed == nb.written) {
+        // Nothing typed since the program wrote the box: the stored value stands as it is.
+        if (nb.valid && !typed.isEmpty())
+            Write(nb, NumberText(nb, form));
+    } else {
+        QString copy = typed;
+        double result = 0;
+        if (EvaluateEquation(copy, result)) {
+            if (nb.store == Store::Count) {
+                // A count beyond 32 bits is not stored; the box shows the count held before.
+                if (const auto whole = CheckedInt32(result, WholeRounding::Down))
+                    g.NumberOfSaws = *whole;
+            } else if (nb.store == Store::WholeOnEnter && enter) {
+                g.*nb.member = std::floor(result);
+            } else {
+                g.*nb.member = result;
+            }
+            Write(nb, NumberText(nb, form));
+        } else {
+            // The message has been shown; the box keeps what was typed and is not evaluated
+            // again until it changes.
+            nb.written = typed;
+            nb.valid = false;
+        }
+    }
+
+    // The limit, whether or not the text was valid.
+    if (nb.store == Store::Count) {
+        if (g.NumberOfSaws <= 0) {
+            g.NumberOfSaws = 1;
+            Write(nb, PlainNumberText(1));
+        }
+    } else if (!(g.*nb.member > 0)) {
+        g.*nb.member = 0;
+        Write(nb, QString());
+    }
+}
+
+void frmGeneral::cmdOK_Click() {
+    saw_.HasGeneral = kOn;
+    TransferGeneralToViewer(saw_);
+    accept();
+}
+
+void frmGeneral::cmdCancel_Click() {
+    reject();
+}
+
+} // namespace vantrel
