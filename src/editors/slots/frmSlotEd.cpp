@@ -119,9 +119,9 @@ const QString kFalse = QStringLiteral("False");
 frmSlotEd::frmSlotEd(QWidget* parent)
     : EditorFrame(parent,
                   EditorFrameSetup{QStringLiteral("frmSlotEd"), QStringLiteral("Slot Editor"),
-                                  QStringLiteral("picViewer"), &AppSettings::SlotDialog, 5,
-                                  QStringLiteral("  Slot Editor\n\nExpansion slots of the saw blade."),
-                                  QString(), QString(), 2}) {
+                                   QStringLiteral("picViewer"), &AppSettings::SlotDialog, 5,
+                                   QStringLiteral("  Slot Editor\n\nExpansion slots of the saw blade."),
+                                   QString(), QString(), 2}) {
     BuildMenus();
     BuildControls();
     hintLine()->hide();
@@ -648,10 +648,18 @@ bool frmSlotEd::ReadTyped(int index, SlotField field, double stored, double& val
 bool frmSlotEd::Acceptable(int index, const SlotSet& before) {
     if (SlotOutlineFinite(SlotSaw, index))
         return true;
-    // A set a damaged file already left without an outline can still be mended value by value.
+    // A set a damaged file already left without an outline can still be mended value by value,
+    // as long as the values entered are numbers.
     const SlotSet entered = Rec(index);
     Rec(index) = before;
-    if (!SlotOutlineFinite(SlotSaw, index)) {
+    const double SlotSet::*values[] = {&SlotSet::HookAngle,  &SlotSet::HoleDiameter, &SlotSet::BoltCircle,
+                                       &SlotSet::StartAngle, &SlotSet::Width,        &SlotSet::TotalLength,
+                                       &SlotSet::FaceLength};
+    bool enteredFinite = true;
+    for (const double SlotSet::*v : values)
+        enteredFinite = enteredFinite && (std::isfinite(entered.*v) || entered.*v == before.*v ||
+                                          (std::isnan(entered.*v) && std::isnan(before.*v)));
+    if (enteredFinite && !SlotOutlineFinite(SlotSaw, index)) {
         Rec(index) = entered;
         return true;
     }

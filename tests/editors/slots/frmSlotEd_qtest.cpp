@@ -433,6 +433,25 @@ private slots:
         QVERIFY(AllFinite(ed.SlotEntities));
     }
 
+    // A set whose start angle a damaged record left as no number: other values are still taken,
+    // and a typed start angle mends it.
+    void aDamagedSetCanBeMended() {
+        Fixture f(false);
+        SawData saw = Blade();
+        saw.SlotSet[0] = MakeSet(QuietSlot);
+        saw.SlotSet[0].StartAngle = std::numeric_limits<double>::quiet_NaN();
+        frmSlotEd ed;
+        Open(ed, saw);
+        QCOMPARE(EntityCount(ed.SlotEntities), 0);
+        Type(BoxOf(ed, 0, SlotField::Hook), QStringLiteral("12"));
+        QCOMPARE(ed.SlotSaw.SlotSet[0].HookAngle, 12.0);
+        Type(BoxOf(ed, 0, SlotField::Start), QStringLiteral("10"));
+        QCOMPARE(ed.SlotSaw.SlotSet[0].StartAngle, 10.0);
+        QCOMPARE(EntityCount(ed.SlotEntities), 4 * 4);
+        QVERIFY(AllFinite(ed.SlotEntities));
+        QVERIFY(f.fakes.messages.shown.empty());
+    }
+
     void untouchedBoxesKeepTheStoredValue() {
         Fixture f(false);
         SawData saw = Blade();
