@@ -1015,6 +1015,34 @@ private slots:
         QVERIFY(!again.action(QStringLiteral("mnuItemFullScale"))->isChecked());
     }
 
+    void thePictureStandsBesideTheInputSideBySetting() {
+        for (bool right : {true, false}) {
+            Fixture f(true);
+            Settings().RightPicViewer = right;
+            frmSlotEd ed;
+            Open(ed, Drawn(Blade()));
+            const QRect frame = ed.inputFrame()->geometry();
+            const QRect picture = ed.picture()->geometry();
+            QCOMPARE(frame.height(), ed.body()->height());
+            QCOMPARE(picture.height(), ed.body()->height());
+            if (right) {
+                QCOMPARE(frame.left(), 0);
+                QVERIFY(picture.left() > frame.right());
+                QVERIFY(ed.statusLine()->alignment() & Qt::AlignLeft);
+            } else {
+                QCOMPARE(picture.left(), 0);
+                QVERIFY(frame.left() > picture.right());
+                QVERIFY(ed.statusLine()->alignment() & Qt::AlignRight);
+            }
+            // Both buttons keep their distance from the frame's bottom.
+            QCOMPARE(ed.cmdOK->geometry().top(), ed.cmdCancel->geometry().top());
+            QVERIFY(ed.cmdOK->geometry().bottom() < frame.height());
+            QVERIFY(frame.height() - ed.cmdOK->geometry().top() < 40);
+            // The picture was drawn at its own size.
+            QCOMPARE(ed.picture()->image().size(), picture.size());
+        }
+    }
+
     void menusAndLock() {
         Fixture f(true);
         frmSlotEd ed;
