@@ -46,7 +46,7 @@ private slots:
             {"mnuItemOpen", "&Open Saw", "", true},
             {"mnuItemSave", "&Save Saw", "", true},
             {"mnuItemSaveAs", "Save Saw &As", "", true},
-            {"mnuItemPrint", "&Print ", "", false},
+            {"mnuItemPrint", "&Print ", "", true},
             {"mnuItemExport", "&Export Dxf File", "", true},
             {"mnuItemFeedsSpeeds", "Feeds && Speeds Program", "", false},
             {"mnuItemExit", "E&xit", "", true},
