@@ -5,7 +5,6 @@
 namespace vantrel {
 
 void frmViewer::mnuItemBore_Click() {}
-void frmViewer::mnuItemSlots_Click() {}
 
 // The tabbed input dialog comes later; until then start-up goes straight to the blank saw.
 void frmViewer::StartInputData() {}
