@@ -107,6 +107,7 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     WirePowerCommands();
     WireVariableCommand();
     WireStepByStepCommand();
+    setCommandWired(action(QStringLiteral("mnuItemToothShape")));
     Form_Load();
 }
 

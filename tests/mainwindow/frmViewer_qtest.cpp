@@ -64,7 +64,7 @@ private slots:
             {"mnuItemIn", "Zoom In", "Ctrl+I", true},
             {"mnuItemOut", "Zoom Out", "Ctrl+O", true},
             {"mnuItemGeneral", "&General Information", "Ctrl+G", true},
-            {"mnuItemToothShape", "&Tooth Shape Editor", "Ctrl+T", false},
+            {"mnuItemToothShape", "&Tooth Shape Editor", "Ctrl+T", true},
             {"mnuItemBore", "&Bore Editor", "Ctrl+B", false},
             {"mnuItemPinholes", "&Pinhole Editor", "Ctrl+P", false},
             {"mnuItemKeyways", "&Keyway Editor", "Ctrl+K", false},
