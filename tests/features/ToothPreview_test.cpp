@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace vantrel {
 namespace {
 
@@ -128,6 +130,46 @@ TEST(ToothPreview, TheBladeCentreLiesMidWayAcrossAndBelowTheTopTips) {
         const ToothPreviewOrigin o = ToothPreviewCentre(c.width, c.diameter, c.scale, 5);
         EXPECT_DOUBLE_EQ(o.x, c.expected.x);
         EXPECT_DOUBLE_EQ(o.y, c.expected.y);
+    }
+}
+
+} // namespace
+} // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// Values a damaged file can hold: the preview ends, and whatever it draws is finite.
+TEST(ToothPreview, HostileSawsEndWithFiniteEntities) {
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    struct Case {
+        const char* what;
+        double diameter, radius, hook, depth;
+        int teeth;
+    };
+    const Case cases[] = {
+        {"huge blade", 1e300, 1e300, 20, 0.5, 200},
+        {"not a number", nan, 0.3, 20, 0.5, 40},
+        {"infinite radius", 20, inf, 20, 0.5, 40},
+        {"hook not a number", 20, 0.3, nan, 0.5, 40},
+        {"hook of 1e9 degrees", 20, 0.3, 1e9, 0.5, 40},
+        {"depth beyond the blade", 20, 0.3, 20, 1e6, 40},
+        {"radius larger than the blade", 8, 50, 20, 0.5, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SawData saw = Blade(c.diameter, c.teeth);
+        saw.GulletRadius = c.radius;
+        saw.HookAngle = c.hook;
+        saw.GulletDepth = c.depth;
+        EntityList list;
+        BuildToothPreview(saw, list);
+        ForEachEntity(list, [](const DrawEntity& e) {
+            for (double v :
+                 {e.X1, e.Y1, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle})
+                ASSERT_TRUE(std::isfinite(v));
+        });
     }
 }
 

@@ -2,15 +2,15 @@
 // cases, the tooth picture, and sending to, refusing by and cancelling back to the main window.
 #include "editors/tooth/frmToothEd.h"
 
-#include "../../mainwindow/SampleSaws.h"
-#include "../../mainwindow/ViewerFixture.h"
 #include "document/Handover.h"
 #include "document/Settings.h"
 #include "editors/ValueBox.h"
 #include "features/ToothPreview.h"
 #include "geometry/TeethEntities.h"
 #include "mainwindow/BusyAnimation.h"
+#include "mainwindow/SampleSaws.h"
 #include "mainwindow/SawPicture.h"
+#include "mainwindow/ViewerFixture.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -280,6 +281,26 @@ private slots:
             Open(ed, saw);
             QCOMPARE(ed.txtGulletBite->text(), QStringLiteral(" 0.500"));
             ed.UpdateToothInfoBoxes();
+            QCOMPARE(ed.txtGulletBite->text(), QStringLiteral("N/A"));
+        }
+    }
+
+    void aDamagedSawOpensSafely() {
+        Fixture f;
+        for (double bad : {std::nan(""), HUGE_VAL, 1e300, -1e300}) {
+            frmToothEd ed;
+            SawData saw = ToothSaw(TripleRadius);
+            saw.Diameter = bad;
+            saw.GulletRadius = bad;
+            saw.Gullet3rdRadius = bad;
+            saw.HookAngle = bad;
+            saw.NumTeeth = -32768;
+            saw.ToothStyle = 99;
+            Open(ed, saw);
+            ed.UpdateToothInfoBoxes();
+            ed.RedrawTooth();
+            QVERIFY(!ed.txtDiameter->text().isNull());
+            QCOMPARE(ed.txtNumTeeth->text(), QStringLiteral("-32768"));
             QCOMPARE(ed.txtGulletBite->text(), QStringLiteral("N/A"));
         }
     }
