@@ -108,6 +108,7 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     WireVariableCommand();
     WireStepByStepCommand();
     setCommandWired(action(QStringLiteral("mnuItemToothShape")));
+    setCommandWired(action(QStringLiteral("mnuItemBore")));
     Form_Load();
 }
 

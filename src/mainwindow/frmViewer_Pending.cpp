@@ -5,7 +5,6 @@
 namespace vantrel {
 
 void frmViewer::mnuItemPrint_Click() {}
-void frmViewer::mnuItemBore_Click() {}
 void frmViewer::mnuItemPinholes_Click() {}
 void frmViewer::mnuItemKeyways_Click() {}
 void frmViewer::mnuItemSlots_Click() {}

@@ -65,7 +65,7 @@ private slots:
             {"mnuItemOut", "Zoom Out", "Ctrl+O", true},
             {"mnuItemGeneral", "&General Information", "Ctrl+G", true},
             {"mnuItemToothShape", "&Tooth Shape Editor", "Ctrl+T", true},
-            {"mnuItemBore", "&Bore Editor", "Ctrl+B", false},
+            {"mnuItemBore", "&Bore Editor", "Ctrl+B", true},
             {"mnuItemPinholes", "&Pinhole Editor", "Ctrl+P", false},
             {"mnuItemKeyways", "&Keyway Editor", "Ctrl+K", false},
             {"mnuItemSlots", "&Slot Editor", "Ctrl+S", false},
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(percents,
                  (QStringList{"25%", "50%", "75%", "100%", "125%", "150%", "175%", "200%", "250%", "300%"}));
         // A button whose command is not built yet cannot be pressed.
-        QVERIFY(!f.w().action(QStringLiteral("tlbBore"))->isEnabled());
+        QVERIFY(!f.w().action(QStringLiteral("tlbPrint"))->isEnabled());
         QVERIFY(f.w().action(QStringLiteral("tlbViewAll"))->isEnabled());
     }
 
@@ -215,7 +215,7 @@ private slots:
         QVERIFY(w.tlbViewer->isEnabled());
         QVERIFY(w.action(QStringLiteral("mnuItemAll"))->isEnabled());
         // An unbuilt command stays disabled after the commands come back.
-        QVERIFY(!w.action(QStringLiteral("mnuItemBore"))->isEnabled());
+        QVERIFY(!w.action(QStringLiteral("mnuItemPrint"))->isEnabled());
     }
 
     void commandsComeBackWhenTheWorkThrows() {
