@@ -126,6 +126,8 @@ void frmBoreEd::BuildControls() {
         auto* l = new QLabel(QString::fromLatin1(text), frame);
         l->setObjectName(QString::fromLatin1(name));
         l->setGeometry(Px(kCaptionX), Px(row + 30), Px(width), Px(height));
+        // A move over a caption shows its hint; passed on to the panel it would empty it again.
+        l->setAttribute(Qt::WA_NoMousePropagation);
         return l;
     };
     auto box = [frame](const char* name, int row) {
