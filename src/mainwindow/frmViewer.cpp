@@ -109,6 +109,8 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     WireStepByStepCommand();
     setCommandWired(action(QStringLiteral("mnuItemToothShape")));
     setCommandWired(action(QStringLiteral("mnuItemBore")));
+    setCommandWired(action(QStringLiteral("mnuItemPinholes")));
+    setCommandWired(action(QStringLiteral("mnuItemKeyways")));
     Form_Load();
 }
 
