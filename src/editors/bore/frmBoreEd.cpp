@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -224,6 +225,22 @@ void frmBoreEd::BuildControls() {
     connect(cmdOK, &QPushButton::clicked, this, &frmBoreEd::SendToViewer);
     connect(cmdCancel, &QPushButton::clicked, this, &frmBoreEd::ExitEditor);
     connect(cmdImportBore, &QPushButton::clicked, this, &frmBoreEd::SelectBoreFile);
+
+    // The captions were laid out for a narrower font: theirs is made small enough (in quarter
+    // points, not below 7 pt) that each ends before the box beside it.
+    const QList<QLabel*> captions = frame->findChildren<QLabel*>();
+    QFont captionFont = frame->font();
+    auto widest = [&captions](const QFont& f) {
+        const QFontMetrics m(f);
+        int w = 0;
+        for (const QLabel* l : captions)
+            w = std::max(w, m.horizontalAdvance(l->text()));
+        return w;
+    };
+    while (captionFont.pointSizeF() > 7 && widest(captionFont) > Px(kEntryX - kCaptionX - 30))
+        captionFont.setPointSizeF(captionFont.pointSizeF() - 0.25);
+    for (QLabel* l : captions)
+        l->setFont(captionFont);
 
     // The combos stand where their boxes stand; the boxes come first in the keyboard order.
     for (QComboBox* c : {cboBoreStyle, cboSplineNum, cboManufacturer, cboSizeStyle, cboTopRounded})

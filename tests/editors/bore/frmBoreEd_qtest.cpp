@@ -10,6 +10,7 @@
 #include "document/Settings.h"
 #include "editors/ValueBox.h"
 #include "features/Bore.h"
+#include "features/BoreSplines.h"
 #include "mainwindow/SawPicture.h"
 #include "support/Fakes.h"
 
@@ -761,6 +762,23 @@ private slots:
                 drawn += c.red() < 100 && c.green() > 150 && c.blue() > 150;
             }
         QVERIFY(drawn > 200);
+        if (grab.isEmpty())
+            return;
+        // The two spline layouts, for a look: a lobe spline in dialog mode, an involute in typing.
+        SawData lobe = BoreSaw(LobeSpline);
+        lobe.Bore.SplineNumber = 2;
+        SetLobeSplineSize(lobe.Bore);
+        Open(ed, lobe);
+        ed.grab().save(QString::fromLocal8Bit(grab) + QStringLiteral(".lobe.png"));
+        ed.action(QStringLiteral("mnuItemDialogBoxes"))->trigger();
+        Settings().InvManufacturer = QStringList{QStringLiteral("Acme")};
+        SawData involute = BoreSaw(InvoluteSpline);
+        involute.Bore.InvoluteFlag = 1;
+        involute.Bore.InvoluteSize = 4;
+        involute.Bore.Manufacturer = "Acme";
+        SetInvoluteSplineSize(involute.Bore);
+        Open(ed, involute);
+        ed.grab().save(QString::fromLocal8Bit(grab) + QStringLiteral(".involute.png"));
     }
 };
 
