@@ -468,15 +468,14 @@ void frmBoreEd::GetBoreData() {
     case ImportBore:
         WriteFileNameBox();
         break;
-    case OtherBore:
-        SetDescription(QString::fromLatin1(EditorSaw.General.OtherBoreText.trimmed()).trimmed());
-        break;
     case InvoluteSpline:
         ShowInvoluteRecord();
         break;
     default:
         break;
     }
+    // The description goes back with the saw whatever the style: the box shows it from the start.
+    SetDescription(QString::fromLatin1(EditorSaw.General.OtherBoreText.trimmed()).trimmed());
     Loading = false;
     ShowBoreControls(WorkBore);
     RedrawBorePreview();

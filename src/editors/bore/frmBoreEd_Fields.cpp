@@ -497,7 +497,7 @@ void frmBoreEd::WireInvoluteFields() {
         if (Loading || DialogMode() || text.isEmpty() || !ManufacturerFits(text))
             return;
         StoreManufacturer(text);
-        if (WorkBore.InvoluteSize > 0) {
+        if (SizeChosen()) {
             RefreshInvoluteBoxes();
             RedrawBorePreview();
         }
@@ -677,7 +677,7 @@ void frmBoreEd::ManufacturerPrompt() {
         FillManufacturerList();
         SelectManufacturerEntry();
     }
-    if (WorkBore.InvoluteSize > 0) {
+    if (SizeChosen()) {
         RefreshInvoluteBoxes();
         RedrawBorePreview();
     }
@@ -696,7 +696,7 @@ void frmBoreEd::ManufacturerEnter() {
             const QSignalBlocker quiet(cboManufacturer);
             cboManufacturer->setEditText(text);
         }
-        if (WorkBore.InvoluteSize > 0) {
+        if (SizeChosen()) {
             RefreshInvoluteBoxes();
             RedrawBorePreview();
         }

@@ -564,6 +564,12 @@ private slots:
         QCOMPARE(ed.txtOther->toPlainText(), QStringLiteral("square, 2 in"));
         ed.ChooseStyle(RoundBore, frmBoreEd::StyleRoute::List);
         QCOMPARE(ed.EditorSaw.General.OtherBoreText.trimmed(), std::string("square, 2 in"));
+        // A description held by a saw of another style is what the box shows once chosen.
+        SawData round = BoreSaw(RoundBore);
+        round.General.OtherBoreText = "kept";
+        Open(ed, round);
+        ed.ChooseStyle(OtherBore, frmBoreEd::StyleRoute::List);
+        QCOMPARE(ed.txtOther->toPlainText(), QStringLiteral("kept"));
     }
 
     void stepByStepEntry() {
