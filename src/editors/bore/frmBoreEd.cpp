@@ -444,8 +444,8 @@ void frmBoreEd::GetBoreData() {
     WorkKeyways[0] = EditorSaw.KeywaySet[0];
     WorkPinholes = {};
     WorkPinholes[0] = EditorSaw.PinholeSet[0];
-    // Only set 0 is shown here.
-    WorkPinholes[0].Sets = static_cast<std::int16_t>(std::clamp<int>(WorkPinholes[0].Sets, 0, 1));
+    // Only set 0 is loaded and shown here, whatever number of sets the saw claims.
+    WorkPinholes[0].Sets = 1;
     ImportOutline = ImportBoreEntities;
 
     const int style = WorkBore.BoreStyle;

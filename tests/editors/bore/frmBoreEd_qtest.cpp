@@ -501,6 +501,12 @@ private slots:
         QCOMPARE(ed.WorkBore.Manufacturer.trimmed(), std::string("BORG"));
         QCOMPARE(Settings().InvManufacturer.size(), 3);
 
+        // A name picked from the list is taken; it is listed already.
+        ed.cboManufacturer->setCurrentIndex(2);
+        emit ed.cboManufacturer->activated(2);
+        QCOMPARE(ed.WorkBore.Manufacturer.trimmed(), std::string("Zeta"));
+        QCOMPARE(ed.txtManufacturer->text(), QStringLiteral("Zeta"));
+
         // Dialog mode: the prompt's answer joins the list, sorted, and is selected.
         ed.action(QStringLiteral("mnuItemDialogBoxes"))->trigger();
         f.fakes.prompts.answerText(QStringLiteral("Cobalt"));
@@ -508,6 +514,23 @@ private slots:
         QCOMPARE(Settings().InvManufacturer, (QStringList{"Acme", "Borg", "Cobalt", "Zeta"}));
         QCOMPARE(ed.cboManufacturer->currentIndex(), 2);
         QCOMPARE(ed.txtManufacturer->text(), QStringLiteral("Cobalt"));
+    }
+
+    void aManufacturerTypedWhileNoneIsConfigured() {
+        Fixture f(false);
+        frmBoreEd ed;
+        SawData s = BoreSaw(InvoluteSpline);
+        s.Bore.InvoluteFlag = 1;
+        Open(ed, s);
+        QVERIFY(Shown(ed.txtManufacturer) && !ed.txtManufacturer->isReadOnly());
+        QTest::keyClicks(ed.txtManufacturer, QStringLiteral("Acme"));
+        QCOMPARE(ed.WorkBore.Manufacturer.trimmed(), std::string("Acme"));
+        // One character past the field is refused with a message; the name stays whole.
+        QTest::keyClicks(ed.txtManufacturer, QStringLiteral(" Saw Spline Works"));
+        QVERIFY(f.fakes.messages.lastText().contains(QStringLiteral("at most 20 characters")));
+        QCOMPARE(ed.WorkBore.Manufacturer.trimmed(), std::string("Acme Saw Spline Work"));
+        QCOMPARE(ed.txtManufacturer->text(), QStringLiteral("Acme Saw Spline Work"));
+        QVERIFY(Settings().InvManufacturer.isEmpty());
     }
 
     void selectFileImportsIntoTheEditorsOwnOutline() {
