@@ -104,6 +104,7 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     RegisterOptionsMainWindow(this);
     WireFileCommands();
     WireEditCommands();
+    WirePrintCommand();
     WirePowerCommands();
     WireVariableCommand();
     WireStepByStepCommand();

@@ -332,6 +332,7 @@ private:
     void Form_Load();
     void WireFileCommands();
     void WireEditCommands();
+    void WirePrintCommand();
     void WirePowerCommands();
     void WireVariableCommand();
     void WireStepByStepCommand();

@@ -4,7 +4,6 @@
 
 namespace vantrel {
 
-void frmViewer::mnuItemPrint_Click() {}
 void frmViewer::mnuItemSlots_Click() {}
 
 // The tabbed input dialog comes later; until then start-up goes straight to the blank saw.

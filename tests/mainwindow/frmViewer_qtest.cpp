@@ -46,7 +46,7 @@ private slots:
             {"mnuItemOpen", "&Open Saw", "", true},
             {"mnuItemSave", "&Save Saw", "", true},
             {"mnuItemSaveAs", "Save Saw &As", "", true},
-            {"mnuItemPrint", "&Print ", "", false},
+            {"mnuItemPrint", "&Print ", "", true},
             {"mnuItemExport", "&Export Dxf File", "", true},
             {"mnuItemFeedsSpeeds", "Feeds && Speeds Program", "", false},
             {"mnuItemExit", "E&xit", "", true},
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(percents,
                  (QStringList{"25%", "50%", "75%", "100%", "125%", "150%", "175%", "200%", "250%", "300%"}));
         // A button whose command is not built yet cannot be pressed.
-        QVERIFY(!f.w().action(QStringLiteral("tlbPrint"))->isEnabled());
+        QVERIFY(!f.w().action(QStringLiteral("tlbSlots"))->isEnabled());
         QVERIFY(f.w().action(QStringLiteral("tlbViewAll"))->isEnabled());
     }
 
@@ -215,7 +215,7 @@ private slots:
         QVERIFY(w.tlbViewer->isEnabled());
         QVERIFY(w.action(QStringLiteral("mnuItemAll"))->isEnabled());
         // An unbuilt command stays disabled after the commands come back.
-        QVERIFY(!w.action(QStringLiteral("mnuItemPrint"))->isEnabled());
+        QVERIFY(!w.action(QStringLiteral("mnuItemSlots"))->isEnabled());
     }
 
     void commandsComeBackWhenTheWorkThrows() {
