@@ -622,6 +622,8 @@ bool frmBoreEd::eventFilter(QObject* watched, QEvent* event) {
                 it.value()();
                 return true;
             }
+        } else if (typingClickRedraws_.contains(watched)) {
+            RedrawBorePreview();
         }
     }
     if (event->type() == QEvent::KeyRelease && watched == cboManufacturer->lineEdit() && !DialogMode() &&

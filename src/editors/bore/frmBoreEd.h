@@ -189,6 +189,8 @@ private:
 
     QHash<QString, ValueBox*> binders_;
     QHash<QObject*, std::function<void()>> captionClicks_;
+    // Captions and boxes whose click in typing mode redraws the preview.
+    QList<QObject*> typingClickRedraws_;
     int previewRedraws_ = 0;
     QString acceptedDescription_;
     QString acceptedManufacturer_;

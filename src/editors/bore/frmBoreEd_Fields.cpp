@@ -153,6 +153,14 @@ void frmBoreEd::WireFields() {
 
     WireLobeFields();
     WireInvoluteFields();
+
+    // In typing mode a click on the round and lobe values only redraws the preview.
+    for (QWidget* w : std::initializer_list<QWidget*>{lblDiameter, txtDiameter, lblSplineNum, lblSplineOD,
+                                                      txtSplineOD, lblSplineID, txtSplineID, lblLobeDia,
+                                                      txtLobeDia, lblNumLobes, txtNumLobes}) {
+        w->installEventFilter(this);
+        typingClickRedraws_.append(w);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

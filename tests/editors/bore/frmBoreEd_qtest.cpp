@@ -333,6 +333,11 @@ private slots:
         QCOMPARE(ed.WorkBore.BoreDiameter, 1.5);
         QCOMPARE(ed.txtDiameter->text(), QStringLiteral(" 1.500"));
         QTRY_VERIFY(ed.cboBoreStyle->hasFocus());
+        // A click in typing mode asks nothing and only redraws.
+        const int before = ed.PreviewRedraws();
+        QTest::mouseClick(ed.lblDiameter, Qt::LeftButton);
+        QCOMPARE(ed.PreviewRedraws(), before + 1);
+        QVERIFY(f.fakes.prompts.valueAnswers.empty());
         f.fakes.messages.shown.clear();
         Type(ed.txtDiameter, QStringLiteral("-0.5"));
         Enter(ed.txtDiameter);
