@@ -110,6 +110,7 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     WireStepByStepCommand();
     WireSlotCommand();
     setCommandWired(action(QStringLiteral("mnuItemToothShape")));
+    setCommandWired(action(QStringLiteral("mnuItemBore")));
     setCommandWired(action(QStringLiteral("mnuItemPinholes")));
     setCommandWired(action(QStringLiteral("mnuItemKeyways")));
     Form_Load();

@@ -131,6 +131,9 @@ void frmViewer::SetBoreInfo() {
         b.BoreFile = "";
         break;
     default:
+        // No bore: the saw must not claim one.
+        ImportBoreEntities = NewEntityList();
+        setBore(false);
         break;
     }
     RebuildAfterBoreChange();

@@ -4,8 +4,6 @@
 
 namespace vantrel {
 
-void frmViewer::mnuItemBore_Click() {}
-
 // The tabbed input dialog comes later; until then start-up goes straight to the blank saw.
 void frmViewer::StartInputData() {}
 

@@ -154,20 +154,12 @@ bool AskBoreFile(BoreData& bore) {
     for (;;) {
         if (!BrowseBoreDxf(path))
             return false;
-        bool latin1 = true;
-        for (const QChar c : path)
-            latin1 = latin1 && c.unicode() <= 0xFF;
-        if (latin1 && path.size() <= qsizetype(bore.BoreFile.size())) {
+        const QString refusal = BoreFileRefusal(path);
+        if (refusal.isEmpty()) {
             SetBoreFilePath(bore, path);
             return true;
         }
-        ShowMessage(latin1
-                        ? QStringLiteral("The path of the bore file is longer than the %1 characters a saw "
-                                         "file can hold. Please choose a file with a shorter path.")
-                              .arg(bore.BoreFile.size())
-                        : QStringLiteral("The path of the bore file holds a character that a saw file cannot "
-                                         "store. Please choose a file with a plainer path."),
-                    QStringLiteral("Import Bore"), MsgIcon::Warning);
+        ShowMessage(refusal, QStringLiteral("Import Bore"), MsgIcon::Warning);
     }
 }
 
@@ -410,6 +402,25 @@ void ResetBoreInput(SawData& saw) {
     b.InvoluteSize = 0;
     b.InvoluteClearance = 0;
     b.InvoluteFilletRadius = 0;
+}
+
+QString BoreFileRefusal(const QString& path) {
+    bool latin1 = true;
+    for (const QChar c : path)
+        latin1 = latin1 && c.unicode() <= 0xFF;
+    if (!latin1)
+        return QStringLiteral("The path of the bore file holds a character that a saw file cannot "
+                              "store. Please choose a file with a plainer path.");
+    const auto width = BoreData{}.BoreFile.size();
+    if (path.size() > qsizetype(width))
+        return QStringLiteral("The path of the bore file is longer than the %1 characters a saw "
+                              "file can hold. Please choose a file with a shorter path.")
+            .arg(width);
+    return {};
+}
+
+bool EnterBoreByStyle(BoreData& bore) {
+    return AskBoreByStyle(bore);
 }
 
 bool EnterBoreData(SawData& saw) {

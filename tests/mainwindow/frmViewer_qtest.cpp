@@ -65,7 +65,7 @@ private slots:
             {"mnuItemOut", "Zoom Out", "Ctrl+O", true},
             {"mnuItemGeneral", "&General Information", "Ctrl+G", true},
             {"mnuItemToothShape", "&Tooth Shape Editor", "Ctrl+T", true},
-            {"mnuItemBore", "&Bore Editor", "Ctrl+B", false},
+            {"mnuItemBore", "&Bore Editor", "Ctrl+B", true},
             {"mnuItemPinholes", "&Pinhole Editor", "Ctrl+P", true},
             {"mnuItemKeyways", "&Keyway Editor", "Ctrl+K", true},
             {"mnuItemSlots", "&Slot Editor", "Ctrl+S", true},
@@ -140,8 +140,9 @@ private slots:
             percents << a->text();
         QCOMPARE(percents,
                  (QStringList{"25%", "50%", "75%", "100%", "125%", "150%", "175%", "200%", "250%", "300%"}));
-        // A button whose command is not built yet cannot be pressed.
-        QVERIFY(!f.w().action(QStringLiteral("tlbBore"))->isEnabled());
+        // A button whose command is not built (unwired) cannot be pressed.
+        f.w().setCommandWired(f.w().action(QStringLiteral("tlbSlots")), false);
+        QVERIFY(!f.w().action(QStringLiteral("tlbSlots"))->isEnabled());
         QVERIFY(f.w().action(QStringLiteral("tlbViewAll"))->isEnabled());
     }
 
@@ -196,6 +197,7 @@ private slots:
         frmViewer& w = f.w();
         QAction* undo = w.action(QStringLiteral("mnuItemUndo"));
         w.setCommandWired(undo);
+        w.setCommandWired(w.action(QStringLiteral("mnuItemSlots")), false);
         w.SetSawChanged(true);
         QVERIFY(undo->isEnabled());
         {
@@ -215,7 +217,7 @@ private slots:
         QVERIFY(w.tlbViewer->isEnabled());
         QVERIFY(w.action(QStringLiteral("mnuItemAll"))->isEnabled());
         // An unbuilt command stays disabled after the commands come back.
-        QVERIFY(!w.action(QStringLiteral("mnuItemBore"))->isEnabled());
+        QVERIFY(!w.action(QStringLiteral("mnuItemSlots"))->isEnabled());
     }
 
     void commandsComeBackWhenTheWorkThrows() {
