@@ -12,7 +12,4 @@ void frmViewer::mnuItemPinholes_Click() {}
 void frmViewer::mnuItemKeyways_Click() {}
 void frmViewer::mnuItemSlots_Click() {}
 
-// The tabbed input dialog comes later; until then start-up goes straight to the blank saw.
-void frmViewer::StartInputData() {}
-
 } // namespace vantrel
