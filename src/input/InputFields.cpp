@@ -199,7 +199,9 @@ void FieldEngine::enter(const BoxRow& row) {
 
 void FieldEngine::leave(const BoxRow& row) {
     QLineEdit* box = dialog_.box(QString::fromLatin1(row.control));
-    if (box == nullptr || (row.flags & FocusOnly))
+    // A box hidden while it has the focus (a style choice hides its row) is not left by the
+    // user: a value cleared behind it stays cleared.
+    if (box == nullptr || (row.flags & FocusOnly) || box->isHidden())
         return;
     if ((row.flags & NotWithoutSeat) && !isOn(dialog_.saw().Seat)) {
         write(box, QStringLiteral("N/A"));

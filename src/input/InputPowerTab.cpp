@@ -1,6 +1,5 @@
 // The Power Requirements tab of the tabbed input dialog: the cutting conditions, what follows
 // from them, and the suggested tooth designed from the area below the tip they require.
-#include "document/CheckedNumbers.h"
 #include "document/Numbers.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/ToothFromArea.h"
@@ -28,17 +27,6 @@ constexpr int kPower = 1;
 using G = SawGeneralData;
 
 enum class Step { Refresh, Bite, RimSpeed, ToothPitch, SideClearance, RequiredArea, HorsePower };
-
-// The numbers the recomputation reads from the boxes; a value beyond its field counts as 0.
-double Read(frmInputData& d, const char* box) {
-    return BoxNumber(d.box(QString::fromLatin1(box))->text());
-}
-std::int32_t ReadRpm(frmInputData& d) {
-    return CheckedInt32(Read(d, "txtRPMs")).value_or(0);
-}
-std::int16_t ReadTeeth(frmInputData& d) {
-    return CheckedInt16(Read(d, "txtHPNumTeeth")).value_or(0);
-}
 
 // A result box shows its text, or nothing where the text says 0.
 void ShowResult(frmInputData& d, const char* box, const QString& text) {
@@ -75,6 +63,7 @@ void ShowRequiredArea(frmInputData& d) {
     d.ShowSuggestedTooth();
 }
 
+// The results are worked out from the record, never from the rounded texts of the boxes.
 void RunSteps(frmInputData& d, std::initializer_list<Step> steps) {
     SawData& s = d.record();
     for (Step step : steps) {
@@ -83,22 +72,21 @@ void RunSteps(frmInputData& d, std::initializer_list<Step> steps) {
             d.RefreshToothBoxes();
             break;
         case Step::Bite:
-            s.Bite = BitePerTooth(Read(d, "txtFeedRate"), ReadRpm(d), ReadTeeth(d));
+            s.Bite = BitePerTooth(s.General.FeedRate, s.General.RPM, s.NumTeeth);
             d.fields().write("txtBite", s.Bite == 0 ? QString() : PlainNumberText(s.Bite));
             break;
         case Step::RimSpeed:
-            ShowResult(d, "txtRimSpeed", PlainNumberText(RimSpeed(Read(d, "txtHPSawOD"), ReadRpm(d))));
+            ShowResult(d, "txtRimSpeed", PlainNumberText(RimSpeed(s.Diameter, s.General.RPM)));
             break;
         case Step::ToothPitch: {
             // The pitch in the user's own number form.
-            const double pitch = ToothPitch(Read(d, "txtHPSawOD"), ReadTeeth(d));
+            const double pitch = ToothPitch(s.Diameter, s.NumTeeth);
             ShowResult(d, "txtToothPitch", QLocale().toString(pitch, 'g', QLocale::FloatingPointShortest));
             break;
         }
         case Step::SideClearance:
-            ShowResult(
-                d, "txtSideClearance",
-                PlainNumberText(SideClearance(Read(d, "txtHPPlateThick"), Read(d, "txtHPToothWidth"))));
+            ShowResult(d, "txtSideClearance",
+                       PlainNumberText(SideClearance(s.General.PlateThickness, s.General.TipKerf)));
             break;
         case Step::RequiredArea:
             ShowRequiredArea(d);
