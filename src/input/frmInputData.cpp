@@ -125,11 +125,14 @@ void frmInputData::BuildTabs() {
                           3825, 1455);
         controls_[note->objectName()] = note;
     }
+    // "Note:" heads the General tab's note, in its upper left corner above the centred text.
     if (QWidget* general = InputSawData->widget(0)) {
         auto* lblNote = new QLabel(QStringLiteral("Note:"), general);
         lblNote->setObjectName(QStringLiteral("lblNote"));
         lblNote->setFont(bold);
-        input::PlaceOnTab(lblNote, 4170, 4080, 1000, 255);
+        QWidget* note = controls_[QStringLiteral("lblGeneral")];
+        lblNote->setGeometry(note->x() + 4, note->y() + 3, TwipsToPixels(900), TwipsToPixels(240));
+        lblNote->raise();
     }
     BuildGeneralTab(InputSawData->widget(0));
     BuildPowerTab(InputSawData->widget(1));
