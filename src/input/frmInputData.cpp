@@ -7,6 +7,7 @@
 #include "input/InputOk.h"
 #include "platform/Clock.h"
 #include "platform/Units.h"
+#include "platform/widgets/ControlEvents.h"
 #include "power/windows/Placement.h"
 #include "resources/FieldPictures.h"
 
@@ -77,7 +78,18 @@ frmInputData::frmInputData(QWidget* parent)
     Form_Load();
 }
 
-frmInputData::~frmInputData() = default;
+// The controls outlive the engine while the window is taken apart; they lose their handlers
+// first, so no focus change of the teardown runs a leave handler.
+frmInputData::~frmInputData() {
+    for (QWidget* c : std::as_const(controls_)) {
+        if (auto* events =
+                c->findChild<ControlEvents*>(QStringLiteral("ControlEvents"), Qt::FindDirectChildrenOnly)) {
+            events->gotFocus = nullptr;
+            events->enter = nullptr;
+            events->lostFocus = nullptr;
+        }
+    }
+}
 
 void frmInputData::Form_Load() {
     CentreOnScreen(*this);

@@ -347,6 +347,22 @@ private slots:
 
     // ---- The frame ----
 
+    void closingRunsNoLeaveHandler() {
+        {
+            Dialog f;
+            f.in().type("txtHook", QStringLiteral("2x"));
+            f.w().close();
+            QCOMPARE(f.messages(), QStringList());
+        }
+        {
+            // Taken apart while shown, with the focus in a box.
+            Dialog f;
+            f.in().type("txtHook", QStringLiteral("2x"));
+            f.dlg.reset();
+            QCOMPARE(f.messages(), QStringList());
+        }
+    }
+
     void opensEmptyOnTheGeneralTab() {
         Dialog f;
         QCOMPARE(f.w().windowTitle(), QStringLiteral("Input Saw Data"));
@@ -1026,6 +1042,28 @@ private slots:
         QVERIFY(w.OpenSawPath(QStringLiteral("entered.saw"), f.folder.path() + QStringLiteral("/")));
         QVERIFY(w.CurrentSaw == saved);
         QVERIFY(EntityCount(w.ToothEntities) > 0);
+    }
+
+    void theStartUpDialogHandsItsSawOver() {
+        ViewerFixture f;
+        frmViewer& w = f.w();
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<frmInputData*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            Driver in{*dialog};
+            in.typeEnter("txtNumberOfSaws", QStringLiteral("5"));
+            in.go("cboToothStyle");
+            in.choose("cboToothStyle", QStringLiteral("Square Back"));
+            in.typeEnter("txtDiameter", QStringLiteral("20"));
+            in.typeEnter("txtNumTeeth", QStringLiteral("30"));
+            in.typeEnter("txtGulletRadius", QStringLiteral("0.5"));
+            QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+        });
+        w.StartInputData();
+        QCOMPARE(w.CurrentSaw.General.NumberOfSaws, 5);
+        QCOMPARE(w.CurrentSaw.HasTooth, kOn);
+        QVERIFY(EntityCount(w.ToothEntities) > 0);
+        QVERIFY(w.sawChanged());
     }
 
     void cancelHandsNothingOver() {
