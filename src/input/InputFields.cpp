@@ -24,6 +24,8 @@ double FieldValue(const Field& f, const SawData& saw) {
         return saw.*f.whole16;
     if (f.whole32 != nullptr)
         return saw.General.*f.whole32;
+    if (f.get != nullptr)
+        return f.get(saw);
     return 0;
 }
 
@@ -44,6 +46,8 @@ bool SetFieldValue(const Field& f, SawData& saw, double value) {
         if (!v)
             return false;
         saw.General.*f.whole32 = *v;
+    } else if (f.set != nullptr) {
+        return f.set(saw, value);
     } else {
         return false;
     }
@@ -192,7 +196,7 @@ void FieldEngine::enter(const BoxRow& row) {
     }
     if (keepFocus)
         return;
-    const char* next = row.nextRule != nullptr ? row.nextRule(dialog_.saw()) : row.next;
+    const char* next = row.nextRule != nullptr ? row.nextRule(dialog_) : row.next;
     if (next != nullptr)
         dialog_.MoveFocusTo(QString::fromLatin1(next));
 }
@@ -258,7 +262,7 @@ bool FieldEngine::take(const BoxRow& row, Path path) {
                 continue;
             SetFieldValue(row.field, saw, limit.value);
             if (limit.message != nullptr)
-                ShowMessage(QString::fromLatin1(limit.message), QString(), MsgIcon::None, MsgButtons::Ok);
+                ShowMessage(QString::fromLatin1(limit.message), QString(), limit.icon, MsgButtons::Ok);
             if (limit.show == Show::Rewrite)
                 writeRow(row, BoxText(rule.text == Text::Typed ? Text::Plain : rule.text,
                                       FieldValue(row.field, saw)));

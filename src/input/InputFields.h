@@ -3,7 +3,9 @@
 // effects), and one engine gives every row the same focus, Enter and leaving behaviour.
 #pragma once
 
+#include "document/CheckedNumbers.h"
 #include "document/SawData.h"
+#include "platform/Messages.h"
 
 #include <QHash>
 #include <QString>
@@ -60,9 +62,10 @@ struct Limit {
     double bound = 0;
     double value = 0;
     Show show = Show::Nothing;
-    const char* message = nullptr; // shown with the information-less OK box, no title
-    std::uint8_t styles = 0;       // tooth styles it holds for (bit 1 << style); 0 for all
-    bool afterBad = true;          // also on the unchanged field after a bad expression
+    const char* message = nullptr; // shown in an OK box with no title
+    MsgIcon icon = MsgIcon::None;
+    std::uint8_t styles = 0; // tooth styles it holds for (bit 1 << style); 0 for all
+    bool afterBad = true;    // also on the unchanged field after a bad expression
 };
 
 // Entry, box text and limits of one path.
@@ -73,15 +76,52 @@ struct PathRule {
     std::array<Limit, 2> limits{};
 };
 
-// The SawData member a row edits; exactly one is set.
+// The SawData member a row edits; exactly one way is set. A member of a set or of the bore
+// block goes through `get` and `set` (SetMember below makes them).
 struct Field {
     double SawData::*value = nullptr;
     double SawGeneralData::*general = nullptr;
     std::int16_t SawData::*whole16 = nullptr;
     std::int32_t SawGeneralData::*whole32 = nullptr;
+    double (*get)(const SawData&) = nullptr;
+    bool (*set)(SawData&, double) = nullptr; // false when the value does not fit the member
 };
 
-using NextRule = const char* (*)(const SawData&);
+// A value into a member of any width: whole members take it only when it fits.
+inline bool StoreChecked(double& member, double v) {
+    member = v;
+    return true;
+}
+inline bool StoreChecked(std::int16_t& member, double v) {
+    const auto w = CheckedInt16(v);
+    if (w)
+        member = *w;
+    return w.has_value();
+}
+inline bool StoreChecked(std::uint8_t& member, double v) {
+    const auto w = CheckedUInt8(v);
+    if (w)
+        member = *w;
+    return w.has_value();
+}
+
+// The field of a member of set `Set` of one of the saw's set arrays, or of the bore block:
+//     SetMember<&SawData::SlotSet, 1, &SlotSet::HoleDiameter>()
+//     SetMember<&SawData::Bore, -1, &BoreData::BoreDiameter>()     (no set: -1)
+template <auto Array, int Set, typename Saw> constexpr auto& SetItem(Saw& saw) {
+    if constexpr (Set < 0)
+        return saw.*Array;
+    else
+        return (saw.*Array)[Set];
+}
+
+template <auto Array, int Set, auto Member> constexpr Field SetMember() {
+    return Field{
+        .get = [](const SawData& s) -> double { return static_cast<double>(SetItem<Array, Set>(s).*Member); },
+        .set = [](SawData& s, double v) { return StoreChecked(SetItem<Array, Set>(s).*Member, v); }};
+}
+
+using NextRule = const char* (*)(const frmInputData&);
 using Effect = void (*)(frmInputData&, Path);
 using ListAction = void (*)(frmInputData&, QComboBox&);
 

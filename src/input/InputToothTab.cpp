@@ -136,16 +136,20 @@ void Design(frmInputData& d, Path) {
 
 constexpr std::uint8_t kControl = StyleBit(ControlStyle);
 
-const char* AfterHook(const SawData& s) {
+const char* AfterHook(const frmInputData& d) {
+    const SawData& s = d.saw();
     return s.ToothStyle == ControlStyle ? "txtGulletRadius" : "txtClear";
 }
-const char* AfterClearance(const SawData& s) {
+const char* AfterClearance(const frmInputData& d) {
+    const SawData& s = d.saw();
     return MultiRadius(s) ? "txtGulletWidth" : "txtGulletRadius";
 }
-const char* AfterGulletWidth(const SawData& s) {
+const char* AfterGulletWidth(const frmInputData& d) {
+    const SawData& s = d.saw();
     return MultiRadius(s) ? "txt1stGulletRad" : nullptr;
 }
-const char* AfterSecondRadius(const SawData& s) {
+const char* AfterSecondRadius(const frmInputData& d) {
+    const SawData& s = d.saw();
     switch (s.ToothStyle) {
     case DoubleRadius:
         return "txtGulletBackAngle";
@@ -157,7 +161,8 @@ const char* AfterSecondRadius(const SawData& s) {
         return nullptr;
     }
 }
-const char* AfterDepth(const SawData& s) {
+const char* AfterDepth(const frmInputData& d) {
+    const SawData& s = d.saw();
     return s.ToothStyle == RoundBack || MultiRadius(s) ? "txtGulletBackRadius" : "cboSeat";
 }
 

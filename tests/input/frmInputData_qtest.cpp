@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 using namespace vantrel;
@@ -343,6 +344,25 @@ private slots:
             QVERIFY(f.w().isVisible());
             QCOMPARE(f.viewer.inputTaken, 0);
         }
+    }
+
+    // The fields of set members (the Bore, Slots, Pinholes and Keyways rows) store only what
+    // fits their member.
+    void setMembersTakeOnlyWhatFits() {
+        SawData s;
+        const input::Field slotCount = input::SetMember<&SawData::SlotSet, 1, &SlotSet::Number>();
+        QVERIFY(input::SetFieldValue(slotCount, s, 6));
+        QCOMPARE(s.SlotSet[1].Number, 6);
+        QVERIFY(!input::SetFieldValue(slotCount, s, 40000));
+        QCOMPARE(input::FieldValue(slotCount, s), 6.0);
+        const input::Field keyways = input::SetMember<&SawData::KeywaySet, 0, &KeywaySet::Number>();
+        QVERIFY(!input::SetFieldValue(keyways, s, -1)); // never wraps to 255
+        QCOMPARE(s.KeywaySet[0].Number, 0);
+        const input::Field bore = input::SetMember<&SawData::Bore, -1, &BoreData::BoreDiameter>();
+        QVERIFY(input::SetFieldValue(bore, s, 2.5));
+        QCOMPARE(s.Bore.BoreDiameter, 2.5);
+        QVERIFY(!input::SetFieldValue(bore, s, std::numeric_limits<double>::infinity()));
+        QCOMPARE(s.Bore.BoreDiameter, 2.5);
     }
 
     // ---- The frame ----
