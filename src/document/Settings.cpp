@@ -51,6 +51,7 @@ template <typename V> void WalkSettings(AppSettings& s, V& v) {
     v("Loops", s.Loops);
     v("LoopType", s.LoopType);
     v("LoopSize", s.LoopSize);
+    v("CustomerName", s.Customer.CustomerName);
     v("Address", s.Customer.Address);
     v("City", s.Customer.City);
     v("Province", s.Customer.Province);

@@ -41,7 +41,7 @@ struct InvolutePreset {
     friend bool operator==(const InvolutePreset&, const InvolutePreset&) = default;
 };
 
-// The address block printed at the head of data sheets. All but CustomerName are settings.
+// The name and address block printed at the head of data sheets; all of it is stored.
 struct CustomerInfo {
     QString CustomerName;
     QString Address; // up to 90 characters, may hold line breaks
@@ -86,7 +86,7 @@ struct AppSettings {
     bool Loops = false;        // forced off at every load
     std::int16_t LoopType = 1; // 1 chamfer line, 2 round tip arc
     double LoopSize = 0.0625;
-    CustomerInfo Customer; // Address to Fax are stored; CustomerName is not
+    CustomerInfo Customer; // every member stored
     QString DefaultPrinterName;
     std::int16_t DefaultPrinter = 0;
     std::vector<InvolutePreset> InvolutePresets; // its size is the stored NumInvPresets

@@ -2,6 +2,7 @@
 // seat and tip clearance, the rows each style shows, and the suggested tooth of the power tab.
 #include "document/CheckedNumbers.h"
 #include "document/Numbers.h"
+#include "document/ToothStyles.h"
 #include "geometry/ToothDesign.h"
 #include "input/InputLayout.h"
 #include "input/frmInputData.h"
@@ -23,24 +24,14 @@ namespace {
 
 constexpr int kTooth = 2;
 
-// The styles in list order, with the picture of each.
-struct StyleSpec {
-    const char* name;
-    const char* picture;
-};
-const StyleSpec kStyles[] = {{"Square Back", "SqrBack"},    {"Round Back", "RndBack"},
-                             {"Control Style", "GuContro"}, {"Double Radius", "GuDouble"},
-                             {"Triple Radius", "GuTriple"}, {"Flat Bottom", "GuFlatBo"}};
-const char* const kStyleNames[] = {"Square Back",   "Round Back",    "Control Style",
-                                   "Double Radius", "Triple Radius", "Flat Bottom"};
+// The picture of each tooth style, by code.
+const char* const kStylePictures[] = {"",         "SqrBack",  "RndBack", "GuContro",
+                                      "GuDouble", "GuTriple", "GuFlatBo"};
 const char* const kYesNo[] = {"Yes", "No"};
 
 // The style a list text names; 0 for none.
 std::int16_t StyleOf(const QString& text) {
-    for (int i = 0; i < 6; ++i)
-        if (text == QLatin1String(kStyles[i].name))
-            return static_cast<std::int16_t>(i + 1);
-    return NoToothStyle;
+    return static_cast<std::int16_t>(ToothStyleCode(text));
 }
 
 bool MultiRadius(const SawData& s) {
@@ -77,7 +68,7 @@ void ApplyStyle(frmInputData& d, std::int16_t style) {
 void ChooseStyle(frmInputData& d, QComboBox& list) {
     const std::int16_t style = StyleOf(list.currentText());
     if (style != NoToothStyle) {
-        d.ShowPicture(kStyles[style - 1].picture);
+        d.ShowPicture(kStylePictures[style]);
         ApplyStyle(d, style);
         d.FillSlotStyleLists();
     }
@@ -94,7 +85,7 @@ void EnterStyle(frmInputData& d, QComboBox& list) {
 void StyleFocus(frmInputData& d, QComboBox& list) {
     const std::int16_t style = StyleOf(list.currentText());
     if (style != NoToothStyle)
-        d.ShowPicture(kStyles[style - 1].picture);
+        d.ShowPicture(kStylePictures[style]);
 }
 
 // "Yes" gives the seat its defaults where they are 0; "No" shows "N/A" and keeps them.
@@ -394,7 +385,7 @@ void frmInputData::BuildToothTab(QWidget* page) {
         std::span<const char* const> entries; // a list's entries; empty for a text box
     };
     const Row rows[] = {
-        {210, "lblToothStyle", "Tooth Style:", "cboToothStyle", kStyleNames},
+        {210, "lblToothStyle", "Tooth Style:", "cboToothStyle", {}},
         {540, "lblDiameter", "Diameter (Finished):", "txtDiameter", {}},
         {840, "lblNumTeeth", "Number of  Teeth:", "txtNumTeeth", {}},
         {1140, "lblHook", "Hook Angle:", "txtHook", {}},
@@ -418,7 +409,13 @@ void frmInputData::BuildToothTab(QWidget* page) {
         QLabel* label = MakeLabel(frame, r.label, r.caption);
         Place(label, 120, r.top + 30, 1935, 285);
         QWidget* c = nullptr;
-        if (r.entries.empty()) {
+        if (QLatin1String(r.control) == QLatin1String("cboToothStyle")) {
+            auto* styles = MakeList(frame, r.control, {});
+            styles->addItems(ToothStyleNames());
+            styles->setCurrentIndex(-1);
+            c = styles;
+            Place(c, 2070, r.top, 1305, 315);
+        } else if (r.entries.empty()) {
             c = MakeBox(frame, r.control);
             Place(c, 2070, r.top, 1305, 285);
         } else {

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vantrel {
 
@@ -89,6 +90,15 @@ void ScreenEntityPainter::arc(double centerX, double centerY, double radius, dou
     double sweep = a1 - a0;
     if (sweep < 0)
         sweep += limit;
+    if (sweep == 0) {
+        // An arc a hair short of a whole turn (the hub pinholes stop 0.0001 degree short)
+        // rounds to no sweep at all; it is drawn as the circle it stands for.
+        double turn = std::fmod(endAngle - startAngle, 360.0);
+        if (turn < 0)
+            turn += 360;
+        if (turn > 180)
+            sweep = limit;
+    }
     const double r = RoundDecimals(k_ * radius, places_) * kPixelsPerInch;
     if (r <= 0 || sweep <= 0)
         return;

@@ -93,18 +93,19 @@ void frmCfg::BuildControls() {
         auto* v = new QVBoxLayout(page);
         auto* fra = new QGroupBox(QStringLiteral("Address Information:"));
         auto* grid = new QGridLayout(fra);
-        grid->addWidget(new QLabel(QStringLiteral("Address:")), 0, 0, Qt::AlignTop);
+        txtCustomerName = AddressBox(grid, 0, "Name:", "txtCustomerName", 50);
+        grid->addWidget(new QLabel(QStringLiteral("Address:")), 1, 0, Qt::AlignTop);
         txtAddress = new QPlainTextEdit;
         txtAddress->setObjectName(QStringLiteral("txtAddress"));
         txtAddress->setTabChangesFocus(true);
         txtAddress->setFixedHeight(60);
-        grid->addWidget(txtAddress, 0, 1);
-        txtCity = AddressBox(grid, 1, "City:", "txtCity", 20);
-        txtProvince = AddressBox(grid, 2, "Prov/State:", "txtProvince", 15);
-        txtCountry = AddressBox(grid, 3, "Country:", "txtCountry", 20);
-        txtPostalCode = AddressBox(grid, 4, "Postal/Zip:", "txtPostalCode", 12);
-        txtPhone = AddressBox(grid, 5, "Phone:", "txtPhone", 20);
-        txtFax = AddressBox(grid, 6, "Fax:", "txtFax", 20);
+        grid->addWidget(txtAddress, 1, 1);
+        txtCity = AddressBox(grid, 2, "City:", "txtCity", 20);
+        txtProvince = AddressBox(grid, 3, "Prov/State:", "txtProvince", 15);
+        txtCountry = AddressBox(grid, 4, "Country:", "txtCountry", 20);
+        txtPostalCode = AddressBox(grid, 5, "Postal/Zip:", "txtPostalCode", 12);
+        txtPhone = AddressBox(grid, 6, "Phone:", "txtPhone", 20);
+        txtFax = AddressBox(grid, 7, "Fax:", "txtFax", 20);
         v->addWidget(fra);
         auto* side = new QGroupBox(QStringLiteral("Viewer Windows (Left or Right Side)"));
         auto* sv = new QVBoxLayout(side);
@@ -338,7 +339,7 @@ void frmCfg::BuildControls() {
         }
         SetApply(true);
     });
-    for (QLineEdit* box : {txtCity, txtProvince, txtCountry, txtPostalCode, txtPhone, txtFax})
+    for (QLineEdit* box : {txtCustomerName, txtCity, txtProvince, txtCountry, txtPostalCode, txtPhone, txtFax})
         connect(box, &QLineEdit::textChanged, this, [this] { SetApply(true); });
     connect(txtFeedSpeedPath, &QLineEdit::textChanged, this, [this](const QString& t) {
         FeedSpeedLocation = t;
@@ -443,6 +444,7 @@ void frmCfg::Form_Load() {
     chkPrintPowerReq->setChecked(s.PrintPowerReq);
     PrintPowerReq = s.PrintPowerReq;
 
+    txtCustomerName->setText(s.Customer.CustomerName);
     txtAddress->setPlainText(s.Customer.Address);
     txtCity->setText(s.Customer.City);
     txtProvince->setText(s.Customer.Province);
@@ -603,6 +605,7 @@ void frmCfg::cmdApply_Click() {
     if (!s.FeedSpeedLocation.trimmed().isEmpty() && ShowFeedsSpeedsCommand)
         ShowFeedsSpeedsCommand();
 
+    s.Customer.CustomerName = txtCustomerName->text();
     s.Customer.Address = txtAddress->toPlainText();
     s.Customer.City = txtCity->text();
     s.Customer.Province = txtProvince->text();

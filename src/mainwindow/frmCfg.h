@@ -56,6 +56,7 @@ public:
 
     // ---- Controls, by their names ----
     QTabWidget* SSTab1 = nullptr;
+    QLineEdit* txtCustomerName = nullptr;
     QPlainTextEdit* txtAddress = nullptr;
     QLineEdit* txtCity = nullptr;
     QLineEdit* txtProvince = nullptr;

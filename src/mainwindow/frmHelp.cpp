@@ -1,6 +1,8 @@
 // The help window.
 #include "mainwindow/frmHelp.h"
 
+#include <QApplication>
+
 #include "platform/Platform.h"
 
 #include <QFile>
@@ -110,6 +112,21 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void frmHelp::Present(QWidget* owner) {
+    // A modal dialog or editor blocks every window that is not its own, so help asked for while
+    // one runs would be shown and never take a click or a key. The help window is that modal
+    // window's own while it runs, and a window of its own again once no modal window is open.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == this)
+        modal = nullptr;
+    if (parentWidget() != modal) {
+        const bool shown = isVisible();
+        const QRect place = geometry();
+        setParent(modal, Qt::Window);
+        if (shown) {
+            setGeometry(place);
+            show();
+        }
+    }
     if (!isVisible() && owner != nullptr) {
         // Over the owner's area, from its top-left corner, as large as it allows and within
         // the screen.

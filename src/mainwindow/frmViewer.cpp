@@ -104,8 +104,13 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     RegisterOptionsMainWindow(this);
     WireFileCommands();
     WireEditCommands();
+    WirePrintCommand();
     WirePowerCommands();
     WireVariableCommand();
+    WireStepByStepCommand();
+    setCommandWired(action(QStringLiteral("mnuItemToothShape")));
+    setCommandWired(action(QStringLiteral("mnuItemPinholes")));
+    setCommandWired(action(QStringLiteral("mnuItemKeyways")));
     Form_Load();
 }
 

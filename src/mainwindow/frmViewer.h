@@ -85,6 +85,10 @@ public:
     void RedrawViewer();
     void UpdateSawDisplayData();
     void StartInputData();
+    // The step-by-step input of a new saw into CurrentSaw, section by section. False when the
+    // tooth entry was cancelled (nothing else is then asked); true otherwise, the saw then
+    // marked changed.
+    bool InputData();
 
     // Opens a saw file without a dialog (the command-line file). Returns whether it opened.
     bool OpenSawFileByPath(const QString& fileName, const QString& folder);
@@ -328,8 +332,10 @@ private:
     void Form_Load();
     void WireFileCommands();
     void WireEditCommands();
+    void WirePrintCommand();
     void WirePowerCommands();
     void WireVariableCommand();
+    void WireStepByStepCommand();
     void FitView();
     void TakeBackTail(bool newZoomBase);
     void RefitAfterRemove();

@@ -3,6 +3,7 @@
 #include "mainwindow/frmViewer.h"
 
 #include "document/Handover.h"
+#include "features/FeatureSets.h"
 #include "mainwindow/Services.h"
 #include "platform/Platform.h"
 
@@ -146,13 +147,8 @@ void frmViewer::SetBoreInfo() {
 void frmViewer::SetPinholeInfo() {
     CurrentSaw = TransferSaw;
     SawData& s = CurrentSaw;
-    // Every incomplete set below the count cuts the count to its index, the last one winning.
-    const int n = std::min<int>(s.PinholeSet[0].Sets, kPinholeSetCount);
-    for (int i = 0; i < n; ++i) {
-        const PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(i)];
-        if (!(p.Diameter > 0 && p.Number >= 1 && p.BoltCircle > 0))
-            s.PinholeSet[0].Sets = static_cast<std::int16_t>(i);
-    }
+    // The same count as the pinhole editor keeps: the last incomplete set below it wins.
+    s.PinholeSet[0].Sets = PinholeSetsInUse(s.PinholeSet);
     const PinholeSet& first = s.PinholeSet[0];
     const bool has = first.Diameter > 0 && first.Number > 0 && first.BoltCircle > 0;
     s.HasPinholes = has ? kOn : kOff;

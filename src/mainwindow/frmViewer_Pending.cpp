@@ -4,12 +4,7 @@
 
 namespace vantrel {
 
-void frmViewer::mnuItemStepByStep_Click() {}
-void frmViewer::mnuItemPrint_Click() {}
-void frmViewer::mnuItemToothShape_Click() {}
 void frmViewer::mnuItemBore_Click() {}
-void frmViewer::mnuItemPinholes_Click() {}
-void frmViewer::mnuItemKeyways_Click() {}
 void frmViewer::mnuItemSlots_Click() {}
 
 } // namespace vantrel

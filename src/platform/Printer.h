@@ -97,6 +97,8 @@ public:
     virtual QStringList printerNames() const = 0;
     // The system's default printer, or empty when it has none.
     virtual QString defaultPrinterName() const = 0;
+    // Whether a job can be written to a PDF file (PrintJobSetup::pdfFile).
+    virtual bool printsToPdf() const { return true; }
     // Starts a job on a fresh printer set to the job's orientation (and the best print quality).
     // Nothing when the printer or the file cannot be opened, or a named printer is not
     // installed; `error` then tells why.

@@ -261,6 +261,23 @@ template <class T> bool Run(Id id, T& member) {
     return Run(id, member, AsInRow(kPrompts[id]));
 }
 
+// A count asked for a set editor: the rounded answer is stored only when it is not negative
+// and fits the member; otherwise `refused` is set.
+template <class T> bool RunCheckedCount(Id id, T& member, bool& refused) {
+    refused = false;
+    const Descriptor& d = kPrompts[id];
+    const std::optional<QString> answer = AskValue(d, AsInRow(d));
+    if (!answer)
+        return false;
+    const double r = RoundWhole(LeadingNumber(*answer));
+    const std::optional<T> whole = r < 0 ? std::nullopt : WholeFor<T>(r);
+    if (whole)
+        member = *whole;
+    else
+        refused = true;
+    return true;
+}
+
 // The inside-diameter list, nominal diameter and outside-diameter list and minimum of an
 // involute size; nothing for a size outside 1..6.
 struct InvoluteBand {
@@ -483,6 +500,12 @@ bool EnterKeyways(Flag16& hasKeyways) {
 }
 bool EnterKeywayNumber(std::uint8_t& number) {
     return Run(KeywayNumber, number);
+}
+bool EnterPinholeNumber(std::int16_t& number, bool& refused) {
+    return RunCheckedCount(PinholeNumber, number, refused);
+}
+bool EnterKeywayNumber(std::uint8_t& number, bool& refused) {
+    return RunCheckedCount(KeywayNumber, number, refused);
 }
 bool EnterKeywayWidth(double& width) {
     return Run(KeywayWidth, width);

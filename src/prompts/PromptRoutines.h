@@ -77,6 +77,10 @@ bool EnterKeywayWidth(double& width);
 bool EnterKeywayDepth(double& depth);
 bool EnterKeywayRadius(double& filletRadius);
 bool EnterKeywayStartAngle(double& startAngle);
+// The two counts as the set editors ask them: true when answered; `refused` tells that the
+// answer was negative or does not fit the field, and then nothing is stored.
+bool EnterPinholeNumber(std::int16_t& number, bool& refused);
+bool EnterKeywayNumber(std::uint8_t& number, bool& refused);
 bool EnterSlots(Flag16& hasSlots);
 bool EnterSlotStyle(std::int16_t& slotStyle, std::int16_t toothStyle); // list 16 or 27 by tooth
 bool EnterSlotNumber(std::int16_t& number);                            // negative: not stored; above 255: 255

@@ -286,7 +286,7 @@ TEST_F(SettingsTest, StoredTextForms) {
     Settings() = AppSettings{};
     Settings().Customer.City = QStringLiteral("  Sawtown  ");
     Settings().CurrentSawFile = QStringLiteral("mine.saw");
-    Settings().Customer.CustomerName = QStringLiteral("Not stored");
+    Settings().Customer.CustomerName = QStringLiteral(" Mill Supply Ltd. ");
     SaveConfig();
     const auto& v = fakes.settings.values;
     EXPECT_EQ(v.value(QStringLiteral("OpenZoomAll")), QStringLiteral("True"));
@@ -298,9 +298,9 @@ TEST_F(SettingsTest, StoredTextForms) {
     EXPECT_EQ(v.value(QStringLiteral("City")), QStringLiteral("Sawtown"));
     EXPECT_EQ(v.value(QStringLiteral("InvManufacturer.Count")), QStringLiteral("0"));
     EXPECT_FALSE(v.contains(QStringLiteral("CurrentSawFile")));
-    EXPECT_FALSE(v.contains(QStringLiteral("CustomerName")));
+    EXPECT_EQ(v.value(QStringLiteral("CustomerName")), QStringLiteral("Mill Supply Ltd."));
     EXPECT_FALSE(v.contains(QStringLiteral("SawEdgeColor")));
-    EXPECT_EQ(v.size(), 44); // every value of the table, no recent files, presets or names
+    EXPECT_EQ(v.size(), 45); // every value of the table, no recent files, presets or names
 }
 
 TEST_F(SettingsTest, LoopsAndPrintHiAreForcedAtLoad) {
@@ -396,7 +396,7 @@ TEST_F(SettingsTest, AStoreThatCannotBeWrittenIsReportedOncePerSave) {
     ReadOnlyStore store;
     platform().setSettings(&store);
     EXPECT_TRUE(SaveConfig());
-    EXPECT_EQ(store.writes, 44);
+    EXPECT_EQ(store.writes, 45);
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_TRUE(fakes.messages.lastText().startsWith(QStringLiteral("Error ")));
 

@@ -85,6 +85,7 @@ private slots:
             s.FeedSpeedLocation = QStringLiteral("/opt/feeds/run");
             s.PrintPowerReq = true;
             s.Customer.City = QStringLiteral("Halifax");
+            s.Customer.CustomerName = QStringLiteral("Bluenose Lumber");
         });
         frmCfg& d = t.d();
         QCOMPARE(d.windowTitle(), QStringLiteral("Vantrel Options"));
@@ -102,6 +103,7 @@ private slots:
         QCOMPARE(d.txtFeedSpeedPath->text(), QStringLiteral("/opt/feeds/run"));
         QVERIFY(d.chkPrintPowerReq->isChecked());
         QCOMPARE(d.txtCity->text(), QStringLiteral("Halifax"));
+        QCOMPARE(d.txtCustomerName->text(), QStringLiteral("Bluenose Lumber"));
         QVERIFY(!d.cmdApply->isEnabled());
     }
 
@@ -257,6 +259,7 @@ private slots:
         QTest::keyClick(t.d().txtPrintScale, Qt::Key_Return);
         t.d().txtAddress->setPlainText(QStringLiteral("12 Mill Road\nUnit 4"));
         t.type(t.d().txtPostalCode, QStringLiteral("B3H 1A1"));
+        t.type(t.d().txtCustomerName, QStringLiteral("Northern Mill Supply"));
         QTest::mouseClick(t.d().cmdOK, Qt::LeftButton);
         const AppSettings& s = Settings();
         QVERIFY(s.StartLastFile);
@@ -266,6 +269,7 @@ private slots:
         QCOMPARE(s.PrintScale, 0.75);
         QCOMPARE(s.Customer.Address, QStringLiteral("12 Mill Road\nUnit 4"));
         QCOMPARE(s.Customer.PostalCode, QStringLiteral("B3H 1A1"));
+        QCOMPARE(s.Customer.CustomerName, QStringLiteral("Northern Mill Supply"));
         QCOMPARE(t.d().result(), int(QDialog::Accepted));
     }
 

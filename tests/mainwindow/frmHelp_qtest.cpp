@@ -1,6 +1,9 @@
 // The help window: the contents, the topics opened by number, and the search.
 #include "mainwindow/frmHelp.h"
+#include "support/Fakes.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QListWidget>
 #include <QTextBrowser>
 #include <QtTest>
@@ -10,6 +13,30 @@ using namespace vantrel;
 class FrmHelpTest : public QObject {
     Q_OBJECT
 private slots:
+    // Help asked for while a dialog or an editor runs modally belongs to that window, so the
+    // modal window does not block it; with no modal window it is a window of its own again.
+    void helpFromAModalWindowIsNotBlockedByIt() {
+        testing::FakePlatform fake;
+        {
+            QDialog dialog;
+            dialog.setWindowModality(Qt::ApplicationModal);
+            dialog.show();
+            QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
+            ShowHelpContents(&dialog);
+            frmHelp* help = frmHelp::Instance();
+            QVERIFY(help && help->isVisible());
+            QCOMPARE(help->parentWidget(), &dialog);
+            QVERIFY(help->isWindow());
+            dialog.hide();
+            QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+            ShowHelpContents();
+            QCOMPARE(help->parentWidget(), nullptr);
+            QVERIFY(help->isVisible());
+            help->close();
+        }
+        QVERIFY(frmHelp::Instance() != nullptr);
+    }
+
     void everyTopicNumberOpensAPageWithText_data() {
         QTest::addColumn<int>("context");
         QTest::addColumn<QString>("heading");

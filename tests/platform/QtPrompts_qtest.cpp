@@ -1,4 +1,4 @@
-// The plain Qt prompt dialogs: the answers they give for OK, a list pick and Cancel.
+// The Qt prompt service: the value and yes/no dialogs run modally and answer through the seam.
 #include "platform/widgets/QtPrompts.h"
 #include "support/Fakes.h"
 

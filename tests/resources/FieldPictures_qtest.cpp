@@ -1,7 +1,9 @@
 // The field picture registry: every key and alias resolves in any letter case, and draws.
+#include "geometry/ToothGeometry.h"
 #include "platform/Prompts.h"
 #include "resources/FieldPictures.h"
 
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 
@@ -39,12 +41,24 @@ const char* const kAskedKeys[] = {
 class FieldPicturesTest : public QObject {
     Q_OBJECT
 private slots:
-    void everyAskedKeyResolvesInAnyCase() {
+    void everyAskedKeyResolvesInAnyCaseToADrawing() {
         for (const char* k : kAskedKeys) {
             const QString key = QString::fromLatin1(k);
             for (const QString& spelling : {key, key.toUpper(), key.toLower()}) {
                 QVERIFY2(HasFieldPicture(spelling), qPrintable(spelling));
                 QCOMPARE(FieldPictureKey(spelling), FieldPictureKey(key));
+                QVERIFY2(!IsPlaceholderPicture(spelling), qPrintable(spelling));
+            }
+        }
+    }
+
+    void everyKeyAndAliasHasItsOwnDrawing() {
+        for (const QString& key : FieldPictureKeys()) {
+            QStringList names = FieldPictureAliases(key);
+            names.push_back(key);
+            for (const QString& name : names) {
+                for (const QString& spelling : {name, name.toUpper(), name.toLower()})
+                    QVERIFY2(!IsPlaceholderPicture(spelling), qPrintable(spelling));
             }
         }
     }
@@ -101,6 +115,63 @@ private slots:
         }
     }
 
+    // The asked value is drawn in the value colour: every picture has a good number of clearly
+    // red pixels, and above the caption a good deal more is drawn than the value alone.
+    void everyPictureMarksItsValue() {
+        for (const QString& key : FieldPictureKeys()) {
+            const QImage image = FieldPictureImage(key, kFieldPictureSize);
+            int red = 0, drawn = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.red() > 150 && c.green() < 90 && c.blue() < 100)
+                        ++red;
+                    if (c != Qt::white && y < image.height() - 24)
+                        ++drawn;
+                }
+            }
+            QVERIFY2(red >= 40, qPrintable(QStringLiteral("%1: %2 value pixels").arg(key).arg(red)));
+            QVERIFY2(drawn >= 2 * red && drawn >= 400,
+                     qPrintable(QStringLiteral("%1: %2 drawn pixels").arg(key).arg(drawn)));
+        }
+    }
+
+    // The pictures build their teeth and slots with the program's own drivers, which set the
+    // tip-loop state of the tooth builds; drawing them leaves that state as it was.
+    void picturesLeaveTheLoopStateAlone() {
+        for (bool state : {true, false}) {
+            LoopsActive = state;
+            for (const QString& key : FieldPictureKeys())
+                FieldPictureImage(key, kFieldPictureSize);
+            QCOMPARE(LoopsActive, state);
+        }
+        LoopsActive = false;
+    }
+
+    // A picture drawn into part of a larger surface stays inside its area, whatever its size.
+    void everyPictureStaysInItsArea() {
+        const QRectF area(40, 30, 120, 90);
+        for (const QString& key : FieldPictureKeys()) {
+            QImage image(220, 160, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter p(&image);
+                QVERIFY(DrawFieldPicture(p, area, key));
+            }
+            bool inside = false;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixel(x, y) == qRgb(255, 255, 255))
+                        continue;
+                    QVERIFY2(area.adjusted(-1, -1, 1, 1).contains(QPointF(x, y)),
+                             qPrintable(QStringLiteral("%1 at %2, %3").arg(key).arg(x).arg(y)));
+                    inside = true;
+                }
+            }
+            QVERIFY2(inside, qPrintable(key));
+        }
+    }
+
     void everyPictureIsDrawnAtTheDialogSizeAndOnHiDpi() {
         for (const QString& key : FieldPictureKeys()) {
             for (qreal ratio : {1.0, 2.0}) {
@@ -109,6 +180,29 @@ private slots:
                 QCOMPARE(image.devicePixelRatio(), ratio);
                 QVERIFY2(!IsBlank(image), qPrintable(key));
             }
+        }
+    }
+
+    // With VANTREL_PICTURE_SHEET set to a file name stem, writes every picture, with its key
+    // under it, onto contact sheets of 4 x 4 (stem1.png, stem2.png, ...) to look at.
+    void contactSheets() {
+        const QString stem = qEnvironmentVariable("VANTREL_PICTURE_SHEET");
+        if (stem.isEmpty())
+            QSKIP("VANTREL_PICTURE_SHEET not set");
+        const QStringList keys = FieldPictureKeys();
+        const int cell = 260, label = 22, perRow = 4, perSheet = 16;
+        for (int first = 0, sheet = 1; first < keys.size(); first += perSheet, ++sheet) {
+            QImage image(perRow * cell, perRow * (cell + label), QImage::Format_RGB32);
+            image.fill(QColor(190, 190, 190));
+            QPainter p(&image);
+            for (int i = first; i < std::min<int>(first + perSheet, keys.size()); ++i) {
+                const int x = (i - first) % perRow * cell, y = (i - first) / perRow * (cell + label);
+                p.drawImage(x + 5, y + 5, FieldPictureImage(keys[i], kFieldPictureSize));
+                p.setPen(Qt::black);
+                p.drawText(QRect(x, y + cell, cell, label), Qt::AlignCenter, keys[i]);
+            }
+            p.end();
+            QVERIFY(image.save(QStringLiteral("%1%2.png").arg(stem).arg(sheet)));
         }
     }
 };

@@ -93,12 +93,14 @@ public:
     QString defaultPrinter = QStringLiteral("Office Laser");
     bool failBegin = false;  // beginJob answers nothing
     bool endSucceeds = true; // what end() answers
+    bool pdf = true;         // whether jobs can go to a PDF file
     // Letter with quarter-inch margins; turned for a landscape job.
     PageArea portrait{12240, 15840, 360, 360, 11520, 15120};
     std::deque<FakePrintJobRecord> jobs; // every job begun, in order
 
     QStringList printerNames() const override { return printers; }
     QString defaultPrinterName() const override { return defaultPrinter; }
+    bool printsToPdf() const override { return pdf; }
     std::unique_ptr<PrintJob> beginJob(const PrintJobSetup& setup, QString* error = nullptr) override;
     FakePrintJobRecord& lastJob() { return jobs.back(); }
 };

@@ -1,0 +1,42 @@
+// The tooth editor's picture redrawn after one value changes, as typing redraws it: the tooth
+// designed, the window of teeth round the top built and painted, for a 48 in, 200-tooth saw in
+// an editor on a 1600 x 1000 screen.
+#include "document/Handover.h"
+#include "document/Settings.h"
+#include "editors/tooth/frmToothEd.h"
+#include "mainwindow/SampleSaws.h"
+#include "mainwindow/SawPicture.h"
+#include "support/Fakes.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "tooth_preview_gui_bench";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+} // namespace
+
+static void BM_ToothPreviewAfterOneValue(benchmark::State& state) {
+    App();
+    vantrel::testing::FakePlatform fakes;
+    vantrel::frmToothEd editor;
+    vantrel::TransferToToothEditor(vantrel::testing::LargeSlottedSaw(), editor);
+    state.counters["width"] = editor.picture()->width();
+    state.counters["height"] = editor.picture()->height();
+    int step = 0;
+    for (auto _ : state) {
+        // One typed value: the hook angle moves between 18 and 22 degrees.
+        editor.ToothSaw.HookAngle = 18 + (step++ % 5);
+        benchmark::DoNotOptimize(editor.RedrawToothPreview());
+    }
+}
+BENCHMARK(BM_ToothPreviewAfterOneValue)->Unit(benchmark::kMillisecond);

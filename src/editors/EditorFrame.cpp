@@ -1,0 +1,488 @@
+// The shared frame of the feature editors.
+#include "editors/EditorFrame.h"
+
+#include "document/Numbers.h"
+#include "editors/ValueBox.h"
+#include "mainwindow/BusyAnimation.h"
+#include "mainwindow/OptionsCommand.h"
+#include "mainwindow/SawPicture.h"
+#include "mainwindow/frmAbout.h"
+#include "mainwindow/frmHelp.h"
+#include "mainwindow/frmSplash.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
+#include "platform/widgets/Units.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <new>
+
+namespace vantrel {
+
+namespace {
+
+// Designed places of the status and hint lines in the picture, and the picture's top.
+const int kStatusLeft = TwipsToPixels(30);
+const int kHintLeft = TwipsToPixels(4680);
+const int kLineWidth = TwipsToPixels(4695);
+const int kLineHeight = TwipsToPixels(345);
+const int kPictureTop = TwipsToPixels(30);
+// The gaps of the arrangement: the frame 0.025 in above the bottom, the picture 0.05 in under
+// the frame's top edge; the hint line ends 0.1 in before the picture's right edge.
+constexpr double kFrameGap = 0.025 * kPixelsPerInch;
+constexpr double kPictureOverlap = 0.05 * kPixelsPerInch;
+constexpr double kHintMargin = 0.1 * kPixelsPerInch;
+
+QFont LineFont(const QFont& base) {
+    QFont f = base;
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    return f;
+}
+
+} // namespace
+
+EditorFrame::EditorFrame(QWidget* parent, const EditorFrameSetup& setup) : QDialog(parent), setup_(setup) {
+    setObjectName(setup_.objectName);
+    setWindowTitle(setup_.caption);
+    // A fixed dialog border without minimise and maximise buttons.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    menuBar_ = new QMenuBar(this);
+    layout->setMenuBar(menuBar_);
+    body_ = new QWidget(this);
+    body_->setObjectName(QStringLiteral("body"));
+    body_->setMouseTracking(true);
+    body_->installEventFilter(this);
+    layout->addWidget(body_);
+
+    picture_ = new SawPicture(body_);
+    picture_->setObjectName(setup_.pictureName.isEmpty() ? QStringLiteral("picViewer") : setup_.pictureName);
+    picture_->setMouseTracking(true);
+    picture_->installEventFilter(this);
+
+    lblStatus_ = new QLabel(picture_);
+    lblStatus_->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus_->setFont(LineFont(font()));
+    lblStatus_->setAttribute(Qt::WA_TranslucentBackground);
+    lblStatus_->setMouseTracking(true);
+    lblStatus_->installEventFilter(this);
+    lblHint_ = new QLabel(picture_);
+    lblHint_->setObjectName(QStringLiteral("lblHint"));
+    lblHint_->setFont(LineFont(font()));
+    lblHint_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblHint_->setAttribute(Qt::WA_TranslucentBackground);
+    lblHint_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    inputFrame_ = new QFrame(body_);
+    inputFrame_->setObjectName(QStringLiteral("fraStandard"));
+    inputFrame_->setFrameShape(QFrame::StyledPanel);
+    inputFrame_->setAutoFillBackground(true);
+    QFont frameFont = font();
+    frameFont.setPointSizeF(9.75);
+    inputFrame_->setFont(frameFont);
+    inputFrame_->setMouseTracking(true);
+    inputFrame_->installEventFilter(this);
+
+    animation_ = std::make_unique<BusyAnimation>(picture_);
+
+    BuildMenus();
+    if (parentWidget() != nullptr)
+        viewerWindowState_ = parentWidget()->window()->windowState();
+}
+
+EditorFrame::~EditorFrame() {
+    for (ValueBox* b : boxes_)
+        b->setParent(nullptr);
+    std::vector<ValueBox*> boxes;
+    boxes.swap(boxes_);
+    for (ValueBox* b : boxes)
+        delete b;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menus
+
+QAction* EditorFrame::addCommand(QMenu* menu, const QString& name, const QString& caption, bool lockable,
+                                 const QKeySequence& shortcut) {
+    auto* a = new QAction(caption, this);
+    a->setObjectName(name);
+    if (!shortcut.isEmpty()) {
+        a->setShortcut(shortcut);
+        addAction(a); // the shortcut works wherever the focus is in the window
+    }
+    if (menu == mnuFile_ && fileSeparator_ != nullptr)
+        menu->insertAction(fileSeparator_, a);
+    else
+        menu->addAction(a);
+    actions_.insert(name, a);
+    wired_.insert(a, false);
+    if (lockable)
+        lockable_.push_back(a);
+    a->setEnabled(false);
+    return a;
+}
+
+void EditorFrame::setCommandWired(QAction* a, bool wired) {
+    if (a == nullptr)
+        return;
+    wired_.insert(a, wired);
+    const bool lockedOut = IsLocked() && std::find(lockable_.begin(), lockable_.end(), a) != lockable_.end();
+    a->setEnabled(wired && !lockedOut);
+}
+
+void EditorFrame::BuildMenus() {
+    mnuFile_ = menuBar_->addMenu(QStringLiteral("&File"));
+    mnuFile_->setObjectName(QStringLiteral("mnuFile"));
+    mnuView_ = menuBar_->addMenu(QStringLiteral("&View"));
+    mnuView_->setObjectName(QStringLiteral("mnuView"));
+    mnuTools_ = menuBar_->addMenu(QStringLiteral("&Tools"));
+    mnuTools_->setObjectName(QStringLiteral("mnuTools"));
+    mnuHelp_ = menuBar_->addMenu(QStringLiteral("&Help"));
+    mnuHelp_->setObjectName(QStringLiteral("mnuHelp"));
+
+    auto wire = [this](QAction* a, void (EditorFrame::*handler)()) {
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        setCommandWired(a);
+    };
+    wire(addCommand(mnuFile_, QStringLiteral("mnuItemNew"), QStringLiteral("&New"), true),
+         &EditorFrame::NewCommand);
+    addCommand(mnuFile_, QStringLiteral("mnuItemStepByStep"), QStringLiteral("Ne&w Step by Step"), true);
+    wire(addCommand(mnuFile_, QStringLiteral("mnuItemSend"), QStringLiteral("Send to &Viewer"), true,
+                    QKeySequence(QStringLiteral("Ctrl+V"))),
+         &EditorFrame::SendToViewer);
+    if (!setup_.printName.isEmpty())
+        addCommand(mnuFile_, setup_.printName, setup_.printCaption, true);
+    QAction* separator = mnuFile_->addSeparator();
+    wire(addCommand(mnuFile_, QStringLiteral("mnuItemExit"), QStringLiteral("E&xit"), false),
+         &EditorFrame::ExitEditor);
+    fileSeparator_ = separator;
+
+    QAction* mode =
+        addCommand(mnuView_, QStringLiteral("mnuItemDialogBoxes"), QStringLiteral("Dialog Boxes"), true);
+    mode->setCheckable(true);
+    mode->setChecked(DialogMode());
+    wire(mode, &EditorFrame::ToggleDialogMode);
+
+    wire(addCommand(mnuTools_, QStringLiteral("mnuItemOptions"), QStringLiteral("&Options"), true),
+         &EditorFrame::ShowOptions);
+
+    QAction* contents =
+        addCommand(mnuHelp_, QStringLiteral("mnuItemContents"), QStringLiteral("&Contents"), false);
+    connect(contents, &QAction::triggered, this, [this] { ShowHelpContents(this); });
+    setCommandWired(contents);
+    QAction* search = addCommand(mnuHelp_, QStringLiteral("mnuItemSearch"),
+                                 QStringLiteral("&Search For Help On..."), false);
+    connect(search, &QAction::triggered, this, [this] { ShowHelpSearch(this); });
+    setCommandWired(search);
+    QAction* tech = addCommand(mnuHelp_, QStringLiteral("mnuItemTech"),
+                               QStringLiteral("Obtain Technical Help..."), false);
+    connect(tech, &QAction::triggered, this, [this] { ShowHelpTopic(setup_.techHelpContext, this); });
+    setCommandWired(tech);
+    wire(addCommand(mnuHelp_, QStringLiteral("mnuItemSplash"), QStringLiteral("Splash"), true),
+         &EditorFrame::ShowSplash);
+    mnuHelp_->addSeparator();
+    wire(addCommand(mnuHelp_, QStringLiteral("mnuItemAbout"), QStringLiteral("&About"), true),
+         &EditorFrame::ShowAbout);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Modes
+
+bool EditorFrame::DialogMode() const {
+    if (setup_.dialogModeSetting == nullptr)
+        return true;
+    return Settings().*setup_.dialogModeSetting;
+}
+
+void EditorFrame::ToggleDialogMode() {
+    QAction* mode = action(QStringLiteral("mnuItemDialogBoxes"));
+    const bool dialog = !DialogMode();
+    if (setup_.dialogModeSetting != nullptr)
+        Settings().*setup_.dialogModeSetting = dialog;
+    if (mode != nullptr)
+        mode->setChecked(dialog);
+    ReselectActiveText();
+    for (ValueBox* b : boxes_)
+        b->applyMode();
+    ModeChanged();
+}
+
+void EditorFrame::ReselectActiveText() {
+    QWidget* focus = QApplication::focusWidget();
+    for (ValueBox* b : boxes_) {
+        if (b->box() != focus || !b->reselectOnModeSwitch)
+            continue;
+        if (DialogMode()) {
+            b->box()->deselect();
+            b->box()->setCursorPosition(0);
+        } else {
+            b->box()->selectAll();
+        }
+        return;
+    }
+}
+
+void EditorFrame::RegisterBox(ValueBox* box) {
+    boxes_.push_back(box);
+}
+
+void EditorFrame::UnregisterBox(ValueBox* box) {
+    boxes_.erase(std::remove(boxes_.begin(), boxes_.end(), box), boxes_.end());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Status and hint lines
+
+void EditorFrame::SetStatus(const QString& text) {
+    lblStatus_->setText(text);
+}
+void EditorFrame::SetHint(const QString& text) {
+    lblHint_->setText(text);
+}
+QString EditorFrame::Status() const {
+    return lblStatus_->text();
+}
+QString EditorFrame::Hint() const {
+    return lblHint_->text();
+}
+
+void EditorFrame::ClearLinesOverBackground() {
+    lblHint_->clear();
+    if (!lblStatus_->text().isEmpty())
+        lblStatus_->clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Size, place and arrangement
+
+void EditorFrame::ApplySizeRule() {
+    const QRect screen = platform().screen().availableGeometry(this);
+    editorSize_ = setup_.sizeRule(screen, Settings().EditorRatio).size();
+    setFixedSize(editorSize_);
+    // The inner area takes its size now, also in a window not shown yet, so the picture can be
+    // drawn at its real size before the first show.
+    if (layout() != nullptr)
+        layout()->activate();
+}
+
+void EditorFrame::CentreOnScreen() {
+    const QRect screen = platform().screen().availableGeometry(this);
+    move(screen.left() + RoundPixels((screen.width() - width()) / 2.0),
+         screen.top() + RoundPixels((screen.height() - height()) / 2.0));
+}
+
+void EditorFrame::Arrange() {
+    const double w = body_->width();
+    const double h = body_->height();
+    const QSize frame = inputFrame_->size();
+    const double frameTop = h - frame.height() - kFrameGap;
+    const double frameLeft = w / 2 - frame.width() / 2.0;
+    inputFrame_->move(RoundPixels(frameLeft), RoundPixels(frameTop));
+    const int pictureHeight = std::max(1, RoundPixels(frameTop + kPictureOverlap));
+    picture_->setGeometry(0, kPictureTop, std::max(1, static_cast<int>(w)), pictureHeight);
+    // The status line keeps at least its designed width, and takes half the picture when that is
+    // more: the texts were written for a narrower font than a desktop of today shows.
+    const int statusWidth = std::max(kLineWidth, static_cast<int>(w / 2) - kStatusLeft);
+    lblStatus_->setGeometry(kStatusLeft, pictureHeight - kLineHeight, statusWidth, kLineHeight);
+    const int hintWidth = std::max(0, RoundPixels(w - kHintLeft - kHintMargin));
+    lblHint_->setGeometry(kHintLeft, pictureHeight - kLineHeight, hintWidth, kLineHeight);
+    inputFrame_->raise();
+}
+
+void EditorFrame::ApplyColours() {
+    QPalette p = lblStatus_->palette();
+    p.setColor(QPalette::WindowText, ToQColor(Settings().TextColor));
+    lblStatus_->setPalette(p);
+    lblHint_->setPalette(p);
+}
+
+void EditorFrame::RedrawEditor() {
+    ApplyColours();
+    ApplySizeRule();
+    Arrange();
+    CentreOnScreen();
+    RedrawPreview();
+}
+
+void EditorFrame::RedrawForSettings() {
+    try {
+        RedrawEditor();
+    } catch (const std::exception&) {
+    }
+    try {
+        RefreshBoxes();
+    } catch (const std::exception&) {
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lock and send
+
+void EditorFrame::LockEditor() {
+    if (lockDepth_++ > 0)
+        return;
+    inputFrame_->setEnabled(false);
+    setCursor(Qt::WaitCursor);
+    picture_->setCursor(Qt::WaitCursor);
+    for (QAction* a : lockable_)
+        a->setEnabled(false);
+}
+
+void EditorFrame::UnlockEditor() {
+    if (lockDepth_ == 0 || --lockDepth_ > 0)
+        return;
+    inputFrame_->setEnabled(true);
+    unsetCursor();
+    picture_->unsetCursor();
+    for (QAction* a : lockable_)
+        a->setEnabled(isCommandWired(a));
+}
+
+void EditorFrame::SaveAnimationBackground(const QImage& pictureImage, QPoint spot) {
+    animation_->SaveBackground(pictureImage, spot);
+}
+
+void EditorFrame::SendSawAnimation() {
+    if (!animation_->IsLoaded())
+        animation_->Start();
+    animation_->Play();
+    animation_->Stop();
+}
+
+void EditorFrame::SendToViewer() {
+    if (IsLocked() || !SendReady())
+        return;
+    bool accepted = false;
+    try {
+        EditorLock lock(*this);
+        SendSawAnimation();
+        accepted = HandOver();
+    } catch (const std::exception& error) {
+        // The main window could not take the saw: say why and stay open with the values.
+        ShowCommandError(error, QStringLiteral("mnuItemSend"), setup_.caption);
+        return;
+    }
+    if (!accepted)
+        return;
+    accept();
+    Pause();
+}
+
+void EditorFrame::ExitEditor() {
+    Pause();
+    hide();
+    reject();
+}
+
+void EditorFrame::ShowOptions() {
+    try {
+        RunOptionsDialog(this);
+        RedrawEditor();
+    } catch (const std::exception& error) {
+        ShowCommandError(error, QStringLiteral("mnuItemOptions"), QStringLiteral("Config"));
+    }
+}
+
+void EditorFrame::ShowAbout() {
+    frmAbout about(this);
+    about.setDisplayText(QStringLiteral("Vantrel") + setup_.aboutText);
+    about.exec();
+}
+
+void EditorFrame::ShowSplash() {
+    frmSplash splash(this);
+    splash.StartProgram = false;
+    splash.cmd1->setEnabled(true);
+    splash.exec();
+}
+
+QString EditorFrame::CommandErrorText(int number, const QString& description, const QString& subProgram) {
+    const QString n = number < 0 ? QString::number(number) : QStringLiteral(" ") + QString::number(number);
+    return QStringLiteral("Error Number: ") + n + QStringLiteral("\n") + description + QStringLiteral("\n") +
+           QStringLiteral("Sub Program ") + subProgram;
+}
+
+void EditorFrame::ShowCommandError(const std::exception& error, const QString& subProgram,
+                                   const QString& title) {
+    // The numbers the program has always shown: 7 for memory, 5 for any other failure.
+    const int number = dynamic_cast<const std::bad_alloc*>(&error) != nullptr ? 7 : 5;
+    ShowMessage(CommandErrorText(number, QString::fromLocal8Bit(error.what()), subProgram), title);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events
+
+void EditorFrame::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    QWidget* viewer = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (editorMinimised_ && viewer != nullptr)
+        viewer->setWindowState(viewerWindowState_);
+    if (isMinimized()) {
+        if (viewer != nullptr)
+            viewer->showMinimized();
+        editorMinimised_ = true;
+        return;
+    }
+    editorMinimised_ = false;
+    if (editorSize_.isValid() && size() != editorSize_)
+        resize(editorSize_);
+}
+
+void EditorFrame::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // Any other size is undone at once.
+    if (editorSize_.isValid() && !isMinimized() && size() != editorSize_)
+        resize(editorSize_);
+}
+
+void EditorFrame::keyPressEvent(QKeyEvent* event) {
+    // No button is a default button and Escape does nothing: Enter never closes the editor.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+bool EditorFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == body_ && event->type() == QEvent::Resize && !arranging_) {
+        arranging_ = true;
+        Arrange();
+        arranging_ = false;
+    }
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == lblStatus_) {
+            lblStatus_->clear();
+            return true;
+        }
+        if (watched == body_ || watched == inputFrame_ || watched == picture_)
+            ClearLinesOverBackground();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace vantrel

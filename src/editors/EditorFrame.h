@@ -1,0 +1,211 @@
+// The frame every feature editor is built on (tooth, bore, keyway, pinhole and slot editors): a
+// modal window on a private copy of the saw with a picture, a status and a hint line, an input
+// frame, the File, View, Tools and Help menus, the size rule, the lock, the send animation, the
+// switch between dialog and typing mode, minimising with the main window and the redraw after
+// the Options dialog's Apply. An editor derives from it, builds its own boxes in inputFrame()
+// (binding each with a ValueBox) and fills in the hooks below.
+#pragma once
+
+#include "document/Settings.h"
+#include "mainwindow/frmCfg.h"
+#include "platform/Screen.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QPointer>
+#include <QString>
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace vantrel {
+
+class BusyAnimation;
+class SawPicture;
+class ValueBox;
+
+// What sets one editor apart from another in the frame.
+struct EditorFrameSetup {
+    QString objectName;                             // "frmToothEd"
+    QString caption;                                // "Tooth Shape Editor"
+    QString pictureName;                            // "PicEditor" or "picViewer"
+    bool AppSettings::*dialogModeSetting = nullptr; // &AppSettings::ToothShapeDialog
+    int redrawRank = 0;                             // order among the editors redrawn after Options Apply
+    QString aboutText;                              // shown after "Vantrel" in the About box
+    QString printName;       // the File menu's print entry ("mnuItemPrintShape"), none if empty
+    QString printCaption;    // "&Print Tooth Shape"
+    int techHelpContext = 2; // topic of "Obtain Technical Help..."
+    // The window's size on a screen (EditorGeometry; the bore editor's BoreEditorGeometry).
+    QRect (*sizeRule)(const QRect& screen, double editorRatio) = &EditorGeometry;
+};
+
+class EditorFrame : public QDialog, public SettingsRedrawTarget {
+    Q_OBJECT
+public:
+    EditorFrame(QWidget* parent, const EditorFrameSetup& setup);
+    ~EditorFrame() override;
+
+    // ---- Controls ----
+    SawPicture* picture() const { return picture_; }
+    QLabel* statusLine() const { return lblStatus_; }
+    QLabel* hintLine() const { return lblHint_; }
+    // The input frame; the editor gives it its designed size and fills it.
+    QFrame* inputFrame() const { return inputFrame_; }
+    // The window's inner area below the menu bar, where picture and frame are arranged.
+    QWidget* body() const { return body_; }
+    QMenuBar* menuBar() const { return menuBar_; }
+    QMenu* fileMenu() const { return mnuFile_; }
+    QMenu* viewMenu() const { return mnuView_; }
+    QMenu* toolsMenu() const { return mnuTools_; }
+    QMenu* helpMenu() const { return mnuHelp_; }
+    // A menu entry by its name: mnuItemNew, mnuItemStepByStep, mnuItemSend, the print entry,
+    // mnuItemExit, mnuItemDialogBoxes, mnuItemOptions, mnuItemContents, mnuItemSearch,
+    // mnuItemTech, mnuItemSplash, mnuItemAbout, and what the editor added.
+    QAction* action(const QString& name) const { return actions_.value(name); }
+    // Adds an entry to a menu (before File's separator for the File menu). A `lockable` entry is
+    // disabled while the editor is locked. A command is unwired (disabled) until setCommandWired.
+    QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, bool lockable,
+                        const QKeySequence& shortcut = {});
+    void setCommandWired(QAction* action, bool wired = true);
+    bool isCommandWired(QAction* action) const { return wired_.value(action, false); }
+
+    // ---- Input modes ----
+    // Dialog mode: the value boxes are locked and a click opens a prompt; typing mode: they take
+    // typed expressions. The mode is the editor's setting, shown as the "Dialog Boxes" check.
+    bool DialogMode() const;
+    // View > Dialog Boxes: flips the mode, reselects the focused box's text for the new mode and
+    // runs ModeChanged.
+    void ToggleDialogMode();
+
+    // ---- Status and hint lines ----
+    void SetStatus(const QString& text);
+    void SetHint(const QString& text);
+    QString Status() const;
+    QString Hint() const;
+
+    // ---- Window size and place ----
+    // The size rule of the setup, on the usable area of the screen (the screen service); the
+    // window is kept at this size.
+    QSize EditorSize() const { return editorSize_; }
+    void ApplySizeRule();
+    void CentreOnScreen();
+
+    // ---- Lock ----
+    // Disables the input frame and the lockable menu entries, and shows the busy pointer; Exit,
+    // the help entries and the menu titles stay enabled. Nested locks count.
+    void LockEditor();
+    void UnlockEditor();
+    bool IsLocked() const { return lockDepth_ > 0; }
+
+    // ---- Send animation ----
+    BusyAnimation& Animation() const { return *animation_; }
+    // Keeps the square of a freshly drawn picture image that the animation composes on.
+    void SaveAnimationBackground(const QImage& pictureImage, QPoint spot);
+    // Plays the eighteen frames over the picture and takes the last one off again.
+    void SendSawAnimation();
+
+    // ---- Commands every editor has ----
+    // "Send to Viewer" / OK: when SendReady, lock, animate, HandOver; accepted closes the
+    // editor (then Pause); refused, or an error while the main window takes the saw, leaves it
+    // open and unlocked with its values (an error is shown). The lock is released on every path.
+    void SendToViewer();
+    // "Exit" / Cancel: Pause, hide, close; nothing goes back.
+    void ExitEditor();
+    void ShowOptions();
+    void ShowAbout();
+    void ShowSplash();
+
+    // The window's value boxes (each ValueBox registers itself).
+    const std::vector<ValueBox*>& ValueBoxes() const { return boxes_; }
+
+    // Shows "Error Number: <n>\n<description>\nSub Program <name>" for an error a command caught.
+    static void ShowCommandError(const std::exception& error, const QString& subProgram,
+                                 const QString& title);
+    static QString CommandErrorText(int number, const QString& description, const QString& subProgram);
+
+    // ---- SettingsRedrawTarget ----
+    int SettingsRedrawRank() const override { return setup_.redrawRank; }
+    void RedrawForSettings() override;
+
+protected:
+    // ---- Hooks for the editor ----
+    // The public redraw member (RedrawTooth, RedrawBore ...): colours, size, arrangement, redraw.
+    // The default does colours, size rule, Arrange, centring and RedrawPreview.
+    virtual void RedrawEditor();
+    // Rewrites the value boxes from the editor's saw (UpdateSawData ...).
+    virtual void RefreshBoxes() {}
+    // Redraws the picture from the editor's saw.
+    virtual void RedrawPreview() {}
+    // Places picture, lines and frame in body(); the default puts the picture above the frame.
+    virtual void Arrange();
+    // After a mode switch: relayout (lock or unlock the boxes, swap the selectors).
+    virtual void ModeChanged() {}
+    // The send guard, and the hand-over to the main window (true when it took the saw).
+    virtual bool SendReady() const { return true; }
+    virtual bool HandOver() { return false; }
+    // File > New.
+    virtual void NewCommand() {}
+
+    // Colours of the picture background and of the status and hint lines from the settings.
+    void ApplyColours();
+    // Handlers of the window's own parts; ValueBox calls mouseOverValue.
+    void ClearLinesOverBackground();
+
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class ValueBox;
+    void BuildMenus();
+    void ReselectActiveText();
+    void RegisterBox(ValueBox* box);
+    void UnregisterBox(ValueBox* box);
+
+    EditorFrameSetup setup_;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* body_ = nullptr;
+    SawPicture* picture_ = nullptr;
+    QLabel* lblStatus_ = nullptr;
+    QLabel* lblHint_ = nullptr;
+    QFrame* inputFrame_ = nullptr;
+    QMenu* mnuFile_ = nullptr;
+    QMenu* mnuView_ = nullptr;
+    QMenu* mnuTools_ = nullptr;
+    QMenu* mnuHelp_ = nullptr;
+    QAction* fileSeparator_ = nullptr;
+    QHash<QString, QAction*> actions_;
+    QHash<QAction*, bool> wired_;
+    std::vector<QAction*> lockable_;
+    std::vector<ValueBox*> boxes_;
+    std::unique_ptr<BusyAnimation> animation_;
+    QSize editorSize_;
+    int lockDepth_ = 0;
+    bool arranging_ = false;
+    // Minimising with the main window.
+    Qt::WindowStates viewerWindowState_;
+    bool editorMinimised_ = false;
+};
+
+// Locks an editor for its life; unlocks on every way out, errors included.
+class EditorLock {
+public:
+    explicit EditorLock(EditorFrame& frame) : frame_(frame) { frame_.LockEditor(); }
+    ~EditorLock() { frame_.UnlockEditor(); }
+    EditorLock(const EditorLock&) = delete;
+    EditorLock& operator=(const EditorLock&) = delete;
+
+private:
+    EditorFrame& frame_;
+};
+
+} // namespace vantrel

@@ -1,0 +1,117 @@
+// The editors' pictures drawn with the screen painter.
+#include "editors/PreviewPainter.h"
+
+#include "document/Settings.h"
+#include "editors/EditorFrame.h"
+#include "features/ToothPreview.h"
+#include "geometry/Precision.h"
+#include "mainwindow/BusyAnimation.h"
+#include "mainwindow/EntityPainter.h"
+#include "mainwindow/SawPicture.h"
+#include "platform/widgets/Units.h"
+#include "resources/Artwork.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include <cmath>
+
+namespace vantrel {
+
+namespace {
+
+constexpr double kPpi = SawPicture::kPixelsPerInch;
+
+QImage BlankImage(QSize size) {
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(ToQColor(Settings().BackGroundColor));
+    return image;
+}
+
+PreviewFit Show(const EntityList& list, EditorFrame& editor, const PreviewFit& fit, bool centreLines) {
+    SawPicture& picture = *editor.picture();
+    picture.setImage(PaintPreview(list, picture.size(), fit, centreLines));
+    return fit;
+}
+
+} // namespace
+
+PreviewPicture PictureSizes(const SawPicture& picture) {
+    const double w = picture.widthInches();
+    const double h = picture.heightInches();
+    return {w, h, w, h};
+}
+
+QImage PaintPreview(const EntityList& list, QSize size, const PreviewFit& fit, bool centreLines) {
+    const AppSettings& cfg = Settings();
+    QImage image = BlankImage(size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (centreLines) {
+        p.setPen(QPen(ToQColor(cfg.CenterLineColor), 1, Qt::DashDotDotLine));
+        const double ox = std::floor(fit.originX * kPpi) + 0.5;
+        const double oy = std::floor(fit.originY * kPpi) + 0.5;
+        p.drawLine(QPointF(ox, 0), QPointF(ox, image.height()));
+        p.drawLine(QPointF(0, oy), QPointF(image.width(), oy));
+    }
+    ScreenEntityPainter screen(p, fit.originX, fit.originY, fit.scale, cfg.DecimalPlaces,
+                               ToQColor(cfg.SawEdgeColor), ToQColor(cfg.SawLineColor));
+    PaintEntities(list, screen);
+    screen.finish();
+    return image;
+}
+
+bool RedrawToothPreview(SawData& saw, EditorFrame& editor) {
+    const AppSettings& cfg = Settings();
+    SawPicture& picture = *editor.picture();
+    EntityList list;
+    const bool drawn = BuildToothPreview(saw, list);
+    QImage image;
+    if (drawn) {
+        const ToothPreviewOrigin c =
+            ToothPreviewCentre(picture.widthInches(), saw.Diameter, cfg.DisplayScale, cfg.DecimalPlaces);
+        image = PaintPreview(list, picture.size(), PreviewFit{cfg.DisplayScale, c.x, c.y}, false);
+    } else {
+        image = BlankImage(picture.size());
+    }
+    editor.SaveAnimationBackground(
+        image, BusyAnimation::CentredSpot(QSizeF(picture.widthInches(), picture.heightInches())));
+    picture.setImage(std::move(image));
+    return drawn;
+}
+
+PreviewFit DrawHubEntities(const EntityList& list, EditorFrame& editor, const BoreData& bore) {
+    ViewExtents e;
+    GetEntityExtents(list, e);
+    return Show(list, editor, FitHubPreview(e, HubFitRuleOf(bore.BoreStyle), PictureSizes(*editor.picture())),
+                true);
+}
+
+PreviewFit DrawKeywayEntities(const EntityList& list, EditorFrame& editor) {
+    ViewExtents e;
+    GetEntityExtents(list, e);
+    return Show(list, editor, FitHubPreview(e, HubFitRule::Symmetric, PictureSizes(*editor.picture())), true);
+}
+
+PreviewFit DrawSlotEditorFullView(const EntityList& list, EditorFrame& editor) {
+    ViewExtents e;
+    GetEntityExtents(list, e);
+    return Show(list, editor, FitSlotFullView(e, PictureSizes(*editor.picture())), false);
+}
+
+PreviewFit DrawSlotEditorScaleView(const EntityList& list, EditorFrame& editor) {
+    ViewExtents e;
+    GetTopBandExtents(list, e);
+    return Show(list, editor, FitSlotScaleView(e, PictureSizes(*editor.picture()), Settings().DisplayScale),
+                false);
+}
+
+void SaveFeatureAnimationBackground(EditorFrame& editor) {
+    const SawPicture& picture = *editor.picture();
+    const PixelSpot spot =
+        FeatureAnimationSpot(PictureSizes(picture), picture.x() / kPpi, editor.body()->width() / kPpi,
+                             Settings().RightPicViewer, kAnimeFrameSize / kPpi);
+    editor.SaveAnimationBackground(picture.image(), QPoint(spot.x, spot.y));
+}
+
+} // namespace vantrel

@@ -1,0 +1,387 @@
+// The keyway editor: window, set fields, set commands and send.
+#include "editors/keyways_pinholes/frmKeywayEd.h"
+
+#include "document/CheckedNumbers.h"
+#include "document/Numbers.h"
+#include "document/SawFile.h"
+#include "document/Settings.h"
+#include "editors/PreviewPainter.h"
+#include "editors/ValueBox.h"
+#include "editors/keyways_pinholes/frmRemoveSets.h"
+#include "features/EditorPreviews.h"
+#include "features/FeatureSets.h"
+#include "geometry/Trig.h"
+#include "platform/Platform.h"
+#include "prompts/PromptRoutines.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <algorithm>
+#include <bit>
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kFields = 5;
+constexpr int kMaxKeyways = 4;
+
+const std::vector<HubSetEditor::FieldRow>& KeywayRows() {
+    static const std::vector<HubSetEditor::FieldRow> rows = {
+        {"lblNumber", "Number of Keyways", "txtNumber", "Click to enter number of keyways.",
+         "Enter the number of keyways."},
+        {"lblWidth", "Width:", "txtWidth", "Click to enter the width of the keyways.",
+         "Enter the width of the keyways."},
+        {"lblDepth", "Depth:", "txtDepth", "Click to enter the depth of the keyways.",
+         "Enter the depth of the keyways."},
+        {"lblRadius", "Fillet Radius:", "txtRadius", "Click to enter the radius of the fillet.",
+         "Enter the radius of the fillet."},
+        {"lblStartAngle", "Start Angle:", "txtStartAngle", "Click to enter the start angle of the keyways.",
+         "Enter the start angle of the keyways."},
+    };
+    return rows;
+}
+
+void ShowTooMany() {
+    ShowMessage(QStringLiteral("Only up to 4 keyways allowed"), QStringLiteral("Vantrel"),
+                MsgIcon::Information);
+}
+
+} // namespace
+
+frmKeywayEd::frmKeywayEd(QWidget* parent)
+    : HubSetEditor(parent,
+                   EditorFrameSetup{QStringLiteral("frmKeywayEd"), QStringLiteral("Keyway Editor"),
+                                    QStringLiteral("picViewer"), &AppSettings::KeywayDialog, 3,
+                                    QStringLiteral(" Keyway Editor\n\nSaw blade design for the workshop."),
+                                    QString(), QString(), 2},
+                   KeywayRows(), {QStringLiteral("First Set"), QStringLiteral("Second Set")}, {210, 2070},
+                   1755, 565) {
+    for (int s = 0; s < SetCount(); ++s)
+        SetFrame(s)->setObjectName(QStringLiteral("fraKeywayInfo_%1").arg(s));
+    QAction* add =
+        addCommand(editMenu(), QStringLiteral("mnuItemAddSet"), QStringLiteral("&Add Set of Keyways"), false);
+    connect(add, &QAction::triggered, this, &frmKeywayEd::AddKeywaySet);
+    setCommandWired(add);
+    QAction* remove = addCommand(editMenu(), QStringLiteral("mnuItemRemoveSet"),
+                                 QStringLiteral("&Remove Set of Keyways"), false);
+    connect(remove, &QAction::triggered, this, &frmKeywayEd::RemoveKeywaySetCommand);
+    setCommandWired(remove);
+
+    // The load step.
+    LockKeywayBoxes();
+    RedrawKeyways();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Public members
+
+void frmKeywayEd::GetKeywayData() {
+    EditorSaw = TransferSaw;
+    // A count from the file is held to the two sets shown before anything reads it.
+    const int sets = ShownKeywaySets(EditorSaw.KeywaySet[0].Sets);
+    EditorSaw.KeywaySet[0].Sets = static_cast<std::uint8_t>(sets);
+    SetFrame(0)->setVisible(true);
+    SetFrame(1)->setVisible(sets == 2);
+    WorkKeyways = {};
+    std::copy_n(EditorSaw.KeywaySet.begin(), 3, WorkKeyways.begin());
+    WorkPinholes = {};
+    std::copy_n(EditorSaw.PinholeSet.begin(), 4, WorkPinholes.begin());
+    WorkBore = EditorSaw.Bore;
+    importBore_ = ImportBoreEntities;
+    DisplayKeywayInfo();
+    RedrawKeywayPreview();
+}
+
+void frmKeywayEd::RedrawKeyways() {
+    EditorFrame::RedrawEditor();
+}
+
+void frmKeywayEd::DisplayKeywayInfo() {
+    const int n = std::min<int>(WorkKeyways[0].Sets, SetCount());
+    for (int s = 0; s < n; ++s) {
+        if (!KeywaySetComplete(WorkKeyways[static_cast<std::size_t>(s)]))
+            continue;
+        for (int f = 0; f < kFields; ++f)
+            WriteBox(s, f);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picture and set routines
+
+void frmKeywayEd::RedrawKeywayPreview() {
+    try {
+        // The drawing corrects the start angles of the sets it is given; it draws a copy, so
+        // the values stay as entered. Only the second set's count is taken back: the keyway
+        // rule fits it to the first set's, and that is what will be sent.
+        std::array<KeywaySet, 4> drawn = WorkKeyways;
+        EntityList list;
+        BuildKeywayPreview(drawn, WorkPinholes, WorkBore, importBore_, list);
+        if (drawn[1].Number != WorkKeyways[1].Number) {
+            WorkKeyways[1].Number = drawn[1].Number;
+            if (KeepsStoredValue(1, Number))
+                WriteBox(1, Number);
+        }
+        DrawKeywayEntities(list, *this);
+        SaveFeatureAnimationBackground(*this);
+    } catch (const std::exception&) {
+        // A picture that cannot be drawn leaves the editor usable.
+    }
+    CountPreviewRedraw();
+}
+
+double& frmKeywayEd::ValueOf(int set, int field) {
+    KeywaySet& k = WorkKeyways.at(static_cast<std::size_t>(set));
+    switch (field) {
+    case Width:
+        return k.Width;
+    case Depth:
+        return k.Depth;
+    case Radius:
+        return k.FilletRadius;
+    default:
+        return k.StartAngle;
+    }
+}
+
+void frmKeywayEd::WriteBox(int set, int field) {
+    if (field == Number)
+        Binder(set, field)->writeCount(WorkKeyways.at(static_cast<std::size_t>(set)).Number);
+    else
+        Binder(set, field)->writeValue(ValueOf(set, field));
+}
+
+void frmKeywayEd::LimitKeywayFilletRadius(int set) {
+    KeywaySet& k = WorkKeyways.at(static_cast<std::size_t>(set));
+    double r = k.FilletRadius;
+    if (k.Width / 2 - 0.015 < r)
+        r = RoundDecimals(k.Width / 2 - 0.015, Settings().DecimalPlaces);
+    if (r > k.Depth)
+        r = k.Depth;
+    // A fillet never goes below nothing, however narrow or shallow the keyway.
+    k.FilletRadius = std::max(0.0, r);
+    WriteBox(set, Radius);
+}
+
+void frmKeywayEd::ClearKeywaySet(int set) {
+    KeywaySet& k = WorkKeyways.at(static_cast<std::size_t>(set));
+    k.Sets = 0;
+    k.Number = 0;
+    k.Width = 0;
+    k.Depth = 0;
+    k.FilletRadius = 0;
+    k.StartAngle = 0;
+    for (int f = 0; f < kFields; ++f)
+        Binder(set, f)->write(QString());
+}
+
+void frmKeywayEd::MoveKeywaySet(int source, int target) {
+    const KeywaySet& from = WorkKeyways.at(static_cast<std::size_t>(source));
+    KeywaySet& to = WorkKeyways.at(static_cast<std::size_t>(target));
+    to.Sets = from.Sets;
+    to.Number = from.Number;
+    to.Width = from.Width;
+    to.Depth = from.Depth;
+    to.FilletRadius = from.FilletRadius;
+    to.StartAngle = from.StartAngle;
+    for (int f = 0; f < kFields; ++f) {
+        // The text goes as it stands; a box that still shows what was written keeps its value.
+        ValueBox* b = Binder(source, f);
+        if (b->untouched())
+            WriteBox(target, f);
+        else
+            Binder(target, f)->write(b->text());
+    }
+    ClearKeywaySet(source);
+}
+
+void frmKeywayEd::RemoveKeywaySets(int mask) {
+    if (mask < 1 || mask > 3)
+        return;
+    const int inUse = ShownKeywaySets(WorkKeyways[0].Sets);
+    const int removed = std::popcount(static_cast<unsigned>(mask & ((1 << inUse) - 1)));
+    switch (mask) {
+    case 1:
+        ClearKeywaySet(0);
+        MoveKeywaySet(1, 0);
+        break;
+    case 2:
+        ClearKeywaySet(1);
+        break;
+    default:
+        ClearKeywaySet(0);
+        ClearKeywaySet(1);
+        break;
+    }
+    WorkKeyways[0].Sets = static_cast<std::uint8_t>(std::max(1, inUse - removed));
+    SetFrame(1)->setVisible(WorkKeyways[0].Sets >= 2);
+}
+
+void frmKeywayEd::AddKeywaySet() {
+    const int count = WorkKeyways[0].Sets;
+    int n = count == 0 ? 1 : std::min(count, SetCount());
+    if (count < SetCount()) {
+        if (KeywaySetComplete(WorkKeyways[static_cast<std::size_t>(n - 1)]))
+            n = count + 1;
+        else
+            ShowMessage(QStringLiteral("You must enter all data for previous keyways"),
+                        QStringLiteral("Vantrel"));
+    }
+    WorkKeyways[0].Sets = static_cast<std::uint8_t>(n);
+    SetFrame(n - 1)->setVisible(true);
+}
+
+void frmKeywayEd::RemoveKeywaySetCommand() {
+    const int mask = frmRemoveKeyways::Ask(this);
+    RemoveKeywaySets(mask);
+    RedrawKeywayPreview();
+}
+
+void frmKeywayEd::NewKeyways() {
+    RemoveKeywaySets(3);
+    RedrawKeywayPreview();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fields
+
+void frmKeywayEd::DialogEntry(int set, int field) {
+    KeywaySet& k = WorkKeyways.at(static_cast<std::size_t>(set));
+    const int places = Settings().DecimalPlaces;
+    switch (field) {
+    case Number: {
+        std::uint8_t n = k.Number;
+        bool refused = false;
+        if (!EnterKeywayNumber(n, refused))
+            break;
+        if (refused) {
+            ShowNotValid();
+            break;
+        }
+        if (n > kMaxKeyways) {
+            ShowTooMany();
+            n = kMaxKeyways;
+        }
+        k.Number = n;
+        WriteBox(set, Number);
+        if (n == 0)
+            ClearKeywaySet(set);
+        break;
+    }
+    case Width:
+    case Depth:
+    case Radius: {
+        double& v = ValueOf(set, field);
+        const bool answered = field == Width   ? EnterKeywayWidth(v)
+                              : field == Depth ? EnterKeywayDepth(v)
+                                               : EnterKeywayRadius(v);
+        if (!answered)
+            break;
+        LimitKeywayFilletRadius(set);
+        if (field != Radius)
+            RedrawKeywayPreview();
+        v = RoundDecimals(v, places);
+        WriteBox(set, field);
+        break;
+    }
+    default:
+        if (!EnterKeywayStartAngle(k.StartAngle))
+            break;
+        NormalizeAngle(k.StartAngle);
+        RedrawKeywayPreview();
+        k.StartAngle = RoundDecimals(k.StartAngle, places);
+        WriteBox(set, StartAngle);
+        break;
+    }
+    RedrawKeywayPreview();
+}
+
+void frmKeywayEd::TypedEntry(int set, int field) {
+    const int next = (field + 1) % kFields;
+    if (KeepsStoredValue(set, field)) {
+        // Nothing was typed over what the box shows: the stored value stays as it is.
+        FocusBox(set, next);
+        RedrawKeywayPreview();
+        return;
+    }
+    KeywaySet& k = WorkKeyways.at(static_cast<std::size_t>(set));
+    double v = field == Number ? 0.0 : ValueOf(set, field);
+    if (!EvaluateBox(set, field, v)) {
+        if (field == Width || field == Depth)
+            LimitKeywayFilletRadius(set);
+        Binder(set, field)->write(QString());
+        FocusBox(set, field);
+        RedrawKeywayPreview();
+        return;
+    }
+    switch (field) {
+    case Number: {
+        const std::optional<std::uint8_t> n = CheckedUInt8(v, WholeRounding::Down);
+        if (!n) {
+            // Negative, or more than the field holds: nothing is stored.
+            ShowNotValid();
+            WriteBox(set, Number);
+            FocusBox(set, Number);
+            break;
+        }
+        k.Number = std::min<std::uint8_t>(*n, kMaxKeyways);
+        if (*n > kMaxKeyways)
+            ShowTooMany();
+        WriteBox(set, Number);
+        if (k.Number == 0) {
+            ClearKeywaySet(set);
+            FocusBox(set, Number);
+        } else {
+            FocusBox(set, next);
+        }
+        break;
+    }
+    case Width:
+    case Depth:
+    case Radius:
+        ValueOf(set, field) = v;
+        LimitKeywayFilletRadius(set);
+        if (field != Radius)
+            RedrawKeywayPreview();
+        WriteBox(set, field);
+        FocusBox(set, next);
+        break;
+    default:
+        // A typed start angle stays exactly as typed.
+        k.StartAngle = v;
+        RedrawKeywayPreview();
+        WriteBox(set, StartAngle);
+        FocusBox(set, next);
+        break;
+    }
+    RedrawKeywayPreview();
+}
+
+void frmKeywayEd::RewriteBox(int set, int field) {
+    WriteBox(set, field);
+}
+
+void frmKeywayEd::KeyReleased(int, int) {
+    RedrawKeywayPreview();
+}
+
+void frmKeywayEd::TypingClick(int, int, bool) {
+    RedrawKeywayPreview();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Send
+
+bool frmKeywayEd::HandOver() {
+    std::copy_n(WorkKeyways.begin(), 3, EditorSaw.KeywaySet.begin());
+    EditorSaw.Bore = WorkBore;
+    RedrawKeywayPreview();
+    TransferKeywayToViewer(EditorSaw);
+    return true;
+}
+
+} // namespace vantrel

@@ -1,0 +1,389 @@
+// The pinhole editor: window, set fields, set commands and send.
+#include "editors/keyways_pinholes/frmPinholeEd.h"
+
+#include "document/CheckedNumbers.h"
+#include "document/Numbers.h"
+#include "document/SawFile.h"
+#include "document/Settings.h"
+#include "editors/PreviewPainter.h"
+#include "editors/ValueBox.h"
+#include "editors/keyways_pinholes/frmRemoveSets.h"
+#include "features/EditorPreviews.h"
+#include "features/FeatureSets.h"
+#include "geometry/Trig.h"
+#include "platform/Platform.h"
+#include "prompts/PromptRoutines.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <algorithm>
+#include <bit>
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kFields = 4;
+constexpr int kMaxPinholes = 24;
+
+const std::vector<HubSetEditor::FieldRow>& PinholeRows() {
+    static const std::vector<HubSetEditor::FieldRow> rows = {
+        {"lblNumber", "Number of Pinholes:", "txtNumber", "Click to enter number of pinholes.",
+         "Enter the number of pinholes."},
+        {"lblDiameter", "Diameter:", "txtDiameter", "Click to enter the pinhole diameter.",
+         "Enter the pinhole diameter."},
+        {"lblBoltCircle", "Bolt Circle:", "txtBoltCircle", "Click to enter the pinhole bolt circle.",
+         "Enter the pinhole bolt circle."},
+        {"lblStartAngle", "Start Angle:", "txtStartAngle", "Click to enter the pinhole start angle.",
+         "Enter the pinhole start angle."},
+    };
+    return rows;
+}
+
+void ShowTooMany() {
+    ShowMessage(QStringLiteral("Only up to 24 pinholes allowed"), QStringLiteral("Vantrel"),
+                MsgIcon::Information);
+}
+
+bool SetEmpty(const PinholeSet& p) {
+    return p.Number == 0 && p.Diameter == 0 && p.BoltCircle == 0 && p.StartAngle == 0;
+}
+
+} // namespace
+
+frmPinholeEd::frmPinholeEd(QWidget* parent)
+    : HubSetEditor(parent,
+                   EditorFrameSetup{QStringLiteral("frmPinholeEd"), QStringLiteral("Pinhole Editor"),
+                                    QStringLiteral("picViewer"), &AppSettings::PinholeDialog, 2,
+                                    QStringLiteral(" Pinhole Editor\n\nSaw blade design for the workshop."),
+                                    QString(), QString(), 2},
+                   PinholeRows(),
+                   {QStringLiteral("First Set"), QStringLiteral("Second Set"), QStringLiteral("Third Set"),
+                    QStringLiteral("Fourth Set")},
+                   {150, 1650, 3150, 4650}, 1455, 435) {
+    for (int s = 0; s < SetCount(); ++s)
+        SetFrame(s)->setObjectName(QStringLiteral("fraPinholeInfo_%1").arg(s));
+    QAction* add = addCommand(editMenu(), QStringLiteral("mnuItemAddSet"),
+                              QStringLiteral("&Add Set of Pinholes"), false);
+    connect(add, &QAction::triggered, this, &frmPinholeEd::AddPinholeSet);
+    setCommandWired(add);
+    QAction* remove = addCommand(editMenu(), QStringLiteral("mnuItemRemoveSet"),
+                                 QStringLiteral("&Remove Set of Pinholes"), false);
+    connect(remove, &QAction::triggered, this, &frmPinholeEd::RemovePinholeSetCommand);
+    setCommandWired(remove);
+
+    // The load step.
+    LockPinholeBoxes();
+    RedrawPinholes();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Public members
+
+void frmPinholeEd::GetPinholeData() {
+    EditorSaw = TransferSaw;
+    // A count from the file is held to the four sets shown before anything reads it.
+    EditorSaw.PinholeSet[0].Sets = static_cast<std::int16_t>(ShownPinholeSets(EditorSaw.PinholeSet[0].Sets));
+    WorkPinholes = {};
+    std::copy_n(EditorSaw.PinholeSet.begin(), 4, WorkPinholes.begin());
+    WorkKeyways = {};
+    std::copy_n(EditorSaw.KeywaySet.begin(), 3, WorkKeyways.begin());
+    WorkBore = EditorSaw.Bore;
+    importBore_ = ImportBoreEntities;
+    // Every complete counted set is shown, also one after an incomplete set.
+    const int n = WorkPinholes[0].Sets;
+    for (int s = 0; s < n; ++s) {
+        if (!PinholeSetComplete(WorkPinholes[static_cast<std::size_t>(s)]))
+            continue;
+        SetFrame(s)->setVisible(true);
+        WriteSet(s);
+    }
+    const int inUse = PinholeSetsInUse(WorkPinholes);
+    WorkPinholes[0].Sets = static_cast<std::int16_t>(std::max(1, inUse));
+    RedrawPinholePreview();
+}
+
+void frmPinholeEd::RedrawPinholes() {
+    EditorFrame::RedrawEditor();
+}
+
+void frmPinholeEd::UpdatePinholeData() {
+    const int n = std::min<int>(WorkPinholes[0].Sets, SetCount());
+    for (int s = 0; s < n; ++s)
+        if (PinholeSetComplete(WorkPinholes[static_cast<std::size_t>(s)]))
+            WriteSet(s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picture and set routines
+
+void frmPinholeEd::RedrawPinholePreview() {
+    try {
+        // The drawing may correct the keyway sets and the bore it is given; this editor hands
+        // both back as it received them, so it draws copies.
+        std::array<KeywaySet, 4> keyways = WorkKeyways;
+        BoreData bore = WorkBore;
+        EntityList list;
+        BuildBorePreview(WorkPinholes, keyways, bore, true, importBore_, list);
+        DrawHubEntities(list, *this, bore);
+        SaveFeatureAnimationBackground(*this);
+    } catch (const std::exception&) {
+        // A picture that cannot be drawn leaves the editor usable.
+    }
+    CountPreviewRedraw();
+}
+
+double& frmPinholeEd::ValueOf(int set, int field) {
+    PinholeSet& p = WorkPinholes.at(static_cast<std::size_t>(set));
+    switch (field) {
+    case Diameter:
+        return p.Diameter;
+    case BoltCircle:
+        return p.BoltCircle;
+    default:
+        return p.StartAngle;
+    }
+}
+
+void frmPinholeEd::WriteBox(int set, int field) {
+    if (field == Number)
+        Binder(set, field)->writeCount(WorkPinholes.at(static_cast<std::size_t>(set)).Number);
+    else
+        Binder(set, field)->writeValue(ValueOf(set, field));
+}
+
+void frmPinholeEd::WriteSet(int set) {
+    for (int f = 0; f < kFields; ++f)
+        WriteBox(set, f);
+}
+
+void frmPinholeEd::MarkPinholeSet(int set) {
+    if (set >= 1)
+        WorkPinholes.at(static_cast<std::size_t>(set)).Sets = static_cast<std::int16_t>(set + 1);
+    else if (WorkPinholes[0].Sets == 0)
+        WorkPinholes[0].Sets = 1;
+}
+
+void frmPinholeEd::ClearPinholeSet(int set) {
+    PinholeSet& p = WorkPinholes.at(static_cast<std::size_t>(set));
+    p.Sets = 0;
+    p.Number = 0;
+    p.Diameter = 0;
+    p.BoltCircle = 0;
+    p.StartAngle = 0;
+    for (int f = 0; f < kFields; ++f)
+        Binder(set, f)->write(QString());
+}
+
+void frmPinholeEd::MovePinholeSet(int source, int target) {
+    const PinholeSet& from = WorkPinholes.at(static_cast<std::size_t>(source));
+    PinholeSet& to = WorkPinholes.at(static_cast<std::size_t>(target));
+    to.Number = from.Number;
+    to.Diameter = from.Diameter;
+    to.BoltCircle = from.BoltCircle;
+    to.StartAngle = from.StartAngle;
+    for (int f = 0; f < kFields; ++f) {
+        // The text goes as it stands; a box that still shows what was written keeps its value.
+        ValueBox* b = Binder(source, f);
+        if (b->untouched() && !b->text().isEmpty())
+            WriteBox(target, f);
+        else
+            Binder(target, f)->write(b->text());
+    }
+    ClearPinholeSet(source);
+}
+
+void frmPinholeEd::RemovePinholeSets(int mask) {
+    if (mask < 1 || mask > 15)
+        return;
+    const int inUse = ShownPinholeSets(WorkPinholes[0].Sets);
+    const int removedInUse = std::popcount(static_cast<unsigned>(mask & ((1 << inUse) - 1)));
+    const int removed = std::popcount(static_cast<unsigned>(mask));
+    for (int s = SetCount() - 1; s >= 0; --s)
+        if ((mask & (1 << s)) != 0)
+            ClearPinholeSet(s);
+    int place = 0;
+    for (int s = 0; s < SetCount(); ++s) {
+        if ((mask & (1 << s)) != 0)
+            continue;
+        if (s != place)
+            MovePinholeSet(s, place);
+        ++place;
+    }
+    // The count, and the marks of the sets by their new places.
+    const int count = std::max(1, inUse - removedInUse);
+    WorkPinholes[0].Sets = static_cast<std::int16_t>(count);
+    for (int s = 1; s < SetCount(); ++s) {
+        PinholeSet& p = WorkPinholes[static_cast<std::size_t>(s)];
+        p.Sets = static_cast<std::int16_t>(s < count || !SetEmpty(p) ? s + 1 : 0);
+    }
+    for (int k = 0; k < removed && SetCount() - 1 - k >= 1; ++k)
+        SetFrame(SetCount() - 1 - k)->setVisible(false);
+}
+
+void frmPinholeEd::ClearPinholeSets() {
+    for (int s = 0; s < SetCount(); ++s) {
+        PinholeSet& p = WorkPinholes[static_cast<std::size_t>(s)];
+        p.Number = 0;
+        p.Diameter = 0;
+        p.BoltCircle = 0;
+        p.StartAngle = 0;
+        for (int f = 0; f < kFields; ++f)
+            Binder(s, f)->write(QString());
+        if (s > 0)
+            SetFrame(s)->setVisible(false);
+    }
+    WorkPinholes[0].Sets = 1;
+}
+
+void frmPinholeEd::NewCommand() {
+    ClearPinholeSets();
+    RedrawPinholePreview();
+}
+
+void frmPinholeEd::AddPinholeSet() {
+    const int count = WorkPinholes[0].Sets;
+    int n = std::clamp(count, 1, SetCount());
+    if (count < SetCount()) {
+        if (PinholeSetComplete(WorkPinholes[static_cast<std::size_t>(n - 1)]))
+            n = std::max(count, 0) + 1;
+        else
+            ShowMessage(QStringLiteral("You must enter all data for previous pinholes"),
+                        QStringLiteral("Vantrel"));
+    }
+    WorkPinholes[0].Sets = static_cast<std::int16_t>(n);
+    SetFrame(n - 1)->setVisible(true);
+}
+
+void frmPinholeEd::RemovePinholeSetCommand() {
+    const int mask = frmRemovePinholes::Ask(this);
+    RemovePinholeSets(mask);
+    RedrawPinholePreview();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fields
+
+void frmPinholeEd::DialogEntry(int set, int field) {
+    PinholeSet& p = WorkPinholes.at(static_cast<std::size_t>(set));
+    const int places = Settings().DecimalPlaces;
+    switch (field) {
+    case Number: {
+        std::int16_t n = p.Number;
+        bool refused = false;
+        if (!EnterPinholeNumber(n, refused))
+            break;
+        if (refused) {
+            ShowNotValid();
+            break;
+        }
+        if (n > kMaxPinholes) {
+            ShowTooMany();
+            n = kMaxPinholes;
+        }
+        p.Number = n;
+        WriteBox(set, Number);
+        MarkPinholeSet(set);
+        if (n == 0)
+            ClearPinholeSet(set);
+        break;
+    }
+    default: {
+        double& v = ValueOf(set, field);
+        const bool answered = field == Diameter     ? EnterPinholeDiameter(v)
+                              : field == BoltCircle ? EnterPinholeBoltCircle(v)
+                                                    : EnterPinholeStartAngle(v);
+        if (!answered)
+            break;
+        if (field == StartAngle)
+            NormalizeAngle(v);
+        v = RoundDecimals(v, places);
+        WriteBox(set, field);
+        MarkPinholeSet(set);
+        break;
+    }
+    }
+    RedrawPinholePreview();
+}
+
+void frmPinholeEd::TypedEntry(int set, int field) {
+    const int next = (field + 1) % kFields;
+    if (KeepsStoredValue(set, field)) {
+        // Nothing was typed over what the box shows: the stored value stays as it is.
+        FocusBox(set, next);
+        if (field == Number)
+            RedrawPinholePreview();
+        return;
+    }
+    PinholeSet& p = WorkPinholes.at(static_cast<std::size_t>(set));
+    double v = field == Number ? 0.0 : ValueOf(set, field);
+    if (!EvaluateBox(set, field, v)) {
+        Binder(set, field)->write(QString());
+        FocusBox(set, field);
+        if (field == Number)
+            RedrawPinholePreview();
+        return;
+    }
+    if (field == Number) {
+        const std::optional<std::int16_t> n = v < 0 ? std::nullopt : CheckedInt16(v, WholeRounding::Down);
+        if (!n || *n < 0) {
+            // Negative, or more than the field holds: nothing is stored.
+            ShowNotValid();
+            WriteBox(set, Number);
+            FocusBox(set, Number);
+        } else {
+            p.Number = std::min<std::int16_t>(*n, kMaxPinholes);
+            if (*n > kMaxPinholes)
+                ShowTooMany();
+            WriteBox(set, Number);
+            MarkPinholeSet(set);
+            if (p.Number == 0) {
+                ClearPinholeSet(set);
+                FocusBox(set, Number);
+            } else {
+                FocusBox(set, next);
+            }
+        }
+        RedrawPinholePreview();
+        return;
+    }
+    if (field == StartAngle)
+        NormalizeAngle(v);
+    ValueOf(set, field) = v;
+    WriteBox(set, field);
+    RedrawPinholePreview();
+    FocusBox(set, next);
+    MarkPinholeSet(set);
+}
+
+void frmPinholeEd::RewriteBox(int set, int field) {
+    WriteBox(set, field);
+}
+
+void frmPinholeEd::KeyReleased(int set, int field) {
+    (void)set;
+    if (!DialogMode() && field == Number)
+        RedrawPinholePreview();
+}
+
+void frmPinholeEd::TypingClick(int, int field, bool onCaption) {
+    if (!(onCaption && field == Number))
+        RedrawPinholePreview();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Send
+
+bool frmPinholeEd::HandOver() {
+    std::copy_n(WorkPinholes.begin(), 4, EditorSaw.PinholeSet.begin());
+    std::copy_n(WorkKeyways.begin(), 3, EditorSaw.KeywaySet.begin());
+    EditorSaw.Bore = WorkBore;
+    RedrawPinholePreview();
+    TransferPinholeToViewer(EditorSaw);
+    return true;
+}
+
+} // namespace vantrel

@@ -1,0 +1,147 @@
+// The set-removal dialogs of the keyway and pinhole editors.
+#include "editors/keyways_pinholes/frmRemoveSets.h"
+
+#include "document/CheckedNumbers.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cmath>
+
+namespace vantrel {
+
+namespace {
+
+// Laid out in twips for a narrow font; drawn a fifth larger, as the editors' set panels.
+int Px(int twips) {
+    return static_cast<int>(std::lround(twips / 12.5));
+}
+
+QString MaskText(int mask) {
+    return QStringLiteral(" ") + QString::number(mask);
+}
+
+} // namespace
+
+frmRemoveSets::frmRemoveSets(QWidget* parent, const QString& objectName, const QString& kind, int sets)
+    : QDialog(parent), Tag(MaskText(0)) {
+    setObjectName(objectName);
+    // A fixed border without a close button: OK and Cancel are the ways out.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
+    setModal(true);
+    QString title = kind;
+    title[0] = title[0].toUpper();
+    setWindowTitle(title + QStringLiteral(" to Remove "));
+    QFont bold = font();
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    setFont(bold);
+    const bool four = sets == 4;
+
+    lblDisplay =
+        new QLabel(QStringLiteral("Check the sets of %1 you wish to remove and click OK.").arg(kind), this);
+    lblDisplay->setObjectName(QStringLiteral("lblDisplay"));
+    lblDisplay->setAlignment(Qt::AlignCenter);
+    lblDisplay->setWordWrap(true);
+    lblDisplay->setGeometry(Px(150), Px(150), Px(3135), Px(495));
+
+    const char* ordinals[] = {"First", "Second", "Third", "Fourth"};
+    const char* names[] = {"chkFirstSet", "chkSecondSet", "chkThirdSet", "chkFourthSet"};
+    const int tops[] = {720, 1050, 1410, 1740};
+    QCheckBox** boxes[] = {&chkFirstSet, &chkSecondSet, &chkThirdSet, &chkFourthSet};
+    for (int i = 0; i < sets; ++i) {
+        auto* c = new QCheckBox(
+            QStringLiteral("Remove %1 Set of %2").arg(QString::fromLatin1(ordinals[i]), title), this);
+        c->setObjectName(QString::fromLatin1(names[i]));
+        // The caption on the left, the box on the right.
+        c->setLayoutDirection(Qt::RightToLeft);
+        c->setGeometry(Px(150), Px(tops[i]), Px(3075), Px(345));
+        *boxes[i] = c;
+    }
+    const int buttonTop = four ? 2310 : 1530;
+    auto button = [this, buttonTop](const char* name, const char* caption, int left) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(Px(left), Px(buttonTop), Px(1335), Px(345));
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        return b;
+    };
+    cmdOK = button("cmdOK", "&OK", 150);
+    cmdCancel = button("cmdCancel", "&Cancel", 1920);
+    connect(cmdOK, &QPushButton::clicked, this, &frmRemoveSets::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmRemoveSets::cmdCancel_Click);
+    setFixedSize(Px(3420), Px(buttonTop + 345 + 150));
+
+    // Centred on the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
+}
+
+int frmRemoveSets::Mask() const {
+    return ClampWhole(BoxNumber(Tag), 0, 15);
+}
+
+void frmRemoveSets::cmdOK_Click() {
+    int mask = 0;
+    const QCheckBox* boxes[] = {chkFirstSet, chkSecondSet, chkThirdSet, chkFourthSet};
+    for (int i = 0; i < 4; ++i)
+        if (boxes[i] != nullptr && boxes[i]->isChecked())
+            mask += 1 << i;
+    Tag = MaskText(mask);
+    hide();
+    done(QDialog::Accepted);
+}
+
+void frmRemoveSets::cmdCancel_Click() {
+    Tag = MaskText(0);
+    hide();
+    done(QDialog::Rejected);
+}
+
+void frmRemoveSets::reject() {
+    cmdCancel_Click();
+}
+
+void frmRemoveSets::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        cmdCancel_Click();
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // No default button: Enter does not close the dialog.
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+frmRemoveKeyways::frmRemoveKeyways(QWidget* parent)
+    : frmRemoveSets(parent, QStringLiteral("frmRemoveKeyways"), QStringLiteral("keyways"), 2) {}
+
+int frmRemoveKeyways::Ask(QWidget* parent) {
+    frmRemoveKeyways dialog(parent);
+    dialog.exec();
+    return dialog.Mask();
+}
+
+frmRemovePinholes::frmRemovePinholes(QWidget* parent)
+    : frmRemoveSets(parent, QStringLiteral("frmRemovePinholes"), QStringLiteral("pinholes"), 4) {}
+
+int frmRemovePinholes::Ask(QWidget* parent) {
+    frmRemovePinholes dialog(parent);
+    dialog.exec();
+    return dialog.Mask();
+}
+
+} // namespace vantrel

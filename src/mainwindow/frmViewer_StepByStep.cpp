@@ -1,0 +1,69 @@
+// File > New Saw > Step by Step: a new saw entered question by question through the prompts.
+#include "mainwindow/frmViewer.h"
+
+#include "document/Handover.h"
+#include "document/Numbers.h"
+#include "document/Settings.h"
+#include "prompts/StepByStep.h"
+
+#include <QAction>
+#include <QLabel>
+
+namespace vantrel {
+
+void frmViewer::WireStepByStepCommand() {
+    setCommandWired(action(QStringLiteral("mnuItemStepByStep")));
+}
+
+void frmViewer::mnuItemStepByStep_Click() {
+    if (!AskToSaveChanges(true))
+        return;
+    // Undo after the new saw has been entered gives back the saw from before it.
+    UndoSaw = CurrentSaw;
+    Settings().CurrentSawFile = QStringLiteral("untitled.saw");
+    SetCaption();
+    ClearEntityLists();
+    ClearSawData();
+    ClearInfoPanel();
+    // The remove commands of the saw that was there go with it, also when the entry is
+    // cancelled at once.
+    UpdateAllRemoveMenus();
+    ScrollGuard = true;
+    ViewScale = 1.0;
+    txtScale->setText(PlainNumberText(1.0));
+    SetHScroll(0);
+    SetVScroll(0);
+    DrawViewer();
+    SaveViewState();
+    if (InputData()) {
+        RebuildAllEntities();
+        UpdateSawDisplayData();
+        UpdateRemoveMenus();
+        ZoomBase = ComputeZoomBase();
+        FitView();
+        SaveViewState();
+        DrawViewer();
+    }
+    ScrollGuard = false;
+}
+
+bool frmViewer::InputData() {
+    SawData& s = CurrentSaw;
+    if (!EnterToothData(s))
+        return false;
+    if (EnterBoreData(s))
+        s.HasBore = kOn;
+    if (s.Bore.BoreStyle == RoundBore && EnterKeywayData(s))
+        s.HasKeyways = kOn;
+    if (EnterPinholeData(s))
+        s.HasPinholes = kOn;
+    // Slots sit between the teeth: they are asked only for a tooth that can be drawn (the user
+    // has been told how to finish any other), as the slot editor asks for teeth first.
+    if (isOn(s.HasTooth) && EnterSlotData(s))
+        s.HasSlots = kOn;
+    UpdateAllRemoveMenus();
+    SetSawChanged(true);
+    return true;
+}
+
+} // namespace vantrel

@@ -1,0 +1,510 @@
+// The saw data sheet: its sections, the walk that places their lines, and its two receivers.
+#include "printing/SawSheet.h"
+
+#include "document/Numbers.h"
+#include "document/Paths.h"
+#include "document/Settings.h"
+#include "geometry/TeethEntities.h"
+#include "printing/PrintText.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace vantrel {
+
+namespace {
+
+// The walk counts in tenths of a line, so that spacings of 1.3 lines add up exactly and the
+// comparisons with 42, 50, 86 and 91 lines are exact.
+constexpr int kLine = 10;
+constexpr int kSpacing = 13;
+constexpr int kSecondColumn = 500;
+constexpr int kLaterPage = 1000;
+// The lowest lines a column may hold: below them a line would run past the foot of a page of
+// common paper (Letter with quarter-inch margins). A later page's origin is 105 lines.
+constexpr int kFirstColumnFoot = 483;
+constexpr int kSecondColumnFoot = kSecondColumn + kFirstColumnFoot;
+constexpr int kLaterPageFoot = 1050 + kFirstColumnFoot;
+
+// The longest a description line may be before it would reach the second column.
+constexpr double kFirstColumnWidth = 6250 - 1200 - 150;
+
+QString Fd(double v) {
+    return FormatDisplay(v);
+}
+QString Plain(double v) {
+    return PlainNumberText(v);
+}
+
+class Walk {
+public:
+    explicit Walk(SheetSink& sink) : sink_(sink) {}
+    int pages() const { return page_; }
+    int counter() const { return counter_; }
+
+    // A header `spacing` tenths below the counter.
+    void header(const QString& label, int spacing) {
+        const int at = placeAfter(spacing);
+        sink_.header(at / double(kLine), label);
+    }
+    void line(const QString& label, const QString& value = QString()) {
+        const int at = placeAfter(kLine);
+        sink_.line(at / double(kLine), label, value);
+    }
+    void setCounter(int tenths) { counter_ = tenths; }
+    // Breaks the page when the counter is above `threshold` lines on the first page.
+    void breakAbove(int threshold) {
+        if (counter_ > threshold * kLine && counter_ < kLaterPage)
+            newPage();
+    }
+
+private:
+    // Moves the counter down by `step` for the next line. A line that would run past the foot
+    // of the first column goes to the top of the second; one that would run past the foot of
+    // the second column or of a later page goes to the top of a new page.
+    int placeAfter(int step) {
+        const int next = counter_ + step;
+        if (counter_ < kSecondColumn && next > kFirstColumnFoot) {
+            counter_ = kSecondColumn;
+        } else if ((counter_ >= kSecondColumn && counter_ < kLaterPage && next > kSecondColumnFoot) ||
+                   (counter_ >= kLaterPage && next > kLaterPageFoot)) {
+            newPage();
+        }
+        counter_ += step;
+        return counter_;
+    }
+    void newPage() {
+        sink_.newPage();
+        counter_ = kLaterPage;
+        ++page_;
+    }
+
+    SheetSink& sink_;
+    int counter_ = 0;
+    int page_ = 1;
+};
+
+QString ToothStyleName(int style) {
+    static const char* const kNames[] = {" Square Back",   " Round Back",    " Control Style",
+                                         " Double Radius", " Triple Radius", " Flat Bottom"};
+    return style >= 1 && style <= 6 ? QString::fromLatin1(kNames[style - 1]) : QString();
+}
+
+void TeethSection(const SawData& s, Walk& w) {
+    const int style = s.ToothStyle;
+    const bool multiRadius = style == 4 || style == 5 || style == 6;
+    const bool variableDepth = isOn(s.General.VariableDepth);
+    w.header(QStringLiteral("Saw Teeth:"), 0);
+    w.line(QStringLiteral("Tooth Style:"), ToothStyleName(style));
+    w.line(QStringLiteral("Diameter:"), Fd(s.Diameter));
+    w.line(QStringLiteral("Number of Teeth:"), Plain(s.NumTeeth));
+    w.line(QStringLiteral("Hook Angle:"), Fd(s.HookAngle));
+    if (style != ControlStyle)
+        w.line(QStringLiteral("Clearance Angle:"), Fd(s.ClearanceAngle));
+    if (multiRadius) {
+        w.line(QStringLiteral("1st Gullet Radius:"), Fd(s.Gullet1stRadius));
+        w.line(QStringLiteral("2nd Gullet Radius:"), Fd(s.Gullet2ndRadius));
+    }
+    if (style == TripleRadius)
+        w.line(QStringLiteral("3rd Gullet Radius:"), Fd(s.Gullet3rdRadius));
+    if (style == FlatBottom)
+        w.line(QStringLiteral("Gullet Bottom Angle:"), Fd(s.GulletBottomAngle));
+    if (multiRadius)
+        w.line(QStringLiteral("Gullet Width:"), Fd(s.GulletWidth));
+    else
+        w.line(QStringLiteral("Gullet Radius:"), Fd(s.GulletRadius));
+    w.line(QStringLiteral("Gullet Back Angle:"), Fd(s.GulletBackAngle));
+    w.line(QStringLiteral("Gullet Depth:"), Fd(s.GulletDepth));
+    if (s.GulletBackRadius > 0)
+        w.line(QStringLiteral("Gullet Back Radius:"), Fd(s.GulletBackRadius));
+    const QString average = QStringLiteral(" (Average)");
+    w.line(QStringLiteral("Gullet Area:"), Fd(s.TotalGulletArea) + (variableDepth ? average : QString()));
+    if (variableDepth)
+        w.line(QStringLiteral("Area Below Tip:"), Fd(s.AreaBelowTipActual) + average);
+    else
+        w.line(QStringLiteral("Area Below Tip (Actual):"), Fd(s.AreaBelowTipActual));
+    if (isOn(s.Seat)) {
+        w.line(QStringLiteral("Seat Width:"), Fd(s.SeatWidth));
+        w.line(QStringLiteral("Seat Height:"), Fd(s.SeatHeight));
+    }
+    w.line(QStringLiteral("Tip Clearance:"), Fd(s.TipClearance));
+}
+
+QString BoreStyleName(int style) {
+    switch (style) {
+    case RoundBore:
+        return QStringLiteral(" Round Bore");
+    case ImportBore:
+        return QStringLiteral(" Imported Bore");
+    case LobeSpline:
+        return QStringLiteral(" Lobe Spline");
+    case InvoluteSpline:
+        return QStringLiteral(" Involute Spline");
+    default:
+        return QString();
+    }
+}
+
+QString InvoluteSizeName(int size) {
+    static const char* const kNames[] = {" 6 In. 30 Deg",   " 6 In. 37.5 Deg", " 7 In. 30 Deg",
+                                         " 7 In. 37.5 Deg", " 8 In. 30 Deg",   " 8 In. 37.5 Deg"};
+    return size >= 1 && size <= 6 ? QString::fromLatin1(kNames[size - 1]) : QString();
+}
+
+void BoreSection(const SawData& s, Walk& w) {
+    const BoreData& b = s.Bore;
+    w.header(QStringLiteral("Bore:"), kSpacing);
+    w.line(QStringLiteral("Bore Style:"), BoreStyleName(b.BoreStyle));
+    switch (b.BoreStyle) {
+    case RoundBore:
+        w.line(QStringLiteral("Bore Diameter:"), Fd(b.BoreDiameter));
+        break;
+    case LobeSpline:
+        w.line(QStringLiteral("Major Diameter:"), Fd(b.MajorDiameter));
+        w.line(QStringLiteral("Minor Diameter:"), Fd(b.MinorDiameter));
+        w.line(QStringLiteral("Lobe Diameter:"), Fd(b.LobeDiameter));
+        w.line(QStringLiteral("Number of Lobes:"), Plain(b.NumLobes));
+        break;
+    case ImportBore: {
+        // Files written on Windows keep backslashes in the stored path.
+        QString path = TrimmedText(b.BoreFile);
+        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        w.line(QStringLiteral("Bore Filename:"), QStringLiteral(" ") + FileNameOf(path));
+        break;
+    }
+    case InvoluteSpline:
+        if (b.InvoluteFlag == 1) {
+            w.line(QStringLiteral("Manufacturer:"), QStringLiteral(" ") + StoredText(b.Manufacturer));
+            const QString size = InvoluteSizeName(b.InvoluteSize);
+            if (!size.isEmpty())
+                w.line(QStringLiteral("Size and Style"), size);
+            w.line(QStringLiteral("Rounded Top:"),
+                   isOn(b.RoundedTop) ? QStringLiteral(" Yes") : QStringLiteral(" No"));
+            w.line(QStringLiteral("Major Diameter:"), Fd(b.MajorDiameter));
+            w.line(QStringLiteral("Minor Diameter:"), Fd(b.MinorDiameter));
+            w.line(QStringLiteral("Clearance:"), Fd(b.InvoluteClearance));
+            w.line(QStringLiteral("Fillet Radius:"), Fd(b.InvoluteFilletRadius));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// The sets the outlines draw: a stored count is held to them, so the sheet lists what the
+// main window shows and never reads past the record's arrays.
+int PinholeSetsToList(const SawData& s) {
+    return std::clamp<int>(s.PinholeSet[0].Sets, 0, kPinholeSetsUsed);
+}
+int SlotSetsToList(const SawData& s) {
+    return std::clamp<int>(s.SlotSet[0].Sets, 0, kSlotSetCount);
+}
+int KeywaySetsToList(const SawData& s) {
+    return std::clamp<int>(s.KeywaySet[0].Sets, 0, kKeywaySetsUsed);
+}
+
+void PinholeSection(const SawData& s, Walk& w) {
+    for (int i = 0; i < PinholeSetsToList(s); ++i) {
+        const PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(i)];
+        // A set that would not end in the first column starts the second one.
+        const int spaced = w.counter() + kSpacing;
+        int spacing = kSpacing;
+        if (spaced > 42 * kLine && spaced < kSecondColumn) {
+            w.setCounter(kSecondColumn);
+            spacing = 0;
+        }
+        w.header(QStringLiteral("Pinhole Set: #") + Plain(i + 1), spacing);
+        w.line(QStringLiteral("Number:"), Plain(p.Number));
+        w.line(QStringLiteral("Diameter:"), Fd(p.Diameter));
+        w.line(QStringLiteral("Bolt Circle:"), Fd(p.BoltCircle));
+        w.line(QStringLiteral("Start Angle:"), Fd(p.StartAngle));
+    }
+}
+
+// The description's lines as printed: its own line breaks kept, each line wrapped at word
+// boundaries so that it stays within the first column.
+QStringList DescriptionLines(const QString& description) {
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    QStringList out;
+    for (const QString& paragraph : description.split(breaks)) {
+        QString current;
+        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+            if (SheetTextWidth(candidate) <= kFirstColumnWidth || current.isEmpty()) {
+                current = candidate;
+            } else {
+                out.append(current);
+                current = word;
+            }
+            // A single word wider than the column is cut where it must be.
+            while (SheetTextWidth(current) > kFirstColumnWidth && current.size() > 1) {
+                int fit = current.size() - 1;
+                while (fit > 1 && SheetTextWidth(current.left(fit)) > kFirstColumnWidth)
+                    --fit;
+                out.append(current.left(fit));
+                current = current.mid(fit);
+            }
+        }
+        if (!current.isEmpty())
+            out.append(current);
+    }
+    if (out.isEmpty())
+        out.append(QString());
+    return out;
+}
+
+void OtherBoreSection(const SawData& s, Walk& w) {
+    w.header(QStringLiteral("Bore:"), kSpacing);
+    for (const QString& text : DescriptionLines(TrimmedText(s.General.OtherBoreText)))
+        w.line(text);
+}
+
+QString TipSizeName(double size) {
+    // Compared exactly: these are the sizes the tip-size list offers.
+    struct Size {
+        double value;
+        const char* name;
+    };
+    static const Size kSizes[] = {{0.25, " 1/4"}, {0.3125, " 5/16"}, {0.375, " 3/8"}, {0.4375, " 7/16"},
+                                  {0.5, " 1/2"},  {0.625, " 5/8"},   {0.75, " 3/4"}};
+    for (const Size& s : kSizes)
+        if (size == s.value)
+            return QString::fromLatin1(s.name);
+    return QString();
+}
+
+void GeneralSection(const SawData& s, Walk& w) {
+    const SawGeneralData& g = s.General;
+    w.header(QStringLiteral("General Information"), w.counter() > kSecondColumn ? kSpacing : 0);
+    if (g.NumberOfSaws > 0)
+        w.line(QStringLiteral("Number of Saws:"), Plain(g.NumberOfSaws));
+    if (!TrimmedText(g.TypeOfSaw).isEmpty())
+        w.line(QStringLiteral("Type of Saw:"), QStringLiteral(" ") + TrimmedText(g.TypeOfSaw));
+    const QString tip = TipSizeName(g.TipSize);
+    if (!tip.isEmpty())
+        w.line(QStringLiteral("Tip Size:"), tip);
+    static const char* const kTipTypes[] = {" None", " Carbide", " Stellite"};
+    if (g.TipType >= 0 && g.TipType <= 2)
+        w.line(QStringLiteral("Type of Tip:"), QString::fromLatin1(kTipTypes[g.TipType]));
+    if (g.PlateThickness > 0)
+        w.line(QStringLiteral("Plate Thickness:"), Fd(g.PlateThickness));
+    if (g.TipKerf > 0)
+        w.line(QStringLiteral("Tip Kerf:"), Fd(g.TipKerf));
+    if (g.FaceBevel > 0) {
+        w.line(QStringLiteral("Face Bevel:"), Plain(g.FaceBevel));
+        if (!TrimmedText(g.FaceAlternating).isEmpty())
+            w.line(QStringLiteral("Face Alternating:"), QStringLiteral(" ") + TrimmedText(g.FaceAlternating));
+    }
+    if (g.TopBevel > 0) {
+        w.line(QStringLiteral("Top Bevel:"), Plain(g.TopBevel));
+        if (!TrimmedText(g.TopAlternating).isEmpty())
+            w.line(QStringLiteral("Top Alternating:"), QStringLiteral(" ") + TrimmedText(g.TopAlternating));
+    }
+    if (g.Tension > 0)
+        w.line(QStringLiteral("Tension:"), Plain(g.Tension));
+}
+
+void PowerSection(const SawData& s, Walk& w) {
+    const SawGeneralData& g = s.General;
+    w.header(QStringLiteral("Power Requirements:"), kSpacing);
+    w.line(QStringLiteral("RPM's:"), Plain(g.RPM));
+    w.line(QStringLiteral("Depth of Cut:"), Plain(g.MaxDepthOfCut));
+    w.line(QStringLiteral("Feed Rate:"), Plain(g.FeedRate));
+    w.line(QStringLiteral("Type of Wood:"), QStringLiteral(" ") + StoredText(g.WoodType));
+    w.line(QStringLiteral("Bite:"), Fd(s.Bite));
+    w.line(QStringLiteral("Area Below Tip (Required):"), Fd(s.AreaBelowTipRequired));
+    w.line(QStringLiteral("Horsepower:"), Fd(g.HorsePower));
+}
+
+void VariablePitchSection(const SawData& s, Walk& w) {
+    static const char* const kOrdinals[] = {
+        "1st Tooth:", "2nd Tooth:", "3rd Tooth:", "4th Tooth:", "5th Tooth:"};
+    const SawGeneralData& g = s.General;
+    w.header(QStringLiteral("Variable Pitch:"), w.counter() > kSecondColumn ? kSpacing : 0);
+    w.line(QStringLiteral("Teeth per Segment:"), Plain(g.TeethPerSegment) + QStringLiteral(" Teeth"));
+    const int teeth = (g.TeethPerSegment >= 3 && g.TeethPerSegment <= 5) ? g.TeethPerSegment : 2;
+    for (int k = 0; k < teeth; ++k) {
+        const double angle = g.SegmentAngle[static_cast<std::size_t>(k)];
+        w.line(QString::fromLatin1(kOrdinals[k]));
+        w.line(QStringLiteral("    Pitch:"), Fd(ArcLengthAtDiameter(s.Diameter - s.TipClearance, angle)));
+        if (isOn(g.VariableDepth))
+            w.line(QStringLiteral("    Depth:"), Fd(g.SegmentDepth[static_cast<std::size_t>(k)]));
+        w.line(QStringLiteral("    Angle:"), Fd(angle) + QStringLiteral(" Degrees"));
+    }
+}
+
+QString SlotStyleName(int style) {
+    static const char* const kNames[] = {"Simple Slot", "Quiet Slot", "Outside Slot", "Inside Slot"};
+    return style >= 1 && style <= 4 ? QString::fromLatin1(kNames[style - 1]) : QString();
+}
+
+void SlotSection(const SawData& s, Walk& w) {
+    for (int i = 0; i < SlotSetsToList(s); ++i) {
+        const SlotSet& t = s.SlotSet[static_cast<std::size_t>(i)];
+        const int style = t.Style;
+        w.breakAbove(86);
+        w.header(QStringLiteral("Slot Set: #") + Plain(i + 1), kSpacing);
+        if (style >= 1 && style <= 4)
+            w.line(QStringLiteral("Slot Style:"), SlotStyleName(style));
+        w.line(QStringLiteral("Number:"), Plain(t.Number));
+        w.line(QStringLiteral("Hole Diameter:"), Fd(t.HoleDiameter));
+        w.line(QStringLiteral("Hook Angle:"), Fd(t.HookAngle));
+        switch (style) {
+        case SimpleSlot:
+            w.line(QStringLiteral("Total Length:"), Fd(t.TotalLength));
+            w.line(QStringLiteral("Width:"), Fd(t.Width));
+            w.line(QStringLiteral("Start Angle:"), Fd(t.StartAngle));
+            break;
+        case NoSlotStyle:
+        case QuietSlot:
+            w.line(QStringLiteral("Total Length:"), Fd(t.TotalLength));
+            w.line(QStringLiteral("Start Angle:"), Fd(t.StartAngle));
+            break;
+        case OutsideSlot:
+        case InsideSlot:
+            w.line(QStringLiteral("Hole Centered:"),
+                   isOn(t.HoleCentered) ? QStringLiteral("True") : QStringLiteral("False"));
+            w.line(QStringLiteral("Width:"), Fd(t.Width));
+            w.line(QStringLiteral("Start Angle:"), Fd(t.StartAngle));
+            w.line(QStringLiteral("Bolt Circle:"), Fd(t.BoltCircle));
+            w.line(QStringLiteral("Face Length:"), Fd(t.FaceLength));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void KeywaySection(const SawData& s, Walk& w) {
+    for (int i = 0; i < KeywaySetsToList(s); ++i) {
+        const KeywaySet& k = s.KeywaySet[static_cast<std::size_t>(i)];
+        w.breakAbove(91);
+        w.header(QStringLiteral("Keyway Set: #") + Plain(i + 1), kSpacing);
+        w.line(QStringLiteral("Number:"), Plain(k.Number));
+        w.line(QStringLiteral("Width:"), Fd(k.Width));
+        w.line(QStringLiteral("Depth:"), Fd(k.Depth));
+        w.line(QStringLiteral("Fillet Radius:"), Fd(k.FilletRadius));
+        w.line(QStringLiteral("Start Angle:"), Fd(k.StartAngle));
+    }
+}
+
+class CountingSink final : public SheetSink {
+public:
+    void newPage() override {}
+    void header(double, const QString&) override {}
+    void line(double, const QString&, const QString&) override {}
+};
+
+class RecordingSink final : public SheetSink {
+public:
+    std::vector<SheetLine> lines;
+    int page = 1;
+    void newPage() override { ++page; }
+    void header(double at, const QString& label) override {
+        lines.push_back({page, at, label, QString(), true});
+    }
+    void line(double at, const QString& label, const QString& value) override {
+        lines.push_back({page, at, label, value, false});
+    }
+};
+
+class PrinterSink final : public SheetSink {
+public:
+    explicit PrinterSink(PrintJob& job) : job_(job) {}
+    void newPage() override { job_.newPage(); }
+    void header(double at, const QString& label) override {
+        job_.setFontSize(kSheetPoints);
+        job_.setFontBold(true);
+        PrintDataLine(job_, label, QString(), at);
+        job_.setFontSize(kSheetPoints);
+        job_.setFontBold(false);
+    }
+    void line(double at, const QString& label, const QString& value) override {
+        PrintDataLine(job_, label, value, at);
+    }
+
+private:
+    PrintJob& job_;
+};
+
+} // namespace
+
+SheetPlace SheetLinePlace(double line) {
+    if (line >= 100)
+        return {1200, 3800, kSheetTop + kSheetLineHeight * (line - 105)};
+    if (line >= 50)
+        return {6250, 9000, kSheetTop + kSheetLineHeight * (line - 50)};
+    return {1200, 3950, kSheetTop + kSheetLineHeight * line};
+}
+
+void PrintDataLine(PrintJob& job, const QString& label, const QString& value, double line) {
+    const SheetPlace at = SheetLinePlace(line);
+    // The printer takes positions as single-precision values.
+    const double y = static_cast<float>(at.y);
+    job.text(at.labelX, y, label);
+    // A label too long for its column pushes its value to the right rather than under it.
+    const double valueX =
+        value.isEmpty() ? at.valueX : std::max(at.valueX, at.labelX + SheetTextWidth(label) + 60);
+    job.text(valueX, y, value);
+}
+
+int WalkSawSheet(const SawData& s, SheetSink& sink) {
+    Walk w(sink);
+    // First column.
+    if (isOn(s.HasTooth))
+        TeethSection(s, w);
+    if (isOn(s.HasBore) && s.Bore.BoreStyle != OtherBore)
+        BoreSection(s, w);
+    if (isOn(s.HasPinholes))
+        PinholeSection(s, w);
+    if (s.Bore.BoreStyle == OtherBore)
+        OtherBoreSection(s, w);
+    // Second column.
+    if (w.counter() < kSecondColumn)
+        w.setCounter(kSecondColumn);
+    if (isOn(s.HasGeneral))
+        GeneralSection(s, w);
+    if (isOn(s.HasPower) && Settings().PrintPowerReq)
+        PowerSection(s, w);
+    if (isOn(s.General.VariablePitch))
+        VariablePitchSection(s, w);
+    if (isOn(s.HasSlots))
+        SlotSection(s, w);
+    if (isOn(s.HasKeyways))
+        KeywaySection(s, w);
+    return w.pages();
+}
+
+std::vector<SheetLine> SawSheetLines(const SawData& saw) {
+    RecordingSink sink;
+    WalkSawSheet(saw, sink);
+    return std::move(sink.lines);
+}
+
+void PrintSawData(const SawData& saw, PrintJob& job, std::int16_t& page) {
+    page = 1;
+    job.setFontName(kPrintFontName);
+    PrinterSink sink(job);
+    page = static_cast<std::int16_t>(WalkSawSheet(saw, sink));
+}
+
+std::int16_t CountSawDataPages(const SawData& saw) {
+    CountingSink sink;
+    return static_cast<std::int16_t>(WalkSawSheet(saw, sink));
+}
+
+double SheetTextWidth(const QString& text) {
+    // Measured at 240 pixels to the em: 12 points in twips, so widths come out in twips.
+    static const QFontMetricsF metrics = [] {
+        QFont font(kPrintFontName);
+        font.setPixelSize(static_cast<int>(kSheetPoints * kTwipsPerPoint));
+        font.setHintingPreference(QFont::PreferNoHinting);
+        return QFontMetricsF(font);
+    }();
+    return metrics.horizontalAdvance(text);
+}
+
+} // namespace vantrel

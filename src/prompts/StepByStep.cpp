@@ -1,0 +1,537 @@
+#include "prompts/StepByStep.h"
+
+#include "document/CheckedNumbers.h"
+#include "document/Numbers.h"
+#include "document/Settings.h"
+#include "features/Bore.h"
+#include "features/Keyways.h"
+#include "features/LobeSpline.h"
+#include "features/SlotGeneration.h"
+#include "features/SlotLimits.h"
+#include "geometry/Trig.h"
+#include "platform/Platform.h"
+#include "power/ToothPitch.h"
+#include "prompts/PromptRoutines.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace vantrel {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+double Rounded(double x) {
+    return RoundDecimals(x, Settings().DecimalPlaces);
+}
+
+// Keeps the last value answer given through the prompt service while it is installed, so a
+// caller can tell an answer the prompt routine did not store (a negative count) from one it did.
+class AnswerWatch final : public PromptService {
+public:
+    AnswerWatch() : inner_(platform().prompts()) { platform().setPrompts(this); }
+    ~AnswerWatch() override { platform().setPrompts(&inner_); }
+    AnswerWatch(const AnswerWatch&) = delete;
+    AnswerWatch& operator=(const AnswerWatch&) = delete;
+
+    std::optional<QString> askValue(const ValuePrompt& prompt) override {
+        last = inner_.askValue(prompt);
+        return last;
+    }
+    std::optional<bool> askYesNo(const YesNoPrompt& prompt) override { return inner_.askYesNo(prompt); }
+
+    std::optional<QString> last;
+
+private:
+    PromptService& inner_;
+};
+
+// Asks the number of holes of one set with `ask` (a prompt routine on a copy of the member).
+// A negative answer is refused with a message and asked again; an answer above `limit` gives
+// `limit`, with `overLimit` shown when it is not empty. False when the user cancelled.
+template <class T, class Ask>
+bool AskSetCount(T& member, Ask ask, int limit, const QString& overLimit, const QString& title) {
+    for (;;) {
+        T value = member;
+        double answered = 0;
+        {
+            AnswerWatch watch;
+            if (!ask(value))
+                return false;
+            answered = watch.last ? RoundWhole(LeadingNumber(*watch.last)) : 0.0;
+        }
+        if (answered < 0) {
+            ShowMessage(QStringLiteral("Negative value not allowed"), title, MsgIcon::Information);
+            continue;
+        }
+        if (answered > limit) {
+            if (!overLimit.isEmpty())
+                ShowMessage(overLimit, title, MsgIcon::Information);
+            member = static_cast<T>(limit);
+            return true;
+        }
+        member = value;
+        return true;
+    }
+}
+
+// The tooth pitch used for the gullet defaults; nothing when the saw has no positive diameter
+// or number of teeth to take it from.
+std::optional<double> PitchForDefaults(const SawData& saw) {
+    if (!(saw.Diameter > 0) || saw.NumTeeth <= 0)
+        return std::nullopt;
+    return saw.Diameter * kPi / saw.NumTeeth;
+}
+
+// An optional gullet value after its prompt: when cancelled it becomes pitch x factor, or keeps
+// the value it held when there is no pitch.
+void DefaultOnCancel(bool answered, double& value, const std::optional<double>& pitch, double factor) {
+    if (!answered && pitch)
+        value = Rounded(*pitch * factor);
+}
+
+// The gullet width on cancel: the rounded tooth pitch x 0.333 (0 without a pitch).
+void AskGulletWidth(SawData& saw, const std::optional<double>& pitch) {
+    if (!EnterGulletWidth(saw.GulletWidth))
+        saw.GulletWidth = pitch ? Rounded(ToothPitch(saw.Diameter, saw.NumTeeth) * 0.333) : 0.0;
+}
+
+void AskGulletValues(SawData& saw) {
+    const std::optional<double> pitch = PitchForDefaults(saw);
+    switch (saw.ToothStyle) {
+    case DoubleRadius:
+    case TripleRadius:
+    case FlatBottom:
+        DefaultOnCancel(EnterFirstGulletRadius(saw.Gullet1stRadius), saw.Gullet1stRadius, pitch, 0.1);
+        DefaultOnCancel(EnterSecondGulletRadius(saw.Gullet2ndRadius, saw.ToothStyle), saw.Gullet2ndRadius,
+                        pitch, 0.3);
+        if (saw.ToothStyle == TripleRadius)
+            DefaultOnCancel(EnterThirdGulletRadius(saw.Gullet3rdRadius), saw.Gullet3rdRadius, pitch, 0.1);
+        AskGulletWidth(saw, pitch);
+        if (saw.ToothStyle == FlatBottom && !EnterGulletBottomAngle(saw.GulletBottomAngle))
+            saw.GulletBottomAngle = 5;
+        break;
+    default:
+        DefaultOnCancel(EnterGulletRadius(saw.GulletRadius), saw.GulletRadius, pitch, 0.18);
+        break;
+    }
+}
+
+// The seat and the general values after it. True when the plate thickness or the tip kerf was
+// answered.
+bool AskSeatAndGeneral(SawData& saw) {
+    bool general = false;
+    auto askPlate = [&] {
+        if (EnterPlateThickness(saw.General.PlateThickness)) {
+            saw.HasGeneral = kOn;
+            general = true;
+        }
+    };
+    auto noSeat = [&] {
+        saw.Seat = kOff;
+        saw.SeatWidth = 0;
+        saw.SeatHeight = 0;
+    };
+    if (!EnterSeat(saw.Seat)) {
+        askPlate(); // the seat stays as it was
+        return general;
+    }
+    if (isOn(saw.Seat)) {
+        if (!EnterSeatWidth(saw.SeatWidth) || !EnterSeatHeight(saw.SeatHeight))
+            noSeat();
+        askPlate();
+        if (EnterTipKerf(saw.General.TipKerf)) {
+            saw.HasGeneral = kOn;
+            general = true;
+        }
+    } else {
+        askPlate();
+        saw.SeatWidth = 0;
+        saw.SeatHeight = 0;
+    }
+    return general;
+}
+
+// A bore file chosen with the file dialog: a path that the bore's field cannot hold whole is
+// refused and the dialog opens again. False when the user cancelled.
+bool AskBoreFile(BoreData& bore) {
+    QString path = BoreFilePath(bore);
+    for (;;) {
+        if (!BrowseBoreDxf(path))
+            return false;
+        bool latin1 = true;
+        for (const QChar c : path)
+            latin1 = latin1 && c.unicode() <= 0xFF;
+        if (latin1 && path.size() <= qsizetype(bore.BoreFile.size())) {
+            SetBoreFilePath(bore, path);
+            return true;
+        }
+        ShowMessage(latin1
+                        ? QStringLiteral("The path of the bore file is longer than the %1 characters a saw "
+                                         "file can hold. Please choose a file with a shorter path.")
+                              .arg(bore.BoreFile.size())
+                        : QStringLiteral("The path of the bore file holds a character that a saw file cannot "
+                                         "store. Please choose a file with a plainer path."),
+                    QStringLiteral("Import Bore"), MsgIcon::Warning);
+    }
+}
+
+// The involute spline questions; false after a cancelled required answer.
+bool AskInvoluteBore(BoreData& bore) {
+    bore.InvoluteFlag = 1;
+    if (!EnterBoreManufacturer(bore))
+        return false;
+    if (!EnterInvoluteSizeStyle(bore.InvoluteSize))
+        return false;
+    // The outside diameter is asked only for a top answered as not rounded.
+    if (EnterInvoluteRoundedTop(bore.RoundedTop) && !isOn(bore.RoundedTop))
+        EnterInvoluteOutsideDiameter(bore.MajorDiameter, bore.InvoluteSize);
+    // A cancel leaves the nominal inside diameter in an empty field; nothing more to do here.
+    EnterInvoluteInsideDiameter(bore.MinorDiameter, bore.InvoluteSize);
+    if (!EnterInvoluteClearance(bore.InvoluteClearance))
+        bore.InvoluteClearance = 0.003;
+    if (!EnterInvoluteFilletRadius(bore.InvoluteFilletRadius))
+        bore.InvoluteFilletRadius = 0;
+    return true;
+}
+
+// The questions of the bore style; false after a cancelled required answer.
+bool AskBoreByStyle(BoreData& bore) {
+    switch (bore.BoreStyle) {
+    case RoundBore:
+        return EnterRoundBoreDiameter(bore.BoreDiameter);
+    case ImportBore:
+        return AskBoreFile(bore);
+    case LobeSpline:
+        if (!EnterSplineMajorDiameter(bore.MajorDiameter) || !EnterSplineMinorDiameter(bore.MinorDiameter))
+            return false;
+        LimitLobeMinorDiameter(bore);
+        return EnterNumLobes(bore.NumLobes) && EnterLobeDiameter(bore.LobeDiameter);
+    case InvoluteSpline:
+        return AskInvoluteBore(bore);
+    default: // Other Bore, or an answer that named no style
+        return true;
+    }
+}
+
+// Slot width limits against the hole: a Simple slot is kept 0.01 inside its hole and at least
+// 0.03 wide; an Outside or Inside slot at most as wide as its hole, else at least 0.03.
+void LimitSlotWidth(SlotSet& set) {
+    if (set.Style == SimpleSlot) {
+        if (set.Width > set.HoleDiameter)
+            set.Width = set.HoleDiameter - 0.01;
+        if (set.Width < 0.03)
+            set.Width = 0.03;
+    } else if (set.Width > set.HoleDiameter) {
+        set.Width = set.HoleDiameter;
+    } else if (set.Width < 0.03) {
+        set.Width = 0.03;
+    }
+}
+
+// The questions of one slot set by its style. False after a cancelled required answer; a
+// cancelled optional answer ends the set's questions with true.
+bool AskSlotSetByStyle(SawData& saw, int index) {
+    SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    auto hook = [&] {
+        if (!EnterSlotHookAngle(set.HookAngle))
+            return false;
+        TestHookAngle(set.HookAngle);
+        return true;
+    };
+    auto width = [&] {
+        if (!EnterSlotWidth(set.Width))
+            return false;
+        LimitSlotWidth(set);
+        return true;
+    };
+    auto startAngle = [&] {
+        if (!EnterSlotStartAngle(set.StartAngle))
+            return false;
+        if (saw.NumTeeth > 0)
+            SnapSlotStartAngle(saw, static_cast<std::int16_t>(index));
+        return true;
+    };
+    // The Outside and Inside questions after their first: false means a cancelled bolt circle.
+    auto outsideRest = [&] {
+        if (!hook() || !width() || !EnterSlotHoleCentered(set.HoleCentered))
+            return true;
+        if (!EnterSlotBoltCircle(set.BoltCircle))
+            return false;
+        startAngle();
+        return true;
+    };
+    switch (set.Style) {
+    case SimpleSlot:
+        if (!EnterSlotTotalLength(set.TotalLength))
+            return false;
+        if (hook() && width())
+            startAngle();
+        return true;
+    case QuietSlot:
+        if (!EnterSlotTotalLength(set.TotalLength))
+            return false;
+        hook();
+        return true;
+    case OutsideSlot:
+        return outsideRest();
+    case InsideSlot:
+        if (!EnterSlotFaceLength(set.FaceLength))
+            return false;
+        return outsideRest();
+    default:
+        return true;
+    }
+}
+
+bool AskSlotSet(SawData& saw, int index) {
+    SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    if (!EnterSlotStyle(set.Style, saw.ToothStyle))
+        return false;
+    const bool number = AskSetCount(
+        set.Number, [](std::int16_t& n) { return EnterSlotNumber(n); }, kMaxSlotsPerSet,
+        QStringLiteral("Only up to %1 slots allowed").arg(kMaxSlotsPerSet),
+        QStringLiteral("Number of Slots"));
+    if (!number || !EnterSlotHoleDiameter(set.HoleDiameter))
+        return false;
+    return AskSlotSetByStyle(saw, index);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Tooth
+
+QString ToothNotDrawableReason(const SawData& saw) {
+    if (!(saw.Diameter > 0))
+        return QStringLiteral("The diameter must be greater than zero.");
+    if (saw.NumTeeth < 4)
+        return QStringLiteral("The number of teeth must be at least four.");
+    bool radii = false;
+    switch (saw.ToothStyle) {
+    case DoubleRadius:
+    case FlatBottom:
+        radii = saw.Gullet1stRadius > 0 && saw.Gullet2ndRadius > 0;
+        break;
+    case TripleRadius:
+        radii = saw.Gullet1stRadius > 0 && saw.Gullet2ndRadius > 0 && saw.Gullet3rdRadius > 0;
+        break;
+    default:
+        radii = saw.GulletRadius > 0;
+        break;
+    }
+    if (!radii)
+        return QStringLiteral("Every gullet radius of the tooth style must be greater than zero.");
+    return {};
+}
+
+void ResetToothInput(SawData& saw) {
+    saw.HasTooth = kOff;
+    saw.ToothStyle = NoToothStyle;
+    saw.Diameter = 0;
+    saw.NumTeeth = 0;
+    saw.TipClearance = 0;
+    saw.Seat = kOff;
+    saw.SeatWidth = 0;
+    saw.SeatHeight = 0;
+    saw.HookAngle = 0;
+    saw.ClearanceAngle = 0;
+    saw.GulletRadius = 0;
+    saw.GulletDepth = 0;
+    saw.GulletBackAngle = 0;
+    saw.GulletBackRadius = 0;
+    saw.GulletBottomAngle = 0;
+}
+
+bool EnterToothData(SawData& saw) {
+    const bool required = EnterToothStyle(saw.ToothStyle) && [&] {
+        if (saw.ToothStyle == SquareBack)
+            saw.GulletBackRadius = 0;
+        if (saw.ToothStyle == ControlStyle) {
+            saw.GulletBackRadius = 0;
+            saw.ClearanceAngle = 0;
+        }
+        return EnterDiameter(saw.Diameter) && EnterNumTeeth(saw.NumTeeth) && EnterHookAngle(saw.HookAngle);
+    }();
+    if (!required) {
+        ResetToothInput(saw);
+        return false;
+    }
+    if (saw.ToothStyle != ControlStyle && !EnterClearanceAngle(saw.ClearanceAngle))
+        saw.ClearanceAngle = 8;
+    EnterTipClearance(saw.TipClearance);
+    // The saw's type is asked again in the general information once its plate or kerf changed.
+    if (AskSeatAndGeneral(saw))
+        saw.General.TypeOfSaw = "";
+    AskGulletValues(saw);
+    if (!EnterGulletDepth(saw.GulletDepth))
+        saw.GulletDepth = 0;
+    if (!EnterGulletBackAngle(saw.GulletBackAngle))
+        saw.GulletBackAngle = 15;
+    switch (saw.ToothStyle) {
+    case SquareBack:
+    case ControlStyle:
+        saw.GulletBackRadius = 0;
+        break;
+    case RoundBack:
+    case DoubleRadius:
+    case TripleRadius:
+    case FlatBottom:
+        if (!EnterGulletBackRadius(saw.GulletBackRadius))
+            saw.GulletBackRadius = 0;
+        break;
+    default:
+        break;
+    }
+    const QString why = ToothNotDrawableReason(saw);
+    if (!why.isEmpty()) {
+        saw.HasTooth = kOff;
+        ShowMessage(
+            QStringLiteral("The tooth cannot be drawn yet: ") + why +
+                QStringLiteral("\n\nYour answers are kept with the saw. Open the Tooth Shape Editor to "
+                               "finish the tooth; slots can be added once the tooth is drawn."),
+            QStringLiteral("Tooth Shape"), MsgIcon::Information);
+        return true;
+    }
+    saw.HasTooth = kOn;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bore
+
+void ResetBoreInput(SawData& saw) {
+    saw.HasBore = kOff;
+    BoreData& b = saw.Bore;
+    b.BoreStyle = NoBoreStyle;
+    b.BoreDiameter = 0;
+    b.BoreFile = "";
+    b.SplineNumber = 0;
+    b.MajorDiameter = 0;
+    b.MinorDiameter = 0;
+    b.LobeDiameter = 0;
+    b.NumLobes = 0;
+    b.InvoluteFlag = 0;
+    b.InvoluteSize = 0;
+    b.InvoluteClearance = 0;
+    b.InvoluteFilletRadius = 0;
+}
+
+bool EnterBoreData(SawData& saw) {
+    if (!EnterBore(saw.HasBore) || !isOn(saw.HasBore))
+        return false;
+    if (!EnterBoreStyle(saw.Bore.BoreStyle) || !AskBoreByStyle(saw.Bore)) {
+        ResetBoreInput(saw);
+        return false;
+    }
+    saw.HasBore = kOn;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keyways
+
+void ResetKeywayInput(SawData& saw) {
+    saw.HasKeyways = kOff;
+    for (int i = 0; i < 3; ++i) {
+        KeywaySet& k = saw.KeywaySet[static_cast<std::size_t>(i)];
+        k.Sets = 0;
+        k.Number = 0;
+        k.Width = 0;
+        k.Depth = 0;
+        k.FilletRadius = 0;
+        k.StartAngle = 0;
+    }
+}
+
+bool EnterKeywayData(SawData& saw) {
+    if (!EnterKeyways(saw.HasKeyways) || !isOn(saw.HasKeyways))
+        return false;
+    KeywaySet& k = saw.KeywaySet[0];
+    k.Sets = 1;
+    const bool number = AskSetCount(
+        k.Number, [](std::uint8_t& n) { return EnterKeywayNumber(n); }, kMaxKeywaysPerSet, QString(),
+        QStringLiteral("Number of Keyways"));
+    if (!number || !EnterKeywayWidth(k.Width) || !EnterKeywayDepth(k.Depth) ||
+        !EnterKeywayRadius(k.FilletRadius)) {
+        ResetKeywayInput(saw);
+        return false;
+    }
+    ClampKeywayRadius(k);
+    if (EnterKeywayStartAngle(k.StartAngle))
+        NormalizeAngle(k.StartAngle);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pinholes
+
+void ResetPinholeInput(SawData& saw) {
+    saw.HasPinholes = kOff;
+    for (int i = 0; i < 4; ++i) {
+        PinholeSet& p = saw.PinholeSet[static_cast<std::size_t>(i)];
+        p.Sets = 0;
+        p.Number = 0;
+        p.Diameter = 0;
+        p.BoltCircle = 0;
+        p.StartAngle = 0;
+    }
+}
+
+bool EnterPinholeData(SawData& saw) {
+    if (!EnterPinholes(saw.HasPinholes) || !isOn(saw.HasPinholes))
+        return false;
+    PinholeSet& p = saw.PinholeSet[0];
+    p.Sets = 1;
+    const bool number = AskSetCount(
+        p.Number, [](std::int16_t& n) { return EnterPinholeNumber(n); }, kMaxPinholesPerSet,
+        QStringLiteral("Only up to %1 pinholes allowed").arg(kMaxPinholesPerSet),
+        QStringLiteral("Number of Pinholes"));
+    if (!number || !EnterPinholeDiameter(p.Diameter) || !EnterPinholeBoltCircle(p.BoltCircle)) {
+        ResetPinholeInput(saw);
+        return false;
+    }
+    if (EnterPinholeStartAngle(p.StartAngle))
+        NormalizeAngle(p.StartAngle);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Slots
+
+void ResetSlotInput(SawData& saw) {
+    saw.HasSlots = kOff;
+    for (SlotSet& s : saw.SlotSet) {
+        s.Style = NoSlotStyle;
+        s.Sets = 0;
+        s.Number = 0;
+        s.HookAngle = 0;
+        s.HoleDiameter = 0;
+        s.BoltCircle = 0;
+        s.StartAngle = 0;
+        s.Width = 0;
+        s.TotalLength = 0;
+        s.FaceLength = 0;
+    }
+}
+
+bool EnterSlotData(SawData& saw) {
+    if (!EnterSlots(saw.HasSlots) || !isOn(saw.HasSlots))
+        return false;
+    if (!EnterSlotSets(saw.SlotSet[0].Sets)) {
+        ResetSlotInput(saw);
+        return false;
+    }
+    const int sets = saw.SlotSet[0].Sets;
+    saw.SlotSet[1].Sets = saw.SlotSet[0].Sets;
+    for (int i = 0; i < sets && i < kSlotSetsUsed; ++i) {
+        if (!AskSlotSet(saw, i)) {
+            ResetSlotInput(saw);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace vantrel

@@ -1,0 +1,62 @@
+// The step-by-step input of a saw: one section after another asked question by question through
+// the prompt routines, with defaults for optional answers and a reset of the section when a
+// required answer is cancelled. The main window's new saw runs the five sections in turn; the
+// tooth and slot editors run their own section again on their private copy.
+//
+// Each routine works on the saw it is given and nothing else: the resets empty their section of
+// that saw only and never mark the main window's saw changed. Whoever holds the saw decides
+// that (the main window marks its new saw changed once the chain has run).
+#pragma once
+
+#include "document/SawData.h"
+
+#include <QString>
+
+namespace vantrel {
+
+// The most holes of one set that the editors can show and edit.
+constexpr int kMaxKeywaysPerSet = 4;
+constexpr int kMaxPinholesPerSet = 24;
+constexpr int kMaxSlotsPerSet = 12;
+
+// The tooth section and the plate thickness and tip kerf. False when one of the four required
+// answers (style, diameter, number of teeth, hook angle) was cancelled: the tooth section has
+// then been reset. True otherwise; HasTooth is then set only when the tooth can be drawn
+// (ToothDrawable) - for any other tooth the user is told what is missing and the answers stay
+// in the saw, to be finished in the tooth editor.
+bool EnterToothData(SawData& saw);
+
+// The bore. False when the saw has no bore (No or a cancel at the first question, nothing
+// changed) or a required answer was cancelled (the bore section has been reset).
+bool EnterBoreData(SawData& saw);
+// Keyway set 0. False for No or a cancel at the first question, or after a reset.
+bool EnterKeywayData(SawData& saw);
+// Pinhole set 0. False for No or a cancel at the first question, or after a reset.
+bool EnterPinholeData(SawData& saw);
+// Up to two slot sets. False for No or a cancel at the first question, or after a reset.
+bool EnterSlotData(SawData& saw);
+
+// Empty their section of `saw` after a cancelled required answer, flag included.
+// Tooth: style, diameter, number of teeth, tip clearance, seat with its width and height, hook
+// and clearance angles, gullet radius, depth, back angle, back radius and bottom angle; the
+// radii and width of the multi-radius styles, the computed values and the general section stay.
+void ResetToothInput(SawData& saw);
+// Bore: style, diameter, file (blank), spline number, major, minor and lobe diameters, number of
+// lobes, involute flag, size, clearance and fillet radius; the rounded top, tooth thickness,
+// manufacturer and the other-bore text stay.
+void ResetBoreInput(SawData& saw);
+// Keyway sets 0 to 2 (set 3 stays).
+void ResetKeywayInput(SawData& saw);
+// Pinhole sets 0 to 3 (set 4 stays).
+void ResetPinholeInput(SawData& saw);
+// Every slot set but its hole-centred flag.
+void ResetSlotInput(SawData& saw);
+
+// Why the saw's tooth cannot be drawn yet (diameter, number of teeth or the gullet radii of its
+// style); empty when it can.
+QString ToothNotDrawableReason(const SawData& saw);
+inline bool ToothDrawable(const SawData& saw) {
+    return ToothNotDrawableReason(saw).isEmpty();
+}
+
+} // namespace vantrel

@@ -1,0 +1,106 @@
+// The drawing of every field picture, one function per key, grouped by the part of the saw.
+#pragma once
+
+#include <QRectF>
+
+class QPainter;
+
+namespace vantrel::pictures {
+
+#define VANTREL_PICTURE(name) void Draw##name(QPainter& p, const QRectF& area);
+
+// Tooth styles and tooth values (FieldPicturesTooth.cpp).
+VANTREL_PICTURE(SqrBack)
+VANTREL_PICTURE(RndBack)
+VANTREL_PICTURE(GuContr)
+VANTREL_PICTURE(GuDouble)
+VANTREL_PICTURE(GuTriple)
+VANTREL_PICTURE(GuFlatBo)
+VANTREL_PICTURE(TipClear)
+VANTREL_PICTURE(Seat)
+VANTREL_PICTURE(SeatWide)
+VANTREL_PICTURE(SeatHigh)
+VANTREL_PICTURE(Hook)
+VANTREL_PICTURE(ClrAngle)
+VANTREL_PICTURE(GuRadius)
+VANTREL_PICTURE(Gu1stRd)
+VANTREL_PICTURE(Gu2ndRd)
+VANTREL_PICTURE(GuDRad2)
+VANTREL_PICTURE(GuFRad2)
+VANTREL_PICTURE(Gu3rdRd)
+VANTREL_PICTURE(GuBotAng)
+VANTREL_PICTURE(GuWidth)
+VANTREL_PICTURE(GuDepth)
+VANTREL_PICTURE(GuBkAngl)
+VANTREL_PICTURE(GuBkRad)
+
+// The whole blade and its pitch (FieldPicturesBlade.cpp).
+VANTREL_PICTURE(Diameter)
+VANTREL_PICTURE(NumTeeth)
+VANTREL_PICTURE(Angle)
+VANTREL_PICTURE(Pitch)
+
+// Bores and splines (FieldPicturesBore.cpp).
+VANTREL_PICTURE(Bore)
+VANTREL_PICTURE(BoreStyl)
+VANTREL_PICTURE(RounBore)
+VANTREL_PICTURE(BoreDia)
+VANTREL_PICTURE(SplLobe)
+VANTREL_PICTURE(SplSize)
+VANTREL_PICTURE(SplMajDi)
+VANTREL_PICTURE(SplMinDi)
+VANTREL_PICTURE(LobeDia)
+VANTREL_PICTURE(SpNumLob)
+VANTREL_PICTURE(InvSpl)
+VANTREL_PICTURE(InvID)
+VANTREL_PICTURE(InvOD)
+VANTREL_PICTURE(Clearanc)
+VANTREL_PICTURE(FilletRa)
+VANTREL_PICTURE(RoundTop)
+
+// Pinholes and keyways (FieldPicturesHoles.cpp).
+VANTREL_PICTURE(Pinholes)
+VANTREL_PICTURE(PinNum)
+VANTREL_PICTURE(PinDia)
+VANTREL_PICTURE(PinBC)
+VANTREL_PICTURE(PinAngle)
+VANTREL_PICTURE(Keyways)
+VANTREL_PICTURE(KeyNum)
+VANTREL_PICTURE(KeyWidth)
+VANTREL_PICTURE(KeyDepth)
+VANTREL_PICTURE(KeyFilet)
+VANTREL_PICTURE(KeyStAng)
+
+// Expansion slots (FieldPicturesSlots.cpp).
+VANTREL_PICTURE(Slots)
+VANTREL_PICTURE(SlotSimp)
+VANTREL_PICTURE(SlotQuit)
+VANTREL_PICTURE(SlotOut)
+VANTREL_PICTURE(SlotIns)
+VANTREL_PICTURE(SlotNum)
+VANTREL_PICTURE(SlotSets)
+VANTREL_PICTURE(StHoleDi)
+VANTREL_PICTURE(SlotHook)
+VANTREL_PICTURE(SlotStAn)
+VANTREL_PICTURE(SlotWide)
+VANTREL_PICTURE(StTotLen)
+VANTREL_PICTURE(SlotFace)
+VANTREL_PICTURE(SlotBC)
+VANTREL_PICTURE(SlotCent)
+VANTREL_PICTURE(SlotNotC)
+
+// Tips, plate and bevels (FieldPicturesGeneral.cpp).
+VANTREL_PICTURE(TipKerf)
+VANTREL_PICTURE(PlateTh)
+VANTREL_PICTURE(TipSize)
+VANTREL_PICTURE(TipCarb)
+VANTREL_PICTURE(TipStell)
+VANTREL_PICTURE(FacBevel)
+VANTREL_PICTURE(FaceAlt)
+VANTREL_PICTURE(TopBevel)
+VANTREL_PICTURE(TopAlt)
+VANTREL_PICTURE(Tension)
+
+#undef VANTREL_PICTURE
+
+} // namespace vantrel::pictures

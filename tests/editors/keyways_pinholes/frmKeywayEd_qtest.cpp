@@ -1,0 +1,449 @@
+// The keyway editor: its fields in both entry modes (count limits and messages, the fillet rule,
+// start angles, a redraw of the picture for every key), the set commands, opening on hostile set
+// counts, and the hand-over to the main window.
+#include "editors/keyways_pinholes/frmKeywayEd.h"
+
+#include "HubSaws.h"
+#include "document/Handover.h"
+#include "document/Numbers.h"
+#include "document/Settings.h"
+#include "editors/ValueBox.h"
+#include "mainwindow/SawPicture.h"
+#include "support/Fakes.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace {
+
+using F = frmKeywayEd::Field;
+
+// An editor shown on a saw, in dialog or typing mode.
+struct Opened {
+    explicit Opened(bool dialogMode, const SawData& saw = HubSaw()) {
+        Settings() = AppSettings{};
+        Settings().KeywayDialog = dialogMode;
+        ed = std::make_unique<frmKeywayEd>();
+        TransferToKeywayEditor(saw, *ed);
+        ed->show();
+        ed->activateWindow();
+        if (!QTest::qWaitForWindowExposed(ed.get()))
+            qWarning("editor not exposed");
+        QCoreApplication::processEvents();
+        fakes.messages.shown.clear();
+    }
+    FakePlatform fakes;
+    std::unique_ptr<frmKeywayEd> ed;
+
+    KeywaySet& set(int i) { return ed->WorkKeyways[static_cast<std::size_t>(i)]; }
+    QString text(int s, int f) const { return ed->Box(s, f)->text(); }
+    QString lastMessage() const { return fakes.messages.lastText(); }
+    int messages() const { return static_cast<int>(fakes.messages.shown.size()); }
+    bool setEmpty(int s) {
+        const KeywaySet& k = set(s);
+        bool boxes = true;
+        for (int f = 0; f < 5; ++f)
+            boxes = boxes && text(s, f).isEmpty();
+        return boxes && k.Number == 0 && k.Width == 0 && k.Depth == 0 && k.FilletRadius == 0 &&
+               k.StartAngle == 0 && k.Sets == 0;
+    }
+};
+
+} // namespace
+
+class FrmKeywayEdTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensOnTheSawsSets() {
+        Opened o(true);
+        QCOMPARE(o.ed->windowTitle(), QStringLiteral("Keyway Editor"));
+        QVERIFY(o.ed->SetFrame(0)->isVisible());
+        QVERIFY(o.ed->SetFrame(1)->isVisible());
+        QCOMPARE(o.text(0, F::Number), QStringLiteral(" 2"));
+        QCOMPARE(o.text(0, F::Width), QStringLiteral(" 0.375"));
+        QCOMPARE(o.text(1, F::StartAngle), QStringLiteral(" 90.000"));
+        QVERIFY(o.ed->Box(0, F::Width)->isReadOnly());
+        QCOMPARE(o.ed->action(QStringLiteral("mnuItemAddSet"))->text(),
+                 QStringLiteral("&Add Set of Keyways"));
+        QCOMPARE(o.ed->action(QStringLiteral("mnuItemRemoveSet"))->text(),
+                 QStringLiteral("&Remove Set of Keyways"));
+        QVERIFY(o.ed->action(QStringLiteral("mnuItemAddSet"))->isEnabled());
+        // The mode switch unlocks the boxes.
+        o.ed->action(QStringLiteral("mnuItemDialogBoxes"))->trigger();
+        QVERIFY(!Settings().KeywayDialog);
+        QVERIFY(!o.ed->Box(1, F::Depth)->isReadOnly());
+    }
+
+    // The picture stands right or left of the set panel by RightPicViewer, after Options Apply
+    // too, with the values kept.
+    void arrangesBySide() {
+        Opened o(false);
+        Type(o.ed->Box(0, F::Width), QStringLiteral("0.3"));
+        for (bool right : {false, true}) {
+            Settings().RightPicViewer = right;
+            o.ed->RedrawForSettings();
+            const QRect panel = o.ed->inputFrame()->geometry();
+            const QRect picture = o.ed->picture()->geometry();
+            QCOMPARE(panel.left() == 0, right);
+            QCOMPARE(picture.left() == 0, !right);
+            QVERIFY(!panel.intersects(picture));
+            QCOMPARE(o.ed->statusLine()->alignment() & Qt::AlignHorizontal_Mask,
+                     right ? Qt::AlignLeft : Qt::AlignRight);
+            QCOMPARE(o.text(0, F::Width), QStringLiteral(" 0.300"));
+        }
+    }
+
+    // A count of 0 or more than two sets from a file opens held to what the editor shows.
+    void hostileCountsOpenClamped_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("none") << 0 << 1;
+        QTest::newRow("one") << 1 << 1;
+        QTest::newRow("two") << 2 << 2;
+        QTest::newRow("200") << 200 << 2;
+        QTest::newRow("255") << 255 << 2;
+    }
+    void hostileCountsOpenClamped() {
+        QFETCH(int, count);
+        QFETCH(int, shown);
+        SawData saw = HubSaw();
+        saw.KeywaySet[0].Sets = static_cast<std::uint8_t>(count);
+        saw.KeywaySet[2] = saw.KeywaySet[1]; // a third set the editor never shows
+        Opened o(true, saw);
+        QCOMPARE(int(o.ed->WorkKeyways[0].Sets), shown);
+        QCOMPARE(int(o.ed->EditorSaw.KeywaySet[0].Sets), shown);
+        QCOMPARE(o.ed->SetFrame(1)->isVisible(), shown == 2);
+        QCOMPARE(o.text(1, F::Number).isEmpty(), shown == 1);
+        // Every command still works on the sets shown.
+        o.ed->AddKeywaySet();
+        QCOMPARE(int(o.ed->WorkKeyways[0].Sets), 2);
+        o.ed->RedrawForSettings();
+        o.ed->RemoveKeywaySets(3);
+        QCOMPARE(int(o.ed->WorkKeyways[0].Sets), 1);
+        // The third set passes through untouched.
+        QCOMPARE(o.ed->WorkKeyways[2], saw.KeywaySet[2]);
+    }
+
+    void typedNumber_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("whole part") << "2.9" << 2 << " 2"
+                                    << "";
+        QTest::newRow("expression") << "1+2" << 3 << " 3"
+                                    << "";
+        QTest::newRow("above four") << "100" << 4 << " 4"
+                                    << "Only up to 4 keyways allowed";
+        QTest::newRow("above the field") << "300" << 2 << " 2"
+                                         << "Not a valid value";
+        QTest::newRow("negative") << "-1" << 2 << " 2"
+                                  << "Not a valid value";
+        QTest::newRow("a little below zero") << "-0.5" << 2 << " 2"
+                                             << "Not a valid value";
+        QTest::newRow("not an expression") << "2*/" << 2 << ""
+                                           << "Not a valid equation!";
+    }
+    void typedNumber() {
+        QFETCH(QString, typed);
+        QFETCH(int, number);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        Opened o(false);
+        Type(o.ed->Box(0, F::Number), typed);
+        QCOMPARE(int(o.set(0).Number), number);
+        QCOMPARE(o.text(0, F::Number), shown);
+        QCOMPARE(o.lastMessage(), message);
+        // Refused and invalid entries keep the focus; an accepted one moves on to the width.
+        QCOMPARE(o.ed->Box(0, F::Width)->hasFocus(), message.isEmpty() || number == 4);
+    }
+
+    // The keyway rule fits the second set's count to the first's as the picture is drawn; the
+    // box shows what will be sent.
+    void secondSetFollowsTheFirst() {
+        Opened o(false);
+        Type(o.ed->Box(0, F::Number), QStringLiteral("3"));
+        QCOMPARE(int(o.set(1).Number), 1);
+        QCOMPARE(o.text(1, F::Number), QStringLiteral(" 1"));
+    }
+
+    void numberZeroClearsTheSet() {
+        for (bool dialog : {false, true}) {
+            Opened o(dialog);
+            if (dialog) {
+                o.fakes.prompts.answerText(QStringLiteral("0"));
+                Click(o.ed->Box(0, F::Number));
+            } else {
+                Type(o.ed->Box(0, F::Number), QStringLiteral("0"));
+                QVERIFY(o.ed->Box(0, F::Number)->hasFocus());
+            }
+            QVERIFY(o.setEmpty(0));
+            // The first set's count goes with it; the second set stays.
+            QCOMPARE(int(o.set(0).Sets), 0);
+            QCOMPARE(int(o.set(1).Number), 2);
+        }
+    }
+
+    void dialogNumber_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("three") << "3" << 3 << "";
+        QTest::newRow("rounded") << "2.6" << 3 << "";
+        QTest::newRow("thirty") << "30" << 4 << "Only up to 4 keyways allowed";
+        QTest::newRow("above the field") << "300" << 2 << "Not a valid value";
+        QTest::newRow("negative") << "-2" << 2 << "Not a valid value";
+        QTest::newRow("cancel") << "" << 2 << "";
+    }
+    void dialogNumber() {
+        QFETCH(QString, answer);
+        QFETCH(int, number);
+        QFETCH(QString, message);
+        Opened o(true);
+        if (answer.isEmpty())
+            o.fakes.prompts.answerCancel();
+        else
+            o.fakes.prompts.answerText(answer);
+        const int before = o.ed->PreviewRedraws();
+        Click(o.ed->Caption(0, F::Number));
+        QCOMPARE(o.fakes.prompts.valuePrompts.back().caption, QStringLiteral("Number of Keyways"));
+        QCOMPARE(int(o.set(0).Number), number);
+        QCOMPARE(o.text(0, F::Number), QStringLiteral(" %1").arg(number));
+        QCOMPARE(o.lastMessage(), message);
+        if (!message.isEmpty())
+            QCOMPARE(o.fakes.messages.shown.back().icon, MsgIcon::Information);
+        QCOMPARE(o.ed->PreviewRedraws(), before + 1);
+    }
+
+    // The fillet stays inside the keyway, never below 0, whichever value changed and however.
+    void filletRule_data() {
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("depth");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<double>("fillet");
+        for (bool dialog : {false, true}) {
+            const char* mode = dialog ? "dialog: " : "typed: ";
+            QTest::addRow("%swidth narrows it", mode)
+                << dialog << 1.0 << 0.5 << 0.2 << int(F::Width) << "0.25" << 0.11;
+            QTest::addRow("%sdepth lowers it", mode)
+                << dialog << 0.25 << 0.5 << 0.11 << int(F::Depth) << "0.05" << 0.05;
+            QTest::addRow("%sradius held", mode)
+                << dialog << 0.25 << 0.5 << 0.0 << int(F::Radius) << "0.3" << 0.11;
+            QTest::addRow("%sradius fits", mode)
+                << dialog << 0.25 << 0.5 << 0.0 << int(F::Radius) << "0.05" << 0.05;
+            QTest::addRow("%sno width: 0, not -0.015", mode)
+                << dialog << 0.0 << 0.0 << 0.0 << int(F::Depth) << "0.1" << 0.0;
+            QTest::addRow("%snarrow: 0", mode)
+                << dialog << 0.25 << 0.5 << 0.1 << int(F::Width) << "0.02" << 0.0;
+            QTest::addRow("%snegative radius: 0", mode)
+                << dialog << 0.25 << 0.5 << 0.1 << int(F::Radius) << "-0.1" << 0.0;
+        }
+    }
+    void filletRule() {
+        QFETCH(bool, dialog);
+        QFETCH(double, width);
+        QFETCH(double, depth);
+        QFETCH(double, radius);
+        QFETCH(int, field);
+        QFETCH(QString, entered);
+        QFETCH(double, fillet);
+        Opened o(dialog);
+        o.set(0).Width = width;
+        o.set(0).Depth = depth;
+        o.set(0).FilletRadius = radius;
+        if (dialog) {
+            o.fakes.prompts.answerText(entered);
+            Click(o.ed->Box(0, field));
+        } else {
+            Type(o.ed->Box(0, field), entered);
+        }
+        QVERIFY(qAbs(o.set(0).FilletRadius - fillet) < 1e-12);
+        QCOMPARE(o.text(0, F::Radius), FormatDisplay(fillet));
+        QVERIFY(o.set(0).FilletRadius >= 0);
+    }
+
+    void startAngle() {
+        {
+            // Typed angles stay as typed; an untouched box keeps even a value from a file.
+            SawData saw = HubSaw();
+            saw.KeywaySet[0].StartAngle = 1500;
+            Opened o(false, saw);
+            QCOMPARE(o.text(0, F::StartAngle), QStringLiteral(" 1,500.000"));
+            Type(o.ed->Box(0, F::StartAngle), QString()); // Enter on the untouched text
+            QCOMPARE(o.set(0).StartAngle, 1500.0);
+            QVERIFY(o.ed->Box(0, F::Number)->hasFocus());
+            Type(o.ed->Box(0, F::StartAngle), QStringLiteral("400"));
+            QCOMPARE(o.set(0).StartAngle, 400.0);
+            QCOMPARE(o.text(0, F::StartAngle), QStringLiteral(" 400.000"));
+        }
+        {
+            // Dialog answers come into one turn and are rounded to the decimal places.
+            Opened o(true);
+            o.fakes.prompts.answerText(QStringLiteral("400"));
+            Click(o.ed->Box(0, F::StartAngle));
+            QCOMPARE(o.set(0).StartAngle, 40.0);
+            o.fakes.prompts.answerText(QStringLiteral("12.3456789"));
+            Click(o.ed->Caption(0, F::StartAngle));
+            QCOMPARE(o.set(0).StartAngle, 12.34567); // cut after adding 0.05 of the last place
+            QCOMPARE(o.fakes.prompts.valuePrompts.back().caption, QStringLiteral("Start Angle of keyways"));
+        }
+    }
+
+    void invalidTypedWidthEmptiesTheBox() {
+        Opened o(false);
+        Type(o.ed->Box(0, F::Width), QStringLiteral("0.3/"));
+        QCOMPARE(o.lastMessage(), QStringLiteral("Not a valid equation!"));
+        QCOMPARE(o.set(0).Width, 0.375);
+        QVERIFY(o.text(0, F::Width).isEmpty());
+        QVERIFY(o.ed->Box(0, F::Width)->hasFocus());
+        // Leaving the box shows the stored width again.
+        o.ed->Box(0, F::Depth)->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(o.text(0, F::Width), QStringLiteral(" 0.375"));
+    }
+
+    // Every key released in a box draws the picture once, in either mode; Enter in typing mode
+    // is the entry's own.
+    void everyKeyRedraws() {
+        {
+            Opened o(false);
+            QLineEdit* box = o.ed->Box(0, F::Depth);
+            box->setFocus();
+            box->selectAll();
+            int before = o.ed->PreviewRedraws();
+            QTest::keyClicks(box, QStringLiteral("0.2"));
+            QCOMPARE(o.ed->PreviewRedraws(), before + 3);
+            before = o.ed->PreviewRedraws();
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(o.set(0).Depth, 0.2);
+            QCOMPARE(o.ed->PreviewRedraws(), before + 2); // after the depth, and at the end
+            before = o.ed->PreviewRedraws();
+            Click(o.ed->Caption(1, F::Width));
+            QCOMPARE(o.ed->PreviewRedraws(), before + 1);
+        }
+        {
+            Opened o(true);
+            QLineEdit* box = o.ed->Box(1, F::Radius);
+            box->setFocus();
+            const int before = o.ed->PreviewRedraws();
+            QTest::keyClick(box, Qt::Key_Left);
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(o.ed->PreviewRedraws(), before + 2);
+            QVERIFY(o.fakes.prompts.valuePrompts.empty());
+        }
+    }
+
+    void addSet() {
+        {
+            // One complete set: the second frame comes.
+            SawData saw = HubSaw();
+            saw.KeywaySet[0].Sets = 1;
+            Opened o(true, saw);
+            QVERIFY(!o.ed->SetFrame(1)->isVisible());
+            o.ed->action(QStringLiteral("mnuItemAddSet"))->trigger();
+            QCOMPARE(int(o.set(0).Sets), 2);
+            QVERIFY(o.ed->SetFrame(1)->isVisible());
+            QCOMPARE(o.messages(), 0);
+            // With two shown it only shows the second again.
+            o.ed->AddKeywaySet();
+            QCOMPARE(int(o.set(0).Sets), 2);
+            QCOMPARE(o.messages(), 0);
+        }
+        {
+            // The first set without its depth: refused.
+            SawData saw = HubSaw();
+            saw.KeywaySet[0].Sets = 1;
+            saw.KeywaySet[0].Depth = 0;
+            Opened o(true, saw);
+            o.ed->AddKeywaySet();
+            QCOMPARE(o.lastMessage(), QStringLiteral("You must enter all data for previous keyways"));
+            QCOMPARE(o.fakes.messages.shown.back().icon, MsgIcon::None);
+            QCOMPARE(int(o.set(0).Sets), 1);
+            QVERIFY(!o.ed->SetFrame(1)->isVisible());
+        }
+        {
+            // With the first set cleared the first use brings the count back to 1 only.
+            Opened o(false);
+            o.ed->RemoveKeywaySets(2);
+            Type(o.ed->Box(0, F::Number), QStringLiteral("0"));
+            QCOMPARE(int(o.set(0).Sets), 0);
+            o.ed->AddKeywaySet();
+            QCOMPARE(int(o.set(0).Sets), 1);
+            QVERIFY(!o.ed->SetFrame(1)->isVisible());
+        }
+    }
+
+    // Remove Set for every mask, on two sets: the count is the sets in use less those removed
+    // (at least 1), a removed first set takes the second's values and box texts.
+    void removeSets_data() {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("firstWidth");
+        QTest::addColumn<bool>("secondShown");
+        QTest::newRow("none") << 0 << 2 << 0.375 << true;
+        QTest::newRow("first") << 1 << 1 << 0.25 << false;
+        QTest::newRow("second") << 2 << 1 << 0.375 << false;
+        QTest::newRow("both") << 3 << 1 << 0.0 << false;
+        QTest::newRow("out of range") << 4 << 2 << 0.375 << true;
+    }
+    void removeSets() {
+        QFETCH(int, mask);
+        QFETCH(int, count);
+        QFETCH(double, firstWidth);
+        QFETCH(bool, secondShown);
+        Opened o(false);
+        o.ed->Box(1, F::Depth)->setText(QStringLiteral("0.5 typed")); // goes along as it stands
+        o.ed->RemoveKeywaySets(mask);
+        QCOMPARE(int(o.set(0).Sets), count);
+        QCOMPARE(o.set(0).Width, firstWidth);
+        QCOMPARE(o.ed->SetFrame(1)->isVisible(), secondShown);
+        if (mask == 1) {
+            QCOMPARE(o.set(0).StartAngle, 90.0);
+            QCOMPARE(o.text(0, F::Depth), QStringLiteral("0.5 typed"));
+            QCOMPARE(o.text(0, F::StartAngle), QStringLiteral(" 90.000"));
+        }
+        if (mask >= 1 && mask <= 3)
+            QVERIFY(o.setEmpty(1));
+    }
+
+    void newEmptiesBothSets() {
+        Opened o(true);
+        o.ed->action(QStringLiteral("mnuItemNew"))->trigger();
+        QVERIFY(o.setEmpty(1));
+        QCOMPARE(o.set(0).Number, std::uint8_t(0));
+        QCOMPARE(int(o.set(0).Sets), 1);
+        QVERIFY(!o.ed->SetFrame(1)->isVisible());
+    }
+
+    // Send hands the whole private saw back with the working keyway sets; the pinholes and
+    // everything else go back as received.
+    void sendHandsTheSawBack() {
+        SawData saw = HubSaw();
+        saw.KeywaySet[3].Number = 7; // beyond the sets the editor loads
+        Opened o(false, saw);
+        Type(o.ed->Box(1, F::Width), QStringLiteral("0.3"));
+        o.ed->WorkPinholes[0].Number = 99; // the preview's copy is never handed back
+        o.ed->cmdOK->click();
+        QCOMPARE(TransferSaw.KeywaySet[1].Width, 0.3);
+        QCOMPARE(TransferSaw.PinholeSet, saw.PinholeSet);
+        QCOMPARE(TransferSaw.KeywaySet[3], saw.KeywaySet[3]);
+        QCOMPARE(TransferSaw.Bore, saw.Bore);
+        QVERIFY(!o.ed->isVisible());
+    }
+};
+
+QTEST_MAIN(FrmKeywayEdTest)
+#include "frmKeywayEd_qtest.moc"

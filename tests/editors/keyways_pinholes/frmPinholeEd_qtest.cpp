@@ -1,0 +1,433 @@
+// The pinhole editor: opening on the saw's sets (the "last incomplete set" count, hostile
+// counts), its fields in both entry modes, set marks, the set commands for every mask, the
+// picture redrawn per key, and the hand-over.
+#include "editors/keyways_pinholes/frmPinholeEd.h"
+
+#include "HubSaws.h"
+#include "document/Handover.h"
+#include "document/Numbers.h"
+#include "document/Settings.h"
+#include "editors/ValueBox.h"
+#include "features/FeatureSets.h"
+#include "support/Fakes.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <bit>
+#include <memory>
+#include <string>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace {
+
+using F = frmPinholeEd::Field;
+
+// An editor shown on a saw, in dialog or typing mode.
+struct Opened {
+    explicit Opened(bool dialogMode, const SawData& saw = HubSaw()) {
+        Settings() = AppSettings{};
+        Settings().PinholeDialog = dialogMode;
+        ed = std::make_unique<frmPinholeEd>();
+        TransferToPinholeEditor(saw, *ed);
+        ed->show();
+        ed->activateWindow();
+        if (!QTest::qWaitForWindowExposed(ed.get()))
+            qWarning("editor not exposed");
+        QCoreApplication::processEvents();
+        fakes.messages.shown.clear();
+    }
+    FakePlatform fakes;
+    std::unique_ptr<frmPinholeEd> ed;
+
+    PinholeSet& set(int i) { return ed->WorkPinholes[static_cast<std::size_t>(i)]; }
+    int count() { return set(0).Sets; }
+    QString text(int s, int f) const { return ed->Box(s, f)->text(); }
+    QString lastMessage() const { return fakes.messages.lastText(); }
+    QString frames() const {
+        QString shown;
+        for (int s = 0; s < 4; ++s)
+            shown += ed->SetFrame(s)->isVisible() ? QLatin1Char('1') : QLatin1Char('0');
+        return shown;
+    }
+    bool setEmpty(int s) {
+        const PinholeSet& p = set(s);
+        bool boxes = true;
+        for (int f = 0; f < 4; ++f)
+            boxes = boxes && text(s, f).isEmpty();
+        return boxes && p.Number == 0 && p.Diameter == 0 && p.BoltCircle == 0 && p.StartAngle == 0;
+    }
+};
+
+// The saw's pinhole sets from a pattern: 'c' complete (bolt circle 3.5 + index), '-' without a
+// bolt circle; `count` in the first set.
+SawData WithSets(int count, const std::string& pattern) {
+    SawData saw = HubSaw();
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (i >= pattern.size() || pattern[i] == '-')
+            saw.PinholeSet[i].BoltCircle = 0;
+    }
+    saw.PinholeSet[0].Sets = static_cast<std::int16_t>(count);
+    return saw;
+}
+
+} // namespace
+
+class FrmPinholeEdTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Opening shows every complete counted set, and the count is cut by the last incomplete
+    // set (the main window's rule) and held to 1..4; hostile counts never index past the sets.
+    void opening_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("frames");
+        QTest::newRow("no pinholes") << 0 << "----" << 1 << "1000";
+        QTest::newRow("three complete") << 3 << "cccc" << 3 << "1110";
+        QTest::newRow("second missing") << 4 << "c-cc" << 1 << "1011";
+        QTest::newRow("second and third missing") << 4 << "c--c" << 2 << "1001";
+        QTest::newRow("first missing") << 2 << "-c" << 1 << "1100";
+        QTest::newRow("six") << 6 << "cccc" << 4 << "1111";
+        QTest::newRow("nine") << 9 << "cccc" << 4 << "1111";
+        QTest::newRow("minus three") << -3 << "cccc" << 1 << "1000";
+        QTest::newRow("most negative") << -32768 << "cccc" << 1 << "1000";
+    }
+    void opening() {
+        QFETCH(int, count);
+        QFETCH(QString, pattern);
+        QFETCH(int, after);
+        QFETCH(QString, frames);
+        const SawData saw = WithSets(count, pattern.toStdString());
+        Opened o(true, saw);
+        QCOMPARE(o.count(), after);
+        QCOMPARE(o.frames(), frames);
+        // The main window counts the same sets from the same record.
+        SawData sent = saw;
+        sent.PinholeSet[0].Sets = static_cast<std::int16_t>(ShownPinholeSets(count));
+        QCOMPARE(std::max<int>(1, PinholeSetsInUse(sent.PinholeSet)), after);
+        // Only complete sets are written; an incomplete first set shows empty boxes.
+        for (int s = 0; s < 4; ++s) {
+            const bool filled = frames[s] == QLatin1Char('1') && pattern[s] == QLatin1Char('c');
+            QCOMPARE(o.text(s, F::Number).isEmpty(), !filled);
+        }
+        QCOMPARE(o.ed->WorkPinholes[4], PinholeSet{});
+        // The commands stay within the four sets.
+        o.ed->AddPinholeSet();
+        o.ed->RedrawForSettings();
+        o.ed->RemovePinholeSets(15);
+        QCOMPARE(o.count(), 1);
+    }
+
+    void opensWithTheValuesShown() {
+        Opened o(true);
+        QCOMPARE(o.ed->windowTitle(), QStringLiteral("Pinhole Editor"));
+        QCOMPARE(o.text(2, F::Number), QStringLiteral(" 8"));
+        QCOMPARE(o.text(2, F::Diameter), QStringLiteral(" 0.350"));
+        QCOMPARE(o.text(2, F::BoltCircle), QStringLiteral(" 5.500"));
+        QCOMPARE(o.text(3, F::StartAngle), QStringLiteral(" 45.000"));
+        QCOMPARE(o.ed->SetFrame(3)->title(), QStringLiteral("Fourth Set"));
+        QCOMPARE(o.ed->Caption(0, F::Number)->text(), QStringLiteral("Number of Pinholes:"));
+        QCOMPARE(o.ed->action(QStringLiteral("mnuItemAddSet"))->text(),
+                 QStringLiteral("&Add Set of Pinholes"));
+        for (int s = 0; s < 4; ++s)
+            QVERIFY(o.ed->Box(s, F::BoltCircle)->isReadOnly());
+        o.ed->action(QStringLiteral("mnuItemDialogBoxes"))->trigger();
+        for (int s = 0; s < 4; ++s)
+            QVERIFY(!o.ed->Box(s, F::BoltCircle)->isReadOnly());
+    }
+
+    void typedNumber_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("whole part") << "12.9" << 12 << " 12"
+                                    << "";
+        QTest::newRow("above 24") << "30" << 24 << " 24"
+                                  << "Only up to 24 pinholes allowed";
+        QTest::newRow("negative") << "-1" << 6 << " 6"
+                                  << "Not a valid value";
+        QTest::newRow("above the field") << "40000" << 6 << " 6"
+                                         << "Not a valid value";
+        QTest::newRow("not an expression") << "(3" << 6 << ""
+                                           << "Not a valid equation!";
+    }
+    void typedNumber() {
+        QFETCH(QString, typed);
+        QFETCH(int, number);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        Opened o(false);
+        Type(o.ed->Box(1, F::Number), typed);
+        QCOMPARE(int(o.set(1).Number), number);
+        QCOMPARE(o.text(1, F::Number), shown);
+        QCOMPARE(o.lastMessage(), message);
+        QCOMPARE(o.ed->Box(1, F::Diameter)->hasFocus(), message.isEmpty() || number == 24);
+        QCOMPARE(o.count(), 4);
+    }
+
+    void dialogNumber_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("twelve") << "12" << 12 << "";
+        QTest::newRow("thirty") << "30" << 24 << "Only up to 24 pinholes allowed";
+        QTest::newRow("negative") << "-2" << 4 << "Not a valid value";
+        QTest::newRow("above the field") << "40000" << 4 << "Not a valid value";
+        QTest::newRow("cancel") << "" << 4 << "";
+    }
+    void dialogNumber() {
+        QFETCH(QString, answer);
+        QFETCH(int, number);
+        QFETCH(QString, message);
+        Opened o(true);
+        if (answer.isEmpty())
+            o.fakes.prompts.answerCancel();
+        else
+            o.fakes.prompts.answerText(answer);
+        const int before = o.ed->PreviewRedraws();
+        Click(o.ed->Box(0, F::Number));
+        QCOMPARE(o.fakes.prompts.valuePrompts.back().caption, QStringLiteral("Number of Pinholes"));
+        QCOMPARE(int(o.set(0).Number), number);
+        QCOMPARE(o.text(0, F::Number), QStringLiteral(" %1").arg(number));
+        QCOMPARE(o.lastMessage(), message);
+        QCOMPARE(o.ed->PreviewRedraws(), before + 1);
+        QCOMPARE(o.count(), 4);
+    }
+
+    // Number 0 clears the set; in the first set the count goes to 0 until the next entry there.
+    void numberZeroClearsTheSet() {
+        for (bool dialog : {false, true}) {
+            Opened o(dialog);
+            if (dialog) {
+                o.fakes.prompts.answerText(QStringLiteral("0"));
+                Click(o.ed->Caption(0, F::Number));
+            } else {
+                Type(o.ed->Box(0, F::Number), QStringLiteral("0"));
+                QVERIFY(o.ed->Box(0, F::Number)->hasFocus());
+            }
+            QVERIFY(o.setEmpty(0));
+            QCOMPARE(o.count(), 0);
+            if (dialog) {
+                o.fakes.prompts.answerText(QStringLiteral("0.3"));
+                Click(o.ed->Box(0, F::Diameter));
+            } else {
+                // Leaving the cleared Number box shows 0 again.
+                o.ed->Box(0, F::Diameter)->setFocus(Qt::TabFocusReason);
+                QCoreApplication::processEvents();
+                QCOMPARE(o.text(0, F::Number), QStringLiteral(" 0"));
+                Type(o.ed->Box(0, F::Diameter), QStringLiteral("0.3"));
+            }
+            QCOMPARE(o.count(), 1);
+        }
+    }
+
+    void startAngle_data() {
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<double>("stored");
+        for (bool dialog : {false, true}) {
+            const char* mode = dialog ? "dialog " : "typed ";
+            QTest::addRow("%s370", mode) << dialog << "370" << 10.0;
+            QTest::addRow("%s-90", mode) << dialog << "-90" << 270.0;
+            QTest::addRow("%s360", mode) << dialog << "360" << 360.0;
+            QTest::addRow("%s720", mode) << dialog << "720" << 0.0;
+        }
+    }
+    void startAngle() {
+        QFETCH(bool, dialog);
+        QFETCH(QString, entered);
+        QFETCH(double, stored);
+        Opened o(dialog);
+        if (dialog) {
+            o.fakes.prompts.answerText(entered);
+            Click(o.ed->Box(2, F::StartAngle));
+        } else {
+            Type(o.ed->Box(2, F::StartAngle), entered);
+            QVERIFY(o.ed->Box(2, F::Number)->hasFocus());
+        }
+        QCOMPARE(o.set(2).StartAngle, stored);
+        QCOMPARE(o.text(2, F::StartAngle), FormatDisplay(stored));
+    }
+
+    void diameterRounding() {
+        {
+            Opened o(false);
+            Type(o.ed->Box(0, F::Diameter), QStringLiteral("0.1234567"));
+            QCOMPARE(o.set(0).Diameter, 0.1234567);
+            QVERIFY(o.ed->Box(0, F::BoltCircle)->hasFocus());
+        }
+        {
+            Opened o(true);
+            o.fakes.prompts.answerText(QStringLiteral("0.1234567"));
+            Click(o.ed->Caption(0, F::Diameter));
+            QCOMPARE(o.set(0).Diameter, 0.12345);
+        }
+    }
+
+    // Every accepted entry marks its set; an entry in the first set never lowers the count.
+    void entriesMarkTheirSet() {
+        SawData saw = WithSets(3, "cccc");
+        saw.PinholeSet[2].Sets = 0;
+        Opened o(false, saw);
+        Type(o.ed->Box(2, F::BoltCircle), QStringLiteral("6"));
+        QCOMPARE(int(o.set(2).Sets), 3);
+        Type(o.ed->Box(0, F::BoltCircle), QStringLiteral("3"));
+        QCOMPARE(o.count(), 3);
+        // A refused entry marks nothing.
+        o.set(1).Sets = 0;
+        Type(o.ed->Box(1, F::Number), QStringLiteral("-4"));
+        QCOMPARE(int(o.set(1).Sets), 0);
+    }
+
+    // Keys: in typing mode only the Number box redraws the picture, once per key; a click
+    // redraws unless on the Number caption; in dialog mode keys draw nothing.
+    void redrawsPerKey() {
+        {
+            Opened o(false);
+            QLineEdit* number = o.ed->Box(1, F::Number);
+            number->setFocus();
+            int before = o.ed->PreviewRedraws();
+            QTest::keyClicks(number, QStringLiteral("12"));
+            QCOMPARE(o.ed->PreviewRedraws(), before + 2);
+            QLineEdit* diameter = o.ed->Box(1, F::Diameter);
+            diameter->setFocus();
+            before = o.ed->PreviewRedraws();
+            QTest::keyClicks(diameter, QStringLiteral("0.5"));
+            QCOMPARE(o.ed->PreviewRedraws(), before);
+            QTest::keyClick(diameter, Qt::Key_Return);
+            QCOMPARE(o.ed->PreviewRedraws(), before + 1);
+            before = o.ed->PreviewRedraws();
+            Click(o.ed->Caption(1, F::Number));
+            QCOMPARE(o.ed->PreviewRedraws(), before);
+            Click(o.ed->Caption(1, F::Diameter));
+            QCOMPARE(o.ed->PreviewRedraws(), before + 1);
+        }
+        {
+            Opened o(true);
+            QLineEdit* number = o.ed->Box(0, F::Number);
+            number->setFocus();
+            const int before = o.ed->PreviewRedraws();
+            QTest::keyClick(number, Qt::Key_Right);
+            QTest::keyClick(number, Qt::Key_Return);
+            QCOMPARE(o.ed->PreviewRedraws(), before);
+        }
+    }
+
+    void addSet() {
+        {
+            Opened o(true, WithSets(2, "cccc"));
+            QCOMPARE(o.frames(), QStringLiteral("1100"));
+            o.ed->action(QStringLiteral("mnuItemAddSet"))->trigger();
+            QCOMPARE(o.count(), 3);
+            QCOMPARE(o.frames(), QStringLiteral("1110"));
+        }
+        {
+            // The last set without a bolt circle: refused, no further frame.
+            Opened o(true, WithSets(2, "cccc"));
+            o.set(1).BoltCircle = 0;
+            o.ed->AddPinholeSet();
+            QCOMPARE(o.lastMessage(), QStringLiteral("You must enter all data for previous pinholes"));
+            QCOMPARE(o.count(), 2);
+            QCOMPARE(o.frames(), QStringLiteral("1100"));
+        }
+        {
+            // Four in use: nothing, no message.
+            Opened o(true);
+            o.ed->AddPinholeSet();
+            QCOMPARE(o.count(), 4);
+            QVERIFY(o.fakes.messages.shown.empty());
+        }
+    }
+
+    // Remove Set for every mask on four sets: the remaining sets move down in order (values and
+    // box texts), are marked by their new places, the count is the sets in use less those
+    // removed (at least 1), and as many frames as sets removed are hidden from the fourth back.
+    void removeEveryMask() {
+        for (int mask = 0; mask <= 16; ++mask) {
+            Opened o(false);
+            o.ed->Box(3, F::Diameter)->setText(QStringLiteral("0.4 typed"));
+            o.ed->RemovePinholeSets(mask);
+            const bool acts = mask >= 1 && mask <= 15;
+            const int removed = acts ? std::popcount(static_cast<unsigned>(mask)) : 0;
+            // The bolt circles 3.5 .. 6.5 of the sets that remain, in order.
+            std::vector<double> remaining;
+            for (int s = 0; s < 4; ++s)
+                if (!acts || (mask & (1 << s)) == 0)
+                    remaining.push_back(3.5 + s);
+            QCOMPARE(o.count(), std::max(1, 4 - removed));
+            for (int s = 0; s < 4; ++s) {
+                const bool kept = s < static_cast<int>(remaining.size());
+                QCOMPARE(o.set(s).BoltCircle, kept ? remaining[static_cast<std::size_t>(s)] : 0.0);
+                if (s > 0)
+                    QCOMPARE(int(o.set(s).Sets), kept ? s + 1 : 0);
+                if (!kept)
+                    QVERIFY(o.setEmpty(s));
+                else
+                    QCOMPARE(o.text(s, F::BoltCircle), FormatDisplay(remaining[static_cast<std::size_t>(s)]));
+            }
+            if (acts && (mask & 8) == 0)
+                QCOMPARE(o.text(3 - std::popcount(static_cast<unsigned>(mask & 7)), F::Diameter),
+                         QStringLiteral("0.4 typed"));
+            QString frames;
+            for (int s = 0; s < 4; ++s)
+                frames += s == 0 || s < 4 - removed ? QLatin1Char('1') : QLatin1Char('0');
+            QCOMPARE(o.frames(), frames);
+        }
+    }
+
+    // Three of four in use: removing the second moves the third up; the third frame stays and
+    // only the fourth is hidden.
+    void removeTheSecondOfThree() {
+        SawData saw = WithSets(3, "ccc-");
+        saw.PinholeSet[3] = {};
+        Opened o(false, saw);
+        QCOMPARE(o.frames(), QStringLiteral("1110"));
+        o.ed->RemovePinholeSets(2);
+        QCOMPARE(o.count(), 2);
+        QCOMPARE(o.set(1).BoltCircle, 5.5);
+        QCOMPARE(o.text(1, F::Number), QStringLiteral(" 8"));
+        QVERIFY(o.setEmpty(2));
+        QCOMPARE(o.frames(), QStringLiteral("1110"));
+        // A set beyond the count that was not in use does not lower the count.
+        o.ed->RemovePinholeSets(8);
+        QCOMPARE(o.count(), 2);
+    }
+
+    void newClearsEverySet() {
+        Opened o(true);
+        o.ed->action(QStringLiteral("mnuItemNew"))->trigger();
+        for (int s = 0; s < 4; ++s)
+            QVERIFY(o.setEmpty(s));
+        QCOMPARE(o.count(), 1);
+        QCOMPARE(o.frames(), QStringLiteral("1000"));
+        // The keyways and the bore stay.
+        QCOMPARE(o.ed->WorkKeyways[0].Number, std::uint8_t(2));
+    }
+
+    // Send hands back the working pinhole sets; keyways and bore go back as they came, also
+    // when the picture's keyway rule would have changed them.
+    void sendHandsTheSawBack() {
+        SawData saw = HubSaw();
+        saw.KeywaySet[0].Number = 3; // the picture fits the second set (2) to 1
+        saw.KeywaySet[0].StartAngle = 1500;
+        saw.PinholeSet[4].Number = 5; // beyond the four sets: never loaded, sent as received
+        Opened o(false, saw);
+        Type(o.ed->Box(3, F::Number), QStringLiteral("6"));
+        o.ed->cmdOK->click();
+        QCOMPARE(TransferSaw.PinholeSet[3].Number, std::int16_t(6));
+        QCOMPARE(TransferSaw.PinholeSet[4], saw.PinholeSet[4]);
+        QCOMPARE(TransferSaw.KeywaySet, saw.KeywaySet);
+        QCOMPARE(TransferSaw.Bore, saw.Bore);
+    }
+};
+
+QTEST_MAIN(FrmPinholeEdTest)
+#include "frmPinholeEd_qtest.moc"

@@ -1,0 +1,382 @@
+// The main window's printout on paper: real jobs written to PDF and read back, headers and
+// sheet lines where they belong, the drawing page within the sheet, pages numbered as one.
+#include "PdfReadback.h"
+#include "PrintSaws.h"
+#include "document/Numbers.h"
+#include "document/Settings.h"
+#include "geometry/Extents.h"
+#include "platform/widgets/QtPrinter.h"
+#include "printing/PageHeaders.h"
+#include "printing/SawDrawings.h"
+#include "printing/SawPrintout.h"
+#include "printing/SawSheet.h"
+#include "support/Fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace {
+
+CustomerInfo Customer() {
+    CustomerInfo c;
+    c.CustomerName = QStringLiteral("Northern Mill Supply");
+    c.Address = QStringLiteral("12 Mill Road\nUnit 4");
+    c.City = QStringLiteral("Sawtown");
+    c.Province = QStringLiteral("NS");
+    c.Country = QStringLiteral("Canada");
+    c.PostalCode = QStringLiteral("B3H 1A1");
+    c.Phone = QStringLiteral("902-555-0101");
+    c.Fax = QStringLiteral("902-555-0102");
+    return c;
+}
+
+EntityList ListOf(std::initializer_list<DrawEntity> entities) {
+    EntityList list = NewEntityList();
+    for (const DrawEntity& e : entities)
+        AddEntity(list, e);
+    return list;
+}
+
+} // namespace
+
+class SawPrintoutTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QtPrinterService service_;
+
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    PageArea pageArea() {
+        PrintJobSetup setup;
+        setup.pdfFile = path(QStringLiteral("area.pdf"));
+        return service_.beginJob(setup)->pageArea();
+    }
+
+    // Prints `pages` of the saw to a PDF file and returns its path.
+    QString printToPdf(const QString& name, const QString& pages, SawData saw, const CustomerInfo& customer) {
+        PrintJobSetup setup;
+        setup.pdfFile = path(name);
+        QString error;
+        auto job = service_.beginJob(setup, &error);
+        if (!job)
+            qWarning() << error;
+        EntityList display = WholeSawList(saw);
+        PrintSawPages(*job, pages, saw, display, QStringLiteral("edger24.saw"), customer);
+        job->end();
+        const QString dump = qEnvironmentVariable("VANTREL_PRINT_DUMP");
+        if (!dump.isEmpty()) {
+            QFile::remove(dump + QLatin1Char('/') + name);
+            QFile::copy(setup.pdfFile, dump + QLatin1Char('/') + name);
+        }
+        return setup.pdfFile;
+    }
+
+private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(dir_.isValid());
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+                 "poppler-utils missing");
+    }
+
+    void init() {
+        Settings() = AppSettings{};
+        Settings().PrintPowerReq = true;
+    }
+
+    // The sheet's first page and the drawing page of a one-page sheet, read back from the PDF.
+    void bothPagesOfAOnePageSheet() {
+        FakePlatform fakes;
+        Settings().PrintPowerReq = true;
+        const QString file =
+            printToPdf(QStringLiteral("both.pdf"), QStringLiteral("BOTH"), FullShopSaw(), Customer());
+        const PdfText pdf = ReadPdf(file);
+        QCOMPARE(pdf.pages.size(), 2);
+        const PageArea area = pageArea();
+        // Twips on the printable area to points on the sheet.
+        const auto at = [&area](const std::optional<PdfWord>& w, double x, double y) {
+            return w && std::abs(w->xMin - (area.left + x) / 20) < 3 &&
+                   std::abs(w->yMin - (area.top + y) / 20) < 4;
+        };
+        QVERIFY(at(pdf.find(QStringLiteral("edger24.saw"), 1), 5000, 520));
+        QVERIFY(at(pdf.find(QStringLiteral("Page"), 1), 9500, 1170));
+        QCOMPARE(pdf.lineAt(pdf.find(QStringLiteral("Page"), 1)), QStringLiteral("Page 1 of 2"));
+        QVERIFY(at(pdf.find(QStringLiteral("Jan,"), 1), 9500, 845));
+        // The customer block: name, the address on one line, city, phone and fax; no country.
+        QVERIFY(at(pdf.find(QStringLiteral("Northern"), 1), 1200, 845));
+        QVERIFY(at(pdf.find(QStringLiteral("12"), 1), 1200, 1170));
+        QVERIFY(pdf.lineAt(pdf.find(QStringLiteral("12"), 1))
+                    .startsWith(QStringLiteral("12 Mill Road, Unit 4 Page")));
+        QVERIFY(at(pdf.find(QStringLiteral("Sawtown,"), 1), 1200, 1430));
+        QVERIFY(at(pdf.find(QStringLiteral("Phone:"), 1), 1200, 1690));
+        QVERIFY(at(pdf.find(QStringLiteral("Fax:"), 1), 1200, 1950));
+        QVERIFY(!pdf.find(QStringLiteral("Canada")));
+        // Each section where the walk put it.
+        QVERIFY(at(pdf.find(QStringLiteral("Saw"), 1), 1200, 2300));
+        for (const SheetLine& l : SawSheetLines(FullShopSaw())) {
+            const SheetPlace place = SheetLinePlace(l.line);
+            const QString first = l.label.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
+            bool found = false;
+            for (const PdfWord& w : pdf.words)
+                found = found || (w.page == 1 && w.text == first &&
+                                  std::abs(w.xMin - (area.left + place.labelX) / 20) < 3 &&
+                                  std::abs(w.yMin - (area.top + place.y) / 20) < 4);
+            QVERIFY2(found, qPrintable(l.label));
+        }
+        QCOMPARE(pdf.lineAt(pdf.find(QStringLiteral("RPM's:"), 1)), QStringLiteral("RPM's: 3600"));
+        // The drawing page: its header a little lower, the scale texts.
+        QVERIFY(at(pdf.find(QStringLiteral("edger24.saw"), 2), 5000, 720));
+        QVERIFY(at(pdf.find(QStringLiteral("Page"), 2), 9500, 1000));
+        QCOMPARE(pdf.lineAt(pdf.find(QStringLiteral("Page"), 2)), QStringLiteral("Page 2 of 2"));
+        QVERIFY(at(pdf.find(QStringLiteral("Tooth"), 2), 1260, 13680));
+        QCOMPARE(pdf.lineAt(pdf.find(QStringLiteral("Tooth"), 2)), QStringLiteral("Tooth Shape: Scale 1/1"));
+        SawData saw = FullShopSaw();
+        const double s = FullSawScale(WholeSawList(saw), 1.0);
+        QCOMPARE(pdf.lineAt(pdf.find(QStringLiteral("Full"), 2)),
+                 QStringLiteral("Full Saw: Scale 1/") + QString::number(RoundDecimals(1440 / s, 3)));
+        // Every word stays on its sheet.
+        for (const PdfWord& w : pdf.words)
+            QVERIFY(w.xMax <= pdf.pages[0].width() && w.yMax <= pdf.pages[0].height());
+    }
+
+    // The whole saw within the page at its fitted scale, the teeth at the print scale above it.
+    void theDrawingPageShowsTheSawAndTheToothAtScale() {
+        FakePlatform fakes;
+        for (const double printScale : {1.0, 1.5}) {
+            Settings().PrintScale = printScale;
+            const QString file = printToPdf(QStringLiteral("drawing%1.pdf").arg(printScale),
+                                            QStringLiteral("SAWDRAWING"), FullShopSaw(), CustomerInfo{});
+            QCOMPARE(ReadPdf(file).pages.size(), 1);
+            constexpr int dpi = 100;
+            const QImage page = RenderPage(file, 1, dpi);
+            QVERIFY(!page.isNull());
+            const PageArea area = pageArea();
+            const auto px = [](double twips) { return twips / 1440 * dpi; };
+            // The dark box within a region of the printable area, in pixels from its corner.
+            const auto box = [&](double left, double top, double right, double bottom) {
+                const QPoint from(int(px(area.left + left)), int(px(area.top + top)));
+                const QRect found = DarkBox(
+                    page.copy(QRect(from, QPoint(int(px(area.left + right)), int(px(area.top + bottom))))));
+                return found.translated(from - QPoint(int(px(area.left)), int(px(area.top))));
+            };
+            SawData saw = FullShopSaw();
+            const EntityList list = WholeSawList(saw);
+            ViewExtents e;
+            GetEntityExtents(list, e);
+            const double s = FullSawScale(list, printScale);
+            const double size = (e.MaxX - e.MinX) * s;
+            // Left, top and right edges of the full saw, away from the scale texts.
+            const QRect upper = box(0, 4600, area.width, 13000);
+            QVERIFY(std::abs(upper.left() - px(1440)) <= 3);
+            QVERIFY(std::abs(upper.top() - px(4700)) <= 3);
+            QVERIFY(std::abs(upper.right() - px(1440 + size)) <= 3);
+            const QRect lower = box(4000, 13000, 9000, area.height);
+            QVERIFY(std::abs(lower.bottom() - px(4700 + size)) <= 3);
+            QVERIFY(px(4700 + size) < px(area.height));
+            // The tooth band: the top of the saw's first tooth where the print scale puts it, and
+            // nothing of the band reaches the full saw.
+            const QRect band = box(0, 1400, area.width, 4600);
+            QVERIFY(std::abs(band.top() - px(1800)) <= 3);
+            QVERIFY(band.bottom() < px(4600) - 2);
+            const double toothX = 4.25 * printScale * 1440;
+            QVERIFY(
+                DarkBox(page.copy(QRect(int(px(area.left + toothX)) - 3, int(px(area.top + 1800)) - 3, 7, 7)))
+                    .isValid());
+        }
+    }
+
+    void aSheetOfTwoPagesCarriesTheContinuationHeaderOnItsSecond() {
+        FakePlatform fakes;
+        Settings().PrintPowerReq = true;
+        SawData saw = FullShopSaw();
+        saw.General.VariablePitch = kOn;
+        saw.General.TeethPerSegment = 5;
+        saw.General.SegmentAngle = {9, 10, 11, 9.5, 10.5, 0, 0};
+        saw.General.VariableDepth = kOn;
+        const QString file =
+            printToPdf(QStringLiteral("three.pdf"), QStringLiteral("BOTH"), saw, CustomerInfo{});
+        const PdfText pdf = ReadPdf(file);
+        QCOMPARE(pdf.pages.size(), 3);
+        const PageArea area = pageArea();
+        QCOMPARE(pdf.lineAt(pdf.find(QStringLiteral("Page"), 1)), QStringLiteral("Page 1 of 3"));
+        const auto page2 = pdf.find(QStringLiteral("Page"), 2);
+        QVERIFY(std::abs(page2->yMin - (area.top + 845) / 20) < 4);
+        QCOMPARE(pdf.lineAt(page2), QStringLiteral("Page 2 of 3"));
+        QVERIFY(std::abs(pdf.find(QStringLiteral("edger24.saw"), 2)->yMin - (area.top + 520) / 20) < 4);
+        const auto slot = pdf.find(QStringLiteral("Slot"), 2);
+        QVERIFY(slot && std::abs(slot->yMin - (area.top + 1338) / 20) < 4 &&
+                std::abs(slot->xMin - (area.left + 1200) / 20) < 3);
+        QCOMPARE(pdf.lineAt(pdf.find(QStringLiteral("Page"), 3)), QStringLiteral("Page 3 of 3"));
+        // No customer block without a name, and no date or address on later pages.
+        QVERIFY(!pdf.find(QStringLiteral("Jan,"), 2));
+    }
+
+    void aBlankCustomerNameLeavesOutTheWholeBlock() {
+        FakePlatform fakes;
+        CustomerInfo c = Customer();
+        c.CustomerName = QStringLiteral("   ");
+        const PdfText pdf =
+            ReadPdf(printToPdf(QStringLiteral("noname.pdf"), QStringLiteral("SAWINFO"), FullShopSaw(), c));
+        QCOMPARE(pdf.pages.size(), 1);
+        QVERIFY(pdf.find(QStringLiteral("Jan,")));
+        for (const char* word : {"Sawtown,", "Phone:", "Fax:", "Mill"})
+            QVERIFY(!pdf.find(QString::fromLatin1(word)));
+        QCOMPARE(pdf.lineAt(pdf.find(QStringLiteral("Page"))), QStringLiteral("Page 1 of 1"));
+    }
+
+    // The header rules, on the fake printer.
+    void pageHeaders() {
+        FakePlatform fakes;
+        struct Case {
+            const char* name;
+            std::function<void(CustomerInfo&)> change;
+            std::vector<std::pair<const char*, double>> expected; // text and y at x 1200
+            std::vector<const char*> absent;
+        };
+        const Case cases[] = {
+            {"name and phone",
+             [](CustomerInfo& c) {
+                 c = {};
+                 c.CustomerName = "Mill";
+                 c.Phone = "555";
+             },
+             {{"Mill", 845}, {"Phone: 555", 1170}},
+             {"Fax: "}},
+            {"city without province",
+             [](CustomerInfo& c) { c.Province = ""; },
+             {{"12 Mill Road, Unit 4", 1170}, {"Phone: 902-555-0101", 1430}, {"Fax: 902-555-0102", 1690}},
+             {"Sawtown"}},
+            {"empty postal code",
+             [](CustomerInfo& c) { c.PostalCode = ""; },
+             {{"Sawtown,  NS,  ", 1430}},
+             {}},
+            {"blank name",
+             [](CustomerInfo& c) { c.CustomerName = " "; },
+             {},
+             {"12 Mill Road, Unit 4", "Phone: 902-555-0101", " "}},
+            {"country never", [](CustomerInfo&) {}, {{"Sawtown,  NS,  B3H 1A1", 1430}}, {"Canada"}},
+        };
+        for (const Case& c : cases) {
+            CustomerInfo customer = Customer();
+            c.change(customer);
+            auto job = fakes.printer.beginJob(PrintJobSetup{});
+            PrintPageHeader(*job, QStringLiteral("a.saw"), customer, 1, 2, QDate(2012, 3, 7));
+            const FakePrintJobRecord& r = fakes.printer.lastJob();
+            for (const auto& [text, y] : c.expected) {
+                const auto t = r.findText(QString::fromLatin1(text));
+                QVERIFY2(t, c.name);
+                QCOMPARE(t->values, (std::vector<double>{1200, y}));
+            }
+            for (const char* text : c.absent)
+                QVERIFY2(!r.findText(QString::fromLatin1(text)), c.name);
+            QCOMPARE(r.findText(QStringLiteral("a.saw"))->values, (std::vector<double>{5000, 520}));
+            QCOMPARE(r.findText(QStringLiteral("a.saw"))->fontSize, 14.0);
+            QCOMPARE(r.findText(QStringLiteral("Mar, 7/12"))->values, (std::vector<double>{9500, 845}));
+            QCOMPARE(r.findText(QStringLiteral("Page  1 of  2"))->values, (std::vector<double>{9500, 1170}));
+            QCOMPARE(r.findText(QStringLiteral("Page  1 of  2"))->fontSize, 12.0);
+        }
+        auto job = fakes.printer.beginJob(PrintJobSetup{});
+        PrintPageHeader(*job, QStringLiteral("a.saw"), Customer(), 0, 2, QDate(2012, 3, 7));
+        PrintContinuationHeader(*job, QStringLiteral("a.saw"), 0, 0);
+        PrintDrawingHeader(*job, QStringLiteral("a.saw"), 3, 3);
+        const FakePrintJobRecord& r = fakes.printer.lastJob();
+        QVERIFY(!r.findText(QStringLiteral("Page  0 of  2")));
+        QCOMPARE(r.findText(QStringLiteral("Page  0 of  0"))->values, (std::vector<double>{9500, 845}));
+        QCOMPARE(r.findText(QStringLiteral("Page  3 of  3"))->values, (std::vector<double>{9500, 1000}));
+        QCOMPARE(r.callsOf(PrintCall::Kind::Text).back().fontName, QStringLiteral("Times New Roman"));
+        const auto titles = r.callsOf(PrintCall::Kind::Text);
+        QCOMPARE(
+            std::count_if(
+                titles.begin(), titles.end(),
+                [](const PrintCall& c) {
+                    return c.text == QStringLiteral("a.saw") && c.values == std::vector<double>{5000, 720};
+                }),
+            1);
+        QVERIFY(std::none_of(titles.begin(), titles.end(), [](const PrintCall& c) { return c.bold; }));
+    }
+
+    // The drawings' scale and origin, on the fake printer.
+    void drawingScales() {
+        FakePlatform fakes;
+        struct Case {
+            const char* name;
+            double printScale;
+            EntityList list;
+            double scale; // twips per inch of saw
+            const char* fullRatio;
+            const char* toothRatio;
+        };
+        const EntityList small = ListOf({MakeCircle(0, 0, 2)});
+        const EntityList twenty = ListOf({MakeCircle(0, 0, 10)});
+        const double s20 = kFullSawHalfWidth / 20 * 0.99 * 1440;
+        const Case cases[] = {
+            {"4 inch saw at 1", 1.0, small, 1440, "1", "1"},
+            {"4 inch saw at 1.5", 1.5, small, 2160, ".666", ".666"},
+            {"20 inch saw", 1.0, twenty, s20, nullptr, "1"},
+            {"zero width", 0.75, ListOf({MakeLine(1, 0, 1, 5)}), 1080, "1.333", "1.333"},
+        };
+        for (const Case& c : cases) {
+            Settings().PrintScale = c.printScale;
+            auto job = fakes.printer.beginJob(PrintJobSetup{});
+            PrintSawDrawing(*job, c.list);
+            QVERIFY2(std::abs(FullSawScale(c.list, c.printScale) - c.scale) < 1e-3, c.name);
+            const FakePrintJobRecord& r = fakes.printer.lastJob();
+            const QString full = c.fullRatio ? QString::fromLatin1(c.fullRatio)
+                                             : QString::number(RoundDecimals(1440 / c.scale, 3));
+            QVERIFY2(r.findText(QStringLiteral("Full Saw: Scale 1/") + full), c.name);
+            QCOMPARE(r.findText(QStringLiteral("Full Saw: Scale 1/") + full)->values,
+                     (std::vector<double>{1260, 13968}));
+            QVERIFY2(r.findText(QStringLiteral("Tooth Shape: Scale 1/") + QString::fromLatin1(c.toothRatio)),
+                     c.name);
+            if (c.list.size() > 1 && KindOf(c.list[0]) == EntityKind::Circle) {
+                const PrintCall circle = r.callsOf(PrintCall::Kind::Circle).at(0);
+                const double w = 2 * c.list[0].Radius;
+                const std::vector<double> expected{w / 2 * c.scale + 1440, w / 2 * c.scale + 4700,
+                                                   c.list[0].Radius * c.scale};
+                for (std::size_t i = 0; i < 3; ++i)
+                    QVERIFY2(std::abs(circle.values[i] - expected[i]) <
+                                 0.01, // the extents are cut to six decimals
+                             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                            .arg(c.name)
+                                            .arg(i)
+                                            .arg(circle.values[i], 0, 'g', 17)
+                                            .arg(expected[i], 0, 'g', 17)));
+            }
+        }
+        // An empty list draws nothing but prints both texts; solids and texts never print.
+        Settings().PrintScale = 1.0;
+        auto job = fakes.printer.beginJob(PrintJobSetup{});
+        DrawEntity solid;
+        solid.Kind = "SOLID";
+        PrintSawDrawing(*job, ListOf({solid}));
+        QVERIFY(fakes.printer.lastJob().callsOf(PrintCall::Kind::Line).empty());
+        QCOMPARE(fakes.printer.lastJob().callsOf(PrintCall::Kind::Text).size(), std::size_t(2));
+
+        // The tooth band: pitch 3.5 moves it 0.375 inch of saw to the left; the top of the saw
+        // 1.25 inches down; only what lies above the full saw and on the paper is drawn.
+        for (const double pitch : {3.375, 3.5}) {
+            auto band = fakes.printer.beginJob(PrintJobSetup{});
+            const double top = 10;
+            PrintToothShape(*band,
+                            ListOf({MakeLine(0, top, 1, top - 0.5), MakeLine(0, top, 0, top - 4),
+                                    MakeLine(-6, top, -5, top)}),
+                            pitch * 12 / 3.14159265358979, 12);
+            const auto lines = fakes.printer.lastJob().callsOf(PrintCall::Kind::Line);
+            QCOMPARE(lines.size(),
+                     std::size_t(1)); // the long one reaches the full saw, the other is off the paper
+            const double shift = pitch > 3.375 ? pitch - 3.125 : 0;
+            QCOMPARE(lines[0].values,
+                     (std::vector<double>{(4.25 - shift) * 1440, 1800, (5.25 - shift) * 1440, 1800 + 720}));
+        }
+    }
+};
+
+QTEST_MAIN(SawPrintoutTest)
+#include "SawPrintout_qtest.moc"

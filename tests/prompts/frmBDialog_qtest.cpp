@@ -1,0 +1,224 @@
+// The yes/no dialog: the answers of OK, Enter, Cancel, Escape and the close box, the picture
+// that follows the option on the "Hole Centered" question, the status line and where it opens.
+#include "mainwindow/frmHelp.h"
+#include "prompts/PromptDialogParts.h"
+#include "prompts/frmBDialog.h"
+#include "support/Fakes.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace vantrel;
+
+namespace {
+
+enum class Act {
+    Ok,            // click OK
+    EnterOnYes,    // press and release Enter with the focus on "Yes."
+    EnterOnCancel, // press and release Enter on the Cancel button: the dialog takes it first
+    ReleaseOnly,   // a release of Enter whose press went elsewhere
+    Cancel,
+    Escape,
+    CloseBox,
+};
+
+std::unique_ptr<frmBDialog> OpenDialog(const QString& caption, const QString& key) {
+    auto d = std::make_unique<frmBDialog>();
+    d->SetupYesNoDialog("Is it so?\nClick Yes or No!", caption, key);
+    d->show();
+    d->activateWindow();
+    if (!QTest::qWaitForWindowActive(d.get()))
+        qWarning("yes/no dialog not active");
+    return d;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Act)
+
+class FrmBDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void answers_data() {
+        QTest::addColumn<bool>("chooseNo"); // click "No." first
+        QTest::addColumn<Act>("act");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("OK on a fresh dialog") << false << Act::Ok << false << "True";
+        QTest::newRow("No, then OK") << true << Act::Ok << false << "False";
+        QTest::newRow("Enter on Yes") << false << Act::EnterOnYes << false << "True";
+        QTest::newRow("No, then Enter") << true << Act::EnterOnYes << false << "False";
+        QTest::newRow("Enter on the Cancel button is OK") << true << Act::EnterOnCancel << false << "False";
+        QTest::newRow("a stray Enter release") << false << Act::ReleaseOnly << true << "";
+        QTest::newRow("Cancel") << false << Act::Cancel << false << "";
+        QTest::newRow("No, then Cancel") << true << Act::Cancel << false << "";
+        QTest::newRow("Escape") << false << Act::Escape << false << "";
+        QTest::newRow("close box") << true << Act::CloseBox << false << "";
+    }
+
+    void answers() {
+        QFETCH(bool, chooseNo);
+        QFETCH(Act, act);
+        QFETCH(bool, open);
+        QFETCH(QString, answer);
+        testing::FakePlatform fake;
+        auto d = OpenDialog("Seat", "Seat");
+        QVERIFY(d->optYes->isChecked());
+        if (chooseNo)
+            QTest::mouseClick(d->optNo, Qt::LeftButton);
+        switch (act) {
+        case Act::Ok:
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            break;
+        case Act::EnterOnYes:
+            QTest::keyPress(d->optYes, Qt::Key_Enter, Qt::KeypadModifier);
+            QTest::keyRelease(d->optYes, Qt::Key_Enter, Qt::KeypadModifier);
+            break;
+        case Act::EnterOnCancel:
+            QTest::keyPress(d->cmdCancel, Qt::Key_Return);
+            QTest::keyRelease(d->cmdCancel, Qt::Key_Return);
+            break;
+        case Act::ReleaseOnly:
+            QTest::keyRelease(d->optYes, Qt::Key_Return);
+            break;
+        case Act::Cancel:
+            QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+            break;
+        case Act::Escape:
+            QTest::keyClick(d->optYes, Qt::Key_Escape);
+            break;
+        case Act::CloseBox:
+            d->close();
+            break;
+        }
+        QCOMPARE(d->isVisible(), open);
+        QCOMPARE(d->Tag(), answer);
+    }
+
+    void helpShowsTheContents() {
+        testing::FakePlatform fake;
+        frmBDialog d;
+        QTest::mouseClick(d.cmdHelp, Qt::LeftButton);
+        frmHelp* help = frmHelp::Instance();
+        QVERIFY(help != nullptr && help->isVisible());
+        QCOMPARE(help->CurrentPage(), HelpTopicUrl(0));
+        help->close();
+        QVERIFY(d.Tag().isEmpty());
+    }
+
+    void noButtonIsADefault() {
+        testing::FakePlatform fake;
+        frmBDialog d;
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->text()));
+    }
+
+    void thePictureFollowsTheOptionOnTheHoleQuestion_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("onNo");
+        QTest::addColumn<QString>("onYes");
+        QTest::newRow("hole centered") << "Hole Centered"
+                                       << "SlotCent"
+                                       << "SlotNotC"
+                                       << "SlotCent";
+        QTest::newRow("any other caption keeps it") << "Seat"
+                                                    << "Seat"
+                                                    << "Seat"
+                                                    << "Seat";
+        QTest::newRow("letter case counts") << "Hole centered"
+                                            << "SlotCent"
+                                            << "SlotCent"
+                                            << "SlotCent";
+    }
+
+    void thePictureFollowsTheOptionOnTheHoleQuestion() {
+        QFETCH(QString, caption);
+        QFETCH(QString, start);
+        QFETCH(QString, onNo);
+        QFETCH(QString, onYes);
+        testing::FakePlatform fake;
+        auto d = OpenDialog(caption, start);
+        QCOMPARE(d->PictureKey(), start);
+        QTest::mouseClick(d->optNo, Qt::LeftButton);
+        QCOMPARE(d->PictureKey(), onNo);
+        QTest::mouseClick(d->optYes, Qt::LeftButton);
+        QCOMPARE(d->PictureKey(), onYes);
+        // The arrow keys move between the options as clicks do.
+        d->optYes->setFocus();
+        QTest::keyClick(d->optYes, Qt::Key_Down);
+        QVERIFY(d->optNo->isChecked());
+        QCOMPARE(d->PictureKey(), onNo);
+    }
+
+    void setupShowsTheQuestionAndPicture() {
+        testing::FakePlatform fake;
+        frmBDialog d;
+        d.SetupYesNoDialog("Does Saw Have a Seat?\nClick Yes or No!", "Seat", "seat");
+        QCOMPARE(d.windowTitle(), QStringLiteral("Seat"));
+        QCOMPARE(d.lblDisplay->text(), QStringLiteral("Does Saw Have a Seat?\nClick Yes or No!"));
+        QCOMPARE(d.PictureKey(), QStringLiteral("Seat"));
+        d.SetupYesNoDialog("?", "Seat", "NoSuchPicture");
+        QCOMPARE(d.PictureKey(), QString());
+    }
+
+    void theStatusLineFollowsTheMouse() {
+        testing::FakePlatform fake;
+        auto d = OpenDialog("Seat", "Seat");
+        const QString mark = "unchanged";
+        struct Row {
+            QWidget* control;
+            QPoint at;
+            QString text;
+        };
+        const QPoint middle(-1, -1);
+        const Row rows[] = {
+            {d->cmdOK, middle, "Click to accept value."},
+            {d->cmdCancel, middle, "Click to cancel."},
+            {d->optYes, middle, "Click to select Yes."},
+            {d->optNo, middle, "Click to select No."},
+            {d->picDisplay, middle, ""},
+            {d.get(), QPoint(60, 200), ""}, // the background below the options
+            {d->cmdHelp, middle, mark},
+            {d->lblDisplay, middle, mark},
+        };
+        for (const Row& r : rows) {
+            d->lblStatus->setText(mark);
+            const QPoint at = r.at == middle ? r.control->rect().center() : r.at;
+            QMouseEvent move(QEvent::MouseMove, at, r.control->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(r.control, &move);
+            QCOMPARE(d->lblStatus->text(), r.text);
+        }
+        // A click on the question empties the line.
+        d->lblStatus->setText(mark);
+        QTest::mouseClick(d->lblDisplay, Qt::LeftButton);
+        QCOMPARE(d->lblStatus->text(), QString());
+    }
+
+    void opensCentredBelowTheToothEditorsTopEdge_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("at");
+        // 427 x 319 pixels, 500 twips (33 pixels) below the tooth editor's top edge.
+        QTest::newRow("1600 x 1000") << QRect(0, 0, 1600, 1000) << QPoint(587, 83);
+        QTest::newRow("640 x 480") << QRect(0, 0, 640, 480) << QPoint(107, 33);
+    }
+
+    void opensCentredBelowTheToothEditorsTopEdge() {
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, at);
+        testing::FakePlatform fake;
+        fake.screen.available = screen;
+        frmBDialog d;
+        QCOMPARE(d.size(), QSize(427, 319));
+        QCOMPARE(d.pos(), at);
+    }
+};
+
+QTEST_MAIN(FrmBDialogTest)
+#include "frmBDialog_qtest.moc"
