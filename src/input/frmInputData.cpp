@@ -64,16 +64,7 @@ constexpr int kPowerTab = 1;
 
 frmInputData::frmInputData(QWidget* parent)
     : QDialog(parent), engine_(std::make_unique<input::FieldEngine>(*this)) {
-    setObjectName(QStringLiteral("frmInputData"));
-    setWindowTitle(QStringLiteral("Input Saw Data"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(8160), TwipsToPixels(6405));
-    // The windows' 8.25 point type at 96 dots per inch.
-    QFont type = font();
-    type.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), type.family()});
-    type.setPixelSize(11);
-    setFont(type);
+    SetUpFixedDialog(*this, "frmInputData", "Input Saw Data", 8160, 6405);
     BuildTabs();
     Form_Load();
 }
@@ -152,22 +143,13 @@ void frmInputData::BuildTabs() {
 
     PicDisplay = new QLabel(this);
     PicDisplay->setObjectName(QStringLiteral("PicDisplay"));
-    PicDisplay->setAutoFillBackground(true);
-    QPalette white = PicDisplay->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    PicDisplay->setPalette(white);
+    FillWhite(PicDisplay);
     PicDisplay->setAlignment(Qt::AlignCenter);
     PicDisplay->setGeometry(TwipsToPixels(4200), TwipsToPixels(420), TwipsToPixels(3810),
                             TwipsToPixels(3810));
 
     auto button = [this](const char* name, const char* caption, int left) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        b->setDefault(false);
-        QFont f = b->font();
-        f.setBold(true);
-        b->setFont(f);
+        QPushButton* b = CommandButton(this, name, caption);
         b->setGeometry(TwipsToPixels(left), TwipsToPixels(5880), TwipsToPixels(1305), TwipsToPixels(375));
         return b;
     };
@@ -194,11 +176,8 @@ void frmInputData::showEvent(QShowEvent* event) {
 
 void frmInputData::keyPressEvent(QKeyEvent* event) {
     // Neither Enter nor Escape closes the dialog; Enter acts when it is released.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!TakeEnterAndEscape(event))
+        QDialog::keyPressEvent(event);
 }
 
 bool frmInputData::MakeTabCurrent(int tab) {

@@ -108,6 +108,7 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     WirePowerCommands();
     WireVariableCommand();
     WireStepByStepCommand();
+    WireSlotCommand();
     setCommandWired(action(QStringLiteral("mnuItemToothShape")));
     setCommandWired(action(QStringLiteral("mnuItemPinholes")));
     setCommandWired(action(QStringLiteral("mnuItemKeyways")));

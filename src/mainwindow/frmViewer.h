@@ -335,6 +335,7 @@ private:
     void WirePrintCommand();
     void WirePowerCommands();
     void WireVariableCommand();
+    void WireSlotCommand();
     void WireStepByStepCommand();
     void FitView();
     void TakeBackTail(bool newZoomBase);

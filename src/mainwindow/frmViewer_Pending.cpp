@@ -5,6 +5,5 @@
 namespace vantrel {
 
 void frmViewer::mnuItemBore_Click() {}
-void frmViewer::mnuItemSlots_Click() {}
 
 } // namespace vantrel

@@ -69,7 +69,7 @@ private slots:
             {"mnuItemBore", "&Bore Editor", "Ctrl+B", false},
             {"mnuItemPinholes", "&Pinhole Editor", "Ctrl+P", true},
             {"mnuItemKeyways", "&Keyway Editor", "Ctrl+K", true},
-            {"mnuItemSlots", "&Slot Editor", "Ctrl+S", false},
+            {"mnuItemSlots", "&Slot Editor", "Ctrl+S", true},
             {"mnuItemPower", "Power &Requirements", "Ctrl+R", true},
             {"mnuItemVariable", "Variable Pitch", "", true},
             {"mnuItemOptions", "&Options", "", true},
