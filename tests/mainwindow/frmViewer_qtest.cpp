@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace vantrel;
@@ -42,7 +43,7 @@ private slots:
         } rows[] = {
             {"mnuItemNew", "Blank Saw", "", true},
             {"mnuItemStepByStep", "Step by Step", "", true},
-            {"mnuItemNewTabbed", "Tabbed Dialog Box", "", false},
+            {"mnuItemNewTabbed", "Tabbed Dialog Box", "", true},
             {"mnuItemOpen", "&Open Saw", "", true},
             {"mnuItemSave", "&Save Saw", "", true},
             {"mnuItemSaveAs", "Save Saw &As", "", true},
@@ -413,7 +414,16 @@ private slots:
         // it, and the blank saw shows.
         for (const QString& missing : {QLatin1Char('"') + path + QLatin1Char('"'), dir.path() + QStringLiteral("/gone.saw")}) {
             fakes.messages.shown.clear();
+            // Without a file to open the new-saw dialog comes first; here it is cancelled.
+            QString dialogTitle;
+            QTimer::singleShot(0, [&dialogTitle] {
+                if (QWidget* dialog = QApplication::activeModalWidget()) {
+                    dialogTitle = dialog->windowTitle();
+                    dialog->close();
+                }
+            });
             auto blank = Main(missing);
+            QCOMPARE(dialogTitle, QStringLiteral("Input Saw Data"));
             blank->activateWindow();
             QTRY_VERIFY(!frmViewer::OpenCommandLineFile);
             QCOMPARE(fakes.messages.shown.size(), std::size_t(1));

@@ -5,7 +5,8 @@
 #include "document/Evaluator.h"
 #include "document/Numbers.h"
 #include "platform/Units.h"
-#include "power/windows/ControlEvents.h"
+#include "platform/widgets/ControlEvents.h"
+#include "platform/widgets/FieldTextValidator.h"
 #include "power/windows/Placement.h"
 #include "resources/FieldPictures.h"
 
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QValidator>
 #include <QWindowStateChangeEvent>
 
 #include <cmath>
@@ -33,23 +33,6 @@ const char* const kAlternations[] = {"1 Left, 1 Right", "2 Left, 1 Right", "1 Le
                                      "1 Left, 4 Right"};
 const char* const kSawTypes[] = {"Edger Saw", "Plates Only", "Slot Saw", "Trim Saw", "Slabber", "Eased Edge"};
 
-// A typed text must fit its fixed field: at most `width` characters, each one byte. A longer
-// or unstorable text is refused as it is typed or pasted, never cut.
-class FieldTextValidator final : public QValidator {
-public:
-    FieldTextValidator(int width, QObject* parent) : QValidator(parent), width_(width) {}
-    State validate(QString& input, int&) const override {
-        if (input.size() > width_)
-            return Invalid;
-        for (QChar c : input)
-            if (c.unicode() > 0xFF)
-                return Invalid;
-        return Acceptable;
-    }
-
-private:
-    int width_;
-};
 
 // A fixed field's text as shown: zero bytes read as blanks, outer blanks removed.
 QString FieldText(const std::string& bytes) {

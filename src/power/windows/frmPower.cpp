@@ -9,7 +9,7 @@
 #include "power/PowerFormulas.h"
 #include "power/PowerTable.h"
 #include "power/Species.h"
-#include "power/windows/ControlEvents.h"
+#include "platform/widgets/ControlEvents.h"
 #include "power/windows/Placement.h"
 #include "power/windows/frmPowerEst.h"
 
