@@ -23,6 +23,10 @@ namespace {
 // A leave handler is running: focus changes it causes (its message box, a box it moves the
 // focus to) run no other leave handler. One window thread, one modal editor at a time.
 bool gLeaving = false;
+// Enter handlers running, and whether a message box or another window took the focus from
+// the window meanwhile.
+int gEntering = 0;
+bool gWindowLeftDuringEnter = false;
 
 bool IsEnterKey(const QEvent* event) {
     const auto* key = static_cast<const QKeyEvent*>(event);
@@ -42,6 +46,9 @@ ValueBox::ValueBox(EditorFrame& frame, QLabel* label, QLineEdit* box)
     frame_.RegisterBox(this);
     if (label_ != nullptr) {
         label_->setMouseTracking(true);
+        // A move over the caption writes its texts; passed on to the input frame under it, it
+        // would count as the mouse over the background, which empties the lines again.
+        label_->setAttribute(Qt::WA_NoMousePropagation);
         label_->installEventFilter(this);
     }
     if (box_ != nullptr) {
@@ -195,6 +202,28 @@ void ValueBox::runLeave() {
     gLeaving = false;
 }
 
+void ValueBox::runEnter(const std::function<void()>& handler) {
+    const std::function<void()> run = handler; // the handler may rebind the box
+    const QPointer<ValueBox> self(this);
+    const bool outer = gWindowLeftDuringEnter;
+    gWindowLeftDuringEnter = false;
+    ++gEntering;
+    try {
+        run();
+    } catch (...) {
+        --gEntering;
+        gWindowLeftDuringEnter = outer;
+        throw;
+    }
+    --gEntering;
+    const bool left = gWindowLeftDuringEnter;
+    gWindowLeftDuringEnter = outer || left;
+    if (left && self) {
+        for (ValueBox* b : frame_.ValueBoxes())
+            b->enterNeedsPress_ = true;
+    }
+}
+
 bool ValueBox::eventFilter(QObject* watched, QEvent* event) {
     const bool onLabel = label_ != nullptr && watched == label_;
     const bool onBox = box_ != nullptr && watched == box_;
@@ -205,13 +234,17 @@ bool ValueBox::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Enter:
     case QEvent::MouseMove:
-        showTexts(onLabel);
+        if (!onList || listShowsTexts)
+            showTexts(onLabel);
         break;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (dialog && mouse->button() == Qt::LeftButton && !frame_.IsLocked() && prompt &&
             (onBox || (onLabel && captionClicks))) {
-            prompt();
+            if (onLabel && promptFromCaption)
+                promptFromCaption();
+            else
+                prompt();
         }
         break;
     }
@@ -226,15 +259,25 @@ bool ValueBox::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::FocusOut:
+        if (!LeftWithinWindow(event) && gEntering > 0)
+            gWindowLeftDuringEnter = true;
         if (onBox && !dialog && LeftWithinWindow(event))
             runLeave();
         break;
+    case QEvent::KeyPress:
+        if (IsEnterKey(event) && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            enterNeedsPress_ = false;
+        break;
     case QEvent::KeyRelease:
+        if (IsEnterKey(event) && enterNeedsPress_) {
+            enterNeedsPress_ = false;
+            break;
+        }
         if (IsEnterKey(event) && !dialog && !frame_.IsLocked()) {
             if (onBox && enter)
-                enter();
+                runEnter(enter);
             else if (onList && enterOnList)
-                enterOnList();
+                runEnter(enterOnList);
         }
         break;
     default:

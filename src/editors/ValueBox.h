@@ -41,8 +41,11 @@ public:
 
     // ---- What the value does ----
     std::function<void()> prompt; // dialog mode: caption or box clicked
-    std::function<void()> enter;  // typing mode: Enter released in the box
-    std::function<void()> leave;  // typing mode: the box lost the focus within the window
+    // Dialog mode: the caption clicked, where that differs from a click on the box (prompt
+    // runs when this is not set).
+    std::function<void()> promptFromCaption;
+    std::function<void()> enter; // typing mode: Enter released in the box
+    std::function<void()> leave; // typing mode: the box lost the focus within the window
     // Typing mode: an entry of the list chosen by the user, or by selectEntry.
     std::function<void(int index)> choose;
     // Enter released on the list (typing mode).
@@ -59,6 +62,8 @@ public:
     void setCaptionTexts(const Texts& texts) { captionTexts_ = texts; }
     void setBoxTexts(const Texts& texts) { boxTexts_ = texts; }
     void setTexts(const Texts& texts) { captionTexts_ = boxTexts_ = texts; }
+    // Whether the mouse over the list writes the box's texts (default true).
+    bool listShowsTexts = true;
     // Whether clicking the caption opens the prompt (default true).
     bool captionClicks = true;
     // Whether the mode switch reselects this box's text when it has the focus (default true).
@@ -111,6 +116,9 @@ protected:
 
 private:
     void runLeave();
+    // Runs an Enter handler; a message box it shows makes every box of the window wait for
+    // the next Enter's key press (see enterNeedsPress_).
+    void runEnter(const std::function<void()>& handler);
 
     EditorFrame& frame_;
     QLabel* label_ = nullptr;
@@ -122,6 +130,9 @@ private:
     std::optional<double> writtenValue_;
     bool hasWritten_ = false;
     bool shown_ = true;
+    // The key press of an Enter that closed a message box went to that box; its release comes
+    // here. A release is taken only after a press in this box once that may have happened.
+    bool enterNeedsPress_ = false;
 };
 
 } // namespace vantrel

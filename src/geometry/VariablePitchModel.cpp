@@ -5,13 +5,13 @@
 #include "geometry/Precision.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/ToothGeometry.h"
+#include "geometry/Trig.h"
 
 #include <cmath>
 
 namespace vantrel {
 
 namespace {
-constexpr double kPi = 3.14159265358979;
 // A tooth may stray this share of the even pitch angle either way.
 constexpr double kAngleSpread = 0.334;
 // The deepest gullet allowed is this much deeper than the largest angle's share of the plain

@@ -108,7 +108,9 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     WirePowerCommands();
     WireVariableCommand();
     WireStepByStepCommand();
+    WireSlotCommand();
     setCommandWired(action(QStringLiteral("mnuItemToothShape")));
+    setCommandWired(action(QStringLiteral("mnuItemBore")));
     setCommandWired(action(QStringLiteral("mnuItemPinholes")));
     setCommandWired(action(QStringLiteral("mnuItemKeyways")));
     Form_Load();

@@ -4,9 +4,9 @@
 // life cycle, command state, clock, busy animation), frmViewer_Open.cpp (opening an editor),
 // frmViewer_Lists.cpp (the saw and its entity lists), frmViewer_View.cpp (drawing, view
 // navigation, mouse gestures, layout).
-// Commands that later parts of the program supply (file commands, undo, remove, editors,
-// printing, help) are declared here with their handlers; each is added in a file of its own
-// and made available with setCommandWired, until then its menu item and button stay disabled.
+// The commands (file commands, undo, remove, editors, printing, help) are declared here with
+// their handlers; each lives in a file of its own (frmViewer_<concern>.cpp) and is made
+// available with setCommandWired: an unwired command's menu item and button stay disabled.
 #pragma once
 
 #include "document/EntityList.h"
@@ -258,9 +258,8 @@ public slots:
     void tlbViewer_ButtonMenuClick(const QString& key);
     void tmrClock_Timer();
 
-    // ---- Commands supplied later (file, undo, remove, editors, printing, help) ----
-    // Their placeholders sit in frmViewer_Pending.cpp; each moves to a file of its own when it
-    // is built, and is then wired (setCommandWired) so its menu item and button come alive.
+    // ---- Commands with a file of their own (file, undo, remove, editors, printing, help) ----
+    // Each is wired (setCommandWired) where it is built, so its menu item and button come alive.
     void mnuItemStepByStep_Click();
     void mnuItemNewTabbed_Click();
     void mnuItemOpen_Click();
@@ -335,6 +334,7 @@ private:
     void WirePrintCommand();
     void WirePowerCommands();
     void WireVariableCommand();
+    void WireSlotCommand();
     void WireStepByStepCommand();
     void FitView();
     void TakeBackTail(bool newZoomBase);

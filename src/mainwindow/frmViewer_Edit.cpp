@@ -6,6 +6,7 @@
 #include "features/FeatureSets.h"
 #include "mainwindow/Services.h"
 #include "platform/Platform.h"
+#include "prompts/StepByStep.h"
 
 #include <QAction>
 #include <QMenu>
@@ -90,17 +91,9 @@ void frmViewer::SetBoreInfo() {
     if (isOn(s.HasKeyways) && b.BoreStyle != RoundBore) {
         // Keyways exist only in a round bore.
         setActionEnabled(Item(*this, "mnuItemClearKeyways"), false);
-        s.HasKeyways = kOff;
-        for (int i = 0; i < 3; ++i) {
-            KeywaySet& k = s.KeywaySet[static_cast<std::size_t>(i)];
-            k.Reserved1 = 0;
-            k.Sets = 0;
-            k.Number = 0;
-            k.Width = 0;
-            k.Depth = 0;
-            k.FilletRadius = 0;
-            k.StartAngle = 0;
-        }
+        ResetKeywayInput(s);
+        for (int i = 0; i < 3; ++i)
+            s.KeywaySet[static_cast<std::size_t>(i)].Reserved1 = 0;
     }
     auto setBore = [&](bool has) {
         s.HasBore = has ? kOn : kOff;
@@ -138,6 +131,9 @@ void frmViewer::SetBoreInfo() {
         b.BoreFile = "";
         break;
     default:
+        // No bore: the saw must not claim one.
+        ImportBoreEntities = NewEntityList();
+        setBore(false);
         break;
     }
     RebuildAfterBoreChange();
@@ -234,21 +230,9 @@ void frmViewer::RemoveGeneralData() {
 void frmViewer::RemoveToothData() {
     SetSawChanged(true);
     SawData& s = CurrentSaw;
-    s.HasTooth = kOff;
-    s.ToothStyle = 0;
-    s.Diameter = 0;
-    s.NumTeeth = 0;
-    s.TipClearance = 0;
-    s.Seat = 0;
-    s.SeatWidth = 0;
-    s.SeatHeight = 0;
-    s.HookAngle = 0;
-    s.ClearanceAngle = 0;
-    s.GulletRadius = 0;
-    s.GulletDepth = 0;
-    s.GulletBackAngle = 0;
-    s.GulletBackRadius = 0;
-    s.GulletBottomAngle = 0;
+    // Beyond what a cancelled input empties: the computed values, the multi-radius gullet and
+    // the variable pitch.
+    ResetToothInput(s);
     s.TotalGulletArea = 0;
     s.Bite = 0;
     s.AreaBelowTipActual = 0;
@@ -269,19 +253,9 @@ void frmViewer::RemoveBoreData() {
     SetSawChanged(true);
     SawData& s = CurrentSaw;
     BoreData& b = s.Bore;
-    s.HasBore = kOff;
-    b.BoreStyle = 0;
-    b.BoreDiameter = 0;
-    b.BoreFile = "";
-    b.SplineNumber = 0;
-    b.MajorDiameter = 0;
-    b.MinorDiameter = 0;
-    b.LobeDiameter = 0;
-    b.NumLobes = 0;
-    b.InvoluteSize = 0;
-    b.InvoluteFilletRadius = 0;
-    b.InvoluteClearance = 0;
-    b.InvoluteFlag = 0;
+    // Beyond what a cancelled input empties: the rounded top, tooth thickness, manufacturer and
+    // the other-bore text.
+    ResetBoreInput(s);
     b.RoundedTop = 0;
     b.InvoluteToothThickness = 0;
     b.Manufacturer = "";
@@ -290,29 +264,12 @@ void frmViewer::RemoveBoreData() {
 
 void frmViewer::RemovePinholeData() {
     SetSawChanged(true);
-    CurrentSaw.HasPinholes = kOff;
-    for (int i = 0; i < kPinholeSetsUsed; ++i) {
-        PinholeSet& p = CurrentSaw.PinholeSet[static_cast<std::size_t>(i)];
-        p.Sets = 0;
-        p.Diameter = 0;
-        p.Number = 0;
-        p.BoltCircle = 0;
-        p.StartAngle = 0;
-    }
+    ResetPinholeInput(CurrentSaw);
 }
 
 void frmViewer::RemoveKeywayData() {
     SetSawChanged(true);
-    CurrentSaw.HasKeyways = kOff;
-    for (int i = 0; i < 3; ++i) {
-        KeywaySet& k = CurrentSaw.KeywaySet[static_cast<std::size_t>(i)];
-        k.Sets = 0;
-        k.Number = 0;
-        k.Depth = 0;
-        k.Width = 0;
-        k.FilletRadius = 0;
-        k.StartAngle = 0;
-    }
+    ResetKeywayInput(CurrentSaw);
 }
 
 // The refit of a Remove command: the new zoom base and the view fitted, without holding the

@@ -6,11 +6,13 @@
 #include "document/Handover.h"
 #include "document/DxfWriter.h"
 #include "features/SawExport.h"
+#include "input/frmInputData.h"
 #include "mainwindow/SawFilePaths.h"
 #include "mainwindow/SawPicture.h"
 #include "mainwindow/Services.h"
 #include "mainwindow/frmCfg.h"
 #include "mainwindow/frmHelp.h"
+#include "platform/Clock.h"
 #include "platform/Platform.h"
 
 #include <QAction>
@@ -30,7 +32,7 @@ const QString kUntitled = QStringLiteral("untitled.saw");
 } // namespace
 
 void frmViewer::WireFileCommands() {
-    for (const char* name : {"mnuItemOpen", "mnuItemSave", "mnuItemSaveAs", "mnuItemExport",
+    for (const char* name : {"mnuItemNewTabbed", "mnuItemOpen", "mnuItemSave", "mnuItemSaveAs", "mnuItemExport",
                              "mnuItemFeedsSpeeds", "mnuItemOptions", "mnuItemContents", "mnuItemSearch",
                              "mnuItemTech", "mnuItemOnlineHelp"})
         setCommandWired(action(QString::fromLatin1(name)));
@@ -67,9 +69,30 @@ void frmViewer::mnuItemNewTabbed_Click() {
     ScrollGuard = false;
 }
 
-// The tabbed input dialog arrives with its own window; it hands its saw over through
-// SetInputInfo. Until it exists the command stays unwired and this shows nothing.
-void frmViewer::RunTabbedInputDialog() {}
+// The tabbed input dialog starts from an empty saw of its own; its OK hands the saw over
+// through SetInputInfo before it closes, its Cancel hands nothing over.
+void frmViewer::RunTabbedInputDialog() {
+    frmInputData dialog(this);
+    dialog.exec();
+}
+
+// At start-up: the dialog over the blank saw the window started with, then the window shows
+// whatever saw the dialog handed over.
+void frmViewer::StartInputData() {
+    {
+        frmInputData dialog(this);
+        Pause();
+        dialog.exec();
+    }
+    RebuildAllEntities();
+    UpdateSawDisplayData();
+    UpdateRemoveMenus();
+    ZoomBase = ComputeZoomBase();
+    FitView();
+    SaveViewState();
+    DrawViewer();
+    ScrollGuard = false;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Opening

@@ -94,7 +94,7 @@ PrintOutcome PrintSegmentCommand(QWidget* parent, const SawData& saw) {
 std::optional<PrintOutcome> PrintBoreCommand(EditorFrame& editor, const BoreData& bore,
                                              std::span<const PinholeSet> pinholes,
                                              std::span<const KeywaySet> keyways,
-                                             EntityList& importBoreEntities,
+                                             const EntityList& importBoreEntities,
                                              const std::function<void()>& redraw) {
     if (!BoreSheetStyle(bore.BoreStyle)) {
         ShowMessage(QStringLiteral("Available for only Lobe Spline, \nInvolute Spline, and Imported Bore"),
@@ -106,8 +106,11 @@ std::optional<PrintOutcome> PrintBoreCommand(EditorFrame& editor, const BoreData
     return RunEditorPrint(
         editor, request,
         [&](PrintJob& job, const QString&) {
+            // The outline generator may rewrite the bore and the imported outline: the
+            // editor's own stay as they are.
             BoreData working = bore;
-            const EntityList list = BoreSheetList(working, pinholes, keyways, importBoreEntities);
+            EntityList imported = importBoreEntities;
+            const EntityList list = BoreSheetList(working, pinholes, keyways, imported);
             PrintBoreData(job, working);
             PrintBoreDrawing(job, list);
             return true;

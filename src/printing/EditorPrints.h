@@ -36,7 +36,7 @@ PrintOutcome PrintSegmentCommand(QWidget* parent, const SawData& saw);
 std::optional<PrintOutcome> PrintBoreCommand(EditorFrame& editor, const BoreData& bore,
                                              std::span<const PinholeSet> pinholes,
                                              std::span<const KeywaySet> keyways,
-                                             EntityList& importBoreEntities,
+                                             const EntityList& importBoreEntities,
                                              const std::function<void()>& redraw);
 
 // The power windows' Print: the estimates sheet of the table for the percent, on a portrait

@@ -2,12 +2,12 @@
 
 #include "document/CheckedNumbers.h"
 #include "document/Numbers.h"
-#include "document/Settings.h"
 #include "features/Bore.h"
 #include "features/Keyways.h"
 #include "features/LobeSpline.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotLimits.h"
+#include "geometry/Precision.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
 #include "power/ToothPitch.h"
@@ -19,12 +19,6 @@
 namespace vantrel {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979;
-
-double Rounded(double x) {
-    return RoundDecimals(x, Settings().DecimalPlaces);
-}
 
 // Keeps the last value answer given through the prompt service while it is installed, so a
 // caller can tell an answer the prompt routine did not store (a negative count) from one it did.
@@ -88,13 +82,13 @@ std::optional<double> PitchForDefaults(const SawData& saw) {
 // the value it held when there is no pitch.
 void DefaultOnCancel(bool answered, double& value, const std::optional<double>& pitch, double factor) {
     if (!answered && pitch)
-        value = Rounded(*pitch * factor);
+        value = RoundPlaces(*pitch * factor);
 }
 
 // The gullet width on cancel: the rounded tooth pitch x 0.333 (0 without a pitch).
 void AskGulletWidth(SawData& saw, const std::optional<double>& pitch) {
     if (!EnterGulletWidth(saw.GulletWidth))
-        saw.GulletWidth = pitch ? Rounded(ToothPitch(saw.Diameter, saw.NumTeeth) * 0.333) : 0.0;
+        saw.GulletWidth = pitch ? RoundPlaces(ToothPitch(saw.Diameter, saw.NumTeeth) * 0.333) : 0.0;
 }
 
 void AskGulletValues(SawData& saw) {
@@ -160,20 +154,12 @@ bool AskBoreFile(BoreData& bore) {
     for (;;) {
         if (!BrowseBoreDxf(path))
             return false;
-        bool latin1 = true;
-        for (const QChar c : path)
-            latin1 = latin1 && c.unicode() <= 0xFF;
-        if (latin1 && path.size() <= qsizetype(bore.BoreFile.size())) {
+        const QString refusal = BoreFileRefusal(path);
+        if (refusal.isEmpty()) {
             SetBoreFilePath(bore, path);
             return true;
         }
-        ShowMessage(latin1
-                        ? QStringLiteral("The path of the bore file is longer than the %1 characters a saw "
-                                         "file can hold. Please choose a file with a shorter path.")
-                              .arg(bore.BoreFile.size())
-                        : QStringLiteral("The path of the bore file holds a character that a saw file cannot "
-                                         "store. Please choose a file with a plainer path."),
-                    QStringLiteral("Import Bore"), MsgIcon::Warning);
+        ShowMessage(refusal, QStringLiteral("Import Bore"), MsgIcon::Warning);
     }
 }
 
@@ -416,6 +402,25 @@ void ResetBoreInput(SawData& saw) {
     b.InvoluteSize = 0;
     b.InvoluteClearance = 0;
     b.InvoluteFilletRadius = 0;
+}
+
+QString BoreFileRefusal(const QString& path) {
+    bool latin1 = true;
+    for (const QChar c : path)
+        latin1 = latin1 && c.unicode() <= 0xFF;
+    if (!latin1)
+        return QStringLiteral("The path of the bore file holds a character that a saw file cannot "
+                              "store. Please choose a file with a plainer path.");
+    const auto width = BoreData{}.BoreFile.size();
+    if (path.size() > qsizetype(width))
+        return QStringLiteral("The path of the bore file is longer than the %1 characters a saw "
+                              "file can hold. Please choose a file with a shorter path.")
+            .arg(width);
+    return {};
+}
+
+bool EnterBoreByStyle(BoreData& bore) {
+    return AskBoreByStyle(bore);
 }
 
 bool EnterBoreData(SawData& saw) {

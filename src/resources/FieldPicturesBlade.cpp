@@ -5,24 +5,15 @@
 #include <QPainter>
 
 #include <cmath>
+#include <numbers>
 
 namespace vantrel::pictures {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-// A blade with few teeth, so they read on the whole-blade pictures.
-SawData WholeBlade(int teeth) {
-    SawData saw = SampleSaw(SquareBack);
-    saw.NumTeeth = static_cast<std::int16_t>(teeth);
-    saw.GulletRadius = 0.6;
-    saw.GulletDepth = 1.6;
-    return saw;
-}
-
 QPointF TipPoint(const View& view, double radius, double angle) {
-    return view(radius * std::cos(angle * kPi / 180), radius * std::sin(angle * kPi / 180));
+    return view(radius * std::cos(angle * std::numbers::pi / 180),
+                radius * std::sin(angle * std::numbers::pi / 180));
 }
 
 // The upper part of a blade with `teeth` teeth and its centre, for the pitch pictures.
@@ -38,8 +29,7 @@ void PitchScene(QPainter& p, SawData& saw, View& view) {
 void DrawDiameter(QPainter& p, const QRectF& area) {
     BeginPicture(p, area);
     SawData saw = WholeBlade(24);
-    const QRectF box = DrawingBox();
-    const View view(QPointF(0, 0), box.height() / 21.5, box.center());
+    const View view = WholeBladeView();
     DrawEntities(p, view, SampleTeeth(saw), InkPen(1.4));
     Hub(p, view, 2, InkPen(1.2));
     DiameterDim(p, view(0, 0), view.Length(10), 0, QString());
@@ -50,8 +40,7 @@ void DrawDiameter(QPainter& p, const QRectF& area) {
 void DrawNumTeeth(QPainter& p, const QRectF& area) {
     BeginPicture(p, area);
     SawData saw = WholeBlade(16);
-    const QRectF box = DrawingBox();
-    const View view(QPointF(0, 0), box.height() / 22, box.center());
+    const View view = WholeBladeView(22);
     DrawEntities(p, view, SampleTeeth(saw), InkPen(1.4));
     Hub(p, view, 2, InkPen(1.2));
     const double rt = saw.Diameter / 2 - saw.TipClearance / 2;

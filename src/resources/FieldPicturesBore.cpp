@@ -10,12 +10,11 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <numbers>
 
 namespace vantrel::pictures {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // The hub view: the saw centre in the middle of the box, `across` inches fitting the box.
 View HubView(double across) {
@@ -104,16 +103,21 @@ void DrawArcsOfRadius(QPainter& p, const View& view, const EntityList& list, dou
     DrawEntities(p, view, some, pen);
 }
 
+// A diameter of the bore drawn: its circle in the value colour, the dimension across it and
+// the text `rise` inches above the centre.
+void DiameterMark(QPainter& p, const View& view, double diameter, double rise, const QString& text) {
+    const double r = diameter / 2;
+    StrokeCircle(p, view, 0, 0, r, ValuePen(1.2));
+    DiameterDim(p, view(0, 0), view.Length(r), 20, QString());
+    Label(p, view(0, rise), text, Qt::AlignHCenter | Qt::AlignBottom, ValueColour());
+}
+
 } // namespace
 
 void DrawBore(QPainter& p, const QRectF& area) {
     BeginPicture(p, area);
-    SawData saw = SampleSaw(SquareBack);
-    saw.NumTeeth = 24;
-    saw.GulletRadius = 0.6;
-    saw.GulletDepth = 1.4;
-    const QRectF box = DrawingBox();
-    const View view(QPointF(0, 0), box.height() / 21.5, box.center());
+    SawData saw = WholeBlade(24, 1.4);
+    const View view = WholeBladeView();
     DrawEntities(p, view, SampleTeeth(saw), InkPen(1.4));
     StrokeCircle(p, view, 0, 0, 2.5, ValuePen(2.6));
     CentreMark(p, view(0, 0), view.Length(3.3));
@@ -128,7 +132,7 @@ void DrawBoreStyl(QPainter& p, const QRectF& area) {
     QPainterPath path;
     const int corners = 6;
     for (int i = 0; i <= corners; ++i) {
-        const double a = (90 + 360.0 * i / corners) * kPi / 180;
+        const double a = (90 + 360.0 * i / corners) * std::numbers::pi / 180;
         const QPointF pt = view(1.05 * std::cos(a), 1.05 * std::sin(a));
         if (i == 0)
             path.moveTo(pt);
@@ -170,24 +174,12 @@ void DrawSplSize(QPainter& p, const QRectF& area) {
 
 void DrawSplMajDi(QPainter& p, const QRectF& area) {
     LobePicture(p, area, QStringLiteral("Spline Outside Diameter"), false);
-    const View view = HubView(6.2);
-    const BoreData bore = SampleLobeSpline();
-    const double r = bore.MajorDiameter / 2;
-    StrokeCircle(p, view, 0, 0, r, ValuePen(1.2));
-    DiameterDim(p, view(0, 0), view.Length(r), 20, QString());
-    Label(p, view(0, 0.35), QStringLiteral("outside \u00d8"), Qt::AlignHCenter | Qt::AlignBottom,
-          ValueColour());
+    DiameterMark(p, HubView(6.2), SampleLobeSpline().MajorDiameter, 0.35, QStringLiteral("outside \u00d8"));
 }
 
 void DrawSplMinDi(QPainter& p, const QRectF& area) {
     LobePicture(p, area, QStringLiteral("Spline Inside Diameter"), false);
-    const View view = HubView(6.2);
-    const BoreData bore = SampleLobeSpline();
-    const double r = bore.MinorDiameter / 2;
-    StrokeCircle(p, view, 0, 0, r, ValuePen(1.2));
-    DiameterDim(p, view(0, 0), view.Length(r), 20, QString());
-    Label(p, view(0, 0.35), QStringLiteral("inside \u00d8"), Qt::AlignHCenter | Qt::AlignBottom,
-          ValueColour());
+    DiameterMark(p, HubView(6.2), SampleLobeSpline().MinorDiameter, 0.35, QStringLiteral("inside \u00d8"));
 }
 
 void DrawLobeDia(QPainter& p, const QRectF& area) {
@@ -223,7 +215,7 @@ void DrawSpNumLob(QPainter& p, const QRectF& area) {
     const View view = HubView(6.2);
     const BoreData bore = SampleLobeSpline();
     for (int i = 0; i < bore.NumLobes; ++i) {
-        const double a = (90 - 360.0 * i / bore.NumLobes) * kPi / 180;
+        const double a = (90 - 360.0 * i / bore.NumLobes) * std::numbers::pi / 180;
         const double r = bore.MajorDiameter / 2 + 0.32;
         Label(p, view(r * std::cos(a), r * std::sin(a)), QString::number(i + 1), Qt::AlignCenter,
               ValueColour(), 11);
@@ -241,11 +233,7 @@ void DrawInvID(QPainter& p, const QRectF& area) {
     BoreData bore = SampleInvolute();
     View view(QPointF(), 1, QPointF());
     InvolutePicture(p, area, bore, InkPen(1.4), view);
-    const double r = bore.MinorDiameter / 2;
-    StrokeCircle(p, view, 0, 0, r, ValuePen(1.2));
-    DiameterDim(p, view(0, 0), view.Length(r), 20, QString());
-    Label(p, view(0, 0.4), QStringLiteral("inside \u00d8"), Qt::AlignHCenter | Qt::AlignBottom,
-          ValueColour());
+    DiameterMark(p, view, bore.MinorDiameter, 0.4, QStringLiteral("inside \u00d8"));
     Caption(p, QStringLiteral("Involute Inside Diameter"));
 }
 
@@ -253,11 +241,7 @@ void DrawInvOD(QPainter& p, const QRectF& area) {
     BoreData bore = SampleInvolute();
     View view(QPointF(), 1, QPointF());
     InvolutePicture(p, area, bore, InkPen(1.4), view);
-    const double r = bore.MajorDiameter / 2;
-    StrokeCircle(p, view, 0, 0, r, ValuePen(1.2));
-    DiameterDim(p, view(0, 0), view.Length(r), 20, QString());
-    Label(p, view(0, 0.4), QStringLiteral("outside \u00d8"), Qt::AlignHCenter | Qt::AlignBottom,
-          ValueColour());
+    DiameterMark(p, view, bore.MajorDiameter, 0.4, QStringLiteral("outside \u00d8"));
     Caption(p, QStringLiteral("Involute Outside Diameter"));
 }
 

@@ -8,12 +8,11 @@
 #include <QPolygonF>
 
 #include <cmath>
+#include <numbers>
 
 namespace vantrel::pictures {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void Fill(QPainter& p, const QPolygonF& shape, const QColor& fill, const QPen& pen) {
     p.save();
@@ -40,7 +39,7 @@ QPolygonF FrontView(QPainter& p, QPointF centre, double plate, double kerf, doub
                           QPointF(centre.x() + plate / 2, bottom + tipHeight * 1.2),
                           QPointF(centre.x() - plate / 2, bottom + tipHeight * 1.2)});
     Fill(p, body, SteelColour(), InkPen(1.6));
-    const double drop = std::tan(tilt * kPi / 180) * kerf;
+    const double drop = std::tan(tilt * std::numbers::pi / 180) * kerf;
     const double narrow = (kerf - plate) * 0.15; // side clearance: the tip narrows downwards
     const QPolygonF tip({QPointF(centre.x() - kerf / 2, top + (drop > 0 ? 0 : -drop)),
                          QPointF(centre.x() + kerf / 2, top + (drop > 0 ? drop : 0)),
@@ -53,7 +52,7 @@ QPolygonF FrontView(QPainter& p, QPointF centre, double plate, double kerf, doub
 // The tip seen from above, the cut going up the picture: the face at the top, bevelled by
 // `bevel` degrees (positive: leading on the left).
 QPolygonF TopView(QPainter& p, QPointF centre, double plate, double kerf, double length, double bevel) {
-    const double drop = std::tan(bevel * kPi / 180) * kerf;
+    const double drop = std::tan(bevel * std::numbers::pi / 180) * kerf;
     const double top = centre.y() - length / 2;
     const QPolygonF body({QPointF(centre.x() - plate / 2, centre.y() + length / 2 - 2),
                           QPointF(centre.x() + plate / 2, centre.y() + length / 2 - 2),
@@ -78,6 +77,18 @@ void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour) {
 }
 
 // A row of teeth whose bevels alternate one left, one right.
+// A bevel of the tip: its bevelled edge (tip[0] to tip[1]) in the value colour and the angle
+// from the square, labelled.
+void BevelMark(QPainter& p, const QPolygonF& tip, double bevel, const QString& text) {
+    p.save();
+    p.setPen(ValuePen(3));
+    p.drawLine(tip[0], tip[1]);
+    p.restore();
+    GuideLine(p, tip[0], tip[0] + QPointF(140, 0));
+    AngleDim(p, tip[0], 118, -bevel, 0, QString());
+    Label(p, tip[0] + QPointF(122, -16), text, Qt::AlignRight | Qt::AlignBottom, ValueColour());
+}
+
 void AlternationPicture(QPainter& p, const QRectF& area, bool face, const QString& caption) {
     BeginPicture(p, area);
     const char* sides[] = {"L", "R", "L", "R"};
@@ -132,14 +143,7 @@ void DrawFacBevel(QPainter& p, const QRectF& area) {
     BeginPicture(p, area);
     const double bevel = 15;
     const QPolygonF tip = TopView(p, QPointF(125, 105), 50, 110, 70, bevel);
-    p.save();
-    p.setPen(ValuePen(3));
-    p.drawLine(tip[0], tip[1]);
-    p.restore();
-    GuideLine(p, tip[0], tip[0] + QPointF(140, 0));
-    AngleDim(p, tip[0], 118, -bevel, 0, QString());
-    Label(p, tip[0] + QPointF(122, -16), QStringLiteral("face bevel"), Qt::AlignRight | Qt::AlignBottom,
-          ValueColour());
+    BevelMark(p, tip, bevel, QStringLiteral("face bevel"));
     Arrow(p, QPointF(22, 200), QPointF(22, 150), GuideColour());
     Label(p, QPointF(30, 205), QStringLiteral("cut"), Qt::AlignLeft | Qt::AlignVCenter, GuideColour(), 12);
     Label(p, QPointF(140, 222), QStringLiteral("tip seen from above"), Qt::AlignCenter, GuideColour(), 12);
@@ -154,14 +158,7 @@ void DrawTopBevel(QPainter& p, const QRectF& area) {
     BeginPicture(p, area);
     const double bevel = 15;
     const QPolygonF tip = FrontView(p, QPointF(125, 105), 50, 110, 60, bevel);
-    p.save();
-    p.setPen(ValuePen(3));
-    p.drawLine(tip[0], tip[1]);
-    p.restore();
-    GuideLine(p, tip[0], tip[0] + QPointF(140, 0));
-    AngleDim(p, tip[0], 118, -bevel, 0, QString());
-    Label(p, tip[0] + QPointF(122, -16), QStringLiteral("top bevel"), Qt::AlignRight | Qt::AlignBottom,
-          ValueColour());
+    BevelMark(p, tip, bevel, QStringLiteral("top bevel"));
     Label(p, QPointF(125, 222), QStringLiteral("seen from the front of the tooth"), Qt::AlignCenter,
           GuideColour(), 12);
     Caption(p, QStringLiteral("Top Bevel"));
@@ -173,12 +170,8 @@ void DrawTopAlt(QPainter& p, const QRectF& area) {
 
 void DrawTension(QPainter& p, const QRectF& area) {
     BeginPicture(p, area);
-    SawData saw = SampleSaw(SquareBack);
-    saw.NumTeeth = 24;
-    saw.GulletRadius = 0.6;
-    saw.GulletDepth = 1.4;
-    const QRectF box = DrawingBox();
-    const View view(QPointF(0, 0), box.height() / 21.5, box.center());
+    SawData saw = WholeBlade(24, 1.4);
+    const View view = WholeBladeView();
     const QPointF c = view(0, 0);
     // The tensioned ring, rolled or hammered part-way between the hub and the rim.
     QPainterPath ring;

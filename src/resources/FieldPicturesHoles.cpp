@@ -9,12 +9,12 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace vantrel::pictures {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kBore = 2;
 
 View HubView(double across) {
@@ -34,7 +34,7 @@ PinholeSet SamplePinholes() {
 }
 
 QPointF PinholeCentre(const View& view, const PinholeSet& s, int i) {
-    const double a = (s.StartAngle + 360.0 * i / s.Number) * kPi / 180;
+    const double a = (s.StartAngle + 360.0 * i / s.Number) * std::numbers::pi / 180;
     return view(s.BoltCircle / 2 * std::cos(a), s.BoltCircle / 2 * std::sin(a));
 }
 

@@ -10,13 +10,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <tuple>
 
 namespace vantrel::pictures {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 SawData SlotSaw() {
     SawData saw;
@@ -115,22 +114,12 @@ View SlotCloseView(const SlotScene& s, double margin = 0.35) {
 }
 
 View WholeView() {
-    const QRectF box = DrawingBox();
-    return View(QPointF(0, 0), box.height() / 10.6, box.center());
+    return WholeBladeView(10.6);
 }
 
 void DrawScene(QPainter& p, const View& view, const SlotScene& s, const QPen& slotPen) {
     DrawEntities(p, view, s.teeth, InkPen(1.4));
     DrawEntities(p, view, s.cuts, slotPen);
-}
-
-// A close view of one slot of the style, the slot in the value colour.
-void StylePicture(QPainter& p, const QRectF& area, SlotStyleCode style, const QString& caption) {
-    BeginPicture(p, area);
-    const SlotScene s = MakeSlotScene(SampleSet(style, 1));
-    const View view = SlotCloseView(s);
-    DrawScene(p, view, s, ValuePen(2.4));
-    Caption(p, caption);
 }
 
 // The first slot's hole arc, side lines and centre line, from the generated list: the hole is
@@ -168,6 +157,22 @@ SlotParts FindParts(const EntityList& cuts, double holeRadius) {
     return parts;
 }
 
+// A close view of one slot of the style, drawn with `slotPen`, and the parts of that slot.
+struct SlotCloseUp {
+    View view;
+    SlotParts parts;
+};
+
+SlotCloseUp BeginSlotCloseUp(QPainter& p, const QRectF& area, SlotStyleCode style, const QPen& slotPen,
+                             double margin = 0.35) {
+    BeginPicture(p, area);
+    const SlotSet set = SampleSet(style, 1);
+    const SlotScene s = MakeSlotScene(set);
+    const View view = SlotCloseView(s, margin);
+    DrawScene(p, view, s, slotPen);
+    return {view, FindParts(s.cuts, set.HoleDiameter / 2)};
+}
+
 // A close view of the slot's inner end: the slot's centre line and the hole's centre mark show
 // whether the hole sits on the slot's centre or to one side.
 void HoleCloseUp(QPainter& p, const SlotScene& s, const SlotSet& set) {
@@ -195,6 +200,21 @@ void HoleCloseUp(QPainter& p, const SlotScene& s, const SlotSet& set) {
     p.restore();
     Label(p, bottom + d / std::max(1.0, std::hypot(d.x(), d.y())) * 96, QStringLiteral("slot centre line"),
           Qt::AlignLeft | Qt::AlignTop, GuideColour(), 12);
+}
+
+// A close view of one slot of the style, the slot in the value colour.
+void StylePicture(QPainter& p, const QRectF& area, SlotStyleCode style, const QString& caption) {
+    BeginSlotCloseUp(p, area, style, ValuePen(2.4));
+    Caption(p, caption);
+}
+
+// The hole of an Outside slot on the slot's centre line or to one side of it.
+void HoleCentrePicture(QPainter& p, const QRectF& area, Flag16 centred, const QString& caption) {
+    BeginPicture(p, area);
+    SlotSet set = SampleSet(OutsideSlot, 1);
+    set.HoleCentered = centred;
+    HoleCloseUp(p, MakeSlotScene(set), set);
+    Caption(p, caption);
 }
 
 void WholeSawSlots(QPainter& p, const QRectF& area, const SlotScene& s, const QPen& slotPen, View& view) {
@@ -230,7 +250,7 @@ void DrawSlotNum(QPainter& p, const QRectF& area) {
     const SlotSet set = SampleSet(SimpleSlot, 4);
     WholeSawSlots(p, area, MakeSlotScene(set), ValuePen(2), view);
     for (int i = 0; i < 4; ++i) {
-        const double a = (90 + set.StartAngle + 90.0 * i + 12) * kPi / 180;
+        const double a = (90 + set.StartAngle + 90.0 * i + 12) * std::numbers::pi / 180;
         Label(p, view(3.6 * std::cos(a), 3.6 * std::sin(a)), QString::number(i + 1), Qt::AlignCenter,
               ValueColour(), 14, true);
     }
@@ -253,7 +273,7 @@ void DrawSlotSets(QPainter& p, const QRectF& area) {
     for (const auto& [angle, radius, text, colour] :
          {std::tuple{90 + first.StartAngle, 2.7, "set 1", ValueColour()},
           std::tuple{90 + second.StartAngle, 1.5, "set 2", InkColour()}}) {
-        const double a = angle * kPi / 180;
+        const double a = angle * std::numbers::pi / 180;
         Label(p, view(radius * std::cos(a), radius * std::sin(a)), QString::fromLatin1(text), Qt::AlignCenter,
               colour, 13, true);
     }
@@ -261,12 +281,9 @@ void DrawSlotSets(QPainter& p, const QRectF& area) {
 }
 
 void DrawStHoleDi(QPainter& p, const QRectF& area) {
-    BeginPicture(p, area);
-    const SlotSet set = SampleSet(SimpleSlot, 1);
-    const SlotScene s = MakeSlotScene(set);
-    const View view = SlotCloseView(s);
-    DrawScene(p, view, s, InkPen());
-    const SlotParts parts = FindParts(s.cuts, set.HoleDiameter / 2);
+    const SlotCloseUp close = BeginSlotCloseUp(p, area, SimpleSlot, InkPen());
+    const View& view = close.view;
+    const SlotParts& parts = close.parts;
     if (parts.ok) {
         const QPointF c = view(parts.hole.CenterX, parts.hole.CenterY);
         const double r = view.Length(parts.hole.Radius);
@@ -282,12 +299,9 @@ void DrawStHoleDi(QPainter& p, const QRectF& area) {
 }
 
 void DrawSlotHook(QPainter& p, const QRectF& area) {
-    BeginPicture(p, area);
-    const SlotSet set = SampleSet(OutsideSlot, 1);
-    const SlotScene s = MakeSlotScene(set);
-    const View view = SlotCloseView(s, 0.5);
-    DrawScene(p, view, s, InkPen());
-    const SlotParts parts = FindParts(s.cuts, set.HoleDiameter / 2);
+    const SlotCloseUp close = BeginSlotCloseUp(p, area, OutsideSlot, InkPen(), 0.5);
+    const View& view = close.view;
+    const SlotParts& parts = close.parts;
     if (parts.ok) {
         const DrawEntity& side = parts.side1;
         // The side line from its outer end inwards, and the radial line through that end.
@@ -328,12 +342,9 @@ void DrawSlotStAn(QPainter& p, const QRectF& area) {
 }
 
 void DrawSlotWide(QPainter& p, const QRectF& area) {
-    BeginPicture(p, area);
-    const SlotSet set = SampleSet(InsideSlot, 1);
-    const SlotScene s = MakeSlotScene(set);
-    const View view = SlotCloseView(s);
-    DrawScene(p, view, s, InkPen());
-    const SlotParts parts = FindParts(s.cuts, set.HoleDiameter / 2);
+    const SlotCloseUp close = BeginSlotCloseUp(p, area, InsideSlot, InkPen());
+    const View& view = close.view;
+    const SlotParts& parts = close.parts;
     if (parts.ok) {
         // Across the slot between its two sides, at their middles.
         const QPointF m1 = (view(parts.side1.X1, parts.side1.Y1) + view(parts.side1.X4, parts.side1.Y4)) / 2;
@@ -350,12 +361,9 @@ void DrawSlotWide(QPainter& p, const QRectF& area) {
 }
 
 void DrawStTotLen(QPainter& p, const QRectF& area) {
-    BeginPicture(p, area);
-    const SlotSet set = SampleSet(SimpleSlot, 1);
-    const SlotScene s = MakeSlotScene(set);
-    const View view = SlotCloseView(s);
-    DrawScene(p, view, s, ValuePen(2));
-    const SlotParts parts = FindParts(s.cuts, set.HoleDiameter / 2);
+    const SlotCloseUp close = BeginSlotCloseUp(p, area, SimpleSlot, ValuePen(2));
+    const View& view = close.view;
+    const SlotParts& parts = close.parts;
     if (parts.ok) {
         // From the bottom of the gullet down the slot to the far side of the hole.
         const PlanePoint hole{parts.hole.CenterX, parts.hole.CenterY};
@@ -374,12 +382,9 @@ void DrawStTotLen(QPainter& p, const QRectF& area) {
 }
 
 void DrawSlotFace(QPainter& p, const QRectF& area) {
-    BeginPicture(p, area);
-    const SlotSet set = SampleSet(InsideSlot, 1);
-    const SlotScene s = MakeSlotScene(set);
-    const View view = SlotCloseView(s);
-    DrawScene(p, view, s, InkPen());
-    const SlotParts parts = FindParts(s.cuts, set.HoleDiameter / 2);
+    const SlotCloseUp close = BeginSlotCloseUp(p, area, InsideSlot, InkPen());
+    const View& view = close.view;
+    const SlotParts& parts = close.parts;
     if (parts.ok) {
         const DrawEntity& e = parts.side1.X1 > parts.side2.X1 ? parts.side1 : parts.side2;
         StrokeLine(p, view, ToothLine{e.X1, e.Y1, e.X4, e.Y4}, ValuePen());
@@ -404,21 +409,11 @@ void DrawSlotBC(QPainter& p, const QRectF& area) {
 }
 
 void DrawSlotCent(QPainter& p, const QRectF& area) {
-    BeginPicture(p, area);
-    SlotSet set = SampleSet(OutsideSlot, 1);
-    set.HoleCentered = kOn;
-    const SlotScene s = MakeSlotScene(set);
-    HoleCloseUp(p, s, set);
-    Caption(p, QStringLiteral("Hole Centred on the Slot"));
+    HoleCentrePicture(p, area, kOn, QStringLiteral("Hole Centred on the Slot"));
 }
 
 void DrawSlotNotC(QPainter& p, const QRectF& area) {
-    BeginPicture(p, area);
-    SlotSet set = SampleSet(OutsideSlot, 1);
-    set.HoleCentered = kOff;
-    const SlotScene s = MakeSlotScene(set);
-    HoleCloseUp(p, s, set);
-    Caption(p, QStringLiteral("Hole Not Centred (to one side)"));
+    HoleCentrePicture(p, area, kOff, QStringLiteral("Hole Not Centred (to one side)"));
 }
 
 } // namespace vantrel::pictures

@@ -7,12 +7,11 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <numbers>
 
 namespace vantrel::pictures {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // One designed tooth with the teeth round it, seen through a view of the gullet.
 struct ToothScene {
@@ -255,7 +254,7 @@ void DrawClrAngle(QPainter& p, const QRectF& area) {
     const QPointF tip = view(t.Clearance.X2, t.Clearance.Y2);
     StrokeLine(p, view, t.Clearance, ValuePen());
     // The tangent to the tip circle at the neighbour's tip.
-    const double radial = std::atan2(t.Clearance.Y2, t.Clearance.X2) * 180 / kPi;
+    const double radial = std::atan2(t.Clearance.Y2, t.Clearance.X2) * 180 / std::numbers::pi;
     const double tangent = radial + 90;
     GuideLine(p, Polar(tip, -30, tangent), Polar(tip, 140, tangent));
     const double land = Direction(tip, view(t.Clearance.X1, t.Clearance.Y1));
@@ -315,7 +314,7 @@ void DrawGuWidth(QPainter& p, const QRectF& area) {
     const View view = GulletView();
     DrawTeeth(p, view, s);
     const ToothGeometry& t = s.tooth;
-    const double h = s.saw.HookAngle * kPi / 180;
+    const double h = s.saw.HookAngle * std::numbers::pi / 180;
     const PlanePoint down{-std::sin(h), -std::cos(h)};
     const PlanePoint across{std::cos(h), -std::sin(h)};
     // Square to the face, through the second arc's centre: from the face line (carried on
@@ -428,9 +427,6 @@ void DrawTipStell(QPainter& p, const QRectF& area) {
     // A deposit welded over the tip, standing proud of the face and of the top.
     const QPointF tip = view(t.Face.X1, t.Face.Y1);
     const double face = Direction(tip, view(t.Face.X2, t.Face.Y2)) + 360;
-    const double land =
-        Direction(tip, view(t.Clearance.X1 - 1.5 * (t.Clearance.X2 - t.Clearance.X1), 0)) + 360;
-    (void)land;
     QPainterPath cap;
     cap.moveTo(Polar(tip, 46, face));
     cap.quadTo(Polar(tip, 30, face) + QPointF(9, 0), tip + QPointF(6, -7));

@@ -13,17 +13,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace vantrel::pictures {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kArrowLength = 9;
 constexpr double kArrowHalfWidth = 3.4;
 
 double Radians(double degrees) {
-    return degrees * kPi / 180;
+    return degrees * std::numbers::pi / 180;
 }
 
 // The sweep from `from` counter-clockwise to `to`, in (0, 360].
@@ -177,7 +177,7 @@ QPointF Polar(QPointF from, double length, double angle) {
 }
 
 double Direction(QPointF a, QPointF b) {
-    return std::atan2(-(b.y() - a.y()), b.x() - a.x()) * 180 / kPi;
+    return std::atan2(-(b.y() - a.y()), b.x() - a.x()) * 180 / std::numbers::pi;
 }
 
 void Arrowhead(QPainter& p, QPointF tip, QPointF from, const QColor& colour) {
@@ -315,7 +315,7 @@ void AngleDim(QPainter& p, QPointF vertex, double radius, double from, double to
     p.drawPath(path);
     p.restore();
     // Arrowheads along the arc's ends: each points from a spot a little way back on the arc.
-    const double back = std::min(sweep / 2, kArrowLength / std::max(radius, 1.0) * 180 / kPi);
+    const double back = std::min(sweep / 2, kArrowLength / std::max(radius, 1.0) * 180 / std::numbers::pi);
     Arrowhead(p, Polar(vertex, radius, from), Polar(vertex, radius, from + back), ValueColour());
     Arrowhead(p, Polar(vertex, radius, to), Polar(vertex, radius, to - back), ValueColour());
     if (!text.isEmpty())
@@ -386,6 +386,19 @@ SawData SampleSaw(ToothStyleCode style) {
         break;
     }
     return s;
+}
+
+SawData WholeBlade(int teeth, double gulletDepth) {
+    SawData saw = SampleSaw(SquareBack);
+    saw.NumTeeth = static_cast<std::int16_t>(teeth);
+    saw.GulletRadius = 0.6;
+    saw.GulletDepth = gulletDepth;
+    return saw;
+}
+
+View WholeBladeView(double across) {
+    const QRectF box = DrawingBox();
+    return View(QPointF(0, 0), box.height() / across, box.center());
 }
 
 ToothGeometry SampleTooth(SawData& saw) {

@@ -119,6 +119,11 @@ private:
 // The worked-example blade (20 in, 40 teeth) in the given tooth style, with the values each
 // style asks for set to something that shows it well.
 SawData SampleSaw(ToothStyleCode style);
+// A Square Back sample blade with few teeth and deep gullets, so the teeth read when the whole
+// blade is shown.
+SawData WholeBlade(int teeth, double gulletDepth = 1.6);
+// The view of a whole blade about its centre: `across` inches to the drawing box's height.
+View WholeBladeView(double across = 21.5);
 // The designed tooth 0 of the saw (the design writes its derived values into the saw).
 ToothGeometry SampleTooth(SawData& saw);
 // The teeth of the whole blade as the program draws them (no slots, no tip loops).

@@ -43,6 +43,8 @@ struct ViewerFixture {
     }
 
     frmViewer& w() { return *viewer; }
+    // A file of the temporary document folder.
+    QString Path(const QString& name) const { return folder.path() + QLatin1Char('/') + name; }
 };
 
 // A list of entities, built in the test.

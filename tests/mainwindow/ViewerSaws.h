@@ -2,7 +2,9 @@
 // slots and general data, every section drawable.
 #pragma once
 
+#include "document/Handover.h"
 #include "document/SawData.h"
+#include "mainwindow/frmViewer.h"
 
 namespace vantrel::testing {
 
@@ -47,6 +49,12 @@ inline SawData WholeSaw() {
     s.General.NumberOfSaws = 2;
     s.General.TypeOfSaw = "Rip";
     return s;
+}
+
+// The whole saw in the window, marked changed, as if the user had just entered it.
+inline void EnterWholeSaw(frmViewer& w) {
+    TransferInputToViewer(WholeSaw());
+    w.UpdateAllRemoveMenus();
 }
 
 } // namespace vantrel::testing

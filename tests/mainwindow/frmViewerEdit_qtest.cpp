@@ -14,12 +14,6 @@ namespace {
 
 bool Enabled(frmViewer& w, const char* name) { return w.action(QString::fromLatin1(name))->isEnabled(); }
 
-// The window with the whole saw entered, as the tabbed dialog would hand it over.
-void EnterWholeSaw(frmViewer& w) {
-    TransferInputToViewer(WholeSaw());
-    w.UpdateAllRemoveMenus();
-}
-
 } // namespace
 
 class FrmViewerEditTest : public QObject {

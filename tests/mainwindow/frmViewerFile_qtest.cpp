@@ -28,17 +28,9 @@ using namespace vantrel::testing;
 
 namespace {
 
-// The whole saw in the window, marked changed, as if the user had just entered it.
-void EnterWholeSaw(frmViewer& w) {
-    TransferInputToViewer(WholeSaw());
-    w.UpdateAllRemoveMenus();
-}
-
-QString Path(ViewerFixture& f, const QString& name) { return f.folder.path() + QLatin1Char('/') + name; }
-
 // Saves the window's saw under `name` through Save Saw As.
 void SaveAs(ViewerFixture& f, const QString& name) {
-    f.fakes.files.answers.push_back(Path(f, name));
+    f.fakes.files.answers.push_back(f.Path(name));
     QVERIFY(f.w().SaveSawAs());
 }
 
@@ -67,7 +59,7 @@ private slots:
         ViewerFixture f;
         EnterWholeSaw(f.w());
         SaveAs(f, QStringLiteral("blade"));
-        QVERIFY(QFile::exists(Path(f, QStringLiteral("blade.saw"))));
+        QVERIFY(QFile::exists(f.Path(QStringLiteral("blade.saw"))));
         QCOMPARE(f.w().windowTitle(), QStringLiteral("blade.saw - Vantrel Viewer"));
         QVERIFY(!f.w().sawChanged());
         QVERIFY(!f.w().action(QStringLiteral("mnuItemUndo"))->isEnabled());
@@ -75,7 +67,7 @@ private slots:
 
         f.w().mnuItemNew_Click();
         QVERIFY(f.w().CurrentSaw == SawData{});
-        f.fakes.files.answers.push_back(Path(f, QStringLiteral("blade.saw")));
+        f.fakes.files.answers.push_back(f.Path(QStringLiteral("blade.saw")));
         f.w().mnuItemOpen_Click();
         QVERIFY(f.w().CurrentSaw == saved);
         QCOMPARE(Settings().CurrentSawFile, QStringLiteral("blade.saw"));
@@ -104,7 +96,7 @@ private slots:
         QVERIFY(!f.w().sawChanged());
         SawData back;
         EntityList list;
-        QCOMPARE(OpenSawFile(back, Path(f, QStringLiteral("blade.saw")), list), SawFileOutcome::Opened);
+        QCOMPARE(OpenSawFile(back, f.Path(QStringLiteral("blade.saw")), list), SawFileOutcome::Opened);
         QVERIFY(back == f.w().CurrentSaw);
         // Saving under the name it has does not touch the list.
         QCOMPARE(RecentCaptions(f.w()), listed);
@@ -157,16 +149,16 @@ private slots:
             a.General.SaveMarker = b.General.SaveMarker = 0;
             return a == b;
         };
-        WriteOtherSaw(Path(f, QStringLiteral("other.saw")));
+        WriteOtherSaw(f.Path(QStringLiteral("other.saw")));
         AddRecentFile(Settings(), QStringLiteral("other.saw"), f.folder.path() + QLatin1Char('/'));
         f.w().RebuildRecentMenu();
         EnterWholeSaw(f.w());
         const SawData mine = f.w().CurrentSaw;
         f.fakes.messages.answers.push_back(MsgAnswer::Yes); // save the changes
         if (command == 1)
-            f.fakes.files.answers.push_back(Path(f, QStringLiteral("other.saw"))); // the file to open
+            f.fakes.files.answers.push_back(f.Path(QStringLiteral("other.saw"))); // the file to open
         if (failWrite)
-            f.fakes.files.answers.push_back(Path(f, QStringLiteral("no/such/folder/mine.saw")));
+            f.fakes.files.answers.push_back(f.Path(QStringLiteral("no/such/folder/mine.saw")));
         else
             f.fakes.files.answers.push_back(std::nullopt); // the save dialog cancelled
         switch (command) {
@@ -187,7 +179,7 @@ private slots:
         EnterWholeSaw(f.w());
         SaveAs(f, QStringLiteral("blade.saw"));
         const SawData onDisk = f.w().CurrentSaw;
-        const QString path = Path(f, QStringLiteral("blade.saw"));
+        const QString path = f.Path(QStringLiteral("blade.saw"));
 
         // Unchanged: opening it again does nothing.
         f.fakes.files.answers.push_back(path);
@@ -221,7 +213,7 @@ private slots:
         TransferGeneralToViewer(SawData{});
         const SawData mine = f.w().CurrentSaw;
         const QStringList listed = RecentCaptions(f.w());
-        QFile bad(Path(f, QStringLiteral("bad.saw")));
+        QFile bad(f.Path(QStringLiteral("bad.saw")));
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write("this is not a saw file at all, not even close to one.....");
         bad.close();
@@ -241,19 +233,19 @@ private slots:
         EnterWholeSaw(f.w());
         SaveAs(f, QStringLiteral("gone.saw"));
         SaveAs(f, QStringLiteral("kept.saw"));
-        QVERIFY(QFile::remove(Path(f, QStringLiteral("gone.saw"))));
+        QVERIFY(QFile::remove(f.Path(QStringLiteral("gone.saw"))));
         f.w().mnuRecentFiles[1]->trigger();
         QCOMPARE(f.fakes.messages.shown.back().title, QStringLiteral("File Not Found!"));
         QCOMPARE(f.fakes.messages.lastText(),
-                 QStringLiteral("File ") + Path(f, QStringLiteral("gone.saw")) + QStringLiteral(" not found!"));
+                 QStringLiteral("File ") + f.Path(QStringLiteral("gone.saw")) + QStringLiteral(" not found!"));
         QCOMPARE(Settings().CurrentSawFile, QStringLiteral("kept.saw"));
     }
 
     void saveAsAddsTheEndingAndAsksBeforeReplacingUnderIt() {
         ViewerFixture f;
         EnterWholeSaw(f.w());
-        WriteOtherSaw(Path(f, QStringLiteral("blade.saw")));
-        f.fakes.files.answers.push_back(Path(f, QStringLiteral("blade")));
+        WriteOtherSaw(f.Path(QStringLiteral("blade.saw")));
+        f.fakes.files.answers.push_back(f.Path(QStringLiteral("blade")));
         f.fakes.messages.answers = {MsgAnswer::No};
         QVERIFY(!f.w().SaveSawAs());
         QCOMPARE(f.fakes.messages.shown.back().title, QStringLiteral("Save"));
@@ -267,12 +259,12 @@ private slots:
         saw.HasTooth = saw.HasSlots = kOff;
         TransferInputToViewer(saw);
         SaveAs(f, QStringLiteral("blade.saw"));
-        f.fakes.files.answers.push_back(Path(f, QStringLiteral("blade")));
+        f.fakes.files.answers.push_back(f.Path(QStringLiteral("blade")));
         f.w().mnuItemExport_Click();
         const FileChoice& asked = f.fakes.files.asked.back();
         QCOMPARE(asked.fileName, QStringLiteral("blade.dxf"));
         QCOMPARE(asked.folder, Settings().CurrentDxfDir);
-        const QString dxf = Path(f, QStringLiteral("blade.dxf"));
+        const QString dxf = f.Path(QStringLiteral("blade.dxf"));
         QVERIFY(QFile::exists(dxf));
         QVERIFY(f.fakes.messages.shown.empty());
         if (!QFile::exists(QStringLiteral("/usr/bin/python3")))

@@ -16,16 +16,6 @@ using namespace vantrel::testing;
 
 namespace {
 
-// The whole saw in the window, marked changed, as if the user had just entered it.
-void EnterWholeSaw(frmViewer& w) {
-    TransferInputToViewer(WholeSaw());
-    w.UpdateAllRemoveMenus();
-}
-
-QString Path(ViewerFixture& f, const QString& name) {
-    return f.folder.path() + QLatin1Char('/') + name;
-}
-
 bool Enabled(frmViewer& w, const char* name) {
     return w.action(QString::fromLatin1(name))->isEnabled();
 }
@@ -150,7 +140,7 @@ private slots:
         w.mnuItemRedo_Click();
         QVERIFY(w.CurrentSaw == entered);
 
-        f.fakes.files.answers.push_back(Path(f, QStringLiteral("stepped.saw")));
+        f.fakes.files.answers.push_back(f.Path(QStringLiteral("stepped.saw")));
         QVERIFY(w.SaveSawAs());
         QVERIFY(!w.sawChanged());
         // Saving marks the record with the file version; nothing else changes.
@@ -160,7 +150,7 @@ private slots:
         QVERIFY(saved == expected);
         w.mnuItemNew_Click();
         QVERIFY(w.CurrentSaw == SawData{});
-        f.fakes.files.answers.push_back(Path(f, QStringLiteral("stepped.saw")));
+        f.fakes.files.answers.push_back(f.Path(QStringLiteral("stepped.saw")));
         w.mnuItemOpen_Click();
         QVERIFY(w.CurrentSaw == saved);
         QVERIFY(EntityCount(w.SlotEntities) > 0);
@@ -229,9 +219,9 @@ private slots:
             ViewerFixture f;
             EnterWholeSaw(f.w());
             f.fakes.messages.answers.push_back(MsgAnswer::Yes);
-            f.fakes.files.answers.push_back(Path(f, QStringLiteral("kept.saw")));
+            f.fakes.files.answers.push_back(f.Path(QStringLiteral("kept.saw")));
             StepByStep(f, {{"Saw Tooth Style", kCancel}});
-            QVERIFY(QFile::exists(Path(f, QStringLiteral("kept.saw"))));
+            QVERIFY(QFile::exists(f.Path(QStringLiteral("kept.saw"))));
             QVERIFY(f.w().CurrentSaw == SawData{});
             QCOMPARE(Settings().CurrentSawFile, QStringLiteral("untitled.saw"));
         }

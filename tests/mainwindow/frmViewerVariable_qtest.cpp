@@ -7,6 +7,7 @@
 #include "document/Numbers.h"
 #include "editors/tooth/frmVariable.h"
 #include "features/ClippedTeeth.h"
+#include "support/WhenShown.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,26 +33,9 @@ SawData ToothedSaw(int teeth) {
     return s;
 }
 
-// Runs `act` on the variable-pitch editor once it is shown modally; true when it was.
-class EditorDriver : public QObject {
-public:
-    explicit EditorDriver(std::function<void(frmVariable&)> act) : act_(std::move(act)) {
-        timer_.setInterval(10);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* editor = qobject_cast<frmVariable*>(QApplication::activeModalWidget());
-            if (editor == nullptr || !editor->isVisible())
-                return;
-            timer_.stop();
-            seen = true;
-            act_(*editor);
-        });
-        timer_.start();
-    }
-    bool seen = false;
-
-private:
-    std::function<void(frmVariable&)> act_;
-    QTimer timer_;
+// Runs `act` on the variable-pitch editor once it is shown modally; `seen` when it was.
+struct EditorDriver : WhenShown<frmVariable> {
+    explicit EditorDriver(std::function<void(frmVariable&)> act) : WhenShown(std::move(act), 10) {}
 };
 
 void Type(QLineEdit* box, const QString& text) {

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace vantrel;
@@ -42,7 +43,7 @@ private slots:
         } rows[] = {
             {"mnuItemNew", "Blank Saw", "", true},
             {"mnuItemStepByStep", "Step by Step", "", true},
-            {"mnuItemNewTabbed", "Tabbed Dialog Box", "", false},
+            {"mnuItemNewTabbed", "Tabbed Dialog Box", "", true},
             {"mnuItemOpen", "&Open Saw", "", true},
             {"mnuItemSave", "&Save Saw", "", true},
             {"mnuItemSaveAs", "Save Saw &As", "", true},
@@ -65,10 +66,10 @@ private slots:
             {"mnuItemOut", "Zoom Out", "Ctrl+O", true},
             {"mnuItemGeneral", "&General Information", "Ctrl+G", true},
             {"mnuItemToothShape", "&Tooth Shape Editor", "Ctrl+T", true},
-            {"mnuItemBore", "&Bore Editor", "Ctrl+B", false},
+            {"mnuItemBore", "&Bore Editor", "Ctrl+B", true},
             {"mnuItemPinholes", "&Pinhole Editor", "Ctrl+P", true},
             {"mnuItemKeyways", "&Keyway Editor", "Ctrl+K", true},
-            {"mnuItemSlots", "&Slot Editor", "Ctrl+S", false},
+            {"mnuItemSlots", "&Slot Editor", "Ctrl+S", true},
             {"mnuItemPower", "Power &Requirements", "Ctrl+R", true},
             {"mnuItemVariable", "Variable Pitch", "", true},
             {"mnuItemOptions", "&Options", "", true},
@@ -140,8 +141,9 @@ private slots:
             percents << a->text();
         QCOMPARE(percents,
                  (QStringList{"25%", "50%", "75%", "100%", "125%", "150%", "175%", "200%", "250%", "300%"}));
-        // A button whose command is not built yet cannot be pressed.
-        QVERIFY(!f.w().action(QStringLiteral("tlbBore"))->isEnabled());
+        // A button whose command is not built (unwired) cannot be pressed.
+        f.w().setCommandWired(f.w().action(QStringLiteral("tlbSlots")), false);
+        QVERIFY(!f.w().action(QStringLiteral("tlbSlots"))->isEnabled());
         QVERIFY(f.w().action(QStringLiteral("tlbViewAll"))->isEnabled());
     }
 
@@ -196,6 +198,7 @@ private slots:
         frmViewer& w = f.w();
         QAction* undo = w.action(QStringLiteral("mnuItemUndo"));
         w.setCommandWired(undo);
+        w.setCommandWired(w.action(QStringLiteral("mnuItemSlots")), false);
         w.SetSawChanged(true);
         QVERIFY(undo->isEnabled());
         {
@@ -215,7 +218,7 @@ private slots:
         QVERIFY(w.tlbViewer->isEnabled());
         QVERIFY(w.action(QStringLiteral("mnuItemAll"))->isEnabled());
         // An unbuilt command stays disabled after the commands come back.
-        QVERIFY(!w.action(QStringLiteral("mnuItemBore"))->isEnabled());
+        QVERIFY(!w.action(QStringLiteral("mnuItemSlots"))->isEnabled());
     }
 
     void commandsComeBackWhenTheWorkThrows() {
@@ -411,7 +414,16 @@ private slots:
         // it, and the blank saw shows.
         for (const QString& missing : {QLatin1Char('"') + path + QLatin1Char('"'), dir.path() + QStringLiteral("/gone.saw")}) {
             fakes.messages.shown.clear();
+            // Without a file to open the new-saw dialog comes first; here it is cancelled.
+            QString dialogTitle;
+            QTimer::singleShot(0, [&dialogTitle] {
+                if (QWidget* dialog = QApplication::activeModalWidget()) {
+                    dialogTitle = dialog->windowTitle();
+                    dialog->close();
+                }
+            });
             auto blank = Main(missing);
+            QCOMPARE(dialogTitle, QStringLiteral("Input Saw Data"));
             blank->activateWindow();
             QTRY_VERIFY(!frmViewer::OpenCommandLineFile);
             QCOMPARE(fakes.messages.shown.size(), std::size_t(1));

@@ -3,12 +3,14 @@
 
 #include "document/Settings.h"
 #include "power/PowerFormulas.h"
+#include "support/PowerExample.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
 using namespace vantrel;
+using vantrel::testing::PowerExampleSaw;
 
 namespace {
 
@@ -17,23 +19,6 @@ protected:
     void SetUp() override { Settings() = AppSettings{}; }
     void TearDown() override { Settings() = AppSettings{}; }
 };
-
-// The worked example's saw as the power window leaves it.
-SawData ExampleSaw() {
-    SawData s;
-    s.Diameter = 24;
-    s.NumTeeth = 60;
-    s.General.PlateThickness = 0.125;
-    s.General.TipKerf = 0.1875;
-    s.General.RPM = 3600;
-    s.General.MaxDepthOfCut = 2;
-    s.General.FeedRate = 200;
-    s.General.WoodType = "Redwood";
-    s.General.HorsePower = 13.14348;
-    s.Bite = 0.01111;
-    s.TotalGulletArea = 0.75;
-    return s;
-}
 
 const PowerLine& LineAt(const std::vector<PowerLine>& lines, double line) {
     for (const PowerLine& l : lines)
@@ -47,7 +32,7 @@ const PowerLine& LineAt(const std::vector<PowerLine>& lines, double line) {
 
 TEST_F(PowerTableTest, TenPercentOnTheWorkedExample) {
     PowerTable rows;
-    ASSERT_TRUE(BuildPowerTable(ExampleSaw(), rows, 10));
+    ASSERT_TRUE(BuildPowerTable(PowerExampleSaw(), rows, 10));
 
     const PowerRow& r0 = rows[0];
     EXPECT_EQ(r0.RowCount, 4.0);
@@ -87,7 +72,7 @@ TEST_F(PowerTableTest, TenPercentOnTheWorkedExample) {
 }
 
 TEST_F(PowerTableTest, RowZeroKeepsTheStoredPowerAndBite) {
-    SawData s = ExampleSaw();
+    SawData s = PowerExampleSaw();
     s.General.HorsePower = 99;
     s.Bite = 0.02;
     PowerTable rows;
@@ -99,10 +84,10 @@ TEST_F(PowerTableTest, RowZeroKeepsTheStoredPowerAndBite) {
 
 TEST_F(PowerTableTest, APercentOfZeroOrLessLeavesThePreviousTable) {
     PowerTable rows;
-    ASSERT_TRUE(BuildPowerTable(ExampleSaw(), rows, 10));
+    ASSERT_TRUE(BuildPowerTable(PowerExampleSaw(), rows, 10));
     const PowerTable before = rows;
     for (double percent : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN()}) {
-        EXPECT_FALSE(BuildPowerTable(ExampleSaw(), rows, percent));
+        EXPECT_FALSE(BuildPowerTable(PowerExampleSaw(), rows, percent));
         EXPECT_EQ(rows, before);
     }
 }
@@ -111,7 +96,7 @@ TEST_F(PowerTableTest, GuardsAndLimitsPassIntoTheRows) {
     PowerTable rows;
     // No shaft speed (and so no bite, as the power window leaves it): no teeth, no speed, no
     // power in any estimate.
-    SawData noRpm = ExampleSaw();
+    SawData noRpm = PowerExampleSaw();
     noRpm.General.RPM = 0;
     noRpm.Bite = 0;
     ASSERT_TRUE(BuildPowerTable(noRpm, rows, 10));
@@ -122,14 +107,14 @@ TEST_F(PowerTableTest, GuardsAndLimitsPassIntoTheRows) {
         EXPECT_EQ(rows[static_cast<std::size_t>(i)].HorsePower, 0) << i;
 
     // A header species: no power in the estimates.
-    SawData header = ExampleSaw();
+    SawData header = PowerExampleSaw();
     header.General.WoodType = "Hardwoods:";
     ASSERT_TRUE(BuildPowerTable(header, rows, 10));
     for (int i = 1; i < 4; ++i)
         EXPECT_EQ(rows[static_cast<std::size_t>(i)].HorsePower, 0) << i;
 
     // A shaft speed beyond 16 bits: row 2 gives 0 RPM, rim speed and power, and is not available.
-    SawData fast = ExampleSaw();
+    SawData fast = PowerExampleSaw();
     fast.General.FeedRate = 2000;
     ASSERT_TRUE(BuildPowerTable(fast, rows, 10));
     EXPECT_EQ(rows[2].RPM, 0);
@@ -141,7 +126,7 @@ TEST_F(PowerTableTest, GuardsAndLimitsPassIntoTheRows) {
 }
 
 TEST_F(PowerTableTest, AFeedBeyondTheFloatingRangeEndsTheBuild) {
-    SawData s = ExampleSaw();
+    SawData s = PowerExampleSaw();
     s.General.FeedRate = std::numeric_limits<double>::max();
     PowerTable rows;
     EXPECT_FALSE(BuildPowerTable(s, rows, 10));
@@ -152,7 +137,7 @@ TEST_F(PowerTableTest, AFeedBeyondTheFloatingRangeEndsTheBuild) {
 TEST_F(PowerTableTest, LinesOfTheWorkedExample) {
     Settings().DisplayPlaces = 3;
     PowerTable rows;
-    ASSERT_TRUE(BuildPowerTable(ExampleSaw(), rows, 10));
+    ASSERT_TRUE(BuildPowerTable(PowerExampleSaw(), rows, 10));
     const std::vector<PowerLine> lines = PowerEstimateLines(rows);
     ASSERT_EQ(lines.size(), 4u * 14u);
 
@@ -222,7 +207,7 @@ TEST_F(PowerTableTest, APlaceForEveryLine) {
 }
 
 TEST_F(PowerTableTest, AnEstimateThatOverflowsReadsNotAvailable) {
-    SawData s = ExampleSaw();
+    SawData s = PowerExampleSaw();
     s.General.FeedRate = 2000; // needs 39,604 RPM
     PowerTable rows;
     ASSERT_TRUE(BuildPowerTable(s, rows, 10));
@@ -244,7 +229,7 @@ TEST_F(PowerTableTest, AnEstimateThatOverflowsReadsNotAvailable) {
 
 TEST_F(PowerTableTest, TheLinesNeverRunPastTheCasesOfATable) {
     PowerTable rows;
-    ASSERT_TRUE(BuildPowerTable(ExampleSaw(), rows, 10));
+    ASSERT_TRUE(BuildPowerTable(PowerExampleSaw(), rows, 10));
     for (double count : {1000.0, 1e300, std::numeric_limits<double>::infinity()}) {
         rows[0].RowCount = count;
         EXPECT_EQ(PowerEstimateLines(rows).size(), 4u * 14u) << count;

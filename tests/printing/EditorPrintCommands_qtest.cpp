@@ -3,6 +3,7 @@
 // editor unlocked and its record as it was.
 #include "document/Handover.h"
 #include "document/Settings.h"
+#include "editors/bore/frmBoreEd.h"
 #include "editors/tooth/frmToothEd.h"
 #include "editors/tooth/frmVariable.h"
 #include "power/PowerTable.h"
@@ -202,6 +203,39 @@ private slots:
         QCOMPARE(r.callsOf(PrintCall::Kind::Arc).size(), std::size_t(24 + 4));
         QCOMPARE(redraws, 1);
         QVERIFY(!editor.IsLocked());
+    }
+
+    // The bore editor's entry prints its working bore, sent or not, and redraws its preview.
+    void theBoreEditorsPrintBore() {
+        FakePlatform fakes;
+        frmBoreEd ed;
+        SawData saw;
+        saw.HasBore = kOn;
+        saw.Bore.BoreStyle = RoundBore;
+        saw.Bore.BoreDiameter = 2;
+        TransferToBoreEditor(saw, ed);
+        QAction* entry = ed.action(QStringLiteral("mnuItemPrintBore"));
+        QVERIFY(entry && ed.isCommandWired(entry) && entry->isEnabled());
+        entry->trigger();
+        QCOMPARE(fakes.messages.shown.back().title, QStringLiteral("Print Bore!"));
+        QVERIFY(fakes.printer.jobs.empty());
+
+        ed.WorkBore.BoreStyle = LobeSpline;
+        ed.WorkBore.MajorDiameter = 2.5;
+        ed.WorkBore.MinorDiameter = 2.0;
+        ed.WorkBore.LobeDiameter = 0.53;
+        ed.WorkBore.NumLobes = 12;
+        const BoreData before = ed.WorkBore;
+        const int redraws = ed.PreviewRedraws();
+        AnswerPrinterDialog(true);
+        entry->trigger();
+        QCOMPARE(fakes.printer.jobs.size(), std::size_t(1));
+        QVERIFY(fakes.printer.lastJob().ended);
+        QVERIFY(fakes.printer.lastJob().findText(QStringLiteral(" Lobe Spline")));
+        QCOMPARE(fakes.printer.lastJob().callsOf(PrintCall::Kind::Arc).size(), std::size_t(24));
+        QVERIFY(ed.WorkBore == before);
+        QVERIFY(ed.PreviewRedraws() > redraws);
+        QVERIFY(!ed.IsLocked());
     }
 
     // Print Segment prints the segment with the working values and puts the editor's record

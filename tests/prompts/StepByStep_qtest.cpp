@@ -130,6 +130,50 @@ struct ChangedFlagKept {
     ~ChangedFlagKept() { QCOMPARE(vantrel::SawChanged, before); }
 };
 
+// No, or a cancel, at a section's first question (`caption`) on a filled saw without the
+// section: false, and the saw unchanged.
+template <class Section>
+void CheckNoAtFirstQuestionChangesNothing(const char* caption, Flag16 SawData::*has, Section section) {
+    for (const Answer a : {kNo, kYesNoCancel}) {
+        FakePlatform fake;
+        SawData saw = FilledSaw();
+        saw.*has = kOff;
+        const SawData before = saw;
+        QVERIFY(!Play(fake, {{caption, a}}, saw, section));
+        QVERIFY2(saw == before, caption);
+    }
+}
+
+// The scripts that answer `full` up to each of its questions from `from` on, and cancel that one.
+std::vector<Script> CancelledAtEach(const Script& full, std::size_t from) {
+    std::vector<Script> scripts;
+    for (std::size_t at = from; at < full.size(); ++at) {
+        Script script(full.begin(), full.begin() + qsizetype(at));
+        script.push_back({full[at].caption, kCancel});
+        scripts.push_back(script);
+    }
+    return scripts;
+}
+
+// Each script ends in a cancelled required answer: the section returns false, the saw is `start`
+// with the section emptied by `reset`, and the changed flag is left alone. `also` checks more.
+template <class Section>
+void CheckRequiredCancelsReset(const std::vector<Script>& scripts, Section section, void (*reset)(SawData&),
+                               const SawData& start = FilledSaw(),
+                               void (*also)(const SawData&, const FakePlatform&) = nullptr) {
+    for (const Script& script : scripts) {
+        FakePlatform fake;
+        ChangedFlagKept kept;
+        SawData saw = start;
+        SawData expected = start;
+        reset(expected);
+        QVERIFY(!Play(fake, script, saw, section));
+        QVERIFY2(saw == expected, script.back().caption);
+        if (also != nullptr)
+            also(saw, fake);
+    }
+}
+
 } // namespace
 
 class StepByStepTest : public QObject {
@@ -208,19 +252,10 @@ private slots:
     // ---- Tooth ----
 
     void toothRequiredCancelsResetTheToothAndEndTheInput() {
-        const Script full = ToothStart("Round Back", 10, 40);
-        for (std::size_t at = 0; at < 4; ++at) {
-            FakePlatform fake;
-            ChangedFlagKept kept;
-            Script script(full.begin(), full.begin() + qsizetype(at));
-            script.push_back({full[at].caption, kCancel});
-            SawData saw = FilledSaw();
-            SawData expected = FilledSaw();
-            ResetToothInput(expected);
-            QVERIFY(!Play(fake, script, saw, EnterToothData));
-            QVERIFY2(saw == expected, full[at].caption);
-            QVERIFY(fake.messages.shown.empty());
-        }
+        CheckRequiredCancelsReset(CancelledAtEach(ToothStart("Round Back", 10, 40), 0), EnterToothData,
+                                  ResetToothInput, FilledSaw(), [](const SawData&, const FakePlatform& fake) {
+                                      QVERIFY(fake.messages.shown.empty());
+                                  });
     }
 
     void toothStylesAskTheirOwnQuestions() {
@@ -549,14 +584,7 @@ private slots:
     // ---- Bore ----
 
     void boreNoOrCancelAtTheFirstQuestionChangesNothing() {
-        for (const Answer a : {kNo, kYesNoCancel}) {
-            FakePlatform fake;
-            SawData saw = FilledSaw();
-            saw.HasBore = kOff;
-            const SawData before = saw;
-            QVERIFY(!Play(fake, {{"Bore", a}}, saw, EnterBoreData));
-            QVERIFY(saw == before);
-        }
+        CheckNoAtFirstQuestionChangesNothing("Bore", &SawData::HasBore, EnterBoreData);
     }
 
     void boreStylesAskTheirOwnQuestions() {
@@ -663,15 +691,7 @@ private slots:
              {"Involute Manufacturer", T("Old Maker")},
              {"Involute Size and Style", kCancel}},
         };
-        for (const Script& script : cases) {
-            FakePlatform fake;
-            ChangedFlagKept kept;
-            SawData saw = FilledSaw();
-            SawData expected = FilledSaw();
-            ResetBoreInput(expected);
-            QVERIFY(!Play(fake, script, saw, EnterBoreData));
-            QVERIFY2(saw == expected, script.back().caption);
-        }
+        CheckRequiredCancelsReset(cases, EnterBoreData, ResetBoreInput);
     }
 
     void involuteBoreOptionalAnswers() {
@@ -718,14 +738,7 @@ private slots:
     // ---- Keyways ----
 
     void keywaysNoOrCancelAtTheFirstQuestion() {
-        for (const Answer a : {kNo, kYesNoCancel}) {
-            FakePlatform fake;
-            SawData saw = FilledSaw();
-            saw.HasKeyways = kOff;
-            const SawData before = saw;
-            QVERIFY(!Play(fake, {{"Keyways", a}}, saw, EnterKeywayData));
-            QVERIFY(saw == before);
-        }
+        CheckNoAtFirstQuestionChangesNothing("Keyways", &SawData::HasKeyways, EnterKeywayData);
     }
 
     void keywayAnswersAreLimited() {
@@ -770,17 +783,7 @@ private slots:
                              {"Width of Keyways", N(0.25)},
                              {"Depth of Keyways", N(0.1)},
                              {"Inside Radius of Keyways", N(0.02)}};
-        for (std::size_t at = 1; at < full.size(); ++at) {
-            FakePlatform fake;
-            ChangedFlagKept kept;
-            Script script(full.begin(), full.begin() + qsizetype(at));
-            script.push_back({full[at].caption, kCancel});
-            SawData saw = FilledSaw();
-            SawData expected = FilledSaw();
-            ResetKeywayInput(expected);
-            QVERIFY(!Play(fake, script, saw, EnterKeywayData));
-            QVERIFY2(saw == expected, full[at].caption);
-        }
+        CheckRequiredCancelsReset(CancelledAtEach(full, 1), EnterKeywayData, ResetKeywayInput);
     }
 
     // ---- Counts ----
@@ -879,16 +882,7 @@ private slots:
     // ---- Pinholes ----
 
     void pinholeAnswersAndCancels() {
-        {
-            for (const Answer a : {kNo, kYesNoCancel}) {
-                FakePlatform fake;
-                SawData saw = FilledSaw();
-                saw.HasPinholes = kOff;
-                const SawData before = saw;
-                QVERIFY(!Play(fake, {{"PinHoles", a}}, saw, EnterPinholeData));
-                QVERIFY(saw == before);
-            }
-        }
+        CheckNoAtFirstQuestionChangesNothing("PinHoles", &SawData::HasPinholes, EnterPinholeData);
         {
             FakePlatform fake;
             SawData saw = FilledSaw();
@@ -909,17 +903,7 @@ private slots:
                              {"Number of Pinholes", N(8)},
                              {"Diameter of Pinholes", N(0.5)},
                              {"Bolt Circle of Pinholes", N(4)}};
-        for (std::size_t at = 1; at < full.size(); ++at) {
-            FakePlatform fake;
-            ChangedFlagKept kept;
-            Script script(full.begin(), full.begin() + qsizetype(at));
-            script.push_back({full[at].caption, kCancel});
-            SawData saw = FilledSaw();
-            SawData expected = FilledSaw();
-            ResetPinholeInput(expected);
-            QVERIFY(!Play(fake, script, saw, EnterPinholeData));
-            QVERIFY2(saw == expected, full[at].caption);
-        }
+        CheckRequiredCancelsReset(CancelledAtEach(full, 1), EnterPinholeData, ResetPinholeInput);
     }
 
     // ---- Slots ----
@@ -1146,14 +1130,7 @@ private slots:
             QCOMPARE(saw.HasSlots, kOn);
             QCOMPARE(saw.SlotSet[0].Sets, std::int16_t(0));
         }
-        for (const Answer a : {kNo, kYesNoCancel}) {
-            FakePlatform fake;
-            SawData saw = FilledSaw();
-            saw.HasSlots = kOff;
-            const SawData before = saw;
-            QVERIFY(!Play(fake, {{"Slots", a}}, saw, EnterSlotData));
-            QVERIFY(saw == before);
-        }
+        CheckNoAtFirstQuestionChangesNothing("Slots", &SawData::HasSlots, EnterSlotData);
     }
 
     void slotRequiredCancelsResetTheSlots() {
@@ -1196,17 +1173,11 @@ private slots:
                           {"Bolt Circle", kCancel}},
             head + firstSet + Script{{"Slot Style", kCancel}},
         };
-        for (const Script& script : cases) {
-            FakePlatform fake;
-            ChangedFlagKept kept;
-            SawData saw = FilledSaw();
-            saw.HasSlots = kOff;
-            SawData expected = saw;
-            ResetSlotInput(expected);
-            QVERIFY(!Play(fake, script, saw, EnterSlotData));
-            QVERIFY2(saw == expected, script.back().caption);
-            QCOMPARE(saw.SlotSet[0].HoleCentered, kOn);
-        }
+        SawData start = FilledSaw();
+        start.HasSlots = kOff;
+        CheckRequiredCancelsReset(
+            cases, EnterSlotData, ResetSlotInput, start,
+            [](const SawData& saw, const FakePlatform&) { QCOMPARE(saw.SlotSet[0].HoleCentered, kOn); });
     }
 };
 

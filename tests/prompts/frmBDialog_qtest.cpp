@@ -1,7 +1,6 @@
 // The yes/no dialog: the answers of OK, Enter, Cancel, Escape and the close box, the picture
 // that follows the option on the "Hole Centered" question, the status line and where it opens.
-#include "mainwindow/frmHelp.h"
-#include "prompts/PromptDialogParts.h"
+#include "prompts/PromptDialogChecks.h"
 #include "prompts/frmBDialog.h"
 #include "support/Fakes.h"
 
@@ -100,16 +99,7 @@ private slots:
         QCOMPARE(d->Tag(), answer);
     }
 
-    void helpShowsTheContents() {
-        testing::FakePlatform fake;
-        frmBDialog d;
-        QTest::mouseClick(d.cmdHelp, Qt::LeftButton);
-        frmHelp* help = frmHelp::Instance();
-        QVERIFY(help != nullptr && help->isVisible());
-        QCOMPARE(help->CurrentPage(), HelpTopicUrl(0));
-        help->close();
-        QVERIFY(d.Tag().isEmpty());
-    }
+    void helpShowsTheContents() { testing::CheckHelpShowsTheContents<frmBDialog>(); }
 
     void noButtonIsADefault() {
         testing::FakePlatform fake;
@@ -171,30 +161,18 @@ private slots:
         testing::FakePlatform fake;
         auto d = OpenDialog("Seat", "Seat");
         const QString mark = "unchanged";
-        struct Row {
-            QWidget* control;
-            QPoint at;
-            QString text;
-        };
-        const QPoint middle(-1, -1);
-        const Row rows[] = {
-            {d->cmdOK, middle, "Click to accept value."},
-            {d->cmdCancel, middle, "Click to cancel."},
-            {d->optYes, middle, "Click to select Yes."},
-            {d->optNo, middle, "Click to select No."},
-            {d->picDisplay, middle, ""},
-            {d.get(), QPoint(60, 200), ""}, // the background below the options
-            {d->cmdHelp, middle, mark},
-            {d->lblDisplay, middle, mark},
-        };
-        for (const Row& r : rows) {
-            d->lblStatus->setText(mark);
-            const QPoint at = r.at == middle ? r.control->rect().center() : r.at;
-            QMouseEvent move(QEvent::MouseMove, at, r.control->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(r.control, &move);
-            QCOMPARE(d->lblStatus->text(), r.text);
-        }
+        const QPoint middle = testing::kMiddle;
+        testing::CheckStatusLine(d->lblStatus, mark,
+                                 {
+                                     {d->cmdOK, middle, "Click to accept value."},
+                                     {d->cmdCancel, middle, "Click to cancel."},
+                                     {d->optYes, middle, "Click to select Yes."},
+                                     {d->optNo, middle, "Click to select No."},
+                                     {d->picDisplay, middle, ""},
+                                     {d.get(), QPoint(60, 200), ""}, // the background below the options
+                                     {d->cmdHelp, middle, mark},
+                                     {d->lblDisplay, middle, mark},
+                                 });
         // A click on the question empties the line.
         d->lblStatus->setText(mark);
         QTest::mouseClick(d->lblDisplay, Qt::LeftButton);

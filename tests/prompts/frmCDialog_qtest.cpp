@@ -1,8 +1,7 @@
 // The value dialog: what OK, Enter, a list pick, a double-click and a cancel give for number
 // and choice captions, the picture that follows the chosen line, the status line and where the
 // dialog opens.
-#include "mainwindow/frmHelp.h"
-#include "prompts/PromptDialogParts.h"
+#include "prompts/PromptDialogChecks.h"
 #include "prompts/frmCDialog.h"
 #include "support/Fakes.h"
 
@@ -272,16 +271,7 @@ private slots:
         QCOMPARE(d.PictureKey(), QStringLiteral("Diameter"));
     }
 
-    void helpShowsTheContents() {
-        testing::FakePlatform fake;
-        frmCDialog d;
-        QTest::mouseClick(d.cmdHelp, Qt::LeftButton);
-        frmHelp* help = frmHelp::Instance();
-        QVERIFY(help != nullptr && help->isVisible());
-        QCOMPARE(help->CurrentPage(), HelpTopicUrl(0));
-        help->close();
-        QVERIFY(d.Tag().isEmpty());
-    }
+    void helpShowsTheContents() { testing::CheckHelpShowsTheContents<frmCDialog>(); }
 
     void noButtonIsADefault() {
         testing::FakePlatform fake;
@@ -342,30 +332,19 @@ private slots:
         testing::FakePlatform fake;
         auto d = OpenDialog("Gullet Radius", kFractions, "GuRadius");
         const QString mark = "unchanged";
-        struct Row {
-            QWidget* control;
-            QPoint at;
-            QString text; // `mark`: the line is left as it was
-        };
-        const QPoint middle(-1, -1);
-        const Row rows[] = {
-            {d->cmdOK, middle, "Click to accept value in text box."},
-            {d->cmdCancel, middle, "Click to cancel."},
-            {d->ListValues->viewport(), middle, "Click to select value."},
-            {d->txtValue, middle, "Enter value here. Press enter to calculate."},
-            {d.get(), QPoint(123, 150), ""}, // the background between the list and the buttons
-            {d->cmdHelp, middle, mark},
-            {d->PicDisplay, middle, mark},
-            {d->lblDisplay, middle, mark},
-        };
-        for (const Row& r : rows) {
-            d->lblStatus->setText(mark);
-            const QPoint at = r.at == middle ? r.control->rect().center() : r.at;
-            QMouseEvent move(QEvent::MouseMove, at, r.control->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(r.control, &move);
-            QCOMPARE(d->lblStatus->text(), r.text);
-        }
+        const QPoint middle = testing::kMiddle;
+        testing::CheckStatusLine(
+            d->lblStatus, mark,
+            {
+                {d->cmdOK, middle, "Click to accept value in text box."},
+                {d->cmdCancel, middle, "Click to cancel."},
+                {d->ListValues->viewport(), middle, "Click to select value."},
+                {d->txtValue, middle, "Enter value here. Press enter to calculate."},
+                {d.get(), QPoint(123, 150), ""}, // the background between the list and the buttons
+                {d->cmdHelp, middle, mark},
+                {d->PicDisplay, middle, mark},
+                {d->lblDisplay, middle, mark},
+            });
     }
 
     void opensCentredBelowTheToothEditorsTopEdge_data() {

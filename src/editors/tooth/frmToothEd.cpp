@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/widgets/Units.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
@@ -68,6 +69,7 @@ frmToothEd::frmToothEd(QWidget* parent)
                                            QStringLiteral("mnuItemPrintShape"),
                                            QStringLiteral("&Print Tooth Shape"), 2}) {
     BuildControls();
+    WireValueEntry();
     // The load step.
     ApplySizeRule();
     Arrange();
@@ -184,8 +186,10 @@ void frmToothEd::BuildControls() {
     cmdCancel = button("cmdCancel", "&Cancel", 8040, 1305);
     connect(cmdOK, &QPushButton::clicked, this, &frmToothEd::SendToViewer);
     connect(cmdCancel, &QPushButton::clicked, this, &frmToothEd::ExitEditor);
-    // The variable-pitch editor is opened from here once it exists.
-    cmdVariable->setEnabled(false);
+    connect(cmdVariable, &QPushButton::clicked, this, &frmToothEd::OpenVariablePitch);
+    QAction* stepByStep = action(QStringLiteral("mnuItemStepByStep"));
+    connect(stepByStep, &QAction::triggered, this, &frmToothEd::NewStepByStep);
+    setCommandWired(stepByStep);
 
     // The computed values are shown only; they take the focus by a click, not by Tab.
     for (QLineEdit* shown : {txtToothFaceLength, txtGulletBite, txtAreaBelowTip}) {

@@ -9,6 +9,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -30,6 +32,9 @@ public:
     SawData ToothSaw;
 
     // ---- Public members ----
+    // Step-by-step input of a new tooth into the editor's saw; the boxes are written once the
+    // input has run to its end.
+    void InputData();
     // Clears the tooth (EmptyData's steps but the seat list) and puts the focus on the style
     // box (dialog mode) or the style list (typing mode).
     void RemoveData();
@@ -65,6 +70,12 @@ public:
     // File > New: EmptyData, then also the gullet width, total area, face length, minimum
     // depth and the tooth flag, so a new tooth inherits nothing; the picture is cleared.
     void NewTooth();
+
+    // File > "Ne&w Step by Step": the tooth cleared as by File > New, then InputData.
+    void NewStepByStep();
+    // The "Variable Pitch" button: the saw's checks, then the variable-pitch editor opened on
+    // the editor's saw (tag "ToothShape"); its OK comes back through SetVariableInfo.
+    void OpenVariablePitch();
 
     // The send guard: a diameter, teeth, and a gullet radius or the first and second radius.
     static bool ToothSendReady(const SawData& saw);
@@ -133,10 +144,32 @@ protected:
     void NewCommand() override { NewTooth(); }
     // The editor is the tooth editor port while it is shown; closing clears the port.
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
 
 private:
+    // How a value came in: a click on its caption or its box (dialog mode), or Enter in its box.
+    enum class EntryPath { Caption, Box, Typing };
+    struct NumericField;
+
     void BuildControls();
+    // Value entry (frmToothEd_Entry.cpp).
+    void WireValueEntry();
+    void EnterNumeric(const NumericField& field, EntryPath path);
+    void LeaveNumeric(const NumericField& field);
+    void EnterNumTeethValue(EntryPath path);
+    void EnterSeatDialog(bool fromBox);
+    void ChooseSeat(bool seat);
+    void EnterSeatListOnEnter();
+    void ChangeToothStyle(int style, bool fromDialog);
+    void ChooseStyleFromList(int index);
+    void EnterToothStyleDialog();
+    // RedrawToothPreview; when drawn, `afterDrawing` and UpdateToothInfoBoxes. True when drawn.
+    bool RedrawAndRefresh(const std::function<void()>& afterDrawing = {});
+    // Typing mode: the box the focus goes to after Enter in `boxName`, none when it stays.
+    QWidget* NextAfterEnter(const QString& boxName) const;
+    void MoveFocusAfterEnter(const QString& boxName);
+
     ValueBox* Bind(QLabel* label, QLineEdit* box);
     void ShowStyle();
     void ShowSeat();

@@ -1,11 +1,62 @@
-// Where the power and general windows open: centred on the usable area of the screen.
+// What the power and general windows share in building themselves: the fixed dialog frame and
+// type, bold captions, white panels, command buttons, the keys that never close them, and where
+// they open (centred on the usable area of the screen). Controls are placed in twips with the
+// prompt dialogs' PlaceTwips.
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/Units.h"
+#include "prompts/PromptDialogParts.h"
 
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QWidget>
 
 namespace vantrel {
+
+// A fixed-size dialog of `width` x `height` twips with only a title bar and a close box, in the
+// windows' 8.25 point type at 96 dots per inch.
+inline void SetUpFixedDialog(QDialog& window, const char* name, const char* title, int width, int height) {
+    window.setObjectName(QString::fromLatin1(name));
+    window.setWindowTitle(QString::fromLatin1(title));
+    window.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
+    window.setFixedSize(TwipsToPixels(width), TwipsToPixels(height));
+    QFont type = window.font();
+    type.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), type.family()});
+    type.setPixelSize(11);
+    window.setFont(type);
+}
+
+inline QFont Bold(QFont f) {
+    f.setBold(true);
+    return f;
+}
+
+inline void FillWhite(QWidget* w) {
+    w->setAutoFillBackground(true);
+    QPalette white = w->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    w->setPalette(white);
+}
+
+// A command button in bold type that is never a default button, so Enter does not press it.
+inline QPushButton* CommandButton(QWidget* parent, const char* name, const char* caption) {
+    QPushButton* b = PlainButton(QString::fromLatin1(caption), name, parent);
+    b->setFont(Bold(b->font()));
+    return b;
+}
+
+// Neither Enter nor Escape closes these windows; Enter acts when it is released. True when the
+// key press was one of them and has been taken; the window's handler passes any other on.
+inline bool TakeEnterAndEscape(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return true;
+    }
+    return false;
+}
 
 inline void CentreOnScreen(QWidget& window) {
     const QRect screen = platform().screen().availableGeometry(window.parentWidget());

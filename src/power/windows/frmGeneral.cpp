@@ -5,7 +5,8 @@
 #include "document/Evaluator.h"
 #include "document/Numbers.h"
 #include "platform/Units.h"
-#include "power/windows/ControlEvents.h"
+#include "platform/widgets/ControlEvents.h"
+#include "platform/widgets/FieldTextValidator.h"
 #include "power/windows/Placement.h"
 #include "resources/FieldPictures.h"
 
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QValidator>
 #include <QWindowStateChangeEvent>
 
 #include <cmath>
@@ -33,28 +33,6 @@ const char* const kAlternations[] = {"1 Left, 1 Right", "2 Left, 1 Right", "1 Le
                                      "1 Left, 4 Right"};
 const char* const kSawTypes[] = {"Edger Saw", "Plates Only", "Slot Saw", "Trim Saw", "Slabber", "Eased Edge"};
 
-QFont Bold(QFont f) {
-    f.setBold(true);
-    return f;
-}
-
-// A typed text must fit its fixed field: at most `width` characters, each one byte. A longer
-// or unstorable text is refused as it is typed or pasted, never cut.
-class FieldTextValidator final : public QValidator {
-public:
-    FieldTextValidator(int width, QObject* parent) : QValidator(parent), width_(width) {}
-    State validate(QString& input, int&) const override {
-        if (input.size() > width_)
-            return Invalid;
-        for (QChar c : input)
-            if (c.unicode() > 0xFF)
-                return Invalid;
-        return Acceptable;
-    }
-
-private:
-    int width_;
-};
 
 // A fixed field's text as shown: zero bytes read as blanks, outer blanks removed.
 QString FieldText(const std::string& bytes) {
@@ -65,16 +43,7 @@ QString FieldText(const std::string& bytes) {
 } // namespace
 
 frmGeneral::frmGeneral(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmGeneral"));
-    setWindowTitle(QStringLiteral("General Information"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(7830), TwipsToPixels(4470));
-    // The windows' 8.25 point type at 96 dots per inch.
-    QFont type = font();
-    type.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), type.family()});
-    type.setPixelSize(11);
-    setFont(type);
+    SetUpFixedDialog(*this, "frmGeneral", "General Information", 7830, 4470);
     BuildControls();
     WireEvents();
     // Load: remember the main window's state, centre on the screen.
@@ -86,20 +55,19 @@ frmGeneral::frmGeneral(QWidget* parent) : QDialog(parent) {
 void frmGeneral::BuildControls() {
     fraGeneral = new QGroupBox(this);
     fraGeneral->setObjectName(QStringLiteral("fraGeneral"));
-    fraGeneral->setGeometry(TwipsToPixels(60), TwipsToPixels(30), TwipsToPixels(3795), TwipsToPixels(3915));
+    PlaceTwips(fraGeneral, 60, 30, 3795, 3915);
 
     auto label = [this](const char* name, const char* caption, int controlTop) {
         auto* l = new QLabel(QString::fromLatin1(caption), fraGeneral);
         l->setObjectName(QString::fromLatin1(name));
         l->setFont(Bold(l->font()));
-        l->setGeometry(TwipsToPixels(90), TwipsToPixels(controlTop + 30), TwipsToPixels(2055),
-                       TwipsToPixels(285));
+        PlaceTwips(l, 90, controlTop + 30, 2055, 285);
     };
     auto text = [this, &label](const char* labelName, const char* caption, const char* name, int top) {
         label(labelName, caption, top);
         auto* b = new QLineEdit(fraGeneral);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(TwipsToPixels(1980), TwipsToPixels(top), TwipsToPixels(1695), TwipsToPixels(285));
+        PlaceTwips(b, 1980, top, 1695, 285);
         return b;
     };
     auto list = [this, &label](const char* labelName, const char* caption, const char* name, int top,
@@ -115,7 +83,7 @@ void frmGeneral::BuildControls() {
             c->setValidator(new FieldTextValidator(typedWidth, c));
         }
         c->setCurrentIndex(-1);
-        c->setGeometry(TwipsToPixels(1980), TwipsToPixels(top), TwipsToPixels(1695), TwipsToPixels(315));
+        PlaceTwips(c, 1980, top, 1695, 315);
         return c;
     };
 
@@ -133,22 +101,14 @@ void frmGeneral::BuildControls() {
 
     PicDisplay = new QLabel(this);
     PicDisplay->setObjectName(QStringLiteral("PicDisplay"));
-    PicDisplay->setAutoFillBackground(true);
-    QPalette white = PicDisplay->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    PicDisplay->setPalette(white);
+    FillWhite(PicDisplay);
     PicDisplay->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PicDisplay->setFrameShape(QFrame::StyledPanel);
-    PicDisplay->setGeometry(TwipsToPixels(3930), TwipsToPixels(120), TwipsToPixels(3810),
-                            TwipsToPixels(3810));
+    PlaceTwips(PicDisplay, 3930, 120, 3810, 3810);
 
     auto button = [this](const char* name, const char* caption, int left) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        b->setDefault(false);
-        b->setFont(Bold(b->font()));
-        b->setGeometry(TwipsToPixels(left), TwipsToPixels(4020), TwipsToPixels(1005), TwipsToPixels(375));
+        QPushButton* b = CommandButton(this, name, caption);
+        PlaceTwips(b, left, 4020, 1005, 375);
         return b;
     };
     cmdOK = button("cmdOK", "&OK", 5580);
@@ -260,12 +220,8 @@ frmGeneral::NumberBox& frmGeneral::numberBox(QLineEdit* box) {
 }
 
 void frmGeneral::keyPressEvent(QKeyEvent* event) {
-    // Neither Enter nor Escape closes this window; Enter acts when it is released.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!TakeEnterAndEscape(event))
+        QDialog::keyPressEvent(event);
 }
 
 void frmGeneral::changeEvent(QEvent* event) {

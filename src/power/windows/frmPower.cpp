@@ -9,7 +9,7 @@
 #include "power/PowerFormulas.h"
 #include "power/PowerTable.h"
 #include "power/Species.h"
-#include "power/windows/ControlEvents.h"
+#include "platform/widgets/ControlEvents.h"
 #include "power/windows/Placement.h"
 #include "power/windows/frmPowerEst.h"
 #include "printing/EditorPrints.h"
@@ -34,27 +34,8 @@ QString Formatted(double v) {
     return FormatDisplay(PlainNumberText(v));
 }
 // A result box shows its value, or nothing for 0.
-QString OrEmpty(double v, QString text) {
-    return v == 0.0 ? QString() : text;
-}
-
-QFont BoldFont(const QWidget* w) {
-    QFont f = w->font();
-    f.setBold(true);
-    return f;
-}
-
-void Place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    b->setFont(BoldFont(b));
-    return b;
+QString OrEmpty(double v, QString (*format)(double)) {
+    return v == 0.0 ? QString() : format(v);
 }
 
 // The shaft speed as the window stores it: the nearest whole RPM, halves to even.
@@ -65,16 +46,7 @@ std::optional<std::int32_t> RpmOf(const QString& text) {
 } // namespace
 
 frmPower::frmPower(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmPower"));
-    setWindowTitle(QStringLiteral("Power Requirements"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(7650), TwipsToPixels(5130));
-    // The windows' 8.25 point type at 96 dots per inch.
-    QFont type = font();
-    type.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), type.family()});
-    type.setPixelSize(11);
-    setFont(type);
+    SetUpFixedDialog(*this, "frmPower", "Power Requirements", 7650, 5130);
     BuildControls();
     WireEvents();
     CentreOnScreen(*this);
@@ -85,18 +57,15 @@ void frmPower::BuildControls() {
     lblFeedValues->setObjectName(QStringLiteral("lblFeedValues"));
     lblFeedValues->setAlignment(Qt::AlignCenter);
     lblFeedValues->setFrameShape(QFrame::Box);
-    lblFeedValues->setAutoFillBackground(true);
-    QPalette white = lblFeedValues->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    lblFeedValues->setPalette(white);
-    lblFeedValues->setFont(BoldFont(lblFeedValues));
-    Place(lblFeedValues, 90, 150, 4065, 285);
+    FillWhite(lblFeedValues);
+    lblFeedValues->setFont(Bold(lblFeedValues->font()));
+    PlaceTwips(lblFeedValues, 90, 150, 4065, 285);
 
     auto frame = [this](const char* name, const char* caption, int l, int t, int w, int h) {
         auto* f = new QGroupBox(QString::fromLatin1(caption), this);
         f->setObjectName(QString::fromLatin1(name));
-        f->setFont(BoldFont(f));
-        Place(f, l, t, w, h);
+        f->setFont(Bold(f->font()));
+        PlaceTwips(f, l, t, w, h);
         return f;
     };
     fraFeedSpeed = frame("fraFeedSpeed", "Power Requirements:", 90, 540, 4065, 4515);
@@ -107,9 +76,9 @@ void frmPower::BuildControls() {
     auto label = [](QWidget* parent, const char* name, const char* caption, int l, int t, int w, int h) {
         auto* lbl = new QLabel(QString::fromLatin1(caption), parent);
         lbl->setObjectName(QString::fromLatin1(name));
-        lbl->setFont(BoldFont(lbl));
+        lbl->setFont(Bold(lbl->font()));
         lbl->setWordWrap(true);
-        Place(lbl, l, t, w, h);
+        PlaceTwips(lbl, l, t, w, h);
         return lbl;
     };
     auto box = [](QWidget* parent, const char* name, bool locked, int l, int t, int w, int h) {
@@ -119,7 +88,7 @@ void frmPower::BuildControls() {
         QFont f = b->font();
         f.setBold(false);
         b->setFont(f);
-        Place(b, l, t, w, h);
+        PlaceTwips(b, l, t, w, h);
         return b;
     };
 
@@ -137,16 +106,16 @@ void frmPower::BuildControls() {
         cboPercent->addItem(QString::number(p) + QStringLiteral(" Percent"));
     cboPercent->setCurrentIndex(-1);
     cboPercent->setEditText(QString());
-    Place(cboPercent, 1920, 240, 1275, 315);
-    cmdView = Button(fraEstimate, "cmdView", "View Results");
-    Place(cmdView, 120, 660, 1485, 345);
-    cmdPrint = Button(fraEstimate, "cmdPrint", "Print Results");
-    Place(cmdPrint, 1710, 660, 1485, 345);
+    PlaceTwips(cboPercent, 1920, 240, 1275, 315);
+    cmdView = CommandButton(fraEstimate, "cmdView", "View Results");
+    PlaceTwips(cmdView, 120, 660, 1485, 345);
+    cmdPrint = CommandButton(fraEstimate, "cmdPrint", "Print Results");
+    PlaceTwips(cmdPrint, 1710, 660, 1485, 345);
 
-    cmdOK = Button(this, "cmdOK", "&OK");
-    Place(cmdOK, 4800, 4710, 1305, 345);
-    cmdCancel = Button(this, "cmdCancel", "&Cancel");
-    Place(cmdCancel, 6240, 4710, 1305, 345);
+    cmdOK = CommandButton(this, "cmdOK", "&OK");
+    PlaceTwips(cmdOK, 4800, 4710, 1305, 345);
+    cmdCancel = CommandButton(this, "cmdCancel", "&Cancel");
+    PlaceTwips(cmdCancel, 6240, 4710, 1305, 345);
 
     struct Pair {
         const char* labelName;
@@ -186,7 +155,7 @@ void frmPower::BuildControls() {
                 cboSpecificEnergy->addItem(
                     QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
             cboSpecificEnergy->setCurrentIndex(-1);
-            Place(cboSpecificEnergy, 2220, top, 1725, 315);
+            PlaceTwips(cboSpecificEnergy, 2220, top, 1725, 315);
             order << cboSpecificEnergy;
         }
         top += 300;
@@ -223,31 +192,27 @@ void frmPower::WireEvents() {
 }
 
 void frmPower::keyPressEvent(QKeyEvent* event) {
-    // Neither Enter nor Escape closes this window; Enter acts when it is released.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!TakeEnterAndEscape(event))
+        QDialog::keyPressEvent(event);
 }
 
 void frmPower::GetSawPowerData() {
     saw_ = TransferSaw;
     const SawGeneralData& g = saw_.General;
-    auto fill = [](QLineEdit* box, double value, const QString& text) {
+    auto fill = [](QLineEdit* box, double value, QString (*format)(double)) {
         if (value > 0)
-            box->setText(text);
+            box->setText(format(value));
     };
-    fill(txtHPSawOD, saw_.Diameter, Plain(saw_.Diameter));
-    fill(txtHPNumTeeth, saw_.NumTeeth, Plain(saw_.NumTeeth));
-    fill(txtHPToothWidth, g.TipKerf, Plain(g.TipKerf));
-    fill(txtHPPlateThick, g.PlateThickness, Plain(g.PlateThickness));
-    fill(txtHPGulletArea, saw_.TotalGulletArea, Formatted(saw_.TotalGulletArea));
-    fill(txtAreaBelowTip, saw_.AreaBelowTipActual, Formatted(saw_.AreaBelowTipActual));
-    fill(txtBite, saw_.Bite, Plain(saw_.Bite));
-    fill(txtRPMs, g.RPM, Plain(g.RPM));
-    fill(txtMaxDepth, g.MaxDepthOfCut, Plain(g.MaxDepthOfCut));
-    fill(txtFeedRate, g.FeedRate, Plain(g.FeedRate));
+    fill(txtHPSawOD, saw_.Diameter, Plain);
+    fill(txtHPNumTeeth, saw_.NumTeeth, Plain);
+    fill(txtHPToothWidth, g.TipKerf, Plain);
+    fill(txtHPPlateThick, g.PlateThickness, Plain);
+    fill(txtHPGulletArea, saw_.TotalGulletArea, Formatted);
+    fill(txtAreaBelowTip, saw_.AreaBelowTipActual, Formatted);
+    fill(txtBite, saw_.Bite, Plain);
+    fill(txtRPMs, g.RPM, Plain);
+    fill(txtMaxDepth, g.MaxDepthOfCut, Plain);
+    fill(txtFeedRate, g.FeedRate, Plain);
     for (QLineEdit* entry : {txtRPMs, txtMaxDepth, txtFeedRate})
         written_[entry] = entry->text();
 
@@ -283,14 +248,14 @@ void frmPower::SelectSpecies(int index) {
 }
 
 void frmPower::ShowRequiredArea() {
-    txtAreaBelow->setText(OrEmpty(saw_.AreaBelowTipRequired, Formatted(saw_.AreaBelowTipRequired)));
+    txtAreaBelow->setText(OrEmpty(saw_.AreaBelowTipRequired, Formatted));
 }
 
 void frmPower::ShowHorsePower() {
     SawGeneralData& g = saw_.General;
     g.HorsePower = HorsePower(g.WoodType.str(), g.TipKerf, saw_.AreaBelowTipRequired / 0.3, saw_.NumTeeth,
                               g.FeedRate, g.MaxDepthOfCut, g.RPM);
-    txtHorsePower->setText(OrEmpty(g.HorsePower, Formatted(g.HorsePower)));
+    txtHorsePower->setText(OrEmpty(g.HorsePower, Formatted));
 }
 
 void frmPower::LeaveEntryBox(QLineEdit* box) {
@@ -306,7 +271,7 @@ void frmPower::LeaveEntryBox(QLineEdit* box) {
             g.RPM = *rpm;
         } else {
             // Beyond the field: the speed stays as it was, and the box says so.
-            box->setText(g.RPM == 0 ? QString() : Plain(g.RPM));
+            box->setText(OrEmpty(g.RPM, Plain));
         }
         stored = g.RPM;
     } else if (box == txtMaxDepth) {
@@ -322,10 +287,10 @@ void frmPower::LeaveEntryBox(QLineEdit* box) {
     const std::int32_t rpm = RpmOf(txtRPMs->text()).value_or(0);
     const std::int16_t teeth = CheckedInt16(BoxNumber(txtHPNumTeeth->text())).value_or(0);
     saw_.Bite = BitePerTooth(BoxNumber(txtFeedRate->text()), rpm, teeth);
-    txtBite->setText(OrEmpty(saw_.Bite, Plain(saw_.Bite)));
+    txtBite->setText(OrEmpty(saw_.Bite, Plain));
     if (box == txtRPMs) {
         const std::int32_t rim = RimSpeed(BoxNumber(txtHPSawOD->text()), rpm);
-        txtRimSpeed->setText(OrEmpty(rim, Plain(rim)));
+        txtRimSpeed->setText(OrEmpty(rim, Plain));
     }
     saw_.AreaBelowTipRequired = RequiredAreaBelowTip(saw_.Bite, g.MaxDepthOfCut);
     ShowRequiredArea();

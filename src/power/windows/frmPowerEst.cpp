@@ -19,11 +19,6 @@ namespace {
 constexpr int kScrollStep = 240;
 constexpr int kScrollSteps = 12;
 
-QFont Bold(QFont f) {
-    f.setBold(true);
-    return f;
-}
-
 } // namespace
 
 PowerCanvas::PowerCanvas(QWidget* parent) : QWidget(parent) {
@@ -49,42 +44,29 @@ void PowerCanvas::paintEvent(QPaintEvent*) {
 }
 
 frmPowerEst::frmPowerEst(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmPowerEst"));
-    setWindowTitle(QStringLiteral("Power Estimates"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(8250), TwipsToPixels(5940));
-    // The windows' 8.25 point type at 96 dots per inch.
-    QFont type = font();
-    type.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), type.family()});
-    type.setPixelSize(11);
-    setFont(type);
+    SetUpFixedDialog(*this, "frmPowerEst", "Power Estimates", 8250, 5940);
 
     lblHeading = new QLabel(QStringLiteral("Power estimates based on increasing feedrate by percent"), this);
     lblHeading->setObjectName(QStringLiteral("lblHeading"));
     lblHeading->setAlignment(Qt::AlignCenter);
     lblHeading->setFont(Bold(lblHeading->font()));
-    lblHeading->setGeometry(TwipsToPixels(30), TwipsToPixels(30), TwipsToPixels(8175), TwipsToPixels(255));
+    PlaceTwips(lblHeading, 30, 30, 8175, 255);
 
     picContain = new QWidget(this);
     picContain->setObjectName(QStringLiteral("picContain"));
-    picContain->setAutoFillBackground(true);
-    QPalette white = picContain->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    picContain->setPalette(white);
-    picContain->setGeometry(TwipsToPixels(0), TwipsToPixels(270), TwipsToPixels(7995), TwipsToPixels(5175));
+    FillWhite(picContain);
+    PlaceTwips(picContain, 0, 270, 7995, 5175);
 
     picPowerEst = new PowerCanvas(picContain);
     picPowerEst->setObjectName(QStringLiteral("picPowerEst"));
-    picPowerEst->setGeometry(0, 0, TwipsToPixels(7965), TwipsToPixels(7600));
+    PlaceTwips(picPowerEst, 0, 0, 7965, 7600);
 
     vscPowerInfo = new QScrollBar(Qt::Vertical, this);
     vscPowerInfo->setObjectName(QStringLiteral("vscPowerInfo"));
     vscPowerInfo->setRange(0, kScrollSteps);
     vscPowerInfo->setPageStep(4);
     vscPowerInfo->setSingleStep(1);
-    vscPowerInfo->setGeometry(TwipsToPixels(8010), TwipsToPixels(270), TwipsToPixels(225),
-                              TwipsToPixels(5175));
+    PlaceTwips(vscPowerInfo, 8010, 270, 225, 5175);
     connect(vscPowerInfo, &QScrollBar::valueChanged, this, &frmPowerEst::vscPowerInfo_Change);
 
     lblNote =
@@ -92,15 +74,11 @@ frmPowerEst::frmPowerEst(QWidget* parent) : QDialog(parent) {
     lblNote->setObjectName(QStringLiteral("lblNote"));
     lblNote->setAlignment(Qt::AlignCenter);
     lblNote->setFont(Bold(lblNote->font()));
-    lblNote->setGeometry(TwipsToPixels(30), TwipsToPixels(5580), TwipsToPixels(5535), TwipsToPixels(255));
+    PlaceTwips(lblNote, 30, 5580, 5535, 255);
 
     auto button = [this](const char* name, const char* caption, int left) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        b->setDefault(false);
-        b->setFont(Bold(b->font()));
-        b->setGeometry(TwipsToPixels(left), TwipsToPixels(5550), TwipsToPixels(1215), TwipsToPixels(315));
+        QPushButton* b = CommandButton(this, name, caption);
+        PlaceTwips(b, left, 5550, 1215, 315);
         return b;
     };
     cmdOK = button("cmdOK", "&OK", 5610);
@@ -112,11 +90,8 @@ frmPowerEst::frmPowerEst(QWidget* parent) : QDialog(parent) {
 }
 
 void frmPowerEst::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!TakeEnterAndEscape(event))
+        QDialog::keyPressEvent(event);
 }
 
 void frmPowerEst::GetPowerReq(std::int16_t TempPercent) {

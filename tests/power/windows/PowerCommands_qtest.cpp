@@ -6,6 +6,7 @@
 #include "mainwindow/SawInfoPanel.h"
 #include "power/windows/frmGeneral.h"
 #include "power/windows/frmPower.h"
+#include "support/WhenShown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,24 +43,6 @@ SawData PowerReadySaw() {
     s.General.WoodType = "Redwood";
     return s;
 }
-
-// Runs `act` on the modal window of type T as soon as it is shown; false when none was.
-template <typename T> struct WhenShown {
-    bool seen = false;
-    QTimer timer;
-    explicit WhenShown(std::function<void(T&)> act) {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this, act] {
-            if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-                w != nullptr && w->isVisible()) {
-                timer.stop();
-                seen = true;
-                act(*w);
-            }
-        });
-        timer.start();
-    }
-};
 
 bool HasHeader(const frmViewer& w, const QString& header) {
     for (const InfoLine& l : w.picSawData->lines())

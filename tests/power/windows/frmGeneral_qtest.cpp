@@ -2,9 +2,7 @@
 // the Enter chain, OK and Cancel.
 #include "power/windows/frmGeneral.h"
 
-#include "document/Handover.h"
-#include "document/Settings.h"
-#include "support/Fakes.h"
+#include "power/windows/PowerWindowFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,8 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-
-#include <memory>
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -37,43 +33,9 @@ SawData GeneralSaw() {
     return s;
 }
 
-class RecordingViewer final : public ViewerPort {
-public:
-    int generalTaken = 0;
-    SawData taken{};
-    bool SetToothInfo() override { return true; }
-    void SetBoreInfo() override {}
-    void SetPinholeInfo() override {}
-    void SetKeywayInfo() override {}
-    void SetVariableInfo() override {}
-    void SetSlotInfo() override {}
-    void SetInputInfo() override {}
-    void SetPowerInfo() override {}
-    void SetGeneralInfo() override {
-        ++generalTaken;
-        taken = TransferSaw;
-    }
-    void SetUndoRedoEnabled(bool, bool) override {}
-};
+struct Window : OpenWindow<frmGeneral> {
+    explicit Window(const SawData& saw = GeneralSaw()) : OpenWindow(saw, TransferToGeneralEditor) {}
 
-struct Window {
-    FakePlatform fakes;
-    RecordingViewer viewer;
-    std::unique_ptr<frmGeneral> dlg;
-
-    explicit Window(const SawData& saw = GeneralSaw()) {
-        Settings().DisplayPlaces = 3;
-        RegisterViewer(&viewer);
-        dlg = std::make_unique<frmGeneral>();
-        TransferToGeneralEditor(saw, *dlg);
-        dlg->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
-        dlg->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
-    }
-    ~Window() { RegisterViewer(nullptr); }
-
-    frmGeneral& w() { return *dlg; }
     const SawGeneralData& g() const { return dlg->saw().General; }
 
     void type(QLineEdit* box, const QString& text) {

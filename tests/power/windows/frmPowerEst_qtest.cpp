@@ -6,6 +6,7 @@
 #include "document/Settings.h"
 #include "power/PowerTable.h"
 #include "support/Fakes.h"
+#include "support/PowerExample.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,22 +19,6 @@ using namespace vantrel;
 using namespace vantrel::testing;
 
 namespace {
-
-SawData ExampleSaw() {
-    SawData s;
-    s.Diameter = 24;
-    s.NumTeeth = 60;
-    s.General.PlateThickness = 0.125;
-    s.General.TipKerf = 0.1875;
-    s.General.RPM = 3600;
-    s.General.MaxDepthOfCut = 2;
-    s.General.FeedRate = 200;
-    s.General.WoodType = "Redwood";
-    s.General.HorsePower = 13.14348;
-    s.Bite = 0.01111;
-    s.TotalGulletArea = 0.75;
-    return s;
-}
 
 struct Window {
     FakePlatform fakes;
@@ -65,7 +50,7 @@ class FrmPowerEstTest : public QObject {
     Q_OBJECT
 private slots:
     void theExampleTableLineByLine() {
-        Window f(ExampleSaw(), 10);
+        Window f(PowerExampleSaw(), 10);
         frmPowerEst& w = *f.dlg;
         QCOMPARE(w.windowTitle(), QStringLiteral("Power Estimates"));
         QCOMPARE(w.lblHeading->text(),
@@ -127,14 +112,14 @@ private slots:
     }
 
     void aSmallPercentInTheHeading() {
-        Window f(ExampleSaw(), 5);
+        Window f(PowerExampleSaw(), 5);
         QCOMPARE(f.dlg->lblHeading->text(),
                  QStringLiteral("Power estimates based on increasing feedrate by 5 percent."));
         QCOMPARE(f.dlg->percent(), std::int16_t(5));
     }
 
     void anUnreachableShaftSpeedIsNotAvailable() {
-        SawData s = ExampleSaw();
+        SawData s = PowerExampleSaw();
         s.General.FeedRate = 2000;
         Window f(s, 10);
         QCOMPARE(f.at(4100, 240), QStringLiteral("Power Estimate # 2"));
@@ -144,7 +129,7 @@ private slots:
     }
 
     void theScrollBarMovesTheCanvas() {
-        Window f(ExampleSaw(), 10);
+        Window f(PowerExampleSaw(), 10);
         frmPowerEst& w = *f.dlg;
         QCOMPARE(w.CanvasTop(), 0);
         w.vscPowerInfo->setValue(w.vscPowerInfo->maximum());
@@ -157,7 +142,7 @@ private slots:
     }
 
     void okLeavesTheSharedTableAsItWas() {
-        Window f(ExampleSaw(), 10);
+        Window f(PowerExampleSaw(), 10);
         const auto before = PowerRows;
         QTest::mouseClick(f.dlg->cmdOK, Qt::LeftButton);
         QCOMPARE(f.dlg->result(), int(QDialog::Accepted));

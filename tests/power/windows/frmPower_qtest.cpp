@@ -3,9 +3,8 @@
 #include "power/windows/frmPower.h"
 #include "power/windows/frmPowerEst.h"
 
-#include "document/Handover.h"
-#include "document/Settings.h"
-#include "support/Fakes.h"
+#include "power/windows/PowerWindowFixture.h"
+#include "support/PowerExample.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,70 +14,23 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <memory>
-
 using namespace vantrel;
 using namespace vantrel::testing;
 
 namespace {
 
-// The worked example's saw as the main window hands it over.
+// The worked example's saw as the main window hands it over: before the power is computed.
 SawData ExampleSaw() {
-    SawData s;
+    SawData s = PowerExampleSaw();
     s.HasTooth = kOn;
     s.HasGeneral = kOn;
-    s.Diameter = 24;
-    s.NumTeeth = 60;
-    s.TotalGulletArea = 0.75;
     s.AreaBelowTipActual = 0.5;
-    s.Bite = 0.01111;
-    s.General.PlateThickness = 0.125;
-    s.General.TipKerf = 0.1875;
-    s.General.RPM = 3600;
-    s.General.MaxDepthOfCut = 2;
-    s.General.FeedRate = 200;
-    s.General.WoodType = "Redwood";
+    s.General.HorsePower = 0;
     return s;
 }
 
-// The main window's side of the hand-back, recorded.
-class RecordingViewer final : public ViewerPort {
-public:
-    int powerTaken = 0;
-    SawData taken{};
-    bool SetToothInfo() override { return true; }
-    void SetBoreInfo() override {}
-    void SetPinholeInfo() override {}
-    void SetKeywayInfo() override {}
-    void SetVariableInfo() override {}
-    void SetSlotInfo() override {}
-    void SetInputInfo() override {}
-    void SetPowerInfo() override {
-        ++powerTaken;
-        taken = TransferSaw;
-    }
-    void SetGeneralInfo() override {}
-    void SetUndoRedoEnabled(bool, bool) override {}
-};
-
-struct Window {
-    FakePlatform fakes;
-    RecordingViewer viewer;
-    std::unique_ptr<frmPower> dlg;
-
-    explicit Window(const SawData& saw = ExampleSaw()) {
-        Settings().DisplayPlaces = 3;
-        RegisterViewer(&viewer);
-        dlg = std::make_unique<frmPower>();
-        TransferToPowerEditor(saw, *dlg);
-        dlg->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
-        dlg->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
-    }
-    ~Window() { RegisterViewer(nullptr); }
-
-    frmPower& w() { return *dlg; }
+struct Window : OpenWindow<frmPower> {
+    explicit Window(const SawData& saw = ExampleSaw()) : OpenWindow(saw, TransferToPowerEditor) {}
 
     // Types a text into an entry box from scratch.
     void type(QLineEdit* box, const QString& text) {

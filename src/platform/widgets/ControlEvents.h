@@ -1,4 +1,4 @@
-// Routes a control's focus and Enter events to plain handlers, as the power and general
+// Routes a control's focus and Enter events to plain handlers, as the power, general and input
 // windows describe their boxes: got focus, Enter released, and leaving the control.
 #pragma once
 

@@ -1,0 +1,715 @@
+// The bore editor's fields: the style row, the round bore, the imported file, the description,
+// the lobe and involute spline values, and the step-by-step entry of a new bore.
+#include "editors/bore/frmBoreEd.h"
+
+#include "document/CheckedNumbers.h"
+#include "document/Numbers.h"
+#include "document/Paths.h"
+#include "document/Settings.h"
+#include "editors/ValueBox.h"
+#include "features/Bore.h"
+#include "features/BoreSplines.h"
+#include "features/LobeSpline.h"
+#include "platform/Platform.h"
+#include "prompts/PromptRoutines.h"
+#include "prompts/StepByStep.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <cmath>
+#include <limits>
+
+namespace vantrel {
+
+namespace {
+
+using T = ValueBox::Texts;
+
+T Hints(const char* what) {
+    return T{QStringLiteral("Click to enter the ") + QString::fromLatin1(what),
+             QStringLiteral("Enter the ") + QString::fromLatin1(what), std::nullopt};
+}
+
+bool Latin1(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
+double Rounded(double value) {
+    return RoundDecimals(value, Settings().DecimalPlaces);
+}
+
+// A typed or answered diameter the bore can take: a finite number, not below zero.
+bool UsableSize(double value) {
+    return std::isfinite(value) && value >= 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Wiring
+
+void frmBoreEd::WireFields() {
+    // The style row: a click on the box or on the caption asks the style (dialog mode), the list
+    // picks it (typing mode).
+    ValueBox* style = Bind(lblBoreStyle, txtBoreStyle);
+    style->setChoice(cboBoreStyle);
+    style->setTexts(T{QStringLiteral("Click to enter the bore style."),
+                      QStringLiteral("Click to enter the bore style."), std::nullopt});
+    style->captionClicks = false;
+    auto askStyle = [this](StyleRoute route) {
+        if (!DialogMode())
+            return;
+        if (!EnterBoreStyle(WorkBore.BoreStyle))
+            return;
+        ChooseStyle(WorkBore.BoreStyle, route);
+        ShowBoreControls(WorkBore);
+    };
+    style->prompt = [askStyle] { askStyle(StyleRoute::StyleBox); };
+    OnCaptionClick(lblBoreStyle, [askStyle] { askStyle(StyleRoute::Caption); });
+    style->choose = [this](int index) {
+        if (DialogMode() || Loading)
+            return;
+        ChooseStyle(StyleOfListPosition(index), StyleRoute::List);
+        ShowBoreControls(WorkBore);
+    };
+    style->enterOnList = [this] {
+        switch (StyleOfListPosition(cboBoreStyle->currentIndex())) {
+        case RoundBore:
+            txtDiameter->setFocus();
+            break;
+        case LobeSpline:
+            cboSplineNum->setFocus();
+            break;
+        case InvoluteSpline:
+            if (txtManufacturer->isVisible())
+                txtManufacturer->setFocus();
+            break;
+        default:
+            break;
+        }
+    };
+
+    // Round bore diameter.
+    ValueBox* diameter = Bind(lblDiameter, txtDiameter);
+    diameter->setTexts(Hints("diameter of the bore."));
+    diameter->prompt = [this, diameter] {
+        double value = WorkBore.BoreDiameter;
+        if (EnterRoundBoreDiameter(value)) {
+            if (!UsableSize(value)) {
+                ShowNotValid();
+            } else {
+                WorkBore.BoreDiameter = Rounded(value);
+                diameter->writeValue(WorkBore.BoreDiameter);
+            }
+        }
+        RedrawBorePreview();
+    };
+    diameter->enter = [this, diameter] {
+        if (const std::optional<double> typed = diameter->typedValue()) {
+            if (UsableSize(*typed))
+                WorkBore.BoreDiameter = *typed;
+            else
+                ShowNotValid();
+        }
+        diameter->writeValue(WorkBore.BoreDiameter);
+        RedrawBorePreview();
+        cboBoreStyle->setFocus();
+    };
+    diameter->leave = [this, diameter] { diameter->writeValue(WorkBore.BoreDiameter); };
+
+    // The imported file: chosen only through "Select File"; the box has no hint.
+    ValueBox* file = Bind(lblFileName, txtFileName);
+    file->setTexts(T{QString(), QString(), std::nullopt});
+    file->captionClicks = false;
+
+    // The description: every change goes into the editor's saw, when the saw file can hold it.
+    connect(txtOther, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = txtOther->toPlainText();
+        const auto width = EditorSaw.General.OtherBoreText.size();
+        if (text.size() <= qsizetype(width) && Latin1(text)) {
+            acceptedDescription_ = text;
+            EditorSaw.General.OtherBoreText = text.toLatin1().toStdString();
+            return;
+        }
+        {
+            const QSignalBlocker quiet(txtOther);
+            txtOther->setPlainText(acceptedDescription_);
+            txtOther->moveCursor(QTextCursor::End);
+        }
+        ShowMessage(Latin1(text)
+                        ? QStringLiteral("The description can be at most %1 characters long.").arg(width)
+                        : QStringLiteral("The description holds a character that a saw file cannot store."),
+                    QStringLiteral("Description"), MsgIcon::Warning);
+    });
+
+    WireLobeFields();
+    WireInvoluteFields();
+
+    // In typing mode a click on the round and lobe values only redraws the preview.
+    for (QWidget* w : std::initializer_list<QWidget*>{lblDiameter, txtDiameter, lblSplineNum, lblSplineOD,
+                                                      txtSplineOD, lblSplineID, txtSplineID, lblLobeDia,
+                                                      txtLobeDia, lblNumLobes, txtNumLobes}) {
+        w->installEventFilter(this);
+        typingClickRedraws_.append(w);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Import and description
+
+void frmBoreEd::SelectBoreFile() {
+    if (IsLocked())
+        return;
+    FileChoice choice;
+    choice.folder = Settings().ImportBoreDir;
+    choice.fileName = txtFileName->text().trimmed();
+    choice.filter = QStringLiteral("Dxf Files (*.dxf)");
+    choice.overwritePrompt = false;
+    const std::optional<QString> chosen = platform().files().chooseOpen(choice);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QString refusal = BoreFileRefusal(*chosen);
+    if (!refusal.isEmpty()) {
+        ShowMessage(refusal, QStringLiteral("Import Bore"), MsgIcon::Warning);
+        return;
+    }
+    SetBoreFilePath(WorkBore, *chosen);
+    Binder(QStringLiteral("txtFileName"))->write(QFileInfo(*chosen).fileName());
+    Settings().ImportBoreDir = FolderOf(*chosen);
+    {
+        EditorLock lock(*this);
+        SendSawAnimation();
+        ReadImportOutline(true);
+        RedrawBorePreview();
+    }
+    RedrawBorePreview();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Step by step
+
+void frmBoreEd::InputBoreData() {
+    if (!EnterBoreStyle(WorkBore.BoreStyle) || !EnterBoreByStyle(WorkBore))
+        ClearBoreData();
+}
+
+void frmBoreEd::NewStepByStep() {
+    ClearBoreData();
+    ShowBoreControls(WorkBore);
+    UpdateBoreInfoBoxes();
+    RedrawBorePreview();
+    InputBoreData();
+    ShowBoreControls(WorkBore);
+    if (WorkBore.BoreStyle == LobeSpline)
+        MatchLobeSplineNumber();
+    UpdateBoreInfoBoxes();
+    if (WorkBore.BoreStyle == ImportBore) {
+        WriteFileNameBox();
+        ReadImportOutline(true);
+    }
+    RedrawBorePreview();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lobe spline
+
+void frmBoreEd::SetLobeSplineSize() {
+    if (!vantrel::SetLobeSplineSize(WorkBore))
+        return;
+    WriteLobeBoxes();
+}
+
+void frmBoreEd::MatchLobeSplineNumber() {
+    if (vantrel::MatchLobeSplineNumber(WorkBore))
+        ShowSplineNumberText();
+}
+
+void frmBoreEd::WireLobeFields() {
+    ValueBox* number = Bind(lblSplineNum, txtSplineNum);
+    number->setChoice(cboSplineNum);
+    number->setTexts(Hints("spline number of the bore."));
+    number->prompt = [this] { SplineNumberPrompt(); };
+    number->choose = [this, number](int index) {
+        if (Loading || DialogMode())
+            return;
+        const QString text = cboSplineNum->itemText(index);
+        if (const std::optional<int> n = LobeSplineNumberOfListText(text)) {
+            WorkBore.SplineNumber = static_cast<std::int16_t>(*n);
+            number->write(text);
+            SetLobeSplineSize();
+        }
+        RedrawBorePreview();
+    };
+    number->enterOnList = [this] { txtSplineOD->setFocus(); };
+
+    const struct {
+        QLabel* label;
+        QLineEdit* box;
+        double BoreData::*field;
+        const char* hint;
+    } sizes[] = {
+        {lblSplineOD, txtSplineOD, &BoreData::MajorDiameter, "spline outside diameter of the bore."},
+        {lblSplineID, txtSplineID, &BoreData::MinorDiameter, "spline inside diameter of the bore."},
+        {lblLobeDia, txtLobeDia, &BoreData::LobeDiameter, "spline lobe diameter of the bore."},
+    };
+    for (const auto& s : sizes) {
+        ValueBox* b = Bind(s.label, s.box);
+        b->setTexts(Hints(s.hint));
+        b->captionClicks = false;
+        const auto field = s.field;
+        b->prompt = [this, field] { LobeDiameterPrompt(field, false); };
+        OnCaptionClick(s.label, [this, field] { LobeDiameterPrompt(field, true); });
+        b->enter = [this, field] { LobeDiameterEnter(field); };
+        b->leave = [this, b, field] { b->writeValue(WorkBore.*field); };
+    }
+    ValueBox* lobes = Bind(lblNumLobes, txtNumLobes);
+    lobes->setTexts(Hints("number of spline lobes of the bore."));
+    lobes->captionClicks = false;
+    lobes->prompt = [this] { NumLobesPrompt(false); };
+    OnCaptionClick(lblNumLobes, [this] { NumLobesPrompt(true); });
+    lobes->enter = [this] { NumLobesEnter(); };
+    lobes->leave = [this, lobes] { lobes->write(QString::number(WorkBore.NumLobes)); };
+}
+
+void frmBoreEd::SplineNumberPrompt() {
+    if (EnterSplineNumber(WorkBore.SplineNumber)) {
+        if (const std::optional<LobeSplineRow> row = LobeSplineOf(WorkBore.SplineNumber)) {
+            Binder(QStringLiteral("txtSplineNum"))->write(QString::fromLatin1(row->boxText));
+            SetLobeSplineSize();
+        }
+    }
+    RedrawBorePreview();
+}
+
+void frmBoreEd::LobeDiameterPrompt(double BoreData::*field, bool fromCaption) {
+    double value = WorkBore.*field;
+    bool answered = false;
+    if (field == &BoreData::MajorDiameter)
+        answered = EnterSplineMajorDiameter(value);
+    else if (field == &BoreData::MinorDiameter)
+        answered = EnterSplineMinorDiameter(value);
+    else
+        answered = EnterLobeDiameter(value);
+    if (answered && !UsableSize(value)) {
+        ShowNotValid();
+        answered = false;
+    }
+    if (answered) {
+        BoreData& b = WorkBore;
+        b.*field = Rounded(value);
+        if (field == &BoreData::MajorDiameter && b.MinorDiameter > 0) {
+            LimitLobeMinorDiameter(b);
+            Binder(QStringLiteral("txtSplineID"))->writeValue(b.MinorDiameter);
+            if (!fromCaption)
+                MatchLobeSplineNumber();
+        } else if (field == &BoreData::MinorDiameter && b.MajorDiameter > 0) {
+            LimitLobeMinorDiameter(b);
+            if (!fromCaption)
+                MatchLobeSplineNumber();
+        } else if (field == &BoreData::LobeDiameter && !fromCaption) {
+            MatchLobeSplineNumber();
+        }
+        const char* box = field == &BoreData::MajorDiameter   ? "txtSplineOD"
+                          : field == &BoreData::MinorDiameter ? "txtSplineID"
+                                                              : "txtLobeDia";
+        Binder(QString::fromLatin1(box))->writeValue(b.*field);
+    }
+    RedrawBorePreview();
+}
+
+void frmBoreEd::LobeDiameterEnter(double BoreData::*field) {
+    BoreData& b = WorkBore;
+    const char* boxName = field == &BoreData::MajorDiameter   ? "txtSplineOD"
+                          : field == &BoreData::MinorDiameter ? "txtSplineID"
+                                                              : "txtLobeDia";
+    ValueBox* box = Binder(QString::fromLatin1(boxName));
+    if (const std::optional<double> typed = box->typedValue()) {
+        if (UsableSize(*typed))
+            b.*field = *typed;
+        else
+            ShowNotValid();
+    }
+    if (field == &BoreData::LobeDiameter) {
+        box->writeValue(b.LobeDiameter);
+        b.LobeDiameter = Rounded(b.LobeDiameter);
+        MatchLobeSplineNumber();
+    } else {
+        const bool other = field == &BoreData::MajorDiameter ? b.MinorDiameter > 0 : b.MajorDiameter > 0;
+        if (other) {
+            LimitLobeMinorDiameter(b);
+            if (field == &BoreData::MajorDiameter)
+                Binder(QStringLiteral("txtSplineID"))->writeValue(b.MinorDiameter);
+            MatchLobeSplineNumber();
+        }
+        box->writeValue(b.*field);
+    }
+    RedrawBorePreview();
+    if (field == &BoreData::MajorDiameter)
+        txtSplineID->setFocus();
+    else if (field == &BoreData::MinorDiameter)
+        txtLobeDia->setFocus();
+    else
+        txtNumLobes->setFocus();
+}
+
+void frmBoreEd::NumLobesPrompt(bool fromCaption) {
+    // A negative answer is not stored by the prompt: the mark below stays and tells it.
+    constexpr std::int16_t kUnset = std::numeric_limits<std::int16_t>::min();
+    std::int16_t lobes = kUnset;
+    if (EnterNumLobes(lobes)) {
+        if (lobes == kUnset || lobes < 0) {
+            ShowNotValid();
+        } else {
+            WorkBore.NumLobes = lobes;
+            Binder(QStringLiteral("txtNumLobes"))->write(QString::number(lobes));
+            if (!fromCaption)
+                MatchLobeSplineNumber();
+        }
+    }
+    RedrawBorePreview();
+}
+
+void frmBoreEd::NumLobesEnter() {
+    ValueBox* box = Binder(QStringLiteral("txtNumLobes"));
+    if (const std::optional<double> typed = box->typedValue()) {
+        const std::optional<std::int16_t> whole = CheckedInt16(*typed, WholeRounding::Down);
+        if (whole && *whole >= 0)
+            WorkBore.NumLobes = *whole;
+        else
+            ShowNotValid();
+        box->write(QString::number(WorkBore.NumLobes));
+    }
+    RedrawBorePreview();
+    cboBoreStyle->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Involute spline
+
+void frmBoreEd::SetInvoluteSplineSize() {
+    vantrel::SetInvoluteSplineSize(WorkBore);
+}
+
+void frmBoreEd::RefreshInvoluteBoxes() {
+    const BoreData& b = WorkBore;
+    const std::pair<const char*, double> values[] = {{"txtGearOD", b.MajorDiameter},
+                                                     {"txtGearID", b.MinorDiameter},
+                                                     {"txtClearance", b.InvoluteClearance},
+                                                     {"txtFilletRadius", b.InvoluteFilletRadius}};
+    for (const auto& [name, value] : values) {
+        ValueBox* box = Binder(QString::fromLatin1(name));
+        if (!box->shows(value))
+            box->writeValue(value);
+    }
+    const bool rounded = isOn(b.RoundedTop);
+    Binder(QStringLiteral("txtTopRounded"))
+        ->showEntry(rounded ? 0 : 1, rounded ? QStringLiteral("Yes") : QStringLiteral("No"));
+}
+
+void frmBoreEd::FillManufacturerList() {
+    const QStringList& names = Settings().InvManufacturer;
+    const QSignalBlocker quiet(cboManufacturer);
+    const QString edit = cboManufacturer->currentText();
+    for (int i = 0; i < names.size(); ++i) {
+        if (i < cboManufacturer->count())
+            cboManufacturer->setItemText(i, names[i].trimmed());
+        else
+            cboManufacturer->addItem(names[i].trimmed());
+    }
+    cboManufacturer->setEditText(edit);
+}
+
+void frmBoreEd::SelectManufacturerEntry() {
+    const QString name = QString::fromLatin1(WorkBore.Manufacturer.trimmed()).trimmed().toUpper();
+    const QStringList& names = Settings().InvManufacturer;
+    const QSignalBlocker quiet(cboManufacturer);
+    for (int i = 0; i < names.size() && i < cboManufacturer->count(); ++i) {
+        if (names[i].trimmed().toUpper() == name) {
+            cboManufacturer->setCurrentIndex(i);
+            return;
+        }
+    }
+    // No listed name: the list shows the record's name as typed text.
+    cboManufacturer->setEditText(QString::fromLatin1(WorkBore.Manufacturer.trimmed()));
+}
+
+void frmBoreEd::ShowInvoluteRecord() {
+    const bool loading = Loading;
+    Loading = true;
+    const BoreData& b = WorkBore;
+    const QString manufacturer = QString::fromLatin1(b.Manufacturer.trimmed());
+    Binder(QStringLiteral("txtManufacturer"))->write(manufacturer);
+    acceptedManufacturer_ = manufacturer;
+    if (!Settings().InvManufacturer.isEmpty())
+        FillManufacturerList();
+    SelectManufacturerEntry();
+    if (const std::optional<InvoluteSplineRow> row = InvoluteSplineOf(b.InvoluteSize))
+        Binder(QStringLiteral("txtSizeStyle"))->showEntry(row->size - 1, QString::fromLatin1(row->text));
+    else
+        Binder(QStringLiteral("txtSizeStyle"))->showEntry(-1, QString());
+    Binder(QStringLiteral("txtGearOD"))->writeValue(b.MajorDiameter);
+    Binder(QStringLiteral("txtGearID"))->writeValue(b.MinorDiameter);
+    Binder(QStringLiteral("txtClearance"))->writeValue(b.InvoluteClearance);
+    Binder(QStringLiteral("txtFilletRadius"))->writeValue(b.InvoluteFilletRadius);
+    RefreshInvoluteBoxes();
+    Loading = loading;
+}
+
+bool frmBoreEd::ManufacturerFits(const QString& name) {
+    const auto width = WorkBore.Manufacturer.size();
+    if (name.size() <= qsizetype(width) && Latin1(name))
+        return true;
+    ShowMessage(Latin1(name)
+                    ? QStringLiteral("The manufacturer name can be at most %1 characters long. Please "
+                                     "enter a shorter name.")
+                          .arg(width)
+                    : QStringLiteral("The manufacturer name holds a character that a saw file cannot "
+                                     "store. Please enter it again."),
+                QStringLiteral("Involute Manufacturer"), MsgIcon::Warning);
+    return false;
+}
+
+void frmBoreEd::StoreManufacturer(const QString& name) {
+    WorkBore.Manufacturer = name.toLatin1().toStdString();
+    acceptedManufacturer_ = name;
+    Binder(QStringLiteral("txtManufacturer"))->write(name);
+}
+
+void frmBoreEd::WireInvoluteFields() {
+    // Manufacturer: the box (prompt in dialog mode, typed while no names are configured) and
+    // the list of configured names.
+    ValueBox* manufacturer = Bind(lblManufacturer, txtManufacturer);
+    manufacturer->captionClicks = false;
+    manufacturer->prompt = [this] { ManufacturerPrompt(); };
+    connect(txtManufacturer, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (DialogMode())
+            return;
+        if (!ManufacturerFits(text)) {
+            Binder(QStringLiteral("txtManufacturer"))->write(acceptedManufacturer_);
+            return;
+        }
+        WorkBore.Manufacturer = text.toLatin1().toStdString();
+        acceptedManufacturer_ = text;
+    });
+    connect(cboManufacturer, &QComboBox::activated, this, [this](int) {
+        const QString text = cboManufacturer->currentText().trimmed();
+        if (Loading || DialogMode() || text.isEmpty() || !ManufacturerFits(text))
+            return;
+        StoreManufacturer(text);
+        if (SizeChosen()) {
+            RefreshInvoluteBoxes();
+            RedrawBorePreview();
+        }
+    });
+    // Enter in the list's text: the name is taken and joins the configured names.
+    cboManufacturer->lineEdit()->installEventFilter(this);
+
+    ValueBox* size = Bind(lblSizeStyle, txtSizeStyle);
+    size->setChoice(cboSizeStyle);
+    size->setBoxTexts(T{QStringLiteral("Click to select the involute spline size and style."),
+                        QStringLiteral("Select the involute spline size and style."), std::nullopt});
+    size->prompt = [this] { SizeStylePrompt(); };
+    size->choose = [this](int index) {
+        if (Loading)
+            return;
+        if (DialogMode()) {
+            RedrawBorePreview();
+            return;
+        }
+        const QString text = cboSizeStyle->itemText(index);
+        if (const std::optional<int> k = InvoluteSizeOfText(text)) {
+            WorkBore.InvoluteSize = static_cast<std::int16_t>(*k);
+            Binder(QStringLiteral("txtSizeStyle"))->write(text);
+            SetInvoluteSplineSize();
+        }
+        RefreshInvoluteBoxes();
+        RedrawBorePreview();
+    };
+    size->enterOnList = [this] {
+        RedrawBorePreview();
+        cboTopRounded->setFocus();
+    };
+
+    ValueBox* top = Bind(lblTopRounded, txtTopRounded);
+    top->setChoice(cboTopRounded);
+    top->captionClicks = false;
+    top->prompt = [this] { RoundedTopPrompt(); };
+    top->choose = [this](int index) {
+        if (Loading || DialogMode() || !SizeChosen())
+            return;
+        const bool yes = index == 0;
+        WorkBore.RoundedTop = yes ? kOn : kOff;
+        Binder(QStringLiteral("txtTopRounded"))->write(yes ? QStringLiteral("Yes") : QStringLiteral("No"));
+        RedrawBorePreview();
+        RefreshInvoluteBoxes();
+    };
+    top->enterOnList = [this] {
+        RedrawBorePreview();
+        txtGearOD->setFocus();
+    };
+
+    const struct {
+        QLabel* label;
+        QLineEdit* box;
+        double BoreData::*field;
+        const char* dialog;
+        const char* typing;
+    } values[] = {
+        {lblGearOD, txtGearOD, &BoreData::MajorDiameter, "Click to enter the major diameter of the involute.",
+         "Enter the major diameter of the involute."},
+        {lblGearID, txtGearID, &BoreData::MinorDiameter, "Click to enter the minor diameter of the involute.",
+         "Enter the minor diameter of the involute."},
+        {lblClearance, txtClearance, &BoreData::InvoluteClearance,
+         "Click to enter the clearance of the saw eye.", "Enter the clearance of the saw eye."},
+        {lblFilletRadius, txtFilletRadius, &BoreData::InvoluteFilletRadius,
+         "Click to enter the radius off the inside and outside corners.",
+         "Enter the radius off the inside and outside corners."},
+    };
+    for (const auto& v : values) {
+        ValueBox* b = Bind(v.label, v.box);
+        b->setBoxTexts(T{QString::fromLatin1(v.dialog), QString::fromLatin1(v.typing), std::nullopt});
+        const auto field = v.field;
+        b->prompt = [this, field] { InvolutePrompt(field); };
+        b->enter = [this, field] { InvoluteEnter(field); };
+        b->leave = [this, b, field] { b->writeValue(WorkBore.*field); };
+    }
+}
+
+void frmBoreEd::SizeStylePrompt() {
+    if (EnterInvoluteSizeStyle(WorkBore.InvoluteSize)) {
+        if (const std::optional<InvoluteSplineRow> row = InvoluteSplineOf(WorkBore.InvoluteSize)) {
+            Binder(QStringLiteral("txtSizeStyle"))->showEntry(row->size - 1, QString::fromLatin1(row->text));
+            SetInvoluteSplineSize();
+        }
+        RefreshInvoluteBoxes();
+    }
+    RedrawBorePreview();
+}
+
+void frmBoreEd::RoundedTopPrompt() {
+    if (SizeChosen()) {
+        Flag16 rounded = WorkBore.RoundedTop;
+        if (EnterInvoluteRoundedTop(rounded)) {
+            WorkBore.RoundedTop = rounded;
+            const bool yes = isOn(rounded);
+            Binder(QStringLiteral("txtTopRounded"))
+                ->showEntry(yes ? 0 : 1, yes ? QStringLiteral("Yes") : QStringLiteral("No"));
+        }
+    }
+    RedrawBorePreview();
+    RefreshInvoluteBoxes();
+}
+
+namespace {
+const char* InvoluteBoxName(double BoreData::*field) {
+    if (field == &BoreData::MajorDiameter)
+        return "txtGearOD";
+    if (field == &BoreData::MinorDiameter)
+        return "txtGearID";
+    if (field == &BoreData::InvoluteClearance)
+        return "txtClearance";
+    return "txtFilletRadius";
+}
+} // namespace
+
+void frmBoreEd::InvolutePrompt(double BoreData::*field) {
+    BoreData& b = WorkBore;
+    ValueBox* box = Binder(QString::fromLatin1(InvoluteBoxName(field)));
+    const bool diameter = field == &BoreData::MajorDiameter || field == &BoreData::MinorDiameter;
+    const bool open = SizeChosen() && !(field == &BoreData::MajorDiameter && isOn(b.RoundedTop));
+    if (open) {
+        const std::int16_t size = b.InvoluteSize;
+        bool answered = false;
+        if (field == &BoreData::MajorDiameter)
+            answered = EnterInvoluteOutsideDiameter(b.MajorDiameter, size);
+        else if (field == &BoreData::MinorDiameter)
+            answered = EnterInvoluteInsideDiameter(b.MinorDiameter, size);
+        else if (field == &BoreData::InvoluteClearance)
+            answered = EnterInvoluteClearance(b.InvoluteClearance);
+        else
+            answered = EnterInvoluteFilletRadius(b.InvoluteFilletRadius);
+        if (answered) {
+            b.*field = Rounded(b.*field);
+            box->writeValue(b.*field);
+        }
+    }
+    RedrawBorePreview();
+    if (diameter && !box->shows(b.*field))
+        box->writeValue(b.*field);
+}
+
+void frmBoreEd::InvoluteEnter(double BoreData::*field) {
+    BoreData& b = WorkBore;
+    ValueBox* box = Binder(QString::fromLatin1(InvoluteBoxName(field)));
+    const bool diameter = field == &BoreData::MajorDiameter || field == &BoreData::MinorDiameter;
+    if (diameter && (!SizeChosen() || (field == &BoreData::MajorDiameter && isOn(b.RoundedTop))))
+        return;
+    if (const std::optional<double> typed = box->typedValue()) {
+        double value = *typed;
+        if (!std::isfinite(value) || (diameter && value < 0)) {
+            ShowNotValid();
+        } else {
+            if (field == &BoreData::InvoluteClearance)
+                value = LimitInvoluteClearance(value);
+            else if (field == &BoreData::InvoluteFilletRadius)
+                value = LimitInvoluteFilletRadius(value);
+            b.*field = Rounded(value);
+        }
+    }
+    RedrawBorePreview();
+    box->writeValue(b.*field);
+    if (field == &BoreData::MajorDiameter)
+        txtGearID->setFocus();
+    else if (field == &BoreData::MinorDiameter)
+        txtClearance->setFocus();
+    else if (field == &BoreData::InvoluteClearance)
+        txtFilletRadius->setFocus();
+}
+
+void frmBoreEd::ManufacturerPrompt() {
+    if (!EnterBoreManufacturer(WorkBore))
+        return;
+    const QString name = QString::fromLatin1(WorkBore.Manufacturer.trimmed());
+    StoreManufacturer(name);
+    SortStringArray(Settings().InvManufacturer);
+    if (!Settings().InvManufacturer.isEmpty()) {
+        FillManufacturerList();
+        SelectManufacturerEntry();
+    }
+    if (SizeChosen()) {
+        RefreshInvoluteBoxes();
+        RedrawBorePreview();
+    }
+}
+
+void frmBoreEd::ManufacturerEnter() {
+    const QString text = cboManufacturer->currentText().trimmed();
+    if (!text.isEmpty()) {
+        if (!ManufacturerFits(text))
+            return;
+        StoreManufacturer(text);
+        AddInvoluteManufacturer(text);
+        SortStringArray(Settings().InvManufacturer);
+        FillManufacturerList();
+        {
+            const QSignalBlocker quiet(cboManufacturer);
+            cboManufacturer->setEditText(text);
+        }
+        if (SizeChosen()) {
+            RefreshInvoluteBoxes();
+            RedrawBorePreview();
+        }
+    }
+    cboSizeStyle->setFocus();
+}
+
+} // namespace vantrel

@@ -1,0 +1,687 @@
+// The slot editor: window, set frames, layout and display, the set commands and the events of
+// the captions and boxes (the entries themselves are in frmSlotEd_Entries.cpp).
+#include "editors/slots/frmSlotEd.h"
+
+#include "document/Numbers.h"
+#include "document/Settings.h"
+#include "document/ValueLists.h"
+#include "editors/PreviewPainter.h"
+#include "editors/ValueBox.h"
+#include "editors/slots/frmRemoveSlots.h"
+#include "features/EditorPreviews.h"
+#include "features/SlotGeneration.h"
+#include "features/SlotRules.h"
+#include "geometry/Extents.h"
+#include "mainwindow/SawPicture.h"
+#include "platform/Platform.h"
+#include "prompts/StepByStep.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel {
+
+namespace {
+
+// The window was designed in twips, 15 to a pixel, for a narrower font than today's: the input
+// side is laid out 15 percent larger so that every caption and style name fits its place.
+constexpr double kTwipsPerPixel = 15.0 / 1.15;
+int Px(int twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+int Inches(double inches) {
+    return static_cast<int>(std::lround(inches * SawPicture::kPixelsPerInch));
+}
+
+constexpr int kFrameWidth = 3345;
+// The group box's caption takes room above the rows that the design gave the frame's border.
+constexpr int kCaptionRoom = 4;
+
+// Row tops of the boxes in a set frame (twips); labels stand 90 twips lower.
+int BoxTop(SlotField f) {
+    switch (f) {
+    case SlotField::Style:
+        return 180;
+    case SlotField::Number:
+        return 480;
+    case SlotField::Diameter:
+        return 780;
+    case SlotField::Centered:
+    case SlotField::Length:
+        return 1080;
+    case SlotField::Hook:
+        return 1380;
+    case SlotField::Start:
+        return 1680;
+    case SlotField::Width:
+        return 1980;
+    case SlotField::Bolt:
+        return 2280;
+    case SlotField::Face:
+        return 2580;
+    }
+    return 0;
+}
+
+// The rows each slot style shows (styles 0 to 4, 0 laid out as a Quiet slot).
+const char* ShownFor(SlotField f) {
+    switch (f) {
+    case SlotField::Centered:
+    case SlotField::Bolt:
+    case SlotField::Face:
+        return "00011";
+    case SlotField::Length:
+        return "11100";
+    case SlotField::Width:
+        return "01011";
+    default:
+        return "11111";
+    }
+}
+
+constexpr SlotField kFields[kSlotFieldCount] = {
+    SlotField::Style, SlotField::Number, SlotField::Diameter, SlotField::Centered, SlotField::Length,
+    SlotField::Hook,  SlotField::Start,  SlotField::Width,    SlotField::Bolt,     SlotField::Face};
+
+bool IsEnterRelease(const QEvent* event) {
+    if (event->type() != QEvent::KeyRelease)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+const QString kTrue = QStringLiteral("True");
+const QString kFalse = QStringLiteral("False");
+
+} // namespace
+
+frmSlotEd::frmSlotEd(QWidget* parent)
+    : EditorFrame(parent,
+                  EditorFrameSetup{QStringLiteral("frmSlotEd"), QStringLiteral("Slot Editor"),
+                                   QStringLiteral("picViewer"), &AppSettings::SlotDialog, 5,
+                                   QStringLiteral("  Slot Editor\n\nExpansion slots of the saw blade."),
+                                   QString(), QString(), 2}) {
+    BuildMenus();
+    BuildControls();
+    hintLine()->hide();
+    // The load step.
+    FullScale = false;
+    ApplySizeRule();
+    Arrange();
+    CentreOnScreen();
+    ApplyColours();
+    RedrawSlotPreview();
+}
+
+frmSlotEd::~frmSlotEd() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Menus and controls
+
+void frmSlotEd::BuildMenus() {
+    action(QStringLiteral("mnuItemSend"))->setText(QStringLiteral("&Send to Viewer"));
+    action(QStringLiteral("mnuItemTech"))->setText(QStringLiteral("&Obtaining Technical Support..."));
+    action(QStringLiteral("mnuItemSplash"))->setText(QStringLiteral("&Splash"));
+
+    QAction* step = action(QStringLiteral("mnuItemStepByStep"));
+    connect(step, &QAction::triggered, this, &frmSlotEd::NewStepByStep);
+    setCommandWired(step);
+
+    auto* edit = new QMenu(QStringLiteral("&Edit"), menuBar());
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    menuBar()->insertMenu(viewMenu()->menuAction(), edit);
+    QAction* add =
+        addCommand(edit, QStringLiteral("mnuItemAddSet"), QStringLiteral("&Add Set of Slots"), false);
+    connect(add, &QAction::triggered, this, &frmSlotEd::AddSetOfSlots);
+    setCommandWired(add);
+    QAction* remove =
+        addCommand(edit, QStringLiteral("mnuItemRemoveSet"), QStringLiteral("&Remove Set of Slots"), false);
+    connect(remove, &QAction::triggered, this, &frmSlotEd::RemoveSetOfSlots);
+    setCommandWired(remove);
+
+    fullView_ =
+        addCommand(viewMenu(), QStringLiteral("mnuItemFullScale"), QStringLiteral("&Full View"), true);
+    fullView_->setCheckable(true);
+    fullView_->setChecked(false);
+    viewMenu()->removeAction(fullView_);
+    viewMenu()->insertAction(action(QStringLiteral("mnuItemDialogBoxes")), fullView_);
+    connect(fullView_, &QAction::triggered, this, &frmSlotEd::ToggleFullView);
+    setCommandWired(fullView_);
+}
+
+void frmSlotEd::BuildControls() {
+    QFrame* frame = inputFrame();
+    frame->setObjectName(QStringLiteral("fraSlots"));
+    QFont small = frame->font();
+    small.setPointSizeF(8.25);
+    frame->setFont(small);
+    frame->resize(Px(kFrameWidth), Px(6525));
+    for (int i = 0; i < 2; ++i)
+        BuildSet(i);
+
+    QFont bold = small;
+    bold.setBold(true);
+    auto button = [&](const char* name, const char* caption, int x) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), frame);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(bold);
+        b->setGeometry(Px(x), Px(6180), Px(1335), Px(345));
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        return b;
+    };
+    cmdOK = button("cmdOK", "&OK", 180);
+    cmdCancel = button("cmdCancel", "&Cancel", 1830);
+    connect(cmdOK, &QPushButton::clicked, this, &frmSlotEd::SendToViewer);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmSlotEd::ExitEditor);
+
+    for (int i = 0; i < 2; ++i)
+        BindSet(i);
+    sets_[1].fraSlotInfo->hide();
+}
+
+void frmSlotEd::BuildSet(int index) {
+    SlotSetControls& c = sets_[static_cast<std::size_t>(index)];
+    QFont bold = inputFrame()->font();
+    bold.setBold(true);
+    c.fraSlotInfo =
+        new QGroupBox(index == 0 ? QStringLiteral("First Set") : QStringLiteral("Second Set"), inputFrame());
+    c.fraSlotInfo->setObjectName(QStringLiteral("fraSlotInfo%1").arg(index));
+    c.fraSlotInfo->setFont(bold);
+    c.fraSlotInfo->setGeometry(Px(90), Px(index == 0 ? 150 : 3180), Px(3165), Px(2955));
+    c.fraSlotInfo->setMouseTracking(true);
+    c.fraSlotInfo->installEventFilter(this);
+
+    QFont plain = inputFrame()->font();
+    plain.setBold(false);
+    auto label = [&](const char* name, const char* caption, SlotField f, int width) {
+        auto* l = new QLabel(QString::fromUtf8(caption), c.fraSlotInfo);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(bold);
+        l->setGeometry(Px(150), Px(BoxTop(f) + 90) - 2 + kCaptionRoom, Px(width), Px(255));
+        return l;
+    };
+    auto box = [&](const char* name, SlotField f) {
+        auto* b = new QLineEdit(c.fraSlotInfo);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(plain);
+        b->setGeometry(Px(1860), Px(BoxTop(f)) + kCaptionRoom, Px(1215), Px(285));
+        return b;
+    };
+    auto combo = [&](const char* name, SlotField f) {
+        auto* b = new QComboBox(c.fraSlotInfo);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(plain);
+        b->setGeometry(Px(1860), Px(BoxTop(f)) + kCaptionRoom, Px(1215), Px(315));
+        b->hide();
+        return b;
+    };
+    c.lblStyle = label("lblStyle", "Slot Style:", SlotField::Style, 1725);
+    c.lblNumber = label("lblNumber", "Number of Slots:", SlotField::Number, 1725);
+    c.lblDiameter = label("lblDiameter", "Hole Diameter:", SlotField::Diameter, 1725);
+    c.lblHoleCentered = label("lblHoleCentered", "Hole Centered:", SlotField::Centered, 1695);
+    c.lblLength = label("lblLength", "Total Length:", SlotField::Length, 1695);
+    c.lblHookAngle = label("lblHookAngle", "Hook Angle:", SlotField::Hook, 1695);
+    c.lblStartAngle = label("lblStartAngle", "Start Angle:", SlotField::Start, 1695);
+    c.lblWidth = label("lblWidth", "Width:", SlotField::Width, 1725);
+    c.lblBoltCircle = label("lblBoltCircle", "Bolt Circle:", SlotField::Bolt, 1725);
+    c.lblFaceLength = label("lblFaceLength", "Face Length:", SlotField::Face, 1695);
+    c.txtStyle = box("txtStyle", SlotField::Style);
+    c.txtNumber = box("txtNumber", SlotField::Number);
+    c.txtDiameter = box("txtDiameter", SlotField::Diameter);
+    c.txtHoleCentered = box("txtHoleCentered", SlotField::Centered);
+    c.txtLength = box("txtLength", SlotField::Length);
+    c.txtHookAngle = box("txtHookAngle", SlotField::Hook);
+    c.txtStartAngle = box("txtStartAngle", SlotField::Start);
+    c.txtWidth = box("txtWidth", SlotField::Width);
+    c.txtBoltCircle = box("txtBoltCircle", SlotField::Bolt);
+    c.txtFaceLength = box("txtFaceLength", SlotField::Face);
+    c.cboSlotStyle = combo("cboSlotStyle", SlotField::Style);
+    c.cboCentered = combo("cboCentered", SlotField::Centered);
+    c.cboCentered->addItems({kTrue, kFalse});
+    c.cboCentered->setCurrentIndex(-1);
+}
+
+void frmSlotEd::BindSet(int index) {
+    SlotSetControls& c = sets_[static_cast<std::size_t>(index)];
+    const std::pair<QLabel*, QLineEdit*> pairs[kSlotFieldCount] = {
+        {c.lblStyle, c.txtStyle},           {c.lblNumber, c.txtNumber},
+        {c.lblDiameter, c.txtDiameter},     {c.lblHoleCentered, c.txtHoleCentered},
+        {c.lblLength, c.txtLength},         {c.lblHookAngle, c.txtHookAngle},
+        {c.lblStartAngle, c.txtStartAngle}, {c.lblWidth, c.txtWidth},
+        {c.lblBoltCircle, c.txtBoltCircle}, {c.lblFaceLength, c.txtFaceLength}};
+    using T = ValueBox::Texts;
+    auto texts = [](const char* what) {
+        const QString w = QString::fromLatin1(what);
+        return T{QStringLiteral("Click to enter the ") + w + QStringLiteral("."),
+                 QStringLiteral("Enter the ") + w + QStringLiteral("."), std::nullopt};
+    };
+    const T fieldTexts[kSlotFieldCount] = {
+        texts("style of slots"),
+        texts("number of slots"),
+        texts("hole diameter of slots"),
+        T{QStringLiteral("Click to set the slot hole centered to true or false."),
+          QStringLiteral("Enter the slot hole centered to true or false."), std::nullopt},
+        texts("total length of slots"),
+        texts("hook angle of slots"),
+        texts("start angle of slots"),
+        texts("width of slots"),
+        texts("bolt circle of slot bottom hole"),
+        T{}};
+    for (int k = 0; k < kSlotFieldCount; ++k) {
+        const SlotField f = kFields[k];
+        auto* b = new ValueBox(*this, pairs[k].first, pairs[k].second);
+        c.value[static_cast<std::size_t>(k)] = b;
+        // Clicks on a caption are this window's own (the caption and the box of some values
+        // differ); the face length's texts depend on the style.
+        b->captionClicks = false;
+        if (f != SlotField::Face)
+            b->setTexts(fieldTexts[k]);
+        // Only the first set's number, hole, length and hook reselect on a mode switch.
+        b->reselectOnModeSwitch = index == 0 && (f == SlotField::Number || f == SlotField::Diameter ||
+                                                 f == SlotField::Length || f == SlotField::Hook);
+        watched_.insert(pairs[k].first, {index, f});
+        pairs[k].first->installEventFilter(this);
+        pairs[k].first->setMouseTracking(true);
+        watched_.insert(pairs[k].second, {index, f});
+        pairs[k].second->installEventFilter(this);
+
+        switch (f) {
+        case SlotField::Style:
+            b->setChoice(c.cboSlotStyle);
+            b->prompt = [this, index] { PromptStyle(index); };
+            b->choose = [this, index](int entry) { StyleChosen(index, entry); };
+            b->enterOnList = [this, index] { FocusTo(Set(index).txtNumber); };
+            break;
+        case SlotField::Centered:
+            b->setChoice(c.cboCentered);
+            b->prompt = [this, index] { PromptCentered(index); };
+            b->choose = [this, index](int entry) { CenteredChosen(index, entry); };
+            b->enterOnList = [this, index] { FocusTo(Set(index).txtHookAngle); };
+            break;
+        case SlotField::Number:
+            b->prompt = [this, index] { PromptNumber(index); };
+            b->enter = [this, index] { TypedNumber(index); };
+            b->leave = [this, index] { LeaveBox(index, SlotField::Number); };
+            break;
+        default:
+            b->prompt = [this, index, f] { PromptValue(index, f, false); };
+            b->enter = [this, index, f] { TypedValue(index, f); };
+            if (f == SlotField::Diameter || f == SlotField::Length || f == SlotField::Hook)
+                b->leave = [this, index, f] { LeaveBox(index, f); };
+            break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Size and arrangement
+
+void frmSlotEd::SizeSlotEditor() {
+    const int w = body()->width();
+    const int h = std::max(1, body()->height());
+    QFrame* frame = inputFrame();
+    frame->resize(Px(kFrameWidth), h);
+    const int pictureWidth = std::max(1, w - frame->width() - Inches(0.025));
+    picture()->resize(pictureWidth, h);
+    const int lineHeight = std::max(Px(225), statusLine()->fontMetrics().height());
+    statusLine()->setGeometry(Px(60), Px(30), std::max(0, pictureWidth - Inches(0.1)), lineHeight);
+    cmdOK->move(cmdOK->x(), h - Px(435));
+    cmdCancel->move(cmdCancel->x(), h - Px(435));
+}
+
+void frmSlotEd::ArrangeSlotEditor() {
+    QFrame* frame = inputFrame();
+    if (Settings().RightPicViewer) {
+        frame->move(0, 0);
+        picture()->move(frame->width() + Inches(0.02), 0);
+        statusLine()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+        picture()->move(0, 0);
+        frame->move(picture()->width() + Inches(0.02), 0);
+        statusLine()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    frame->raise();
+}
+
+void frmSlotEd::Arrange() {
+    if (cmdOK == nullptr)
+        return;
+    const QSize drawn = picture()->image().size();
+    SizeSlotEditor();
+    ArrangeSlotEditor();
+    // The picture took a new size (the window was laid out or resized): draw it for that size.
+    if (drawn != picture()->size())
+        RedrawSlotPreview();
+}
+
+void frmSlotEd::RedrawSlots() {
+    EditorFrame::RedrawEditor();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Taking the saw, layout and display
+
+int frmSlotEd::SetCount() const {
+    return SlotSaw.SlotSet[0].Sets;
+}
+
+void frmSlotEd::SetSecondFrameShown(bool shown) {
+    sets_[1].fraSlotInfo->setVisible(shown);
+}
+
+void frmSlotEd::FillStyleLists() {
+    const int list = SlotStyleListFor(SlotSaw.ToothStyle);
+    if (list == 0)
+        return;
+    const QStringList names = StandardValueList(list);
+    for (SlotSetControls& c : sets_) {
+        const QSignalBlocker quiet(c.cboSlotStyle);
+        c.cboSlotStyle->clear();
+        c.cboSlotStyle->addItems(names);
+        c.cboSlotStyle->setCurrentIndex(-1);
+    }
+}
+
+void frmSlotEd::GetSawSlotData() {
+    SlotSaw = TransferSaw;
+    // One or two sets, whatever the file said.
+    Rec(0).Sets = ShownSlotSetCount(SlotSaw);
+    SetSecondFrameShown(SetCount() == 2);
+    FillStyleLists();
+    if (!SlotStyleAllowed(SlotSaw.ToothStyle, QuietSlot)) {
+        for (int i : {1, 0}) {
+            const std::int16_t style = Rec(i).Style;
+            if (style == SimpleSlot || style == QuietSlot)
+                ClearSlotSet(i);
+        }
+    }
+    ShowSlotControls();
+    DisplaySlotInfo();
+    RedrawSlotPreview();
+}
+
+void frmSlotEd::ShowSet(int index) {
+    const std::int16_t style = Rec(index).Style;
+    if (style < NoSlotStyle || style > InsideSlot)
+        return;
+    const bool dialog = DialogMode();
+    for (SlotField f : kFields) {
+        ValueBox* b = Binder(index, f);
+        b->setShown(ShownFor(f)[style] == '1');
+        b->setLocked(dialog);
+    }
+}
+
+void frmSlotEd::ShowSlotControls() {
+    const int count = std::min(SetCount(), 2);
+    for (int i = 0; i < count; ++i)
+        ShowSet(i);
+}
+
+void frmSlotEd::ShowStyleOf(int index) {
+    const SlotSetControls& c = Set(index);
+    const SlotSet& s = Rec(index);
+    ValueBox* style = c[SlotField::Style];
+    ValueBox* centered = c[SlotField::Centered];
+    if (s.Style < NoSlotStyle || s.Style > InsideSlot)
+        return;
+    if (s.Style == NoSlotStyle) {
+        // An unset style is laid out and drawn as a Quiet slot; the record keeps 0.
+        const int quiet = c.cboSlotStyle->findText(SlotStyleName(QuietSlot));
+        style->showEntry(quiet, quiet >= 0 ? SlotStyleName(QuietSlot) : QString());
+    } else {
+        const QString name = SlotStyleName(s.Style);
+        const int entry = c.cboSlotStyle->findText(name);
+        style->showEntry(entry >= 0 ? entry : c.cboSlotStyle->currentIndex(), name);
+    }
+    if (s.Style == OutsideSlot || s.Style == InsideSlot) {
+        const bool on = isOn(s.HoleCentered);
+        centered->showEntry(on ? 0 : 1, on ? kTrue : kFalse);
+    } else {
+        centered->showEntry(1, QString());
+    }
+}
+
+void frmSlotEd::DisplaySet(int index) {
+    const SlotSetControls& c = Set(index);
+    const SlotSet& s = Rec(index);
+    ShowStyleOf(index);
+    c[SlotField::Number]->writeCount(s.Number);
+    c[SlotField::Diameter]->writeValue(s.HoleDiameter);
+    c[SlotField::Length]->writeValue(s.TotalLength);
+    c[SlotField::Width]->writeValue(s.Width);
+    c[SlotField::Hook]->writeValue(s.HookAngle);
+    c[SlotField::Start]->writeValue(s.StartAngle);
+    c[SlotField::Face]->writeValue(s.FaceLength);
+    c[SlotField::Bolt]->writeValue(s.BoltCircle);
+}
+
+void frmSlotEd::DisplaySlotInfo() {
+    const int count = std::min(SetCount(), 2);
+    for (int i = 0; i < count; ++i)
+        if (SlotSetComplete(Rec(i)))
+            DisplaySet(i);
+}
+
+void frmSlotEd::EmptyBoxes(int index) {
+    for (SlotField f : kFields) {
+        ValueBox* b = Binder(index, f);
+        if (f == SlotField::Style || f == SlotField::Centered)
+            b->showEntry(-1, QString());
+        else
+            b->write(QString());
+    }
+}
+
+void frmSlotEd::ClearSlotSet(int index) {
+    const std::optional<SlotClearing> cleared = ClearSlotSetRecord(SlotSaw, index);
+    if (!cleared)
+        return;
+    switch (*cleared) {
+    case SlotClearing::EmptiedFirst:
+        EmptyBoxes(0);
+        break;
+    case SlotClearing::MovedSecondUp:
+        for (SlotField f : kFields) {
+            ValueBox* from = Binder(1, f);
+            ValueBox* to = Binder(0, f);
+            if (from->combo() != nullptr)
+                to->showEntry(from->combo()->currentIndex(), from->text());
+            else
+                to->write(from->text());
+        }
+        SetSecondFrameShown(false);
+        EmptyBoxes(1);
+        break;
+    case SlotClearing::EmptiedSecond:
+        SetSecondFrameShown(false);
+        EmptyBoxes(1);
+        break;
+    }
+    ShowSlotControls();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Preview and send
+
+void frmSlotEd::RedrawSlotPreview() {
+    EntityList list = NewEntityList();
+    if (SlotSaw.NumTeeth >= 1)
+        BuildSlotPreview(SlotSaw, SlotEntities, list);
+    else
+        SlotEntities = NewEntityList();
+    if (FullScale) {
+        // The whole saw: fitted to the picture's width, and also to its height where the picture
+        // is wider than tall, so that the whole saw shows.
+        ViewExtents e;
+        GetEntityExtents(list, e);
+        const PreviewPicture sizes = PictureSizes(*picture());
+        PreviewFit fit = FitSlotFullView(e, sizes);
+        const double height = std::fabs(e.MaxY - e.MinY);
+        const double byHeight = height > 0 ? sizes.scaleHeight / height * 0.99 : 0;
+        if (std::isfinite(byHeight) && byHeight > 0 && byHeight < fit.scale)
+            fit.scale = byHeight;
+        picture()->setImage(PaintPreview(list, picture()->size(), fit, false));
+    } else {
+        DrawSlotEditorScaleView(list, *this);
+    }
+    SaveFeatureAnimationBackground(*this);
+}
+
+bool frmSlotEd::HandOver() {
+    TransferSlotToViewer(SlotSaw);
+    return true;
+}
+
+void frmSlotEd::ToggleFullView() {
+    FullScale = !FullScale;
+    fullView_->setChecked(FullScale);
+    RedrawSlotPreview();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set commands
+
+void frmSlotEd::AddSetOfSlots() {
+    if (SetCount() >= 2)
+        return;
+    if (!SlotSetComplete(Rec(0))) {
+        ShowMessage(QStringLiteral("You must enter all data for previous slots"), QString());
+        return;
+    }
+    Rec(0).Sets = 2;
+    SetSecondFrameShown(true);
+    ShowSet(1);
+    DisplaySet(1);
+    RedrawSlotPreview();
+}
+
+void frmSlotEd::RemoveSetOfSlots() {
+    const int mask = frmRemoveSlots::Ask(this);
+    if (mask == 1) {
+        ClearSlotSet(0);
+    } else if (mask == 2) {
+        ClearSlotSet(1);
+    } else if (mask == 3) {
+        ClearSlotSet(1);
+        ClearSlotSet(0);
+    }
+    RedrawSlotPreview();
+}
+
+void frmSlotEd::NewSlots() {
+    ClearSlotSet(1);
+    ClearSlotSet(0);
+    RedrawSlotPreview();
+}
+
+void frmSlotEd::NewStepByStep() {
+    NewSlots();
+    // The input works on the editor's copy only; its resets never mark the main window's saw.
+    EnterSlotData(SlotSaw);
+    Rec(0).Sets = ShownSlotSetCount(SlotSaw);
+    SetSecondFrameShown(SetCount() == 2);
+    ShowSlotControls();
+    DisplaySlotInfo();
+    RedrawSlotPreview();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events of the captions and boxes this window handles itself
+
+void frmSlotEd::LabelClicked(int index, SlotField field) {
+    if (DialogMode()) {
+        switch (field) {
+        case SlotField::Style:
+            PromptStyle(index);
+            break;
+        case SlotField::Number:
+            PromptNumber(index);
+            break;
+        case SlotField::Centered:
+            PromptCentered(index);
+            break;
+        default:
+            PromptValue(index, field, true);
+            break;
+        }
+    } else if (field == SlotField::Style) {
+        // A click on the style's caption lays the set out again in typing mode too.
+        ShowSlotControls();
+        RedrawSlotPreview();
+    }
+}
+
+void frmSlotEd::ShowFaceTexts(int index) {
+    if (Rec(index).Style != InsideSlot)
+        return;
+    SetStatus(DialogMode() ? QStringLiteral("Click to enter the length of slot face.")
+                           : QStringLiteral("Enter the length of slot face."));
+}
+
+bool frmSlotEd::eventFilter(QObject* watched, QEvent* event) {
+    const auto found = watched_.constFind(watched);
+    if (found != watched_.cend()) {
+        const auto [index, field] = found.value();
+        const bool onLabel = qobject_cast<QLabel*>(watched) != nullptr;
+        switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::MouseMove:
+            if (field == SlotField::Face)
+                ShowFaceTexts(index);
+            else
+                Binder(index, field)->showTexts(onLabel);
+            // A caption does not pass the move on to its frame, which would clear the line again.
+            if (onLabel && event->type() == QEvent::MouseMove)
+                return true;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (onLabel && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !IsLocked())
+                LabelClicked(index, field);
+            break;
+        case QEvent::KeyRelease:
+            // The start angle, width, bolt circle and face length take Enter in dialog mode too,
+            // on the value their locked box shows.
+            if (!onLabel && DialogMode() && !IsLocked() && IsEnterRelease(event) &&
+                (field == SlotField::Start || field == SlotField::Width || field == SlotField::Bolt ||
+                 field == SlotField::Face))
+                TypedValue(index, field);
+            break;
+        case QEvent::FocusOut: {
+            // Typing mode's leave runs through the binder; in dialog mode these boxes are still
+            // rewritten from the record.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (!onLabel && DialogMode() && reason != Qt::ActiveWindowFocusReason &&
+                reason != Qt::PopupFocusReason &&
+                (field == SlotField::Number || field == SlotField::Diameter || field == SlotField::Length ||
+                 field == SlotField::Hook))
+                LeaveBox(index, field);
+            break;
+        }
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::MouseMove &&
+               (watched == sets_[0].fraSlotInfo || watched == sets_[1].fraSlotInfo)) {
+        if (!Status().isEmpty())
+            SetStatus(QString());
+    }
+    return EditorFrame::eventFilter(watched, event);
+}
+
+} // namespace vantrel

@@ -1,0 +1,190 @@
+// The shared rules of slot sets.
+#include "features/SlotRules.h"
+
+#include "document/EntityList.h"
+#include "features/SlotGeneration.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel {
+
+double LimitSlotWidth(std::int16_t style, double width, double hole) {
+    switch (style) {
+    case SimpleSlot:
+        if (width > hole)
+            return hole;
+        return width < 0 ? 0 : width;
+    case OutsideSlot:
+    case InsideSlot:
+        if (width > hole)
+            return hole;
+        return width < kMinClosedSlotWidth ? kMinClosedSlotWidth : width;
+    default:
+        return width;
+    }
+}
+
+bool CapSlotWidthToHole(SlotSet& set) {
+    const bool sided = set.Style == SimpleSlot || set.Style == OutsideSlot || set.Style == InsideSlot;
+    if (!sided || !(set.Width > set.HoleDiameter))
+        return false;
+    set.Width = set.HoleDiameter;
+    return true;
+}
+
+double LimitSlotBoltCircle(double boltCircle, double diameter, double gulletDepth, double hole) {
+    const double lowest = 0.25 * diameter + hole;
+    const double highest = diameter - 2 * gulletDepth;
+    if (boltCircle < lowest)
+        return lowest;
+    if (boltCircle > highest)
+        return std::max(highest, lowest);
+    return boltCircle;
+}
+
+bool SlotSetComplete(const SlotSet& set) {
+    return set.HoleDiameter > 0 && set.Number >= 1 && (set.TotalLength > 0 || set.FaceLength > 0);
+}
+
+std::int16_t ShownSlotSetCount(const SawData& saw) {
+    return static_cast<std::int16_t>(std::clamp<int>(saw.SlotSet[0].Sets, 1, kMaxSlotSets));
+}
+
+namespace {
+
+void EmptySet(SlotSet& s, std::int16_t sets) {
+    s.Style = NoSlotStyle;
+    s.Sets = sets;
+    s.Number = 0;
+    s.HookAngle = 0;
+    s.HoleDiameter = 0;
+    s.BoltCircle = 0;
+    s.StartAngle = 0;
+    s.Width = 0;
+    s.TotalLength = 0;
+    s.FaceLength = 0;
+    s.HoleCentered = 0;
+}
+
+} // namespace
+
+std::optional<SlotClearing> ClearSlotSetRecord(SawData& saw, int index) {
+    SlotSet& first = saw.SlotSet[0];
+    SlotSet& second = saw.SlotSet[1];
+    if (index == 1) {
+        EmptySet(second, 1);
+        first.Sets = 1;
+        return SlotClearing::EmptiedSecond;
+    }
+    if (index != 0)
+        return std::nullopt;
+    if (first.Sets >= 2) {
+        first.Style = second.Style;
+        first.Number = second.Number;
+        first.HookAngle = second.HookAngle;
+        first.HoleDiameter = second.HoleDiameter;
+        first.BoltCircle = second.BoltCircle;
+        first.StartAngle = second.StartAngle;
+        first.Width = second.Width;
+        first.TotalLength = second.TotalLength;
+        first.HoleCentered = second.HoleCentered;
+        first.FaceLength = second.FaceLength;
+        first.Sets = 1;
+        EmptySet(second, 0);
+        return SlotClearing::MovedSecondUp;
+    }
+    EmptySet(first, 1);
+    return SlotClearing::EmptiedFirst;
+}
+
+QString SlotStyleName(int style) {
+    switch (style) {
+    case SimpleSlot:
+        return QStringLiteral("Simple Slot");
+    case QuietSlot:
+        return QStringLiteral("Quiet Slot");
+    case OutsideSlot:
+        return QStringLiteral("Outside Slot");
+    case InsideSlot:
+        return QStringLiteral("Inside Slot");
+    default:
+        return QString();
+    }
+}
+
+std::int16_t SlotStyleOfName(const QString& name) {
+    for (std::int16_t s = SimpleSlot; s <= InsideSlot; ++s)
+        if (name == SlotStyleName(s))
+            return s;
+    return NoSlotStyle;
+}
+
+bool SlotStyleAllowed(int toothStyle, int slotStyle) {
+    const bool sideGullets =
+        toothStyle == DoubleRadius || toothStyle == TripleRadius || toothStyle == FlatBottom;
+    return !(sideGullets && (slotStyle == SimpleSlot || slotStyle == QuietSlot));
+}
+
+namespace {
+
+bool Finite(const SlotSet& s) {
+    for (const double v :
+         {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width, s.TotalLength, s.FaceLength})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+bool Finite(const DrawEntity& e) {
+    for (const double v : {e.X1, e.Y1, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// Whether the slot generation builds the set (the tests it makes before building).
+bool Buildable(const SawData& saw, const SlotSet& s) {
+    if (saw.NumTeeth < 1 || s.Number < 1 || !(s.HoleDiameter > 0))
+        return false;
+    switch (s.Style) {
+    case NoSlotStyle:
+    case SimpleSlot:
+    case QuietSlot:
+        return SlotStyleAllowed(saw.ToothStyle, QuietSlot) && s.TotalLength > 0;
+    case OutsideSlot:
+        return s.BoltCircle > 0;
+    case InsideSlot:
+        return s.FaceLength > 0;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool SlotOutlineFinite(const SawData& saw, int index) {
+    if (index < 0 || index >= kMaxSlotSets)
+        return true;
+    const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    if (!Finite(set))
+        return false;
+    if (!Buildable(saw, set))
+        return true;
+    // The set alone, built as the drawing builds it; only as many slots as an editor allows, so
+    // a count from a damaged file sizes nothing large here.
+    SawData alone = saw;
+    alone.SlotSet = {};
+    alone.SlotSet[0] = set;
+    alone.SlotSet[0].Sets = 1;
+    alone.SlotSet[0].Number = std::min<std::int16_t>(set.Number, kMaxSlotsChecked);
+    EntityList list = NewEntityList();
+    GenerateSlots(alone, list);
+    if (EntityCount(list) == 0 || !Finite(alone.SlotSet[0]))
+        return false;
+    bool finite = true;
+    ForEachEntity(list, [&finite](const DrawEntity& e) { finite = finite && Finite(e); });
+    return finite;
+}
+
+} // namespace vantrel

@@ -1,0 +1,72 @@
+// The rules of a slot set that the slot editor, the tabbed input dialog and the step-by-step
+// input share: the width and bolt-circle limits, when a set counts as present, the number of
+// sets a record may show, the emptying of a set, and whether a set's values give an outline.
+// The hook-angle limit, TestHookAngle, lives with the other entry limits in SlotLimits.h.
+#pragma once
+
+#include "document/SawData.h"
+#include "features/SlotLimits.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace vantrel {
+
+// The sets a slot editor shows and a record may count: one or two.
+constexpr int kMaxSlotSets = 2;
+// The most slots of one set an editor takes; SlotOutlineFinite builds no more than these.
+constexpr std::int16_t kMaxSlotsChecked = 12;
+// The thinnest Outside or Inside slot, inches.
+constexpr double kMinClosedSlotWidth = 0.03;
+
+// The width a set of `style` takes for `width` with a hole of `hole`, tested in this order:
+// Simple: wider than the hole gives the hole, else below 0 gives 0. Outside and Inside: wider
+// than the hole gives the hole, else below 0.03 gives 0.03 (so a hole under 0.03 gives the
+// hole). Quiet and unset slots have no width limit.
+double LimitSlotWidth(std::int16_t style, double width, double hole);
+
+// After a new hole diameter: a Simple, Outside or Inside set wider than its hole takes the
+// hole's width. True when the width changed.
+bool CapSlotWidthToHole(SlotSet& set);
+
+// The range an Outside set's bolt circle is held in on a saw of `diameter` with gullets
+// `gulletDepth` deep: from diameter / 4 + hole (the hole clear of the saw's middle) up to
+// diameter - 2 gulletDepth (the hole clear of the gullets); when the two cross, the lower one
+// wins, as the slot geometry has it.
+double LimitSlotBoltCircle(double boltCircle, double diameter, double gulletDepth, double hole);
+
+// A set is present, and complete enough to add a second set after it or to give the saw its
+// slots, when it has a hole, at least one slot and a total or a face length.
+bool SlotSetComplete(const SlotSet& set);
+
+// The number of sets a record shows, held to 1..2 (0, negative or too many from a file).
+std::int16_t ShownSlotSetCount(const SawData& saw);
+
+// Which of the three ways of emptying a set ClearSlotSetRecord took.
+enum class SlotClearing {
+    EmptiedFirst,  // set 0 of one set emptied; count 1
+    MovedSecondUp, // set 0 of two: set 1 moved into set 0 and emptied (its Sets 0); count 1
+    EmptiedSecond, // set 1 emptied (its Sets 1); count 1
+};
+// Empties set `index` (0 or 1) of the record as the slot editor does: the style, number, hole
+// centring and the seven values are zeroed; the reserved fields are kept. Nothing for any other
+// index.
+std::optional<SlotClearing> ClearSlotSetRecord(SawData& saw, int index);
+
+// Slot style names, as the lists and boxes show them ("Simple Slot" ... "Inside Slot"); empty
+// for 0 and codes outside 1..4. SlotStyleOfName gives 0 for any other text.
+QString SlotStyleName(int style);
+std::int16_t SlotStyleOfName(const QString& name);
+
+// Simple and Quiet slots hang from a single gullet radius: Double Radius, Triple Radius and
+// Flat Bottom teeth take only Outside and Inside slots.
+bool SlotStyleAllowed(int toothStyle, int slotStyle);
+
+// False when set `index` (0 or 1) has the values to be built but they give an outline (or a
+// corrected value) that is not finite: a value the editors refuse. A set that would not be
+// built at all, or a saw without teeth, counts as finite.
+bool SlotOutlineFinite(const SawData& saw, int index);
+
+} // namespace vantrel

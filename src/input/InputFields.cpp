@@ -1,0 +1,300 @@
+// The one engine behind every entry field of the tabbed input dialog.
+#include "input/InputFields.h"
+
+#include "document/CheckedNumbers.h"
+#include "document/Evaluator.h"
+#include "document/Numbers.h"
+#include "input/frmInputData.h"
+#include "platform/Platform.h"
+#include "platform/widgets/ControlEvents.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace vantrel::input {
+
+double FieldValue(const Field& f, const SawData& saw) {
+    if (f.value != nullptr)
+        return saw.*f.value;
+    if (f.general != nullptr)
+        return saw.General.*f.general;
+    if (f.whole16 != nullptr)
+        return saw.*f.whole16;
+    if (f.whole32 != nullptr)
+        return saw.General.*f.whole32;
+    if (f.get != nullptr)
+        return f.get(saw);
+    return 0;
+}
+
+bool SetFieldValue(const Field& f, SawData& saw, double value) {
+    if (!std::isfinite(value))
+        return false;
+    if (f.value != nullptr) {
+        saw.*f.value = value;
+    } else if (f.general != nullptr) {
+        saw.General.*f.general = value;
+    } else if (f.whole16 != nullptr) {
+        const auto v = CheckedInt16(value);
+        if (!v)
+            return false;
+        saw.*f.whole16 = *v;
+    } else if (f.whole32 != nullptr) {
+        const auto v = CheckedInt32(value);
+        if (!v)
+            return false;
+        saw.General.*f.whole32 = *v;
+    } else if (f.set != nullptr) {
+        return f.set(saw, value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+QString BoxText(Text form, double value) {
+    switch (form) {
+    case Text::Formatted:
+        return FormatDisplay(PlainNumberText(value));
+    case Text::Bare: {
+        QString t = PlainNumberText(value);
+        if (t.startsWith(u' '))
+            t.remove(0, 1);
+        return t;
+    }
+    case Text::Plain:
+    case Text::Typed:
+        break;
+    }
+    return PlainNumberText(value);
+}
+
+namespace {
+
+bool Applies(Test test, double v, double bound) {
+    switch (test) {
+    case Test::None:
+        return false;
+    case Test::Below:
+        return v < bound;
+    case Test::NotAbove:
+        return !(v > bound);
+    case Test::Above:
+        return v > bound;
+    case Test::IsZero:
+        return v == 0.0;
+    }
+    return false;
+}
+
+} // namespace
+
+void FieldEngine::addBoxes(std::span<const BoxRow> rows) {
+    for (const BoxRow& row : rows) {
+        auto* box = dialog_.box(QString::fromLatin1(row.control));
+        if (box == nullptr)
+            continue;
+        tabs_[box] = row.tab;
+        const BoxRow* r = &row;
+        ControlEvents& e = ControlEvents::of(box);
+        e.gotFocus = [this, r] { gotFocus(*r); };
+        e.enter = [this, r] { enter(*r); };
+        e.lostFocus = [this, r] { leave(*r); };
+    }
+}
+
+void FieldEngine::addLists(std::span<const ListRow> rows) {
+    for (const ListRow& row : rows) {
+        QComboBox* list = dialog_.list(QString::fromLatin1(row.control));
+        if (list == nullptr)
+            continue;
+        tabs_[list] = row.tab;
+        lists_[list] = &row;
+        const ListRow* r = &row;
+        ControlEvents& e = ControlEvents::of(list);
+        if (!(r->flags & NoTabSwitch) || r->picture != nullptr || r->onFocus != nullptr) {
+            e.gotFocus = [this, r, list] {
+                const bool filling = dialog_.FillingToothShape;
+                if ((r->flags & NothingWhileFilling) && filling)
+                    return;
+                const bool switchTab =
+                    !(r->flags & NoTabSwitch) && !((r->flags & TabUnlessFilling) && filling);
+                if (switchTab && dialog_.MakeTabCurrent(r->tab))
+                    return; // the tab switch has moved the focus on
+                if (r->onFocus != nullptr)
+                    r->onFocus(dialog_, *list);
+                else
+                    dialog_.ShowPicture(r->picture);
+            };
+        }
+        e.enter = [this, r, list] {
+            if (r->onEnter != nullptr)
+                r->onEnter(dialog_, *list);
+            if (r->next != nullptr)
+                dialog_.MoveFocusTo(QString::fromLatin1(r->next));
+        };
+        if (r->onLeave != nullptr)
+            e.lostFocus = [this, r, list] { r->onLeave(dialog_, *list); };
+        QObject::connect(list, &QComboBox::activated, list, [this, list](int) { click(list); });
+    }
+}
+
+const ListRow* FieldEngine::listRow(const QComboBox* list) const {
+    return lists_.value(list, nullptr);
+}
+
+void FieldEngine::click(QComboBox* list) {
+    const ListRow* row = listRow(list);
+    if (row != nullptr && row->click != nullptr)
+        row->click(dialog_, *list);
+}
+
+int FieldEngine::tabOf(const QWidget* control) const {
+    return tabs_.value(control, -1);
+}
+
+void FieldEngine::write(QLineEdit* box, const QString& text) {
+    if (box == nullptr)
+        return;
+    box->setText(text);
+    written_[box] = text;
+}
+
+void FieldEngine::write(const char* box, const QString& text) {
+    write(dialog_.box(QString::fromLatin1(box)), text);
+}
+
+void FieldEngine::writeRow(const BoxRow& row, const QString& text) {
+    write(row.control, text);
+    if (row.mirror != nullptr)
+        write(row.mirror, text);
+}
+
+void FieldEngine::gotFocus(const BoxRow& row) {
+    if (!(row.flags & NoTabSwitch) && dialog_.MakeTabCurrent(row.tab))
+        return; // the tab switch has moved the focus on to the tab's first control
+    dialog_.ShowPicture(row.picture);
+    QLineEdit* box = dialog_.box(QString::fromLatin1(row.control));
+    if (box != nullptr && !(row.flags & FocusOnly))
+        box->selectAll();
+}
+
+void FieldEngine::enter(const BoxRow& row) {
+    QLineEdit* box = dialog_.box(QString::fromLatin1(row.control));
+    if (box == nullptr)
+        return;
+    if ((row.flags & NotWithoutSeat) && !isOn(dialog_.saw().Seat)) {
+        write(box, QStringLiteral("N/A"));
+        return;
+    }
+    bool keepFocus = false;
+    if (!(row.flags & (LeaveOnly | FocusOnly))) {
+        const bool ok = take(row, Path::Enter);
+        keepFocus = !ok && row.enter.bad == Bad::Emptied;
+    }
+    if (keepFocus)
+        return;
+    const char* next = row.nextRule != nullptr ? row.nextRule(dialog_) : row.next;
+    if (next != nullptr)
+        dialog_.MoveFocusTo(QString::fromLatin1(next));
+}
+
+void FieldEngine::leave(const BoxRow& row) {
+    QLineEdit* box = dialog_.box(QString::fromLatin1(row.control));
+    // A box hidden while it has the focus (a style choice hides its row) is not left by the
+    // user: a value cleared behind it stays cleared.
+    if (box == nullptr || (row.flags & FocusOnly) || box->isHidden())
+        return;
+    if ((row.flags & NotWithoutSeat) && !isOn(dialog_.saw().Seat)) {
+        write(box, QStringLiteral("N/A"));
+        return;
+    }
+    take(row, Path::Leave);
+}
+
+bool FieldEngine::take(const BoxRow& row, Path path) {
+    QLineEdit* box = dialog_.box(QString::fromLatin1(row.control));
+    SawData& saw = dialog_.record();
+    const PathRule& rule = path == Path::Enter ? row.enter : row.leave;
+    const QString text = box->text();
+    const bool unchanged = text == written_.value(box);
+    // The leaving that follows an Enter on the same bad text has nothing new to report.
+    const bool reported = path == Path::Leave && box == failedOnEnter_ && text == failedText_;
+    failedOnEnter_ = nullptr;
+
+    bool ok = true;
+    if (reported) {
+        ok = false;
+    } else if (!unchanged) {
+        double result = FieldValue(row.field, saw);
+        if (row.entry == Entry::Read) {
+            SetFieldValue(row.field, saw, BoxNumber(text));
+        } else {
+            QString copy = text;
+            ok = EvaluateEquation(copy, result) && std::isfinite(result);
+            if (ok) {
+                if (row.entry == Entry::Whole || (row.entry == Entry::WholeOnEnter && path == Path::Enter))
+                    result = std::floor(result);
+                // A whole number that does not fit its field leaves the field as it was.
+                SetFieldValue(row.field, saw, result);
+            }
+        }
+    }
+
+    auto writeFromField = [&] {
+        if (rule.text == Text::Typed)
+            written_[box] = box->text();
+        else
+            writeRow(row, BoxText(rule.text, FieldValue(row.field, saw)));
+    };
+    auto applyLimits = [&] {
+        for (const Limit& limit : rule.limits) {
+            if (limit.test == Test::None)
+                continue;
+            if (limit.styles != 0 &&
+                (saw.ToothStyle < 0 || saw.ToothStyle > 7 || !(limit.styles & StyleBit(saw.ToothStyle))))
+                continue;
+            if (!ok && !limit.afterBad)
+                continue;
+            if (!Applies(limit.test, FieldValue(row.field, saw), limit.bound))
+                continue;
+            SetFieldValue(row.field, saw, limit.value);
+            if (limit.message != nullptr)
+                ShowMessage(QString::fromLatin1(limit.message), QString(), limit.icon, MsgButtons::Ok);
+            if (limit.show == Show::Rewrite)
+                writeRow(row, BoxText(rule.text == Text::Typed ? Text::Plain : rule.text,
+                                      FieldValue(row.field, saw)));
+            else if (limit.show == Show::Empty)
+                writeRow(row, QString());
+        }
+    };
+
+    if (ok) {
+        if (path == Path::Enter && (row.flags & LimitsFirstOnEnter)) {
+            applyLimits();
+            writeFromField();
+        } else {
+            writeFromField();
+            applyLimits();
+        }
+    } else {
+        if (path == Path::Enter) {
+            failedOnEnter_ = box;
+            failedText_ = text;
+        }
+        if (rule.invalidValue && !reported)
+            ShowMessage(QStringLiteral("Not a valid value"), QString(), MsgIcon::None, MsgButtons::Ok);
+        if (rule.bad == Bad::Rewritten)
+            writeRow(row, BoxText(rule.text, FieldValue(row.field, saw)));
+        else if (rule.bad == Bad::Emptied)
+            box->clear();
+        applyLimits();
+    }
+    if (row.also != nullptr)
+        row.also(dialog_, path);
+    return ok;
+}
+
+} // namespace vantrel::input

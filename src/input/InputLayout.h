@@ -1,0 +1,30 @@
+// Building the tabbed input dialog's controls: places in twips and the usual label, box and
+// list of a field row.
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace vantrel::input {
+
+// A place in twips within the control's parent.
+void Place(QWidget* w, int left, int top, int width, int height);
+// A place in twips from the tab control's corner for a control on a tab page, which starts
+// below the tab strip.
+void PlaceOnTab(QWidget* w, int left, int top, int width, int height);
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption);
+// A text box; a locked one is read-only and still takes the focus and keys.
+QLineEdit* MakeBox(QWidget* parent, const char* name, bool locked = false);
+// A list of the given entries, with no entry chosen. A list with a typed width takes typing
+// up to that many characters.
+QComboBox* MakeList(QWidget* parent, const char* name, std::span<const char* const> entries,
+                    int typedWidth = 0);
+
+} // namespace vantrel::input

@@ -1,0 +1,70 @@
+// The tabbed input dialog's OK rules.
+#include "input/InputOk.h"
+
+namespace vantrel::input {
+
+namespace {
+
+// The set-count rule: each valid set i counts as set i + 1 in its own mark and in the first
+// set's; an invalid set after sets that were all counted keeps the count and takes it as its
+// mark. So the first set's mark ends one more than the last valid set, and the flag is on when
+// any set is valid.
+template <typename Sets, typename Valid> void CountSets(Flag16& flag, Sets& sets, int used, Valid valid) {
+    using Mark = decltype(sets[0].Sets);
+    for (int i = 0; i < used; ++i) {
+        auto& set = sets[static_cast<std::size_t>(i)];
+        auto& first = sets[0].Sets;
+        if (valid(set)) {
+            flag = kOn;
+            first = static_cast<Mark>(i + 1);
+            set.Sets = static_cast<Mark>(i + 1);
+        } else if (i == 0) {
+            flag = kOff;
+            first = 0;
+        } else if (first == i) {
+            flag = kOn;
+            set.Sets = static_cast<Mark>(i);
+        }
+    }
+}
+
+} // namespace
+
+bool ToothCanBeDesigned(const SawData& s) {
+    if (s.ToothStyle < SquareBack || s.ToothStyle > FlatBottom || s.NumTeeth < 4 || !(s.Diameter > 0))
+        return false;
+    switch (s.ToothStyle) {
+    case DoubleRadius:
+    case FlatBottom:
+        return s.Gullet1stRadius > 0 && s.Gullet2ndRadius > 0;
+    case TripleRadius:
+        return s.Gullet1stRadius > 0 && s.Gullet2ndRadius > 0 && s.Gullet3rdRadius > 0;
+    default:
+        return s.GulletRadius > 0;
+    }
+}
+
+void ApplyOkRules(SawData& s) {
+    if (s.General.NumberOfSaws > 0)
+        s.HasGeneral = kOn;
+    s.HasTooth = ToothCanBeDesigned(s) ? kOn : kOff;
+    s.HasBore = kOn;
+    s.HasPower = s.General.HorsePower > 0 ? kOn : kOff;
+    if (isOn(s.HasTooth)) {
+        CountSets(s.HasSlots, s.SlotSet, kSlotSetsUsed, [](const SlotSet& v) {
+            return v.HoleDiameter > 0 && v.Number > 0 && (v.TotalLength > 0 || v.FaceLength > 0);
+        });
+    } else {
+        s.HasSlots = kOff;
+    }
+    if (s.Bore.BoreStyle == RoundBore) {
+        CountSets(s.HasKeyways, s.KeywaySet, kKeywaySetsUsed,
+                  [](const KeywaySet& v) { return v.Number != 0 && v.Width > 0 && v.Depth > 0; });
+    } else {
+        s.HasKeyways = kOff;
+    }
+    CountSets(s.HasPinholes, s.PinholeSet, kPinholeSetsUsed,
+              [](const PinholeSet& v) { return v.Diameter > 0 && v.Number > 0 && v.BoltCircle > 0; });
+}
+
+} // namespace vantrel::input

@@ -1,0 +1,18 @@
+// What the tabbed input dialog's OK works out before it hands the saw over: the section flags
+// and the counts of the slot, keyway and pinhole sets, from the values entered.
+#pragma once
+
+#include "document/SawData.h"
+
+namespace vantrel::input {
+
+// A tooth the geometry can design: a style 1 to 6, at least 4 teeth, a diameter above 0 and
+// the gullet radii that style needs.
+bool ToothCanBeDesigned(const SawData& saw);
+
+// Sets HasGeneral (only on: a count of saws above 0), HasTooth, HasBore, HasPower and, by the
+// set-count rule, HasSlots (only with a tooth), HasKeyways (only in a round bore) and
+// HasPinholes with the sets' counts. Never refuses.
+void ApplyOkRules(SawData& saw);
+
+} // namespace vantrel::input

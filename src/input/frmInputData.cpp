@@ -1,0 +1,246 @@
+// The tabbed input dialog's frame: the window, its tabs, the picture, the tab switch, OK and
+// Cancel. The tabs' fields live in InputGeneralTab.cpp, InputPowerTab.cpp and InputToothTab.cpp.
+#include "input/frmInputData.h"
+
+#include "document/Handover.h"
+#include "input/InputLayout.h"
+#include "input/InputOk.h"
+#include "platform/Clock.h"
+#include "platform/Units.h"
+#include "platform/widgets/ControlEvents.h"
+#include "power/windows/Placement.h"
+#include "resources/FieldPictures.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+
+namespace vantrel {
+
+namespace {
+
+// The tabs in order: caption, the note at the lower right, the control the tab switch focuses.
+struct TabSpec {
+    const char* caption;
+    const char* noteName;
+    const char* note;
+    const char* first;
+};
+
+const TabSpec kTabs[] = {
+    {"General", "lblGeneral",
+     "When done entering in all the general data continue by clicking on the Tooth Shape tab. Don't press OK "
+     "until you have entered in all your Saw data.",
+     "txtNumberOfSaws"},
+    {"Power Requirements", nullptr, nullptr, "txtHPSawOD"},
+    {"Tooth Shape", "lblToothShape",
+     "When done entering in all the Tooth Shape data continue by clicking on the Bore tab. Don't press OK "
+     "until "
+     "you have entered in all your Saw data.",
+     "cboToothStyle"},
+    {"Bore", "lblBore",
+     "When done entering in all the Bore data continue by clicking on the Slots tab. Press OK if you have "
+     "entered "
+     "in all your Saw data.",
+     "cboBoreStyle"},
+    {"Slots", "lblSlots",
+     "When done entering in all the Slot data continue by clicking on the Pinholes tab. Press OK if you have "
+     "entered in all your Saw data.",
+     "cboSlotStyle(0)"},
+    {"Pinholes", "lblPinholes",
+     "When done entering in all the Pinhole data continue by clicking on the Keyways tab. Press OK if you "
+     "have "
+     "entered in all your Saw data.",
+     "txtPinNumber(0)"},
+    {"Keyways", "lblKeyways", "Press OK if you have entered in all your Saw data.", "txtKeyNumber(0)"},
+};
+constexpr int kPowerTab = 1;
+
+} // namespace
+
+frmInputData::frmInputData(QWidget* parent)
+    : QDialog(parent), engine_(std::make_unique<input::FieldEngine>(*this)) {
+    SetUpFixedDialog(*this, "frmInputData", "Input Saw Data", 8160, 6405);
+    BuildTabs();
+    Form_Load();
+}
+
+// The controls outlive the engine while the window is taken apart; they lose their handlers
+// first, so no focus change of the teardown runs a leave handler.
+frmInputData::~frmInputData() {
+    for (QWidget* c : std::as_const(controls_)) {
+        if (auto* events =
+                c->findChild<ControlEvents*>(QStringLiteral("ControlEvents"), Qt::FindDirectChildrenOnly)) {
+            events->gotFocus = nullptr;
+            events->enter = nullptr;
+            events->lostFocus = nullptr;
+        }
+    }
+}
+
+void frmInputData::Form_Load() {
+    CentreOnScreen(*this);
+    ClearInputData();
+}
+
+void frmInputData::ClearInputData() {
+    saw_ = SawData{};
+}
+
+void frmInputData::Register(QWidget* control, QLabel* label) {
+    controls_[control->objectName()] = control;
+    if (label != nullptr)
+        labels_[control->objectName()] = label;
+}
+
+QLineEdit* frmInputData::box(const QString& name) const {
+    return qobject_cast<QLineEdit*>(controls_.value(name));
+}
+
+QComboBox* frmInputData::list(const QString& name) const {
+    return qobject_cast<QComboBox*>(controls_.value(name));
+}
+
+void frmInputData::BuildTabs() {
+    InputSawData = new QTabWidget(this);
+    InputSawData->setObjectName(QStringLiteral("InputSawData"));
+    InputSawData->setGeometry(TwipsToPixels(30), 0, TwipsToPixels(8115), TwipsToPixels(6375));
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPixelSize(13); // 9.75 points
+    for (const TabSpec& t : kTabs) {
+        auto* page = new QWidget;
+        page->setObjectName(QString::fromLatin1(t.caption));
+        InputSawData->addTab(page, QString::fromLatin1(t.caption));
+        if (t.note == nullptr)
+            continue;
+        auto* note = new QLabel(QString::fromLatin1(t.note), page);
+        note->setObjectName(QString::fromLatin1(t.noteName));
+        note->setWordWrap(true);
+        note->setAlignment(Qt::AlignCenter);
+        note->setFrameShape(QFrame::Box);
+        note->setFont(bold);
+        input::PlaceOnTab(note, 4170, QLatin1String(t.noteName) == QLatin1String("lblGeneral") ? 4350 : 4320,
+                          3825, 1455);
+        controls_[note->objectName()] = note;
+    }
+    // "Note:" heads the General tab's note, in its upper left corner above the centred text.
+    if (QWidget* general = InputSawData->widget(0)) {
+        auto* lblNote = new QLabel(QStringLiteral("Note:"), general);
+        lblNote->setObjectName(QStringLiteral("lblNote"));
+        lblNote->setFont(bold);
+        QWidget* note = controls_[QStringLiteral("lblGeneral")];
+        lblNote->setGeometry(note->x() + 4, note->y() + 3, TwipsToPixels(900), TwipsToPixels(240));
+        lblNote->raise();
+    }
+    BuildGeneralTab(InputSawData->widget(0));
+    BuildPowerTab(InputSawData->widget(1));
+    BuildToothTab(InputSawData->widget(2));
+
+    PicDisplay = new QLabel(this);
+    PicDisplay->setObjectName(QStringLiteral("PicDisplay"));
+    FillWhite(PicDisplay);
+    PicDisplay->setAlignment(Qt::AlignCenter);
+    PicDisplay->setGeometry(TwipsToPixels(4200), TwipsToPixels(420), TwipsToPixels(3810),
+                            TwipsToPixels(3810));
+
+    auto button = [this](const char* name, const char* caption, int left) {
+        QPushButton* b = CommandButton(this, name, caption);
+        b->setGeometry(TwipsToPixels(left), TwipsToPixels(5880), TwipsToPixels(1305), TwipsToPixels(375));
+        return b;
+    };
+    cmdOK = button("cmdOK", "&OK", 5250);
+    cmdCancel = button("cmdCancel", "&Cancel", 6690);
+    PicDisplay->raise();
+    cmdOK->raise();
+    cmdCancel->raise();
+
+    connect(InputSawData, &QTabWidget::currentChanged, this, &frmInputData::InputSawData_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmInputData::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmInputData::cmdCancel_Click);
+}
+
+void frmInputData::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shownOnce_)
+        return;
+    // Activation is the first show only: the General tab comes forward with its first field.
+    shownOnce_ = true;
+    if (!MakeTabCurrent(0))
+        InputSawData_Click(0);
+}
+
+void frmInputData::keyPressEvent(QKeyEvent* event) {
+    // Neither Enter nor Escape closes the dialog; Enter acts when it is released.
+    if (!TakeEnterAndEscape(event))
+        QDialog::keyPressEvent(event);
+}
+
+bool frmInputData::MakeTabCurrent(int tab) {
+    if (InputSawData->currentIndex() == tab || tab < 0 || tab >= InputSawData->count())
+        return false;
+    InputSawData->setCurrentIndex(tab); // the tab switch runs
+    return true;
+}
+
+void frmInputData::InputSawData_Click(int tab) {
+    if (tab < 0 || tab >= static_cast<int>(std::size(kTabs)))
+        return;
+    PicDisplay->setVisible(tab != kPowerTab);
+    ShowPicture(QString());
+    QWidget* first = control(QString::fromLatin1(kTabs[tab].first));
+    if (first != nullptr && first->isEnabled())
+        first->setFocus(Qt::TabFocusReason);
+}
+
+void frmInputData::MoveFocusTo(const QString& name) {
+    QWidget* target = control(name);
+    if (target == nullptr || !target->isEnabled())
+        return;
+    if (MakeTabCurrent(engine_->tabOf(target)))
+        return; // the tab switch has given the focus to the tab's first control
+    target->setFocus(Qt::TabFocusReason);
+}
+
+void frmInputData::ShowPicture(const char* key) {
+    if (key != nullptr)
+        ShowPicture(QString::fromLatin1(key));
+}
+
+void frmInputData::ShowPicture(const QString& key) {
+    pictureKey_ = key;
+    if (key.isEmpty())
+        PicDisplay->clear();
+    else
+        PicDisplay->setPixmap(FieldPicturePixmap(key, PicDisplay->size(), devicePixelRatioF()));
+}
+
+void frmInputData::SelectEntry(QComboBox* list, int index) {
+    if (list == nullptr)
+        return;
+    list->setCurrentIndex(index);
+    engine_->click(list);
+}
+
+void frmInputData::FillSlotStyleLists() {
+    // The Slots tab fills its style lists here for the tooth style chosen.
+}
+
+void frmInputData::cmdOK_Click() {
+    input::ApplyOkRules(saw_);
+    TransferInputToViewer(saw_);
+    Pause();
+    hide();
+    accept();
+    Pause();
+}
+
+void frmInputData::cmdCancel_Click() {
+    reject();
+}
+
+} // namespace vantrel

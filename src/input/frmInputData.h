@@ -1,0 +1,104 @@
+// The tabbed input dialog "Input Saw Data": a whole new saw entered on seven tabs into a record
+// of the dialog's own, which always starts empty. A picture beside the fields shows what the
+// focused field measures. OK works out which sections and sets are complete and hands the saw
+// to the main window; Cancel and the close box discard it.
+#pragma once
+
+#include "document/SawData.h"
+#include "geometry/ToothGeometry.h"
+#include "input/InputFields.h"
+
+#include <QDialog>
+#include <QHash>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace vantrel {
+
+class frmInputData : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmInputData(QWidget* parent = nullptr);
+    ~frmInputData() override;
+
+    // The saw as entered so far.
+    const SawData& saw() const { return saw_; }
+    SawData& record() { return saw_; }
+    input::FieldEngine& fields() { return *engine_; }
+
+    // Controls by their names ("txtDiameter", "cboSeat"); nullptr for an unknown name.
+    QWidget* control(const QString& name) const { return controls_.value(name); }
+    QLineEdit* box(const QString& name) const;
+    QComboBox* list(const QString& name) const;
+    // The label beside a control.
+    QLabel* labelOf(const QString& controlName) const { return labels_.value(controlName); }
+    // The key of the picture shown, empty when none.
+    const QString& pictureKey() const { return pictureKey_; }
+
+    // ---- The dialog's routines ----
+    void ClearInputData();
+    // Rewrites each tooth value box whose number differs from its field.
+    void RefreshToothBoxes();
+    // Shows the rows of the Tooth Shape tab that a tooth style uses.
+    void ShowToothStyleFields(std::int16_t style);
+    // Writes the tooth the power tab designed into the Tooth Shape tab.
+    void ShowSuggestedTooth();
+    // Fills the Slots tab's style lists for the tooth style (the Slots tab's own work).
+    void FillSlotStyleLists();
+    // Designs the tooth from the gullet values entered (a gullet-radius box's entry).
+    void DesignTooth();
+
+    // Chooses a list entry from code, with the same handling as a user's choice.
+    void SelectEntry(QComboBox* list, int index);
+    // Gives a control the focus as the handlers do; a control on a tab that is not current
+    // brings its tab forward, and the tab's first control takes the focus.
+    void MoveFocusTo(const QString& name);
+    // Makes a tab current; true when this changed the tab (the tab switch then ran).
+    bool MakeTabCurrent(int tab);
+    // Shows a field picture: nullptr leaves the picture, "" clears it.
+    void ShowPicture(const char* key);
+    void ShowPicture(const QString& key);
+
+    // True while the power tab writes its suggested tooth into the Tooth Shape tab.
+    bool FillingToothShape = false;
+
+    QTabWidget* InputSawData = nullptr;
+    QLabel* PicDisplay = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+public slots:
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void BuildTabs();
+    void BuildGeneralTab(QWidget* page);
+    void BuildPowerTab(QWidget* page);
+    void BuildToothTab(QWidget* page);
+    void InputSawData_Click(int tab);
+    void Register(QWidget* control, QLabel* label);
+
+    SawData saw_{};
+    // The tooth the gullet boxes and the power tab design; the dialog never reads it.
+    ToothGeometry tooth_{};
+    std::unique_ptr<input::FieldEngine> engine_;
+    QHash<QString, QWidget*> controls_;
+    QHash<QString, QLabel*> labels_;
+    QString pictureKey_;
+    bool shownOnce_ = false;
+};
+
+} // namespace vantrel

@@ -1,0 +1,820 @@
+// The bore editor: the style row and its resets, the layout by style and mode, each style's
+// fields in both modes, the imported outline that stays the editor's own until it is sent, the
+// step-by-step entry, and the round trips with the main window.
+#include "editors/bore/frmBoreEd.h"
+
+#include "../../mainwindow/ViewerFixture.h"
+#include "document/Handover.h"
+#include "document/Numbers.h"
+#include "document/SawFile.h"
+#include "document/Settings.h"
+#include "editors/ValueBox.h"
+#include "features/Bore.h"
+#include "features/BoreSplines.h"
+#include "mainwindow/SawPicture.h"
+#include "support/Fakes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace {
+
+struct Fixture {
+    FakePlatform fakes;
+    explicit Fixture(bool dialogMode = true, QStringList names = {}) {
+        Settings() = AppSettings{};
+        Settings().BoreDialog = dialogMode;
+        Settings().InvManufacturer = names;
+        ImportBoreEntities = NewEntityList();
+    }
+};
+
+bool Shown(const QWidget* w) {
+    return w->isVisibleTo(w->parentWidget());
+}
+
+void Open(frmBoreEd& ed, const SawData& saw) {
+    TransferToBoreEditor(saw, ed);
+}
+
+// A saw with a round bore of `diameter`, a keyway set of two and a set of four pinholes.
+SawData HubSaw(double diameter = 2) {
+    SawData s;
+    s.HasBore = kOn;
+    s.Bore.BoreStyle = RoundBore;
+    s.Bore.BoreDiameter = diameter;
+    s.HasKeyways = kOn;
+    KeywaySet& k = s.KeywaySet[0];
+    k.Sets = 1;
+    k.Number = 2;
+    k.Width = 0.5;
+    k.Depth = 0.25;
+    k.FilletRadius = 0.03;
+    s.HasPinholes = kOn;
+    PinholeSet& p = s.PinholeSet[0];
+    p.Sets = 1;
+    p.Number = 4;
+    p.Diameter = 0.5;
+    p.BoltCircle = 4;
+    p.StartAngle = 45;
+    return s;
+}
+
+SawData BoreSaw(int style) {
+    SawData s = HubSaw();
+    s.HasKeyways = kOff;
+    s.KeywaySet = {};
+    s.Bore.BoreStyle = static_cast<std::uint8_t>(style);
+    return s;
+}
+
+// A DXF file of circles of the given radii.
+QString WriteDxf(const QString& path, std::initializer_list<double> radii) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    QByteArray text = "0\nSECTION\n2\nENTITIES\n";
+    for (double r : radii)
+        text += "0\nCIRCLE\n8\n0\n10\n0.0\n20\n0.0\n40\n" + QByteArray::number(r) + "\n";
+    text += "0\nENDSEC\n0\nEOF\n";
+    f.write(text);
+    return path;
+}
+
+double RadiusOf(const EntityList& list) {
+    return EntityCount(list) > 0 ? list[0].Radius : -1;
+}
+
+// Presses and releases Enter in a widget, as the user does.
+void Enter(QWidget* w) {
+    QTest::keyClick(w, Qt::Key_Return);
+}
+
+void Type(QLineEdit* box, const QString& text) {
+    box->setText(text);
+}
+
+} // namespace
+
+class FrmBoreEdTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ImportBoreEntities = NewEntityList(); }
+
+    void styleCodesAndListPositions() {
+        const int positions[] = {-1, 0, 3, 1, 4, 2, -1};
+        const char* names[] = {
+            "", "Round Bore", "Import Bore", "Lobe Spline", "Other Bore", "Involute Spline", ""};
+        for (int style = 0; style <= 6; ++style) {
+            QCOMPARE(frmBoreEd::StyleListPosition(style), positions[style]);
+            QCOMPARE(frmBoreEd::StyleName(style), QString::fromLatin1(names[style]));
+            if (positions[style] >= 0)
+                QCOMPARE(frmBoreEd::StyleOfListPosition(positions[style]), style);
+        }
+        Fixture f(false);
+        frmBoreEd ed;
+        QStringList items;
+        for (int i = 0; i < ed.cboBoreStyle->count(); ++i)
+            items << ed.cboBoreStyle->itemText(i);
+        QCOMPARE(items,
+                 (QStringList{"Round Bore", "Lobe Spline", "Involute Spline", "Import Bore", "Other Bore"}));
+        // Loading a saw selects the style's position.
+        Open(ed, BoreSaw(ImportBore));
+        QCOMPARE(ed.cboBoreStyle->currentIndex(), 3);
+        QCOMPARE(ed.txtBoreStyle->text(), QStringLiteral("Import Bore"));
+        Open(ed, BoreSaw(NoBoreStyle));
+        QCOMPARE(ed.cboBoreStyle->currentIndex(), -1);
+        QCOMPARE(ed.txtBoreStyle->text(), QString());
+    }
+
+    void showBoreControlsPerStyleAndMode_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<bool>("names");
+        for (int style = 0; style <= 6; ++style)
+            for (bool dialog : {true, false})
+                QTest::addRow("style %d %s", style, dialog ? "dialog" : "typing") << style << dialog << true;
+        QTest::addRow("involute typing without names") << 5 << false << false;
+    }
+    void showBoreControlsPerStyleAndMode() {
+        QFETCH(int, style);
+        QFETCH(bool, dialog);
+        QFETCH(bool, names);
+        Fixture f(dialog, names ? QStringList{QStringLiteral("Acme")} : QStringList{});
+        frmBoreEd ed;
+        BoreData b;
+        b.BoreStyle = static_cast<std::uint8_t>(style);
+        const int pauses = f.fakes.clock.pauses;
+        ed.ShowBoreControls(b);
+        QVERIFY(f.fakes.clock.pauses > pauses);
+        const struct {
+            QWidget* w;
+            int style;
+        } rows[] = {
+            {ed.lblDiameter, 1},   {ed.txtDiameter, 1},     {ed.lblFileName, 2},  {ed.txtFileName, 2},
+            {ed.cmdImportBore, 2}, {ed.lblDescription, 4},  {ed.txtOther, 4},     {ed.lblSplineNum, 3},
+            {ed.lblSplineOD, 3},   {ed.txtSplineOD, 3},     {ed.txtSplineID, 3},  {ed.txtLobeDia, 3},
+            {ed.txtNumLobes, 3},   {ed.lblManufacturer, 5}, {ed.lblSizeStyle, 5}, {ed.lblTopRounded, 5},
+            {ed.txtGearOD, 5},     {ed.txtGearID, 5},       {ed.txtClearance, 5}, {ed.txtFilletRadius, 5},
+        };
+        for (const auto& r : rows)
+            QVERIFY2(Shown(r.w) == (r.style == style), qPrintable(r.w->objectName()));
+        QVERIFY(Shown(ed.lblBoreStyle));
+        QCOMPARE(Shown(ed.txtBoreStyle), dialog);
+        QCOMPARE(Shown(ed.cboBoreStyle), !dialog);
+        // Choices: locked boxes in dialog mode, lists in typing mode.
+        QCOMPARE(Shown(ed.txtSplineNum), style == 3 && dialog);
+        QCOMPARE(Shown(ed.cboSplineNum), style == 3 && !dialog);
+        QCOMPARE(Shown(ed.txtSizeStyle), style == 5 && dialog);
+        QCOMPARE(Shown(ed.cboSizeStyle), style == 5 && !dialog);
+        QCOMPARE(Shown(ed.txtTopRounded), style == 5 && dialog);
+        QCOMPARE(Shown(ed.cboTopRounded), style == 5 && !dialog);
+        QCOMPARE(Shown(ed.txtManufacturer), style == 5 && (dialog || !names));
+        QCOMPARE(Shown(ed.cboManufacturer), style == 5 && !dialog && names);
+        for (QLineEdit* box : {ed.txtBoreStyle, ed.txtDiameter, ed.txtFileName, ed.txtSplineOD,
+                               ed.txtSplineID, ed.txtLobeDia, ed.txtNumLobes, ed.txtGearOD, ed.txtGearID,
+                               ed.txtClearance, ed.txtFilletRadius, ed.txtManufacturer})
+            QVERIFY2(box->isReadOnly() == dialog, qPrintable(box->objectName()));
+        for (QLineEdit* box : {ed.txtSplineNum, ed.txtSizeStyle, ed.txtTopRounded})
+            QVERIFY(box->isReadOnly());
+        QVERIFY(!ed.txtOther->isReadOnly());
+    }
+
+    // The resets of each style, by the way it is chosen, from a record that holds everything.
+    void styleResetsByRoute_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("route");
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<double>("major");
+        QTest::addColumn<bool>("fileKept");
+        QTest::addColumn<QString>("manufacturer");
+        using R = frmBoreEd::StyleRoute;
+        QTest::newRow("round") << 1 << int(R::List) << 2.0 << 0.0 << false << "Acme";
+        QTest::newRow("lobe") << 3 << int(R::StyleBox) << 0.0 << 6.0 << false << "Acme";
+        QTest::newRow("import by list") << 2 << int(R::List) << 0.0 << 0.0 << true << "Acme";
+        QTest::newRow("import by box") << 2 << int(R::StyleBox) << 0.0 << 0.0 << false << "Acme";
+        QTest::newRow("other") << 4 << int(R::Caption) << 0.0 << 0.0 << false << "Acme";
+        QTest::newRow("involute") << 5 << int(R::List) << 0.0 << 0.0 << false << "";
+    }
+    void styleResetsByRoute() {
+        QFETCH(int, style);
+        QFETCH(int, route);
+        QFETCH(double, diameter);
+        QFETCH(double, major);
+        QFETCH(bool, fileKept);
+        QFETCH(QString, manufacturer);
+        Fixture f(route == 0 ? false : true);
+        frmBoreEd ed;
+        SawData s = BoreSaw(RoundBore);
+        BoreData& b = s.Bore;
+        b.BoreDiameter = 2;
+        b.SplineNumber = 2;
+        b.MajorDiameter = 6;
+        b.MinorDiameter = 5.5;
+        b.LobeDiameter = 0.53;
+        b.NumLobes = 25;
+        b.BoreFile = "/splines/hub.dxf";
+        b.Manufacturer = "Acme";
+        b.InvoluteSize = 0; // no size: the involute drawing keeps its diameters
+        b.InvoluteClearance = 0.02;
+        b.RoundedTop = kOn;
+        s.General.OtherBoreText = "words";
+        Open(ed, s);
+        ed.ChooseStyle(style, static_cast<frmBoreEd::StyleRoute>(route));
+        const BoreData& w = ed.WorkBore;
+        QCOMPARE(int(w.BoreStyle), style);
+        QCOMPARE(w.BoreDiameter, diameter);
+        QCOMPARE(w.MajorDiameter, major);
+        QCOMPARE(w.NumLobes, std::int16_t(major > 0 ? 25 : 0));
+        QCOMPARE(w.BoreFile.trimmed() == "/splines/hub.dxf", fileKept);
+        QCOMPARE(ed.txtFileName->text(), fileKept ? QStringLiteral("hub.dxf") : QString());
+        QCOMPARE(QString::fromLatin1(w.Manufacturer.trimmed()), manufacturer);
+        // Never touched by a style choice.
+        QCOMPARE(w.InvoluteClearance, 0.02);
+        QCOMPARE(w.RoundedTop, kOn);
+        QCOMPARE(ed.EditorSaw.General.OtherBoreText.trimmed(), std::string("words"));
+        QCOMPARE(ed.txtBoreStyle->text(), frmBoreEd::StyleName(style));
+        QCOMPARE(w.InvoluteFlag, std::int16_t(style == 5 ? 1 : 0));
+    }
+
+    // Choosing Involute Spline again resets the diameters and the manufacturer; the boxes show
+    // the record after the resets and the drawing's hold.
+    void involuteAgainShowsTheRecord() {
+        Fixture f(true, {QStringLiteral("Acme"), QStringLiteral("Borg")});
+        frmBoreEd ed;
+        SawData s = BoreSaw(InvoluteSpline);
+        BoreData& b = s.Bore;
+        b.InvoluteFlag = 1;
+        b.InvoluteSize = 3;
+        b.MajorDiameter = 7.1;
+        b.MinorDiameter = 6.5;
+        b.InvoluteClearance = 0.01;
+        b.Manufacturer = " borg";
+        Open(ed, s);
+        QCOMPARE(ed.txtSizeStyle->text(), QStringLiteral("7 In. 30 Deg"));
+        QCOMPARE(ed.cboManufacturer->currentIndex(), 1);
+        QCOMPARE(ed.txtGearOD->text(), QStringLiteral(" 7.100"));
+        f.fakes.prompts.answerText(QStringLiteral("Involute Spline"));
+        QTest::mouseClick(ed.txtBoreStyle, Qt::LeftButton);
+        const BoreData& w = ed.WorkBore;
+        // Resets to 0, then the drawing holds them in the size's band.
+        QCOMPARE(w.MajorDiameter, 7.005);
+        QCOMPARE(w.MinorDiameter, 6.45);
+        QCOMPARE(ed.txtGearOD->text(), QStringLiteral(" 7.005"));
+        QCOMPARE(ed.txtGearID->text(), QStringLiteral(" 6.450"));
+        QCOMPARE(ed.txtManufacturer->text(), QString());
+        QCOMPARE(ed.txtClearance->text(), QStringLiteral(" 0.010"));
+        QCOMPARE(ed.txtSizeStyle->text(), QStringLiteral("7 In. 30 Deg"));
+        QCOMPARE(w.InvoluteSize, std::int16_t(3));
+    }
+
+    void newAndAStyleOutsideTheTable() {
+        Fixture f(false);
+        frmBoreEd ed;
+        SawData s = BoreSaw(LobeSpline);
+        s.Bore.MajorDiameter = 6;
+        s.Bore.InvoluteSize = 2;
+        s.Bore.Manufacturer = "Acme";
+        s.General.OtherBoreText = "x";
+        Open(ed, s);
+        ed.action(QStringLiteral("mnuItemNew"))->trigger();
+        QCOMPARE(int(ed.WorkBore.BoreStyle), 0);
+        QCOMPARE(ed.WorkBore.MajorDiameter, 0.0);
+        QCOMPARE(ed.WorkBore.InvoluteSize, std::int16_t(2));
+        QCOMPARE(ed.WorkBore.Manufacturer.trimmed(), std::string("Acme"));
+        QVERIFY(ed.EditorSaw.General.OtherBoreText.isEmpty());
+        QCOMPARE(ed.cboBoreStyle->currentIndex(), -1);
+        QVERIFY(!Shown(ed.txtSplineOD));
+        // An unknown style code shows the style row alone.
+        Open(ed, BoreSaw(9));
+        QVERIFY(Shown(ed.cboBoreStyle) && !Shown(ed.txtDiameter) && !Shown(ed.txtOther));
+    }
+
+    void roundBoreDiameterInBothModes() {
+        Fixture f(true);
+        frmBoreEd ed;
+        Open(ed, BoreSaw(RoundBore));
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        const int redraws = ed.PreviewRedraws();
+        f.fakes.prompts.answerNumber(2.1234567);
+        QTest::mouseClick(ed.lblDiameter, Qt::LeftButton);
+        QCOMPARE(ed.WorkBore.BoreDiameter, 2.12345);
+        QCOMPARE(ed.txtDiameter->text(), QStringLiteral(" 2.123"));
+        QVERIFY(ed.PreviewRedraws() > redraws);
+        // A cancel changes nothing; a negative answer is not a valid value.
+        f.fakes.prompts.answerCancel();
+        QTest::mouseClick(ed.txtDiameter, Qt::LeftButton);
+        f.fakes.prompts.answerNumber(-1);
+        QTest::mouseClick(ed.txtDiameter, Qt::LeftButton);
+        QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid value"));
+        QCOMPARE(ed.WorkBore.BoreDiameter, 2.12345);
+
+        ed.action(QStringLiteral("mnuItemDialogBoxes"))->trigger();
+        QVERIFY(!Settings().BoreDialog);
+        ed.activateWindow();
+        ed.txtDiameter->setFocus();
+        Type(ed.txtDiameter, QStringLiteral("1 1/2"));
+        Enter(ed.txtDiameter);
+        QCOMPARE(ed.WorkBore.BoreDiameter, 1.5);
+        QCOMPARE(ed.txtDiameter->text(), QStringLiteral(" 1.500"));
+        QTRY_VERIFY(ed.cboBoreStyle->hasFocus());
+        // A click in typing mode asks nothing and only redraws.
+        const int before = ed.PreviewRedraws();
+        QTest::mouseClick(ed.lblDiameter, Qt::LeftButton);
+        QCOMPARE(ed.PreviewRedraws(), before + 1);
+        QVERIFY(f.fakes.prompts.valueAnswers.empty());
+        f.fakes.messages.shown.clear();
+        Type(ed.txtDiameter, QStringLiteral("-0.5"));
+        Enter(ed.txtDiameter);
+        QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid value"));
+        QCOMPARE(ed.WorkBore.BoreDiameter, 1.5);
+        QCOMPARE(ed.txtDiameter->text(), QStringLiteral(" 1.500"));
+        // The hint follows the mode.
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), ed.lblDiameter->mapToGlobal(QPointF(2, 2)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(ed.lblDiameter, &move);
+        QCOMPARE(ed.Status(), QStringLiteral("Enter the diameter of the bore."));
+    }
+
+    void lobeSplineFields() {
+        Fixture f(false);
+        frmBoreEd ed;
+        Open(ed, BoreSaw(LobeSpline));
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        ed.activateWindow();
+        // "#3 1/2" from the list: the standard sizes and the list's own text.
+        ed.Binder(QStringLiteral("txtSplineNum"))->selectEntry(2);
+        QCOMPARE(ed.WorkBore.SplineNumber, std::int16_t(3));
+        QCOMPARE(ed.WorkBore.MajorDiameter, 7.0);
+        QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(30));
+        QCOMPARE(ed.txtSplineNum->text(), QStringLiteral("#3 1/2"));
+        QCOMPARE(ed.txtSplineOD->text(), QStringLiteral(" 7.000"));
+        QCOMPARE(ed.txtNumLobes->text(), QStringLiteral("30"));
+
+        // A typed major 7.34 recognises #3.5 again after another number; the list keeps its item.
+        ed.WorkBore.SplineNumber = 1;
+        ed.txtSplineOD->setFocus();
+        Type(ed.txtSplineOD, QStringLiteral("7.34"));
+        Enter(ed.txtSplineOD);
+        QCOMPARE(ed.WorkBore.SplineNumber, std::int16_t(3));
+        QCOMPARE(ed.txtSplineNum->text(), QStringLiteral("#3.5"));
+        QCOMPARE(ed.cboSplineNum->currentIndex(), 2);
+        QTRY_VERIFY(ed.txtSplineID->hasFocus());
+
+        // The band: major 6, lobe 0.53.
+        ed.WorkBore.MajorDiameter = 6;
+        const struct {
+            const char* typed;
+            double held;
+        } band[] = {{"6", 6 - 0.75 * 0.53}, {"5", 6 - 1.25 * 0.53}, {"5.5", 5.5}};
+        for (const auto& c : band) {
+            Type(ed.txtSplineID, QString::fromLatin1(c.typed));
+            Enter(ed.txtSplineID);
+            QCOMPARE(ed.WorkBore.MinorDiameter, RoundDecimals(c.held, 5));
+        }
+        // Lobes typed: cut downwards; negative and oversized counts are not valid values.
+        Type(ed.txtNumLobes, QStringLiteral("25.9"));
+        Enter(ed.txtNumLobes);
+        QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(25));
+        QCOMPARE(ed.WorkBore.SplineNumber, std::int16_t(3)); // no recognition from the count
+        for (const char* bad : {"-2.5", "40000"}) {
+            f.fakes.messages.shown.clear();
+            Type(ed.txtNumLobes, QString::fromLatin1(bad));
+            Enter(ed.txtNumLobes);
+            QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid value"));
+            QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(25));
+        }
+        // Enter in the lobe diameter recognises #3 (25 lobes, major 6, lobe 0.53).
+        Type(ed.txtLobeDia, QStringLiteral("0.53"));
+        Enter(ed.txtLobeDia);
+        QCOMPARE(ed.WorkBore.SplineNumber, std::int16_t(2));
+        QCOMPARE(ed.txtSplineNum->text(), QStringLiteral("#3"));
+        // A negative typed major is not a valid value and keeps the major.
+        Type(ed.txtSplineOD, QStringLiteral("-1"));
+        Enter(ed.txtSplineOD);
+        QCOMPARE(ed.WorkBore.MajorDiameter, 6.0);
+    }
+
+    void lobeSplineDialogAnswers() {
+        Fixture f(true);
+        frmBoreEd ed;
+        Open(ed, BoreSaw(LobeSpline));
+        f.fakes.prompts.answerText(QStringLiteral("#3.5"));
+        QTest::mouseClick(ed.txtSplineNum, Qt::LeftButton);
+        QCOMPARE(ed.WorkBore.MinorDiameter, 6.5);
+        QCOMPARE(ed.txtSplineNum->text(), QStringLiteral("#3.5"));
+        // A caption click answers without recognition, a box click recognises.
+        ed.WorkBore.SplineNumber = 0;
+        f.fakes.prompts.answerNumber(7.1234567);
+        QTest::mouseClick(ed.lblSplineOD, Qt::LeftButton);
+        QCOMPARE(ed.WorkBore.MajorDiameter, 7.12345);
+        QCOMPARE(ed.WorkBore.SplineNumber, std::int16_t(0));
+        f.fakes.prompts.answerNumber(7.1);
+        QTest::mouseClick(ed.txtSplineOD, Qt::LeftButton);
+        QCOMPARE(ed.WorkBore.SplineNumber, std::int16_t(3));
+        // A negative count answered is not a valid value.
+        f.fakes.prompts.answerNumber(-4);
+        QTest::mouseClick(ed.txtNumLobes, Qt::LeftButton);
+        QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid value"));
+        QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(30));
+    }
+
+    void involuteSizesAndValuesTyped() {
+        Fixture f(false);
+        frmBoreEd ed;
+        SawData s = BoreSaw(InvoluteSpline);
+        s.Bore.InvoluteFlag = 1;
+        Open(ed, s);
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        ed.activateWindow();
+        // Before a size: Enter in the diameters does nothing, the clearance is taken.
+        ed.txtGearOD->setFocus();
+        Type(ed.txtGearOD, QStringLiteral("9"));
+        Enter(ed.txtGearOD);
+        QCOMPARE(ed.WorkBore.MajorDiameter, 0.0);
+        Type(ed.txtClearance, QStringLiteral("0.1"));
+        Enter(ed.txtClearance);
+        QCOMPARE(ed.WorkBore.InvoluteClearance, 0.05);
+        // Size 1, then 9 typed for the major: held at the size's top.
+        ed.Binder(QStringLiteral("txtSizeStyle"))->selectEntry(0);
+        QCOMPARE(ed.WorkBore.InvoluteToothThickness, 0.3869);
+        QCOMPARE(ed.WorkBore.InvoluteClearance, 0.003);
+        QCOMPARE(ed.txtClearance->text(), QStringLiteral(" 0.003"));
+        Type(ed.txtGearOD, QStringLiteral("9"));
+        Enter(ed.txtGearOD);
+        QCOMPARE(ed.WorkBore.MajorDiameter, 6.255);
+        QCOMPARE(ed.txtGearOD->text(), QStringLiteral(" 6.255"));
+        Type(ed.txtFilletRadius, QStringLiteral("-1"));
+        Enter(ed.txtFilletRadius);
+        QCOMPARE(ed.WorkBore.InvoluteFilletRadius, 0.0);
+        // Size 3, minor 5: the size's lower bound.
+        ed.Binder(QStringLiteral("txtSizeStyle"))->selectEntry(2);
+        Type(ed.txtGearID, QStringLiteral("5"));
+        Enter(ed.txtGearID);
+        QCOMPARE(ed.WorkBore.MinorDiameter, 6.45);
+        // A rounded top: the major is the tops' diameter and takes no entry.
+        ed.Binder(QStringLiteral("txtTopRounded"))->selectEntry(0);
+        QCOMPARE(ed.WorkBore.RoundedTop, kOn);
+        const double tops = ed.WorkBore.MajorDiameter;
+        QCOMPARE(ed.txtGearOD->text(), FormatDisplay(tops));
+        Type(ed.txtGearOD, QStringLiteral("7.2"));
+        Enter(ed.txtGearOD);
+        QCOMPARE(ed.WorkBore.MajorDiameter, tops);
+    }
+
+    void manufacturerListGrowsSortedWithoutDoubles() {
+        Fixture f(false, {QStringLiteral("Borg"), QStringLiteral("Zeta")});
+        frmBoreEd ed;
+        SawData s = BoreSaw(InvoluteSpline);
+        s.Bore.InvoluteFlag = 1;
+        Open(ed, s);
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        ed.activateWindow();
+        QVERIFY(Shown(ed.cboManufacturer));
+        ed.cboManufacturer->setFocus();
+        ed.cboManufacturer->setEditText(QStringLiteral("Acme"));
+        Enter(ed.cboManufacturer->lineEdit());
+        QCOMPARE(Settings().InvManufacturer, (QStringList{"Acme", "Borg", "Zeta"}));
+        QCOMPARE(ed.cboManufacturer->itemText(0), QStringLiteral("Acme"));
+        QCOMPARE(ed.WorkBore.Manufacturer.trimmed(), std::string("Acme"));
+        ed.cboManufacturer->setEditText(QStringLiteral(" BORG "));
+        Enter(ed.cboManufacturer->lineEdit());
+        QCOMPARE(Settings().InvManufacturer.size(), 3);
+        QCOMPARE(ed.WorkBore.Manufacturer.trimmed(), std::string("BORG"));
+        // A name longer than the field is refused, not cut.
+        ed.cboManufacturer->setEditText(QStringLiteral("A manufacturer of 25 ch"));
+        Enter(ed.cboManufacturer->lineEdit());
+        QVERIFY(f.fakes.messages.lastText().contains(QStringLiteral("at most 20 characters")));
+        QCOMPARE(ed.WorkBore.Manufacturer.trimmed(), std::string("BORG"));
+        QCOMPARE(Settings().InvManufacturer.size(), 3);
+
+        // A name picked from the list is taken; it is listed already.
+        ed.cboManufacturer->setCurrentIndex(2);
+        emit ed.cboManufacturer->activated(2);
+        QCOMPARE(ed.WorkBore.Manufacturer.trimmed(), std::string("Zeta"));
+        QCOMPARE(ed.txtManufacturer->text(), QStringLiteral("Zeta"));
+
+        // Dialog mode: the prompt's answer joins the list, sorted, and is selected.
+        ed.action(QStringLiteral("mnuItemDialogBoxes"))->trigger();
+        f.fakes.prompts.answerText(QStringLiteral("Cobalt"));
+        QTest::mouseClick(ed.txtManufacturer, Qt::LeftButton);
+        QCOMPARE(Settings().InvManufacturer, (QStringList{"Acme", "Borg", "Cobalt", "Zeta"}));
+        QCOMPARE(ed.cboManufacturer->currentIndex(), 2);
+        QCOMPARE(ed.txtManufacturer->text(), QStringLiteral("Cobalt"));
+    }
+
+    void aManufacturerTypedWhileNoneIsConfigured() {
+        Fixture f(false);
+        frmBoreEd ed;
+        SawData s = BoreSaw(InvoluteSpline);
+        s.Bore.InvoluteFlag = 1;
+        Open(ed, s);
+        QVERIFY(Shown(ed.txtManufacturer) && !ed.txtManufacturer->isReadOnly());
+        QTest::keyClicks(ed.txtManufacturer, QStringLiteral("Acme"));
+        QCOMPARE(ed.WorkBore.Manufacturer.trimmed(), std::string("Acme"));
+        // One character past the field is refused with a message; the name stays whole.
+        QTest::keyClicks(ed.txtManufacturer, QStringLiteral(" Saw Spline Works"));
+        QVERIFY(f.fakes.messages.lastText().contains(QStringLiteral("at most 20 characters")));
+        QCOMPARE(ed.WorkBore.Manufacturer.trimmed(), std::string("Acme Saw Spline Work"));
+        QCOMPARE(ed.txtManufacturer->text(), QStringLiteral("Acme Saw Spline Work"));
+        QVERIFY(Settings().InvManufacturer.isEmpty());
+    }
+
+    void selectFileImportsIntoTheEditorsOwnOutline() {
+        Fixture f(true);
+        QTemporaryDir dir;
+        const QString hub = WriteDxf(dir.filePath(QStringLiteral("hub.dxf")), {1.5});
+        const QString empty = WriteDxf(dir.filePath(QStringLiteral("empty.dxf")), {});
+        frmBoreEd ed;
+        Open(ed, BoreSaw(ImportBore));
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        Settings().ImportBoreDir = QStringLiteral("/start/");
+        // Cancelled: nothing changes and the editor is not left locked.
+        ed.cmdImportBore->click();
+        QCOMPARE(f.fakes.files.asked.back().folder, QStringLiteral("/start/"));
+        QVERIFY(!ed.IsLocked());
+        QVERIFY(ed.WorkBore.BoreFile.isEmpty());
+        f.fakes.files.answers.push_back(hub);
+        ed.cmdImportBore->click();
+        QCOMPARE(QString::fromLatin1(ed.WorkBore.BoreFile.trimmed()), hub);
+        QCOMPARE(ed.txtFileName->text(), QStringLiteral("hub.dxf"));
+        QCOMPARE(Settings().ImportBoreDir, dir.path() + QStringLiteral("/"));
+        QCOMPARE(RadiusOf(ed.ImportOutline), 1.5);
+        QVERIFY(!ed.IsLocked());
+        QVERIFY(ed.inputFrame()->isEnabled());
+        // The document's outline is not the editor's.
+        QCOMPARE(EntityCount(ImportBoreEntities), 0);
+        // The next choice offers the last name; a file without an outline keeps the previous one.
+        f.fakes.files.answers.push_back(empty);
+        ed.cmdImportBore->click();
+        QCOMPARE(f.fakes.files.asked.back().fileName, QStringLiteral("hub.dxf"));
+        QVERIFY(f.fakes.messages.lastText().startsWith(QStringLiteral("Nothing to draw in dxf file")));
+        QCOMPARE(RadiusOf(ed.ImportOutline), 1.5);
+        // A path longer than the field is refused with a message, never cut.
+        f.fakes.files.answers.push_back(QStringLiteral("/") + QString(210, QLatin1Char('a')) +
+                                        QStringLiteral(".dxf"));
+        ed.cmdImportBore->click();
+        QVERIFY(f.fakes.messages.lastText().contains(QStringLiteral("longer than the 200 characters")));
+        QCOMPARE(QString::fromLatin1(ed.WorkBore.BoreFile.trimmed()), empty);
+        QVERIFY(!ed.IsLocked());
+    }
+
+    void descriptionGoesWithTheSawWhateverTheStyle() {
+        Fixture f(false);
+        frmBoreEd ed;
+        SawData s = BoreSaw(OtherBore);
+        s.General.OtherBoreText = "  a hex bore  ";
+        Open(ed, s);
+        QCOMPARE(ed.txtOther->toPlainText(), QStringLiteral("a hex bore"));
+        ed.txtOther->setPlainText(QStringLiteral("square, 2 in"));
+        QCOMPARE(ed.EditorSaw.General.OtherBoreText.trimmed(), std::string("square, 2 in"));
+        ed.txtOther->setPlainText(QStringLiteral("square \u20ac"));
+        QVERIFY(f.fakes.messages.lastText().contains(QStringLiteral("cannot store")));
+        QCOMPARE(ed.txtOther->toPlainText(), QStringLiteral("square, 2 in"));
+        ed.ChooseStyle(RoundBore, frmBoreEd::StyleRoute::List);
+        QCOMPARE(ed.EditorSaw.General.OtherBoreText.trimmed(), std::string("square, 2 in"));
+        // A description held by a saw of another style is what the box shows once chosen.
+        SawData round = BoreSaw(RoundBore);
+        round.General.OtherBoreText = "kept";
+        Open(ed, round);
+        ed.ChooseStyle(OtherBore, frmBoreEd::StyleRoute::List);
+        QCOMPARE(ed.txtOther->toPlainText(), QStringLiteral("kept"));
+    }
+
+    void stepByStepEntry() {
+        Fixture f(true);
+        frmBoreEd ed;
+        Open(ed, HubSaw());
+        FakePrompts& p = f.fakes.prompts;
+        // Lobe spline: major 6 and minor 4 (raised into the band), 25 lobes, lobe 0.53: "#3".
+        p.answerText(QStringLiteral("Lobe Spline"));
+        p.answerNumber(6);
+        p.answerNumber(4);
+        p.answerNumber(25);
+        p.answerNumber(0.53);
+        ed.action(QStringLiteral("mnuItemStepByStep"))->trigger();
+        QCOMPARE(int(ed.WorkBore.BoreStyle), int(LobeSpline));
+        QCOMPARE(ed.WorkBore.MinorDiameter, RoundDecimals(6 - 1.25 * 0.53, 5));
+        QCOMPARE(ed.WorkBore.SplineNumber, std::int16_t(2));
+        QCOMPARE(ed.txtSplineNum->text(), QStringLiteral("#3"));
+        QVERIFY(Shown(ed.txtSplineOD));
+        // Cancelling the last lobe prompt clears the bore.
+        p.answerText(QStringLiteral("Lobe Spline"));
+        p.answerNumber(6);
+        p.answerNumber(5.5);
+        p.answerNumber(25);
+        p.answerCancel();
+        ed.action(QStringLiteral("mnuItemStepByStep"))->trigger();
+        QCOMPARE(int(ed.WorkBore.BoreStyle), 0);
+        QCOMPARE(ed.WorkBore.MajorDiameter, 0.0);
+        QCOMPARE(ed.txtBoreStyle->text(), QString());
+        // Involute: rounded top Yes skips the outside diameter; cancelled clearance and fillet
+        // take 0.003 and 0.
+        p.valuePrompts.clear();
+        p.answerText(QStringLiteral("Involute Spline"));
+        p.answerText(QStringLiteral("Acme"));
+        p.answerText(QStringLiteral("7 In. 37.5 Deg"));
+        p.yesNoAnswers.push_back(true);
+        p.answerNumber(6.5);
+        p.answerCancel();
+        p.answerCancel();
+        ed.action(QStringLiteral("mnuItemStepByStep"))->trigger();
+        QCOMPARE(int(ed.WorkBore.BoreStyle), int(InvoluteSpline));
+        QCOMPARE(ed.WorkBore.InvoluteSize, std::int16_t(4));
+        QCOMPARE(ed.WorkBore.InvoluteClearance, 0.003);
+        QCOMPARE(ed.WorkBore.InvoluteFilletRadius, 0.0);
+        QCOMPARE(ed.txtManufacturer->text(), QStringLiteral("Acme"));
+        QCOMPARE(Settings().InvManufacturer, QStringList{QStringLiteral("Acme")});
+        for (const ValuePrompt& asked : p.valuePrompts)
+            QVERIFY(asked.caption != QStringLiteral("Involute Spline Outside Diameter"));
+        // Import: the dialog cancelled clears the bore; the folder setting is not changed.
+        Settings().ImportBoreDir = QStringLiteral("/start/");
+        p.answerText(QStringLiteral("Import Bore"));
+        ed.action(QStringLiteral("mnuItemStepByStep"))->trigger();
+        QCOMPARE(int(ed.WorkBore.BoreStyle), 0);
+        QCOMPARE(Settings().ImportBoreDir, QStringLiteral("/start/"));
+        // Cancelling the style empties the bore; nothing reached the main window's undo copy.
+        p.answerCancel();
+        ed.action(QStringLiteral("mnuItemStepByStep"))->trigger();
+        QCOMPARE(int(ed.WorkBore.BoreStyle), 0);
+        QCOMPARE(UndoSaw.Bore.BoreStyle, std::uint8_t(RoundBore));
+    }
+
+    // Send and Cancel with the main window: the bore, the keyway set, the flags and Remove > Bore.
+    void sendAndCancelRoundTrips_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("hasBore");
+        QTest::addColumn<bool>("hasKeyways");
+        QTest::newRow("round bore") << int(RoundBore) << true << true;
+        QTest::newRow("other bore") << int(OtherBore) << true << false;
+        QTest::newRow("no bore") << int(NoBoreStyle) << false << false;
+    }
+    void sendAndCancelRoundTrips() {
+        QFETCH(int, style);
+        QFETCH(bool, hasBore);
+        QFETCH(bool, hasKeyways);
+        ViewerFixture f;
+        const SawData saw = HubSaw(3);
+        f.w().CurrentSaw = saw;
+        f.w().RebuildAllEntities();
+        // Cancel: nothing comes back.
+        QTimer::singleShot(0, [] {
+            auto* ed = qobject_cast<frmBoreEd*>(QApplication::activeModalWidget());
+            QVERIFY(ed);
+            ed->WorkBore.BoreDiameter = 9;
+            ed->cmdCancel->click();
+        });
+        f.w().action(QStringLiteral("mnuItemBore"))->trigger();
+        QCOMPARE(f.w().CurrentSaw, saw);
+        QVERIFY(!f.w().sawChanged());
+        // Send: the chosen style goes back.
+        QTimer::singleShot(0, [style] {
+            auto* ed = qobject_cast<frmBoreEd*>(QApplication::activeModalWidget());
+            QVERIFY(ed);
+            if (style == NoBoreStyle)
+                ed->action(QStringLiteral("mnuItemNew"))->trigger();
+            else
+                ed->ChooseStyle(style, frmBoreEd::StyleRoute::List);
+            ed->cmdOK->click();
+        });
+        f.w().action(QStringLiteral("mnuItemBore"))->trigger();
+        QCOMPARE(int(f.w().CurrentSaw.Bore.BoreStyle), style);
+        QCOMPARE(isOn(f.w().CurrentSaw.HasBore), hasBore);
+        QCOMPARE(f.w().action(QStringLiteral("mnuItemClearBore"))->isEnabled(), hasBore);
+        QCOMPARE(isOn(f.w().CurrentSaw.HasKeyways), hasKeyways);
+        QCOMPARE(f.w().CurrentSaw.PinholeSet, saw.PinholeSet);
+        QVERIFY(f.w().sawChanged());
+    }
+
+    // A previewed and cancelled import leaves the main window's outline, drawing and saved file
+    // as they were; a sent import replaces them.
+    void anImportReachesTheMainWindowOnlyBySend() {
+        ViewerFixture f;
+        QTemporaryDir dir;
+        const QString first = WriteDxf(dir.filePath(QStringLiteral("first.dxf")), {1.0});
+        const QString second = WriteDxf(dir.filePath(QStringLiteral("second.dxf")), {2.5});
+        SawData saw = BoreSaw(ImportBore);
+        SetBoreFilePath(saw.Bore, first);
+        TransferSaw = saw;
+        f.w().SetBoreInfo();
+        QCOMPARE(RadiusOf(ImportBoreEntities), 1.0);
+        const SawData before = f.w().CurrentSaw;
+        const QImage drawing = f.w().picViewer->image();
+        const QString savedBefore = dir.filePath(QStringLiteral("before.saw"));
+        SawData copy = f.w().CurrentSaw;
+        QVERIFY(SaveSawFile(copy, savedBefore));
+
+        auto importSecond = [&](bool send) {
+            f.fakes.files.answers.push_back(second);
+            QTimer::singleShot(0, [send] {
+                auto* ed = qobject_cast<frmBoreEd*>(QApplication::activeModalWidget());
+                QVERIFY(ed);
+                QCOMPARE(RadiusOf(ed->ImportOutline), 1.0);
+                ed->cmdImportBore->click();
+                QCOMPARE(RadiusOf(ed->ImportOutline), 2.5);
+                (send ? ed->cmdOK : ed->cmdCancel)->click();
+            });
+            f.w().action(QStringLiteral("mnuItemBore"))->trigger();
+        };
+        importSecond(false);
+        QCOMPARE(RadiusOf(ImportBoreEntities), 1.0);
+        QCOMPARE(f.w().CurrentSaw, before);
+        QCOMPARE(f.w().picViewer->image(), drawing);
+        const QString savedAfter = dir.filePath(QStringLiteral("after.saw"));
+        copy = f.w().CurrentSaw;
+        QVERIFY(SaveSawFile(copy, savedAfter));
+        QFile a(savedBefore), b(savedAfter);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(a.readAll(), b.readAll());
+
+        importSecond(true);
+        QCOMPARE(RadiusOf(ImportBoreEntities), 2.5);
+        QCOMPARE(QString::fromLatin1(f.w().CurrentSaw.Bore.BoreFile.trimmed()), second);
+        QVERIFY(f.w().picViewer->image() != drawing);
+        // The outline sent stays the document's even when its file goes away.
+        QFile::remove(second);
+        f.w().RebuildAllEntities();
+        QCOMPARE(RadiusOf(ImportBoreEntities), 2.5);
+    }
+
+    void optionsApplyRedrawsAndRearranges() {
+        Fixture f(true);
+        frmBoreEd ed;
+        Open(ed, HubSaw());
+        QVERIFY(ed.picture()->x() > ed.inputFrame()->x());
+        Settings().RightPicViewer = false;
+        Settings().BackGroundColor = kBlue;
+        ed.RedrawForSettings();
+        QVERIFY(ed.picture()->x() < ed.inputFrame()->x());
+        QCOMPARE(ed.picture()->image().pixel(3, 3) & 0xFFFFFFu, 0x0000ffu);
+        // A screen no wider than the main window's minimum: its size at the top left corner.
+        f.fakes.screen.available = QRect(0, 0, 800, 600);
+        ed.RedrawBore();
+        QCOMPARE(ed.pos(), QPoint(0, 0));
+        QCOMPARE(ed.size(), QSize(800, 600));
+    }
+
+    // Looked at as a user: a round bore with two keyways and four pinholes.
+    void lookAtTheEditor() {
+        Fixture f(true);
+        Settings().RightPicViewer = true;
+        frmBoreEd ed;
+        Open(ed, HubSaw());
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        QCOMPARE(ed.windowTitle(), QStringLiteral("Bore Editor"));
+        QCOMPARE(ed.txtDiameter->text(), QStringLiteral(" 2.000"));
+        QVERIFY(ed.action(QStringLiteral("mnuItemPrintBore"))->isEnabled());
+        const QByteArray grab = qgetenv("VANTREL_GRAB");
+        if (!grab.isEmpty())
+            ed.grab().save(QString::fromLocal8Bit(grab));
+        const QImage image = ed.picture()->image();
+        // The saw centre at the picture's centre, crossed by the centre lines; outlines drawn.
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                drawn += c.red() < 100 && c.green() > 150 && c.blue() > 150;
+            }
+        QVERIFY(drawn > 200);
+        if (grab.isEmpty())
+            return;
+        // The two spline layouts, for a look: a lobe spline in dialog mode, an involute in typing.
+        SawData lobe = BoreSaw(LobeSpline);
+        lobe.Bore.SplineNumber = 2;
+        SetLobeSplineSize(lobe.Bore);
+        Open(ed, lobe);
+        ed.grab().save(QString::fromLocal8Bit(grab) + QStringLiteral(".lobe.png"));
+        ed.action(QStringLiteral("mnuItemDialogBoxes"))->trigger();
+        Settings().InvManufacturer = QStringList{QStringLiteral("Acme")};
+        SawData involute = BoreSaw(InvoluteSpline);
+        involute.Bore.InvoluteFlag = 1;
+        involute.Bore.InvoluteSize = 4;
+        involute.Bore.Manufacturer = "Acme";
+        SetInvoluteSplineSize(involute.Bore);
+        Open(ed, involute);
+        ed.grab().save(QString::fromLocal8Bit(grab) + QStringLiteral(".involute.png"));
+    }
+};
+
+QTEST_MAIN(FrmBoreEdTest)
+#include "frmBoreEd_qtest.moc"

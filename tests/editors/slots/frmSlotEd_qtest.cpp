@@ -1,0 +1,1086 @@
+// The slot editor: taking the saw (set count, style lists, clearing by tooth style), layout and
+// display by style and mode, display that never rewrites the record, value entry in both modes
+// with the limits, the set commands, New Step by Step, hostile records and the preview.
+#include "editors/slots/frmSlotEd.h"
+
+#include "document/Handover.h"
+#include "document/Settings.h"
+#include "editors/ValueBox.h"
+#include "editors/slots/frmRemoveSlots.h"
+#include "features/ClippedTeeth.h"
+#include "features/SlotGeneration.h"
+#include "mainwindow/SawPicture.h"
+#include "support/Fakes.h"
+#include "support/WorkedExample.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace {
+
+// A blade of `style` whose tooth can be designed, with no slots yet.
+SawData Blade(ToothStyleCode style = SquareBack, int teeth = 36, double diameter = 14) {
+    SawData s = WorkedExampleSaw(style);
+    s.HasTooth = kOn;
+    s.NumTeeth = static_cast<std::int16_t>(teeth);
+    s.Diameter = diameter;
+    s.Gullet1stRadius = 0.1;
+    s.Gullet2ndRadius = 0.3;
+    s.Gullet3rdRadius = 0.2;
+    s.GulletWidth = 0.5;
+    return s;
+}
+
+SlotSet MakeSet(std::int16_t style, std::int16_t sets = 1) {
+    SlotSet s;
+    s.Style = style;
+    s.Sets = sets;
+    s.Number = 4;
+    s.HoleDiameter = 0.5;
+    s.Width = 0.25;
+    s.HookAngle = 5;
+    if (style == OutsideSlot || style == InsideSlot) {
+        s.BoltCircle = 11;
+        s.FaceLength = style == InsideSlot ? 1 : 0;
+        s.StartAngle = 45;
+    } else {
+        s.TotalLength = 1.5;
+    }
+    return s;
+}
+
+// The saw as the main window holds it: drawn once, so the drawing's corrections are in it.
+SawData Drawn(SawData s) {
+    EntityList list = NewEntityList();
+    GenerateTeeth(s, list, true);
+    GenerateSlots(s, list);
+    return s;
+}
+
+struct Fixture {
+    FakePlatform fakes;
+    explicit Fixture(bool dialogMode) {
+        Settings() = AppSettings{};
+        Settings().SlotDialog = dialogMode;
+        UndoSaw = SawData{};
+        TransferSaw = SawData{};
+    }
+};
+
+// Opens the editor on `saw` and shows it.
+void Open(frmSlotEd& ed, const SawData& saw) {
+    TransferToSlotEditor(saw, ed);
+    ed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ed));
+    ed.activateWindow();
+    QCoreApplication::processEvents();
+}
+
+QLineEdit* BoxOf(const frmSlotEd& ed, int set, SlotField f) {
+    return ed.Binder(set, f)->box();
+}
+
+void Focus(QWidget* w) {
+    w->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+}
+
+// Types `text` into a box and releases Enter.
+void Type(QLineEdit* box, const QString& text) {
+    Focus(box);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void Enter(QWidget* w) {
+    Focus(w);
+    QTest::keyClick(w, Qt::Key_Return);
+}
+
+// The mouse moving over a widget.
+void Hover(QWidget* w) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+QWidget* FocusNow() {
+    return QApplication::focusWidget();
+}
+
+bool AllFinite(const EntityList& list) {
+    bool finite = true;
+    ForEachEntity(list, [&finite](const DrawEntity& e) {
+        for (double v : {e.X1, e.Y1, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle})
+            finite = finite && std::isfinite(v);
+    });
+    return finite;
+}
+
+// Runs `act` on the removal dialog once it is shown modally.
+class RemovalDriver : public QObject {
+public:
+    explicit RemovalDriver(std::function<void(frmRemoveSlots&)> act) : act_(std::move(act)) {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* dialog = qobject_cast<frmRemoveSlots*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible())
+                return;
+            timer_.stop();
+            seen = true;
+            act_(*dialog);
+        });
+        timer_.start();
+    }
+    bool seen = false;
+
+private:
+    std::function<void(frmRemoveSlots&)> act_;
+    QTimer timer_;
+};
+
+const char* const kNames[kSlotFieldCount] = {"Style", "Number", "Diameter", "Centered", "Length",
+                                             "Hook",  "Start",  "Width",    "Bolt",     "Face"};
+
+} // namespace
+
+class FrmSlotEdTest : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- Taking the saw ----
+
+    void theSetCountIsHeldToOneOrTwoOnOpening_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("negative") << -2 << 1;
+        QTest::newRow("none") << 0 << 1;
+        QTest::newRow("one") << 1 << 1;
+        QTest::newRow("two") << 2 << 2;
+        QTest::newRow("four, from a damaged file") << 4 << 2;
+    }
+    void theSetCountIsHeldToOneOrTwoOnOpening() {
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+        Fixture f(true);
+        SawData saw = Blade();
+        for (int i = 0; i < 4; ++i)
+            saw.SlotSet[std::size_t(i)] = MakeSet(SimpleSlot, std::int16_t(stored));
+        saw.SlotSet[0].Sets = std::int16_t(stored);
+        frmSlotEd ed;
+        Open(ed, saw);
+        QCOMPARE(ed.SetCount(), shown);
+        QCOMPARE(int(ed.SlotSaw.SlotSet[0].Sets), shown);
+        QCOMPARE(ed.Set(0).fraSlotInfo->isVisible(), true);
+        QCOMPARE(ed.Set(1).fraSlotInfo->isVisible(), shown == 2);
+        // Only the counted sets are drawn: four Simple slots of three entities each.
+        QCOMPARE(EntityCount(ed.SlotEntities), 12 * shown);
+        // Sets past the second travel untouched.
+        QCOMPARE(ed.SlotSaw.SlotSet[2], saw.SlotSet[2]);
+    }
+
+    void theStyleListsFollowTheToothStyle() {
+        Fixture f(false);
+        for (ToothStyleCode tooth :
+             {SquareBack, RoundBack, ControlStyle, DoubleRadius, TripleRadius, FlatBottom}) {
+            frmSlotEd ed;
+            Open(ed, Drawn(Blade(tooth)));
+            const QStringList expected = tooth <= ControlStyle ? QStringList{"Simple Slot", "Quiet Slot",
+                                                                             "Outside Slot", "Inside Slot"}
+                                                               : QStringList{"Outside Slot", "Inside Slot"};
+            for (int set : {0, 1}) {
+                QStringList items;
+                for (int i = 0; i < ed.Set(set).cboSlotStyle->count(); ++i)
+                    items << ed.Set(set).cboSlotStyle->itemText(i);
+                QCOMPARE(items, expected);
+            }
+        }
+    }
+
+    void simpleAndQuietSetsAreEmptiedOnASideGulletTooth() {
+        Fixture f(true);
+        // Second set first: a Simple second set goes, then the Quiet first set.
+        SawData both = Blade(DoubleRadius);
+        both.SlotSet[0] = MakeSet(QuietSlot, 2);
+        both.SlotSet[1] = MakeSet(SimpleSlot, 2);
+        frmSlotEd a;
+        Open(a, both);
+        QCOMPARE(a.SetCount(), 1);
+        QCOMPARE(a.SlotSaw.SlotSet[0].Style, std::int16_t(NoSlotStyle));
+        QCOMPARE(a.SlotSaw.SlotSet[0].Number, std::int16_t(0));
+        QCOMPARE(a.SlotSaw.SlotSet[1].Number, std::int16_t(0));
+        QVERIFY(!a.Set(1).fraSlotInfo->isVisible());
+
+        // An Outside second set stays and moves up when the Quiet first set is emptied.
+        SawData mixed = Blade(FlatBottom);
+        mixed.SlotSet[0] = MakeSet(QuietSlot, 2);
+        mixed.SlotSet[1] = MakeSet(OutsideSlot, 2);
+        frmSlotEd b;
+        Open(b, mixed);
+        QCOMPARE(b.SetCount(), 1);
+        QCOMPARE(b.SlotSaw.SlotSet[0].Style, std::int16_t(OutsideSlot));
+        QCOMPARE(b.SlotSaw.SlotSet[0].HoleDiameter, 0.5);
+        QCOMPARE(b.SlotSaw.SlotSet[1].Sets, std::int16_t(0));
+    }
+
+    // ---- Layout and display ----
+
+    void rowsFollowTheStyleAndTheMode() {
+        // Shown rows by style 0..4, in SlotField order.
+        const char* shown[] = {"1110111000", "1110111100", "1110111000", "1111011111", "1111011111"};
+        for (bool dialog : {true, false}) {
+            Fixture f(dialog);
+            for (std::int16_t style = NoSlotStyle; style <= InsideSlot; ++style) {
+                SawData saw = Blade();
+                saw.SlotSet[0] = MakeSet(style);
+                frmSlotEd ed;
+                Open(ed, Drawn(saw));
+                for (int k = 0; k < kSlotFieldCount; ++k) {
+                    ValueBox* b = ed.Binder(0, SlotField(k));
+                    const bool rowShown = shown[style][k] == '1';
+                    QVERIFY2(b->label()->isVisible() == rowShown, kNames[k]);
+                    QVERIFY2(b->isLocked() == dialog, kNames[k]);
+                    const bool listInstead = b->combo() != nullptr && !dialog;
+                    QVERIFY2(b->box()->isVisible() == (rowShown && !listInstead), kNames[k]);
+                    if (b->combo() != nullptr)
+                        QVERIFY2(b->combo()->isVisible() == (rowShown && listInstead), kNames[k]);
+                }
+            }
+        }
+    }
+
+    void displayWritesPresentSetsInTheBoxes() {
+        Fixture f(true);
+        SawData saw = Blade();
+        saw.SlotSet[0] = MakeSet(OutsideSlot, 2);
+        saw.SlotSet[0].Number = 6;
+        saw.SlotSet[0].HoleCentered = 1; // any value but 0 is true
+        saw.SlotSet[1] = MakeSet(SimpleSlot, 2);
+        saw.SlotSet[1].Number = 0; // not present: skipped
+        frmSlotEd ed;
+        Open(ed, Drawn(saw));
+        QCOMPARE(BoxOf(ed, 0, SlotField::Style)->text(), QStringLiteral("Outside Slot"));
+        QCOMPARE(BoxOf(ed, 0, SlotField::Number)->text(), QStringLiteral(" 6"));
+        QCOMPARE(BoxOf(ed, 0, SlotField::Diameter)->text(), QStringLiteral(" 0.500"));
+        QCOMPARE(BoxOf(ed, 0, SlotField::Centered)->text(), QStringLiteral("True"));
+        QCOMPARE(ed.Set(0).cboCentered->currentText(), QStringLiteral("True"));
+        QCOMPARE(ed.Set(0).cboSlotStyle->currentText(), QStringLiteral("Outside Slot"));
+        QVERIFY(BoxOf(ed, 0, SlotField::Face)->text().toDouble() > 0);
+        for (SlotField field : {SlotField::Style, SlotField::Number, SlotField::Diameter})
+            QCOMPARE(BoxOf(ed, 1, field)->text(), QString());
+    }
+
+    void displayNeverRewritesTheRecord_data() {
+        QTest::addColumn<int>("tooth");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<QString>("styleText");
+        QTest::newRow("unset style, four-style list, typing")
+            << int(SquareBack) << 0 << -1 << false << "Quiet Slot";
+        QTest::newRow("unset style, four-style list, dialog")
+            << int(SquareBack) << 0 << -1 << true << "Quiet Slot";
+        QTest::newRow("unset style, two-style list, typing") << int(FlatBottom) << 0 << -1 << false << "";
+        QTest::newRow("two sets, typing")
+            << int(RoundBack) << int(SimpleSlot) << int(InsideSlot) << false << "Simple Slot";
+        QTest::newRow("Outside on a double radius tooth")
+            << int(DoubleRadius) << int(OutsideSlot) << -1 << false << "Outside Slot";
+    }
+    void displayNeverRewritesTheRecord() {
+        QFETCH(int, tooth);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(bool, dialog);
+        QFETCH(QString, styleText);
+        Fixture f(dialog);
+        SawData saw = Blade(ToothStyleCode(tooth));
+        saw.SlotSet[0] = MakeSet(std::int16_t(first), second >= 0 ? 2 : 1);
+        if (second >= 0)
+            saw.SlotSet[1] = MakeSet(std::int16_t(second), 2);
+        const SawData drawn = Drawn(saw);
+        frmSlotEd ed;
+        Open(ed, drawn);
+        QCOMPARE(ed.SlotSaw, drawn);
+        QCOMPARE(BoxOf(ed, 0, SlotField::Style)->text(), styleText);
+        QCOMPARE(ed.Set(0).cboSlotStyle->currentText(), styleText);
+        // The Options dialog's Apply redraws and rewrites the boxes; the record stays.
+        Settings().DisplayPlaces = 4;
+        RedrawOpenWindowsForSettings();
+        QCOMPARE(ed.SlotSaw, drawn);
+        QCOMPARE(BoxOf(ed, 0, SlotField::Diameter)->text(), QStringLiteral(" 0.5000"));
+    }
+
+    void switchingModeReselectsOnlyTheFirstSetsLeadingBoxes() {
+        Fixture f(false);
+        SawData saw = Blade();
+        saw.SlotSet[0] = MakeSet(QuietSlot, 2);
+        saw.SlotSet[1] = MakeSet(QuietSlot, 2);
+        frmSlotEd ed;
+        Open(ed, Drawn(saw));
+        QLineEdit* hook = BoxOf(ed, 0, SlotField::Hook);
+        Focus(hook);
+        hook->setSelection(1, 2);
+        ed.action(QStringLiteral("mnuItemDialogBoxes"))->trigger();
+        QVERIFY(ed.DialogMode());
+        QVERIFY(!hook->hasSelectedText());
+        QCOMPARE(hook->cursorPosition(), 0);
+        QVERIFY(hook->isReadOnly());
+        QVERIFY(!ed.Set(0).cboSlotStyle->isVisible());
+        QLineEdit* number = BoxOf(ed, 0, SlotField::Number);
+        Focus(number);
+        ed.action(QStringLiteral("mnuItemDialogBoxes"))->trigger();
+        QVERIFY(!Settings().SlotDialog);
+        QCOMPARE(number->selectedText(), number->text());
+        QVERIFY(ed.Set(0).cboSlotStyle->isVisible());
+        QLineEdit* second = BoxOf(ed, 1, SlotField::Number);
+        Focus(second);
+        second->setSelection(0, 1);
+        ed.action(QStringLiteral("mnuItemDialogBoxes"))->trigger();
+        QCOMPARE(second->selectionLength(), 1);
+    }
+
+    // ---- Typed entries ----
+
+    void typedValuesTakeTheirLimits() {
+        Fixture f(false);
+        struct Case {
+            std::int16_t style;
+            SlotField field;
+            const char* typed;
+            double stored;
+            const char* shown;
+        };
+        const Case cases[] = {
+            {QuietSlot, SlotField::Hook, "40", 25, " 25.000"},
+            {QuietSlot, SlotField::Hook, "-30", -25, " -25.000"},
+            {QuietSlot, SlotField::Hook, "25", 25, " 25.000"},
+            {QuietSlot, SlotField::Length, "1/3", 1.0 / 3, " 0.333"},
+            {QuietSlot, SlotField::Start, "13", 10, " 10.000"},
+            {QuietSlot, SlotField::Start, "15", 20, " 20.000"},
+            {QuietSlot, SlotField::Start, "400", 400, " 400.000"},
+            {OutsideSlot, SlotField::Start, "17", 17, " 17.000"},
+            // Typed widths are held to the hole as the prompt's are.
+            {SimpleSlot, SlotField::Width, "5", 0.5, " 0.500"},
+            {SimpleSlot, SlotField::Width, "-1", 0, " 0.000"},
+            {OutsideSlot, SlotField::Width, "5", 0.5, " 0.500"},
+            {OutsideSlot, SlotField::Width, "0.01", 0.03, " 0.030"},
+            {InsideSlot, SlotField::Width, "5", 0.5, " 0.500"},
+        };
+        for (const Case& c : cases) {
+            SawData saw = Blade();
+            saw.SlotSet[0] = MakeSet(c.style);
+            saw.SlotSet[0].StartAngle = 0;
+            frmSlotEd ed;
+            Open(ed, Drawn(saw));
+            Type(BoxOf(ed, 0, c.field), QString::fromLatin1(c.typed));
+            const SlotSet& s = ed.SlotSaw.SlotSet[0];
+            const double stored = c.field == SlotField::Hook     ? s.HookAngle
+                                  : c.field == SlotField::Length ? s.TotalLength
+                                  : c.field == SlotField::Start  ? s.StartAngle
+                                                                 : s.Width;
+            QVERIFY2(stored == c.stored, c.typed);
+            QCOMPARE(BoxOf(ed, 0, c.field)->text(), QString::fromLatin1(c.shown));
+            // Every outline drawn stays finite.
+            QVERIFY(AllFinite(ed.SlotEntities));
+            QVERIFY(EntityCount(ed.SlotEntities) > 0);
+        }
+    }
+
+    void aBadExpressionEmptiesTheBoxAndStoresNothing() {
+        Fixture f(false);
+        SawData saw = Blade();
+        saw.SlotSet[0] = MakeSet(QuietSlot, 0);
+        frmSlotEd ed;
+        Open(ed, Drawn(saw));
+        ed.SlotSaw.SlotSet[0].Sets = 0;
+        QLineEdit* length = BoxOf(ed, 0, SlotField::Length);
+        Type(length, QStringLiteral("2*(3"));
+        QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid equation!"));
+        QCOMPARE(length->text(), QString());
+        QCOMPARE(FocusNow(), length);
+        QCOMPARE(ed.SlotSaw.SlotSet[0].TotalLength, 1.5);
+        QCOMPARE(ed.SlotSaw.SlotSet[0].Sets, std::int16_t(0));
+    }
+
+    void anOutlineThatCannotBeComputedIsRefused() {
+        Fixture f(true);
+        SawData saw = Blade(SquareBack, 40, 20);
+        saw.SlotSet[0] = MakeSet(OutsideSlot);
+        saw.SlotSet[0].BoltCircle = 15;
+        const SawData drawn = Drawn(saw);
+        frmSlotEd ed;
+        Open(ed, drawn);
+        // The largest double, which cannot be placed within a tooth pitch.
+        f.fakes.prompts.answerText(QStringLiteral("1.7976931348623157e308"));
+        QTest::mouseClick(BoxOf(ed, 0, SlotField::Start), Qt::LeftButton);
+        QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid value"));
+        QCOMPARE(ed.SlotSaw.SlotSet[0].StartAngle, drawn.SlotSet[0].StartAngle);
+        QVERIFY(AllFinite(ed.SlotEntities));
+    }
+
+    // A set whose start angle a damaged record left as no number: other values are still taken,
+    // and a typed start angle mends it.
+    void aDamagedSetCanBeMended() {
+        Fixture f(false);
+        SawData saw = Blade();
+        saw.SlotSet[0] = MakeSet(QuietSlot);
+        saw.SlotSet[0].StartAngle = std::numeric_limits<double>::quiet_NaN();
+        frmSlotEd ed;
+        Open(ed, saw);
+        QCOMPARE(EntityCount(ed.SlotEntities), 0);
+        Type(BoxOf(ed, 0, SlotField::Hook), QStringLiteral("12"));
+        QCOMPARE(ed.SlotSaw.SlotSet[0].HookAngle, 12.0);
+        Type(BoxOf(ed, 0, SlotField::Start), QStringLiteral("10"));
+        QCOMPARE(ed.SlotSaw.SlotSet[0].StartAngle, 10.0);
+        QCOMPARE(EntityCount(ed.SlotEntities), 4 * 4);
+        QVERIFY(AllFinite(ed.SlotEntities));
+        QVERIFY(f.fakes.messages.shown.empty());
+    }
+
+    void untouchedBoxesKeepTheStoredValue() {
+        Fixture f(false);
+        SawData saw = Blade();
+        saw.SlotSet[0] = MakeSet(OutsideSlot);
+        saw.SlotSet[0].StartAngle = 1080;
+        saw.SlotSet[0].Width = 0.2504096;
+        frmSlotEd ed;
+        Open(ed, Drawn(saw));
+        QCOMPARE(BoxOf(ed, 0, SlotField::Start)->text(), QStringLiteral(" 1,080.000"));
+        Enter(BoxOf(ed, 0, SlotField::Start));
+        QCOMPARE(ed.SlotSaw.SlotSet[0].StartAngle, 1080.0);
+        Enter(BoxOf(ed, 0, SlotField::Width));
+        QCOMPARE(ed.SlotSaw.SlotSet[0].Width, 0.2504096);
+    }
+
+    void enterMovesAlongTheSetsChain() {
+        Fixture f(false);
+        struct Case {
+            std::int16_t style;
+            SlotField from;
+            SlotField to; // the same field: the next one is hidden
+        };
+        const Case cases[] = {
+            {QuietSlot, SlotField::Diameter, SlotField::Length},
+            {QuietSlot, SlotField::Hook, SlotField::Start},
+            {QuietSlot, SlotField::Start, SlotField::Start},
+            {SimpleSlot, SlotField::Start, SlotField::Width},
+            {SimpleSlot, SlotField::Width, SlotField::Width},
+            {InsideSlot, SlotField::Bolt, SlotField::Face},
+            {NoSlotStyle, SlotField::Diameter, SlotField::Diameter},
+        };
+        for (const Case& c : cases) {
+            SawData saw = Blade();
+            saw.SlotSet[0] = MakeSet(c.style);
+            frmSlotEd ed;
+            Open(ed, Drawn(saw));
+            Type(BoxOf(ed, 0, c.from), BoxOf(ed, 0, c.from)->text());
+            QCOMPARE(FocusNow(), static_cast<QWidget*>(BoxOf(ed, 0, c.to)));
+        }
+        // Outside: the hole goes on to the centring list.
+        SawData saw = Blade();
+        saw.SlotSet[0] = MakeSet(OutsideSlot);
+        frmSlotEd ed;
+        Open(ed, Drawn(saw));
+        Type(BoxOf(ed, 0, SlotField::Diameter), QStringLiteral("0.4"));
+        QCOMPARE(FocusNow(), static_cast<QWidget*>(ed.Set(0).cboCentered));
+    }
+
+    void aTypedBoltCircleIsKeptInRangeAndMeasuresAnOutsideFace() {
+        Fixture f(false);
+        SawData saw = Blade(SquareBack, 36, 10);
+        saw.GulletDepth = 0.6;
+        saw.SlotSet[0] = MakeSet(OutsideSlot);
+        saw.SlotSet[0].BoltCircle = 5;
+        frmSlotEd ed;
+        Open(ed, Drawn(saw));
+        Type(BoxOf(ed, 0, SlotField::Bolt), QStringLiteral("2"));
+        QCOMPARE(ed.SlotSaw.SlotSet[0].BoltCircle, 3.0);
+        QCOMPARE(BoxOf(ed, 0, SlotField::Bolt)->text(), QStringLiteral(" 3.000"));
+        QVERIFY(ed.SlotSaw.SlotSet[0].FaceLength > 0);
+        QCOMPARE(ed.Binder(0, SlotField::Face)->number(), ed.SlotSaw.SlotSet[0].FaceLength);
+        QVERIFY(BoxOf(ed, 0, SlotField::Face)->isReadOnly());
+        QCOMPARE(FocusNow(), static_cast<QWidget*>(ed.Set(0).cboSlotStyle));
+    }
+
+    void typedEntriesMarkTheirSet() {
+        Fixture f(false);
+        SawData saw = Blade();
+        saw.SlotSet[0] = MakeSet(QuietSlot, 2);
+        saw.SlotSet[1] = MakeSet(QuietSlot, 0);
+        frmSlotEd ed;
+        Open(ed, Drawn(saw));
+        Type(BoxOf(ed, 0, SlotField::Length), QStringLiteral("1.25"));
+        QCOMPARE(ed.SetCount(), 2);
+        Type(BoxOf(ed, 1, SlotField::Length), QStringLiteral("1.25"));
+        QCOMPARE(ed.SlotSaw.SlotSet[1].Sets, std::int16_t(2));
+        QCOMPARE(EntityCount(ed.SlotEntities), 2 * 4 * 4);
+    }
+
+    void leavingABoxRewritesOnlyTheFirstFour() {
+        Fixture f(false);
+        SawData saw = Blade();
+        saw.SlotSet[0] = MakeSet(SimpleSlot);
+        frmSlotEd ed;
+        Open(ed, Drawn(saw));
+        QLineEdit* length = BoxOf(ed, 0, SlotField::Length);
+        Focus(length);
+        length->setText(QStringLiteral("9"));
+        Focus(BoxOf(ed, 0, SlotField::Width));
+        QCOMPARE(length->text(), QStringLiteral(" 1.500"));
+        QLineEdit* width = BoxOf(ed, 0, SlotField::Width);
+        width->setText(QStringLiteral("0.3"));
+        Focus(length);
+        QCOMPARE(width->text(), QStringLiteral("0.3"));
+        QCOMPARE(ed.SlotSaw.SlotSet[0].Width, 0.25);
+    }
+
+    void typedNumbers() {
+        Fixture f(false);
+        struct Case {
+            const char* typed;
+            int stored;
+            const char* message;
+        };
+        const Case cases[] = {
+            {"13", 12, "Only up to 12 slots allowed"},
+            {"4.7", 4, nullptr},
+            {"-2", 0, "Negative value not allowed"},
+        };
+        for (const Case& c : cases) {
+            f.fakes.messages.shown.clear();
+            SawData saw = Blade();
+            saw.SlotSet[0] = MakeSet(SimpleSlot);
+            frmSlotEd ed;
+            Open(ed, Drawn(saw));
+            Type(BoxOf(ed, 0, SlotField::Number), QString::fromLatin1(c.typed));
+            QCOMPARE(int(ed.SlotSaw.SlotSet[0].Number), c.stored);
+            if (c.message != nullptr) {
+                QCOMPARE(f.fakes.messages.lastText(), QString::fromLatin1(c.message));
+                QCOMPARE(f.fakes.messages.shown.back().icon, MsgIcon::Information);
+            }
+            if (c.stored == 0) {
+                // The set is emptied.
+                QCOMPARE(ed.SlotSaw.SlotSet[0].HoleDiameter, 0.0);
+                QCOMPARE(BoxOf(ed, 0, SlotField::Diameter)->text(), QString());
+            } else {
+                QCOMPARE(BoxOf(ed, 0, SlotField::Number)->text(),
+                         QStringLiteral(" ") + QString::number(c.stored));
+                QCOMPARE(FocusNow(), static_cast<QWidget*>(BoxOf(ed, 0, SlotField::Diameter)));
+            }
+        }
+    }
+
+    void choosingStylesInTypingMode() {
+        Fixture f(false);
+        SawData saw = Blade();
+        saw.SlotSet[0] = MakeSet(SimpleSlot);
+        frmSlotEd ed;
+        Open(ed, Drawn(saw));
+        // Simple to Outside keeps the values; the Outside rows show.
+        QComboBox* list = ed.Set(0).cboSlotStyle;
+        const int outside = list->findText(QStringLiteral("Outside Slot"));
+        list->setCurrentIndex(outside);
+        emit list->activated(outside);
+        const SlotSet& s = ed.SlotSaw.SlotSet[0];
+        QCOMPARE(s.Style, std::int16_t(OutsideSlot));
+        QCOMPARE(s.TotalLength, 1.5);
+        QCOMPARE(s.Width, 0.25);
+        QVERIFY(ed.Set(0).cboCentered->isVisible());
+        QVERIFY(!BoxOf(ed, 0, SlotField::Length)->isVisible());
+        // The centring list stores and shows the choice, and leaves the face box alone.
+        const QString face = BoxOf(ed, 0, SlotField::Face)->text();
+        emit ed.Set(0).cboCentered->activated(0);
+        QCOMPARE(s.HoleCentered, kOn);
+        QCOMPARE(BoxOf(ed, 0, SlotField::Centered)->text(), QStringLiteral("True"));
+        QCOMPARE(BoxOf(ed, 0, SlotField::Face)->text(), face);
+        // Enter on the list goes on to the number.
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(FocusNow(), static_cast<QWidget*>(BoxOf(ed, 0, SlotField::Number)));
+    }
+
+    // ---- Dialog entries ----
+
+    void promptedValuesTakeTheirLimits() {
+        Fixture f(true);
+        struct Case {
+            std::int16_t style;
+            SlotField field;
+            bool onLabel;
+            double answer;
+            double stored;
+        };
+        const Case cases[] = {
+            {SimpleSlot, SlotField::Width, false, 0.6, 0.5},
+            {SimpleSlot, SlotField::Width, true, -0.1, 0},
+            {OutsideSlot, SlotField::Width, false, 0.01, 0.03},
+            {QuietSlot, SlotField::Width, false, 7, 7},
+            {QuietSlot, SlotField::Hook, true, 40, 25},
+            {QuietSlot, SlotField::Hook, false, -40, -25},
+            {QuietSlot, SlotField::Length, false, 1.0 / 3, 0.33333},
+            {QuietSlot, SlotField::Start, true, 400, 40},
+            {QuietSlot, SlotField::Start, false, 13, 10},
+        };
+        for (const Case& c : cases) {
+            SawData saw = Blade();
+            saw.SlotSet[0] = MakeSet(c.style);
+            saw.SlotSet[0].StartAngle = 0;
+            frmSlotEd ed;
+            Open(ed, Drawn(saw));
+            f.fakes.prompts.answerNumber(c.answer);
+            ValueBox* b = ed.Binder(0, c.field);
+            if (c.onLabel)
+                QTest::mouseClick(b->label(), Qt::LeftButton);
+            else
+                QTest::mouseClick(b->box(), Qt::LeftButton);
+            const SlotSet& s = ed.SlotSaw.SlotSet[0];
+            const double stored = c.field == SlotField::Hook     ? s.HookAngle
+                                  : c.field == SlotField::Length ? s.TotalLength
+                                  : c.field == SlotField::Start  ? s.StartAngle
+                                                                 : s.Width;
+            // The stored value is rounded to the decimal places, negative values towards zero.
+            QVERIFY2(
+                std::fabs(stored - c.stored) <= 1e-5,
+                qPrintable(QStringLiteral("%1 %2 %3").arg(kNames[int(c.field)]).arg(c.answer).arg(stored)));
+        }
+        // A cancelled prompt changes nothing; a typing-mode click opens none.
+        SawData saw = Blade();
+        saw.SlotSet[0] = MakeSet(QuietSlot);
+        const SawData drawn = Drawn(saw);
+        frmSlotEd ed;
+        Open(ed, drawn);
+        f.fakes.prompts.answerCancel();
+        QTest::mouseClick(BoxOf(ed, 0, SlotField::Hook), Qt::LeftButton);
+        QCOMPARE(ed.SlotSaw, drawn);
+    }
+
+    void aNewHoleByTheBoxNarrowsTheWidthTheCaptionDoesNot() {
+        Fixture f(true);
+        for (bool onLabel : {false, true}) {
+            SawData saw = Blade();
+            saw.SlotSet[0] = MakeSet(OutsideSlot);
+            saw.SlotSet[0].Width = 0.5;
+            frmSlotEd ed;
+            Open(ed, Drawn(saw));
+            f.fakes.prompts.answerNumber(0.4);
+            ValueBox* hole = ed.Binder(0, SlotField::Diameter);
+            QTest::mouseClick(onLabel ? static_cast<QWidget*>(hole->label()) : hole->box(), Qt::LeftButton);
+            QCOMPARE(ed.SlotSaw.SlotSet[0].HoleDiameter, 0.4);
+            QCOMPARE(ed.SlotSaw.SlotSet[0].Width, onLabel ? 0.5 : 0.4);
+            QCOMPARE(BoxOf(ed, 0, SlotField::Width)->text(),
+                     onLabel ? QStringLiteral(" 0.500") : QStringLiteral(" 0.400"));
+        }
+    }
+
+    void aBoltCircleByTheCaptionShowsTheAnswerUntilRewritten() {
+        Fixture f(true);
+        SawData saw = Blade(SquareBack, 36, 10);
+        saw.GulletDepth = 0.6;
+        saw.SlotSet[0] = MakeSet(OutsideSlot);
+        saw.SlotSet[0].BoltCircle = 5;
+        frmSlotEd ed;
+        Open(ed, Drawn(saw));
+        f.fakes.prompts.answerNumber(2);
+        QTest::mouseClick(ed.Set(0).lblBoltCircle, Qt::LeftButton);
+        QCOMPARE(ed.SlotSaw.SlotSet[0].BoltCircle, 3.0);
+        QCOMPARE(BoxOf(ed, 0, SlotField::Bolt)->text(), QStringLiteral(" 2.000"));
+        f.fakes.prompts.answerNumber(2);
+        QTest::mouseClick(BoxOf(ed, 0, SlotField::Bolt), Qt::LeftButton);
+        QCOMPARE(BoxOf(ed, 0, SlotField::Bolt)->text(), QStringLiteral(" 3.000"));
+    }
+
+    void enterInDialogModeActsOnTheLaterBoxesOnly() {
+        Fixture f(true);
+        SawData saw = Blade();
+        saw.SlotSet[0] = MakeSet(OutsideSlot);
+        frmSlotEd ed;
+        Open(ed, Drawn(saw));
+        Enter(BoxOf(ed, 0, SlotField::Diameter));
+        QCOMPARE(FocusNow(), static_cast<QWidget*>(BoxOf(ed, 0, SlotField::Diameter)));
+        Enter(BoxOf(ed, 0, SlotField::Width));
+        QCOMPARE(ed.SlotSaw.SlotSet[0].Width, 0.25);
+        QCOMPARE(FocusNow(), static_cast<QWidget*>(BoxOf(ed, 0, SlotField::Bolt)));
+        QVERIFY(f.fakes.prompts.valuePrompts.empty());
+    }
+
+    void promptedNumbers() {
+        Fixture f(true);
+        struct Case {
+            double answer;
+            int stored;
+            bool message;
+        };
+        const Case cases[] = {{13, 12, true}, {4.5, 4, false}, {5.5, 6, false}, {-2, 0, false}};
+        for (const Case& c : cases) {
+            f.fakes.messages.shown.clear();
+            SawData saw = Blade();
+            saw.SlotSet[0] = MakeSet(SimpleSlot);
+            frmSlotEd ed;
+            Open(ed, Drawn(saw));
+            f.fakes.prompts.answerNumber(c.answer);
+            QTest::mouseClick(ed.Set(0).lblNumber, Qt::LeftButton);
+            QCOMPARE(int(ed.SlotSaw.SlotSet[0].Number), c.stored);
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(c.message ? 1 : 0));
+            if (c.stored == 0)
+                QCOMPARE(ed.SlotSaw.SlotSet[0].HoleDiameter, 0.0);
+        }
+    }
+
+    void promptedStylesOnASideGulletToothBecomeOutside() {
+        Fixture f(true);
+        for (const char* answer : {"Simple Slot", "Quiet Slot"}) {
+            SawData saw = Blade(TripleRadius);
+            saw.SlotSet[0] = MakeSet(InsideSlot);
+            frmSlotEd ed;
+            Open(ed, Drawn(saw));
+            f.fakes.prompts.answerText(QString::fromLatin1(answer));
+            QTest::mouseClick(ed.Set(0).lblStyle, Qt::LeftButton);
+            QCOMPARE(f.fakes.messages.lastText(),
+                     QString::fromLatin1(answer) +
+                         QStringLiteral(
+                             " not available with Double and Triple Radius and Flat Bottom Tooth Styles"));
+            QCOMPARE(ed.SlotSaw.SlotSet[0].Style, std::int16_t(OutsideSlot));
+            QCOMPARE(BoxOf(ed, 0, SlotField::Style)->text(), QStringLiteral("Outside Slot"));
+            QVERIFY(BoxOf(ed, 0, SlotField::Bolt)->isVisible());
+        }
+    }
+
+    void promptedCentringRewritesTheFace() {
+        Fixture f(true);
+        SawData saw = Blade();
+        saw.SlotSet[0] = MakeSet(OutsideSlot);
+        frmSlotEd ed;
+        Open(ed, Drawn(saw));
+        BoxOf(ed, 0, SlotField::Face)->setText(QStringLiteral("x"));
+        f.fakes.prompts.yesNoAnswers.push_back(true);
+        QTest::mouseClick(BoxOf(ed, 0, SlotField::Centered), Qt::LeftButton);
+        QCOMPARE(ed.SlotSaw.SlotSet[0].HoleCentered, kOn);
+        QCOMPARE(BoxOf(ed, 0, SlotField::Centered)->text(), QStringLiteral("True"));
+        QCOMPARE(ed.Binder(0, SlotField::Face)->number(), ed.SlotSaw.SlotSet[0].FaceLength);
+    }
+
+    void statusTextsFollowTheMode() {
+        for (bool dialog : {true, false}) {
+            Fixture f(dialog);
+            SawData saw = Blade();
+            saw.SlotSet[0] = MakeSet(OutsideSlot);
+            frmSlotEd ed;
+            Open(ed, Drawn(saw));
+            Hover(ed.Set(0).lblBoltCircle);
+            QCOMPARE(ed.Status(), dialog
+                                      ? QStringLiteral("Click to enter the bolt circle of slot bottom hole.")
+                                      : QStringLiteral("Enter the bolt circle of slot bottom hole."));
+            // The face length has texts for an Inside slot only.
+            Hover(ed.Set(0).lblFaceLength);
+            QCOMPARE(ed.Status(), dialog
+                                      ? QStringLiteral("Click to enter the bolt circle of slot bottom hole.")
+                                      : QStringLiteral("Enter the bolt circle of slot bottom hole."));
+            ed.SlotSaw.SlotSet[0].Style = InsideSlot;
+            Hover(ed.Set(0).txtFaceLength);
+            QCOMPARE(ed.Status(), dialog ? QStringLiteral("Click to enter the length of slot face.")
+                                         : QStringLiteral("Enter the length of slot face."));
+        }
+    }
+
+    // ---- Set commands ----
+
+    void addSetNeedsACompleteFirstSetAndShowsTheNewSetAtOnce() {
+        Fixture f(false);
+        SawData saw = Blade();
+        saw.SlotSet[0] = MakeSet(QuietSlot);
+        saw.SlotSet[0].Number = 0;
+        saw.SlotSet[1] = MakeSet(InsideSlot, 0);
+        frmSlotEd ed;
+        Open(ed, Drawn(saw));
+        QAction* add = ed.action(QStringLiteral("mnuItemAddSet"));
+        add->trigger();
+        QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("You must enter all data for previous slots"));
+        QCOMPARE(ed.SetCount(), 1);
+        Type(BoxOf(ed, 0, SlotField::Number), QStringLiteral("4"));
+        add->trigger();
+        QCOMPARE(ed.SetCount(), 2);
+        QVERIFY(ed.Set(1).fraSlotInfo->isVisible());
+        // Laid out and written from the record at once.
+        QCOMPARE(ed.Set(1).cboSlotStyle->currentText(), QStringLiteral("Inside Slot"));
+        QVERIFY(ed.Set(1).cboCentered->isVisible());
+        QCOMPARE(BoxOf(ed, 1, SlotField::Face)->text(), QStringLiteral(" 1.000"));
+        const std::size_t messages = f.fakes.messages.shown.size();
+        add->trigger();
+        QCOMPARE(f.fakes.messages.shown.size(), messages);
+        QCOMPARE(ed.SetCount(), 2);
+    }
+
+    void removingSets_data() {
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<bool>("second");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("style0");
+        QTest::addColumn<int>("count");
+        QTest::newRow("both") << true << true << true << int(NoSlotStyle) << 1;
+        QTest::newRow("first: the second moves up") << true << false << true << int(InsideSlot) << 1;
+        QTest::newRow("second") << false << true << true << int(SimpleSlot) << 1;
+        QTest::newRow("nothing checked") << false << false << true << int(SimpleSlot) << 2;
+        QTest::newRow("cancel") << true << true << false << int(SimpleSlot) << 2;
+    }
+    void removingSets() {
+        QFETCH(bool, first);
+        QFETCH(bool, second);
+        QFETCH(bool, ok);
+        QFETCH(int, style0);
+        QFETCH(int, count);
+        Fixture f(false);
+        SawData saw = Blade();
+        saw.SlotSet[0] = MakeSet(SimpleSlot, 2);
+        saw.SlotSet[1] = MakeSet(InsideSlot, 2);
+        frmSlotEd ed;
+        Open(ed, Drawn(saw));
+        const QString moved = BoxOf(ed, 1, SlotField::Face)->text();
+        QString caption;
+        RemovalDriver driver([&](frmRemoveSlots& d) {
+            caption = d.windowTitle();
+            QVERIFY(!d.chkFirstSet->isChecked() && !d.chkSecondSet->isChecked());
+            d.chkFirstSet->setChecked(first);
+            d.chkSecondSet->setChecked(second);
+            QTest::mouseClick(ok ? d.cmdOK : d.cmdCancel, Qt::LeftButton);
+        });
+        ed.action(QStringLiteral("mnuItemRemoveSet"))->trigger();
+        QVERIFY(driver.seen);
+        QCOMPARE(caption, QStringLiteral("Slots to Remove "));
+        QCOMPARE(int(ed.SlotSaw.SlotSet[0].Style), style0);
+        QCOMPARE(ed.SetCount(), count);
+        QCOMPARE(ed.Set(1).fraSlotInfo->isVisible(), count == 2);
+        if (style0 == InsideSlot)
+            QCOMPARE(BoxOf(ed, 0, SlotField::Face)->text(), moved);
+        if (style0 == NoSlotStyle)
+            QCOMPARE(EntityCount(ed.SlotEntities), 0);
+    }
+
+    void aNumberOfZeroEmptiesItsSet() {
+        Fixture f(false);
+        SawData saw = Blade();
+        saw.SlotSet[0] = MakeSet(SimpleSlot, 2);
+        saw.SlotSet[1] = MakeSet(QuietSlot, 2);
+        frmSlotEd a;
+        Open(a, Drawn(saw));
+        Type(BoxOf(a, 1, SlotField::Number), QStringLiteral("0"));
+        QCOMPARE(a.SetCount(), 1);
+        QVERIFY(!a.Set(1).fraSlotInfo->isVisible());
+        QCOMPARE(a.SlotSaw.SlotSet[0].Style, std::int16_t(SimpleSlot));
+
+        frmSlotEd b;
+        Open(b, Drawn(saw));
+        Type(BoxOf(b, 0, SlotField::Number), QStringLiteral("0"));
+        QCOMPARE(b.SetCount(), 1);
+        QCOMPARE(b.SlotSaw.SlotSet[0].Style, std::int16_t(QuietSlot));
+        QCOMPARE(EntityCount(b.SlotEntities), 4 * 4);
+    }
+
+    void newLeavesOneEmptySet() {
+        Fixture f(true);
+        SawData saw = Blade();
+        saw.SlotSet[0] = MakeSet(SimpleSlot, 2);
+        saw.SlotSet[1] = MakeSet(InsideSlot, 2);
+        const SawData drawn = Drawn(saw);
+        frmSlotEd ed;
+        Open(ed, drawn);
+        ed.action(QStringLiteral("mnuItemNew"))->trigger();
+        QCOMPARE(ed.SetCount(), 1);
+        QCOMPARE(ed.SlotSaw.SlotSet[0].Number, std::int16_t(0));
+        QCOMPARE(EntityCount(ed.SlotEntities), 0);
+        // Nothing else of the saw changed.
+        SawData rest = ed.SlotSaw;
+        rest.SlotSet = drawn.SlotSet;
+        QCOMPARE(rest, drawn);
+    }
+
+    void newStepByStep() {
+        Fixture f(true);
+        SawData saw = Blade();
+        saw.SlotSet[0] = MakeSet(SimpleSlot, 2);
+        saw.SlotSet[1] = MakeSet(InsideSlot, 2);
+        frmSlotEd ed;
+        Open(ed, Drawn(saw));
+        QAction* step = ed.action(QStringLiteral("mnuItemStepByStep"));
+        QVERIFY(step->isEnabled());
+        // One Quiet set answered in full.
+        FakePrompts& p = f.fakes.prompts;
+        p.yesNoAnswers.push_back(true);
+        p.answerNumber(1);
+        p.answerText(QStringLiteral("Quiet Slot"));
+        p.answerNumber(6);
+        p.answerNumber(0.25);
+        p.answerNumber(1.25);
+        p.answerNumber(8);
+        step->trigger();
+        QCOMPARE(ed.SetCount(), 1);
+        QVERIFY(!ed.Set(1).fraSlotInfo->isVisible());
+        QCOMPARE(BoxOf(ed, 0, SlotField::Number)->text(), QStringLiteral(" 6"));
+        QCOMPARE(BoxOf(ed, 0, SlotField::Length)->text(), QStringLiteral(" 1.250"));
+        QCOMPARE(EntityCount(ed.SlotEntities), 6 * 4);
+
+        // Cancelled at the number: both sets empty, one frame, and the main window's saw is
+        // not marked changed.
+        SawChanged = kOff;
+        p.yesNoAnswers.push_back(true);
+        p.answerNumber(2);
+        p.answerText(QStringLiteral("Simple Slot"));
+        p.answerCancel();
+        step->trigger();
+        QCOMPARE(ed.SetCount(), 1);
+        QCOMPARE(ed.SlotSaw.SlotSet[0].Number, std::int16_t(0));
+        QCOMPARE(ed.SlotSaw.SlotSet[1].Number, std::int16_t(0));
+        QCOMPARE(SawChanged, kOff);
+
+        // No slots at all: one empty set.
+        p.yesNoAnswers.push_back(false);
+        step->trigger();
+        QCOMPARE(ed.SetCount(), 1);
+        QCOMPARE(EntityCount(ed.SlotEntities), 0);
+    }
+
+    // ---- Hostile records and the preview ----
+
+    void hostileRecordsOpenSafely_data() {
+        QTest::addColumn<int>("tooth");
+        QTest::addColumn<int>("teeth");
+        QTest::addColumn<int>("sets");
+        QTest::addColumn<int>("style");
+        QTest::newRow("four sets") << int(SquareBack) << 36 << 4 << int(QuietSlot);
+        QTest::newRow("unset style under Flat Bottom") << int(FlatBottom) << 36 << 1 << int(NoSlotStyle);
+        QTest::newRow("no teeth") << int(SquareBack) << 0 << 2 << int(SimpleSlot);
+        QTest::newRow("negative teeth") << int(SquareBack) << -5 << 1 << int(OutsideSlot);
+        QTest::newRow("unknown style") << int(SquareBack) << 36 << 1 << 9;
+        QTest::newRow("unknown tooth") << 11 << 36 << 2 << int(InsideSlot);
+    }
+    void hostileRecordsOpenSafely() {
+        QFETCH(int, tooth);
+        QFETCH(int, teeth);
+        QFETCH(int, sets);
+        QFETCH(int, style);
+        for (bool dialog : {true, false}) {
+            Fixture f(dialog);
+            SawData saw = Blade(ToothStyleCode(tooth), teeth);
+            for (int i = 0; i < 4; ++i)
+                saw.SlotSet[std::size_t(i)] = MakeSet(std::int16_t(style), std::int16_t(sets));
+            frmSlotEd ed;
+            Open(ed, saw);
+            QVERIFY(ed.SetCount() >= 1 && ed.SetCount() <= 2);
+            QVERIFY(AllFinite(ed.SlotEntities));
+            if (teeth < 1)
+                QCOMPARE(EntityCount(ed.SlotEntities), 0);
+            ed.action(QStringLiteral("mnuItemFullScale"))->trigger();
+            ed.action(QStringLiteral("mnuItemAddSet"))->trigger();
+            QVERIFY(AllFinite(ed.SlotEntities));
+            QVERIFY(ed.SetCount() <= 2);
+        }
+    }
+
+    void fullViewIsOffAtEveryOpeningAndShowsTheWholeSaw() {
+        Fixture f(true);
+        SawData saw = Blade();
+        saw.SlotSet[0] = MakeSet(SimpleSlot);
+        frmSlotEd ed;
+        Open(ed, Drawn(saw));
+        QAction* full = ed.action(QStringLiteral("mnuItemFullScale"));
+        QVERIFY(!full->isChecked());
+        QVERIFY(!ed.FullScale);
+        full->trigger();
+        QVERIFY(full->isChecked());
+        QVERIFY(ed.FullScale);
+        // The whole blade lies inside the picture: its top and bottom rows are background.
+        const QImage image = ed.picture()->image();
+        const QRgb background = image.pixel(0, 0);
+        bool edgesClear = true;
+        for (int x = 0; x < image.width(); ++x)
+            edgesClear = edgesClear && image.pixel(x, 0) == background &&
+                         image.pixel(x, image.height() - 1) == background;
+        QVERIFY(edgesClear);
+        frmSlotEd again;
+        Open(again, Drawn(saw));
+        QVERIFY(!again.FullScale);
+        QVERIFY(!again.action(QStringLiteral("mnuItemFullScale"))->isChecked());
+    }
+
+    void thePictureStandsBesideTheInputSideBySetting() {
+        for (bool right : {true, false}) {
+            Fixture f(true);
+            Settings().RightPicViewer = right;
+            frmSlotEd ed;
+            Open(ed, Drawn(Blade()));
+            const QRect frame = ed.inputFrame()->geometry();
+            const QRect picture = ed.picture()->geometry();
+            QCOMPARE(frame.height(), ed.body()->height());
+            QCOMPARE(picture.height(), ed.body()->height());
+            if (right) {
+                QCOMPARE(frame.left(), 0);
+                QVERIFY(picture.left() > frame.right());
+                QVERIFY(ed.statusLine()->alignment() & Qt::AlignLeft);
+            } else {
+                QCOMPARE(picture.left(), 0);
+                QVERIFY(frame.left() > picture.right());
+                QVERIFY(ed.statusLine()->alignment() & Qt::AlignRight);
+            }
+            // Both buttons keep their distance from the frame's bottom.
+            QCOMPARE(ed.cmdOK->geometry().top(), ed.cmdCancel->geometry().top());
+            QVERIFY(ed.cmdOK->geometry().bottom() < frame.height());
+            QVERIFY(frame.height() - ed.cmdOK->geometry().top() < 40);
+            // The picture was drawn at its own size.
+            QCOMPARE(ed.picture()->image().size(), picture.size());
+        }
+    }
+
+    void menusAndLock() {
+        Fixture f(true);
+        frmSlotEd ed;
+        Open(ed, Drawn(Blade()));
+        const QStringList captions = {"&New",
+                                      "Ne&w Step by Step",
+                                      "&Send to Viewer",
+                                      "E&xit",
+                                      "&Add Set of Slots",
+                                      "&Remove Set of Slots",
+                                      "&Full View",
+                                      "Dialog Boxes",
+                                      "&Options",
+                                      "&Contents",
+                                      "&Search For Help On...",
+                                      "&Obtaining Technical Support...",
+                                      "&Splash",
+                                      "&About"};
+        const QStringList names = {"mnuItemNew",       "mnuItemStepByStep",  "mnuItemSend",
+                                   "mnuItemExit",      "mnuItemAddSet",      "mnuItemRemoveSet",
+                                   "mnuItemFullScale", "mnuItemDialogBoxes", "mnuItemOptions",
+                                   "mnuItemContents",  "mnuItemSearch",      "mnuItemTech",
+                                   "mnuItemSplash",    "mnuItemAbout"};
+        for (int i = 0; i < names.size(); ++i) {
+            QAction* a = ed.action(names[i]);
+            QVERIFY2(a != nullptr, qPrintable(names[i]));
+            QCOMPARE(a->text(), captions[i]);
+            QVERIFY(a->isEnabled());
+        }
+        ed.LockEditor();
+        for (const char* locked : {"mnuItemNew", "mnuItemStepByStep", "mnuItemSend", "mnuItemFullScale",
+                                   "mnuItemDialogBoxes", "mnuItemOptions", "mnuItemSplash", "mnuItemAbout"})
+            QVERIFY2(!ed.action(QString::fromLatin1(locked))->isEnabled(), locked);
+        for (const char* open : {"mnuItemExit", "mnuItemAddSet", "mnuItemRemoveSet", "mnuItemContents"})
+            QVERIFY2(ed.action(QString::fromLatin1(open))->isEnabled(), open);
+        ed.UnlockEditor();
+    }
+};
+
+QTEST_MAIN(FrmSlotEdTest)
+#include "frmSlotEd_qtest.moc"
