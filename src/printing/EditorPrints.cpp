@@ -130,7 +130,8 @@ PrintOutcome PrintPowerCommand(QWidget* parent, std::span<const PowerRow> rows, 
     });
 }
 
-PrintOutcome PrintPowerResultsCommand(QWidget* parent, const SawData& saw, std::int16_t percent) {
+PrintOutcome PrintPowerResultsCommand(QWidget* parent, const SawData& saw, double percent,
+                                      std::int16_t shown) {
     PrintRequest request;
     request.parent = parent;
     request.orientation = PageOrientation::Portrait;
@@ -139,7 +140,7 @@ PrintOutcome PrintPowerResultsCommand(QWidget* parent, const SawData& saw, std::
         PowerTable table;
         if (!BuildPowerTable(saw, table, percent))
             return false;
-        PrintPowerEstimates(job, table, percent);
+        PrintPowerEstimates(job, table, shown);
         PrintPowerHeader(job, Settings().CurrentSawFile);
         return true;
     });

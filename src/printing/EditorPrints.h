@@ -44,8 +44,9 @@ std::optional<PrintOutcome> PrintBoreCommand(EditorFrame& editor, const BoreData
 PrintOutcome PrintPowerCommand(QWidget* parent, std::span<const PowerRow> rows, std::int16_t percent);
 
 // The Power Requirements window's "Print Results": the estimate table of the saw for the
-// percent is built once the printer is chosen and printed as above; a table that cannot be
-// built prints nothing.
-PrintOutcome PrintPowerResultsCommand(QWidget* parent, const SawData& saw, std::int16_t percent);
+// percent (as read from the list; `shown` is the whole percent the title names) is built once
+// the printer is chosen and printed as above; a table that cannot be built prints nothing.
+PrintOutcome PrintPowerResultsCommand(QWidget* parent, const SawData& saw, double percent,
+                                      std::int16_t shown);
 
 } // namespace vantrel

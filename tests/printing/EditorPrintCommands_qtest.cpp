@@ -274,6 +274,16 @@ private slots:
         QVERIFY(dlg.Model().Saw() == before);
     }
 
+    // A segment with nothing to print says so and leaves no job.
+    void anEmptySegmentPrintsNothing() {
+        FakePlatform fakes;
+        AnswerPrinterDialog(true);
+        QCOMPARE(PrintSegmentCommand(nullptr, SawData{}), PrintOutcome::NothingPrinted);
+        QCOMPARE(fakes.printer.jobs.size(), std::size_t(1));
+        QVERIFY(fakes.printer.lastJob().aborted && fakes.printer.lastJob().calls.empty());
+        QCOMPARE(fakes.messages.lastText(), QStringLiteral("Nothing was printed."));
+    }
+
     // Print Results needs a percent first; then it prints the sheet of the table it builds.
     // The estimates window prints the table it shows.
     void powerPrints() {

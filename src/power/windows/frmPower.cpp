@@ -6,10 +6,10 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/Units.h"
+#include "platform/widgets/ControlEvents.h"
 #include "power/PowerFormulas.h"
 #include "power/PowerTable.h"
 #include "power/Species.h"
-#include "platform/widgets/ControlEvents.h"
 #include "power/windows/Placement.h"
 #include "power/windows/frmPowerEst.h"
 #include "printing/EditorPrints.h"
@@ -318,7 +318,7 @@ std::optional<std::int16_t> frmPower::ChosenPercent() {
 
 void frmPower::cmdPrint_Click() {
     if (const auto percent = ChosenPercent())
-        PrintPowerResultsCommand(this, saw_, *percent);
+        PrintPowerResultsCommand(this, saw_, BoxNumber(cboPercent->currentText()), *percent);
 }
 
 void frmPower::cmdView_Click() {
