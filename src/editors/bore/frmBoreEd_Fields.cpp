@@ -415,17 +415,22 @@ void frmBoreEd::RefreshInvoluteBoxes() {
         ->showEntry(rounded ? 0 : 1, rounded ? QStringLiteral("Yes") : QStringLiteral("No"));
 }
 
-void frmBoreEd::FillManufacturerList() {
+void FillInvoluteManufacturerList(QComboBox& list) {
     const QStringList& names = Settings().InvManufacturer;
-    const QSignalBlocker quiet(cboManufacturer);
-    const QString edit = cboManufacturer->currentText();
+    const QSignalBlocker quiet(&list);
+    const QString edit = list.currentText();
     for (int i = 0; i < names.size(); ++i) {
-        if (i < cboManufacturer->count())
-            cboManufacturer->setItemText(i, names[i].trimmed());
+        if (i < list.count())
+            list.setItemText(i, names[i].trimmed());
         else
-            cboManufacturer->addItem(names[i].trimmed());
+            list.addItem(names[i].trimmed());
     }
-    cboManufacturer->setEditText(edit);
+    if (list.isEditable())
+        list.setEditText(edit);
+}
+
+void frmBoreEd::FillManufacturerList() {
+    FillInvoluteManufacturerList(*cboManufacturer);
 }
 
 void frmBoreEd::SelectManufacturerEntry() {
