@@ -30,10 +30,11 @@ namespace {
 
 constexpr int kBore = 3;
 
-const char* const kBoreStyles[] = {"Round Bore", "Lobe Spline", "Involute Spline", "Import Bore", "Other Bore"};
+const char* const kBoreStyles[] = {"Round Bore", "Lobe Spline", "Involute Spline", "Import Bore",
+                                   "Other Bore"};
 const char* const kSplineNumbers[] = {"#2", "#3", "#3 1/2", "#4"};
-const char* const kSizeStyles[] = {"6 In. 30 Deg", "6 In. 37.5 Deg", "7 In. 30 Deg",
-                                   "7 In. 37.5 Deg", "8 In. 30 Deg", "8 In. 37.5 Deg"};
+const char* const kSizeStyles[] = {"6 In. 30 Deg",   "6 In. 37.5 Deg", "7 In. 30 Deg",
+                                   "7 In. 37.5 Deg", "8 In. 30 Deg",   "8 In. 37.5 Deg"};
 const char* const kYesNo[] = {"Yes", "No"};
 
 // What a style's choice does: its code, the picture shown first, and whether it runs when the
@@ -45,7 +46,7 @@ struct StyleChoice {
     bool always;
 };
 const StyleChoice kStyleChoices[] = {
-    {"Round Bore", RoundBore, "RounBore", false},     {"Lobe Spline", LobeSpline, "SplLobe", false},
+    {"Round Bore", RoundBore, "RounBore", false},         {"Lobe Spline", LobeSpline, "SplLobe", false},
     {"Involute Spline", InvoluteSpline, "InvSpl", false}, {"Import Bore", ImportBore, "BoreStyl", false},
     {"Other Bore", OtherBore, "BoreStyl", true},
 };
@@ -207,8 +208,8 @@ void FilletRadius(frmInputData& d, Path p) {
 }
 
 constexpr PathRule kRewrittenFormatted{.bad = Bad::Rewritten};
-constexpr PathRule kNotNegative{
-    .bad = Bad::Rewritten, .limits = {{{.test = Test::Below, .value = 0, .show = Show::Rewrite}}}};
+constexpr PathRule kNotNegative{.bad = Bad::Rewritten,
+                                .limits = {{{.test = Test::Below, .value = 0, .show = Show::Rewrite}}}};
 
 const BoxRow kBoxes[] = {
     {.control = "txtBoreDia",
@@ -303,16 +304,25 @@ const ListRow kLists[] = {
      .click = ClickManufacturer,
      .onEnter = EnterManufacturer,
      .flags = NoTabSwitch},
-    {.control = "cboSizeStyle", .tab = kBore, .next = "txtGearOD", .click = ChooseSizeStyle, .flags = NoTabSwitch},
-    {.control = "cboTopRounded", .tab = kBore, .picture = "RoundTop", .click = ChooseRoundedTop, .flags = NoTabSwitch},
+    {.control = "cboSizeStyle",
+     .tab = kBore,
+     .next = "txtGearOD",
+     .click = ChooseSizeStyle,
+     .flags = NoTabSwitch},
+    {.control = "cboTopRounded",
+     .tab = kBore,
+     .picture = "RoundTop",
+     .click = ChooseRoundedTop,
+     .flags = NoTabSwitch},
 };
 
 // The controls each style shows; the style list is always shown.
 const char* const kRoundControls[] = {"txtBoreDia"};
 const char* const kImportControls[] = {"txtFileName", "cmdImportBore"};
-const char* const kLobeControls[] = {"cboSplineNum", "txtSplineOD", "txtSplineID", "txtLobeDia", "txtNumLobes"};
+const char* const kLobeControls[] = {"cboSplineNum", "txtSplineOD", "txtSplineID", "txtLobeDia",
+                                     "txtNumLobes"};
 const char* const kOtherControls[] = {"txtOther"};
-const char* const kInvoluteControls[] = {"cboManufacturer", "cboSizeStyle", "cboTopRounded", "txtGearOD",
+const char* const kInvoluteControls[] = {"cboManufacturer", "cboSizeStyle", "cboTopRounded",  "txtGearOD",
                                          "txtGearID",       "txtClearance", "txtFilletRadius"};
 struct StyleGroup {
     std::uint8_t style;
@@ -457,8 +467,9 @@ void frmInputData::ClearBoreData() {
     b.RoundedTop = kOff;
     b.InvoluteToothThickness = 0;
     b.Manufacturer = "";
-    for (const char* name : {"txtBoreDia", "txtFileName", "txtSplineOD", "txtSplineID", "txtLobeDia", "txtNumLobes",
-                             "txtGearOD", "txtGearID", "txtManufacturer", "txtFilletRadius", "txtClearance"})
+    for (const char* name :
+         {"txtBoreDia", "txtFileName", "txtSplineOD", "txtSplineID", "txtLobeDia", "txtNumLobes", "txtGearOD",
+          "txtGearID", "txtManufacturer", "txtFilletRadius", "txtClearance"})
         engine_->write(name, QString());
     // Taking the choice away is no choice: nothing is stored again.
     for (const char* name : {"cboSizeStyle", "cboSplineNum", "cboManufacturer"}) {
