@@ -52,6 +52,10 @@ void ApplyOkRules(SawData& s) {
     s.HasTooth = ToothCanBeDesigned(s) ? kOn : kOff;
     // The bore counts as the main window counts it for its style: an untouched tab has none.
     s.HasBore = BoreIsComplete(s.Bore) ? kOn : kOff;
+    // As there too, a description typed for an Other Bore does not stay with another style.
+    const auto style = s.Bore.BoreStyle;
+    if (style == RoundBore || style == ImportBore || style == LobeSpline || style == InvoluteSpline)
+        s.General.OtherBoreText = "";
     s.HasPower = s.General.HorsePower > 0 ? kOn : kOff;
     if (isOn(s.HasTooth)) {
         CountSets(s.HasSlots, s.SlotSet, kSlotSetsUsed, [](const SlotSet& v) {

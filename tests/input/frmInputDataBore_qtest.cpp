@@ -571,6 +571,13 @@ private slots:
                  QStringList{QStringLiteral("The description can be at most 512 characters long.")});
         QCOMPARE(other->toPlainText(), QString(512, QLatin1Char('x')));
         QCOMPARE(f.saw().General.OtherBoreText.str(), std::string(512, 'x'));
+        // OK hands it over with an Other Bore only, as the main window keeps it.
+        SawData round = f.saw();
+        round.Bore.BoreStyle = RoundBore;
+        input::ApplyOkRules(round);
+        QVERIFY(round.General.OtherBoreText.isEmpty());
+        QTest::mouseClick(f.w().cmdOK, Qt::LeftButton);
+        QCOMPARE(f.viewer.taken.General.OtherBoreText.str(), std::string(512, 'x'));
     }
 
     // ---- OK ----
