@@ -28,6 +28,23 @@ QString BoreFilePath(const BoreData& bore) {
     return QString::fromLatin1(bore.BoreFile.trimmed());
 }
 
+bool BoreIsComplete(const BoreData& b) {
+    switch (b.BoreStyle) {
+    case RoundBore:
+        return b.BoreDiameter > 0;
+    case ImportBore:
+        return !BoreFilePath(b).trimmed().isEmpty();
+    case LobeSpline:
+        return b.MajorDiameter > 0 && b.MinorDiameter > 0 && b.LobeDiameter > 0 && b.NumLobes > 0;
+    case OtherBore:
+        return true;
+    case InvoluteSpline:
+        return b.InvoluteFlag > 0 && b.InvoluteSize != 0;
+    default:
+        return false;
+    }
+}
+
 void SetBoreFilePath(BoreData& bore, const QString& path) {
     bore.BoreFile = path.toLatin1().toStdString();
 }

@@ -23,6 +23,12 @@ void GenerateBore(BoreData& bore, EntityList& list, bool loops, EntityList& impo
 // The round bore circle at the saw centre.
 void MakeBoreCircle(double diameter, DrawEntity& entity);
 
+// Whether a bore of its style is complete enough to count as the saw's bore: a round bore with a
+// diameter, an imported bore with a file, a lobe spline with its four sizes, any Other Bore, an
+// involute spline with its size chosen; no style (or an unknown one) is no bore. The main
+// window's bore flag and the input dialog's OK both follow it.
+bool BoreIsComplete(const BoreData& bore);
+
 // True when the path names a regular file that can be opened for reading.
 bool CanOpenFile(const QString& path);
 

@@ -1,6 +1,8 @@
 // The tabbed input dialog's OK rules.
 #include "input/InputOk.h"
 
+#include "features/Bore.h"
+
 namespace vantrel::input {
 
 namespace {
@@ -48,7 +50,12 @@ void ApplyOkRules(SawData& s) {
     if (s.General.NumberOfSaws > 0)
         s.HasGeneral = kOn;
     s.HasTooth = ToothCanBeDesigned(s) ? kOn : kOff;
-    s.HasBore = kOn;
+    // The bore counts as the main window counts it for its style: an untouched tab has none.
+    s.HasBore = BoreIsComplete(s.Bore) ? kOn : kOff;
+    // As there too, a description typed for an Other Bore does not stay with another style.
+    const auto style = s.Bore.BoreStyle;
+    if (style == RoundBore || style == ImportBore || style == LobeSpline || style == InvoluteSpline)
+        s.General.OtherBoreText = "";
     s.HasPower = s.General.HorsePower > 0 ? kOn : kOff;
     if (isOn(s.HasTooth)) {
         CountSets(s.HasSlots, s.SlotSet, kSlotSetsUsed, [](const SlotSet& v) {

@@ -10,7 +10,8 @@ namespace vantrel::input {
 // the gullet radii that style needs.
 bool ToothCanBeDesigned(const SawData& saw);
 
-// Sets HasGeneral (only on: a count of saws above 0), HasTooth, HasBore, HasPower and, by the
+// Sets HasGeneral (only on: a count of saws above 0), HasTooth, HasBore (by the main window's
+// rule for the bore style), HasPower and, by the
 // set-count rule, HasSlots (only with a tooth), HasKeyways (only in a round bore) and
 // HasPinholes with the sets' counts. Never refuses.
 void ApplyOkRules(SawData& saw);

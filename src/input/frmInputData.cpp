@@ -140,6 +140,8 @@ void frmInputData::BuildTabs() {
     BuildGeneralTab(InputSawData->widget(0));
     BuildPowerTab(InputSawData->widget(1));
     BuildToothTab(InputSawData->widget(2));
+    BuildBoreTab(InputSawData->widget(3));
+    BuildKeywayTab(InputSawData->widget(6));
 
     PicDisplay = new QLabel(this);
     PicDisplay->setObjectName(QStringLiteral("PicDisplay"));

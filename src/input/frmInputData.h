@@ -16,6 +16,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -99,6 +100,38 @@ private:
     QHash<QString, QLabel*> labels_;
     QString pictureKey_;
     bool shownOnce_ = false;
+
+    // ---- Bore and Keyways tabs (InputBoreTab.cpp, InputKeywayTab.cpp) ----
+public:
+    // Empties the bore block (style, sizes, file, manufacturer; HasBore off) and the tab's
+    // boxes and list choices; the description and the rounded top stay.
+    void ClearBoreData();
+    // Rewrites the involute boxes that differ from the record and shows the rounded top.
+    void RefreshInvoluteBoxes();
+    // The configured manufacturer names into the manufacturer list.
+    void FillManufacturerList();
+    // Shows the Bore tab's controls of a style (after the quarter-second wait).
+    void ShowBoreStyleFields(int style);
+    // The standard sizes of the spline number into the record and the lobe boxes.
+    void SetLobeSplineSize();
+    // Recognises a standard lobe spline from the sizes and chooses its number.
+    void MatchLobeSplineNumber();
+    // "Select File": a DXF file as the imported bore.
+    void cmdImportBore_Click();
+    // Empties a keyway set's values and boxes (its mark stays).
+    void ClearKeywaySet(int set);
+    // Holds a keyway set's fillet radius within half the width less 0.015 and the depth, and
+    // never below 0; rewrites its box.
+    void LimitKeywayFilletRadius(int set);
+
+    QPlainTextEdit* txtOther = nullptr;
+
+private:
+    void BuildBoreTab(QWidget* page);
+    void BuildKeywayTab(QWidget* page);
+    void TakeOtherBoreText();
+    void TakeKeywayCount(int set, input::Path path);
+    QString acceptedOtherText_;
 };
 
 } // namespace vantrel

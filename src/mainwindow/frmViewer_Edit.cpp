@@ -3,6 +3,7 @@
 #include "mainwindow/frmViewer.h"
 
 #include "document/Handover.h"
+#include "features/Bore.h"
 #include "features/FeatureSets.h"
 #include "mainwindow/Services.h"
 #include "platform/Platform.h"
@@ -99,41 +100,41 @@ void frmViewer::SetBoreInfo() {
         s.HasBore = has ? kOn : kOff;
         setActionEnabled(Item(*this, "mnuItemClearBore"), has);
     };
-    const bool hasFile = !QString::fromStdString(b.BoreFile.trimmed()).trimmed().isEmpty();
+    const bool has = BoreIsComplete(b);
     switch (b.BoreStyle) {
     case RoundBore:
         ImportBoreEntities = NewEntityList();
-        setBore(b.BoreDiameter > 0);
+        setBore(has);
         s.General.OtherBoreText = "";
         b.BoreFile = "";
         break;
     case ImportBore:
-        if (!hasFile)
+        if (!has)
             ImportBoreEntities = NewEntityList();
-        setBore(hasFile);
+        setBore(has);
         s.General.OtherBoreText = "";
         break;
     case LobeSpline:
         ImportBoreEntities = NewEntityList();
-        setBore(b.MajorDiameter > 0 && b.MinorDiameter > 0 && b.LobeDiameter > 0 && b.NumLobes > 0);
+        setBore(has);
         s.General.OtherBoreText = "";
         b.BoreFile = "";
         break;
     case OtherBore:
         ImportBoreEntities = NewEntityList();
-        setBore(true);
+        setBore(has);
         b.BoreFile = "";
         break;
     case InvoluteSpline:
         ImportBoreEntities = NewEntityList();
-        setBore(b.InvoluteFlag > 0 && b.InvoluteSize != 0);
+        setBore(has);
         s.General.OtherBoreText = "";
         b.BoreFile = "";
         break;
     default:
         // No bore: the saw must not claim one.
         ImportBoreEntities = NewEntityList();
-        setBore(false);
+        setBore(has);
         break;
     }
     RebuildAfterBoreChange();

@@ -205,9 +205,9 @@ private slots:
             Prepare prepare;
             Check check;
         } cases[] = {
-            {"an untouched dialog: only the bore flag", [](SawData&) {},
+            {"an untouched dialog: no flag, not even the bore's", [](SawData&) {},
              [](const SawData& s) {
-                 QCOMPARE(s.HasBore, kOn);
+                 QCOMPARE(s.HasBore, kOff);
                  for (Flag16 f :
                       {s.HasTooth, s.HasPinholes, s.HasSlots, s.HasKeyways, s.HasGeneral, s.HasPower})
                      QCOMPARE(f, kOff);
@@ -325,7 +325,7 @@ private slots:
             QCOMPARE(f.viewer.inputTaken, 1);
             QCOMPARE(f.viewer.taken.General.NumberOfSaws, 3);
             QCOMPARE(f.viewer.taken.HasGeneral, kOn);
-            QCOMPARE(f.viewer.taken.HasBore, kOn);
+            QCOMPARE(f.viewer.taken.HasBore, kOff);
             QCOMPARE(f.w().result(), int(QDialog::Accepted));
             QVERIFY(!f.w().isVisible());
         }

@@ -415,17 +415,26 @@ void frmBoreEd::RefreshInvoluteBoxes() {
         ->showEntry(rounded ? 0 : 1, rounded ? QStringLiteral("Yes") : QStringLiteral("No"));
 }
 
-void frmBoreEd::FillManufacturerList() {
+void FillInvoluteManufacturerList(QComboBox& list) {
     const QStringList& names = Settings().InvManufacturer;
-    const QSignalBlocker quiet(cboManufacturer);
-    const QString edit = cboManufacturer->currentText();
+    const QSignalBlocker quiet(&list);
+    const QString edit = list.currentText();
+    const int chosen = list.currentIndex();
     for (int i = 0; i < names.size(); ++i) {
-        if (i < cboManufacturer->count())
-            cboManufacturer->setItemText(i, names[i].trimmed());
+        if (i < list.count())
+            list.setItemText(i, names[i].trimmed());
         else
-            cboManufacturer->addItem(names[i].trimmed());
+            list.addItem(names[i].trimmed());
     }
-    cboManufacturer->setEditText(edit);
+    // Filling an empty list chooses nothing.
+    if (list.currentIndex() != chosen)
+        list.setCurrentIndex(chosen);
+    if (list.isEditable())
+        list.setEditText(edit);
+}
+
+void frmBoreEd::FillManufacturerList() {
+    FillInvoluteManufacturerList(*cboManufacturer);
 }
 
 void frmBoreEd::SelectManufacturerEntry() {

@@ -1,0 +1,560 @@
+// The Bore tab of the tabbed input dialog: the bore style, the round diameter, the standard lobe
+// and involute splines, the imported DXF outline and the description of any other bore.
+#include "document/Numbers.h"
+#include "document/Paths.h"
+#include "document/Settings.h"
+#include "editors/bore/frmBoreEd.h"
+#include "features/Bore.h"
+#include "features/BoreSplines.h"
+#include "features/LobeSpline.h"
+#include "input/InputLayout.h"
+#include "input/frmInputData.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
+#include "prompts/StepByStep.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace vantrel {
+
+using namespace input;
+
+namespace {
+
+constexpr int kBore = 3;
+
+const char* const kBoreStyles[] = {"Round Bore", "Lobe Spline", "Involute Spline", "Import Bore",
+                                   "Other Bore"};
+const char* const kSplineNumbers[] = {"#2", "#3", "#3 1/2", "#4"};
+const char* const kSizeStyles[] = {"6 In. 30 Deg",   "6 In. 37.5 Deg", "7 In. 30 Deg",
+                                   "7 In. 37.5 Deg", "8 In. 30 Deg",   "8 In. 37.5 Deg"};
+const char* const kYesNo[] = {"Yes", "No"};
+
+// What a style's choice does: its code, the picture shown first, and whether it runs when the
+// style is already stored (Other Bore empties the bore every time).
+struct StyleChoice {
+    const char* text;
+    std::uint8_t style;
+    const char* picture;
+    bool always;
+};
+const StyleChoice kStyleChoices[] = {
+    {"Round Bore", RoundBore, "RounBore", false},         {"Lobe Spline", LobeSpline, "SplLobe", false},
+    {"Involute Spline", InvoluteSpline, "InvSpl", false}, {"Import Bore", ImportBore, "BoreStyl", false},
+    {"Other Bore", OtherBore, "BoreStyl", true},
+};
+
+template <auto Member> constexpr Field BoreField() {
+    return SetMember<&SawData::Bore, -1, Member>();
+}
+
+QString Formatted(double v) {
+    return FormatDisplay(PlainNumberText(v));
+}
+double Rounded(double v) {
+    return RoundDecimals(v, Settings().DecimalPlaces);
+}
+
+void SetKeywayFrames(frmInputData& d, bool enabled) {
+    for (const char* name : {"fraKeywayInfo(0)", "fraKeywayInfo(1)"})
+        if (QWidget* f = d.control(QString::fromLatin1(name)))
+            f->setEnabled(enabled);
+}
+
+void ChooseBoreStyle(frmInputData& d, QComboBox& list) {
+    SawData& s = d.record();
+    for (const StyleChoice& c : kStyleChoices) {
+        if (list.currentText() != QLatin1String(c.text) || (!c.always && s.Bore.BoreStyle == c.style))
+            continue;
+        d.ShowPicture(c.picture);
+        d.ClearBoreData();
+        if (c.style == InvoluteSpline)
+            d.FillManufacturerList();
+        s.Bore.BoreStyle = c.style;
+        if (c.style == InvoluteSpline) {
+            s.Bore.InvoluteFlag = 1;
+            s.Bore.Manufacturer = "";
+        }
+        // Keyways are cut only into a round bore: any other style closes and empties them.
+        SetKeywayFrames(d, c.style == RoundBore);
+        if (c.style != RoundBore) {
+            d.ClearKeywaySet(0);
+            d.ClearKeywaySet(1);
+        }
+        break;
+    }
+    d.ShowBoreStyleFields(s.Bore.BoreStyle);
+}
+
+void EnterBoreStyle(frmInputData& d, QComboBox& list) {
+    if (list.currentText() == QLatin1String("Round Bore"))
+        d.MoveFocusTo(QStringLiteral("txtBoreDia"));
+    else if (list.currentText() == QLatin1String("Lobe Spline"))
+        d.MoveFocusTo(QStringLiteral("cboSplineNum"));
+}
+
+void ChooseSplineNumber(frmInputData& d, QComboBox& list) {
+    if (const std::optional<int> n = LobeSplineNumberOfListText(list.currentText())) {
+        d.record().Bore.SplineNumber = static_cast<std::int16_t>(*n);
+        d.SetLobeSplineSize();
+    }
+}
+
+// A manufacturer typed or picked: stored (the list takes no more than the field holds), and the
+// involute boxes shown again once a size is chosen. An empty text keeps the last name.
+void StoreManufacturer(frmInputData& d, const QString& text) {
+    if (text.isEmpty())
+        return;
+    BoreData& b = d.record().Bore;
+    b.Manufacturer = text.toLatin1().toStdString();
+    d.fields().write("txtManufacturer", QString::fromLatin1(b.Manufacturer.str()));
+    if (b.InvoluteSize > 0)
+        d.RefreshInvoluteBoxes();
+}
+
+void ClickManufacturer(frmInputData& d, QComboBox& list) {
+    StoreManufacturer(d, list.currentText());
+}
+
+// Enter in the manufacturer list: a new name joins the configured names (once, whatever its
+// case and blanks) and the list is filled again in order.
+void EnterManufacturer(frmInputData& d, QComboBox& list) {
+    const QString text = list.currentText();
+    if (text.isEmpty())
+        return;
+    StoreManufacturer(d, text);
+    const QString name = QString::fromLatin1(d.saw().Bore.Manufacturer.trimmed()).trimmed();
+    AddInvoluteManufacturer(name);
+    SortStringArray(Settings().InvManufacturer);
+    d.FillManufacturerList();
+    {
+        const QSignalBlocker quiet(&list);
+        list.setEditText(name);
+    }
+    if (d.saw().Bore.InvoluteSize > 0)
+        d.RefreshInvoluteBoxes();
+}
+
+void ChooseSizeStyle(frmInputData& d, QComboBox& list) {
+    BoreData& b = d.record().Bore;
+    if (const std::optional<int> k = InvoluteSizeOfText(list.currentText())) {
+        b.InvoluteSize = static_cast<std::int16_t>(*k);
+        SetInvoluteSplineSize(b);
+    }
+    d.RefreshInvoluteBoxes();
+}
+
+void ChooseRoundedTop(frmInputData& d, QComboBox& list) {
+    if (list.currentText() == QLatin1String("Yes"))
+        d.record().Bore.RoundedTop = kOn;
+    else if (list.currentText() == QLatin1String("No"))
+        d.record().Bore.RoundedTop = kOff;
+}
+
+// The lobe boxes: the major diameter is rounded after it is shown, and a major diameter above 0
+// holds the minor one below it and recognises a standard spline.
+void LobeMajor(frmInputData& d, Path) {
+    BoreData& b = d.record().Bore;
+    b.MajorDiameter = Rounded(b.MajorDiameter);
+    if (b.MajorDiameter > 0) {
+        LimitLobeMinorDiameter(b);
+        d.MatchLobeSplineNumber();
+    }
+    d.fields().write("txtSplineID", Formatted(b.MinorDiameter));
+    b.MinorDiameter = Rounded(b.MinorDiameter);
+}
+void LobeMinor(frmInputData& d, Path) {
+    BoreData& b = d.record().Bore;
+    if (b.MajorDiameter > 0) {
+        LimitLobeMinorDiameter(b);
+        d.MatchLobeSplineNumber();
+    }
+    d.fields().write("txtSplineID", Formatted(b.MinorDiameter));
+    b.MinorDiameter = Rounded(b.MinorDiameter);
+}
+void LobeDiameter(frmInputData& d, Path) {
+    BoreData& b = d.record().Bore;
+    b.LobeDiameter = Rounded(b.LobeDiameter);
+}
+
+// The involute boxes: Enter rounds the value, holds all four values within the limits of the
+// size and shows the box's value; leaving only shows the record's value again.
+template <double BoreData::*Member> void Involute(frmInputData& d, Path path, const char* box) {
+    BoreData& b = d.record().Bore;
+    if (path == Path::Enter) {
+        b.*Member = Rounded(b.*Member);
+        LimitInvoluteSplineValues(b);
+    }
+    d.fields().write(box, Formatted(b.*Member));
+}
+void GearOD(frmInputData& d, Path p) {
+    Involute<&BoreData::MajorDiameter>(d, p, "txtGearOD");
+}
+void GearID(frmInputData& d, Path p) {
+    Involute<&BoreData::MinorDiameter>(d, p, "txtGearID");
+}
+void Clearance(frmInputData& d, Path p) {
+    Involute<&BoreData::InvoluteClearance>(d, p, "txtClearance");
+}
+void FilletRadius(frmInputData& d, Path p) {
+    Involute<&BoreData::InvoluteFilletRadius>(d, p, "txtFilletRadius");
+}
+
+constexpr PathRule kRewrittenFormatted{.bad = Bad::Rewritten};
+constexpr PathRule kNotNegative{.bad = Bad::Rewritten,
+                                .limits = {{{.test = Test::Below, .value = 0, .show = Show::Rewrite}}}};
+
+const BoxRow kBoxes[] = {
+    {.control = "txtBoreDia",
+     .tab = kBore,
+     .field = BoreField<&BoreData::BoreDiameter>(),
+     .enter = kNotNegative,
+     .leave = kNotNegative,
+     .next = "cboBoreStyle",
+     .picture = "BoreDia"},
+    {.control = "txtSplineOD",
+     .tab = kBore,
+     .field = BoreField<&BoreData::MajorDiameter>(),
+     .enter = kRewrittenFormatted,
+     .leave = kRewrittenFormatted,
+     .next = "txtSplineID",
+     .picture = "SplMajDi",
+     .also = LobeMajor},
+    {.control = "txtSplineID",
+     .tab = kBore,
+     .field = BoreField<&BoreData::MinorDiameter>(),
+     .enter = kRewrittenFormatted,
+     .leave = kRewrittenFormatted,
+     .next = "txtLobeDia",
+     .picture = "SplMinDi",
+     .also = LobeMinor},
+    {.control = "txtLobeDia",
+     .tab = kBore,
+     .field = BoreField<&BoreData::LobeDiameter>(),
+     .enter = kRewrittenFormatted,
+     .leave = kRewrittenFormatted,
+     .next = "txtNumLobes",
+     .picture = "LobeDia",
+     .also = LobeDiameter},
+    {.control = "txtNumLobes",
+     .tab = kBore,
+     .field = BoreField<&BoreData::NumLobes>(),
+     .entry = Entry::Whole,
+     .enter = {.text = Text::Plain},
+     .leave = {.text = Text::Plain},
+     .next = "cboBoreStyle",
+     .picture = "SpNumLob"},
+    {.control = "txtGearOD",
+     .tab = kBore,
+     .field = BoreField<&BoreData::MajorDiameter>(),
+     .enter = kRewrittenFormatted,
+     .leave = kRewrittenFormatted,
+     .next = "txtGearID",
+     .picture = "InvOD",
+     .also = GearOD},
+    {.control = "txtGearID",
+     .tab = kBore,
+     .field = BoreField<&BoreData::MinorDiameter>(),
+     .enter = kRewrittenFormatted,
+     .leave = kRewrittenFormatted,
+     .next = "txtClearance",
+     .picture = "InvID",
+     .also = GearID},
+    {.control = "txtClearance",
+     .tab = kBore,
+     .field = BoreField<&BoreData::InvoluteClearance>(),
+     .enter = kRewrittenFormatted,
+     .leave = kRewrittenFormatted,
+     .next = "txtFilletRadius",
+     .picture = "Clearanc",
+     .also = Clearance},
+    {.control = "txtFilletRadius",
+     .tab = kBore,
+     .field = BoreField<&BoreData::InvoluteFilletRadius>(),
+     .enter = kRewrittenFormatted,
+     .leave = kRewrittenFormatted,
+     .next = "cboBoreStyle",
+     .picture = "FilletRa",
+     .also = FilletRadius},
+};
+
+const ListRow kLists[] = {
+    {.control = "cboBoreStyle",
+     .tab = kBore,
+     .picture = "BoreStyl",
+     .click = ChooseBoreStyle,
+     .onEnter = EnterBoreStyle},
+    {.control = "cboSplineNum",
+     .tab = kBore,
+     .picture = "SplSize",
+     .next = "txtSplineOD",
+     .click = ChooseSplineNumber,
+     .onEnter = ChooseSplineNumber},
+    // The manufacturer and size lists have no focus handling: the tab and picture stay.
+    {.control = "cboManufacturer",
+     .tab = kBore,
+     .next = "cboSizeStyle",
+     .click = ClickManufacturer,
+     .onEnter = EnterManufacturer,
+     .flags = NoTabSwitch},
+    {.control = "cboSizeStyle",
+     .tab = kBore,
+     .next = "txtGearOD",
+     .click = ChooseSizeStyle,
+     .flags = NoTabSwitch},
+    {.control = "cboTopRounded",
+     .tab = kBore,
+     .picture = "RoundTop",
+     .click = ChooseRoundedTop,
+     .flags = NoTabSwitch},
+};
+
+// The controls each style shows; the style list is always shown.
+const char* const kRoundControls[] = {"txtBoreDia"};
+const char* const kImportControls[] = {"txtFileName", "cmdImportBore"};
+const char* const kLobeControls[] = {"cboSplineNum", "txtSplineOD", "txtSplineID", "txtLobeDia",
+                                     "txtNumLobes"};
+const char* const kOtherControls[] = {"txtOther"};
+const char* const kInvoluteControls[] = {"cboManufacturer", "cboSizeStyle", "cboTopRounded",  "txtGearOD",
+                                         "txtGearID",       "txtClearance", "txtFilletRadius"};
+struct StyleGroup {
+    std::uint8_t style;
+    std::span<const char* const> controls;
+};
+const StyleGroup kGroups[] = {{RoundBore, kRoundControls},
+                              {ImportBore, kImportControls},
+                              {LobeSpline, kLobeControls},
+                              {OtherBore, kOtherControls},
+                              {InvoluteSpline, kInvoluteControls}};
+
+} // namespace
+
+void frmInputData::BuildBoreTab(QWidget* page) {
+    auto* frame = new QGroupBox(page);
+    frame->setObjectName(QStringLiteral("fraBoreInfo"));
+    PlaceOnTab(frame, 210, 600, 3645, 5565);
+
+    enum class Kind { Box, Locked, List, Editable, Button, Text };
+    struct Row {
+        int top;
+        const char* label;
+        const char* caption;
+        int labelWidth;
+        const char* control;
+        Kind kind;
+        std::span<const char* const> entries = {};
+    };
+    const Row rows[] = {
+        {210, "lblBoreStyle", "Bore Style:", 1695, "cboBoreStyle", Kind::List, kBoreStyles},
+        {510, "lblBoreDia", "Diameter:", 1275, "txtBoreDia", Kind::Box},
+        {510, "lblFileName", "File Name:", 2565, "txtFileName", Kind::Locked},
+        {840, nullptr, nullptr, 0, "cmdImportBore", Kind::Button},
+        {510, "lblSplineNum", "Spline Number:", 1665, "cboSplineNum", Kind::List, kSplineNumbers},
+        {810, "lblSplineOD", "Major Diameter:", 1665, "txtSplineOD", Kind::Locked},
+        {1110, "lblSplineID", "Minor Diameter:", 1665, "txtSplineID", Kind::Locked},
+        {1410, "lblLobeDia", "Lobe Diameter:", 1665, "txtLobeDia", Kind::Locked},
+        {1710, "lblNumLobes", "Number of Lobes:", 1665, "txtNumLobes", Kind::Locked},
+        {510, "lblManufacturer", "Manufacturer:", 1665, "cboManufacturer", Kind::Editable},
+        {510, nullptr, nullptr, 0, "txtManufacturer", Kind::Box},
+        {810, "lblSizeStyle", "Size and Style:", 1665, "cboSizeStyle", Kind::List, kSizeStyles},
+        {1110, "lblTopRounded", "Rounded Top:", 1665, "cboTopRounded", Kind::List, kYesNo},
+        {1410, "lblGearOD", "Major Diameter:", 1665, "txtGearOD", Kind::Locked},
+        {1710, "lblGearID", "Minor Diameter:", 1665, "txtGearID", Kind::Locked},
+        {2010, "lblClearance", "Clearance:", 1665, "txtClearance", Kind::Locked},
+        {2310, "lblFilletRadius", "Fillet Radius:", 1665, "txtFilletRadius", Kind::Locked},
+        {810, "lblDescription", "Description:", 1845, "txtOther", Kind::Text},
+    };
+    for (const Row& r : rows) {
+        QLabel* label = nullptr;
+        if (r.label != nullptr) {
+            label = MakeLabel(frame, r.label, r.caption);
+            // The description's label stands above its box.
+            Place(label, 150, r.kind == Kind::Text ? 540 : r.top + 30, r.labelWidth, 255);
+        }
+        QWidget* c = nullptr;
+        switch (r.kind) {
+        case Kind::Box:
+        case Kind::Locked:
+            c = MakeBox(frame, r.control, r.kind == Kind::Locked);
+            Place(c, 1950, r.top, 1545, 285);
+            break;
+        case Kind::List:
+        case Kind::Editable:
+            c = MakeList(frame, r.control, r.entries,
+                         r.kind == Kind::Editable ? int(BoreData{}.Manufacturer.size()) : 0);
+            Place(c, 1950, r.top, 1545, 315);
+            break;
+        case Kind::Button: {
+            auto* b = new QPushButton(QStringLiteral("Select File"), frame);
+            b->setObjectName(QString::fromLatin1(r.control));
+            QFont f = b->font();
+            f.setBold(true);
+            b->setFont(f);
+            b->setAutoDefault(false);
+            b->setDefault(false);
+            Place(b, 1950, r.top, 1545, 315);
+            connect(b, &QPushButton::clicked, this, &frmInputData::cmdImportBore_Click);
+            c = b;
+            break;
+        }
+        case Kind::Text:
+            txtOther = new QPlainTextEdit(frame);
+            txtOther->setObjectName(QString::fromLatin1(r.control));
+            txtOther->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            txtOther->setTabChangesFocus(true);
+            Place(txtOther, 150, r.top, 3345, 4635);
+            connect(txtOther, &QPlainTextEdit::textChanged, this, &frmInputData::TakeOtherBoreText);
+            c = txtOther;
+            break;
+        }
+        Register(c, label);
+    }
+    static_cast<QLineEdit*>(control(QStringLiteral("txtManufacturer")))->setMaxLength(20);
+    // The manufacturer's text is stored as it changes.
+    QComboBox* manufacturer = list(QStringLiteral("cboManufacturer"));
+    connect(manufacturer, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { StoreManufacturer(*this, text); });
+    // As the form starts: the style list and the "Select File" button.
+    for (const StyleGroup& g : kGroups)
+        for (const char* name : g.controls) {
+            const QString n = QString::fromLatin1(name);
+            control(n)->setVisible(QLatin1String(name) == QLatin1String("cmdImportBore"));
+            if (QLabel* l = labelOf(n))
+                l->hide();
+        }
+    control(QStringLiteral("txtManufacturer"))->hide();
+    engine_->addBoxes(kBoxes);
+    engine_->addLists(kLists);
+}
+
+void frmInputData::ShowBoreStyleFields(int style) {
+    Pause();
+    if (style < 0 || style > InvoluteSpline)
+        return;
+    control(QStringLiteral("cboBoreStyle"))->show();
+    for (const StyleGroup& g : kGroups)
+        for (const char* name : g.controls) {
+            const QString n = QString::fromLatin1(name);
+            control(n)->setVisible(g.style == style);
+            if (QLabel* l = labelOf(n))
+                l->setVisible(g.style == style);
+        }
+    control(QStringLiteral("txtManufacturer"))->hide();
+}
+
+void frmInputData::ClearBoreData() {
+    saw_.HasBore = kOff;
+    BoreData& b = saw_.Bore;
+    b.BoreStyle = NoBoreStyle;
+    b.BoreDiameter = 0;
+    b.BoreFile = "";
+    b.SplineNumber = 0;
+    b.MajorDiameter = 0;
+    b.MinorDiameter = 0;
+    b.LobeDiameter = 0;
+    b.NumLobes = 0;
+    b.InvoluteSize = 0;
+    b.InvoluteFilletRadius = 0;
+    b.InvoluteClearance = 0;
+    b.InvoluteFlag = 0;
+    b.RoundedTop = kOff;
+    b.InvoluteToothThickness = 0;
+    b.Manufacturer = "";
+    for (const char* name :
+         {"txtBoreDia", "txtFileName", "txtSplineOD", "txtSplineID", "txtLobeDia", "txtNumLobes", "txtGearOD",
+          "txtGearID", "txtManufacturer", "txtFilletRadius", "txtClearance"})
+        engine_->write(name, QString());
+    // Taking the choice away is no choice: nothing is stored again.
+    for (const char* name : {"cboSizeStyle", "cboSplineNum", "cboManufacturer"}) {
+        QComboBox* l = list(QString::fromLatin1(name));
+        const QSignalBlocker quiet(l);
+        l->setCurrentIndex(-1);
+        if (l->isEditable())
+            l->setEditText(QString());
+    }
+}
+
+void frmInputData::SetLobeSplineSize() {
+    const BoreData& b = saw_.Bore;
+    if (!vantrel::SetLobeSplineSize(saw_.Bore))
+        return;
+    engine_->write("txtSplineOD", Formatted(b.MajorDiameter));
+    engine_->write("txtSplineID", Formatted(b.MinorDiameter));
+    engine_->write("txtLobeDia", Formatted(b.LobeDiameter));
+    engine_->write("txtNumLobes", BoxText(Text::Bare, b.NumLobes));
+}
+
+void frmInputData::MatchLobeSplineNumber() {
+    if (const std::optional<int> n = vantrel::MatchLobeSplineNumber(saw_.Bore))
+        SelectEntry(list(QStringLiteral("cboSplineNum")), *n - 1);
+}
+
+void frmInputData::FillManufacturerList() {
+    FillInvoluteManufacturerList(*list(QStringLiteral("cboManufacturer")));
+}
+
+void frmInputData::RefreshInvoluteBoxes() {
+    const BoreData& b = saw_.Bore;
+    const std::pair<const char*, double> values[] = {{"txtGearOD", b.MajorDiameter},
+                                                     {"txtGearID", b.MinorDiameter},
+                                                     {"txtClearance", b.InvoluteClearance},
+                                                     {"txtFilletRadius", b.InvoluteFilletRadius}};
+    for (const auto& [name, value] : values) {
+        const QString text = Formatted(value);
+        if (box(QString::fromLatin1(name))->text() != text)
+            engine_->write(name, text);
+    }
+    SelectEntry(list(QStringLiteral("cboTopRounded")), isOn(b.RoundedTop) ? 0 : 1);
+}
+
+// The file is only named here; the main window reads it when it builds the bore. A path the
+// saw file cannot hold is refused, never cut.
+void frmInputData::cmdImportBore_Click() {
+    FileChoice choice;
+    choice.folder = Settings().ImportBoreDir;
+    choice.fileName = box(QStringLiteral("txtFileName"))->text();
+    choice.filter = QStringLiteral("Dxf Files (*.dxf)");
+    choice.overwritePrompt = false;
+    const std::optional<QString> chosen = platform().files().chooseOpen(choice);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QString refusal = BoreFileRefusal(*chosen);
+    if (!refusal.isEmpty()) {
+        ShowMessage(refusal, QStringLiteral("Import Bore"), MsgIcon::Warning);
+        return;
+    }
+    SetBoreFilePath(saw_.Bore, *chosen);
+    engine_->write("txtFileName", QFileInfo(*chosen).fileName());
+    Settings().ImportBoreDir = FolderOf(*chosen);
+}
+
+// The description goes into the saw as it is typed, when the saw file can hold it.
+void frmInputData::TakeOtherBoreText() {
+    const QString text = txtOther->toPlainText();
+    const auto width = saw_.General.OtherBoreText.size();
+    bool latin1 = true;
+    for (const QChar c : text)
+        latin1 = latin1 && c.unicode() <= 0xFF;
+    if (text.size() <= qsizetype(width) && latin1) {
+        acceptedOtherText_ = text;
+        saw_.General.OtherBoreText = text.toLatin1().toStdString();
+        return;
+    }
+    {
+        const QSignalBlocker quiet(txtOther);
+        txtOther->setPlainText(acceptedOtherText_);
+        txtOther->moveCursor(QTextCursor::End);
+    }
+    ShowMessage(latin1 ? QStringLiteral("The description can be at most %1 characters long.").arg(width)
+                       : QStringLiteral("The description holds a character that a saw file cannot store."),
+                QStringLiteral("Description"), MsgIcon::Warning);
+}
+
+} // namespace vantrel

@@ -1,0 +1,214 @@
+// The Keyways tab of the tabbed input dialog: two keyway sets cut into a round bore, open only
+// while the bore style is Round Bore.
+#include "document/CheckedNumbers.h"
+#include "document/Evaluator.h"
+#include "document/Numbers.h"
+#include "input/InputLayout.h"
+#include "input/frmInputData.h"
+#include "platform/Platform.h"
+#include "platform/widgets/ControlEvents.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <array>
+#include <cmath>
+
+namespace vantrel {
+
+using namespace input;
+
+namespace {
+
+constexpr int kKeyways = 6;
+constexpr int kMaxKeyways = 4;
+// Two corner radii at most leave this much of the keyway's width between them.
+constexpr double kFilletGap = 0.015;
+
+// The names of a set's boxes, in the order of its rows.
+struct KeyNames {
+    const char* number;
+    const char* width;
+    const char* depth;
+    const char* radius;
+    const char* angle;
+};
+constexpr KeyNames kNames[2] = {
+    {"txtKeyNumber(0)", "txtKeyWidth(0)", "txtKeyDepth(0)", "txtKeyRadius(0)", "txtKeyStartAngle(0)"},
+    {"txtKeyNumber(1)", "txtKeyWidth(1)", "txtKeyDepth(1)", "txtKeyRadius(1)", "txtKeyStartAngle(1)"},
+};
+
+template <int Set, auto Member> constexpr Field KeyField() {
+    return SetMember<&SawData::KeywaySet, Set, Member>();
+}
+
+template <int Set> void LimitFillet(frmInputData& d, Path) {
+    d.LimitKeywayFilletRadius(Set);
+}
+// The fillet box's own entry: a text that was no valid expression (the box was emptied) is not
+// limited.
+template <int Set> void LimitFilletAfterEntry(frmInputData& d, Path) {
+    if (!d.box(QString::fromLatin1(kNames[Set].radius))->text().isEmpty())
+        d.LimitKeywayFilletRadius(Set);
+}
+
+constexpr PathRule kEmptied{.bad = Bad::Emptied};
+
+// A set's rows. The number's Enter and leaving are its own (TakeKeywayCount); the row gives
+// its tab, picture and selection.
+template <int Set> constexpr std::array<BoxRow, 5> KeyRows() {
+    const KeyNames& n = kNames[Set];
+    return {{
+        {.control = n.number,
+         .tab = kKeyways,
+         .field = KeyField<Set, &KeywaySet::Number>(),
+         .entry = Entry::Whole,
+         .enter = {.text = Text::Plain, .bad = Bad::Emptied},
+         .leave = {.text = Text::Plain, .bad = Bad::Emptied},
+         .next = n.width,
+         .picture = "KeyNum"},
+        {.control = n.width,
+         .tab = kKeyways,
+         .field = KeyField<Set, &KeywaySet::Width>(),
+         .enter = kEmptied,
+         .leave = kEmptied,
+         .next = n.depth,
+         .picture = "KeyWidth",
+         .also = LimitFillet<Set>},
+        {.control = n.depth,
+         .tab = kKeyways,
+         .field = KeyField<Set, &KeywaySet::Depth>(),
+         .enter = kEmptied,
+         .leave = kEmptied,
+         .next = n.radius,
+         .picture = "KeyDepth",
+         .also = LimitFillet<Set>},
+        {.control = n.radius,
+         .tab = kKeyways,
+         .field = KeyField<Set, &KeywaySet::FilletRadius>(),
+         .enter = kEmptied,
+         .leave = kEmptied,
+         .next = n.angle,
+         .picture = "KeyFilet",
+         .also = LimitFilletAfterEntry<Set>},
+        // Any start angle is kept as entered.
+        {.control = n.angle,
+         .tab = kKeyways,
+         .field = KeyField<Set, &KeywaySet::StartAngle>(),
+         .enter = kEmptied,
+         .leave = kEmptied,
+         .next = kNames[1 - Set].number,
+         .picture = "KeyStAng"},
+    }};
+}
+
+const std::array<BoxRow, 5> kSet0 = KeyRows<0>();
+const std::array<BoxRow, 5> kSet1 = KeyRows<1>();
+
+} // namespace
+
+void frmInputData::BuildKeywayTab(QWidget* page) {
+    const char* const captions[] = {"First Set", "Second Set"};
+    const int tops[] = {840, 2730};
+    for (int i = 0; i < 2; ++i) {
+        auto* frame = new QGroupBox(QString::fromLatin1(captions[i]), page);
+        frame->setObjectName(QStringLiteral("fraKeywayInfo(%1)").arg(i));
+        QFont f = frame->font();
+        f.setBold(true);
+        frame->setFont(f);
+        PlaceOnTab(frame, 270, tops[i], 3225, 1755);
+        frame->setEnabled(false);
+        controls_[frame->objectName()] = frame;
+        const KeyNames& n = kNames[i];
+        const struct {
+            int top;
+            const char* caption;
+            const char* control;
+        } rows[] = {{180, "Number of Keyways", n.number},
+                    {480, "Width:", n.width},
+                    {780, "Depth:", n.depth},
+                    {1080, "Fillet Radius:", n.radius},
+                    {1380, "Start Angle:", n.angle}};
+        for (const auto& r : rows) {
+            const QByteArray labelName = QByteArray("lbl") + QByteArray(r.control).mid(3);
+            QLabel* label = MakeLabel(frame, labelName.constData(), r.caption);
+            label->setFont(f);
+            Place(label, 150, r.top + 90, 1755, 255);
+            QLineEdit* b = MakeBox(frame, r.control);
+            b->setFont(font());
+            Place(b, 1920, r.top, 1215, 285);
+            Register(b, label);
+        }
+    }
+    engine_->addBoxes(kSet0);
+    engine_->addBoxes(kSet1);
+    for (int i = 0; i < 2; ++i) {
+        ControlEvents& e = ControlEvents::of(control(QString::fromLatin1(kNames[i].number)));
+        e.enter = [this, i] { TakeKeywayCount(i, Path::Enter); };
+        e.lostFocus = [this, i] { TakeKeywayCount(i, Path::Leave); };
+    }
+}
+
+// The number of keyways: the whole part of the value, held to 0..4 before it goes into its byte
+// (the messages on Enter only); 0 empties the whole set and keeps the focus.
+void frmInputData::TakeKeywayCount(int set, Path path) {
+    if (set < 0 || set > 1)
+        return;
+    QLineEdit* b = box(QString::fromLatin1(kNames[set].number));
+    if (b == nullptr || (path == Path::Leave && b->isHidden()))
+        return;
+    QString text = b->text();
+    double value = 0;
+    if (!EvaluateEquation(text, value) || !std::isfinite(value)) {
+        b->clear();
+        return;
+    }
+    double n = std::floor(value);
+    if (n > kMaxKeyways) {
+        if (path == Path::Enter)
+            ShowMessage(QStringLiteral("Only up to 4 keyways allowed"), QString(), MsgIcon::Information);
+        n = kMaxKeyways;
+    } else if (n < 0) {
+        if (path == Path::Enter)
+            ShowMessage(QStringLiteral("Negative value not allowed"), QString(), MsgIcon::Information);
+        n = 0;
+    }
+    KeywaySet& k = saw_.KeywaySet[static_cast<std::size_t>(set)];
+    k.Number = CheckedUInt8(n).value_or(0);
+    engine_->write(b, BoxText(Text::Plain, k.Number));
+    if (k.Number == 0)
+        ClearKeywaySet(set);
+    else if (path == Path::Enter)
+        MoveFocusTo(QString::fromLatin1(kNames[set].width));
+}
+
+void frmInputData::ClearKeywaySet(int set) {
+    if (set < 0 || set > 1)
+        return;
+    KeywaySet& k = saw_.KeywaySet[static_cast<std::size_t>(set)];
+    k.Number = 0;
+    k.Width = 0;
+    k.Depth = 0;
+    k.FilletRadius = 0;
+    k.StartAngle = 0;
+    const KeyNames& n = kNames[set];
+    for (const char* name : {n.number, n.depth, n.width, n.radius, n.angle})
+        engine_->write(name, QString());
+}
+
+// A width under twice the gap would make the first limit negative; the radius then stops at 0.
+void frmInputData::LimitKeywayFilletRadius(int set) {
+    if (set < 0 || set > 1)
+        return;
+    KeywaySet& k = saw_.KeywaySet[static_cast<std::size_t>(set)];
+    if (k.Width / 2 - kFilletGap < k.FilletRadius)
+        k.FilletRadius = k.Width / 2 - kFilletGap;
+    if (k.FilletRadius > k.Depth)
+        k.FilletRadius = k.Depth;
+    if (!(k.FilletRadius > 0))
+        k.FilletRadius = 0;
+    engine_->write(kNames[set].radius, FormatDisplay(PlainNumberText(k.FilletRadius)));
+}
+
+} // namespace vantrel
