@@ -12,6 +12,7 @@
 #include "features/Bore.h"
 #include "features/BoreSplines.h"
 #include "mainwindow/SawPicture.h"
+#include "support/ComboFit.h"
 #include "support/Fakes.h"
 
 #include <QAction>
@@ -192,6 +193,41 @@ private slots:
         for (QLineEdit* box : {ed.txtSplineNum, ed.txtSizeStyle, ed.txtTopRounded})
             QVERIFY(box->isReadOnly());
         QVERIFY(!ed.txtOther->isReadOnly());
+    }
+
+    // The lists show every entry whole in the font in use, in every style's layout: they grow
+    // (never below their designed width) with the boxes of their column, the panel widening.
+    void theListsShowTheirEntriesWhole() {
+        Fixture f(false, {QStringLiteral("Acme")});
+        frmBoreEd ed;
+        const int designed = TwipsToPixels(1365);
+        const struct {
+            QComboBox* list;
+            QLineEdit* box;
+        } lists[] = {{ed.cboBoreStyle, ed.txtBoreStyle},
+                     {ed.cboSplineNum, ed.txtSplineNum},
+                     {ed.cboSizeStyle, ed.txtSizeStyle},
+                     {ed.cboTopRounded, ed.txtTopRounded}};
+        for (int style : {RoundBore, LobeSpline, InvoluteSpline}) {
+            BoreData b;
+            b.BoreStyle = static_cast<std::uint8_t>(style);
+            ed.ShowBoreControls(b);
+            for (const auto& l : lists) {
+                if (!Shown(l.list))
+                    continue;
+                QVERIFY2(CutComboEntry(*l.list).isEmpty(), qPrintable(CutComboEntry(*l.list)));
+                QVERIFY2(ComboOverlap(*l.list).isEmpty(),
+                         qPrintable(l.list->objectName() + " covers " + ComboOverlap(*l.list)));
+                QVERIFY(l.list->width() >= designed);
+                QCOMPARE(l.box->geometry(), QRect(l.list->pos(), QSize(l.list->width(), l.box->height())));
+            }
+        }
+        // The picture stands clear of the wider panel.
+        QVERIFY(!ed.picture()->geometry().intersects(ed.inputFrame()->geometry()));
+        Settings().RightPicViewer = false;
+        ed.RedrawBore();
+        QVERIFY(!ed.picture()->geometry().intersects(ed.inputFrame()->geometry()));
+        QVERIFY(ed.inputFrame()->geometry().right() < ed.body()->width());
     }
 
     // The resets of each style, by the way it is chosen, from a record that holds everything.
