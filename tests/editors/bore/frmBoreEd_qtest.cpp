@@ -513,6 +513,25 @@ private slots:
         Type(ed.txtGearOD, QStringLiteral("7.2"));
         Enter(ed.txtGearOD);
         QCOMPARE(ed.WorkBore.MajorDiameter, tops);
+        // A click on an involute value or its caption asks nothing and only redraws; the
+        // manufacturer and rounded-top captions and the manufacturer box do nothing.
+        const std::size_t asked = f.fakes.prompts.valuePrompts.size();
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 ed.lblSizeStyle, ed.lblGearOD, ed.txtGearOD, ed.lblGearID, ed.txtGearID, ed.lblClearance,
+                 ed.txtClearance, ed.lblFilletRadius, ed.txtFilletRadius}) {
+            const int before = ed.PreviewRedraws();
+            QTest::mouseClick(w, Qt::LeftButton);
+            QVERIFY2(ed.PreviewRedraws() == before + 1, qPrintable(w->objectName()));
+        }
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{ed.lblManufacturer, ed.lblTopRounded, ed.txtManufacturer}) {
+            const int before = ed.PreviewRedraws();
+            QTest::mouseClick(w, Qt::LeftButton);
+            QVERIFY2(ed.PreviewRedraws() == before, qPrintable(w->objectName()));
+        }
+        QCOMPARE(f.fakes.prompts.valuePrompts.size(), asked);
+        QCOMPARE(ed.WorkBore.MajorDiameter, tops);
+        QCOMPARE(ed.txtGearOD->text(), FormatDisplay(tops));
     }
 
     void manufacturerListGrowsSortedWithoutDoubles() {
