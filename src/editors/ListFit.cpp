@@ -10,11 +10,13 @@
 
 namespace vantrel {
 
-int WidthForEntries(const QComboBox& list) {
+int WidthForEntries(const QComboBox& list, const QStringList& later) {
     const QFontMetrics metrics(list.font());
     int text = 0;
     for (int i = 0; i < list.count(); ++i)
         text = std::max(text, metrics.horizontalAdvance(list.itemText(i)));
+    for (const QString& entry : later)
+        text = std::max(text, metrics.horizontalAdvance(entry));
     // The style's field for the text is the list's width less a fixed frame, arrow and margins;
     // the text is drawn a pixel in from either side of that field.
     QStyleOptionComboBox opt;
@@ -26,8 +28,8 @@ int WidthForEntries(const QComboBox& list) {
     return text + 2 + (opt.rect.width() - field.width());
 }
 
-int GrowListColumn(QWidget& panel, QComboBox& list) {
-    const int grow = WidthForEntries(list) - list.width();
+int GrowListColumn(QWidget& panel, QComboBox& list, const QStringList& later) {
+    const int grow = WidthForEntries(list, later) - list.width();
     if (grow <= 0)
         return 0;
     const QRect column = list.geometry();
