@@ -175,11 +175,10 @@ public:
     //     OpenEditor<frmBoreEd>(&TransferToBoreEditor);
     template <typename Editor, typename Port>
     int OpenEditor(void (*handOver)(const SawData&, Port&), EditorOpening how = EditorOpening::Busy) {
-        return OpenEditor([this] { return std::unique_ptr<QDialog>(new Editor(this)); },
-                          [handOver](QDialog& editor, const SawData& saw) {
-                              handOver(saw, static_cast<Editor&>(editor));
-                          },
-                          how);
+        return OpenEditor(
+            [this] { return std::unique_ptr<QDialog>(new Editor(this)); },
+            [handOver](QDialog& editor, const SawData& saw) { handOver(saw, static_cast<Editor&>(editor)); },
+            how);
     }
 
     // ---- Options (OptionsCommand.h) ----
@@ -341,6 +340,11 @@ private:
     void RefitAfterRemove();
     void SwapWithUndoSaw(bool refitWithTeeth);
     void RunTabbedInputDialog();
+    // The steps around entering a new saw: before, the saw cleared into "untitled.saw" (the old
+    // one kept for undo) and the empty view drawn under the scroll guard; after, the entered saw
+    // built, fitted and drawn. The caller lifts the scroll guard.
+    void BeginNewSaw();
+    void ShowNewSaw();
     bool ReadyToReplaceWith(const QString& path);
     bool WriteCurrentSaw();
     void Form_Activate();

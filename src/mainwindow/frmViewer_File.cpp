@@ -3,8 +3,8 @@
 // the help commands.
 #include "mainwindow/frmViewer.h"
 
-#include "document/Handover.h"
 #include "document/DxfWriter.h"
+#include "document/Handover.h"
 #include "features/SawExport.h"
 #include "input/frmInputData.h"
 #include "mainwindow/SawFilePaths.h"
@@ -32,9 +32,9 @@ const QString kUntitled = QStringLiteral("untitled.saw");
 } // namespace
 
 void frmViewer::WireFileCommands() {
-    for (const char* name : {"mnuItemNewTabbed", "mnuItemOpen", "mnuItemSave", "mnuItemSaveAs", "mnuItemExport",
-                             "mnuItemFeedsSpeeds", "mnuItemOptions", "mnuItemContents", "mnuItemSearch",
-                             "mnuItemTech", "mnuItemOnlineHelp"})
+    for (const char* name : {"mnuItemNewTabbed", "mnuItemOpen", "mnuItemSave", "mnuItemSaveAs",
+                             "mnuItemExport", "mnuItemFeedsSpeeds", "mnuItemOptions", "mnuItemContents",
+                             "mnuItemSearch", "mnuItemTech", "mnuItemOnlineHelp"})
         setCommandWired(action(QString::fromLatin1(name)));
 }
 
@@ -44,6 +44,13 @@ void frmViewer::WireFileCommands() {
 void frmViewer::mnuItemNewTabbed_Click() {
     if (!AskToSaveChanges(true))
         return;
+    BeginNewSaw();
+    RunTabbedInputDialog();
+    ShowNewSaw();
+    ScrollGuard = false;
+}
+
+void frmViewer::BeginNewSaw() {
     // Undo after the new saw has been entered returns to the saw before it.
     UndoSaw = CurrentSaw;
     Settings().CurrentSawFile = kUntitled;
@@ -58,7 +65,9 @@ void frmViewer::mnuItemNewTabbed_Click() {
     SetVScroll(0);
     DrawViewer();
     SaveViewState();
-    RunTabbedInputDialog();
+}
+
+void frmViewer::ShowNewSaw() {
     RebuildAllEntities();
     UpdateSawDisplayData();
     UpdateRemoveMenus();
@@ -66,7 +75,6 @@ void frmViewer::mnuItemNewTabbed_Click() {
     FitView();
     SaveViewState();
     DrawViewer();
-    ScrollGuard = false;
 }
 
 // The tabbed input dialog starts from an empty saw of its own; its OK hands the saw over
@@ -84,13 +92,7 @@ void frmViewer::StartInputData() {
         Pause();
         dialog.exec();
     }
-    RebuildAllEntities();
-    UpdateSawDisplayData();
-    UpdateRemoveMenus();
-    ZoomBase = ComputeZoomBase();
-    FitView();
-    SaveViewState();
-    DrawViewer();
+    ShowNewSaw();
     ScrollGuard = false;
 }
 
@@ -226,9 +228,10 @@ bool frmViewer::SaveSaw() {
     const AppSettings& cfg = Settings();
     if (cfg.CurrentSawFile == kUntitled)
         return SaveSawAs();
-    const MsgAnswer a = ShowMessage(cfg.CurrentSawDir + cfg.CurrentSawFile +
-                                        QStringLiteral("\nThis file already exists.\nDo you want to replace it?"),
-                                    QStringLiteral("Save"), MsgIcon::Warning, MsgButtons::YesNo);
+    const MsgAnswer a =
+        ShowMessage(cfg.CurrentSawDir + cfg.CurrentSawFile +
+                        QStringLiteral("\nThis file already exists.\nDo you want to replace it?"),
+                    QStringLiteral("Save"), MsgIcon::Warning, MsgButtons::YesNo);
     if (a != MsgAnswer::Yes)
         return false;
     return WriteCurrentSaw();
@@ -249,9 +252,10 @@ bool frmViewer::SaveSawAs() {
     // The dialog asked about the name as typed; a name that got its ending here is asked about
     // before an existing file under it is replaced.
     if (chosen.FileName != QFileInfo(*path).fileName() && FileExists(chosen.DriveDir + chosen.FileName)) {
-        const MsgAnswer a = ShowMessage(chosen.DriveDir + chosen.FileName +
-                                            QStringLiteral("\nThis file already exists.\nDo you want to replace it?"),
-                                        QStringLiteral("Save"), MsgIcon::Warning, MsgButtons::YesNo);
+        const MsgAnswer a =
+            ShowMessage(chosen.DriveDir + chosen.FileName +
+                            QStringLiteral("\nThis file already exists.\nDo you want to replace it?"),
+                        QStringLiteral("Save"), MsgIcon::Warning, MsgButtons::YesNo);
         if (a != MsgAnswer::Yes)
             return false;
     }
@@ -270,9 +274,13 @@ bool frmViewer::SaveSawAs() {
     return true;
 }
 
-void frmViewer::mnuItemSave_Click() { SaveSaw(); }
+void frmViewer::mnuItemSave_Click() {
+    SaveSaw();
+}
 
-void frmViewer::mnuItemSaveAs_Click() { SaveSawAs(); }
+void frmViewer::mnuItemSaveAs_Click() {
+    SaveSawAs();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Recent files
@@ -325,8 +333,9 @@ void frmViewer::mnuItemExport_Click() {
         return;
     const QString target = ExportPathOfChoice(*path);
     if (target != *path && FileExists(target)) {
-        const MsgAnswer a = ShowMessage(target + QStringLiteral("\nThis file already exists.\nDo you want to replace it?"),
-                                        QStringLiteral("Export Dxf File"), MsgIcon::Warning, MsgButtons::YesNo);
+        const MsgAnswer a =
+            ShowMessage(target + QStringLiteral("\nThis file already exists.\nDo you want to replace it?"),
+                        QStringLiteral("Export Dxf File"), MsgIcon::Warning, MsgButtons::YesNo);
         if (a != MsgAnswer::Yes)
             return;
     }
@@ -357,7 +366,9 @@ void frmViewer::mnuItemFeedsSpeeds_Click() {
     QDir::setCurrent(previous);
 }
 
-void frmViewer::mnuItemOptions_Click() { RunOptionsDialog(this); }
+void frmViewer::mnuItemOptions_Click() {
+    RunOptionsDialog(this);
+}
 
 void frmViewer::RedrawAfterOptions() {
     RedrawViewer();
@@ -371,20 +382,27 @@ void frmViewer::ShowFeedsSpeedsCommand() {
     setActionEnabled(feeds, true);
 }
 
-void frmViewer::mnuItemContents_Click() { ShowHelpContents(picViewer); }
+void frmViewer::mnuItemContents_Click() {
+    ShowHelpContents(picViewer);
+}
 
-void frmViewer::mnuItemSearch_Click() { ShowHelpSearch(picViewer); }
+void frmViewer::mnuItemSearch_Click() {
+    ShowHelpSearch(picViewer);
+}
 
-void frmViewer::mnuItemTech_Click() { ShowHelpTopic(2, picViewer); }
+void frmViewer::mnuItemTech_Click() {
+    ShowHelpTopic(2, picViewer);
+}
 
 QUrl frmViewer::OnlineHelpUrl() {
-    return QUrl(QStringLiteral("https://") + QString::fromLatin1(kMakerWebSite) + QStringLiteral("/help.php"));
+    return QUrl(QStringLiteral("https://") + QString::fromLatin1(kMakerWebSite) +
+                QStringLiteral("/help.php"));
 }
 
 void frmViewer::mnuItemOnlineHelp_Click() {
     if (!platform().desktop().openUrl(OnlineHelpUrl()))
-        ShowMessage(QStringLiteral("There was an error when trying to open a default browser"), QStringLiteral("Error"),
-                    MsgIcon::Critical, MsgButtons::Ok);
+        ShowMessage(QStringLiteral("There was an error when trying to open a default browser"),
+                    QStringLiteral("Error"), MsgIcon::Critical, MsgButtons::Ok);
 }
 
 } // namespace vantrel

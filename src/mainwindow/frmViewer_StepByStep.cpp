@@ -1,13 +1,9 @@
 // File > New Saw > Step by Step: a new saw entered question by question through the prompts.
 #include "mainwindow/frmViewer.h"
 
-#include "document/Handover.h"
-#include "document/Numbers.h"
-#include "document/Settings.h"
 #include "prompts/StepByStep.h"
 
 #include <QAction>
-#include <QLabel>
 
 namespace vantrel {
 
@@ -18,32 +14,12 @@ void frmViewer::WireStepByStepCommand() {
 void frmViewer::mnuItemStepByStep_Click() {
     if (!AskToSaveChanges(true))
         return;
-    // Undo after the new saw has been entered gives back the saw from before it.
-    UndoSaw = CurrentSaw;
-    Settings().CurrentSawFile = QStringLiteral("untitled.saw");
-    SetCaption();
-    ClearEntityLists();
-    ClearSawData();
-    ClearInfoPanel();
+    BeginNewSaw();
     // The remove commands of the saw that was there go with it, also when the entry is
     // cancelled at once.
     UpdateAllRemoveMenus();
-    ScrollGuard = true;
-    ViewScale = 1.0;
-    txtScale->setText(PlainNumberText(1.0));
-    SetHScroll(0);
-    SetVScroll(0);
-    DrawViewer();
-    SaveViewState();
-    if (InputData()) {
-        RebuildAllEntities();
-        UpdateSawDisplayData();
-        UpdateRemoveMenus();
-        ZoomBase = ComputeZoomBase();
-        FitView();
-        SaveViewState();
-        DrawViewer();
-    }
+    if (InputData())
+        ShowNewSaw();
     ScrollGuard = false;
 }
 

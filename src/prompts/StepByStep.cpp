@@ -330,7 +330,7 @@ void ResetToothInput(SawData& saw) {
     saw.GulletBottomAngle = 0;
 }
 
-bool EnterToothData(SawData& saw) {
+bool EnterToothData(SawData& saw, ToothEntryPlace place) {
     const bool required = EnterToothStyle(saw.ToothStyle) && [&] {
         if (saw.ToothStyle == SquareBack)
             saw.GulletBackRadius = 0;
@@ -373,11 +373,14 @@ bool EnterToothData(SawData& saw) {
     const QString why = ToothNotDrawableReason(saw);
     if (!why.isEmpty()) {
         saw.HasTooth = kOff;
-        ShowMessage(
-            QStringLiteral("The tooth cannot be drawn yet: ") + why +
-                QStringLiteral("\n\nYour answers are kept with the saw. Open the Tooth Shape Editor to "
-                               "finish the tooth; slots can be added once the tooth is drawn."),
-            QStringLiteral("Tooth Shape"), MsgIcon::Information);
+        const QString kept =
+            place == ToothEntryPlace::ToothEditor
+                ? QStringLiteral("Your answers are kept in the Tooth Shape Editor: finish the tooth here, "
+                                 "then send it once it is drawn.")
+                : QStringLiteral("Your answers are kept with the saw. Open the Tooth Shape Editor to "
+                                 "finish the tooth; slots can be added once the tooth is drawn.");
+        ShowMessage(QStringLiteral("The tooth cannot be drawn yet: ") + why + QStringLiteral("\n\n") + kept,
+                    QStringLiteral("Tooth Shape"), MsgIcon::Information);
         return true;
     }
     saw.HasTooth = kOn;

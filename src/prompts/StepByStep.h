@@ -19,12 +19,16 @@ constexpr int kMaxKeywaysPerSet = 4;
 constexpr int kMaxPinholesPerSet = 24;
 constexpr int kMaxSlotsPerSet = 12;
 
+// Where the tooth questions are asked: in the main window's new saw, or inside the tooth editor
+// (whose boxes then keep the answers).
+enum class ToothEntryPlace { MainWindow, ToothEditor };
+
 // The tooth section and the plate thickness and tip kerf. False when one of the four required
 // answers (style, diameter, number of teeth, hook angle) was cancelled: the tooth section has
 // then been reset. True otherwise; HasTooth is then set only when the tooth can be drawn
-// (ToothDrawable) - for any other tooth the user is told what is missing and the answers stay
-// in the saw, to be finished in the tooth editor.
-bool EnterToothData(SawData& saw);
+// (ToothDrawable) - for any other tooth the user is told what is missing and where the answers
+// are kept to be finished: with the saw for the tooth editor, or in the open tooth editor.
+bool EnterToothData(SawData& saw, ToothEntryPlace place = ToothEntryPlace::MainWindow);
 
 // The bore. False when the saw has no bore (No or a cancel at the first question, nothing
 // changed) or a required answer was cancelled (the bore section has been reset).

@@ -31,6 +31,11 @@ template <class Section> bool Play(FakePlatform& fake, const Script& script, Saw
     return result;
 }
 
+// The tooth questions as the main window's new saw asks them.
+bool EnterToothFromMainWindow(SawData& saw) {
+    return EnterToothData(saw);
+}
+
 // A saw whose every field a section touches or must leave alone holds a value of its own.
 SawData FilledSaw() {
     SawData s;
@@ -252,10 +257,10 @@ private slots:
     // ---- Tooth ----
 
     void toothRequiredCancelsResetTheToothAndEndTheInput() {
-        CheckRequiredCancelsReset(CancelledAtEach(ToothStart("Round Back", 10, 40), 0), EnterToothData,
-                                  ResetToothInput, FilledSaw(), [](const SawData&, const FakePlatform& fake) {
-                                      QVERIFY(fake.messages.shown.empty());
-                                  });
+        CheckRequiredCancelsReset(
+            CancelledAtEach(ToothStart("Round Back", 10, 40), 0), EnterToothFromMainWindow, ResetToothInput,
+            FilledSaw(),
+            [](const SawData&, const FakePlatform& fake) { QVERIFY(fake.messages.shown.empty()); });
     }
 
     void toothStylesAskTheirOwnQuestions() {
@@ -338,7 +343,7 @@ private slots:
             FakePlatform fake;
             SawData saw = BlankSaw();
             saw.GulletBackRadius = 0.5; // only the asking styles may keep a value here
-            QVERIFY2(Play(fake, c.script, saw, EnterToothData), c.name);
+            QVERIFY2(Play(fake, c.script, saw, EnterToothFromMainWindow), c.name);
             QVERIFY2(saw.HasTooth == kOn, c.name);
             QCOMPARE(saw.Diameter, 10.0);
             QCOMPARE(saw.NumTeeth, std::int16_t(40));
@@ -439,7 +444,7 @@ private slots:
                 ToothStart("Square Back", 10, 40) +
                 Script{{"Clearance Angle", N(12)}, {"Tip Clearance", N(0.02)}} + c.seat +
                 Script{{"Gullet Radius", N(0.2)}, {"Gullet Depth", N(0.4)}, {"Gullet Back Angle", N(20)}};
-            QVERIFY2(Play(fake, script, saw, EnterToothData), c.name);
+            QVERIFY2(Play(fake, script, saw, EnterToothFromMainWindow), c.name);
             QVERIFY2(saw.Seat == c.seatFlag, c.name);
             QVERIFY2(saw.SeatWidth == c.width && saw.SeatHeight == c.height, c.name);
             QVERIFY2(saw.General.PlateThickness == c.plate && saw.General.TipKerf == c.kerf, c.name);
@@ -459,7 +464,7 @@ private slots:
             Script{{"Clearance Angle", N(12)},   {"Tip Clearance", N(0.02)}, {"Seat", kNo},
                    {"Plate Thickness", kCancel}, {"Gullet Radius", N(0.2)},  {"Gullet Depth", N(0.4)},
                    {"Gullet Back Angle", N(20)}};
-        QVERIFY(Play(fake, script, saw, EnterToothData));
+        QVERIFY(Play(fake, script, saw, EnterToothFromMainWindow));
         QCOMPARE(saw.HasGeneral, kOn);
         QCOMPARE(QString::fromStdString(saw.General.TypeOfSaw.trimmed()), QStringLiteral("Rip saw"));
     }
@@ -512,7 +517,7 @@ private slots:
             const bool asksBackRadius = QByteArray(c.style) != "Square Back";
             if (asksBackRadius)
                 script.push_back({"Gullet Back Radius", kCancel});
-            QVERIFY2(Play(fake, script, saw, EnterToothData), c.style);
+            QVERIFY2(Play(fake, script, saw, EnterToothFromMainWindow), c.style);
             QVERIFY2(saw.HasTooth == kOn, c.style);
             QCOMPARE(saw.ClearanceAngle, 8.0);
             QCOMPARE(saw.TipClearance, 0.011); // kept
@@ -547,7 +552,7 @@ private slots:
                     {"Gullet Radius", N(c.radius)}, {"Gullet Depth", N(0.4)}, {"Gullet Back Angle", N(20)}} +
                 (QByteArray(c.style) == "Round Back" ? Script{{"Gullet Back Radius", N(0.3)}} : Script{});
             // The chain goes on: true, but no tooth flag.
-            QVERIFY2(Play(fake, script, saw, EnterToothData), c.name);
+            QVERIFY2(Play(fake, script, saw, EnterToothFromMainWindow), c.name);
             QVERIFY2(saw.HasTooth == kOff, c.name);
             QCOMPARE(saw.Diameter, c.diameter);
             QCOMPARE(saw.NumTeeth, std::int16_t(c.teeth));
@@ -555,7 +560,21 @@ private slots:
             QCOMPARE(saw.GulletDepth, 0.4);
             QCOMPARE(fake.messages.shown.size(), std::size_t(1));
             QVERIFY2(fake.messages.lastText().contains(QLatin1String(c.reason)), c.name);
-            QVERIFY2(fake.messages.lastText().contains(QLatin1String("Tooth Shape Editor")), c.name);
+            QVERIFY2(fake.messages.lastText().contains(QLatin1String("Open the Tooth Shape Editor")), c.name);
+            // Asked inside the tooth editor, the message says the answers wait there.
+            FakePlatform inEditor;
+            SawData again = BlankSaw();
+            QVERIFY2(Play(inEditor, script, again,
+                          [](SawData& s) { return EnterToothData(s, ToothEntryPlace::ToothEditor); }),
+                     c.name);
+            QVERIFY2(again.HasTooth == kOff && again.NumTeeth == std::int16_t(c.teeth), c.name);
+            QCOMPARE(inEditor.messages.shown.size(), std::size_t(1));
+            const QString text = inEditor.messages.lastText();
+            QVERIFY2(text.startsWith(QLatin1String("The tooth cannot be drawn yet: ")), c.name);
+            QVERIFY2(text.contains(QLatin1String(c.reason)), c.name);
+            QVERIFY2(text.contains(QLatin1String("kept in the Tooth Shape Editor: finish the tooth here")),
+                     c.name);
+            QVERIFY2(!text.contains(QLatin1String("Open the")), c.name);
         }
     }
 
@@ -571,7 +590,7 @@ private slots:
                                          {"Third Gullet Radius", kCancel}, {"Gullet Width", kCancel},
                                          {"Gullet Depth", kCancel},        {"Gullet Back Angle", kCancel},
                                          {"Gullet Back Radius", kCancel}};
-            QVERIFY(Play(fake, script, saw, EnterToothData));
+            QVERIFY(Play(fake, script, saw, EnterToothFromMainWindow));
             QCOMPARE(saw.Gullet1stRadius, 0.051);
             QCOMPARE(saw.Gullet2ndRadius, 0.061);
             QCOMPARE(saw.Gullet3rdRadius, 0.071);

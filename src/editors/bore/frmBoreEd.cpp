@@ -7,6 +7,7 @@
 #include "document/Paths.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
+#include "editors/ListFit.h"
 #include "editors/PreviewPainter.h"
 #include "editors/ValueBox.h"
 #include "features/Bore.h"
@@ -244,6 +245,12 @@ void frmBoreEd::BuildControls() {
     for (QLabel* l : captions)
         l->setFont(captionFont);
 
+    // The lists were laid out for a narrower font too: the entry column grows until each shows
+    // its entries whole, and the panel with it. (The manufacturer names are free text, cut to the
+    // box like the name box beside them.)
+    for (QComboBox* c : {cboBoreStyle, cboSplineNum, cboSizeStyle, cboTopRounded})
+        GrowListColumn(*frame, *c);
+
     // The combos stand where their boxes stand; the boxes come first in the keyboard order.
     for (QComboBox* c : {cboBoreStyle, cboSplineNum, cboManufacturer, cboSizeStyle, cboTopRounded})
         c->raise();
@@ -264,7 +271,8 @@ void frmBoreEd::Arrange() {
     const int w = body()->width();
     const int h = body()->height();
     QFrame* frame = inputFrame();
-    const int frameWidth = Px(kPanelWidth);
+    // The panel as built: its designed width, or wider for its lists.
+    const int frameWidth = frame->width();
     frame->resize(frameWidth, std::max(1, h));
     const int pictureWidth = std::max(1, RoundPixels(w - frameWidth - kPictureShort));
     const bool right = Settings().RightPicViewer;

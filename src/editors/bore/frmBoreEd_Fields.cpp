@@ -154,10 +154,13 @@ void frmBoreEd::WireFields() {
     WireLobeFields();
     WireInvoluteFields();
 
-    // In typing mode a click on the round and lobe values only redraws the preview.
-    for (QWidget* w : std::initializer_list<QWidget*>{lblDiameter, txtDiameter, lblSplineNum, lblSplineOD,
-                                                      txtSplineOD, lblSplineID, txtSplineID, lblLobeDia,
-                                                      txtLobeDia, lblNumLobes, txtNumLobes}) {
+    // In typing mode a click on the round, lobe and involute values only redraws the preview (the
+    // manufacturer and rounded-top captions and the manufacturer box have no click).
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             lblDiameter, txtDiameter,  lblSplineNum, lblSplineOD,     txtSplineOD,
+             lblSplineID, txtSplineID,  lblLobeDia,   txtLobeDia,      lblNumLobes,
+             txtNumLobes, lblSizeStyle, lblGearOD,    txtGearOD,       lblGearID,
+             txtGearID,   lblClearance, txtClearance, lblFilletRadius, txtFilletRadius}) {
         w->installEventFilter(this);
         typingClickRedraws_.append(w);
     }

@@ -5,6 +5,7 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "document/ValueLists.h"
+#include "editors/ListFit.h"
 #include "editors/PreviewPainter.h"
 #include "editors/ValueBox.h"
 #include "editors/slots/frmRemoveSlots.h"
@@ -172,6 +173,17 @@ void frmSlotEd::BuildControls() {
     frame->resize(Px(kFrameWidth), Px(6525));
     for (int i = 0; i < 2; ++i)
         BuildSet(i);
+    // The lists were laid out for a narrower font: each set's column grows until the lists show
+    // every name they can be filled with whole, and the frame widens with the sets.
+    QStringList styles;
+    for (int style = SimpleSlot; style <= InsideSlot; ++style)
+        styles << SlotStyleName(style);
+    int grown = 0;
+    for (SlotSetControls& c : sets_) {
+        const int style = GrowListColumn(*c.fraSlotInfo, *c.cboSlotStyle, styles);
+        grown = std::max(grown, style + GrowListColumn(*c.fraSlotInfo, *c.cboCentered));
+    }
+    frame->resize(frame->width() + grown, frame->height());
 
     QFont bold = small;
     bold.setBold(true);
@@ -335,7 +347,7 @@ void frmSlotEd::SizeSlotEditor() {
     const int w = body()->width();
     const int h = std::max(1, body()->height());
     QFrame* frame = inputFrame();
-    frame->resize(Px(kFrameWidth), h);
+    frame->resize(frame->width(), h); // as designed, or wider for its lists
     const int pictureWidth = std::max(1, w - frame->width() - Inches(0.025));
     picture()->resize(pictureWidth, h);
     const int lineHeight = std::max(Px(225), statusLine()->fontMetrics().height());

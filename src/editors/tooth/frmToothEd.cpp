@@ -5,6 +5,7 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "document/ToothStyles.h"
+#include "editors/ListFit.h"
 #include "editors/PreviewPainter.h"
 #include "editors/ValueBox.h"
 #include "mainwindow/BusyAnimation.h"
@@ -184,6 +185,9 @@ void frmToothEd::BuildControls() {
     cmdVariable = button("cmdVariable", "Variable Pitch", 3240, 1605);
     cmdOK = button("cmdOK", "&OK", 6480, 1305);
     cmdCancel = button("cmdCancel", "&Cancel", 8040, 1305);
+    // The lists were laid out for a narrower font too: they grow, the columns right of them move.
+    for (QComboBox* list : {cboToothStyle, cboSeat})
+        GrowListColumn(*frame, *list);
     connect(cmdOK, &QPushButton::clicked, this, &frmToothEd::SendToViewer);
     connect(cmdCancel, &QPushButton::clicked, this, &frmToothEd::ExitEditor);
     connect(cmdVariable, &QPushButton::clicked, this, &frmToothEd::OpenVariablePitch);

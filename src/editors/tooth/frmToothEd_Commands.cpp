@@ -19,7 +19,7 @@ void frmToothEd::NewStepByStep() {
 
 void frmToothEd::InputData() {
     // The input works on the editor's copy only; nothing here marks the main window's saw.
-    if (!EnterToothData(ToothSaw))
+    if (!EnterToothData(ToothSaw, ToothEntryPlace::ToothEditor))
         return;
     const bool drawn = RedrawToothPreview();
     // The answers are shown also when the tooth cannot be drawn yet: the user finishes it here,

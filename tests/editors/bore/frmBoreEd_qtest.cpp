@@ -12,6 +12,7 @@
 #include "features/Bore.h"
 #include "features/BoreSplines.h"
 #include "mainwindow/SawPicture.h"
+#include "support/ComboFit.h"
 #include "support/Fakes.h"
 
 #include <QAction>
@@ -192,6 +193,41 @@ private slots:
         for (QLineEdit* box : {ed.txtSplineNum, ed.txtSizeStyle, ed.txtTopRounded})
             QVERIFY(box->isReadOnly());
         QVERIFY(!ed.txtOther->isReadOnly());
+    }
+
+    // The lists show every entry whole in the font in use, in every style's layout: they grow
+    // (never below their designed width) with the boxes of their column, the panel widening.
+    void theListsShowTheirEntriesWhole() {
+        Fixture f(false, {QStringLiteral("Acme")});
+        frmBoreEd ed;
+        const int designed = TwipsToPixels(1365);
+        const struct {
+            QComboBox* list;
+            QLineEdit* box;
+        } lists[] = {{ed.cboBoreStyle, ed.txtBoreStyle},
+                     {ed.cboSplineNum, ed.txtSplineNum},
+                     {ed.cboSizeStyle, ed.txtSizeStyle},
+                     {ed.cboTopRounded, ed.txtTopRounded}};
+        for (int style : {RoundBore, LobeSpline, InvoluteSpline}) {
+            BoreData b;
+            b.BoreStyle = static_cast<std::uint8_t>(style);
+            ed.ShowBoreControls(b);
+            for (const auto& l : lists) {
+                if (!Shown(l.list))
+                    continue;
+                QVERIFY2(CutComboEntry(*l.list).isEmpty(), qPrintable(CutComboEntry(*l.list)));
+                QVERIFY2(ComboOverlap(*l.list).isEmpty(),
+                         qPrintable(l.list->objectName() + " covers " + ComboOverlap(*l.list)));
+                QVERIFY(l.list->width() >= designed);
+                QCOMPARE(l.box->geometry(), QRect(l.list->pos(), QSize(l.list->width(), l.box->height())));
+            }
+        }
+        // The picture stands clear of the wider panel.
+        QVERIFY(!ed.picture()->geometry().intersects(ed.inputFrame()->geometry()));
+        Settings().RightPicViewer = false;
+        ed.RedrawBore();
+        QVERIFY(!ed.picture()->geometry().intersects(ed.inputFrame()->geometry()));
+        QVERIFY(ed.inputFrame()->geometry().right() < ed.body()->width());
     }
 
     // The resets of each style, by the way it is chosen, from a record that holds everything.
@@ -477,6 +513,25 @@ private slots:
         Type(ed.txtGearOD, QStringLiteral("7.2"));
         Enter(ed.txtGearOD);
         QCOMPARE(ed.WorkBore.MajorDiameter, tops);
+        // A click on an involute value or its caption asks nothing and only redraws; the
+        // manufacturer and rounded-top captions and the manufacturer box do nothing.
+        const std::size_t asked = f.fakes.prompts.valuePrompts.size();
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 ed.lblSizeStyle, ed.lblGearOD, ed.txtGearOD, ed.lblGearID, ed.txtGearID, ed.lblClearance,
+                 ed.txtClearance, ed.lblFilletRadius, ed.txtFilletRadius}) {
+            const int before = ed.PreviewRedraws();
+            QTest::mouseClick(w, Qt::LeftButton);
+            QVERIFY2(ed.PreviewRedraws() == before + 1, qPrintable(w->objectName()));
+        }
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{ed.lblManufacturer, ed.lblTopRounded, ed.txtManufacturer}) {
+            const int before = ed.PreviewRedraws();
+            QTest::mouseClick(w, Qt::LeftButton);
+            QVERIFY2(ed.PreviewRedraws() == before, qPrintable(w->objectName()));
+        }
+        QCOMPARE(f.fakes.prompts.valuePrompts.size(), asked);
+        QCOMPARE(ed.WorkBore.MajorDiameter, tops);
+        QCOMPARE(ed.txtGearOD->text(), FormatDisplay(tops));
     }
 
     void manufacturerListGrowsSortedWithoutDoubles() {

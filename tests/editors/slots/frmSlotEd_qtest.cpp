@@ -10,6 +10,7 @@
 #include "features/ClippedTeeth.h"
 #include "features/SlotGeneration.h"
 #include "mainwindow/SawPicture.h"
+#include "support/ComboFit.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
@@ -208,6 +209,12 @@ private slots:
                 for (int i = 0; i < ed.Set(set).cboSlotStyle->count(); ++i)
                     items << ed.Set(set).cboSlotStyle->itemText(i);
                 QCOMPARE(items, expected);
+                // Every name reads whole in the font in use, the list clear of its neighbours.
+                for (const QComboBox* list : {ed.Set(set).cboSlotStyle, ed.Set(set).cboCentered}) {
+                    QVERIFY2(CutComboEntry(*list).isEmpty(), qPrintable(CutComboEntry(*list)));
+                    QVERIFY2(ComboOverlap(*list).isEmpty(), qPrintable(ComboOverlap(*list)));
+                }
+                QVERIFY(ed.Set(set).fraSlotInfo->geometry().right() < ed.inputFrame()->width());
             }
         }
     }

@@ -259,6 +259,26 @@ private slots:
         QCOMPARE(e->txtGulletRadius->text(), QStringLiteral(" 0.100"));
     }
 
+    // Three teeth: the user is told the tooth waits here, not sent to open the editor he is in.
+    void stepByStepSaysTheToothWaitsInTheEditor() {
+        Editor e(ToothSaw(SquareBack));
+        FakePrompts& p = e.fakes.prompts;
+        p.answerText(QStringLiteral("Square Back"));
+        for (double v : {10.0, 3.0, 20.0, 10.0, 0.0})
+            p.answerNumber(v);
+        p.yesNoAnswers = {false};
+        p.answerCancel(); // plate thickness
+        for (double v : {0.1, 0.2, 15.0})
+            p.answerNumber(v); // gullet radius, depth, back angle
+        e->action(QStringLiteral("mnuItemStepByStep"))->trigger();
+        QCOMPARE(e.fakes.messages.shown.size(), std::size_t(1));
+        const QString text = e.fakes.messages.lastText();
+        QVERIFY(text.contains(QStringLiteral("at least four")));
+        QVERIFY(text.contains(QStringLiteral("finish the tooth here")));
+        QVERIFY(!text.contains(QStringLiteral("Open the Tooth Shape Editor")));
+        QCOMPARE(e->txtNumTeeth->text(), QStringLiteral(" 3"));
+    }
+
     // A user's task: the editor opened on the main window's saw, the style and two values
     // changed through the prompts, three values typed, and the tooth sent.
     void aUsersWholeTask() {

@@ -11,6 +11,7 @@
 #include "mainwindow/SampleSaws.h"
 #include "mainwindow/SawPicture.h"
 #include "mainwindow/ViewerFixture.h"
+#include "support/ComboFit.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
@@ -166,6 +167,29 @@ private slots:
         }
         // Every relayout waits a quarter second first.
         QVERIFY(f.fakes.clock.pauses >= 2);
+    }
+
+    // The lists show every entry whole in the font in use, and stand clear of the next column in
+    // every layout; they never shrink below the width they were laid out with.
+    void theListsShowTheirEntriesWhole() {
+        Fixture f(false);
+        frmToothEd ed;
+        const int designed = TwipsToPixels(1305);
+        const struct {
+            QComboBox* list;
+            QLineEdit* box;
+        } lists[] = {{ed.cboToothStyle, ed.txtToothStyle}, {ed.cboSeat, ed.txtSeat}};
+        for (int style = SquareBack; style <= FlatBottom; ++style) {
+            ed.ShowToothControls(style);
+            for (const auto& l : lists) {
+                QVERIFY2(CutComboEntry(*l.list).isEmpty(), qPrintable(CutComboEntry(*l.list)));
+                QVERIFY2(ComboOverlap(*l.list).isEmpty(),
+                         qPrintable(l.list->objectName() + " covers " + ComboOverlap(*l.list)));
+                QVERIFY(l.list->width() >= designed);
+                // The box under the list shows the same choice in dialog mode.
+                QCOMPARE(l.box->geometry(), QRect(l.list->pos(), QSize(l.list->width(), l.box->height())));
+            }
+        }
     }
 
     void aStyleOutsideTheTableChangesNothing() {
