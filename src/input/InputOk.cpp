@@ -1,6 +1,8 @@
 // The tabbed input dialog's OK rules.
 #include "input/InputOk.h"
 
+#include "input/InputSlotSets.h"
+
 namespace vantrel::input {
 
 namespace {
@@ -50,6 +52,7 @@ void ApplyOkRules(SawData& s) {
     s.HasTooth = ToothCanBeDesigned(s) ? kOn : kOff;
     s.HasBore = kOn;
     s.HasPower = s.General.HorsePower > 0 ? kOn : kOff;
+    SettleSlotSets(s);
     if (isOn(s.HasTooth)) {
         CountSets(s.HasSlots, s.SlotSet, kSlotSetsUsed, [](const SlotSet& v) {
             return v.HoleDiameter > 0 && v.Number > 0 && (v.TotalLength > 0 || v.FaceLength > 0);

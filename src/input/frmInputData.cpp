@@ -140,6 +140,8 @@ void frmInputData::BuildTabs() {
     BuildGeneralTab(InputSawData->widget(0));
     BuildPowerTab(InputSawData->widget(1));
     BuildToothTab(InputSawData->widget(2));
+    BuildSlotTab(InputSawData->widget(4));
+    BuildPinholeTab(InputSawData->widget(5));
 
     PicDisplay = new QLabel(this);
     PicDisplay->setObjectName(QStringLiteral("PicDisplay"));
@@ -224,10 +226,6 @@ void frmInputData::SelectEntry(QComboBox* list, int index) {
         return;
     list->setCurrentIndex(index);
     engine_->click(list);
-}
-
-void frmInputData::FillSlotStyleLists() {
-    // The Slots tab fills its style lists here for the tooth style chosen.
 }
 
 void frmInputData::cmdOK_Click() {
