@@ -15,6 +15,8 @@ using namespace input;
 namespace {
 
 constexpr int kPinholesTab = 5;
+// Pixels the frame's caption takes above the rows, where the design put only its border.
+constexpr int kCaptionRoom = 4;
 constexpr int kPinholeSets = 4;
 constexpr double kMostPinholes = 24;
 
@@ -172,6 +174,8 @@ void frmInputData::BuildPinholeTab(QWidget* page) {
             QLineEdit* b = MakeBox(frame, n.*r.control);
             b->setFont(plain);
             Place(b, 1920, r.top, 1215, 285);
+            for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(b)})
+                w->move(w->x(), w->y() + kCaptionRoom);
             Register(b, label);
             if (previous != nullptr)
                 setTabOrder(previous, b);

@@ -25,6 +25,8 @@ using namespace input;
 namespace {
 
 constexpr int kSlotsTab = 4;
+// Pixels the frame's caption takes above the rows, where the design put only its border.
+constexpr int kCaptionRoom = 4;
 
 // The controls of one set, by the names the rows use.
 struct SlotNames {
@@ -441,6 +443,8 @@ void frmInputData::BuildSlotTab(QWidget* page) {
                 Place(c, 1860, r.top, 1215, 285);
             }
             c->setFont(plain);
+            for (QWidget* w : {static_cast<QWidget*>(label), c})
+                w->move(w->x(), w->y() + kCaptionRoom);
             Register(c, label);
             if (previous != nullptr)
                 setTabOrder(previous, c);
