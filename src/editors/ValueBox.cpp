@@ -46,6 +46,9 @@ ValueBox::ValueBox(EditorFrame& frame, QLabel* label, QLineEdit* box)
     frame_.RegisterBox(this);
     if (label_ != nullptr) {
         label_->setMouseTracking(true);
+        // A move over the caption writes its texts; passed on to the input frame under it, it
+        // would count as the mouse over the background, which empties the lines again.
+        label_->setAttribute(Qt::WA_NoMousePropagation);
         label_->installEventFilter(this);
     }
     if (box_ != nullptr) {

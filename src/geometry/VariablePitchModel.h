@@ -36,6 +36,9 @@ public:
 
     // The editor's record: the copy taken by Load, with the block StoreVariableData wrote.
     const SawData& Saw() const { return saw_; }
+    // Puts the record back as it was (after a print that stored the working values into it);
+    // the working values stay as they are.
+    void RestoreSaw(const SawData& saw) { saw_ = saw; }
 
     // ---- Working values ----
     std::array<double, 8> ToothAngle{};

@@ -101,6 +101,9 @@ PrintOutcome RunPrintCommand(const PrintRequest& request, const PrintDrawing& dr
     bool drew = false;
     try {
         drew = draw(*job, answer);
+    } catch (const PrintDeclined&) {
+        job->abort();
+        return PrintOutcome::Cancelled;
     } catch (const std::exception& e) {
         job->abort();
         ReportFailure(QString::fromLocal8Bit(e.what()));

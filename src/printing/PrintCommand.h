@@ -38,6 +38,10 @@ enum class PrintOutcome {
     Failed,         // the job could not begin or end, or the drawing failed; already reported
 };
 
+// Thrown by a drawing when the user, asked while it draws, does not want the job after all:
+// the job is dropped like a cancel, with no message.
+struct PrintDeclined {};
+
 // Draws the job. `pages` is the page choice from the main window's dialog ("BOTH", "SAWINFO",
 // "SAWDRAWING"), "OK" from the other one. Returns false when there was nothing to print.
 using PrintDrawing = std::function<bool(PrintJob& job, const QString& pages)>;

@@ -155,43 +155,12 @@ QString InvoluteSizeName(int size) {
 }
 
 void BoreSection(const SawData& s, Walk& w) {
-    const BoreData& b = s.Bore;
     w.header(QStringLiteral("Bore:"), kSpacing);
-    w.line(QStringLiteral("Bore Style:"), BoreStyleName(b.BoreStyle));
-    switch (b.BoreStyle) {
-    case RoundBore:
-        w.line(QStringLiteral("Bore Diameter:"), Fd(b.BoreDiameter));
-        break;
-    case LobeSpline:
-        w.line(QStringLiteral("Major Diameter:"), Fd(b.MajorDiameter));
-        w.line(QStringLiteral("Minor Diameter:"), Fd(b.MinorDiameter));
-        w.line(QStringLiteral("Lobe Diameter:"), Fd(b.LobeDiameter));
-        w.line(QStringLiteral("Number of Lobes:"), Plain(b.NumLobes));
-        break;
-    case ImportBore: {
-        // Files written on Windows keep backslashes in the stored path.
-        QString path = TrimmedText(b.BoreFile);
-        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        w.line(QStringLiteral("Bore Filename:"), QStringLiteral(" ") + FileNameOf(path));
-        break;
-    }
-    case InvoluteSpline:
-        if (b.InvoluteFlag == 1) {
-            w.line(QStringLiteral("Manufacturer:"), QStringLiteral(" ") + StoredText(b.Manufacturer));
-            const QString size = InvoluteSizeName(b.InvoluteSize);
-            if (!size.isEmpty())
-                w.line(QStringLiteral("Size and Style"), size);
-            w.line(QStringLiteral("Rounded Top:"),
-                   isOn(b.RoundedTop) ? QStringLiteral(" Yes") : QStringLiteral(" No"));
-            w.line(QStringLiteral("Major Diameter:"), Fd(b.MajorDiameter));
-            w.line(QStringLiteral("Minor Diameter:"), Fd(b.MinorDiameter));
-            w.line(QStringLiteral("Clearance:"), Fd(b.InvoluteClearance));
-            w.line(QStringLiteral("Fillet Radius:"), Fd(b.InvoluteFilletRadius));
-        }
-        break;
-    default:
-        break;
-    }
+    const std::vector<SheetValue> lines = BoreDataLines(s.Bore);
+    if (lines.empty())
+        w.line(QStringLiteral("Bore Style:"), QString());
+    for (const SheetValue& l : lines)
+        w.line(l.label, l.value);
 }
 
 // The sets the outlines draw: a stored count is held to them, so the sheet lists what the
@@ -449,6 +418,50 @@ void PrintDataLine(PrintJob& job, const QString& label, const QString& value, do
     const double valueX =
         value.isEmpty() ? at.valueX : std::max(at.valueX, at.labelX + SheetTextWidth(label) + 60);
     job.text(valueX, y, value);
+}
+
+std::vector<SheetValue> BoreDataLines(const BoreData& b) {
+    std::vector<SheetValue> out;
+    const auto line = [&out](const QString& label, const QString& value) { out.push_back({label, value}); };
+    switch (b.BoreStyle) {
+    case RoundBore:
+        line(QStringLiteral("Bore Style:"), BoreStyleName(b.BoreStyle));
+        line(QStringLiteral("Bore Diameter:"), Fd(b.BoreDiameter));
+        break;
+    case LobeSpline:
+        line(QStringLiteral("Bore Style:"), BoreStyleName(b.BoreStyle));
+        line(QStringLiteral("Major Diameter:"), Fd(b.MajorDiameter));
+        line(QStringLiteral("Minor Diameter:"), Fd(b.MinorDiameter));
+        line(QStringLiteral("Lobe Diameter:"), Fd(b.LobeDiameter));
+        line(QStringLiteral("Number of Lobes:"), Plain(b.NumLobes));
+        break;
+    case ImportBore: {
+        line(QStringLiteral("Bore Style:"), BoreStyleName(b.BoreStyle));
+        // Files written on Windows keep backslashes in the stored path.
+        QString path = TrimmedText(b.BoreFile);
+        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        line(QStringLiteral("Bore Filename:"), QStringLiteral(" ") + FileNameOf(path));
+        break;
+    }
+    case InvoluteSpline:
+        line(QStringLiteral("Bore Style:"), BoreStyleName(b.BoreStyle));
+        if (b.InvoluteFlag == 1) {
+            line(QStringLiteral("Manufacturer:"), QStringLiteral(" ") + StoredText(b.Manufacturer));
+            const QString size = InvoluteSizeName(b.InvoluteSize);
+            if (!size.isEmpty())
+                line(QStringLiteral("Size and Style"), size);
+            line(QStringLiteral("Rounded Top:"),
+                 isOn(b.RoundedTop) ? QStringLiteral(" Yes") : QStringLiteral(" No"));
+            line(QStringLiteral("Major Diameter:"), Fd(b.MajorDiameter));
+            line(QStringLiteral("Minor Diameter:"), Fd(b.MinorDiameter));
+            line(QStringLiteral("Clearance:"), Fd(b.InvoluteClearance));
+            line(QStringLiteral("Fillet Radius:"), Fd(b.InvoluteFilletRadius));
+        }
+        break;
+    default:
+        break;
+    }
+    return out;
 }
 
 int WalkSawSheet(const SawData& s, SheetSink& sink) {

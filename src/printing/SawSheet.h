@@ -34,6 +34,18 @@ struct SheetPlace {
 };
 SheetPlace SheetLinePlace(double line);
 
+// A label and its value as a sheet prints them.
+struct SheetValue {
+    QString label;
+    QString value;
+    friend bool operator==(const SheetValue&, const SheetValue&) = default;
+};
+
+// The lines of a bore after its "Bore:" header, as the data sheet and the bore sheet print
+// them: the style line and the style's values; none for no bore, an Other Bore or a style
+// the program does not know.
+std::vector<SheetValue> BoreDataLines(const BoreData& bore);
+
 // Receives the walk's lines in order.
 class SheetSink {
 public:

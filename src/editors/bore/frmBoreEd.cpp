@@ -1,5 +1,6 @@
 // The bore editor: window, input panel, style choice and layout, record routines and send.
 #include "editors/bore/frmBoreEd.h"
+#include "editors/bore/frmBoreEd_Print.h"
 
 #include "document/DxfReader.h"
 #include "document/Numbers.h"
@@ -109,6 +110,7 @@ frmBoreEd::frmBoreEd(QWidget* parent)
     QAction* step = action(QStringLiteral("mnuItemStepByStep"));
     connect(step, &QAction::triggered, this, [this] { NewStepByStep(); });
     setCommandWired(step);
+    WireBorePrint(*this);
     // A non-zero mode setting counts as dialog mode.
     Settings().BoreDialog = Settings().BoreDialog != 0;
     ShowBoreControls(WorkBore);

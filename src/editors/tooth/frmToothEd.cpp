@@ -1,5 +1,6 @@
 // The tooth shape editor: window, box grid, record routines and send.
 #include "editors/tooth/frmToothEd.h"
+#include "editors/tooth/frmToothEd_Print.h"
 
 #include "document/Numbers.h"
 #include "document/Settings.h"
@@ -77,6 +78,7 @@ frmToothEd::frmToothEd(QWidget* parent)
     ClearPicture();
     ShowToothControls(SquareBack);
     RegisterToothEditor(this);
+    WireToothShapePrint(*this);
 }
 
 frmToothEd::~frmToothEd() {

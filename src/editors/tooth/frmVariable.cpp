@@ -5,6 +5,8 @@
 #include "document/Numbers.h"
 #include "platform/Platform.h"
 #include "platform/Units.h"
+#include "printing/EditorPrints.h"
+#include "editors/EditorFrame.h"
 #include "resources/FieldPictures.h"
 
 #include <QCheckBox>
@@ -168,8 +170,6 @@ void frmVariable::BuildControls() {
 
     cmdPrint = button(QStringLiteral("cmdPrint"), QStringLiteral("Print Segment"));
     Place(cmdPrint, 60, 3480, 1485, 375);
-    // Printing a segment comes with the printing of the editors.
-    cmdPrint->setEnabled(false);
     cmdReset = button(QStringLiteral("cmdReset"), QStringLiteral("Reset Values"));
     Place(cmdReset, 1650, 3480, 1485, 375);
     cmdOK = button(QStringLiteral("cmdOK"), QStringLiteral("&OK"));
@@ -186,6 +186,7 @@ void frmVariable::BuildControls() {
 
     connect(cboPattern, &QComboBox::activated, this, &frmVariable::cboPattern_Click);
     connect(chkVarDepth, &QCheckBox::clicked, this, [this] { chkVarDepth_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -377,6 +378,22 @@ void frmVariable::cmdAngleDown_Click(int row) {
 void frmVariable::cmdReset_Click() {
     model_.ResetToothAngles();
     ShowChangedRows();
+}
+
+void frmVariable::cmdPrint_Click() {
+    // The segment prints with the working values stored and balanced; the record is put back
+    // afterwards on every path, and only OK hands anything back.
+    struct Restore {
+        VariablePitchModel& model;
+        const SawData saved;
+        ~Restore() { model.RestoreSaw(saved); }
+    } restore{model_, model_.Saw()};
+    try {
+        model_.StoreVariableData();
+        PrintSegmentCommand(this, model_.Saw());
+    } catch (const std::exception& error) {
+        EditorFrame::ShowCommandError(error, QStringLiteral("cmdPrint"), QStringLiteral("Printing"));
+    }
 }
 
 void frmVariable::cmdOK_Click() {

@@ -99,6 +99,7 @@ private:
     void cmdAngleUp_Click(int row);
     void cmdAngleDown_Click(int row);
     void cmdReset_Click();
+    void cmdPrint_Click();
     void cmdOK_Click();
     void cmdCancel_Click();
 

@@ -6,12 +6,13 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/Units.h"
+#include "platform/widgets/ControlEvents.h"
 #include "power/PowerFormulas.h"
 #include "power/PowerTable.h"
 #include "power/Species.h"
-#include "platform/widgets/ControlEvents.h"
 #include "power/windows/Placement.h"
 #include "power/windows/frmPowerEst.h"
+#include "printing/EditorPrints.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -110,7 +111,6 @@ void frmPower::BuildControls() {
     PlaceTwips(cmdView, 120, 660, 1485, 345);
     cmdPrint = CommandButton(fraEstimate, "cmdPrint", "Print Results");
     PlaceTwips(cmdPrint, 1710, 660, 1485, 345);
-    cmdPrint->setEnabled(false); // printing comes with the printed sheets
 
     cmdOK = CommandButton(this, "cmdOK", "&OK");
     PlaceTwips(cmdOK, 4800, 4710, 1305, 345);
@@ -186,6 +186,7 @@ void frmPower::WireEvents() {
     percent.lostFocus = [this] { NormalisePercent(); };
 
     connect(cmdView, &QPushButton::clicked, this, &frmPower::cmdView_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmPower::cmdPrint_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmPower::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPower::cmdCancel_Click);
 }
@@ -304,14 +305,27 @@ void frmPower::NormalisePercent() {
     cboPercent->setEditText(PlainNumberText(whole).trimmed() + QStringLiteral(" Percent"));
 }
 
-void frmPower::cmdView_Click() {
+std::optional<std::int16_t> frmPower::ChosenPercent() {
     const double percent = BoxNumber(cboPercent->currentText());
     const auto percent16 = CheckedInt16(percent);
     if (!(percent > 0) || !percent16) {
         ShowMessage(QStringLiteral("You must first select a percent from the above list."),
                     QStringLiteral("Select Percent"), MsgIcon::Information);
-        return;
+        return std::nullopt;
     }
+    return percent16;
+}
+
+void frmPower::cmdPrint_Click() {
+    if (const auto percent = ChosenPercent())
+        PrintPowerResultsCommand(this, saw_, BoxNumber(cboPercent->currentText()), *percent);
+}
+
+void frmPower::cmdView_Click() {
+    const double percent = BoxNumber(cboPercent->currentText());
+    const auto percent16 = ChosenPercent();
+    if (!percent16)
+        return;
     PowerTable table;
     if (!BuildPowerTable(saw_, table, percent))
         return;

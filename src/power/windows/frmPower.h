@@ -11,6 +11,8 @@
 #include <QDialog>
 #include <QHash>
 
+#include <optional>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -63,6 +65,9 @@ public:
 
 public slots:
     void cmdView_Click();
+    void cmdPrint_Click();
+    // The percent chosen in the list, or nothing after "You must first select a percent ...".
+    std::optional<std::int16_t> ChosenPercent();
     void cmdOK_Click();
     void cmdCancel_Click();
 

@@ -3,6 +3,7 @@
 
 #include "platform/Units.h"
 #include "power/windows/Placement.h"
+#include "printing/EditorPrints.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,8 +83,8 @@ frmPowerEst::frmPowerEst(QWidget* parent) : QDialog(parent) {
     };
     cmdOK = button("cmdOK", "&OK", 5610);
     cmdPrint = button("cmdPrint", "Print", 6990);
-    cmdPrint->setEnabled(false); // printing comes with the printed sheets
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { PrintPowerCommand(this, rows_, percent_); });
 
     CentreOnScreen(*this);
 }

@@ -783,7 +783,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&ed));
         QCOMPARE(ed.windowTitle(), QStringLiteral("Bore Editor"));
         QCOMPARE(ed.txtDiameter->text(), QStringLiteral(" 2.000"));
-        QVERIFY(!ed.action(QStringLiteral("mnuItemPrintBore"))->isEnabled());
+        QVERIFY(ed.action(QStringLiteral("mnuItemPrintBore"))->isEnabled());
         const QByteArray grab = qgetenv("VANTREL_GRAB");
         if (!grab.isEmpty())
             ed.grab().save(QString::fromLocal8Bit(grab));

@@ -718,6 +718,21 @@ private slots:
         QCOMPARE(t->Status(), QStringLiteral("before"));
     }
 
+    // The mouse moving over a caption keeps the caption's status text: the move is not passed on
+    // to the input frame, where it would count as the mouse over the background.
+    void aMoveOverACaptionKeepsItsStatusText() {
+        Editor e(ToothSaw(DoubleRadius), true);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(e->lblHook, &enter);
+        const QString text = e->Status();
+        QVERIFY(!text.isEmpty());
+        QTest::mouseMove(e->lblHook, QPoint(3, 3));
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), e->lblHook->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(e->lblHook, &move);
+        QCOMPARE(e->Status(), text);
+    }
+
     // A message box closed with Enter gets the key press; its release then reaches the box that
     // has the focus and must not enter that box's value as well.
     void theEnterThatClosesAMessageBoxEntersNothing() {

@@ -166,7 +166,7 @@ private slots:
             }
         }
         QVERIFY(d.txtAverageAngle->isVisible());
-        QVERIFY(!d.cmdPrint->isEnabled());
+        QVERIFY(d.cmdPrint->isEnabled());
         if (teeth > 0) {
             QCOMPARE(d.txtAverageAngle->text(), Shown(RoundDecimals(360.0 / teeth, 5)));
             QCOMPARE(d.txtToothAngle[0]->text(), Shown(e.m().ToothAngle[0]));

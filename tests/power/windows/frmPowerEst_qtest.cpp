@@ -57,7 +57,7 @@ private slots:
                  QStringLiteral("Power estimates based on increasing feedrate by 10 percent."));
         QCOMPARE(w.lblNote->text(),
                  QStringLiteral("Note: Changes have an asterisk * displayed beside the value."));
-        QVERIFY(!w.cmdPrint->isEnabled());
+        QVERIFY(w.cmdPrint->isEnabled());
 
         // Set 0 in the left column: title at line 1 (y 240), values from line 2 (y 480).
         QCOMPARE(f.at(200, 240), QStringLiteral("Current Power Requirements"));

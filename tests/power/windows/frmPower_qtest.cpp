@@ -72,7 +72,7 @@ private slots:
         // Every box but the three entries is locked, and the window opens in the first one.
         QVERIFY(w.txtHPSawOD->isReadOnly() && w.txtHorsePower->isReadOnly() && w.txtAreaBelow->isReadOnly());
         QVERIFY(!w.txtRPMs->isReadOnly() && !w.txtMaxDepth->isReadOnly() && !w.txtFeedRate->isReadOnly());
-        QVERIFY(!w.cmdPrint->isEnabled());
+        QVERIFY(w.cmdPrint->isEnabled());
     }
 
     void aSawWithoutCuttingDataOpensWithEmptyResults() {

@@ -1,0 +1,149 @@
+// The print commands of the editors and the power windows.
+#include "printing/EditorPrints.h"
+
+#include "document/Settings.h"
+#include "editors/EditorFrame.h"
+#include "features/ClippedTeeth.h"
+#include "features/SlotGeneration.h"
+#include "geometry/TeethEntities.h"
+#include "platform/Platform.h"
+#include "power/PowerTable.h"
+#include "printing/BorePrint.h"
+#include "printing/PowerSheet.h"
+#include "printing/ToothShapePrint.h"
+#include "printing/VariablePitchPrint.h"
+
+#include <optional>
+
+namespace vantrel {
+
+namespace {
+
+// The segment of the saw on the job's landscape pages; declining the pages drops the job.
+bool PrintSegment(PrintJob& job, SawData saw) {
+    EntityList list = NewEntityList();
+    GenerateToothWindow(saw, list);
+    switch (PrintVariablePitch(job, list)) {
+    case SectionPrint::Printed:
+        return true;
+    case SectionPrint::Declined:
+        throw PrintDeclined{};
+    case SectionPrint::Empty:
+        break;
+    }
+    return false;
+}
+
+// Runs an editor's print with the editor's send animation and lock around the job.
+PrintOutcome RunEditorPrint(EditorFrame& editor, PrintRequest request, const PrintDrawing& draw,
+                            const std::function<void()>& redraw) {
+    std::optional<EditorLock> lock;
+    request.parent = &editor;
+    request.documentName = Settings().CurrentSawFile;
+    request.busy = [&editor, &lock] {
+        editor.SendSawAnimation();
+        lock.emplace(editor);
+    };
+    const PrintOutcome outcome = RunPrintCommand(request, draw);
+    if (lock) {
+        editor.SendSawAnimation();
+        lock.reset();
+        if (redraw)
+            redraw();
+    }
+    return outcome;
+}
+
+} // namespace
+
+PrintOutcome PrintToothShapeCommand(EditorFrame& editor, const SawData& saw,
+                                    const std::function<void()>& redraw) {
+    PrintRequest request;
+    const bool variable = isOn(saw.General.VariablePitch);
+    request.orientation = variable ? PageOrientation::Landscape : PageOrientation::Portrait;
+    return RunEditorPrint(
+        editor, request,
+        [&saw, variable](PrintJob& job, const QString&) {
+            if (variable)
+                return PrintSegment(job, saw);
+            SawData copy = saw;
+            EntityList list = NewEntityList();
+            GenerateTeeth(copy, list, false);
+            if (EntityCount(list) == 0)
+                return false;
+            EntityList slotList = NewEntityList();
+            GenerateSlots(copy, slotList);
+            // Refused when the joined list would be too long: the teeth then print alone.
+            AppendEntities(list, slotList);
+            QImage canvas = NewToothShapeCanvas();
+            DrawToothShapePicture(canvas, list);
+            PrintToothShapePicture(job, canvas);
+            return true;
+        },
+        redraw);
+}
+
+PrintOutcome PrintSegmentCommand(QWidget* parent, const SawData& saw) {
+    PrintRequest request;
+    request.parent = parent;
+    request.orientation = PageOrientation::Landscape;
+    request.documentName = Settings().CurrentSawFile;
+    return RunPrintCommand(request, [&saw](PrintJob& job, const QString&) { return PrintSegment(job, saw); });
+}
+
+std::optional<PrintOutcome> PrintBoreCommand(EditorFrame& editor, const BoreData& bore,
+                                             std::span<const PinholeSet> pinholes,
+                                             std::span<const KeywaySet> keyways,
+                                             const EntityList& importBoreEntities,
+                                             const std::function<void()>& redraw) {
+    if (!BoreSheetStyle(bore.BoreStyle)) {
+        ShowMessage(QStringLiteral("Available for only Lobe Spline, \nInvolute Spline, and Imported Bore"),
+                    QStringLiteral("Print Bore!"));
+        return std::nullopt;
+    }
+    PrintRequest request;
+    request.orientation = PageOrientation::Portrait;
+    return RunEditorPrint(
+        editor, request,
+        [&](PrintJob& job, const QString&) {
+            // The outline generator may rewrite the bore and the imported outline: the
+            // editor's own stay as they are.
+            BoreData working = bore;
+            EntityList imported = importBoreEntities;
+            const EntityList list = BoreSheetList(working, pinholes, keyways, imported);
+            PrintBoreData(job, working);
+            PrintBoreDrawing(job, list);
+            return true;
+        },
+        redraw);
+}
+
+PrintOutcome PrintPowerCommand(QWidget* parent, std::span<const PowerRow> rows, std::int16_t percent) {
+    PrintRequest request;
+    request.parent = parent;
+    request.orientation = PageOrientation::Portrait;
+    request.documentName = Settings().CurrentSawFile;
+    return RunPrintCommand(request, [&](PrintJob& job, const QString&) {
+        PrintPowerEstimates(job, rows, percent);
+        PrintPowerHeader(job, Settings().CurrentSawFile);
+        return true;
+    });
+}
+
+PrintOutcome PrintPowerResultsCommand(QWidget* parent, const SawData& saw, double percent,
+                                      std::int16_t shown) {
+    PrintRequest request;
+    request.parent = parent;
+    request.orientation = PageOrientation::Portrait;
+    request.documentName = Settings().CurrentSawFile;
+    return RunPrintCommand(request, [&](PrintJob& job, const QString&) {
+        PowerTable table;
+        if (!BuildPowerTable(saw, table, percent))
+            return false;
+        PrintPowerEstimates(job, table, shown);
+        PrintPowerHeader(job, Settings().CurrentSawFile);
+        return true;
+    });
+}
+
+} // namespace vantrel

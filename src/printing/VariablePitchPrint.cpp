@@ -1,0 +1,305 @@
+// The variable-pitch section print.
+#include "printing/VariablePitchPrint.h"
+
+#include "document/Numbers.h"
+#include "document/Settings.h"
+#include "geometry/Extents.h"
+#include "geometry/Trig.h"
+#include "platform/Platform.h"
+#include "printing/PrintEntityPainter.h"
+#include "printing/PrintText.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+// More pages than this are not a section of a saw's teeth but a broken list.
+constexpr int kMostPages = 64;
+
+bool Printed(const DrawEntity& e) {
+    const EntityKind k = KindOf(e);
+    return k == EntityKind::Line || k == EntityKind::Arc;
+}
+
+bool Finite(const DrawEntity& e) {
+    return std::isfinite(e.X1) && std::isfinite(e.Y1) && std::isfinite(e.X4) && std::isfinite(e.Y4) &&
+           std::isfinite(e.CenterX) && std::isfinite(e.CenterY) && std::isfinite(e.Radius) &&
+           std::isfinite(e.StartAngle) && std::isfinite(e.EndAngle);
+}
+
+// The arc's start in [0, 360) and its sweep in (0, 360].
+void ArcSpan(const DrawEntity& e, double& start, double& sweep) {
+    start = std::fmod(std::fmod(e.StartAngle, 360) + 360, 360);
+    sweep = std::fmod(std::fmod(e.EndAngle - e.StartAngle, 360) + 360, 360);
+    if (sweep == 0)
+        sweep = 360;
+}
+
+// The leftmost x of a line or an arc in drawing inches (an arc's ends as SetArcEndPoints left
+// them, and its leftmost point where it passes 180 degrees).
+double LeftmostX(const DrawEntity& e) {
+    double x = std::min(e.X1, e.X4);
+    if (KindOf(e) == EntityKind::Arc) {
+        double start = 0, sweep = 0;
+        ArcSpan(e, start, sweep);
+        const double to180 = std::fmod(180 - start + 360, 360);
+        if (to180 <= sweep)
+            x = std::min(x, e.CenterX - e.Radius);
+    }
+    return x;
+}
+
+// The lines and arcs of the list, and whether there are any.
+EntityList PrintedOnly(const EntityList& list) {
+    EntityList out = NewEntityList();
+    ForEachEntity(list, [&out](const DrawEntity& e) {
+        if (Printed(e) && Finite(e))
+            AddEntity(out, e);
+    });
+    return out;
+}
+
+// Draws lines and arcs with everything right of the clip line cut away.
+class ClippedDrawing {
+public:
+    ClippedDrawing(PrintEntityPainter& out, double clip) : out_(out), clip_(clip) {}
+
+    void draw(const DrawEntity& e) {
+        if (!Finite(e))
+            return;
+        if (KindOf(e) == EntityKind::Line)
+            line(e.X1, e.Y1, e.X4, e.Y4);
+        else if (KindOf(e) == EntityKind::Arc)
+            arc(e);
+    }
+
+private:
+    void line(double x1, double y1, double x2, double y2) {
+        const double p1 = out_.pageX(x1), p2 = out_.pageX(x2);
+        if (p1 > clip_ && p2 > clip_)
+            return;
+        if (p1 > clip_ || p2 > clip_) {
+            const double t = (clip_ - p1) / (p2 - p1);
+            const double cx = x1 + t * (x2 - x1), cy = y1 + t * (y2 - y1);
+            if (p1 > clip_) {
+                x1 = cx;
+                y1 = cy;
+            } else {
+                x2 = cx;
+                y2 = cy;
+            }
+        }
+        out_.line(x1, y1, x2, y2);
+    }
+
+    void arc(const DrawEntity& e) {
+        if (!(e.Radius > 0))
+            return;
+        double start = 0, sweep = 0;
+        ArcSpan(e, start, sweep);
+        // The part of the circle left of the clip line: angles a with cos a <= d.
+        const double d = (clip_ - out_.pageX(e.CenterX)) / (out_.scale() * e.Radius);
+        if (d >= 1) {
+            piece(e, start, start + sweep);
+            return;
+        }
+        if (d <= -1)
+            return;
+        const double a0 = std::acos(d) * 180 / kPi;
+        for (int turn = -1; turn <= 1; ++turn) {
+            const double from = std::max(start, a0 + 360 * turn);
+            const double to = std::min(start + sweep, 360 - a0 + 360 * turn);
+            if (to > from)
+                piece(e, from, to);
+        }
+    }
+
+    void piece(const DrawEntity& e, double from, double to) {
+        if (to - from >= 360) {
+            out_.arc(e.CenterX, e.CenterY, e.Radius, 0, 360);
+            return;
+        }
+        const double a = std::fmod(std::fmod(from, 360) + 360, 360);
+        const double b = std::fmod(std::fmod(to, 360) + 360, 360);
+        out_.arc(e.CenterX, e.CenterY, e.Radius, a, b);
+    }
+
+    PrintEntityPainter& out_;
+    double clip_;
+};
+
+} // namespace
+
+SectionLayout LayOutSection(const EntityList& list, double printScale, const PageArea& area) {
+    SectionLayout l;
+    const EntityList printed = PrintedOnly(list);
+    if (EntityCount(printed) == 0 || !(area.width > 0) || !(area.height > 0))
+        return l;
+    ViewExtents e;
+    GetEntityExtents(printed, e);
+    const double s = printScale * kTwipsPerInch;
+    const double length = (e.MaxX - e.MinX) * s;
+    const double height = (e.MaxY - e.MinY) * s;
+    // An inch of the printable width is kept free; a piece of several keeps another inch, so
+    // that its left join stands at least three quarters of an inch into the paper.
+    const double usable = area.width - kTwipsPerInch;
+    const double pieceRoom = std::max(usable - kTwipsPerInch, kTwipsPerInch / 2);
+    int pages = 1;
+    if (length > usable + 1e-6)
+        pages = static_cast<int>(std::ceil(length / pieceRoom - 1e-9));
+    l.pages = std::clamp(pages, 1, kMostPages);
+    l.scale = s;
+    l.piece = length / l.pages;
+    l.left = (usable - l.piece + kTwipsPerInch / 2) / 2;
+    l.right = l.left + l.piece;
+    l.clip = usable;
+    l.originX = l.right - e.MaxX * s;
+    // The marks reach 7.75 of their inches down; on a page too low for that at the print
+    // scale they close up so that they stay on the paper.
+    l.markUnit = std::min(s, area.height / 7.85);
+    const double band = 7.5 * l.markUnit;
+    const double top = 0.25 * l.markUnit + (height <= band ? (band - height) / 2 : 0);
+    l.originY = top + e.MaxY * s;
+    return l;
+}
+
+std::vector<SectionPage> SectionPages(const EntityList& list, const SectionLayout& layout) {
+    std::vector<SectionPage> pages;
+    const int count = EntityCount(list);
+    int first = 0;
+    double origin = layout.originX;
+    for (int k = 1; k <= layout.pages; ++k) {
+        int last = count - 1;
+        if (k < layout.pages) {
+            for (int i = first; i < count; ++i) {
+                const DrawEntity& e = list[static_cast<std::size_t>(i)];
+                if (Printed(e) && Finite(e) && layout.scale * LeftmostX(e) + origin < layout.left) {
+                    last = i;
+                    break;
+                }
+            }
+        }
+        pages.push_back({first, last, origin});
+        first = std::min(last, count - 1);
+        first = std::max(first, 0);
+        origin += layout.piece;
+    }
+    return pages;
+}
+
+void SetArcEndPoints(EntityList& list) {
+    const int places = Settings().DecimalPlaces;
+    const int count = EntityCount(list);
+    for (int i = 0; i < count; ++i) {
+        DrawEntity& e = list[static_cast<std::size_t>(i)];
+        if (KindOf(e) != EntityKind::Arc)
+            continue;
+        const PlanePoint centre{e.CenterX, e.CenterY};
+        // Angles below zero are taken a turn up, so every arc gets its ends.
+        const auto point = [&](double angle) {
+            PlanePoint p = centre;
+            PolarPoint(centre, p, e.Radius, std::fmod(std::fmod(angle, 360) + 360, 360));
+            return p;
+        };
+        if (!std::isfinite(e.StartAngle) || !std::isfinite(e.EndAngle))
+            continue;
+        const PlanePoint a = point(e.StartAngle);
+        const PlanePoint b = point(e.EndAngle);
+        e.X1 = RoundDecimals(a.X, places);
+        e.Y1 = RoundDecimals(a.Y, places);
+        e.X4 = RoundDecimals(b.X, places);
+        e.Y4 = RoundDecimals(b.Y, places);
+    }
+}
+
+QImage MatchPicture() {
+    // 59 x 787 dots at 96 an inch (885 x 11805 twips), drawn four times finer.
+    constexpr int k = 4;
+    QImage image(59 * k, 787 * k, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::black);
+    QFont font(kPrintFontName);
+    font.setPixelSize(18 * k);
+    p.setFont(font);
+    // Turned a quarter turn so that the lines read upwards along the cut edge.
+    p.translate(0, image.height());
+    p.rotate(-90);
+    const QRect turned(0, 0, image.height(), image.width());
+    p.drawText(turned, Qt::AlignCenter,
+               QStringLiteral("The tooth shape is drawn in sections with numbered matching ends.\n"
+                              "Trim this end and align it with the other matching end."));
+    return image;
+}
+
+void PrintMatchPicture(PrintJob& job, double x) {
+    static const QImage picture = MatchPicture();
+    constexpr double w = 885, h = 11805;
+    job.image(picture, x - 100 - w, 3000, w / 2, h / 2);
+}
+
+SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
+    const SectionLayout layout = LayOutSection(source, Settings().PrintScale, job.pageArea());
+    if (layout.pages == 0)
+        return SectionPrint::Empty;
+    if (layout.pages >= 2) {
+        const MsgAnswer answer = ShowMessage(
+            QStringLiteral("To print one complete section of\r\n"
+                           "variable pitch teeth requires ") +
+                QString::number(layout.pages) + QStringLiteral(" pages.\r\nDo you wish to continue!"),
+            QStringLiteral("Variable Pitch Printout."), MsgIcon::Information, MsgButtons::YesNo);
+        if (answer != MsgAnswer::Yes)
+            return SectionPrint::Declined;
+    }
+    EntityList list = source;
+    SetArcEndPoints(list);
+    const std::vector<SectionPage> pages = SectionPages(list, layout);
+    const double m = layout.markUnit;
+    const double foot = job.pageArea().height;
+    const auto joinLine = [&](double x) {
+        job.setLineStyle(PrintLineStyle::Dotted);
+        job.line(x, 0, x, foot);
+        job.setLineStyle(PrintLineStyle::Solid);
+    };
+    const auto arrow = [&](double x, double opens) {
+        job.line(x, 7.6 * m, x + opens * 0.125 * m, (7.6 - 0.125) * m);
+        job.line(x, 7.6 * m, x + opens * 0.125 * m, (7.6 + 0.125) * m);
+    };
+    PrintOriginY = layout.originY;
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        const SectionPage& page = pages[k];
+        const QString number = QStringLiteral(" ") + QString::number(k);
+        if (k > 0) {
+            // The join with the page before, at this page's right.
+            joinLine(layout.right);
+            job.text(layout.right - 0.35 * m, 7.5 * m, number);
+            arrow(layout.right, -1);
+        }
+        PrintOriginX = page.originX;
+        PrintEntityPainter painter(job, PrintOriginX, PrintOriginY, layout.scale);
+        ClippedDrawing drawing(painter, layout.clip);
+        for (int i = page.first; i <= page.last; ++i)
+            drawing.draw(list[static_cast<std::size_t>(i)]);
+        if (k + 1 < pages.size()) {
+            // The join with the next page, at this page's left, and the note on matching it.
+            const QString next = QStringLiteral(" ") + QString::number(k + 1);
+            PrintMatchPicture(job, layout.left);
+            joinLine(layout.left);
+            job.text(layout.left + 0.05 * m, 7.5 * m, next);
+            arrow(layout.left, 1);
+            job.newPage();
+        }
+    }
+    return SectionPrint::Printed;
+}
+
+} // namespace vantrel

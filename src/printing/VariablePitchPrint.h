@@ -1,0 +1,73 @@
+// One variable-pitch section printed at the print scale on landscape pages: on one page when it
+// fits, otherwise cut into equal pieces on as many pages as it needs. Every join between two
+// pages carries a dotted join line, a number and an arrowhead on both pages, and the earlier
+// page the printed note on trimming and matching the ends, so that the pages can be put
+// together into one drawing.
+#pragma once
+
+#include "document/EntityList.h"
+#include "platform/Printer.h"
+
+#include <QImage>
+
+#include <vector>
+
+namespace vantrel {
+
+// Where a section lies on its pages, in twips of the printable area.
+struct SectionLayout {
+    int pages = 0;       // 0: the list holds no line or arc, nothing to print
+    double scale = 0;    // twips of paper per inch of the drawing (the print scale)
+    double piece = 0;    // one piece's length on the paper
+    double left = 0;     // the left join (the piece's left end)
+    double right = 0;    // the right join (the piece's right end)
+    double clip = 0;     // an inch short of the printable width: nothing is drawn right of it
+    double originX = 0;  // where the drawing's x = 0 lands on page 1
+    double originY = 0;  // where the drawing's y = 0 lands on every page
+    double markUnit = 0; // the inch of the join marks: the print scale's, less where the page is too low
+};
+
+// The layout of the list's lines and arcs on pages of `area`: the section's length at the
+// print scale against the printable width less an inch; one page when it fits, else n equal
+// pieces, n the fewest that keep each piece an inch shorter still, so every piece starts on
+// the paper. The section's right end lies on the right join of page 1; its height is centred
+// in a band 7.5 mark inches high, a quarter inch below the top.
+SectionLayout LayOutSection(const EntityList& list, double printScale, const PageArea& area);
+
+// The entities a page draws, first to last (indices into the list), and its origin.
+struct SectionPage {
+    int first = 0;
+    int last = -1;
+    double originX = 0;
+    friend bool operator==(const SectionPage&, const SectionPage&) = default;
+};
+
+// The pages of a laid-out list whose arcs carry their end points (SetArcEndPoints). The list
+// runs from the section's right end to its left; a page draws from where the previous page
+// ended and ends at the first line or arc that reaches past its left join, which the next page
+// draws again at its right. The last page draws to the end of the list.
+std::vector<SectionPage> SectionPages(const EntityList& list, const SectionLayout& layout);
+
+// Writes every arc's start and end points (rounded to the decimal places) into X1, Y1 and X4,
+// Y4; other entities are left alone.
+void SetArcEndPoints(EntityList& list);
+
+// The note printed beside a join: two lines turned to read upwards, black on white; 885 x 11805
+// twips, drawn at four times 96 dots an inch.
+QImage MatchPicture();
+// Paints the note at half its size, its right edge 100 twips plus half its width left of x,
+// its top 3000 twips down.
+void PrintMatchPicture(PrintJob& job, double x);
+
+enum class SectionPrint {
+    Printed,  // the section was drawn on its pages
+    Declined, // the user did not want the pages it takes; nothing was drawn
+    Empty,    // there was nothing to draw
+};
+
+// Prints the section of the list on the job (landscape pages) at the print scale. For two or
+// more pages it first asks whether to go on ("Variable Pitch Printout."); anything but Yes
+// draws nothing. The list is not changed.
+SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& list);
+
+} // namespace vantrel

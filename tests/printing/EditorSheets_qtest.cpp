@@ -1,0 +1,402 @@
+// The editors' and power windows' printed sheets: the bore sheet with the bore at the print
+// scale, the tooth-shape picture, and the power estimates sheet of the worked example, placed
+// on a recording job and read back from real PDF files.
+#include "PdfReadback.h"
+#include "PrintSaws.h"
+#include "document/Settings.h"
+#include "geometry/Extents.h"
+#include "platform/widgets/QtPrinter.h"
+#include "power/PowerTable.h"
+#include "printing/BorePrint.h"
+#include "printing/PowerSheet.h"
+#include "printing/PrintText.h"
+#include "printing/ToothShapePrint.h"
+#include "support/Fakes.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace {
+
+BoreData LobeBore() {
+    BoreData b;
+    b.BoreStyle = LobeSpline;
+    b.MajorDiameter = 2.5;
+    b.MinorDiameter = 2.0;
+    b.LobeDiameter = 0.53;
+    b.NumLobes = 12;
+    return b;
+}
+
+BoreData InvoluteBore() {
+    BoreData b;
+    b.BoreStyle = InvoluteSpline;
+    b.InvoluteFlag = 1;
+    b.Manufacturer = "Acme Arbors";
+    b.InvoluteSize = 4;
+    b.RoundedTop = kOn;
+    b.MajorDiameter = 2.75;
+    b.MinorDiameter = 2.5;
+    b.InvoluteClearance = 0.01;
+    b.InvoluteFilletRadius = 0.02;
+    return b;
+}
+
+// The worked example of the estimates: 24 inches, 60 teeth, raised by 10 percent.
+SawData PowerExampleSaw() {
+    SawData s;
+    s.Diameter = 24;
+    s.NumTeeth = 60;
+    s.General.PlateThickness = 0.125;
+    s.General.TipKerf = 0.1875;
+    s.General.RPM = 3600;
+    s.General.MaxDepthOfCut = 2;
+    s.General.FeedRate = 200;
+    s.General.WoodType = "Redwood";
+    s.General.HorsePower = 13.14348;
+    s.Bite = 0.01111;
+    s.TotalGulletArea = 0.75;
+    return s;
+}
+
+struct Placed {
+    QString text;
+    double x, y;
+    bool bold;
+    double size;
+};
+
+std::vector<Placed> Texts(const FakePrintJobRecord& r) {
+    std::vector<Placed> out;
+    for (const PrintCall& c : r.callsOf(PrintCall::Kind::Text))
+        if (!c.text.isEmpty()) // an empty value prints nothing to see
+            out.push_back({c.text, c.values[0], c.values[1], c.bold, c.fontSize});
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(BoreData)
+
+class EditorSheetsTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QtPrinterService service_;
+
+    std::unique_ptr<PrintJob> pdfJob(const QString& name, PageArea* area = nullptr) {
+        PrintJobSetup setup;
+        setup.pdfFile = dir_.filePath(name);
+        auto job = service_.beginJob(setup);
+        if (job && area)
+            *area = job->pageArea();
+        return job;
+    }
+    QString finish(std::unique_ptr<PrintJob> job, const QString& name) {
+        job->end();
+        const QString file = dir_.filePath(name);
+        const QString dump = qEnvironmentVariable("VANTREL_PRINT_DUMP");
+        if (!dump.isEmpty()) {
+            QFile::remove(dump + QLatin1Char('/') + name);
+            QFile::copy(file, dump + QLatin1Char('/') + name);
+        }
+        return file;
+    }
+
+private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(dir_.isValid());
+    }
+    void init() { Settings() = AppSettings{}; }
+
+    // The data lines by style: "Bore:" bold at y 558, the lines from y 870 one line (260)
+    // apart, labels at x 1200 and values at x 3950.
+    void boreDataLinesByStyle_data() {
+        QTest::addColumn<BoreData>("bore");
+        QTest::addColumn<QStringList>("lines");
+        BoreData none;
+        BoreData other;
+        other.BoreStyle = OtherBore;
+        BoreData involuteUnset = InvoluteBore();
+        involuteUnset.InvoluteFlag = 0;
+        BoreData involuteNoSize = InvoluteBore();
+        involuteNoSize.InvoluteSize = 0;
+        involuteNoSize.RoundedTop = kOff;
+        BoreData lobes = LobeBore();
+        lobes.NumLobes = 25;
+        BoreData imported;
+        imported.BoreStyle = ImportBore;
+        imported.BoreFile = "C:\\Shop\\Bores\\arbor 40.dxf";
+        QTest::newRow("no bore") << none << QStringList{};
+        QTest::newRow("other bore") << other << QStringList{};
+        QTest::newRow("lobe spline, 25 lobes")
+            << lobes
+            << QStringList{"Bore Style:| Lobe Spline", "Major Diameter:| 2.500", "Minor Diameter:| 2.000",
+                           "Lobe Diameter:| 0.530", "Number of Lobes:| 25"};
+        QTest::newRow("imported") << imported
+                                  << QStringList{"Bore Style:| Imported Bore",
+                                                 "Bore Filename:| arbor 40.dxf"};
+        QTest::newRow("involute, every line") << InvoluteBore()
+                                              << QStringList{"Bore Style:| Involute Spline",
+                                                             "Manufacturer:| Acme Arbors         ",
+                                                             "Size and Style| 7 In. 37.5 Deg",
+                                                             "Rounded Top:| Yes",
+                                                             "Major Diameter:| 2.750",
+                                                             "Minor Diameter:| 2.500",
+                                                             "Clearance:| 0.010",
+                                                             "Fillet Radius:| 0.020"};
+        QTest::newRow("involute, not chosen") << involuteUnset << QStringList{"Bore Style:| Involute Spline"};
+        QTest::newRow("involute, no size") << involuteNoSize
+                                           << QStringList{"Bore Style:| Involute Spline",
+                                                          "Manufacturer:| Acme Arbors         ",
+                                                          "Rounded Top:| No",
+                                                          "Major Diameter:| 2.750",
+                                                          "Minor Diameter:| 2.500",
+                                                          "Clearance:| 0.010",
+                                                          "Fillet Radius:| 0.020"};
+    }
+    void boreDataLinesByStyle() {
+        QFETCH(BoreData, bore);
+        QFETCH(QStringList, lines);
+        FakePlatform fakes;
+        Settings().DisplayPlaces = 3;
+        auto job = fakes.printer.beginJob({});
+        PrintBoreData(*job, bore);
+        const std::vector<Placed> t = Texts(fakes.printer.lastJob());
+        QVERIFY(!t.empty());
+        QCOMPARE(t[0].text, QStringLiteral("Bore:"));
+        QCOMPARE(t[0].x, 1200.0);
+        QVERIFY(std::abs(t[0].y - 558) < 1e-6);
+        QVERIFY(t[0].bold);
+        QCOMPARE(t[0].size, 12.0);
+        QStringList got;
+        for (std::size_t i = 1; i < t.size(); i += 2) {
+            const std::size_t line = (i - 1) / 2;
+            QCOMPARE(t[i].x, 1200.0);
+            QVERIFY(std::abs(t[i].y - (870 + 260.0 * line)) < 1e-6);
+            QVERIFY(!t[i].bold);
+            QVERIFY(i + 1 < t.size());
+            QCOMPARE(t[i + 1].x, 3950.0);
+            got << t[i].text + QLatin1Char('|') + t[i + 1].text;
+        }
+        QCOMPARE(got, lines);
+    }
+
+    // The drawing's centre 4.125 and 6.25 inches of saw from the left and top.
+    void boreDrawingCentreMovesWithThePrintScale() {
+        FakePlatform fakes;
+        for (const double scale : {1.0, 1.5}) {
+            Settings().PrintScale = scale;
+            auto job = fakes.printer.beginJob({});
+            EntityList list = NewEntityList();
+            AddEntity(list, MakeCircle(0, 0, 1));
+            PrintBoreDrawing(*job, list);
+            const auto circles = fakes.printer.lastJob().callsOf(PrintCall::Kind::Circle);
+            QCOMPARE(circles.size(), std::size_t(1));
+            QCOMPARE(circles[0].values,
+                     (std::vector<double>{4.125 * 1440 * scale, 6.25 * 1440 * scale, 1440 * scale}));
+        }
+    }
+
+    // On paper: the lines where they belong, and the lobe spline at full size: its measured
+    // width and height match the outline's at 1440 twips an inch within a pixel at 150 dpi.
+    void theBoreSheetOnPaper() {
+        FakePlatform fakes;
+        Settings().DisplayPlaces = 3;
+        PageArea area;
+        auto job = pdfJob(QStringLiteral("bore.pdf"), &area);
+        QVERIFY(job);
+        BoreData bore = LobeBore();
+        PinholeSet pinholes[5]{};
+        KeywaySet keyways[4]{};
+        EntityList imported = NewEntityList();
+        const EntityList list = BoreSheetList(bore, pinholes, keyways, imported);
+        ViewExtents e;
+        GetEntityExtents(list, e);
+        QVERIFY2(std::abs((e.MaxX - e.MinX) - 2.5) < 0.05, qPrintable(QString::number(e.MaxX - e.MinX)));
+        PrintBoreData(*job, bore);
+        PrintBoreDrawing(*job, list);
+        const QString file = finish(std::move(job), QStringLiteral("bore.pdf"));
+        const PdfText pdf = ReadPdf(file);
+        QCOMPARE(pdf.pages.size(), 1);
+        const auto at = [&](const std::optional<PdfWord>& w, double x, double y) {
+            return w && std::abs(w->xMin - (area.left + x) / 20) < 3 &&
+                   std::abs(w->yMin - (area.top + y) / 20) < 4;
+        };
+        QVERIFY(at(pdf.find(QStringLiteral("Bore:")), 1200, 558));
+        QCOMPARE(pdf.lineAt(pdf.find(QStringLiteral("Number"))), QStringLiteral("Number of Lobes: 12"));
+        QVERIFY(at(pdf.find(QStringLiteral("Number")), 1200, 870 + 4 * 260));
+        constexpr int dpi = 150;
+        const QImage page = RenderPage(file, 1, dpi);
+        const auto px = [&](double twips) { return twips / 1440 * dpi; };
+        // The drawing alone: below the data lines.
+        const int top = int(px(area.top + 3000));
+        const QRect found = DarkBox(page.copy(0, top, page.width(), page.height() - top)).translated(0, top);
+        QVERIFY(found.isValid());
+        const double width = (e.MaxX - e.MinX) * dpi, height = (e.MaxY - e.MinY) * dpi;
+        QVERIFY2(std::abs(found.width() - width) <= 1.5 && std::abs(found.height() - height) <= 1.5,
+                 qPrintable(QStringLiteral("%1 x %2 against %3 x %4")
+                                .arg(found.width())
+                                .arg(found.height())
+                                .arg(width)
+                                .arg(height)));
+        // Centred 4.125 and 6.25 inches into the printable area.
+        QVERIFY(std::abs(found.center().x() - px(area.left + 4.125 * 1440)) <= 2);
+        QVERIFY(std::abs(found.center().y() - px(area.top + 6.25 * 1440)) <= 2);
+    }
+
+    // The canvas: the right band's centre (1 inch inside the largest x) across the canvas's
+    // middle, the saw's centre line halfway down; a second picture starts from a clear canvas.
+    void theToothShapeCanvas() {
+        FakePlatform fakes;
+        EntityList list = NewEntityList();
+        AddEntity(list, MakeLine(7.5, 0, 8, 0));
+        QImage canvas = NewToothShapeCanvas();
+        QCOMPARE(canvas.size(), QSize(6 * kToothShapeCanvasDpi, 12 * kToothShapeCanvasDpi));
+        DrawToothShapePicture(canvas, list);
+        QVERIFY(std::abs(ShapePrintOriginX - (3 - 7 * 1.334)) < 1e-9);
+        QCOMPARE(ShapePrintOriginY, 6.0);
+        // x = 7.5 .. 8 lands 0.667 .. 1.334 canvas inches right of the middle.
+        const QRect drawn = DarkBox(canvas);
+        QVERIFY(std::abs(drawn.left() - (3 + 0.5 * 1.334) * kToothShapeCanvasDpi) <= 2);
+        QVERIFY(std::abs(drawn.right() - (3 + 1.334) * kToothShapeCanvasDpi) <= 2);
+        QVERIFY(std::abs(drawn.center().y() - 6 * kToothShapeCanvasDpi) <= 2);
+        Settings().PrintScale = 1.5;
+        EntityList other = NewEntityList();
+        AddEntity(other, MakeCircle(0, 0, 0.25));
+        DrawToothShapePicture(canvas, other);
+        QCOMPARE(DarkBox(canvas), DarkBox([&] {
+                     QImage fresh = NewToothShapeCanvas();
+                     DrawToothShapePicture(fresh, other);
+                     return fresh;
+                 }()));
+        // At 1.5 the canvas scale is 2.001: the circle is 1.0005 canvas inches across.
+        QVERIFY(std::abs(DarkBox(canvas).width() - 2 * 0.25 * 2.001 * kToothShapeCanvasDpi) <= 3);
+    }
+
+    // On paper: the picture covers x 3000 to 9480 and y 1300 to 14260, and the saw's rightmost
+    // tooth tip stands where the print scale puts it.
+    void theToothShapeOnPaper() {
+        FakePlatform fakes;
+        SawData saw = ToothOnlySaw();
+        EntityList list = WholeSawList(saw);
+        QImage canvas = NewToothShapeCanvas();
+        DrawToothShapePicture(canvas, list);
+        {
+            auto job = fakes.printer.beginJob({});
+            PrintToothShapePicture(*job, canvas);
+            const auto images = fakes.printer.lastJob().callsOf(PrintCall::Kind::Image);
+            QCOMPARE(images.size(), std::size_t(1));
+            QCOMPARE(images[0].values, (std::vector<double>{3000, 1300, 6480, 12960}));
+        }
+        PageArea area;
+        auto job = pdfJob(QStringLiteral("tooth.pdf"), &area);
+        PrintToothShapePicture(*job, canvas);
+        const QString file = finish(std::move(job), QStringLiteral("tooth.pdf"));
+        QVERIFY(ReadPdf(file).words.isEmpty());
+        constexpr int dpi = 100;
+        const QImage page = RenderPage(file, 1, dpi);
+        const auto px = [&](double twips) { return twips / 1440 * dpi; };
+        const QRect drawn = DarkBox(page);
+        QVERIFY(drawn.isValid());
+        QVERIFY(drawn.left() >= px(area.left + 3000) - 1 && drawn.right() <= px(area.left + 9480) + 1);
+        QVERIFY(drawn.top() >= px(area.top + 1300) - 1 && drawn.bottom() <= px(area.top + 14260) + 1);
+        // The rightmost point of the saw: 1 inch of saw right of the picture's middle, on
+        // the middle line, at 1.0005 of the print scale.
+        ViewExtents e;
+        GetEntityExtents(list, e);
+        const double tipX = area.left + 3000 + 0.75 * 1440 * (3 + 1.334 * 1);
+        QVERIFY(std::abs(drawn.right() - px(tipX)) <= 2);
+        const double middle = area.top + 1300 + 0.75 * 1440 * 6;
+        QVERIFY(DarkBox(page.copy(int(px(tipX)) - 8, int(px(middle)) - 40, 10, 80)).isValid());
+    }
+
+    // The estimates sheet of the worked example on a recording job: every text where the sheet
+    // puts it, in its size and weight.
+    void thePowerSheetOfTheWorkedExample() {
+        FakePlatform fakes;
+        Settings().DisplayPlaces = 3;
+        PowerTable rows;
+        QVERIFY(BuildPowerTable(PowerExampleSaw(), rows, 10));
+        auto job = fakes.printer.beginJob({});
+        PrintPowerEstimates(*job, rows, 10);
+        PrintPowerHeader(*job, QStringLiteral("ripper.saw"), QDate(2026, 3, 7));
+        const FakePrintJobRecord& r = fakes.printer.lastJob();
+        const auto text = [&r](double x, double y) -> std::optional<PrintCall> {
+            for (const PrintCall& c : r.callsOf(PrintCall::Kind::Text))
+                if (std::abs(c.values[0] - x) < 1e-6 && std::abs(c.values[1] - y) < 1e-6)
+                    return c;
+            return std::nullopt;
+        };
+        const auto title = text(1200, 1800);
+        QVERIFY(title);
+        QCOMPARE(title->text, QStringLiteral("Power estimates based on increasing feedrate by 10 percent"));
+        QCOMPARE(title->fontSize, 14.0);
+        QCOMPARE(title->fontName, kPrintFontName);
+        QCOMPARE(text(1200, 2790)->text, QStringLiteral("Current Power Requirements"));
+        QVERIFY(text(1200, 2790)->bold);
+        QCOMPARE(text(1200, 3090)->text, QStringLiteral("Diameter:"));
+        QVERIFY(!text(1200, 3090)->bold);
+        QCOMPARE(text(3950, 3090)->text, QStringLiteral(" 24"));
+        QCOMPARE(text(1200, 7680)->text, QStringLiteral("Power Estimate # 1"));
+        QCOMPARE(text(6250, 2790)->text, QStringLiteral("Power Estimate # 2"));
+        QVERIFY(text(6250, 2790)->bold);
+        QCOMPARE(text(6250, 4290)->text, QStringLiteral("RPM's:"));
+        QCOMPARE(text(9000, 4290)->text, QStringLiteral(" 3961   *"));
+        QCOMPARE(text(6250, 7680)->text, QStringLiteral("Power Estimate # 3"));
+        QCOMPARE(text(1200, 12480)->text,
+                 QStringLiteral("Note: Changes have an asterisk * displayed beside the value."));
+        QVERIFY(!text(1200, 12480)->bold);
+        QCOMPARE(text(5000, 600)->text, QStringLiteral("ripper.saw"));
+        QCOMPARE(text(9500, 975)->text, QStringLiteral("Mar, 7/26"));
+        QCOMPARE(text(9500, 975)->fontSize, 14.0);
+        // The four sets' thirteen lines each, the last at y 11580; nothing lower than the note.
+        for (const PrintCall& c : r.callsOf(PrintCall::Kind::Text))
+            QVERIFY(c.values[1] <= 12480);
+        QCOMPARE(r.callsOf(PrintCall::Kind::Text).size(), std::size_t(1 + 4 * (1 + 13 * 2) + 1 + 2));
+        QCOMPARE(text(1200, 6690)->text, QStringLiteral("Horsepower:"));
+        QCOMPARE(text(6250, 11580)->text, QStringLiteral("Horsepower:"));
+        QCOMPARE(r.pages, 1);
+    }
+
+    void thePowerSheetOnPaper() {
+        FakePlatform fakes;
+        Settings().DisplayPlaces = 3;
+        PowerTable rows;
+        QVERIFY(BuildPowerTable(PowerExampleSaw(), rows, 5));
+        PageArea area;
+        auto job = pdfJob(QStringLiteral("power.pdf"), &area);
+        PrintPowerEstimates(*job, rows, 5);
+        PrintPowerHeader(*job, QStringLiteral("ripper.saw"), QDate(2026, 3, 7));
+        const QString file = finish(std::move(job), QStringLiteral("power.pdf"));
+        const PdfText pdf = ReadPdf(file);
+        QCOMPARE(pdf.pages.size(), 1);
+        const auto at = [&](const std::optional<PdfWord>& w, double x, double y) {
+            return w && std::abs(w->xMin - (area.left + x) / 20) < 3 &&
+                   std::abs(w->yMin - (area.top + y) / 20) < 4;
+        };
+        QCOMPARE(pdf.lineAt(pdf.find(QStringLiteral("Power"))),
+                 QStringLiteral("Power estimates based on increasing feedrate by 5 percent"));
+        QVERIFY(at(pdf.find(QStringLiteral("Power")), 1200, 1800));
+        QVERIFY(at(pdf.find(QStringLiteral("Current")), 1200, 2790));
+        QVERIFY(at(pdf.find(QStringLiteral("Note:")), 1200, 12480));
+        QVERIFY(at(pdf.find(QStringLiteral("ripper.saw")), 5000, 600));
+        QVERIFY(at(pdf.find(QStringLiteral("Mar,")), 9500, 975));
+        QVERIFY(pdf.lineAt(pdf.find(QStringLiteral("Diameter:")))
+                    .startsWith(QStringLiteral("Diameter: 24 Diameter:")));
+        QVERIFY(pdf.lineAt(pdf.find(QStringLiteral("RPM's:"))).endsWith(QStringLiteral("RPM's: 3781 *")));
+        // The right column's values stand clear of its labels, the asterisks after them.
+        for (const PdfWord& w : pdf.words)
+            QVERIFY(w.xMax <= pdf.pages[0].width() && w.yMax <= pdf.pages[0].height());
+    }
+};
+
+QTEST_MAIN(EditorSheetsTest)
+#include "EditorSheets_qtest.moc"

@@ -1,0 +1,363 @@
+// The variable-pitch section on landscape pages: how many pages and where each piece lands for
+// the print scales, every entity of the section on some page's window, the join marks, the
+// question about several pages, and the printed pages read back from PDF.
+#include "PdfReadback.h"
+#include "document/Numbers.h"
+#include "document/Settings.h"
+#include "geometry/Extents.h"
+#include "geometry/TeethEntities.h"
+#include "platform/widgets/QtPrinter.h"
+#include "printing/VariablePitchPrint.h"
+#include "support/Fakes.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace {
+
+// Letter turned to landscape with quarter-inch margins: 10.5 x 8 inches printable.
+constexpr PageArea kLandscape{15840, 12240, 360, 360, 15120, 11520};
+
+// A row of `n` teeth-like pieces from x = right down to the left, one inch each: a line down
+// the face, an arc for the gullet and a back line, in list order from right to left.
+EntityList Section(int n, double right = 0) {
+    EntityList list = NewEntityList();
+    for (int i = 0; i < n; ++i) {
+        const double x = right - i;
+        AddEntity(list, MakeLine(x, 0, x - 0.2, -0.5));
+        AddEntity(list, MakeArc(x - 0.45, -0.5, 0.25, 180, 360));
+        AddEntity(list, MakeLine(x - 0.7, -0.5, x - 1, 0));
+    }
+    return list;
+}
+
+// A variable-pitch saw: 30 inches, 40 teeth, segments of five teeth spanning 45 degrees.
+SawData VariableSaw() {
+    SawData s;
+    s.HasTooth = kOn;
+    s.ToothStyle = SquareBack;
+    s.Diameter = 30;
+    s.NumTeeth = 40;
+    s.HookAngle = 18;
+    s.ClearanceAngle = 12;
+    s.GulletRadius = 0.375;
+    s.GulletBackAngle = 25;
+    s.TipClearance = 0.0625;
+    s.General.VariablePitch = kOn;
+    s.General.TeethPerSegment = 5;
+    s.General.SegmentAngle = {8, 9, 10, 8.5, 9.5, 0, 0};
+    return s;
+}
+
+// The x range of an entity in drawing inches.
+void XRange(const DrawEntity& e, double& lo, double& hi) {
+    if (KindOf(e) == EntityKind::Line) {
+        lo = std::min(e.X1, e.X4);
+        hi = std::max(e.X1, e.X4);
+        return;
+    }
+    EntityList one = NewEntityList();
+    AddEntity(one, e);
+    ViewExtents x;
+    GetEntityExtents(one, x);
+    lo = x.MinX;
+    hi = x.MaxX;
+}
+
+} // namespace
+
+class VariablePitchPrintTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(dir_.isValid());
+    }
+    void init() { Settings() = AppSettings{}; }
+
+    // Pages and pieces by the section's length at the print scale against the printable width
+    // less an inch (9.5 inches here); a piece of several keeps another inch (8.5 inches).
+    void pagesAndPiecesByPrintScale_data() {
+        QTest::addColumn<int>("teeth");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<double>("pieceInches");
+        QTest::newRow("9.5 in at 1: fits exactly") << 9 << 1.0 << 1 << 9.5; // and half an inch more
+        QTest::newRow("12 in at 0.5: 6 in, one page") << 12 << 0.5 << 1 << 6.0;
+        QTest::newRow("12 in at 1: two pages") << 12 << 1.0 << 2 << 6.0;
+        QTest::newRow("12 in at 1.5: 18 in, three pages") << 12 << 1.5 << 3 << 6.0;
+        QTest::newRow("17 in at 1: exactly two pieces of 8.5") << 17 << 1.0 << 2 << 8.5;
+        QTest::newRow("18 in at 1: three pages") << 18 << 1.0 << 3 << 6.0;
+        QTest::newRow("40 in at 1: five pages, never more than 8.5 in") << 40 << 1.0 << 5 << 8.0;
+        QTest::newRow("40 in at 1.5: 60 in, eight pages") << 40 << 1.5 << 8 << 7.5;
+    }
+    void pagesAndPiecesByPrintScale() {
+        QFETCH(int, teeth);
+        QFETCH(double, scale);
+        QFETCH(int, pages);
+        QFETCH(double, pieceInches);
+        EntityList list = Section(teeth, 3);
+        if (QByteArray(QTest::currentDataTag()).startsWith("9.5"))
+            AddEntity(list, MakeLine(3 - teeth, 0, 3 - teeth - 0.5, 0)); // 9.5 inches in all
+        const SectionLayout l = LayOutSection(list, scale, kLandscape);
+        QCOMPARE(l.pages, pages);
+        QCOMPARE(l.scale, scale * 1440);
+        // The extents are cut to six decimals, a thousandth of a twip or so.
+        QVERIFY(std::abs(l.piece - pieceInches * 1440) < 0.01);
+        // The piece centred in the usable width with a quarter inch more on the right.
+        QVERIFY(std::abs(l.left - (15120 - 1440 - l.piece + 720) / 2) < 1e-6);
+        QVERIFY(std::abs(l.right - (l.left + l.piece)) < 1e-6);
+        QCOMPARE(l.clip, 15120.0 - 1440);
+        // Every piece starts on the paper, with room for the match note left of it.
+        QVERIFY(l.left >= (pages > 1 ? 1080 : 360) - 0.01);
+        // The section's right end on the right join of page 1.
+        QVERIFY(std::abs(l.originX + 3 * l.scale - l.right) < 0.01);
+        // The section's height (0.75 inch, the gullet arcs reach lowest) centred in the band 0.25 to 7.75
+        // inches down.
+        const double top = l.originY; // y = 0 is the section's top
+        QVERIFY(std::abs(top - (0.25 * l.markUnit + (7.5 * l.markUnit - 0.75 * l.scale) / 2)) < 0.01);
+        QVERIFY(7.75 * l.markUnit <= kLandscape.height);
+        // The pages: consecutive, each origin one piece right of the one before, the last to
+        // the end of the list.
+        EntityList ends = list;
+        SetArcEndPoints(ends);
+        const std::vector<SectionPage> p = SectionPages(ends, l);
+        QCOMPARE(int(p.size()), pages);
+        QCOMPARE(p.front().first, 0);
+        QCOMPARE(p.back().last, EntityCount(list) - 1);
+        for (std::size_t k = 1; k < p.size(); ++k) {
+            QCOMPARE(p[k].first, p[k - 1].last);
+            QVERIFY(std::abs(p[k].originX - p[k - 1].originX - l.piece) < 0.01);
+        }
+    }
+
+    // However the section is cut, every entity lies wholly within the windows (left to right
+    // join) of the pages that draw it, so the trimmed pages put together show all of it.
+    void everyEntityAppearsInSomePagesWindow() {
+        FakePlatform fakes;
+        for (const double scale : {0.5, 1.0, 1.5}) {
+            Settings().PrintScale = scale;
+            SawData saw = VariableSaw();
+            EntityList teeth = NewEntityList();
+            GenerateToothWindow(saw, teeth);
+            QVERIFY(EntityCount(teeth) > 10);
+            for (const EntityList& source : {teeth, Section(40, 2)}) {
+                EntityList list = source;
+                SetArcEndPoints(list);
+                const SectionLayout l = LayOutSection(list, scale, kLandscape);
+                const std::vector<SectionPage> pages = SectionPages(list, l);
+                for (int i = 0; i < EntityCount(list); ++i) {
+                    const DrawEntity& e = list[static_cast<std::size_t>(i)];
+                    if (!IsDrawn(e))
+                        continue;
+                    double lo = 0, hi = 0;
+                    XRange(e, lo, hi);
+                    // The parts of [lo, hi] that page windows show, gathered left to right.
+                    std::vector<std::pair<double, double>> shown;
+                    for (const SectionPage& p : pages)
+                        if (i >= p.first && i <= p.last) {
+                            const double a = std::max(lo, (l.left - p.originX) / l.scale);
+                            const double b = std::min(hi, (l.right - p.originX) / l.scale);
+                            if (b >= a)
+                                shown.emplace_back(a, b);
+                        }
+                    std::sort(shown.begin(), shown.end());
+                    double reached = lo;
+                    for (const auto& [a, b] : shown)
+                        if (a <= reached + 1e-4)
+                            reached = std::max(reached, b);
+                    QVERIFY2(reached >= hi - 1e-4,
+                             qPrintable(QStringLiteral("scale %1, entity %2 of %3 shown to %4 of %5..%6")
+                                            .arg(scale)
+                                            .arg(i)
+                                            .arg(EntityCount(list))
+                                            .arg(reached)
+                                            .arg(lo)
+                                            .arg(hi)));
+                }
+            }
+        }
+        QVERIFY(fakes.messages.shown.empty());
+    }
+
+    void arcEndPointsAreWrittenIntoTheArcs() {
+        EntityList list = NewEntityList();
+        AddEntity(list, MakeArc(1, 2, 0.5, 90, 180));
+        AddEntity(list, MakeLine(5, 6, 7, 8));
+        AddEntity(list, MakeArc(0, 0, 2, -90, 0));
+        SetArcEndPoints(list);
+        QCOMPARE(list[0].X1, 1.0);
+        QCOMPARE(list[0].Y1, 2.5);
+        QCOMPARE(list[0].X4, 0.5);
+        QCOMPARE(list[0].Y4, 2.0);
+        QCOMPARE(list[1].X1, 5.0); // lines keep their points
+        QCOMPARE(list[1].Y4, 8.0);
+        QCOMPARE(list[2].X1, 0.0);
+        QCOMPARE(list[2].Y1, RoundDecimals(-2, 5)); // the program's rounding cuts toward zero
+        QCOMPARE(list[2].X4, 2.0);
+    }
+
+    // Two pages: the question first, then the join marks at the left join of page 1 (the match
+    // note, a dotted line, " 1" and an arrowhead opening right) and at the right join of page 2
+    // (the same without the note, the arrowhead opening left).
+    void joinMarksOnBothPages() {
+        FakePlatform fakes;
+        fakes.messages.answers.push_back(MsgAnswer::Yes);
+        PrintJobSetup setup;
+        setup.orientation = PageOrientation::Landscape;
+        auto job = fakes.printer.beginJob(setup);
+        const EntityList list = Section(12, 3);
+        QCOMPARE(PrintVariablePitch(*job, list), SectionPrint::Printed);
+        QCOMPARE(fakes.messages.shown.size(), std::size_t(1));
+        const ShownMessage& asked = fakes.messages.shown.front();
+        QCOMPARE(asked.title, QStringLiteral("Variable Pitch Printout."));
+        QCOMPARE(asked.text,
+                 QStringLiteral("To print one complete section of\r\nvariable pitch teeth requires 2 "
+                                "pages.\r\nDo you wish to continue!"));
+        QCOMPARE(asked.buttons, MsgButtons::YesNo);
+        const FakePrintJobRecord& r = fakes.printer.lastJob();
+        QCOMPARE(r.pages, 2);
+        const SectionLayout l = LayOutSection(list, 1,
+                                              r.setup.orientation == PageOrientation::Landscape
+                                                  ? PageArea{15840, 12240, 360, 360, 15120, 11520}
+                                                  : PageArea{});
+        const auto images = r.callsOf(PrintCall::Kind::Image);
+        QCOMPARE(images.size(), std::size_t(1));
+        QCOMPARE(images[0].page, 1);
+        QCOMPARE(images[0].values, (std::vector<double>{l.left - 985, 3000, 442.5, 5902.5}));
+        std::vector<PrintCall> dotted, numbers;
+        for (const PrintCall& c : r.calls) {
+            if (c.kind == PrintCall::Kind::Line && c.lineStyle == PrintLineStyle::Dotted)
+                dotted.push_back(c);
+            if (c.kind == PrintCall::Kind::Text)
+                numbers.push_back(c);
+        }
+        QCOMPARE(dotted.size(), std::size_t(2));
+        QCOMPARE(dotted[0].page, 1);
+        QCOMPARE(dotted[0].values, (std::vector<double>{l.left, 0, l.left, 11520}));
+        QCOMPARE(dotted[1].page, 2);
+        QCOMPARE(dotted[1].values, (std::vector<double>{l.right, 0, l.right, 11520}));
+        QCOMPARE(numbers.size(), std::size_t(2));
+        QCOMPARE(numbers[0].text, QStringLiteral(" 1"));
+        QCOMPARE(numbers[0].page, 1);
+        QCOMPARE(numbers[0].values, (std::vector<double>{l.left + 0.05 * 1440, 7.5 * 1440}));
+        QCOMPARE(numbers[1].text, QStringLiteral(" 1"));
+        QCOMPARE(numbers[1].page, 2);
+        QCOMPARE(numbers[1].values, (std::vector<double>{l.right - 0.35 * 1440, 7.5 * 1440}));
+        // The arrowheads: two solid lines from the join at 7.6 inches down, 1/8 inch long.
+        const auto arrowLines = [&](int page, double x) {
+            int n = 0;
+            for (const PrintCall& c : r.callsOf(PrintCall::Kind::Line))
+                if (c.page == page && c.lineStyle == PrintLineStyle::Solid && c.values[0] == x &&
+                    c.values[1] == 7.6 * 1440)
+                    ++n;
+            return n;
+        };
+        QCOMPARE(arrowLines(1, l.left), 2);
+        QCOMPARE(arrowLines(2, l.right), 2);
+        // No line of the section is drawn right of the clip line.
+        for (const PrintCall& c : r.callsOf(PrintCall::Kind::Line))
+            QVERIFY(c.values[0] <= l.clip + 1e-6 && c.values[2] <= l.clip + 1e-6);
+    }
+
+    void aSectionThatFitsAsksNothingAndHasNoMarks() {
+        FakePlatform fakes;
+        PrintJobSetup setup;
+        setup.orientation = PageOrientation::Landscape;
+        auto job = fakes.printer.beginJob(setup);
+        QCOMPARE(PrintVariablePitch(*job, Section(9, 3)), SectionPrint::Printed);
+        QVERIFY(fakes.messages.shown.empty());
+        const FakePrintJobRecord& r = fakes.printer.lastJob();
+        QCOMPARE(r.pages, 1);
+        QVERIFY(r.callsOf(PrintCall::Kind::Image).empty());
+        QVERIFY(r.callsOf(PrintCall::Kind::Text).empty());
+        QCOMPARE(r.callsOf(PrintCall::Kind::Line).size(), std::size_t(18));
+        QCOMPARE(r.callsOf(PrintCall::Kind::Arc).size(), std::size_t(9));
+    }
+
+    void decliningThePagesOrAnEmptySectionDrawsNothing() {
+        FakePlatform fakes;
+        fakes.messages.answers.push_back(MsgAnswer::No);
+        PrintJobSetup setup;
+        setup.orientation = PageOrientation::Landscape;
+        auto job = fakes.printer.beginJob(setup);
+        const EntityList list = Section(30, 3);
+        const EntityList before = list;
+        QCOMPARE(PrintVariablePitch(*job, list), SectionPrint::Declined);
+        QVERIFY(fakes.messages.lastText().contains(QStringLiteral("requires 4 pages.")));
+        QVERIFY(fakes.printer.lastJob().calls.empty());
+        QCOMPARE(list, before);
+        // Circles, solids and texts are never printed: a list of only those is empty.
+        EntityList others = NewEntityList();
+        AddEntity(others, MakeCircle(0, 0, 1));
+        DrawEntity text;
+        text.Kind = kKindText;
+        AddEntity(others, text);
+        QCOMPARE(PrintVariablePitch(*job, others), SectionPrint::Empty);
+        QCOMPARE(PrintVariablePitch(*job, NewEntityList()), SectionPrint::Empty);
+        QVERIFY(fakes.printer.lastJob().calls.empty());
+    }
+
+    // The pages on paper: each piece between its joins, the numbers and the note readable.
+    void thePrintedPagesReadBack() {
+        FakePlatform fakes;
+        fakes.messages.answers.push_back(MsgAnswer::Yes);
+        QtPrinterService service;
+        PrintJobSetup setup;
+        setup.orientation = PageOrientation::Landscape;
+        setup.pdfFile = dir_.filePath(QStringLiteral("segment.pdf"));
+        auto job = service.beginJob(setup);
+        QVERIFY(job);
+        const PageArea area = job->pageArea();
+        SawData saw = VariableSaw();
+        EntityList list = NewEntityList();
+        GenerateToothWindow(saw, list);
+        Settings().PrintScale = 1.5;
+        const SectionLayout l = LayOutSection(list, 1.5, area);
+        QCOMPARE(PrintVariablePitch(*job, list), SectionPrint::Printed);
+        QVERIFY(job->end());
+        const QString dump = qEnvironmentVariable("VANTREL_PRINT_DUMP");
+        if (!dump.isEmpty()) {
+            QFile::remove(dump + QStringLiteral("/segment.pdf"));
+            QFile::copy(setup.pdfFile, dump + QStringLiteral("/segment.pdf"));
+        }
+        const PdfText pdf = ReadPdf(setup.pdfFile);
+        QCOMPARE(int(pdf.pages.size()), l.pages);
+        QVERIFY(pdf.pages[0].width() > pdf.pages[0].height());
+        for (int page = 1; page <= l.pages; ++page) {
+            // The join numbers: " k" at the left join, " k-1" at the right one.
+            if (page < l.pages) {
+                const auto n = pdf.find(QString::number(page), page);
+                QVERIFY(n);
+                QVERIFY(std::abs(n->xMin * 20 - area.left - l.left) < 300);
+            }
+            if (page > 1)
+                QVERIFY(pdf.find(QString::number(page - 1), page));
+            // The drawing lies between the left edge of the paper and the clip line, on the page.
+            constexpr int dpi = 100;
+            const QImage image = RenderPage(setup.pdfFile, page, dpi);
+            const QRect dark = DarkBox(image);
+            QVERIFY(dark.isValid());
+            QVERIFY(dark.right() <= (area.left + l.clip) / 1440 * dpi + 2);
+            QVERIFY(dark.bottom() <= image.height());
+        }
+        // The note is printed as a picture, the text stays in the image: no words but numbers.
+        for (const PdfWord& w : pdf.words) {
+            bool number = false;
+            w.text.toInt(&number);
+            QVERIFY2(number, qPrintable(w.text));
+        }
+    }
+};
+
+QTEST_MAIN(VariablePitchPrintTest)
+#include "VariablePitchPrint_qtest.moc"
