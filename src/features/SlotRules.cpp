@@ -43,6 +43,10 @@ double LimitSlotBoltCircle(double boltCircle, double diameter, double gulletDept
     return boltCircle;
 }
 
+bool SlotBoltCircleLimitsApply(double diameter, double gulletDepth, double hole) {
+    return diameter > 0 && diameter - 2 * gulletDepth >= 0.25 * diameter + hole;
+}
+
 bool SlotSetComplete(const SlotSet& set) {
     return set.HoleDiameter > 0 && set.Number >= 1 && (set.TotalLength > 0 || set.FaceLength > 0);
 }

@@ -37,6 +37,10 @@ bool CapSlotWidthToHole(SlotSet& set);
 // wins, as the slot geometry has it.
 double LimitSlotBoltCircle(double boltCircle, double diameter, double gulletDepth, double hole);
 
+// Whether that range means anything yet: the saw has a diameter and the lowest circle does not
+// lie above the highest. A bolt circle typed before the saw is sized is kept as typed until then.
+bool SlotBoltCircleLimitsApply(double diameter, double gulletDepth, double hole);
+
 // A set is present, and complete enough to add a second set after it or to give the saw its
 // slots, when it has a hole, at least one slot and a total or a face length.
 bool SlotSetComplete(const SlotSet& set);

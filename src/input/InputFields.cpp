@@ -290,9 +290,10 @@ bool FieldEngine::take(const BoxRow& row, Path path) {
             writeRow(row, BoxText(rule.text, FieldValue(row.field, saw)));
         else if (rule.bad == Bad::Emptied)
             box->clear();
-        applyLimits();
+        if (!(row.flags & StopOnBad))
+            applyLimits();
     }
-    if (row.also != nullptr)
+    if (row.also != nullptr && (ok || !(row.flags & StopOnBad)))
         row.also(dialog_, path);
     return ok;
 }

@@ -10,9 +10,13 @@
 #include <QHash>
 #include <QString>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <span>
+#include <type_traits>
 
 class QComboBox;
 class QLineEdit;
@@ -121,6 +125,23 @@ template <auto Array, int Set, auto Member> constexpr Field SetMember() {
         .set = [](SawData& s, double v) { return StoreChecked(SetItem<Array, Set>(s).*Member, v); }};
 }
 
+// The field of a whole-number member of a set whose row holds it to a small range: a value
+// beyond the member's own range is held at that range's end, so the row's limits answer it as
+// too many or negative instead of leaving the old count in place.
+template <auto Array, int Set, auto Member> constexpr Field SaturatedSetMember() {
+    return Field{
+        .get = [](const SawData& s) -> double { return static_cast<double>(SetItem<Array, Set>(s).*Member); },
+        .set =
+            [](SawData& s, double v) {
+                auto& member = SetItem<Array, Set>(s).*Member;
+                using Whole = std::remove_reference_t<decltype(member)>;
+                constexpr double lo = std::numeric_limits<Whole>::min();
+                constexpr double hi = std::numeric_limits<Whole>::max();
+                member = static_cast<Whole>(std::floor(std::clamp(v, lo, hi)));
+                return true;
+            }};
+}
+
 using NextRule = const char* (*)(const frmInputData&);
 using Effect = void (*)(frmInputData&, Path);
 using ListAction = void (*)(frmInputData&, QComboBox&);
@@ -132,7 +153,9 @@ enum RowFlag : unsigned {
     NoTabSwitch = 1u << 3,         // getting the focus does not bring the tab forward
     TabUnlessFilling = 1u << 4,    // ... not while the power tab fills the tooth tab
     NothingWhileFilling = 1u << 5, // getting the focus does nothing while the tab is filled
-    FocusOnly = 1u << 6            // a box that only shows a result: it takes no value
+    FocusOnly = 1u << 6,           // a box that only shows a result: it takes no value
+    // A text that is no valid expression ends the handling: no limit and no further effect.
+    StopOnBad = 1u << 10
 };
 
 // A text box row.

@@ -2,6 +2,7 @@
 #include "input/InputOk.h"
 
 #include "features/Bore.h"
+#include "input/InputSlotSets.h"
 
 namespace vantrel::input {
 
@@ -57,6 +58,7 @@ void ApplyOkRules(SawData& s) {
     if (style == RoundBore || style == ImportBore || style == LobeSpline || style == InvoluteSpline)
         s.General.OtherBoreText = "";
     s.HasPower = s.General.HorsePower > 0 ? kOn : kOff;
+    SettleSlotSets(s);
     if (isOn(s.HasTooth)) {
         CountSets(s.HasSlots, s.SlotSet, kSlotSetsUsed, [](const SlotSet& v) {
             return v.HoleDiameter > 0 && v.Number > 0 && (v.TotalLength > 0 || v.FaceLength > 0);

@@ -13,7 +13,8 @@ bool ToothCanBeDesigned(const SawData& saw);
 // Sets HasGeneral (only on: a count of saws above 0), HasTooth, HasBore (by the main window's
 // rule for the bore style), HasPower and, by the
 // set-count rule, HasSlots (only with a tooth), HasKeyways (only in a round bore) and
-// HasPinholes with the sets' counts. Never refuses.
+// HasPinholes with the sets' counts. Never refuses. Slot sets of a style the tooth does not
+// allow are removed first (SettleSlotSets).
 void ApplyOkRules(SawData& saw);
 
 } // namespace vantrel::input

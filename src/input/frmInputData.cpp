@@ -142,6 +142,8 @@ void frmInputData::BuildTabs() {
     BuildToothTab(InputSawData->widget(2));
     BuildBoreTab(InputSawData->widget(3));
     BuildKeywayTab(InputSawData->widget(6));
+    BuildSlotTab(InputSawData->widget(4));
+    BuildPinholeTab(InputSawData->widget(5));
 
     PicDisplay = new QLabel(this);
     PicDisplay->setObjectName(QStringLiteral("PicDisplay"));
@@ -226,10 +228,6 @@ void frmInputData::SelectEntry(QComboBox* list, int index) {
         return;
     list->setCurrentIndex(index);
     engine_->click(list);
-}
-
-void frmInputData::FillSlotStyleLists() {
-    // The Slots tab fills its style lists here for the tooth style chosen.
 }
 
 void frmInputData::cmdOK_Click() {

@@ -50,10 +50,20 @@ public:
     void ShowToothStyleFields(std::int16_t style);
     // Writes the tooth the power tab designed into the Tooth Shape tab.
     void ShowSuggestedTooth();
-    // Fills the Slots tab's style lists for the tooth style (the Slots tab's own work).
+    // Opens the slot sets and fills their style lists with the slot styles the tooth style
+    // allows; sets of a style the tooth does not allow are removed.
     void FillSlotStyleLists();
     // Designs the tooth from the gullet values entered (a gullet-radius box's entry).
     void DesignTooth();
+
+    // ---- The Slots and Pinholes tabs ----
+    // Shows the rows of each slot set in use that its slot style takes.
+    void ShowSlotStyleFields();
+    // Empties slot set 0 or 1 (its number of slots has become 0): no style, values 0, boxes
+    // empty, lists without a choice; the count becomes 1. Then lays the sets out again.
+    void RemoveSlotSet(int set);
+    // Empties pinhole set 0..3 and its boxes; its mark stays.
+    void ClearPinholeSet(int set);
 
     // Chooses a list entry from code, with the same handling as a user's choice.
     void SelectEntry(QComboBox* list, int index);
@@ -89,6 +99,8 @@ private:
     void BuildGeneralTab(QWidget* page);
     void BuildPowerTab(QWidget* page);
     void BuildToothTab(QWidget* page);
+    void BuildSlotTab(QWidget* page);
+    void BuildPinholeTab(QWidget* page);
     void InputSawData_Click(int tab);
     void Register(QWidget* control, QLabel* label);
 

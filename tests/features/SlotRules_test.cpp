@@ -70,6 +70,15 @@ TEST(SlotRules, BoltCircleRangeWorkedExamples) {
     EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(5, 1, 0.4, 0.5), 0.75);
 }
 
+TEST(SlotRules, BoltCircleLimitsApplyOnlyToASizedSaw) {
+    EXPECT_TRUE(SlotBoltCircleLimitsApply(10, 0.6, 0.5));
+    EXPECT_TRUE(SlotBoltCircleLimitsApply(10, 3.5, 0.5)); // from 3 to 3: one circle left
+    EXPECT_FALSE(SlotBoltCircleLimitsApply(10, 3.6, 0.5));
+    EXPECT_FALSE(SlotBoltCircleLimitsApply(0, 0, 0.5));
+    EXPECT_FALSE(SlotBoltCircleLimitsApply(0, 0, 0));
+    EXPECT_FALSE(SlotBoltCircleLimitsApply(1, 0.4, 0.5));
+}
+
 TEST(SlotRules, BoltCircleRangeIsTheOneTheDrawingKeeps) {
     for (const double boltCircle : {1.0, 6.0, 12.0, 19.9}) {
         SawData saw = WorkedExampleSaw(SquareBack);

@@ -1,0 +1,204 @@
+// The Pinholes tab of the tabbed input dialog: four sets of pinholes, open from the start and
+// filled in any order, Enter walking through one set and on to the next.
+#include "geometry/Trig.h"
+#include "input/InputLayout.h"
+#include "input/frmInputData.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace vantrel {
+
+using namespace input;
+
+namespace {
+
+constexpr int kPinholesTab = 5;
+// Pixels the frame's caption takes above the rows, where the design put only its border.
+constexpr int kCaptionRoom = 4;
+constexpr int kPinholeSets = 4;
+constexpr double kMostPinholes = 24;
+
+struct PinNames {
+    const char* frame;
+    const char* number;
+    const char* diameter;
+    const char* bolt;
+    const char* start;
+};
+
+constexpr PinNames kSet[kPinholeSets] = {
+    {"fraPinholeInfo(0)", "txtPinNumber(0)", "txtPinDiameter(0)", "txtPinBoltCircle(0)",
+     "txtPinStartAngle(0)"},
+    {"fraPinholeInfo(1)", "txtPinNumber(1)", "txtPinDiameter(1)", "txtPinBoltCircle(1)",
+     "txtPinStartAngle(1)"},
+    {"fraPinholeInfo(2)", "txtPinNumber(2)", "txtPinDiameter(2)", "txtPinBoltCircle(2)",
+     "txtPinStartAngle(2)"},
+    {"fraPinholeInfo(3)", "txtPinNumber(3)", "txtPinDiameter(3)", "txtPinBoltCircle(3)",
+     "txtPinStartAngle(3)"},
+};
+
+const char* const kFrameCaptions[kPinholeSets] = {"First Set", "Second Set", "Third Set", "Fourth Set"};
+constexpr int kFrameTops[kPinholeSets] = {390, 1860, 3330, 4800};
+
+// The rows of a set from the top of its frame: the box's top and its label's top and width.
+struct LayoutRow {
+    const char* PinNames::*control;
+    const char* label;
+    const char* caption;
+    int top;
+    int labelTop;
+    int labelWidth;
+};
+
+const LayoutRow kLayout[] = {
+    {&PinNames::number, "lblPinNumber", "Number of Pinholes:", 180, 270, 1725},
+    {&PinNames::diameter, "lblPinDiameter", "Diameter:", 480, 570, 1695},
+    {&PinNames::bolt, "lblPinBoltCircle", "Bolt Circle:", 780, 870, 1695},
+    {&PinNames::start, "lblPinStartAngle", "Start Angle:", 1080, 1140, 1695},
+};
+
+template <int I> void Mark(frmInputData& d) {
+    d.record().PinholeSet[I].Sets = I + 1;
+}
+
+template <int I> void Marked(frmInputData& d, Path) {
+    Mark<I>(d);
+}
+
+// A number of 0 empties the set, after its mark.
+template <int I> void NumberTaken(frmInputData& d, Path) {
+    Mark<I>(d);
+    if (d.saw().PinholeSet[I].Number == 0)
+        d.ClearPinholeSet(I);
+}
+
+// The start angle is brought into 0..360 and shown as stored.
+template <int I> void StartTaken(frmInputData& d, Path) {
+    double& angle = d.record().PinholeSet[I].StartAngle;
+    NormalizeAngle(angle);
+    d.fields().write(kSet[I].start, BoxText(Text::Formatted, angle));
+    Mark<I>(d);
+}
+
+template <int I> const char* AfterNumber(const frmInputData& d) {
+    return d.saw().PinholeSet[I].Number != 0 ? kSet[I].diameter : nullptr;
+}
+
+// A text that is no valid expression empties the box, keeps the focus on Enter and ends the
+// handling: no limit, no mark.
+constexpr PathRule kValue{.bad = Bad::Emptied};
+
+template <int I> std::span<const BoxRow> PinholeBoxes() {
+    static const BoxRow rows[] = {
+        {.control = kSet[I].number,
+         .tab = kPinholesTab,
+         .field = SaturatedSetMember<&SawData::PinholeSet, I, &PinholeSet::Number>(),
+         .entry = Entry::Whole,
+         .enter = {.text = Text::Plain,
+                   .bad = Bad::Emptied,
+                   .limits = {{{.test = Test::Above,
+                                .bound = kMostPinholes,
+                                .value = kMostPinholes,
+                                .show = Show::Rewrite,
+                                .message = "Only up to 24 pinholes allowed",
+                                .icon = MsgIcon::Information},
+                               {.test = Test::Below,
+                                .value = 0,
+                                .show = Show::Rewrite,
+                                .message = "Negative value not allowed",
+                                .icon = MsgIcon::Information}}}},
+         .leave = {.text = Text::Plain,
+                   .bad = Bad::Emptied,
+                   .limits = {{{.test = Test::Above,
+                                .bound = kMostPinholes,
+                                .value = kMostPinholes,
+                                .show = Show::Rewrite},
+                               {.test = Test::Below, .value = 0, .show = Show::Rewrite}}}},
+         .nextRule = AfterNumber<I>,
+         .picture = "PinNum",
+         .also = NumberTaken<I>,
+         .flags = StopOnBad | LimitsFirstOnEnter},
+        {.control = kSet[I].diameter,
+         .tab = kPinholesTab,
+         .field = SetMember<&SawData::PinholeSet, I, &PinholeSet::Diameter>(),
+         .enter = kValue,
+         .leave = kValue,
+         .next = kSet[I].bolt,
+         .picture = "PinDia",
+         .also = Marked<I>,
+         .flags = StopOnBad},
+        {.control = kSet[I].bolt,
+         .tab = kPinholesTab,
+         .field = SetMember<&SawData::PinholeSet, I, &PinholeSet::BoltCircle>(),
+         .enter = kValue,
+         .leave = kValue,
+         .next = kSet[I].start,
+         .picture = "PinBC",
+         .also = Marked<I>,
+         .flags = StopOnBad},
+        // The last set leads back to the first.
+        {.control = kSet[I].start,
+         .tab = kPinholesTab,
+         .field = SetMember<&SawData::PinholeSet, I, &PinholeSet::StartAngle>(),
+         .enter = kValue,
+         .leave = kValue,
+         .next = kSet[(I + 1) % kPinholeSets].number,
+         .picture = "PinAngle",
+         .also = StartTaken<I>,
+         .flags = StopOnBad},
+    };
+    return rows;
+}
+
+} // namespace
+
+void frmInputData::BuildPinholeTab(QWidget* page) {
+    QWidget* previous = nullptr;
+    for (int i = 0; i < kPinholeSets; ++i) {
+        const PinNames& n = kSet[i];
+        auto* frame = new QGroupBox(QString::fromLatin1(kFrameCaptions[i]), page);
+        frame->setObjectName(QString::fromLatin1(n.frame));
+        QFont bold = frame->font();
+        bold.setBold(true);
+        frame->setFont(bold);
+        QFont plain = bold;
+        plain.setBold(false);
+        PlaceOnTab(frame, 210, kFrameTops[i], 3225, 1455);
+        controls_[frame->objectName()] = frame;
+        for (const LayoutRow& r : kLayout) {
+            const QByteArray labelName = QByteArray(r.label) + '(' + QByteArray::number(i) + ')';
+            QLabel* label = MakeLabel(frame, labelName.constData(), r.caption);
+            Place(label, 150, r.labelTop, r.labelWidth, 255);
+            QLineEdit* b = MakeBox(frame, n.*r.control);
+            b->setFont(plain);
+            Place(b, 1920, r.top, 1215, 285);
+            for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(b)})
+                w->move(w->x(), w->y() + kCaptionRoom);
+            Register(b, label);
+            if (previous != nullptr)
+                setTabOrder(previous, b);
+            previous = b;
+        }
+    }
+    engine_->addBoxes(PinholeBoxes<0>());
+    engine_->addBoxes(PinholeBoxes<1>());
+    engine_->addBoxes(PinholeBoxes<2>());
+    engine_->addBoxes(PinholeBoxes<3>());
+}
+
+void frmInputData::ClearPinholeSet(int set) {
+    if (set < 0 || set >= kPinholeSets)
+        return;
+    PinholeSet& p = saw_.PinholeSet[static_cast<std::size_t>(set)];
+    p.Number = 0;
+    p.Diameter = 0;
+    p.BoltCircle = 0;
+    p.StartAngle = 0;
+    const PinNames& n = kSet[set];
+    for (const char* b : {n.number, n.diameter, n.bolt, n.start})
+        engine_->write(b, QString());
+}
+
+} // namespace vantrel

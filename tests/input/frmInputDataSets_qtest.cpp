@@ -1,0 +1,639 @@
+// The tabbed input dialog's Slots and Pinholes tabs: the rows of both, the slot styles each
+// tooth style offers, the layout by slot style, removing and emptying sets, the face length of
+// Outside slots, and what OK hands the main window.
+#include "InputDialogDriver.h"
+
+#include "document/Numbers.h"
+#include "input/InputOk.h"
+#include "input/InputSlotSets.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace {
+
+const QString kTooMany = QStringLiteral("Only up to 12 slots allowed");
+const QString kTooManyPins = QStringLiteral("Only up to 24 pinholes allowed");
+const QString kNegative = QStringLiteral("Negative value not allowed");
+const QString kNotValidEquation = QStringLiteral("Not a valid equation!");
+
+QStringList Entries(const QComboBox* list) {
+    QStringList e;
+    for (int i = 0; i < list->count(); ++i)
+        e << list->itemText(i);
+    return e;
+}
+
+// A dialog whose slot sets are open: a tooth style chosen, and a slot style in set 0.
+void OpenSlots(Dialog& f, const char* tooth, const char* slotStyle) {
+    Driver in = f.in();
+    in.go("cboToothStyle");
+    in.choose("cboToothStyle", QString::fromLatin1(tooth));
+    if (slotStyle != nullptr) {
+        in.go("cboSlotStyle(0)");
+        in.choose("cboSlotStyle(0)", QString::fromLatin1(slotStyle));
+    }
+}
+
+bool Shown(Dialog& f, const char* name) {
+    return !f.w().control(QString::fromLatin1(name))->isHidden();
+}
+
+} // namespace
+
+class InputSetsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- Slots: opening and style lists ----
+
+    void slotSetsOpenWithTheFirstToothStyle_data() {
+        QTest::addColumn<QString>("tooth");
+        QTest::addColumn<QStringList>("styles");
+        const QStringList all{"Simple Slot", "Quiet Slot", "Outside Slot", "Inside Slot"};
+        const QStringList closed{"Outside Slot", "Inside Slot"};
+        QTest::newRow("Square Back") << QStringLiteral("Square Back") << all;
+        QTest::newRow("Round Back") << QStringLiteral("Round Back") << all;
+        QTest::newRow("Control Style") << QStringLiteral("Control Style") << all;
+        QTest::newRow("Double Radius") << QStringLiteral("Double Radius") << closed;
+        QTest::newRow("Triple Radius") << QStringLiteral("Triple Radius") << closed;
+        QTest::newRow("Flat Bottom") << QStringLiteral("Flat Bottom") << closed;
+    }
+    void slotSetsOpenWithTheFirstToothStyle() {
+        QFETCH(QString, tooth);
+        QFETCH(QStringList, styles);
+        Dialog f;
+        Driver in = f.in();
+        // Closed at first: the tab's switch gives no slot control the focus.
+        QVERIFY(!f.w().control(QStringLiteral("fraSlotInfo(0)"))->isEnabled());
+        QVERIFY(!f.w().control(QStringLiteral("fraSlotInfo(1)"))->isEnabled());
+        f.w().InputSawData->setCurrentIndex(4);
+        QVERIFY(!in.focused().endsWith(u')'));
+        in.go("cboToothStyle");
+        in.choose("cboToothStyle", tooth);
+        for (const char* set : {"cboSlotStyle(0)", "cboSlotStyle(1)"}) {
+            QCOMPARE(Entries(in.list(set)), styles);
+            QCOMPARE(in.list(set)->currentIndex(), -1);
+        }
+        QVERIFY(f.w().control(QStringLiteral("fraSlotInfo(1)"))->isEnabled());
+        f.w().InputSawData->setCurrentIndex(0);
+        f.w().InputSawData->setCurrentIndex(4);
+        QCOMPARE(in.focused(), QStringLiteral("cboSlotStyle(0)"));
+        QCOMPARE(f.w().pictureKey(), QString()); // the tab switch leaves it cleared
+        in.go("txtNumber(0)");
+        in.go("cboSlotStyle(1)");
+        QCOMPARE(f.w().pictureKey(), QStringLiteral("Slots"));
+    }
+
+    // A tooth style that does not take Simple or Quiet slots removes such sets at once; an
+    // Outside set stays.
+    void aNewToothStyleRemovesSlotStylesItDoesNotAllow() {
+        Dialog f;
+        Driver in = f.in();
+        OpenSlots(f, "Square Back", "Quiet Slot");
+        in.typeEnter("txtNumber(0)", QStringLiteral("6"));
+        in.typeEnter("txtHoleDia(0)", QStringLiteral("0.5"));
+        in.typeEnter("txtLength(0)", QStringLiteral("2"));
+        in.go("cboSlotStyle(1)");
+        in.choose("cboSlotStyle(1)", QStringLiteral("Outside Slot"));
+        in.typeEnter("txtNumber(1)", QStringLiteral("4"));
+        in.go("cboToothStyle");
+        in.choose("cboToothStyle", QStringLiteral("Double Radius"));
+        QCOMPARE(f.saw().SlotSet[0].Style, NoSlotStyle);
+        QCOMPARE(f.saw().SlotSet[0].Number, 0);
+        QCOMPARE(f.saw().SlotSet[0].TotalLength, 0.0);
+        QCOMPARE(in.text("txtLength(0)"), QString());
+        QCOMPARE(in.text("txtNumber(0)"), QString());
+        QCOMPARE(f.saw().SlotSet[1].Style, OutsideSlot);
+        QCOMPARE(f.saw().SlotSet[1].Number, 4);
+        QCOMPARE(in.text("txtNumber(1)"), QStringLiteral(" 4"));
+        // Back to a tooth that takes every style: the Outside set keeps its style, unchosen.
+        in.choose("cboToothStyle", QStringLiteral("Square Back"));
+        QCOMPARE(f.saw().SlotSet[1].Style, OutsideSlot);
+        QCOMPARE(in.list("cboSlotStyle(1)")->currentIndex(), -1);
+    }
+
+    // ---- Slots: the rows ----
+
+    void slotRowsTakeTheirValues_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("withEnter");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("focus"); // after Enter
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("mark"); // the set's Sets afterwards
+        const QStringList quiet;
+        auto row = [](const char* name, const char* style, const char* control, const char* typed,
+                      bool withEnter, double value, const char* shown, const char* focus,
+                      const QStringList& messages, const char* picture, int mark) {
+            QTest::newRow(name) << QString::fromLatin1(style) << QString::fromLatin1(control)
+                                << QString::fromLatin1(typed) << withEnter << value
+                                << QString::fromLatin1(shown) << QString::fromLatin1(focus) << messages
+                                << QString::fromLatin1(picture) << mark;
+        };
+        row("number 15", "Simple Slot", "txtNumber(0)", "15", true, 12, " 12", "txtHoleDia(0)", {kTooMany},
+            "SlotNum", 1);
+        row("number 15 left", "Simple Slot", "txtNumber(0)", "15", false, 12, " 12", "", quiet, "SlotNum", 1);
+        row("number beyond 16 bits", "Simple Slot", "txtNumber(0)", "99999", true, 12, " 12", "txtHoleDia(0)",
+            {kTooMany}, "SlotNum", 1);
+        row("number 2.9", "Simple Slot", "txtNumber(1)", "2.9", true, 2, " 2", "txtHoleDia(1)", quiet,
+            "SlotNum", 2);
+        row("number -0.5 removes the set", "Simple Slot", "txtNumber(0)", "-0.5", true, 0, "", "txtNumber(0)",
+            {kNegative}, "SlotNum", 1);
+        row("number bad", "Simple Slot", "txtNumber(1)", "2x", true, 0, "", "txtNumber(1)",
+            {kNotValidEquation}, "SlotNum", 0);
+        row("hole, simple", "Simple Slot", "txtHoleDia(0)", "1/2", true, 0.5, " 0.500", "txtLength(0)", quiet,
+            "StHoleDi", 1);
+        row("hole, outside", "Outside Slot", "txtHoleDia(0)", "0.5", true, 0.5, " 0.500", "cboCentered(0)",
+            quiet, "StHoleDi", 1);
+        row("hole, no style shown", "", "txtHoleDia(1)", "0.5", true, 0.5, " 0.500", "txtHoleDia(1)", quiet,
+            "StHoleDi", 2);
+        row("hole bad left", "Simple Slot", "txtHoleDia(0)", "((", false, 0, "", "", {kNotValidEquation},
+            "StHoleDi", 0);
+        row("length", "Quiet Slot", "txtLength(0)", "2.25", true, 2.25, " 2.250", "txtHookAngle(0)", quiet,
+            "StTotLen", 1);
+        row("hook 30", "Simple Slot", "txtHookAngle(0)", "30", true, 25, " 25.000", "txtSlotStartAngle(0)",
+            quiet, "SlotHook", 1);
+        row("hook -40 left", "Simple Slot", "txtHookAngle(0)", "-40", false, -25, " -25.000", "", quiet,
+            "SlotHook", 1);
+        row("hook, no style shown", "", "txtHookAngle(0)", "10", true, 10, " 10.000", "txtHookAngle(0)",
+            quiet, "SlotHook", 1);
+        row("start 400, quiet", "Quiet Slot", "txtSlotStartAngle(0)", "400", true, 400, " 400.000",
+            "txtNumber(0)", quiet, "SlotStAn", 1);
+        row("start, inside", "Inside Slot", "txtSlotStartAngle(0)", "5", true, 5, " 5.000", "txtWidth(0)",
+            quiet, "SlotStAn", 1);
+        row("width empty left", "Simple Slot", "txtWidth(0)", "", false, 0, " 0.000", "", quiet, "SlotWide",
+            1);
+        row("width, simple", "Simple Slot", "txtWidth(0)", "0.25", true, 0.25, " 0.250", "txtNumber(0)",
+            quiet, "SlotWide", 1);
+        row("width, inside", "Inside Slot", "txtWidth(0)", "0.25", true, 0.25, " 0.250", "txtBoltCircle(0)",
+            quiet, "SlotWide", 1);
+        row("bolt circle, inside", "Inside Slot", "txtBoltCircle(0)", "8", true, 8, " 8.000",
+            "txtFaceLength(0)", quiet, "SlotBC", 1);
+        row("face, inside", "Inside Slot", "txtFaceLength(0)", "1.5", true, 1.5, " 1.500", "cboSlotStyle(0)",
+            quiet, "SlotFace", 1);
+        // For any other style the face-length box takes nothing and Enter moves nothing.
+        row("face, simple", "Simple Slot", "txtFaceLength(0)", "1.5", true, 0, "1.5", "txtFaceLength(0)",
+            quiet, "SlotFace", 0);
+    }
+    void slotRowsTakeTheirValues() {
+        QFETCH(QString, style);
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(bool, withEnter);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QFETCH(QString, focus);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, picture);
+        QFETCH(int, mark);
+        Dialog f;
+        Driver in = f.in();
+        OpenSlots(f, "Square Back", nullptr);
+        const int set = control.endsWith(QLatin1String("(1)")) ? 1 : 0;
+        const QByteArray styleList = QStringLiteral("cboSlotStyle(%1)").arg(set).toLatin1();
+        if (!style.isEmpty()) {
+            in.go(styleList.constData());
+            in.choose(styleList.constData(), style);
+        }
+        // The marks of this row alone: the style list has written the count.
+        f.w().record().SlotSet[0].Sets = 0;
+        f.w().record().SlotSet[1].Sets = 0;
+        const QByteArray name = control.toLatin1();
+        f.w().box(control)->setVisible(true);
+        in.type(name.constData(), typed);
+        QCOMPARE(f.w().pictureKey(), picture);
+        if (withEnter)
+            in.enter(name.constData());
+        else
+            in.leave();
+        const SlotSet& s = f.saw().SlotSet[static_cast<std::size_t>(set)];
+        const QString field = control.section(u'(', 0, 0);
+        const double stored = field == QLatin1String("txtNumber")           ? s.Number
+                              : field == QLatin1String("txtHoleDia")        ? s.HoleDiameter
+                              : field == QLatin1String("txtLength")         ? s.TotalLength
+                              : field == QLatin1String("txtHookAngle")      ? s.HookAngle
+                              : field == QLatin1String("txtSlotStartAngle") ? s.StartAngle
+                              : field == QLatin1String("txtWidth")          ? s.Width
+                              : field == QLatin1String("txtBoltCircle")     ? s.BoltCircle
+                                                                            : s.FaceLength;
+        QCOMPARE(stored, value);
+        QCOMPARE(f.w().box(control)->text(), shown);
+        if (withEnter)
+            QCOMPARE(in.focused(), focus);
+        QCOMPARE(f.messages(), messages);
+        QCOMPARE(int(s.Sets), mark);
+    }
+
+    void slotSetsAreLaidOutByStyle_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("Simple") << QStringLiteral("Simple Slot")
+                                << QStringList{"txtLength(1)", "txtWidth(1)", "txtHookAngle(1)",
+                                               "txtSlotStartAngle(1)"}
+                                << QStringList{"cboCentered(1)", "txtBoltCircle(1)", "txtFaceLength(1)"};
+        QTest::newRow("Quiet") << QStringLiteral("Quiet Slot") << QStringList{"txtLength(1)", "txtHoleDia(1)"}
+                               << QStringList{"txtWidth(1)", "cboCentered(1)", "txtBoltCircle(1)",
+                                              "txtFaceLength(1)"};
+        QTest::newRow("Outside") << QStringLiteral("Outside Slot")
+                                 << QStringList{"cboCentered(1)", "txtWidth(1)", "txtBoltCircle(1)",
+                                                "txtFaceLength(1)"}
+                                 << QStringList{"txtLength(1)"};
+        QTest::newRow("Inside") << QStringLiteral("Inside Slot")
+                                << QStringList{"cboCentered(1)", "txtBoltCircle(1)", "txtFaceLength(1)"}
+                                << QStringList{"txtLength(1)"};
+    }
+    void slotSetsAreLaidOutByStyle() {
+        QFETCH(QString, style);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        Dialog f;
+        Driver in = f.in();
+        OpenSlots(f, "Square Back", nullptr);
+        // Before any layout every row shows, the shared rows on top of each other.
+        QVERIFY(Shown(f, "txtLength(1)") && Shown(f, "cboCentered(1)") && Shown(f, "txtFaceLength(1)"));
+        in.go("cboSlotStyle(1)");
+        in.choose("cboSlotStyle(1)", style);
+        QCOMPARE(f.saw().SlotSet[0].Sets, 2);
+        for (const QString& c : shown) {
+            QVERIFY2(!f.w().control(c)->isHidden(), qPrintable(c));
+            QVERIFY(!f.w().labelOf(c)->isHidden());
+        }
+        for (const QString& c : hidden) {
+            QVERIFY2(f.w().control(c)->isHidden(), qPrintable(c));
+            QVERIFY(f.w().labelOf(c)->isHidden());
+        }
+        // The first set has no style: laid out as a Quiet set.
+        QVERIFY(Shown(f, "txtLength(0)") && !Shown(f, "txtWidth(0)") && !Shown(f, "cboCentered(0)"));
+        // A style chosen in the first set makes the count 1; the second keeps its layout.
+        in.choose("cboSlotStyle(0)", QStringLiteral("Outside Slot"));
+        QCOMPARE(f.saw().SlotSet[0].Sets, 1);
+        for (const QString& c : hidden)
+            QVERIFY(f.w().control(c)->isHidden());
+        QCOMPARE(f.w().pictureKey(), QStringLiteral("SlotOut"));
+    }
+
+    void holeCentringIsChosenByTheList() {
+        Dialog f;
+        Driver in = f.in();
+        OpenSlots(f, "Square Back", "Inside Slot");
+        f.w().record().SlotSet[0].Sets = 0;
+        in.go("cboCentered(0)");
+        QCOMPARE(f.w().pictureKey(), QStringLiteral("SlotCent"));
+        in.choose("cboCentered(0)", QStringLiteral("True"));
+        QCOMPARE(f.saw().SlotSet[0].HoleCentered, kOn);
+        in.choose("cboCentered(0)", QStringLiteral("False"));
+        QCOMPARE(f.saw().SlotSet[0].HoleCentered, kOff);
+        QCOMPARE(f.w().pictureKey(), QStringLiteral("SlotNotC"));
+        in.list("cboCentered(0)")->setCurrentIndex(0);
+        in.enter("cboCentered(0)");
+        QCOMPARE(f.saw().SlotSet[0].HoleCentered, kOn);
+        QCOMPARE(in.focused(), QStringLiteral("txtHookAngle(0)"));
+        QCOMPARE(f.saw().SlotSet[0].Sets, 0); // no mark
+    }
+
+    // Enter walks each style's chain within its set.
+    void enterWalksTheSlotChains_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QStringList>("chain");
+        QTest::newRow("Simple") << QStringLiteral("Simple Slot")
+                                << QStringList{"txtHoleDia(1)",        "txtLength(1)", "txtHookAngle(1)",
+                                               "txtSlotStartAngle(1)", "txtWidth(1)",  "txtNumber(1)"};
+        QTest::newRow("Quiet") << QStringLiteral("Quiet Slot")
+                               << QStringList{"txtHoleDia(1)", "txtLength(1)", "txtHookAngle(1)",
+                                              "txtSlotStartAngle(1)", "txtNumber(1)"};
+        QTest::newRow("Outside") << QStringLiteral("Outside Slot")
+                                 << QStringList{"txtHoleDia(1)",        "cboCentered(1)", "txtHookAngle(1)",
+                                                "txtSlotStartAngle(1)", "txtWidth(1)",    "txtBoltCircle(1)",
+                                                "cboSlotStyle(1)"};
+        QTest::newRow("Inside") << QStringLiteral("Inside Slot")
+                                << QStringList{"txtHoleDia(1)",        "cboCentered(1)", "txtHookAngle(1)",
+                                               "txtSlotStartAngle(1)", "txtWidth(1)",    "txtBoltCircle(1)",
+                                               "txtFaceLength(1)",     "cboSlotStyle(1)"};
+    }
+    void enterWalksTheSlotChains() {
+        QFETCH(QString, style);
+        QFETCH(QStringList, chain);
+        Dialog f;
+        Driver in = f.in();
+        OpenSlots(f, "Square Back", nullptr);
+        in.go("cboSlotStyle(1)");
+        in.choose("cboSlotStyle(1)", style);
+        in.typeEnter("txtNumber(1)", QStringLiteral("4"));
+        QStringList seen{in.focused()};
+        for (int i = 1; i < chain.size(); ++i) {
+            in.enter(in.focused().toLatin1().constData());
+            seen << in.focused();
+        }
+        QCOMPARE(seen, chain);
+        // Enter in a style list moves nothing.
+        in.go("cboSlotStyle(1)");
+        in.enter("cboSlotStyle(1)");
+        QCOMPARE(in.focused(), QStringLiteral("cboSlotStyle(1)"));
+    }
+
+    // ---- Slots: removing a set ----
+
+    void numberZeroRemovesItsSetOnly() {
+        Dialog f;
+        Driver in = f.in();
+        OpenSlots(f, "Square Back", "Simple Slot");
+        in.typeEnter("txtNumber(0)", QStringLiteral("6"));
+        in.typeEnter("txtHoleDia(0)", QStringLiteral("0.5"));
+        in.go("cboSlotStyle(1)");
+        in.choose("cboSlotStyle(1)", QStringLiteral("Inside Slot"));
+        in.typeEnter("txtNumber(1)", QStringLiteral("4"));
+        in.go("cboCentered(1)");
+        in.choose("cboCentered(1)", QStringLiteral("True"));
+        in.typeEnter("txtFaceLength(1)", QStringLiteral("1.5"));
+        QCOMPARE(f.saw().SlotSet[0].Sets, 2);
+
+        in.typeEnter("txtNumber(0)", QStringLiteral("0"));
+        const SlotSet& first = f.saw().SlotSet[0];
+        QCOMPARE(first.Style, NoSlotStyle);
+        QCOMPARE(first.HoleDiameter, 0.0);
+        QCOMPARE(first.Sets, 1); // the count
+        QCOMPARE(in.text("txtHoleDia(0)"), QString());
+        QCOMPARE(in.list("cboSlotStyle(0)")->currentIndex(), -1);
+        QCOMPARE(in.focused(), QStringLiteral("txtNumber(0)"));
+        // The second set stays in its frame.
+        QCOMPARE(f.saw().SlotSet[1].Style, InsideSlot);
+        QCOMPARE(f.saw().SlotSet[1].FaceLength, 1.5);
+        QCOMPARE(in.text("txtNumber(1)"), QStringLiteral(" 4"));
+        QCOMPARE(in.list("cboSlotStyle(1)")->currentText(), QStringLiteral("Inside Slot"));
+
+        // The second set's 0 clears it, its centring list too, and the count is 1.
+        in.typeLeave("txtNumber(1)", QString());
+        const SlotSet& second = f.saw().SlotSet[1];
+        QCOMPARE(second.Style, NoSlotStyle);
+        QCOMPARE(second.HoleCentered, kOff);
+        QCOMPARE(second.FaceLength, 0.0);
+        QCOMPARE(second.Sets, 1);
+        QCOMPARE(f.saw().SlotSet[0].Sets, 1);
+        QCOMPARE(in.list("cboCentered(1)")->currentIndex(), -1);
+        QCOMPARE(in.text("txtFaceLength(1)"), QString());
+    }
+
+    void removeSlotSetEmptiesTheRecordWhereItStands() {
+        // The record rule alone: the first of two sets is emptied in place, never filled from
+        // the second.
+        SawData s;
+        s.SlotSet[0] = SlotSet{.Style = SimpleSlot, .Sets = 2, .Number = 6, .HoleDiameter = 0.5};
+        s.SlotSet[1] = SlotSet{.Style = InsideSlot, .Sets = 2, .Number = 4, .HoleDiameter = 0.75};
+        input::RemoveSlotSetRecord(s, 0);
+        QCOMPARE(s.SlotSet[0].Style, NoSlotStyle);
+        QCOMPARE(s.SlotSet[0].Number, 0);
+        QCOMPARE(s.SlotSet[0].Sets, 1);
+        QCOMPARE(s.SlotSet[1].HoleDiameter, 0.75);
+        QCOMPARE(s.SlotSet[1].Sets, 2);
+        input::RemoveSlotSetRecord(s, 1);
+        QCOMPARE(s.SlotSet[1].Number, 0);
+        QCOMPARE(s.SlotSet[1].Sets, 1);
+        const SawData before = s;
+        input::RemoveSlotSetRecord(s, 2);
+        QVERIFY(s == before);
+    }
+
+    // ---- Slots: bolt circle and face length ----
+
+    void anOutsideBoltCircleGetsItsFaceLength() {
+        Dialog f;
+        Driver in = f.in();
+        OpenSlots(f, "Square Back", "Outside Slot");
+        in.typeEnter("txtDiameter", QStringLiteral("20"));
+        in.typeEnter("txtNumTeeth", QStringLiteral("36"));
+        in.typeEnter("txtGulletDepth", QStringLiteral("0.5"));
+        in.typeEnter("txtGulletRadius", QStringLiteral("0.4"));
+        in.typeEnter("txtNumber(0)", QStringLiteral("6"));
+        in.typeEnter("txtHoleDia(0)", QStringLiteral("0.5"));
+        in.typeEnter("txtBoltCircle(0)", QStringLiteral("3"));
+        const SlotSet& s = f.saw().SlotSet[0];
+        QCOMPARE(s.BoltCircle, 5.5); // 20 / 4 + 0.5
+        QCOMPARE(in.text("txtBoltCircle(0)"), QStringLiteral(" 5.500"));
+        QVERIFY(s.FaceLength > 0);
+        QCOMPARE(in.text("txtFaceLength(0)"), FormatDisplay(PlainNumberText(s.FaceLength)));
+        QVERIFY(in.box("txtFaceLength(0)")->isReadOnly());
+        QCOMPARE(in.focused(), QStringLiteral("cboSlotStyle(0)"));
+        // Above the range: the largest circle the gullets leave.
+        in.typeEnter("txtBoltCircle(0)", QStringLiteral("30"));
+        QCOMPARE(s.BoltCircle, 20 - 2 * f.saw().GulletDepth);
+        // Switched to Inside, the face box stays read-only until a bolt circle is confirmed.
+        in.choose("cboSlotStyle(0)", QStringLiteral("Inside Slot"));
+        QVERIFY(in.box("txtFaceLength(0)")->isReadOnly());
+        in.typeEnter("txtBoltCircle(0)", QStringLiteral("12"));
+        QCOMPARE(s.BoltCircle, 12.0);
+        QVERIFY(!in.box("txtFaceLength(0)")->isReadOnly());
+        QCOMPARE(in.focused(), QStringLiteral("txtFaceLength(0)"));
+    }
+
+    // A bolt circle typed before the saw is sized keeps its value: the range means nothing
+    // yet. OK applies the limits once the saw has its diameter.
+    void aBoltCircleBeforeTheDiameterSurvives() {
+        Dialog f;
+        Driver in = f.in();
+        OpenSlots(f, "Square Back", "Outside Slot");
+        in.typeEnter("txtNumTeeth", QStringLiteral("36"));
+        in.typeEnter("txtNumber(0)", QStringLiteral("6"));
+        in.typeEnter("txtHoleDia(0)", QStringLiteral("0.5"));
+        in.typeEnter("txtWidth(0)", QStringLiteral("0.25"));
+        in.typeEnter("txtBoltCircle(0)", QStringLiteral("3"));
+        QCOMPARE(f.saw().SlotSet[0].BoltCircle, 3.0);
+        QCOMPARE(in.text("txtBoltCircle(0)"), QStringLiteral(" 3.000"));
+        QCOMPARE(f.saw().SlotSet[0].FaceLength, 0.0);
+
+        in.typeEnter("txtDiameter", QStringLiteral("10"));
+        in.typeEnter("txtGulletDepth", QStringLiteral("0.5"));
+        in.typeEnter("txtGulletRadius", QStringLiteral("0.3"));
+        QTest::mouseClick(f.w().cmdOK, Qt::LeftButton);
+        QCOMPARE(f.viewer.inputTaken, 1);
+        const SawData& taken = f.viewer.taken;
+        QCOMPARE(taken.HasTooth, kOn);
+        QCOMPARE(taken.SlotSet[0].BoltCircle, 3.0); // inside 3 (10 / 4 + 0.5) .. 9
+        QVERIFY(taken.SlotSet[0].FaceLength > 0);
+        QCOMPARE(taken.HasSlots, kOn);
+        QCOMPARE(taken.SlotSet[0].Sets, 1);
+    }
+
+    void aDisallowedSlotStyleNeverReachesTheMainWindow() {
+        Dialog f;
+        Driver in = f.in();
+        // Values typed in a set with no style under a Double Radius tooth, which takes no
+        // Quiet slot (the way such a set is drawn).
+        OpenSlots(f, "Double Radius", nullptr);
+        in.typeEnter("txtDiameter", QStringLiteral("20"));
+        in.typeEnter("txtNumTeeth", QStringLiteral("36"));
+        in.typeEnter("txt1stGulletRad", QStringLiteral("0.1"));
+        in.typeEnter("txt2ndGulletRad", QStringLiteral("0.3"));
+        in.typeEnter("txtNumber(0)", QStringLiteral("6"));
+        in.typeEnter("txtHoleDia(0)", QStringLiteral("0.5"));
+        in.typeEnter("txtLength(0)", QStringLiteral("2"));
+        // And a Simple style written behind the dialog's back.
+        f.w().record().SlotSet[1] =
+            SlotSet{.Style = SimpleSlot, .Sets = 2, .Number = 4, .HoleDiameter = 0.5, .TotalLength = 1.5};
+        QTest::mouseClick(f.w().cmdOK, Qt::LeftButton);
+        const SawData& taken = f.viewer.taken;
+        QCOMPARE(taken.HasTooth, kOn);
+        QCOMPARE(taken.HasSlots, kOff);
+        for (const SlotSet& s : taken.SlotSet) {
+            QVERIFY(s.Style != SimpleSlot && s.Style != QuietSlot);
+            QCOMPARE(s.Number, 0);
+        }
+    }
+
+    // ---- Pinholes ----
+
+    void pinholeRowsTakeTheirValues_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("withEnter");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("mark");
+        const QStringList quiet;
+        auto row = [](const char* name, const char* control, const char* typed, bool withEnter, double value,
+                      const char* shown, const char* focus, const QStringList& messages, const char* picture,
+                      int mark) {
+            QTest::newRow(name) << QString::fromLatin1(control) << QString::fromLatin1(typed) << withEnter
+                                << value << QString::fromLatin1(shown) << QString::fromLatin1(focus)
+                                << messages << QString::fromLatin1(picture) << mark;
+        };
+        row("number 30", "txtPinNumber(0)", "30", true, 24, " 24", "txtPinDiameter(0)", {kTooManyPins},
+            "PinNum", 1);
+        row("number 30 left", "txtPinNumber(1)", "30", false, 24, " 24", "", quiet, "PinNum", 2);
+        row("number beyond 16 bits", "txtPinNumber(0)", "99999", true, 24, " 24", "txtPinDiameter(0)",
+            {kTooManyPins}, "PinNum", 1);
+        row("number 2.7", "txtPinNumber(3)", "2.7", true, 2, " 2", "txtPinDiameter(3)", quiet, "PinNum", 4);
+        row("number -1", "txtPinNumber(2)", "-1", true, 0, "", "txtPinNumber(2)", {kNegative}, "PinNum", 3);
+        row("number empty left", "txtPinNumber(2)", "", false, 0, "", "", quiet, "PinNum", 3);
+        row("number bad", "txtPinNumber(0)", "2x", true, 0, "", "txtPinNumber(0)", {kNotValidEquation},
+            "PinNum", 0);
+        row("diameter", "txtPinDiameter(1)", "3/8", true, 0.375, " 0.375", "txtPinBoltCircle(1)", quiet,
+            "PinDia", 2);
+        row("diameter -1 left", "txtPinDiameter(1)", "-1", false, -1, " -1.000", "", quiet, "PinDia", 2);
+        row("bolt circle", "txtPinBoltCircle(0)", "4", true, 4, " 4.000", "txtPinStartAngle(0)", quiet,
+            "PinBC", 1);
+        row("start 370", "txtPinStartAngle(0)", "370", true, 10, " 10.000", "txtPinNumber(1)", quiet,
+            "PinAngle", 1);
+        row("start -90", "txtPinStartAngle(1)", "-90", true, 270, " 270.000", "txtPinNumber(2)", quiet,
+            "PinAngle", 2);
+        row("start 360", "txtPinStartAngle(2)", "360", false, 360, " 360.000", "", quiet, "PinAngle", 3);
+        row("start 720", "txtPinStartAngle(2)", "720", true, 0, " 0.000", "txtPinNumber(3)", quiet,
+            "PinAngle", 3);
+        row("start 1080", "txtPinStartAngle(3)", "1080", true, 0, " 0.000", "txtPinNumber(0)", quiet,
+            "PinAngle", 4);
+        row("start 540", "txtPinStartAngle(3)", "540", false, 180, " 180.000", "", quiet, "PinAngle", 4);
+        row("start bad", "txtPinStartAngle(3)", "2x", true, 0, "", "txtPinStartAngle(3)", {kNotValidEquation},
+            "PinAngle", 0);
+    }
+    void pinholeRowsTakeTheirValues() {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(bool, withEnter);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QFETCH(QString, focus);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, picture);
+        QFETCH(int, mark);
+        Dialog f;
+        Driver in = f.in();
+        const QByteArray name = control.toLatin1();
+        // On the tab already: the box's own picture shows (a tab switch leaves it cleared).
+        f.w().InputSawData->setCurrentIndex(5);
+        in.leave();
+        f.w().record().PinholeSet[0].Sets = 0; // leaving the empty first box marked its set
+        in.type(name.constData(), typed);
+        QCOMPARE(f.w().InputSawData->currentIndex(), 5);
+        QCOMPARE(f.w().pictureKey(), picture);
+        if (withEnter)
+            in.enter(name.constData());
+        else
+            in.leave();
+        const int set = control.at(control.size() - 2).digitValue();
+        const PinholeSet& p = f.saw().PinholeSet[static_cast<std::size_t>(set)];
+        const QString field = control.section(u'(', 0, 0);
+        const double stored = field == QLatin1String("txtPinNumber")       ? p.Number
+                              : field == QLatin1String("txtPinDiameter")   ? p.Diameter
+                              : field == QLatin1String("txtPinBoltCircle") ? p.BoltCircle
+                                                                           : p.StartAngle;
+        QCOMPARE(stored, value);
+        QCOMPARE(f.w().box(control)->text(), shown);
+        if (withEnter)
+            QCOMPARE(in.focused(), focus);
+        QCOMPARE(f.messages(), messages);
+        QCOMPARE(int(p.Sets), mark);
+    }
+
+    void aPinholeNumberOfZeroEmptiesItsSetOnly() {
+        Dialog f;
+        Driver in = f.in();
+        // The tab opens on the first set's number; the sets are open from the start.
+        f.w().InputSawData->setCurrentIndex(5);
+        QCOMPARE(in.focused(), QStringLiteral("txtPinNumber(0)"));
+        for (const char* set : {"(1)", "(2)"}) {
+            const QByteArray s(set);
+            in.typeEnter(("txtPinNumber" + s).constData(), QStringLiteral("6"));
+            in.typeEnter(("txtPinDiameter" + s).constData(), QStringLiteral("0.5"));
+            in.typeEnter(("txtPinBoltCircle" + s).constData(), QStringLiteral("4"));
+            in.typeEnter(("txtPinStartAngle" + s).constData(), QStringLiteral("15"));
+        }
+        in.typeEnter("txtPinNumber(2)", QStringLiteral("0"));
+        const PinholeSet& third = f.saw().PinholeSet[2];
+        QCOMPARE(third.Number, 0);
+        QCOMPARE(third.Diameter, 0.0);
+        QCOMPARE(third.BoltCircle, 0.0);
+        QCOMPARE(third.StartAngle, 0.0);
+        QCOMPARE(third.Sets, 3);
+        for (const char* b :
+             {"txtPinNumber(2)", "txtPinDiameter(2)", "txtPinBoltCircle(2)", "txtPinStartAngle(2)"})
+            QCOMPARE(in.text(b), QString());
+        QCOMPARE(in.focused(), QStringLiteral("txtPinNumber(2)"));
+        QCOMPARE(f.saw().PinholeSet[1].Diameter, 0.5);
+        QCOMPARE(in.text("txtPinStartAngle(1)"), QStringLiteral(" 15.000"));
+
+        QTest::mouseClick(f.w().cmdOK, Qt::LeftButton);
+        const SawData& taken = f.viewer.taken;
+        QCOMPARE(taken.HasPinholes, kOn);
+        QCOMPARE(taken.PinholeSet[0].Sets, 2); // set 0 is empty; sets are not compacted
+        QCOMPARE(taken.PinholeSet[1].Number, 6);
+    }
+
+    // ---- Looking at the tabs ----
+
+    void grabTheTabs() {
+        const QString folder = qEnvironmentVariable("VANTREL_GRAB_DIR");
+        if (folder.isEmpty())
+            QSKIP("set VANTREL_GRAB_DIR to save the tabs as pictures");
+        Dialog f;
+        Driver in = f.in();
+        OpenSlots(f, "Square Back", "Simple Slot");
+        in.typeEnter("txtNumber(0)", QStringLiteral("6"));
+        in.typeEnter("txtHoleDia(0)", QStringLiteral("0.5"));
+        in.go("cboSlotStyle(1)");
+        in.choose("cboSlotStyle(1)", QStringLiteral("Outside Slot"));
+        in.go("txtHoleDia(1)");
+        QVERIFY(f.w().grab().save(folder + QStringLiteral("/slots.png")));
+        in.typeEnter("txtPinNumber(0)", QStringLiteral("4"));
+        in.typeEnter("txtPinDiameter(0)", QStringLiteral("0.5"));
+        in.go("txtPinBoltCircle(0)");
+        QVERIFY(f.w().grab().save(folder + QStringLiteral("/pinholes.png")));
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    InputSetsTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "frmInputDataSets_qtest.moc"
