@@ -7,6 +7,7 @@
 #include "document/Numbers.h"
 #include "input/InputOk.h"
 #include "input/InputSlotSets.h"
+#include "support/ComboFit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -87,6 +88,34 @@ private slots:
         in.go("txtNumber(0)");
         in.go("cboSlotStyle(1)");
         QCOMPARE(f.w().pictureKey(), QStringLiteral("Slots"));
+    }
+
+    // The lists show every style whole, and the grown columns stay clear of their neighbours
+    // and inside the tab.
+    void slotListsShowTheirEntriesWhole() {
+        Dialog f;
+        f.w().InputSawData->setCurrentIndex(4);
+        OpenSlots(f, "Square Back", nullptr);
+        QWidget* page = f.w().InputSawData->widget(4);
+        for (const char* frame : {"fraSlotInfo(0)", "fraSlotInfo(1)"}) {
+            QWidget* set = f.w().control(QString::fromLatin1(frame));
+            QVERIFY(page->rect().contains(set->geometry()));
+            for (const QObject* o : page->children()) {
+                const auto* other = qobject_cast<const QWidget*>(o);
+                if (other != nullptr && other != set && other->isVisibleTo(page) &&
+                    !other->objectName().startsWith(QLatin1String("fraSlotInfo")))
+                    QVERIFY2(!other->geometry().intersects(set->geometry()), qPrintable(other->objectName()));
+            }
+        }
+        for (const char* name : {"cboSlotStyle(0)", "cboSlotStyle(1)", "cboCentered(0)", "cboCentered(1)"}) {
+            const QComboBox* list = f.w().list(QString::fromLatin1(name));
+            QCOMPARE(list->count() > 0, true);
+            QVERIFY2(CutComboEntry(*list).isEmpty(),
+                     qPrintable(QString::fromLatin1(name) + CutComboEntry(*list)));
+            QVERIFY2(ComboOverlap(*list).isEmpty(),
+                     qPrintable(QString::fromLatin1(name) + ComboOverlap(*list)));
+        }
+        QCOMPARE(Entries(f.w().list(QStringLiteral("cboSlotStyle(0)"))).size(), 4);
     }
 
     // A tooth style that does not take Simple or Quiet slots removes such sets at once; an
