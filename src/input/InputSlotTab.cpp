@@ -2,6 +2,7 @@
 // slot style, offering the styles the tooth style allows, with the face length of Outside
 // slots worked out from the tooth.
 #include "document/ValueLists.h"
+#include "editors/ListFit.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotLimits.h"
 #include "features/SlotRules.h"
@@ -450,6 +451,22 @@ void frmInputData::BuildSlotTab(QWidget* page) {
                 setTabOrder(previous, c);
             previous = c;
         }
+    }
+    // The lists were laid out for a narrower font: each set's column grows until the lists show
+    // every style they can be filled with whole, and both frames take the wider width.
+    QStringList styles;
+    for (int style = SimpleSlot; style <= InsideSlot; ++style)
+        styles << SlotStyleName(style);
+    int width = 0;
+    for (const SlotNames& n : kSet) {
+        QWidget& frame = *control(Name(n.frame));
+        GrowListColumn(frame, *list(Name(n.style)), styles);
+        GrowListColumn(frame, *list(Name(n.centered)));
+        width = std::max(width, frame.width());
+    }
+    for (const SlotNames& n : kSet) {
+        QWidget& frame = *control(Name(n.frame));
+        frame.resize(width, frame.height());
     }
     engine_->addBoxes(SlotBoxes<0>());
     engine_->addBoxes(SlotBoxes<1>());

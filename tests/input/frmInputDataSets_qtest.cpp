@@ -3,12 +3,15 @@
 // Outside slots, and what OK hands the main window.
 #include "InputDialogDriver.h"
 
+#include "../mainwindow/ViewerFixture.h"
 #include "document/Numbers.h"
 #include "input/InputOk.h"
 #include "input/InputSlotSets.h"
+#include "support/ComboFit.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QTimer>
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -85,6 +88,34 @@ private slots:
         in.go("txtNumber(0)");
         in.go("cboSlotStyle(1)");
         QCOMPARE(f.w().pictureKey(), QStringLiteral("Slots"));
+    }
+
+    // The lists show every style whole, and the grown columns stay clear of their neighbours
+    // and inside the tab.
+    void slotListsShowTheirEntriesWhole() {
+        Dialog f;
+        f.w().InputSawData->setCurrentIndex(4);
+        OpenSlots(f, "Square Back", nullptr);
+        QWidget* page = f.w().InputSawData->widget(4);
+        for (const char* frame : {"fraSlotInfo(0)", "fraSlotInfo(1)"}) {
+            QWidget* set = f.w().control(QString::fromLatin1(frame));
+            QVERIFY(page->rect().contains(set->geometry()));
+            for (const QObject* o : page->children()) {
+                const auto* other = qobject_cast<const QWidget*>(o);
+                if (other != nullptr && other != set && other->isVisibleTo(page) &&
+                    !other->objectName().startsWith(QLatin1String("fraSlotInfo")))
+                    QVERIFY2(!other->geometry().intersects(set->geometry()), qPrintable(other->objectName()));
+            }
+        }
+        for (const char* name : {"cboSlotStyle(0)", "cboSlotStyle(1)", "cboCentered(0)", "cboCentered(1)"}) {
+            const QComboBox* list = f.w().list(QString::fromLatin1(name));
+            QCOMPARE(list->count() > 0, true);
+            QVERIFY2(CutComboEntry(*list).isEmpty(),
+                     qPrintable(QString::fromLatin1(name) + CutComboEntry(*list)));
+            QVERIFY2(ComboOverlap(*list).isEmpty(),
+                     qPrintable(QString::fromLatin1(name) + ComboOverlap(*list)));
+        }
+        QCOMPARE(Entries(f.w().list(QStringLiteral("cboSlotStyle(0)"))).size(), 4);
     }
 
     // A tooth style that does not take Simple or Quiet slots removes such sets at once; an
@@ -630,10 +661,146 @@ private slots:
     }
 };
 
+// ---- The main window ----
+
+class InputSetsViewerTest : public QObject {
+    Q_OBJECT
+private slots:
+    // A whole saw entered in the dialog is drawn exactly as the same saw taken through the
+    // editors' hand-overs in a second main window.
+    void aWholeSawIsDrawnAsTheEditorsDrawIt_data() {
+        QTest::addColumn<bool>("lobe");
+        QTest::newRow("round bore, keyways") << false;
+        QTest::newRow("lobe spline, no keyways") << true;
+    }
+    void aWholeSawIsDrawnAsTheEditorsDrawIt() {
+        QFETCH(bool, lobe);
+        ViewerFixture f;
+        Settings().DisplayPlaces = 3;
+        Settings().DecimalPlaces = 5;
+        QLocale::setDefault(QLocale::c());
+        frmViewer& w = f.w();
+        bool filled = false;
+        QTimer::singleShot(0, [&filled, lobe] {
+            auto* dialog = qobject_cast<frmInputData*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            Driver in{*dialog};
+            in.go("cboToothStyle");
+            in.choose("cboToothStyle", QStringLiteral("Square Back"));
+            in.typeEnter("txtDiameter", QStringLiteral("24"));
+            in.typeEnter("txtNumTeeth", QStringLiteral("36"));
+            in.typeEnter("txtGulletRadius", QStringLiteral("0.5"));
+            in.go("cboBoreStyle");
+            if (lobe) {
+                in.choose("cboBoreStyle", QStringLiteral("Lobe Spline"));
+                in.go("cboSplineNum");
+                in.choose("cboSplineNum", dialog->list(QStringLiteral("cboSplineNum"))->itemText(1));
+            } else {
+                in.choose("cboBoreStyle", QStringLiteral("Round Bore"));
+                in.typeEnter("txtBoreDia", QStringLiteral("2.5"));
+                in.typeEnter("txtKeyNumber(0)", QStringLiteral("2"));
+                in.typeEnter("txtKeyWidth(0)", QStringLiteral("0.5"));
+                in.typeEnter("txtKeyDepth(0)", QStringLiteral("0.25"));
+                in.typeEnter("txtKeyRadius(0)", QStringLiteral("0.1"));
+                in.typeEnter("txtKeyStartAngle(0)", QStringLiteral("90"));
+            }
+            in.go("cboSlotStyle(0)");
+            in.choose("cboSlotStyle(0)", QStringLiteral("Simple Slot"));
+            in.typeEnter("txtNumber(0)", QStringLiteral("6"));
+            in.typeEnter("txtHoleDia(0)", QStringLiteral("0.375"));
+            in.typeEnter("txtLength(0)", QStringLiteral("3"));
+            in.typeEnter("txtHookAngle(0)", QStringLiteral("10"));
+            in.typeEnter("txtSlotStartAngle(0)", QStringLiteral("5"));
+            in.typeEnter("txtWidth(0)", QStringLiteral("0.125"));
+            in.go("cboSlotStyle(1)");
+            in.choose("cboSlotStyle(1)", QStringLiteral("Quiet Slot"));
+            in.typeEnter("txtNumber(1)", QStringLiteral("4"));
+            in.typeEnter("txtHoleDia(1)", QStringLiteral("0.25"));
+            in.typeEnter("txtLength(1)", QStringLiteral("2"));
+            in.typeEnter("txtHookAngle(1)", QStringLiteral("-5"));
+            in.typeEnter("txtSlotStartAngle(1)", QStringLiteral("30"));
+            const char* const pins[][4] = {
+                {"txtPinNumber(0)", "txtPinDiameter(0)", "txtPinBoltCircle(0)", "txtPinStartAngle(0)"},
+                {"txtPinNumber(1)", "txtPinDiameter(1)", "txtPinBoltCircle(1)", "txtPinStartAngle(1)"},
+                {"txtPinNumber(2)", "txtPinDiameter(2)", "txtPinBoltCircle(2)", "txtPinStartAngle(2)"},
+            };
+            const char* const values[][4] = {
+                {"4", "0.5", "6", "0"}, {"6", "0.375", "8", "15"}, {"2", "0.75", "10", "45"}};
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 4; ++j)
+                    in.typeEnter(pins[i][j], QString::fromLatin1(values[i][j]));
+            filled = true;
+            QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+        });
+        w.action(QStringLiteral("mnuItemNewTabbed"))->trigger();
+        QVERIFY(filled);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(f.fakes.messages.shown.empty());
+
+        const SawData s = w.CurrentSaw;
+        for (const Flag16 flag : {s.HasTooth, s.HasBore, s.HasSlots, s.HasPinholes})
+            QCOMPARE(flag, kOn);
+        QCOMPARE(s.HasKeyways, lobe ? kOff : kOn);
+        QCOMPARE(int(s.Bore.BoreStyle), lobe ? int(LobeSpline) : int(RoundBore));
+        if (!lobe) {
+            QCOMPARE(int(s.KeywaySet[0].Sets), 1);
+            QCOMPARE(int(s.KeywaySet[0].Number), 2);
+        }
+        QCOMPARE(s.SlotSet[0].Sets, 2);
+        QCOMPARE(s.SlotSet[0].Style, SimpleSlot);
+        QCOMPARE(s.SlotSet[1].Style, QuietSlot);
+        QCOMPARE(s.SlotSet[1].Number, 4);
+        QCOMPARE(s.SlotSet[1].Sets, 2);
+        // The first set's mark is the count; each other entered set is marked with its own number.
+        QCOMPARE(s.PinholeSet[0].Sets, 3);
+        QCOMPARE(s.PinholeSet[1].Sets, 2);
+        QCOMPARE(s.PinholeSet[2].Sets, 3);
+        QCOMPARE(s.PinholeSet[3].Sets, 3); // the empty set after them takes the count
+        QCOMPARE(s.PinholeSet[2].Number, 2);
+        for (const EntityList* list :
+             {&w.ToothEntities, &w.BoreEntities, &w.SlotEntities, &w.PinholeEntities})
+            QVERIFY(EntityCount(*list) > 0);
+
+        // The same saw taken through the editors' hand-overs, one section after another.
+        frmViewer editors;
+        editors.setMinimumSize(0, 0);
+        editors.resize(w.size());
+        editors.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editors));
+        TransferSaw = s;
+        QVERIFY(editors.SetToothInfo());
+        TransferSaw = s;
+        editors.SetBoreInfo();
+        TransferSaw = s;
+        editors.SetKeywayInfo();
+        TransferSaw = s;
+        editors.SetSlotInfo();
+        TransferSaw = s;
+        editors.SetPinholeInfo();
+        QVERIFY(editors.CurrentSaw == s);
+        QCOMPARE(EntityCount(editors.DisplayEntities), EntityCount(w.DisplayEntities));
+        QVERIFY(editors.DisplayEntities == w.DisplayEntities);
+        QVERIFY(editors.ToothEntities == w.ToothEntities);
+        QVERIFY(editors.BoreEntities == w.BoreEntities);
+        QVERIFY(editors.SlotEntities == w.SlotEntities);
+        QVERIFY(editors.PinholeEntities == w.PinholeEntities);
+        editors.SetSawChanged(false);
+        editors.close();
+    }
+};
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    InputSetsTest t;
-    return QTest::qExec(&t, argc, argv);
+    int status = 0;
+    {
+        InputSetsTest t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        InputSetsViewerTest t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    return status;
 }
 
 #include "frmInputDataSets_qtest.moc"

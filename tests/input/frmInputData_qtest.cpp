@@ -1,6 +1,7 @@
 // The tabbed input dialog: OK's flags and set counts, the rows of the General, Power
 // Requirements and Tooth Shape tabs, the tab switch, the suggested tooth, and a saw entered in
 // the dialog going to the main window, to a file and back.
+#include "InputDialogDriver.h"
 #include "input/frmInputData.h"
 
 #include "../mainwindow/ViewerFixture.h"
@@ -29,115 +30,6 @@ using namespace vantrel;
 using namespace vantrel::testing;
 
 namespace {
-
-class RecordingViewer final : public ViewerPort {
-public:
-    int inputTaken = 0;
-    SawData taken{};
-    bool SetToothInfo() override { return true; }
-    void SetBoreInfo() override {}
-    void SetPinholeInfo() override {}
-    void SetKeywayInfo() override {}
-    void SetVariableInfo() override {}
-    void SetSlotInfo() override {}
-    void SetInputInfo() override {
-        ++inputTaken;
-        taken = TransferSaw;
-    }
-    void SetPowerInfo() override {}
-    void SetGeneralInfo() override {}
-    void SetUndoRedoEnabled(bool, bool) override {}
-};
-
-// Fills a dialog the way a user does: focus a control, type, Enter or leave.
-struct Driver {
-    frmInputData& d;
-
-    QLineEdit* box(const char* name) const { return d.box(QString::fromLatin1(name)); }
-    QComboBox* list(const char* name) const { return d.list(QString::fromLatin1(name)); }
-    QString text(const char* name) const { return box(name)->text(); }
-    QString focused() const {
-        QWidget* f = QApplication::focusWidget();
-        // An editable list types into its own line edit.
-        if (f != nullptr && qobject_cast<QComboBox*>(f->parentWidget()) != nullptr)
-            f = f->parentWidget();
-        return f == nullptr ? QString() : f->objectName();
-    }
-    // The user clicks into a control: its tab comes forward first.
-    void go(const char* name) {
-        // Focus events reach only the active window.
-        if (!d.isActiveWindow()) {
-            d.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&d));
-            QApplication::setActiveWindow(&d);
-        }
-        QWidget* c = d.control(QString::fromLatin1(name));
-        QWidget* page = c;
-        while (page != nullptr && page->parentWidget() != nullptr &&
-               qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget()) == nullptr)
-            page = page->parentWidget();
-        d.InputSawData->setCurrentWidget(page);
-        c->setFocus(Qt::MouseFocusReason);
-    }
-    void type(const char* name, const QString& t) {
-        go(name);
-        QLineEdit* b = box(name);
-        b->selectAll();
-        QTest::keyClick(b, Qt::Key_Backspace);
-        QTest::keyClicks(b, t);
-    }
-    void enter(const char* name) {
-        QWidget* c = d.control(QString::fromLatin1(name));
-        if (auto* l = qobject_cast<QComboBox*>(c); l != nullptr && l->lineEdit() != nullptr)
-            c = l->lineEdit();
-        QTest::keyClick(c, Qt::Key_Return);
-    }
-    // Leaves the focused control for one that takes no part in the entry.
-    void leave() { d.cmdCancel->setFocus(Qt::MouseFocusReason); }
-    void typeEnter(const char* name, const QString& t) {
-        type(name, t);
-        enter(name);
-    }
-    void typeLeave(const char* name, const QString& t) {
-        type(name, t);
-        leave();
-    }
-    void choose(const char* name, const QString& entry) {
-        QComboBox* l = list(name);
-        d.SelectEntry(l, l->findText(entry));
-    }
-};
-
-struct Dialog {
-    FakePlatform fakes;
-    RecordingViewer viewer;
-    std::unique_ptr<frmInputData> dlg;
-
-    Dialog() {
-        Settings().DisplayPlaces = 3;
-        Settings().DecimalPlaces = 5;
-        QLocale::setDefault(QLocale::c());
-        RegisterViewer(&viewer);
-        dlg = std::make_unique<frmInputData>();
-        dlg->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
-        dlg->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
-    }
-    ~Dialog() {
-        dlg.reset();
-        RegisterViewer(nullptr);
-    }
-    frmInputData& w() { return *dlg; }
-    const SawData& saw() const { return dlg->saw(); }
-    Driver in() { return Driver{*dlg}; }
-    QStringList messages() const {
-        QStringList texts;
-        for (const ShownMessage& m : fakes.messages.shown)
-            texts << m.text;
-        return texts;
-    }
-};
 
 const QString kNotValidEquation = QStringLiteral("Not a valid equation!");
 const QString kNotValidValue = QStringLiteral("Not a valid value");
