@@ -3,6 +3,7 @@
 // manufacturer list, the imported file, the description, the keyway sets and their limits,
 // and OK's bore flag.
 #include "input/frmInputData.h"
+#include "input/InputDialogDriver.h"
 
 #include "../mainwindow/ViewerFixture.h"
 #include "document/Handover.h"
@@ -31,78 +32,8 @@ using namespace vantrel::testing;
 
 namespace {
 
-class RecordingViewer final : public ViewerPort {
-public:
-    int inputTaken = 0;
-    SawData taken{};
-    bool SetToothInfo() override { return true; }
-    void SetBoreInfo() override {}
-    void SetPinholeInfo() override {}
-    void SetKeywayInfo() override {}
-    void SetVariableInfo() override {}
-    void SetSlotInfo() override {}
-    void SetInputInfo() override {
-        ++inputTaken;
-        taken = TransferSaw;
-    }
-    void SetPowerInfo() override {}
-    void SetGeneralInfo() override {}
-    void SetUndoRedoEnabled(bool, bool) override {}
-};
-
-// Fills the dialog as a user does.
-struct Driver {
-    frmInputData& d;
-
-    QLineEdit* box(const char* name) const { return d.box(QString::fromLatin1(name)); }
-    QComboBox* list(const char* name) const { return d.list(QString::fromLatin1(name)); }
-    QString text(const char* name) const { return box(name)->text(); }
-    QString focused() const {
-        QWidget* f = QApplication::focusWidget();
-        if (f != nullptr && qobject_cast<QComboBox*>(f->parentWidget()) != nullptr)
-            f = f->parentWidget();
-        return f == nullptr ? QString() : f->objectName();
-    }
-    void go(const char* name) {
-        if (!d.isActiveWindow()) {
-            d.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&d));
-            QApplication::setActiveWindow(&d);
-        }
-        QWidget* c = d.control(QString::fromLatin1(name));
-        QWidget* page = c;
-        while (page != nullptr && page->parentWidget() != nullptr &&
-               qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget()) == nullptr)
-            page = page->parentWidget();
-        d.InputSawData->setCurrentWidget(page);
-        c->setFocus(Qt::MouseFocusReason);
-    }
-    void type(const char* name, const QString& t) {
-        go(name);
-        QLineEdit* b = box(name);
-        b->selectAll();
-        QTest::keyClick(b, Qt::Key_Backspace);
-        QTest::keyClicks(b, t);
-    }
-    void enter(const char* name) {
-        QWidget* c = d.control(QString::fromLatin1(name));
-        if (auto* l = qobject_cast<QComboBox*>(c); l != nullptr && l->lineEdit() != nullptr)
-            c = l->lineEdit();
-        QTest::keyClick(c, Qt::Key_Return);
-    }
-    void leave() { d.cmdCancel->setFocus(Qt::MouseFocusReason); }
-    void typeEnter(const char* name, const QString& t) {
-        type(name, t);
-        enter(name);
-    }
-    void typeLeave(const char* name, const QString& t) {
-        type(name, t);
-        leave();
-    }
-    void choose(const char* name, const QString& entry) {
-        QComboBox* l = list(name);
-        d.SelectEntry(l, l->findText(entry));
-    }
+// The shared driver, with the bore and keyway steps these tests repeat.
+struct BoreDriver : Driver {
     // A round bore with both keyway sets open.
     void roundBore(const QString& diameter) {
         go("cboBoreStyle");
@@ -120,36 +51,9 @@ struct Driver {
     }
 };
 
-struct Dialog {
-    FakePlatform fakes;
-    RecordingViewer viewer;
-    std::unique_ptr<frmInputData> dlg;
-
-    Dialog() {
-        Settings().DisplayPlaces = 3;
-        Settings().DecimalPlaces = 5;
-        QLocale::setDefault(QLocale::c());
-        RegisterViewer(&viewer);
-        dlg = std::make_unique<frmInputData>();
-        dlg->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
-        dlg->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
-    }
-    ~Dialog() {
-        dlg.reset();
-        RegisterViewer(nullptr);
-    }
-    frmInputData& w() { return *dlg; }
-    const SawData& saw() const { return dlg->saw(); }
+struct BoreDialog : Dialog {
     const BoreData& bore() const { return dlg->saw().Bore; }
-    Driver in() { return Driver{*dlg}; }
-    QStringList messages() const {
-        QStringList texts;
-        for (const ShownMessage& m : fakes.messages.shown)
-            texts << m.text;
-        return texts;
-    }
+    BoreDriver in() { return BoreDriver{{*dlg}}; }
     bool shown(const char* name) const { return !dlg->control(QString::fromLatin1(name))->isHidden(); }
 };
 
@@ -188,8 +92,8 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, picture);
         QFETCH(QStringList, visible);
-        Dialog f;
-        Driver in = f.in();
+        BoreDialog f;
+        BoreDriver in = f.in();
         // Before any choice: the style list and the "Select File" button, the keyways closed.
         QVERIFY(f.shown("cboBoreStyle"));
         QVERIFY(f.shown("cmdImportBore"));
@@ -246,8 +150,8 @@ private slots:
     void enterOnTheStyleListMovesByStyle() {
         QFETCH(QString, style);
         QFETCH(QString, next);
-        Dialog f;
-        Driver in = f.in();
+        BoreDialog f;
+        BoreDriver in = f.in();
         in.go("cboBoreStyle");
         in.choose("cboBoreStyle", style);
         in.enter("cboBoreStyle");
@@ -304,8 +208,8 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, next);
         QFETCH(QString, message);
-        Dialog f;
-        Driver in = f.in();
+        BoreDialog f;
+        BoreDriver in = f.in();
         in.go("cboBoreStyle");
         in.choose("cboBoreStyle", style);
         const QByteArray name = control.toLatin1();
@@ -384,8 +288,8 @@ private slots:
         QFETCH(QString, style);
         QFETCH(QString, control);
         QFETCH(QString, picture);
-        Dialog f;
-        Driver in = f.in();
+        BoreDialog f;
+        BoreDriver in = f.in();
         in.go("cboBoreStyle");
         in.choose("cboBoreStyle", style);
         in.leave(); // from a control of no row: the picture is the row's own
@@ -398,8 +302,8 @@ private slots:
 
     void aSplineNumberFillsTheStandardLobeSizes() {
         for (int n = 1; n <= 4; ++n) {
-            Dialog f;
-            Driver in = f.in();
+            BoreDialog f;
+            BoreDriver in = f.in();
             in.go("cboBoreStyle");
             in.choose("cboBoreStyle", QStringLiteral("Lobe Spline"));
             const std::optional<LobeSplineRow> row = LobeSplineOf(n);
@@ -434,9 +338,9 @@ private slots:
     void aSizeChoiceFillsTheStandardInvoluteValues() {
         Settings().InvManufacturer = {QStringLiteral("Acme")};
         for (int size = 1; size <= 6; ++size) {
-            Dialog f;
+            BoreDialog f;
             Settings().InvManufacturer = {QStringLiteral("Acme")};
-            Driver in = f.in();
+            BoreDriver in = f.in();
             in.go("cboBoreStyle");
             in.choose("cboBoreStyle", QStringLiteral("Involute Spline"));
             QCOMPARE(in.list("cboManufacturer")->itemText(0), QStringLiteral("Acme"));
@@ -462,9 +366,9 @@ private slots:
     }
 
     void theManufacturerListGrowsOnceAndKeepsTheLastName() {
-        Dialog f;
+        BoreDialog f;
         Settings().InvManufacturer = {QStringLiteral("Bolt"), QStringLiteral("Acme")};
-        Driver in = f.in();
+        BoreDriver in = f.in();
         in.go("cboBoreStyle");
         in.choose("cboBoreStyle", QStringLiteral("Involute Spline"));
         QComboBox* list = in.list("cboManufacturer");
@@ -495,8 +399,8 @@ private slots:
     }
 
     void clearingTheBoreKeepsTheDescriptionAndRoundedTop() {
-        Dialog f;
-        Driver in = f.in();
+        BoreDialog f;
+        BoreDriver in = f.in();
         in.go("cboBoreStyle");
         in.choose("cboBoreStyle", QStringLiteral("Other Bore"));
         f.w().txtOther->setPlainText(QStringLiteral("Hex hub, 2 in. across flats"));
@@ -522,8 +426,8 @@ private slots:
     // ---- Imported file ----
 
     void theImportedFileIsNamedOrRefused() {
-        Dialog f;
-        Driver in = f.in();
+        BoreDialog f;
+        BoreDriver in = f.in();
         in.go("cboBoreStyle");
         in.choose("cboBoreStyle", QStringLiteral("Import Bore"));
         Settings().ImportBoreDir = QStringLiteral("/srv/bores/");
@@ -554,8 +458,8 @@ private slots:
     // ---- Description ----
 
     void theDescriptionIsStoredAndALongerOneRefused() {
-        Dialog f;
-        Driver in = f.in();
+        BoreDialog f;
+        BoreDriver in = f.in();
         in.go("cboBoreStyle");
         in.choose("cboBoreStyle", QStringLiteral("Other Bore"));
         QPlainTextEdit* other = f.w().txtOther;
@@ -611,8 +515,8 @@ private slots:
         QFETCH(QString, style);
         QFETCH(QString, value);
         QFETCH(bool, hasBore);
-        Dialog f;
-        Driver in = f.in();
+        BoreDialog f;
+        BoreDriver in = f.in();
         if (!style.isEmpty()) {
             in.go("cboBoreStyle");
             in.choose("cboBoreStyle", style);
@@ -678,8 +582,8 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        Dialog f;
-        Driver in = f.in();
+        BoreDialog f;
+        BoreDriver in = f.in();
         in.roundBore(QStringLiteral("3"));
         in.keyway(1, "3", "0.5", "0.25", "0.1", "45");
         f.fakes.messages.shown.clear();
@@ -733,8 +637,8 @@ private slots:
         QFETCH(QString, depth);
         QFETCH(QString, radius);
         QFETCH(double, fillet);
-        Dialog f;
-        Driver in = f.in();
+        BoreDialog f;
+        BoreDriver in = f.in();
         in.roundBore(QStringLiteral("3"));
         in.typeEnter("txtKeyNumber(0)", QStringLiteral("2"));
         in.typeEnter("txtKeyWidth(0)", width);
@@ -753,8 +657,8 @@ private slots:
     }
 
     void keywayBoxesEmptyOnABadTextAndWalkBothSets() {
-        Dialog f;
-        Driver in = f.in();
+        BoreDialog f;
+        BoreDriver in = f.in();
         // Closed until a round bore is chosen: the tab's first box cannot take the focus.
         f.w().InputSawData->setCurrentIndex(6);
         QVERIFY(in.focused() != QStringLiteral("txtKeyNumber(0)"));
@@ -804,7 +708,7 @@ private slots:
             QTimer::singleShot(0, [other] {
                 auto* dialog = qobject_cast<frmInputData*>(QApplication::activeModalWidget());
                 QVERIFY(dialog != nullptr);
-                Driver in{*dialog};
+                BoreDriver in{{*dialog}};
                 in.typeEnter("txtNumberOfSaws", QStringLiteral("1"));
                 in.go("cboToothStyle");
                 in.choose("cboToothStyle", QStringLiteral("Square Back"));
