@@ -2,9 +2,9 @@
 // pinholes, drawn at 1920 x 1080 pixels (View All), as every zoom and pan step redraws it.
 #include "document/Settings.h"
 #include "mainwindow/SampleSaws.h"
-#include "mainwindow/SawPicture.h"
 #include "mainwindow/frmViewer.h"
 #include "support/Fakes.h"
+#include "widgets/SawPicture.h"
 
 #include <QApplication>
 

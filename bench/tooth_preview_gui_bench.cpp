@@ -5,8 +5,8 @@
 #include "document/Settings.h"
 #include "editors/tooth/frmToothEd.h"
 #include "mainwindow/SampleSaws.h"
-#include "mainwindow/SawPicture.h"
 #include "support/Fakes.h"
+#include "widgets/SawPicture.h"
 
 #include <QApplication>
 

@@ -3,15 +3,15 @@
 
 #include "document/Numbers.h"
 #include "editors/ValueBox.h"
-#include "mainwindow/BusyAnimation.h"
-#include "mainwindow/OptionsCommand.h"
-#include "mainwindow/SawPicture.h"
-#include "mainwindow/frmAbout.h"
-#include "mainwindow/frmHelp.h"
-#include "mainwindow/frmSplash.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
-#include "platform/widgets/Units.h"
+#include "widgets/BusyAnimation.h"
+#include "widgets/OptionsCommand.h"
+#include "widgets/SawPicture.h"
+#include "widgets/Units.h"
+#include "widgets/frmAbout.h"
+#include "widgets/frmHelp.h"
+#include "widgets/frmSplash.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "document/Settings.h"
-#include "mainwindow/frmCfg.h"
 #include "platform/Screen.h"
+#include "widgets/frmCfg.h"
 
 #include <QDialog>
 #include <QHash>

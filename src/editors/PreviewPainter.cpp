@@ -5,11 +5,11 @@
 #include "editors/EditorFrame.h"
 #include "features/ToothPreview.h"
 #include "geometry/Precision.h"
-#include "mainwindow/BusyAnimation.h"
-#include "mainwindow/EntityPainter.h"
-#include "mainwindow/SawPicture.h"
-#include "platform/widgets/Units.h"
 #include "resources/Artwork.h"
+#include "widgets/BusyAnimation.h"
+#include "widgets/SawPicture.h"
+#include "widgets/ScreenPainter.h"
+#include "widgets/Units.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "geometry/ArithmeticFault.h"
 #include "geometry/GulletArea.h"
 #include "geometry/Precision.h"
-#include "power/ToothPitch.h"
+#include "geometry/ToothPitch.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
 

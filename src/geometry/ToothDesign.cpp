@@ -6,7 +6,7 @@
 #include "geometry/GulletDesign.h"
 #include "geometry/Intersections.h"
 #include "geometry/Precision.h"
-#include "power/ToothPitch.h"
+#include "geometry/ToothPitch.h"
 #include "geometry/Trig.h"
 
 #include <cmath>

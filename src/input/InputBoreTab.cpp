@@ -3,7 +3,6 @@
 #include "document/Numbers.h"
 #include "document/Paths.h"
 #include "document/Settings.h"
-#include "editors/bore/frmBoreEd.h"
 #include "features/Bore.h"
 #include "features/BoreSplines.h"
 #include "features/LobeSpline.h"
@@ -12,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "prompts/StepByStep.h"
+#include "widgets/ManufacturerList.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include "document/Numbers.h"
 #include "input/frmInputData.h"
 #include "platform/Platform.h"
-#include "platform/widgets/ControlEvents.h"
+#include "widgets/ControlEvents.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "input/InputLayout.h"
 #include "input/frmInputData.h"
 #include "platform/Platform.h"
-#include "platform/widgets/ControlEvents.h"
+#include "widgets/ControlEvents.h"
 
 #include <QGroupBox>
 #include <QLabel>

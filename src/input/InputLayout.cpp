@@ -2,7 +2,7 @@
 #include "input/InputLayout.h"
 
 #include "platform/Units.h"
-#include "platform/widgets/FieldTextValidator.h"
+#include "widgets/FieldTextValidator.h"
 
 #include <QComboBox>
 #include <QLabel>

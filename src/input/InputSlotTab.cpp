@@ -2,14 +2,14 @@
 // slot style, offering the styles the tooth style allows, with the face length of Outside
 // slots worked out from the tooth.
 #include "document/ValueLists.h"
-#include "editors/ListFit.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotLimits.h"
 #include "features/SlotRules.h"
 #include "input/InputLayout.h"
 #include "input/InputSlotSets.h"
 #include "input/frmInputData.h"
-#include "platform/widgets/ControlEvents.h"
+#include "widgets/ControlEvents.h"
+#include "widgets/ListFit.h"
 
 #include <QComboBox>
 #include <QGroupBox>

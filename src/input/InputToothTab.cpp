@@ -4,10 +4,10 @@
 #include "document/Numbers.h"
 #include "document/ToothStyles.h"
 #include "geometry/ToothDesign.h"
+#include "geometry/ToothPitch.h"
 #include "input/InputLayout.h"
 #include "input/frmInputData.h"
 #include "platform/Clock.h"
-#include "power/ToothPitch.h"
 
 #include <QComboBox>
 #include <QEvent>

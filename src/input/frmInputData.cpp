@@ -7,9 +7,9 @@
 #include "input/InputOk.h"
 #include "platform/Clock.h"
 #include "platform/Units.h"
-#include "platform/widgets/ControlEvents.h"
-#include "power/windows/Placement.h"
 #include "resources/FieldPictures.h"
+#include "widgets/ControlEvents.h"
+#include "widgets/Placement.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,17 +1,17 @@
 // The main window: controls, menus and toolbar, life cycle, command state, clock and the busy
 // animation.
 #include "mainwindow/frmViewer.h"
-#include "mainwindow/BusyAnimation.h"
+#include "widgets/BusyAnimation.h"
 
 #include "mainwindow/SawInfoPanel.h"
-#include "mainwindow/SawPicture.h"
 #include "mainwindow/Services.h"
-#include "mainwindow/frmAbout.h"
-#include "mainwindow/frmHelp.h"
-#include "mainwindow/frmSplash.h"
 #include "platform/Platform.h"
 #include "platform/Units.h"
 #include "resources/Artwork.h"
+#include "widgets/SawPicture.h"
+#include "widgets/frmAbout.h"
+#include "widgets/frmHelp.h"
+#include "widgets/frmSplash.h"
 
 #include <QApplication>
 #include <QCloseEvent>

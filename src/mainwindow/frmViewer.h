@@ -12,7 +12,7 @@
 #include "document/EntityList.h"
 #include "document/Handover.h"
 #include "document/SawData.h"
-#include "mainwindow/OptionsCommand.h"
+#include "widgets/OptionsCommand.h"
 
 #include <QHash>
 #include <QMainWindow>

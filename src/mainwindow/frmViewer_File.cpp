@@ -8,12 +8,12 @@
 #include "features/SawExport.h"
 #include "input/frmInputData.h"
 #include "mainwindow/SawFilePaths.h"
-#include "mainwindow/SawPicture.h"
 #include "mainwindow/Services.h"
-#include "mainwindow/frmCfg.h"
-#include "mainwindow/frmHelp.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "widgets/SawPicture.h"
+#include "widgets/frmCfg.h"
+#include "widgets/frmHelp.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,8 +2,8 @@
 // base, and opening a saw file named on the command line.
 #include "mainwindow/frmViewer.h"
 
-#include "mainwindow/SawPicture.h"
 #include "mainwindow/Services.h"
+#include "widgets/SawPicture.h"
 
 #include <QAction>
 #include <QMenu>

@@ -7,15 +7,15 @@
 // DisplayScale that does not depend on the zoom, so zooming about the picture's centre
 // multiplies both scroll values by the zoom factor.
 #include "mainwindow/frmViewer.h"
-#include "mainwindow/BusyAnimation.h"
+#include "widgets/BusyAnimation.h"
 
-#include "mainwindow/EntityPainter.h"
 #include "mainwindow/SawInfoPanel.h"
-#include "mainwindow/SawPicture.h"
 #include "mainwindow/Services.h"
 #include "platform/Platform.h"
-#include "platform/widgets/Units.h"
 #include "resources/Artwork.h"
+#include "widgets/SawPicture.h"
+#include "widgets/ScreenPainter.h"
+#include "widgets/Units.h"
 
 #include <QAction>
 #include <QGroupBox>

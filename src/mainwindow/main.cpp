@@ -2,6 +2,7 @@
 #include "mainwindow/frmViewer.h"
 #include "mainwindow/modMain.h"
 #include "platform/widgets/QtPlatform.h"
+#include "prompts/QtPrompts.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));
     vantrel::InstallQtPlatform();
+    vantrel::InstallQtPrompts();
     auto viewer = vantrel::Main(vantrel::CommandLineText(QApplication::arguments()));
     return QApplication::exec();
 }

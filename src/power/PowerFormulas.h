@@ -9,7 +9,7 @@
 // overflow inside a formula returns 0; the *Checked forms tell an overflow apart (nullopt).
 #pragma once
 
-#include "power/ToothPitch.h"
+#include "geometry/ToothPitch.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,7 @@
-// The print commands of the editors and the power windows.
+// The print jobs of the editors and the print commands of the variable-pitch and power windows.
 #include "printing/EditorPrints.h"
 
 #include "document/Settings.h"
-#include "editors/EditorFrame.h"
 #include "features/ClippedTeeth.h"
 #include "features/SlotGeneration.h"
 #include "geometry/TeethEntities.h"
@@ -12,8 +11,6 @@
 #include "printing/PowerSheet.h"
 #include "printing/ToothShapePrint.h"
 #include "printing/VariablePitchPrint.h"
-
-#include <optional>
 
 namespace vantrel {
 
@@ -34,53 +31,24 @@ bool PrintSegment(PrintJob& job, SawData saw) {
     return false;
 }
 
-// Runs an editor's print with the editor's send animation and lock around the job.
-PrintOutcome RunEditorPrint(EditorFrame& editor, PrintRequest request, const PrintDrawing& draw,
-                            const std::function<void()>& redraw) {
-    std::optional<EditorLock> lock;
-    request.parent = &editor;
-    request.documentName = Settings().CurrentSawFile;
-    request.busy = [&editor, &lock] {
-        editor.SendSawAnimation();
-        lock.emplace(editor);
-    };
-    const PrintOutcome outcome = RunPrintCommand(request, draw);
-    if (lock) {
-        editor.SendSawAnimation();
-        lock.reset();
-        if (redraw)
-            redraw();
-    }
-    return outcome;
-}
-
 } // namespace
 
-PrintOutcome PrintToothShapeCommand(EditorFrame& editor, const SawData& saw,
-                                    const std::function<void()>& redraw) {
-    PrintRequest request;
-    const bool variable = isOn(saw.General.VariablePitch);
-    request.orientation = variable ? PageOrientation::Landscape : PageOrientation::Portrait;
-    return RunEditorPrint(
-        editor, request,
-        [&saw, variable](PrintJob& job, const QString&) {
-            if (variable)
-                return PrintSegment(job, saw);
-            SawData copy = saw;
-            EntityList list = NewEntityList();
-            GenerateTeeth(copy, list, false);
-            if (EntityCount(list) == 0)
-                return false;
-            EntityList slotList = NewEntityList();
-            GenerateSlots(copy, slotList);
-            // Refused when the joined list would be too long: the teeth then print alone.
-            AppendEntities(list, slotList);
-            QImage canvas = NewToothShapeCanvas();
-            DrawToothShapePicture(canvas, list);
-            PrintToothShapePicture(job, canvas);
-            return true;
-        },
-        redraw);
+bool PrintToothShapeJob(PrintJob& job, const SawData& saw) {
+    if (isOn(saw.General.VariablePitch))
+        return PrintSegment(job, saw);
+    SawData copy = saw;
+    EntityList list = NewEntityList();
+    GenerateTeeth(copy, list, false);
+    if (EntityCount(list) == 0)
+        return false;
+    EntityList slotList = NewEntityList();
+    GenerateSlots(copy, slotList);
+    // Refused when the joined list would be too long: the teeth then print alone.
+    AppendEntities(list, slotList);
+    QImage canvas = NewToothShapeCanvas();
+    DrawToothShapePicture(canvas, list);
+    PrintToothShapePicture(job, canvas);
+    return true;
 }
 
 PrintOutcome PrintSegmentCommand(QWidget* parent, const SawData& saw) {
@@ -91,31 +59,16 @@ PrintOutcome PrintSegmentCommand(QWidget* parent, const SawData& saw) {
     return RunPrintCommand(request, [&saw](PrintJob& job, const QString&) { return PrintSegment(job, saw); });
 }
 
-std::optional<PrintOutcome> PrintBoreCommand(EditorFrame& editor, const BoreData& bore,
-                                             std::span<const PinholeSet> pinholes,
-                                             std::span<const KeywaySet> keyways,
-                                             const EntityList& importBoreEntities,
-                                             const std::function<void()>& redraw) {
-    if (!BoreSheetStyle(bore.BoreStyle)) {
-        ShowMessage(QStringLiteral("Available for only Lobe Spline, \nInvolute Spline, and Imported Bore"),
-                    QStringLiteral("Print Bore!"));
-        return std::nullopt;
-    }
-    PrintRequest request;
-    request.orientation = PageOrientation::Portrait;
-    return RunEditorPrint(
-        editor, request,
-        [&](PrintJob& job, const QString&) {
-            // The outline generator may rewrite the bore and the imported outline: the
-            // editor's own stay as they are.
-            BoreData working = bore;
-            EntityList imported = importBoreEntities;
-            const EntityList list = BoreSheetList(working, pinholes, keyways, imported);
-            PrintBoreData(job, working);
-            PrintBoreDrawing(job, list);
-            return true;
-        },
-        redraw);
+bool PrintBoreSheetJob(PrintJob& job, const BoreData& bore, std::span<const PinholeSet> pinholes,
+                       std::span<const KeywaySet> keyways, const EntityList& importBoreEntities) {
+    // The outline generator may rewrite the bore and the imported outline: the caller's own
+    // stay as they are.
+    BoreData working = bore;
+    EntityList imported = importBoreEntities;
+    const EntityList list = BoreSheetList(working, pinholes, keyways, imported);
+    PrintBoreData(job, working);
+    PrintBoreDrawing(job, list);
+    return true;
 }
 
 PrintOutcome PrintPowerCommand(QWidget* parent, std::span<const PowerRow> rows, std::int16_t percent) {

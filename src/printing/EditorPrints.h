@@ -1,6 +1,7 @@
-// The print commands of the editors and the power windows, each through the one print protocol:
-// the tooth editor's tooth shape (or variable-pitch section), the variable-pitch editor's
-// segment, the bore editor's bore sheet and the power estimates sheet.
+// What the editors and the power windows print, each through the one print protocol: the tooth
+// editor's tooth shape (or variable-pitch section) and the bore editor's bore sheet as jobs that
+// the editors run with their own lock and animation, and the variable-pitch editor's segment
+// and the power estimates sheet as whole commands.
 #pragma once
 
 #include "document/EntityList.h"
@@ -8,36 +9,25 @@
 #include "document/SawData.h"
 #include "printing/PrintCommand.h"
 
-#include <functional>
-#include <optional>
 #include <span>
 
 class QWidget;
 
 namespace vantrel {
 
-class EditorFrame;
-
-// The tooth editor's "&Print Tooth Shape", on a copy of the editor's saw: a variable-pitch saw
-// prints one segment on landscape pages, any other saw the tooth-shape picture on a portrait
-// page. Once a printer is chosen the send animation plays and the editor is locked; at the end
-// the animation plays again, the editor is unlocked and `redraw` redraws its picture.
-PrintOutcome PrintToothShapeCommand(EditorFrame& editor, const SawData& saw,
-                                    const std::function<void()>& redraw);
+// The tooth editor's tooth shape on the job's pages: a variable-pitch saw prints one segment on
+// landscape pages, any other saw the tooth-shape picture on a portrait page. False when there
+// is no tooth to print.
+bool PrintToothShapeJob(PrintJob& job, const SawData& saw);
 
 // The variable-pitch editor's "Print Segment": one segment of the saw (the plain window of
 // evenly spaced teeth for a saw without variable pitch) on landscape pages.
 PrintOutcome PrintSegmentCommand(QWidget* parent, const SawData& saw);
 
-// The bore editor's "Print Bore": the bore sheet of the editor's working bore with the pinholes
-// near the hub. Refused with "Available for only Lobe Spline, / Involute Spline, and Imported
-// Bore" (title "Print Bore!") for the other styles: nothing then (no dialog). Lock, animation
-// and redraw as for the tooth shape.
-std::optional<PrintOutcome> PrintBoreCommand(EditorFrame& editor, const BoreData& bore,
-                                             std::span<const PinholeSet> pinholes,
-                                             std::span<const KeywaySet> keyways,
-                                             const EntityList& importBoreEntities,
-                                             const std::function<void()>& redraw);
+// The bore sheet of a bore with the pinholes near the hub: its data and its drawing at the
+// print scale. The bore and the outline given stay as they are.
+bool PrintBoreSheetJob(PrintJob& job, const BoreData& bore, std::span<const PinholeSet> pinholes,
+                       std::span<const KeywaySet> keyways, const EntityList& importBoreEntities);
 
 // The power windows' Print: the estimates sheet of the table for the percent, on a portrait
 // page, titled with the current saw file.

@@ -1,7 +1,7 @@
 // Draws entity lists on a print job, through the same walk as the screen.
 #pragma once
 
-#include "mainwindow/EntityPainter.h"
+#include "document/EntityPainter.h"
 #include "platform/Printer.h"
 
 namespace vantrel {

@@ -1,9 +1,9 @@
 // The tooth-shape picture.
 #include "printing/ToothShapePrint.h"
 
+#include "document/EntityPainter.h"
 #include "document/Settings.h"
 #include "geometry/Extents.h"
-#include "mainwindow/EntityPainter.h"
 
 #include <QPainter>
 

@@ -8,9 +8,9 @@
 #include "features/SlotGeneration.h"
 #include "features/SlotLimits.h"
 #include "geometry/Precision.h"
+#include "geometry/ToothPitch.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
-#include "power/ToothPitch.h"
 #include "prompts/PromptRoutines.h"
 
 #include <cstdint>

@@ -3,11 +3,11 @@
 
 #include "document/Evaluator.h"
 #include "document/Settings.h"
-#include "mainwindow/frmHelp.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "platform/Units.h"
-#include "prompts/PromptDialogParts.h"
+#include "widgets/PromptDialogParts.h"
+#include "widgets/frmHelp.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The field pictures' drawing kit.
 #include "resources/PictureKit.h"
 
+#include "document/EntityPainter.h"
 #include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
-#include "mainwindow/EntityPainter.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -5,10 +5,10 @@
 
 #include "document/Settings.h"
 #include "editors/ValueBox.h"
-#include "mainwindow/BusyAnimation.h"
-#include "mainwindow/SawPicture.h"
 #include "platform/Screen.h"
 #include "support/Fakes.h"
+#include "widgets/BusyAnimation.h"
+#include "widgets/SawPicture.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -4,10 +4,10 @@
 
 #include "document/Settings.h"
 #include "editors/EditorFrame.h"
-#include "mainwindow/BusyAnimation.h"
-#include "mainwindow/SawPicture.h"
 #include "resources/Artwork.h"
 #include "support/Fakes.h"
+#include "widgets/BusyAnimation.h"
+#include "widgets/SawPicture.h"
 
 #include <QFrame>
 #include <QWidget>

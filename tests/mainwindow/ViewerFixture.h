@@ -5,9 +5,9 @@
 #include "document/EntityList.h"
 #include "document/Paths.h"
 #include "document/Settings.h"
-#include "mainwindow/SawPicture.h"
 #include "mainwindow/frmViewer.h"
 #include "support/Fakes.h"
+#include "widgets/SawPicture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -4,12 +4,12 @@
 #include "ViewerSaws.h"
 
 #include "document/Handover.h"
-#include "features/SawExport.h"
 #include "document/SawFile.h"
-#include "mainwindow/frmCfg.h"
-#include "mainwindow/frmHelp.h"
+#include "features/SawExport.h"
 #include "mainwindow/SawFilePaths.h"
 #include "mainwindow/SawInfoPanel.h"
+#include "widgets/frmCfg.h"
+#include "widgets/frmHelp.h"
 
 #include <QAction>
 #include <QApplication>

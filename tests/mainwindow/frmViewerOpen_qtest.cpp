@@ -3,7 +3,7 @@
 #include "ViewerFixture.h"
 
 #include "document/Handover.h"
-#include "mainwindow/BusyAnimation.h"
+#include "widgets/BusyAnimation.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -3,9 +3,9 @@
 #include "../printing/PdfReadback.h"
 #include "ViewerFixture.h"
 #include "ViewerSaws.h"
-#include "mainwindow/BusyAnimation.h"
 #include "platform/widgets/QtPrinter.h"
 #include "printing/frmPrinter.h"
+#include "widgets/BusyAnimation.h"
 
 #include <QComboBox>
 #include <QFile>

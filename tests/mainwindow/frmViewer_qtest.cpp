@@ -3,12 +3,12 @@
 #include "ViewerFixture.h"
 
 #include "document/SawFile.h"
-#include "mainwindow/BusyAnimation.h"
 #include "mainwindow/SawInfoPanel.h"
-#include "mainwindow/frmAbout.h"
-#include "mainwindow/frmSplash.h"
 #include "mainwindow/modMain.h"
 #include "resources/Artwork.h"
+#include "widgets/BusyAnimation.h"
+#include "widgets/frmAbout.h"
+#include "widgets/frmSplash.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

@@ -3,6 +3,7 @@
 // editor unlocked and its record as it was.
 #include "document/Handover.h"
 #include "document/Settings.h"
+#include "editors/EditorPrints.h"
 #include "editors/bore/frmBoreEd.h"
 #include "editors/tooth/frmToothEd.h"
 #include "editors/tooth/frmVariable.h"

@@ -2,9 +2,9 @@
 // line says what the control under the mouse does.
 #pragma once
 
-#include "mainwindow/frmHelp.h"
-#include "prompts/PromptDialogParts.h"
 #include "support/Fakes.h"
+#include "widgets/PromptDialogParts.h"
+#include "widgets/frmHelp.h"
 
 #include <QApplication>
 #include <QLabel>

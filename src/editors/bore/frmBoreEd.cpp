@@ -7,18 +7,18 @@
 #include "document/Paths.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
-#include "editors/ListFit.h"
 #include "editors/PreviewPainter.h"
 #include "editors/ValueBox.h"
 #include "features/Bore.h"
 #include "features/BoreSplines.h"
 #include "features/EditorPreviews.h"
-#include "mainwindow/SawPicture.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
-#include "platform/widgets/Units.h"
 #include "prompts/PromptRoutines.h"
+#include "widgets/ListFit.h"
+#include "widgets/SawPicture.h"
+#include "widgets/Units.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -24,11 +24,6 @@ namespace vantrel {
 
 class ValueBox;
 
-// The configured involute manufacturer names, trimmed, into entries 0.. of a list: entries
-// there are rewritten, missing ones added, later ones kept; the typed text stays and no choice
-// is reported. The bore editor and the tabbed input dialog fill their lists with it.
-void FillInvoluteManufacturerList(QComboBox& list);
-
 class frmBoreEd : public EditorFrame, public BoreEditorPort {
     Q_OBJECT
 public:

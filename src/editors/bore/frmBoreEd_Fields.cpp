@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
 #include "prompts/StepByStep.h"
+#include "widgets/ManufacturerList.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -416,24 +417,6 @@ void frmBoreEd::RefreshInvoluteBoxes() {
     const bool rounded = isOn(b.RoundedTop);
     Binder(QStringLiteral("txtTopRounded"))
         ->showEntry(rounded ? 0 : 1, rounded ? QStringLiteral("Yes") : QStringLiteral("No"));
-}
-
-void FillInvoluteManufacturerList(QComboBox& list) {
-    const QStringList& names = Settings().InvManufacturer;
-    const QSignalBlocker quiet(&list);
-    const QString edit = list.currentText();
-    const int chosen = list.currentIndex();
-    for (int i = 0; i < names.size(); ++i) {
-        if (i < list.count())
-            list.setItemText(i, names[i].trimmed());
-        else
-            list.addItem(names[i].trimmed());
-    }
-    // Filling an empty list chooses nothing.
-    if (list.currentIndex() != chosen)
-        list.setCurrentIndex(chosen);
-    if (list.isEditable())
-        list.setEditText(edit);
 }
 
 void frmBoreEd::FillManufacturerList() {

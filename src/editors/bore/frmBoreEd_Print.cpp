@@ -2,8 +2,8 @@
 // hub, sent or not.
 #include "editors/bore/frmBoreEd_Print.h"
 
+#include "editors/EditorPrints.h"
 #include "editors/bore/frmBoreEd.h"
-#include "printing/EditorPrints.h"
 
 #include <QAction>
 

@@ -4,8 +4,8 @@
 #include "document/Evaluator.h"
 #include "document/Settings.h"
 #include "editors/ValueBox.h"
-#include "mainwindow/SawPicture.h"
 #include "platform/Platform.h"
+#include "widgets/SawPicture.h"
 
 #include <QEvent>
 #include <QFrame>

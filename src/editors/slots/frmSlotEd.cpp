@@ -5,7 +5,6 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "document/ValueLists.h"
-#include "editors/ListFit.h"
 #include "editors/PreviewPainter.h"
 #include "editors/ValueBox.h"
 #include "editors/slots/frmRemoveSlots.h"
@@ -13,9 +12,10 @@
 #include "features/SlotGeneration.h"
 #include "features/SlotRules.h"
 #include "geometry/Extents.h"
-#include "mainwindow/SawPicture.h"
 #include "platform/Platform.h"
 #include "prompts/StepByStep.h"
+#include "widgets/ListFit.h"
+#include "widgets/SawPicture.h"
 
 #include <QAction>
 #include <QComboBox>

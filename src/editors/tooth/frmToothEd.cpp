@@ -5,13 +5,13 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "document/ToothStyles.h"
-#include "editors/ListFit.h"
 #include "editors/PreviewPainter.h"
 #include "editors/ValueBox.h"
-#include "mainwindow/BusyAnimation.h"
-#include "mainwindow/SawPicture.h"
 #include "platform/Clock.h"
-#include "platform/widgets/Units.h"
+#include "widgets/BusyAnimation.h"
+#include "widgets/ListFit.h"
+#include "widgets/SawPicture.h"
+#include "widgets/Units.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The tooth editor's "&Print Tooth Shape": the saw as the editor holds it, sent or not.
 #include "editors/tooth/frmToothEd_Print.h"
 
+#include "editors/EditorPrints.h"
 #include "editors/tooth/frmToothEd.h"
-#include "printing/EditorPrints.h"
 
 #include <QAction>
 

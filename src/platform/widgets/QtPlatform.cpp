@@ -2,7 +2,6 @@
 #include "platform/widgets/QtPlatform.h"
 
 #include "platform/widgets/QtPrinter.h"
-#include "platform/widgets/QtPrompts.h"
 #include "platform/widgets/QtScreen.h"
 
 #include <QApplication>
@@ -92,7 +91,6 @@ void InstallQtPlatform() {
     static QtDesktop desktop;
     static IniSettingsStore settings;
     static QtPrinterService printer;
-    static QtPromptService prompts;
     static QtScreenService screen;
     Platform& p = platform();
     p.setMessages(&messages);
@@ -100,7 +98,6 @@ void InstallQtPlatform() {
     p.setDesktop(&desktop);
     p.setSettings(&settings);
     p.setPrinter(&printer);
-    p.setPrompts(&prompts);
     p.setScreen(&screen);
 }
 

@@ -25,7 +25,8 @@ public:
     bool startProgram(const QString& program, const QStringList& arguments) override;
 };
 
-// Installs the Qt services (and the user's settings file) for the running program.
+// Installs the Qt services (and the user's settings file) for the running program; the value
+// and yes/no prompts are installed beside their dialogs (InstallQtPrompts).
 void InstallQtPlatform();
 
 } // namespace vantrel

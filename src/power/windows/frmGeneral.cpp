@@ -5,10 +5,10 @@
 #include "document/Evaluator.h"
 #include "document/Numbers.h"
 #include "platform/Units.h"
-#include "platform/widgets/ControlEvents.h"
-#include "platform/widgets/FieldTextValidator.h"
-#include "power/windows/Placement.h"
 #include "resources/FieldPictures.h"
+#include "widgets/ControlEvents.h"
+#include "widgets/FieldTextValidator.h"
+#include "widgets/Placement.h"
 
 #include <QComboBox>
 #include <QEvent>

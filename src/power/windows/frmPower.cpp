@@ -6,13 +6,13 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/Units.h"
-#include "platform/widgets/ControlEvents.h"
 #include "power/PowerFormulas.h"
 #include "power/PowerTable.h"
 #include "power/Species.h"
-#include "power/windows/Placement.h"
 #include "power/windows/frmPowerEst.h"
 #include "printing/EditorPrints.h"
+#include "widgets/ControlEvents.h"
+#include "widgets/Placement.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -2,8 +2,8 @@
 #include "power/windows/frmPowerEst.h"
 
 #include "platform/Units.h"
-#include "power/windows/Placement.h"
 #include "printing/EditorPrints.h"
+#include "widgets/Placement.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -11,9 +11,9 @@
 #include "editors/ValueBox.h"
 #include "features/Bore.h"
 #include "features/BoreSplines.h"
-#include "mainwindow/SawPicture.h"
 #include "support/ComboFit.h"
 #include "support/Fakes.h"
+#include "widgets/SawPicture.h"
 
 #include <QAction>
 #include <QApplication>

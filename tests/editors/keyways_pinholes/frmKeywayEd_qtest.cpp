@@ -8,8 +8,8 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "editors/ValueBox.h"
-#include "mainwindow/SawPicture.h"
 #include "support/Fakes.h"
+#include "widgets/SawPicture.h"
 
 #include <QAction>
 #include <QFrame>

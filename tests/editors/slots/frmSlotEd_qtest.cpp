@@ -9,10 +9,10 @@
 #include "editors/slots/frmRemoveSlots.h"
 #include "features/ClippedTeeth.h"
 #include "features/SlotGeneration.h"
-#include "mainwindow/SawPicture.h"
 #include "support/ComboFit.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
+#include "widgets/SawPicture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,10 +9,10 @@
 #include "editors/ValueBox.h"
 #include "editors/tooth/frmVariable.h"
 #include "features/ClippedTeeth.h"
-#include "mainwindow/SawPicture.h"
 #include "mainwindow/ViewerFixture.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
+#include "widgets/SawPicture.h"
 
 #include <QAction>
 #include <QApplication>

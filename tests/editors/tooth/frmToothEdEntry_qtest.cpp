@@ -7,10 +7,10 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "editors/ValueBox.h"
-#include "mainwindow/SawPicture.h"
 #include "platform/widgets/QtPlatform.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
+#include "widgets/SawPicture.h"
 
 #include <QApplication>
 #include <QComboBox>

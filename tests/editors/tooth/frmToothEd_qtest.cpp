@@ -7,13 +7,13 @@
 #include "editors/ValueBox.h"
 #include "features/ToothPreview.h"
 #include "geometry/TeethEntities.h"
-#include "mainwindow/BusyAnimation.h"
 #include "mainwindow/SampleSaws.h"
-#include "mainwindow/SawPicture.h"
 #include "mainwindow/ViewerFixture.h"
 #include "support/ComboFit.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
+#include "widgets/BusyAnimation.h"
+#include "widgets/SawPicture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The Options command from any window: Apply redraws the main window, then the open editors in
 // their order; the settings are saved when the dialog closes, whichever button closed it.
-#include "mainwindow/OptionsCommand.h"
-#include "mainwindow/frmCfg.h"
 #include "support/Fakes.h"
+#include "widgets/OptionsCommand.h"
+#include "widgets/frmCfg.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // The Options dialog for any window, and the one ending of every command that saves settings.
-#include "mainwindow/OptionsCommand.h"
+#include "widgets/OptionsCommand.h"
 
 #include "document/Settings.h"
-#include "mainwindow/frmCfg.h"
 #include "platform/Platform.h"
+#include "widgets/frmCfg.h"
 
 namespace vantrel {
 

@@ -1,5 +1,5 @@
 // Lengths and colours for the windows.
-#include "platform/widgets/Units.h"
+#include "widgets/Units.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // Sprite frames over a saved square of a picture, each shown at once by a small child widget.
-#include "mainwindow/BusyAnimation.h"
+#include "widgets/BusyAnimation.h"
 
 #include "platform/Platform.h"
 #include "platform/Units.h"

@@ -1,5 +1,5 @@
 // The splash window.
-#include "mainwindow/frmSplash.h"
+#include "widgets/frmSplash.h"
 
 #include "resources/Artwork.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Units.h"
-#include "prompts/PromptDialogParts.h"
+#include "widgets/PromptDialogParts.h"
 
 #include <QDialog>
 #include <QKeyEvent>

@@ -1,13 +1,13 @@
 // The Options dialog.
-#include "mainwindow/frmCfg.h"
+#include "widgets/frmCfg.h"
 
 #include "document/CheckedNumbers.h"
 #include "document/Evaluator.h"
 #include "document/Numbers.h"
 #include "document/Paths.h"
-#include "mainwindow/frmHelp.h"
 #include "platform/Platform.h"
-#include "platform/widgets/Units.h"
+#include "widgets/Units.h"
+#include "widgets/frmHelp.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,7 @@
 // The value and yes/no prompts on Qt Widgets: the value dialog and the yes/no dialog.
-#include "platform/widgets/QtPrompts.h"
+#include "prompts/QtPrompts.h"
 
+#include "platform/Platform.h"
 #include "prompts/frmBDialog.h"
 #include "prompts/frmCDialog.h"
 
@@ -35,6 +36,11 @@ std::optional<QString> QtPromptService::askValue(const ValuePrompt& prompt) {
 
 std::optional<bool> QtPromptService::askYesNo(const YesNoPrompt& prompt) {
     return RunYesNoDialog(prompt, QApplication::activeWindow());
+}
+
+void InstallQtPrompts() {
+    static QtPromptService prompts;
+    platform().setPrompts(&prompts);
 }
 
 } // namespace vantrel

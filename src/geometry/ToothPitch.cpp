@@ -1,5 +1,5 @@
 // The tooth pitch of a saw.
-#include "power/ToothPitch.h"
+#include "geometry/ToothPitch.h"
 
 #include "document/Numbers.h"
 #include "document/Settings.h"

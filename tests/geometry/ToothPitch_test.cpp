@@ -1,5 +1,5 @@
 // The tooth pitch.
-#include "power/ToothPitch.h"
+#include "geometry/ToothPitch.h"
 
 #include "document/Settings.h"
 

@@ -1,8 +1,8 @@
 // The busy and send animation over any window: where its square lies, how each frame is
 // composed on the saved background, and the eighteen frames shown and taken off again.
-#include "mainwindow/BusyAnimation.h"
 #include "resources/Artwork.h"
 #include "support/Fakes.h"
+#include "widgets/BusyAnimation.h"
 
 #include <QWidget>
 #include <QtTest>

@@ -1,6 +1,6 @@
 // The help window: the contents, the topics opened by number, and the search.
-#include "mainwindow/frmHelp.h"
 #include "support/Fakes.h"
+#include "widgets/frmHelp.h"
 
 #include <QApplication>
 #include <QDialog>

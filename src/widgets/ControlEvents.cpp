@@ -1,5 +1,5 @@
 // Focus and Enter events of the controls of the windows that are not editors.
-#include "platform/widgets/ControlEvents.h"
+#include "widgets/ControlEvents.h"
 
 #include <QComboBox>
 #include <QEvent>

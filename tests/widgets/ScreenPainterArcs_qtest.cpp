@@ -1,6 +1,6 @@
 // The screen painter's arcs: one a hair short of a whole turn (as the hub pinholes are made)
 // is drawn as a circle, and a truly tiny arc still draws next to nothing.
-#include "mainwindow/EntityPainter.h"
+#include "widgets/ScreenPainter.h"
 
 #include <QImage>
 #include <QPainter>
@@ -31,7 +31,7 @@ int InkedPixels(double start, double end) {
 
 } // namespace
 
-class EntityPainterArcsTest : public QObject {
+class ScreenPainterArcsTest : public QObject {
     Q_OBJECT
 private slots:
     void nearlyWholeTurns() {
@@ -45,5 +45,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EntityPainterArcsTest)
-#include "EntityPainterArcs_qtest.moc"
+QTEST_MAIN(ScreenPainterArcsTest)
+#include "ScreenPainterArcs_qtest.moc"

@@ -1,8 +1,8 @@
 // The Options dialog: what it loads, how each box limits what is typed, the sliders, the
 // colours, Apply, Ok and Cancel, and the redraw of the windows that are open.
-#include "mainwindow/frmCfg.h"
-#include "mainwindow/frmHelp.h"
 #include "support/Fakes.h"
+#include "widgets/frmCfg.h"
+#include "widgets/frmHelp.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The pieces the value and yes/no dialogs share.
-#include "prompts/PromptDialogParts.h"
+#include "widgets/PromptDialogParts.h"
 
 #include "platform/Units.h"
 #include "resources/FieldPictures.h"

@@ -1,7 +1,7 @@
-// Walking an entity list and drawing it on the screen.
-#include "mainwindow/EntityPainter.h"
+// Drawing an entity list on the screen.
+#include "widgets/ScreenPainter.h"
 
-#include "mainwindow/Services.h"
+#include "document/Numbers.h"
 #include "platform/Units.h"
 
 #include <QPainter>
@@ -11,24 +11,6 @@
 #include <cmath>
 
 namespace vantrel {
-
-void PaintEntities(const EntityList& list, EntityPainter& painter) {
-    ForEachEntity(list, [&](const DrawEntity& e) {
-        switch (KindOf(e)) {
-        case EntityKind::Line:
-            painter.line(e.X1, e.Y1, e.X4, e.Y4);
-            break;
-        case EntityKind::Arc:
-            painter.arc(e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle);
-            break;
-        case EntityKind::Circle:
-            painter.circle(e.CenterX, e.CenterY, e.Radius);
-            break;
-        default:
-            break;
-        }
-    });
-}
 
 namespace {
 // The program's pi in every conversion between degrees and radians.

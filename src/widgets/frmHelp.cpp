@@ -1,5 +1,5 @@
 // The help window.
-#include "mainwindow/frmHelp.h"
+#include "widgets/frmHelp.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 // The Qt prompt service: the value and yes/no dialogs run modally and answer through the seam.
-#include "platform/widgets/QtPrompts.h"
+#include "prompts/QtPrompts.h"
 #include "support/Fakes.h"
 
 #include <QApplication>

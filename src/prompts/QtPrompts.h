@@ -14,6 +14,9 @@ public:
     std::optional<bool> askYesNo(const YesNoPrompt& prompt) override;
 };
 
+// Installs the Qt prompt service for the running program.
+void InstallQtPrompts();
+
 // Runs the value dialog (frmCDialog) for the prompt; its answer text, nothing after a cancel.
 std::optional<QString> RunValueDialog(const ValuePrompt& prompt, QWidget* parent);
 

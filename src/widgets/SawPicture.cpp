@@ -1,5 +1,5 @@
 // The drawing picture: the kept image, the rubber bands and the animation frame over it.
-#include "mainwindow/SawPicture.h"
+#include "widgets/SawPicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

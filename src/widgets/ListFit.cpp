@@ -1,5 +1,5 @@
 // Growing lists (and their columns) to the width their entries need.
-#include "editors/ListFit.h"
+#include "widgets/ListFit.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

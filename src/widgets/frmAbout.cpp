@@ -1,5 +1,5 @@
 // The About box.
-#include "mainwindow/frmAbout.h"
+#include "widgets/frmAbout.h"
 
 #include "resources/Artwork.h"
 
