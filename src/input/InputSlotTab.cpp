@@ -185,37 +185,12 @@ template <int I> void BoltTaken(frmInputData& d, Path) {
 // A text that is no valid expression empties the box, keeps the focus on Enter and ends the
 // handling: no limit, no mark.
 constexpr PathRule kValue{.bad = Bad::Emptied};
+constexpr CountLimit kSlotCount{kMaxSlotsChecked, "Only up to 12 slots allowed"};
 
 template <int I> std::span<const BoxRow> SlotBoxes() {
     static const BoxRow rows[] = {
-        {.control = kSet[I].number,
-         .tab = kSlotsTab,
-         .field = SaturatedSetMember<&SawData::SlotSet, I, &SlotSet::Number>(),
-         .entry = Entry::Whole,
-         .enter = {.text = Text::Plain,
-                   .bad = Bad::Emptied,
-                   .limits = {{{.test = Test::Above,
-                                .bound = kMaxSlotsChecked,
-                                .value = kMaxSlotsChecked,
-                                .show = Show::Rewrite,
-                                .message = "Only up to 12 slots allowed",
-                                .icon = MsgIcon::Information},
-                               {.test = Test::Below,
-                                .value = 0,
-                                .show = Show::Rewrite,
-                                .message = "Negative value not allowed",
-                                .icon = MsgIcon::Information}}}},
-         .leave = {.text = Text::Plain,
-                   .bad = Bad::Emptied,
-                   .limits = {{{.test = Test::Above,
-                                .bound = kMaxSlotsChecked,
-                                .value = kMaxSlotsChecked,
-                                .show = Show::Rewrite},
-                               {.test = Test::Below, .value = 0, .show = Show::Rewrite}}}},
-         .nextRule = AfterNumber<I>,
-         .picture = "SlotNum",
-         .also = NumberTaken<I>,
-         .flags = StopOnBad | LimitsFirstOnEnter},
+        SetCountRow<&SawData::SlotSet, I, &SlotSet::Number>(kSet[I].number, kSlotsTab, kSlotCount,
+                                                            AfterNumber<I>, "SlotNum", NumberTaken<I>),
         {.control = kSet[I].hole,
          .tab = kSlotsTab,
          .field = SetMember<&SawData::SlotSet, I, &SlotSet::HoleDiameter>(),
