@@ -174,46 +174,6 @@ struct BoxRow {
     unsigned flags = 0;
 };
 
-// The number row of a set (the Slots and Pinholes tabs): a whole count in member `Member` of set
-// `Set` of the saw's array `Array`, held to 0..`most`. On Enter a count beyond `most` is answered
-// with `tooMany` and a negative one with "Negative value not allowed", both before the box is
-// written; leaving holds the count silently. The member saturates, so every typed count meets
-// the limits. A text that is no valid expression empties the box and ends the handling.
-struct CountLimit {
-    double most;
-    const char* tooMany;
-};
-
-template <auto Array, int Set, auto Member>
-constexpr BoxRow SetCountRow(const char* control, int tab, CountLimit count, NextRule next,
-                             const char* picture, Effect also) {
-    // The same two limits on both paths; only Enter tells the user.
-    const auto limits = [&count](bool told) {
-        const MsgIcon icon = told ? MsgIcon::Information : MsgIcon::None;
-        return std::array<Limit, 2>{{{.test = Test::Above,
-                                      .bound = count.most,
-                                      .value = count.most,
-                                      .show = Show::Rewrite,
-                                      .message = told ? count.tooMany : nullptr,
-                                      .icon = icon},
-                                     {.test = Test::Below,
-                                      .value = 0,
-                                      .show = Show::Rewrite,
-                                      .message = told ? "Negative value not allowed" : nullptr,
-                                      .icon = icon}}};
-    };
-    return {.control = control,
-            .tab = tab,
-            .field = SaturatedSetMember<Array, Set, Member>(),
-            .entry = Entry::Whole,
-            .enter = {.text = Text::Plain, .bad = Bad::Emptied, .limits = limits(true)},
-            .leave = {.text = Text::Plain, .bad = Bad::Emptied, .limits = limits(false)},
-            .nextRule = next,
-            .picture = picture,
-            .also = also,
-            .flags = StopOnBad | LimitsFirstOnEnter};
-}
-
 // A list row.
 struct ListRow {
     const char* control;

@@ -3,6 +3,7 @@
 #include "features/FeatureSets.h"
 #include "geometry/Trig.h"
 #include "input/InputLayout.h"
+#include "input/InputSetRows.h"
 #include "input/frmInputData.h"
 
 #include <QGroupBox>
@@ -58,20 +59,8 @@ const LayoutRow kLayout[] = {
     {&PinNames::start, "lblPinStartAngle", "Start Angle:", 1080, 1140, 1695},
 };
 
-template <int I> void Mark(frmInputData& d) {
-    d.record().PinholeSet[I].Sets = I + 1;
-}
-
-template <int I> void Marked(frmInputData& d, Path) {
-    Mark<I>(d);
-}
-
-// A number of 0 empties the set, after its mark.
-template <int I> void NumberTaken(frmInputData& d, Path) {
-    Mark<I>(d);
-    if (d.saw().PinholeSet[I].Number == 0)
-        d.ClearPinholeSet(I);
-}
+template <int I> constexpr auto Mark = MarkSet<&SawData::PinholeSet, I>;
+template <int I> constexpr Effect Marked = MarkedSet<&SawData::PinholeSet, I>;
 
 // The start angle is brought into 0..360 and shown as stored.
 template <int I> void StartTaken(frmInputData& d, Path) {
@@ -92,8 +81,8 @@ constexpr CountLimit kPinholeCount{kMaxPinholesPerSet, kTooManyPinholes};
 
 template <int I> std::span<const BoxRow> PinholeBoxes() {
     static const BoxRow rows[] = {
-        SetCountRow<&SawData::PinholeSet, I, &PinholeSet::Number>(kSet[I].number, kPinholesTab, kPinholeCount,
-                                                                  AfterNumber<I>, "PinNum", NumberTaken<I>),
+        SetCountRow<&SawData::PinholeSet, I, &frmInputData::ClearPinholeSet>(
+            kSet[I].number, kPinholesTab, kPinholeCount, AfterNumber<I>, "PinNum"),
         {.control = kSet[I].diameter,
          .tab = kPinholesTab,
          .field = SetMember<&SawData::PinholeSet, I, &PinholeSet::Diameter>(),

@@ -6,6 +6,7 @@
 #include "features/SlotLimits.h"
 #include "features/SlotRules.h"
 #include "input/InputLayout.h"
+#include "input/InputSetRows.h"
 #include "input/InputSlotSets.h"
 #include "input/frmInputData.h"
 #include "widgets/ControlEvents.h"
@@ -97,9 +98,7 @@ std::int16_t ShownStyle(const frmInputData& d, int set) {
     return list == nullptr ? std::int16_t{NoSlotStyle} : SlotStyleOfName(list->currentText());
 }
 
-template <int I> void Mark(frmInputData& d) {
-    d.record().SlotSet[I].Sets = I + 1;
-}
+template <int I> constexpr auto Mark = MarkSet<&SawData::SlotSet, I>;
 
 // ---- Next by the style shown in the set's list, or by the style stored ----
 
@@ -138,16 +137,7 @@ template <int I> const char* AfterBolt(const frmInputData& d) {
 
 // ---- What a row does once its value is stored ----
 
-template <int I> void Marked(frmInputData& d, Path) {
-    Mark<I>(d);
-}
-
-// A number of 0 removes the set, after its mark.
-template <int I> void NumberTaken(frmInputData& d, Path) {
-    Mark<I>(d);
-    if (d.saw().SlotSet[I].Number == 0)
-        d.RemoveSlotSet(I);
-}
+template <int I> constexpr Effect Marked = MarkedSet<&SawData::SlotSet, I>;
 
 template <int I> void HookTaken(frmInputData& d, Path) {
     double& hook = d.record().SlotSet[I].HookAngle;
@@ -189,8 +179,8 @@ constexpr CountLimit kSlotCount{kMaxSlotsChecked, "Only up to 12 slots allowed"}
 
 template <int I> std::span<const BoxRow> SlotBoxes() {
     static const BoxRow rows[] = {
-        SetCountRow<&SawData::SlotSet, I, &SlotSet::Number>(kSet[I].number, kSlotsTab, kSlotCount,
-                                                            AfterNumber<I>, "SlotNum", NumberTaken<I>),
+        SetCountRow<&SawData::SlotSet, I, &frmInputData::RemoveSlotSet>(kSet[I].number, kSlotsTab, kSlotCount,
+                                                                        AfterNumber<I>, "SlotNum"),
         {.control = kSet[I].hole,
          .tab = kSlotsTab,
          .field = SetMember<&SawData::SlotSet, I, &SlotSet::HoleDiameter>(),
