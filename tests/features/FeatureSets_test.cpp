@@ -12,18 +12,34 @@
 namespace vantrel {
 namespace {
 
+void Complete(PinholeSet& set, std::size_t i) {
+    set.Number = 4;
+    set.Diameter = 0.5;
+    set.BoltCircle = 4 + static_cast<double>(i);
+}
+
+void Complete(KeywaySet& set, std::size_t) {
+    set.Number = 2;
+    set.Width = 0.25;
+    set.Depth = 0.1;
+}
+
 // Sets from a pattern: 'c' a complete set, '-' an incomplete one; `count` in the first set.
-std::array<PinholeSet, kPinholeSetCount> Sets(int count, const std::string& pattern) {
-    std::array<PinholeSet, kPinholeSetCount> sets{};
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == 'c') {
-            sets[i].Number = 4;
-            sets[i].Diameter = 0.5;
-            sets[i].BoltCircle = 4 + static_cast<double>(i);
-        }
-    }
-    sets[0].Sets = static_cast<std::int16_t>(count);
+template <typename Set, std::size_t N> std::array<Set, N> FromPattern(int count, const std::string& pattern) {
+    std::array<Set, N> sets{};
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        if (pattern[i] == 'c')
+            Complete(sets[i], i);
+    sets[0].Sets = static_cast<decltype(Set::Sets)>(count);
     return sets;
+}
+
+auto Sets(int count, const std::string& pattern) {
+    return FromPattern<PinholeSet, kPinholeSetCount>(count, pattern);
+}
+
+auto KeySets(int count, const std::string& pattern) {
+    return FromPattern<KeywaySet, kKeywaySetCount>(count, pattern);
 }
 
 TEST(FeatureSets, PinholeSetsInUseTakesTheLastIncompleteSet) {
@@ -71,76 +87,53 @@ TEST(FeatureSets, CountsAreHeldToTheSetsShown) {
     EXPECT_EQ(ShownPinholeSets(9), 4);
 }
 
-std::array<KeywaySet, kKeywaySetCount> KeySets(int count, const std::string& pattern) {
-    std::array<KeywaySet, kKeywaySetCount> sets{};
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == 'c') {
-            sets[i].Number = 2;
-            sets[i].Width = 0.25;
-            sets[i].Depth = 0.1;
-        }
-    }
-    sets[0].Sets = static_cast<std::uint8_t>(count);
-    return sets;
-}
-
 // The sets an editor fills: the complete ones among those counted, never beyond the sets shown,
 // also a complete set after an incomplete one.
 TEST(FeatureSets, EditorsFillTheCompleteCountedSets) {
-    const struct {
+    struct Case {
         int count;
         const char* pattern;
         std::vector<int> filled;
-    } pins[] = {
+    };
+    const Case pins[] = {
         {-3, "cccc", {}},       {0, "cccc", {}},     {2, "cccc", {0, 1}},
         {4, "c-cc", {0, 2, 3}}, {4, "-c-c", {1, 3}}, {9, "ccccc", {0, 1, 2, 3}},
         {3, "----", {}},
     };
-    for (const auto& c : pins)
+    for (const Case& c : pins)
         EXPECT_EQ(FilledPinholeSets(Sets(c.count, c.pattern)), c.filled) << c.count << " " << c.pattern;
-    const struct {
-        int count;
-        const char* pattern;
-        std::vector<int> filled;
-    } keys[] = {
+    const Case keys[] = {
         {0, "cc", {}}, {1, "cc", {0}}, {2, "-c", {1}}, {2, "cc", {0, 1}}, {200, "ccc", {0, 1}},
     };
-    for (const auto& c : keys)
+    for (const Case& c : keys)
         EXPECT_EQ(FilledKeywaySets(KeySets(c.count, c.pattern)), c.filled) << c.count << " " << c.pattern;
 }
 
 // Add Set opens the next set only after a complete one; a full editor adds nothing and says
 // nothing; counts from files beyond the sets shown come back to them.
 TEST(FeatureSets, AddSetNeedsTheLastCountedSetComplete) {
-    const struct {
+    struct Case {
         int count;
         const char* pattern;
-        int after;
-        bool refused;
-    } pins[] = {
-        {0, "c", 1, false},   {0, "-", 1, true},     {-5, "c", 1, false},
-        {1, "c", 2, false},   {1, "-c", 1, true},    {3, "cc-", 3, true},
-        {3, "-cc", 4, false}, {4, "----", 4, false}, {99, "cccc", 4, false},
+        SetsAdded want;
     };
-    for (const auto& c : pins) {
-        const SetsAdded added = PinholeSetsAfterAdding(Sets(c.count, c.pattern));
-        EXPECT_EQ(added.count, c.after) << c.count << " " << c.pattern;
-        EXPECT_EQ(added.refused, c.refused) << c.count << " " << c.pattern;
-    }
-    const struct {
-        int count;
-        const char* pattern;
-        int after;
-        bool refused;
-    } keys[] = {
-        {0, "c", 1, false}, {0, "-", 1, true},   {1, "c", 2, false},
-        {1, "-", 1, true},  {2, "--", 2, false}, {255, "cc", 2, false},
+    auto check = [](const Case& c, SetsAdded added) {
+        EXPECT_EQ(added.count, c.want.count) << c.count << " " << c.pattern;
+        EXPECT_EQ(added.refused, c.want.refused) << c.count << " " << c.pattern;
     };
-    for (const auto& c : keys) {
-        const SetsAdded added = KeywaySetsAfterAdding(KeySets(c.count, c.pattern));
-        EXPECT_EQ(added.count, c.after) << c.count << " " << c.pattern;
-        EXPECT_EQ(added.refused, c.refused) << c.count << " " << c.pattern;
-    }
+    const Case pins[] = {
+        {0, "c", {1, false}},   {0, "-", {1, true}},     {-5, "c", {1, false}},
+        {1, "c", {2, false}},   {1, "-c", {1, true}},    {3, "cc-", {3, true}},
+        {3, "-cc", {4, false}}, {4, "----", {4, false}}, {99, "cccc", {4, false}},
+    };
+    for (const Case& c : pins)
+        check(c, PinholeSetsAfterAdding(Sets(c.count, c.pattern)));
+    const Case keys[] = {
+        {0, "c", {1, false}}, {0, "-", {1, true}},   {1, "c", {2, false}},
+        {1, "-", {1, true}},  {2, "--", {2, false}}, {255, "cc", {2, false}},
+    };
+    for (const Case& c : keys)
+        check(c, KeywaySetsAfterAdding(KeySets(c.count, c.pattern)));
 }
 
 // Remove Set lowers the count by the counted sets it takes, and one set always stays.
