@@ -3,6 +3,7 @@
 
 #include "features/Bore.h"
 #include "features/ClippedTeeth.h"
+#include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/Pinholes.h"
 #include "features/SlotGeneration.h"
@@ -92,10 +93,6 @@ PixelSpot FeatureAnimationSpot(const PreviewPicture& picture, double pictureLeft
     return {EvenPixels(x), EvenPixels(y)};
 }
 
-bool KeywaySetComplete(const KeywaySet& set) {
-    return set.Number != 0 && set.Width > 0 && set.Depth > 0;
-}
-
 void BuildBorePreview(std::span<PinholeSet> pinholes, std::span<KeywaySet> keyways, BoreData& bore,
                       bool allPinholes, EntityList& importBore, EntityList& list) {
     EntityList p = NewEntityList();
@@ -104,7 +101,7 @@ void BuildBorePreview(std::span<PinholeSet> pinholes, std::span<KeywaySet> keywa
         GeneratePinholes(pinholes, p);
     else
         GenerateHubPinholes(pinholes, p, keyways, bore.BoreDiameter, bore.MajorDiameter);
-    if (!keyways.empty() && KeywaySetComplete(keyways[0]) && bore.BoreStyle == RoundBore &&
+    if (!keyways.empty() && KeywaySetComplete(keyways[0]) && BoreTakesKeyways(bore) &&
         bore.BoreDiameter > 0)
         GenerateKeyways(keyways, b, bore.BoreDiameter);
     else

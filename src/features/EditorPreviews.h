@@ -60,9 +60,6 @@ struct PixelSpot {
 PixelSpot FeatureAnimationSpot(const PreviewPicture& picture, double pictureLeft, double formWidth,
                                bool rightPicViewer, double a);
 
-// Keyway set 0 takes part in the previews when it has keyways, a width and a depth.
-bool KeywaySetComplete(const KeywaySet& set);
-
 // The bore and pinhole editors' list: the pinholes (all valid sets, or only the sets near the
 // hub), then the bore: a round bore cut by its keyways when set 0 is complete, the bore is round
 // and its diameter above 0, otherwise the bore outline of its style. importBore is the editor's

@@ -1,20 +1,30 @@
-// How many keyway and pinhole sets a saw counts. A count comes from the saw file and may be
-// anything; the editors and the main window read it only through these rules.
+// The keyway and pinhole set rules every window shares: when a set is complete, how many sets a
+// saw counts and which of them are in use, the most holes a set holds, emptying a set and the
+// counts after the editors' set commands. A count comes from the saw file and may be anything;
+// the editors, the tabbed dialog and the main window read it only through these rules.
 #pragma once
 
 #include "document/SawData.h"
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace vantrel {
 
-// The sets the editors show: two keyway sets and four pinhole sets.
-constexpr int kKeywaySetsShown = 2;
-constexpr int kPinholeSetsShown = 4;
+// The most keyways and pinholes one set holds, and what a user who asks for more is told.
+constexpr int kMaxKeywaysPerSet = 4;
+constexpr int kMaxPinholesPerSet = 24;
+inline constexpr char kTooManyKeyways[] = "Only up to 4 keyways allowed";
+inline constexpr char kTooManyPinholes[] = "Only up to 24 pinholes allowed";
 
+// A keyway set takes part when it has keyways, a width and a depth.
+bool KeywaySetComplete(const KeywaySet& set);
 // A pinhole set takes part when it has a diameter, at least one pinhole and a bolt circle.
 bool PinholeSetComplete(const PinholeSet& set);
+
+// Keyways are cut into a round bore only.
+bool BoreTakesKeyways(const BoreData& bore);
 
 // The number of pinhole sets in use, from the count in the first set: the count held to
 // 0..4, then every incomplete set below it cuts it to its own index, the last one visited
@@ -26,5 +36,32 @@ std::int16_t PinholeSetsInUse(std::span<const PinholeSet> sets);
 // (a count of 0 or less is 1).
 int ShownKeywaySets(int count);
 int ShownPinholeSets(int count);
+
+// The sets an editor fills its boxes from: each complete set among the first ones counted (the
+// count in the first set, held to 0..the sets shown), also a complete set after an incomplete one.
+std::vector<int> FilledKeywaySets(std::span<const KeywaySet> sets);
+std::vector<int> FilledPinholeSets(std::span<const PinholeSet> sets);
+
+// The editors' Add Set command. The count (in the first set) grows by one when the last set it
+// counts is complete; when that set is not, the count stays, held to 1..the sets shown, and
+// `refused` says the user is to complete it first. With every set shown nothing is added.
+struct SetsAdded {
+    int count = 1;
+    bool refused = false;
+};
+SetsAdded KeywaySetsAfterAdding(std::span<const KeywaySet> sets);
+SetsAdded PinholeSetsAfterAdding(std::span<const PinholeSet> sets);
+
+// The editors' Remove Set command: the count left when the sets of `mask` (bit i for set i) go
+// out of `counted` sets (a count held to the sets shown). Only the counted sets among them lower
+// the count, and one set always stays.
+int SetsAfterRemoving(int counted, int mask);
+
+// Emptying a set: every value 0. The Set forms also clear its mark (Sets, in the first set the
+// count); the Values forms keep it. Reserved bytes stay as read.
+void EmptyKeywaySet(KeywaySet& set);
+void EmptyKeywayValues(KeywaySet& set);
+void EmptyPinholeSet(PinholeSet& set);
+void EmptyPinholeValues(PinholeSet& set);
 
 } // namespace vantrel

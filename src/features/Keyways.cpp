@@ -2,6 +2,8 @@
 // the bore arcs between them.
 #include "features/Keyways.h"
 
+#include "document/Numbers.h"
+#include "features/FeatureSets.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -188,11 +190,27 @@ void MergeKeywayAngles(const KeywayShape (&shapes)[3], double& firstStart, doubl
     MergeTwoSets(h0, KeywayHalfAngle(shapes[1]), n0, n1, firstStart, secondStart, placed);
 }
 
+namespace {
+
+double HeldFillet(const KeywaySet& set, std::optional<int> places) {
+    const double widthLimit = set.Width / 2 - kKeywayFilletGap;
+    double r = set.FilletRadius;
+    if (widthLimit < r)
+        r = places ? RoundDecimals(widthLimit, *places) : widthLimit;
+    if (r > set.Depth)
+        r = set.Depth;
+    return r;
+}
+
+} // namespace
+
 void ClampKeywayRadius(KeywaySet& set) {
-    if (set.Width / 2 - 0.015 < set.FilletRadius)
-        set.FilletRadius = set.Width / 2 - 0.015;
-    if (set.FilletRadius > set.Depth)
-        set.FilletRadius = set.Depth;
+    set.FilletRadius = HeldFillet(set, std::nullopt);
+}
+
+void LimitKeywayFillet(KeywaySet& set, std::optional<int> places) {
+    const double r = HeldFillet(set, places);
+    set.FilletRadius = r > 0 ? r : 0;
 }
 
 void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDiameter) {
@@ -212,7 +230,7 @@ void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDia
         ReportKeywayFailure(QStringLiteral("Overflow"), 6);
         return;
     }
-    const bool secondTakesPart = second.Width > 0 && second.Number != 0 && second.Depth > 0;
+    const bool secondTakesPart = KeywaySetComplete(second);
 
     // Sizes come from saw files and boxes: a keyway must be a real notch in a real bore.
     const bool sizesFinite =

@@ -4,6 +4,7 @@
 #include "document/SawData.h"
 #include "features/FeatureMath.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,7 +46,16 @@ double KeywayHalfAngle(const KeywayShape& shape);
 void MergeKeywayAngles(const KeywayShape (&shapes)[3], double& firstStart, double& secondStart,
                        double boreDiameter, std::vector<KeywayInstance>& placed);
 
-// Holds the fillet radius within half the width less 0.015, and within the depth.
+// Two corner fillets leave at least this much of a keyway's width between them.
+constexpr double kKeywayFilletGap = 0.015;
+
+// Holds the fillet radius within half the width less the gap, and within the depth. A keyway
+// narrower than two gaps is left with a negative radius.
 void ClampKeywayRadius(KeywaySet& set);
+
+// The windows' hold of a typed fillet: as ClampKeywayRadius, then never below 0. With `places`,
+// a radius beyond the width's limit takes that limit rounded to so many decimals (the keyway
+// editor keeps it as it shows it); the test against the limit is always unrounded.
+void LimitKeywayFillet(KeywaySet& set, std::optional<int> places = std::nullopt);
 
 } // namespace vantrel

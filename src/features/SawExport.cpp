@@ -5,6 +5,7 @@
 #include "document/SawFile.h"
 #include "features/Bore.h"
 #include "features/ClippedTeeth.h"
+#include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/Pinholes.h"
 #include "features/SlotGeneration.h"
@@ -70,7 +71,7 @@ bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerat
 
     if (isOn(saw.HasKeyways)) {
         // Keyways belong to a round bore; on any other bore neither is exported.
-        if (saw.Bore.BoreStyle == RoundBore && !JoinFeature(generators.Keyways, saw, list))
+        if (BoreTakesKeyways(saw.Bore) && !JoinFeature(generators.Keyways, saw, list))
             return false;
     } else if (isOn(saw.HasBore)) {
         if (saw.Bore.BoreStyle == InvoluteSpline) {

@@ -3,6 +3,8 @@
 #include "document/CheckedNumbers.h"
 #include "document/Evaluator.h"
 #include "document/Numbers.h"
+#include "features/FeatureSets.h"
+#include "features/Keyways.h"
 #include "input/InputLayout.h"
 #include "input/frmInputData.h"
 #include "platform/Platform.h"
@@ -22,9 +24,6 @@ using namespace input;
 namespace {
 
 constexpr int kKeyways = 6;
-constexpr int kMaxKeyways = 4;
-// Two corner radii at most leave this much of the keyway's width between them.
-constexpr double kFilletGap = 0.015;
 
 // The names of a set's boxes, in the order of its rows.
 struct KeyNames {
@@ -34,7 +33,7 @@ struct KeyNames {
     const char* radius;
     const char* angle;
 };
-constexpr KeyNames kNames[2] = {
+constexpr KeyNames kNames[kKeywaySetsUsed] = {
     {"txtKeyNumber(0)", "txtKeyWidth(0)", "txtKeyDepth(0)", "txtKeyRadius(0)", "txtKeyStartAngle(0)"},
     {"txtKeyNumber(1)", "txtKeyWidth(1)", "txtKeyDepth(1)", "txtKeyRadius(1)", "txtKeyStartAngle(1)"},
 };
@@ -153,7 +152,7 @@ void frmInputData::BuildKeywayTab(QWidget* page) {
 // The number of keyways: the whole part of the value, held to 0..4 before it goes into its byte
 // (the messages on Enter only); 0 empties the whole set and keeps the focus.
 void frmInputData::TakeKeywayCount(int set, Path path) {
-    if (set < 0 || set > 1)
+    if (set < 0 || set >= kKeywaySetsUsed)
         return;
     QLineEdit* b = box(QString::fromLatin1(kNames[set].number));
     if (b == nullptr || (path == Path::Leave && b->isHidden()))
@@ -165,10 +164,10 @@ void frmInputData::TakeKeywayCount(int set, Path path) {
         return;
     }
     double n = std::floor(value);
-    if (n > kMaxKeyways) {
+    if (n > kMaxKeywaysPerSet) {
         if (path == Path::Enter)
-            ShowMessage(QStringLiteral("Only up to 4 keyways allowed"), QString(), MsgIcon::Information);
-        n = kMaxKeyways;
+            ShowMessage(QString::fromLatin1(kTooManyKeyways), QString(), MsgIcon::Information);
+        n = kMaxKeywaysPerSet;
     } else if (n < 0) {
         if (path == Path::Enter)
             ShowMessage(QStringLiteral("Negative value not allowed"), QString(), MsgIcon::Information);
@@ -184,30 +183,19 @@ void frmInputData::TakeKeywayCount(int set, Path path) {
 }
 
 void frmInputData::ClearKeywaySet(int set) {
-    if (set < 0 || set > 1)
+    if (set < 0 || set >= kKeywaySetsUsed)
         return;
-    KeywaySet& k = saw_.KeywaySet[static_cast<std::size_t>(set)];
-    k.Number = 0;
-    k.Width = 0;
-    k.Depth = 0;
-    k.FilletRadius = 0;
-    k.StartAngle = 0;
+    EmptyKeywayValues(saw_.KeywaySet[static_cast<std::size_t>(set)]);
     const KeyNames& n = kNames[set];
     for (const char* name : {n.number, n.depth, n.width, n.radius, n.angle})
         engine_->write(name, QString());
 }
 
-// A width under twice the gap would make the first limit negative; the radius then stops at 0.
 void frmInputData::LimitKeywayFilletRadius(int set) {
-    if (set < 0 || set > 1)
+    if (set < 0 || set >= kKeywaySetsUsed)
         return;
     KeywaySet& k = saw_.KeywaySet[static_cast<std::size_t>(set)];
-    if (k.Width / 2 - kFilletGap < k.FilletRadius)
-        k.FilletRadius = k.Width / 2 - kFilletGap;
-    if (k.FilletRadius > k.Depth)
-        k.FilletRadius = k.Depth;
-    if (!(k.FilletRadius > 0))
-        k.FilletRadius = 0;
+    LimitKeywayFillet(k);
     engine_->write(kNames[set].radius, FormatDisplay(PlainNumberText(k.FilletRadius)));
 }
 

@@ -2,6 +2,7 @@
 #include "input/InputOk.h"
 
 #include "features/Bore.h"
+#include "features/FeatureSets.h"
 #include "input/InputSlotSets.h"
 
 namespace vantrel::input {
@@ -66,14 +67,11 @@ void ApplyOkRules(SawData& s) {
     } else {
         s.HasSlots = kOff;
     }
-    if (s.Bore.BoreStyle == RoundBore) {
-        CountSets(s.HasKeyways, s.KeywaySet, kKeywaySetsUsed,
-                  [](const KeywaySet& v) { return v.Number != 0 && v.Width > 0 && v.Depth > 0; });
-    } else {
+    if (BoreTakesKeyways(s.Bore))
+        CountSets(s.HasKeyways, s.KeywaySet, kKeywaySetsUsed, KeywaySetComplete);
+    else
         s.HasKeyways = kOff;
-    }
-    CountSets(s.HasPinholes, s.PinholeSet, kPinholeSetsUsed,
-              [](const PinholeSet& v) { return v.Diameter > 0 && v.Number > 0 && v.BoltCircle > 0; });
+    CountSets(s.HasPinholes, s.PinholeSet, kPinholeSetsUsed, PinholeSetComplete);
 }
 
 } // namespace vantrel::input

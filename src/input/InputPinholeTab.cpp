@@ -1,7 +1,9 @@
 // The Pinholes tab of the tabbed input dialog: four sets of pinholes, open from the start and
 // filled in any order, Enter walking through one set and on to the next.
+#include "features/FeatureSets.h"
 #include "geometry/Trig.h"
 #include "input/InputLayout.h"
+#include "input/InputSetRows.h"
 #include "input/frmInputData.h"
 
 #include <QGroupBox>
@@ -17,8 +19,6 @@ namespace {
 constexpr int kPinholesTab = 5;
 // Pixels the frame's caption takes above the rows, where the design put only its border.
 constexpr int kCaptionRoom = 4;
-constexpr int kPinholeSets = 4;
-constexpr double kMostPinholes = 24;
 
 struct PinNames {
     const char* frame;
@@ -28,7 +28,7 @@ struct PinNames {
     const char* start;
 };
 
-constexpr PinNames kSet[kPinholeSets] = {
+constexpr PinNames kSet[kPinholeSetsUsed] = {
     {"fraPinholeInfo(0)", "txtPinNumber(0)", "txtPinDiameter(0)", "txtPinBoltCircle(0)",
      "txtPinStartAngle(0)"},
     {"fraPinholeInfo(1)", "txtPinNumber(1)", "txtPinDiameter(1)", "txtPinBoltCircle(1)",
@@ -39,8 +39,8 @@ constexpr PinNames kSet[kPinholeSets] = {
      "txtPinStartAngle(3)"},
 };
 
-const char* const kFrameCaptions[kPinholeSets] = {"First Set", "Second Set", "Third Set", "Fourth Set"};
-constexpr int kFrameTops[kPinholeSets] = {390, 1860, 3330, 4800};
+const char* const kFrameCaptions[kPinholeSetsUsed] = {"First Set", "Second Set", "Third Set", "Fourth Set"};
+constexpr int kFrameTops[kPinholeSetsUsed] = {390, 1860, 3330, 4800};
 
 // The rows of a set from the top of its frame: the box's top and its label's top and width.
 struct LayoutRow {
@@ -59,20 +59,8 @@ const LayoutRow kLayout[] = {
     {&PinNames::start, "lblPinStartAngle", "Start Angle:", 1080, 1140, 1695},
 };
 
-template <int I> void Mark(frmInputData& d) {
-    d.record().PinholeSet[I].Sets = I + 1;
-}
-
-template <int I> void Marked(frmInputData& d, Path) {
-    Mark<I>(d);
-}
-
-// A number of 0 empties the set, after its mark.
-template <int I> void NumberTaken(frmInputData& d, Path) {
-    Mark<I>(d);
-    if (d.saw().PinholeSet[I].Number == 0)
-        d.ClearPinholeSet(I);
-}
+template <int I> constexpr auto Mark = MarkSet<&SawData::PinholeSet, I>;
+template <int I> constexpr Effect Marked = MarkedSet<&SawData::PinholeSet, I>;
 
 // The start angle is brought into 0..360 and shown as stored.
 template <int I> void StartTaken(frmInputData& d, Path) {
@@ -89,37 +77,12 @@ template <int I> const char* AfterNumber(const frmInputData& d) {
 // A text that is no valid expression empties the box, keeps the focus on Enter and ends the
 // handling: no limit, no mark.
 constexpr PathRule kValue{.bad = Bad::Emptied};
+constexpr CountLimit kPinholeCount{kMaxPinholesPerSet, kTooManyPinholes};
 
 template <int I> std::span<const BoxRow> PinholeBoxes() {
     static const BoxRow rows[] = {
-        {.control = kSet[I].number,
-         .tab = kPinholesTab,
-         .field = SaturatedSetMember<&SawData::PinholeSet, I, &PinholeSet::Number>(),
-         .entry = Entry::Whole,
-         .enter = {.text = Text::Plain,
-                   .bad = Bad::Emptied,
-                   .limits = {{{.test = Test::Above,
-                                .bound = kMostPinholes,
-                                .value = kMostPinholes,
-                                .show = Show::Rewrite,
-                                .message = "Only up to 24 pinholes allowed",
-                                .icon = MsgIcon::Information},
-                               {.test = Test::Below,
-                                .value = 0,
-                                .show = Show::Rewrite,
-                                .message = "Negative value not allowed",
-                                .icon = MsgIcon::Information}}}},
-         .leave = {.text = Text::Plain,
-                   .bad = Bad::Emptied,
-                   .limits = {{{.test = Test::Above,
-                                .bound = kMostPinholes,
-                                .value = kMostPinholes,
-                                .show = Show::Rewrite},
-                               {.test = Test::Below, .value = 0, .show = Show::Rewrite}}}},
-         .nextRule = AfterNumber<I>,
-         .picture = "PinNum",
-         .also = NumberTaken<I>,
-         .flags = StopOnBad | LimitsFirstOnEnter},
+        SetCountRow<&SawData::PinholeSet, I, &frmInputData::ClearPinholeSet>(
+            kSet[I].number, kPinholesTab, kPinholeCount, AfterNumber<I>, "PinNum"),
         {.control = kSet[I].diameter,
          .tab = kPinholesTab,
          .field = SetMember<&SawData::PinholeSet, I, &PinholeSet::Diameter>(),
@@ -144,7 +107,7 @@ template <int I> std::span<const BoxRow> PinholeBoxes() {
          .field = SetMember<&SawData::PinholeSet, I, &PinholeSet::StartAngle>(),
          .enter = kValue,
          .leave = kValue,
-         .next = kSet[(I + 1) % kPinholeSets].number,
+         .next = kSet[(I + 1) % kPinholeSetsUsed].number,
          .picture = "PinAngle",
          .also = StartTaken<I>,
          .flags = StopOnBad},
@@ -156,7 +119,7 @@ template <int I> std::span<const BoxRow> PinholeBoxes() {
 
 void frmInputData::BuildPinholeTab(QWidget* page) {
     QWidget* previous = nullptr;
-    for (int i = 0; i < kPinholeSets; ++i) {
+    for (int i = 0; i < kPinholeSetsUsed; ++i) {
         const PinNames& n = kSet[i];
         auto* frame = new QGroupBox(QString::fromLatin1(kFrameCaptions[i]), page);
         frame->setObjectName(QString::fromLatin1(n.frame));
@@ -189,13 +152,9 @@ void frmInputData::BuildPinholeTab(QWidget* page) {
 }
 
 void frmInputData::ClearPinholeSet(int set) {
-    if (set < 0 || set >= kPinholeSets)
+    if (set < 0 || set >= kPinholeSetsUsed)
         return;
-    PinholeSet& p = saw_.PinholeSet[static_cast<std::size_t>(set)];
-    p.Number = 0;
-    p.Diameter = 0;
-    p.BoltCircle = 0;
-    p.StartAngle = 0;
+    EmptyPinholeValues(saw_.PinholeSet[static_cast<std::size_t>(set)]);
     const PinNames& n = kSet[set];
     for (const char* b : {n.number, n.diameter, n.bolt, n.start})
         engine_->write(b, QString());

@@ -6,6 +6,7 @@
 #include "features/SlotLimits.h"
 #include "features/SlotRules.h"
 #include "input/InputLayout.h"
+#include "input/InputSetRows.h"
 #include "input/InputSlotSets.h"
 #include "input/frmInputData.h"
 #include "widgets/ControlEvents.h"
@@ -97,9 +98,7 @@ std::int16_t ShownStyle(const frmInputData& d, int set) {
     return list == nullptr ? std::int16_t{NoSlotStyle} : SlotStyleOfName(list->currentText());
 }
 
-template <int I> void Mark(frmInputData& d) {
-    d.record().SlotSet[I].Sets = I + 1;
-}
+template <int I> constexpr auto Mark = MarkSet<&SawData::SlotSet, I>;
 
 // ---- Next by the style shown in the set's list, or by the style stored ----
 
@@ -138,16 +137,7 @@ template <int I> const char* AfterBolt(const frmInputData& d) {
 
 // ---- What a row does once its value is stored ----
 
-template <int I> void Marked(frmInputData& d, Path) {
-    Mark<I>(d);
-}
-
-// A number of 0 removes the set, after its mark.
-template <int I> void NumberTaken(frmInputData& d, Path) {
-    Mark<I>(d);
-    if (d.saw().SlotSet[I].Number == 0)
-        d.RemoveSlotSet(I);
-}
+template <int I> constexpr Effect Marked = MarkedSet<&SawData::SlotSet, I>;
 
 template <int I> void HookTaken(frmInputData& d, Path) {
     double& hook = d.record().SlotSet[I].HookAngle;
@@ -185,37 +175,12 @@ template <int I> void BoltTaken(frmInputData& d, Path) {
 // A text that is no valid expression empties the box, keeps the focus on Enter and ends the
 // handling: no limit, no mark.
 constexpr PathRule kValue{.bad = Bad::Emptied};
+constexpr CountLimit kSlotCount{kMaxSlotsChecked, "Only up to 12 slots allowed"};
 
 template <int I> std::span<const BoxRow> SlotBoxes() {
     static const BoxRow rows[] = {
-        {.control = kSet[I].number,
-         .tab = kSlotsTab,
-         .field = SaturatedSetMember<&SawData::SlotSet, I, &SlotSet::Number>(),
-         .entry = Entry::Whole,
-         .enter = {.text = Text::Plain,
-                   .bad = Bad::Emptied,
-                   .limits = {{{.test = Test::Above,
-                                .bound = kMaxSlotsChecked,
-                                .value = kMaxSlotsChecked,
-                                .show = Show::Rewrite,
-                                .message = "Only up to 12 slots allowed",
-                                .icon = MsgIcon::Information},
-                               {.test = Test::Below,
-                                .value = 0,
-                                .show = Show::Rewrite,
-                                .message = "Negative value not allowed",
-                                .icon = MsgIcon::Information}}}},
-         .leave = {.text = Text::Plain,
-                   .bad = Bad::Emptied,
-                   .limits = {{{.test = Test::Above,
-                                .bound = kMaxSlotsChecked,
-                                .value = kMaxSlotsChecked,
-                                .show = Show::Rewrite},
-                               {.test = Test::Below, .value = 0, .show = Show::Rewrite}}}},
-         .nextRule = AfterNumber<I>,
-         .picture = "SlotNum",
-         .also = NumberTaken<I>,
-         .flags = StopOnBad | LimitsFirstOnEnter},
+        SetCountRow<&SawData::SlotSet, I, &frmInputData::RemoveSlotSet>(kSet[I].number, kSlotsTab, kSlotCount,
+                                                                        AfterNumber<I>, "SlotNum"),
         {.control = kSet[I].hole,
          .tab = kSlotsTab,
          .field = SetMember<&SawData::SlotSet, I, &SlotSet::HoleDiameter>(),

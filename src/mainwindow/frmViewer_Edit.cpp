@@ -89,8 +89,7 @@ void frmViewer::SetBoreInfo() {
     CurrentSaw = TransferSaw;
     SawData& s = CurrentSaw;
     BoreData& b = s.Bore;
-    if (isOn(s.HasKeyways) && b.BoreStyle != RoundBore) {
-        // Keyways exist only in a round bore.
+    if (isOn(s.HasKeyways) && !BoreTakesKeyways(b)) {
         setActionEnabled(Item(*this, "mnuItemClearKeyways"), false);
         ResetKeywayInput(s);
         for (int i = 0; i < 3; ++i)
@@ -146,8 +145,7 @@ void frmViewer::SetPinholeInfo() {
     SawData& s = CurrentSaw;
     // The same count as the pinhole editor keeps: the last incomplete set below it wins.
     s.PinholeSet[0].Sets = PinholeSetsInUse(s.PinholeSet);
-    const PinholeSet& first = s.PinholeSet[0];
-    const bool has = first.Diameter > 0 && first.Number > 0 && first.BoltCircle > 0;
+    const bool has = PinholeSetComplete(s.PinholeSet[0]);
     s.HasPinholes = has ? kOn : kOff;
     setActionEnabled(Item(*this, "mnuItemClearPinholes"), has);
     RebuildAfterPinholeChange();
@@ -157,11 +155,10 @@ void frmViewer::SetPinholeInfo() {
 void frmViewer::SetKeywayInfo() {
     CurrentSaw = TransferSaw;
     SawData& s = CurrentSaw;
-    auto complete = [](const KeywaySet& k) { return k.Number != 0 && k.Width > 0 && k.Depth > 0; };
-    if (complete(s.KeywaySet[0])) {
+    if (KeywaySetComplete(s.KeywaySet[0])) {
         s.HasKeyways = kOn;
         setActionEnabled(Item(*this, "mnuItemClearKeyways"), true);
-        s.KeywaySet[0].Sets = complete(s.KeywaySet[1]) ? 2 : 1;
+        s.KeywaySet[0].Sets = KeywaySetComplete(s.KeywaySet[1]) ? 2 : 1;
     } else {
         s.HasKeyways = kOff;
         setActionEnabled(Item(*this, "mnuItemClearKeyways"), false);

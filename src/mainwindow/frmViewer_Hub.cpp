@@ -3,6 +3,7 @@
 
 #include "editors/keyways_pinholes/frmKeywayEd.h"
 #include "editors/keyways_pinholes/frmPinholeEd.h"
+#include "features/FeatureSets.h"
 #include "platform/Platform.h"
 
 namespace vantrel {
@@ -12,8 +13,7 @@ void frmViewer::mnuItemPinholes_Click() {
 }
 
 void frmViewer::mnuItemKeyways_Click() {
-    // Keyways are cut into a round bore only.
-    if (CurrentSaw.Bore.BoreStyle != RoundBore) {
+    if (!BoreTakesKeyways(CurrentSaw.Bore)) {
         ShowMessage(QStringLiteral("Saw must have a round bore to have keyways!\n"
                                    "       Use the bore editor to set the bore."),
                     QStringLiteral("Important!"), MsgIcon::Information);

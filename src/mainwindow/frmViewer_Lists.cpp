@@ -2,6 +2,7 @@
 // base, and opening a saw file named on the command line.
 #include "mainwindow/frmViewer.h"
 
+#include "features/FeatureSets.h"
 #include "mainwindow/Services.h"
 #include "widgets/SawPicture.h"
 
@@ -32,7 +33,7 @@ namespace {
 // bore alone; a keyed bore of any other style shows no centre hole.
 void JoinRegeneratedBore(SawData& saw, EntityList& bore, EntityList& display) {
     if (isOn(saw.HasKeyways)) {
-        if (saw.Bore.BoreStyle == RoundBore) {
+        if (BoreTakesKeyways(saw.Bore)) {
             GenerateKeyways(saw.KeywaySet, bore, saw.Bore.BoreDiameter);
             AppendEntities(display, bore);
         }

@@ -1,6 +1,7 @@
 // File > New Saw > Step by Step: a new saw entered question by question through the prompts.
 #include "mainwindow/frmViewer.h"
 
+#include "features/FeatureSets.h"
 #include "prompts/StepByStep.h"
 
 #include <QAction>
@@ -29,7 +30,7 @@ bool frmViewer::InputData() {
         return false;
     if (EnterBoreData(s))
         s.HasBore = kOn;
-    if (s.Bore.BoreStyle == RoundBore && EnterKeywayData(s))
+    if (BoreTakesKeyways(s.Bore) && EnterKeywayData(s))
         s.HasKeyways = kOn;
     if (EnterPinholeData(s))
         s.HasPinholes = kOn;

@@ -3,6 +3,7 @@
 #include "document/CheckedNumbers.h"
 #include "document/Numbers.h"
 #include "features/Bore.h"
+#include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/LobeSpline.h"
 #include "features/SlotGeneration.h"
@@ -442,15 +443,8 @@ bool EnterBoreData(SawData& saw) {
 
 void ResetKeywayInput(SawData& saw) {
     saw.HasKeyways = kOff;
-    for (int i = 0; i < 3; ++i) {
-        KeywaySet& k = saw.KeywaySet[static_cast<std::size_t>(i)];
-        k.Sets = 0;
-        k.Number = 0;
-        k.Width = 0;
-        k.Depth = 0;
-        k.FilletRadius = 0;
-        k.StartAngle = 0;
-    }
+    for (int i = 0; i < 3; ++i)
+        EmptyKeywaySet(saw.KeywaySet[static_cast<std::size_t>(i)]);
 }
 
 bool EnterKeywayData(SawData& saw) {
@@ -477,14 +471,8 @@ bool EnterKeywayData(SawData& saw) {
 
 void ResetPinholeInput(SawData& saw) {
     saw.HasPinholes = kOff;
-    for (int i = 0; i < 4; ++i) {
-        PinholeSet& p = saw.PinholeSet[static_cast<std::size_t>(i)];
-        p.Sets = 0;
-        p.Number = 0;
-        p.Diameter = 0;
-        p.BoltCircle = 0;
-        p.StartAngle = 0;
-    }
+    for (int i = 0; i < 4; ++i)
+        EmptyPinholeSet(saw.PinholeSet[static_cast<std::size_t>(i)]);
 }
 
 bool EnterPinholeData(SawData& saw) {
@@ -494,7 +482,7 @@ bool EnterPinholeData(SawData& saw) {
     p.Sets = 1;
     const bool number = AskSetCount(
         p.Number, [](std::int16_t& n) { return EnterPinholeNumber(n); }, kMaxPinholesPerSet,
-        QStringLiteral("Only up to %1 pinholes allowed").arg(kMaxPinholesPerSet),
+        QString::fromLatin1(kTooManyPinholes),
         QStringLiteral("Number of Pinholes"));
     if (!number || !EnterPinholeDiameter(p.Diameter) || !EnterPinholeBoltCircle(p.BoltCircle)) {
         ResetPinholeInput(saw);

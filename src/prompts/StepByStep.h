@@ -14,9 +14,8 @@
 
 namespace vantrel {
 
-// The most holes of one set that the editors can show and edit.
-constexpr int kMaxKeywaysPerSet = 4;
-constexpr int kMaxPinholesPerSet = 24;
+// The most holes of one set that the editors can show and edit (keyways and pinholes: in
+// features/FeatureSets.h).
 constexpr int kMaxSlotsPerSet = 12;
 
 // Where the tooth questions are asked: in the main window's new saw, or inside the tooth editor

@@ -4,6 +4,7 @@
 
 #include "features/Bore.h"
 #include "features/ClippedTeeth.h"
+#include "features/FeatureSets.h"
 #include "features/SlotGeneration.h"
 #include "support/WorkedExample.h"
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace vantrel {
 namespace {
@@ -341,6 +342,35 @@ TEST(Keyways, FilletRadiusHeldWithinWidthAndDepth) {
         KeywaySet s = Set(1, c.width, c.depth, c.fillet, 0);
         ClampKeywayRadius(s);
         EXPECT_NEAR(s.FilletRadius, c.want, 1e-12) << c.width << " " << c.depth << " " << c.fillet;
+    }
+}
+
+// The windows' hold of a typed fillet: as above and never below 0 (nor NaN); the keyway editor
+// takes the width's limit as it shows it, tested unrounded (a radius at the limit stays as typed).
+TEST(Keyways, TypedFilletHeldInsideTheKeyway) {
+    const double limit = 0.2471 / 2 - kKeywayFilletGap; // 0.10855
+    struct Case {
+        double width, depth, fillet;
+        std::optional<int> places;
+        double want;
+    };
+    const Case cases[] = {
+        {0.5, 0.1, 0.3, {}, 0.1},
+        {0.5, 0.3, 0.3, {}, 0.235},
+        {0.02, 0.1, 0.05, {}, 0},
+        {0.02, 0.1, 0.05, 3, 0},
+        {0.5, -0.2, 0.1, {}, 0},
+        {0.5, 0.3, std::nan(""), {}, 0},
+        {0.2471, 1, 0.2, {}, limit},
+        {0.2471, 1, 0.2, 3, 0.108},
+        {0.2471, 1, limit, 3, limit},
+        {0.2471, 0.05, 0.2, 3, 0.05},
+    };
+    for (const Case& c : cases) {
+        KeywaySet s = Set(1, c.width, c.depth, c.fillet, 0);
+        LimitKeywayFillet(s, c.places);
+        EXPECT_NEAR(s.FilletRadius, c.want, 1e-12)
+            << c.width << " " << c.depth << " " << c.fillet << " " << c.places.value_or(-1);
     }
 }
 

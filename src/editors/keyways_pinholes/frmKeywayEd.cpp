@@ -10,6 +10,7 @@
 #include "editors/keyways_pinholes/frmRemoveSets.h"
 #include "features/EditorPreviews.h"
 #include "features/FeatureSets.h"
+#include "features/Keyways.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
@@ -20,14 +21,12 @@
 #include <QMenu>
 
 #include <algorithm>
-#include <bit>
 
 namespace vantrel {
 
 namespace {
 
 constexpr int kFields = 5;
-constexpr int kMaxKeyways = 4;
 
 const std::vector<HubSetEditor::FieldRow>& KeywayRows() {
     static const std::vector<HubSetEditor::FieldRow> rows = {
@@ -46,8 +45,7 @@ const std::vector<HubSetEditor::FieldRow>& KeywayRows() {
 }
 
 void ShowTooMany() {
-    ShowMessage(QStringLiteral("Only up to 4 keyways allowed"), QStringLiteral("Vantrel"),
-                MsgIcon::Information);
+    ShowMessage(QString::fromLatin1(kTooManyKeyways), QStringLiteral("Vantrel"), MsgIcon::Information);
 }
 
 } // namespace
@@ -101,13 +99,9 @@ void frmKeywayEd::RedrawKeyways() {
 }
 
 void frmKeywayEd::DisplayKeywayInfo() {
-    const int n = std::min<int>(WorkKeyways[0].Sets, SetCount());
-    for (int s = 0; s < n; ++s) {
-        if (!KeywaySetComplete(WorkKeyways[static_cast<std::size_t>(s)]))
-            continue;
+    for (int s : FilledKeywaySets(WorkKeyways))
         for (int f = 0; f < kFields; ++f)
             WriteBox(s, f);
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -156,25 +150,13 @@ void frmKeywayEd::WriteBox(int set, int field) {
 }
 
 void frmKeywayEd::LimitKeywayFilletRadius(int set) {
-    KeywaySet& k = WorkKeyways.at(static_cast<std::size_t>(set));
-    double r = k.FilletRadius;
-    if (k.Width / 2 - 0.015 < r)
-        r = RoundDecimals(k.Width / 2 - 0.015, Settings().DecimalPlaces);
-    if (r > k.Depth)
-        r = k.Depth;
-    // A fillet never goes below nothing, however narrow or shallow the keyway.
-    k.FilletRadius = std::max(0.0, r);
+    // The limit is kept as the boxes show it.
+    LimitKeywayFillet(WorkKeyways.at(static_cast<std::size_t>(set)), Settings().DecimalPlaces);
     WriteBox(set, Radius);
 }
 
 void frmKeywayEd::ClearKeywaySet(int set) {
-    KeywaySet& k = WorkKeyways.at(static_cast<std::size_t>(set));
-    k.Sets = 0;
-    k.Number = 0;
-    k.Width = 0;
-    k.Depth = 0;
-    k.FilletRadius = 0;
-    k.StartAngle = 0;
+    EmptyKeywaySet(WorkKeyways.at(static_cast<std::size_t>(set)));
     for (int f = 0; f < kFields; ++f)
         Binder(set, f)->write(QString());
 }
@@ -202,8 +184,7 @@ void frmKeywayEd::MoveKeywaySet(int source, int target) {
 void frmKeywayEd::RemoveKeywaySets(int mask) {
     if (mask < 1 || mask > 3)
         return;
-    const int inUse = ShownKeywaySets(WorkKeyways[0].Sets);
-    const int removed = std::popcount(static_cast<unsigned>(mask & ((1 << inUse) - 1)));
+    const int left = SetsAfterRemoving(ShownKeywaySets(WorkKeyways[0].Sets), mask);
     switch (mask) {
     case 1:
         ClearKeywaySet(0);
@@ -217,22 +198,16 @@ void frmKeywayEd::RemoveKeywaySets(int mask) {
         ClearKeywaySet(1);
         break;
     }
-    WorkKeyways[0].Sets = static_cast<std::uint8_t>(std::max(1, inUse - removed));
+    WorkKeyways[0].Sets = static_cast<std::uint8_t>(left);
     SetFrame(1)->setVisible(WorkKeyways[0].Sets >= 2);
 }
 
 void frmKeywayEd::AddKeywaySet() {
-    const int count = WorkKeyways[0].Sets;
-    int n = count == 0 ? 1 : std::min(count, SetCount());
-    if (count < SetCount()) {
-        if (KeywaySetComplete(WorkKeyways[static_cast<std::size_t>(n - 1)]))
-            n = count + 1;
-        else
-            ShowMessage(QStringLiteral("You must enter all data for previous keyways"),
-                        QStringLiteral("Vantrel"));
-    }
-    WorkKeyways[0].Sets = static_cast<std::uint8_t>(n);
-    SetFrame(n - 1)->setVisible(true);
+    const SetsAdded added = KeywaySetsAfterAdding(WorkKeyways);
+    if (added.refused)
+        ShowMessage(QStringLiteral("You must enter all data for previous keyways"), QStringLiteral("Vantrel"));
+    WorkKeyways[0].Sets = static_cast<std::uint8_t>(added.count);
+    SetFrame(added.count - 1)->setVisible(true);
 }
 
 void frmKeywayEd::RemoveKeywaySetCommand() {
@@ -262,9 +237,9 @@ void frmKeywayEd::DialogEntry(int set, int field) {
             ShowNotValid();
             break;
         }
-        if (n > kMaxKeyways) {
+        if (n > kMaxKeywaysPerSet) {
             ShowTooMany();
-            n = kMaxKeyways;
+            n = kMaxKeywaysPerSet;
         }
         k.Number = n;
         WriteBox(set, Number);
@@ -328,8 +303,8 @@ void frmKeywayEd::TypedEntry(int set, int field) {
             FocusBox(set, Number);
             break;
         }
-        k.Number = std::min<std::uint8_t>(*n, kMaxKeyways);
-        if (*n > kMaxKeyways)
+        k.Number = std::min<std::uint8_t>(*n, kMaxKeywaysPerSet);
+        if (*n > kMaxKeywaysPerSet)
             ShowTooMany();
         WriteBox(set, Number);
         if (k.Number == 0) {

@@ -39,8 +39,8 @@ public:
     // ---- Set routines ----
     // Draws the hub with the working sets.
     void RedrawKeywayPreview();
-    // Keeps the fillet radius inside the keyway (at most half the width less 0.015, at most the
-    // depth, never below 0) and shows it.
+    // Keeps the fillet radius inside the keyway (at most half the width less the fillet gap,
+    // at most the depth, never below 0) and shows it.
     void LimitKeywayFilletRadius(int set);
     void ClearKeywaySet(int set);
     void MoveKeywaySet(int source, int target);

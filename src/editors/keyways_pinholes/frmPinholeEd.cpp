@@ -27,7 +27,6 @@ namespace vantrel {
 namespace {
 
 constexpr int kFields = 4;
-constexpr int kMaxPinholes = 24;
 
 const std::vector<HubSetEditor::FieldRow>& PinholeRows() {
     static const std::vector<HubSetEditor::FieldRow> rows = {
@@ -44,8 +43,7 @@ const std::vector<HubSetEditor::FieldRow>& PinholeRows() {
 }
 
 void ShowTooMany() {
-    ShowMessage(QStringLiteral("Only up to 24 pinholes allowed"), QStringLiteral("Vantrel"),
-                MsgIcon::Information);
+    ShowMessage(QString::fromLatin1(kTooManyPinholes), QStringLiteral("Vantrel"), MsgIcon::Information);
 }
 
 bool SetEmpty(const PinholeSet& p) {
@@ -94,10 +92,7 @@ void frmPinholeEd::GetPinholeData() {
     WorkBore = EditorSaw.Bore;
     importBore_ = ImportBoreEntities;
     // Every complete counted set is shown, also one after an incomplete set.
-    const int n = WorkPinholes[0].Sets;
-    for (int s = 0; s < n; ++s) {
-        if (!PinholeSetComplete(WorkPinholes[static_cast<std::size_t>(s)]))
-            continue;
+    for (int s : FilledPinholeSets(WorkPinholes)) {
         SetFrame(s)->setVisible(true);
         WriteSet(s);
     }
@@ -111,10 +106,8 @@ void frmPinholeEd::RedrawPinholes() {
 }
 
 void frmPinholeEd::UpdatePinholeData() {
-    const int n = std::min<int>(WorkPinholes[0].Sets, SetCount());
-    for (int s = 0; s < n; ++s)
-        if (PinholeSetComplete(WorkPinholes[static_cast<std::size_t>(s)]))
-            WriteSet(s);
+    for (int s : FilledPinholeSets(WorkPinholes))
+        WriteSet(s);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -168,12 +161,7 @@ void frmPinholeEd::MarkPinholeSet(int set) {
 }
 
 void frmPinholeEd::ClearPinholeSet(int set) {
-    PinholeSet& p = WorkPinholes.at(static_cast<std::size_t>(set));
-    p.Sets = 0;
-    p.Number = 0;
-    p.Diameter = 0;
-    p.BoltCircle = 0;
-    p.StartAngle = 0;
+    EmptyPinholeSet(WorkPinholes.at(static_cast<std::size_t>(set)));
     for (int f = 0; f < kFields; ++f)
         Binder(set, f)->write(QString());
 }
@@ -199,8 +187,7 @@ void frmPinholeEd::MovePinholeSet(int source, int target) {
 void frmPinholeEd::RemovePinholeSets(int mask) {
     if (mask < 1 || mask > 15)
         return;
-    const int inUse = ShownPinholeSets(WorkPinholes[0].Sets);
-    const int removedInUse = std::popcount(static_cast<unsigned>(mask & ((1 << inUse) - 1)));
+    const int count = SetsAfterRemoving(ShownPinholeSets(WorkPinholes[0].Sets), mask);
     const int removed = std::popcount(static_cast<unsigned>(mask));
     for (int s = SetCount() - 1; s >= 0; --s)
         if ((mask & (1 << s)) != 0)
@@ -214,7 +201,6 @@ void frmPinholeEd::RemovePinholeSets(int mask) {
         ++place;
     }
     // The count, and the marks of the sets by their new places.
-    const int count = std::max(1, inUse - removedInUse);
     WorkPinholes[0].Sets = static_cast<std::int16_t>(count);
     for (int s = 1; s < SetCount(); ++s) {
         PinholeSet& p = WorkPinholes[static_cast<std::size_t>(s)];
@@ -226,11 +212,7 @@ void frmPinholeEd::RemovePinholeSets(int mask) {
 
 void frmPinholeEd::ClearPinholeSets() {
     for (int s = 0; s < SetCount(); ++s) {
-        PinholeSet& p = WorkPinholes[static_cast<std::size_t>(s)];
-        p.Number = 0;
-        p.Diameter = 0;
-        p.BoltCircle = 0;
-        p.StartAngle = 0;
+        EmptyPinholeValues(WorkPinholes[static_cast<std::size_t>(s)]);
         for (int f = 0; f < kFields; ++f)
             Binder(s, f)->write(QString());
         if (s > 0)
@@ -245,17 +227,11 @@ void frmPinholeEd::NewCommand() {
 }
 
 void frmPinholeEd::AddPinholeSet() {
-    const int count = WorkPinholes[0].Sets;
-    int n = std::clamp(count, 1, SetCount());
-    if (count < SetCount()) {
-        if (PinholeSetComplete(WorkPinholes[static_cast<std::size_t>(n - 1)]))
-            n = std::max(count, 0) + 1;
-        else
-            ShowMessage(QStringLiteral("You must enter all data for previous pinholes"),
-                        QStringLiteral("Vantrel"));
-    }
-    WorkPinholes[0].Sets = static_cast<std::int16_t>(n);
-    SetFrame(n - 1)->setVisible(true);
+    const SetsAdded added = PinholeSetsAfterAdding(WorkPinholes);
+    if (added.refused)
+        ShowMessage(QStringLiteral("You must enter all data for previous pinholes"), QStringLiteral("Vantrel"));
+    WorkPinholes[0].Sets = static_cast<std::int16_t>(added.count);
+    SetFrame(added.count - 1)->setVisible(true);
 }
 
 void frmPinholeEd::RemovePinholeSetCommand() {
@@ -280,9 +256,9 @@ void frmPinholeEd::DialogEntry(int set, int field) {
             ShowNotValid();
             break;
         }
-        if (n > kMaxPinholes) {
+        if (n > kMaxPinholesPerSet) {
             ShowTooMany();
-            n = kMaxPinholes;
+            n = kMaxPinholesPerSet;
         }
         p.Number = n;
         WriteBox(set, Number);
@@ -335,8 +311,8 @@ void frmPinholeEd::TypedEntry(int set, int field) {
             WriteBox(set, Number);
             FocusBox(set, Number);
         } else {
-            p.Number = std::min<std::int16_t>(*n, kMaxPinholes);
-            if (*n > kMaxPinholes)
+            p.Number = std::min<std::int16_t>(*n, kMaxPinholesPerSet);
+            if (*n > kMaxPinholesPerSet)
                 ShowTooMany();
             WriteBox(set, Number);
             MarkPinholeSet(set);
