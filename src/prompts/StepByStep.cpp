@@ -7,6 +7,7 @@
 #include "features/LobeSpline.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotLimits.h"
+#include "features/SlotRules.h"
 #include "geometry/Precision.h"
 #include "geometry/ToothPitch.h"
 #include "geometry/Trig.h"
@@ -201,19 +202,18 @@ bool AskBoreByStyle(BoreData& bore) {
     }
 }
 
-// Slot width limits against the hole: a Simple slot is kept 0.01 inside its hole and at least
-// 0.03 wide; an Outside or Inside slot at most as wide as its hole, else at least 0.03.
-void LimitSlotWidth(SlotSet& set) {
-    if (set.Style == SimpleSlot) {
-        if (set.Width > set.HoleDiameter)
-            set.Width = set.HoleDiameter - 0.01;
-        if (set.Width < 0.03)
-            set.Width = 0.03;
-    } else if (set.Width > set.HoleDiameter) {
-        set.Width = set.HoleDiameter;
-    } else if (set.Width < 0.03) {
-        set.Width = 0.03;
+// Slot width limits against the hole: an Outside or Inside slot as every window holds it; a
+// Simple slot here is kept 0.01 inside its hole and at least 0.03 wide (the slot editor and the
+// tabbed dialog let it reach the hole and go down to 0).
+void LimitAnsweredSlotWidth(SlotSet& set) {
+    if (set.Style != SimpleSlot) {
+        set.Width = LimitSlotWidth(set.Style, set.Width, set.HoleDiameter);
+        return;
     }
+    if (set.Width > set.HoleDiameter)
+        set.Width = set.HoleDiameter - 0.01;
+    if (set.Width < 0.03)
+        set.Width = 0.03;
 }
 
 // The questions of one slot set by its style. False after a cancelled required answer; a
@@ -229,7 +229,7 @@ bool AskSlotSetByStyle(SawData& saw, int index) {
     auto width = [&] {
         if (!EnterSlotWidth(set.Width))
             return false;
-        LimitSlotWidth(set);
+        LimitAnsweredSlotWidth(set);
         return true;
     };
     auto startAngle = [&] {
@@ -511,16 +511,8 @@ bool EnterPinholeData(SawData& saw) {
 void ResetSlotInput(SawData& saw) {
     saw.HasSlots = kOff;
     for (SlotSet& s : saw.SlotSet) {
-        s.Style = NoSlotStyle;
+        ClearSlotSetValues(s);
         s.Sets = 0;
-        s.Number = 0;
-        s.HookAngle = 0;
-        s.HoleDiameter = 0;
-        s.BoltCircle = 0;
-        s.StartAngle = 0;
-        s.Width = 0;
-        s.TotalLength = 0;
-        s.FaceLength = 0;
     }
 }
 
