@@ -1,8 +1,12 @@
+// The step-by-step input: each section of a saw asked question by question, with its defaults
+// and its reset after a cancelled required answer.
 #include "prompts/StepByStep.h"
 
 #include "document/CheckedNumbers.h"
 #include "document/Numbers.h"
 #include "features/Bore.h"
+#include "features/BoreFields.h"
+#include "features/BoreSplines.h"
 #include "features/Keyways.h"
 #include "features/LobeSpline.h"
 #include "features/SlotGeneration.h"
@@ -155,12 +159,8 @@ bool AskBoreFile(BoreData& bore) {
     for (;;) {
         if (!BrowseBoreDxf(path))
             return false;
-        const QString refusal = BoreFileRefusal(path);
-        if (refusal.isEmpty()) {
-            SetBoreFilePath(bore, path);
+        if (TakeBoreFile(bore, path))
             return true;
-        }
-        ShowMessage(refusal, QStringLiteral("Import Bore"), MsgIcon::Warning);
     }
 }
 
@@ -177,7 +177,7 @@ bool AskInvoluteBore(BoreData& bore) {
     // A cancel leaves the nominal inside diameter in an empty field; nothing more to do here.
     EnterInvoluteInsideDiameter(bore.MinorDiameter, bore.InvoluteSize);
     if (!EnterInvoluteClearance(bore.InvoluteClearance))
-        bore.InvoluteClearance = 0.003;
+        bore.InvoluteClearance = kInvoluteClearanceMin;
     if (!EnterInvoluteFilletRadius(bore.InvoluteFilletRadius))
         bore.InvoluteFilletRadius = 0;
     return true;
@@ -392,34 +392,7 @@ bool EnterToothData(SawData& saw, ToothEntryPlace place) {
 
 void ResetBoreInput(SawData& saw) {
     saw.HasBore = kOff;
-    BoreData& b = saw.Bore;
-    b.BoreStyle = NoBoreStyle;
-    b.BoreDiameter = 0;
-    b.BoreFile = "";
-    b.SplineNumber = 0;
-    b.MajorDiameter = 0;
-    b.MinorDiameter = 0;
-    b.LobeDiameter = 0;
-    b.NumLobes = 0;
-    b.InvoluteFlag = 0;
-    b.InvoluteSize = 0;
-    b.InvoluteClearance = 0;
-    b.InvoluteFilletRadius = 0;
-}
-
-QString BoreFileRefusal(const QString& path) {
-    bool latin1 = true;
-    for (const QChar c : path)
-        latin1 = latin1 && c.unicode() <= 0xFF;
-    if (!latin1)
-        return QStringLiteral("The path of the bore file holds a character that a saw file cannot "
-                              "store. Please choose a file with a plainer path.");
-    const auto width = BoreData{}.BoreFile.size();
-    if (path.size() > qsizetype(width))
-        return QStringLiteral("The path of the bore file is longer than the %1 characters a saw "
-                              "file can hold. Please choose a file with a shorter path.")
-            .arg(width);
-    return {};
+    ClearBore(saw.Bore, BoreClearing::ShapeAndInvoluteSize);
 }
 
 bool EnterBoreByStyle(BoreData& bore) {
