@@ -1,6 +1,8 @@
 // The standard lobe and involute spline tables, their recognition and limits.
 #include "features/BoreSplines.h"
 
+#include "features/LobeSpline.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,10 +12,10 @@ namespace vantrel {
 namespace {
 
 constexpr std::array<LobeSplineRow, 4> kLobeSplines = {{
-    {1, "#2", "#2", 5.0, 4.5, 0.53, 20},
-    {2, "#3", "#3", 6.0, 5.5, 0.53, 25},
-    {3, "#3 1/2", "#3.5", 7.0, 6.5, 0.53, 30},
-    {4, "#4", "#4", 8.0, 7.5, 0.53, 34},
+    {1, kLobeSplineListTexts[0], "#2", 5.0, 4.5, 0.53, 20},
+    {2, kLobeSplineListTexts[1], "#3", 6.0, 5.5, 0.53, 25},
+    {3, kLobeSplineListTexts[2], "#3.5", 7.0, 6.5, 0.53, 30},
+    {4, kLobeSplineListTexts[3], "#4", 8.0, 7.5, 0.53, 34},
 }};
 
 // Recognition windows by number of lobes; both open.
@@ -32,12 +34,12 @@ constexpr double kLobeLow = 0.45;
 constexpr double kLobeHigh = 0.6;
 
 constexpr std::array<InvoluteSplineRow, 6> kInvoluteSplines = {{
-    {1, "6 In. 30 Deg", 2 * 3.0025, 2 * 2.75, 0.3869},
-    {2, "6 In. 37.5 Deg", 2 * 3.0025, 2 * 2.75, 0.4119},
-    {3, "7 In. 30 Deg", 2 * 3.5025, 2 * 3.25, 0.3866},
-    {4, "7 In. 37.5 Deg", 2 * 3.5025, 2 * 3.25, 0.4118},
-    {5, "8 In. 30 Deg", 2 * 4.0025, 2 * 3.75, 0.3864},
-    {6, "8 In. 37.5 Deg", 2 * 4.0025, 2 * 3.75, 0.4117},
+    {1, kInvoluteSizeTexts[0], 2 * 3.0025, 2 * 2.75, 0.3869},
+    {2, kInvoluteSizeTexts[1], 2 * 3.0025, 2 * 2.75, 0.4119},
+    {3, kInvoluteSizeTexts[2], 2 * 3.5025, 2 * 3.25, 0.3866},
+    {4, kInvoluteSizeTexts[3], 2 * 3.5025, 2 * 3.25, 0.4118},
+    {5, kInvoluteSizeTexts[4], 2 * 4.0025, 2 * 3.75, 0.3864},
+    {6, kInvoluteSizeTexts[5], 2 * 4.0025, 2 * 3.75, 0.4117},
 }};
 
 // Above the upper bound: the upper bound; otherwise below the lower: the lower. A value that is
@@ -90,6 +92,11 @@ std::optional<int> MatchLobeSplineNumber(BoreData& bore) {
     return std::nullopt;
 }
 
+std::optional<int> SettleLobeDiameters(BoreData& bore) {
+    LimitLobeMinorDiameter(bore);
+    return MatchLobeSplineNumber(bore);
+}
+
 std::optional<InvoluteSplineRow> InvoluteSplineOf(int size) {
     if (size < 1 || size > 6)
         return std::nullopt;
@@ -111,6 +118,11 @@ double LimitInvoluteFilletRadius(double radius) {
     return Hold(radius, 0, kInvoluteFilletMax);
 }
 
+double LimitInvoluteMajorDiameter(double major, int size) {
+    const std::optional<InvoluteSplineRow> row = InvoluteSplineOf(size);
+    return row ? Hold(major, row->major, row->major + 0.25) : major;
+}
+
 bool SetInvoluteSplineSize(BoreData& bore) {
     const std::optional<InvoluteSplineRow> row = InvoluteSplineOf(bore.InvoluteSize);
     if (!row)
@@ -128,7 +140,7 @@ void LimitInvoluteSplineValues(BoreData& bore) {
     const std::optional<InvoluteSplineRow> row = InvoluteSplineOf(bore.InvoluteSize);
     if (!row)
         return;
-    bore.MajorDiameter = Hold(bore.MajorDiameter, row->major, row->major + 0.25);
+    bore.MajorDiameter = LimitInvoluteMajorDiameter(bore.MajorDiameter, bore.InvoluteSize);
     bore.MinorDiameter = Hold(bore.MinorDiameter, row->minor, row->minor + 0.1);
     bore.InvoluteClearance = LimitInvoluteClearance(bore.InvoluteClearance);
     bore.InvoluteFilletRadius = LimitInvoluteFilletRadius(bore.InvoluteFilletRadius);

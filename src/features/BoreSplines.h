@@ -8,11 +8,15 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace vantrel {
 
 // ---- Lobe splines ----
+// The spline numbers 1 to 4 as the spline-number lists show them.
+inline constexpr std::array<const char*, 4> kLobeSplineListTexts = {"#2", "#3", "#3 1/2", "#4"};
+
 struct LobeSplineRow {
     int number;           // BoreData.SplineNumber
     const char* listText; // the spline-number lists ("#3 1/2")
@@ -37,7 +41,16 @@ bool SetLobeSplineSize(BoreData& bore);
 // change, otherwise (a number already stored stays). No size is changed.
 std::optional<int> MatchLobeSplineNumber(BoreData& bore);
 
+// After a new major or minor diameter: the minor diameter held within its band below the major
+// one (LimitLobeMinorDiameter), then a standard spline recognised (MatchLobeSplineNumber). The
+// number recognised, if any.
+std::optional<int> SettleLobeDiameters(BoreData& bore);
+
 // ---- Involute splines ----
+// The sizes 1 to 6 as the size lists show them.
+inline constexpr std::array<const char*, 6> kInvoluteSizeTexts = {
+    "6 In. 30 Deg", "6 In. 37.5 Deg", "7 In. 30 Deg", "7 In. 37.5 Deg", "8 In. 30 Deg", "8 In. 37.5 Deg"};
+
 struct InvoluteSplineRow {
     int size;         // BoreData.InvoluteSize
     const char* text; // "6 In. 30 Deg" ...
@@ -56,6 +69,9 @@ constexpr double kInvoluteClearanceMax = 0.05;
 constexpr double kInvoluteFilletMax = 0.125;
 double LimitInvoluteClearance(double clearance);
 double LimitInvoluteFilletRadius(double radius);
+// The major diameter of a size 1 to 6 held within 2R .. 2R + 0.25 (a value on a bound stays);
+// unchanged for any other size.
+double LimitInvoluteMajorDiameter(double major, int size);
 
 // The standard values of bore.InvoluteSize 1 to 6: major and minor diameter, clearance 0.003,
 // fillet radius 0, no rounded top and the size's tooth thickness. True when a row was applied;

@@ -8,9 +8,6 @@ namespace vantrel {
 
 using features::Rd;
 
-const char* const kInvoluteSizeNames[6] = {"6 In. 30 Deg", "6 In. 37.5 Deg", "7 In. 30 Deg",
-                                           "7 In. 37.5 Deg", "8 In. 30 Deg", "8 In. 37.5 Deg"};
-
 namespace {
 
 struct InvoluteSize {

@@ -24,9 +24,6 @@ struct InvoluteTemplate {
     std::int16_t RoundedTop = 0;
 };
 
-// Names of the six sizes, as the size lists show them; index 0 is size 1.
-extern const char* const kInvoluteSizeNames[6];
-
 // Replaces the list by the outline when InvoluteFlag is 1 and InvoluteSize is 1..6; writes the
 // drawn outside and inside diameters and tooth thickness back into the bore. Otherwise the list
 // and the bore are left as they are.

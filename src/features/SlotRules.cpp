@@ -55,11 +55,8 @@ std::int16_t ShownSlotSetCount(const SawData& saw) {
     return static_cast<std::int16_t>(std::clamp<int>(saw.SlotSet[0].Sets, 1, kMaxSlotSets));
 }
 
-namespace {
-
-void EmptySet(SlotSet& s, std::int16_t sets) {
+void ClearSlotSetValues(SlotSet& s) {
     s.Style = NoSlotStyle;
-    s.Sets = sets;
     s.Number = 0;
     s.HookAngle = 0;
     s.HoleDiameter = 0;
@@ -68,6 +65,13 @@ void EmptySet(SlotSet& s, std::int16_t sets) {
     s.Width = 0;
     s.TotalLength = 0;
     s.FaceLength = 0;
+}
+
+namespace {
+
+void EmptySet(SlotSet& s, std::int16_t sets) {
+    ClearSlotSetValues(s);
+    s.Sets = sets;
     s.HoleCentered = 0;
 }
 

@@ -48,6 +48,12 @@ bool SlotSetComplete(const SlotSet& set);
 // The number of sets a record shows, held to 1..2 (0, negative or too many from a file).
 std::int16_t ShownSlotSetCount(const SawData& saw);
 
+// Empties a set's style, number of slots and its seven values (hook and start angles, hole
+// diameter, bolt circle, width, total and face lengths); its count of sets, hole centring and
+// reserved fields stay. Every emptying of a slot set (the editor's, step by step's reset, the
+// main window's Remove Slots) starts from it.
+void ClearSlotSetValues(SlotSet& set);
+
 // Which of the three ways of emptying a set ClearSlotSetRecord took.
 enum class SlotClearing {
     EmptiedFirst,  // set 0 of one set emptied; count 1

@@ -1,16 +1,15 @@
 // The Bore tab of the tabbed input dialog: the bore style, the round diameter, the standard lobe
 // and involute splines, the imported DXF outline and the description of any other bore.
 #include "document/Numbers.h"
-#include "document/Paths.h"
 #include "document/Settings.h"
 #include "features/Bore.h"
+#include "features/BoreFields.h"
 #include "features/BoreSplines.h"
-#include "features/LobeSpline.h"
 #include "input/InputLayout.h"
 #include "input/frmInputData.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
-#include "prompts/StepByStep.h"
+#include "widgets/DescriptionBox.h"
 #include "widgets/ManufacturerList.h"
 
 #include <QComboBox>
@@ -30,25 +29,18 @@ namespace {
 
 constexpr int kBore = 3;
 
-const char* const kBoreStyles[] = {"Round Bore", "Lobe Spline", "Involute Spline", "Import Bore",
-                                   "Other Bore"};
-const char* const kSplineNumbers[] = {"#2", "#3", "#3 1/2", "#4"};
-const char* const kSizeStyles[] = {"6 In. 30 Deg",   "6 In. 37.5 Deg", "7 In. 30 Deg",
-                                   "7 In. 37.5 Deg", "8 In. 30 Deg",   "8 In. 37.5 Deg"};
 const char* const kYesNo[] = {"Yes", "No"};
 
-// What a style's choice does: its code, the picture shown first, and whether it runs when the
+// What a style's choice shows: the picture shown first, and whether the choice runs when the
 // style is already stored (Other Bore empties the bore every time).
 struct StyleChoice {
-    const char* text;
     std::uint8_t style;
     const char* picture;
     bool always;
 };
 const StyleChoice kStyleChoices[] = {
-    {"Round Bore", RoundBore, "RounBore", false},         {"Lobe Spline", LobeSpline, "SplLobe", false},
-    {"Involute Spline", InvoluteSpline, "InvSpl", false}, {"Import Bore", ImportBore, "BoreStyl", false},
-    {"Other Bore", OtherBore, "BoreStyl", true},
+    {RoundBore, "RounBore", false},  {LobeSpline, "SplLobe", false}, {InvoluteSpline, "InvSpl", false},
+    {ImportBore, "BoreStyl", false}, {OtherBore, "BoreStyl", true},
 };
 
 template <auto Member> constexpr Field BoreField() {
@@ -71,17 +63,14 @@ void SetKeywayFrames(frmInputData& d, bool enabled) {
 void ChooseBoreStyle(frmInputData& d, QComboBox& list) {
     SawData& s = d.record();
     for (const StyleChoice& c : kStyleChoices) {
-        if (list.currentText() != QLatin1String(c.text) || (!c.always && s.Bore.BoreStyle == c.style))
+        if (list.currentText() != BoreStyleName(c.style) || (!c.always && s.Bore.BoreStyle == c.style))
             continue;
         d.ShowPicture(c.picture);
+        // The tab empties every bore value (and its boxes) whatever the style.
         d.ClearBoreData();
         if (c.style == InvoluteSpline)
             d.FillManufacturerList();
-        s.Bore.BoreStyle = c.style;
-        if (c.style == InvoluteSpline) {
-            s.Bore.InvoluteFlag = 1;
-            s.Bore.Manufacturer = "";
-        }
+        SetBoreStyle(s.Bore, c.style, BoreStyleResets::Everything);
         // Keyways are cut only into a round bore: any other style closes and empties them.
         SetKeywayFrames(d, c.style == RoundBore);
         if (c.style != RoundBore) {
@@ -94,9 +83,9 @@ void ChooseBoreStyle(frmInputData& d, QComboBox& list) {
 }
 
 void EnterBoreStyle(frmInputData& d, QComboBox& list) {
-    if (list.currentText() == QLatin1String("Round Bore"))
+    if (list.currentText() == BoreStyleName(RoundBore))
         d.MoveFocusTo(QStringLiteral("txtBoreDia"));
-    else if (list.currentText() == QLatin1String("Lobe Spline"))
+    else if (list.currentText() == BoreStyleName(LobeSpline))
         d.MoveFocusTo(QStringLiteral("cboSplineNum"));
 }
 
@@ -163,19 +152,15 @@ void ChooseRoundedTop(frmInputData& d, QComboBox& list) {
 void LobeMajor(frmInputData& d, Path) {
     BoreData& b = d.record().Bore;
     b.MajorDiameter = Rounded(b.MajorDiameter);
-    if (b.MajorDiameter > 0) {
-        LimitLobeMinorDiameter(b);
-        d.MatchLobeSplineNumber();
-    }
+    if (b.MajorDiameter > 0)
+        d.SettleLobeDiameters();
     d.fields().write("txtSplineID", Formatted(b.MinorDiameter));
     b.MinorDiameter = Rounded(b.MinorDiameter);
 }
 void LobeMinor(frmInputData& d, Path) {
     BoreData& b = d.record().Bore;
-    if (b.MajorDiameter > 0) {
-        LimitLobeMinorDiameter(b);
-        d.MatchLobeSplineNumber();
-    }
+    if (b.MajorDiameter > 0)
+        d.SettleLobeDiameters();
     d.fields().write("txtSplineID", Formatted(b.MinorDiameter));
     b.MinorDiameter = Rounded(b.MinorDiameter);
 }
@@ -352,18 +337,18 @@ void frmInputData::BuildBoreTab(QWidget* page) {
         std::span<const char* const> entries = {};
     };
     const Row rows[] = {
-        {210, "lblBoreStyle", "Bore Style:", 1695, "cboBoreStyle", Kind::List, kBoreStyles},
+        {210, "lblBoreStyle", "Bore Style:", 1695, "cboBoreStyle", Kind::List, kBoreStyleListNames},
         {510, "lblBoreDia", "Diameter:", 1275, "txtBoreDia", Kind::Box},
         {510, "lblFileName", "File Name:", 2565, "txtFileName", Kind::Locked},
         {840, nullptr, nullptr, 0, "cmdImportBore", Kind::Button},
-        {510, "lblSplineNum", "Spline Number:", 1665, "cboSplineNum", Kind::List, kSplineNumbers},
+        {510, "lblSplineNum", "Spline Number:", 1665, "cboSplineNum", Kind::List, kLobeSplineListTexts},
         {810, "lblSplineOD", "Major Diameter:", 1665, "txtSplineOD", Kind::Locked},
         {1110, "lblSplineID", "Minor Diameter:", 1665, "txtSplineID", Kind::Locked},
         {1410, "lblLobeDia", "Lobe Diameter:", 1665, "txtLobeDia", Kind::Locked},
         {1710, "lblNumLobes", "Number of Lobes:", 1665, "txtNumLobes", Kind::Locked},
         {510, "lblManufacturer", "Manufacturer:", 1665, "cboManufacturer", Kind::Editable},
         {510, nullptr, nullptr, 0, "txtManufacturer", Kind::Box},
-        {810, "lblSizeStyle", "Size and Style:", 1665, "cboSizeStyle", Kind::List, kSizeStyles},
+        {810, "lblSizeStyle", "Size and Style:", 1665, "cboSizeStyle", Kind::List, kInvoluteSizeTexts},
         {1110, "lblTopRounded", "Rounded Top:", 1665, "cboTopRounded", Kind::List, kYesNo},
         {1410, "lblGearOD", "Major Diameter:", 1665, "txtGearOD", Kind::Locked},
         {1710, "lblGearID", "Minor Diameter:", 1665, "txtGearID", Kind::Locked},
@@ -451,22 +436,7 @@ void frmInputData::ShowBoreStyleFields(int style) {
 
 void frmInputData::ClearBoreData() {
     saw_.HasBore = kOff;
-    BoreData& b = saw_.Bore;
-    b.BoreStyle = NoBoreStyle;
-    b.BoreDiameter = 0;
-    b.BoreFile = "";
-    b.SplineNumber = 0;
-    b.MajorDiameter = 0;
-    b.MinorDiameter = 0;
-    b.LobeDiameter = 0;
-    b.NumLobes = 0;
-    b.InvoluteSize = 0;
-    b.InvoluteFilletRadius = 0;
-    b.InvoluteClearance = 0;
-    b.InvoluteFlag = 0;
-    b.RoundedTop = kOff;
-    b.InvoluteToothThickness = 0;
-    b.Manufacturer = "";
+    ClearBore(saw_.Bore, BoreClearing::Whole);
     for (const char* name :
          {"txtBoreDia", "txtFileName", "txtSplineOD", "txtSplineID", "txtLobeDia", "txtNumLobes", "txtGearOD",
           "txtGearID", "txtManufacturer", "txtFilletRadius", "txtClearance"})
@@ -491,8 +461,8 @@ void frmInputData::SetLobeSplineSize() {
     engine_->write("txtNumLobes", BoxText(Text::Bare, b.NumLobes));
 }
 
-void frmInputData::MatchLobeSplineNumber() {
-    if (const std::optional<int> n = vantrel::MatchLobeSplineNumber(saw_.Bore))
+void frmInputData::SettleLobeDiameters() {
+    if (const std::optional<int> n = vantrel::SettleLobeDiameters(saw_.Bore))
         SelectEntry(list(QStringLiteral("cboSplineNum")), *n - 1);
 }
 
@@ -517,44 +487,14 @@ void frmInputData::RefreshInvoluteBoxes() {
 // The file is only named here; the main window reads it when it builds the bore. A path the
 // saw file cannot hold is refused, never cut.
 void frmInputData::cmdImportBore_Click() {
-    FileChoice choice;
-    choice.folder = Settings().ImportBoreDir;
-    choice.fileName = box(QStringLiteral("txtFileName"))->text();
-    choice.filter = QStringLiteral("Dxf Files (*.dxf)");
-    choice.overwritePrompt = false;
-    const std::optional<QString> chosen = platform().files().chooseOpen(choice);
-    if (!chosen || chosen->isEmpty())
-        return;
-    const QString refusal = BoreFileRefusal(*chosen);
-    if (!refusal.isEmpty()) {
-        ShowMessage(refusal, QStringLiteral("Import Bore"), MsgIcon::Warning);
-        return;
-    }
-    SetBoreFilePath(saw_.Bore, *chosen);
-    engine_->write("txtFileName", QFileInfo(*chosen).fileName());
-    Settings().ImportBoreDir = FolderOf(*chosen);
+    if (const std::optional<QString> chosen =
+            ChooseBoreFile(saw_.Bore, box(QStringLiteral("txtFileName"))->text()))
+        engine_->write("txtFileName", QFileInfo(*chosen).fileName());
 }
 
 // The description goes into the saw as it is typed, when the saw file can hold it.
 void frmInputData::TakeOtherBoreText() {
-    const QString text = txtOther->toPlainText();
-    const auto width = saw_.General.OtherBoreText.size();
-    bool latin1 = true;
-    for (const QChar c : text)
-        latin1 = latin1 && c.unicode() <= 0xFF;
-    if (text.size() <= qsizetype(width) && latin1) {
-        acceptedOtherText_ = text;
-        saw_.General.OtherBoreText = text.toLatin1().toStdString();
-        return;
-    }
-    {
-        const QSignalBlocker quiet(txtOther);
-        txtOther->setPlainText(acceptedOtherText_);
-        txtOther->moveCursor(QTextCursor::End);
-    }
-    ShowMessage(latin1 ? QStringLiteral("The description can be at most %1 characters long.").arg(width)
-                       : QStringLiteral("The description holds a character that a saw file cannot store."),
-                QStringLiteral("Description"), MsgIcon::Warning);
+    TakeBoreDescription(*txtOther, acceptedOtherText_, saw_.General);
 }
 
 } // namespace vantrel

@@ -115,8 +115,8 @@ private:
 
     // ---- Bore and Keyways tabs (InputBoreTab.cpp, InputKeywayTab.cpp) ----
 public:
-    // Empties the bore block (style, sizes, file, manufacturer; HasBore off) and the tab's
-    // boxes and list choices; the description and the rounded top stay.
+    // Empties the whole bore block (HasBore off) and the tab's boxes and list choices; the
+    // description and the rounded-top list's choice stay.
     void ClearBoreData();
     // Rewrites the involute boxes that differ from the record and shows the rounded top.
     void RefreshInvoluteBoxes();
@@ -126,8 +126,9 @@ public:
     void ShowBoreStyleFields(int style);
     // The standard sizes of the spline number into the record and the lobe boxes.
     void SetLobeSplineSize();
-    // Recognises a standard lobe spline from the sizes and chooses its number.
-    void MatchLobeSplineNumber();
+    // After a new major or minor diameter: the minor one held below the major one, and a
+    // standard lobe spline recognised from the sizes with its number chosen.
+    void SettleLobeDiameters();
     // "Select File": a DXF file as the imported bore.
     void cmdImportBore_Click();
     // Empties a keyway set's values and boxes (its mark stays).

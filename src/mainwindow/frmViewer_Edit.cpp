@@ -4,6 +4,7 @@
 
 #include "document/Handover.h"
 #include "features/Bore.h"
+#include "features/BoreFields.h"
 #include "features/FeatureSets.h"
 #include "mainwindow/Services.h"
 #include "platform/Platform.h"
@@ -250,13 +251,10 @@ void frmViewer::RemoveToothData() {
 void frmViewer::RemoveBoreData() {
     SetSawChanged(true);
     SawData& s = CurrentSaw;
-    BoreData& b = s.Bore;
-    // Beyond what a cancelled input empties: the rounded top, tooth thickness, manufacturer and
-    // the other-bore text.
-    ResetBoreInput(s);
-    b.RoundedTop = 0;
-    b.InvoluteToothThickness = 0;
-    b.Manufacturer = "";
+    // Every bore value (beyond what a cancelled input empties: the rounded top, tooth thickness
+    // and manufacturer too) and the other-bore text.
+    s.HasBore = kOff;
+    ClearBore(s.Bore, BoreClearing::Whole);
     s.General.OtherBoreText = "";
 }
 

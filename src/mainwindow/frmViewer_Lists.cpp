@@ -3,6 +3,7 @@
 #include "mainwindow/frmViewer.h"
 
 #include "features/FeatureSets.h"
+#include "features/SlotRules.h"
 #include "mainwindow/Services.h"
 #include "widgets/SawPicture.h"
 
@@ -131,17 +132,9 @@ void frmViewer::RemoveSlotData() {
     CurrentSaw.HasSlots = kOff;
     for (int i = 0; i < 2; ++i) {
         SlotSet& s = CurrentSaw.SlotSet[static_cast<std::size_t>(i)];
-        s.Style = 0;
+        ClearSlotSetValues(s);
         s.Sets = 0;
-        s.Number = 0;
-        s.HookAngle = 0;
-        s.HoleDiameter = 0;
         s.HoleCentered = 0;
-        s.BoltCircle = 0;
-        s.StartAngle = 0;
-        s.Width = 0;
-        s.TotalLength = 0;
-        s.FaceLength = 0;
     }
 }
 

@@ -6,6 +6,8 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "document/ValueLists.h"
+#include "features/BoreFields.h"
+#include "features/BoreSplines.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -40,8 +42,9 @@ constexpr ChoiceName kToothStyles[] = {{"Square Back", 1},   {"Round Back", 2}, 
 constexpr ChoiceName kBoreStyles[] = {
     {"Round Bore", 1}, {"Import Bore", 2}, {"Lobe Spline", 3}, {"Other Bore", 4}, {"Involute Spline", 5}};
 constexpr ChoiceName kSplineNumbers[] = {{"#2", 1}, {"#3", 2}, {"#3.5", 3}, {"#4", 4}};
-constexpr ChoiceName kInvoluteSizes[] = {{"6 In. 30 Deg", 1},   {"6 In. 37.5 Deg", 2}, {"7 In. 30 Deg", 3},
-                                         {"7 In. 37.5 Deg", 4}, {"8 In. 30 Deg", 5},   {"8 In. 37.5 Deg", 6}};
+constexpr ChoiceName kInvoluteSizes[] = {{kInvoluteSizeTexts[0], 1}, {kInvoluteSizeTexts[1], 2},
+                                         {kInvoluteSizeTexts[2], 3}, {kInvoluteSizeTexts[3], 4},
+                                         {kInvoluteSizeTexts[4], 5}, {kInvoluteSizeTexts[5], 6}};
 constexpr ChoiceName kSlotStyles[] = {
     {"Simple Slot", 1}, {"Quiet Slot", 2}, {"Outside Slot", 3}, {"Inside Slot", 4}};
 
@@ -115,8 +118,10 @@ constexpr Descriptor kPrompts[IdCount] = {
     // The two involute diameters take their list and band from the involute size.
     {K::Limited, "Involute Spline Inside Diameter", "Enter Involute Spline Inside Diameter", 0, "InvID"},
     {K::Limited, "Involute Spline Outside Diameter", "Enter Involute Spline Outside Diameter", 0, "InvOD"},
-    {K::Limited, "Involute Spline Clearance", "Enter Involute Spline Clearance", 28, "Clearanc", {}, 0.003, 0.05},
-    {K::Limited, "Involute Spline Fillet Radius", "Enter Involute Spline Fillet Radius", 3, "FilletRa", {}, 0, 0.125},
+    {K::Limited, "Involute Spline Clearance", "Enter Involute Spline Clearance", 28, "Clearanc", {},
+     kInvoluteClearanceMin, kInvoluteClearanceMax},
+    {K::Limited, "Involute Spline Fillet Radius", "Enter Involute Spline Fillet Radius", 3, "FilletRa", {}, 0,
+     kInvoluteFilletMax},
     {K::YesNo, "Rounded Top", "Does the involute have a rounded top?", 0, "RoundTop"},
     // Pinholes, keyways and slots.
     {K::YesNo, "PinHoles", "Does Saw Have Pinholes?", 0, "Pinholes"},
@@ -278,29 +283,21 @@ template <class T> bool RunCheckedCount(Id id, T& member, bool& refused) {
     return true;
 }
 
-// The inside-diameter list, nominal diameter and outside-diameter list and minimum of an
-// involute size; nothing for a size outside 1..6.
+// The inside-diameter list, nominal diameter and outside-diameter list of an involute size;
+// nothing for a size outside 1..6. The nominal diameter is the size's standard one.
 struct InvoluteBand {
     int insideList;
     double nominal;
     int outsideList;
-    double outsideMin;
 };
 
 std::optional<InvoluteBand> BandOf(std::int16_t size) {
-    switch (size) {
-    case 1:
-    case 2:
-        return InvoluteBand{34, 2 * 2.75, 31, 2 * 3.0025};
-    case 3:
-    case 4:
-        return InvoluteBand{35, 2 * 3.25, 32, 2 * 3.5025};
-    case 5:
-    case 6:
-        return InvoluteBand{36, 2 * 3.75, 33, 2 * 4.0025};
-    default:
+    const std::optional<InvoluteSplineRow> row = InvoluteSplineOf(size);
+    if (!row)
         return std::nullopt;
-    }
+    // Sizes 1 and 2 (6 in.) use lists 34 and 31, 3 and 4 lists 35 and 32, 5 and 6 lists 36 and 33.
+    const int pair = (size - 1) / 2;
+    return InvoluteBand{34 + pair, row->minor, 31 + pair};
 }
 
 } // namespace
@@ -441,7 +438,7 @@ bool EnterInvoluteOutsideDiameter(double& majorDiameter, std::int16_t involuteSi
     if (!answer)
         return false;
     const double n = LeadingNumber(*answer);
-    majorDiameter = band ? std::clamp(n, band->outsideMin, band->outsideMin + 0.25) : n;
+    majorDiameter = LimitInvoluteMajorDiameter(n, involuteSize);
     return true;
 }
 
@@ -460,18 +457,10 @@ bool EnterBoreManufacturer(BoreData& bore) {
     for (;;) {
         if (!EnterInvoluteManufacturer(name))
             return false;
-        const bool fits = name.size() <= qsizetype(bore.Manufacturer.size());
-        bool latin1 = true;
-        for (const QChar c : name)
-            latin1 = latin1 && c.unicode() <= 0xFF;
-        if (fits && latin1)
+        const QString refusal = ManufacturerRefusal(name, RefusalOrder::LengthFirst);
+        if (refusal.isEmpty())
             break;
-        ShowMessage(fits ? QStringLiteral("The manufacturer name holds a character that a saw file cannot "
-                                          "store. Please enter it again.")
-                         : QStringLiteral("The manufacturer name can be at most %1 characters long. "
-                                          "Please enter a shorter name.")
-                               .arg(bore.Manufacturer.size()),
-                    QStringLiteral("Involute Manufacturer"), MsgIcon::Warning);
+        ShowMessage(refusal, QStringLiteral("Involute Manufacturer"), MsgIcon::Warning);
     }
     bore.Manufacturer = name.toLatin1().toStdString();
     if (!name.isEmpty())

@@ -1,13 +1,18 @@
+// The step-by-step input: each section of a saw asked question by question, with its defaults
+// and its reset after a cancelled required answer.
 #include "prompts/StepByStep.h"
 
 #include "document/CheckedNumbers.h"
 #include "document/Numbers.h"
 #include "features/Bore.h"
+#include "features/BoreFields.h"
+#include "features/BoreSplines.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/LobeSpline.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotLimits.h"
+#include "features/SlotRules.h"
 #include "geometry/Precision.h"
 #include "geometry/ToothPitch.h"
 #include "geometry/Trig.h"
@@ -155,12 +160,8 @@ bool AskBoreFile(BoreData& bore) {
     for (;;) {
         if (!BrowseBoreDxf(path))
             return false;
-        const QString refusal = BoreFileRefusal(path);
-        if (refusal.isEmpty()) {
-            SetBoreFilePath(bore, path);
+        if (TakeBoreFile(bore, path))
             return true;
-        }
-        ShowMessage(refusal, QStringLiteral("Import Bore"), MsgIcon::Warning);
     }
 }
 
@@ -177,7 +178,7 @@ bool AskInvoluteBore(BoreData& bore) {
     // A cancel leaves the nominal inside diameter in an empty field; nothing more to do here.
     EnterInvoluteInsideDiameter(bore.MinorDiameter, bore.InvoluteSize);
     if (!EnterInvoluteClearance(bore.InvoluteClearance))
-        bore.InvoluteClearance = 0.003;
+        bore.InvoluteClearance = kInvoluteClearanceMin;
     if (!EnterInvoluteFilletRadius(bore.InvoluteFilletRadius))
         bore.InvoluteFilletRadius = 0;
     return true;
@@ -202,19 +203,18 @@ bool AskBoreByStyle(BoreData& bore) {
     }
 }
 
-// Slot width limits against the hole: a Simple slot is kept 0.01 inside its hole and at least
-// 0.03 wide; an Outside or Inside slot at most as wide as its hole, else at least 0.03.
-void LimitSlotWidth(SlotSet& set) {
-    if (set.Style == SimpleSlot) {
-        if (set.Width > set.HoleDiameter)
-            set.Width = set.HoleDiameter - 0.01;
-        if (set.Width < 0.03)
-            set.Width = 0.03;
-    } else if (set.Width > set.HoleDiameter) {
-        set.Width = set.HoleDiameter;
-    } else if (set.Width < 0.03) {
-        set.Width = 0.03;
+// Slot width limits against the hole: an Outside or Inside slot as every window holds it; a
+// Simple slot here is kept 0.01 inside its hole and at least 0.03 wide (the slot editor and the
+// tabbed dialog let it reach the hole and go down to 0).
+void LimitAnsweredSlotWidth(SlotSet& set) {
+    if (set.Style != SimpleSlot) {
+        set.Width = LimitSlotWidth(set.Style, set.Width, set.HoleDiameter);
+        return;
     }
+    if (set.Width > set.HoleDiameter)
+        set.Width = set.HoleDiameter - 0.01;
+    if (set.Width < 0.03)
+        set.Width = 0.03;
 }
 
 // The questions of one slot set by its style. False after a cancelled required answer; a
@@ -230,7 +230,7 @@ bool AskSlotSetByStyle(SawData& saw, int index) {
     auto width = [&] {
         if (!EnterSlotWidth(set.Width))
             return false;
-        LimitSlotWidth(set);
+        LimitAnsweredSlotWidth(set);
         return true;
     };
     auto startAngle = [&] {
@@ -393,34 +393,7 @@ bool EnterToothData(SawData& saw, ToothEntryPlace place) {
 
 void ResetBoreInput(SawData& saw) {
     saw.HasBore = kOff;
-    BoreData& b = saw.Bore;
-    b.BoreStyle = NoBoreStyle;
-    b.BoreDiameter = 0;
-    b.BoreFile = "";
-    b.SplineNumber = 0;
-    b.MajorDiameter = 0;
-    b.MinorDiameter = 0;
-    b.LobeDiameter = 0;
-    b.NumLobes = 0;
-    b.InvoluteFlag = 0;
-    b.InvoluteSize = 0;
-    b.InvoluteClearance = 0;
-    b.InvoluteFilletRadius = 0;
-}
-
-QString BoreFileRefusal(const QString& path) {
-    bool latin1 = true;
-    for (const QChar c : path)
-        latin1 = latin1 && c.unicode() <= 0xFF;
-    if (!latin1)
-        return QStringLiteral("The path of the bore file holds a character that a saw file cannot "
-                              "store. Please choose a file with a plainer path.");
-    const auto width = BoreData{}.BoreFile.size();
-    if (path.size() > qsizetype(width))
-        return QStringLiteral("The path of the bore file is longer than the %1 characters a saw "
-                              "file can hold. Please choose a file with a shorter path.")
-            .arg(width);
-    return {};
+    ClearBore(saw.Bore, BoreClearing::ShapeAndInvoluteSize);
 }
 
 bool EnterBoreByStyle(BoreData& bore) {
@@ -499,16 +472,8 @@ bool EnterPinholeData(SawData& saw) {
 void ResetSlotInput(SawData& saw) {
     saw.HasSlots = kOff;
     for (SlotSet& s : saw.SlotSet) {
-        s.Style = NoSlotStyle;
+        ClearSlotSetValues(s);
         s.Sets = 0;
-        s.Number = 0;
-        s.HookAngle = 0;
-        s.HoleDiameter = 0;
-        s.BoltCircle = 0;
-        s.StartAngle = 0;
-        s.Width = 0;
-        s.TotalLength = 0;
-        s.FaceLength = 0;
     }
 }
 

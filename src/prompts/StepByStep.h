@@ -35,9 +35,6 @@ bool EnterBoreData(SawData& saw);
 // The questions that follow an answered bore style (the bore editor's step-by-step entry asks
 // its own style first): false after a cancelled required answer, nothing reset.
 bool EnterBoreByStyle(BoreData& bore);
-// Why a path cannot be stored as a bore file (too long for the field, or a character the saw
-// file cannot hold); empty when it can.
-QString BoreFileRefusal(const QString& path);
 // Keyway set 0. False for No or a cancel at the first question, or after a reset.
 bool EnterKeywayData(SawData& saw);
 // Pinhole set 0. False for No or a cancel at the first question, or after a reset.

@@ -84,6 +84,41 @@ TEST(LobeSplines, RecognitionWindowsAreOpenAndChangeNoSize) {
     }
 }
 
+// A new major or minor diameter: the minor one is held first, then the spline recognised.
+TEST(LobeSplines, SettlingHoldsTheMinorDiameterThenRecognises) {
+    const struct {
+        int lobes;
+        double major, minor;
+        double heldMinor;
+        std::optional<int> match;
+    } cases[] = {
+        {34, 8.0, 7.9, 7.6025, 4},            // above the band: held 0.75 lobe diameters below
+        {34, 8.0, 7.0, 7.3375, 4},            // below the band: 1.25 lobe diameters below
+        {34, 8.0, 7.5, 7.5, 4},               // inside: kept
+        {34, 8.0, 0.0, 0.0, 4},               // no minor yet: nothing held, still recognised
+        {33, 8.0, 7.9, 7.6025, std::nullopt}, // held, but no standard spline
+        {20, 0.0, 4.5, 4.5, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        BoreData b = Lobe(c.lobes, c.major, 0.53);
+        b.MinorDiameter = c.minor;
+        EXPECT_EQ(SettleLobeDiameters(b), c.match) << c.lobes << " " << c.minor;
+        EXPECT_NEAR(b.MinorDiameter, c.heldMinor, 1e-9) << c.lobes << " " << c.minor;
+        EXPECT_EQ(b.SplineNumber, c.match.value_or(0));
+        EXPECT_EQ(b.MajorDiameter, c.major);
+    }
+}
+
+// The list texts are the tables' own.
+TEST(BoreSplines, ListTextsFollowTheTables) {
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_STREQ(kLobeSplineListTexts[std::size_t(n - 1)], LobeSplineOf(n)->listText);
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_STREQ(kInvoluteSizeTexts[std::size_t(k - 1)], InvoluteSplineOf(k)->text);
+        EXPECT_EQ(InvoluteSizeOfText(QString::fromLatin1(kInvoluteSizeTexts[std::size_t(k - 1)])), k);
+    }
+}
+
 TEST(InvoluteSplines, EachSizeGivesItsStandardValues) {
     const double thickness[] = {0.3869, 0.4119, 0.3866, 0.4118, 0.3864, 0.4117};
     const double major[] = {6.005, 6.005, 7.005, 7.005, 8.005, 8.005};
@@ -143,6 +178,13 @@ TEST(InvoluteSplines, LimitsHoldEachValueInItsWindow) {
     }
     EXPECT_EQ(LimitInvoluteClearance(0.1), 0.05);
     EXPECT_EQ(LimitInvoluteFilletRadius(-1), 0.0);
+    // The major diameter alone, as the outside-diameter prompt holds it: by the size's window,
+    // and not at all without a size.
+    EXPECT_NEAR(LimitInvoluteMajorDiameter(9, 6), 8.255, 1e-12);
+    EXPECT_EQ(LimitInvoluteMajorDiameter(7, 3), 7.005);
+    EXPECT_EQ(LimitInvoluteMajorDiameter(7.1, 4), 7.1);
+    for (int size : {0, 7, -1})
+        EXPECT_EQ(LimitInvoluteMajorDiameter(9, size), 9.0) << size;
 }
 
 } // namespace

@@ -160,6 +160,21 @@ void ExpectEmpty(const SlotSet& s, std::int16_t sets) {
     EXPECT_EQ(s.Reserved2Text.str().substr(0, 4), "kept");
 }
 
+// The values every emptying shares; the count of sets and the hole centring are each caller's.
+TEST(SlotRules, ClearingTheValuesKeepsTheCountAndTheCentring) {
+    SlotSet s = FilledSet(InsideSlot, 0);
+    s.Sets = 2;
+    ClearSlotSetValues(s);
+    SlotSet expected;
+    expected.Sets = 2;
+    expected.HoleCentered = kOn;
+    expected.Reserved1 = s.Reserved1;
+    expected.Reserved2 = s.Reserved2;
+    expected.Reserved2Text = s.Reserved2Text;
+    EXPECT_EQ(s, expected);
+    EXPECT_EQ(s.Reserved1[0], 9);
+}
+
 TEST(SlotRules, ClearingTheFirstOfTwoMovesTheSecondUp) {
     SawData saw;
     saw.SlotSet[0] = FilledSet(SimpleSlot, 0);

@@ -10,6 +10,7 @@
 #include "editors/PreviewPainter.h"
 #include "editors/ValueBox.h"
 #include "features/Bore.h"
+#include "features/BoreFields.h"
 #include "features/BoreSplines.h"
 #include "features/EditorPreviews.h"
 #include "platform/Clock.h"
@@ -54,9 +55,6 @@ constexpr int kEntryWidth = 1365;
 constexpr double kGap = 0.02 * kPixelsPerInch;
 constexpr double kPictureShort = 0.025 * kPixelsPerInch;
 
-const char* const kStyleListItems[] = {"Round Bore", "Lobe Spline", "Involute Spline", "Import Bore",
-                                       "Other Bore"};
-
 QFont CaptionFont(const QFont& base) {
     QFont f = base;
     f.setPointSizeF(8.25);
@@ -70,30 +68,15 @@ QFont CaptionFont(const QFont& base) {
 // Style codes and list positions
 
 int frmBoreEd::StyleListPosition(int style) {
-    switch (style) {
-    case RoundBore:
-        return 0;
-    case LobeSpline:
-        return 1;
-    case InvoluteSpline:
-        return 2;
-    case ImportBore:
-        return 3;
-    case OtherBore:
-        return 4;
-    default:
-        return -1;
-    }
+    return BoreStyleListPosition(style);
 }
 
 int frmBoreEd::StyleOfListPosition(int position) {
-    static constexpr int kStyles[] = {RoundBore, LobeSpline, InvoluteSpline, ImportBore, OtherBore};
-    return position >= 0 && position < 5 ? kStyles[position] : NoBoreStyle;
+    return BoreStyleOfListPosition(position);
 }
 
 QString frmBoreEd::StyleName(int style) {
-    const int p = StyleListPosition(style);
-    return p < 0 ? QString() : QString::fromLatin1(kStyleListItems[p]);
+    return BoreStyleName(style);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -154,7 +137,7 @@ void frmBoreEd::BuildControls() {
 
     lblBoreStyle = caption("lblBoreStyle", "Bore Style:", kRows[0], 1695);
     QStringList styles;
-    for (const char* s : kStyleListItems)
+    for (const char* s : kBoreStyleListNames)
         styles << QString::fromLatin1(s);
     txtBoreStyle = box("txtBoreStyle", kRows[0]);
     cboBoreStyle = list("cboBoreStyle", kRows[0], styles);
@@ -182,8 +165,8 @@ void frmBoreEd::BuildControls() {
     lblSplineNum = caption("lblSplineNum", "Spline Number:", kRows[1]);
     txtSplineNum = box("txtSplineNum", kRows[1]);
     QStringList numbers;
-    for (int n = 1; n <= 4; ++n)
-        numbers << QString::fromLatin1(LobeSplineOf(n)->listText);
+    for (const char* n : kLobeSplineListTexts)
+        numbers << QString::fromLatin1(n);
     cboSplineNum = list("cboSplineNum", kRows[1], numbers);
     lblSplineOD = caption("lblSplineOD", "Major Diameter:", kRows[2]);
     txtSplineOD = box("txtSplineOD", kRows[2]);
@@ -200,8 +183,8 @@ void frmBoreEd::BuildControls() {
     lblSizeStyle = caption("lblSizeStyle", "Size and Style:", kRows[2]);
     txtSizeStyle = box("txtSizeStyle", kRows[2]);
     QStringList sizes;
-    for (int k = 1; k <= 6; ++k)
-        sizes << QString::fromLatin1(InvoluteSplineOf(k)->text);
+    for (const char* k : kInvoluteSizeTexts)
+        sizes << QString::fromLatin1(k);
     cboSizeStyle = list("cboSizeStyle", kRows[2], sizes);
     lblTopRounded = caption("lblTopRounded", "Rounded Top:", kRows[3]);
     txtTopRounded = box("txtTopRounded", kRows[3]);
@@ -362,58 +345,22 @@ void frmBoreEd::WriteFileNameBox() {
 }
 
 void frmBoreEd::ApplyStyleResets(int style, StyleRoute route) {
-    BoreData& b = WorkBore;
-    auto clearLobe = [&b] {
-        b.SplineNumber = 0;
-        b.MajorDiameter = 0;
-        b.MinorDiameter = 0;
-        b.LobeDiameter = 0;
-        b.NumLobes = 0;
-    };
-    auto clearFile = [this, &b] {
-        b.BoreFile = "";
-        // An outline whose file the bore no longer names is not shown.
-        ImportOutline = NewEntityList();
-    };
-    auto blank = [this](std::initializer_list<const char*> names) {
-        for (const char* n : names)
-            Binder(QString::fromLatin1(n))->write(QString());
-    };
-    switch (style) {
-    case RoundBore:
-        clearLobe();
-        clearFile();
-        blank({"txtSplineNum", "txtSplineOD", "txtSplineID", "txtLobeDia", "txtNumLobes"});
-        break;
-    case LobeSpline:
-        b.BoreDiameter = 0;
-        clearFile();
-        blank({"txtDiameter"});
-        break;
-    case ImportBore:
-        b.BoreDiameter = 0;
-        clearLobe();
-        if (route == StyleRoute::StyleBox)
-            clearFile();
-        blank({"txtDiameter", "txtSplineNum", "txtSplineOD", "txtSplineID", "txtLobeDia", "txtNumLobes"});
-        break;
-    case OtherBore:
-    case InvoluteSpline:
-        b.BoreDiameter = 0;
-        clearLobe();
-        clearFile();
-        blank({"txtDiameter", "txtSplineNum", "txtSplineOD", "txtSplineID", "txtLobeDia", "txtNumLobes"});
-        if (style == InvoluteSpline) {
-            b.Manufacturer = "";
-            if (b.InvoluteFlag == 0)
-                b.InvoluteFlag = 1;
-            if (route != StyleRoute::Caption)
-                FillManufacturerList();
-        }
-        break;
-    default:
+    // The style box starts every style afresh; the list and the caption keep an imported file.
+    const BoreStyleResets resets = route == StyleRoute::StyleBox
+                                       ? BoreStyleResets::OtherStyles
+                                       : BoreStyleResets::OtherStylesKeepingImportFile;
+    if (!SetBoreStyle(WorkBore, style, resets))
         return;
-    }
+    // An outline whose file the bore no longer names is not shown.
+    if (BoreStyleEmptiesFile(style, resets))
+        ImportOutline = NewEntityList();
+    if (style != RoundBore)
+        Binder(QStringLiteral("txtDiameter"))->write(QString());
+    if (style != LobeSpline)
+        for (const char* n : {"txtSplineNum", "txtSplineOD", "txtSplineID", "txtLobeDia", "txtNumLobes"})
+            Binder(QString::fromLatin1(n))->write(QString());
+    if (style == InvoluteSpline && route != StyleRoute::Caption)
+        FillManufacturerList();
     // The file-name box always names the file the bore holds.
     WriteFileNameBox();
 }
@@ -522,15 +469,7 @@ void frmBoreEd::UpdateBoreInfoBoxes() {
 }
 
 void frmBoreEd::ClearBoreData() {
-    BoreData& b = WorkBore;
-    b.BoreStyle = NoBoreStyle;
-    b.BoreDiameter = 0;
-    b.BoreFile = "";
-    b.SplineNumber = 0;
-    b.MajorDiameter = 0;
-    b.MinorDiameter = 0;
-    b.LobeDiameter = 0;
-    b.NumLobes = 0;
+    ClearBore(WorkBore, BoreClearing::Shape);
     ImportOutline = NewEntityList();
     SetDescription(QString());
     Binder(QStringLiteral("txtBoreStyle"))->showEntry(-1, QString());

@@ -71,6 +71,8 @@ public:
     void SetLobeSplineSize();
     // Recognises a standard lobe spline from the sizes and shows its number.
     void MatchLobeSplineNumber();
+    // After a new major or minor diameter: the minor one held, then MatchLobeSplineNumber.
+    void SettleLobeDiameters();
     void SetInvoluteSplineSize();
     // The step-by-step entry of a new bore ("New Step by Step").
     void NewStepByStep();
@@ -166,6 +168,9 @@ private:
     // read when `tell`.
     void ReadImportOutline(bool tell);
     bool SizeChosen() const;
+    // Whether the lobe diameter a new major (or minor) diameter is held against, the minor (or
+    // major) one, is set; a new major diameter recognises no spline while the minor one is 0.
+    bool OtherLobeDiameterSet(double BoreData::*field) const;
     // "Not a valid value" (a negative diameter or count, a count out of its field).
     static void ShowNotValid();
     void StoreManufacturer(const QString& name);

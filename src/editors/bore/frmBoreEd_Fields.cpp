@@ -4,15 +4,16 @@
 
 #include "document/CheckedNumbers.h"
 #include "document/Numbers.h"
-#include "document/Paths.h"
 #include "document/Settings.h"
 #include "editors/ValueBox.h"
 #include "features/Bore.h"
+#include "features/BoreFields.h"
 #include "features/BoreSplines.h"
 #include "features/LobeSpline.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
 #include "prompts/StepByStep.h"
+#include "widgets/DescriptionBox.h"
 #include "widgets/ManufacturerList.h"
 
 #include <QComboBox>
@@ -35,13 +36,6 @@ using T = ValueBox::Texts;
 T Hints(const char* what) {
     return T{QStringLiteral("Click to enter the ") + QString::fromLatin1(what),
              QStringLiteral("Enter the ") + QString::fromLatin1(what), std::nullopt};
-}
-
-bool Latin1(const QString& text) {
-    for (const QChar c : text)
-        if (c.unicode() > 0xFF)
-            return false;
-    return true;
 }
 
 double Rounded(double value) {
@@ -133,24 +127,8 @@ void frmBoreEd::WireFields() {
     file->captionClicks = false;
 
     // The description: every change goes into the editor's saw, when the saw file can hold it.
-    connect(txtOther, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = txtOther->toPlainText();
-        const auto width = EditorSaw.General.OtherBoreText.size();
-        if (text.size() <= qsizetype(width) && Latin1(text)) {
-            acceptedDescription_ = text;
-            EditorSaw.General.OtherBoreText = text.toLatin1().toStdString();
-            return;
-        }
-        {
-            const QSignalBlocker quiet(txtOther);
-            txtOther->setPlainText(acceptedDescription_);
-            txtOther->moveCursor(QTextCursor::End);
-        }
-        ShowMessage(Latin1(text)
-                        ? QStringLiteral("The description can be at most %1 characters long.").arg(width)
-                        : QStringLiteral("The description holds a character that a saw file cannot store."),
-                    QStringLiteral("Description"), MsgIcon::Warning);
-    });
+    connect(txtOther, &QPlainTextEdit::textChanged, this,
+            [this] { TakeBoreDescription(*txtOther, acceptedDescription_, EditorSaw.General); });
 
     WireLobeFields();
     WireInvoluteFields();
@@ -173,22 +151,10 @@ void frmBoreEd::WireFields() {
 void frmBoreEd::SelectBoreFile() {
     if (IsLocked())
         return;
-    FileChoice choice;
-    choice.folder = Settings().ImportBoreDir;
-    choice.fileName = txtFileName->text().trimmed();
-    choice.filter = QStringLiteral("Dxf Files (*.dxf)");
-    choice.overwritePrompt = false;
-    const std::optional<QString> chosen = platform().files().chooseOpen(choice);
-    if (!chosen || chosen->isEmpty())
+    const std::optional<QString> chosen = ChooseBoreFile(WorkBore, txtFileName->text().trimmed());
+    if (!chosen)
         return;
-    const QString refusal = BoreFileRefusal(*chosen);
-    if (!refusal.isEmpty()) {
-        ShowMessage(refusal, QStringLiteral("Import Bore"), MsgIcon::Warning);
-        return;
-    }
-    SetBoreFilePath(WorkBore, *chosen);
     Binder(QStringLiteral("txtFileName"))->write(QFileInfo(*chosen).fileName());
-    Settings().ImportBoreDir = FolderOf(*chosen);
     {
         EditorLock lock(*this);
         SendSawAnimation();
@@ -235,6 +201,16 @@ void frmBoreEd::SetLobeSplineSize() {
 void frmBoreEd::MatchLobeSplineNumber() {
     if (vantrel::MatchLobeSplineNumber(WorkBore))
         ShowSplineNumberText();
+}
+
+void frmBoreEd::SettleLobeDiameters() {
+    if (vantrel::SettleLobeDiameters(WorkBore))
+        ShowSplineNumberText();
+}
+
+bool frmBoreEd::OtherLobeDiameterSet(double BoreData::*field) const {
+    // After the major diameter the minor one, after the minor one the major one.
+    return field == &BoreData::MajorDiameter ? WorkBore.MinorDiameter > 0 : WorkBore.MajorDiameter > 0;
 }
 
 void frmBoreEd::WireLobeFields() {
@@ -310,17 +286,17 @@ void frmBoreEd::LobeDiameterPrompt(double BoreData::*field, bool fromCaption) {
     if (answered) {
         BoreData& b = WorkBore;
         b.*field = Rounded(value);
-        if (field == &BoreData::MajorDiameter && b.MinorDiameter > 0) {
-            LimitLobeMinorDiameter(b);
-            Binder(QStringLiteral("txtSplineID"))->writeValue(b.MinorDiameter);
+        if (field == &BoreData::LobeDiameter) {
             if (!fromCaption)
                 MatchLobeSplineNumber();
-        } else if (field == &BoreData::MinorDiameter && b.MajorDiameter > 0) {
-            LimitLobeMinorDiameter(b);
-            if (!fromCaption)
-                MatchLobeSplineNumber();
-        } else if (field == &BoreData::LobeDiameter && !fromCaption) {
-            MatchLobeSplineNumber();
+        } else if (OtherLobeDiameterSet(field)) {
+            // A caption click holds the minor diameter but recognises no standard spline.
+            if (fromCaption)
+                LimitLobeMinorDiameter(b);
+            else
+                SettleLobeDiameters();
+            if (field == &BoreData::MajorDiameter)
+                Binder(QStringLiteral("txtSplineID"))->writeValue(b.MinorDiameter);
         }
         const char* box = field == &BoreData::MajorDiameter   ? "txtSplineOD"
                           : field == &BoreData::MinorDiameter ? "txtSplineID"
@@ -347,12 +323,10 @@ void frmBoreEd::LobeDiameterEnter(double BoreData::*field) {
         b.LobeDiameter = Rounded(b.LobeDiameter);
         MatchLobeSplineNumber();
     } else {
-        const bool other = field == &BoreData::MajorDiameter ? b.MinorDiameter > 0 : b.MajorDiameter > 0;
-        if (other) {
-            LimitLobeMinorDiameter(b);
+        if (OtherLobeDiameterSet(field)) {
+            SettleLobeDiameters();
             if (field == &BoreData::MajorDiameter)
                 Binder(QStringLiteral("txtSplineID"))->writeValue(b.MinorDiameter);
-            MatchLobeSplineNumber();
         }
         box->writeValue(b.*field);
     }
@@ -460,16 +434,10 @@ void frmBoreEd::ShowInvoluteRecord() {
 }
 
 bool frmBoreEd::ManufacturerFits(const QString& name) {
-    const auto width = WorkBore.Manufacturer.size();
-    if (name.size() <= qsizetype(width) && Latin1(name))
+    const QString refusal = ManufacturerRefusal(name, RefusalOrder::CharacterFirst);
+    if (refusal.isEmpty())
         return true;
-    ShowMessage(Latin1(name)
-                    ? QStringLiteral("The manufacturer name can be at most %1 characters long. Please "
-                                     "enter a shorter name.")
-                          .arg(width)
-                    : QStringLiteral("The manufacturer name holds a character that a saw file cannot "
-                                     "store. Please enter it again."),
-                QStringLiteral("Involute Manufacturer"), MsgIcon::Warning);
+    ShowMessage(refusal, QStringLiteral("Involute Manufacturer"), MsgIcon::Warning);
     return false;
 }
 
