@@ -1,6 +1,7 @@
 // The tooth outline of whole blades: invariants over a sweep of saws of every tooth style,
 // evenly pitched and variable pitch, and the worked examples of the variable-pitch segment.
 #include "features/ClippedTeeth.h"
+#include "features/OutlineCheck.h"
 #include "geometry/Extents.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
@@ -66,27 +67,9 @@ double gap(const PlanePoint& a, const PlanePoint& b) {
     return std::hypot(a.X - b.X, a.Y - b.Y);
 }
 
-// The outline is closed: every end of every entity meets an end of another entity.
+// The outline is closed: every end of every entity meets exactly one end of another entity.
 void expectClosed(const EntityList& list) {
-    const int count = list[0].Count;
-    std::vector<PlanePoint> ends;
-    for (int i = 0; i < count; ++i) {
-        const auto [a, b] = endsOf(list[static_cast<std::size_t>(i)]);
-        ends.push_back(a);
-        ends.push_back(b);
-    }
-    int open = 0;
-    for (std::size_t i = 0; i < ends.size() && open < 3; ++i) {
-        double nearest = 1e9;
-        for (std::size_t j = 0; j < ends.size(); ++j)
-            if (j / 2 != i / 2)
-                nearest = std::min(nearest, gap(ends[i], ends[j]));
-        if (nearest > kJoin) {
-            ++open;
-            ADD_FAILURE() << "entity " << i / 2 << " end " << i % 2 << " at (" << ends[i].X << ", "
-                          << ends[i].Y << ") meets nothing; nearest end " << nearest << " away";
-        }
-    }
+    EXPECT_EQ(vantrel::testing::LooseEnd(list, kJoin), "");
 }
 
 PlanePoint turned(const PlanePoint& p, double angle) {
