@@ -426,6 +426,9 @@ TEST(VariablePitch, SegmentsThatCannotBeBuiltShowTheMessageAndGiveNoOutline) {
     }
 }
 
+// A six-tooth segment (only a saw file can bring one): the sixth tooth gets angle 0 and falls
+// on the fifth. All 36 teeth are drawn, four entities each; the last segment's sixth tooth
+// replaces tooth 0.
 TEST(VariablePitch, SixToothSegmentFromAFileStillBuilds) {
     FakeSetup setup;
     SawData saw = makeSaw({SquareBack, 20, 36});
@@ -434,8 +437,19 @@ TEST(VariablePitch, SixToothSegmentFromAFileStillBuilds) {
     saw.General.SegmentAngle = {12, 12, 12, 12, 12, 0, 0};
     EntityList list;
     GenerateTeeth(saw, list, false);
-    EXPECT_GT(list[0].Count, 0);
+    ASSERT_EQ(list[0].Count, 36 * 4);
     EXPECT_TRUE(setup.platform.messages.shown.empty());
+    for (int segment = 0; segment < 6; ++segment) {
+        const DrawEntity& fifth = list[static_cast<std::size_t>(4 * (6 * segment + 5))];
+        const DrawEntity& sixth = list[static_cast<std::size_t>(4 * ((6 * segment + 6) % 36))];
+        SCOPED_TRACE(segment);
+        EXPECT_EQ(KindOf(sixth), EntityKind::Line);
+        // Within a unit of the fifth decimal: tooth 0 is rounded once more.
+        EXPECT_NEAR(sixth.X1, fifth.X1, 1.5e-5);
+        EXPECT_NEAR(sixth.Y1, fifth.Y1, 1.5e-5);
+        EXPECT_NEAR(sixth.X4, fifth.X4, 1.5e-5);
+        EXPECT_NEAR(sixth.Y4, fifth.Y4, 1.5e-5);
+    }
 }
 
 TEST(VariablePitch, FitBackRadiusGivesUpAfterAHundredAndTwoPasses) {
