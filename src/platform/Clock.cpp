@@ -17,7 +17,9 @@ double Clock::secondsSinceMidnight() const {
 
 QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
 
-qint64 SystemClock::steadyMilliseconds() const { return QDeadlineTimer::current().deadline(); }
+qint64 SystemClock::steadyMilliseconds() const {
+    return QDeadlineTimer::current().deadline();
+}
 
 void SystemClock::pause(int milliseconds) {
     QDeadlineTimer deadline(milliseconds);

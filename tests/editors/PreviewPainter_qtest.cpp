@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(fit.scale, 1.1875);
         const QImage image = ed.picture()->image();
         const QRgb white = qRgb(255, 255, 255);
-        QVERIFY(Lit(image, QPointF(3 * 96, (2.5 - 2.375) * 96), white));  // top
+        QVERIFY(Lit(image, QPointF(3 * 96, (2.5 - 2.375) * 96), white)); // top
         QVERIFY(Lit(image, QPointF((3 + 2.375) * 96, 2.5 * 96), white)); // right
     }
 

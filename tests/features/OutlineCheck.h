@@ -82,7 +82,9 @@ inline std::string LooseEnd(std::vector<EndPoint> ends, double tol) {
     return {};
 }
 
-inline std::string LooseEnd(const EntityList& list, double tol) { return LooseEnd(EndPointsOf(list), tol); }
+inline std::string LooseEnd(const EntityList& list, double tol) {
+    return LooseEnd(EndPointsOf(list), tol);
+}
 
 inline int CountKind(const EntityList& list, EntityKind kind) {
     int k = 0;
