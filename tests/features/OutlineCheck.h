@@ -45,7 +45,7 @@ inline std::vector<EndPoint> EndPointsOf(const EntityList& list, int firstIndex 
 
 // Every end meets exactly one end of another entity within `tol`: the outline has no loose end,
 // and no end where three or more meet, as at a duplicated entity or one of no length. Returns
-// an empty text, or a description of the first end that fails.
+// an empty text, or a description of one end that fails (the leftmost).
 inline std::string LooseEnd(std::vector<EndPoint> ends, double tol) {
     // Sorted by x, the ends within `tol` of one end lie in a short run about it.
     std::sort(ends.begin(), ends.end(), [](const EndPoint& a, const EndPoint& b) { return a.x < b.x; });
