@@ -1,6 +1,8 @@
 // DXF number forms, group-code lines and the throttled event pump.
 #include "document/DxfPairs.h"
 
+#include "platform/Platform.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 
@@ -148,17 +150,16 @@ bool ReadDxfGroupCode(std::string_view line, std::int16_t& code) {
     return true;
 }
 
-DxfEventPump::DxfEventPump() {
-    timer_.start();
-}
+DxfEventPump::DxfEventPump() : last_(platform().clock().steadyMilliseconds()) {}
 
 void DxfEventPump::poll() {
-    if (timer_.elapsed() < kIntervalMs)
+    const qint64 now = platform().clock().steadyMilliseconds();
+    if (now - last_ < kIntervalMs)
         return;
     if (QCoreApplication::instance() != nullptr)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     ++pumps_;
-    timer_.restart();
+    last_ = platform().clock().steadyMilliseconds();
 }
 
 } // namespace vantrel

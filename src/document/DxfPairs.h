@@ -2,7 +2,7 @@
 // file (never through the user's locale), the line limits and the event pump of long file work.
 #pragma once
 
-#include <QElapsedTimer>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <string>
@@ -49,7 +49,8 @@ bool ReadDxfGroupCode(std::string_view line, std::int16_t& code);
 
 // Lets pending window events be handled during a long read or write, but no more often than
 // every 20 ms and never user input, so the work runs at full speed and no command can start in
-// the middle of it. Call tick() after every pair; it looks at the clock only every 256 calls.
+// the middle of it. Call tick() after every pair; it looks at the platform clock only every 256
+// calls.
 class DxfEventPump {
 public:
     DxfEventPump();
@@ -57,7 +58,8 @@ public:
         if ((++calls_ & 0xFF) == 0)
             poll();
     }
-    // Looks at the clock now, and handles events when 20 ms have passed since the last time.
+    // Looks at the clock now, and handles events when 20 ms have passed since the pump was made
+    // or last handled them.
     void poll();
     // How often events were handled (for tests).
     int pumps() const { return pumps_; }
@@ -65,7 +67,7 @@ public:
     static constexpr int kIntervalMs = 20;
 
 private:
-    QElapsedTimer timer_;
+    qint64 last_ = 0;
     std::uint32_t calls_ = 0;
     int pumps_ = 0;
 };

@@ -17,6 +17,10 @@ double Clock::secondsSinceMidnight() const {
 
 QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
 
+qint64 SystemClock::steadyMilliseconds() const {
+    return QDeadlineTimer::current().deadline();
+}
+
 void SystemClock::pause(int milliseconds) {
     QDeadlineTimer deadline(milliseconds);
     if (QCoreApplication::instance() == nullptr) {

@@ -10,6 +10,9 @@ public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
     double secondsSinceMidnight() const;
+    // Milliseconds from a fixed start on a clock that never runs backward, for measuring how
+    // long work has run.
+    virtual qint64 steadyMilliseconds() const = 0;
     // Lets the event loop run for the given time without user input.
     virtual void pause(int milliseconds) = 0;
 };
@@ -17,6 +20,7 @@ public:
 class SystemClock final : public Clock {
 public:
     QDateTime now() const override;
+    qint64 steadyMilliseconds() const override;
     void pause(int milliseconds) override;
 };
 

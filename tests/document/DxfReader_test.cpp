@@ -313,27 +313,48 @@ TEST_F(DxfReaderTest, HostileFilesAreRefusedQuickly) {
     EXPECT_LT(timer.elapsed(), 20000);
 }
 
-// Events are handled during long work, but never more often than every 20 ms.
+// Events are handled during long work, but never more often than every 20 ms of the platform
+// clock, which the pump reads only every 256 pairs.
 TEST(DxfEventPump, HandlesEventsAtMostEvery20Ms) {
     int argc = 1;
     char name[] = "dxf";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
+    vantrel::testing::FakePlatform fake;
     int fired = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] { ++fired; });
-    timer.start(0); // fires once each time events are handled
+    timer.start(0); // fires each time events are handled
+    auto later = [&](int ms) { fake.clock.current = fake.clock.current.addMSecs(ms); };
+    auto pairs = [](DxfEventPump& pump, int n) {
+        for (int i = 0; i < n; ++i)
+            pump.tick();
+    };
 
-    QElapsedTimer clock;
-    clock.start();
     DxfEventPump pump;
-    while (clock.elapsed() < 200)
-        pump.tick();
-    const qint64 elapsed = clock.elapsed();
-    EXPECT_GE(pump.pumps(), 2);
-    EXPECT_LE(pump.pumps(), elapsed / DxfEventPump::kIntervalMs);
+    pairs(pump, 4 * 256); // the clock stands still
+    EXPECT_EQ(pump.pumps(), 0);
+    later(19);
+    pairs(pump, 256);
+    EXPECT_EQ(pump.pumps(), 0);
+    EXPECT_EQ(fired, 0);
+    later(1);
+    pairs(pump, 255); // 20 ms have passed, but the clock is not looked at yet
+    EXPECT_EQ(pump.pumps(), 0);
+    pairs(pump, 1);
+    EXPECT_EQ(pump.pumps(), 1);
     EXPECT_GE(fired, 1);
-    EXPECT_LE(fired, pump.pumps());
+    // The next 20 ms count from the pump; a long stretch gives one pump, not a catching up.
+    const int firedOnce = fired;
+    later(19);
+    pairs(pump, 256);
+    EXPECT_EQ(pump.pumps(), 1);
+    EXPECT_EQ(fired, firedOnce);
+    later(1000);
+    pairs(pump, 256);
+    EXPECT_EQ(pump.pumps(), 2);
+    pairs(pump, 256);
+    EXPECT_EQ(pump.pumps(), 2);
 }
 
 namespace {

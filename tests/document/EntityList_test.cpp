@@ -68,10 +68,10 @@ TEST(EntityList, FreshListAndAddingKeepBlankAfterLastEntity) {
 
 TEST(EntityList, CountNeverReachesPastTheVector) {
     EntityList list(3);
-    for (int c : {-5, 0, 2, 3, 4, 1000000}) {
-        list[0].Count = c;
-        EXPECT_GE(EntityCount(list), 0);
-        EXPECT_LE(EntityCount(list), 3);
+    const struct { int stored, counted; } cases[] = {{-5, 0}, {0, 0}, {2, 2}, {3, 3}, {4, 3}, {1000000, 3}};
+    for (const auto& c : cases) {
+        list[0].Count = c.stored;
+        EXPECT_EQ(EntityCount(list), c.counted) << c.stored;
     }
     EXPECT_EQ(EntityCount(EntityList{}), 0);
 }

@@ -291,21 +291,27 @@ TEST_F(HandoverTest, SawChangedMovesTheUndoAndRedoCommands) {
     EXPECT_FALSE(viewer.redoEnabled);
 }
 
-TEST(Pause, WaitsAQuarterSecondWhileEventsRun) {
+TEST(Pause, WaitsAQuarterSecondOnThePlatformClock) {
+    vantrel::testing::FakePlatform fakes;
+    const QDateTime start = fakes.clock.current;
+    Pause();
+    EXPECT_EQ(fakes.clock.pauses, 1);
+    EXPECT_EQ(start.msecsTo(fakes.clock.current), 250);
+}
+
+// The system clock's pause runs pending events and returns no sooner than asked; how much
+// later it returns depends on the machine.
+TEST(Pause, TheSystemClockRunsEventsWhileItWaits) {
     int argc = 0;
     QCoreApplication app(argc, nullptr);
     bool ran = false;
     QTimer::singleShot(0, [&] { ran = true; });
+    SystemClock clock;
     QElapsedTimer elapsed;
     elapsed.start();
-    Pause();
-    EXPECT_GE(elapsed.elapsed(), 250);
-    EXPECT_LT(elapsed.elapsed(), 2000);
+    clock.pause(50);
+    EXPECT_GE(elapsed.elapsed(), 50);
     EXPECT_TRUE(ran);
-
-    vantrel::testing::FakePlatform fakes; // tests turn the wait off
-    Pause();
-    EXPECT_EQ(fakes.clock.pauses, 1);
 }
 
 } // namespace

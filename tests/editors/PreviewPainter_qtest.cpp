@@ -83,22 +83,24 @@ private slots:
         QVERIFY(Lit(hub, QPointF(20, 1.5 * 96), yellow) || Lit(hub, QPointF(23, 1.5 * 96), yellow));
     }
 
+    // A round bore of diameter 4 in a picture 6 inches wide and 5 high: 4 x 5/6 is not above 4,
+    // so the height rules, the scale is 0.95 x 5 / 4 = 1.1875, and the circle is drawn with a
+    // radius of 2.375 picture inches about the picture's centre.
     void theHubPictureFitsARoundBore() {
         Fixture f;
         HubEditor ed;
+        ed.picture()->setGeometry(0, 0, 6 * 96, 5 * 96);
         BoreData bore;
         bore.BoreStyle = RoundBore;
         const EntityList list = ListOf({MakeCircle(0, 0, 2)});
         const PreviewFit fit = DrawHubEntities(list, ed, bore);
-        const PreviewPicture p = PictureSizes(*ed.picture());
-        QCOMPARE(fit.originX, p.scaleWidth / 2);
-        QCOMPARE(fit.originY, p.scaleHeight / 2);
-        // The circle fills 0.95 of the tighter side of the picture.
-        const double tight = std::min(p.scaleWidth, p.scaleHeight);
-        QVERIFY(std::fabs(fit.scale * 4 - 0.95 * tight) < 1e-9);
+        QCOMPARE(fit.originX, 3.0);
+        QCOMPARE(fit.originY, 2.5);
+        QCOMPARE(fit.scale, 1.1875);
         const QImage image = ed.picture()->image();
-        QVERIFY(
-            Lit(image, QPointF(fit.originX * 96, (fit.originY - 2 * fit.scale) * 96), qRgb(255, 255, 255)));
+        const QRgb white = qRgb(255, 255, 255);
+        QVERIFY(Lit(image, QPointF(3 * 96, (2.5 - 2.375) * 96), white)); // top
+        QVERIFY(Lit(image, QPointF((3 + 2.375) * 96, 2.5 * 96), white)); // right
     }
 
     void theAnimationSquareLiesUnderTheWindowsCentre() {

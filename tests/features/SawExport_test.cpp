@@ -372,14 +372,7 @@ TEST(SawExport, WholeBladeWithTeethAndSlots) {
 
     EntityList list;
     SawData built = saw;
-    if (!GenerateSawForExport(built, list)) {
-        // Only while the tooth generator builds no outline yet.
-        SawData probe = saw;
-        EntityList teeth;
-        DefaultSawExportGenerators().Teeth(probe, teeth);
-        ASSERT_EQ(EntityCount(teeth), 0);
-        GTEST_SKIP() << "the tooth generator builds no outline yet";
-    }
+    ASSERT_TRUE(GenerateSawForExport(built, list));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("blade.dxf"));
     ASSERT_TRUE(ExportSawToDxf(saw, path));

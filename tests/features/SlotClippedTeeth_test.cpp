@@ -1,5 +1,6 @@
 // Teeth cut open by Simple and Outside slots: the split table, the clipped replication, and
 // the joined outline of teeth and slots.
+#include "OutlineCheck.h"
 #include "SlotTestSupport.h"
 #include "features/ClippedTeeth.h"
 #include "features/SlotGeneration.h"
@@ -382,31 +383,13 @@ TEST(CalculateClippedSaw, ToothZeroIsReplacedUnturnedAndSetOneWinsASharedTooth) 
     EXPECT_EQ(teeth[1].ClipArc.Radius, 0);
 }
 
-// Teeth and slots together form one outline: every end of every entity meets an end of
-// another one, so the slot mouths sit exactly in the openings of the clipped teeth.
+// Teeth and slots together form one outline: every end of every entity meets exactly one end
+// of another one, so the slot mouths sit exactly in the openings of the clipped teeth.
 void ExpectJoined(const EntityList& teeth, const EntityList& slotEntities, const char* what) {
-    std::vector<PlanePoint> ends;
-    auto collect = [&](const DrawEntity& e) {
-        if (KindOf(e) == EntityKind::Line) {
-            ends.push_back({e.X1, e.Y1});
-            ends.push_back({e.X4, e.Y4});
-        } else if (KindOf(e) == EntityKind::Arc) {
-            ToothArc a{e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle, 0};
-            ends.push_back(testing::ArcStart(a));
-            ends.push_back(testing::ArcEnd(a));
-        }
-    };
-    ForEachEntity(teeth, collect);
-    ForEachEntity(slotEntities, collect);
-    double worst = 0;
-    for (std::size_t i = 0; i < ends.size(); ++i) {
-        double nearest = 1e9;
-        for (std::size_t j = 0; j < ends.size(); ++j)
-            if (j / 2 != i / 2)
-                nearest = std::min(nearest, std::hypot(ends[i].X - ends[j].X, ends[i].Y - ends[j].Y));
-        worst = std::max(worst, nearest);
-    }
-    EXPECT_LT(worst, 5e-5) << what;
+    std::vector<testing::EndPoint> ends = testing::EndPointsOf(teeth);
+    const std::vector<testing::EndPoint> slotEnds = testing::EndPointsOf(slotEntities, EntityCount(teeth));
+    ends.insert(ends.end(), slotEnds.begin(), slotEnds.end());
+    EXPECT_EQ(testing::LooseEnd(ends, 5e-5), "") << what;
 }
 
 TEST(ClippedOutline, SlotMouthsMeetTheOpenedTeeth) {

@@ -1,6 +1,7 @@
 // The tooth outline of whole blades: invariants over a sweep of saws of every tooth style,
 // evenly pitched and variable pitch, and the worked examples of the variable-pitch segment.
 #include "features/ClippedTeeth.h"
+#include "features/OutlineCheck.h"
 #include "geometry/Extents.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
@@ -66,27 +67,9 @@ double gap(const PlanePoint& a, const PlanePoint& b) {
     return std::hypot(a.X - b.X, a.Y - b.Y);
 }
 
-// The outline is closed: every end of every entity meets an end of another entity.
+// The outline is closed: every end of every entity meets exactly one end of another entity.
 void expectClosed(const EntityList& list) {
-    const int count = list[0].Count;
-    std::vector<PlanePoint> ends;
-    for (int i = 0; i < count; ++i) {
-        const auto [a, b] = endsOf(list[static_cast<std::size_t>(i)]);
-        ends.push_back(a);
-        ends.push_back(b);
-    }
-    int open = 0;
-    for (std::size_t i = 0; i < ends.size() && open < 3; ++i) {
-        double nearest = 1e9;
-        for (std::size_t j = 0; j < ends.size(); ++j)
-            if (j / 2 != i / 2)
-                nearest = std::min(nearest, gap(ends[i], ends[j]));
-        if (nearest > kJoin) {
-            ++open;
-            ADD_FAILURE() << "entity " << i / 2 << " end " << i % 2 << " at (" << ends[i].X << ", "
-                          << ends[i].Y << ") meets nothing; nearest end " << nearest << " away";
-        }
-    }
+    EXPECT_EQ(vantrel::testing::LooseEnd(list, kJoin), "");
 }
 
 PlanePoint turned(const PlanePoint& p, double angle) {
@@ -443,6 +426,9 @@ TEST(VariablePitch, SegmentsThatCannotBeBuiltShowTheMessageAndGiveNoOutline) {
     }
 }
 
+// A six-tooth segment (only a saw file can bring one): the sixth tooth gets angle 0 and falls
+// on the fifth. All 36 teeth are drawn, four entities each; the last segment's sixth tooth
+// replaces tooth 0.
 TEST(VariablePitch, SixToothSegmentFromAFileStillBuilds) {
     FakeSetup setup;
     SawData saw = makeSaw({SquareBack, 20, 36});
@@ -451,8 +437,19 @@ TEST(VariablePitch, SixToothSegmentFromAFileStillBuilds) {
     saw.General.SegmentAngle = {12, 12, 12, 12, 12, 0, 0};
     EntityList list;
     GenerateTeeth(saw, list, false);
-    EXPECT_GT(list[0].Count, 0);
+    ASSERT_EQ(list[0].Count, 36 * 4);
     EXPECT_TRUE(setup.platform.messages.shown.empty());
+    for (int segment = 0; segment < 6; ++segment) {
+        const DrawEntity& fifth = list[static_cast<std::size_t>(4 * (6 * segment + 5))];
+        const DrawEntity& sixth = list[static_cast<std::size_t>(4 * ((6 * segment + 6) % 36))];
+        SCOPED_TRACE(segment);
+        EXPECT_EQ(KindOf(sixth), EntityKind::Line);
+        // Within a unit of the fifth decimal: tooth 0 is rounded once more.
+        EXPECT_NEAR(sixth.X1, fifth.X1, 1.5e-5);
+        EXPECT_NEAR(sixth.Y1, fifth.Y1, 1.5e-5);
+        EXPECT_NEAR(sixth.X4, fifth.X4, 1.5e-5);
+        EXPECT_NEAR(sixth.Y4, fifth.Y4, 1.5e-5);
+    }
 }
 
 TEST(VariablePitch, FitBackRadiusGivesUpAfterAHundredAndTwoPasses) {

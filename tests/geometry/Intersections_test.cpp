@@ -137,9 +137,16 @@ TEST(AdjustLineEnd, HorizontalFirstLine) {
     EXPECT_EQ(l2.X2, l1.X1);
 }
 
-TEST(AdjustLineEnd, ParallelLinesStayFinite) {
+// Parallel lines have no corner: the law of sines cannot be solved, and Line1 takes the
+// distance between the two ends as its length, along its own direction from E1.
+TEST(AdjustLineEnd, ParallelLinesKeepTheEndToEndDistance) {
     ToothLine l1{-1, 0, 1, 0};
     ToothLine l2{-1, 1, 0, 1};
-    AdjustLineEnd(l1, 0, l2, 0);
-    EXPECT_TRUE(std::isfinite(l1.X1) && std::isfinite(l1.Y1));
+    EXPECT_EQ(AdjustLineEnd(l1, 0, l2, 0), -1);
+    EXPECT_NEAR(l1.X1, 1 + std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(l1.Y1, 0, 1e-12);
+    EXPECT_EQ(l1.X2, 1);
+    EXPECT_EQ(l1.Y2, 0);
+    EXPECT_EQ(l2.X2, l1.X1);
+    EXPECT_EQ(l2.Y2, l1.Y1);
 }

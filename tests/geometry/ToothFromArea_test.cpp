@@ -23,8 +23,10 @@ TEST(DesignToothFromArea, WorkedExamples) {
     struct Case { double area; std::int16_t tip; double size; double radius, depth, seatHeight; };
     const Case cases[] = {
         {0.05, 1, 0.375, 0.17841, 0.49546, 0.24},
-        {0.2, 1, 0.375, 10 * 3.14159265358979 / 30 / 4, 0.15271 + 0.35874 + 10 * 3.14159265358979 / 120, 0.24},
-        {0.05, 1, 0.3, 0.17841, 0.17841 + 0.34 * 0.8660254 + 0.04 * 0.5 + 0.17841 * 0.5, 0.34},
+        // The half circle is wider than a quarter pitch: the radius is that quarter, 0.26179938...
+        {0.2, 1, 0.375, 0.261799387799149, 0.773249387799149, 0.24},
+        // A seat of 0.34 by 0.04: 0.40365 below the tip to the arc's centre, 0.58206 in all.
+        {0.05, 1, 0.3, 0.17841, 0.58206, 0.34},
     };
     for (const Case& c : cases) {
         SawData s = powerSaw(c.area, c.tip, c.size);
@@ -32,7 +34,7 @@ TEST(DesignToothFromArea, WorkedExamples) {
         EXPECT_EQ(s.HasTooth, kOn);
         EXPECT_EQ(s.ToothStyle, SquareBack);
         EXPECT_NEAR(s.GulletRadius, c.radius, 1e-12) << c.area;
-        EXPECT_NEAR(s.GulletDepth, c.depth, 2e-5) << c.area;
+        EXPECT_NEAR(s.GulletDepth, c.depth, 1e-9) << c.area;
         EXPECT_EQ(s.HookAngle, 30);
         EXPECT_EQ(s.ClearanceAngle, 8);
         EXPECT_EQ(s.GulletBackAngle, 5);
@@ -63,7 +65,7 @@ TEST(DesignToothFromArea, OtherTipsKeepTheSeatFields) {
         EXPECT_EQ(s.Seat, 0);
         EXPECT_EQ(s.SeatWidth, 0.5);
         EXPECT_EQ(s.SeatHeight, 0.7);
-        EXPECT_NEAR(s.GulletDepth, 0.24 * 0.8660254 + 0.17841 * 0.5 + 0.17841, 2e-5);
+        EXPECT_DOUBLE_EQ(s.GulletDepth, 0.47546); // 0.29705 to the arc's centre, and the radius
     }
 }
 

@@ -638,27 +638,6 @@ private slots:
         QCOMPARE(taken.PinholeSet[0].Sets, 2); // set 0 is empty; sets are not compacted
         QCOMPARE(taken.PinholeSet[1].Number, 6);
     }
-
-    // ---- Looking at the tabs ----
-
-    void grabTheTabs() {
-        const QString folder = qEnvironmentVariable("VANTREL_GRAB_DIR");
-        if (folder.isEmpty())
-            QSKIP("set VANTREL_GRAB_DIR to save the tabs as pictures");
-        Dialog f;
-        Driver in = f.in();
-        OpenSlots(f, "Square Back", "Simple Slot");
-        in.typeEnter("txtNumber(0)", QStringLiteral("6"));
-        in.typeEnter("txtHoleDia(0)", QStringLiteral("0.5"));
-        in.go("cboSlotStyle(1)");
-        in.choose("cboSlotStyle(1)", QStringLiteral("Outside Slot"));
-        in.go("txtHoleDia(1)");
-        QVERIFY(f.w().grab().save(folder + QStringLiteral("/slots.png")));
-        in.typeEnter("txtPinNumber(0)", QStringLiteral("4"));
-        in.typeEnter("txtPinDiameter(0)", QStringLiteral("0.5"));
-        in.go("txtPinBoltCircle(0)");
-        QVERIFY(f.w().grab().save(folder + QStringLiteral("/pinholes.png")));
-    }
 };
 
 // ---- The main window ----

@@ -251,7 +251,7 @@ private slots:
         QLineEdit* first = dlg.txtToothAngle[0];
         first->setText(QStringLiteral("8"));
         QTest::keyRelease(first, Qt::Key_Return);
-        QVERIFY(dlg.Model().ToothAngle[0] != 9);
+        QCOMPARE(dlg.Model().ToothAngle[0], 8.0);
         const SawData before = dlg.Model().Saw();
 
         AnswerPrinterDialog(false);
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(fakes.printer.lastJob().setup.orientation, PageOrientation::Landscape);
         QVERIFY(fakes.printer.lastJob().ended);
         QVERIFY(dlg.Model().Saw() == before);
-        QVERIFY(dlg.Model().ToothAngle[0] != 9);
+        QCOMPARE(dlg.Model().ToothAngle[0], 8.0);
 
         fakes.messages.answers.push_back(MsgAnswer::No);
         AnswerPrinterDialog(true);

@@ -271,8 +271,9 @@ private slots:
         auto saw = [](int generalLines, bool slot) {
             SawData s = WithGeneralAndPower(SawData{});
             SawGeneralData& g = s.General;
-            g.TipSize = 0.3;          // no tip size line
             const int available = 10; // lines other than Tip Size in the shop saw's general data
+            if (generalLines <= available)
+                g.TipSize = 0.3; // no tip size line
             // Drop lines from the end: tension, top alternating, top bevel, ...
             if (generalLines < available)
                 g.Tension = 0;
@@ -303,6 +304,7 @@ private slots:
             {"slot met at 85.6 stays", 5, true, 85.6, 1},
             {"slot met at 86.6 breaks", 6, true, 86.6, 2},
             {"keyway met at 90.6 stays", 10, false, 90.6, 1},
+            {"keyway met at 91.6 breaks", 11, false, 91.6, 2},
         };
         for (const Case& c : cases) {
             const SawData s = saw(c.generalLines, c.slot);

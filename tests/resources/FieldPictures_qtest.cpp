@@ -182,29 +182,6 @@ private slots:
             }
         }
     }
-
-    // With VANTREL_PICTURE_SHEET set to a file name stem, writes every picture, with its key
-    // under it, onto contact sheets of 4 x 4 (stem1.png, stem2.png, ...) to look at.
-    void contactSheets() {
-        const QString stem = qEnvironmentVariable("VANTREL_PICTURE_SHEET");
-        if (stem.isEmpty())
-            QSKIP("VANTREL_PICTURE_SHEET not set");
-        const QStringList keys = FieldPictureKeys();
-        const int cell = 260, label = 22, perRow = 4, perSheet = 16;
-        for (int first = 0, sheet = 1; first < keys.size(); first += perSheet, ++sheet) {
-            QImage image(perRow * cell, perRow * (cell + label), QImage::Format_RGB32);
-            image.fill(QColor(190, 190, 190));
-            QPainter p(&image);
-            for (int i = first; i < std::min<int>(first + perSheet, keys.size()); ++i) {
-                const int x = (i - first) % perRow * cell, y = (i - first) / perRow * (cell + label);
-                p.drawImage(x + 5, y + 5, FieldPictureImage(keys[i], kFieldPictureSize));
-                p.setPen(Qt::black);
-                p.drawText(QRect(x, y + cell, cell, label), Qt::AlignCenter, keys[i]);
-            }
-            p.end();
-            QVERIFY(image.save(QStringLiteral("%1%2.png").arg(stem).arg(sheet)));
-        }
-    }
 };
 
 QTEST_MAIN(FieldPicturesTest)

@@ -53,6 +53,8 @@ public:
     QDateTime current = QDateTime(QDate(2026, 1, 2), QTime(10, 30, 0));
     int pauses = 0;
     QDateTime now() const override { return current; }
+    // Runs with `current`: a test moves the time on by moving `current`.
+    qint64 steadyMilliseconds() const override { return current.toMSecsSinceEpoch(); }
     void pause(int milliseconds) override;
 };
 

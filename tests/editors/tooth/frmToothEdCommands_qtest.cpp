@@ -290,7 +290,7 @@ private slots:
         f.w().DrawViewer();
         const QImage before = f.w().picViewer->image();
         const SawData opened = f.w().CurrentSaw; // with what the drawing designed into it
-        const int teethBefore = EntityCount(f.w().ToothEntities);
+        const EntityList teethBefore = f.w().ToothEntities;
         UndoSaw = SawData{};
         SawData sent;
         bool done = false;
@@ -342,8 +342,8 @@ private slots:
         EntityList expected = NewEntityList();
         GenerateTeeth(designed, expected, true);
         QCOMPARE(EntityCount(f.w().ToothEntities), EntityCount(expected));
-        QVERIFY(EntityCount(f.w().ToothEntities) != teethBefore || f.w().ToothEntities != expected);
-        QCOMPARE(f.w().ToothEntities[2].X1, expected[2].X1);
+        QVERIFY(expected != teethBefore);
+        QVERIFY(f.w().ToothEntities == expected);
         QVERIFY(f.w().picViewer->image() != before);
     }
 };

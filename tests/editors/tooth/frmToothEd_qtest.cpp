@@ -311,7 +311,16 @@ private slots:
 
     void aDamagedSawOpensSafely() {
         Fixture f;
-        for (double bad : {std::nan(""), HUGE_VAL, 1e300, -1e300}) {
+        // A value that is no number shows as 0; a huge one in full, grouped by thousands.
+        const QString thousands = QStringLiteral(",000").repeated(100) + QStringLiteral(".000");
+        const struct {
+            double bad;
+            QString diameter;
+        } cases[] = {{std::nan(""), QStringLiteral(" 0.000")},
+                     {HUGE_VAL, QStringLiteral(" 0.000")},
+                     {1e300, QStringLiteral(" 1") + thousands},
+                     {-1e300, QStringLiteral(" -1") + thousands}};
+        for (const auto& [bad, diameter] : cases) {
             frmToothEd ed;
             SawData saw = ToothSaw(TripleRadius);
             saw.Diameter = bad;
@@ -323,7 +332,7 @@ private slots:
             Open(ed, saw);
             ed.UpdateToothInfoBoxes();
             ed.RedrawTooth();
-            QVERIFY(!ed.txtDiameter->text().isNull());
+            QCOMPARE(ed.txtDiameter->text(), diameter);
             QCOMPARE(ed.txtNumTeeth->text(), QStringLiteral("-32768"));
             QCOMPARE(ed.txtGulletBite->text(), QStringLiteral("N/A"));
         }

@@ -175,7 +175,9 @@ private slots:
         QCOMPARE(w.txtMaxDepth->text(), QStringLiteral("4")); // left as typed
         QCOMPARE(w.saw().AreaBelowTipRequired, 0.04444);
         QCOMPARE(w.txtAreaBelow->text(), QStringLiteral(" 0.044"));
-        QVERIFY(w.saw().General.HorsePower > 13.14348);
+        // 60 x (0.04444 / 0.3) x 3600 x 0.54444 x 0.836 x 0.54545 x 1.15 x 0.003, rounded.
+        QCOMPARE(w.saw().General.HorsePower, 27.40544);
+        QCOMPARE(w.txtHorsePower->text(), QStringLiteral(" 27.405"));
     }
 
     void theEnterChainOfTheEntries() {
