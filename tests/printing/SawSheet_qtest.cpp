@@ -41,7 +41,7 @@ std::optional<SheetLine> Find(const std::vector<SheetLine>& lines, const QString
 }
 
 void CompareHeaders(const SawData& saw, std::initializer_list<Placed> expected) {
-    const std::vector<SheetLine> headers = Headers(SawSheetLines(saw));
+    const std::vector<SheetLine> headers = Headers(SawSheetLines(saw, kLetterPortrait));
     QCOMPARE(headers.size(), expected.size());
     std::size_t i = 0;
     for (const Placed& p : expected) {
@@ -117,14 +117,14 @@ private slots:
     void minimalSawFillsTheFirstColumnFromTheTop() {
         FakePlatform fakes;
         Settings().PrintPowerReq = true;
-        const std::vector<SheetLine> lines = SawSheetLines(ToothOnlySaw());
+        const std::vector<SheetLine> lines = SawSheetLines(ToothOnlySaw(), kLetterPortrait);
         QCOMPARE(lines.size(), std::size_t(12));
         for (std::size_t i = 0; i < lines.size(); ++i) {
             QCOMPARE(lines[i].line, double(i));
             QCOMPARE(lines[i].page, 1);
         }
         QCOMPARE(lines.back().label, QStringLiteral("Tip Clearance:"));
-        QCOMPARE(CountSawDataPages(ToothOnlySaw()), std::int16_t(1));
+        QCOMPARE(CountSawDataPages(ToothOnlySaw(), kLetterPortrait), std::int16_t(1));
 
         auto job = fakes.printer.beginJob(PrintJobSetup{});
         std::int16_t page = 0;
@@ -189,7 +189,7 @@ private slots:
                                {"Pinhole Set: # 2", 20.9, 1},
                                {"General Information", 50, 1},
                                {"Power Requirements:", 62.3, 1}});
-        QCOMPARE(Find(SawSheetLines(bored), QStringLiteral("Start Angle:"), 1)->line, 24.9);
+        QCOMPARE(Find(SawSheetLines(bored, kLetterPortrait), QStringLiteral("Start Angle:"), 1)->line, 24.9);
 
         // The shop saw fits one page; with a five-tooth variable pitch its slot set is met
         // beyond line 86 and goes to the second page, its keyway sets after it.
@@ -212,7 +212,7 @@ private slots:
                                                           {"Slot Set: # 1", 101.3, 2},
                                                           {"Keyway Set: # 1", 109.6, 2},
                                                           {"Keyway Set: # 2", 115.9, 2}});
-        QCOMPARE(CountSawDataPages(WithVariablePitch(FullShopSaw())), std::int16_t(2));
+        QCOMPARE(CountSawDataPages(WithVariablePitch(FullShopSaw()), kLetterPortrait), std::int16_t(2));
 
         // Power Requirements opening the second column stands 1.3 lines below its top.
         CompareHeaders(WithGeneralAndPower(SawData{}),
@@ -222,7 +222,7 @@ private slots:
         CompareHeaders(powerOnly, {{"Power Requirements:", 51.3, 1}});
         // Without the setting no power section and no spacing for it.
         Settings().PrintPowerReq = false;
-        QVERIFY(SawSheetLines(powerOnly).empty());
+        QVERIFY(SawSheetLines(powerOnly, kLetterPortrait).empty());
     }
 
     // A pinhole set whose header would fall below line 42 starts the second column.
@@ -250,10 +250,12 @@ private slots:
         near42.Seat = kOn;
         near42.ToothStyle = DoubleRadius;
         // Teeth to 16, the bore 17.3 to 24.3, sets at 25.6, 30.9, 36.2 and 41.5.
-        QCOMPARE(Find(SawSheetLines(near42), QStringLiteral("Pinhole Set: # 4"))->line, 41.5);
-        QCOMPARE(Find(SawSheetLines(near42), QStringLiteral("Start Angle:"), 3)->line, 45.5);
+        QCOMPARE(Find(SawSheetLines(near42, kLetterPortrait), QStringLiteral("Pinhole Set: # 4"))->line,
+                 41.5);
+        QCOMPARE(Find(SawSheetLines(near42, kLetterPortrait), QStringLiteral("Start Angle:"), 3)->line, 45.5);
         near42.Bore.InvoluteSize = 1; // one line more
-        QCOMPARE(Find(SawSheetLines(near42), QStringLiteral("Pinhole Set: # 4"))->line, 50.0);
+        QCOMPARE(Find(SawSheetLines(near42, kLetterPortrait), QStringLiteral("Pinhole Set: # 4"))->line,
+                 50.0);
     }
 
     void slotAndKeywayBreaksAreStrict() {
@@ -306,7 +308,7 @@ private slots:
         };
         for (const Case& c : cases) {
             const SawData s = saw(c.generalLines, c.slot);
-            const std::vector<SheetLine> lines = SawSheetLines(s);
+            const std::vector<SheetLine> lines = SawSheetLines(s, kLetterPortrait);
             const SheetLine header =
                 *Find(lines, QString::fromLatin1(c.slot ? "Slot Set: # 1" : "Keyway Set: # 1"));
             const SheetLine before =
@@ -315,7 +317,7 @@ private slots:
             QVERIFY2(std::abs(before.line - c.metAt) < 1e-9, c.name);
             QCOMPARE(header.page, c.pages);
             QCOMPARE(header.line, c.pages == 1 ? c.metAt + 1.3 : 101.3);
-            QCOMPARE(int(CountSawDataPages(s)), c.pages);
+            QCOMPARE(int(CountSawDataPages(s, kLetterPortrait)), c.pages);
         }
     }
 
@@ -328,7 +330,7 @@ private slots:
         for (int i = 1; i <= 14; ++i)
             description << QStringLiteral("Drive pin %1").arg(i);
         saw.General.OtherBoreText = description.join(QLatin1Char('\n')).toStdString();
-        const std::vector<SheetLine> lines = SawSheetLines(saw);
+        const std::vector<SheetLine> lines = SawSheetLines(saw, kLetterPortrait);
         // Teeth to 17, sets at 18.3, 23.6, 28.9 and 34.2, the bore's header at 39.5 and its
         // lines 40.5 to 47.5; the ninth goes to the top of the second column.
         QCOMPARE(Find(lines, QStringLiteral("Drive pin 8"))->line, 47.5);
@@ -340,7 +342,7 @@ private slots:
         QCOMPARE(last.label, QStringLiteral("    Angle:"));
         QCOMPARE(last.page, 2);
         QCOMPARE(last.line, 101.0);
-        QCOMPARE(int(CountSawDataPages(saw)), 2);
+        QCOMPARE(int(CountSawDataPages(saw, kLetterPortrait)), 2);
     }
 
     void aSawFileClaimingFivePinholeSetsListsTheFourTheOutlinesDraw() {
@@ -366,7 +368,7 @@ private slots:
         odd.HasSlots = odd.HasKeyways = kOn;
         odd.SlotSet[0].Sets = 9;
         odd.KeywaySet[0].Sets = 200;
-        const std::vector<SheetLine> headers = Headers(SawSheetLines(odd));
+        const std::vector<SheetLine> headers = Headers(SawSheetLines(odd, kLetterPortrait));
         QCOMPARE(
             std::count_if(headers.begin(), headers.end(),
                           [](const SheetLine& l) { return l.label.startsWith(QStringLiteral("Slot Set")); }),
@@ -377,7 +379,7 @@ private slots:
                  2);
         odd.PinholeSet[0].Sets = -3;
         odd.HasPinholes = kOn;
-        QVERIFY(!Find(SawSheetLines(odd), QStringLiteral("Pinhole Set: # 1")));
+        QVERIFY(!Find(SawSheetLines(odd, kLetterPortrait), QStringLiteral("Pinhole Set: # 1")));
     }
 
     // Over many saws: the page count equals the pages printed and the page number handed back,
@@ -414,12 +416,12 @@ private slots:
             s.KeywaySet[0].Sets = static_cast<std::uint8_t>(random.bounded(0, 5));
             Settings().PrintPowerReq = random.bounded(2) == 0;
 
-            const int counted = CountSawDataPages(s);
+            const int counted = CountSawDataPages(s, kLetterPortrait);
             const int printed = PrintedPages(s, fakes);
             QCOMPARE(printed, counted);
             QCOMPARE(fakes.printer.lastJob().pages, counted);
             std::map<std::pair<int, double>, std::vector<double>> columns;
-            for (const SheetLine& l : SawSheetLines(s)) {
+            for (const SheetLine& l : SawSheetLines(s, kLetterPortrait)) {
                 const SheetPlace at = SheetLinePlace(l.line);
                 QVERIFY(l.page >= 1 && l.page <= counted);
                 QVERIFY2(l.page == 1 ? l.line < 100 : l.line > 100, qPrintable(l.label));
@@ -544,7 +546,7 @@ private slots:
             s.SlotSet[0].Width = 0.5;
             s.KeywaySet[0].Number = 4;
             c.change(s);
-            const auto line = Find(SawSheetLines(s), QString::fromLatin1(c.label));
+            const auto line = Find(SawSheetLines(s, kLetterPortrait), QString::fromLatin1(c.label));
             if (c.value == nullptr) {
                 QVERIFY2(!line, c.name);
             } else {
@@ -556,13 +558,13 @@ private slots:
         SawData other = FullShopSaw();
         other.Bore.BoreStyle = OtherBore;
         other.General.OtherBoreText = "Hex";
-        const std::vector<SheetLine> lines = SawSheetLines(other);
+        const std::vector<SheetLine> lines = SawSheetLines(other, kLetterPortrait);
         QCOMPARE(Find(lines, QStringLiteral("Bore:"))->line, 24.9);
         QCOMPARE(Find(lines, QStringLiteral("Hex"))->line, 25.9);
         // A long description wraps within the first column, each piece a line of its own.
         other.General.OtherBoreText =
             QStringLiteral("A special bore with two drive pins ").repeated(6).toStdString();
-        const std::vector<SheetLine> wrapped = SawSheetLines(other);
+        const std::vector<SheetLine> wrapped = SawSheetLines(other, kLetterPortrait);
         int pieces = 0;
         for (const SheetLine& l : wrapped)
             if (l.label.contains(QStringLiteral("drive"))) {
