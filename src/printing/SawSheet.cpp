@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vantrel {
 
@@ -83,7 +84,8 @@ private:
 
     // Moves the counter down by `step` for the next line. A line that would run past the foot
     // of the first column goes to the top of the second; one that would run past the foot of
-    // the second column or of a later page goes to the top of a new page.
+    // the second column or of a later page goes to the top of a new page. A place already
+    // taken is never given again.
     int placeAfter(int step) {
         const int next = counter_ + step;
         if (counter_ < kSecondColumn) {
@@ -96,11 +98,15 @@ private:
             newPage();
         }
         counter_ += step;
+        if (counter_ <= last_)
+            counter_ = last_ + kLine;
+        last_ = counter_;
         return counter_;
     }
     void newPage() {
         sink_.newPage();
         counter_ = kLaterPage;
+        last_ = std::numeric_limits<int>::min();
         ++page_;
     }
 
@@ -109,6 +115,7 @@ private:
     int columnFoot_ = 0;
     int laterFoot_ = 0;
     int counter_ = 0;
+    int last_ = std::numeric_limits<int>::min();
     int page_ = 1;
 };
 
@@ -240,33 +247,42 @@ QString TipSizeName(double size) {
 
 void GeneralSection(const SawData& s, Walk& w) {
     const SawGeneralData& g = s.General;
-    w.header(QStringLiteral("General Information"), w.counter() > kSecondColumn ? kSpacing : 0);
+    std::vector<SheetValue> lines;
+    const auto line = [&lines](const char* label, const QString& value) {
+        lines.push_back({QString::fromLatin1(label), value});
+    };
     if (g.NumberOfSaws > 0)
-        w.line(QStringLiteral("Number of Saws:"), Plain(g.NumberOfSaws));
+        line("Number of Saws:", Plain(g.NumberOfSaws));
     if (!TrimmedText(g.TypeOfSaw).isEmpty())
-        w.line(QStringLiteral("Type of Saw:"), QStringLiteral(" ") + TrimmedText(g.TypeOfSaw));
+        line("Type of Saw:", QStringLiteral(" ") + TrimmedText(g.TypeOfSaw));
     const QString tip = TipSizeName(g.TipSize);
     if (!tip.isEmpty())
-        w.line(QStringLiteral("Tip Size:"), tip);
+        line("Tip Size:", tip);
     static const char* const kTipTypes[] = {" None", " Carbide", " Stellite"};
     if (g.TipType >= 0 && g.TipType <= 2)
-        w.line(QStringLiteral("Type of Tip:"), QString::fromLatin1(kTipTypes[g.TipType]));
+        line("Type of Tip:", QString::fromLatin1(kTipTypes[g.TipType]));
     if (g.PlateThickness > 0)
-        w.line(QStringLiteral("Plate Thickness:"), Fd(g.PlateThickness));
+        line("Plate Thickness:", Fd(g.PlateThickness));
     if (g.TipKerf > 0)
-        w.line(QStringLiteral("Tip Kerf:"), Fd(g.TipKerf));
+        line("Tip Kerf:", Fd(g.TipKerf));
     if (g.FaceBevel > 0) {
-        w.line(QStringLiteral("Face Bevel:"), Plain(g.FaceBevel));
+        line("Face Bevel:", Plain(g.FaceBevel));
         if (!TrimmedText(g.FaceAlternating).isEmpty())
-            w.line(QStringLiteral("Face Alternating:"), QStringLiteral(" ") + TrimmedText(g.FaceAlternating));
+            line("Face Alternating:", QStringLiteral(" ") + TrimmedText(g.FaceAlternating));
     }
     if (g.TopBevel > 0) {
-        w.line(QStringLiteral("Top Bevel:"), Plain(g.TopBevel));
+        line("Top Bevel:", Plain(g.TopBevel));
         if (!TrimmedText(g.TopAlternating).isEmpty())
-            w.line(QStringLiteral("Top Alternating:"), QStringLiteral(" ") + TrimmedText(g.TopAlternating));
+            line("Top Alternating:", QStringLiteral(" ") + TrimmedText(g.TopAlternating));
     }
     if (g.Tension > 0)
-        w.line(QStringLiteral("Tension:"), Plain(g.Tension));
+        line("Tension:", Plain(g.Tension));
+    // Nothing to say: no header either, so that the next section does not print over it.
+    if (lines.empty())
+        return;
+    w.header(QStringLiteral("General Information"), w.counter() > kSecondColumn ? kSpacing : 0);
+    for (const SheetValue& l : lines)
+        w.line(l.label, l.value);
 }
 
 void PowerSection(const SawData& s, Walk& w) {

@@ -64,12 +64,13 @@ public:
 
 // Walks the sheet of `saw` with the current settings (PrintPowerReq, DisplayPlaces) on pages
 // of `area` and returns the number of pages it takes. Set counts are held to the sets the
-// outlines draw (four pinhole, four slot and two keyway sets). A value too long for its column
-// goes on in the column on as many further lines as it needs (a description line the same
-// from the label's place); each of them takes its own line. Besides the breaks before slot and
-// keyway sets, no line goes below the foot of the page: a first-column line goes to the top
-// of the second column instead, a later line to the top of a new page (line 100), so no line
-// of the second column ever lands over the first page's header.
+// outlines draw (four pinhole, four slot and two keyway sets). A section with no line to print
+// prints no header. A value too long for its column goes on in the column on as many further
+// lines as it needs (a description line the same from the label's place); each of them takes
+// its own line. Besides the breaks before slot and keyway sets, no line goes below the foot of
+// the page: a first-column line goes to the top of the second column instead, a later line to
+// the top of a new page (line 100), so no line of the second column ever lands over the first
+// page's header. Every line gets a place of its own.
 int WalkSawSheet(const SawData& saw, SheetSink& sink, const PageArea& area);
 
 // One line of the sheet as the walk places it, for checking the layout.

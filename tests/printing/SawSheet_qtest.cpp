@@ -3,6 +3,7 @@
 #include "PrintSaws.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
+#include "printing/PrintFit.h"
 #include "printing/SawSheet.h"
 #include "support/Fakes.h"
 
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <map>
+#include <tuple>
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -382,61 +384,126 @@ private slots:
         QVERIFY(!Find(SawSheetLines(odd, kLetterPortrait), QStringLiteral("Pinhole Set: # 1")));
     }
 
-    // Over many saws: the page count equals the pages printed and the page number handed back,
-    // every line lies on its page below the header that page carries and above Letter paper's
-    // foot, and no two lines of a column share a place.
+    // Over many saws, the values of their sections drawn at random from what a file may hold
+    // (texts at full length, numbers no window sets, sections with nothing to say), on Letter
+    // and on A4: the page count equals the pages printed and the page number handed back,
+    // every line lies on its page below the header that page carries and above the paper's
+    // foot, within the paper's width, and no two lines share a place.
     void countAndPagesAgreeOverManySaws() {
         FakePlatform fakes;
         Settings().PrintPowerReq = true;
         QRandomGenerator random(29);
         const auto flag = [&random] { return random.bounded(3) == 0 ? kOff : kOn; };
-        for (int n = 0; n < 400; ++n) {
+        const double numbers[] = {0, -1, 0.375, 12, 1e250, -1e300, 3.5e15};
+        const auto number = [&] { return numbers[random.bounded(int(std::size(numbers)))]; };
+        const char* const texts[] = {"",
+                                     "   ",
+                                     "Edger",
+                                     "Double Arbor Edger Saw #2",
+                                     "Left-Right-Flat",
+                                     "Douglas Fir (Coast) kiln-dried",
+                                     "Mmmmmmmmmmmmmmmmmmmmmmmmm"};
+        const auto text = [&] { return std::string(texts[random.bounded(int(std::size(texts)))]); };
+        for (int n = 0; n < 600; ++n) {
+            const PageArea area = random.bounded(2) == 0 ? kLetterPortrait : kA4Portrait;
+            fakes.printer.portrait = area;
             SawData s =
                 WithVariablePitch(WithGeneralAndPower(WithPinholeSets(LongTeeth(), random.bounded(-1, 7))));
             s.HasTooth = flag();
             s.ToothStyle = static_cast<std::int16_t>(random.bounded(0, 8));
             s.Seat = flag();
+            s.Diameter = number();
+            s.GulletDepth = number();
             s.HasBore = flag();
             s.Bore.BoreStyle = static_cast<std::uint8_t>(random.bounded(0, 6));
             s.Bore.InvoluteFlag = static_cast<std::int16_t>(random.bounded(0, 2));
             s.Bore.InvoluteSize = static_cast<std::int16_t>(random.bounded(0, 8));
+            s.Bore.Manufacturer = text().substr(0, 20);
+            s.Bore.MajorDiameter = number();
             s.General.OtherBoreText =
                 QStringLiteral("Special bore with drive pins ").repeated(random.bounded(0, 15)).toStdString();
             s.HasPinholes = flag();
             s.HasGeneral = flag();
+            SawGeneralData& g = s.General;
+            g.NumberOfSaws = static_cast<std::int16_t>(random.bounded(-1, 3));
+            g.TypeOfSaw = text();
+            g.TipSize = random.bounded(2) == 0 ? 0.375 : number();
+            g.TipType = static_cast<std::int16_t>(random.bounded(-1, 5));
+            g.PlateThickness = number();
+            g.TipKerf = number();
+            g.FaceBevel = number();
+            g.FaceAlternating = text().substr(0, 15);
+            g.TopBevel = number();
+            g.TopAlternating = text().substr(0, 15);
+            g.Tension = number();
+            if (random.bounded(4) == 0) {
+                // General Information with nothing to print.
+                g.NumberOfSaws = 0;
+                g.TypeOfSaw = "";
+                g.TipSize = 0.3;
+                g.TipType = 7;
+                g.PlateThickness = g.TipKerf = g.FaceBevel = g.TopBevel = g.Tension = 0;
+            }
             s.HasPower = flag();
-            s.General.VariablePitch = flag();
-            s.General.VariableDepth = flag();
-            s.General.TeethPerSegment = static_cast<std::int16_t>(random.bounded(0, 7));
+            g.WoodType = text().substr(0, 30);
+            g.RPM = static_cast<std::int32_t>(random.bounded(0, 20000));
+            s.Bite = number();
+            g.VariablePitch = flag();
+            g.VariableDepth = flag();
+            g.TeethPerSegment = static_cast<std::int16_t>(random.bounded(0, 7));
+            g.SegmentAngle[1] = number();
             s.HasSlots = flag();
             s.HasKeyways = flag();
             for (SlotSet& t : s.SlotSet)
                 t.Style = static_cast<std::int16_t>(random.bounded(0, 6));
             s.SlotSet[0].Sets = static_cast<std::int16_t>(random.bounded(-1, 6));
+            s.SlotSet[0].TotalLength = number();
             s.KeywaySet[0].Sets = static_cast<std::uint8_t>(random.bounded(0, 5));
             Settings().PrintPowerReq = random.bounded(2) == 0;
 
-            const int counted = CountSawDataPages(s, kLetterPortrait);
+            const int counted = CountSawDataPages(s, area);
             const int printed = PrintedPages(s, fakes);
             QCOMPARE(printed, counted);
             QCOMPARE(fakes.printer.lastJob().pages, counted);
-            std::map<std::pair<int, double>, std::vector<double>> columns;
-            for (const SheetLine& l : SawSheetLines(s, kLetterPortrait)) {
+            std::map<std::tuple<int, double, double>, QString> places;
+            for (const SheetLine& l : SawSheetLines(s, area)) {
                 const SheetPlace at = SheetLinePlace(l.line);
                 QVERIFY(l.page >= 1 && l.page <= counted);
                 QVERIFY2(l.page == 1 ? l.line < 100 : l.line > 100, qPrintable(l.label));
                 // Below the header of its page: the first page's ends above 2300, a later
                 // page's (12 pt page text at 845) ends above 1200.
                 QVERIFY(at.y >= (l.page == 1 ? 2300 : 1260));
-                QVERIFY2(at.y + 260 <= 15120, qPrintable(l.label + QString::number(l.line)));
-                columns[{l.page, at.labelX}].push_back(at.y);
+                QVERIFY2(at.y + PrintTextHeight() <= area.height,
+                         qPrintable(l.label + QString::number(l.line)));
+                const auto place = std::make_tuple(l.page, at.labelX, at.y);
+                QVERIFY2(!places.count(place), qPrintable(l.label + QStringLiteral(" over ") + places[place] +
+                                                          QStringLiteral(" at ") + QString::number(l.line)));
+                places[place] = l.label;
             }
-            for (auto& [column, ys] : columns) {
-                std::sort(ys.begin(), ys.end());
-                for (std::size_t i = 1; i < ys.size(); ++i)
-                    QVERIFY(ys[i] - ys[i - 1] >= 259.99);
+            // On paper: every text within the width, a first-column text short of the second.
+            for (const PrintCall& c : fakes.printer.lastJob().callsOf(PrintCall::Kind::Text)) {
+                const double right = c.values[0] + PrintTextWidth(c.text.trimmed(), c.fontSize, c.bold);
+                QVERIFY2(right <= area.width + 1, qPrintable(c.text));
+                if (c.page == 1 && c.values[0] < 6250)
+                    QVERIFY2(right <= 6250, qPrintable(c.text));
             }
         }
+    }
+
+    // A section with nothing to print prints no header either: General Information whose only
+    // field is a tip type no window sets, before Variable Pitch, which then opens the column.
+    void aSectionWithNothingToSayPrintsNoHeader() {
+        FakePlatform fakes;
+        SawData s = ToothOnlySaw();
+        s.HasGeneral = kOn;
+        s.General.TipType = 5;
+        s = WithVariablePitch(s);
+        const std::vector<SheetLine> lines = SawSheetLines(s, kLetterPortrait);
+        QVERIFY(!Find(lines, QStringLiteral("General Information")));
+        QCOMPARE(Find(lines, QStringLiteral("Variable Pitch:"))->line, 50.0);
+        s.General.TipType = 1;
+        QCOMPARE(Find(SawSheetLines(s, kLetterPortrait), QStringLiteral("General Information"))->line, 50.0);
+        QCOMPARE(Find(SawSheetLines(s, kLetterPortrait), QStringLiteral("Variable Pitch:"))->line, 52.3);
     }
 
     // What each section prints, line by line, for the cases that decide a line.
