@@ -471,7 +471,8 @@ TEST_F(VariablePitchModelTest, EveryStoredSegmentAddsUp) {
         for (std::size_t i = 0; i < g.SegmentAngle.size(); ++i) {
             g.SegmentAngle[i] = random() % 3 == 0 ? odd[random() % std::size(odd)]
                                                   : even * (0.5 + (random() % 1000) / 1000.0);
-            g.SegmentDepth[i] = random() % 3 == 0 ? odd[random() % std::size(odd)] : (random() % 1000) / 1000.0;
+            g.SegmentDepth[i] =
+                random() % 3 == 0 ? odd[random() % std::size(odd)] : (random() % 1000) / 1000.0;
         }
         VariablePitchModel m;
         ASSERT_TRUE(m.Load(s));

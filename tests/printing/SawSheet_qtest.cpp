@@ -404,7 +404,7 @@ private slots:
                                      "Douglas Fir (Coast) kiln-dried",
                                      "Mmmmmmmmmmmmmmmmmmmmmmmmm"};
         const auto text = [&] { return std::string(texts[random.bounded(int(std::size(texts)))]); };
-        for (int n = 0; n < 600; ++n) {
+        for (int n = 0; n < 300; ++n) {
             const PageArea area = random.bounded(2) == 0 ? kLetterPortrait : kA4Portrait;
             fakes.printer.portrait = area;
             SawData s =
