@@ -67,6 +67,8 @@ QString TakeRow(QString& rest, double room, double points, bool bold) {
     qsizetype end = 0;
     while (end < rest.size() && !IsBreak(rest.at(end)))
         ++end;
+    if (end == 0)
+        return QString(); // a line break first: an empty row, the break left for the caller
     const auto fits = [&](qsizetype k) {
         return PrintTextWidth(RightTrimmed(rest.left(k)), points, bold) <= room;
     };
@@ -95,8 +97,7 @@ QString TakeRow(QString& rest, double room, double points, bool bold) {
             qsizetype first = 0;
             while (first < end && IsBlank(rest.at(first)))
                 ++first;
-            take = std::max(lo, first + 1);
-            take = std::min(take, std::max<qsizetype>(end, 1));
+            take = std::min(std::max(lo, first + 1), end);
         }
     }
     QString row = rest.left(take);
