@@ -52,6 +52,8 @@ public:
             arc(a);
     }
 
+    int count() const { return static_cast<int>(count_); }
+
     // Count in element 0 and the list cut to one blank element after the last entity.
     void finish() {
         list_.resize(count_ + 1);
@@ -152,18 +154,24 @@ struct Emitter {
     }
 };
 
-void convert(const ToothArray& teeth, EntityList& list, int n, bool variableOrder) {
+void convert(const ToothArray& teeth, EntityList& list, int n, bool variableOrder,
+             std::vector<ToothEntityRange>* ranges = nullptr) {
     // Never more teeth than there are records.
     n = static_cast<int>(std::clamp<long long>(n, 0, static_cast<long long>(teeth.size())));
     EntityWriter out(list, n);
+    if (ranges)
+        ranges->clear();
     if (n > 0) {
         const Emitter emitter{out, teeth[0].Style, LoopsActiveNow(), LoopTypeSetting()};
         for (int i = 0; i < n; ++i) {
             const ToothGeometry& t = teeth[static_cast<std::size_t>(i)];
+            const int first = out.count();
             if (variableOrder)
                 emitter.variable(t);
             else
                 emitter.standard(t);
+            if (ranges && out.count() > first)
+                ranges->push_back({first, out.count() - 1});
         }
     }
     out.finish();
@@ -220,8 +228,10 @@ void GenerateTeeth(SawData& saw, EntityList& list, bool loops, ClippedReplicatio
     TeethToEntities(teeth, list, n);
 }
 
-void GenerateToothWindow(SawData& saw, EntityList& list) {
+void GenerateToothWindow(SawData& saw, EntityList& list, std::vector<ToothEntityRange>* ranges) {
     SetLoopsActive(false);
+    if (ranges)
+        ranges->clear();
     ToothArray teeth;
     if (!designToothZero(saw, teeth)) {
         makeEmpty(list);
@@ -231,12 +241,12 @@ void GenerateToothWindow(SawData& saw, EntityList& list) {
     if (isOn(saw.General.VariablePitch)) {
         const int k = CalculateVariableSawPartial(saw, n, teeth);
         RoundToothGeometry(teeth[0], DecimalPlacesSetting());
-        VariableTeethToEntities(teeth, list, k);
+        convert(teeth, list, k, true, ranges);
         return;
     }
     const int k = CalculateToothWindow(n, teeth);
     RoundToothGeometry(teeth[0], DecimalPlacesSetting());
-    TeethToEntities(teeth, list, k);
+    convert(teeth, list, k, false, ranges);
 }
 
 double ArcLengthAtDiameter(double diameter, double angle) {

@@ -6,6 +6,8 @@
 #include "document/SawData.h"
 #include "geometry/ToothReplication.h"
 
+#include <vector>
+
 namespace vantrel {
 
 // The most teeth an outline is built for: twelve entities per tooth must fit a 16-bit count.
@@ -20,9 +22,18 @@ constexpr int kMaxOutlineTeeth = 2730;
 // built (after its message) gets an empty list.
 void GenerateTeeth(SawData& saw, EntityList& list, bool loops, ClippedReplication clipped);
 
+// Where one tooth's entities stand in a list: elements first to last. A tooth runs from its tip
+// down its face and round its gullet to the next tooth's tip, so these are one whole tooth.
+struct ToothEntityRange {
+    int first = 0;
+    int last = -1;
+    friend bool operator==(const ToothEntityRange&, const ToothEntityRange&) = default;
+};
+
 // The teeth round the top of the blade, or one variable-pitch segment about the top, for the
-// printed tooth shape and segment pages. Never carries tip loops (clears LoopsActive).
-void GenerateToothWindow(SawData& saw, EntityList& list);
+// printed tooth shape and segment pages. Never carries tip loops (clears LoopsActive). When
+// `teeth` is given it receives each tooth's entities in list order (none for an empty list).
+void GenerateToothWindow(SawData& saw, EntityList& list, std::vector<ToothEntityRange>* teeth = nullptr);
 
 // Replace list by the entities of records 0 .. n-1 (n is limited to the records there are),
 // with Count in element 0 and one blank element after the last entity. The style of record 0

@@ -73,10 +73,13 @@ bool VariablePitchModel::Load(const SawData& saw) {
         if (isOn(g.VariablePitch)) {
             const double a = g.SegmentAngle[at(i)];
             const double d = g.SegmentDepth[at(i)];
-            // A damaged file's non-numbers would spread through every sum; they open as the
-            // even values, as a depth of 0 or less does.
-            ToothAngle[at(i)] = std::isfinite(a) ? a : AverageAngle;
-            ToothDepth[at(i)] = std::isfinite(d) && d > 0 ? d : AverageDepth;
+            // A value no entry of this window could have made (a damaged file's non-number, or
+            // one beyond the limits, which no balancing brings back into a segment that adds
+            // up) opens as the window's reset value, as a depth of 0 or less does.
+            const bool angleHeld = std::isfinite(a) && a >= MinAngle && a <= MaxAngle;
+            const bool depthHeld = std::isfinite(d) && d > 0 && d >= MinDepth && d <= MaxDepth;
+            ToothAngle[at(i)] = angleHeld ? a : AverageAngle;
+            ToothDepth[at(i)] = depthHeld ? d : AverageDepth;
         } else {
             ToothAngle[at(i)] = AverageAngle;
             ToothDepth[at(i)] = AverageDepth;

@@ -27,7 +27,9 @@ public:
     enum class RowState { Editable, Last, Hidden };
 
     // Takes a whole copy of the saw and fills the working values: the limits, the rows from
-    // the stored block (or the even values), the pattern list and its selection. The tooth
+    // the stored block (or the even values), the pattern list and its selection. A stored
+    // angle or depth outside the limits (or not a number, or a depth of 0 or less) opens as
+    // the even value, so that every segment the window stores adds up to its span. The tooth
     // is designed once with variable depth off, which may raise the record's gullet depth.
     // A saw without a positive number of teeth gives no usable values: Usable() is then false,
     // the pattern list holds only "None", no row is shown and StoreVariableData writes nothing.

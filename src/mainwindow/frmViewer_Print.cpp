@@ -21,19 +21,29 @@ void frmViewer::mnuItemPrint_Click() {
     request.choosePages = true;
     request.orientation = PageOrientation::Portrait;
     request.documentName = Settings().CurrentSawFile;
-    request.busy = [this, &guard] {
+    bool busyShown = false;
+    request.busy = [this, &guard, &busyShown] {
         ShowBusyAnimation();
+        busyShown = true;
         guard.emplace(*this);
     };
-    RunPrintCommand(request, [this](PrintJob& job, const QString& pages) {
+    // No frame of the animation stays on the picture behind a message.
+    request.idle = [this, &busyShown] {
+        HideBusyAnimation();
+        busyShown = false;
+    };
+    const PrintOutcome outcome = RunPrintCommand(request, [this](PrintJob& job, const QString& pages) {
         return PrintSawPages(job, pages, CurrentSaw, DisplayEntities, Settings().CurrentSawFile,
                              Settings().Customer);
     });
     if (!guard)
         return;
-    ShowBusyAnimation();
+    // A sent printout plays the animation once more; a job that was dropped ends without it.
+    if (outcome == PrintOutcome::Printed)
+        ShowBusyAnimation();
     guard.reset();
-    HideBusyAnimation();
+    if (outcome == PrintOutcome::Printed || busyShown)
+        HideBusyAnimation();
     DrawViewer();
 }
 

@@ -4,34 +4,116 @@
 #include "document/Settings.h"
 #include "features/Bore.h"
 #include "features/Pinholes.h"
+#include "geometry/Extents.h"
+#include "printing/ClippedPainter.h"
 #include "printing/PrintEntityPainter.h"
+#include "printing/PrintFit.h"
 #include "printing/PrintText.h"
 #include "printing/SawSheet.h"
 
+#include <vector>
+
 namespace vantrel {
 
-void PrintBoreData(PrintJob& job, const BoreData& bore) {
-    double line = -8;
+namespace {
+
+// The gap between the data lines and the drawing below them.
+constexpr double kDrawingGap = 260;
+
+struct BoreRow {
+    double line;
+    QString label;
+    QString value;
+};
+
+// The data lines after "Bore:", a long value going on at its value column on further lines.
+std::vector<BoreRow> BoreRows(const BoreData& bore, const PageArea& area) {
+    std::vector<BoreRow> rows;
+    // "Bore:" at -6.7; the first line 1.2 lines below it.
+    double line = -8 + 1.3 + 0.2;
+    for (const SheetValue& l : BoreDataLines(bore)) {
+        TextRows value(l.value);
+        for (bool first = true; !value.done(); first = false) {
+            line += 1;
+            const SheetPlace place = SheetLinePlace(line);
+            if (first)
+                rows.push_back({line, l.label, value.take(area.width - SheetValueX(place, l.label))});
+            else
+                rows.push_back({line, QString(), value.take(area.width - place.valueX)});
+        }
+    }
+    return rows;
+}
+
+double FootOf(const std::vector<BoreRow>& rows) {
+    const double last = rows.empty() ? -8 + 1.3 : rows.back().line;
+    return SheetLinePlace(last).y + PrintTextHeight(kSheetPoints);
+}
+
+// How far a span [from, to] must move to lie within [low, high]: nothing when it does; a span
+// longer than the room is centred in it.
+double MoveInto(double from, double to, double low, double high) {
+    if (to - from > high - low)
+        return (low + high) / 2 - (from + to) / 2;
+    if (from < low)
+        return low - from;
+    if (to > high)
+        return high - to;
+    return 0;
+}
+
+} // namespace
+
+double PrintBoreData(PrintJob& job, const BoreData& bore) {
     job.setFontName(kPrintFontName);
     job.setFontSize(kSheetPoints);
     job.setFontBold(true);
-    line += 1.3;
-    PrintDataLine(job, QStringLiteral("Bore:"), QString(), line);
+    PrintDataLine(job, QStringLiteral("Bore:"), QString(), -8 + 1.3);
     job.setFontSize(kSheetPoints);
     job.setFontBold(false);
-    line += 0.2;
-    for (const SheetValue& l : BoreDataLines(bore)) {
-        line += 1;
-        PrintDataLine(job, l.label, l.value, line);
-    }
+    const std::vector<BoreRow> rows = BoreRows(bore, job.pageArea());
+    for (const BoreRow& r : rows)
+        PrintDataLine(job, r.label, r.value, r.line);
+    return FootOf(rows);
+}
+
+double BoreDataFoot(const BoreData& bore, const PageArea& area) {
+    return FootOf(BoreRows(bore, area));
+}
+
+BoreDrawingPlace PlaceBoreDrawing(const EntityList& list, double printScale, const PageArea& area,
+                                  double dataFoot) {
+    BoreDrawingPlace place;
+    place.scale = printScale * kTwipsPerInch;
+    // The centre stays where the print scale 1 puts it: a larger scale grows the drawing
+    // round it rather than moving it off the paper.
+    place.originX = 4.125 * kTwipsPerInch;
+    place.originY = 6.25 * kTwipsPerInch;
+    const double top = dataFoot + kDrawingGap;
+    place.window = {0, top, area.width, area.height};
+    ViewExtents e;
+    GetEntityExtents(list, e);
+    if (!(e.MinX <= e.MaxX && e.MinY <= e.MaxY))
+        return place; // nothing to draw
+    const double s = place.scale;
+    const double left = place.originX + s * e.MinX, right = place.originX + s * e.MaxX;
+    const double upper = place.originY - s * e.MaxY, lower = place.originY - s * e.MinY;
+    place.whole = right - left <= area.width && lower - upper <= area.height - top;
+    place.originX += MoveInto(left, right, 0, area.width);
+    place.originY += MoveInto(upper, lower, top, area.height);
+    return place;
+}
+
+void PrintBoreDrawing(PrintJob& job, const EntityList& list, const BoreDrawingPlace& place) {
+    PrintOriginX = place.originX;
+    PrintOriginY = place.originY;
+    PrintEntityPainter painter(job, PrintOriginX, PrintOriginY, place.scale);
+    ClippedPainter clipped(painter, place.window);
+    PaintEntities(list, clipped);
 }
 
 void PrintBoreDrawing(PrintJob& job, const EntityList& list) {
-    const double s = Settings().PrintScale * kTwipsPerInch;
-    PrintOriginX = 4.125 * s;
-    PrintOriginY = 6.25 * s;
-    PrintEntityPainter painter(job, PrintOriginX, PrintOriginY, s);
-    PaintEntities(list, painter);
+    PrintBoreDrawing(job, list, PlaceBoreDrawing(list, Settings().PrintScale, job.pageArea(), 0));
 }
 
 EntityList BoreSheetList(BoreData& bore, std::span<const PinholeSet> pinholes,

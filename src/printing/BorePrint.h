@@ -5,6 +5,7 @@
 #include "document/EntityList.h"
 #include "document/SawData.h"
 #include "platform/Printer.h"
+#include "printing/ClippedPainter.h"
 
 #include <span>
 
@@ -13,10 +14,32 @@ namespace vantrel {
 // "Bore:" (12 pt bold) at line -6.7 of the sheet (y 558), then the bore's lines (12 pt) from
 // line -5.5 (y 870) one line apart, in the first column: the same labels and values as the
 // data sheet's bore section. No bore, an Other Bore or an unknown style print "Bore:" alone.
-void PrintBoreData(PrintJob& job, const BoreData& bore);
+// A value too long for the page goes on at its value column on the next lines, each a line of
+// its own. Returns the y below the last line, in twips.
+double PrintBoreData(PrintJob& job, const BoreData& bore);
+// The y below the last line PrintBoreData prints on paper of `area`, without printing.
+double BoreDataFoot(const BoreData& bore, const PageArea& area);
 
-// Draws the list at the print scale with the saw's centre 4.125 and 6.25 inches of saw from
-// the page's left and top (lines, arcs and circles; nothing else).
+// Where the bore drawing goes on its page.
+struct BoreDrawingPlace {
+    double scale = 0;   // twips per inch of saw: the print scale
+    double originX = 0; // where the saw's centre lands, in twips
+    double originY = 0;
+    PageWindow window; // the room below the data lines: what reaches out of it is cut at its edges
+    bool whole = true; // the whole drawing lies within the window
+};
+
+// The saw's centre 4.125 and 6.25 inches of paper from the page's left and top, whatever the
+// print scale, moved as little as it takes for the drawing to lie whole on the printable area
+// below `dataFoot`. A drawing larger than that room at the print scale is centred in it and
+// is not `whole`.
+BoreDrawingPlace PlaceBoreDrawing(const EntityList& list, double printScale, const PageArea& area,
+                                  double dataFoot);
+
+// Draws the list (lines, arcs and circles; nothing else) at its place, cut at the edges of
+// its window.
+void PrintBoreDrawing(PrintJob& job, const EntityList& list, const BoreDrawingPlace& place);
+// The same placed below no data lines.
 void PrintBoreDrawing(PrintJob& job, const EntityList& list);
 
 // The list the bore sheet draws: the bore's outline (the imported outline for an Import Bore:

@@ -66,8 +66,17 @@ bool PrintBoreSheetJob(PrintJob& job, const BoreData& bore, std::span<const Pinh
     BoreData working = bore;
     EntityList imported = importBoreEntities;
     const EntityList list = BoreSheetList(working, pinholes, keyways, imported);
+    const PageArea area = job.pageArea();
+    const BoreDrawingPlace place =
+        PlaceBoreDrawing(list, Settings().PrintScale, area, BoreDataFoot(working, area));
+    // Asked before anything is drawn, so that No leaves nothing behind.
+    if (!place.whole &&
+        !AskDuringPrint(QStringLiteral("The bore drawing is larger than the paper at this print scale.\r\n"
+                                       "Do you wish to continue!"),
+                        QStringLiteral("Print Bore!")))
+        throw PrintDeclined{};
     PrintBoreData(job, working);
-    PrintBoreDrawing(job, list);
+    PrintBoreDrawing(job, list, place);
     return true;
 }
 
@@ -77,8 +86,9 @@ PrintOutcome PrintPowerCommand(QWidget* parent, std::span<const PowerRow> rows, 
     request.orientation = PageOrientation::Portrait;
     request.documentName = Settings().CurrentSawFile;
     return RunPrintCommand(request, [&](PrintJob& job, const QString&) {
-        PrintPowerEstimates(job, rows, percent);
-        PrintPowerHeader(job, Settings().CurrentSawFile);
+        const auto header = [&job] { PrintPowerHeader(job, Settings().CurrentSawFile); };
+        PrintPowerEstimates(job, rows, percent, header);
+        header();
         return true;
     });
 }
@@ -93,8 +103,9 @@ PrintOutcome PrintPowerResultsCommand(QWidget* parent, const SawData& saw, doubl
         PowerTable table;
         if (!BuildPowerTable(saw, table, percent))
             return false;
-        PrintPowerEstimates(job, table, shown);
-        PrintPowerHeader(job, Settings().CurrentSawFile);
+        const auto header = [&job] { PrintPowerHeader(job, Settings().CurrentSawFile); };
+        PrintPowerEstimates(job, table, shown, header);
+        header();
         return true;
     });
 }

@@ -1,6 +1,7 @@
 // The print protocol every print command follows.
 #include "printing/PrintCommand.h"
 
+#include "document/Paths.h"
 #include "document/Settings.h"
 #include "platform/Platform.h"
 #include "printing/frmPrinter.h"
@@ -16,16 +17,43 @@ namespace vantrel {
 
 namespace {
 
+// The command running now, while its busy display is up; a message stops the display first.
+const PrintRequest* busyCommand = nullptr;
+
+void StopBusy() {
+    if (busyCommand == nullptr)
+        return;
+    const PrintRequest* request = busyCommand;
+    busyCommand = nullptr;
+    if (request->idle)
+        request->idle();
+}
+
+// Ends the busy display's watch when a command ends, whichever way.
+struct BusyWatch {
+    ~BusyWatch() { busyCommand = nullptr; }
+};
+
 void ReportFailure(const QString& reason) {
+    StopBusy();
     ShowMessage(reason + QStringLiteral("\r\nNothing was printed."), QStringLiteral("Printing"),
                 MsgIcon::None, MsgButtons::Ok);
+}
+
+// The saw's folder when a file can be written there, else the documents folder.
+QString PdfFolder() {
+    const QString sawFolder = Settings().CurrentSawDir;
+    const QFileInfo folder(sawFolder);
+    if (!sawFolder.trimmed().isEmpty() && folder.isDir() && folder.isWritable())
+        return sawFolder;
+    return DocumentBase();
 }
 
 // The PDF file to print to, or nothing when the user gave none.
 std::optional<QString> AskPdfFile(const QString& documentName) {
     FileChoice choice;
     choice.title = QStringLiteral("Print to PDF File");
-    choice.folder = Settings().CurrentSawDir;
+    choice.folder = PdfFolder();
     choice.fileName = QFileInfo(documentName).completeBaseName() + QStringLiteral(".pdf");
     choice.filter = QStringLiteral("PDF files (*.pdf)");
     std::optional<QString> file = platform().files().chooseSave(choice);
@@ -37,6 +65,11 @@ std::optional<QString> AskPdfFile(const QString& documentName) {
 }
 
 } // namespace
+
+bool AskDuringPrint(const QString& text, const QString& title) {
+    StopBusy();
+    return ShowMessage(text, title, MsgIcon::Information, MsgButtons::YesNo) == MsgAnswer::Yes;
+}
 
 QStringList PrinterChoices() {
     QStringList choices = platform().printer().printerNames();
@@ -90,8 +123,11 @@ PrintOutcome RunPrintCommand(const PrintRequest& request, const PrintDrawing& dr
         setup.printerName = chosen;
     }
 
-    if (request.busy)
+    const BusyWatch watch;
+    if (request.busy) {
         request.busy();
+        busyCommand = &request;
+    }
     QString error;
     std::unique_ptr<PrintJob> job = platform().printer().beginJob(setup, &error);
     if (!job) {
@@ -115,6 +151,7 @@ PrintOutcome RunPrintCommand(const PrintRequest& request, const PrintDrawing& dr
     }
     if (!drew) {
         job->abort();
+        StopBusy();
         ShowMessage(QStringLiteral("Nothing was printed."), QStringLiteral("Printing"), MsgIcon::Information);
         return PrintOutcome::NothingPrinted;
     }

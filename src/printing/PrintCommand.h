@@ -28,6 +28,10 @@ struct PrintRequest {
     // Runs once the printer is chosen, before the job begins: the window's busy state. Whoever
     // sets it ends that state after RunPrintCommand returns.
     std::function<void()> busy;
+    // Runs before the first message or question the command shows once `busy` has run: the
+    // window's busy display stops (the window stays locked), so that nothing of it stays on
+    // screen behind the message.
+    std::function<void()> idle;
 };
 
 enum class PrintOutcome {
@@ -41,6 +45,10 @@ enum class PrintOutcome {
 // Thrown by a drawing when the user, asked while it draws, does not want the job after all:
 // the job is dropped like a cancel, with no message.
 struct PrintDeclined {};
+
+// A Yes/No question (information icon) asked while a drawing runs, before it draws anything:
+// the running command's busy display stops first. True for Yes.
+bool AskDuringPrint(const QString& text, const QString& title);
 
 // Draws the job. `pages` is the page choice from the main window's dialog ("BOTH", "SAWINFO",
 // "SAWDRAWING"), "OK" from the other one. Returns false when there was nothing to print.
@@ -56,6 +64,8 @@ QStringList PrinterChoices();
 // begins. A cancelled, empty or failed job leaves no file behind, and the outcome says so. The
 // user, who pressed OK, is told (title "Printing") when nothing was printed: "Nothing was
 // printed." for a drawing that had nothing to print, the reason and those words for a failure.
+// A PDF file is proposed in the saw's folder, or in the documents folder when that one cannot
+// be written.
 PrintOutcome RunPrintCommand(const PrintRequest& request, const PrintDrawing& draw);
 
 } // namespace vantrel

@@ -23,8 +23,13 @@ QString PrintDateText(const QDate& date) {
 }
 
 QString RatioText(double ratio) {
-    // The plain number text without its sign blank.
-    return PlainNumberText(ratio).trimmed();
+    // The plain number text without its sign blank; a caption reads "1/0.666", not "1/.666".
+    QString text = PlainNumberText(ratio).trimmed();
+    if (text.startsWith(QLatin1Char('.')))
+        text.prepend(QLatin1Char('0'));
+    else if (text.startsWith(QLatin1String("-.")))
+        text.insert(1, QLatin1Char('0'));
+    return text;
 }
 
 } // namespace vantrel

@@ -27,7 +27,7 @@ QString PageText(int page, int pages);
 QString PrintDateText(const QDate& date);
 
 // A scale ratio as the drawing page writes it after "Scale 1/": a point as the decimal mark,
-// no blanks, no trailing zeros and no zero before the point (3, 2.666, .667).
+// no blanks, no trailing zeros, and a zero before the point below 1 (3, 2.666, 0.666).
 QString RatioText(double ratio);
 
 // A stored text field whole, as it stands (trailing blanks kept); zero padding reads as blanks.

@@ -5,10 +5,12 @@
 #include "document/Settings.h"
 #include "geometry/Extents.h"
 #include "printing/PrintEntityPainter.h"
+#include "printing/PrintFit.h"
 #include "printing/PrintText.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vantrel {
 
@@ -21,106 +23,157 @@ constexpr double kHeaderFoot = 1500;
 constexpr double kToothBandFoot = kFullSawTop - 150;
 // Where the top of the saw stands at the print scale 1.
 constexpr double kBandTop = 1.25 * 1440;
+// The full saw's left edge, and the scale texts' place below it.
+constexpr double kFullSawLeft = 1440;
+constexpr double kScaleTextX = 1260;
+constexpr double kToothScaleY = 13680;
+constexpr double kFullScaleY = 13968;
 
-// Hands on only entities that lie wholly inside a page rectangle.
-class WindowPainter final : public EntityPainter {
-public:
-    WindowPainter(PrintEntityPainter& out, double left, double top, double right, double bottom)
-        : out_(out), left_(left), top_(top), right_(right), bottom_(bottom) {}
+PageWindow Printable(const PageArea& area) {
+    return {0, 0, area.width, area.height};
+}
 
-    void line(double x1, double y1, double x2, double y2) override {
-        if (inside(out_.pageX(x1), out_.pageY(y1)) && inside(out_.pageX(x2), out_.pageY(y2)))
-            out_.line(x1, y1, x2, y2);
-    }
-    void arc(double cx, double cy, double r, double start, double end) override {
-        if (arcInside(cx, cy, r, start, end))
-            out_.arc(cx, cy, r, start, end);
-    }
-    void circle(double cx, double cy, double r) override {
-        if (arcInside(cx, cy, r, 0, 360))
-            out_.circle(cx, cy, r);
-    }
+// The box of elements first to last of a list.
+ViewExtents PartExtents(const EntityList& list, const ToothEntityRange& part) {
+    EntityList one = NewEntityList();
+    const int count = EntityCount(list);
+    for (int i = std::max(part.first, 0); i <= part.last && i < count; ++i)
+        AddEntity(one, list[static_cast<std::size_t>(i)]);
+    ViewExtents e;
+    GetEntityExtents(one, e);
+    return e;
+}
 
-private:
-    bool inside(double x, double y) const { return x >= left_ && x <= right_ && y >= top_ && y < bottom_; }
-    // The arc's ends and every quarter point it passes must lie inside.
-    bool arcInside(double cx, double cy, double r, double start, double end) const {
-        if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(r))
-            return false;
-        const double from = std::fmod(std::fmod(start, 360) + 360, 360);
-        double sweep = std::fmod(std::fmod(end - start, 360) + 360, 360);
-        if (sweep == 0)
-            sweep = 360;
-        const auto onPage = [&](double degrees) {
-            const double a = degrees * kPrintPi / 180;
-            return inside(out_.pageX(cx + r * std::cos(a)), out_.pageY(cy + r * std::sin(a)));
-        };
-        if (!onPage(from) || !onPage(from + sweep))
-            return false;
-        for (double quarter = 0; quarter < 720; quarter += 90)
-            if (quarter > from && quarter < from + sweep && !onPage(quarter))
-                return false;
-        return true;
-    }
-
-    PrintEntityPainter& out_;
-    double left_, top_, right_, bottom_;
-};
+// How far a span [from, to] must move to lie within [low, high]: nothing when it does.
+double MoveInto(double from, double to, double low, double high) {
+    if (from < low)
+        return low - from;
+    if (to > high)
+        return high - to;
+    return 0;
+}
 
 } // namespace
 
-double FullSawScale(const EntityList& list, double printScale) {
+double FullSawScale(const EntityList& list, double printScale, const PageArea& area) {
     ViewExtents e;
     GetEntityExtents(list, e);
     const double width = std::fabs(e.MinX - e.MaxX);
+    const double height = std::fabs(e.MaxY - e.MinY);
     const double atPrintScale = printScale * kTwipsPerInch;
     double s = width > 0 ? kFullSawHalfWidth / width * 0.99 * kTwipsPerInch : 0;
     if (!(s > 0) || !std::isfinite(s))
-        return atPrintScale;
-    // A small saw is not enlarged beyond the print scale.
-    if (atPrintScale < s)
         s = atPrintScale;
+    // A small saw is not enlarged beyond the print scale.
+    else if (atPrintScale < s)
+        s = atPrintScale;
+    // Paper with less room than the drawing area takes the drawing smaller still.
+    const double roomWidth = area.width - kFullSawLeft;
+    const double roomHeight = area.height - kFullSawTop;
+    if (width > 0 && roomWidth > 0 && s * width > roomWidth)
+        s = roomWidth / width;
+    if (height > 0 && roomHeight > 0 && s * height > roomHeight)
+        s = roomHeight / height;
     return s;
 }
 
 void PrintSawDrawing(PrintJob& job, const EntityList& list) {
     const double printScale = Settings().PrintScale;
+    const PageArea area = job.pageArea();
     ViewExtents e;
     GetEntityExtents(list, e);
-    const double width = std::fabs(e.MinX - e.MaxX);
-    const double s = FullSawScale(list, printScale);
+    const double s = FullSawScale(list, printScale, area);
     const double ratio = RoundDecimals(1 / (s / kTwipsPerInch), 3);
-    PrintOriginX = width / 2 * s + 1440;
-    PrintOriginY = width / 2 * s + kFullSawTop;
+    // The drawing's box an inch from the left and 4700 twips from the top; for a saw centred
+    // on its centre, the centre stands half the saw's width further in.
+    PrintOriginX = kFullSawLeft - e.MinX * s;
+    PrintOriginY = kFullSawTop + e.MaxY * s;
     PrintEntityPainter painter(job, PrintOriginX, PrintOriginY, s);
-    PaintEntities(list, painter);
+    ClippedPainter clipped(painter, Printable(area));
+    PaintEntities(list, clipped);
 
     job.setFontName(kPrintFontName);
     job.setFontSize(kSheetPoints);
+    // On paper too short for their place the two texts move up together.
+    const double lift = std::max(0.0, kFullScaleY + PrintTextHeight(kSheetPoints) - area.height);
     // The tooth shape prints at the print scale, and says so.
-    job.text(1260, 13680,
+    job.text(kScaleTextX, kToothScaleY - lift,
              QStringLiteral("Tooth Shape: Scale 1/") + RatioText(RoundDecimals(1 / printScale, 3)));
-    job.text(1260, 13968, QStringLiteral("Full Saw: Scale 1/") + RatioText(ratio));
+    job.text(kScaleTextX, kFullScaleY - lift, QStringLiteral("Full Saw: Scale 1/") + RatioText(ratio));
 }
 
-void PrintToothShape(PrintJob& job, const EntityList& list, double diameter, int teeth) {
-    const double pitch = diameter > 0 && teeth > 0 ? diameter * 3.14159265358979 / teeth : 0;
+ToothBand LayOutToothBand(const EntityList& list, const std::vector<ToothEntityRange>& teeth, double diameter,
+                          int toothCount, double printScale, const PageArea& area) {
+    ToothBand band;
+    const double pitch = diameter > 0 && toothCount > 0 ? diameter * 3.14159265358979 / toothCount : 0;
     const double shift = pitch > 3.375 ? pitch - 3.125 : 0;
-    ViewExtents band;
-    GetTopBandExtents(list, band);
-    const double s = Settings().PrintScale * kTwipsPerInch;
-    const double highest = band.MinY - 1; // the band's upper edge stands an inch above the saw
-    PrintOriginX = (4.25 - shift) * s;
-    PrintOriginY = (band.MinY + 0.25) * s;
+    ViewExtents top;
+    GetTopBandExtents(list, top);
+    const double s = printScale * kTwipsPerInch;
+    const double highest = top.MinY - 1; // the band's upper edge stands an inch above the saw
+    double originX = (4.25 - shift) * s;
+    double originY = (top.MinY + 0.25) * s;
     // The top of the saw stands 1.25 inches of saw down, but never in the page header (small
     // print scales) and never lower than at the print scale 1 (large ones), so that deep teeth
     // still fit above the full-saw drawing.
-    const double top = PrintOriginY - s * highest;
-    const double wanted = std::clamp(top, kHeaderFoot, kBandTop);
-    PrintOriginY += wanted - top;
-    PrintEntityPainter painter(job, PrintOriginX, PrintOriginY, s);
-    WindowPainter window(painter, 0, kHeaderFoot, job.pageArea().width, kToothBandFoot);
-    PaintEntities(list, window);
+    const double sawTop = originY - s * highest;
+    originY += std::clamp(sawTop, kHeaderFoot, kBandTop) - sawTop;
+    band.scale = s;
+    band.window = {0, kHeaderFoot, area.width, std::min(kToothBandFoot, area.height)};
+    const PageWindow& w = band.window;
+
+    // The teeth nearest the top first.
+    std::vector<ViewExtents> boxes;
+    for (const ToothEntityRange& t : teeth) {
+        const ViewExtents e = PartExtents(list, t);
+        if (e.MinX <= e.MaxX && e.MinY <= e.MaxY && std::isfinite(e.MinX + e.MaxX + e.MinY + e.MaxY))
+            boxes.push_back(e);
+    }
+    std::stable_sort(boxes.begin(), boxes.end(), [](const ViewExtents& a, const ViewExtents& b) {
+        return std::fabs(a.MinX + a.MaxX) < std::fabs(b.MinX + b.MaxX);
+    });
+    double bestCost = std::numeric_limits<double>::infinity();
+    double moveX = 0, moveY = 0;
+    for (const ViewExtents& e : boxes) {
+        if (s * (e.MaxX - e.MinX) > w.right - w.left || s * (e.MaxY - e.MinY) > w.bottom - w.top)
+            continue;
+        const double dx = MoveInto(originX + s * e.MinX, originX + s * e.MaxX, w.left, w.right);
+        const double dy = MoveInto(originY - s * e.MaxY, originY - s * e.MinY, w.top, w.bottom);
+        const double cost = std::fabs(dx) + std::fabs(dy);
+        if (cost < bestCost - 1e-6) {
+            bestCost = cost;
+            moveX = dx;
+            moveY = dy;
+        }
+    }
+    if (boxes.empty() || std::isfinite(bestCost)) {
+        band.whole = true;
+    } else {
+        // No tooth fits at this print scale: the one nearest the top, centred across the band,
+        // its top at the band's top when it is taller than the band.
+        band.whole = false;
+        const ViewExtents& e = boxes.front();
+        moveX = (w.left + w.right) / 2 - (originX + s * (e.MinX + e.MaxX) / 2);
+        moveY = s * (e.MaxY - e.MinY) > w.bottom - w.top
+                    ? w.top - (originY - s * e.MaxY)
+                    : MoveInto(originY - s * e.MaxY, originY - s * e.MinY, w.top, w.bottom);
+    }
+    band.originX = originX + moveX;
+    band.originY = originY + moveY;
+    return band;
+}
+
+void PrintToothShape(PrintJob& job, const EntityList& list, const ToothBand& band) {
+    PrintOriginX = band.originX;
+    PrintOriginY = band.originY;
+    PrintEntityPainter painter(job, PrintOriginX, PrintOriginY, band.scale);
+    ClippedPainter clipped(painter, band.window);
+    PaintEntities(list, clipped);
+}
+
+void PrintToothShape(PrintJob& job, const EntityList& list, double diameter, int teeth) {
+    PrintToothShape(job, list,
+                    LayOutToothBand(list, {}, diameter, teeth, Settings().PrintScale, job.pageArea()));
 }
 
 } // namespace vantrel

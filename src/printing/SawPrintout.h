@@ -17,8 +17,10 @@ namespace vantrel {
 //   BOTH:       the sheet's pages 1..n of n + 1, then the drawing page n + 1 of n + 1;
 //   SAWINFO:    the sheet's pages 1..n of n;
 //   SAWDRAWING: the drawing page, 1 of 1.
-// The first sheet page carries the full header with the customer block and the date, the
-// sheet's last page (when it has more than one) the continuation header.
+// The first sheet page carries the full header with the customer block and the date, every
+// later sheet page the continuation header. The pages are laid out on the job's paper. When
+// the drawing page is printed and no whole tooth fits on it at the print scale, the user is
+// asked first whether to go on; anything but Yes throws PrintDeclined with nothing drawn.
 bool PrintSawPages(PrintJob& job, const QString& pages, const SawData& saw, const EntityList& display,
                    const QString& title, const CustomerInfo& customer);
 

@@ -5,13 +5,12 @@
 #include "document/Paths.h"
 #include "document/Settings.h"
 #include "geometry/TeethEntities.h"
+#include "printing/PrintFit.h"
 #include "printing/PrintText.h"
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QRegularExpression>
-
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace vantrel {
 
@@ -23,14 +22,8 @@ constexpr int kLine = 10;
 constexpr int kSpacing = 13;
 constexpr int kSecondColumn = 500;
 constexpr int kLaterPage = 1000;
-// The lowest lines a column may hold: below them a line would run past the foot of a page of
-// common paper (Letter with quarter-inch margins). A later page's origin is 105 lines.
-constexpr int kFirstColumnFoot = 483;
-constexpr int kSecondColumnFoot = kSecondColumn + kFirstColumnFoot;
-constexpr int kLaterPageFoot = 1050 + kFirstColumnFoot;
-
-// The longest a description line may be before it would reach the second column.
-constexpr double kFirstColumnWidth = 6250 - 1200 - 150;
+// The first column's values end a little before the second column's labels.
+constexpr double kFirstColumnRight = 6250 - 150;
 
 QString Fd(double v) {
     return FormatDisplay(v);
@@ -39,9 +32,21 @@ QString Plain(double v) {
     return PlainNumberText(v);
 }
 
+// The lowest line of a column, in tenths below the column's top, whose text stays on the
+// printable area: the sheet's lines start 2300 twips down, one line 260 below the other.
+int ColumnFoot(const PageArea& area) {
+    const double room = (area.height - PrintTextHeight(kSheetPoints) - kSheetTop) / kSheetLineHeight;
+    return std::isfinite(room) ? static_cast<int>(std::floor(std::clamp(room, -1.0, 1e6) * kLine)) : -kLine;
+}
+
 class Walk {
 public:
-    explicit Walk(SheetSink& sink) : sink_(sink) {}
+    Walk(SheetSink& sink, const PageArea& area) : sink_(sink), width_(area.width) {
+        const int foot = ColumnFoot(area);
+        // A column ends before the next begins.
+        columnFoot_ = std::min(foot, kSecondColumn - 1);
+        laterFoot_ = 1050 + foot;
+    }
     int pages() const { return page_; }
     int counter() const { return counter_; }
 
@@ -50,9 +55,21 @@ public:
         const int at = placeAfter(spacing);
         sink_.header(at / double(kLine), label);
     }
+    // A line below the counter. A value runs on in its column on further lines as far as it
+    // needs; a line without a value is a text of its own and runs on from its label's place.
     void line(const QString& label, const QString& value = QString()) {
-        const int at = placeAfter(kLine);
-        sink_.line(at / double(kLine), label, value);
+        const bool labelOnly = value.isEmpty();
+        TextRows rows(labelOnly ? label : value);
+        for (bool first = true; !rows.done(); first = false) {
+            const int at = placeAfter(kLine);
+            const SheetPlace place = SheetLinePlace(at / double(kLine));
+            if (labelOnly)
+                sink_.line(at / double(kLine), rows.take(right(at) - place.labelX), QString());
+            else if (first)
+                sink_.line(at / double(kLine), label, rows.take(right(at) - SheetValueX(place, label)));
+            else
+                sink_.line(at / double(kLine), QString(), rows.take(right(at) - place.valueX));
+        }
     }
     void setCounter(int tenths) { counter_ = tenths; }
     // Breaks the page when the counter is above `threshold` lines on the first page.
@@ -62,28 +79,43 @@ public:
     }
 
 private:
+    // The right edge of the column of a place: the first column's ends before the second.
+    double right(int at) const { return at < kSecondColumn ? std::min(kFirstColumnRight, width_) : width_; }
+
     // Moves the counter down by `step` for the next line. A line that would run past the foot
     // of the first column goes to the top of the second; one that would run past the foot of
-    // the second column or of a later page goes to the top of a new page.
+    // the second column or of a later page goes to the top of a new page. A place already
+    // taken is never given again.
     int placeAfter(int step) {
         const int next = counter_ + step;
-        if (counter_ < kSecondColumn && next > kFirstColumnFoot) {
-            counter_ = kSecondColumn;
-        } else if ((counter_ >= kSecondColumn && counter_ < kLaterPage && next > kSecondColumnFoot) ||
-                   (counter_ >= kLaterPage && next > kLaterPageFoot)) {
+        if (counter_ < kSecondColumn) {
+            if (next > columnFoot_)
+                counter_ = kSecondColumn;
+        } else if (counter_ < kLaterPage) {
+            if (next > kSecondColumn + columnFoot_)
+                newPage();
+        } else if (next > laterFoot_ && counter_ > kLaterPage) {
             newPage();
         }
         counter_ += step;
+        if (counter_ <= last_)
+            counter_ = last_ + kLine;
+        last_ = counter_;
         return counter_;
     }
     void newPage() {
         sink_.newPage();
         counter_ = kLaterPage;
+        last_ = std::numeric_limits<int>::min();
         ++page_;
     }
 
     SheetSink& sink_;
+    double width_;
+    int columnFoot_ = 0;
+    int laterFoot_ = 0;
     int counter_ = 0;
+    int last_ = std::numeric_limits<int>::min();
     int page_ = 1;
 };
 
@@ -193,42 +225,10 @@ void PinholeSection(const SawData& s, Walk& w) {
     }
 }
 
-// The description's lines as printed: its own line breaks kept, each line wrapped at word
-// boundaries so that it stays within the first column.
-QStringList DescriptionLines(const QString& description) {
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
-    QStringList out;
-    for (const QString& paragraph : description.split(breaks)) {
-        QString current;
-        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
-            if (SheetTextWidth(candidate) <= kFirstColumnWidth || current.isEmpty()) {
-                current = candidate;
-            } else {
-                out.append(current);
-                current = word;
-            }
-            // A single word wider than the column is cut where it must be.
-            while (SheetTextWidth(current) > kFirstColumnWidth && current.size() > 1) {
-                int fit = current.size() - 1;
-                while (fit > 1 && SheetTextWidth(current.left(fit)) > kFirstColumnWidth)
-                    --fit;
-                out.append(current.left(fit));
-                current = current.mid(fit);
-            }
-        }
-        if (!current.isEmpty())
-            out.append(current);
-    }
-    if (out.isEmpty())
-        out.append(QString());
-    return out;
-}
-
 void OtherBoreSection(const SawData& s, Walk& w) {
     w.header(QStringLiteral("Bore:"), kSpacing);
-    for (const QString& text : DescriptionLines(TrimmedText(s.General.OtherBoreText)))
-        w.line(text);
+    // One text at the label's place, in as many lines as the column needs.
+    w.line(TrimmedText(s.General.OtherBoreText));
 }
 
 QString TipSizeName(double size) {
@@ -247,33 +247,42 @@ QString TipSizeName(double size) {
 
 void GeneralSection(const SawData& s, Walk& w) {
     const SawGeneralData& g = s.General;
-    w.header(QStringLiteral("General Information"), w.counter() > kSecondColumn ? kSpacing : 0);
+    std::vector<SheetValue> lines;
+    const auto line = [&lines](const char* label, const QString& value) {
+        lines.push_back({QString::fromLatin1(label), value});
+    };
     if (g.NumberOfSaws > 0)
-        w.line(QStringLiteral("Number of Saws:"), Plain(g.NumberOfSaws));
+        line("Number of Saws:", Plain(g.NumberOfSaws));
     if (!TrimmedText(g.TypeOfSaw).isEmpty())
-        w.line(QStringLiteral("Type of Saw:"), QStringLiteral(" ") + TrimmedText(g.TypeOfSaw));
+        line("Type of Saw:", QStringLiteral(" ") + TrimmedText(g.TypeOfSaw));
     const QString tip = TipSizeName(g.TipSize);
     if (!tip.isEmpty())
-        w.line(QStringLiteral("Tip Size:"), tip);
+        line("Tip Size:", tip);
     static const char* const kTipTypes[] = {" None", " Carbide", " Stellite"};
     if (g.TipType >= 0 && g.TipType <= 2)
-        w.line(QStringLiteral("Type of Tip:"), QString::fromLatin1(kTipTypes[g.TipType]));
+        line("Type of Tip:", QString::fromLatin1(kTipTypes[g.TipType]));
     if (g.PlateThickness > 0)
-        w.line(QStringLiteral("Plate Thickness:"), Fd(g.PlateThickness));
+        line("Plate Thickness:", Fd(g.PlateThickness));
     if (g.TipKerf > 0)
-        w.line(QStringLiteral("Tip Kerf:"), Fd(g.TipKerf));
+        line("Tip Kerf:", Fd(g.TipKerf));
     if (g.FaceBevel > 0) {
-        w.line(QStringLiteral("Face Bevel:"), Plain(g.FaceBevel));
+        line("Face Bevel:", Plain(g.FaceBevel));
         if (!TrimmedText(g.FaceAlternating).isEmpty())
-            w.line(QStringLiteral("Face Alternating:"), QStringLiteral(" ") + TrimmedText(g.FaceAlternating));
+            line("Face Alternating:", QStringLiteral(" ") + TrimmedText(g.FaceAlternating));
     }
     if (g.TopBevel > 0) {
-        w.line(QStringLiteral("Top Bevel:"), Plain(g.TopBevel));
+        line("Top Bevel:", Plain(g.TopBevel));
         if (!TrimmedText(g.TopAlternating).isEmpty())
-            w.line(QStringLiteral("Top Alternating:"), QStringLiteral(" ") + TrimmedText(g.TopAlternating));
+            line("Top Alternating:", QStringLiteral(" ") + TrimmedText(g.TopAlternating));
     }
     if (g.Tension > 0)
-        w.line(QStringLiteral("Tension:"), Plain(g.Tension));
+        line("Tension:", Plain(g.Tension));
+    // Nothing to say: no header either, so that the next section does not print over it.
+    if (lines.empty())
+        return;
+    w.header(QStringLiteral("General Information"), w.counter() > kSecondColumn ? kSpacing : 0);
+    for (const SheetValue& l : lines)
+        w.line(l.label, l.value);
 }
 
 void PowerSection(const SawData& s, Walk& w) {
@@ -382,8 +391,13 @@ public:
 
 class PrinterSink final : public SheetSink {
 public:
-    explicit PrinterSink(PrintJob& job) : job_(job) {}
-    void newPage() override { job_.newPage(); }
+    PrinterSink(PrintJob& job, const std::function<void(int)>& pageEnds) : job_(job), pageEnds_(pageEnds) {}
+    void newPage() override {
+        if (pageEnds_)
+            pageEnds_(page_);
+        job_.newPage();
+        ++page_;
+    }
     void header(double at, const QString& label) override {
         job_.setFontSize(kSheetPoints);
         job_.setFontBold(true);
@@ -397,6 +411,8 @@ public:
 
 private:
     PrintJob& job_;
+    const std::function<void(int)>& pageEnds_;
+    int page_ = 1;
 };
 
 } // namespace
@@ -409,15 +425,17 @@ SheetPlace SheetLinePlace(double line) {
     return {1200, 3950, kSheetTop + kSheetLineHeight * line};
 }
 
+double SheetValueX(const SheetPlace& place, const QString& label) {
+    // A label too long for its column pushes its value to the right rather than under it.
+    return label.isEmpty() ? place.valueX : std::max(place.valueX, place.labelX + SheetTextWidth(label) + 60);
+}
+
 void PrintDataLine(PrintJob& job, const QString& label, const QString& value, double line) {
     const SheetPlace at = SheetLinePlace(line);
     // The printer takes positions as single-precision values.
     const double y = static_cast<float>(at.y);
     job.text(at.labelX, y, label);
-    // A label too long for its column pushes its value to the right rather than under it.
-    const double valueX =
-        value.isEmpty() ? at.valueX : std::max(at.valueX, at.labelX + SheetTextWidth(label) + 60);
-    job.text(valueX, y, value);
+    job.text(value.isEmpty() ? at.valueX : SheetValueX(at, label), y, value);
 }
 
 std::vector<SheetValue> BoreDataLines(const BoreData& b) {
@@ -464,8 +482,8 @@ std::vector<SheetValue> BoreDataLines(const BoreData& b) {
     return out;
 }
 
-int WalkSawSheet(const SawData& s, SheetSink& sink) {
-    Walk w(sink);
+int WalkSawSheet(const SawData& s, SheetSink& sink, const PageArea& area) {
+    Walk w(sink, area);
     // First column.
     if (isOn(s.HasTooth))
         TeethSection(s, w);
@@ -491,33 +509,27 @@ int WalkSawSheet(const SawData& s, SheetSink& sink) {
     return w.pages();
 }
 
-std::vector<SheetLine> SawSheetLines(const SawData& saw) {
+std::vector<SheetLine> SawSheetLines(const SawData& saw, const PageArea& area) {
     RecordingSink sink;
-    WalkSawSheet(saw, sink);
+    WalkSawSheet(saw, sink, area);
     return std::move(sink.lines);
 }
 
-void PrintSawData(const SawData& saw, PrintJob& job, std::int16_t& page) {
+void PrintSawData(const SawData& saw, PrintJob& job, std::int16_t& page,
+                  const std::function<void(int)>& pageEnds) {
     page = 1;
     job.setFontName(kPrintFontName);
-    PrinterSink sink(job);
-    page = static_cast<std::int16_t>(WalkSawSheet(saw, sink));
+    PrinterSink sink(job, pageEnds);
+    page = static_cast<std::int16_t>(std::min(WalkSawSheet(saw, sink, job.pageArea()), 32767));
 }
 
-std::int16_t CountSawDataPages(const SawData& saw) {
+std::int16_t CountSawDataPages(const SawData& saw, const PageArea& area) {
     CountingSink sink;
-    return static_cast<std::int16_t>(WalkSawSheet(saw, sink));
+    return static_cast<std::int16_t>(std::min(WalkSawSheet(saw, sink, area), 32767));
 }
 
 double SheetTextWidth(const QString& text) {
-    // Measured at 240 pixels to the em: 12 points in twips, so widths come out in twips.
-    static const QFontMetricsF metrics = [] {
-        QFont font(kPrintFontName);
-        font.setPixelSize(static_cast<int>(kSheetPoints * kTwipsPerPoint));
-        font.setHintingPreference(QFont::PreferNoHinting);
-        return QFontMetricsF(font);
-    }();
-    return metrics.horizontalAdvance(text);
+    return PrintTextWidth(text, kSheetPoints);
 }
 
 } // namespace vantrel

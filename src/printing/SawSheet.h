@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace vantrel {
@@ -22,8 +23,9 @@ inline constexpr double kSheetLineHeight = 260;
 inline constexpr double kSheetTop = 2300;
 
 // Prints a label at the line's label column and its value at its value column, in the job's
-// current font; a label that would reach into the value column moves its value right of it.
-// Any line below 50, negative ones included, is in the first column.
+// current font; a label that would reach into the value column moves its value right of it
+// (SheetValueX). Any line below 50, negative ones included, is in the first column. Nothing is
+// wrapped here: the walk hands on rows that fit.
 void PrintDataLine(PrintJob& job, const QString& label, const QString& value, double line);
 
 // The page position of a line: label x, value x and y, in twips.
@@ -33,6 +35,9 @@ struct SheetPlace {
     double y;
 };
 SheetPlace SheetLinePlace(double line);
+// Where the value of a line with this label starts: its column's value x, or just right of a
+// label too long to end before it.
+double SheetValueX(const SheetPlace& place, const QString& label);
 
 // A label and its value as a sheet prints them.
 struct SheetValue {
@@ -57,13 +62,16 @@ public:
     virtual void line(double line, const QString& label, const QString& value) = 0;
 };
 
-// Walks the sheet of `saw` with the current settings (PrintPowerReq, DisplayPlaces) and returns
-// the number of pages it takes. Set counts are held to the sets the outlines draw (four
-// pinhole, four slot and two keyway sets). Besides the breaks before slot and keyway sets, no
-// line goes below line 48.3 of a column (Letter paper's foot): a first-column line goes to the
-// top of the second column instead, a later line to the top of a new page (line 100), so no
-// line of the second column ever lands over the first page's header.
-int WalkSawSheet(const SawData& saw, SheetSink& sink);
+// Walks the sheet of `saw` with the current settings (PrintPowerReq, DisplayPlaces) on pages
+// of `area` and returns the number of pages it takes. Set counts are held to the sets the
+// outlines draw (four pinhole, four slot and two keyway sets). A section with no line to print
+// prints no header. A value too long for its column goes on in the column on as many further
+// lines as it needs (a description line the same from the label's place); each of them takes
+// its own line. Besides the breaks before slot and keyway sets, no line goes below the foot of
+// the page: a first-column line goes to the top of the second column instead, a later line to
+// the top of a new page (line 100), so no line of the second column ever lands over the first
+// page's header. Every line gets a place of its own.
+int WalkSawSheet(const SawData& saw, SheetSink& sink, const PageArea& area);
 
 // One line of the sheet as the walk places it, for checking the layout.
 struct SheetLine {
@@ -74,21 +82,19 @@ struct SheetLine {
     bool header = false;
     friend bool operator==(const SheetLine&, const SheetLine&) = default;
 };
-std::vector<SheetLine> SawSheetLines(const SawData& saw);
+std::vector<SheetLine> SawSheetLines(const SawData& saw, const PageArea& area);
 
-// Prints the sheet from the top of the job's current page: headers 12 pt bold, other lines
-// 12 pt regular (bold is off again afterwards). `page` is set to 1 and raised at each page the
-// sheet starts; it prints no page headers.
-void PrintSawData(const SawData& saw, PrintJob& job, std::int16_t& page);
+// Prints the sheet on the job's pages from the top of its current page: headers 12 pt bold,
+// other lines 12 pt regular (bold is off again afterwards). `page` is set to 1 and raised at
+// each page the sheet starts; it prints no page headers itself: `pageEnds`, when given, runs
+// on each page the sheet leaves for the next, with that page's number.
+void PrintSawData(const SawData& saw, PrintJob& job, std::int16_t& page,
+                  const std::function<void(int page)>& pageEnds = {});
 
-// The number of pages PrintSawData takes for the same saw and settings.
-std::int16_t CountSawDataPages(const SawData& saw);
-inline void CountSawDataPages(const SawData& saw, std::int16_t& pages) {
-    pages = CountSawDataPages(saw);
-}
+// The number of pages PrintSawData takes for the same saw and settings on pages of `area`.
+std::int16_t CountSawDataPages(const SawData& saw, const PageArea& area);
 
-// The width in twips of a text in the sheet's 12 pt font, the same on every machine that has
-// the font or its metric-compatible replacement. The walk wraps long descriptions with it.
+// The width in twips of a text in the sheet's 12 pt font (PrintTextWidth).
 double SheetTextWidth(const QString& text);
 
 } // namespace vantrel

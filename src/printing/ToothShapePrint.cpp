@@ -7,6 +7,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
@@ -80,7 +81,24 @@ void DrawToothShapePicture(QImage& canvas, const EntityList& list) {
 }
 
 void PrintToothShapePicture(PrintJob& job, const QImage& canvas) {
-    job.image(canvas, 3000, 1300, kCanvasWidth * 1080, kCanvasHeight * 1080);
+    const PageArea area = job.pageArea();
+    const double width = kCanvasWidth * 1080, height = kCanvasHeight * 1080;
+    // At (3000, 1300), moved left or up as far as paper with less room needs; what still does
+    // not fit is cut off equally on both sides, so that the picture's middle stays on it.
+    const double x = std::max(0.0, std::min(3000.0, area.width - width));
+    const double y = std::max(0.0, std::min(1300.0, area.height - height));
+    const double shownWidth = std::min(width, area.width - x);
+    const double shownHeight = std::min(height, area.height - y);
+    if (!(shownWidth > 0) || !(shownHeight > 0))
+        return;
+    if (shownWidth >= width && shownHeight >= height) {
+        job.image(canvas, x, y, width, height);
+        return;
+    }
+    const int w = static_cast<int>(canvas.width() * shownWidth / width);
+    const int h = static_cast<int>(canvas.height() * shownHeight / height);
+    job.image(canvas.copy((canvas.width() - w) / 2, (canvas.height() - h) / 2, w, h), x, y, shownWidth,
+              shownHeight);
 }
 
 } // namespace vantrel

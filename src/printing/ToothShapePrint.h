@@ -26,7 +26,8 @@ extern double ShapePrintOriginY;
 // the canvas is lost.
 void DrawToothShapePicture(QImage& canvas, const EntityList& list);
 
-// Copies the whole canvas onto the page at (3000, 1300) twips, 6480 x 12960 twips.
+// Copies the whole canvas onto the page at (3000, 1300) twips, 6480 x 12960 twips; paper with
+// less room takes it further left or up, and cuts off what still does not fit.
 void PrintToothShapePicture(PrintJob& job, const QImage& canvas);
 
 } // namespace vantrel

@@ -6,6 +6,8 @@
 #include "geometry/Extents.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
+#include "printing/ClippedPainter.h"
+#include "printing/PrintCommand.h"
 #include "printing/PrintEntityPainter.h"
 #include "printing/PrintText.h"
 
@@ -66,75 +68,6 @@ EntityList PrintedOnly(const EntityList& list) {
     return out;
 }
 
-// Draws lines and arcs with everything right of the clip line cut away.
-class ClippedDrawing {
-public:
-    ClippedDrawing(PrintEntityPainter& out, double clip) : out_(out), clip_(clip) {}
-
-    void draw(const DrawEntity& e) {
-        if (!Finite(e))
-            return;
-        if (KindOf(e) == EntityKind::Line)
-            line(e.X1, e.Y1, e.X4, e.Y4);
-        else if (KindOf(e) == EntityKind::Arc)
-            arc(e);
-    }
-
-private:
-    void line(double x1, double y1, double x2, double y2) {
-        const double p1 = out_.pageX(x1), p2 = out_.pageX(x2);
-        if (p1 > clip_ && p2 > clip_)
-            return;
-        if (p1 > clip_ || p2 > clip_) {
-            const double t = (clip_ - p1) / (p2 - p1);
-            const double cx = x1 + t * (x2 - x1), cy = y1 + t * (y2 - y1);
-            if (p1 > clip_) {
-                x1 = cx;
-                y1 = cy;
-            } else {
-                x2 = cx;
-                y2 = cy;
-            }
-        }
-        out_.line(x1, y1, x2, y2);
-    }
-
-    void arc(const DrawEntity& e) {
-        if (!(e.Radius > 0))
-            return;
-        double start = 0, sweep = 0;
-        ArcSpan(e, start, sweep);
-        // The part of the circle left of the clip line: angles a with cos a <= d.
-        const double d = (clip_ - out_.pageX(e.CenterX)) / (out_.scale() * e.Radius);
-        if (d >= 1) {
-            piece(e, start, start + sweep);
-            return;
-        }
-        if (d <= -1)
-            return;
-        const double a0 = std::acos(d) * 180 / kPi;
-        for (int turn = -1; turn <= 1; ++turn) {
-            const double from = std::max(start, a0 + 360 * turn);
-            const double to = std::min(start + sweep, 360 - a0 + 360 * turn);
-            if (to > from)
-                piece(e, from, to);
-        }
-    }
-
-    void piece(const DrawEntity& e, double from, double to) {
-        if (to - from >= 360) {
-            out_.arc(e.CenterX, e.CenterY, e.Radius, 0, 360);
-            return;
-        }
-        const double a = std::fmod(std::fmod(from, 360) + 360, 360);
-        const double b = std::fmod(std::fmod(to, 360) + 360, 360);
-        out_.arc(e.CenterX, e.CenterY, e.Radius, a, b);
-    }
-
-    PrintEntityPainter& out_;
-    double clip_;
-};
-
 } // namespace
 
 SectionLayout LayOutSection(const EntityList& list, double printScale, const PageArea& area) {
@@ -165,7 +98,15 @@ SectionLayout LayOutSection(const EntityList& list, double printScale, const Pag
     // scale they close up so that they stay on the paper.
     l.markUnit = std::min(s, area.height / 7.85);
     const double band = 7.5 * l.markUnit;
-    const double top = 0.25 * l.markUnit + (height <= band ? (band - height) / 2 : 0);
+    double top = 0.25 * l.markUnit;
+    if (height <= band)
+        top += (band - height) / 2;
+    else if (height <= area.height)
+        top = std::min(top, area.height - height);
+    else {
+        top = 0;
+        l.taller = true;
+    }
     l.originY = top + e.MaxY * s;
     return l;
 }
@@ -251,13 +192,17 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
     const SectionLayout layout = LayOutSection(source, Settings().PrintScale, job.pageArea());
     if (layout.pages == 0)
         return SectionPrint::Empty;
-    if (layout.pages >= 2) {
-        const MsgAnswer answer = ShowMessage(
-            QStringLiteral("To print one complete section of\r\n"
-                           "variable pitch teeth requires ") +
-                QString::number(layout.pages) + QStringLiteral(" pages.\r\nDo you wish to continue!"),
-            QStringLiteral("Variable Pitch Printout."), MsgIcon::Information, MsgButtons::YesNo);
-        if (answer != MsgAnswer::Yes)
+    if (layout.pages >= 2 || layout.taller) {
+        const QString pages = QString::number(layout.pages) +
+                              (layout.pages == 1 ? QStringLiteral(" page") : QStringLiteral(" pages"));
+        const QString tall =
+            layout.taller
+                ? QStringLiteral(",\r\nand the section is taller than the paper at this print scale.")
+                : QStringLiteral(".");
+        if (!AskDuringPrint(QStringLiteral("To print one complete section of\r\n"
+                                           "variable pitch teeth requires ") +
+                                pages + tall + QStringLiteral("\r\nDo you wish to continue!"),
+                            QStringLiteral("Variable Pitch Printout.")))
             return SectionPrint::Declined;
     }
     EntityList list = source;
@@ -286,9 +231,16 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
         }
         PrintOriginX = page.originX;
         PrintEntityPainter painter(job, PrintOriginX, PrintOriginY, layout.scale);
-        ClippedDrawing drawing(painter, layout.clip);
-        for (int i = page.first; i <= page.last; ++i)
-            drawing.draw(list[static_cast<std::size_t>(i)]);
+        ClippedPainter drawing(painter, {0, 0, layout.clip, foot});
+        for (int i = page.first; i <= page.last; ++i) {
+            const DrawEntity& e = list[static_cast<std::size_t>(i)];
+            if (!Printed(e))
+                continue;
+            if (KindOf(e) == EntityKind::Line)
+                drawing.line(e.X1, e.Y1, e.X4, e.Y4);
+            else
+                drawing.arc(e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle);
+        }
         if (k + 1 < pages.size()) {
             // The join with the next page, at this page's left, and the note on matching it.
             const QString next = QStringLiteral(" ") + QString::number(k + 1);

@@ -25,13 +25,16 @@ struct SectionLayout {
     double originX = 0;  // where the drawing's x = 0 lands on page 1
     double originY = 0;  // where the drawing's y = 0 lands on every page
     double markUnit = 0; // the inch of the join marks: the print scale's, less where the page is too low
+    bool taller = false; // the section is taller than the printable height: its foot is cut off
 };
 
 // The layout of the list's lines and arcs on pages of `area`: the section's length at the
 // print scale against the printable width less an inch; one page when it fits, else n equal
 // pieces, n the fewest that keep each piece an inch shorter still, so every piece starts on
 // the paper. The section's right end lies on the right join of page 1; its height is centred
-// in a band 7.5 mark inches high, a quarter inch below the top.
+// in a band 7.5 mark inches high, a quarter inch below the top. A section taller than that
+// band is moved up as far as it must to stay whole on the paper; one taller than the paper
+// starts at its top edge and is `taller`.
 SectionLayout LayOutSection(const EntityList& list, double printScale, const PageArea& area);
 
 // The entities a page draws, first to last (indices into the list), and its origin.
@@ -65,9 +68,10 @@ enum class SectionPrint {
     Empty,    // there was nothing to draw
 };
 
-// Prints the section of the list on the job (landscape pages) at the print scale. For two or
-// more pages it first asks whether to go on ("Variable Pitch Printout."); anything but Yes
-// draws nothing. The list is not changed.
+// Prints the section of the list on the job (landscape pages) at the print scale, cut at the
+// clip line and at the edges of the printable area. For two or more pages, or a section taller
+// than the paper, it first asks whether to go on ("Variable Pitch Printout."); anything but
+// Yes draws nothing. The list is not changed.
 SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& list);
 
 } // namespace vantrel

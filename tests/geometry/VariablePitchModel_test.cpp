@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <vector>
 
 using namespace vantrel;
 using Row = VariablePitchModel::RowState;
@@ -411,6 +412,106 @@ TEST_F(VariablePitchModelTest, StoredSegmentClosesWithinLimits) {
                 EXPECT_NEAR(sum, m.SegmentSpan, 1e-5 * k) << teeth << "/" << k;
             }
         }
+    }
+}
+
+// A stored angle or depth outside what the window allows opens as the window's reset value,
+// as a non-finite one does: 40 teeth, four to a segment, a third angle of -1e305 opens as the
+// even 9 degrees and the stored segment adds up to its 36 degrees.
+TEST_F(VariablePitchModelTest, StoredValuesOutsideTheLimitsOpenAsTheResetValues) {
+    SawData s = saw(40);
+    SawGeneralData& g = s.General;
+    g.VariablePitch = kOn;
+    g.TeethPerSegment = 4;
+    g.VariableDepth = kOn;
+    g.SegmentAngle = {9, 9, -1e305, 9, 0, 0, 0};
+    VariablePitchModel m;
+    ASSERT_TRUE(m.Load(s));
+    EXPECT_DOUBLE_EQ(m.ToothAngle[2], m.AverageAngle);
+    const double depth = (m.MinDepth + m.MaxDepth) / 2;
+    g.SegmentAngle = {m.MinAngle, m.MaxAngle, m.MaxAngle + 0.01, m.MinAngle - 0.01, 1e305, 0, 0};
+    g.SegmentDepth = {depth, m.MaxDepth + 0.01, 1e305, m.MinDepth - 0.01, depth, 0, 0};
+    ASSERT_TRUE(m.Load(s));
+    // Values at their limits open as they are; beyond them, as the reset values.
+    EXPECT_DOUBLE_EQ(m.ToothAngle[0], m.MinAngle);
+    EXPECT_DOUBLE_EQ(m.ToothAngle[1], m.MaxAngle);
+    EXPECT_DOUBLE_EQ(m.ToothAngle[2], m.AverageAngle);
+    EXPECT_DOUBLE_EQ(m.ToothAngle[3], m.AverageAngle);
+    EXPECT_DOUBLE_EQ(m.ToothAngle[4], m.AverageAngle);
+    EXPECT_DOUBLE_EQ(m.ToothDepth[0], depth);
+    EXPECT_DOUBLE_EQ(m.ToothDepth[1], m.AverageDepth);
+    EXPECT_DOUBLE_EQ(m.ToothDepth[2], m.AverageDepth);
+    EXPECT_DOUBLE_EQ(m.ToothDepth[3], m.AverageDepth);
+    g.SegmentAngle = {9, 9, -1e305, 9, 0, 0, 0};
+    ASSERT_TRUE(m.Load(s));
+    m.StoreVariableData();
+    EXPECT_NEAR(segmentSum(m), 36, 1e-9);
+    double stored = 0;
+    for (int i = 0; i < 4; ++i)
+        stored += m.Saw().General.SegmentAngle[static_cast<std::size_t>(i)];
+    EXPECT_NEAR(stored, 36, 1e-9);
+}
+
+// Random stored segments, of any size and any values a file may hold, opened, given a few
+// entries and stored: every stored segment adds up to its span, each angle and depth within
+// the window's limits (a depth the even one when the limits leave it out), none non-finite.
+TEST_F(VariablePitchModelTest, EveryStoredSegmentAddsUp) {
+    std::mt19937 random(39);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double odd[] = {-1e305, 1e305, -inf, inf, nan, 0, -9, 1e-300, 360, 720, 7.5, 9, 12.5};
+    for (int n = 0; n < 3000; ++n) {
+        const int teeth = std::vector<int>{12, 15, 24, 25, 36, 40, 60, 100, 120, 240}[random() % 10];
+        SawData s = saw(teeth);
+        SawGeneralData& g = s.General;
+        g.VariablePitch = random() % 4 == 0 ? kOff : kOn;
+        g.VariableDepth = random() % 2 == 0 ? kOff : kOn;
+        g.TeethPerSegment = static_cast<std::int16_t>(static_cast<int>(random() % 9) - 1);
+        const double even = 360.0 / teeth;
+        for (std::size_t i = 0; i < g.SegmentAngle.size(); ++i) {
+            g.SegmentAngle[i] = random() % 3 == 0 ? odd[random() % std::size(odd)]
+                                                  : even * (0.5 + (random() % 1000) / 1000.0);
+            g.SegmentDepth[i] =
+                random() % 3 == 0 ? odd[random() % std::size(odd)] : (random() % 1000) / 1000.0;
+        }
+        VariablePitchModel m;
+        ASSERT_TRUE(m.Load(s));
+        const int k = m.SegmentSize;
+        for (int step = static_cast<int>(random() % 4); step > 0 && k > 1; --step) {
+            const int row = static_cast<int>(random() % static_cast<unsigned>(k - 1));
+            switch (random() % 4) {
+            case 0:
+                m.EnterToothAngle(row, odd[random() % std::size(odd)]);
+                break;
+            case 1:
+                m.EnterToothSpace(row, odd[random() % std::size(odd)]);
+                break;
+            case 2:
+                m.StepToothAngle(row, random() % 2 == 0);
+                break;
+            default:
+                m.EnterToothDepth(row, odd[random() % std::size(odd)]);
+                break;
+            }
+        }
+        m.StoreVariableData();
+        const SawGeneralData& out = m.Saw().General;
+        for (std::size_t i = 0; i < out.SegmentAngle.size(); ++i) {
+            ASSERT_TRUE(std::isfinite(out.SegmentAngle[i])) << n;
+            ASSERT_TRUE(std::isfinite(out.SegmentDepth[i])) << n;
+        }
+        if (k == 0)
+            continue;
+        double sum = 0;
+        for (int i = 0; i < k; ++i) {
+            const double a = out.SegmentAngle[static_cast<std::size_t>(i)];
+            const double d = out.SegmentDepth[static_cast<std::size_t>(i)];
+            sum += a;
+            EXPECT_GE(a, m.MinAngle) << n << " row " << i;
+            EXPECT_LE(a, m.MaxAngle) << n << " row " << i;
+            EXPECT_TRUE((d >= m.MinDepth && d <= m.MaxDepth) || d == m.AverageDepth) << n << " row " << i;
+        }
+        ASSERT_NEAR(sum, m.SegmentSpan, 1e-5 * k) << n << ": " << teeth << " teeth, " << k << " to a segment";
     }
 }
 

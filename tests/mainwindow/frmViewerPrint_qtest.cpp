@@ -51,6 +51,22 @@ void Answer(const char* option) {
     });
 }
 
+// The fake messages, noting whether the busy animation was still on the picture when each
+// message showed.
+class WatchingMessages final : public MessageService {
+public:
+    WatchingMessages(FakeMessages& fake, frmViewer& window) : fake_(fake), window_(window) {}
+    MsgAnswer show(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons) override {
+        animationShown.push_back(window_.Busy->IsLoaded() || !window_.Busy->ShownFrame().isNull());
+        return fake_.show(title, text, icon, buttons);
+    }
+    std::vector<bool> animationShown;
+
+private:
+    FakeMessages& fake_;
+    frmViewer& window_;
+};
+
 std::vector<QString> PageTexts(const FakePrintJobRecord& job) {
     std::vector<QString> out;
     for (const PrintCall& c : job.callsOf(PrintCall::Kind::Text))
@@ -173,6 +189,46 @@ private slots:
         f.w().action(QStringLiteral("mnuItemPrint"))->trigger();
         QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("No windows printers available!"));
         QVERIFY(f.fakes.printer.jobs.empty());
+    }
+
+    // A message while printing, a failure's or a question's, never shows over the busy
+    // animation: it has stopped before; a job that was dropped ends without the second
+    // animation.
+    void theBusyAnimationStopsBeforeAnyMessage() {
+        struct Case {
+            const char* name;
+            bool endFails;
+            bool coarse; // asks whether to print a tooth wider than the paper
+            MsgAnswer answer;
+            std::size_t messages;
+        };
+        const Case cases[] = {{"the printer fails", true, false, MsgAnswer::Ok, 1},
+                              {"a question answered No", false, true, MsgAnswer::No, 1},
+                              {"a question answered Yes", false, true, MsgAnswer::Yes, 1}};
+        for (const Case& c : cases) {
+            ViewerFixture f;
+            WatchingMessages watching(f.fakes.messages, f.w());
+            platform().setMessages(&watching);
+            f.fakes.printer.endSucceeds = !c.endFails;
+            f.fakes.messages.answers = {c.answer};
+            SawData saw = WholeSaw();
+            if (c.coarse) {
+                saw.Diameter = 48;
+                saw.NumTeeth = 10;
+                saw.GulletRadius = 1;
+            }
+            Settings().PrintScale = 1.5;
+            f.w().CurrentSaw = saw;
+            f.w().RebuildAllEntities();
+            Answer("optSawDrawing");
+            f.w().action(QStringLiteral("mnuItemPrint"))->trigger();
+            QCOMPARE(watching.animationShown.size(), c.messages);
+            for (const bool shown : watching.animationShown)
+                QVERIFY2(!shown, c.name);
+            QVERIFY2(!f.w().Busy->IsLoaded() && f.w().Busy->ShownFrame().isNull(), c.name);
+            QVERIFY(f.w().action(QStringLiteral("mnuItemOpen"))->isEnabled());
+            platform().setMessages(&f.fakes.messages);
+        }
     }
 
     // A saw without teeth prints the drawing page with an empty tooth area.

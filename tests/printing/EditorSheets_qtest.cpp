@@ -8,7 +8,9 @@
 #include "platform/widgets/QtPrinter.h"
 #include "power/PowerTable.h"
 #include "printing/BorePrint.h"
+#include "printing/EditorPrints.h"
 #include "printing/PowerSheet.h"
+#include "printing/PrintCommand.h"
 #include "printing/PrintText.h"
 #include "printing/ToothShapePrint.h"
 #include "support/Fakes.h"
@@ -19,6 +21,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <map>
+#include <tuple>
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -189,10 +193,11 @@ private slots:
         QCOMPARE(got, lines);
     }
 
-    // The drawing's centre 4.125 and 6.25 inches of saw from the left and top.
-    void boreDrawingCentreMovesWithThePrintScale() {
+    // The drawing's centre 4.125 and 6.25 inches of paper from the left and top at every print
+    // scale: a larger scale grows the drawing round it instead of moving it off the paper.
+    void boreDrawingCentreStaysAtEveryPrintScale() {
         FakePlatform fakes;
-        for (const double scale : {1.0, 1.5}) {
+        for (const double scale : {0.5, 1.0, 1.5}) {
             Settings().PrintScale = scale;
             auto job = fakes.printer.beginJob({});
             EntityList list = NewEntityList();
@@ -200,9 +205,105 @@ private slots:
             PrintBoreDrawing(*job, list);
             const auto circles = fakes.printer.lastJob().callsOf(PrintCall::Kind::Circle);
             QCOMPARE(circles.size(), std::size_t(1));
-            QCOMPARE(circles[0].values,
-                     (std::vector<double>{4.125 * 1440 * scale, 6.25 * 1440 * scale, 1440 * scale}));
+            QCOMPARE(circles[0].values, (std::vector<double>{4.125 * 1440, 6.25 * 1440, 1440 * scale}));
         }
+    }
+
+    // The bore sheet's drawing lies whole on the printable area below the data lines whenever
+    // it fits there at the print scale, moved as little as it takes (an involute bore's hub
+    // pinholes on A4, a lobe spline at 1.5); a drawing larger than that is told before anything
+    // is drawn, and what is then printed stays in that room.
+    void theBoreDrawingStaysOnThePaper() {
+        BoreData involute = InvoluteBore();
+        involute.InvoluteSize = 1; // 6 inches
+        involute.MajorDiameter = 6;
+        involute.MinorDiameter = 5.75;
+        BoreData large = InvoluteBore(); // 7 inches
+        PinholeSet pinholes[5]{};
+        pinholes[0].Sets = 1;
+        pinholes[0].Number = 6;
+        pinholes[0].Diameter = 0.75;
+        pinholes[0].BoltCircle = 7;
+        KeywaySet keyways[4]{};
+        struct Case {
+            const char* name;
+            BoreData bore;
+            double scale;
+            bool fits;
+        };
+        const Case cases[] = {{"involute with hub pinholes", involute, 1.0, true},
+                              {"lobe spline at 1.5", LobeBore(), 1.5, true},
+                              {"7 inch involute at 1.5", large, 1.5, false}};
+        const PageArea a4{11905.5, 16837.8, 360, 360, 11185.5, 16117.8};
+        for (const Case& c : cases)
+            for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+                FakePlatform fakes;
+                fakes.printer.portrait = a4;
+                fakes.messages.answers = {answer};
+                Settings().PrintScale = c.scale;
+                auto job = fakes.printer.beginJob({});
+                bool declined = false;
+                try {
+                    PrintBoreSheetJob(*job, c.bore, pinholes, keyways, NewEntityList());
+                } catch (const PrintDeclined&) {
+                    declined = true;
+                }
+                const FakePrintJobRecord& r = fakes.printer.lastJob();
+                QCOMPARE(fakes.messages.shown.size(), std::size_t(c.fits ? 0 : 1));
+                if (!c.fits) {
+                    QCOMPARE(
+                        fakes.messages.lastText(),
+                        QStringLiteral("The bore drawing is larger than the paper at this print scale.\r\n"
+                                       "Do you wish to continue!"));
+                    QCOMPARE(fakes.messages.shown.back().title, QStringLiteral("Print Bore!"));
+                }
+                QCOMPARE(declined, !c.fits && answer == MsgAnswer::No);
+                if (declined) {
+                    QVERIFY(r.calls.empty());
+                    continue;
+                }
+                // Below the lowest data line and on the paper.
+                double dataFoot = 0;
+                for (const PrintCall& t : r.callsOf(PrintCall::Kind::Text))
+                    dataFoot = std::max(dataFoot, t.values[1] + 266);
+                const QRectF room(0, dataFoot, a4.width, a4.height - dataFoot);
+                const QRectF near = room.adjusted(-0.5, -0.5, 0.5, 0.5);
+                int drawn = 0;
+                for (const PrintCall& d : r.calls) {
+                    const std::vector<double>& v = d.values;
+                    if (d.kind == PrintCall::Kind::Circle) {
+                        QVERIFY2(near.contains(QRectF(v[0] - v[2], v[1] - v[2], 2 * v[2], 2 * v[2])), c.name);
+                        ++drawn;
+                    } else if (d.kind == PrintCall::Kind::Line) {
+                        QVERIFY2(near.contains(QPointF(v[0], v[1])) && near.contains(QPointF(v[2], v[3])),
+                                 c.name);
+                        ++drawn;
+                    } else if (d.kind == PrintCall::Kind::Arc) {
+                        double sweep = std::fmod(v[4] - v[3], 2 * 3.14159265358979);
+                        if (sweep <= 0)
+                            sweep += 2 * 3.14159265358979;
+                        for (int i = 0; i <= 20; ++i) {
+                            const double a = v[3] + sweep * i / 20;
+                            QVERIFY2(
+                                near.contains(QPointF(v[0] + v[2] * std::cos(a), v[1] - v[2] * std::sin(a))),
+                                c.name);
+                        }
+                        ++drawn;
+                    }
+                }
+                QVERIFY2(drawn > 6, c.name);
+                if (c.bore.InvoluteSize == 1) {
+                    // Every hub pinhole drawn whole: an arc all but closed.
+                    int holes = 0;
+                    for (const PrintCall& a : r.callsOf(PrintCall::Kind::Arc)) {
+                        double sweep = std::fmod(a.values[4] - a.values[3], 2 * 3.14159265358979);
+                        if (sweep <= 0)
+                            sweep += 2 * 3.14159265358979;
+                        holes += std::abs(a.values[2] - 0.375 * 1440 * c.scale) < 1 && sweep > 6.28 ? 1 : 0;
+                    }
+                    QCOMPARE(holes, 6);
+                }
+            }
     }
 
     // On paper: the lines where they belong, and the lobe spline at full size: its measured
@@ -364,6 +465,64 @@ private slots:
         QCOMPARE(text(1200, 6690)->text, QStringLiteral("Horsepower:"));
         QCOMPARE(text(6250, 11580)->text, QStringLiteral("Horsepower:"));
         QCOMPARE(r.pages, 1);
+    }
+
+    // A value too long for its column goes on on the next line of the column and the lines
+    // after it move down one; a column that reaches the foot of the page goes on at the top of
+    // the same column of a new page, each page with its header, no text below the foot.
+    void longPowerValuesGoOnBelow() {
+        FakePlatform fakes;
+        Settings().DisplayPlaces = 3;
+        SawData saw = PowerExampleSaw();
+        saw.General.WoodType = "Douglas Fir (Coast) kiln-dried";
+        PowerTable rows;
+        QVERIFY(BuildPowerTable(saw, rows, 10));
+        {
+            auto job = fakes.printer.beginJob({});
+            PrintPowerEstimates(*job, rows, 10);
+            const FakePrintJobRecord& r = fakes.printer.lastJob();
+            const auto wood = r.findText(QStringLiteral("Type of Wood:"));
+            QVERIFY(wood);
+            QCOMPARE(wood->values, (std::vector<double>{1200, 10.3 * 300 + 8 * 300}));
+            std::vector<QString> column;
+            for (const PrintCall& c : r.callsOf(PrintCall::Kind::Text))
+                if (c.values[0] == 3950 &&
+                    (c.values[1] == wood->values[1] || c.values[1] == wood->values[1] + 300))
+                    column.push_back(c.text);
+            QCOMPARE(column, (std::vector<QString>{QStringLiteral(" Douglas Fir (Coast)"),
+                                                   QStringLiteral(" kiln-dried")}));
+            QCOMPARE(r.findText(QStringLiteral("Bite:"))->values,
+                     (std::vector<double>{1200, wood->values[1] + 600}));
+            QCOMPARE(
+                r.findText(QStringLiteral("Note: Changes have an asterisk * displayed beside the value."))
+                    ->values[1],
+                12480 + 2 * 300.0);
+            QCOMPARE(r.pages, 1);
+        }
+        // Areas and horsepower no window could give, in every set.
+        for (PowerRow& row : rows) {
+            row.HorsePower = 1e250;
+            row.Bite = 1e250;
+        }
+        auto job = fakes.printer.beginJob({});
+        PrintPowerEstimates(*job, rows, 10, [&job] {
+            PrintPowerHeader(*job, QStringLiteral("ripper.saw"), QDate(2026, 3, 7));
+        });
+        PrintPowerHeader(*job, QStringLiteral("ripper.saw"), QDate(2026, 3, 7));
+        const FakePrintJobRecord& r = fakes.printer.lastJob();
+        QVERIFY(r.pages > 1);
+        for (int page = 1; page <= r.pages; ++page) {
+            int titles = 0;
+            for (const PrintCall& c : r.callsOf(PrintCall::Kind::Text))
+                titles += c.page == page && c.text == QStringLiteral("ripper.saw") ? 1 : 0;
+            QCOMPARE(titles, 1);
+        }
+        std::map<std::tuple<int, double, double>, int> places;
+        for (const PrintCall& c : r.callsOf(PrintCall::Kind::Text)) {
+            QVERIFY2(c.values[1] + 266 <= 15120, qPrintable(c.text));
+            const auto place = std::make_tuple(c.page, c.values[0], c.values[1]);
+            QVERIFY2(++places[place] == 1, qPrintable(c.text));
+        }
     }
 
     void thePowerSheetOnPaper() {

@@ -1,5 +1,6 @@
 // The print protocol and its dialogs: the printer list with its PDF file entry, the default
 // printer's repair, the dialogs' answers, and no file left behind by a job that did not print.
+#include "document/Paths.h"
 #include "document/Settings.h"
 #include "platform/widgets/QtPrinter.h"
 #include "printing/PrintCommand.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -295,6 +297,35 @@ private slots:
             }
             QVERIFY(QDir(dir.path()).entryList(QDir::Files).size() <= 1); // no temporary file left
         }
+    }
+
+    // The PDF file is proposed in the saw's folder when a file can be written there, else in
+    // the documents folder (a saw opened from a folder since removed, or a folder text from
+    // another machine).
+    void thePdfFileIsProposedWhereItCanBeWritten() {
+        FakePlatform fakes;
+        PdfOnlyService pdfOnly;
+        platform().setPrinter(&pdfOnly);
+        QTemporaryDir saws;
+        const QString sawFolder = saws.path() + QStringLiteral("/");
+        const struct {
+            QString folder;
+            QString proposed;
+        } cases[] = {
+            {sawFolder, sawFolder},
+            {saws.filePath(QStringLiteral("gone/")), DocumentBase()},
+            {QStringLiteral("C:\\Shop\\Saws\\"), DocumentBase()},
+            {QString(), DocumentBase()},
+        };
+        for (const auto& c : cases) {
+            Settings().CurrentSawDir = c.folder;
+            fakes.files.answers = {std::nullopt};
+            DialogSeen seen;
+            WhenShown(seen, PressOk);
+            QCOMPARE(RunPrintCommand(PrintRequest{}, Draws()), PrintOutcome::Cancelled);
+            QCOMPARE(fakes.files.asked.back().folder, c.proposed);
+        }
+        QVERIFY(QFileInfo(DocumentBase()).isDir());
     }
 
     void aJobThatCannotBeginOrEndSaysNothingWasPrinted() {

@@ -8,8 +8,14 @@
 #include "features/Pinholes.h"
 #include "features/SlotGeneration.h"
 #include "geometry/TeethEntities.h"
+#include "platform/Printer.h"
 
 namespace vantrel::testing {
+
+// Printable areas of common paper with quarter-inch margins, in twips: Letter as the fake
+// printer has it, and A4.
+inline constexpr PageArea kLetterPortrait{12240, 15840, 360, 360, 11520, 15120};
+inline constexpr PageArea kA4Portrait{11905.5, 16837.8, 360, 360, 11185.5, 16117.8};
 
 // Teeth only: the smallest sheet that prints anything.
 inline SawData ToothOnlySaw() {
@@ -94,6 +100,24 @@ inline SawData FullShopSaw() {
     s.Bite = 0.0533;
     s.AreaBelowTipRequired = 0.42;
     s.General.HorsePower = 31.8;
+    return s;
+}
+
+// A 48 in, 25-tooth variable-pitch saw with coarse teeth (a pitch of about 6 inches).
+inline SawData CoarseVariableSaw() {
+    SawData s;
+    s.HasTooth = kOn;
+    s.ToothStyle = SquareBack;
+    s.Diameter = 48;
+    s.NumTeeth = 25;
+    s.HookAngle = 20;
+    s.ClearanceAngle = 12;
+    s.GulletRadius = 1.1;
+    s.GulletBackAngle = 25;
+    s.TipClearance = 0.1;
+    s.General.VariablePitch = kOn;
+    s.General.TeethPerSegment = 5;
+    s.General.SegmentAngle = {13, 14, 15, 14.5, 15.5, 0, 0};
     return s;
 }
 

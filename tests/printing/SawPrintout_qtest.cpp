@@ -7,6 +7,9 @@
 #include "geometry/Extents.h"
 #include "platform/widgets/QtPrinter.h"
 #include "printing/PageHeaders.h"
+#include "printing/PrintCommand.h"
+#include "printing/PrintFit.h"
+#include "printing/PrintText.h"
 #include "printing/SawDrawings.h"
 #include "printing/SawPrintout.h"
 #include "printing/SawSheet.h"
@@ -42,6 +45,74 @@ EntityList ListOf(std::initializer_list<DrawEntity> entities) {
     for (const DrawEntity& e : entities)
         AddEntity(list, e);
     return list;
+}
+
+constexpr double kPi = 3.14159265358979;
+
+// Points along an entity on the page, for a drawing at (originX, originY) and scale s; arcs
+// span as the page draws them.
+std::vector<QPointF> PagePoints(const DrawEntity& e, double originX, double originY, double s) {
+    std::vector<QPointF> out;
+    const auto at = [&](double x, double y) { out.emplace_back(originX + s * x, originY - s * y); };
+    if (KindOf(e) == EntityKind::Line) {
+        for (int i = 0; i <= 40; ++i)
+            at(e.X1 + (e.X4 - e.X1) * i / 40, e.Y1 + (e.Y4 - e.Y1) * i / 40);
+    } else if (KindOf(e) == EntityKind::Arc) {
+        const auto held = [](double a) { return a < 0 ? std::max(a, -360.0) + 360 : std::min(a, 360.0); };
+        const double start = held(e.StartAngle);
+        double sweep = std::fmod(held(e.EndAngle) - start, 360);
+        if (sweep <= 0)
+            sweep += 360;
+        for (int i = 0; i <= 40; ++i) {
+            const double a = (start + sweep * i / 40) * kPi / 180;
+            at(e.CenterX + e.Radius * std::cos(a), e.CenterY + e.Radius * std::sin(a));
+        }
+    }
+    return out;
+}
+
+// Points along a drawn line or arc (twips, arcs counter-clockwise as seen on the page).
+std::vector<QPointF> DrawnPoints(const PrintCall& c) {
+    std::vector<QPointF> out;
+    const std::vector<double>& v = c.values;
+    if (c.kind == PrintCall::Kind::Line) {
+        for (int i = 0; i <= 40; ++i)
+            out.emplace_back(v[0] + (v[2] - v[0]) * i / 40, v[1] + (v[3] - v[1]) * i / 40);
+    } else if (c.kind == PrintCall::Kind::Arc) {
+        double sweep = std::fmod(v[4] - v[3], 2 * kPi);
+        if (sweep <= 0)
+            sweep += 2 * kPi;
+        for (int i = 0; i <= 40; ++i) {
+            const double a = v[3] + sweep * i / 40;
+            out.emplace_back(v[0] + v[2] * std::cos(a), v[1] - v[2] * std::sin(a));
+        }
+    }
+    return out;
+}
+
+// Whether a drawn line or arc passes within half a twip of a point.
+bool Passes(const PrintCall& c, const QPointF& p) {
+    const std::vector<double>& v = c.values;
+    if (c.kind == PrintCall::Kind::Line) {
+        const QPointF a(v[0], v[1]), b(v[2], v[3]);
+        const QPointF d = b - a;
+        const double len2 = QPointF::dotProduct(d, d);
+        const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / len2, 0.0, 1.0) : 0;
+        const QPointF q = a + t * d - p;
+        return std::hypot(q.x(), q.y()) < 0.5;
+    }
+    if (c.kind == PrintCall::Kind::Arc) {
+        if (std::abs(std::hypot(p.x() - v[0], p.y() - v[1]) - v[2]) > 0.5)
+            return false;
+        double sweep = std::fmod(v[4] - v[3], 2 * kPi);
+        if (sweep <= 0)
+            sweep += 2 * kPi;
+        const double a = std::atan2(v[1] - p.y(), p.x() - v[0]);
+        const double from = std::fmod(std::fmod(a - v[3], 2 * kPi) + 2 * kPi, 2 * kPi);
+        const double slack = 0.5 / std::max(v[2], 1.0);
+        return from <= sweep + slack || from >= 2 * kPi - slack;
+    }
+    return false;
 }
 
 } // namespace
@@ -120,7 +191,7 @@ private slots:
         QVERIFY(!pdf.find(QStringLiteral("Canada")));
         // Each section where the walk put it.
         QVERIFY(at(pdf.find(QStringLiteral("Saw"), 1), 1200, 2300));
-        for (const SheetLine& l : SawSheetLines(FullShopSaw())) {
+        for (const SheetLine& l : SawSheetLines(FullShopSaw(), area)) {
             const SheetPlace place = SheetLinePlace(l.line);
             const QString first = l.label.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
             bool found = false;
@@ -138,7 +209,7 @@ private slots:
         QVERIFY(at(pdf.find(QStringLiteral("Tooth"), 2), 1260, 13680));
         QCOMPARE(pdf.lineAt(pdf.find(QStringLiteral("Tooth"), 2)), QStringLiteral("Tooth Shape: Scale 1/1"));
         SawData saw = FullShopSaw();
-        const double s = FullSawScale(WholeSawList(saw), 1.0);
+        const double s = FullSawScale(WholeSawList(saw), 1.0, area);
         QCOMPARE(pdf.lineAt(pdf.find(QStringLiteral("Full"), 2)),
                  QStringLiteral("Full Saw: Scale 1/") + QString::number(RoundDecimals(1440 / s, 3)));
         // Every word stays on its sheet.
@@ -170,7 +241,7 @@ private slots:
             const EntityList list = WholeSawList(saw);
             ViewExtents e;
             GetEntityExtents(list, e);
-            const double s = FullSawScale(list, printScale);
+            const double s = FullSawScale(list, printScale, area);
             const double size = (e.MaxX - e.MinX) * s;
             // Left, top and right edges of the full saw, away from the scale texts.
             const QRect upper = box(0, 4600, area.width, 13000);
@@ -229,6 +300,144 @@ private slots:
         for (const char* word : {"Sawtown,", "Phone:", "Fax:", "Mill"})
             QVERIFY(!pdf.find(QString::fromLatin1(word)));
         QCOMPARE(pdf.lineAt(pdf.find(QStringLiteral("Page"))), QStringLiteral("Page 1 of 1"));
+    }
+
+    // The teeth round the top are cut exactly at the band's edges, nothing of the band is lost,
+    // and at least one whole tooth with its gullet lies in the band, for fine, shop and coarse
+    // saws at every print scale that leaves room for one; a coarse saw at 1.5, whose every
+    // tooth is wider than the paper, is told before anything is drawn.
+    void theToothBandHoldsAWholeTooth() {
+        SawData fine = ToothOnlySaw();
+        fine.Diameter = 10;
+        fine.NumTeeth = 80;
+        fine.GulletRadius = 0.06;
+        SawData coarse = FullShopSaw();
+        coarse.Diameter = 36;
+        coarse.NumTeeth = 12;
+        coarse.GulletRadius = 0.75;
+        struct Case {
+            const char* name;
+            SawData saw;
+        };
+        const Case cases[] = {{"fine", fine},
+                              {"shop", FullShopSaw()},
+                              {"coarse", coarse},
+                              {"48 in variable pitch", CoarseVariableSaw()}};
+        for (const Case& c : cases)
+            for (const double scale : {0.5, 0.75, 1.0, 1.25, 1.5}) {
+                const QString name = QStringLiteral("%1 at %2").arg(QString::fromLatin1(c.name)).arg(scale);
+                FakePlatform fakes;
+                Settings().PrintScale = scale;
+                SawData saw = c.saw;
+                const EntityList display = WholeSawList(saw);
+                auto job = fakes.printer.beginJob(PrintJobSetup{});
+                const PageArea area = job->pageArea();
+                // A tooth fits when its box does, at the print scale, in the band across the paper.
+                SawData copy = saw;
+                EntityList teeth = NewEntityList();
+                std::vector<ToothEntityRange> ranges;
+                GenerateToothWindow(copy, teeth, &ranges);
+                QVERIFY(!ranges.empty());
+                const double s = scale * 1440;
+                bool fits = false;
+                for (const ToothEntityRange& r : ranges) {
+                    EntityList one = NewEntityList();
+                    for (int i = r.first; i <= r.last; ++i)
+                        AddEntity(one, teeth[std::size_t(i)]);
+                    ViewExtents e;
+                    GetEntityExtents(one, e);
+                    fits =
+                        fits || ((e.MaxX - e.MinX) * s <= area.width && (e.MaxY - e.MinY) * s <= 4550 - 1500);
+                }
+                const bool tooWide = !fits;
+                // The shop saw everywhere, the 48 in saw up to 1 show a whole tooth; its teeth
+                // are all too large for the band at 1.5.
+                if (QLatin1String(c.name) == QLatin1String("shop") ||
+                    (QLatin1String(c.name) == QLatin1String("48 in variable pitch") && scale <= 1.0))
+                    QVERIFY2(fits, qPrintable(name));
+                if (QLatin1String(c.name) == QLatin1String("48 in variable pitch") && scale == 1.5)
+                    QVERIFY2(!fits, qPrintable(name));
+                fakes.messages.answers = {MsgAnswer::No};
+                bool declined = false;
+                try {
+                    PrintSawPages(*job, QStringLiteral("SAWDRAWING"), saw, display, QStringLiteral("a.saw"),
+                                  CustomerInfo{});
+                } catch (const PrintDeclined&) {
+                    declined = true;
+                }
+                QVERIFY2(declined == tooWide, qPrintable(name));
+                if (declined) {
+                    QCOMPARE(fakes.messages.lastText(),
+                             QStringLiteral(
+                                 "A whole tooth does not fit on the drawing page at this print scale.\r\n"
+                                 "Do you wish to continue!"));
+                    QVERIFY(fakes.printer.lastJob().calls.empty());
+                    continue;
+                }
+                QVERIFY2(fakes.messages.shown.empty(), qPrintable(name));
+                // The band's calls: everything above the full saw.
+                std::vector<PrintCall> band;
+                for (const PrintCall& call : fakes.printer.lastJob().calls)
+                    if ((call.kind == PrintCall::Kind::Line || call.kind == PrintCall::Kind::Arc) &&
+                        std::min(call.values[1], call.kind == PrintCall::Kind::Line ? call.values[3] : 1e9) <
+                            4600)
+                        band.push_back(call);
+                QVERIFY2(!band.empty(), qPrintable(name));
+                const QRectF window(0, 1500, area.width, 4550 - 1500);
+                for (const PrintCall& call : band)
+                    for (const QPointF& p : DrawnPoints(call))
+                        QVERIFY2(window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(p), qPrintable(name));
+                // Every point of the teeth inside the band is drawn; some tooth lies wholly in it.
+                const QRectF inside = window.adjusted(1, 1, -1, -1);
+                bool whole = false;
+                for (const ToothEntityRange& r : ranges) {
+                    bool all = true;
+                    for (int i = r.first; i <= r.last; ++i)
+                        for (const QPointF& p :
+                             PagePoints(teeth[std::size_t(i)], PrintOriginX, PrintOriginY, s)) {
+                            all = all && window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(p);
+                            if (!inside.contains(p))
+                                continue;
+                            QVERIFY2(std::any_of(band.begin(), band.end(),
+                                                 [&p](const PrintCall& call) { return Passes(call, p); }),
+                                     qPrintable(name));
+                        }
+                    whole = whole || all;
+                }
+                QVERIFY2(whole, qPrintable(name));
+            }
+    }
+
+    // Values no window could give (read from a file) run over many lines: the sheet goes on
+    // over as many pages as it needs, each later page with the continuation header, its page
+    // count the pages printed, and no line below the foot of the paper.
+    void aSheetOfManyPagesCarriesTheContinuationHeaderOnEach() {
+        FakePlatform fakes;
+        SawData saw = FullShopSaw();
+        for (double* v : {&saw.Diameter, &saw.HookAngle, &saw.ClearanceAngle, &saw.GulletRadius,
+                          &saw.GulletBackAngle, &saw.GulletDepth, &saw.TotalGulletArea, &saw.TipClearance,
+                          &saw.Bite, &saw.AreaBelowTipRequired, &saw.General.HorsePower})
+            *v = 1e250;
+        auto job = fakes.printer.beginJob(PrintJobSetup{});
+        QVERIFY(PrintSawPages(*job, QStringLiteral("SAWINFO"), saw, NewEntityList(), QStringLiteral("a.saw"),
+                              CustomerInfo{}));
+        const FakePrintJobRecord& r = fakes.printer.lastJob();
+        QVERIFY(r.pages >= 3);
+        QCOMPARE(int(CountSawDataPages(saw, kLetterPortrait)), r.pages);
+        for (int page = 2; page <= r.pages; ++page) {
+            const auto on = [&](const QString& text, double x, double y) {
+                for (const PrintCall& c : r.callsOf(PrintCall::Kind::Text))
+                    if (c.page == page && c.text == text && c.values == std::vector<double>{x, y})
+                        return true;
+                return false;
+            };
+            QVERIFY(on(QStringLiteral("a.saw"), 5000, 520));
+            QVERIFY(on(PageText(page, r.pages), 9500, 845));
+        }
+        for (const PrintCall& c : r.callsOf(PrintCall::Kind::Text))
+            QVERIFY2(c.values[1] + 266 <= 15120 &&
+                         c.values[0] + PrintTextWidth(c.text.trimmed(), c.fontSize) <= 11520 + 1,
+                     qPrintable(c.text));
     }
 
     // The header rules, on the fake printer.
@@ -318,7 +527,7 @@ private slots:
         const double s20 = kFullSawHalfWidth / 20 * 0.99 * 1440;
         const Case cases[] = {
             {"4 inch saw at 1", 1.0, small, 1440, "1", "1"},
-            {"4 inch saw at 1.5", 1.5, small, 2160, ".666", ".666"},
+            {"4 inch saw at 1.5", 1.5, small, 2160, "0.666", "0.666"},
             {"20 inch saw", 1.0, twenty, s20, nullptr, "1"},
             {"zero width", 0.75, ListOf({MakeLine(1, 0, 1, 5)}), 1080, "1.333", "1.333"},
         };
@@ -326,7 +535,7 @@ private slots:
             Settings().PrintScale = c.printScale;
             auto job = fakes.printer.beginJob(PrintJobSetup{});
             PrintSawDrawing(*job, c.list);
-            QVERIFY2(std::abs(FullSawScale(c.list, c.printScale) - c.scale) < 1e-3, c.name);
+            QVERIFY2(std::abs(FullSawScale(c.list, c.printScale, kLetterPortrait) - c.scale) < 1e-3, c.name);
             const FakePrintJobRecord& r = fakes.printer.lastJob();
             const QString full = c.fullRatio ? QString::fromLatin1(c.fullRatio)
                                              : QString::number(RoundDecimals(1440 / c.scale, 3));
@@ -360,7 +569,8 @@ private slots:
         QCOMPARE(fakes.printer.lastJob().callsOf(PrintCall::Kind::Text).size(), std::size_t(2));
 
         // The tooth band: pitch 3.5 moves it 0.375 inch of saw to the left; the top of the saw
-        // 1.25 inches down; only what lies above the full saw and on the paper is drawn.
+        // 1.25 inches down; what reaches below the band (4550, above the full saw) is cut
+        // there, what lies off the paper is not drawn.
         for (const double pitch : {3.375, 3.5}) {
             auto band = fakes.printer.beginJob(PrintJobSetup{});
             const double top = 10;
@@ -369,11 +579,13 @@ private slots:
                                     MakeLine(-6, top, -5, top)}),
                             pitch * 12 / 3.14159265358979, 12);
             const auto lines = fakes.printer.lastJob().callsOf(PrintCall::Kind::Line);
-            QCOMPARE(lines.size(),
-                     std::size_t(1)); // the long one reaches the full saw, the other is off the paper
+            QCOMPARE(lines.size(), std::size_t(2));
             const double shift = pitch > 3.375 ? pitch - 3.125 : 0;
             QCOMPARE(lines[0].values,
                      (std::vector<double>{(4.25 - shift) * 1440, 1800, (5.25 - shift) * 1440, 1800 + 720}));
+            const std::vector<double> cut{(4.25 - shift) * 1440, 1800, (4.25 - shift) * 1440, 4550};
+            for (std::size_t i = 0; i < cut.size(); ++i)
+                QVERIFY(std::abs(lines[1].values[i] - cut[i]) < 1e-6);
         }
     }
 };

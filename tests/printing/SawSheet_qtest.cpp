@@ -3,6 +3,7 @@
 #include "PrintSaws.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
+#include "printing/PrintFit.h"
 #include "printing/SawSheet.h"
 #include "support/Fakes.h"
 
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <map>
+#include <tuple>
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -41,7 +43,7 @@ std::optional<SheetLine> Find(const std::vector<SheetLine>& lines, const QString
 }
 
 void CompareHeaders(const SawData& saw, std::initializer_list<Placed> expected) {
-    const std::vector<SheetLine> headers = Headers(SawSheetLines(saw));
+    const std::vector<SheetLine> headers = Headers(SawSheetLines(saw, kLetterPortrait));
     QCOMPARE(headers.size(), expected.size());
     std::size_t i = 0;
     for (const Placed& p : expected) {
@@ -117,14 +119,14 @@ private slots:
     void minimalSawFillsTheFirstColumnFromTheTop() {
         FakePlatform fakes;
         Settings().PrintPowerReq = true;
-        const std::vector<SheetLine> lines = SawSheetLines(ToothOnlySaw());
+        const std::vector<SheetLine> lines = SawSheetLines(ToothOnlySaw(), kLetterPortrait);
         QCOMPARE(lines.size(), std::size_t(12));
         for (std::size_t i = 0; i < lines.size(); ++i) {
             QCOMPARE(lines[i].line, double(i));
             QCOMPARE(lines[i].page, 1);
         }
         QCOMPARE(lines.back().label, QStringLiteral("Tip Clearance:"));
-        QCOMPARE(CountSawDataPages(ToothOnlySaw()), std::int16_t(1));
+        QCOMPARE(CountSawDataPages(ToothOnlySaw(), kLetterPortrait), std::int16_t(1));
 
         auto job = fakes.printer.beginJob(PrintJobSetup{});
         std::int16_t page = 0;
@@ -189,7 +191,7 @@ private slots:
                                {"Pinhole Set: # 2", 20.9, 1},
                                {"General Information", 50, 1},
                                {"Power Requirements:", 62.3, 1}});
-        QCOMPARE(Find(SawSheetLines(bored), QStringLiteral("Start Angle:"), 1)->line, 24.9);
+        QCOMPARE(Find(SawSheetLines(bored, kLetterPortrait), QStringLiteral("Start Angle:"), 1)->line, 24.9);
 
         // The shop saw fits one page; with a five-tooth variable pitch its slot set is met
         // beyond line 86 and goes to the second page, its keyway sets after it.
@@ -212,7 +214,7 @@ private slots:
                                                           {"Slot Set: # 1", 101.3, 2},
                                                           {"Keyway Set: # 1", 109.6, 2},
                                                           {"Keyway Set: # 2", 115.9, 2}});
-        QCOMPARE(CountSawDataPages(WithVariablePitch(FullShopSaw())), std::int16_t(2));
+        QCOMPARE(CountSawDataPages(WithVariablePitch(FullShopSaw()), kLetterPortrait), std::int16_t(2));
 
         // Power Requirements opening the second column stands 1.3 lines below its top.
         CompareHeaders(WithGeneralAndPower(SawData{}),
@@ -222,7 +224,7 @@ private slots:
         CompareHeaders(powerOnly, {{"Power Requirements:", 51.3, 1}});
         // Without the setting no power section and no spacing for it.
         Settings().PrintPowerReq = false;
-        QVERIFY(SawSheetLines(powerOnly).empty());
+        QVERIFY(SawSheetLines(powerOnly, kLetterPortrait).empty());
     }
 
     // A pinhole set whose header would fall below line 42 starts the second column.
@@ -250,10 +252,12 @@ private slots:
         near42.Seat = kOn;
         near42.ToothStyle = DoubleRadius;
         // Teeth to 16, the bore 17.3 to 24.3, sets at 25.6, 30.9, 36.2 and 41.5.
-        QCOMPARE(Find(SawSheetLines(near42), QStringLiteral("Pinhole Set: # 4"))->line, 41.5);
-        QCOMPARE(Find(SawSheetLines(near42), QStringLiteral("Start Angle:"), 3)->line, 45.5);
+        QCOMPARE(Find(SawSheetLines(near42, kLetterPortrait), QStringLiteral("Pinhole Set: # 4"))->line,
+                 41.5);
+        QCOMPARE(Find(SawSheetLines(near42, kLetterPortrait), QStringLiteral("Start Angle:"), 3)->line, 45.5);
         near42.Bore.InvoluteSize = 1; // one line more
-        QCOMPARE(Find(SawSheetLines(near42), QStringLiteral("Pinhole Set: # 4"))->line, 50.0);
+        QCOMPARE(Find(SawSheetLines(near42, kLetterPortrait), QStringLiteral("Pinhole Set: # 4"))->line,
+                 50.0);
     }
 
     void slotAndKeywayBreaksAreStrict() {
@@ -308,7 +312,7 @@ private slots:
         };
         for (const Case& c : cases) {
             const SawData s = saw(c.generalLines, c.slot);
-            const std::vector<SheetLine> lines = SawSheetLines(s);
+            const std::vector<SheetLine> lines = SawSheetLines(s, kLetterPortrait);
             const SheetLine header =
                 *Find(lines, QString::fromLatin1(c.slot ? "Slot Set: # 1" : "Keyway Set: # 1"));
             const SheetLine before =
@@ -317,7 +321,7 @@ private slots:
             QVERIFY2(std::abs(before.line - c.metAt) < 1e-9, c.name);
             QCOMPARE(header.page, c.pages);
             QCOMPARE(header.line, c.pages == 1 ? c.metAt + 1.3 : 101.3);
-            QCOMPARE(int(CountSawDataPages(s)), c.pages);
+            QCOMPARE(int(CountSawDataPages(s, kLetterPortrait)), c.pages);
         }
     }
 
@@ -330,7 +334,7 @@ private slots:
         for (int i = 1; i <= 14; ++i)
             description << QStringLiteral("Drive pin %1").arg(i);
         saw.General.OtherBoreText = description.join(QLatin1Char('\n')).toStdString();
-        const std::vector<SheetLine> lines = SawSheetLines(saw);
+        const std::vector<SheetLine> lines = SawSheetLines(saw, kLetterPortrait);
         // Teeth to 17, sets at 18.3, 23.6, 28.9 and 34.2, the bore's header at 39.5 and its
         // lines 40.5 to 47.5; the ninth goes to the top of the second column.
         QCOMPARE(Find(lines, QStringLiteral("Drive pin 8"))->line, 47.5);
@@ -342,7 +346,7 @@ private slots:
         QCOMPARE(last.label, QStringLiteral("    Angle:"));
         QCOMPARE(last.page, 2);
         QCOMPARE(last.line, 101.0);
-        QCOMPARE(int(CountSawDataPages(saw)), 2);
+        QCOMPARE(int(CountSawDataPages(saw, kLetterPortrait)), 2);
     }
 
     void aSawFileClaimingFivePinholeSetsListsTheFourTheOutlinesDraw() {
@@ -368,7 +372,7 @@ private slots:
         odd.HasSlots = odd.HasKeyways = kOn;
         odd.SlotSet[0].Sets = 9;
         odd.KeywaySet[0].Sets = 200;
-        const std::vector<SheetLine> headers = Headers(SawSheetLines(odd));
+        const std::vector<SheetLine> headers = Headers(SawSheetLines(odd, kLetterPortrait));
         QCOMPARE(
             std::count_if(headers.begin(), headers.end(),
                           [](const SheetLine& l) { return l.label.startsWith(QStringLiteral("Slot Set")); }),
@@ -379,64 +383,129 @@ private slots:
                  2);
         odd.PinholeSet[0].Sets = -3;
         odd.HasPinholes = kOn;
-        QVERIFY(!Find(SawSheetLines(odd), QStringLiteral("Pinhole Set: # 1")));
+        QVERIFY(!Find(SawSheetLines(odd, kLetterPortrait), QStringLiteral("Pinhole Set: # 1")));
     }
 
-    // Over many saws: the page count equals the pages printed and the page number handed back,
-    // every line lies on its page below the header that page carries and above Letter paper's
-    // foot, and no two lines of a column share a place.
+    // Over many saws, the values of their sections drawn at random from what a file may hold
+    // (texts at full length, numbers no window sets, sections with nothing to say), on Letter
+    // and on A4: the page count equals the pages printed and the page number handed back,
+    // every line lies on its page below the header that page carries and above the paper's
+    // foot, within the paper's width, and no two lines share a place.
     void countAndPagesAgreeOverManySaws() {
         FakePlatform fakes;
         Settings().PrintPowerReq = true;
         QRandomGenerator random(29);
         const auto flag = [&random] { return random.bounded(3) == 0 ? kOff : kOn; };
-        for (int n = 0; n < 400; ++n) {
+        const double numbers[] = {0, -1, 0.375, 12, 1e250, -1e300, 3.5e15};
+        const auto number = [&] { return numbers[random.bounded(int(std::size(numbers)))]; };
+        const char* const texts[] = {"",
+                                     "   ",
+                                     "Edger",
+                                     "Double Arbor Edger Saw #2",
+                                     "Left-Right-Flat",
+                                     "Douglas Fir (Coast) kiln-dried",
+                                     "Mmmmmmmmmmmmmmmmmmmmmmmmm"};
+        const auto text = [&] { return std::string(texts[random.bounded(int(std::size(texts)))]); };
+        for (int n = 0; n < 300; ++n) {
+            const PageArea area = random.bounded(2) == 0 ? kLetterPortrait : kA4Portrait;
+            fakes.printer.portrait = area;
             SawData s =
                 WithVariablePitch(WithGeneralAndPower(WithPinholeSets(LongTeeth(), random.bounded(-1, 7))));
             s.HasTooth = flag();
             s.ToothStyle = static_cast<std::int16_t>(random.bounded(0, 8));
             s.Seat = flag();
+            s.Diameter = number();
+            s.GulletDepth = number();
             s.HasBore = flag();
             s.Bore.BoreStyle = static_cast<std::uint8_t>(random.bounded(0, 6));
             s.Bore.InvoluteFlag = static_cast<std::int16_t>(random.bounded(0, 2));
             s.Bore.InvoluteSize = static_cast<std::int16_t>(random.bounded(0, 8));
+            s.Bore.Manufacturer = text().substr(0, 20);
+            s.Bore.MajorDiameter = number();
             s.General.OtherBoreText =
                 QStringLiteral("Special bore with drive pins ").repeated(random.bounded(0, 15)).toStdString();
             s.HasPinholes = flag();
             s.HasGeneral = flag();
+            SawGeneralData& g = s.General;
+            g.NumberOfSaws = static_cast<std::int16_t>(random.bounded(-1, 3));
+            g.TypeOfSaw = text();
+            g.TipSize = random.bounded(2) == 0 ? 0.375 : number();
+            g.TipType = static_cast<std::int16_t>(random.bounded(-1, 5));
+            g.PlateThickness = number();
+            g.TipKerf = number();
+            g.FaceBevel = number();
+            g.FaceAlternating = text().substr(0, 15);
+            g.TopBevel = number();
+            g.TopAlternating = text().substr(0, 15);
+            g.Tension = number();
+            if (random.bounded(4) == 0) {
+                // General Information with nothing to print.
+                g.NumberOfSaws = 0;
+                g.TypeOfSaw = "";
+                g.TipSize = 0.3;
+                g.TipType = 7;
+                g.PlateThickness = g.TipKerf = g.FaceBevel = g.TopBevel = g.Tension = 0;
+            }
             s.HasPower = flag();
-            s.General.VariablePitch = flag();
-            s.General.VariableDepth = flag();
-            s.General.TeethPerSegment = static_cast<std::int16_t>(random.bounded(0, 7));
+            g.WoodType = text().substr(0, 30);
+            g.RPM = static_cast<std::int32_t>(random.bounded(0, 20000));
+            s.Bite = number();
+            g.VariablePitch = flag();
+            g.VariableDepth = flag();
+            g.TeethPerSegment = static_cast<std::int16_t>(random.bounded(0, 7));
+            g.SegmentAngle[1] = number();
             s.HasSlots = flag();
             s.HasKeyways = flag();
             for (SlotSet& t : s.SlotSet)
                 t.Style = static_cast<std::int16_t>(random.bounded(0, 6));
             s.SlotSet[0].Sets = static_cast<std::int16_t>(random.bounded(-1, 6));
+            s.SlotSet[0].TotalLength = number();
             s.KeywaySet[0].Sets = static_cast<std::uint8_t>(random.bounded(0, 5));
             Settings().PrintPowerReq = random.bounded(2) == 0;
 
-            const int counted = CountSawDataPages(s);
+            const int counted = CountSawDataPages(s, area);
             const int printed = PrintedPages(s, fakes);
             QCOMPARE(printed, counted);
             QCOMPARE(fakes.printer.lastJob().pages, counted);
-            std::map<std::pair<int, double>, std::vector<double>> columns;
-            for (const SheetLine& l : SawSheetLines(s)) {
+            std::map<std::tuple<int, double, double>, QString> places;
+            for (const SheetLine& l : SawSheetLines(s, area)) {
                 const SheetPlace at = SheetLinePlace(l.line);
                 QVERIFY(l.page >= 1 && l.page <= counted);
                 QVERIFY2(l.page == 1 ? l.line < 100 : l.line > 100, qPrintable(l.label));
                 // Below the header of its page: the first page's ends above 2300, a later
                 // page's (12 pt page text at 845) ends above 1200.
                 QVERIFY(at.y >= (l.page == 1 ? 2300 : 1260));
-                QVERIFY2(at.y + 260 <= 15120, qPrintable(l.label + QString::number(l.line)));
-                columns[{l.page, at.labelX}].push_back(at.y);
+                QVERIFY2(at.y + PrintTextHeight() <= area.height,
+                         qPrintable(l.label + QString::number(l.line)));
+                const auto place = std::make_tuple(l.page, at.labelX, at.y);
+                QVERIFY2(!places.count(place), qPrintable(l.label + QStringLiteral(" over ") + places[place] +
+                                                          QStringLiteral(" at ") + QString::number(l.line)));
+                places[place] = l.label;
             }
-            for (auto& [column, ys] : columns) {
-                std::sort(ys.begin(), ys.end());
-                for (std::size_t i = 1; i < ys.size(); ++i)
-                    QVERIFY(ys[i] - ys[i - 1] >= 259.99);
+            // On paper: every text within the width, a first-column text short of the second.
+            for (const PrintCall& c : fakes.printer.lastJob().callsOf(PrintCall::Kind::Text)) {
+                const double right = c.values[0] + PrintTextWidth(c.text.trimmed(), c.fontSize, c.bold);
+                QVERIFY2(right <= area.width + 1, qPrintable(c.text));
+                if (c.page == 1 && c.values[0] < 6250)
+                    QVERIFY2(right <= 6250, qPrintable(c.text));
             }
         }
+    }
+
+    // A section with nothing to print prints no header either: General Information whose only
+    // field is a tip type no window sets, before Variable Pitch, which then opens the column.
+    void aSectionWithNothingToSayPrintsNoHeader() {
+        FakePlatform fakes;
+        SawData s = ToothOnlySaw();
+        s.HasGeneral = kOn;
+        s.General.TipType = 5;
+        s = WithVariablePitch(s);
+        const std::vector<SheetLine> lines = SawSheetLines(s, kLetterPortrait);
+        QVERIFY(!Find(lines, QStringLiteral("General Information")));
+        QCOMPARE(Find(lines, QStringLiteral("Variable Pitch:"))->line, 50.0);
+        s.General.TipType = 1;
+        QCOMPARE(Find(SawSheetLines(s, kLetterPortrait), QStringLiteral("General Information"))->line, 50.0);
+        QCOMPARE(Find(SawSheetLines(s, kLetterPortrait), QStringLiteral("Variable Pitch:"))->line, 52.3);
     }
 
     // What each section prints, line by line, for the cases that decide a line.
@@ -546,7 +615,7 @@ private slots:
             s.SlotSet[0].Width = 0.5;
             s.KeywaySet[0].Number = 4;
             c.change(s);
-            const auto line = Find(SawSheetLines(s), QString::fromLatin1(c.label));
+            const auto line = Find(SawSheetLines(s, kLetterPortrait), QString::fromLatin1(c.label));
             if (c.value == nullptr) {
                 QVERIFY2(!line, c.name);
             } else {
@@ -558,13 +627,13 @@ private slots:
         SawData other = FullShopSaw();
         other.Bore.BoreStyle = OtherBore;
         other.General.OtherBoreText = "Hex";
-        const std::vector<SheetLine> lines = SawSheetLines(other);
+        const std::vector<SheetLine> lines = SawSheetLines(other, kLetterPortrait);
         QCOMPARE(Find(lines, QStringLiteral("Bore:"))->line, 24.9);
         QCOMPARE(Find(lines, QStringLiteral("Hex"))->line, 25.9);
         // A long description wraps within the first column, each piece a line of its own.
         other.General.OtherBoreText =
             QStringLiteral("A special bore with two drive pins ").repeated(6).toStdString();
-        const std::vector<SheetLine> wrapped = SawSheetLines(other);
+        const std::vector<SheetLine> wrapped = SawSheetLines(other, kLetterPortrait);
         int pieces = 0;
         for (const SheetLine& l : wrapped)
             if (l.label.contains(QStringLiteral("drive"))) {

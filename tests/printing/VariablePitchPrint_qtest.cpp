@@ -2,6 +2,7 @@
 // the print scales, every entity of the section on some page's window, the join marks, the
 // question about several pages, and the printed pages read back from PDF.
 #include "PdfReadback.h"
+#include "PrintSaws.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "geometry/Extents.h"
@@ -305,6 +306,71 @@ private slots:
         QCOMPARE(PrintVariablePitch(*job, others), SectionPrint::Empty);
         QCOMPARE(PrintVariablePitch(*job, NewEntityList()), SectionPrint::Empty);
         QVERIFY(fakes.printer.lastJob().calls.empty());
+    }
+
+    // A section as high as or higher than the marks' band: whole on the paper when it fits the
+    // printable height at the print scale, told in the page question when it does not; what
+    // is drawn stays on the printable area either way. The 48 in segment is taller than the
+    // paper at 1.5 on Letter and on A4.
+    void aSectionTallerThanThePaperIsToldBeforeItPrints() {
+        const PageArea a4{16837.8, 11905.5, 360, 360, 16117.8, 11185.5};
+        for (const PageArea& area : {kLandscape, a4})
+            for (const double scale : {1.0, 1.25, 1.5}) {
+                const QString name = QStringLiteral("%1 wide at %2").arg(area.width).arg(scale);
+                FakePlatform fakes;
+                fakes.printer.portrait = {area.paperHeight, area.paperWidth, area.top,
+                                          area.left,        area.height,     area.width};
+                Settings().PrintScale = scale;
+                SawData saw = CoarseVariableSaw();
+                EntityList list = NewEntityList();
+                GenerateToothWindow(saw, list);
+                ViewExtents e;
+                GetEntityExtents(list, e);
+                const double s = scale * 1440;
+                const bool taller = (e.MaxY - e.MinY) * s > area.height;
+                QCOMPARE(taller, scale == 1.5);
+                const SectionLayout l = LayOutSection(list, scale, area);
+                QCOMPARE(l.taller, taller);
+                if (!taller) {
+                    QVERIFY2(l.originY - s * e.MaxY >= -1e-6, qPrintable(name));
+                    QVERIFY2(l.originY - s * e.MinY <= area.height + 1e-6, qPrintable(name));
+                }
+                // Declined: the question says so, nothing is drawn.
+                PrintJobSetup setup;
+                setup.orientation = PageOrientation::Landscape;
+                fakes.messages.answers = {MsgAnswer::No};
+                auto declined = fakes.printer.beginJob(setup);
+                QCOMPARE(PrintVariablePitch(*declined, list), SectionPrint::Declined);
+                const QString pages = QString::number(l.pages) +
+                                      (l.pages == 1 ? QStringLiteral(" page") : QStringLiteral(" pages"));
+                QCOMPARE(
+                    fakes.messages.lastText(),
+                    QStringLiteral("To print one complete section of\r\nvariable pitch teeth requires ") +
+                        pages +
+                        (taller ? QStringLiteral(",\r\nand the section is taller than the paper at this "
+                                                 "print scale.")
+                                : QStringLiteral(".")) +
+                        QStringLiteral("\r\nDo you wish to continue!"));
+                QVERIFY(fakes.printer.lastJob().calls.empty());
+                // Printed: every line on the printable area.
+                fakes.messages.answers = {MsgAnswer::Yes};
+                auto printed = fakes.printer.beginJob(setup);
+                QCOMPARE(PrintVariablePitch(*printed, list), SectionPrint::Printed);
+                for (const PrintCall& c : fakes.printer.lastJob().callsOf(PrintCall::Kind::Line))
+                    for (const double y : {c.values[1], c.values[3]})
+                        QVERIFY2(y >= -1e-6 && y <= area.height + 1e-6, qPrintable(name));
+                for (const PrintCall& c : fakes.printer.lastJob().callsOf(PrintCall::Kind::Arc)) {
+                    double sweep = std::fmod(c.values[4] - c.values[3], 2 * 3.14159265358979);
+                    if (sweep <= 0)
+                        sweep += 2 * 3.14159265358979;
+                    for (int i = 0; i <= 20; ++i) {
+                        const double a = c.values[3] + sweep * i / 20;
+                        const double y = c.values[1] - c.values[2] * std::sin(a);
+                        const double x = c.values[0] + c.values[2] * std::cos(a);
+                        QVERIFY2(y >= -0.5 && y <= area.height + 0.5 && x >= -0.5, qPrintable(name));
+                    }
+                }
+            }
     }
 
     // The pages on paper: each piece between its joins, the numbers and the note readable.

@@ -341,6 +341,21 @@ private slots:
             QCOMPARE(a, RoundDecimals(360.0 / 14, 5));
     }
 
+    // A saw file's segment with an angle no window sets: the box shows the even angle, and OK
+    // hands back a segment that adds up to its span.
+    void aStoredAngleOutsideTheLimitsOpensEven() {
+        SawData saw = SawWithTeeth(40);
+        saw.General.VariablePitch = kOn;
+        saw.General.TeethPerSegment = 4;
+        saw.General.SegmentAngle = {9, 9, -1e305, 9, 0, 0, 0};
+        Editor e(saw);
+        QCOMPARE(e.d().txtToothAngle[2]->text(), Shown(9));
+        QTest::mouseClick(e.d().cmdOK, Qt::LeftButton);
+        QCOMPARE(e.viewer.variable, 1);
+        const SawGeneralData& g = TransferSaw.General;
+        QCOMPARE(g.SegmentAngle[0] + g.SegmentAngle[1] + g.SegmentAngle[2] + g.SegmentAngle[3], 36.0);
+    }
+
     void cancelBringsNothingBack() {
         const SawData saw = SawWithTeeth(24);
         for (bool closeBox : {false, true}) {

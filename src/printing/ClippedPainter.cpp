@@ -1,0 +1,170 @@
+// Cutting lines and arcs at the edges of a window of the page.
+#include "printing/ClippedPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace vantrel {
+
+namespace {
+
+constexpr double kDegrees = 180 / 3.14159265358979;
+
+bool Finite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// An angle as the page painter takes it: held within one turn either way, then a turn up
+// when below zero.
+double Held(double degrees) {
+    const double a = std::clamp(degrees, -360.0, 360.0);
+    return a < 0 ? a + 360 : a;
+}
+
+double Turned(double degrees) {
+    return std::fmod(std::fmod(degrees, 360) + 360, 360);
+}
+
+} // namespace
+
+ClippedPainter::ClippedPainter(PrintEntityPainter& out, const PageWindow& window) : out_(out) {
+    const double s = out.scale();
+    // A hundredth of a twip: what lies on an edge is inside.
+    tolerance_ = s > 0 ? 0.01 / s : 0;
+    if (!(s > 0) || !std::isfinite(s)) {
+        // No scale draws nothing: the window is empty.
+        minX_ = minY_ = 1;
+        maxX_ = maxY_ = -1;
+        return;
+    }
+    minX_ = (window.left - out.originX()) / s;
+    maxX_ = (window.right - out.originX()) / s;
+    maxY_ = (out.originY() - window.top) / s;
+    minY_ = (out.originY() - window.bottom) / s;
+}
+
+bool ClippedPainter::inside(double x, double y) const {
+    return x >= minX_ - tolerance_ && x <= maxX_ + tolerance_ && y >= minY_ - tolerance_ &&
+           y <= maxY_ + tolerance_;
+}
+
+void ClippedPainter::line(double x1, double y1, double x2, double y2) {
+    if (!Finite({x1, y1, x2, y2}))
+        return;
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0, t1 = 1;
+    // Each edge as p t <= q (Liang and Barsky).
+    const double edges[4][2] = {{-dx, x1 - (minX_ - tolerance_)},
+                                {dx, (maxX_ + tolerance_) - x1},
+                                {-dy, y1 - (minY_ - tolerance_)},
+                                {dy, (maxY_ + tolerance_) - y1}};
+    for (const auto& [p, q] : edges) {
+        if (p == 0) {
+            if (q < 0)
+                return;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return;
+    if (t0 == 0 && t1 == 1) {
+        out_.line(x1, y1, x2, y2);
+        return;
+    }
+    // A cut end lies on the edge it was cut at, not the hundredth of a twip beyond it.
+    const auto onEdge = [this](double& x, double& y) {
+        x = std::clamp(x, minX_, maxX_);
+        y = std::clamp(y, minY_, maxY_);
+    };
+    double ax = x1 + t0 * dx, ay = y1 + t0 * dy, bx = x1 + t1 * dx, by = y1 + t1 * dy;
+    if (t0 > 0)
+        onEdge(ax, ay);
+    if (t1 < 1)
+        onEdge(bx, by);
+    out_.line(ax, ay, bx, by);
+}
+
+void ClippedPainter::arc(double centerX, double centerY, double radius, double startAngle, double endAngle) {
+    if (!Finite({centerX, centerY, radius, startAngle, endAngle}) || !(radius > 0))
+        return;
+    const double start = Held(startAngle);
+    const double end = Held(endAngle);
+    if (start == end)
+        return; // the page draws nothing for equal angles
+    if (inside(centerX - radius, centerY - radius) && inside(centerX + radius, centerY + radius)) {
+        out_.arc(centerX, centerY, radius, startAngle, endAngle);
+        return;
+    }
+    double sweep = std::fmod(end - start, 360);
+    if (sweep <= 0)
+        sweep += 360;
+    pieces(centerX, centerY, radius, start, sweep);
+}
+
+void ClippedPainter::circle(double centerX, double centerY, double radius) {
+    if (!Finite({centerX, centerY, radius}) || !(radius > 0))
+        return;
+    if (inside(centerX - radius, centerY - radius) && inside(centerX + radius, centerY + radius)) {
+        out_.circle(centerX, centerY, radius);
+        return;
+    }
+    pieces(centerX, centerY, radius, 0, 360);
+}
+
+void ClippedPainter::pieces(double cx, double cy, double r, double start, double sweep) {
+    // Where the circle crosses the window's edges, as turns from the start.
+    std::vector<double> cuts{0, sweep};
+    const auto cut = [&](double degrees) {
+        const double u = Turned(degrees - start);
+        if (u > 0 && u < sweep)
+            cuts.push_back(u);
+    };
+    for (const double x : {minX_, maxX_}) {
+        const double c = (x - cx) / r;
+        if (c >= -1 && c <= 1) {
+            const double a = std::acos(c) * kDegrees;
+            cut(a);
+            cut(-a);
+        }
+    }
+    for (const double y : {minY_, maxY_}) {
+        const double s = (y - cy) / r;
+        if (s >= -1 && s <= 1) {
+            const double a = std::asin(s) * kDegrees;
+            cut(a);
+            cut(180 - a);
+        }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    // Runs of kept stretches, each drawn as one arc.
+    double runFrom = -1;
+    const auto flush = [&](double to) {
+        if (runFrom < 0)
+            return;
+        if (to - runFrom >= 360)
+            out_.arc(cx, cy, r, 0, 360);
+        else
+            out_.arc(cx, cy, r, Turned(start + runFrom), Turned(start + to));
+        runFrom = -1;
+    };
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const double from = cuts[i], to = cuts[i + 1];
+        if (to - from <= 1e-12)
+            continue;
+        const double middle = (start + (from + to) / 2) / kDegrees;
+        const bool kept = inside(cx + r * std::cos(middle), cy + r * std::sin(middle));
+        if (kept && runFrom < 0)
+            runFrom = from;
+        else if (!kept)
+            flush(from);
+    }
+    flush(sweep);
+}
+
+} // namespace vantrel

@@ -1,0 +1,40 @@
+// Drawing on paper within a window of the page: lines and arcs are cut exactly where they
+// leave it, so a drawing never runs over the rest of the page or off the printable area.
+#pragma once
+
+#include "printing/PrintEntityPainter.h"
+
+namespace vantrel {
+
+// A rectangle of the page in twips, y downwards.
+struct PageWindow {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+// Hands on to `out` what of each line, arc and circle lies within `window` (its edges
+// included): a line shortened to its part inside, an arc or circle as the arcs it keeps. An
+// entity wholly inside is handed on unchanged; one wholly outside is not drawn. Arcs span as
+// `out` draws them (angles held within one turn either way, an angle below zero a turn up).
+class ClippedPainter final : public EntityPainter {
+public:
+    ClippedPainter(PrintEntityPainter& out, const PageWindow& window);
+
+    void line(double x1, double y1, double x2, double y2) override;
+    void arc(double centerX, double centerY, double radius, double startAngle, double endAngle) override;
+    void circle(double centerX, double centerY, double radius) override;
+
+private:
+    // The window in drawing inches.
+    bool inside(double x, double y) const;
+    // Draws the arc's parts inside, from `start` degrees over `sweep` degrees (0 < sweep <= 360).
+    void pieces(double cx, double cy, double r, double start, double sweep);
+
+    PrintEntityPainter& out_;
+    double minX_, maxX_, minY_, maxY_;
+    double tolerance_;
+};
+
+} // namespace vantrel
