@@ -636,7 +636,8 @@ private slots:
         QCOMPARE(opened.NumTeeth, std::int16_t(200));
         QCOMPARE(opened.Diameter, 48.0);
         QCOMPARE(f.w().CurrentSaw, saw);
-        QCOMPARE(UndoSaw, saw);
+        // Opening and cancelling keep no undo copy.
+        QCOMPARE(UndoSaw, SawData{});
         QVERIFY(seen.isNull()); // destroyed once closed
         QVERIFY(!f.w().sawChanged());
         // The editor port is cleared with the editor: the variable-pitch result goes nowhere.
