@@ -164,8 +164,9 @@ public:
 
     // ---- Opening an editor (frmViewer_Open.cpp) ----
     // Makes the editor with `load` (its load step runs), hands CurrentSaw over with `handOver`
-    // (the editor's hand-over routine: UndoSaw and TransferSaw take the saw, then the editor's
-    // take-over member) and shows the editor modally; returns its result (QDialog::DialogCode).
+    // (the editor's hand-over routine: TransferSaw takes the saw, then the editor's take-over
+    // member; the undo copy waits for a saw to come back) and shows the editor modally; returns
+    // its result (QDialog::DialogCode).
     // EditorOpening::Busy brackets load and hand-over with DisableViewerCommands, plays the
     // busy animation, enables the commands again and pauses before the modal show; the commands
     // come back on every path, errors included. The editor is destroyed when it has closed; its
