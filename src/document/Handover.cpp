@@ -7,8 +7,8 @@ namespace {
 ViewerPort* gViewer = nullptr;
 ToothEditorPort* gToothEditor = nullptr;
 
+// Opening hands the saw over and nothing more: the undo copy waits for a saw to come back.
 void Open(const SawData& saw) {
-    UndoSaw = saw;
     TransferSaw = saw;
 }
 } // namespace
@@ -58,11 +58,9 @@ void TransferToGeneralEditor(const SawData& saw, GeneralEditorPort& editor) {
     editor.GetSawGeneralData();
 }
 
-void TransferToVariableEditor(const SawData& saw, VariableEditorPort& editor, const QString& openerTag) {
-    if (openerTag == kVariableTagToothShape)
-        TransferSaw = saw;
-    else
-        Open(saw);
+void TransferToVariableEditor(const SawData& saw, VariableEditorPort& editor,
+                              [[maybe_unused]] const QString& openerTag) {
+    Open(saw);
     editor.GetVariableData();
 }
 

@@ -1,6 +1,8 @@
 // The hand-over of a saw between the main window and its editors: every saw passes whole
-// through TransferSaw, and opening an editor keeps the saw as it was in UndoSaw, the one level
-// of undo. The windows take part through the small ports below, which they implement.
+// through TransferSaw. Opening an editor only hands the saw over; the one level of undo
+// (UndoSaw) is taken by the main window when it takes a saw back, so an editor that is
+// cancelled leaves the saw and its undo as they were. The windows take part through the small
+// ports below, which they implement.
 #pragma once
 
 #include "document/PowerRow.h"
@@ -14,8 +16,8 @@
 
 namespace vantrel {
 
-// The main window's members that take a saw from TransferSaw, check it, rebuild, redraw and
-// mark the saw changed.
+// The main window's members that take a saw from TransferSaw, check it, keep the saw they replace
+// in UndoSaw, rebuild, redraw and mark the saw changed.
 class ViewerPort {
 public:
     virtual ~ViewerPort() = default;
@@ -93,7 +95,8 @@ public:
 
 // The saw of the latest hand-over, in either direction.
 inline SawData TransferSaw{};
-// The saw as it was before the latest change that can be undone.
+// The main window's saw as it was before the latest change that reached it (a saw taken back
+// from a window, a new saw, a Remove command); only the main window writes it.
 inline SawData UndoSaw{};
 // The current cutting case and three feed-increase estimates; row 4 stays zero.
 inline std::array<PowerRow, 5> PowerRows{};
@@ -112,7 +115,7 @@ void RegisterToothEditor(ToothEditorPort* editor);
 inline const QString kVariableTagToothShape = QStringLiteral("ToothShape");
 inline const QString kVariableTagViewer = QStringLiteral("Viewer");
 
-// Opening an editor: the saw goes to UndoSaw and TransferSaw, then to the editor.
+// Opening an editor: the saw goes to TransferSaw, then to the editor. UndoSaw is not touched.
 void TransferToToothEditor(const SawData& saw, ToothEditorPort& editor);
 void TransferToBoreEditor(const SawData& saw, BoreEditorPort& editor);
 void TransferToPinholeEditor(const SawData& saw, PinholeEditorPort& editor);
@@ -120,9 +123,9 @@ void TransferToKeywayEditor(const SawData& saw, KeywayEditorPort& editor);
 void TransferToSlotEditor(const SawData& saw, SlotEditorPort& editor);
 void TransferToPowerEditor(const SawData& saw, PowerEditorPort& editor);
 void TransferToGeneralEditor(const SawData& saw, GeneralEditorPort& editor);
-// From the main window the saw also becomes the undo copy; from the tooth editor (tag
-// "ToothShape") it goes through TransferSaw only, so the undo copy keeps the main window's saw
-// and never takes edits that were not sent.
+// The same from the main window and from the tooth editor (tag "ToothShape"): the tooth
+// editor's unsent edits go through TransferSaw only and never reach the undo copy. The tag
+// names who the editor answers to (TransferVariableBack).
 void TransferToVariableEditor(const SawData& saw, VariableEditorPort& editor, const QString& openerTag);
 
 // Sending back: the saw goes to TransferSaw, then to the receiver. Without a registered

@@ -589,9 +589,10 @@ bool frmViewer::AskToSaveChanges(bool yesIsDefault) {
         return false;
     // A Yes whose save did not happen stops the command as Cancel does: the user asked to keep
     // the changes, so they are not thrown away.
-    if (a == MsgAnswer::Yes && !SaveSawAs())
-        return false;
-    SetSawChanged(false);
+    if (a == MsgAnswer::Yes)
+        return SaveSawAs();
+    // No: the saw stays marked changed until something replaces it, so a command that ends
+    // without replacing it (a cancelled new saw, a file that cannot be read) loses nothing.
     return true;
 }
 
@@ -661,6 +662,8 @@ void frmViewer::mnuItemNew_Click() {
 void frmViewer::mnuItemExit_Click() {
     if (!AskToSaveChanges(false))
         return;
+    // Answered: the closing asks nothing more.
+    SetSawChanged(false);
     close();
 }
 

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -84,10 +85,12 @@ public:
     void SetScale();
     void RedrawViewer();
     void UpdateSawDisplayData();
+    // The tabbed input dialog at start-up; its OK hands the new saw over through SetInputInfo.
     void StartInputData();
-    // The step-by-step input of a new saw into CurrentSaw, section by section. False when the
-    // tooth entry was cancelled (nothing else is then asked); true otherwise, the saw then
-    // marked changed.
+    // The step-by-step input of a new saw, section by section, into a record of its own. False
+    // when the tooth entry was cancelled: nothing else is asked and the window's saw, its name,
+    // its changed flag and Undo stay as they were. True otherwise: the entered saw replaces the
+    // window's saw as a new saw (TakeNewSaw).
     bool InputData();
 
     // Opens a saw file without a dialog (the command-line file). Returns whether it opened.
@@ -97,7 +100,8 @@ public:
     void SetSawChanged(bool changed);
     bool sawChanged() const { return isOn(vantrel::SawChanged); }
 
-    // Taking a saw back from an editor or dialog (each copies TransferSaw into CurrentSaw).
+    // Taking a saw back from an editor or dialog: each keeps the saw it replaces for Undo
+    // (KeepForUndo), then copies TransferSaw into CurrentSaw. SetInputInfo takes a new saw.
     bool SetToothInfo() override;
     void SetBoreInfo() override;
     void SetPinholeInfo() override;
@@ -160,8 +164,9 @@ public:
 
     // ---- Opening an editor (frmViewer_Open.cpp) ----
     // Makes the editor with `load` (its load step runs), hands CurrentSaw over with `handOver`
-    // (the editor's hand-over routine: UndoSaw and TransferSaw take the saw, then the editor's
-    // take-over member) and shows the editor modally; returns its result (QDialog::DialogCode).
+    // (the editor's hand-over routine: TransferSaw takes the saw, then the editor's take-over
+    // member; the undo copy waits for a saw to come back) and shows the editor modally; returns
+    // its result (QDialog::DialogCode).
     // EditorOpening::Busy brackets load and hand-over with DisableViewerCommands, plays the
     // busy animation, enables the commands again and pauses before the modal show; the commands
     // come back on every path, errors included. The editor is destroyed when it has closed; its
@@ -204,7 +209,9 @@ public:
     // Finds a menu item or toolbar button by its name ("mnuItemAll", "tlbViewAll").
     QAction* action(const QString& name) const;
 
-    // The "Saw file has changed!" question; true when the command may go on.
+    // The "Saw file has changed!" question; true when the command may go on: the saw is
+    // unchanged, or Yes saved it, or No (the saw then stays marked changed until the command
+    // replaces it). Cancel, or a Yes whose save did not happen, stops the command.
     bool AskToSaveChanges(bool yesIsDefault);
 
     // The information panel's scroll value: 0 at the top, down to 10 - lines.
@@ -315,6 +322,22 @@ public:
     // Whether Undo and Redo have something to do; the toolbar runs them whatever the menu says.
     bool UndoAvailable = false;
     bool RedoAvailable = false;
+    // The one level of undo is the saw in UndoSaw with what goes with it: the file name and
+    // folder it had, whether it was changed, and its imported bore outline (ImportBoreEntities).
+    // Undo and Redo swap all of them with the window's.
+    struct UndoCompanions {
+        QString File;
+        QString Dir;
+        bool Changed = false;
+        EntityList ImportBore;
+    };
+    UndoCompanions UndoWith;
+    // Keeps the saw as it is now, with its companions, as the one level of undo. Every change
+    // that reaches the saw runs it first: a saw taken back, a new saw, a Remove command.
+    void KeepForUndo();
+    // A new saw entered in the tabbed dialog or step by step replaces the window's saw: the old
+    // one kept for Undo, the new one named "untitled.saw", built, fitted, drawn, marked changed.
+    void TakeNewSaw(const SawData& saw);
 
     // The start routine's command-line file, opened once at the first activation.
     static QString CommandLineFile;
@@ -340,11 +363,8 @@ private:
     void RefitAfterRemove();
     void SwapWithUndoSaw(bool refitWithTeeth);
     void RunTabbedInputDialog();
-    // The steps around entering a new saw: before, the saw cleared into "untitled.saw" (the old
-    // one kept for undo) and the empty view drawn under the scroll guard; after, the entered saw
-    // built, fitted and drawn. The caller lifts the scroll guard.
-    void BeginNewSaw();
-    void ShowNewSaw();
+    // KeepForUndo, then CurrentSaw := TransferSaw: the start of every member taking a saw back.
+    void TakeTransferSaw();
     bool ReadyToReplaceWith(const QString& path);
     bool WriteCurrentSaw();
     void Form_Activate();
@@ -378,6 +398,9 @@ private:
     QPointF PanStart, PanEnd, ZoomStart, ZoomEnd;
     int MinViewerWidth = 800;
     int MinViewerHeight = 600;
+    // The imported bore outline as it was when the open editor was opened: the bore editor puts
+    // its own into ImportBoreEntities just before it sends, and Undo must bring back the old one.
+    std::optional<EntityList> importBoreAtOpening_;
     // Set at load until the window manager has told the frame's size and the window is refitted.
     bool fitToFramePending_ = false;
     QSize fittedSize_;

@@ -1,8 +1,13 @@
 // The main window's saw editing: taking back what the editors and input dialogs send, removing
 // one section of the saw, and the one level of undo and redo.
+//
+// The undo copy is taken when a change reaches the saw, never when a window opens: a cancelled
+// editor, a refused send or a cancelled new saw leaves the saw and Undo as they were, and Undo
+// always takes back the last change that reached the saw.
 #include "mainwindow/frmViewer.h"
 
 #include "document/Handover.h"
+#include "document/SawFile.h"
 #include "features/Bore.h"
 #include "features/BoreFields.h"
 #include "features/FeatureSets.h"
@@ -60,6 +65,20 @@ void frmViewer::TakeBackTail(bool newZoomBase) {
 // ---------------------------------------------------------------------------------------------
 // Taking back editor results
 
+void frmViewer::KeepForUndo() {
+    const AppSettings& cfg = Settings();
+    UndoSaw = CurrentSaw;
+    UndoWith.File = cfg.CurrentSawFile;
+    UndoWith.Dir = cfg.CurrentSawDir;
+    UndoWith.Changed = sawChanged();
+    UndoWith.ImportBore = importBoreAtOpening_ ? *importBoreAtOpening_ : ImportBoreEntities;
+}
+
+void frmViewer::TakeTransferSaw() {
+    KeepForUndo();
+    CurrentSaw = TransferSaw;
+}
+
 bool frmViewer::SetToothInfo() {
     const SawData& t = TransferSaw;
     QString refusal;
@@ -73,7 +92,7 @@ bool frmViewer::SetToothInfo() {
         ShowMessage(refusal, QStringLiteral("Vantrel"), MsgIcon::None, MsgButtons::Ok);
         return false;
     }
-    CurrentSaw = TransferSaw;
+    TakeTransferSaw();
     setActionEnabled(Item(*this, "mnuItemClearTeeth"), true);
     RebuildAfterToothChange();
     TakeBackTail(true);
@@ -81,13 +100,13 @@ bool frmViewer::SetToothInfo() {
 }
 
 void frmViewer::SetVariableInfo() {
-    CurrentSaw = TransferSaw;
+    TakeTransferSaw();
     RebuildAfterToothChange();
     TakeBackTail(true);
 }
 
 void frmViewer::SetBoreInfo() {
-    CurrentSaw = TransferSaw;
+    TakeTransferSaw();
     SawData& s = CurrentSaw;
     BoreData& b = s.Bore;
     if (isOn(s.HasKeyways) && !BoreTakesKeyways(b)) {
@@ -142,7 +161,7 @@ void frmViewer::SetBoreInfo() {
 }
 
 void frmViewer::SetPinholeInfo() {
-    CurrentSaw = TransferSaw;
+    TakeTransferSaw();
     SawData& s = CurrentSaw;
     // The same count as the pinhole editor keeps: the last incomplete set below it wins.
     s.PinholeSet[0].Sets = PinholeSetsInUse(s.PinholeSet);
@@ -154,7 +173,7 @@ void frmViewer::SetPinholeInfo() {
 }
 
 void frmViewer::SetKeywayInfo() {
-    CurrentSaw = TransferSaw;
+    TakeTransferSaw();
     SawData& s = CurrentSaw;
     if (KeywaySetComplete(s.KeywaySet[0])) {
         s.HasKeyways = kOn;
@@ -169,7 +188,7 @@ void frmViewer::SetKeywayInfo() {
 }
 
 void frmViewer::SetSlotInfo() {
-    CurrentSaw = TransferSaw;
+    TakeTransferSaw();
     SawData& s = CurrentSaw;
     const SlotSet& first = s.SlotSet[0];
     const bool has = first.HoleDiameter > 0 && first.Number > 0 && (first.TotalLength > 0 || first.FaceLength > 0);
@@ -181,14 +200,14 @@ void frmViewer::SetSlotInfo() {
 }
 
 void frmViewer::SetGeneralInfo() {
-    CurrentSaw = TransferSaw;
+    TakeTransferSaw();
     setActionEnabled(Item(*this, "mnuItemClearGeneral"), isOn(CurrentSaw.HasGeneral));
     UpdateSawDisplayData();
     SetSawChanged(true);
 }
 
 void frmViewer::SetPowerInfo() {
-    CurrentSaw = TransferSaw;
+    TakeTransferSaw();
     CurrentSaw.HasPower = CurrentSaw.General.HorsePower > 0 ? kOn : kOff;
     UpdateSawDisplayData();
     ScrollGuard = true;
@@ -197,12 +216,10 @@ void frmViewer::SetPowerInfo() {
     SetSawChanged(true);
 }
 
+// The tabbed dialog always enters a new saw.
 void frmViewer::SetInputInfo() {
-    CurrentSaw = TransferSaw;
-    RebuildAllEntities();
-    TakeBackTail(false);
+    TakeNewSaw(TransferSaw);
 }
-
 
 // ---------------------------------------------------------------------------------------------
 // Removing sections
@@ -276,14 +293,14 @@ void frmViewer::RefitAfterRemove() {
 }
 
 void frmViewer::mnuItemClearGeneral_Click() {
-    UndoSaw = CurrentSaw;
+    KeepForUndo();
     RemoveGeneralData();
     UpdateSawDisplayData();
     setActionEnabled(Item(*this, "mnuItemClearGeneral"), false);
 }
 
 void frmViewer::mnuItemClearTeeth_Click() {
-    UndoSaw = CurrentSaw;
+    KeepForUndo();
     RemoveToothData();
     RemoveSlotData();
     RebuildAfterToothChange();
@@ -295,7 +312,7 @@ void frmViewer::mnuItemClearTeeth_Click() {
 }
 
 void frmViewer::mnuItemClearBore_Click() {
-    UndoSaw = CurrentSaw;
+    KeepForUndo();
     RemoveBoreData();
     RebuildAfterBoreChange();
     UpdateSawDisplayData();
@@ -306,7 +323,7 @@ void frmViewer::mnuItemClearBore_Click() {
 }
 
 void frmViewer::mnuItemClearPinholes_Click() {
-    UndoSaw = CurrentSaw;
+    KeepForUndo();
     RemovePinholeData();
     RebuildAfterPinholeChange();
     UpdateSawDisplayData();
@@ -317,7 +334,7 @@ void frmViewer::mnuItemClearPinholes_Click() {
 }
 
 void frmViewer::mnuItemClearKeyways_Click() {
-    UndoSaw = CurrentSaw;
+    KeepForUndo();
     RemoveKeywayData();
     RebuildAfterBoreChange();
     UpdateSawDisplayData();
@@ -328,7 +345,7 @@ void frmViewer::mnuItemClearKeyways_Click() {
 }
 
 void frmViewer::mnuItemClearSlots_Click() {
-    UndoSaw = CurrentSaw;
+    KeepForUndo();
     RemoveSlotData();
     RebuildAllEntities();
     UpdateSawDisplayData();
@@ -339,10 +356,17 @@ void frmViewer::mnuItemClearSlots_Click() {
 // ---------------------------------------------------------------------------------------------
 // Undo and redo
 
-// Swaps the saw with the undo copy and shows it. `refitWithTeeth` tells which restored saws are
-// refitted: Undo refits a saw with teeth, Redo one without.
+// Swaps the saw and its companions (name, folder, changed flag, imported outline) with the undo
+// copy and shows it. `refitWithTeeth` tells which restored saws are refitted: Undo refits a saw
+// with teeth, Redo one without. The caller sets the Undo and Redo items.
 void frmViewer::SwapWithUndoSaw(bool refitWithTeeth) {
+    AppSettings& cfg = Settings();
     std::swap(CurrentSaw, UndoSaw);
+    std::swap(cfg.CurrentSawFile, UndoWith.File);
+    std::swap(cfg.CurrentSawDir, UndoWith.Dir);
+    std::swap(ImportBoreEntities, UndoWith.ImportBore);
+    const bool changed = std::exchange(UndoWith.Changed, sawChanged());
+    SetCaption();
     RebuildAllEntities();
     UpdateSawDisplayData();
     if (isOn(CurrentSaw.HasTooth) == refitWithTeeth) {
@@ -350,7 +374,10 @@ void frmViewer::SwapWithUndoSaw(bool refitWithTeeth) {
         FitView();
     }
     DrawViewer();
-    UpdateRemoveMenus();
+    // All six: the General Information item follows the restored saw as the others do.
+    UpdateAllRemoveMenus();
+    // After the rebuild, which may mark the saw changed on its own.
+    SetSawChanged(changed);
 }
 
 void frmViewer::mnuItemUndo_Click() {

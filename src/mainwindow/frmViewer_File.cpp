@@ -41,40 +41,24 @@ void frmViewer::WireFileCommands() {
 // ---------------------------------------------------------------------------------------------
 // New saw from the tabbed dialog
 
+// The saw on the window stays until the dialog's OK hands the new one over (SetInputInfo); a
+// cancelled dialog leaves the saw, its name, its changed flag and Undo as they were.
 void frmViewer::mnuItemNewTabbed_Click() {
     if (!AskToSaveChanges(true))
         return;
-    BeginNewSaw();
     RunTabbedInputDialog();
-    ShowNewSaw();
-    ScrollGuard = false;
 }
 
-void frmViewer::BeginNewSaw() {
-    // Undo after the new saw has been entered returns to the saw before it.
-    UndoSaw = CurrentSaw;
+void frmViewer::TakeNewSaw(const SawData& saw) {
+    // Undo after the new saw returns to the saw before it, under its own name.
+    KeepForUndo();
     Settings().CurrentSawFile = kUntitled;
     SetCaption();
     ClearEntityLists();
-    ClearSawData();
-    ClearInfoPanel();
-    ScrollGuard = true;
-    ViewScale = 1.0;
-    txtScale->setText(PlainNumberText(1.0));
-    SetHScroll(0);
-    SetVScroll(0);
-    DrawViewer();
-    SaveViewState();
-}
-
-void frmViewer::ShowNewSaw() {
+    CurrentSaw = saw;
     RebuildAllEntities();
-    UpdateSawDisplayData();
-    UpdateRemoveMenus();
-    ZoomBase = ComputeZoomBase();
-    FitView();
-    SaveViewState();
-    DrawViewer();
+    UpdateAllRemoveMenus();
+    TakeBackTail(true);
 }
 
 // The tabbed input dialog starts from an empty saw of its own; its OK hands the saw over
@@ -84,16 +68,11 @@ void frmViewer::RunTabbedInputDialog() {
     dialog.exec();
 }
 
-// At start-up: the dialog over the blank saw the window started with, then the window shows
-// whatever saw the dialog handed over.
+// At start-up: the dialog over the blank saw the window started with.
 void frmViewer::StartInputData() {
-    {
-        frmInputData dialog(this);
-        Pause();
-        dialog.exec();
-    }
-    ShowNewSaw();
-    ScrollGuard = false;
+    frmInputData dialog(this);
+    Pause();
+    dialog.exec();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -15,17 +15,12 @@ void frmViewer::WireStepByStepCommand() {
 void frmViewer::mnuItemStepByStep_Click() {
     if (!AskToSaveChanges(true))
         return;
-    BeginNewSaw();
-    // The remove commands of the saw that was there go with it, also when the entry is
-    // cancelled at once.
-    UpdateAllRemoveMenus();
-    if (InputData())
-        ShowNewSaw();
-    ScrollGuard = false;
+    InputData();
 }
 
 bool frmViewer::InputData() {
-    SawData& s = CurrentSaw;
+    // Entered aside: the saw on the window stays until the tooth has been answered.
+    SawData s;
     if (!EnterToothData(s))
         return false;
     if (EnterBoreData(s))
@@ -38,8 +33,7 @@ bool frmViewer::InputData() {
     // has been told how to finish any other), as the slot editor asks for teeth first.
     if (isOn(s.HasTooth) && EnterSlotData(s))
         s.HasSlots = kOn;
-    UpdateAllRemoveMenus();
-    SetSawChanged(true);
+    TakeNewSaw(s);
     return true;
 }
 

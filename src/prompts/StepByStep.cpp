@@ -480,7 +480,8 @@ void ResetSlotInput(SawData& saw) {
 bool EnterSlotData(SawData& saw) {
     if (!EnterSlots(saw.HasSlots) || !isOn(saw.HasSlots))
         return false;
-    if (!EnterSlotSets(saw.SlotSet[0].Sets)) {
+    // No set, no slots: 0 sets answered is the same as No.
+    if (!EnterSlotSets(saw.SlotSet[0].Sets) || saw.SlotSet[0].Sets < 1) {
         ResetSlotInput(saw);
         return false;
     }

@@ -39,7 +39,8 @@ bool EnterBoreByStyle(BoreData& bore);
 bool EnterKeywayData(SawData& saw);
 // Pinhole set 0. False for No or a cancel at the first question, or after a reset.
 bool EnterPinholeData(SawData& saw);
-// Up to two slot sets. False for No or a cancel at the first question, or after a reset.
+// Up to two slot sets. False for No or a cancel at the first question, for 0 sets, or after a
+// reset (0 sets resets too: a saw never claims slots it has no set of).
 bool EnterSlotData(SawData& saw);
 
 // Empty their section of `saw` after a cancelled required answer, flag included.

@@ -20,7 +20,8 @@ namespace {
 
 std::vector<std::string> gCalls;
 
-// The main window as the hand-over sees it: it takes TransferSaw into its own saw.
+// The main window as the hand-over sees it: it keeps its saw as the undo copy and takes
+// TransferSaw into its own saw.
 class FakeViewer final : public ViewerPort {
 public:
     SawData CurrentSaw{};
@@ -51,6 +52,7 @@ public:
 
 private:
     void take() {
+        UndoSaw = CurrentSaw;
         CurrentSaw = TransferSaw;
         SetSawChanged(true, *this);
     }
@@ -137,7 +139,14 @@ struct OpenCase {
     std::function<void(const SawData&, FakeEditor&)> open;
 };
 
-TEST_F(HandoverTest, OpeningAnEditorFillsUndoAndTransferBeforeTheEditorTakesTheSaw) {
+// A saw that is neither the main window's nor empty, to tell an untouched undo copy.
+SawData MarkerSaw() {
+    SawData s{};
+    s.General.RPM = 4321;
+    return s;
+}
+
+TEST_F(HandoverTest, OpeningAnEditorFillsTransferOnlyBeforeTheEditorTakesTheSaw) {
     const OpenCase cases[] = {
         {"GetTeethData", [](const SawData& s, FakeEditor& e) { TransferToToothEditor(s, e); }},
         {"GetBoreData", [](const SawData& s, FakeEditor& e) { TransferToBoreEditor(s, e); }},
@@ -151,23 +160,26 @@ TEST_F(HandoverTest, OpeningAnEditorFillsUndoAndTransferBeforeTheEditorTakesTheS
     };
     for (const auto& c : cases) {
         gCalls.clear();
-        UndoSaw = {};
+        UndoSaw = MarkerSaw();
         TransferSaw = {};
         FakeEditor e;
         c.open(viewer.CurrentSaw, e);
         EXPECT_EQ(gCalls, std::vector<std::string>{c.member});
         EXPECT_EQ(e.saw, viewer.CurrentSaw) << c.member;
-        EXPECT_EQ(e.undoAtCall, viewer.CurrentSaw) << c.member;
-        EXPECT_EQ(UndoSaw, viewer.CurrentSaw) << c.member;
+        EXPECT_EQ(TransferSaw, viewer.CurrentSaw) << c.member;
+        // The undo copy waits for a saw to come back.
+        EXPECT_EQ(e.undoAtCall, MarkerSaw()) << c.member;
+        EXPECT_EQ(UndoSaw, MarkerSaw()) << c.member;
     }
 }
 
-TEST_F(HandoverTest, CancellingAnEditorLeavesTheSawAndTheFlag) {
+TEST_F(HandoverTest, CancellingAnEditorLeavesTheSawTheUndoCopyAndTheFlag) {
     const SawData before = viewer.CurrentSaw;
+    UndoSaw = MarkerSaw();
     TransferToToothEditor(viewer.CurrentSaw, editor);
     editor.saw.HookAngle = 30; // edited, then cancelled: nothing is sent
     EXPECT_EQ(viewer.CurrentSaw, before);
-    EXPECT_EQ(UndoSaw, before);
+    EXPECT_EQ(UndoSaw, MarkerSaw());
     EXPECT_EQ(SawChanged, kOff);
     EXPECT_FALSE(viewer.undoEnabled);
 }
@@ -238,11 +250,12 @@ TEST_F(HandoverTest, VariablePitchAnswersToWhoeverOpenedIt) {
 
     // From the tooth editor, whose unsent edits must not reach the undo copy.
     const SawData mainSaw = viewer.CurrentSaw;
+    const SawData undo = UndoSaw;
     TransferToToothEditor(mainSaw, toothEditor);
     toothEditor.saw.HookAngle = 25; // not sent
     FakeEditor variable;
     TransferToVariableEditor(toothEditor.saw, variable, kVariableTagToothShape);
-    EXPECT_EQ(UndoSaw, mainSaw);
+    EXPECT_EQ(UndoSaw, undo);
     EXPECT_EQ(variable.saw.HookAngle, 25);
     variable.saw.General.TeethPerSegment = 4;
     gCalls.clear();
@@ -250,6 +263,7 @@ TEST_F(HandoverTest, VariablePitchAnswersToWhoeverOpenedIt) {
     EXPECT_EQ(gCalls, std::vector<std::string>{"tooth.SetVariableInfo"});
     EXPECT_EQ(toothEditor.saw.General.TeethPerSegment, 4);
     EXPECT_EQ(viewer.CurrentSaw, mainSaw);
+    EXPECT_EQ(UndoSaw, undo);
 
     // The tag is compared exactly.
     gCalls.clear();

@@ -107,6 +107,7 @@ private slots:
         saw.GulletRadius = gullet;
         saw.Gullet1stRadius = first;
         saw.Gullet2ndRadius = second;
+        UndoSaw = WholeSaw(); // kept by a refusal
         const bool taken = TransferToothToViewer(saw);
         QCOMPARE(taken, message.isEmpty());
         if (message.isEmpty()) {
@@ -118,6 +119,8 @@ private slots:
         QCOMPARE(f.fakes.messages.shown[0].title, QStringLiteral("Vantrel"));
         QVERIFY(f.w().CurrentSaw == SawData{});
         QVERIFY(!f.w().sawChanged());
+        QVERIFY(!Enabled(f.w(), "mnuItemUndo"));
+        QVERIFY(UndoSaw == WholeSaw());
     }
 
     void pinholeSetCountStopsAtTheIncompleteSets_data() {
@@ -252,11 +255,14 @@ private slots:
         QCOMPARE(EntityCount(f.w().DisplayEntities), drawnWhole);
         QVERIFY(!Enabled(f.w(), "mnuItemUndo"));
         QVERIFY(Enabled(f.w(), "mnuItemRedo"));
+        // The restored section can be removed again, General Information included.
+        QVERIFY(item->isEnabled());
 
         f.w().action(QStringLiteral("mnuItemRedo"))->trigger();
         QVERIFY(f.w().CurrentSaw == removed);
         QVERIFY(Enabled(f.w(), "mnuItemUndo"));
         QVERIFY(!Enabled(f.w(), "mnuItemRedo"));
+        QVERIFY(!item->isEnabled());
     }
 
     void removeClearsOnlyItsOwnSets() {

@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(result, int(QDialog::Accepted));
         QVERIFY(seen.loaded);
         QCOMPARE(seen.handedOver.NumTeeth, std::int16_t(48));
-        QCOMPARE(UndoSaw.NumTeeth, std::int16_t(48)); // the undo copy is the saw before the editor
+        QVERIFY(UndoSaw == SawData{}); // opening keeps no undo copy: a send takes it
         QCOMPARE(seen.commandsOnAtLoad, !busy);
         QCOMPARE(seen.commandsOnAtHandOver, !busy);
         QVERIFY(seen.commandsOnAtShow);

@@ -182,6 +182,7 @@ private slots:
         f.w().RebuildAllEntities();
         const SawData before = f.w().CurrentSaw;
         f.w().SetSawChanged(false);
+        UndoSaw = SawData{};
         ModalDriver<frmSlotEd> driver([](frmSlotEd& e) {
             e.action(QStringLiteral("mnuItemNew"))->trigger();
             QTest::mouseClick(e.cmdCancel, Qt::LeftButton);
@@ -189,7 +190,7 @@ private slots:
         Item(f, "mnuItemSlots")->trigger();
         QVERIFY(driver.seen);
         QCOMPARE(f.w().CurrentSaw, before);
-        QCOMPARE(UndoSaw, before);
+        QCOMPARE(UndoSaw, SawData{});
         QVERIFY(!f.w().sawChanged());
     }
 

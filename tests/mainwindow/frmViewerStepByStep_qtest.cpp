@@ -156,7 +156,9 @@ private slots:
         QVERIFY(EntityCount(w.SlotEntities) > 0);
     }
 
-    void aCancelledToothEntryLeavesAnEmptyUnchangedSaw() {
+    // Answered No to the save question, then cancelled at a required tooth question: the saw,
+    // its name, its changed flag, Undo, the Remove items and the view are as they were.
+    void aCancelledToothEntryLeavesTheSawAsItWas() {
         const std::vector<Script> cases = {
             {{"Saw Tooth Style", kCancel}},
             {{"Saw Tooth Style", T("Square Back")},
@@ -166,26 +168,26 @@ private slots:
         };
         for (const Script& script : cases) {
             ViewerFixture f;
-            EnterWholeSaw(f.w());
-            f.w().ZoomPercent(50);
+            frmViewer& w = f.w();
+            EnterWholeSaw(w);
+            Settings().CurrentSawFile = QStringLiteral("mine.saw");
+            w.ZoomPercent(50);
+            const SawData before = w.CurrentSaw;
+            const SawData undo = UndoSaw;
+            const ViewState view = w.CurrentView;
+            const int drawn = EntityCount(w.DisplayEntities);
             f.fakes.messages.answers.push_back(MsgAnswer::No);
             StepByStep(f, script);
-            frmViewer& w = f.w();
-            QVERIFY(w.CurrentSaw == SawData{});
-            QVERIFY(!w.sawChanged());
-            QVERIFY(!Enabled(w, "mnuItemUndo"));
+            QVERIFY(w.CurrentSaw == before);
+            QVERIFY(UndoSaw == undo);
+            QVERIFY(w.sawChanged());
+            QVERIFY(Enabled(w, "mnuItemUndo"));
             QVERIFY(!Enabled(w, "mnuItemRedo"));
-            QVERIFY(!w.UndoAvailable);
-            QVERIFY(!w.RedoAvailable);
             for (const char* item : kRemoveItems)
-                QVERIFY2(!Enabled(w, item), item);
-            QCOMPARE(EntityCount(w.DisplayEntities), 0);
-            QCOMPARE(Settings().CurrentSawFile, QStringLiteral("untitled.saw"));
-            QCOMPARE(w.windowTitle(), QStringLiteral("untitled.saw - Vantrel Viewer"));
-            QCOMPARE(w.ViewScale, 1.0);
-            QCOMPARE(w.HScroll(), 0);
-            QCOMPARE(w.VScroll(), 0);
-            QCOMPARE(w.txtScale->text(), QStringLiteral(" 1"));
+                QVERIFY2(Enabled(w, item), item);
+            QCOMPARE(EntityCount(w.DisplayEntities), drawn);
+            QCOMPARE(Settings().CurrentSawFile, QStringLiteral("mine.saw"));
+            QVERIFY(w.CurrentView == view);
             QVERIFY(!w.ScrollGuard);
         }
     }
@@ -215,15 +217,16 @@ private slots:
             QVERIFY(f.w().sawChanged());
         }
         {
-            // Yes and saved: the new saw follows.
+            // Yes and saved: the questions follow; cancelled, the saved saw stays under its name.
             ViewerFixture f;
             EnterWholeSaw(f.w());
             f.fakes.messages.answers.push_back(MsgAnswer::Yes);
             f.fakes.files.answers.push_back(f.Path(QStringLiteral("kept.saw")));
             StepByStep(f, {{"Saw Tooth Style", kCancel}});
             QVERIFY(QFile::exists(f.Path(QStringLiteral("kept.saw"))));
-            QVERIFY(f.w().CurrentSaw == SawData{});
-            QCOMPARE(Settings().CurrentSawFile, QStringLiteral("untitled.saw"));
+            QVERIFY(isOn(f.w().CurrentSaw.HasTooth));
+            QVERIFY(!f.w().sawChanged());
+            QCOMPARE(Settings().CurrentSawFile, QStringLiteral("kept.saw"));
         }
         {
             // An unchanged saw is not asked about.

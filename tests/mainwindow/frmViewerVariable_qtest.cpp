@@ -146,6 +146,7 @@ private slots:
         ViewerFixture f;
         const SawData saw = ToothedSaw(24);
         f.w().CurrentSaw = saw;
+        UndoSaw = SawData{};
         EditorDriver driver([](frmVariable& e) {
             Type(e.txtToothAngle[0], QStringLiteral("17"));
             QTest::mouseClick(e.cmdCancel, Qt::LeftButton);
@@ -153,7 +154,7 @@ private slots:
         f.w().mnuItemVariable_Click();
         QVERIFY(driver.seen);
         QCOMPARE(f.w().CurrentSaw, saw);
-        QCOMPARE(UndoSaw, saw);
+        QCOMPARE(UndoSaw, SawData{});
         QVERIFY(!f.w().sawChanged());
     }
 };

@@ -1145,8 +1145,9 @@ private slots:
         {
             FakePlatform fake;
             SawData saw = BlankSaw();
-            QVERIFY(Play(fake, {{"Slots", kYes}, {"Number of Sets", N(0)}}, saw, EnterSlotData));
-            QCOMPARE(saw.HasSlots, kOn);
+            // No set, no slots.
+            QVERIFY(!Play(fake, {{"Slots", kYes}, {"Number of Sets", N(0)}}, saw, EnterSlotData));
+            QCOMPARE(saw.HasSlots, kOff);
             QCOMPARE(saw.SlotSet[0].Sets, std::int16_t(0));
         }
         CheckNoAtFirstQuestionChangesNothing("Slots", &SawData::HasSlots, EnterSlotData);

@@ -412,7 +412,30 @@ void frmToothEd::GetTeethData() {
     ToothSaw = TransferSaw;
     const SawData& s = ToothSaw;
     if (s.Diameter == 0 && s.NumTeeth == 0 && s.GulletRadius == 0) {
+        // Blank boxes, then the saw back whole: a style, the radii of a multi-radius tooth or the
+        // angles it already holds are kept and shown, so Send hands none of them on as 0.
         EmptyData();
+        ToothSaw = TransferSaw;
+        ShowStyle();
+        const std::pair<const char*, double> held[] = {
+            {"txtTipClearance", s.TipClearance},
+            {"txtHook", s.HookAngle},
+            {"txtClear", s.ClearanceAngle},
+            {"txt1stGulletRad", s.Gullet1stRadius},
+            {"txt2ndGulletRad", s.Gullet2ndRadius},
+            {"txt3rdGulletRad", s.Gullet3rdRadius},
+            {"txtGulletBottomAngle", s.GulletBottomAngle},
+            {"txtGulletBackAngle", s.GulletBackAngle},
+            {"txtGulletBackRadius", s.GulletBackRadius},
+            {"txtGulletDepth", s.GulletDepth},
+            {"txtGulletWidth", s.GulletWidth},
+            {"txtToothFaceLength", s.ToothFaceLength},
+        };
+        for (const auto& [name, value] : held)
+            if (value != 0)
+                Binder(QString::fromLatin1(name))->writeValue(value);
+        if (isOn(s.Seat))
+            ShowSeat();
         return;
     }
     ShowStyle();

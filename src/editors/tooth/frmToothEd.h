@@ -41,8 +41,9 @@ public:
     // Colours, size, arrangement, centring and the redraw; the boxes are brought up to date when
     // the tooth was drawn.
     void RedrawTooth();
-    // Takes TransferSaw over, fills the boxes and draws the tooth (empties the editor when the
-    // saw has no diameter, teeth or gullet radius).
+    // Takes TransferSaw over, fills the boxes and draws the tooth. A saw without diameter, teeth
+    // or gullet radius has nothing to draw: the boxes start blank but for the values it holds,
+    // which stay in the saw (opening never changes a value).
     void GetTeethData() override;
     // Zeroes the tooth values and blanks their boxes; the gullet width, total area, face length
     // and the tooth flag stay (see NewTooth for File > New).

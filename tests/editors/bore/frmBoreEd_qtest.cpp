@@ -658,6 +658,7 @@ private slots:
     void stepByStepEntry() {
         Fixture f(true);
         frmBoreEd ed;
+        UndoSaw = SawData{};
         Open(ed, HubSaw());
         FakePrompts& p = f.fakes.prompts;
         // Lobe spline: major 6 and minor 4 (raised into the band), 25 lobes, lobe 0.53: "#3".
@@ -711,7 +712,7 @@ private slots:
         p.answerCancel();
         ed.action(QStringLiteral("mnuItemStepByStep"))->trigger();
         QCOMPARE(int(ed.WorkBore.BoreStyle), 0);
-        QCOMPARE(UndoSaw.Bore.BoreStyle, std::uint8_t(RoundBore));
+        QCOMPARE(UndoSaw, SawData{});
     }
 
     // Send and Cancel with the main window: the bore, the keyway set, the flags and Remove > Bore.

@@ -141,6 +141,7 @@ private slots:
         saw.PinholeSet[0].Sets = 9; // a count from a hostile file
         Load(f, saw);
         const SawData current = f.w().CurrentSaw;
+        UndoSaw = SawData{};
         EditorDriver<frmKeywayEd> keyways([](frmKeywayEd& ed) {
             ed.action(QStringLiteral("mnuItemNew"))->trigger();
             ed.cmdCancel->click();
@@ -156,7 +157,7 @@ private slots:
         QVERIFY(pinholes.seen);
         QCOMPARE(f.w().CurrentSaw, current);
         QVERIFY(!f.w().sawChanged());
-        QCOMPARE(UndoSaw, current);
+        QCOMPARE(UndoSaw, SawData{});
     }
 
     // The pinhole editor's count reaches the main window as the editor keeps it, and both

@@ -3,6 +3,7 @@
 #include "editors/tooth/frmToothEd.h"
 
 #include "document/Handover.h"
+#include "document/Numbers.h"
 #include "document/Settings.h"
 #include "editors/ValueBox.h"
 #include "features/ToothPreview.h"
@@ -262,18 +263,22 @@ private slots:
     void getTeethDataOnTheEdgeCases() {
         Fixture f;
         {
-            // No diameter, teeth or gullet radius: cleared, first and second radius too.
+            // No diameter, teeth or gullet radius: nothing to draw, but the saw keeps every value
+            // and shows those it holds; the boxes of the zeros stay blank.
             frmToothEd ed;
             SawData saw = ToothSaw(DoubleRadius);
             saw.Diameter = 0;
             saw.NumTeeth = 0;
             saw.GulletRadius = 0;
             Open(ed, saw);
-            QCOMPARE(ed.ToothSaw.Gullet1stRadius, 0.0);
-            QCOMPARE(ed.ToothSaw.Gullet2ndRadius, 0.0);
-            QCOMPARE(ed.ToothSaw.ToothStyle, std::int16_t(0));
-            QCOMPARE(ed.txt1stGulletRad->text(), QString());
-            QCOMPARE(ed.cboToothStyle->currentIndex(), -1);
+            QCOMPARE(ed.ToothSaw, saw);
+            QCOMPARE(ed.txt1stGulletRad->text(), FormatDisplay(saw.Gullet1stRadius));
+            QCOMPARE(ed.txt2ndGulletRad->text(), FormatDisplay(saw.Gullet2ndRadius));
+            QCOMPARE(ed.txtHook->text(), FormatDisplay(saw.HookAngle));
+            QCOMPARE(ed.txtDiameter->text(), QString());
+            QCOMPARE(ed.txtNumTeeth->text(), QString());
+            QCOMPARE(ed.cboToothStyle->currentIndex(), DoubleRadius - 1);
+            QVERIFY(Shown(ed.txt1stGulletRad));
         }
         {
             // Only a gullet radius: a tooth, its boxes filled, nothing drawn.
@@ -640,7 +645,8 @@ private slots:
         QCOMPARE(opened.NumTeeth, std::int16_t(200));
         QCOMPARE(opened.Diameter, 48.0);
         QCOMPARE(f.w().CurrentSaw, saw);
-        QCOMPARE(UndoSaw, saw);
+        // Opening and cancelling keep no undo copy.
+        QCOMPARE(UndoSaw, SawData{});
         QVERIFY(seen.isNull()); // destroyed once closed
         QVERIFY(!f.w().sawChanged());
         // The editor port is cleared with the editor: the variable-pitch result goes nowhere.

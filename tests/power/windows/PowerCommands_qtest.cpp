@@ -146,6 +146,7 @@ private slots:
         const SawData saw = PowerReadySaw();
         f.w().CurrentSaw = saw;
         f.w().SetSawChanged(false);
+        UndoSaw = SawData{};
         WhenShown<frmPower> power([](frmPower& w) {
             w.txtFeedRate->setText(QStringLiteral("500"));
             QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
@@ -153,7 +154,7 @@ private slots:
         f.w().action(QStringLiteral("mnuItemPower"))->trigger();
         QVERIFY(power.seen);
         QVERIFY(f.w().CurrentSaw == saw);
-        QVERIFY(UndoSaw == saw); // the opening keeps the saw as the undo copy
+        QVERIFY(UndoSaw == SawData{}); // the opening keeps no undo copy
         QVERIFY(!f.w().sawChanged());
     }
 
@@ -189,6 +190,7 @@ private slots:
         const SawData saw = PowerReadySaw();
         f.w().CurrentSaw = saw;
         f.w().SetSawChanged(false);
+        UndoSaw = SawData{};
         WhenShown<frmGeneral> general([](frmGeneral& w) {
             w.txtKerf->setFocus(Qt::MouseFocusReason);
             w.txtKerf->setText(QStringLiteral("0.5"));
@@ -197,7 +199,7 @@ private slots:
         f.w().action(QStringLiteral("mnuItemGeneral"))->trigger();
         QVERIFY(general.seen);
         QVERIFY(f.w().CurrentSaw == saw);
-        QVERIFY(UndoSaw == saw);
+        QVERIFY(UndoSaw == SawData{});
         QVERIFY(!f.w().sawChanged());
     }
 };
