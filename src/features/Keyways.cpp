@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace vantrel {
 
@@ -24,6 +25,17 @@ void ReportKeywayFailure(const QString& description, int number) {
 }
 
 void ClearList(EntityList& list) { list = NewEntityList(); }
+
+// Whether the bore arc from `from` counter-clockwise to `to` is too short to draw: no longer
+// than ten units of the last decimal the geometry keeps, the distance within which two drawn
+// ends count as one point.
+bool BoreArcTooShort(double from, double to, double radius) {
+    double sweep = to - from;
+    if (sweep < 0)
+        sweep += 360;
+    const double unit = std::pow(10.0, -std::clamp(GeometryDecimalPlaces(), 4, 10));
+    return sweep * std::numbers::pi / 180 * radius <= std::max(10 * unit, 1e-6);
+}
 
 void Place(KeywayInstance& slot, std::int16_t setNumber, double center, double half) {
     slot.SetNumber = setNumber;
@@ -308,9 +320,12 @@ void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDia
             put(turnedArc(shape.CornerArc[1], a, 270, 0));
         }
         const KeywayInstance& before = placed[static_cast<std::size_t>(i == 0 ? total - 1 : i - 1)];
-        put(features::MakeArcEntity(0, 0, Rd(boreDiameter / 2),
-                                            features::WrapDownRounded(Rd(before.TrailSideAngle)),
-                                            features::WrapDownRounded(Rd(slot.LeadSideAngle))));
+        const double from = features::WrapDownRounded(Rd(before.TrailSideAngle));
+        const double to = features::WrapDownRounded(Rd(slot.LeadSideAngle));
+        // Keyways that touch leave no bore between them: their side lines meet, and an arc of
+        // no length there would be a piece no cutter can follow. It stays blank.
+        if (total == 1 || !BoreArcTooShort(from, to, boreDiameter / 2))
+            put(features::MakeArcEntity(0, 0, Rd(boreDiameter / 2), from, to));
     }
 }
 

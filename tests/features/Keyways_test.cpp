@@ -211,17 +211,30 @@ TEST(Keyways, EarlyOverlapIsClearedByTheNextGeneration) {
 
 // Keyways that exactly touch are clear of each other: a keyway of width 1.41421 in a bore of 2
 // spans 45 degrees either side, so keyways at 0 and 90 touch, as do keyways at 270 and 0 (the
-// last against the first, a turn further on). Neither pass moves the second set.
+// last against the first, a turn further on). Neither pass moves the second set. Their side
+// lines meet on the bore: no bore arc of no length is drawn between them, and four such keyways
+// leave no bore arc at all.
 TEST(Keyways, KeywaysThatTouchAreClear) {
+    testing::FakePlatform fakes;
     KeywayShape shape;
     KeywayTemplate(shape, Set(1, 1.41421, 0.25, 0, 0), 2);
     ASSERT_EQ(KeywayHalfAngle(shape), 45);
     for (const double second : {90.0, 270.0}) {
         SCOPED_TRACE(second);
-        const Merged m = Merge(Sets(Set(1, 1.41421, 0.25, 0, 0), Set(1, 1.41421, 0.25, 0, second)));
+        KeywaySets sets = Sets(Set(1, 1.41421, 0.25, 0, 0), Set(1, 1.41421, 0.25, 0, second));
+        const Merged m = Merge(sets);
         EXPECT_EQ(m.centers, (std::vector<double>{0, second}));
         EXPECT_EQ(m.secondStart, second);
+        EntityList list;
+        GenerateKeyways(sets, list, 2);
+        EXPECT_EQ(CountKind(list, EntityKind::Arc), 1);
+        EXPECT_EQ(LooseEnd(list, 1e-4), "");
     }
+    KeywaySets four = Sets(Set(4, 1.41421, 0.25, 0.1, 0));
+    EntityList list;
+    GenerateKeyways(four, list, 2);
+    EXPECT_EQ(CountKind(list, EntityKind::Arc), 8); // the corner arcs alone
+    EXPECT_EQ(LooseEnd(list, 1e-4), "");
 }
 
 // Two sets asking for the same angle: the first set keeps it, the second set is turned on by
