@@ -3,11 +3,13 @@
 #include "features/Keyways.h"
 
 #include "document/Numbers.h"
+#include "document/Settings.h"
 #include "features/FeatureSets.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace vantrel {
 
@@ -25,6 +27,17 @@ void ReportKeywayFailure(const QString& description, int number) {
 
 void ClearList(EntityList& list) { list = NewEntityList(); }
 
+// Whether the bore arc from `from` counter-clockwise to `to` is too short to draw: no longer
+// than ten units of the last decimal the geometry keeps, the distance within which two drawn
+// ends count as one point.
+bool BoreArcTooShort(double from, double to, double radius) {
+    double sweep = to - from;
+    if (sweep < 0)
+        sweep += 360;
+    const double unit = std::pow(10.0, -std::clamp(GeometryDecimalPlaces(), 4, 10));
+    return sweep * std::numbers::pi / 180 * radius <= std::max(10 * unit, 1e-6);
+}
+
 void Place(KeywayInstance& slot, std::int16_t setNumber, double center, double half) {
     slot.SetNumber = setNumber;
     slot.CenterAngle = center;
@@ -40,38 +53,131 @@ bool CutsInto(double beforeCenter, double beforeHalf, double afterCenter, double
     return afterCenter - afterHalf < beforeCenter + beforeHalf;
 }
 
-// A second-set start moved by the clearance, taken back by whole pitches into 0..pitch: the
-// set repeats every pitch, so this is the same layout as turning the whole set.
-double ShiftedWithinPitch(double start, double pitch) {
-    if (start > pitch)
+// A set repeats every pitch, so a start taken by whole pitches into 0..pitch is the same layout
+// as the set turned there. A start from a saw file may be any number below 0; far above, the
+// caller's clamp to the pitch applies first.
+double WithinPitch(double start, double pitch) {
+    if (start > pitch || start < 0) {
         start = std::fmod(start, pitch);
+        if (start < 0)
+            start += pitch;
+    }
     return start;
 }
 
-void MergeOneSet(double h0, int n0, double& firstStart, std::vector<KeywayInstance>& placed) {
+double HalfOf(const KeywayInstance& slot, double h0, double h1) {
+    return slot.SetNumber == 1 ? h0 : h1;
+}
+
+// Fills slots 0 .. n0 + n1 - 1 with the keyways of both sets in order of angle, from the two
+// start angles, as a pass does when no keyway cuts into another.
+void PlaceByAngle(double h0, double h1, int n0, int n1, double firstStart, double secondStart,
+                  std::vector<KeywayInstance>& placed) {
     const double p0 = 360.0 / n0;
-    if (firstStart > p0)
-        firstStart = p0;
+    const double p1 = n1 > 0 ? 360.0 / n1 : 0;
     double a0 = WholeDegrees(firstStart);
-    for (int i = 0; i < n0; ++i) {
-        Place(placed[static_cast<std::size_t>(i)], 1, a0, h0);
-        a0 = WholeDegrees(a0 + p0);
+    double a1 = WholeDegrees(secondStart);
+    int firstPlaced = 0;
+    int secondPlaced = 0;
+    for (int i = 0; i < n0 + n1; ++i) {
+        KeywayInstance& slot = placed[static_cast<std::size_t>(i)];
+        if (firstPlaced < n0 && (secondPlaced == n1 || a0 <= a1)) {
+            Place(slot, 1, a0, h0);
+            a0 = WholeDegrees(a0 + p0);
+            ++firstPlaced;
+        } else {
+            Place(slot, 2, a1, h1);
+            a1 = WholeDegrees(a1 + p1);
+            ++secondPlaced;
+        }
     }
 }
 
-void MergeTwoSets(double h0, double h1, int n0, int n1, double& firstStart, double& secondStart,
-                  std::vector<KeywayInstance>& placed) {
+// The keyways of slots 0 .. total - 1 by their centre angles brought into 0..360, in order.
+std::vector<KeywayInstance> RoundTheBore(const std::vector<KeywayInstance>& placed, int total) {
+    std::vector<KeywayInstance> round(placed.begin(), placed.begin() + total);
+    for (KeywayInstance& k : round) {
+        k.CenterAngle = std::fmod(k.CenterAngle, 360.0);
+        if (k.CenterAngle < 0)
+            k.CenterAngle += 360.0;
+    }
+    std::sort(round.begin(), round.end(),
+              [](const KeywayInstance& a, const KeywayInstance& b) { return a.CenterAngle < b.CenterAngle; });
+    return round;
+}
+
+// The least room round the bore between one keyway's trailing side and the next keyway's
+// leading side, in degrees; below 0 where a keyway cuts into its neighbour, 0 where two touch.
+// Worked as the passes test an overlap, so a layout with room 0 or more runs no pass again.
+double SmallestRoom(const std::vector<KeywayInstance>& placed, int total, double h0, double h1) {
+    const std::vector<KeywayInstance> round = RoundTheBore(placed, total);
+    double least = HUGE_VAL;
+    for (std::size_t i = 0; i < round.size(); ++i) {
+        const KeywayInstance& k = round[i];
+        const bool last = i + 1 == round.size();
+        const KeywayInstance& next = last ? round[0] : round[i + 1];
+        const double nextLead = next.CenterAngle + (last ? 360.0 : 0.0) - HalfOf(next, h0, h1);
+        least = std::min(least, nextLead - (k.CenterAngle + HalfOf(k, h0, h1)));
+    }
+    return least;
+}
+
+bool TwoOnOneAngle(const std::vector<KeywayInstance>& placed, int total) {
+    const std::vector<KeywayInstance> round = RoundTheBore(placed, total);
+    for (std::size_t i = 1; i < round.size(); ++i)
+        if (round[i].CenterAngle == round[i - 1].CenterAngle)
+            return true;
+    return false;
+}
+
+// The whole-degree second start within its pitch that leaves the most room; the first such
+// start from 0 when several do. Where the keyways cannot all be clear, the most room still
+// keeps every keyway off every other's angle.
+double RoomiestSecondStart(double h0, double h1, int n0, int n1, double firstStart,
+                           std::vector<KeywayInstance>& scratch) {
+    const double p1 = 360.0 / n1;
+    double best = 0;
+    double bestRoom = -HUGE_VAL;
+    for (double start = 0; start < p1; ++start) {
+        PlaceByAngle(h0, h1, n0, n1, firstStart, start, scratch);
+        const double room = SmallestRoom(scratch, n0 + n1, h0, h1);
+        if (room > bestRoom) {
+            bestRoom = room;
+            best = start;
+        }
+    }
+    return best;
+}
+
+// The first set's start held within one pitch: above it, the pitch; below 0, taken up by whole
+// pitches (a start of -1e300 from a saw file would otherwise put every keyway on one angle).
+double HeldFirstStart(double start, int n0) {
+    const double p0 = 360.0 / n0;
+    if (start > p0)
+        start = p0;
+    return WithinPitch(start, p0);
+}
+
+void MergeOneSet(double h0, int n0, double& firstStart, std::vector<KeywayInstance>& placed) {
+    firstStart = HeldFirstStart(firstStart, n0);
+    PlaceByAngle(h0, 0, n0, 0, firstStart, 0, placed);
+}
+
+// The passes: the second set is moved by the clearance away from each overlap found, until the
+// last slot of a pass is clear or 21 slots have been handled.
+void RunMergePasses(double h0, double h1, int n0, int n1, double& firstStart, double& secondStart,
+                    std::vector<KeywayInstance>& placed) {
     const int total = n0 + n1;
     const double c = h0 + h1 + 1;
-    auto half = [&](const KeywayInstance& s) { return s.SetNumber == 1 ? h0 : h1; };
+    auto half = [&](const KeywayInstance& s) { return HalfOf(s, h0, h1); };
+    const double p0 = 360.0 / n0;
+    const double p1 = 360.0 / n1;
     int handled = 0;
     for (;;) {
-        const double p0 = 360.0 / n0;
-        const double p1 = 360.0 / n1;
-        if (firstStart > p0)
-            firstStart = p0;
+        firstStart = HeldFirstStart(firstStart, n0);
         if (secondStart > p1)
             secondStart = p1;
+        secondStart = WithinPitch(secondStart, p1);
         double a0 = WholeDegrees(firstStart);
         double a1 = WholeDegrees(secondStart);
         const double passSecondStart = secondStart;
@@ -105,7 +211,7 @@ void MergeTwoSets(double h0, double h1, int n0, int n1, double& firstStart, doub
                 a0 = WholeDegrees(a0 + p0);
                 ++firstPlaced;
                 if (!equalMet)
-                    secondStart = ShiftedWithinPitch(passSecondStart + c, p1);
+                    secondStart = passSecondStart + c;
                 equalMet = true;
                 again = true;
             }
@@ -128,7 +234,10 @@ void MergeTwoSets(double h0, double h1, int n0, int n1, double& firstStart, doub
                 }
             }
 
-            secondStart = WrapOnce(secondStart);
+            // A move can leave the start beyond the pitch (moved back from a keyway at 0 it
+            // lies just below 360): it is taken back by whole pitches, never held at the pitch,
+            // which would undo the move and ask for the same move at every pass.
+            secondStart = WithinPitch(WrapOnce(secondStart), p1);
             if (++handled > 20) {
                 again = false;
                 lastPass = true;
@@ -138,6 +247,28 @@ void MergeTwoSets(double h0, double h1, int n0, int n1, double& firstStart, doub
         if (lastPass || !(lastAgain || equalMet))
             break;
     }
+}
+
+void MergeTwoSets(double h0, double h1, int n0, int n1, double& firstStart, double& secondStart,
+                  std::vector<KeywayInstance>& placed) {
+    RunMergePasses(h0, h1, n0, n1, firstStart, secondStart, placed);
+    const int total = n0 + n1;
+    if (SmallestRoom(placed, total, h0, h1) >= 0)
+        return;
+    // Keyways still cut into each other. When the start the passes leave places them clear,
+    // the next generation draws them so; this one keeps the slots of its last pass unless two
+    // keyways stand on one angle, which is never drawn.
+    std::vector<KeywayInstance> next(placed.size());
+    PlaceByAngle(h0, h1, n0, n1, firstStart, secondStart, next);
+    if (SmallestRoom(next, total, h0, h1) >= 0) {
+        if (TwoOnOneAngle(placed, total))
+            placed = next;
+        return;
+    }
+    // The moves by the clearance went round in a circle: the second set is turned to the start
+    // that leaves the most room.
+    secondStart = RoomiestSecondStart(h0, h1, n0, n1, firstStart, next);
+    PlaceByAngle(h0, h1, n0, n1, firstStart, secondStart, placed);
 }
 
 } // namespace
@@ -188,6 +319,112 @@ void MergeKeywayAngles(const KeywayShape (&shapes)[3], double& firstStart, doubl
         return;
     }
     MergeTwoSets(h0, KeywayHalfAngle(shapes[1]), n0, n1, firstStart, secondStart, placed);
+}
+
+bool KeywaySetsFit(std::span<const KeywaySet> sets, double boreDiameter) {
+    if (sets.empty() || !KeywaySetComplete(sets[0]))
+        return true;
+    KeywaySet two[2] = {sets[0], sets.size() > 1 ? sets[1] : KeywaySet{}};
+    MatchKeywaySetCounts(two);
+    const int n0 = two[0].Number;
+    const int n1 = KeywaySetComplete(two[1]) ? two[1].Number : 0;
+    for (int s = 0; s < (n1 > 0 ? 2 : 1); ++s)
+        if (!std::isfinite(two[s].Width) || !(two[s].Width < boreDiameter))
+            return false;
+    KeywayShape shapes[2]{};
+    KeywayTemplate(shapes[0], two[0], boreDiameter);
+    KeywayTemplate(shapes[1], two[1], boreDiameter);
+    const double h0 = KeywayHalfAngle(shapes[0]);
+    const double h1 = n1 > 0 ? KeywayHalfAngle(shapes[1]) : 0;
+    const double firstStart = HeldFirstStart(std::isfinite(two[0].StartAngle) ? two[0].StartAngle : 0, n0);
+    std::vector<KeywayInstance> placed(static_cast<std::size_t>(n0 + n1 + 1));
+    const double secondStart = n1 > 0 ? RoomiestSecondStart(h0, h1, n0, n1, firstStart, placed) : 0;
+    PlaceByAngle(h0, h1, n0, n1, firstStart, secondStart, placed);
+    return SmallestRoom(placed, n0 + n1, h0, h1) >= 0;
+}
+
+double WidestFittingKeyway(std::span<const KeywaySet> sets, std::size_t setIndex, double boreDiameter) {
+    if (setIndex >= sets.size() || !(boreDiameter > 0) || !std::isfinite(boreDiameter))
+        return 0;
+    std::vector<KeywaySet> trial(sets.begin(), sets.end());
+    auto fitsAt = [&](double width) {
+        trial[setIndex].Width = width;
+        return KeywaySetsFit(trial, boreDiameter);
+    };
+    // The room shrinks as a keyway widens, so the widest fitting width is found by halving.
+    double lo = boreDiameter * 1e-9;
+    if (!fitsAt(lo))
+        return 0;
+    double hi = boreDiameter;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (fitsAt(mid) ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+double SmallestFittingBore(std::span<const KeywaySet> sets) {
+    if (sets.empty() || !KeywaySetComplete(sets[0]))
+        return 0;
+    double lo = 0;
+    for (std::size_t s = 0; s < std::min<std::size_t>(sets.size(), 2); ++s)
+        if (KeywaySetComplete(sets[s]))
+            lo = std::max(lo, sets[s].Width);
+    if (!std::isfinite(lo))
+        return 0;
+    // A wider bore turns every keyway through a smaller angle: double until the keyways fit,
+    // then halve back to the limit.
+    double hi = std::max(lo * 2, 1e-9);
+    for (int i = 0; i < 64 && !KeywaySetsFit(sets, hi); ++i)
+        hi *= 2;
+    if (!KeywaySetsFit(sets, hi))
+        return 0;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (KeywaySetsFit(sets, mid) ? hi : lo) = mid;
+    }
+    return hi;
+}
+
+namespace {
+
+constexpr char kKeywaysDoNotFit[] = "The keyways do not fit round the bore.";
+
+// A limit as the boxes show it, taken to the displayed decimals on the side that still fits.
+QString ShownLimit(double value, bool atMost) {
+    const double scale = std::pow(10.0, std::clamp<int>(Settings().DisplayPlaces, 1, 10));
+    const double shown = (atMost ? std::floor(value * scale) : std::ceil(value * scale)) / scale;
+    return FormatDisplay(shown).trimmed();
+}
+
+} // namespace
+
+QString KeywayFitRefusal(std::span<const KeywaySet> sets, std::size_t setIndex, double boreDiameter) {
+    if (setIndex >= sets.size() || KeywaySetsFit(sets, boreDiameter))
+        return {};
+    const QString head = QString::fromLatin1(kKeywaysDoNotFit);
+    const double widest = WidestFittingKeyway(sets, setIndex, boreDiameter);
+    const double scale = std::pow(10.0, std::clamp<int>(Settings().DisplayPlaces, 1, 10));
+    if (std::floor(widest * scale) > 0)
+        return head + QStringLiteral(" Keyway width must be at most %1.").arg(ShownLimit(widest, true));
+    // No width of this set fits beside the other set: fewer keyways may.
+    std::vector<KeywaySet> trial(sets.begin(), sets.end());
+    for (int n = trial[setIndex].Number - 1; n >= 1; --n) {
+        trial[setIndex].Number = static_cast<std::uint8_t>(n);
+        if (KeywaySetsFit(trial, boreDiameter))
+            return head + QStringLiteral(" Only up to %1 keyways of this width fit.").arg(n);
+    }
+    return head;
+}
+
+QString BoreFitRefusal(std::span<const KeywaySet> sets, double boreDiameter) {
+    if (KeywaySetsFit(sets, boreDiameter))
+        return {};
+    const double least = SmallestFittingBore(sets);
+    if (!(least > 0))
+        return QString::fromLatin1(kKeywaysDoNotFit);
+    return QString::fromLatin1(kKeywaysDoNotFit) +
+           QStringLiteral(" The bore diameter must be at least %1.").arg(ShownLimit(least, false));
 }
 
 namespace {
@@ -308,9 +545,12 @@ void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDia
             put(turnedArc(shape.CornerArc[1], a, 270, 0));
         }
         const KeywayInstance& before = placed[static_cast<std::size_t>(i == 0 ? total - 1 : i - 1)];
-        put(features::MakeArcEntity(0, 0, Rd(boreDiameter / 2),
-                                            features::WrapDownRounded(Rd(before.TrailSideAngle)),
-                                            features::WrapDownRounded(Rd(slot.LeadSideAngle))));
+        const double from = features::WrapDownRounded(Rd(before.TrailSideAngle));
+        const double to = features::WrapDownRounded(Rd(slot.LeadSideAngle));
+        // Keyways that touch leave no bore between them: their side lines meet, and an arc of
+        // no length there would be a piece no cutter can follow. It stays blank.
+        if (total == 1 || !BoreArcTooShort(from, to, boreDiameter / 2))
+            put(features::MakeArcEntity(0, 0, Rd(boreDiameter / 2), from, to));
     }
 }
 

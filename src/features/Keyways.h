@@ -4,6 +4,8 @@
 #include "document/SawData.h"
 #include "features/FeatureMath.h"
 
+#include <QString>
+
 #include <optional>
 #include <span>
 #include <vector>
@@ -43,8 +45,30 @@ double KeywayHalfAngle(const KeywayShape& shape);
 
 // Places the keyways of both shapes round the bore by angle, moving only the second set (through
 // its start angle) out of the way of the first. Fills slots 0 .. total - 1, each with a keyway.
+// Where the moves by the clearance cannot clear the keyways, the second set is turned to the
+// start that leaves the most room, so no two keyways ever stand on one angle.
 void MergeKeywayAngles(const KeywayShape (&shapes)[3], double& firstStart, double& secondStart,
                        double boreDiameter, std::vector<KeywayInstance>& placed);
+
+// Whether the keyways of the first two sets fit round a bore of this diameter, each clear of its
+// neighbours (touching is clear), as GenerateKeyways draws them: counts matched, the second set
+// only when complete, the second set turned wherever it leaves room. With the counts the windows
+// allow (pitches of whole degrees) start angles do not decide it: the merge turns the second set
+// out of the way. A keyway not narrower than the bore never fits. Keyways that do not fit are
+// still drawn, each once on an angle of its own, but cut into each other.
+bool KeywaySetsFit(std::span<const KeywaySet> sets, double boreDiameter);
+
+// The widest keyway of set `setIndex` with which the keyways still fit (the other values as they
+// are); 0 when no width does.
+double WidestFittingKeyway(std::span<const KeywaySet> sets, std::size_t setIndex, double boreDiameter);
+
+// The least bore diameter round which the keyways fit; 0 without keyways.
+double SmallestFittingBore(std::span<const KeywaySet> sets);
+
+// What the windows say when an entry in keyway set `setIndex` (or in the bore diameter) leaves
+// keyways that do not fit, naming the limit as the boxes show it; empty when they fit.
+QString KeywayFitRefusal(std::span<const KeywaySet> sets, std::size_t setIndex, double boreDiameter);
+QString BoreFitRefusal(std::span<const KeywaySet> sets, double boreDiameter);
 
 // Two corner fillets leave at least this much of a keyway's width between them.
 constexpr double kKeywayFilletGap = 0.015;

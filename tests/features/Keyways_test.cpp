@@ -211,17 +211,30 @@ TEST(Keyways, EarlyOverlapIsClearedByTheNextGeneration) {
 
 // Keyways that exactly touch are clear of each other: a keyway of width 1.41421 in a bore of 2
 // spans 45 degrees either side, so keyways at 0 and 90 touch, as do keyways at 270 and 0 (the
-// last against the first, a turn further on). Neither pass moves the second set.
+// last against the first, a turn further on). Neither pass moves the second set. Their side
+// lines meet on the bore: no bore arc of no length is drawn between them, and four such keyways
+// leave no bore arc at all.
 TEST(Keyways, KeywaysThatTouchAreClear) {
+    testing::FakePlatform fakes;
     KeywayShape shape;
     KeywayTemplate(shape, Set(1, 1.41421, 0.25, 0, 0), 2);
     ASSERT_EQ(KeywayHalfAngle(shape), 45);
     for (const double second : {90.0, 270.0}) {
         SCOPED_TRACE(second);
-        const Merged m = Merge(Sets(Set(1, 1.41421, 0.25, 0, 0), Set(1, 1.41421, 0.25, 0, second)));
+        KeywaySets sets = Sets(Set(1, 1.41421, 0.25, 0, 0), Set(1, 1.41421, 0.25, 0, second));
+        const Merged m = Merge(sets);
         EXPECT_EQ(m.centers, (std::vector<double>{0, second}));
         EXPECT_EQ(m.secondStart, second);
+        EntityList list;
+        GenerateKeyways(sets, list, 2);
+        EXPECT_EQ(CountKind(list, EntityKind::Arc), 1);
+        EXPECT_EQ(LooseEnd(list, 1e-4), "");
     }
+    KeywaySets four = Sets(Set(4, 1.41421, 0.25, 0.1, 0));
+    EntityList list;
+    GenerateKeyways(four, list, 2);
+    EXPECT_EQ(CountKind(list, EntityKind::Arc), 8); // the corner arcs alone
+    EXPECT_EQ(LooseEnd(list, 1e-4), "");
 }
 
 // Two sets asking for the same angle: the first set keeps it, the second set is turned on by
@@ -289,68 +302,172 @@ bool DrawsALineTwice(const EntityList& list) {
     return std::adjacent_find(lines.begin(), lines.end()) != lines.end();
 }
 
-// Whatever the start angles and however crowded the bore, the merge ends with every keyway of
-// both sets placed and the outline closed. Two known faults leave two keyways on one angle (see
-// the two tests after this one); the sweep meets them only in their own cases.
+double HalfAngleOf(double width, double bore = 2) {
+    KeywayShape shape;
+    KeywayTemplate(shape, Set(1, width, 0.25, 0, 0), bore);
+    return KeywayHalfAngle(shape);
+}
+
+// The least room round the bore between one keyway's side and the next keyway's, in degrees:
+// below 0 where a keyway cuts into its neighbour.
+double LeastRoom(const Merged& m, double h0, double h1) {
+    std::vector<std::pair<double, double>> round; // centre in 0..360, half angle
+    for (std::size_t i = 0; i < m.centers.size(); ++i)
+        round.push_back(
+            {std::fmod(std::fmod(m.centers[i], 360.0) + 360.0, 360.0), m.setNumbers[i] == 1 ? h0 : h1});
+    std::sort(round.begin(), round.end());
+    double least = 360;
+    for (std::size_t i = 0; i < round.size(); ++i) {
+        const auto& next = round[(i + 1) % round.size()];
+        const double gap = next.first - round[i].first + (i + 1 == round.size() ? 360 : 0);
+        least = std::min(least, gap - round[i].second - next.second);
+    }
+    return least;
+}
+
+// Whatever the start angles and however crowded the bore, every keyway of both sets is placed
+// once, on an angle of its own. Keyways that fit are drawn closed, and clear of each other from
+// the second generation on at the latest (the first may still show the overlap it has just
+// moved the second set away from); keyways that cannot all fit cut into each other.
 TEST(Keyways, EveryMergeEndsWithEveryKeywayPlaced) {
     testing::FakePlatform fakes;
     for (int n0 = 1; n0 <= 4; ++n0)
         for (int n1 = 0; n1 <= 4; ++n1)
-            for (double width : {0.25, 0.5, 1.2})
-                for (double s0 = 0; s0 < 360; s0 += 45)
-                    for (double s1 = -10; s1 < 360; s1 += 37) {
-                        SCOPED_TRACE(::testing::Message() << n0 << "@" << s0 << " " << n1 << "@"
-                                                          << s1 << " w " << width);
-                        KeywaySets sets = Sets(Set(n0, width, 0.25, width / 8, s0),
-                                               Set(n1, width, 0.25, width / 8, s1));
-                        KeywaySets before = sets;
-                        MatchKeywaySetCounts(before);
-                        const Merged m = Merge(before);
-                        ASSERT_EQ(std::count(m.setNumbers.begin(), m.setNumbers.end(), 1), n0);
-                        ASSERT_EQ(std::count(m.setNumbers.begin(), m.setNumbers.end(), 2),
-                                  before[1].Number);
-                        EntityList list;
-                        GenerateKeyways(sets, list, 2);
-                        ASSERT_EQ(CountKind(list, EntityKind::Line), 3 * (n0 + before[1].Number));
-                        if (DrawsALineTwice(list)) {
-                            const double span = 2 * std::asin(width / 2) * 180 / std::numbers::pi;
-                            const bool loneFirstAtZero = n0 == 1 && s0 == 0;
-                            const bool cannotFit = (n0 + before[1].Number) * span > 360;
-                            ASSERT_TRUE(loneFirstAtZero || cannotFit);
-                            continue;
+            for (double w0 : {0.25, 0.5, 1.2})
+                for (double w1 : {0.25, 0.5, 1.2, 1.41421})
+                    for (double s0 = -45; s0 < 360; s0 += 45)
+                        for (double s1 = -10; s1 < 360; s1 += 37) {
+                            SCOPED_TRACE(::testing::Message() << n0 << "@" << s0 << " w " << w0 << ", " << n1
+                                                              << "@" << s1 << " w " << w1);
+                            KeywaySets sets =
+                                Sets(Set(n0, w0, 0.25, w0 / 8, s0), Set(n1, w1, 0.25, w1 / 8, s1));
+                            KeywaySets before = sets;
+                            MatchKeywaySetCounts(before);
+                            const int total = n0 + before[1].Number;
+                            const Merged m = Merge(before);
+                            ASSERT_EQ(std::count(m.setNumbers.begin(), m.setNumbers.end(), 1), n0);
+                            ASSERT_EQ(std::count(m.setNumbers.begin(), m.setNumbers.end(), 2),
+                                      before[1].Number);
+                            ASSERT_FALSE(TwoKeywaysShareAnAngle(m.centers));
+                            EntityList list;
+                            GenerateKeyways(sets, list, 2);
+                            ASSERT_EQ(CountKind(list, EntityKind::Line), 3 * total);
+                            ASSERT_FALSE(DrawsALineTwice(list));
+                            const double room = LeastRoom(Merge(sets), HalfAngleOf(w0), HalfAngleOf(w1));
+                            if (!KeywaySetsFit(sets, 2)) {
+                                // Keyways cutting into each other can put a side where two
+                                // other keyways touch: that outline crosses itself anyway.
+                                ASSERT_LT(room, 0);
+                                continue;
+                            }
+                            ASSERT_EQ(LooseEnd(list, 1e-4), "");
+                            ASSERT_GE(room, 0);
+                            GenerateKeyways(sets, list, 2);
+                            ASSERT_EQ(LooseEnd(list, 1e-4), "");
                         }
-                        ASSERT_EQ(LooseEnd(list, 1e-4), "");
-                    }
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
-// Known fault: with a lone first-set keyway at 0, the second set moved back by the clearance
-// from it starts above its pitch; every pass clamps the start to the pitch, so the layout never
-// changes and the merge stops at its slot limit with a second-set keyway on the first at 360.
+// With a lone first-set keyway at 0, the second set moved back by the clearance from it starts
+// above its pitch (344.64 for two keyways 180 apart); the start is taken back by a whole pitch,
+// so the second set lands between, clear of the first keyway.
 TEST(Keyways, ASecondSetNeverEndsOnALoneFirstKeyway) {
-    GTEST_SKIP() << "known fault: the merge leaves a second-set keyway at 360 on a lone first keyway at 0";
     testing::FakePlatform fakes;
+    const double c = 2 * HalfAngleOf(0.25) + 1;
+    const Merged m = Merge(Sets(Set(1, 0.25, 0.2, 0, 0), Set(2, 0.25, 0.2, 0, 175)));
+    EXPECT_EQ(m.centers, (std::vector<double>{0, 165, 345}));
+    EXPECT_NEAR(m.secondStart, 360 - c - 180, 1e-9);
     for (int n1 : {2, 3, 4}) {
         SCOPED_TRACE(n1);
         KeywaySets sets = Sets(Set(1, 0.5, 0.25, 0.0625, 0), Set(n1, 0.5, 0.25, 0.0625, 323));
-        EXPECT_FALSE(TwoKeywaysShareAnAngle(Merge(sets).centers));
+        const Merged merged = Merge(sets);
+        EXPECT_FALSE(TwoKeywaysShareAnAngle(merged.centers));
+        EXPECT_GE(LeastRoom(merged, kHalf, kHalf), 0);
         EntityList list;
         GenerateKeyways(sets, list, 2);
         EXPECT_EQ(LooseEnd(list, 1e-4), "");
     }
 }
 
-// Known fault: when more keyways are asked than the bore can hold, both sets keep asking for one
-// angle; the merge stops at its slot limit with two keyways on each such angle. Overlapping
-// keyways are allowed there, keyways drawn twice on one place are not.
+// When more keyways are asked than the bore can hold, the moves by the clearance go round in a
+// circle. The second set is then turned to where it leaves the most room: every keyway on an
+// angle of its own, the outline closed, the keyways cutting into each other as little as they
+// can. The windows refuse such sets (KeywaySetsFit); a saw file may still hold them.
 TEST(Keyways, KeywaysThatCannotAllFitAreNeverDrawnTwiceOnOnePlace) {
-    GTEST_SKIP() << "known fault: the merge puts two keyways on one angle when the bore cannot hold them all";
     testing::FakePlatform fakes;
     KeywaySets sets = Sets(Set(3, 1.2, 0.25, 0.15, 0), Set(3, 1.2, 0.25, 0.15, 101));
-    EXPECT_FALSE(TwoKeywaysShareAnAngle(Merge(sets).centers));
-    EntityList list;
-    GenerateKeyways(sets, list, 2);
-    EXPECT_EQ(LooseEnd(list, 1e-4), "");
+    ASSERT_FALSE(KeywaySetsFit(sets, 2));
+    const Merged m = Merge(sets);
+    EXPECT_EQ(m.centers, (std::vector<double>{0, 60, 120, 180, 240, 300}));
+    EXPECT_EQ(m.secondStart, 60);
+    for (int generation = 1; generation <= 2; ++generation) {
+        SCOPED_TRACE(generation);
+        EntityList list;
+        GenerateKeyways(sets, list, 2);
+        EXPECT_FALSE(DrawsALineTwice(list));
+        EXPECT_EQ(LooseEnd(list, 1e-4), "");
+    }
+}
+
+// Whether keyways fit round the bore: each set's keyways at even pitches, the second set turned
+// to wherever it leaves room, so with the counts the windows allow the two half angles together
+// may take up half the smaller pitch, and one set alone its whole pitch.
+TEST(Keyways, WhetherTheKeywaysFitRoundTheBore) {
+    struct Case {
+        const char* name;
+        KeywaySets sets;
+        double bore;
+        bool fits;
+    };
+    const KeywaySet none{};
+    const Case cases[] = {
+        {"four touching keyways", Sets(Set(4, 1.41421, 0.25, 0, 0)), 2, true},
+        {"four keyways a hair too wide", Sets(Set(4, 1.4143, 0.25, 0, 0)), 2, false},
+        {"one keyway nearly as wide as the bore", Sets(Set(1, 1.99, 0.25, 0, 0)), 2, true},
+        {"two sets of two", Sets(Set(2, 0.5, 0.25, 0, 0), Set(2, 0.5, 0.25, 0, 0)), 2, true},
+        {"three and three too wide", Sets(Set(3, 1.2, 0.25, 0, 0), Set(3, 1.2, 0.25, 0, 101)), 2, false},
+        {"the same in a wider bore", Sets(Set(3, 1.2, 0.25, 0, 0), Set(3, 1.2, 0.25, 0, 101)), 2.41, true},
+        {"a lone keyway between four", Sets(Set(1, 0.5, 0.25, 0, 0), Set(4, 0.5, 0.25, 0, 7)), 2, true},
+        {"a wide lone keyway between four", Sets(Set(1, 1.2, 0.25, 0, 0), Set(4, 0.5, 0.25, 0, 7)), 2, false},
+        // 3 and 4 are drawn as 3 and 3: 26.74 + 26.74 fits in 60, not in 45.
+        {"counts matched first", Sets(Set(3, 0.9, 0.25, 0, 0), Set(4, 0.9, 0.25, 0, 0)), 2, true},
+        {"an incomplete second set", Sets(Set(3, 1.2, 0.25, 0, 0), Set(3, 1.2, 0, 0, 0)), 2, true},
+        {"no keyways", Sets(none), 2, true},
+        {"a keyway as wide as the bore", Sets(Set(1, 2, 0.25, 0, 0)), 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KeywaySetsFit(c.sets, c.bore), c.fits);
+    }
+}
+
+// The refusal names the limit as the boxes show it: a width that still fits (rounded down), a
+// count when no width does, or the least bore (rounded up). The limit shown fits, one step of
+// the last shown decimal beyond it does not.
+TEST(Keyways, RefusalNamesTheLimitThatFits) {
+    testing::FakePlatform fakes;
+    const QString head = QStringLiteral("The keyways do not fit round the bore.");
+    KeywaySets crowded = Sets(Set(3, 1.2, 0.25, 0, 0), Set(3, 1.2, 0.25, 0, 101));
+    EXPECT_EQ(KeywayFitRefusal(crowded, 1, 2), head + " Keyway width must be at most 0.785.");
+    KeywaySets narrowed = crowded;
+    narrowed[1].Width = 0.785;
+    EXPECT_TRUE(KeywaySetsFit(narrowed, 2));
+    narrowed[1].Width = 0.786;
+    EXPECT_FALSE(KeywaySetsFit(narrowed, 2));
+
+    // At 2.4 each half angle is 30 less a rounding, 30.00001 as the outline rounds it.
+    EXPECT_EQ(BoreFitRefusal(crowded, 2), head + " The bore diameter must be at least 2.401.");
+    EXPECT_TRUE(KeywaySetsFit(crowded, 2.401));
+    EXPECT_FALSE(KeywaySetsFit(crowded, 2.4));
+
+    // Beside one keyway spanning 143.6 degrees no width of four keyways fits; two do.
+    KeywaySets beside = Sets(Set(4, 0.5, 0.25, 0, 0), Set(1, 1.9, 0.25, 0, 0));
+    EXPECT_EQ(KeywayFitRefusal(beside, 0, 2), head + " Only up to 2 keyways of this width fit.");
+
+    KeywaySets roomy = Sets(Set(2, 0.5, 0.25, 0, 0), Set(2, 0.5, 0.25, 0, 90));
+    EXPECT_EQ(KeywayFitRefusal(roomy, 1, 2), QString());
+    EXPECT_EQ(BoreFitRefusal(roomy, 2), QString());
+    EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
 TEST(Keyways, FailuresShowTheGeneratorsMessage) {
@@ -392,8 +509,9 @@ TEST(Keyways, FailuresShowTheGeneratorsMessage) {
     }
 }
 
-// Start angles from saw files can be anything: the generation ends, places every keyway and
-// writes back numbers.
+// Start angles from saw files can be anything: the generation ends, places every keyway on an
+// angle of its own (a first start far below 0 is taken up by whole pitches, never left to
+// swallow the pitch) and writes back numbers.
 TEST(Keyways, AbsurdStartAnglesEndWithEveryKeywayPlaced) {
     testing::FakePlatform fakes;
     for (double start : {-1e300, 1e300, -1e9, 4e9, std::nan(""), HUGE_VAL, -HUGE_VAL}) {
@@ -402,6 +520,8 @@ TEST(Keyways, AbsurdStartAnglesEndWithEveryKeywayPlaced) {
         EntityList list;
         GenerateKeyways(sets, list, 3);
         EXPECT_EQ(CountKind(list, EntityKind::Line), 3 * 4);
+        EXPECT_FALSE(DrawsALineTwice(list));
+        EXPECT_EQ(LooseEnd(list, 1e-4), "");
         EXPECT_TRUE(std::isfinite(sets[0].StartAngle));
         EXPECT_TRUE(std::isfinite(sets[1].StartAngle));
     }
