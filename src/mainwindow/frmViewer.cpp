@@ -632,6 +632,11 @@ void frmViewer::SetUndoRedoEnabled(bool undo, bool redo) {
     RedoAvailable = redo;
     setActionEnabled(action(QStringLiteral("mnuItemUndo")), undo);
     setActionEnabled(action(QStringLiteral("mnuItemRedo")), redo);
+    // The toolbar buttons look as their menu items do.
+    for (const char* key : {"tlbUndo", "tlbRedo"})
+        if (QAction* b = toolButtons_.value(QString::fromLatin1(key)))
+            if (QAction* item = action(b->data().toString()))
+                b->setEnabled(item->isEnabled());
 }
 
 // ---------------------------------------------------------------------------------------------
