@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "widgets/BusyAnimation.h"
+#include "widgets/DialogFrame.h"
 #include "widgets/OptionsCommand.h"
 #include "widgets/SawPicture.h"
 #include "widgets/Units.h"
@@ -58,8 +59,7 @@ EditorFrame::EditorFrame(QWidget* parent, const EditorFrameSetup& setup) : QDial
     setObjectName(setup_.objectName);
     setWindowTitle(setup_.caption);
     // A fixed dialog border without minimise and maximise buttons.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetFixedDialogFrame(*this);
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 #include "document/Settings.h"
 #include "platform/Platform.h"
 #include "platform/Units.h"
+#include "widgets/DialogFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,8 +53,7 @@ frmPrinter::frmPrinter(QWidget* parent, const QString& caption, int widthTwips, 
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmPrinter"));
     setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    SetFixedDialogFrame(*this);
     setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
 
     Label1 = new QLabel(QStringLiteral("Printer:"), this);

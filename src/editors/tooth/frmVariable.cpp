@@ -3,11 +3,12 @@
 
 #include "document/Evaluator.h"
 #include "document/Numbers.h"
+#include "editors/EditorFrame.h"
 #include "platform/Platform.h"
 #include "platform/Units.h"
 #include "printing/EditorPrints.h"
-#include "editors/EditorFrame.h"
 #include "resources/FieldPictures.h"
+#include "widgets/DialogFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,8 +58,7 @@ void Lock(QLineEdit* box, bool locked) {
 frmVariable::frmVariable(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmVariable"));
     setWindowTitle(QStringLiteral("Variable Pitch "));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    SetFixedDialogFrame(*this);
     setFixedSize(px(9780), px(3945));
     BuildControls();
     Form_Load();

@@ -1,0 +1,76 @@
+// Every window behaves as a desktop window does: the frames its windows are given, scrolling
+// with the mouse wheel, and where help opens.
+#include "ViewerFixture.h"
+
+#include "editors/bore/frmBoreEd.h"
+#include "editors/keyways_pinholes/frmKeywayEd.h"
+#include "editors/keyways_pinholes/frmPinholeEd.h"
+#include "editors/slots/frmSlotEd.h"
+#include "editors/tooth/frmToothEd.h"
+#include "editors/tooth/frmVariable.h"
+#include "input/frmInputData.h"
+#include "power/windows/frmGeneral.h"
+#include "power/windows/frmPower.h"
+#include "power/windows/frmPowerEst.h"
+#include "printing/frmPrinter.h"
+#include "widgets/frmCfg.h"
+
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace {
+
+using MakeWindow = std::function<std::unique_ptr<QWidget>(QWidget*)>;
+
+template <typename W> MakeWindow Maker() {
+    return [](QWidget* parent) { return std::unique_ptr<QWidget>(new W(parent)); };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(MakeWindow)
+
+class DesktopWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Only the main window minimises and maximises; every other window has a title bar and a
+    // close box and no other button, and says so to the window manager instead of leaving the
+    // buttons to its defaults.
+    void noWindowButTheMainOneMinimisesOrMaximises_data() {
+        QTest::addColumn<MakeWindow>("make");
+        QTest::newRow("printer") << Maker<frmPrinter>();
+        QTest::newRow("printer and pages") << Maker<frmPrinterPage>();
+        QTest::newRow("tooth editor") << Maker<frmToothEd>();
+        QTest::newRow("bore editor") << Maker<frmBoreEd>();
+        QTest::newRow("keyway editor") << Maker<frmKeywayEd>();
+        QTest::newRow("pinhole editor") << Maker<frmPinholeEd>();
+        QTest::newRow("slot editor") << Maker<frmSlotEd>();
+        QTest::newRow("variable pitch") << Maker<frmVariable>();
+        QTest::newRow("options") << Maker<frmCfg>();
+        QTest::newRow("tabbed dialog") << Maker<frmInputData>();
+        QTest::newRow("general information") << Maker<frmGeneral>();
+        QTest::newRow("power requirements") << Maker<frmPower>();
+        QTest::newRow("power estimates") << Maker<frmPowerEst>();
+    }
+    void noWindowButTheMainOneMinimisesOrMaximises() {
+        QFETCH(MakeWindow, make);
+        ViewerFixture f;
+        const std::unique_ptr<QWidget> window = make(&f.w());
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(window->isWindow());
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowFullscreenButtonHint));
+    }
+};
+
+QTEST_MAIN(DesktopWindowsTest)
+#include "DesktopWindows_qtest.moc"
