@@ -9,6 +9,7 @@
 #include "platform/Units.h"
 #include "resources/Artwork.h"
 #include "widgets/SawPicture.h"
+#include "widgets/WheelScroll.h"
 #include "widgets/frmAbout.h"
 #include "widgets/frmHelp.h"
 #include "widgets/frmSplash.h"
@@ -186,6 +187,7 @@ void frmViewer::BuildControls() {
     vscSawInfo->setPageStep(4);
     vscSawInfo->setRange(0, 50);
     connect(vscSawInfo, &QScrollBar::valueChanged, this, &frmViewer::vscSawInfo_Change);
+    ScrollWithWheel(*picSawInfo, *vscSawInfo);
 
     lblScale = new QLabel(QStringLiteral("Draw Scale:"));
     lblScale->setObjectName(QStringLiteral("lblScale"));

@@ -1,6 +1,7 @@
 // Every window behaves as a desktop window does: the frames its windows are given, scrolling
 // with the mouse wheel, and where help opens.
 #include "ViewerFixture.h"
+#include "ViewerSaws.h"
 
 #include "editors/bore/frmBoreEd.h"
 #include "editors/keyways_pinholes/frmKeywayEd.h"
@@ -9,12 +10,16 @@
 #include "editors/tooth/frmToothEd.h"
 #include "editors/tooth/frmVariable.h"
 #include "input/frmInputData.h"
+#include "mainwindow/SawInfoPanel.h"
 #include "power/windows/frmGeneral.h"
 #include "power/windows/frmPower.h"
 #include "power/windows/frmPowerEst.h"
 #include "printing/frmPrinter.h"
 #include "widgets/frmCfg.h"
 
+#include <QFrame>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <functional>
@@ -69,6 +74,42 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowFullscreenButtonHint));
+    }
+
+    // The wheel scrolls the Saw Information panel wherever the pointer is over it, and the Power
+    // Estimates table over its canvas, as their scroll bars would.
+    void theWheelScrollsThePanelAndTheEstimates() {
+        ViewerFixture f;
+        frmViewer& w = f.w();
+        EnterWholeSaw(w);
+        QVERIFY(w.vscSawInfo->maximum() > 3);
+        const int top = w.picSawData->y();
+        Turn(*w.picSawData, -120);
+        QVERIFY(w.vscSawInfo->value() > 0);
+        QVERIFY(w.picSawData->y() < top);
+        Turn(*w.PicSlide, 120);
+        QCOMPARE(w.vscSawInfo->value(), 0);
+        QCOMPARE(w.picSawData->y(), top);
+        // Up at the top stays there.
+        Turn(*w.picSawData, 120);
+        QCOMPARE(w.vscSawInfo->value(), 0);
+
+        frmPowerEst est(&w);
+        QCOMPARE(est.CanvasTop(), 0);
+        Turn(*est.picPowerEst, -120);
+        QVERIFY(est.CanvasTop() < 0);
+        for (int i = 0; i < 10; ++i)
+            Turn(*est.picPowerEst, -120);
+        QCOMPARE(est.vscPowerInfo->value(), est.vscPowerInfo->maximum());
+    }
+
+private:
+    // One turn of the wheel over a widget (negative: towards the user, down the page).
+    static void Turn(QWidget& over, int angle) {
+        const QPointF at(over.width() / 2.0, over.height() / 2.0);
+        QWheelEvent turn(at, over.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&over, &turn);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "platform/Units.h"
 #include "printing/EditorPrints.h"
 #include "widgets/Placement.h"
+#include "widgets/WheelScroll.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -68,6 +69,7 @@ frmPowerEst::frmPowerEst(QWidget* parent) : QDialog(parent) {
     vscPowerInfo->setSingleStep(1);
     PlaceTwips(vscPowerInfo, 8010, 270, 225, 5175);
     connect(vscPowerInfo, &QScrollBar::valueChanged, this, &frmPowerEst::vscPowerInfo_Change);
+    ScrollWithWheel(*picContain, *vscPowerInfo);
 
     lblNote =
         new QLabel(QStringLiteral("Note: Changes have an asterisk * displayed beside the value."), this);
