@@ -186,15 +186,15 @@ void EditorFrame::BuildMenus() {
 
     QAction* contents =
         addCommand(mnuHelp_, QStringLiteral("mnuItemContents"), QStringLiteral("&Contents"), false);
-    connect(contents, &QAction::triggered, this, [this] { ShowHelpContents(this); });
+    connect(contents, &QAction::triggered, this, [this] { ShowHelpContents(HelpOwner()); });
     setCommandWired(contents);
     QAction* search = addCommand(mnuHelp_, QStringLiteral("mnuItemSearch"),
                                  QStringLiteral("&Search For Help On..."), false);
-    connect(search, &QAction::triggered, this, [this] { ShowHelpSearch(this); });
+    connect(search, &QAction::triggered, this, [this] { ShowHelpSearch(HelpOwner()); });
     setCommandWired(search);
     QAction* tech = addCommand(mnuHelp_, QStringLiteral("mnuItemTech"),
                                QStringLiteral("Obtain Technical Help..."), false);
-    connect(tech, &QAction::triggered, this, [this] { ShowHelpTopic(setup_.techHelpContext, this); });
+    connect(tech, &QAction::triggered, this, [this] { ShowHelpTopic(setup_.techHelpContext, HelpOwner()); });
     setCommandWired(tech);
     wire(addCommand(mnuHelp_, QStringLiteral("mnuItemSplash"), QStringLiteral("Splash"), true),
          &EditorFrame::ShowSplash);
@@ -483,6 +483,12 @@ bool EditorFrame::eventFilter(QObject* watched, QEvent* event) {
             ClearLinesOverBackground();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+QWidget* EditorFrame::HelpOwner() {
+    if (picture_ != nullptr && picture_->isVisible())
+        return picture_;
+    return this;
 }
 
 } // namespace vantrel

@@ -10,6 +10,7 @@
 #include "resources/FieldPictures.h"
 #include "widgets/ControlEvents.h"
 #include "widgets/Placement.h"
+#include "widgets/frmHelp.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -65,6 +66,7 @@ constexpr int kPowerTab = 1;
 frmInputData::frmInputData(QWidget* parent)
     : QDialog(parent), engine_(std::make_unique<input::FieldEngine>(*this)) {
     SetUpFixedDialog(*this, "frmInputData", "Input Saw Data", 8160, 6405);
+    AddHelpKey(*this, kHelpTabbedDialog);
     BuildTabs();
     Form_Load();
 }

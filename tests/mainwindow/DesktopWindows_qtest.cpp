@@ -16,6 +16,7 @@
 #include "power/windows/frmPowerEst.h"
 #include "printing/frmPrinter.h"
 #include "widgets/frmCfg.h"
+#include "widgets/frmHelp.h"
 
 #include <QFrame>
 #include <QScrollBar>
@@ -101,6 +102,29 @@ private slots:
         for (int i = 0; i < 10; ++i)
             Turn(*est.picPowerEst, -120);
         QCOMPARE(est.vscPowerInfo->value(), est.vscPowerInfo->maximum());
+    }
+
+    // F1 in the tabbed dialog and the power windows shows the window's own help topic.
+    void f1ShowsTheWindowsOwnTopic_data() {
+        QTest::addColumn<MakeWindow>("make");
+        QTest::addColumn<int>("context");
+        QTest::newRow("tabbed dialog") << Maker<frmInputData>() << int(kHelpTabbedDialog);
+        QTest::newRow("power requirements") << Maker<frmPower>() << int(kHelpPowerRequirements);
+        QTest::newRow("power estimates") << Maker<frmPowerEst>() << int(kHelpPowerEstimates);
+    }
+    void f1ShowsTheWindowsOwnTopic() {
+        QFETCH(MakeWindow, make);
+        QFETCH(int, context);
+        ViewerFixture f;
+        const std::unique_ptr<QWidget> window = make(&f.w());
+        window->show();
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        frmHelp* help = frmHelp::Instance();
+        QVERIFY(help != nullptr && help->isVisible());
+        QCOMPARE(help->CurrentPage(), HelpTopicUrl(context));
+        help->close();
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "printing/EditorPrints.h"
 #include "widgets/Placement.h"
 #include "widgets/WheelScroll.h"
+#include "widgets/frmHelp.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,6 +47,7 @@ void PowerCanvas::paintEvent(QPaintEvent*) {
 
 frmPowerEst::frmPowerEst(QWidget* parent) : QDialog(parent) {
     SetUpFixedDialog(*this, "frmPowerEst", "Power Estimates", 8250, 5940);
+    AddHelpKey(*this, kHelpPowerEstimates);
 
     lblHeading = new QLabel(QStringLiteral("Power estimates based on increasing feedrate by percent"), this);
     lblHeading->setObjectName(QStringLiteral("lblHeading"));
