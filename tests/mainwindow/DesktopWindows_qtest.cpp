@@ -19,6 +19,7 @@
 #include "widgets/frmHelp.h"
 
 #include <QFrame>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QtTest>
@@ -125,6 +126,22 @@ private slots:
         QVERIFY(help != nullptr && help->isVisible());
         QCOMPARE(help->CurrentPage(), HelpTopicUrl(context));
         help->close();
+    }
+
+    // The printer dialog's page choices stand on one line, and the variable-pitch window's rows
+    // keep a margin from its edges.
+    void dialogRowsStandClearOfTheirEdges() {
+        ViewerFixture f;
+        frmPrinterPage printer(&f.w());
+        QCOMPARE(printer.optSawDrawing->y(), printer.optSawInfo->y());
+        QVERIFY(printer.optSawDrawing->x() > printer.optSawInfo->geometry().right());
+        frmVariable variable(&f.w());
+        for (QWidget* w : variable.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w->isHidden())
+                continue;
+            QVERIFY2(w->y() >= 4, qPrintable(w->objectName()));
+            QVERIFY2(w->geometry().bottom() < variable.height() - 3, qPrintable(w->objectName()));
+        }
     }
 
 private:

@@ -61,6 +61,14 @@ frmVariable::frmVariable(QWidget* parent) : QDialog(parent) {
     SetFixedDialogFrame(*this);
     setFixedSize(px(9780), px(3945));
     BuildControls();
+    // The top row stood on the window's very edge: the controls left of the picture move down
+    // by a margin, and the window grows by as much.
+    const int margin = px(90);
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != PicDisplay)
+            w->move(w->x(), w->y() + margin);
+    PicDisplay->move(PicDisplay->x(), PicDisplay->y() + margin / 2);
+    setFixedSize(width(), height() + margin);
     Form_Load();
 }
 
