@@ -23,14 +23,14 @@ private slots:
     void aShortMessageKeepsItsTitleWhole() {
         QFETCH(QString, title);
         QFETCH(QString, text);
-        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
         KeepTitleWhole(box);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QFont bold = box.font();
         bold.setBold(true);
-        // The title beside room for three window buttons and the bar's icon.
-        const int needed = title.isEmpty() ? 0 : QFontMetrics(bold).horizontalAdvance(title) + 4 * 24;
+        // The title beside room for the window buttons and the bar's icon and margins.
+        const int needed = title.isEmpty() ? 0 : QFontMetrics(bold).horizontalAdvance(title) + 6 * 24;
         QVERIFY2(box.width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(box.width()).arg(needed)));
         box.close();
     }
