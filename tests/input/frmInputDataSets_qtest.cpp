@@ -119,6 +119,31 @@ private slots:
         QCOMPARE(Entries(f.w().list(QStringLiteral("cboSlotStyle(0)"))).size(), 4);
     }
 
+    // The tooth style and wood species lists show every entry whole, clear of their
+    // neighbours, and their tabs still read whole.
+    void toothAndWoodListsShowTheirEntriesWhole() {
+        Dialog f;
+        for (const auto& [tab, name] : {std::pair{2, "cboToothStyle"}, std::pair{1, "cboSpecificEnergy"}}) {
+            f.w().InputSawData->setCurrentIndex(tab);
+            const QComboBox* list = f.w().list(QString::fromLatin1(name));
+            QVERIFY(list->count() > 0);
+            QVERIFY2(CutComboEntry(*list).isEmpty(),
+                     qPrintable(QString::fromLatin1(name) + CutComboEntry(*list)));
+            QVERIFY2(ComboOverlap(*list).isEmpty(),
+                     qPrintable(QString::fromLatin1(name) + ComboOverlap(*list)));
+            const QWidget* page = f.w().InputSawData->widget(tab);
+            for (const QObject* o : page->children())
+                if (const auto* w = qobject_cast<const QWidget*>(o); w != nullptr && w->isVisibleTo(page))
+                    QVERIFY2(page->rect().contains(w->geometry()), qPrintable(w->objectName()));
+            // The picture shows beside the tooth tab's frame (the power tab hides it).
+            const QWidget* frame = list->parentWidget();
+            QVERIFY2(f.w().PicDisplay->isHidden() ||
+                         !frame->geometry().intersects(
+                             f.w().PicDisplay->geometry().translated(-page->mapTo(&f.w(), QPoint(0, 0)))),
+                     name);
+        }
+    }
+
     // A tooth style that does not take Simple or Quiet slots removes such sets at once; an
     // Outside set stays.
     void aNewToothStyleRemovesSlotStylesItDoesNotAllow() {
