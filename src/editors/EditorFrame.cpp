@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "widgets/BusyAnimation.h"
+#include "widgets/DialogFrame.h"
 #include "widgets/OptionsCommand.h"
 #include "widgets/SawPicture.h"
 #include "widgets/Units.h"
@@ -58,8 +59,7 @@ EditorFrame::EditorFrame(QWidget* parent, const EditorFrameSetup& setup) : QDial
     setObjectName(setup_.objectName);
     setWindowTitle(setup_.caption);
     // A fixed dialog border without minimise and maximise buttons.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetFixedDialogFrame(*this);
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -186,15 +186,15 @@ void EditorFrame::BuildMenus() {
 
     QAction* contents =
         addCommand(mnuHelp_, QStringLiteral("mnuItemContents"), QStringLiteral("&Contents"), false);
-    connect(contents, &QAction::triggered, this, [this] { ShowHelpContents(this); });
+    connect(contents, &QAction::triggered, this, [this] { ShowHelpContents(HelpOwner()); });
     setCommandWired(contents);
     QAction* search = addCommand(mnuHelp_, QStringLiteral("mnuItemSearch"),
                                  QStringLiteral("&Search For Help On..."), false);
-    connect(search, &QAction::triggered, this, [this] { ShowHelpSearch(this); });
+    connect(search, &QAction::triggered, this, [this] { ShowHelpSearch(HelpOwner()); });
     setCommandWired(search);
     QAction* tech = addCommand(mnuHelp_, QStringLiteral("mnuItemTech"),
                                QStringLiteral("Obtain Technical Help..."), false);
-    connect(tech, &QAction::triggered, this, [this] { ShowHelpTopic(setup_.techHelpContext, this); });
+    connect(tech, &QAction::triggered, this, [this] { ShowHelpTopic(setup_.techHelpContext, HelpOwner()); });
     setCommandWired(tech);
     wire(addCommand(mnuHelp_, QStringLiteral("mnuItemSplash"), QStringLiteral("Splash"), true),
          &EditorFrame::ShowSplash);
@@ -483,6 +483,12 @@ bool EditorFrame::eventFilter(QObject* watched, QEvent* event) {
             ClearLinesOverBackground();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+QWidget* EditorFrame::HelpOwner() {
+    if (picture_ != nullptr && picture_->isVisible())
+        return picture_;
+    return this;
 }
 
 } // namespace vantrel

@@ -55,6 +55,9 @@ public:
 
     // ---- Controls ----
     SawPicture* picture() const { return picture_; }
+    // Help opens over the preview, as the main window's opens over its drawing, and leaves the
+    // editor's fields in sight.
+    QWidget* HelpOwner();
     QLabel* statusLine() const { return lblStatus_; }
     QLabel* hintLine() const { return lblHint_; }
     // The input frame; the editor gives it its designed size and fills it.

@@ -406,11 +406,12 @@ void frmInputData::BuildBoreTab(QWidget* page) {
     QComboBox* manufacturer = list(QStringLiteral("cboManufacturer"));
     connect(manufacturer, &QComboBox::editTextChanged, this,
             [this](const QString& text) { StoreManufacturer(*this, text); });
-    // As the form starts: the style list and the "Select File" button.
+    // As the form starts, with no style chosen: the style list alone. ("Select File" waits for
+    // the Import Bore style, which is what keeps the file it chooses.)
     for (const StyleGroup& g : kGroups)
         for (const char* name : g.controls) {
             const QString n = QString::fromLatin1(name);
-            control(n)->setVisible(QLatin1String(name) == QLatin1String("cmdImportBore"));
+            control(n)->hide();
             if (QLabel* l = labelOf(n))
                 l->hide();
         }
@@ -487,6 +488,9 @@ void frmInputData::RefreshInvoluteBoxes() {
 // The file is only named here; the main window reads it when it builds the bore. A path the
 // saw file cannot hold is refused, never cut.
 void frmInputData::cmdImportBore_Click() {
+    // Only an imported bore keeps a chosen file.
+    if (saw_.Bore.BoreStyle != ImportBore)
+        return;
     if (const std::optional<QString> chosen =
             ChooseBoreFile(saw_.Bore, box(QStringLiteral("txtFileName"))->text()))
         engine_->write("txtFileName", QFileInfo(*chosen).fileName());

@@ -19,6 +19,15 @@ void Place(QWidget* w, int left, int top, int width, int height);
 // below the tab strip.
 void PlaceOnTab(QWidget* w, int left, int top, int width, int height);
 
+// Where the inside of a frame (a group box) starts below its caption; 0 for any other widget.
+int GroupBoxContentsTop(const QWidget& frame);
+
+// Stacks a tab's set frames one under the other from the first frame's top, `gap` pixels
+// apart: each frame gives its caption the height its font needs above its rows, keeps the
+// spacing of its rows, and ends a margin below its lowest control. Returns the bottom of the
+// last frame, in pixels within the page.
+int StackSetFrames(std::span<QWidget* const> frames, int gap = 4);
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption);
 // A text box; a locked one is read-only and still takes the focus and keys.
 QLineEdit* MakeBox(QWidget* parent, const char* name, bool locked = false);

@@ -17,8 +17,6 @@ using namespace input;
 namespace {
 
 constexpr int kPinholesTab = 5;
-// Pixels the frame's caption takes above the rows, where the design put only its border.
-constexpr int kCaptionRoom = 4;
 
 struct PinNames {
     const char* frame;
@@ -119,6 +117,7 @@ template <int I> std::span<const BoxRow> PinholeBoxes() {
 
 void frmInputData::BuildPinholeTab(QWidget* page) {
     QWidget* previous = nullptr;
+    QWidget* frames[kPinholeSetsUsed] = {};
     for (int i = 0; i < kPinholeSetsUsed; ++i) {
         const PinNames& n = kSet[i];
         auto* frame = new QGroupBox(QString::fromLatin1(kFrameCaptions[i]), page);
@@ -137,14 +136,14 @@ void frmInputData::BuildPinholeTab(QWidget* page) {
             QLineEdit* b = MakeBox(frame, n.*r.control);
             b->setFont(plain);
             Place(b, 1920, r.top, 1215, 285);
-            for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(b)})
-                w->move(w->x(), w->y() + kCaptionRoom);
             Register(b, label);
             if (previous != nullptr)
                 setTabOrder(previous, b);
             previous = b;
         }
+        frames[i] = frame;
     }
+    StackSetFrames(frames);
     engine_->addBoxes(PinholeBoxes<0>());
     engine_->addBoxes(PinholeBoxes<1>());
     engine_->addBoxes(PinholeBoxes<2>());

@@ -7,6 +7,7 @@
 #include "input/frmInputData.h"
 #include "power/PowerFormulas.h"
 #include "power/Species.h"
+#include "widgets/ListFit.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -276,6 +277,8 @@ void frmInputData::BuildPowerTab(QWidget* page) {
         previous = c;
         top += 300;
     }
+    // The species names read whole: the list's column grows as far as its longest name needs.
+    GrowListColumn(*frame, *list(QStringLiteral("cboSpecificEnergy")));
     engine_->addBoxes(kBoxes);
     engine_->addLists(kLists);
 }

@@ -27,8 +27,6 @@ using namespace input;
 namespace {
 
 constexpr int kSlotsTab = 4;
-// Pixels the frame's caption takes above the rows, where the design put only its border.
-constexpr int kCaptionRoom = 4;
 
 // The controls of one set, by the names the rows use.
 struct SlotNames {
@@ -262,6 +260,12 @@ void TakeStyle(frmInputData& d, int i, const QComboBox& list, bool clicked) {
             d.ShowPicture(kStylePictures[style]);
     }
     s.SlotSet[0].Sets = static_cast<std::int16_t>(i + 1);
+    // A set that shows the Hole Centered list shows what the set holds there: "False" for a
+    // new set, never an empty list.
+    const SlotSet& set = s.SlotSet[static_cast<std::size_t>(i)];
+    if (set.Style == OutsideSlot || set.Style == InsideSlot)
+        if (QComboBox* centered = d.list(Name(kSet[i].centered)))
+            centered->setCurrentIndex(isOn(set.HoleCentered) ? 0 : 1);
     d.ShowSlotStyleFields();
 }
 
@@ -395,8 +399,7 @@ void frmInputData::BuildSlotTab(QWidget* page) {
             const char* name = n.*r.control;
             const QByteArray labelName = QByteArray(r.label) + (i == 0 ? "(0)" : "(1)");
             QLabel* label = MakeLabel(frame, labelName.constData(), r.caption);
-            const bool face = r.control == &SlotNames::face;
-            Place(label, 150, face ? (i == 0 ? 2640 : 2670) : r.top + 90, r.labelWidth, 255);
+            Place(label, 150, r.top + 90, r.labelWidth, 255);
             QWidget* c = nullptr;
             if (r.control == &SlotNames::style) {
                 c = MakeList(frame, name, kDesignStyles);
@@ -409,8 +412,6 @@ void frmInputData::BuildSlotTab(QWidget* page) {
                 Place(c, 1860, r.top, 1215, 285);
             }
             c->setFont(plain);
-            for (QWidget* w : {static_cast<QWidget*>(label), c})
-                w->move(w->x(), w->y() + kCaptionRoom);
             Register(c, label);
             if (previous != nullptr)
                 setTabOrder(previous, c);
@@ -429,10 +430,13 @@ void frmInputData::BuildSlotTab(QWidget* page) {
         GrowListColumn(frame, *list(Name(n.centered)));
         width = std::max(width, frame.width());
     }
-    for (const SlotNames& n : kSet) {
-        QWidget& frame = *control(Name(n.frame));
-        frame.resize(width, frame.height());
+    QWidget* frames[kMaxSlotSets] = {};
+    for (int i = 0; i < kMaxSlotSets; ++i) {
+        frames[i] = control(Name(kSet[i].frame));
+        frames[i]->resize(width, frames[i]->height());
     }
+    StackSetFrames(frames);
+    ShowSlotStyleFields();
     engine_->addBoxes(SlotBoxes<0>());
     engine_->addBoxes(SlotBoxes<1>());
     engine_->addLists(SlotLists<0>());
@@ -481,8 +485,9 @@ void frmInputData::FillSlotStyleLists() {
 }
 
 void frmInputData::ShowSlotStyleFields() {
-    const int count = std::clamp<int>(saw_.SlotSet[0].Sets, 0, kMaxSlotSets);
-    for (int i = 0; i < count; ++i) {
+    // Every set is laid out by its style, a set beyond the count too (it has none), so that
+    // no set ever shows the rows of two styles on top of each other.
+    for (int i = 0; i < kMaxSlotSets; ++i) {
         const int style = saw_.SlotSet[static_cast<std::size_t>(i)].Style;
         if (style < NoSlotStyle || style > InsideSlot)
             continue;

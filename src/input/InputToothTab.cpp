@@ -8,6 +8,7 @@
 #include "input/InputLayout.h"
 #include "input/frmInputData.h"
 #include "platform/Clock.h"
+#include "widgets/ListFit.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -435,6 +436,8 @@ void frmInputData::BuildToothTab(QWidget* page) {
     }
     for (const char* name : {"txtSeatWidth", "txtSeatHeight"})
         box(QString::fromLatin1(name))->installEventFilter(this);
+    // The style names read whole ("Square Back", "Double Radius").
+    GrowListColumn(*frame, *list(QStringLiteral("cboToothStyle")));
     engine_->addBoxes(kBoxes);
     engine_->addLists(kLists);
 }

@@ -10,6 +10,7 @@
 #include "resources/FieldPictures.h"
 #include "widgets/ControlEvents.h"
 #include "widgets/Placement.h"
+#include "widgets/frmHelp.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -65,6 +66,7 @@ constexpr int kPowerTab = 1;
 frmInputData::frmInputData(QWidget* parent)
     : QDialog(parent), engine_(std::make_unique<input::FieldEngine>(*this)) {
     SetUpFixedDialog(*this, "frmInputData", "Input Saw Data", 8160, 6405);
+    AddHelpKey(*this, kHelpTabbedDialog);
     BuildTabs();
     Form_Load();
 }
@@ -144,6 +146,7 @@ void frmInputData::BuildTabs() {
     BuildKeywayTab(InputSawData->widget(6));
     BuildSlotTab(InputSawData->widget(4));
     BuildPinholeTab(InputSawData->widget(5));
+    FitTabsToTheirSets();
 
     PicDisplay = new QLabel(this);
     PicDisplay->setObjectName(QStringLiteral("PicDisplay"));
@@ -154,7 +157,9 @@ void frmInputData::BuildTabs() {
 
     auto button = [this](const char* name, const char* caption, int left) {
         QPushButton* b = CommandButton(this, name, caption);
-        b->setGeometry(TwipsToPixels(left), TwipsToPixels(5880), TwipsToPixels(1305), TwipsToPixels(375));
+        // At the window's foot, however much the window grew for its sets.
+        const int foot = height() - TwipsToPixels(6405 - 5880);
+        b->setGeometry(TwipsToPixels(left), foot, TwipsToPixels(1305), TwipsToPixels(375));
         return b;
     };
     cmdOK = button("cmdOK", "&OK", 5250);
@@ -166,6 +171,30 @@ void frmInputData::BuildTabs() {
     connect(InputSawData, &QTabWidget::currentChanged, this, &frmInputData::InputSawData_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmInputData::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmInputData::cmdCancel_Click);
+}
+
+void frmInputData::FitTabsToTheirSets() {
+    // The set frames take the height their captions and rows need in the window's fonts; where
+    // the tabs' pages are too low for them, the window grows, and what stands at the bottom of
+    // the pages (the notes) and of the window (OK, Cancel) moves down with it.
+    int lowest = 0;
+    for (const char* prefix : {"fraSlotInfo(", "fraPinholeInfo("})
+        for (auto it = controls_.cbegin(); it != controls_.cend(); ++it)
+            if (it.key().startsWith(QLatin1String(prefix)))
+                lowest = std::max(lowest, it.value()->geometry().bottom());
+    const int page = InputSawData->height() - TwipsToPixels(360) - 2;
+    const int grow = std::max(0, lowest + 4 - page);
+    if (grow == 0)
+        return;
+    setFixedSize(width(), height() + grow);
+    InputSawData->resize(InputSawData->width(), InputSawData->height() + grow);
+    for (const TabSpec& t : kTabs)
+        if (t.noteName != nullptr)
+            if (QWidget* note = control(QString::fromLatin1(t.noteName)))
+                note->move(note->x(), note->y() + grow);
+    if (QWidget* general = InputSawData->widget(0))
+        if (auto* lblNote = general->findChild<QLabel*>(QStringLiteral("lblNote")))
+            lblNote->move(lblNote->x(), lblNote->y() + grow);
 }
 
 void frmInputData::showEvent(QShowEvent* event) {

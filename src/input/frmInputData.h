@@ -101,6 +101,7 @@ private:
     void BuildToothTab(QWidget* page);
     void BuildSlotTab(QWidget* page);
     void BuildPinholeTab(QWidget* page);
+    void FitTabsToTheirSets();
     void InputSawData_Click(int tab);
     void Register(QWidget* control, QLabel* label);
 

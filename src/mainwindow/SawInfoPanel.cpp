@@ -295,11 +295,14 @@ void GeneralSection(const SawData& s, Lines& l) {
 
 void OtherBoreSection(const SawData& s, Lines& l) {
     l.header(QStringLiteral("Bore:"));
-    // The description is typed in a box of several lines; the panel shows it on one.
+    // The description is typed in a box of several lines; the panel shows each of its lines on
+    // a line of its own, so that none runs out of the panel with the rest behind it.
     QString text = QString::fromLatin1(s.General.OtherBoreText.trimmed()).trimmed();
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    l.add(text, QString());
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!line.trimmed().isEmpty())
+            l.add(line.trimmed(), QString());
 }
 
 void PowerSection(const SawData& s, Lines& l) {

@@ -9,6 +9,7 @@
 #include "platform/Units.h"
 #include "resources/Artwork.h"
 #include "widgets/SawPicture.h"
+#include "widgets/WheelScroll.h"
 #include "widgets/frmAbout.h"
 #include "widgets/frmHelp.h"
 #include "widgets/frmSplash.h"
@@ -186,6 +187,7 @@ void frmViewer::BuildControls() {
     vscSawInfo->setPageStep(4);
     vscSawInfo->setRange(0, 50);
     connect(vscSawInfo, &QScrollBar::valueChanged, this, &frmViewer::vscSawInfo_Change);
+    ScrollWithWheel(*picSawInfo, *vscSawInfo);
 
     lblScale = new QLabel(QStringLiteral("Draw Scale:"));
     lblScale->setObjectName(QStringLiteral("lblScale"));
@@ -633,6 +635,11 @@ void frmViewer::SetUndoRedoEnabled(bool undo, bool redo) {
     RedoAvailable = redo;
     setActionEnabled(action(QStringLiteral("mnuItemUndo")), undo);
     setActionEnabled(action(QStringLiteral("mnuItemRedo")), redo);
+    // The toolbar buttons look as their menu items do.
+    for (const char* key : {"tlbUndo", "tlbRedo"})
+        if (QAction* b = toolButtons_.value(QString::fromLatin1(key)))
+            if (QAction* item = action(b->data().toString()))
+                b->setEnabled(item->isEnabled());
 }
 
 // ---------------------------------------------------------------------------------------------

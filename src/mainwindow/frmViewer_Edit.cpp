@@ -36,10 +36,10 @@ void frmViewer::WireEditCommands() {
         setCommandWired(Item(*this, name));
         Item(*this, name)->setEnabled(false);
     }
-    // The toolbar's Undo and Redo run their commands, which check their own items.
+    // The toolbar's Undo and Redo show their menu items' state: one state for both.
     for (const char* key : {"tlbUndo", "tlbRedo"})
         if (QAction* b = action(QString::fromLatin1(key)))
-            b->setEnabled(true);
+            b->setEnabled(false);
 }
 
 void frmViewer::FitView() {

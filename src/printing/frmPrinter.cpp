@@ -4,6 +4,7 @@
 #include "document/Settings.h"
 #include "platform/Platform.h"
 #include "platform/Units.h"
+#include "widgets/DialogFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,8 +53,7 @@ frmPrinter::frmPrinter(QWidget* parent, const QString& caption, int widthTwips, 
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmPrinter"));
     setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    SetFixedDialogFrame(*this);
     setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
 
     Label1 = new QLabel(QStringLiteral("Printer:"), this);
@@ -119,7 +119,8 @@ frmPrinterPage::frmPrinterPage(QWidget* parent)
     optSawInfo->setGeometry(Twips(180, 540, 1785, 285));
     optSawDrawing = new QRadioButton(QStringLiteral("Saw Drawing"), Frame1);
     optSawDrawing->setObjectName(QStringLiteral("optSawDrawing"));
-    optSawDrawing->setGeometry(Twips(2070, 570, 1455, 285));
+    // Beside "Saw Information", on its line.
+    optSawDrawing->setGeometry(Twips(2070, 540, 1455, 285));
     for (QRadioButton* option : {optBoth, optSawInfo, optSawDrawing})
         FitCaption(option, Frame1->width() - 6);
     // In a wider font the two options of the second row would meet: the frame, and the dialog

@@ -18,6 +18,7 @@
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
+#include "widgets/frmHelp.h"
 
 #include <cstdint>
 #include <optional>
@@ -332,6 +333,7 @@ void ResetToothInput(SawData& saw) {
 }
 
 bool EnterToothData(SawData& saw, ToothEntryPlace place) {
+    const PromptHelpScope help(kHelpStepByStep);
     const bool required = EnterToothStyle(saw.ToothStyle) && [&] {
         if (saw.ToothStyle == SquareBack)
             saw.GulletBackRadius = 0;
@@ -401,6 +403,7 @@ bool EnterBoreByStyle(BoreData& bore) {
 }
 
 bool EnterBoreData(SawData& saw) {
+    const PromptHelpScope help(kHelpStepByStep);
     if (!EnterBore(saw.HasBore) || !isOn(saw.HasBore))
         return false;
     if (!EnterBoreStyle(saw.Bore.BoreStyle) || !AskBoreByStyle(saw.Bore)) {
@@ -421,6 +424,7 @@ void ResetKeywayInput(SawData& saw) {
 }
 
 bool EnterKeywayData(SawData& saw) {
+    const PromptHelpScope help(kHelpStepByStep);
     if (!EnterKeyways(saw.HasKeyways) || !isOn(saw.HasKeyways))
         return false;
     KeywaySet& k = saw.KeywaySet[0];
@@ -449,6 +453,7 @@ void ResetPinholeInput(SawData& saw) {
 }
 
 bool EnterPinholeData(SawData& saw) {
+    const PromptHelpScope help(kHelpStepByStep);
     if (!EnterPinholes(saw.HasPinholes) || !isOn(saw.HasPinholes))
         return false;
     PinholeSet& p = saw.PinholeSet[0];
@@ -478,6 +483,7 @@ void ResetSlotInput(SawData& saw) {
 }
 
 bool EnterSlotData(SawData& saw) {
+    const PromptHelpScope help(kHelpStepByStep);
     if (!EnterSlots(saw.HasSlots) || !isOn(saw.HasSlots))
         return false;
     // No set, no slots: 0 sets answered is the same as No.

@@ -125,7 +125,7 @@ void frmBDialog::reject() {
 }
 
 void frmBDialog::cmdHelp_Click() {
-    ShowHelpContents(this);
+    ShowHelpTopic(PromptHelpContext(), this);
 }
 
 void frmBDialog::optYes_Click() {

@@ -201,7 +201,7 @@ void frmCDialog::reject() {
 }
 
 void frmCDialog::cmdHelp_Click() {
-    ShowHelpContents(this);
+    ShowHelpTopic(PromptHelpContext(), this);
 }
 
 void frmCDialog::txtValue_EnterUp() {

@@ -120,14 +120,16 @@ QFont FitTextFont(QFont font, const QString& text, const QSizeF& box) {
     return font;
 }
 
-QImage LogoBlac() {
-    QImage img(355, 228, QImage::Format_RGB32);
+QImage LogoBlac(qreal devicePixelRatio) {
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
+    QImage img(QSize(355, 228) * ratio, QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, 228);
     sky.setColorAt(0, QColor(0x10, 0x1c, 0x2a));
     sky.setColorAt(1, QColor(0x02, 0x05, 0x0a));
-    p.fillRect(img.rect(), sky);
+    p.fillRect(QRectF(0, 0, 355, 228), sky);
 
     const QPointF c(95, 114);
     p.setPen(QPen(QColor(0x9c, 0xc4, 0xec), 2));
@@ -166,8 +168,10 @@ QImage LogoBlac() {
     return img;
 }
 
-QImage SawAnimeSheet() {
-    QImage sheet(600, 481, QImage::Format_RGB32);
+QImage SawAnimeSheet(qreal devicePixelRatio) {
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
+    QImage sheet(QSize(600, 481) * ratio, QImage::Format_RGB32);
+    sheet.setDevicePixelRatio(ratio);
     sheet.fill(Qt::black);
     QPainter p(&sheet);
     p.setRenderHint(QPainter::Antialiasing);

@@ -24,7 +24,7 @@ public:
     }
     void showFrame(const QImage& frame, QPoint at) {
         frame_ = frame;
-        setGeometry(QRect(at, frame.size()));
+        setGeometry(QRect(at, frame.deviceIndependentSize().toSize()));
         if (!isVisible()) {
             show();
             raise();
@@ -58,28 +58,44 @@ QPoint BusyAnimation::CentredSpot(QSizeF pictureInches) {
 
 void BusyAnimation::SaveBackground(const QImage& pictureImage, QPoint spot) {
     spot_ = spot;
-    background_ = pictureImage.copy(QRect(spot, QSize(kAnimeFrameSize, kAnimeFrameSize)));
+    // The picture's pixels under the frame, at the picture's own pixel ratio.
+    const qreal ratio = pictureImage.devicePixelRatio();
+    background_ = pictureImage.copy(QRect(spot * ratio, QSize(kAnimeFrameSize, kAnimeFrameSize) * ratio));
+    background_.setDevicePixelRatio(ratio);
 }
 
 void BusyAnimation::Start() {
-    static const QImage sheet = SawAnimeSheet();
-    sheet_ = sheet;
+    // The sheet is drawn at the screen's pixel ratio, so the frames are as sharp as the
+    // drawing they stand on.
+    Start(picture_ != nullptr ? picture_->devicePixelRatioF() : 1.0);
+}
+
+void BusyAnimation::Start(qreal ratio) {
+    if (sheetCache_.isNull() || sheetCache_.devicePixelRatio() != ratio)
+        sheetCache_ = SawAnimeSheet(ratio);
+    sheet_ = sheetCache_;
 }
 
 QImage BusyAnimation::ComposeFrame(int n) const {
-    QImage background = background_;
-    if (background.isNull()) {
-        background = QImage(kAnimeFrameSize, kAnimeFrameSize, QImage::Format_RGB32);
-        background.fill(Qt::black);
+    const qreal ratio = sheet_.isNull() ? 1.0 : sheet_.devicePixelRatio();
+    const QSize size = QSize(kAnimeFrameSize, kAnimeFrameSize) * ratio;
+    QImage work = background_.isNull() ? QImage() : background_.convertToFormat(QImage::Format_RGB32);
+    if (work.isNull() || work.size() != size) {
+        // A background of another resolution is scaled to the frame's pixels; none is black.
+        work = work.isNull() ? QImage(size, QImage::Format_RGB32) : work.scaled(size);
+        if (background_.isNull())
+            work.fill(Qt::black);
     }
-    QImage work = background.convertToFormat(QImage::Format_RGB32);
+    work.setDevicePixelRatio(ratio);
     if (!sheet_.isNull()) {
+        // The frame's pixels, one for one: source rectangles are in the sheet's own pixels.
+        const auto pixels = [ratio](QRect r) { return QRect(r.topLeft() * ratio, r.size() * ratio); };
         const QRect frame = AnimeFrameRect(n);
         QPainter p(&work);
         p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        p.drawImage(QPoint(0, 0), sheet_, frame.translated(0, kAnimeMaskOffset));
+        p.drawImage(QPoint(0, 0), sheet_, pixels(frame.translated(0, kAnimeMaskOffset)));
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        p.drawImage(QPoint(0, 0), sheet_, frame);
+        p.drawImage(QPoint(0, 0), sheet_, pixels(frame));
     }
     return work;
 }

@@ -44,6 +44,8 @@ public:
     // takes the last frame off the picture (Stop). The owner redraws its picture after Stop.
     // Play without Start composes the frames on the bare background.
     void Start();
+    // Start at a given pixel ratio instead of the picture's.
+    void Start(qreal devicePixelRatio);
     void Play();
     void Stop();
     bool IsLoaded() const { return !sheet_.isNull(); }
@@ -60,6 +62,7 @@ private:
     QPointer<AnimationFrameWidget> frame_;
     QImage background_;
     QImage sheet_;
+    QImage sheetCache_; // the sheet last drawn, at its pixel ratio
     QPoint spot_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Units.h"
+#include "widgets/DialogFrame.h"
 #include "widgets/PromptDialogParts.h"
 
 #include <QDialog>
@@ -20,8 +21,7 @@ namespace vantrel {
 inline void SetUpFixedDialog(QDialog& window, const char* name, const char* title, int width, int height) {
     window.setObjectName(QString::fromLatin1(name));
     window.setWindowTitle(QString::fromLatin1(title));
-    window.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint);
+    SetFixedDialogFrame(window);
     window.setFixedSize(TwipsToPixels(width), TwipsToPixels(height));
     QFont type = window.font();
     type.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), type.family()});

@@ -19,7 +19,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
                    Qt::WindowTitleHint);
     picLogo = new QLabel(this);
     picLogo->setObjectName(QStringLiteral("picLogo"));
-    picLogo->setPixmap(QPixmap::fromImage(LogoBlac()));
+    picLogo->setPixmap(QPixmap::fromImage(LogoBlac(devicePixelRatioF())));
     lblDisplay = new QLabel(this);
     lblDisplay->setObjectName(QStringLiteral("lblDisplay"));
     lblDisplay->setAlignment(Qt::AlignCenter);

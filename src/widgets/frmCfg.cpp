@@ -6,6 +6,7 @@
 #include "document/Numbers.h"
 #include "document/Paths.h"
 #include "platform/Platform.h"
+#include "widgets/DialogFrame.h"
 #include "widgets/Units.h"
 #include "widgets/frmHelp.h"
 
@@ -68,8 +69,7 @@ std::int32_t frmCfg::MemoryOfPosition(int position) {
 frmCfg::frmCfg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCfg"));
     setWindowTitle(QStringLiteral("Vantrel") + QStringLiteral(" Options"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    SetFixedDialogFrame(*this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     ChooseColour = [this](const QColor& start) -> std::optional<QColor> {
         const QColor c = QColorDialog::getColor(start, this);

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -31,10 +32,15 @@ namespace {
 const char* const kHelpRoot = "qrc:/vantrel/help/";
 
 // The pages, in the order of the contents.
-const char* const kPages[] = {"index.html",  "files.html",   "editing.html", "viewing.html",
-                              "panel.html",  "options.html", "support.html"};
+const char* const kPages[] = {"index.html",     "files.html",   "stepbystep.html", "tabbed.html",
+                              "editing.html",   "viewing.html", "panel.html",      "power.html",
+                              "estimates.html", "options.html", "support.html"};
 
 QPointer<frmHelp> gHelp;
+int gPromptHelp = 0;
+
+// The help window is never made smaller than this to fit beside or over its caller.
+constexpr QSize kLeastHelpSize(400, 300);
 
 QString PageText(const QString& page) {
     QFile f(QStringLiteral(":/vantrel/help/") + page);
@@ -56,11 +62,63 @@ QString PageTitle(const QString& page) {
 
 } // namespace
 
+QRect HelpPlacement(const QRect& caller, bool beside, const QRect& work, QSize want, QSize least) {
+    want = want.expandedTo(least).boundedTo(work.size());
+    if (beside) {
+        // The room on each side of the caller, right first; the side that gives the largest
+        // window wins, and none that gives less than the least size.
+        constexpr int gap = 8;
+        const int right = work.right() - caller.right() - gap, left = caller.left() - work.left() - gap;
+        const int below = work.bottom() - caller.bottom() - gap, above = caller.top() - work.top() - gap;
+        const auto alongY = [&](int h) {
+            return std::clamp(caller.top(), work.top(), std::max(work.top(), work.bottom() + 1 - h));
+        };
+        const auto alongX = [&](int w) {
+            return std::clamp(caller.left(), work.left(), std::max(work.left(), work.right() + 1 - w));
+        };
+        QRect best;
+        const auto consider = [&](QSize room, auto at) {
+            const QSize size = want.boundedTo(room);
+            if (size.width() < least.width() || size.height() < least.height())
+                return;
+            if (best.isNull() || size.width() * size.height() > best.width() * best.height())
+                best = QRect(at(size), size);
+        };
+        consider(QSize(right, work.height()),
+                 [&](QSize s) { return QPoint(caller.right() + 1 + gap, alongY(s.height())); });
+        consider(QSize(left, work.height()),
+                 [&](QSize s) { return QPoint(caller.left() - gap - s.width(), alongY(s.height())); });
+        consider(QSize(work.width(), below),
+                 [&](QSize s) { return QPoint(alongX(s.width()), caller.bottom() + 1 + gap); });
+        consider(QSize(work.width(), above),
+                 [&](QSize s) { return QPoint(alongX(s.width()), caller.top() - gap - s.height()); });
+        if (!best.isNull())
+            return best;
+    }
+    // Over the caller's area, from its top-left corner, as large as it allows and within the
+    // screen.
+    const QSize size = want.boundedTo(caller.size()).expandedTo(least).boundedTo(work.size());
+    QPoint at = caller.topLeft();
+    at.setX(std::clamp(at.x(), work.left(), std::max(work.left(), work.right() + 1 - size.width())));
+    at.setY(std::clamp(at.y(), work.top(), std::max(work.top(), work.bottom() + 1 - size.height())));
+    return QRect(at, size);
+}
+
 QUrl HelpTopicUrl(int context) {
     const QString root = QString::fromLatin1(kHelpRoot);
     switch (context) {
-    case 2: return QUrl(root + QStringLiteral("support.html"));
-    case 103: return QUrl(root + QStringLiteral("panel.html"));
+    case kHelpSupport:
+        return QUrl(root + QStringLiteral("support.html"));
+    case kHelpPanel:
+        return QUrl(root + QStringLiteral("panel.html"));
+    case kHelpStepByStep:
+        return QUrl(root + QStringLiteral("stepbystep.html"));
+    case kHelpTabbedDialog:
+        return QUrl(root + QStringLiteral("tabbed.html"));
+    case kHelpPowerRequirements:
+        return QUrl(root + QStringLiteral("power.html"));
+    case kHelpPowerEstimates:
+        return QUrl(root + QStringLiteral("estimates.html"));
     case 707:
     case 708:
     case 709:
@@ -128,17 +186,13 @@ void frmHelp::Present(QWidget* owner) {
         }
     }
     if (!isVisible() && owner != nullptr) {
-        // Over the owner's area, from its top-left corner, as large as it allows and within
-        // the screen.
-        const QRect area(owner->mapToGlobal(QPoint(0, 0)), owner->size());
-        QSize want = QSize(760, 520).boundedTo(area.size()).expandedTo(minimumSizeHint());
-        QPoint at = area.topLeft();
         const QRect work = platform().screen().availableGeometry(owner);
-        want = want.boundedTo(work.size());
-        at.setX(std::clamp(at.x(), work.left(), std::max(work.left(), work.right() + 1 - want.width())));
-        at.setY(std::clamp(at.y(), work.top(), std::max(work.top(), work.bottom() + 1 - want.height())));
-        resize(want);
-        move(at);
+        const QRect caller = owner->isWindow() ? owner->frameGeometry()
+                                               : QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+        const QRect place = HelpPlacement(caller, owner->isWindow(), work, QSize(760, 520),
+                                          minimumSizeHint().expandedTo(kLeastHelpSize));
+        resize(place.size());
+        move(place.topLeft());
     }
     show();
     raise();
@@ -197,8 +251,27 @@ frmHelp* frmHelp::Instance(bool create) {
     return gHelp.data();
 }
 
+int PromptHelpContext() {
+    return gPromptHelp;
+}
+
+PromptHelpScope::PromptHelpScope(int context) : saved_(gPromptHelp) {
+    gPromptHelp = context;
+}
+PromptHelpScope::~PromptHelpScope() {
+    gPromptHelp = saved_;
+}
+
 void ShowHelpContents(QWidget* owner) { frmHelp::Instance(true)->ShowContents(owner); }
 void ShowHelpTopic(int context, QWidget* owner) { frmHelp::Instance(true)->ShowTopic(context, owner); }
 void ShowHelpSearch(QWidget* owner) { frmHelp::Instance(true)->ShowSearch(owner); }
+
+void AddHelpKey(QWidget& window, int context) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+    key->setObjectName(QStringLiteral("HelpKey"));
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, &window,
+                     [&window, context] { ShowHelpTopic(context, &window); });
+}
 
 } // namespace vantrel

@@ -2,6 +2,8 @@
 // chosen by its context number, or with the search box ready.
 #pragma once
 
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -19,8 +21,9 @@ class frmHelp : public QWidget {
 public:
     explicit frmHelp(QWidget* parent = nullptr);
 
-    // Each of these shows the window; one not yet on the screen is placed over `owner` (the
-    // drawing of the window that asks), never over that window's menu bar.
+    // Each of these shows the window; one not yet on the screen opens beside `owner` when it is
+    // a window and the screen has room there, and otherwise over `owner` (the drawing of the
+    // window that asks), never over that window's menu bar.
     void ShowContents(QWidget* owner = nullptr);
     // Shows the topic of a context number; an unknown number shows the contents.
     void ShowTopic(int context, QWidget* owner = nullptr);
@@ -48,12 +51,46 @@ private:
     void Present(QWidget* owner);
 };
 
+// The topics the program asks for by context number; 0 is the contents.
+enum HelpContext : int {
+    kHelpContents = 0,
+    kHelpSupport = 2,
+    kHelpPanel = 103,
+    kHelpStepByStep = 501,
+    kHelpTabbedDialog = 1001,
+    kHelpPowerRequirements = 1103,
+    kHelpPowerEstimates = 1104,
+};
+
 // The address of a context number's topic.
 QUrl HelpTopicUrl(int context);
+
+// Where the help window opens, in screen pixels, for a caller at `caller` on a screen whose
+// usable area is `work`: beside it, on the side with the most room, when `beside` and a side
+// has room for `least`; otherwise over the caller's area from its top-left corner. As large as
+// the room allows up to `want`, never below `least`, always within `work`.
+QRect HelpPlacement(const QRect& caller, bool beside, const QRect& work, QSize want, QSize least);
+
+// The topic a value or yes/no prompt's Help button shows: the contents, or the topic of the
+// sequence that asks (a new saw step by step) while a PromptHelpScope of it is alive.
+int PromptHelpContext();
+class PromptHelpScope {
+public:
+    explicit PromptHelpScope(int context);
+    ~PromptHelpScope();
+    PromptHelpScope(const PromptHelpScope&) = delete;
+    PromptHelpScope& operator=(const PromptHelpScope&) = delete;
+
+private:
+    int saved_;
+};
 
 // `owner`: the widget the help window is placed over when it opens (see frmHelp::ShowContents).
 void ShowHelpContents(QWidget* owner = nullptr);
 void ShowHelpTopic(int context, QWidget* owner = nullptr);
 void ShowHelpSearch(QWidget* owner = nullptr);
+
+// F1 in `window` (wherever its focus is) shows the topic of `context` beside it.
+void AddHelpKey(QWidget& window, int context);
 
 } // namespace vantrel

@@ -21,7 +21,7 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     StartProgram = true;
     picSplash = new QLabel(this);
     picSplash->setObjectName(QStringLiteral("picSplash"));
-    picSplash->setPixmap(QPixmap::fromImage(LogoBlac()));
+    picSplash->setPixmap(QPixmap::fromImage(LogoBlac(devicePixelRatioF())));
     picSplash->installEventFilter(this);
     cmd1 = new QPushButton(QStringLiteral("OK"), this);
     cmd1->setObjectName(QStringLiteral("cmd1"));

@@ -94,10 +94,10 @@ private slots:
         QFETCH(QStringList, visible);
         BoreDialog f;
         BoreDriver in = f.in();
-        // Before any choice: the style list and the "Select File" button, the keyways closed.
+        // Before any choice: the style list alone, the keyways closed.
         QVERIFY(f.shown("cboBoreStyle"));
-        QVERIFY(f.shown("cmdImportBore"));
-        QVERIFY(!f.shown("txtBoreDia"));
+        for (const char* c : kStyleControls)
+            QVERIFY2(!f.shown(c), c);
         QVERIFY(!f.w().control(QStringLiteral("fraKeywayInfo(0)"))->isEnabled());
 
         in.roundBore(QStringLiteral("2.5"));
@@ -428,6 +428,12 @@ private slots:
     void theImportedFileIsNamedOrRefused() {
         BoreDialog f;
         BoreDriver in = f.in();
+        // With no style there is no file to choose: no chooser, nothing kept.
+        f.fakes.files.answers.push_back(QStringLiteral("/srv/hubs/early.dxf"));
+        f.w().cmdImportBore_Click();
+        QVERIFY(f.fakes.files.asked.empty());
+        QVERIFY(f.bore().BoreFile.trimmed().empty());
+        f.fakes.files.answers.clear();
         in.go("cboBoreStyle");
         in.choose("cboBoreStyle", QStringLiteral("Import Bore"));
         Settings().ImportBoreDir = QStringLiteral("/srv/bores/");

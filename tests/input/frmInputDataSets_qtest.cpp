@@ -8,6 +8,7 @@
 #include "input/InputOk.h"
 #include "input/InputSlotSets.h"
 #include "support/ComboFit.h"
+#include "support/LayoutChecks.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -116,6 +117,31 @@ private slots:
                      qPrintable(QString::fromLatin1(name) + ComboOverlap(*list)));
         }
         QCOMPARE(Entries(f.w().list(QStringLiteral("cboSlotStyle(0)"))).size(), 4);
+    }
+
+    // The tooth style and wood species lists show every entry whole, clear of their
+    // neighbours, and their tabs still read whole.
+    void toothAndWoodListsShowTheirEntriesWhole() {
+        Dialog f;
+        for (const auto& [tab, name] : {std::pair{2, "cboToothStyle"}, std::pair{1, "cboSpecificEnergy"}}) {
+            f.w().InputSawData->setCurrentIndex(tab);
+            const QComboBox* list = f.w().list(QString::fromLatin1(name));
+            QVERIFY(list->count() > 0);
+            QVERIFY2(CutComboEntry(*list).isEmpty(),
+                     qPrintable(QString::fromLatin1(name) + CutComboEntry(*list)));
+            QVERIFY2(ComboOverlap(*list).isEmpty(),
+                     qPrintable(QString::fromLatin1(name) + ComboOverlap(*list)));
+            const QWidget* page = f.w().InputSawData->widget(tab);
+            for (const QObject* o : page->children())
+                if (const auto* w = qobject_cast<const QWidget*>(o); w != nullptr && w->isVisibleTo(page))
+                    QVERIFY2(page->rect().contains(w->geometry()), qPrintable(w->objectName()));
+            // The picture shows beside the tooth tab's frame (the power tab hides it).
+            const QWidget* frame = list->parentWidget();
+            QVERIFY2(f.w().PicDisplay->isHidden() ||
+                         !frame->geometry().intersects(
+                             f.w().PicDisplay->geometry().translated(-page->mapTo(&f.w(), QPoint(0, 0)))),
+                     name);
+        }
     }
 
     // A tooth style that does not take Simple or Quiet slots removes such sets at once; an
@@ -288,8 +314,8 @@ private slots:
         Dialog f;
         Driver in = f.in();
         OpenSlots(f, "Square Back", nullptr);
-        // Before any layout every row shows, the shared rows on top of each other.
-        QVERIFY(Shown(f, "txtLength(1)") && Shown(f, "cboCentered(1)") && Shown(f, "txtFaceLength(1)"));
+        // Before a style is chosen the set shows the rows of a set without one.
+        QVERIFY(Shown(f, "txtLength(1)") && !Shown(f, "cboCentered(1)") && !Shown(f, "txtFaceLength(1)"));
         in.go("cboSlotStyle(1)");
         in.choose("cboSlotStyle(1)", style);
         QCOMPARE(f.saw().SlotSet[0].Sets, 2);
@@ -309,6 +335,40 @@ private slots:
         for (const QString& c : hidden)
             QVERIFY(f.w().control(c)->isHidden());
         QCOMPARE(f.w().pictureKey(), QStringLiteral("SlotOut"));
+    }
+
+    // The Slots tab with its sets in no style and in each style, and the Pinholes tab, read
+    // whole: no row covers another, leaves its frame or meets its caption, and no frame's
+    // caption sits on another frame. An Outside or Inside set shows the hole centring it holds.
+    void setTabsReadWhole_data() {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("no style") << QString();
+        for (const char* style : {"Simple Slot", "Quiet Slot", "Outside Slot", "Inside Slot"})
+            QTest::newRow(style) << QString::fromLatin1(style);
+    }
+    void setTabsReadWhole() {
+        QFETCH(QString, style);
+        Dialog f;
+        Driver in = f.in();
+        OpenSlots(f, "Square Back", nullptr);
+        if (!style.isEmpty()) {
+            for (const char* set : {"cboSlotStyle(1)", "cboSlotStyle(0)"}) {
+                in.go(set);
+                in.choose(set, style);
+            }
+        }
+        const bool centred = style == QLatin1String("Outside Slot") || style == QLatin1String("Inside Slot");
+        for (const char* list : {"cboCentered(0)", "cboCentered(1)"}) {
+            QCOMPARE(Shown(f, list), centred);
+            if (centred)
+                QCOMPARE(in.list(list)->currentText(), QStringLiteral("False"));
+        }
+        for (int tab : {4, 5}) {
+            f.w().InputSawData->setCurrentIndex(tab);
+            const QWidget* page = f.w().InputSawData->widget(tab);
+            const QString fault = LayoutFault(*page);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
     }
 
     void holeCentringIsChosenByTheList() {

@@ -260,8 +260,10 @@ private slots:
         SawData other;
         other.HasGeneral = kOn;
         other.Bore.BoreStyle = OtherBore;
-        other.General.OtherBoreText = "  Two flats, 30 mm\r\nhub ";
-        QCOMPARE(labels(other), (QStringList{"General Info:", "Bore:", "Two flats, 30 mm hub"}));
+        // Every line of its description shows, each on a line of its own.
+        other.General.OtherBoreText = "  Two flats, 30 mm\r\nhub \n\nkeyed both sides";
+        QCOMPARE(labels(other),
+                 (QStringList{"General Info:", "Bore:", "Two flats, 30 mm", "hub", "keyed both sides"}));
 
         // An involute bore without its flag lists the style alone; a bore of style 0 nothing.
         SawData involute;

@@ -306,6 +306,30 @@ private slots:
         QVERIFY(isOn(f.w().CurrentSaw.HasTooth));
         QVERIFY(Enabled(f.w(), "mnuItemRedo"));
     }
+
+    // The toolbar's Undo and Redo look as the menu items do, through every change of state.
+    void theToolbarUndoAndRedoFollowTheirMenuItems() {
+        ViewerFixture f;
+        frmViewer& w = f.w();
+        const auto same = [&w](const char* step) {
+            for (const auto& [button, item] : {std::pair{"tlbUndo", "mnuItemUndo"}, std::pair{"tlbRedo", "mnuItemRedo"}})
+                QVERIFY2(Enabled(w, button) == Enabled(w, item), qPrintable(QStringLiteral("%1: %2").arg(step, button)));
+        };
+        same("at start");
+        QVERIFY(!Enabled(w, "tlbUndo"));
+        EnterWholeSaw(w);
+        same("after a change");
+        QVERIFY(Enabled(w, "tlbUndo"));
+        w.action(QStringLiteral("mnuItemUndo"))->trigger();
+        same("after undo");
+        QVERIFY(Enabled(w, "tlbRedo"));
+        w.tlbViewer_ButtonClick(QStringLiteral("tlbRedo"));
+        same("after the Redo button");
+        w.SetSawChanged(false);
+        same("after saving");
+        QVERIFY(!Enabled(w, "tlbUndo"));
+        QVERIFY(!Enabled(w, "tlbRedo"));
+    }
 };
 
 QTEST_MAIN(FrmViewerEditTest)

@@ -55,6 +55,34 @@ private slots:
         QCOMPARE(BusyAnimation::CentredSpot(inches), spot);
     }
 
+    // At a screen scale of 2 the frames and the logo are drawn with twice the pixels, not a
+    // small picture stretched: the same logical size, and as many lit pixels as the scale asks.
+    void framesAndLogoAreDrawnAtThePixelRatio() {
+        FakePlatform fakes;
+        const auto lit = [](const QImage& image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    count += qRed(image.pixel(x, y)) > 128 && qBlue(image.pixel(x, y)) < 100;
+            return count;
+        };
+        BusyAnimation one(nullptr), two(nullptr);
+        one.Start(1.0);
+        two.Start(2.0);
+        for (int n : {6, kAnimeFrames}) {
+            const QImage a = one.ComposeFrame(n), b = two.ComposeFrame(n);
+            QCOMPARE(b.devicePixelRatio(), 2.0);
+            QCOMPARE(b.size(), a.size() * 2);
+            QCOMPARE(b.deviceIndependentSize(), QSizeF(kAnimeFrameSize, kAnimeFrameSize));
+            const double ratio = double(lit(b)) / lit(a);
+            QVERIFY2(ratio > 3.0 && ratio < 5.0, qPrintable(QString::number(ratio)));
+        }
+        const QImage logo = LogoBlac(2.0);
+        QCOMPARE(logo.size(), QSize(710, 456));
+        QCOMPARE(logo.deviceIndependentSize(), QSizeF(355, 228));
+        QCOMPARE(LogoBlac().size(), QSize(355, 228));
+    }
+
     void framesAreComposedOnTheSavedSquare() {
         FakePlatform fakes;
         BusyAnimation a(nullptr);

@@ -48,6 +48,10 @@ private slots:
         QTest::newRow("text") << 709 << "Text colour";
         QTest::newRow("centre") << 710 << "Center line colour";
         QTest::newRow("zoom") << 711 << "Zoom window colour";
+        QTest::newRow("step by step") << int(kHelpStepByStep) << "A new saw, step by step";
+        QTest::newRow("tabbed dialog") << int(kHelpTabbedDialog) << "A new saw on the tabbed dialog";
+        QTest::newRow("power requirements") << int(kHelpPowerRequirements) << "Faster feeds";
+        QTest::newRow("power estimates") << int(kHelpPowerEstimates) << "asterisk";
         QTest::newRow("unknown shows contents") << 9999 << "Contents";
     }
     void everyTopicNumberOpensAPageWithText() {
@@ -64,7 +68,9 @@ private slots:
         ShowHelpContents();
         frmHelp* help = frmHelp::Instance();
         const QString html = help->txtPage->toHtml();
-        for (const char* page : {"files.html", "editing.html", "viewing.html", "panel.html", "options.html", "support.html"})
+        for (const char* page :
+             {"files.html", "stepbystep.html", "tabbed.html", "editing.html", "viewing.html", "panel.html",
+              "power.html", "estimates.html", "options.html", "support.html"})
             QVERIFY2(html.contains(QString::fromLatin1(page)), page);
         help->txtPage->setSource(QUrl(QStringLiteral("qrc:/vantrel/help/files.html")));
         QVERIFY(help->txtPage->toPlainText().contains(QStringLiteral("Export Dxf File")));
@@ -80,6 +86,63 @@ private slots:
         help->Search(QStringLiteral("nosuchwordanywhere"));
         QCOMPARE(help->lstFound->count(), 0);
         help->close();
+    }
+
+    // Help opens beside a window that asks for it, on the side with the most room, and over
+    // the drawing of a window that names its drawing; it is never larger than the screen.
+    void helpOpensBesideItsCaller_data() {
+        QTest::addColumn<QRect>("work");
+        QTest::addColumn<QRect>("caller");
+        QTest::addColumn<bool>("window");
+        QTest::addColumn<bool>("beside");
+        // A value prompt (456 x 340) centred on each screen, and one near the right edge.
+        QTest::newRow("prompt, 1920x1080")
+            << QRect(0, 0, 1920, 1040) << QRect(732, 350, 456, 340) << true << true;
+        QTest::newRow("prompt, 1280x720")
+            << QRect(0, 0, 1280, 690) << QRect(412, 175, 456, 340) << true << true;
+        QTest::newRow("prompt at the right edge")
+            << QRect(0, 0, 1280, 690) << QRect(820, 100, 456, 340) << true << true;
+        // An editor filling nine tenths of the screen has no room beside it.
+        QTest::newRow("editor, 1280x720")
+            << QRect(0, 0, 1280, 690) << QRect(64, 34, 1152, 621) << true << false;
+        // The main window's drawing: over it.
+        QTest::newRow("drawing") << QRect(0, 0, 1920, 1040) << QRect(300, 80, 1600, 900) << false << false;
+    }
+    void helpOpensBesideItsCaller() {
+        QFETCH(QRect, work);
+        QFETCH(QRect, caller);
+        QFETCH(bool, window);
+        QFETCH(bool, beside);
+        const QSize least(400, 300);
+        const QRect place = HelpPlacement(caller, window, work, QSize(760, 520), least);
+        QVERIFY(work.contains(place));
+        QVERIFY(place.width() >= least.width() && place.height() >= least.height());
+        QCOMPARE(!place.intersects(caller), beside);
+        if (!beside)
+            QCOMPARE(place.topLeft(), caller.topLeft());
+    }
+
+    // A prompt's Help opens beside the prompt, at the contents or, while a new saw is asked for
+    // step by step, at that topic.
+    void aPromptsHelpOpensBesideItAtItsTopic() {
+        testing::FakePlatform fake;
+        fake.screen.available = QRect(0, 0, 1280, 720);
+        QDialog prompt;
+        prompt.setFixedSize(456, 340);
+        prompt.move(412, 190);
+        prompt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&prompt));
+        for (const int context : {int(kHelpContents), int(kHelpStepByStep)}) {
+            const PromptHelpScope scope(context);
+            ShowHelpTopic(PromptHelpContext(), &prompt);
+            frmHelp* help = frmHelp::Instance();
+            QVERIFY(help && help->isVisible());
+            QCOMPARE(help->CurrentPage(), HelpTopicUrl(context));
+            QVERIFY2(!help->frameGeometry().intersects(prompt.frameGeometry()),
+                     qPrintable(QStringLiteral("help at %1,%2").arg(help->x()).arg(help->y())));
+            help->close();
+        }
+        QCOMPARE(PromptHelpContext(), int(kHelpContents));
     }
 };
 

@@ -3,11 +3,12 @@
 
 #include "document/Evaluator.h"
 #include "document/Numbers.h"
+#include "editors/EditorFrame.h"
 #include "platform/Platform.h"
 #include "platform/Units.h"
 #include "printing/EditorPrints.h"
-#include "editors/EditorFrame.h"
 #include "resources/FieldPictures.h"
+#include "widgets/DialogFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,10 +58,17 @@ void Lock(QLineEdit* box, bool locked) {
 frmVariable::frmVariable(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmVariable"));
     setWindowTitle(QStringLiteral("Variable Pitch "));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    SetFixedDialogFrame(*this);
     setFixedSize(px(9780), px(3945));
     BuildControls();
+    // The top row stood on the window's very edge: the controls left of the picture move down
+    // by a margin, and the window grows by as much.
+    const int margin = px(90);
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != PicDisplay)
+            w->move(w->x(), w->y() + margin);
+    PicDisplay->move(PicDisplay->x(), PicDisplay->y() + margin / 2);
+    setFixedSize(width(), height() + margin);
     Form_Load();
 }
 

@@ -8,12 +8,18 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSpacerItem>
 
 namespace vantrel {
 
 namespace {
+// The width a window button of a title bar takes, with its share of the bar's margins.
+constexpr int kTitleButtonRoom = 24;
+
 QMessageBox::Icon toQt(MsgIcon icon) {
     switch (icon) {
     case MsgIcon::Information: return QMessageBox::Information;
@@ -54,8 +60,22 @@ MsgAnswer fromQt(int button, MsgButtons buttons) {
 }
 } // namespace
 
+void KeepTitleWhole(QMessageBox& box) {
+    // A short message makes a narrow box, whose title bar then cuts its title ("V... el"): the
+    // box is made wide enough for the title and the window buttons beside it.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr || box.windowTitle().isEmpty())
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int want = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 6 * kTitleButtonRoom;
+    grid->addItem(new QSpacerItem(want, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
+
 MsgAnswer QtMessageService::show(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons) {
     QMessageBox box(toQt(icon), title, text, toQt(buttons), QApplication::activeWindow());
+    KeepTitleWhole(box);
     return fromQt(box.exec(), buttons);
 }
 

@@ -6,7 +6,12 @@
 #include <QPointer>
 #include <QWidget>
 
+class QMessageBox;
+
 namespace vantrel {
+
+// Widens a message box so that its title bar shows the title whole beside the window buttons.
+void KeepTitleWhole(QMessageBox& box);
 
 class QtMessageService final : public MessageService {
 public:

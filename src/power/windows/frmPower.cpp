@@ -13,6 +13,7 @@
 #include "printing/EditorPrints.h"
 #include "widgets/ControlEvents.h"
 #include "widgets/Placement.h"
+#include "widgets/frmHelp.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -47,6 +48,7 @@ std::optional<std::int32_t> RpmOf(const QString& text) {
 
 frmPower::frmPower(QWidget* parent) : QDialog(parent) {
     SetUpFixedDialog(*this, "frmPower", "Power Requirements", 7650, 5130);
+    AddHelpKey(*this, kHelpPowerRequirements);
     BuildControls();
     WireEvents();
     CentreOnScreen(*this);

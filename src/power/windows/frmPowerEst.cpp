@@ -4,6 +4,8 @@
 #include "platform/Units.h"
 #include "printing/EditorPrints.h"
 #include "widgets/Placement.h"
+#include "widgets/WheelScroll.h"
+#include "widgets/frmHelp.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,6 +47,7 @@ void PowerCanvas::paintEvent(QPaintEvent*) {
 
 frmPowerEst::frmPowerEst(QWidget* parent) : QDialog(parent) {
     SetUpFixedDialog(*this, "frmPowerEst", "Power Estimates", 8250, 5940);
+    AddHelpKey(*this, kHelpPowerEstimates);
 
     lblHeading = new QLabel(QStringLiteral("Power estimates based on increasing feedrate by percent"), this);
     lblHeading->setObjectName(QStringLiteral("lblHeading"));
@@ -68,6 +71,7 @@ frmPowerEst::frmPowerEst(QWidget* parent) : QDialog(parent) {
     vscPowerInfo->setSingleStep(1);
     PlaceTwips(vscPowerInfo, 8010, 270, 225, 5175);
     connect(vscPowerInfo, &QScrollBar::valueChanged, this, &frmPowerEst::vscPowerInfo_Change);
+    ScrollWithWheel(*picContain, *vscPowerInfo);
 
     lblNote =
         new QLabel(QStringLiteral("Note: Changes have an asterisk * displayed beside the value."), this);

@@ -293,9 +293,10 @@ private slots:
             FakePlatform fakes;
             fakes.screen.available = screen;
             frmVariable d;
-            QCOMPARE(d.size(), QSize(652, 263)); // 9,780 x 3,945 twips
+            // 9,780 x 3,945 twips, and a margin of 90 above the top row.
+            QCOMPARE(d.size(), QSize(652, 269));
             QCOMPARE(d.pos(),
-                     screen.topLeft() + QPoint((screen.width() - 652) / 2, (screen.height() - 263) / 2));
+                     screen.topLeft() + QPoint((screen.width() - 652) / 2, (screen.height() - 269) / 2));
         }
     }
 
