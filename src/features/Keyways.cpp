@@ -122,14 +122,6 @@ double SmallestRoom(const std::vector<KeywayInstance>& placed, int total, double
     return least;
 }
 
-bool TwoOnOneAngle(const std::vector<KeywayInstance>& placed, int total) {
-    const std::vector<KeywayInstance> round = RoundTheBore(placed, total);
-    for (std::size_t i = 1; i < round.size(); ++i)
-        if (round[i].CenterAngle == round[i - 1].CenterAngle)
-            return true;
-    return false;
-}
-
 // The whole-degree second start within its pitch that leaves the most room; the first such
 // start from 0 when several do. Where the keyways cannot all be clear, the most room still
 // keeps every keyway off every other's angle.
@@ -256,13 +248,12 @@ void MergeTwoSets(double h0, double h1, int n0, int n1, double& firstStart, doub
     if (SmallestRoom(placed, total, h0, h1) >= 0)
         return;
     // Keyways still cut into each other. When the start the passes leave places them clear,
-    // the next generation draws them so; this one keeps the slots of its last pass unless two
-    // keyways stand on one angle, which is never drawn.
+    // they are drawn so at once: keyways that cut into each other are never drawn, not even
+    // until the next rebuild.
     std::vector<KeywayInstance> next(placed.size());
     PlaceByAngle(h0, h1, n0, n1, firstStart, secondStart, next);
     if (SmallestRoom(next, total, h0, h1) >= 0) {
-        if (TwoOnOneAngle(placed, total))
-            placed = next;
+        placed = next;
         return;
     }
     // The moves by the clearance went round in a circle: the second set is turned to the start

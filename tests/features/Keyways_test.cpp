@@ -183,9 +183,9 @@ TEST(Keyways, TwoSetsMergedByAngle) {
     const double c = 2 * kHalf + 1;   // the clearance between the two sets' keyways
     const Case cases[] = {
         {"clear of each other", 2, 0, 2, 90, {0, 90, 180, 270}, {1, 2, 1, 2}, 90},
-        // Slot 2 overlaps slot 1 and moves the second set, but only the last slot decides
-        // whether the pass runs again: this call still shows the overlap.
-        {"overlap found early", 4, 0, 1, 100, {0, 90, 100, 180, 270}, {1, 1, 2, 1, 1}, 90 + c},
+        // Slot 2 overlaps slot 1 and moves the second set; only the last slot decides whether
+        // the pass runs again, but the keyways are drawn where the moved start puts them.
+        {"overlap found early", 4, 0, 1, 100, {0, 90, 120, 180, 270}, {1, 1, 2, 1, 1}, 90 + c},
         {"overlap at the last slot", 2, 0, 1, 170, {0, 140, 180}, {1, 2, 1}, 170 - c},
     };
     for (const Case& k : cases) {
@@ -197,14 +197,15 @@ TEST(Keyways, TwoSetsMergedByAngle) {
     }
 }
 
-TEST(Keyways, EarlyOverlapIsClearedByTheNextGeneration) {
+TEST(Keyways, AnEarlyOverlapIsNeverDrawn) {
     testing::FakePlatform fakes;
     KeywaySets sets = Sets(Set(4, 0.5, 0.25, 0, 0), Set(1, 0.5, 0.25, 0, 100));
     EntityList list;
     GenerateKeyways(sets, list, 2);
-    // The bore arc before the keyway at 100 runs from the keyway at 90 round to 85.52.
+    // The bore arc before the moved keyway runs from the keyway at 90 to the one at 120, and
+    // the next generation draws the same layout.
     EXPECT_NEAR(list[2 * 4 + 3].StartAngle, 90 + kHalf, 1e-9);
-    EXPECT_NEAR(list[2 * 4 + 3].EndAngle, 100 - kHalf, 1e-9);
+    EXPECT_NEAR(list[2 * 4 + 3].EndAngle, 120 - kHalf, 1e-9);
     const Merged again = Merge(sets);
     EXPECT_EQ(again.centers, (std::vector<double>{0, 90, 120, 180, 270}));
 }
@@ -266,9 +267,9 @@ TEST(Keyways, OverlapsAcrossZeroDegreesAreFound) {
     const Case cases[] = {
         // The last keyway reaches round past 360 into the first one.
         {"last into first", 1, 0, 1, 350, {0, 330}, 360 - c},
-        // The keyway at 5 cuts into the one at 0, whose leading side lies below 360; as with
-        // any overlap before the last slot, the move shows at the next generation.
-        {"straddling predecessor", 2, 0, 1, 5, {0, 5, 180}, c},
+        // The keyway at 5 cuts into the one at 0, whose leading side lies below 360; it is
+        // drawn where the moved start puts it.
+        {"straddling predecessor", 2, 0, 1, 5, {0, 30, 180}, c},
         // Clear of each other: one pass, nothing moves.
         {"clear layout straddling 0", 2, 0, 2, 90, {0, 90, 180, 270}, 90},
     };
@@ -326,9 +327,8 @@ double LeastRoom(const Merged& m, double h0, double h1) {
 }
 
 // Whatever the start angles and however crowded the bore, every keyway of both sets is placed
-// once, on an angle of its own. Keyways that fit are drawn closed, and clear of each other from
-// the second generation on at the latest (the first may still show the overlap it has just
-// moved the second set away from); keyways that cannot all fit cut into each other.
+// once, on an angle of its own. Keyways that fit are drawn closed and clear of each other from
+// the first generation on; keyways that cannot all fit cut into each other.
 TEST(Keyways, EveryMergeEndsWithEveryKeywayPlaced) {
     testing::FakePlatform fakes;
     for (int n0 = 1; n0 <= 4; ++n0)
@@ -353,7 +353,7 @@ TEST(Keyways, EveryMergeEndsWithEveryKeywayPlaced) {
                             GenerateKeyways(sets, list, 2);
                             ASSERT_EQ(CountKind(list, EntityKind::Line), 3 * total);
                             ASSERT_FALSE(DrawsALineTwice(list));
-                            const double room = LeastRoom(Merge(sets), HalfAngleOf(w0), HalfAngleOf(w1));
+                            const double room = LeastRoom(m, HalfAngleOf(w0), HalfAngleOf(w1));
                             if (!KeywaySetsFit(sets, 2)) {
                                 // Keyways cutting into each other can put a side where two
                                 // other keyways touch: that outline crosses itself anyway.
