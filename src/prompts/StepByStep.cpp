@@ -432,7 +432,8 @@ bool EnterKeywayData(SawData& saw) {
     const bool number = AskSetCount(
         k.Number, [](std::uint8_t& n) { return EnterKeywayNumber(n); }, kMaxKeywaysPerSet, QString(),
         QStringLiteral("Number of Keyways"));
-    if (!number || !EnterKeywayWidth(k.Width) || !EnterKeywayDepth(k.Depth) ||
+    // No keyway, no keyways: 0 answered is the same as No.
+    if (!number || k.Number == 0 || !EnterKeywayWidth(k.Width) || !EnterKeywayDepth(k.Depth) ||
         !EnterKeywayRadius(k.FilletRadius)) {
         ResetKeywayInput(saw);
         return false;
@@ -462,7 +463,9 @@ bool EnterPinholeData(SawData& saw) {
         p.Number, [](std::int16_t& n) { return EnterPinholeNumber(n); }, kMaxPinholesPerSet,
         QString::fromLatin1(kTooManyPinholes),
         QStringLiteral("Number of Pinholes"));
-    if (!number || !EnterPinholeDiameter(p.Diameter) || !EnterPinholeBoltCircle(p.BoltCircle)) {
+    // No pinhole, no pinholes: 0 answered is the same as No.
+    if (!number || p.Number == 0 || !EnterPinholeDiameter(p.Diameter) ||
+        !EnterPinholeBoltCircle(p.BoltCircle)) {
         ResetPinholeInput(saw);
         return false;
     }

@@ -807,6 +807,28 @@ private slots:
 
     // ---- Counts ----
 
+    // A count of none answered for keyways or pinholes is the same as No: the section is
+    // emptied, its flag is off and nothing more is asked.
+    void aCountOfNoneIsNoFeature() {
+        struct Case {
+            const char* first;
+            const char* count;
+            Flag16 SawData::*flag;
+            bool (*enter)(SawData&);
+        };
+        const Case cases[] = {{"Keyways", "Number of Keyways", &SawData::HasKeyways, EnterKeywayData},
+                              {"PinHoles", "Number of Pinholes", &SawData::HasPinholes, EnterPinholeData}};
+        for (const Case& c : cases) {
+            FakePlatform fake;
+            SawData saw = BlankSaw();
+            QVERIFY(!Play(fake, {{c.first, kYes}, {c.count, N(0)}}, saw, c.enter));
+            QCOMPARE(saw.*c.flag, kOff);
+            QCOMPARE(saw.KeywaySet[0].Sets, std::uint8_t(0));
+            QCOMPARE(saw.PinholeSet[0].Sets, std::int16_t(0));
+            QVERIFY(fake.prompts.valueAnswers.empty());
+        }
+    }
+
     void negativeCountsAreRefusedAndAskedAgain() {
         {
             FakePlatform fake;
