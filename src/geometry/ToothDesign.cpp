@@ -108,6 +108,53 @@ void adjustDepth(SawData& saw, ToothGeometry& t, double depth, bool moveBack) {
     }
 }
 
+// The back line as joined runs from the gullet against the direction it was built in: the
+// land meets the back's line below the gullet's end.
+bool backRunsBackward(const SawData& saw, const ToothGeometry& t) {
+    const double hb = saw.HookAngle + saw.GulletBackAngle;
+    const double run = (t.Back.X2 - t.Back.X1) * SinSide(1.0, hb) +
+                       (t.Back.Y2 - t.Back.Y1) * CosSide(1.0, hb);
+    return run < 0.0;
+}
+
+// The gullet arc that the back line leaves.
+ToothArc& lastGulletArc(std::int16_t style, ToothGeometry& t) {
+    switch (style) {
+    case DoubleRadius:
+    case FlatBottom: return t.Gullet2;
+    case TripleRadius: return t.Gullet3;
+    default: return t.Gullet;
+    }
+}
+
+// A clearance land that falls so steeply that it passes below the back line's start grinds
+// away the whole back and the top of the gullet: the land, from the neighbour's tip Q in the
+// direction `toGullet` (degrees), ends where it first meets the gullet's last arc, the arc
+// ends there too, and the back line shrinks to that point. A land that meets the arc nowhere
+// on it is left as joined.
+void endLandOnGullet(const SawData& saw, ToothGeometry& t, double toGullet) {
+    ToothArc& arc = lastGulletArc(saw.ToothStyle, t);
+    const double R = arc.Radius;
+    const double ux = CosSide(1.0, toGullet), uy = SinSide(1.0, toGullet);
+    const double fx = t.Clearance.X2 - arc.CenterX, fy = t.Clearance.Y2 - arc.CenterY;
+    const double b = ux * fx + uy * fy;
+    const double disc = b * b - (fx * fx + fy * fy - R * R);
+    if (!(R > 0.0) || !(disc > 0.0)) return;
+    const double s = -b - std::sqrt(disc);   // the nearer crossing: where the land enters
+    if (!(s > 0.0)) return;
+    const double x = t.Clearance.X2 + s * ux, y = t.Clearance.Y2 + s * uy;
+    double at = std::atan2(y - arc.CenterY, x - arc.CenterX) * 180.0 / kPi;
+    if (at < 0.0) at += 360.0;
+    auto turn = [](double d) { return std::fmod(std::fmod(d, 360.0) + 360.0, 360.0); };
+    const double span = turn(arc.EndAngle - arc.StartAngle);
+    const double along = turn(at - arc.StartAngle);
+    if (!(along > 0.0 && along < span) || !std::isfinite(x) || !std::isfinite(y)) return;
+    arc.EndAngle = at;
+    t.Back = ToothLine{x, y, x, y};
+    t.Clearance.X1 = x;
+    t.Clearance.Y1 = y;
+}
+
 bool hasBackRadius(std::int16_t style) {
     return style == RoundBack || style == DoubleRadius || style == TripleRadius ||
            style == FlatBottom;
@@ -170,6 +217,7 @@ void CalculateClearanceLine(SawData& saw, ToothGeometry& t) {
     AdjustLineEnd(clearance, angle1, back, angle2);
     t.Clearance = clearance;
     t.Back = back;
+    if (backRunsBackward(saw, t)) endLandOnGullet(saw, t, angle1);
 
     CalculateGulletArea(t, saw);
 }
