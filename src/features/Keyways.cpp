@@ -3,6 +3,7 @@
 #include "features/Keyways.h"
 
 #include "platform/Platform.h"
+#include "platform/VectorState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -196,6 +197,7 @@ void ClampKeywayRadius(KeywaySet& set) {
 }
 
 void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDiameter) {
+    ClearVectorUpperState();
     if (sets.size() < 2)
         return;
     KeywaySet& first = sets[0];

@@ -9,6 +9,7 @@
 #include "geometry/ToothGeometry.h"
 #include "geometry/ToothReplication.h"
 #include "geometry/VariablePitch.h"
+#include "platform/VectorState.h"
 
 namespace vantrel {
 
@@ -30,6 +31,7 @@ bool ToothPreviewDrawable(const SawData& saw) {
 }
 
 bool BuildToothPreview(SawData& saw, EntityList& list) {
+    ClearVectorUpperState();
     list = NewEntityList();
     if (!ToothPreviewDrawable(saw))
         return false;

@@ -4,6 +4,7 @@
 #include "geometry/ReplicationDetail.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/VariablePitch.h"
+#include "platform/VectorState.h"
 
 #include <algorithm>
 
@@ -198,6 +199,7 @@ void VariableTeethToEntities(const ToothArray& teeth, EntityList& list, int n) {
 }
 
 void GenerateTeeth(SawData& saw, EntityList& list, bool loops, ClippedReplication clipped) {
+    ClearVectorUpperState();
     SetLoopsActive(loops && LoopsSetting());
     ToothArray teeth;
     if (!designToothZero(saw, teeth)) {
@@ -221,6 +223,7 @@ void GenerateTeeth(SawData& saw, EntityList& list, bool loops, ClippedReplicatio
 }
 
 void GenerateToothWindow(SawData& saw, EntityList& list) {
+    ClearVectorUpperState();
     SetLoopsActive(false);
     ToothArray teeth;
     if (!designToothZero(saw, teeth)) {

@@ -8,6 +8,7 @@
 #include "geometry/Precision.h"
 #include "geometry/ToothPitch.h"
 #include "geometry/Trig.h"
+#include "platform/VectorState.h"
 
 #include <cmath>
 
@@ -223,6 +224,7 @@ void CalculateClearanceLine(SawData& saw, ToothGeometry& t) {
 }
 
 void CalculateTooth(SawData& saw, ToothGeometry& t) {
+    ClearVectorUpperState();
     const bool defined = gulletDefined(saw);
     const double pitchCap = 1.5 * ToothPitch(saw.Diameter, saw.NumTeeth);
     if (pitchCap < saw.GulletBackRadius) saw.GulletBackRadius = pitchCap;
