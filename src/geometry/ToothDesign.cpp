@@ -11,6 +11,7 @@
 #include "platform/VectorState.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace vantrel {
 
@@ -223,7 +224,124 @@ void CalculateClearanceLine(SawData& saw, ToothGeometry& t) {
     CalculateGulletArea(t, saw);
 }
 
-void CalculateTooth(SawData& saw, ToothGeometry& t) {
+namespace {
+
+// Bitwise sameness, so that -0 and 0 or two NaNs are told apart as the arithmetic would.
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool sameLine(const ToothLine& a, const ToothLine& b) {
+    return sameBits(a.X1, b.X1) && sameBits(a.Y1, b.Y1) && sameBits(a.X2, b.X2) && sameBits(a.Y2, b.Y2);
+}
+
+bool sameArc(const ToothArc& a, const ToothArc& b) {
+    return sameBits(a.CenterX, b.CenterX) && sameBits(a.CenterY, b.CenterY) &&
+           sameBits(a.Radius, b.Radius) && sameBits(a.StartAngle, b.StartAngle) &&
+           sameBits(a.EndAngle, b.EndAngle) && sameBits(a.Extra, b.Extra);
+}
+
+// The tooth as a pass builds it up to the fit. The back-radius arc is left out: only the fit
+// writes it, and no step before the fit reads it.
+bool sameToothBeforeFit(const ToothGeometry& a, const ToothGeometry& b) {
+    return a.Style == b.Style && sameLine(a.Face, b.Face) && sameLine(a.Seat, b.Seat) &&
+           sameLine(a.FaceLower, b.FaceLower) && sameArc(a.Gullet, b.Gullet) &&
+           sameArc(a.Gullet1, b.Gullet1) && sameArc(a.Gullet2, b.Gullet2) &&
+           sameArc(a.Gullet3, b.Gullet3) && sameLine(a.FlatBottom, b.FlatBottom) &&
+           sameLine(a.Back, b.Back) &&
+           sameLine(a.Clearance, b.Clearance) && sameArc(a.RoundClear, b.RoundClear) &&
+           sameLine(a.LoopChamfer, b.LoopChamfer) && sameArc(a.LoopRadius, b.LoopRadius) &&
+           sameLine(a.TipCorner, b.TipCorner) && sameLine(a.ClipLine, b.ClipLine) &&
+           sameArc(a.ClipArc, b.ClipArc);
+}
+
+// The saw fields a pass writes before the back-radius fit.
+bool samePassValues(const SawData& a, const SawData& b) {
+    return sameBits(a.GulletDepth, b.GulletDepth) && sameBits(a.Gullet1stRadius, b.Gullet1stRadius) &&
+           sameBits(a.Gullet2ndRadius, b.Gullet2ndRadius) &&
+           sameBits(a.Gullet3rdRadius, b.Gullet3rdRadius) && sameBits(a.GulletWidth, b.GulletWidth) &&
+           sameBits(a.GulletBottomAngle, b.GulletBottomAngle) &&
+           sameBits(a.TotalGulletArea, b.TotalGulletArea) &&
+           sameBits(a.AreaBelowTipActual, b.AreaBelowTipActual);
+}
+
+// The back-radius search without rebuilding the tooth for every radius.
+//
+// A pass rebuilds the tooth from the saw's values, and the back radius is the only one of them
+// the search changes, so every pass builds the same tooth up to the fit. After the first failed
+// fit the following radii (the same 0.025 steps, subtracted as the passes subtract them) are
+// tried on copies of that tooth, and the design jumps to the pass of the first radius that
+// fits, or of the last one tried before the radius is used up or given up. That pass runs in
+// full; when the tooth it builds up to the fit is not the tooth the copies were taken of, the
+// design goes back to where it jumped from and tries every radius in a full pass.
+class BackRadiusSearch {
+public:
+    explicit BackRadiusSearch(bool enabled) : enabled_(enabled) {}
+
+    // Before the fit of pass `pass`: keeps the tooth as built so far, and checks it after a jump.
+    // False when the jump must be undone (the caller then calls undo()).
+    bool beforeFit(const SawData& saw, const ToothGeometry& t, int pass) {
+        if (!enabled_) return true;
+        if (jumpedTo_ == pass) {
+            enabled_ = false;   // one jump per design
+            return sameToothBeforeFit(t, built_) && samePassValues(saw, builtSaw_);
+        }
+        if (jumpedTo_ == 0) {
+            built_ = t;
+            builtSaw_ = saw;
+            builtPass_ = pass;
+        }
+        return true;
+    }
+
+    // After pass `pass` failed its fit and the saw holds the next radius: may move the design
+    // on to a later pass, changing the saw's radius and `pass`.
+    void afterFailedFit(SawData& saw, ToothGeometry& t, int& pass) {
+        if (!enabled_ || jumpedTo_ != 0 || builtPass_ != pass) return;
+        double r = saw.GulletBackRadius;
+        int next = pass + 1;
+        double lastTried = 0.0;
+        int lastPass = 0;
+        // The pass `next` tries r; pass kMaxToothDesignPasses - 1 is the last to try a radius.
+        while (std::isfinite(r) && r > 0.0 && next <= kMaxToothDesignPasses - 1) {
+            ToothGeometry w = built_;
+            SawData s = builtSaw_;
+            s.GulletBackRadius = r;
+            if (BackRadiusFits(s, w)) {
+                lastTried = r;
+                lastPass = next;
+                break;
+            }
+            lastTried = r;
+            lastPass = next;
+            r = w.BackRadius.Radius - 0.025;
+            ++next;
+        }
+        if (lastPass <= pass + 1) return;   // the next pass is the one to run anyway
+        resumeSaw_ = saw;
+        resumeTooth_ = t;
+        resumePass_ = pass;
+        saw.GulletBackRadius = lastTried;
+        pass = lastPass - 1;
+        jumpedTo_ = lastPass;
+    }
+
+    void undo(SawData& saw, ToothGeometry& t, int& pass) {
+        saw = resumeSaw_;
+        t = resumeTooth_;
+        pass = resumePass_;
+    }
+
+private:
+    bool enabled_;
+    int jumpedTo_ = 0;
+    int builtPass_ = 0;
+    ToothGeometry built_{};
+    SawData builtSaw_{};
+    SawData resumeSaw_{};
+    ToothGeometry resumeTooth_{};
+    int resumePass_ = 0;
+};
+
+void designTooth(SawData& saw, ToothGeometry& t, bool searchAhead) {
     ClearVectorUpperState();
     const bool defined = gulletDefined(saw);
     const double pitchCap = 1.5 * ToothPitch(saw.Diameter, saw.NumTeeth);
@@ -232,8 +350,10 @@ void CalculateTooth(SawData& saw, ToothGeometry& t) {
 
     // Each pass rebuilds the whole tooth; a back radius that does not fit is tried again
     // 0.025 smaller until it fits or is used up.
+    BackRadiusSearch search(searchAhead);
     for (int pass = 1;; ++pass) {
         bool done = true;
+        bool fitFailed = false;
         StartToothFace(saw, t);
         if (!defined) break;
         CalculateGullet(saw, t);
@@ -256,9 +376,14 @@ void CalculateTooth(SawData& saw, ToothGeometry& t) {
             if (hasBackRadius(style)) {
                 const double r = saw.GulletBackRadius;
                 if (r > 0.0) {
+                    if (!search.beforeFit(saw, t, pass)) {
+                        search.undo(saw, t, pass);
+                        continue;
+                    }
                     if (!BackRadiusFits(saw, t)) {
                         saw.GulletBackRadius = t.BackRadius.Radius - 0.025;
                         done = false;
+                        fitFailed = true;
                     }
                 } else if (r == 0.0) {
                     t.BackRadius.Radius = 0.0;
@@ -282,8 +407,16 @@ void CalculateTooth(SawData& saw, ToothGeometry& t) {
         // next pass designs the tooth without a back radius.
         if (pass >= kMaxToothDesignPasses - 1 || !std::isfinite(saw.GulletBackRadius))
             saw.GulletBackRadius = 0.0;
+        else if (fitFailed)
+            search.afterFailedFit(saw, t, pass);
     }
     RoundToothGeometry(t, GeometryDecimalPlaces());
 }
+
+} // namespace
+
+void CalculateTooth(SawData& saw, ToothGeometry& t) { designTooth(saw, t, true); }
+
+void CalculateToothPassByPass(SawData& saw, ToothGeometry& t) { designTooth(saw, t, false); }
 
 } // namespace vantrel

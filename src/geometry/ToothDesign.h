@@ -16,6 +16,10 @@ namespace vantrel {
 // that keeps failing to fit is given up after a bounded number of passes.
 void CalculateTooth(SawData& saw, ToothGeometry& tooth);
 
+// The same design with every back radius tried in a full pass of its own. CalculateTooth gives
+// the very same tooth and saw values, trying the radii after the first on the tooth as built.
+void CalculateToothPassByPass(SawData& saw, ToothGeometry& tooth);
+
 // Face, Seat and FaceLower from the tip down the hook.
 void StartToothFace(SawData& saw, ToothGeometry& tooth);
 
