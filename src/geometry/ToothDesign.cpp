@@ -219,7 +219,9 @@ void CalculateClearanceLine(SawData& saw, ToothGeometry& t) {
     AdjustLineEnd(clearance, angle1, back, angle2);
     t.Clearance = clearance;
     t.Back = back;
-    if (backRunsBackward(saw, t)) endLandOnGullet(saw, t, angle1);
+    // With variable depth each tooth's gullet is moved to its depth and joined to the land
+    // again as the blade is built; the land is not cut into this tooth's gullet.
+    if (!isOn(saw.General.VariableDepth) && backRunsBackward(saw, t)) endLandOnGullet(saw, t, angle1);
 
     CalculateGulletArea(t, saw);
 }
