@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QLineF>
 #include <QPainterPath>
-#include <QVector>
 
 #include <vector>
 
@@ -21,7 +20,8 @@ namespace vantrel {
 // colour, then 1 pixel wide in the line colour over it, which gives it a soft edge; both are
 // smoothed when the painter antialiases. The strokes
 // are gathered and drawn when the painter finishes (or is destroyed), every edge stroke before
-// every line stroke, so that no edge covers a neighbouring entity's line.
+// every line stroke, so that no edge covers a neighbouring entity's line. An arc smaller than
+// half a pixel is stroked as short chords with the lines.
 class ScreenEntityPainter final : public EntityPainter {
 public:
     ScreenEntityPainter(QPainter& painter, double originX, double originY, double k, int places, QColor edge,
@@ -33,11 +33,17 @@ public:
     void circle(double centerX, double centerY, double radius) override;
 
 private:
+    // An arc (start and sweep in degrees) or a whole circle, in pixels. Gathered as plain
+    // numbers: no call into the GUI library happens while the list is walked.
+    struct Curve {
+        double x, y, w, h, start, sweep;
+        bool circle;
+    };
     double px(double x) const; // drawing x to picture pixels
     double py(double y) const;
     QPainter& p_;
-    QVector<QLineF> lines_;
-    std::vector<QPainterPath> curves_;
+    std::vector<QLineF> lines_;
+    std::vector<Curve> curves_;
     double originX_, originY_, k_;
     int places_;
     QColor edge_, line_;
