@@ -225,6 +225,14 @@ void RotateTooth(const ToothGeometry& source, ToothGeometry& dest, double angle)
     TurnPrepared(PreparedTooth(source), dest, angle);
 }
 
+ToothTurner::ToothTurner(const ToothGeometry& source) : prepared_(std::make_unique<PreparedTooth>(source)) {}
+
+ToothTurner::~ToothTurner() = default;
+
+void ToothTurner::Turn(ToothGeometry& dest, double angle) const {
+    TurnPrepared(*prepared_, dest, angle);
+}
+
 void CalculateUnclippedSaw(int n, ToothArray& teeth) {
     if (n < 1 || teeth.empty())
         return;
@@ -245,6 +253,108 @@ void CalculateStandardSaw(SawData& saw, int n, ToothArray& teeth, ClippedReplica
         clipped(saw, n, teeth);
     else
         CalculateUnclippedSaw(n, teeth);
+}
+
+namespace {
+
+// Directions (degrees clockwise from the top) and the least distance from the centre of the
+// drawn pieces of a tooth, gathered generously.
+struct Reach {
+    double lo = 1e9, hi = -1e9, nearest = 1e300;
+    bool whole = false;   // a piece round the centre itself: every direction
+
+    void point(double x, double y) {
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return;
+        const double d = std::hypot(x, y);
+        nearest = std::min(nearest, d);
+        if (d == 0)
+            return;
+        const double a = std::atan2(x, y) * 180 / kPi;
+        lo = std::min(lo, a);
+        hi = std::max(hi, a);
+    }
+    void line(const ToothLine& l) {
+        if (l == ToothLine{})
+            return;
+        point(l.X1, l.Y1);
+        point(l.X2, l.Y2);
+    }
+    void arc(const ToothArc& a) {
+        if (a.Radius == 0 && a.CenterX == 0 && a.CenterY == 0)
+            return;
+        const double d = std::hypot(a.CenterX, a.CenterY);
+        const double r = std::fabs(a.Radius);
+        if (!std::isfinite(d) || !std::isfinite(r) || d <= r * 1.01 + 1e-9) {
+            whole = true;   // round the centre (the round clearance): no pruning
+            return;
+        }
+        const double c = std::atan2(a.CenterX, a.CenterY) * 180 / kPi;
+        const double w = std::asin(r / d) * 180 / kPi;
+        lo = std::min(lo, c - w);
+        hi = std::max(hi, c + w);
+        nearest = std::min(nearest, d - r);
+    }
+};
+
+} // namespace
+
+ShownTeeth::ShownTeeth(const ToothGeometry& t, double halfWidth, double lowest) {
+    Reach r;
+    for (const ToothLine* l : {&t.Face, &t.Seat, &t.FaceLower, &t.FlatBottom, &t.Back, &t.Clearance, &t.LoopChamfer,
+                               &t.TipCorner, &t.ClipLine})
+        r.line(*l);
+    for (const ToothArc* a : {&t.Gullet, &t.Gullet1, &t.Gullet2, &t.Gullet3, &t.BackRadius, &t.RoundClear,
+                              &t.LoopRadius, &t.ClipArc})
+        r.arc(*a);
+    // Only a view that keeps well above the centre, of a tooth that keeps away from it, and
+    // whose band is narrower than the tooth's distance from the centre, leaves teeth out.
+    if (r.whole || !(lowest > 0) || !(r.nearest > 0) || r.hi < r.lo || !std::isfinite(halfWidth) ||
+        halfWidth >= r.nearest || r.hi - r.lo > 90)
+        return;
+    all_ = false;
+    lo_ = r.lo;
+    hi_ = r.hi;
+    // A point at distance d >= nearest is within the band only within asin(halfWidth / d) of
+    // the top; one more degree covers the strokes' width and the rounding of the turns.
+    half_ = std::asin(halfWidth / r.nearest) * 180 / kPi + 1;
+}
+
+bool ShownTeeth::operator()(double angle) const {
+    if (all_)
+        return true;
+    // Turned counter-clockwise by `angle`, the tooth's directions become lo - angle .. hi - angle;
+    // taken within -180 .. 180 about their middle.
+    const double mid = std::remainder((lo_ + hi_) / 2 - angle, 360.0);
+    const double reach = (hi_ - lo_) / 2;
+    return mid + reach >= -half_ && mid - reach <= half_;
+}
+
+int CalculateToothWindow(int n, ToothArray& teeth, const ShownTeeth& shown) {
+    if (n < 1 || teeth.empty())
+        return 0;
+    const int m = static_cast<int>(std::nearbyint(n / 3.0));
+    const int left = static_cast<int>(std::nearbyint(m / 2.0 + 1));
+    const double pitch = 360.0 / n;
+    const auto size = static_cast<long long>(teeth.size());
+    const int count = static_cast<int>(std::min<long long>({m + 3LL, n, size}));
+    const PreparedTooth tooth0(teeth[0]);
+    int filled = 1;
+    auto place = [&](int i, double a) {
+        if (i < size && i < count && shown(a))
+            TurnPrepared(tooth0, teeth[static_cast<std::size_t>(filled++)], a);
+    };
+    double a = 0;
+    for (int i = 1; i <= left; ++i) {
+        a += pitch;
+        place(i, a);
+    }
+    a = 360;
+    for (int i = left + 1; i <= m + 2; ++i) {
+        a -= pitch;
+        place(i, a);
+    }
+    return filled;
 }
 
 int CalculateToothWindow(int n, ToothArray& teeth) {

@@ -4,6 +4,7 @@
 #include "document/Numbers.h"
 #include "platform/Units.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -21,8 +22,19 @@ constexpr double kChordRadius = 0.5;
 
 ScreenEntityPainter::ScreenEntityPainter(QPainter& painter, double originX, double originY, double k,
                                          int places, QColor edge, QColor line)
-    : p_(painter), originX_(originX), originY_(originY), k_(k), places_(places), edge_(edge), line_(line) {
+    : p_(painter), originX_(originX), originY_(originY), k_(k),
+      width_(painter.device() ? painter.device()->width() : 0), height_(painter.device() ? painter.device()->height() : 0),
+      cull_(width_ > 0 && height_ > 0 && !painter.hasClipping() && painter.transform().isIdentity()),
+      places_(places), edge_(edge), line_(line) {
     p_.setBrush(Qt::NoBrush);
+}
+
+bool ScreenEntityPainter::visible(double left, double top, double right, double bottom) const {
+    // The widest stroke is two pixels, smoothed over one more on each side.
+    constexpr double kReach = 3;
+    if (!cull_)
+        return true;
+    return right >= -kReach && left <= width_ + kReach && bottom >= -kReach && top <= height_ + kReach;
 }
 
 double ScreenEntityPainter::px(double x) const {
@@ -70,6 +82,8 @@ void ScreenEntityPainter::finish() {
 void ScreenEntityPainter::line(double x1, double y1, double x2, double y2) {
     const QPointF a(px(x1), py(y1));
     const QPointF b(px(x2), py(y2));
+    if (!visible(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+        return;
     lines_.emplace_back(a, b);
 }
 
@@ -100,11 +114,13 @@ void ScreenEntityPainter::arc(double centerX, double centerY, double radius, dou
     const double r = RoundDecimals(k_ * radius, places_) * kPixelsPerInch;
     if (r <= 0 || sweep <= 0)
         return;
+    const double cx = px(centerX), cy = py(centerY);
+    if (!visible(cx - r, cy - r, cx + r, cy + r))
+        return;
     if (r < kChordRadius) {
         // An arc smaller than half a pixel is drawn as chords of at most an eighth of a turn,
         // with the lines (at most 0.04 pixel off the arc): the strokes look the same, and
         // stroking thousands of such specks as curves took most of a large blade's repaint.
-        const double cx = px(centerX), cy = py(centerY);
         const int n = std::max(1, static_cast<int>(std::ceil(sweep / (kPiValue / 4))));
         QPointF prev(cx + r * std::cos(a0), cy - r * std::sin(a0));
         for (int i = 1; i <= n; ++i) {
@@ -117,7 +133,7 @@ void ScreenEntityPainter::arc(double centerX, double centerY, double radius, dou
     }
     // The picture's y points down while QPainter's angles run counter-clockwise on the
     // screen, so the saw's counter-clockwise angles pass unchanged.
-    curves_.push_back(Curve{px(centerX) - r, py(centerY) - r, 2 * r, 2 * r, a0 * 180 / kPiValue,
+    curves_.push_back(Curve{cx - r, cy - r, 2 * r, 2 * r, a0 * 180 / kPiValue,
                             sweep * 180 / kPiValue, false});
 }
 
@@ -125,7 +141,10 @@ void ScreenEntityPainter::circle(double centerX, double centerY, double radius) 
     const double r = RoundDecimals(k_ * radius, places_) * kPixelsPerInch;
     if (r <= 0)
         return;
-    curves_.push_back(Curve{px(centerX), py(centerY), r, r, 0, 0, true});
+    const double cx = px(centerX), cy = py(centerY);
+    if (!visible(cx - r, cy - r, cx + r, cy + r))
+        return;
+    curves_.push_back(Curve{cx, cy, r, r, 0, 0, true});
 }
 
 } // namespace vantrel

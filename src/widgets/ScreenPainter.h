@@ -41,10 +41,15 @@ private:
     };
     double px(double x) const; // drawing x to picture pixels
     double py(double y) const;
+    // Whether a stroke within the given pixel box can reach the picture; one that cannot is
+    // left out (most of a large blade's outline lies outside a close-up).
+    bool visible(double left, double top, double right, double bottom) const;
     QPainter& p_;
     std::vector<QLineF> lines_;
     std::vector<Curve> curves_;
     double originX_, originY_, k_;
+    double width_, height_;   // the picture, in pixels
+    bool cull_;               // strokes outside the picture are left out (no clip, no transform)
     int places_;
     QColor edge_, line_;
 };
