@@ -14,13 +14,14 @@ inline QApplication& EnterGuiState() {
     static char name[] = "vantrel_bench";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    // Never destroyed: test input devices made for the key events would outlive it at exit.
+    static QApplication* app = new QApplication(argc, argv);
     QImage image(640, 480, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.drawEllipse(QRectF(10, 10, 400, 400));
-    return app;
+    return *app;
 }
 
 } // namespace vantrel::bench
