@@ -33,8 +33,8 @@ void frmViewer::mnuItemPrint_Click() {
         return;
     ShowBusyAnimation();
     guard.reset();
+    // Hiding the animation draws the saw again: once is enough.
     HideBusyAnimation();
-    DrawViewer();
 }
 
 } // namespace vantrel
