@@ -72,8 +72,9 @@ void RegisterCases(const std::string& when) {
     benchmark::RegisterBenchmark(("Outline_200_teeth/" + when).c_str(), BM_Outline, roundBack(48, 200))
         ->Unit(benchmark::kMicrosecond);
     for (double r : {0.75, 1.0, 1.5})
-        benchmark::RegisterBenchmark(("Tooth_back_radius_" + std::to_string(r).substr(0, 4) + "/" + when).c_str(),
-                                     BM_Tooth, manyPasses(r))
+        benchmark::RegisterBenchmark(
+            ("Tooth_back_radius_" + std::to_string(r).substr(0, 4) + "/" + when).c_str(), BM_Tooth,
+            manyPasses(r))
             ->Unit(benchmark::kMicrosecond);
 }
 

@@ -223,7 +223,7 @@ OPEN_CASE(hostile_too_many_pinholes, "too-many-pinholes.saw");
 OPEN_CASE(hostile_far_off_quiet_slots, "far-off-quiet-slots.saw");
 OPEN_CASE(hostile_most_lobes, "most-lobes.saw");
 
-#define CAPACITY_CASE(label, file) \
+#define CAPACITY_CASE(label, file)                                                                           \
     BENCHMARK_CAPTURE(BM_OpenAndBuildAtCapacity, label, file)->Unit(benchmark::kMillisecond)
 
 CAPACITY_CASE(most_teeth, "most-teeth.saw");

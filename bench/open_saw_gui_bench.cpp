@@ -109,8 +109,7 @@ void BM_OpenInWindow(benchmark::State& state, const char* name) {
 
 } // namespace
 
-#define OPEN_CASE(label, file) \
-    BENCHMARK_CAPTURE(BM_OpenInWindow, label, file)->Unit(benchmark::kMillisecond)
+#define OPEN_CASE(label, file) BENCHMARK_CAPTURE(BM_OpenInWindow, label, file)->Unit(benchmark::kMillisecond)
 
 OPEN_CASE(round_back, "round-back.saw");
 OPEN_CASE(bore_keyways_pinholes_slots, "bore-keyways-pinholes-slots.saw");

@@ -85,7 +85,7 @@ bool AppendEntities(EntityList& destination, EntityList&& source) {
         return AppendEntities(destination, static_cast<const EntityList&>(source));
     const int count = EntityCount(source);
     if (static_cast<double>(count) > EntityCapacity(CurrentMemorySize()))
-        return AppendEntities(destination, static_cast<const EntityList&>(source));   // refused as above
+        return AppendEntities(destination, static_cast<const EntityList&>(source)); // refused as above
     destination = std::move(source);
     destination.resize(static_cast<std::size_t>(count) + 2);
     destination[static_cast<std::size_t>(count) + 1] = DrawEntity{};

@@ -2,16 +2,16 @@
 // opened where the slot meets them, so the slot's side lines and the tooth outline join.
 #include "features/ClippedTeeth.h"
 
+#include "document/Settings.h"
 #include "features/SlotGeometry.h"
 #include "features/SlotOutside.h"
 #include "features/SlotPlacement.h"
 #include "features/SlotToothCuts.h"
-#include "document/Settings.h"
 #include "geometry/Precision.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
-#include "platform/VectorState.h"
 #include "platform/Platform.h"
+#include "platform/VectorState.h"
 
 #include <algorithm>
 #include <vector>

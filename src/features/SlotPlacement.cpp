@@ -43,7 +43,7 @@ double WrapBoth(double a) {
 // once per slot instead of once per point (bringing 1e30 into range is slow).
 struct FarTurn {
     bool far = false;
-    double direction = 0;   // NormalizeAngle of the turn
+    double direction = 0; // NormalizeAngle of the turn
 };
 
 FarTurn FarTurnOf(double angle) {
@@ -84,7 +84,8 @@ ToothLine TurnLine(const ToothLine& l, double angle, const FarTurn& far = {}) {
 // The centre turned and rounded, the radius rounded, both angles turned and rounded and then
 // brought into range by `wrap`.
 template <typename Wrap>
-ToothArc TurnArc(const ToothArc& a, double angle, Wrap wrap, const FarTurn& far = {}, const double* farWrapped = nullptr) {
+ToothArc TurnArc(const ToothArc& a, double angle, Wrap wrap, const FarTurn& far = {},
+                 const double* farWrapped = nullptr) {
     PlanePoint c{a.CenterX, a.CenterY};
     if (far.far)
         TurnFar(c, far);
@@ -98,7 +99,8 @@ ToothArc TurnArc(const ToothArc& a, double angle, Wrap wrap, const FarTurn& far 
     const bool absorbed = far.far && farWrapped != nullptr;
     out.StartAngle =
         absorbed && std::fabs(a.StartAngle) <= 360 ? *farWrapped : wrap(RoundPlaces(a.StartAngle + angle));
-    out.EndAngle = absorbed && std::fabs(a.EndAngle) <= 360 ? *farWrapped : wrap(RoundPlaces(a.EndAngle + angle));
+    out.EndAngle =
+        absorbed && std::fabs(a.EndAngle) <= 360 ? *farWrapped : wrap(RoundPlaces(a.EndAngle + angle));
     return out;
 }
 

@@ -21,10 +21,11 @@ constexpr int kMostEntitiesPerTooth = 12;
 // two units of the last kept decimal along x or y is (its length rounds to two units or more);
 // only shorter ones are measured.
 bool longerThanZero(const ToothLine& l, int places) {
-    const double unit = places >= 0 && places < detail::kTabledPowers ? 1.0 / detail::kPowersOfTen[places] : 0.0;
+    const double unit =
+        places >= 0 && places < detail::kTabledPowers ? 1.0 / detail::kPowersOfTen[places] : 0.0;
     const double dx = std::fabs(l.X2 - l.X1), dy = std::fabs(l.Y2 - l.Y1);
     if (dx == 0.0 && dy == 0.0)
-        return false;   // both ends one point: its length is 0 however it is rounded
+        return false; // both ends one point: its length is 0 however it is rounded
     // (Lengths whose square overflows measure 0, so they are measured too.)
     if (unit > 0.0 && dx < 1e150 && dy < 1e150 && (dx >= 2.0 * unit || dy >= 2.0 * unit))
         return true;

@@ -44,7 +44,7 @@ PolarForm polarOf(double x, double y) {
 // NormalizeAngle for the angle of a turned point, rounding with the places the turn rounds
 // with (the setting NormalizeAngle reads itself), without looking the setting up again.
 void normalizeTurned(double& a, int places) {
-    if (a > 360.0 && a < 2e9) {   // whole turns that NormalizeAngle counts as a 32-bit product
+    if (a > 360.0 && a < 2e9) { // whole turns that NormalizeAngle counts as a 32-bit product
         const double k = std::nearbyint((a - 180.0) / 360.0);
         a = RoundDecimals(a - 360.0 * k, places);
         if (a == 360.0)
@@ -106,9 +106,9 @@ struct BlankArcTurn {
 };
 
 bool isBlank(const ToothArc& a) {
-    return a.CenterX == 0.0 && a.CenterY == 0.0 && a.Radius == 0.0 && a.StartAngle == 0.0 && a.EndAngle == 0.0 &&
-           !std::signbit(a.CenterX) && !std::signbit(a.CenterY) && !std::signbit(a.Radius) &&
-           !std::signbit(a.StartAngle) && !std::signbit(a.EndAngle);
+    return a.CenterX == 0.0 && a.CenterY == 0.0 && a.Radius == 0.0 && a.StartAngle == 0.0 &&
+           a.EndAngle == 0.0 && !std::signbit(a.CenterX) && !std::signbit(a.CenterY) &&
+           !std::signbit(a.Radius) && !std::signbit(a.StartAngle) && !std::signbit(a.EndAngle);
 }
 
 void turnArc(const ToothArc& source, const PolarForm& centre, ToothArc& dest, double angle, int places,
@@ -164,8 +164,8 @@ void TurnPrepared(const PreparedTooth& p, ToothGeometry& dest, double angle, con
     if (variable) {
         turnLine(p.clearance, dest.Clearance, variable->nominal, places);
     } else {
-        turnPolarOr(p.clearance.p1, dest.Clearance.X1, dest.Clearance.Y1, angle, places, p.back.p2, dest.Back.X2,
-                    dest.Back.Y2);
+        turnPolarOr(p.clearance.p1, dest.Clearance.X1, dest.Clearance.Y1, angle, places, p.back.p2,
+                    dest.Back.X2, dest.Back.Y2);
         turnPolarOr(p.clearance.p2, dest.Clearance.X2, dest.Clearance.Y2, angle, places, p.clearance.p1,
                     dest.Clearance.X1, dest.Clearance.Y1);
     }
@@ -261,7 +261,7 @@ namespace {
 // drawn pieces of a tooth, gathered generously.
 struct Reach {
     double lo = 1e9, hi = -1e9, nearest = 1e300;
-    bool whole = false;   // a piece round the centre itself: every direction
+    bool whole = false; // a piece round the centre itself: every direction
 
     void point(double x, double y) {
         if (!std::isfinite(x) || !std::isfinite(y))
@@ -286,7 +286,7 @@ struct Reach {
         const double d = std::hypot(a.CenterX, a.CenterY);
         const double r = std::fabs(a.Radius);
         if (!std::isfinite(d) || !std::isfinite(r) || d <= r * 1.01 + 1e-9) {
-            whole = true;   // round the centre (the round clearance): no pruning
+            whole = true; // round the centre (the round clearance): no pruning
             return;
         }
         const double c = std::atan2(a.CenterX, a.CenterY) * 180 / kPi;
@@ -301,8 +301,8 @@ struct Reach {
 
 ShownTeeth::ShownTeeth(const ToothGeometry& t, double halfWidth, double lowest) {
     Reach r;
-    for (const ToothLine* l : {&t.Face, &t.Seat, &t.FaceLower, &t.FlatBottom, &t.Back, &t.Clearance, &t.LoopChamfer,
-                               &t.TipCorner, &t.ClipLine})
+    for (const ToothLine* l : {&t.Face, &t.Seat, &t.FaceLower, &t.FlatBottom, &t.Back, &t.Clearance,
+                               &t.LoopChamfer, &t.TipCorner, &t.ClipLine})
         r.line(*l);
     for (const ToothArc* a : {&t.Gullet, &t.Gullet1, &t.Gullet2, &t.Gullet3, &t.BackRadius, &t.RoundClear,
                               &t.LoopRadius, &t.ClipArc})

@@ -65,8 +65,8 @@ public:
 
 private:
     bool all_ = true;
-    double lo_ = 0, hi_ = 0;   // tooth 0's directions from the centre, degrees clockwise from the top
-    double half_ = 180;        // directions the view can show, either side of the top
+    double lo_ = 0, hi_ = 0; // tooth 0's directions from the centre, degrees clockwise from the top
+    double half_ = 180;      // directions the view can show, either side of the top
 };
 
 // Places the teeth round the top of the blade for the close-up views: about n/6 teeth

@@ -23,7 +23,8 @@ constexpr double kChordRadius = 0.5;
 ScreenEntityPainter::ScreenEntityPainter(QPainter& painter, double originX, double originY, double k,
                                          int places, QColor edge, QColor line)
     : p_(painter), originX_(originX), originY_(originY), k_(k),
-      width_(painter.device() ? painter.device()->width() : 0), height_(painter.device() ? painter.device()->height() : 0),
+      width_(painter.device() ? painter.device()->width() : 0),
+      height_(painter.device() ? painter.device()->height() : 0),
       cull_(width_ > 0 && height_ > 0 && !painter.hasClipping() && painter.transform().isIdentity()),
       places_(places), edge_(edge), line_(line) {
     p_.setBrush(Qt::NoBrush);
@@ -82,7 +83,8 @@ void ScreenEntityPainter::finish() {
 void ScreenEntityPainter::line(double x1, double y1, double x2, double y2) {
     const QPointF a(px(x1), py(y1));
     const QPointF b(px(x2), py(y2));
-    if (!visible(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+    if (!visible(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
+                 std::max(a.y(), b.y())))
         return;
     lines_.emplace_back(a, b);
 }
@@ -133,8 +135,8 @@ void ScreenEntityPainter::arc(double centerX, double centerY, double radius, dou
     }
     // The picture's y points down while QPainter's angles run counter-clockwise on the
     // screen, so the saw's counter-clockwise angles pass unchanged.
-    curves_.push_back(Curve{cx - r, cy - r, 2 * r, 2 * r, a0 * 180 / kPiValue,
-                            sweep * 180 / kPiValue, false});
+    curves_.push_back(
+        Curve{cx - r, cy - r, 2 * r, 2 * r, a0 * 180 / kPiValue, sweep * 180 / kPiValue, false});
 }
 
 void ScreenEntityPainter::circle(double centerX, double centerY, double radius) {

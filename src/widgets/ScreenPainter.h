@@ -48,8 +48,8 @@ private:
     std::vector<QLineF> lines_;
     std::vector<Curve> curves_;
     double originX_, originY_, k_;
-    double width_, height_;   // the picture, in pixels
-    bool cull_;               // strokes outside the picture are left out (no clip, no transform)
+    double width_, height_; // the picture, in pixels
+    bool cull_;             // strokes outside the picture are left out (no clip, no transform)
     int places_;
     QColor edge_, line_;
 };

@@ -157,7 +157,7 @@ TEST(AppendEntities, HandedOverSourceJoinsAsACopiedOne) {
     stray.push_back(MakeLine(8, 8, 8, 8));
     cases.emplace_back(NewEntityList(), stray);
     cases.emplace_back(NewEntityList(), Lines(0));
-    cases.emplace_back(NewEntityList(), Lines(16001));   // one more than 128000 / 8
+    cases.emplace_back(NewEntityList(), Lines(16001)); // one more than 128000 / 8
     for (auto& [destination, source] : cases) {
         EntityList copied = destination, moved = destination, taken = source;
         const bool a = AppendEntities(copied, source);

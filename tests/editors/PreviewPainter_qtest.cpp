@@ -160,7 +160,8 @@ private slots:
                         if (EntityCount(shown) < EntityCount(whole))
                             ++pruned;
                         const PreviewFit fit{scale, c.x, c.y};
-                        QVERIFY2(PaintPreview(whole, size, fit, false) == PaintPreview(shown, size, fit, false),
+                        QVERIFY2(PaintPreview(whole, size, fit, false) ==
+                                     PaintPreview(shown, size, fit, false),
                                  qPrintable(QStringLiteral("%1 in, %2 teeth, style %3, scale %4, %5 x %6")
                                                 .arg(diameter)
                                                 .arg(teeth)

@@ -44,7 +44,7 @@ struct Case {
     double diameter;
     int teeth;
     bool seat;
-    int slotStyle;   // 0 none, 1 simple, 2 outside, 3 quiet
+    int slotStyle; // 0 none, 1 simple, 2 outside, 3 quiet
     bool variable;
     bool loops;
     int places;
@@ -69,7 +69,7 @@ SawData sawOf(const Case& c) {
     s.Gullet3rdRadius = 0.12 * pitch;
     s.GulletWidth = 0.4 * pitch;
     s.GulletBottomAngle = 10;
-    s.GulletBackRadius = 0.3 * pitch;   // stepped down a few times on most blades
+    s.GulletBackRadius = 0.3 * pitch; // stepped down a few times on most blades
     if (c.seat) {
         s.Seat = kOn;
         s.SeatHeight = 0.08 * pitch;
@@ -78,7 +78,9 @@ SawData sawOf(const Case& c) {
     if (c.slotStyle != 0) {
         s.HasSlots = kOn;
         SlotSet& set = s.SlotSet[0];
-        set.Style = static_cast<std::int16_t>(c.slotStyle == 1 ? SimpleSlot : c.slotStyle == 2 ? OutsideSlot : QuietSlot);
+        set.Style = static_cast<std::int16_t>(c.slotStyle == 1   ? SimpleSlot
+                                              : c.slotStyle == 2 ? OutsideSlot
+                                                                 : QuietSlot);
         set.Sets = 1;
         set.Number = 6;
         set.HoleDiameter = 0.3;

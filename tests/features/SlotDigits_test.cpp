@@ -77,7 +77,8 @@ TEST(SlotDigits, SameSlotsToTheLastBitAtAnyStartAngle) {
         }
         EntityList list;
         GenerateSlots(s, list);
-        EXPECT_EQ(fingerprint(list), c.slotList) << "{" << c.style << ", " << c.start << ", " << fingerprint(list) << "ull},";
+        EXPECT_EQ(fingerprint(list), c.slotList)
+            << "{" << c.style << ", " << c.start << ", " << fingerprint(list) << "ull},";
     }
     Settings() = saved;
 }

@@ -16,8 +16,7 @@ using namespace vantrel;
 
 namespace {
 
-template <typename T>
-bool sameBytes(const T& a, const T& b) {
+template <typename T> bool sameBytes(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
@@ -53,12 +52,15 @@ TEST(BackRadiusSearch, SameToothAsTryingEveryRadiusInAFullPass) {
             Settings().LoopType = 1;
             Settings().LoopSize = 0.05;
             for (std::int16_t style : {RoundBack, DoubleRadius, TripleRadius, FlatBottom}) {
-                for (const auto& [diameter, teeth] : {std::pair{24.0, 60}, {10.0, 24}, {48.0, 200}, {120.0, 4}}) {
+                for (const auto& [diameter, teeth] :
+                     {std::pair{24.0, 60}, {10.0, 24}, {48.0, 200}, {120.0, 4}}) {
                     for (double hook : {-10.0, 10.0, 30.0, 45.0}) {
                         for (double clearance : {5.0, 15.0, 40.0}) {
                             for (double radius : {0.1, 0.75, 1.0, 1.5, 1e6}) {
                                 // Given up after the most passes a design makes: one blade.
-                                if (radius > 100 && (teeth != 4 || style != RoundBack || hook != 10.0 || loops)) continue;
+                                if (radius > 100 &&
+                                    (teeth != 4 || style != RoundBack || hook != 10.0 || loops))
+                                    continue;
                                 for (bool seat : {false, true}) {
                                     for (bool variablePitch : {false, true}) {
                                         SawData s = blade(style, diameter, teeth);
@@ -76,10 +78,10 @@ TEST(BackRadiusSearch, SameToothAsTryingEveryRadiusInAFullPass) {
                                         CalculateTooth(fast, a);
                                         CalculateToothPassByPass(slow, b);
                                         std::ostringstream what;
-                                        what << "places " << places << " loops " << loops << " style " << style
-                                             << " D " << diameter << " N " << teeth << " hook " << hook
-                                             << " clearance " << clearance << " radius " << radius << " seat "
-                                             << seat << " variable " << variablePitch;
+                                        what << "places " << places << " loops " << loops << " style "
+                                             << style << " D " << diameter << " N " << teeth << " hook "
+                                             << hook << " clearance " << clearance << " radius " << radius
+                                             << " seat " << seat << " variable " << variablePitch;
                                         ASSERT_TRUE(sameBytes(fast.GulletBackRadius, slow.GulletBackRadius))
                                             << what.str() << ": " << fast.GulletBackRadius << " against "
                                             << slow.GulletBackRadius;

@@ -30,8 +30,8 @@ double dist(P a, P b) {
 // One outline piece: a segment or an arc running counter-clockwise from a0 to a1 (radians).
 struct Piece {
     bool arc = false;
-    P a{}, b{};          // the ends
-    P c{};               // arc centre
+    P a{}, b{}; // the ends
+    P c{};      // arc centre
     double r = 0, a0 = 0, sweep = 0;
 };
 
@@ -61,7 +61,8 @@ bool onArc(const Piece& p, P q) {
 std::vector<P> lineCircle(P s, P e, P c, double r) {
     const P d{e.x - s.x, e.y - s.y};
     const P f{s.x - c.x, s.y - c.y};
-    const double A = d.x * d.x + d.y * d.y, B = 2 * (f.x * d.x + f.y * d.y), C = f.x * f.x + f.y * f.y - r * r;
+    const double A = d.x * d.x + d.y * d.y, B = 2 * (f.x * d.x + f.y * d.y),
+                 C = f.x * f.x + f.y * f.y - r * r;
     const double disc = B * B - 4 * A * C;
     std::vector<P> out;
     if (A == 0 || disc < 0)
@@ -207,7 +208,6 @@ TEST_F(ToothCrossing, SteepHookAndClearanceInEitherOrder) {
         EXPECT_EQ(hookFirst.GulletDepth, clearanceFirst.GulletDepth) << "angle " << angle;
         // No arc that sweeps round the corner the wrong way: no arc at all here.
         EXPECT_EQ(a.BackRadius.Radius, 0.0) << "angle " << angle;
-
     }
 }
 
@@ -226,7 +226,8 @@ TEST_F(ToothCrossing, LandBelowTheBackEndsOnTheGullet) {
     EXPECT_NEAR(t.Gullet.CenterX + t.Gullet.Radius * std::cos(end), t.Back.X1, 2e-5);
     EXPECT_NEAR(t.Gullet.CenterY + t.Gullet.Radius * std::sin(end), t.Back.Y1, 2e-5);
     // The land still falls at the clearance angle less the pitch angle.
-    const double slope = std::atan2(t.Clearance.Y2 - t.Clearance.Y1, t.Clearance.X2 - t.Clearance.X1) * 180 / kPi;
+    const double slope =
+        std::atan2(t.Clearance.Y2 - t.Clearance.Y1, t.Clearance.X2 - t.Clearance.X1) * 180 / kPi;
     EXPECT_NEAR(slope, 25 - 9, 1e-3);
     EXPECT_GT(s.TotalGulletArea, 0.0);
 }
@@ -253,7 +254,8 @@ TEST_F(ToothCrossing, NoArcSweepsPastItsLinesAndNoOutlineCrossesItself) {
                         s.SeatWidth = 0.03;
                     }
                     std::ostringstream what;
-                    what << "style " << style << " seat " << seat << " hook " << hook << " clearance " << clearance;
+                    what << "style " << style << " seat " << seat << " hook " << hook << " clearance "
+                         << clearance;
                     const ToothGeometry t = designed(s);
                     if (t.BackRadius.Radius > 0) {
                         EXPECT_GT(arcSweep(t.BackRadius), 0.0) << what.str();

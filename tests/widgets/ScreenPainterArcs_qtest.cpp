@@ -73,8 +73,8 @@ private slots:
 
     void arcsUnderHalfAPixel() {
         for (const auto& [start, end] : {std::pair{0.0, 90.0}, {30.0, 200.0}, {300.0, 60.0}}) {
-            const Ink chords = SmallArc(0.45 / 96, start, end);   // drawn as chords
-            const Ink curve = SmallArc(0.55 / 96, start, end);    // drawn as a curve
+            const Ink chords = SmallArc(0.45 / 96, start, end); // drawn as chords
+            const Ink curve = SmallArc(0.55 / 96, start, end);  // drawn as a curve
             QVERIFY(chords.count > 0);
             // The same spot, give or take the one pixel the larger radius may reach.
             QVERIFY(std::abs(chords.box.left() - curve.box.left()) <= 1);
