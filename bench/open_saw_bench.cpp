@@ -80,6 +80,35 @@ SawData FarOffQuietSlots() {
     return s;
 }
 
+// Two Quiet slot sets of `number` slots and four pinhole sets of `number` holes, all starting at
+// `start` degrees: opened at the largest drawing capacity (MemorySize 512000), nearly all of
+// them are drawn.
+SawData SlotsAndPinholes(std::int16_t number, double start, bool pinholes) {
+    SawData s = Teeth(24, 60);
+    s.HasSlots = kOn;
+    for (int i = 0; i < 2; ++i) {
+        SlotSet& q = s.SlotSet[static_cast<std::size_t>(i)];
+        q.Style = QuietSlot;
+        q.Sets = 2;
+        q.Number = number;
+        q.HoleDiameter = 0.3;
+        q.TotalLength = 2;
+        q.StartAngle = start;
+    }
+    if (pinholes) {
+        s.HasPinholes = kOn;
+        for (int i = 0; i < 4; ++i) {
+            PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(i)];
+            p.Sets = 4;
+            p.Number = number;
+            p.Diameter = 0.25;
+            p.BoltCircle = 4 + i;
+            p.StartAngle = start;
+        }
+    }
+    return s;
+}
+
 struct Files {
     QTemporaryDir dir;
     CountedMessages messages;
@@ -94,6 +123,10 @@ struct Files {
         write("far-off-pinholes.saw", FarOffPinholes(4000));
         write("too-many-pinholes.saw", FarOffPinholes(32767));
         write("far-off-quiet-slots.saw", FarOffQuietSlots());
+        write("quiet-slots-near.saw", SlotsAndPinholes(4000, 0, false));
+        write("quiet-slots-far.saw", SlotsAndPinholes(4000, -1e30, false));
+        write("slots-and-pinholes-near.saw", SlotsAndPinholes(3000, 0, true));
+        write("slots-and-pinholes-far.saw", SlotsAndPinholes(3000, -1e30, true));
         SawData lobes = Teeth(24, 60);
         lobes.HasBore = kOn;
         lobes.Bore.BoreStyle = LobeSpline;
@@ -160,6 +193,16 @@ void BM_OpenAndBuild(benchmark::State& state, const char* name) {
         OpenAndBuild(path);
 }
 
+// The same at the largest drawing capacity the settings allow.
+void BM_OpenAndBuildAtCapacity(benchmark::State& state, const char* name) {
+    const QString path = TheFiles().path(name);
+    const std::int32_t saved = Settings().MemorySize;
+    Settings().MemorySize = 512000;
+    for (auto _ : state)
+        OpenAndBuild(path);
+    Settings().MemorySize = saved;
+}
+
 } // namespace
 
 #define OPEN_CASE(label, file) BENCHMARK_CAPTURE(BM_OpenAndBuild, label, file)->Unit(benchmark::kMillisecond)
@@ -179,3 +222,14 @@ OPEN_CASE(hostile_far_off_pinholes, "far-off-pinholes.saw");
 OPEN_CASE(hostile_too_many_pinholes, "too-many-pinholes.saw");
 OPEN_CASE(hostile_far_off_quiet_slots, "far-off-quiet-slots.saw");
 OPEN_CASE(hostile_most_lobes, "most-lobes.saw");
+
+#define CAPACITY_CASE(label, file)                                                                           \
+    BENCHMARK_CAPTURE(BM_OpenAndBuildAtCapacity, label, file)->Unit(benchmark::kMillisecond)
+
+CAPACITY_CASE(most_teeth, "most-teeth.saw");
+CAPACITY_CASE(quiet_slots_near, "quiet-slots-near.saw");
+CAPACITY_CASE(quiet_slots_far, "quiet-slots-far.saw");
+CAPACITY_CASE(slots_and_pinholes_near, "slots-and-pinholes-near.saw");
+CAPACITY_CASE(slots_and_pinholes_far, "slots-and-pinholes-far.saw");
+CAPACITY_CASE(hostile_far_off_pinholes, "far-off-pinholes.saw");
+CAPACITY_CASE(hostile_far_off_quiet_slots, "far-off-quiet-slots.saw");

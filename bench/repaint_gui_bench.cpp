@@ -1,12 +1,14 @@
-// One full repaint of the main window's drawing: a 48 in, 200-tooth saw with two slot sets and
-// pinholes, drawn at 1920 x 1080 pixels (View All), as every zoom and pan step redraws it.
+// One full repaint of the main window's drawing at 1920 x 1080 pixels (View All), antialiased,
+// as every zoom and pan step redraws it: a 48 in, 200-tooth saw and a 240 in saw of 2,730 teeth,
+// both with two slot sets and pinholes. Timed after a QApplication exists and an image was
+// painted, as the window runs.
+#include "GuiState.h"
+
 #include "document/Settings.h"
 #include "mainwindow/SampleSaws.h"
 #include "mainwindow/frmViewer.h"
 #include "support/Fakes.h"
 #include "widgets/SawPicture.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -14,22 +16,25 @@
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "repaint_gui_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+vantrel::SawData SawOf(int teeth) {
+    vantrel::SawData s = vantrel::testing::LargeSlottedSaw();
+    if (teeth == 2730) {
+        s.Diameter = 240;
+        s.NumTeeth = 2730;
+        s.GulletRadius = 0.06;
+        s.GulletDepth = 0.12;
+        s.GulletBackRadius = 0.02;
+    }
+    return s;
 }
 
 } // namespace
 
 static void BM_RepaintLargeSaw(benchmark::State& state) {
-    App();
+    vantrel::bench::EnterGuiState();
     vantrel::testing::FakePlatform fakes;
     auto viewer = std::make_unique<vantrel::frmViewer>();
-    viewer->CurrentSaw = vantrel::testing::LargeSlottedSaw();
+    viewer->CurrentSaw = SawOf(static_cast<int>(state.range(0)));
     viewer->RebuildAllEntities();
     viewer->picViewer->resize(1920, 1080);
     viewer->ViewAll();
@@ -38,4 +43,4 @@ static void BM_RepaintLargeSaw(benchmark::State& state) {
         viewer->DrawViewer();
     viewer->SetSawChanged(false);
 }
-BENCHMARK(BM_RepaintLargeSaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintLargeSaw)->Arg(200)->Arg(2730)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 // The tooth editor's picture redrawn after one value changes, as typing redraws it: the tooth
 // designed, the window of teeth round the top built and painted, for a 48 in, 200-tooth saw in
-// an editor on a 1600 x 1000 screen.
+// an editor on a 1600 x 1000 screen, after a QApplication exists and an image was painted.
+#include "GuiState.h"
+
 #include "document/Handover.h"
 #include "document/Settings.h"
 #include "editors/tooth/frmToothEd.h"
@@ -8,25 +10,10 @@
 #include "support/Fakes.h"
 #include "widgets/SawPicture.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
-namespace {
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "tooth_preview_gui_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
-} // namespace
-
 static void BM_ToothPreviewAfterOneValue(benchmark::State& state) {
-    App();
+    vantrel::bench::EnterGuiState();
     vantrel::testing::FakePlatform fakes;
     vantrel::frmToothEd editor;
     vantrel::TransferToToothEditor(vantrel::testing::LargeSlottedSaw(), editor);

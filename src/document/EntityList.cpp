@@ -77,6 +77,22 @@ bool AppendEntities(EntityList& destination, const EntityList& source) {
     return AppendEntities(destination, source, CurrentMemorySize());
 }
 
+bool AppendEntities(EntityList& destination, EntityList&& source) {
+    // Onto a list of one blank element (a new list) the copy above leaves the source's
+    // elements 0 to Count and blanks after them, Count + 2 elements in all.
+    const bool fresh = destination.size() == 1 && destination[0] == DrawEntity{} && &destination != &source;
+    if (!fresh)
+        return AppendEntities(destination, static_cast<const EntityList&>(source));
+    const int count = EntityCount(source);
+    if (static_cast<double>(count) > EntityCapacity(CurrentMemorySize()))
+        return AppendEntities(destination, static_cast<const EntityList&>(source)); // refused as above
+    destination = std::move(source);
+    destination.resize(static_cast<std::size_t>(count) + 2);
+    destination[static_cast<std::size_t>(count) + 1] = DrawEntity{};
+    SetEntityCount(destination, count);
+    return true;
+}
+
 double CurrentMemorySize() {
     return static_cast<double>(Settings().MemorySize);
 }

@@ -59,6 +59,10 @@ bool AppendEntities(EntityList& destination, const EntityList& source, double me
 // The same with the MemorySize of the current settings.
 bool AppendEntities(EntityList& destination, const EntityList& source);
 
+// The same for a source that is no longer needed: joined onto a new, empty list it is taken
+// over instead of copied (the result is the same list).
+bool AppendEntities(EntityList& destination, EntityList&& source);
+
 // The MemorySize of the current settings.
 double CurrentMemorySize();
 

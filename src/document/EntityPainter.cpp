@@ -1,9 +1,12 @@
 // Walking an entity list for a painter.
 #include "document/EntityPainter.h"
 
+#include "platform/VectorState.h"
+
 namespace vantrel {
 
 void PaintEntities(const EntityList& list, EntityPainter& painter) {
+    ClearVectorUpperState();
     ForEachEntity(list, [&](const DrawEntity& e) {
         switch (KindOf(e)) {
         case EntityKind::Line:

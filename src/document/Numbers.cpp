@@ -9,23 +9,8 @@
 
 namespace vantrel {
 
-namespace {
-
-// 10^n for the place counts in use, read from a table: every coordinate of every tooth of a
-// blade is rounded, and computing the power took about a quarter of a blade outline's time.
-// 10^n is exact in a double up to n = 22, so the table holds the very doubles pow gives and
-// the results stay the same to the bit.
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int kTabledPowers = static_cast<int>(sizeof kPowersOfTen / sizeof kPowersOfTen[0]);
-
-} // namespace
-
-double RoundDecimals(double x, int n) {
-    if (!std::isfinite(x))
-        return 0.0;
-    const double p = n >= 0 && n < kTabledPowers ? kPowersOfTen[n] : std::pow(10.0, n);
+double detail::RoundDecimalsUntabled(double x, int n) {
+    const double p = std::pow(10.0, n);
     double t = 0.05 / p;
     t = t + x;
     t = t * p;

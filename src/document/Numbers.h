@@ -4,13 +4,17 @@
 
 #include <QString>
 
+#include <array>
+#include <cmath>
+#include <cstddef>
+
 namespace vantrel {
 
 // Cuts x to n decimals after adding five hundredths of a unit of the last kept decimal, in
 // exactly this order: values a hair below an n-decimal step move up to it, and negative values
 // are biased toward zero (-2.5 at five places gives -2.49999). Geometry everywhere relies on
 // these exact results. A non-finite input, or a scaled value that overflows, gives 0.
-double RoundDecimals(double x, int n);
+inline double RoundDecimals(double x, int n);
 
 // The number at the start of a text as the program writes numbers: leading blanks skipped, an
 // optional sign, digits with at most one point, an optional exponent (E or e and a signed whole
@@ -44,5 +48,46 @@ QString ShortNumberText(double value);
 // positive values (a minus sign in its place otherwise), at most 15 significant digits, no zero
 // before the point of a value below 1, no grouping (" 3600", " .125", "-2.5").
 QString PlainNumberText(double value);
+
+namespace detail {
+
+// 10^n for the place counts in use, read from a table: every coordinate of every tooth of a
+// blade is rounded, and computing the power took about a quarter of a blade outline's time.
+// 10^n is exact in a double up to n = 22, so the table holds the very doubles pow gives and
+// the results stay the same to the bit.
+inline constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+inline constexpr int kTabledPowers = static_cast<int>(sizeof kPowersOfTen / sizeof kPowersOfTen[0]);
+
+// 0.05 / 10^n, the bias the rounding adds, divided once here: a division is correctly rounded
+// at compile time as at run time, so these are the very doubles the division gives.
+inline constexpr auto kHalfUnits = [] {
+    std::array<double, kTabledPowers> h{};
+    for (int i = 0; i < kTabledPowers; ++i)
+        h[static_cast<std::size_t>(i)] = 0.05 / kPowersOfTen[i];
+    return h;
+}();
+
+// RoundDecimals for place counts outside the table.
+double RoundDecimalsUntabled(double x, int n);
+
+} // namespace detail
+
+// Inline: the outline of a large blade rounds some hundred thousand values.
+inline double RoundDecimals(double x, int n) {
+    if (!std::isfinite(x))
+        return 0.0;
+    if (n < 0 || n >= detail::kTabledPowers)
+        return detail::RoundDecimalsUntabled(x, n);
+    const double p = detail::kPowersOfTen[n];
+    double t = detail::kHalfUnits[static_cast<std::size_t>(n)];
+    t = t + x;
+    t = t * p;
+    if (!std::isfinite(t))
+        return 0.0;
+    t = std::trunc(t);
+    return t / p;
+}
 
 } // namespace vantrel

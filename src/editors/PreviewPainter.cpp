@@ -65,11 +65,20 @@ bool RedrawToothPreview(SawData& saw, EditorFrame& editor) {
     const AppSettings& cfg = Settings();
     SawPicture& picture = *editor.picture();
     EntityList list;
-    const bool drawn = BuildToothPreview(saw, list);
+    const ToothPreviewOrigin c =
+        ToothPreviewCentre(picture.widthInches(), saw.Diameter, cfg.DisplayScale, cfg.DecimalPlaces);
+    // The picture in drawing inches about the blade centre: the teeth outside it are not built.
+    // A pixel more all round keeps every stroke that reaches into the picture.
+    const double scale = cfg.DisplayScale;
+    const double margin = 2.0 / kPpi;
+    PreviewView view;
+    view.halfWidth = (std::max(c.x, picture.widthInches() - c.x) + margin) / scale;
+    view.lowest = (c.y - picture.heightInches() - margin) / scale;
+    const bool drawn = scale > 0 && std::isfinite(view.halfWidth) && std::isfinite(view.lowest)
+                           ? BuildToothPreview(saw, list, view)
+                           : BuildToothPreview(saw, list);
     QImage image;
     if (drawn) {
-        const ToothPreviewOrigin c =
-            ToothPreviewCentre(picture.widthInches(), saw.Diameter, cfg.DisplayScale, cfg.DecimalPlaces);
         image = PaintPreview(list, picture.size(), PreviewFit{cfg.DisplayScale, c.x, c.y}, false);
     } else {
         image = BlankImage(picture.size());

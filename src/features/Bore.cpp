@@ -7,6 +7,7 @@
 #include "features/InvoluteSpline.h"
 #include "features/LobeSpline.h"
 #include "platform/Platform.h"
+#include "platform/VectorState.h"
 
 #include <QFileInfo>
 
@@ -50,6 +51,7 @@ void SetBoreFilePath(BoreData& bore, const QString& path) {
 }
 
 void GenerateBore(BoreData& bore, EntityList& list, bool loops, EntityList& importBoreEntities) {
+    ClearVectorUpperState();
     list = NewEntityList();
     switch (bore.BoreStyle) {
     case RoundBore:

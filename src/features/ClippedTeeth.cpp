@@ -2,12 +2,16 @@
 // opened where the slot meets them, so the slot's side lines and the tooth outline join.
 #include "features/ClippedTeeth.h"
 
+#include "document/Settings.h"
 #include "features/SlotGeometry.h"
 #include "features/SlotOutside.h"
 #include "features/SlotPlacement.h"
 #include "features/SlotToothCuts.h"
+#include "geometry/Precision.h"
+#include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
+#include "platform/VectorState.h"
 
 #include <algorithm>
 #include <vector>
@@ -73,9 +77,13 @@ void ClipTooth(SawData& saw, ToothGeometry& tooth, std::vector<std::int16_t>& sl
         OpenToothAtSimpleSlot(tooth, saw.ToothStyle, c1, c2);
 }
 
-void CalculateClippedSaw(SawData& saw, int n, ToothArray& teeth) {
+namespace {
+
+// CalculateClippedSaw; with `shown`, only the teeth it lets through are turned, stored one
+// after another from teeth[1] on. Returns the number of records filled, tooth 0 included.
+int clippedSaw(SawData& saw, int n, ToothArray& teeth, const ShownTeeth* shown) {
     if (n < 1 || teeth.empty())
-        return;
+        return 0;
     ToothGeometry copyA = teeth[0];
     ToothGeometry copyB = teeth[0];
     std::vector<std::int16_t> a(SlotListSize(saw.SlotSet[0]), 0);
@@ -93,24 +101,67 @@ void CalculateClippedSaw(SawData& saw, int n, ToothArray& teeth) {
 
     const int last = std::min<int>(n, static_cast<int>(teeth.size()));
     const double pitch = 360.0 / n;
+    // Each of the three teeth is measured once for all its turns.
+    const ToothTurner plain(teeth[0]), clippedA(copyA), clippedB(copyB);
     double angle = 0;
+    int filled = 1;
     for (int i = 1; i < last; ++i) {
         // The angle grows by one pitch per tooth, as the unclipped blade's does.
         angle += pitch;
-        ToothGeometry& dest = teeth[static_cast<std::size_t>(i)];
+        if (shown != nullptr && !(*shown)(angle))
+            continue;
+        ToothGeometry& dest = teeth[static_cast<std::size_t>(shown != nullptr ? filled : i)];
+        ++filled;
         const bool inA = Names(a, countA, i);
         const bool inB = Names(b, countB, i);
         if (inA)
-            RotateTooth(copyA, dest, angle);
+            clippedA.Turn(dest, angle);
         if (inB)
-            RotateTooth(copyB, dest, angle);
+            clippedB.Turn(dest, angle);
         if (!inA && !inB)
-            RotateTooth(teeth[0], dest, angle);
+            plain.Turn(dest, angle);
     }
     if (Names(a, countA, saw.NumTeeth))
         teeth[0] = copyA;
     if (Names(b, countB, saw.NumTeeth))
         teeth[0] = copyB;
+    return shown != nullptr ? filled : last;
+}
+
+} // namespace
+
+void CalculateClippedSaw(SawData& saw, int n, ToothArray& teeth) {
+    clippedSaw(saw, n, teeth, nullptr);
+}
+
+void GenerateShownTeeth(SawData& saw, EntityList& list, const ShownView& view) {
+    ClearVectorUpperState();
+    const int n = saw.NumTeeth;
+    if (isOn(saw.General.VariablePitch) || n < 1 || n > kMaxOutlineTeeth) {
+        GenerateTeeth(saw, list, view.loops);
+        return;
+    }
+    LoopsActive = view.loops && Settings().Loops;
+    ToothArray teeth(static_cast<std::size_t>(n) + 1, ToothGeometry{});
+    CalculateTooth(saw, teeth[0]);
+    const ShownTeeth shown(teeth[0], view.halfWidth, view.lowest);
+    int count = 0;
+    if (saw.HasSlots == kOn) {
+        count = clippedSaw(saw, n, teeth, &shown);
+    } else {
+        const ToothTurner tooth0(teeth[0]);
+        const double pitch = 360.0 / n;
+        double angle = 0;
+        count = 1;
+        for (int i = 1; i <= n - 1; ++i) {
+            angle += pitch;
+            if (shown(angle))
+                tooth0.Turn(teeth[static_cast<std::size_t>(count++)], angle);
+        }
+    }
+    // Tooth 0 rounded once more, as the whole blade's.
+    RoundToothGeometry(teeth[0], GeometryDecimalPlaces());
+    TeethToEntities(teeth, list, count);
 }
 
 } // namespace vantrel

@@ -33,4 +33,17 @@ inline void GenerateTeeth(SawData& saw, EntityList& list, bool loops) {
     GenerateTeeth(saw, list, loops, &CalculateClippedSaw);
 }
 
+// What a close-up of the blade's top shows (drawing inches): out to `halfWidth` either side of
+// the vertical through the centre and down to `lowest`; tip loops as GenerateTeeth's flag.
+struct ShownView {
+    double halfWidth = 0;
+    double lowest = 0;
+    bool loops = false;
+};
+
+// GenerateTeeth for a view of the blade's top: tooth 0 first, then, in the blade's order, only
+// the teeth that can reach into the view (see ShownTeeth), each exactly as the whole blade has
+// it, slot-clipped where the saw has slots. A variable-pitch blade gets the whole outline.
+void GenerateShownTeeth(SawData& saw, EntityList& list, const ShownView& view);
+
 } // namespace vantrel

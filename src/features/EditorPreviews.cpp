@@ -123,12 +123,15 @@ void BuildKeywayPreview(std::span<KeywaySet> keyways, std::span<const PinholeSet
     list = std::move(k);
 }
 
-void BuildSlotPreview(SawData& saw, EntityList& slotList, EntityList& list) {
+void BuildSlotPreview(SawData& saw, EntityList& slotList, EntityList& list, const ShownView* view) {
     EntityList a = NewEntityList();
     EntityList t = NewEntityList();
-    GenerateTeeth(saw, t, false);
+    if (view != nullptr)
+        GenerateShownTeeth(saw, t, *view);
+    else
+        GenerateTeeth(saw, t, false);
     GenerateSlots(saw, slotList);
-    AppendEntities(a, t);
+    AppendEntities(a, std::move(t));
     AppendEntities(a, slotList);
     list = std::move(a);
 }

@@ -3,6 +3,8 @@
 // the editors draw the result with the screen painter.
 #pragma once
 
+#include "features/ClippedTeeth.h"
+
 #include "document/EntityList.h"
 #include "document/SawData.h"
 #include "geometry/Extents.h"
@@ -73,7 +75,8 @@ void BuildKeywayPreview(std::span<KeywaySet> keyways, std::span<const PinholeSet
                         EntityList& importBore, EntityList& list);
 
 // The slot editor's list: every tooth of the saw (slot-clipped, no tip loops), then every slot set,
-// which also refills the editor's own slot list and may correct the slot sets.
-void BuildSlotPreview(SawData& saw, EntityList& slotList, EntityList& list);
+// which also refills the editor's own slot list and may correct the slot sets. With a view, only
+// the teeth that can show in it (GenerateShownTeeth), for a close-up of the blade's top.
+void BuildSlotPreview(SawData& saw, EntityList& slotList, EntityList& list, const ShownView* view = nullptr);
 
 } // namespace vantrel

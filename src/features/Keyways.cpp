@@ -6,6 +6,7 @@
 #include "document/Settings.h"
 #include "features/FeatureSets.h"
 #include "platform/Platform.h"
+#include "platform/VectorState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -442,6 +443,7 @@ void LimitKeywayFillet(KeywaySet& set, std::optional<int> places) {
 }
 
 void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDiameter) {
+    ClearVectorUpperState();
     if (sets.size() < 2)
         return;
     KeywaySet& first = sets[0];

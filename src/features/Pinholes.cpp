@@ -3,6 +3,7 @@
 
 #include "document/EntityList.h"
 #include "platform/Platform.h"
+#include "platform/VectorState.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -72,12 +73,14 @@ void BuildPinholes(std::span<const PinholeSet> sets, EntityList& list, double en
 } // namespace
 
 void GeneratePinholes(std::span<const PinholeSet> sets, EntityList& list) {
+    ClearVectorUpperState();
     BuildPinholes(sets, list, 0.001, [](const PinholeSet&) { return true; });
 }
 
 void GenerateHubPinholes(std::span<const PinholeSet> sets, EntityList& list,
                          std::span<const KeywaySet> keywaySets, double boreDiameter,
                          double majorDiameter) {
+    ClearVectorUpperState();
     double deepest = 0;
     for (std::size_t i = 0; i < 3 && i < keywaySets.size(); ++i)
         deepest = std::max(deepest, keywaySets[i].Depth);

@@ -10,6 +10,7 @@
 #include "features/Pinholes.h"
 #include "features/SlotGeneration.h"
 #include "platform/Platform.h"
+#include "platform/VectorState.h"
 
 namespace vantrel {
 
@@ -61,6 +62,7 @@ SawExportGenerators DefaultSawExportGenerators() {
 }
 
 bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerators& generators) {
+    ClearVectorUpperState();
     list = NewEntityList();
 
     if (isOn(saw.HasTooth) && !JoinFeature(generators.Teeth, saw, list))

@@ -7,6 +7,7 @@
 #include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
+#include "platform/VectorState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,6 +140,7 @@ void SnapSlotStartAngle(SawData& saw, std::int16_t index) {
 }
 
 void GenerateSlots(SawData& saw, EntityList& list) {
+    ClearVectorUpperState();
     SnapSlotStartAngle(saw, 0);
     SnapSlotStartAngle(saw, 1);
     list = NewEntityList();

@@ -37,11 +37,42 @@ double WrapBoth(double a) {
     return a;
 }
 
-ToothLine TurnLine(const ToothLine& l, double angle) {
+// A turn so far off (a damaged or hostile record) that adding any direction of 0 to 360 degrees
+// leaves it unchanged: RotatePoint then turns every point to one direction, the turn brought
+// into range, and an arc angle of at most a turn becomes the turn itself. Both are worked out
+// once per slot instead of once per point (bringing 1e30 into range is slow).
+struct FarTurn {
+    bool far = false;
+    double direction = 0; // NormalizeAngle of the turn
+};
+
+FarTurn FarTurnOf(double angle) {
+    FarTurn f;
+    // From 2^62 on a unit in the last place is 1024: adding up to 360 rounds back to the turn.
+    if (std::isfinite(angle) && std::fabs(angle) >= 0x1p62) {
+        f.far = true;
+        f.direction = angle;
+        NormalizeAngle(f.direction);
+    }
+    return f;
+}
+
+// RotatePoint(p, p, angle) for a far-off turn.
+void TurnFar(PlanePoint& p, const FarTurn& f) {
+    const double dist = PointDistance(PlanePoint{}, p);
+    PolarPoint(PlanePoint{}, p, dist, f.direction);
+}
+
+ToothLine TurnLine(const ToothLine& l, double angle, const FarTurn& far = {}) {
     PlanePoint p1{l.X1, l.Y1};
     PlanePoint p2{l.X2, l.Y2};
-    RotatePoint(p1, p1, angle);
-    RotatePoint(p2, p2, angle);
+    if (far.far) {
+        TurnFar(p1, far);
+        TurnFar(p2, far);
+    } else {
+        RotatePoint(p1, p1, angle);
+        RotatePoint(p2, p2, angle);
+    }
     ToothLine out = l;
     out.X1 = RoundPlaces(p1.X);
     out.Y1 = RoundPlaces(p1.Y);
@@ -52,15 +83,24 @@ ToothLine TurnLine(const ToothLine& l, double angle) {
 
 // The centre turned and rounded, the radius rounded, both angles turned and rounded and then
 // brought into range by `wrap`.
-template <typename Wrap> ToothArc TurnArc(const ToothArc& a, double angle, Wrap wrap) {
+template <typename Wrap>
+ToothArc TurnArc(const ToothArc& a, double angle, Wrap wrap, const FarTurn& far = {},
+                 const double* farWrapped = nullptr) {
     PlanePoint c{a.CenterX, a.CenterY};
-    RotatePoint(c, c, angle);
+    if (far.far)
+        TurnFar(c, far);
+    else
+        RotatePoint(c, c, angle);
     ToothArc out = a;
     out.CenterX = RoundPlaces(c.X);
     out.CenterY = RoundPlaces(c.Y);
     out.Radius = RoundPlaces(a.Radius);
-    out.StartAngle = wrap(RoundPlaces(a.StartAngle + angle));
-    out.EndAngle = wrap(RoundPlaces(a.EndAngle + angle));
+    // A far-off turn absorbs an arc angle of at most a turn: wrap(RoundPlaces(angle)), given.
+    const bool absorbed = far.far && farWrapped != nullptr;
+    out.StartAngle =
+        absorbed && std::fabs(a.StartAngle) <= 360 ? *farWrapped : wrap(RoundPlaces(a.StartAngle + angle));
+    out.EndAngle =
+        absorbed && std::fabs(a.EndAngle) <= 360 ? *farWrapped : wrap(RoundPlaces(a.EndAngle + angle));
     return out;
 }
 
@@ -85,17 +125,20 @@ void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& star
             NormalizeAngle(theta);
 
         SlotGeometry& slot = slotList[static_cast<std::size_t>(i)];
-        slot.Side1 = TurnLine(first.Side1, theta);
+        const FarTurn far = FarTurnOf(theta);
+        slot.Side1 = TurnLine(first.Side1, theta, far);
         if (style == PlaceStyle::Quiet) {
-            slot.HoleArc = TurnArc(first.HoleArc, theta, WrapDown);
-            slot.TailArc = TurnArc(first.TailArc, theta, WrapDown);
-            slot.CurlArc = TurnArc(first.CurlArc, theta, WrapDown);
+            const double wrapped = far.far ? WrapDown(RoundPlaces(theta)) : 0;
+            slot.HoleArc = TurnArc(first.HoleArc, theta, WrapDown, far, &wrapped);
+            slot.TailArc = TurnArc(first.TailArc, theta, WrapDown, far, &wrapped);
+            slot.CurlArc = TurnArc(first.CurlArc, theta, WrapDown, far, &wrapped);
             continue;
         }
-        slot.Side2 = TurnLine(first.Side2, theta);
-        slot.HoleArc = TurnArc(first.HoleArc, theta, WrapBoth);
+        const double wrapped = far.far ? WrapBoth(RoundPlaces(theta)) : 0;
+        slot.Side2 = TurnLine(first.Side2, theta, far);
+        slot.HoleArc = TurnArc(first.HoleArc, theta, WrapBoth, far, &wrapped);
         if (style == PlaceStyle::Inside)
-            slot.OuterArc = TurnArc(first.OuterArc, theta, WrapBoth);
+            slot.OuterArc = TurnArc(first.OuterArc, theta, WrapBoth, far, &wrapped);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "geometry/ToothGeometry.h"
 #include "geometry/ToothReplication.h"
 #include "geometry/VariablePitch.h"
+#include "platform/VectorState.h"
 
 namespace vantrel {
 
@@ -29,7 +30,10 @@ bool ToothPreviewDrawable(const SawData& saw) {
            saw.NumTeeth <= kMaxOutlineTeeth;
 }
 
-bool BuildToothPreview(SawData& saw, EntityList& list) {
+namespace {
+
+bool buildPreview(SawData& saw, EntityList& list, const PreviewView* view) {
+    ClearVectorUpperState();
     list = NewEntityList();
     if (!ToothPreviewDrawable(saw))
         return false;
@@ -46,6 +50,8 @@ bool BuildToothPreview(SawData& saw, EntityList& list) {
     if (variable) {
         if (!CalculateVariableSaw(saw, n, teeth))
             return true;
+    } else if (window && view != nullptr) {
+        shown = CalculateToothWindow(n, teeth, ShownTeeth(teeth[0], view->halfWidth, view->lowest));
     } else if (window) {
         shown = CalculateToothWindow(n, teeth);
     } else {
@@ -53,6 +59,16 @@ bool BuildToothPreview(SawData& saw, EntityList& list) {
     }
     TeethToEntities(teeth, list, shown);
     return true;
+}
+
+} // namespace
+
+bool BuildToothPreview(SawData& saw, EntityList& list) {
+    return buildPreview(saw, list, nullptr);
+}
+
+bool BuildToothPreview(SawData& saw, EntityList& list, const PreviewView& view) {
+    return buildPreview(saw, list, &view);
 }
 
 ToothPreviewOrigin ToothPreviewCentre(double pictureWidth, double diameter, double displayScale, int places) {

@@ -25,6 +25,18 @@ bool ToothPreviewDrawable(const SawData& saw);
 // count has passed its test, and the window of a large blade only for the teeth it shows.
 bool BuildToothPreview(SawData& saw, EntityList& list);
 
+// What a picture of the blade's top shows, in drawing inches: out to `halfWidth` either side of
+// the vertical through the blade centre, and down to `lowest`.
+struct PreviewView {
+    double halfWidth = 0;
+    double lowest = 0;
+};
+
+// BuildToothPreview for a picture that shows only `view`: of the window round the top of a large
+// blade only the teeth that can reach into the view are turned and listed, each exactly as the
+// whole window has it, in the window's order.
+bool BuildToothPreview(SawData& saw, EntityList& list, const PreviewView& view);
+
 // Where the tooth preview puts the blade's centre, in picture inches from the top left corner:
 // across the middle of the picture (inner width `pictureWidth`), and so far down that the tips of
 // the top teeth stand 0.75 in plus displayScale x TipClearance / 2 below the upper edge. Both

@@ -3,6 +3,7 @@
 
 #include "document/Numbers.h"
 #include "geometry/Trig.h"
+#include "platform/VectorState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,6 +120,7 @@ double ArcPointY(double radius, double angle) {
 }
 
 void GetEntityExtents(const EntityList& list, ViewExtents& extents) {
+    ClearVectorUpperState();
     ViewExtents x;
     scan(list, x, 50);
     x.MinX = cut6(x.MinX);
@@ -131,6 +133,7 @@ void GetEntityExtents(const EntityList& list, ViewExtents& extents) {
 }
 
 void GetTopBandExtents(const EntityList& list, ViewExtents& extents) {
+    ClearVectorUpperState();
     ViewExtents x;
     scan(list, x, 30);
     const double top = x.MaxY;
@@ -144,6 +147,7 @@ void GetTopBandExtents(const EntityList& list, ViewExtents& extents) {
 }
 
 void GetRightBandExtents(const EntityList& list, ViewExtents& extents) {
+    ClearVectorUpperState();
     ViewExtents x;
     scan(list, x, 30);
     const double right = x.MaxX;

@@ -144,6 +144,17 @@ bool BackRadiusFits(SawData& saw, ToothGeometry& t) {
         const double minimum = isOn(saw.General.VariablePitch) ? 0.15 : 0.05;
         if (PointDistance(p1(t.Back), p2(t.Back)) < minimum) fits = false;
         if (PointDistance(p1(t.Clearance), p2(t.Clearance)) < minimum) fits = false;
+        // The arc must round the corner the way the lines turn there, by less than a half
+        // turn: where the land rises more steeply than the back the corner turns the other
+        // way, and an arc from land to back would sweep nearly a full circle round past both
+        // lines. Its touching points must also lie on the lines as they run, not behind them.
+        const double sweep = std::fmod(std::fmod(90.0 - hb + a, 360.0) + 360.0, 360.0);
+        if (!(sweep > 0.0 && sweep < 180.0)) fits = false;
+        const double backRun = (t.Back.X2 - t.Back.X1) * SinSide(1.0, hb) +
+                               (t.Back.Y2 - t.Back.Y1) * CosSide(1.0, hb);
+        const double landRun = (t.Clearance.X2 - t.Clearance.X1) * CosSide(1.0, a) -
+                               (t.Clearance.Y2 - t.Clearance.Y1) * SinSide(1.0, a);
+        if (!(backRun > 0.0) || !(landRun > 0.0)) fits = false;
     }
     t.BackRadius.CenterX = oc.X1;
     t.BackRadius.CenterY = oc.Y1;

@@ -16,7 +16,8 @@ void CalculateGulletArea(ToothGeometry& tooth, SawData& saw);
 
 // Places the back-radius arc between the back line and the clearance land and trims both
 // to it; false when the two lines offset by the radius cannot be joined, when the arc leaves
-// too little of either line, or when there are no teeth.
+// too little of either line or would touch one behind its run, when the corner turns the
+// other way (the arc would sweep round past both lines), or when there are no teeth.
 bool BackRadiusFits(SawData& saw, ToothGeometry& tooth);
 
 // Adds the tip loop of the LoopType setting outside the tip.

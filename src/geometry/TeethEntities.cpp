@@ -4,8 +4,10 @@
 #include "geometry/ReplicationDetail.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/VariablePitch.h"
+#include "platform/VectorState.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vantrel {
 
@@ -15,15 +17,28 @@ namespace {
 
 constexpr int kMostEntitiesPerTooth = 12;
 
-double lineLength(const ToothLine& l) {
-    return PointDistance(PlanePoint{l.X1, l.Y1}, PlanePoint{l.X2, l.Y2});
+// Whether the line's length, as PointDistance rounds it, is above 0. A line that runs at least
+// two units of the last kept decimal along x or y is (its length rounds to two units or more);
+// only shorter ones are measured.
+bool longerThanZero(const ToothLine& l, int places) {
+    const double unit =
+        places >= 0 && places < detail::kTabledPowers ? 1.0 / detail::kPowersOfTen[places] : 0.0;
+    const double dx = std::fabs(l.X2 - l.X1), dy = std::fabs(l.Y2 - l.Y1);
+    if (dx == 0.0 && dy == 0.0)
+        return false; // both ends one point: its length is 0 however it is rounded
+    // (Lengths whose square overflows measure 0, so they are measured too.)
+    if (unit > 0.0 && dx < 1e150 && dy < 1e150 && (dx >= 2.0 * unit || dy >= 2.0 * unit))
+        return true;
+    return PointDistance(PlanePoint{l.X1, l.Y1}, PlanePoint{l.X2, l.Y2}) > 0;
 }
 
-// Writes the entities of one conversion into a list sized once for the worst case.
+// Writes the entities of one conversion into a list with room for the worst case, blanking
+// only the entities it writes.
 class EntityWriter {
 public:
-    EntityWriter(EntityList& list, int teeth) : list_(list) {
-        list_.assign(static_cast<std::size_t>(teeth) * kMostEntitiesPerTooth + 1, DrawEntity{});
+    EntityWriter(EntityList& list, int teeth) : list_(list), places_(DecimalPlacesSetting()) {
+        list_.clear();
+        list_.reserve(static_cast<std::size_t>(teeth) * kMostEntitiesPerTooth + 1);
     }
 
     void line(const ToothLine& l) {
@@ -35,7 +50,7 @@ public:
         e.Y4 = l.Y2;
     }
     void lineIfLong(const ToothLine& l) {
-        if (lineLength(l) > 0)
+        if (longerThanZero(l, places_))
             line(l);
     }
     void arc(const ToothArc& a) {
@@ -56,14 +71,18 @@ public:
 
     // Count in element 0 and the list cut to one blank element after the last entity.
     void finish() {
-        list_.resize(count_ + 1);
+        list_.emplace_back();
         list_[0].Count = static_cast<std::int32_t>(count_);
     }
 
 private:
-    DrawEntity& next() { return list_[count_++]; }
+    DrawEntity& next() {
+        ++count_;
+        return list_.emplace_back();
+    }
 
     EntityList& list_;
+    int places_;
     std::size_t count_ = 0;
 };
 
@@ -195,6 +214,35 @@ bool designToothZero(SawData& saw, ToothArray& teeth) {
     return outlined;
 }
 
+// GenerateTeeth of an evenly pitched blade without slot-clipped teeth, tooth by tooth: each
+// tooth is turned from tooth 0 into one work record and converted at once, in the order and
+// with the arithmetic of CalculateUnclippedSaw and TeethToEntities, without a record per tooth.
+void evenBladeToEntities(SawData& saw, EntityList& list) {
+    ToothGeometry tooth0{};
+    CalculateTooth(saw, tooth0);
+    const int n = saw.NumTeeth;
+    const int places = DecimalPlacesSetting();
+    const PreparedTooth prepared(tooth0);
+    // Tooth 0 is rounded once more after the others were turned from it; with the rounding's
+    // bias a negative coordinate moves one unit toward zero. Kept: printed and exported
+    // outlines have always carried it.
+    RoundToothGeometry(tooth0, places);
+    EntityWriter out(list, n);
+    const Emitter emitter{out, tooth0.Style, LoopsActiveNow(), LoopTypeSetting()};
+    emitter.standard(tooth0);
+    // Every element a tooth emits is written by each turn, so the work record needs no
+    // blanking between teeth.
+    ToothGeometry turned{};
+    const double pitch = 360.0 / n;
+    double a = 0;
+    for (int i = 1; i <= n - 1; ++i) {
+        a += pitch;
+        TurnPrepared(prepared, turned, a);
+        emitter.standard(turned);
+    }
+    out.finish();
+}
+
 } // namespace
 
 void TeethToEntities(const ToothArray& teeth, EntityList& list, int n) {
@@ -206,7 +254,13 @@ void VariableTeethToEntities(const ToothArray& teeth, EntityList& list, int n) {
 }
 
 void GenerateTeeth(SawData& saw, EntityList& list, bool loops, ClippedReplication clipped) {
+    ClearVectorUpperState();
     SetLoopsActive(loops && LoopsSetting());
+    const bool even = !isOn(saw.General.VariablePitch) && !(saw.HasSlots == kOn && clipped != nullptr);
+    if (even && saw.NumTeeth >= 1 && saw.NumTeeth <= kMaxOutlineTeeth) {
+        evenBladeToEntities(saw, list);
+        return;
+    }
     ToothArray teeth;
     if (!designToothZero(saw, teeth)) {
         makeEmpty(list);
@@ -229,6 +283,7 @@ void GenerateTeeth(SawData& saw, EntityList& list, bool loops, ClippedReplicatio
 }
 
 void GenerateToothWindow(SawData& saw, EntityList& list, std::vector<ToothEntityRange>* ranges) {
+    ClearVectorUpperState();
     SetLoopsActive(false);
     if (ranges)
         ranges->clear();

@@ -8,8 +8,10 @@
 #include "geometry/Precision.h"
 #include "geometry/ToothPitch.h"
 #include "geometry/Trig.h"
+#include "platform/VectorState.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace vantrel {
 
@@ -108,6 +110,54 @@ void adjustDepth(SawData& saw, ToothGeometry& t, double depth, bool moveBack) {
     }
 }
 
+// The back line as joined runs from the gullet against the direction it was built in: the
+// land meets the back's line below the gullet's end.
+bool backRunsBackward(const SawData& saw, const ToothGeometry& t, double turned = 0.0) {
+    const double hb = saw.HookAngle + saw.GulletBackAngle - turned;
+    const double run = (t.Back.X2 - t.Back.X1) * SinSide(1.0, hb) +
+                       (t.Back.Y2 - t.Back.Y1) * CosSide(1.0, hb);
+    return run < 0.0;
+}
+
+// The gullet arc that the back line leaves.
+ToothArc& lastGulletArc(std::int16_t style, ToothGeometry& t) {
+    switch (style) {
+    case DoubleRadius:
+    case FlatBottom: return t.Gullet2;
+    case TripleRadius: return t.Gullet3;
+    default: return t.Gullet;
+    }
+}
+
+// A clearance land that falls so steeply that it passes below the back line's start grinds
+// away the whole back and the top of the gullet: the land, from the neighbour's tip Q in the
+// direction `toGullet` (degrees), ends where it first meets the gullet's last arc, the arc
+// ends there too, and the back line shrinks to that point. A land that meets the arc nowhere
+// on it is left as joined; returns whether the land was cut.
+bool endLandOnGullet(const SawData& saw, ToothGeometry& t, double toGullet) {
+    ToothArc& arc = lastGulletArc(saw.ToothStyle, t);
+    const double R = arc.Radius;
+    const double ux = CosSide(1.0, toGullet), uy = SinSide(1.0, toGullet);
+    const double fx = t.Clearance.X2 - arc.CenterX, fy = t.Clearance.Y2 - arc.CenterY;
+    const double b = ux * fx + uy * fy;
+    const double disc = b * b - (fx * fx + fy * fy - R * R);
+    if (!(R > 0.0) || !(disc > 0.0)) return false;
+    const double s = -b - std::sqrt(disc);   // the nearer crossing: where the land enters
+    if (!(s > 0.0)) return false;
+    const double x = t.Clearance.X2 + s * ux, y = t.Clearance.Y2 + s * uy;
+    double at = std::atan2(y - arc.CenterY, x - arc.CenterX) * 180.0 / kPi;
+    if (at < 0.0) at += 360.0;
+    auto turn = [](double d) { return std::fmod(std::fmod(d, 360.0) + 360.0, 360.0); };
+    const double span = turn(arc.EndAngle - arc.StartAngle);
+    const double along = turn(at - arc.StartAngle);
+    if (!(along > 0.0 && along < span) || !std::isfinite(x) || !std::isfinite(y)) return false;
+    arc.EndAngle = at;
+    t.Back = ToothLine{x, y, x, y};
+    t.Clearance.X1 = x;
+    t.Clearance.Y1 = y;
+    return true;
+}
+
 bool hasBackRadius(std::int16_t style) {
     return style == RoundBack || style == DoubleRadius || style == TripleRadius ||
            style == FlatBottom;
@@ -144,6 +194,17 @@ void AdjustGulletDepthTo(SawData& saw, ToothGeometry& t, double depth) {
     adjustDepth(saw, t, depth, true);
 }
 
+bool CutLandIntoGullet(const SawData& saw, ToothGeometry& t, double turned) {
+    if (!backRunsBackward(saw, t, turned))
+        return false;
+    const double toGullet =
+        PointAngle(PlanePoint{t.Clearance.X2, t.Clearance.Y2}, PlanePoint{t.Clearance.X1, t.Clearance.Y1});
+    if (!endLandOnGullet(saw, t, toGullet))
+        return false;
+    t.BackRadius.Radius = 0.0;
+    return true;
+}
+
 void CalculateClearanceLine(SawData& saw, ToothGeometry& t) {
     const int N = saw.NumTeeth;
     if (N < 1) return;
@@ -170,11 +231,132 @@ void CalculateClearanceLine(SawData& saw, ToothGeometry& t) {
     AdjustLineEnd(clearance, angle1, back, angle2);
     t.Clearance = clearance;
     t.Back = back;
+    // On a variable-pitch saw each tooth of the blade has a land of its own (and, with variable
+    // depth, a gullet of its own): each is cut as the blade is built, not this one.
+    if (!isOn(saw.General.VariablePitch) && backRunsBackward(saw, t)) endLandOnGullet(saw, t, angle1);
 
     CalculateGulletArea(t, saw);
 }
 
-void CalculateTooth(SawData& saw, ToothGeometry& t) {
+namespace {
+
+// Bitwise sameness, so that -0 and 0 or two NaNs are told apart as the arithmetic would.
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool sameLine(const ToothLine& a, const ToothLine& b) {
+    return sameBits(a.X1, b.X1) && sameBits(a.Y1, b.Y1) && sameBits(a.X2, b.X2) && sameBits(a.Y2, b.Y2);
+}
+
+bool sameArc(const ToothArc& a, const ToothArc& b) {
+    return sameBits(a.CenterX, b.CenterX) && sameBits(a.CenterY, b.CenterY) &&
+           sameBits(a.Radius, b.Radius) && sameBits(a.StartAngle, b.StartAngle) &&
+           sameBits(a.EndAngle, b.EndAngle) && sameBits(a.Extra, b.Extra);
+}
+
+// The tooth as a pass builds it up to the fit. The back-radius arc is left out: only the fit
+// writes it, and no step before the fit reads it.
+bool sameToothBeforeFit(const ToothGeometry& a, const ToothGeometry& b) {
+    return a.Style == b.Style && sameLine(a.Face, b.Face) && sameLine(a.Seat, b.Seat) &&
+           sameLine(a.FaceLower, b.FaceLower) && sameArc(a.Gullet, b.Gullet) &&
+           sameArc(a.Gullet1, b.Gullet1) && sameArc(a.Gullet2, b.Gullet2) &&
+           sameArc(a.Gullet3, b.Gullet3) && sameLine(a.FlatBottom, b.FlatBottom) &&
+           sameLine(a.Back, b.Back) &&
+           sameLine(a.Clearance, b.Clearance) && sameArc(a.RoundClear, b.RoundClear) &&
+           sameLine(a.LoopChamfer, b.LoopChamfer) && sameArc(a.LoopRadius, b.LoopRadius) &&
+           sameLine(a.TipCorner, b.TipCorner) && sameLine(a.ClipLine, b.ClipLine) &&
+           sameArc(a.ClipArc, b.ClipArc);
+}
+
+// The saw fields a pass writes before the back-radius fit.
+bool samePassValues(const SawData& a, const SawData& b) {
+    return sameBits(a.GulletDepth, b.GulletDepth) && sameBits(a.Gullet1stRadius, b.Gullet1stRadius) &&
+           sameBits(a.Gullet2ndRadius, b.Gullet2ndRadius) &&
+           sameBits(a.Gullet3rdRadius, b.Gullet3rdRadius) && sameBits(a.GulletWidth, b.GulletWidth) &&
+           sameBits(a.GulletBottomAngle, b.GulletBottomAngle) &&
+           sameBits(a.TotalGulletArea, b.TotalGulletArea) &&
+           sameBits(a.AreaBelowTipActual, b.AreaBelowTipActual);
+}
+
+// The back-radius search without rebuilding the tooth for every radius.
+//
+// A pass rebuilds the tooth from the saw's values, and the back radius is the only one of them
+// the search changes, so every pass builds the same tooth up to the fit. After the first failed
+// fit the following radii (the same 0.025 steps, subtracted as the passes subtract them) are
+// tried on copies of that tooth, and the design jumps to the pass of the first radius that
+// fits, or of the last one tried before the radius is used up or given up. That pass runs in
+// full; when the tooth it builds up to the fit is not the tooth the copies were taken of, the
+// design goes back to where it jumped from and tries every radius in a full pass.
+class BackRadiusSearch {
+public:
+    explicit BackRadiusSearch(bool enabled) : enabled_(enabled) {}
+
+    // Before the fit of pass `pass`: keeps the tooth as built so far, and checks it after a jump.
+    // False when the jump must be undone (the caller then calls undo()).
+    bool beforeFit(const SawData& saw, const ToothGeometry& t, int pass) {
+        if (!enabled_) return true;
+        if (jumpedTo_ == pass) {
+            enabled_ = false;   // one jump per design
+            return sameToothBeforeFit(t, built_) && samePassValues(saw, builtSaw_);
+        }
+        if (jumpedTo_ == 0) {
+            built_ = t;
+            builtSaw_ = saw;
+            builtPass_ = pass;
+        }
+        return true;
+    }
+
+    // After pass `pass` failed its fit and the saw holds the next radius: may move the design
+    // on to a later pass, changing the saw's radius and `pass`.
+    void afterFailedFit(SawData& saw, ToothGeometry& t, int& pass) {
+        if (!enabled_ || jumpedTo_ != 0 || builtPass_ != pass) return;
+        double r = saw.GulletBackRadius;
+        int next = pass + 1;
+        double lastTried = 0.0;
+        int lastPass = 0;
+        // The pass `next` tries r; pass kMaxToothDesignPasses - 1 is the last to try a radius.
+        while (std::isfinite(r) && r > 0.0 && next <= kMaxToothDesignPasses - 1) {
+            ToothGeometry w = built_;
+            SawData s = builtSaw_;
+            s.GulletBackRadius = r;
+            if (BackRadiusFits(s, w)) {
+                lastTried = r;
+                lastPass = next;
+                break;
+            }
+            lastTried = r;
+            lastPass = next;
+            r = w.BackRadius.Radius - 0.025;
+            ++next;
+        }
+        if (lastPass <= pass + 1) return;   // the next pass is the one to run anyway
+        resumeSaw_ = saw;
+        resumeTooth_ = t;
+        resumePass_ = pass;
+        saw.GulletBackRadius = lastTried;
+        pass = lastPass - 1;
+        jumpedTo_ = lastPass;
+    }
+
+    void undo(SawData& saw, ToothGeometry& t, int& pass) {
+        saw = resumeSaw_;
+        t = resumeTooth_;
+        pass = resumePass_;
+    }
+
+private:
+    bool enabled_;
+    int jumpedTo_ = 0;
+    int builtPass_ = 0;
+    ToothGeometry built_{};
+    SawData builtSaw_{};
+    SawData resumeSaw_{};
+    ToothGeometry resumeTooth_{};
+    int resumePass_ = 0;
+};
+
+void designTooth(SawData& saw, ToothGeometry& t, bool searchAhead) {
+    ClearVectorUpperState();
     const bool defined = gulletDefined(saw);
     const double pitchCap = 1.5 * ToothPitch(saw.Diameter, saw.NumTeeth);
     if (pitchCap < saw.GulletBackRadius) saw.GulletBackRadius = pitchCap;
@@ -182,8 +364,10 @@ void CalculateTooth(SawData& saw, ToothGeometry& t) {
 
     // Each pass rebuilds the whole tooth; a back radius that does not fit is tried again
     // 0.025 smaller until it fits or is used up.
+    BackRadiusSearch search(searchAhead);
     for (int pass = 1;; ++pass) {
         bool done = true;
+        bool fitFailed = false;
         StartToothFace(saw, t);
         if (!defined) break;
         CalculateGullet(saw, t);
@@ -206,9 +390,14 @@ void CalculateTooth(SawData& saw, ToothGeometry& t) {
             if (hasBackRadius(style)) {
                 const double r = saw.GulletBackRadius;
                 if (r > 0.0) {
+                    if (!search.beforeFit(saw, t, pass)) {
+                        search.undo(saw, t, pass);
+                        continue;
+                    }
                     if (!BackRadiusFits(saw, t)) {
                         saw.GulletBackRadius = t.BackRadius.Radius - 0.025;
                         done = false;
+                        fitFailed = true;
                     }
                 } else if (r == 0.0) {
                     t.BackRadius.Radius = 0.0;
@@ -232,8 +421,16 @@ void CalculateTooth(SawData& saw, ToothGeometry& t) {
         // next pass designs the tooth without a back radius.
         if (pass >= kMaxToothDesignPasses - 1 || !std::isfinite(saw.GulletBackRadius))
             saw.GulletBackRadius = 0.0;
+        else if (fitFailed)
+            search.afterFailedFit(saw, t, pass);
     }
     RoundToothGeometry(t, GeometryDecimalPlaces());
 }
+
+} // namespace
+
+void CalculateTooth(SawData& saw, ToothGeometry& t) { designTooth(saw, t, true); }
+
+void CalculateToothPassByPass(SawData& saw, ToothGeometry& t) { designTooth(saw, t, false); }
 
 } // namespace vantrel

@@ -16,6 +16,10 @@ namespace vantrel {
 // that keeps failing to fit is given up after a bounded number of passes.
 void CalculateTooth(SawData& saw, ToothGeometry& tooth);
 
+// The same design with every back radius tried in a full pass of its own. CalculateTooth gives
+// the very same tooth and saw values, trying the radii after the first on the tooth as built.
+void CalculateToothPassByPass(SawData& saw, ToothGeometry& tooth);
+
 // Face, Seat and FaceLower from the tip down the hook.
 void StartToothFace(SawData& saw, ToothGeometry& tooth);
 
@@ -24,8 +28,17 @@ void AdjustGulletDepth(SawData& saw, ToothGeometry& tooth);
 // The same for the given depth, moving the back line with the gullet.
 void AdjustGulletDepthTo(SawData& saw, ToothGeometry& tooth, double depth);
 
-// The neighbour's clearance land, joined with the back line, then the gullet areas.
+// The neighbour's clearance land, joined with the back line, then the gullet areas. On a
+// variable-pitch saw the land is left as joined: each tooth of the blade meets its own land and
+// is cut with CutLandIntoGullet as the blade is built.
 void CalculateClearanceLine(SawData& saw, ToothGeometry& tooth);
+
+// Where a tooth's back line, as joined to its land, runs against the direction it was built in
+// (the land falls below the back's start), the land ends where it first meets the gullet's last
+// arc, the arc ends there too, the back shrinks to that point and a back radius there is
+// dropped. `turned` is the angle, in degrees, that the tooth stands turned from the designed
+// tooth. Returns whether the tooth was cut.
+bool CutLandIntoGullet(const SawData& saw, ToothGeometry& tooth, double turned);
 
 // Upper bound on the design passes of one CalculateTooth; after it the back radius is
 // given up (set to 0) and one last pass designs the tooth without it.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace vantrel {
 
@@ -40,11 +41,31 @@ PolarForm polarOf(double x, double y) {
     return PolarForm{PointAngle(origin, p), PointDistance(origin, p)};
 }
 
+// NormalizeAngle for the angle of a turned point, rounding with the places the turn rounds
+// with (the setting NormalizeAngle reads itself), without looking the setting up again.
+void normalizeTurned(double& a, int places) {
+    if (a > 360.0 && a < 2e9) { // whole turns that NormalizeAngle counts as a 32-bit product
+        const double k = std::nearbyint((a - 180.0) / 360.0);
+        a = RoundDecimals(a - 360.0 * k, places);
+        if (a == 360.0)
+            a = 0.0;
+    } else if (a > 360.0 || a < 0.0 || !std::isfinite(a)) {
+        NormalizeAngle(a);
+    }
+}
+
 // The second half of RotatePoint (its direction and distance are taken from the prepared
 // form), then the rounding of the turned coordinates. A turn that cannot be made leaves x, y.
 void turnPolar(const PolarForm& f, double& x, double& y, double angle, int places) {
+    // A point at the centre (an element the tooth does not have) stays there, +0 exactly, as
+    // the turn below would leave it, without its sine and cosine.
+    if (f.distance == 0.0) {
+        x = 0.0;
+        y = 0.0;
+        return;
+    }
     double t = f.angle + angle;
-    NormalizeAngle(t);
+    normalizeTurned(t, places);
     PlanePoint out{x, y};
     PolarPoint(PlanePoint{}, out, f.distance, t);
     x = RoundDecimals(out.X, places);
@@ -57,12 +78,49 @@ PreparedLine prepareLine(const ToothLine& l) {
     return PreparedLine{polarOf(l.X1, l.Y1), polarOf(l.X2, l.Y2)};
 }
 
-void turnLine(const PreparedLine& p, ToothLine& dest, double angle, int places) {
-    turnPolar(p.p1, dest.X1, dest.Y1, angle, places);
-    turnPolar(p.p2, dest.X2, dest.Y2, angle, places);
+bool samePoint(const PolarForm& a, const PolarForm& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-void turnArc(const ToothArc& source, const PolarForm& centre, ToothArc& dest, double angle, int places) {
+// A point the tooth shares with one already turned (the corner where two pieces meet) is
+// copied: the same point turned by the same angle gives the same coordinates.
+void turnPolarOr(const PolarForm& f, double& x, double& y, double angle, int places, const PolarForm& done,
+                 double doneX, double doneY) {
+    if (samePoint(f, done)) {
+        x = doneX;
+        y = doneY;
+    } else {
+        turnPolar(f, x, y, angle, places);
+    }
+}
+
+void turnLine(const PreparedLine& p, ToothLine& dest, double angle, int places) {
+    turnPolar(p.p1, dest.X1, dest.Y1, angle, places);
+    turnPolarOr(p.p2, dest.X2, dest.Y2, angle, places, p.p1, dest.X1, dest.Y1);
+}
+
+// The angles of the turn shared by every arc the tooth does not have (all of it 0): both
+// angles of such an arc become the turn rounded, its centre and radius stay 0.
+struct BlankArcTurn {
+    double angle;
+};
+
+bool isBlank(const ToothArc& a) {
+    return a.CenterX == 0.0 && a.CenterY == 0.0 && a.Radius == 0.0 && a.StartAngle == 0.0 &&
+           a.EndAngle == 0.0 && !std::signbit(a.CenterX) && !std::signbit(a.CenterY) &&
+           !std::signbit(a.Radius) && !std::signbit(a.StartAngle) && !std::signbit(a.EndAngle);
+}
+
+void turnArc(const ToothArc& source, const PolarForm& centre, ToothArc& dest, double angle, int places,
+             const BlankArcTurn& blank) {
+    if (isBlank(source)) {
+        dest.CenterX = 0.0;
+        dest.CenterY = 0.0;
+        dest.StartAngle = blank.angle;
+        dest.EndAngle = blank.angle;
+        dest.Radius = 0.0;
+        return;
+    }
     turnPolar(centre, dest.CenterX, dest.CenterY, angle, places);
     dest.StartAngle = RoundDecimals(source.StartAngle + angle, places);
     dest.EndAngle = RoundDecimals(source.EndAngle + angle, places);
@@ -93,29 +151,39 @@ void TurnPrepared(const PreparedTooth& p, ToothGeometry& dest, double angle, con
     turnLine(p.face, dest.Face, angle, places);
     // The seat and the lower face start where the piece above them ends, so the turned
     // outline stays joined whatever the rounding of the turn does.
-    turnPolar(p.seatEnd, dest.Seat.X2, dest.Seat.Y2, angle, places);
+    turnPolarOr(p.seatEnd, dest.Seat.X2, dest.Seat.Y2, angle, places, p.face.p2, dest.Face.X2, dest.Face.Y2);
     dest.Seat.X1 = dest.Face.X2;
     dest.Seat.Y1 = dest.Face.Y2;
-    turnPolar(p.faceLowerEnd, dest.FaceLower.X2, dest.FaceLower.Y2, angle, places);
+    turnPolarOr(p.faceLowerEnd, dest.FaceLower.X2, dest.FaceLower.Y2, angle, places, p.seatEnd, dest.Seat.X2,
+                dest.Seat.Y2);
     dest.FaceLower.X1 = dest.Seat.X2;
     dest.FaceLower.Y1 = dest.Seat.Y2;
     turnLine(p.back, dest.Back, angle, places);
     turnLine(p.flatBottom, dest.FlatBottom, angle, places);
     // A variable-pitch tooth's clearance land keeps the even pitch from the tooth before.
-    turnLine(p.clearance, dest.Clearance, variable ? variable->nominal : angle, places);
-    turnArc(s.Gullet, p.gullet, dest.Gullet, angle, places);
-    turnArc(s.Gullet1, p.gullet1, dest.Gullet1, angle, places);
-    turnArc(s.Gullet2, p.gullet2, dest.Gullet2, angle, places);
-    turnArc(s.Gullet3, p.gullet3, dest.Gullet3, angle, places);
-    turnArc(s.BackRadius, p.backRadius, dest.BackRadius, angle, places);
-    turnArc(s.RoundClear, p.roundClear, dest.RoundClear, angle, places);
+    if (variable) {
+        turnLine(p.clearance, dest.Clearance, variable->nominal, places);
+    } else {
+        turnPolarOr(p.clearance.p1, dest.Clearance.X1, dest.Clearance.Y1, angle, places, p.back.p2,
+                    dest.Back.X2, dest.Back.Y2);
+        turnPolarOr(p.clearance.p2, dest.Clearance.X2, dest.Clearance.Y2, angle, places, p.clearance.p1,
+                    dest.Clearance.X1, dest.Clearance.Y1);
+    }
+    // RoundDecimals(0 + angle): 0 + angle is angle itself, -0 + -0 apart, which rounds alike.
+    const BlankArcTurn blank{RoundDecimals(0.0 + angle, places)};
+    turnArc(s.Gullet, p.gullet, dest.Gullet, angle, places, blank);
+    turnArc(s.Gullet1, p.gullet1, dest.Gullet1, angle, places, blank);
+    turnArc(s.Gullet2, p.gullet2, dest.Gullet2, angle, places, blank);
+    turnArc(s.Gullet3, p.gullet3, dest.Gullet3, angle, places, blank);
+    turnArc(s.BackRadius, p.backRadius, dest.BackRadius, angle, places, blank);
+    turnArc(s.RoundClear, p.roundClear, dest.RoundClear, angle, places, blank);
     if (variable) {
         // The round clearance starts at the neighbour's tip, which keeps the even pitch too.
         dest.RoundClear.StartAngle = RoundDecimals(s.RoundClear.StartAngle + variable->nominal, places);
     } else {
         // A variable-pitch blade has no slot-clipped teeth.
         turnLine(p.clipLine, dest.ClipLine, angle, places);
-        turnArc(s.ClipArc, p.clipArc, dest.ClipArc, angle, places);
+        turnArc(s.ClipArc, p.clipArc, dest.ClipArc, angle, places, blank);
     }
     if (LoopsActiveNow()) {
         const int loopType = LoopTypeSetting();
@@ -123,7 +191,7 @@ void TurnPrepared(const PreparedTooth& p, ToothGeometry& dest, double angle, con
             turnLine(p.loopChamfer, dest.LoopChamfer, angle, places);
             turnLine(p.tipCorner, dest.TipCorner, angle, places);
         } else if (loopType == 2) {
-            turnArc(s.LoopRadius, p.loopRadius, dest.LoopRadius, angle, places);
+            turnArc(s.LoopRadius, p.loopRadius, dest.LoopRadius, angle, places, blank);
             turnLine(p.tipCorner, dest.TipCorner, angle, places);
         }
     }
@@ -131,6 +199,10 @@ void TurnPrepared(const PreparedTooth& p, ToothGeometry& dest, double angle, con
 }
 
 void bringArcAnglesIntoRange(ToothGeometry& tooth, int places) {
+    // An angle already rounded to `places` (at most 10 here) and within 0..360 rounds to itself:
+    // with fewer than 10^14 units of the last decimal the bias of the rounding cannot carry it
+    // to the next unit, and a value at or above 0 is not moved toward zero. Such angles are left.
+    const bool roundedStays = places >= 0 && places <= 10;
     for (ToothArc* arc : {&tooth.Gullet, &tooth.Gullet1, &tooth.Gullet2, &tooth.Gullet3, &tooth.BackRadius,
                           &tooth.RoundClear, &tooth.LoopRadius, &tooth.ClipArc}) {
         for (double* a : {&arc->StartAngle, &arc->EndAngle}) {
@@ -138,6 +210,8 @@ void bringArcAnglesIntoRange(ToothGeometry& tooth, int places) {
                 *a -= 360;
             else if (*a < 0)
                 *a += 360;
+            else if (roundedStays && !std::signbit(*a))
+                continue;
             *a = RoundDecimals(*a, places);
         }
     }
@@ -149,6 +223,14 @@ using namespace detail;
 
 void RotateTooth(const ToothGeometry& source, ToothGeometry& dest, double angle) {
     TurnPrepared(PreparedTooth(source), dest, angle);
+}
+
+ToothTurner::ToothTurner(const ToothGeometry& source) : prepared_(std::make_unique<PreparedTooth>(source)) {}
+
+ToothTurner::~ToothTurner() = default;
+
+void ToothTurner::Turn(ToothGeometry& dest, double angle) const {
+    TurnPrepared(*prepared_, dest, angle);
 }
 
 void CalculateUnclippedSaw(int n, ToothArray& teeth) {
@@ -171,6 +253,108 @@ void CalculateStandardSaw(SawData& saw, int n, ToothArray& teeth, ClippedReplica
         clipped(saw, n, teeth);
     else
         CalculateUnclippedSaw(n, teeth);
+}
+
+namespace {
+
+// Directions (degrees clockwise from the top) and the least distance from the centre of the
+// drawn pieces of a tooth, gathered generously.
+struct Reach {
+    double lo = 1e9, hi = -1e9, nearest = 1e300;
+    bool whole = false; // a piece round the centre itself: every direction
+
+    void point(double x, double y) {
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return;
+        const double d = std::hypot(x, y);
+        nearest = std::min(nearest, d);
+        if (d == 0)
+            return;
+        const double a = std::atan2(x, y) * 180 / kPi;
+        lo = std::min(lo, a);
+        hi = std::max(hi, a);
+    }
+    void line(const ToothLine& l) {
+        if (l == ToothLine{})
+            return;
+        point(l.X1, l.Y1);
+        point(l.X2, l.Y2);
+    }
+    void arc(const ToothArc& a) {
+        if (a.Radius == 0 && a.CenterX == 0 && a.CenterY == 0)
+            return;
+        const double d = std::hypot(a.CenterX, a.CenterY);
+        const double r = std::fabs(a.Radius);
+        if (!std::isfinite(d) || !std::isfinite(r) || d <= r * 1.01 + 1e-9) {
+            whole = true; // round the centre (the round clearance): no pruning
+            return;
+        }
+        const double c = std::atan2(a.CenterX, a.CenterY) * 180 / kPi;
+        const double w = std::asin(r / d) * 180 / kPi;
+        lo = std::min(lo, c - w);
+        hi = std::max(hi, c + w);
+        nearest = std::min(nearest, d - r);
+    }
+};
+
+} // namespace
+
+ShownTeeth::ShownTeeth(const ToothGeometry& t, double halfWidth, double lowest) {
+    Reach r;
+    for (const ToothLine* l : {&t.Face, &t.Seat, &t.FaceLower, &t.FlatBottom, &t.Back, &t.Clearance,
+                               &t.LoopChamfer, &t.TipCorner, &t.ClipLine})
+        r.line(*l);
+    for (const ToothArc* a : {&t.Gullet, &t.Gullet1, &t.Gullet2, &t.Gullet3, &t.BackRadius, &t.RoundClear,
+                              &t.LoopRadius, &t.ClipArc})
+        r.arc(*a);
+    // Only a view that keeps well above the centre, of a tooth that keeps away from it, and
+    // whose band is narrower than the tooth's distance from the centre, leaves teeth out.
+    if (r.whole || !(lowest > 0) || !(r.nearest > 0) || r.hi < r.lo || !std::isfinite(halfWidth) ||
+        halfWidth >= r.nearest || r.hi - r.lo > 90)
+        return;
+    all_ = false;
+    lo_ = r.lo;
+    hi_ = r.hi;
+    // A point at distance d >= nearest is within the band only within asin(halfWidth / d) of
+    // the top; one more degree covers the strokes' width and the rounding of the turns.
+    half_ = std::asin(halfWidth / r.nearest) * 180 / kPi + 1;
+}
+
+bool ShownTeeth::operator()(double angle) const {
+    if (all_)
+        return true;
+    // Turned counter-clockwise by `angle`, the tooth's directions become lo - angle .. hi - angle;
+    // taken within -180 .. 180 about their middle.
+    const double mid = std::remainder((lo_ + hi_) / 2 - angle, 360.0);
+    const double reach = (hi_ - lo_) / 2;
+    return mid + reach >= -half_ && mid - reach <= half_;
+}
+
+int CalculateToothWindow(int n, ToothArray& teeth, const ShownTeeth& shown) {
+    if (n < 1 || teeth.empty())
+        return 0;
+    const int m = static_cast<int>(std::nearbyint(n / 3.0));
+    const int left = static_cast<int>(std::nearbyint(m / 2.0 + 1));
+    const double pitch = 360.0 / n;
+    const auto size = static_cast<long long>(teeth.size());
+    const int count = static_cast<int>(std::min<long long>({m + 3LL, n, size}));
+    const PreparedTooth tooth0(teeth[0]);
+    int filled = 1;
+    auto place = [&](int i, double a) {
+        if (i < size && i < count && shown(a))
+            TurnPrepared(tooth0, teeth[static_cast<std::size_t>(filled++)], a);
+    };
+    double a = 0;
+    for (int i = 1; i <= left; ++i) {
+        a += pitch;
+        place(i, a);
+    }
+    a = 360;
+    for (int i = left + 1; i <= m + 2; ++i) {
+        a -= pitch;
+        place(i, a);
+    }
+    return filled;
 }
 
 int CalculateToothWindow(int n, ToothArray& teeth) {

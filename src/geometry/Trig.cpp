@@ -101,26 +101,33 @@ double PointAngleFrom(const PlanePoint& P, const PlanePoint& /*ignored*/, const 
 void PolarPoint(const PlanePoint& C, PlanePoint& Out, double r, double a) {
     // Angles on the axes give exact coordinates; the others go through the quadrant's
     // reference angle. Callers pass angles from 0 upward; a negative one writes nothing.
+    // CosSide(r, t) and SinSide(r, t) of the reference angle, their sine and cosine taken
+    // together (the same values the two functions give one by one).
+    auto sides = [r](double t) {
+        const double rad = DegreesToRadians(t);
+        return PlanePoint{orKeep(std::cos(rad) * r, 0.0), orKeep(std::sin(rad) * r, 0.0)};
+    };
     PlanePoint o;
     if (a == 360.0) {
         o = {C.X + r, C.Y};
     } else if (a > 270.0) {
-        const double t = 360.0 - a;
-        o = {C.X + CosSide(r, t), C.Y - SinSide(r, t)};
+        const PlanePoint cs = sides(360.0 - a);
+        o = {C.X + cs.X, C.Y - cs.Y};
     } else if (a == 270.0) {
         o = {C.X, C.Y - r};
     } else if (a > 180.0) {
-        const double t = a - 180.0;
-        o = {C.X - CosSide(r, t), C.Y - SinSide(r, t)};
+        const PlanePoint cs = sides(a - 180.0);
+        o = {C.X - cs.X, C.Y - cs.Y};
     } else if (a == 180.0) {
         o = {C.X - r, C.Y};
     } else if (a > 90.0) {
-        const double t = 180.0 - a;
-        o = {C.X - CosSide(r, t), C.Y + SinSide(r, t)};
+        const PlanePoint cs = sides(180.0 - a);
+        o = {C.X - cs.X, C.Y + cs.Y};
     } else if (a == 90.0) {
         o = {C.X, C.Y + r};
     } else if (a > 0.0) {
-        o = {C.X + CosSide(r, a), C.Y + SinSide(r, a)};
+        const PlanePoint cs = sides(a);
+        o = {C.X + cs.X, C.Y + cs.Y};
     } else if (a == 0.0) {
         o = {C.X + r, C.Y};
     } else {

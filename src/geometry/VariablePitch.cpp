@@ -73,6 +73,9 @@ void buildFirstSegment(SawData& saw, int n, ToothArray& teeth, int k) {
         ToothGeometry& dest = teeth[static_cast<std::size_t>(i)];
         RotateToothVariable(work, dest, reached, nominal);
         FitBackRadius(dest, saw.ToothStyle);
+        // A land that falls below this tooth's back is cut into its gullet, as on an even saw.
+        if (saw.ToothStyle != ControlStyle)
+            CutLandIntoGullet(saw, dest, reached);
         RoundToothGeometry(dest, places);
     }
 }

@@ -42,9 +42,10 @@ void frmViewer::mnuItemPrint_Click() {
     if (outcome == PrintOutcome::Printed)
         ShowBusyAnimation();
     guard.reset();
+    // Hiding the animation draws the saw again: once is enough. A job whose animation was
+    // already taken off for a message was drawn then.
     if (outcome == PrintOutcome::Printed || busyShown)
         HideBusyAnimation();
-    DrawViewer();
 }
 
 } // namespace vantrel

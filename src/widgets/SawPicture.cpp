@@ -50,6 +50,7 @@ SawPicture::SawPicture(QWidget* parent) : QWidget(parent) {
 
 void SawPicture::setImage(QImage image) {
     image_ = std::move(image);
+    ++imagesSet_;
     update();
 }
 

@@ -26,6 +26,8 @@ public:
     // The drawing as last drawn; kept until the next drawing, so repaints need no redraw.
     const QImage& image() const { return image_; }
     void setImage(QImage image);
+    // How many drawings it has been given: the window's redraws, counted.
+    int imagesSet() const { return imagesSet_; }
 
     // The rubber bands, in picture inches, dotted in the given colour over the drawing.
     void showPanLine(QPointF from, QPointF to, QColor colour);
@@ -54,6 +56,7 @@ protected:
 private:
     enum class Band { None, Pan, Zoom };
     QImage image_;
+    int imagesSet_ = 0;
     Band band_ = Band::None;
     QPointF bandFrom_, bandTo_;
     QColor bandColour_;

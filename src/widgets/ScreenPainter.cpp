@@ -4,6 +4,7 @@
 #include "document/Numbers.h"
 #include "platform/Units.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,12 +16,26 @@ namespace vantrel {
 namespace {
 // The program's pi in every conversion between degrees and radians.
 constexpr double kPiValue = 3.14159265358979;
+// Arcs of a smaller radius on the screen, in pixels, are drawn as chords.
+constexpr double kChordRadius = 0.5;
 } // namespace
 
 ScreenEntityPainter::ScreenEntityPainter(QPainter& painter, double originX, double originY, double k,
                                          int places, QColor edge, QColor line)
-    : p_(painter), originX_(originX), originY_(originY), k_(k), places_(places), edge_(edge), line_(line) {
+    : p_(painter), originX_(originX), originY_(originY), k_(k),
+      width_(painter.device() ? painter.device()->width() : 0),
+      height_(painter.device() ? painter.device()->height() : 0),
+      cull_(width_ > 0 && height_ > 0 && !painter.hasClipping() && painter.transform().isIdentity()),
+      places_(places), edge_(edge), line_(line) {
     p_.setBrush(Qt::NoBrush);
+}
+
+bool ScreenEntityPainter::visible(double left, double top, double right, double bottom) const {
+    // The widest stroke is two pixels, smoothed over one more on each side.
+    constexpr double kReach = 3;
+    if (!cull_)
+        return true;
+    return right >= -kReach && left <= width_ + kReach && bottom >= -kReach && top <= height_ + kReach;
 }
 
 double ScreenEntityPainter::px(double x) const {
@@ -35,17 +50,31 @@ ScreenEntityPainter::~ScreenEntityPainter() {
 }
 
 void ScreenEntityPainter::finish() {
-    if (lines_.isEmpty() && curves_.empty())
+    if (lines_.empty() && curves_.empty())
         return;
+    std::vector<QPainterPath> paths;
+    paths.reserve(curves_.size());
+    for (const Curve& c : curves_) {
+        QPainterPath path;
+        if (c.circle) {
+            path.addEllipse(QPointF(c.x, c.y), c.w, c.h);
+        } else {
+            const QRectF box(c.x, c.y, c.w, c.h);
+            path.arcMoveTo(box, c.start);
+            path.arcTo(box, c.start, c.sweep);
+        }
+        paths.push_back(std::move(path));
+    }
     // Both strokes, the two-pixel edge and the one-pixel line over it, are drawn as the
     // painter is set: smoothed when it antialiases.
     QPen thin(line_, 1.0);
     thin.setCosmetic(true);
     for (const QPen& pen : {QPen(edge_, 2.0), thin}) {
         p_.setPen(pen);
-        p_.drawLines(lines_);
-        for (const QPainterPath& curve : curves_)
-            p_.drawPath(curve);
+        if (!lines_.empty())
+            p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+        for (const QPainterPath& path : paths)
+            p_.drawPath(path);
     }
     lines_.clear();
     curves_.clear();
@@ -54,7 +83,10 @@ void ScreenEntityPainter::finish() {
 void ScreenEntityPainter::line(double x1, double y1, double x2, double y2) {
     const QPointF a(px(x1), py(y1));
     const QPointF b(px(x2), py(y2));
-    lines_.append(QLineF(a, b));
+    if (!visible(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
+                 std::max(a.y(), b.y())))
+        return;
+    lines_.emplace_back(a, b);
 }
 
 void ScreenEntityPainter::arc(double centerX, double centerY, double radius, double startAngle,
@@ -84,23 +116,37 @@ void ScreenEntityPainter::arc(double centerX, double centerY, double radius, dou
     const double r = RoundDecimals(k_ * radius, places_) * kPixelsPerInch;
     if (r <= 0 || sweep <= 0)
         return;
-    const QRectF box(px(centerX) - r, py(centerY) - r, 2 * r, 2 * r);
+    const double cx = px(centerX), cy = py(centerY);
+    if (!visible(cx - r, cy - r, cx + r, cy + r))
+        return;
+    if (r < kChordRadius) {
+        // An arc smaller than half a pixel is drawn as chords of at most an eighth of a turn,
+        // with the lines (at most 0.04 pixel off the arc): the strokes look the same, and
+        // stroking thousands of such specks as curves took most of a large blade's repaint.
+        const int n = std::max(1, static_cast<int>(std::ceil(sweep / (kPiValue / 4))));
+        QPointF prev(cx + r * std::cos(a0), cy - r * std::sin(a0));
+        for (int i = 1; i <= n; ++i) {
+            const double a = a0 + sweep * i / n;
+            const QPointF next(cx + r * std::cos(a), cy - r * std::sin(a));
+            lines_.emplace_back(prev, next);
+            prev = next;
+        }
+        return;
+    }
     // The picture's y points down while QPainter's angles run counter-clockwise on the
     // screen, so the saw's counter-clockwise angles pass unchanged.
-    QPainterPath path;
-    path.arcMoveTo(box, a0 * 180 / kPiValue);
-    path.arcTo(box, a0 * 180 / kPiValue, sweep * 180 / kPiValue);
-    curves_.push_back(std::move(path));
+    curves_.push_back(
+        Curve{cx - r, cy - r, 2 * r, 2 * r, a0 * 180 / kPiValue, sweep * 180 / kPiValue, false});
 }
 
 void ScreenEntityPainter::circle(double centerX, double centerY, double radius) {
     const double r = RoundDecimals(k_ * radius, places_) * kPixelsPerInch;
     if (r <= 0)
         return;
-    const QPointF c(px(centerX), py(centerY));
-    QPainterPath path;
-    path.addEllipse(c, r, r);
-    curves_.push_back(std::move(path));
+    const double cx = px(centerX), cy = py(centerY);
+    if (!visible(cx - r, cy - r, cx + r, cy + r))
+        return;
+    curves_.push_back(Curve{cx, cy, r, r, 0, 0, true});
 }
 
 } // namespace vantrel

@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QLineF>
 #include <QPainterPath>
-#include <QVector>
 
 #include <vector>
 
@@ -21,7 +20,8 @@ namespace vantrel {
 // colour, then 1 pixel wide in the line colour over it, which gives it a soft edge; both are
 // smoothed when the painter antialiases. The strokes
 // are gathered and drawn when the painter finishes (or is destroyed), every edge stroke before
-// every line stroke, so that no edge covers a neighbouring entity's line.
+// every line stroke, so that no edge covers a neighbouring entity's line. An arc smaller than
+// half a pixel is stroked as short chords with the lines.
 class ScreenEntityPainter final : public EntityPainter {
 public:
     ScreenEntityPainter(QPainter& painter, double originX, double originY, double k, int places, QColor edge,
@@ -33,12 +33,23 @@ public:
     void circle(double centerX, double centerY, double radius) override;
 
 private:
+    // An arc (start and sweep in degrees) or a whole circle, in pixels. Gathered as plain
+    // numbers: no call into the GUI library happens while the list is walked.
+    struct Curve {
+        double x, y, w, h, start, sweep;
+        bool circle;
+    };
     double px(double x) const; // drawing x to picture pixels
     double py(double y) const;
+    // Whether a stroke within the given pixel box can reach the picture; one that cannot is
+    // left out (most of a large blade's outline lies outside a close-up).
+    bool visible(double left, double top, double right, double bottom) const;
     QPainter& p_;
-    QVector<QLineF> lines_;
-    std::vector<QPainterPath> curves_;
+    std::vector<QLineF> lines_;
+    std::vector<Curve> curves_;
     double originX_, originY_, k_;
+    double width_, height_; // the picture, in pixels
+    bool cull_;             // strokes outside the picture are left out (no clip, no transform)
     int places_;
     QColor edge_, line_;
 };

@@ -139,6 +139,35 @@ TEST(AppendEntities, SourceWithoutBlankAfterItsLastEntity) {
     EXPECT_TRUE(IsBlank(dest[4]));
 }
 
+// A source handed over (no longer needed) gives the very list a copied one gives: onto a new
+// list, onto one with entities, without a blank after its last entity, with stray elements
+// after it, and past the capacity.
+TEST(AppendEntities, HandedOverSourceJoinsAsACopiedOne) {
+    FakePlatform fakes;
+    const AppSettings saved = Settings();
+    Settings().MemorySize = 128000;
+    std::vector<std::pair<EntityList, EntityList>> cases;
+    cases.emplace_back(NewEntityList(), Lines(3));
+    cases.emplace_back(Lines(2), Lines(3, 10));
+    EntityList exact = Lines(3, 10);
+    exact.resize(3);
+    cases.emplace_back(NewEntityList(), exact);
+    EntityList stray = Lines(2, 20);
+    stray.push_back(MakeLine(7, 7, 7, 7));
+    stray.push_back(MakeLine(8, 8, 8, 8));
+    cases.emplace_back(NewEntityList(), stray);
+    cases.emplace_back(NewEntityList(), Lines(0));
+    cases.emplace_back(NewEntityList(), Lines(16001)); // one more than 128000 / 8
+    for (auto& [destination, source] : cases) {
+        EntityList copied = destination, moved = destination, taken = source;
+        const bool a = AppendEntities(copied, source);
+        const bool b = AppendEntities(moved, std::move(taken));
+        EXPECT_EQ(a, b);
+        EXPECT_TRUE(copied == moved) << EntityCount(copied) << " entities";
+    }
+    Settings() = saved;
+}
+
 TEST(AppendEntities, JoiningAListOntoItselfDoublesIt) {
     FakePlatform fakes;
     EntityList list = Lines(2);

@@ -4,6 +4,8 @@
 
 #include "document/Settings.h"
 #include "editors/EditorFrame.h"
+#include "features/EditorPreviews.h"
+#include "features/ToothPreview.h"
 #include "resources/Artwork.h"
 #include "support/Fakes.h"
 #include "widgets/BusyAnimation.h"
@@ -121,6 +123,122 @@ private slots:
             QCOMPARE(ed.Animation().Background(),
                      ed.picture()->image().copy(QRect(spot, QSize(kAnimeFrameSize, kAnimeFrameSize))));
         }
+    }
+
+    // The tooth picture of a large blade builds only the teeth that reach into the picture;
+    // what it paints is the whole window's picture, pixel for pixel, at any size and scale.
+    void theToothPictureShowsWhatTheWholeWindowShows() {
+        Fixture f;
+        int pruned = 0;
+        for (const auto& [diameter, teeth] : {std::pair{48.0, 200}, {240.0, 2730}, {20.0, 40}, {10.0, 24}}) {
+            for (std::int16_t style : {SquareBack, RoundBack, ControlStyle, FlatBottom}) {
+                for (double scale : {0.5, 1.0, 3.0}) {
+                    for (const QSize size : {QSize(1100, 700), QSize(300, 900)}) {
+                        Settings().DisplayScale = scale;
+                        SawData saw;
+                        const double pitch = diameter * 3.14159265358979 / teeth;
+                        saw.ToothStyle = style;
+                        saw.Diameter = diameter;
+                        saw.NumTeeth = static_cast<std::int16_t>(teeth);
+                        saw.TipClearance = 0.02;
+                        saw.HookAngle = 20;
+                        saw.ClearanceAngle = 12;
+                        saw.GulletBackAngle = 20;
+                        saw.GulletRadius = 0.2 * pitch;
+                        saw.GulletDepth = 0.4 * pitch;
+                        saw.Gullet1stRadius = 0.06 * pitch;
+                        saw.Gullet2ndRadius = 0.25 * pitch;
+                        saw.GulletWidth = 0.4 * pitch;
+                        saw.GulletBackRadius = 0.05 * pitch;
+                        const double w = size.width() / 96.0, h = size.height() / 96.0;
+                        const ToothPreviewOrigin c = ToothPreviewCentre(w, diameter, scale, 5);
+                        PreviewView view;
+                        view.halfWidth = (std::max(c.x, w - c.x) + 2.0 / 96) / scale;
+                        view.lowest = (c.y - h - 2.0 / 96) / scale;
+                        SawData a = saw, b = saw;
+                        EntityList whole, shown;
+                        QVERIFY(BuildToothPreview(a, whole));
+                        QVERIFY(BuildToothPreview(b, shown, view));
+                        if (EntityCount(shown) < EntityCount(whole))
+                            ++pruned;
+                        const PreviewFit fit{scale, c.x, c.y};
+                        QVERIFY2(PaintPreview(whole, size, fit, false) ==
+                                     PaintPreview(shown, size, fit, false),
+                                 qPrintable(QStringLiteral("%1 in, %2 teeth, style %3, scale %4, %5 x %6")
+                                                .arg(diameter)
+                                                .arg(teeth)
+                                                .arg(style)
+                                                .arg(scale)
+                                                .arg(size.width())
+                                                .arg(size.height())));
+                    }
+                }
+            }
+        }
+        QVERIFY(pruned > 10);
+    }
+
+    // The slot editor's close-up builds only the teeth near the blade's top; the band it fits
+    // and the picture it paints are the whole outline's, with and without slots.
+    void theSlotCloseUpShowsWhatTheWholeOutlineShows() {
+        Fixture f;
+        int pruned = 0;
+        for (const auto& [diameter, teeth] : {std::pair{48.0, 200}, {240.0, 2730}, {24.0, 60}}) {
+            for (int slotStyle : {0, int{SimpleSlot}, int{OutsideSlot}, int{QuietSlot}}) {
+                for (double scale : {0.5, 1.0}) {
+                    Settings().DisplayScale = scale;
+                    SawData saw;
+                    const double pitch = diameter * 3.14159265358979 / teeth;
+                    saw.ToothStyle = RoundBack;
+                    saw.Diameter = diameter;
+                    saw.NumTeeth = static_cast<std::int16_t>(teeth);
+                    saw.TipClearance = 0.02;
+                    saw.HookAngle = 20;
+                    saw.ClearanceAngle = 12;
+                    saw.GulletBackAngle = 20;
+                    saw.GulletRadius = 0.2 * pitch;
+                    saw.GulletDepth = 0.4 * pitch;
+                    saw.GulletBackRadius = 0.05 * pitch;
+                    if (slotStyle != 0) {
+                        saw.HasSlots = kOn;
+                        SlotSet& set = saw.SlotSet[0];
+                        set.Style = static_cast<std::int16_t>(slotStyle);
+                        set.Sets = 1;
+                        set.Number = 8;
+                        set.HoleDiameter = 0.3;
+                        set.TotalLength = 0.1 * diameter;
+                        set.Width = 0.1;
+                        set.BoltCircle = 0.8 * diameter;
+                    }
+                    const PreviewPicture sizes{11, 7, 11, 7};
+                    ShownView view;
+                    view.halfWidth = sizes.scaleWidth / 2 / scale + 1;
+                    view.lowest = (diameter - 0.02) / 2 + 0.25 - sizes.scaleHeight / scale - 1;
+                    SawData a = saw, b = saw;
+                    EntityList slotsA, slotsB, whole, shown;
+                    BuildSlotPreview(a, slotsA, whole);
+                    BuildSlotPreview(b, slotsB, shown, &view);
+                    QVERIFY(slotsA == slotsB);
+                    if (EntityCount(shown) < EntityCount(whole))
+                        ++pruned;
+                    ViewExtents ea, eb;
+                    GetTopBandExtents(whole, ea);
+                    GetTopBandExtents(shown, eb);
+                    const PreviewFit fa = FitSlotScaleView(ea, sizes, scale);
+                    const PreviewFit fb = FitSlotScaleView(eb, sizes, scale);
+                    QCOMPARE(fb.originY, fa.originY);
+                    QCOMPARE(fb.originX, fa.originX);
+                    QVERIFY2(PaintPreview(whole, QSize(1056, 672), fa, false) ==
+                                 PaintPreview(shown, QSize(1056, 672), fb, false),
+                             qPrintable(QStringLiteral("%1 in, %2 teeth, slots %3, scale %4")
+                                            .arg(diameter)
+                                            .arg(teeth)
+                                            .arg(slotStyle)
+                                            .arg(scale)));
+                }
+            }
+        }
+        QVERIFY(pruned > 10);
     }
 };
 

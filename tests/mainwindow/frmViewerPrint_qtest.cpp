@@ -6,6 +6,7 @@
 #include "platform/widgets/QtPrinter.h"
 #include "printing/frmPrinter.h"
 #include "widgets/BusyAnimation.h"
+#include "widgets/SawPicture.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -138,6 +139,21 @@ private slots:
             QVERIFY(f.w().CurrentSaw == before);
             QVERIFY(!f.w().sawChanged());
             platform().setPrinter(&f.fakes.printer);
+        }
+    }
+
+    // After the job the window draws its saw once more, once: a large blade's repaint is a good
+    // part of a print's work. A cancelled print leaves the drawing alone.
+    void redrawsOnceAfterTheJob() {
+        for (const char* option : {"optBoth", static_cast<const char*>(nullptr)}) {
+            ViewerFixture f;
+            f.w().CurrentSaw = WholeSaw();
+            f.w().RebuildAllEntities();
+            f.w().DrawViewer();
+            const int before = f.w().picViewer->imagesSet();
+            Answer(option);
+            f.w().action(QStringLiteral("mnuItemPrint"))->trigger();
+            QCOMPARE(f.w().picViewer->imagesSet() - before, option != nullptr ? 1 : 0);
         }
     }
 

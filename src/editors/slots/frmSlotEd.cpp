@@ -533,9 +533,23 @@ void frmSlotEd::ClearSlotSet(int index) {
 
 void frmSlotEd::RedrawSlotPreview() {
     EntityList list = NewEntityList();
-    if (SlotSaw.NumTeeth >= 1)
+    if (SlotSaw.NumTeeth >= 1 && FullScale) {
         BuildSlotPreview(SlotSaw, SlotEntities, list);
-    else
+    } else if (SlotSaw.NumTeeth >= 1) {
+        // The close-up shows the blade's top at the display scale: one inch above the tips down
+        // the picture's height, across its width. Only the teeth that can reach into it are
+        // built; a generous inch and two pixels more all round.
+        const double scale = Settings().DisplayScale;
+        const PreviewPicture sizes = PictureSizes(*picture());
+        const double tip = (SlotSaw.Diameter - SlotSaw.TipClearance) / 2;
+        ShownView view;
+        view.halfWidth = sizes.scaleWidth / 2 / scale + 1;
+        view.lowest = tip + 0.25 - sizes.scaleHeight / scale - 1;
+        if (scale > 0 && std::isfinite(view.halfWidth) && std::isfinite(view.lowest))
+            BuildSlotPreview(SlotSaw, SlotEntities, list, &view);
+        else
+            BuildSlotPreview(SlotSaw, SlotEntities, list);
+    } else
         SlotEntities = NewEntityList();
     if (FullScale) {
         // The whole saw: fitted to the picture's width, and also to its height where the picture

@@ -1,0 +1,113 @@
+// A value typed in an editor and confirmed with Enter, to the preview painted, as the user meets
+// it: the tooth, slot, pinhole and bore editors, typing mode, on a 48 in, 200-tooth saw and on a
+// 240 in saw of 2,730 teeth, both with slots and pinholes, in a 1600 x 1000 editor.
+#include "GuiState.h"
+
+#include "document/Handover.h"
+#include "document/Settings.h"
+#include "editors/ValueBox.h"
+#include "editors/bore/frmBoreEd.h"
+#include "editors/keyways_pinholes/frmPinholeEd.h"
+#include "editors/slots/frmSlotEd.h"
+#include "editors/tooth/frmToothEd.h"
+#include "mainwindow/SampleSaws.h"
+#include "support/Fakes.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+#include <benchmark/benchmark.h>
+
+using namespace vantrel;
+
+namespace {
+
+SawData SawOf(int teeth) {
+    SawData s = testing::LargeSlottedSaw();
+    if (teeth == 2730) {
+        s.Diameter = 240;
+        s.NumTeeth = 2730;
+        s.GulletRadius = 0.06;
+        s.GulletDepth = 0.12;
+        s.GulletBackRadius = 0.02;
+    }
+    return s;
+}
+
+void Settle(QWidget& w) {
+    w.resize(1600, 1000);
+    w.show();
+    QCoreApplication::processEvents();
+}
+
+// One typed value: the text put in the box (not timed), then Enter released and the events
+// run until the preview is painted.
+void TypeAndEnter(benchmark::State& state, QLineEdit* box, const QString& text) {
+    state.PauseTiming();
+    box->setFocus(Qt::OtherFocusReason);
+    box->setText(text);
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    QTest::keyClick(box, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+void BM_ToothEditorEnter(benchmark::State& state) {
+    bench::EnterGuiState();
+    testing::FakePlatform fakes;
+    Settings() = AppSettings{};
+    Settings().ToothShapeDialog = false;
+    frmToothEd editor;
+    TransferToToothEditor(SawOf(static_cast<int>(state.range(0))), editor);
+    Settle(editor);
+    int step = 0;
+    for (auto _ : state)
+        TypeAndEnter(state, editor.txtHook, QString::number(18 + step++ % 5));
+}
+BENCHMARK(BM_ToothEditorEnter)->Arg(200)->Arg(2730)->Unit(benchmark::kMillisecond);
+
+void BM_SlotEditorEnter(benchmark::State& state) {
+    bench::EnterGuiState();
+    testing::FakePlatform fakes;
+    Settings() = AppSettings{};
+    Settings().SlotDialog = false;
+    frmSlotEd editor;
+    TransferToSlotEditor(SawOf(static_cast<int>(state.range(0))), editor);
+    Settle(editor);
+    QLineEdit* box = editor.Binder(0, SlotField::Length)->box();
+    int step = 0;
+    for (auto _ : state)
+        TypeAndEnter(state, box, QString::number(2.5 + 0.1 * (step++ % 5)));
+}
+BENCHMARK(BM_SlotEditorEnter)->Arg(200)->Arg(2730)->Unit(benchmark::kMillisecond);
+
+void BM_PinholeEditorEnter(benchmark::State& state) {
+    bench::EnterGuiState();
+    testing::FakePlatform fakes;
+    Settings() = AppSettings{};
+    Settings().PinholeDialog = false;
+    frmPinholeEd editor;
+    TransferToPinholeEditor(SawOf(static_cast<int>(state.range(0))), editor);
+    Settle(editor);
+    QLineEdit* box = editor.Box(0, frmPinholeEd::BoltCircle);
+    int step = 0;
+    for (auto _ : state)
+        TypeAndEnter(state, box, QString::number(9 + 0.25 * (step++ % 5)));
+}
+BENCHMARK(BM_PinholeEditorEnter)->Arg(200)->Arg(2730)->Unit(benchmark::kMillisecond);
+
+void BM_BoreEditorEnter(benchmark::State& state) {
+    bench::EnterGuiState();
+    testing::FakePlatform fakes;
+    Settings() = AppSettings{};
+    Settings().BoreDialog = false;
+    frmBoreEd editor;
+    TransferToBoreEditor(SawOf(static_cast<int>(state.range(0))), editor);
+    Settle(editor);
+    int step = 0;
+    for (auto _ : state)
+        TypeAndEnter(state, editor.txtDiameter, QString::number(3.5 + 0.25 * (step++ % 5)));
+}
+BENCHMARK(BM_BoreEditorEnter)->Arg(200)->Arg(2730)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,121 @@
+// Opening a saw file in the main window, as File > Open does: read, rebuild every outline, fit
+// and draw the view (1920 x 1080). At the largest drawing capacity (MemorySize 512000): the
+// example saws, the most teeth, and files the reader accepts with thousands of Quiet slots and
+// pinholes, their start angles ordinary (0) or far off (-1e30). Each must open in under 100 ms,
+// and far-off angles as fast as ordinary ones.
+#include "GuiState.h"
+
+#include "ExampleSaws.h"
+
+#include "document/SawFile.h"
+#include "document/Settings.h"
+#include "geometry/TeethEntities.h"
+#include "mainwindow/frmViewer.h"
+#include "support/Fakes.h"
+#include "widgets/SawPicture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace vantrel;
+
+namespace {
+
+SawData Teeth(double diameter, int teeth) {
+    SawData s;
+    const double pitch = diameter * 3.14159265358979 / teeth;
+    s.HasTooth = kOn;
+    s.ToothStyle = RoundBack;
+    s.Diameter = diameter;
+    s.NumTeeth = static_cast<std::int16_t>(teeth);
+    s.HookAngle = 20;
+    s.ClearanceAngle = 12;
+    s.GulletBackAngle = 20;
+    s.GulletRadius = 0.18 * pitch;
+    s.GulletBackRadius = 0.06 * pitch;
+    return s;
+}
+
+// Two Quiet slot sets of `number` slots and four pinhole sets of `number` holes, all starting at
+// `start` degrees.
+SawData SlotsAndPinholes(std::int16_t number, double start, bool pinholes) {
+    SawData s = Teeth(24, 60);
+    s.HasSlots = kOn;
+    for (int i = 0; i < 2; ++i) {
+        SlotSet& q = s.SlotSet[static_cast<std::size_t>(i)];
+        q.Style = QuietSlot;
+        q.Sets = 2;
+        q.Number = number;
+        q.HoleDiameter = 0.3;
+        q.TotalLength = 2;
+        q.StartAngle = start;
+    }
+    if (pinholes) {
+        s.HasPinholes = kOn;
+        for (int i = 0; i < 4; ++i) {
+            PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(i)];
+            p.Sets = 4;
+            p.Number = number;
+            p.Diameter = 0.25;
+            p.BoltCircle = 4 + i;
+            p.StartAngle = start;
+        }
+    }
+    return s;
+}
+
+struct Files {
+    QTemporaryDir dir;
+    Files() {
+        WriteExampleSaws(dir.path());
+        write("most-teeth.saw", Teeth(240, kMaxOutlineTeeth));
+        write("quiet-slots-near.saw", SlotsAndPinholes(4000, 0, false));
+        write("quiet-slots-far.saw", SlotsAndPinholes(4000, -1e30, false));
+        write("slots-and-pinholes-near.saw", SlotsAndPinholes(3000, 0, true));
+        write("slots-and-pinholes-far.saw", SlotsAndPinholes(3000, -1e30, true));
+    }
+    void write(const char* name, SawData saw) { SaveSawFile(saw, path(name)); }
+    QString path(const char* name) const { return QDir(dir.path()).filePath(QString::fromLatin1(name)); }
+};
+
+Files& TheFiles() {
+    static Files files;
+    return files;
+}
+
+void BM_OpenInWindow(benchmark::State& state, const char* name) {
+    bench::EnterGuiState();
+    testing::FakePlatform fakes;
+    Settings() = AppSettings{};
+    Settings().MemorySize = 512000;
+    const QString folder = TheFiles().dir.path() + QLatin1Char('/');
+    auto viewer = std::make_unique<frmViewer>();
+    viewer->picViewer->resize(1920, 1080);
+    for (auto _ : state) {
+        const bool opened = viewer->OpenSawFileByPath(QString::fromLatin1(name), folder);
+        state.PauseTiming();
+        if (!opened)
+            state.SkipWithError("not opened");
+        viewer->SetSawChanged(false);
+        state.ResumeTiming();
+    }
+    state.counters["entities"] = EntityCount(viewer->DisplayEntities);
+    viewer->SetSawChanged(false);
+}
+
+} // namespace
+
+#define OPEN_CASE(label, file) BENCHMARK_CAPTURE(BM_OpenInWindow, label, file)->Unit(benchmark::kMillisecond)
+
+OPEN_CASE(round_back, "round-back.saw");
+OPEN_CASE(bore_keyways_pinholes_slots, "bore-keyways-pinholes-slots.saw");
+OPEN_CASE(variable_pitch, "variable-pitch.saw");
+OPEN_CASE(most_teeth, "most-teeth.saw");
+OPEN_CASE(quiet_slots_near, "quiet-slots-near.saw");
+OPEN_CASE(quiet_slots_far, "quiet-slots-far.saw");
+OPEN_CASE(slots_and_pinholes_near, "slots-and-pinholes-near.saw");
+OPEN_CASE(slots_and_pinholes_far, "slots-and-pinholes-far.saw");

@@ -1,0 +1,134 @@
+// The tooth outlines of a table of saws, to the last bit: each list's fingerprint was taken
+// from the program before its outline builders were made faster, and must not change. Every
+// tooth style, with and without a seat and slots, variable pitch, tip loops, the largest tooth
+// count and several decimal places; the whole blade, the window round the top and the tooth
+// editor's preview.
+#include "features/ClippedTeeth.h"
+#include "features/ToothPreview.h"
+
+#include "document/Settings.h"
+#include "geometry/ToothGeometry.h"
+#include "support/Fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+using namespace vantrel;
+
+namespace {
+
+// FNV-1a over the bytes of every entity's kind, coordinates and angles, and the count.
+std::uint64_t fingerprint(const EntityList& list) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) {
+            h ^= b[i];
+            h *= 1099511628211ull;
+        }
+    };
+    const std::int32_t count = list.empty() ? -1 : list[0].Count;
+    mix(&count, sizeof count);
+    for (const DrawEntity& e : list) {
+        mix(e.Kind.bytes.data(), e.Kind.bytes.size());
+        for (double v : {e.X1, e.Y1, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle})
+            mix(&v, sizeof v);
+    }
+    return h;
+}
+
+struct Case {
+    int style;
+    double diameter;
+    int teeth;
+    bool seat;
+    int slotStyle; // 0 none, 1 simple, 2 outside, 3 quiet
+    bool variable;
+    bool loops;
+    int places;
+    std::uint64_t whole, window, preview;
+};
+
+SawData sawOf(const Case& c) {
+    SawData s;
+    const double pitch = c.diameter * 3.14159265358979 / c.teeth;
+    s.HasTooth = kOn;
+    s.ToothStyle = static_cast<std::int16_t>(c.style);
+    s.Diameter = c.diameter;
+    s.NumTeeth = static_cast<std::int16_t>(c.teeth);
+    s.TipClearance = 0.02;
+    s.HookAngle = 15 + c.style;
+    s.ClearanceAngle = 12;
+    s.GulletBackAngle = 20;
+    s.GulletRadius = 0.2 * pitch;
+    s.GulletDepth = 0.4 * pitch;
+    s.Gullet1stRadius = 0.06 * pitch;
+    s.Gullet2ndRadius = 0.25 * pitch;
+    s.Gullet3rdRadius = 0.12 * pitch;
+    s.GulletWidth = 0.4 * pitch;
+    s.GulletBottomAngle = 10;
+    s.GulletBackRadius = 0.3 * pitch; // stepped down a few times on most blades
+    if (c.seat) {
+        s.Seat = kOn;
+        s.SeatHeight = 0.08 * pitch;
+        s.SeatWidth = 0.02 * pitch;
+    }
+    if (c.slotStyle != 0) {
+        s.HasSlots = kOn;
+        SlotSet& set = s.SlotSet[0];
+        set.Style = static_cast<std::int16_t>(c.slotStyle == 1   ? SimpleSlot
+                                              : c.slotStyle == 2 ? OutsideSlot
+                                                                 : QuietSlot);
+        set.Sets = 1;
+        set.Number = 6;
+        set.HoleDiameter = 0.3;
+        set.TotalLength = 0.2 * c.diameter;
+        set.Width = 0.1;
+        set.HookAngle = 0;
+        set.BoltCircle = 0.8 * c.diameter;
+        set.StartAngle = 0;
+    }
+    if (c.variable) {
+        s.General.VariablePitch = kOn;
+        s.General.TeethPerSegment = 4;
+        const double p = 360.0 / c.teeth;
+        s.General.SegmentAngle = {0.9 * p, 1.1 * p, 1.0 * p, 1.0 * p, 0, 0, 0};
+        s.General.VariableDepth = kOn;
+        s.General.SegmentDepth = {0.4 * pitch, 0.45 * pitch, 0.5 * pitch, 0.42 * pitch, 0, 0, 0};
+    }
+    return s;
+}
+
+// clang-format off
+const Case kCases[] = {
+#include "OutlineDigits_cases.inc"
+};
+// clang-format on
+
+} // namespace
+
+TEST(OutlineDigits, SameEntitiesToTheLastBit) {
+    vantrel::testing::FakePlatform platform;
+    const AppSettings saved = Settings();
+    for (const Case& c : kCases) {
+        Settings() = AppSettings{};
+        Settings().DecimalPlaces = static_cast<std::int16_t>(c.places);
+        Settings().Loops = c.loops;
+        Settings().LoopType = 1;
+        Settings().LoopSize = 0.04;
+        EntityList whole, window, preview;
+        SawData a = sawOf(c), b = sawOf(c), p = sawOf(c);
+        GenerateTeeth(a, whole, true);
+        GenerateToothWindow(b, window);
+        BuildToothPreview(p, preview);
+        const std::uint64_t got[] = {fingerprint(whole), fingerprint(window), fingerprint(preview)};
+        const std::uint64_t want[] = {c.whole, c.window, c.preview};
+        const bool same = got[0] == want[0] && got[1] == want[1] && got[2] == want[2];
+        EXPECT_TRUE(same) << "{" << c.style << ", " << c.diameter << ", " << c.teeth << ", " << c.seat << ", "
+                          << c.slotStyle << ", " << c.variable << ", " << c.loops << ", " << c.places << ", "
+                          << got[0] << "u, " << got[1] << "u, " << got[2] << "u},";
+    }
+    Settings() = saved;
+}
