@@ -22,6 +22,12 @@ namespace vantrel {
 // are gathered and drawn when the painter finishes (or is destroyed), every edge stroke before
 // every line stroke, so that no edge covers a neighbouring entity's line. An arc smaller than
 // half a pixel is stroked as short chords with the lines.
+//
+// A picture holding hundreds of small whole circles of one size (a file may hold thousands of
+// pinholes on top of each other) draws them from stamps: each stroke of such a circle is painted
+// once per position within the pixel, to an eighth of a pixel, and copied to every circle at that
+// position. A circle thus lands up to a sixteenth of a pixel from where its own stroke would; the
+// strokes keep their order, and the picture looks the same. Fewer circles are stroked one by one.
 class ScreenEntityPainter final : public EntityPainter {
 public:
     ScreenEntityPainter(QPainter& painter, double originX, double originY, double k, int places, QColor edge,
@@ -33,12 +39,14 @@ public:
     void circle(double centerX, double centerY, double radius) override;
 
 private:
-    // An arc (start and sweep in degrees) or a whole circle, in pixels. Gathered as plain
-    // numbers: no call into the GUI library happens while the list is walked.
+    // An arc (start and sweep in degrees) or a whole circle, centre and radius in pixels.
+    // Gathered as plain numbers: no call into the GUI library happens while the list is walked.
     struct Curve {
-        double x, y, w, h, start, sweep;
+        double x, y, r, start, sweep;
         bool circle;
     };
+    struct Stamping;
+    static QPainterPath PathOf(const Curve& c);
     double px(double x) const; // drawing x to picture pixels
     double py(double y) const;
     // Whether a stroke within the given pixel box can reach the picture; one that cannot is

@@ -1,0 +1,200 @@
+// The screen painter's stamps: a picture of hundreds of small whole circles of one size (a file
+// with thousands of pinholes) looks as it does with every circle stroked, and a picture with
+// fewer circles, or larger ones, is the stroked picture pixel for pixel.
+#include "widgets/ScreenPainter.h"
+
+#include "document/EntityList.h"
+#include "document/EntityPainter.h"
+#include "document/Settings.h"
+#include "features/Pinholes.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace vantrel;
+
+namespace {
+
+// The main window's view of the open benchmark's heavy file at 1920 x 1080: the saw centre at
+// (10, 5.625) inches, 0.44531 picture inch to the drawing inch, five decimal places.
+constexpr double kOriginX = 10, kOriginY = 5.625, kScale = 0.44531;
+const QSize kPicture(1920, 1080);
+
+QImage Black() {
+    QImage image(kPicture, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    return image;
+}
+
+// Paints the list on black as the main window does, in its default colours. `stroked`: under a
+// clip as large as the picture, where the painter strokes every curve (it leaves out and stamps
+// only when it draws unclipped).
+QImage Paint(const EntityList& list, double scale, bool stroked) {
+    QImage image = Black();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (stroked)
+        p.setClipRect(image.rect());
+    ScreenEntityPainter screen(p, kOriginX, kOriginY, scale, 5, QColor(0, 178, 178), QColor(0, 255, 255));
+    PaintEntities(list, screen);
+    screen.finish();
+    return image;
+}
+
+int Channel(QRgb c, int i) {
+    return i == 0 ? qRed(c) : i == 1 ? qGreen(c) : qBlue(c);
+}
+
+// How far one picture is from another.
+struct Apart {
+    int differing = 0; // pixels not the same
+    int most = 0;      // the largest difference of a colour channel
+    int moved = 0;     // pixels of either picture well outside the range of the other's 3 x 3 about them
+    double ink = 0;    // the difference of the channels' sums, relative to the second picture's
+};
+
+Apart Compare(const QImage& a, const QImage& b) {
+    // A channel may stray this far outside the neighbours' range: a sixteenth of a pixel.
+    constexpr int kRounding = 16;
+    Apart apart;
+    double inkA = 0, inkB = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+            if (u != v)
+                ++apart.differing;
+            for (int i = 0; i < 3; ++i) {
+                apart.most = std::max(apart.most, std::abs(Channel(u, i) - Channel(v, i)));
+                inkA += Channel(u, i);
+                inkB += Channel(v, i);
+            }
+        }
+    apart.ink = (inkA - inkB) / inkB;
+    for (const auto& [one, other] : {std::pair{&a, &b}, {&b, &a}})
+        for (int y = 1; y + 1 < a.height(); ++y)
+            for (int x = 1; x + 1 < a.width(); ++x) {
+                const QRgb u = one->pixel(x, y);
+                if (u == other->pixel(x, y))
+                    continue;
+                bool within = true;
+                for (int i = 0; i < 3 && within; ++i) {
+                    int low = 255, high = 0;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const int c = Channel(other->pixel(x + dx, y + dy), i);
+                            low = std::min(low, c);
+                            high = std::max(high, c);
+                        }
+                    within = Channel(u, i) >= low - kRounding && Channel(u, i) <= high + kRounding;
+                }
+                if (!within)
+                    ++apart.moved;
+            }
+    return apart;
+}
+
+// Pinhole sets as the heavy file holds them: `sets` sets of `number` holes 0.25 in across on bolt
+// circles of 4, 5, 6 and 7 in, from `start` degrees.
+EntityList Pinholes(int sets, int number, double start) {
+    std::array<PinholeSet, kPinholeSetCount> p{};
+    for (int i = 0; i < sets; ++i) {
+        PinholeSet& s = p[static_cast<std::size_t>(i)];
+        s.Sets = static_cast<std::int16_t>(sets);
+        s.Number = static_cast<std::int16_t>(number);
+        s.Diameter = 0.25;
+        s.BoltCircle = 4 + i;
+        s.StartAngle = start;
+    }
+    EntityList list;
+    GeneratePinholes(p, list);
+    return list;
+}
+
+// `count` whole circles of the radius (inches), each `step` inches right of the last and a
+// third of that up; `arcs`: as arcs that stop a thousandth of a degree short of a turn.
+EntityList Circles(int count, double radius, double step, bool arcs = false) {
+    EntityList list = NewEntityList();
+    for (int i = 0; i < count; ++i) {
+        DrawEntity e;
+        e.Kind = arcs ? "ARC" : "CIRCLE";
+        e.CenterX = -5 + step * i;
+        e.CenterY = step / 3 * i;
+        e.Radius = radius;
+        e.StartAngle = 30;
+        e.EndAngle = 29.999;
+        AddEntity(list, e);
+    }
+    return list;
+}
+
+} // namespace
+
+class ScreenPainterStampsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { Settings().MemorySize = 512000; }
+
+    void fewOrLargeCirclesAreStroked() {
+        struct Case {
+            const char* what;
+            EntityList list;
+            double scale;
+        };
+        const Case cases[] = {
+            {"four sets of 24 pinholes, the editors' most", Pinholes(4, 24, 0), kScale},
+            {"255 circles of one size, one short of stamps", Circles(255, 0.125, 0.01), kScale},
+            {"3,000 pinholes of 64 pixels across", Pinholes(1, 3000, 0), 6 * kScale},
+        };
+        for (const Case& c : cases) {
+            const QImage drawn = Paint(c.list, c.scale, false);
+            QVERIFY2(drawn == Paint(c.list, c.scale, true), c.what);
+            QVERIFY2(drawn != Black(), c.what);
+        }
+    }
+
+    // A stamp lands within a sixteenth of a pixel of its circle (the nearest eighth; circles on
+    // one spot exactly there) and an arc's seam, where its square pen ends stand a tenth of a
+    // pixel out, within 11.25 degrees round. Moving an edge by a sixteenth of a pixel changes
+    // the pixels it crosses by at most 16 levels; where hundreds of circles overlap, a pixel
+    // may show the line stroke of one circle where the stroked picture shows the edge stroke of
+    // another, 77 levels apart in the window's colours, or a smoothed edge added up a little
+    // differently. The bound: no channel off by more than that step (80 levels), no pixel
+    // further than 16 levels outside what the stroked picture shows about it (nothing appears,
+    // vanishes or moves by more than a pixel), and the total ink within half a percent. Measured: the
+    // heavy file 44 levels and 0.003 % of ink, zoomed in 74 levels and 0.08 %.
+    void manyCirclesLookAsStroked() {
+        struct Case {
+            const char* what;
+            EntityList list;
+            double scale;
+        };
+        const Case cases[] = {
+            {"the heavy file's 12,000 pinholes", Pinholes(4, 3000, 0), kScale},
+            {"the heavy file's pinholes zoomed in, 43 pixels across", Pinholes(4, 3000, 0), 4 * kScale},
+            {"3,000 pinholes on one spot", Circles(3000, 0.125, 0, true), kScale},
+            {"2,000 circles", Circles(2000, 0.125, 0.005), kScale},
+        };
+        for (const Case& c : cases) {
+            const QImage stamped = Paint(c.list, c.scale, false);
+            const QImage stroked = Paint(c.list, c.scale, true);
+            const Apart apart = Compare(stamped, stroked);
+            const QByteArray what = QByteArray(c.what) + ": " + QByteArray::number(apart.differing) +
+                                    " pixels differ, by up to " + QByteArray::number(apart.most) + ", " +
+                                    QByteArray::number(apart.moved) + " moved, ink " +
+                                    QByteArray::number(100 * apart.ink, 'f', 4) + " %";
+            qInfo("%s", what.constData());
+            // Stamped at all: the stroked picture is not reached pixel for pixel.
+            QVERIFY2(apart.differing > 0, what.constData());
+            QVERIFY2(apart.most <= 80, what.constData());
+            QVERIFY2(apart.moved == 0, what.constData());
+            QVERIFY2(std::abs(apart.ink) <= 0.005, what.constData());
+        }
+    }
+};
+
+QTEST_MAIN(ScreenPainterStampsTest)
+#include "ScreenPainterStamps_qtest.moc"
