@@ -91,15 +91,20 @@ void BM_OpenInWindow(benchmark::State& state, const char* name) {
     bench::EnterGuiState();
     testing::FakePlatform fakes;
     Settings() = AppSettings{};
-    Settings().MemorySize = 512000;
     const QString folder = TheFiles().dir.path() + QLatin1Char('/');
     auto viewer = std::make_unique<frmViewer>();
+    // The window loads the settings as it starts; the capacity is set after.
+    Settings().MemorySize = 512000;
     viewer->picViewer->resize(1920, 1080);
     for (auto _ : state) {
         const bool opened = viewer->OpenSawFileByPath(QString::fromLatin1(name), folder);
         state.PauseTiming();
         if (!opened)
             state.SkipWithError("not opened");
+        // A list refused for want of room ("Increase dxf memory!") would leave part of the
+        // file undrawn.
+        if (!fakes.messages.shown.empty())
+            state.SkipWithError(qPrintable(fakes.messages.lastText()));
         viewer->SetSawChanged(false);
         state.ResumeTiming();
     }
