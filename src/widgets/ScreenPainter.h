@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/EntityPainter.h"
+#include "widgets/ScreenStamps.h"
 
 #include <QColor>
 #include <QLineF>
@@ -23,11 +24,9 @@ namespace vantrel {
 // every line stroke, so that no edge covers a neighbouring entity's line. An arc smaller than
 // half a pixel is stroked as short chords with the lines.
 //
-// A picture holding hundreds of small whole circles of one size (a file may hold thousands of
-// pinholes on top of each other) draws them from stamps: each stroke of such a circle is painted
-// once per position within the pixel, to an eighth of a pixel, and copied to every circle at that
-// position. A circle thus lands up to a sixteenth of a pixel from where its own stroke would; the
-// strokes keep their order, and the picture looks the same. Fewer circles are stroked one by one.
+// A picture with hundreds of small whole circles of one size, or hundreds of strokes drawn over
+// themselves (a file may hold thousands of pinholes or slots on top of each other), draws them
+// from stamps (StrokeStamps): it looks the same, and other pictures are stroked one by one.
 class ScreenEntityPainter final : public EntityPainter {
 public:
     ScreenEntityPainter(QPainter& painter, double originX, double originY, double k, int places, QColor edge,
@@ -39,14 +38,6 @@ public:
     void circle(double centerX, double centerY, double radius) override;
 
 private:
-    // An arc (start and sweep in degrees) or a whole circle, centre and radius in pixels.
-    // Gathered as plain numbers: no call into the GUI library happens while the list is walked.
-    struct Curve {
-        double x, y, r, start, sweep;
-        bool circle;
-    };
-    struct Stamping;
-    static QPainterPath PathOf(const Curve& c);
     double px(double x) const; // drawing x to picture pixels
     double py(double y) const;
     // Whether a stroke within the given pixel box can reach the picture; one that cannot is
@@ -54,7 +45,8 @@ private:
     bool visible(double left, double top, double right, double bottom) const;
     QPainter& p_;
     std::vector<QLineF> lines_;
-    std::vector<Curve> curves_;
+    std::vector<ScreenCurve> curves_; // gathered as plain numbers: no call into the GUI library
+                                      // happens while the list is walked
     double originX_, originY_, k_;
     double width_, height_; // the picture, in pixels
     bool cull_;             // strokes outside the picture are left out (no clip, no transform)

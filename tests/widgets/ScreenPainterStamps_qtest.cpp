@@ -1,12 +1,15 @@
-// The screen painter's stamps: a picture of hundreds of small whole circles of one size (a file
-// with thousands of pinholes) looks as it does with every circle stroked, and a picture with
-// fewer circles, or larger ones, is the stroked picture pixel for pixel.
+// The screen painter's stamps: a picture of hundreds of small whole circles of one size, or of
+// hundreds of strokes drawn over themselves (files with thousands of pinholes and slots), looks as
+// it does with every stroke stroked, and a picture with fewer, or larger, is the stroked picture
+// pixel for pixel.
 #include "widgets/ScreenPainter.h"
 
 #include "document/EntityList.h"
 #include "document/EntityPainter.h"
 #include "document/Settings.h"
+#include "features/ClippedTeeth.h"
 #include "features/Pinholes.h"
+#include "features/SlotGeneration.h"
 
 #include <QImage>
 #include <QPainter>
@@ -14,12 +17,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace vantrel;
 
 namespace {
 
-// The main window's view of the open benchmark's heavy file at 1920 x 1080: the saw centre at
+// The main window's view of the open benchmark's heavy files at 1920 x 1080: the saw centre at
 // (10, 5.625) inches, 0.44531 picture inch to the drawing inch, five decimal places.
 constexpr double kOriginX = 10, kOriginY = 5.625, kScale = 0.44531;
 const QSize kPicture(1920, 1080);
@@ -99,18 +103,77 @@ Apart Compare(const QImage& a, const QImage& b) {
 
 // Pinhole sets as the heavy file holds them: `sets` sets of `number` holes 0.25 in across on bolt
 // circles of 4, 5, 6 and 7 in, from `start` degrees.
-EntityList Pinholes(int sets, int number, double start) {
-    std::array<PinholeSet, kPinholeSetCount> p{};
+void SetPinholes(SawData& saw, int sets, int number, double start) {
+    saw.HasPinholes = kOn;
     for (int i = 0; i < sets; ++i) {
-        PinholeSet& s = p[static_cast<std::size_t>(i)];
+        PinholeSet& s = saw.PinholeSet[static_cast<std::size_t>(i)];
         s.Sets = static_cast<std::int16_t>(sets);
         s.Number = static_cast<std::int16_t>(number);
         s.Diameter = 0.25;
         s.BoltCircle = 4 + i;
         s.StartAngle = start;
     }
+}
+
+EntityList Pinholes(int sets, int number, double start) {
+    SawData saw;
+    SetPinholes(saw, sets, number, start);
     EntityList list;
-    GeneratePinholes(p, list);
+    GeneratePinholes(saw.PinholeSet, list);
+    return list;
+}
+
+// A heavy file of the open benchmark as the main window draws it: a 24 in, 60-tooth blade with
+// two Quiet slot sets of `number` slots from `start` degrees (most of them on top of each
+// other), with or without the pinhole sets above; teeth, pinholes and slots in the window's order.
+EntityList HeavyFile(int number, double start, bool pinholes) {
+    SawData saw;
+    const double pitch = 24 * 3.14159265358979 / 60;
+    saw.HasTooth = kOn;
+    saw.ToothStyle = RoundBack;
+    saw.Diameter = 24;
+    saw.NumTeeth = 60;
+    saw.HookAngle = 20;
+    saw.ClearanceAngle = 12;
+    saw.GulletBackAngle = 20;
+    saw.GulletRadius = 0.18 * pitch;
+    saw.GulletBackRadius = 0.06 * pitch;
+    saw.HasSlots = kOn;
+    for (int i = 0; i < 2; ++i) {
+        SlotSet& q = saw.SlotSet[static_cast<std::size_t>(i)];
+        q.Style = QuietSlot;
+        q.Sets = 2;
+        q.Number = static_cast<std::int16_t>(number);
+        q.HoleDiameter = 0.3;
+        q.TotalLength = 2;
+        q.StartAngle = start;
+    }
+    if (pinholes)
+        SetPinholes(saw, 4, number, start);
+    EntityList display = NewEntityList(), part;
+    GenerateTeeth(saw, part, true);
+    AppendEntities(display, part);
+    if (pinholes) {
+        GeneratePinholes(saw.PinholeSet, part);
+        AppendEntities(display, part);
+    }
+    GenerateSlots(saw, part);
+    AppendEntities(display, part);
+    return display;
+}
+
+// `copies` copies of one line across the picture.
+EntityList Copies(int copies) {
+    EntityList list = NewEntityList();
+    for (int i = 0; i < copies; ++i) {
+        DrawEntity e;
+        e.Kind = "LINE";
+        e.X1 = -3.3;
+        e.Y1 = 1.2;
+        e.X4 = -2.9;
+        e.Y4 = 0.15;
+        AddEntity(list, e);
+    }
     return list;
 }
 
@@ -131,12 +194,91 @@ EntityList Circles(int count, double radius, double step, bool arcs = false) {
     return list;
 }
 
+// Lines and curves in pixels, as the painter gathers them.
+struct Strokes {
+    std::vector<QLineF> lines;
+    std::vector<ScreenCurve> curves;
+};
+
+// `count` circles (or arcs of the sweep) of the radius, in pixels, each a little right of the
+// last and on a position of its own within the pixel.
+Strokes Round(int count, double r, double sweep = 360) {
+    Strokes s;
+    for (int i = 0; i < count; ++i)
+        s.curves.push_back(ScreenCurve{100 + 0.37 * i, 300 + 0.11 * i, r, 7.0 * i, sweep, sweep == 360});
+    return s;
+}
+
+// `count` copies of the line.
+Strokes Repeated(int count, QLineF line) {
+    Strokes s;
+    s.lines.assign(static_cast<std::size_t>(count), line);
+    return s;
+}
+
 } // namespace
 
 class ScreenPainterStampsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { Settings().MemorySize = 512000; }
+
+    // Which strokes are stamped: all of a kind once there are enough of them, none else.
+    void whichStrokesAreStamped() {
+        constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+        constexpr double kInf = std::numeric_limits<double>::infinity();
+        const QLineF slot(100.5, 200.25, 140.75, 180);
+        struct Case {
+            const char* what;
+            Strokes strokes;
+            bool stamped;
+        };
+        const Case cases[] = {
+            {"255 circles of one size", Round(255, 5.3), false},
+            {"256 circles of one size", Round(256, 5.3), true},
+            {"256 circles just within the size", Round(256, 24), true},
+            {"1,000 circles past the size", Round(1000, 24.01), false},
+            {"300 arcs of a whole turn with a seam", Round(300, 5.3, 359.999), true},
+            {"300 arcs of 300 degrees, none alike", Round(300, 5.3, 300), false},
+            {"256 copies of a line, 255 repeats", Repeated(256, slot), false},
+            {"257 copies of a line", Repeated(257, slot), true},
+            {"300 copies of a line past a stamp's side", Repeated(300, QLineF(0, 0, 300, 10)), false},
+            {"300 copies of a line to nowhere", Repeated(300, QLineF(0, 0, kInf, 10)), false},
+            {"300 copies of a line of no place", Repeated(300, QLineF(kNaN, 0, 10, 10)), false},
+        };
+        for (const Case& c : cases) {
+            const StrokeStamps stamps(c.strokes.lines, c.strokes.curves);
+            QCOMPARE(stamps.empty(), !c.stamped);
+            for (std::size_t i = 0; i < c.strokes.lines.size(); ++i)
+                QVERIFY2((stamps.lineStamp(i) >= 0) == c.stamped, c.what);
+            for (std::size_t i = 0; i < c.strokes.curves.size(); ++i)
+                QVERIFY2((stamps.curveStamp(i) >= 0) == c.stamped, c.what);
+        }
+        // Copies of one stroke share one stamp, in the stroke's own place.
+        const StrokeStamps copies(Repeated(257, slot).lines, {});
+        QCOMPARE(copies.lineStamp(0), copies.lineStamp(256));
+        QCOMPARE(copies.lineAt(0), copies.lineAt(256));
+        QVERIFY(
+            copies.cell(copies.lineStamp(0)).contains(QRect(QPoint(0, 0), QSize(41, 21)).translated(3, 3)));
+    }
+
+    // However many small circles a picture holds, the stamps' image stays within 16 MB: the
+    // circles past it are stroked.
+    void theStampsAreBounded() {
+        Strokes many;
+        for (int i = 0; i < 40000; ++i)
+            many.curves.push_back(ScreenCurve{100 + i % 8 / 8.0 + i % 100, 100 + i / 8 % 8 / 8.0,
+                                              5 + i / 256 * 0.1, 0, 360, true});
+        const StrokeStamps stamps(many.lines, many.curves);
+        int stamped = 0;
+        for (std::size_t i = 0; i < many.curves.size(); ++i)
+            stamped += stamps.curveStamp(i) >= 0;
+        QVERIFY(stamped > 10000);
+        QVERIFY(stamped < 40000);
+        const QImage image = stamps.paint(QPen(Qt::cyan, 2));
+        QVERIFY(!image.isNull());
+        QVERIFY(image.sizeInBytes() <= 16'500'000);
+    }
 
     void fewOrLargeCirclesAreStroked() {
         struct Case {
@@ -148,6 +290,7 @@ private slots:
             {"four sets of 24 pinholes, the editors' most", Pinholes(4, 24, 0), kScale},
             {"255 circles of one size, one short of stamps", Circles(255, 0.125, 0.01), kScale},
             {"3,000 pinholes of 64 pixels across", Pinholes(1, 3000, 0), 6 * kScale},
+            {"256 copies of a line, 255 repeats", Copies(256), kScale},
         };
         for (const Case& c : cases) {
             const QImage drawn = Paint(c.list, c.scale, false);
@@ -174,6 +317,10 @@ private slots:
         };
         const Case cases[] = {
             {"the heavy file's 12,000 pinholes", Pinholes(4, 3000, 0), kScale},
+            {"the file of 3,000 slots and 12,000 pinholes", HeavyFile(3000, 0, true), kScale},
+            {"the file of 3,000 slots and 12,000 pinholes, far off", HeavyFile(3000, -1e30, true), kScale},
+            {"the file of 4,000 slots", HeavyFile(4000, 0, false), kScale},
+            {"257 copies of a line", Copies(257), kScale},
             {"the heavy file's pinholes zoomed in, 43 pixels across", Pinholes(4, 3000, 0), 4 * kScale},
             {"3,000 pinholes on one spot", Circles(3000, 0.125, 0, true), kScale},
             {"2,000 circles", Circles(2000, 0.125, 0.005), kScale},
@@ -187,8 +334,6 @@ private slots:
                                     QByteArray::number(apart.moved) + " moved, ink " +
                                     QByteArray::number(100 * apart.ink, 'f', 4) + " %";
             qInfo("%s", what.constData());
-            // Stamped at all: the stroked picture is not reached pixel for pixel.
-            QVERIFY2(apart.differing > 0, what.constData());
             QVERIFY2(apart.most <= 80, what.constData());
             QVERIFY2(apart.moved == 0, what.constData());
             QVERIFY2(std::abs(apart.ink) <= 0.005, what.constData());

@@ -1,0 +1,323 @@
+// Stamps for the screen painter: which strokes are stamped, the stamps' cells, their painting.
+#include "widgets/ScreenStamps.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+namespace vantrel {
+
+namespace {
+
+// Whole circles of a larger radius, in pixels, are stroked: a stamp's memory and copy grow with
+// its area. Repeated strokes whose cells pass this side, in pixels, are stroked as well.
+constexpr double kStampRadius = 24;
+constexpr int kStampSide = 256;
+// The stamps of one picture cover at most this many pixels (16 MB); strokes past it are stroked.
+constexpr std::int64_t kStampPixels = 4'000'000;
+// Positions of a whole circle's stamp within a pixel, each way.
+constexpr int kPhases = 8;
+// An arc that runs at least this far round (degrees) is a whole circle with a seam where its ends
+// meet (pinholes stop a thousandth of a degree short of a turn). Its stamps have the seam in one
+// of kSeams directions: turning the arc about its centre moves only the seam, whose square pen
+// ends reach a tenth of a pixel out of the stroke.
+constexpr double kWholeTurn = 359;
+constexpr int kSeams = 16;
+// How far a stroke reaches past its line or curve, in pixels: half the two-pixel pen, the square
+// pen end as far again, and a pixel of smoothing.
+constexpr int kReach = 3;
+
+// Exact numbers as keys: strokes are alike only when every number is the same.
+std::uint64_t Mix(std::uint64_t h, double v) {
+    h ^= v == 0 ? 0 : std::bit_cast<std::uint64_t>(v); // -0 is 0
+    h *= 0x9E3779B97F4A7C15u;
+    return h ^ (h >> 29);
+}
+template <std::size_t N> struct ExactHash {
+    std::size_t operator()(const std::array<double, N>& a) const {
+        std::uint64_t h = N;
+        for (const double v : a)
+            h = Mix(h, v);
+        return static_cast<std::size_t>(h);
+    }
+};
+template <std::size_t N> using ExactMap = std::unordered_map<std::array<double, N>, int, ExactHash<N>>;
+
+// Counts repeated hashes (those met before) up to `wanted` in an open table: most pictures repeat
+// nothing, and are told apart before any stroke is counted. Hashes that collide may be taken for
+// repeats, never the other way.
+class RepeatCounter {
+public:
+    explicit RepeatCounter(std::size_t count) {
+        std::size_t size = 1;
+        while (size < 2 * count)
+            size *= 2;
+        table_.assign(size, 0);
+    }
+    void add(std::uint64_t h) {
+        h |= 1; // never 0, the empty slot
+        const std::size_t mask = table_.size() - 1;
+        std::size_t slot = static_cast<std::size_t>(h) & mask;
+        while (table_[slot] != 0 && table_[slot] != h)
+            slot = (slot + 1) & mask;
+        if (table_[slot] == h)
+            ++repeats_;
+        else
+            table_[slot] = h;
+    }
+    std::int64_t repeats() const { return repeats_; }
+
+private:
+    std::vector<std::uint64_t> table_;
+    std::int64_t repeats_ = 0;
+};
+
+std::array<double, 4> KeyOf(const QLineF& l) {
+    return {l.x1(), l.y1(), l.x2(), l.y2()};
+}
+std::array<double, 6> KeyOf(const ScreenCurve& c) {
+    return {c.x, c.y, c.r, c.start, c.sweep, c.circle ? 1.0 : 0.0};
+}
+
+} // namespace
+
+QPainterPath CurvePath(const ScreenCurve& c) {
+    QPainterPath path;
+    if (c.circle) {
+        path.addEllipse(QPointF(c.x, c.y), c.r, c.r);
+    } else {
+        const QRectF box(c.x - c.r, c.y - c.r, 2 * c.r, 2 * c.r);
+        path.arcMoveTo(box, c.start);
+        path.arcTo(box, c.start, c.sweep);
+    }
+    return path;
+}
+
+StrokeStamps::StrokeStamps(const std::vector<QLineF>& lines, const std::vector<ScreenCurve>& curves) {
+    stampWholeCircles(curves);
+    stampRepeats(lines, curves);
+    pack();
+}
+
+int StrokeStamps::add(const Stamp& stamp, int width, int height) {
+    const std::int64_t area = std::int64_t{width} * height;
+    if (pixels_ + area > kStampPixels)
+        return -1;
+    pixels_ += area;
+    stamps_.push_back(stamp);
+    stamps_.back().cell = QRect(0, 0, width, height);
+    return static_cast<int>(stamps_.size()) - 1;
+}
+
+void StrokeStamps::stampWholeCircles(const std::vector<ScreenCurve>& curves) {
+    auto whole = [](const ScreenCurve& c) {
+        return c.r <= kStampRadius && std::isfinite(c.start) && std::isfinite(c.sweep) &&
+               (c.circle || c.sweep >= kWholeTurn);
+    };
+    // A circle's shape: its kind, radius and, for an arc, its sweep to a thousandth of a degree
+    // (the rounded angles of arcs of one sweep differ by less; the stamp has the sweep of the
+    // first arc that needs it).
+    using Shape = std::tuple<bool, double, double>;
+    auto shape = [](const ScreenCurve& c) {
+        return Shape{c.circle, c.r, c.circle ? 0.0 : std::round(c.sweep * 1000) / 1000};
+    };
+    std::map<Shape, int> count;
+    for (const ScreenCurve& c : curves)
+        if (whole(c))
+            ++count[shape(c)];
+    std::map<std::tuple<Shape, int, int, int>, int> index; // shape, phases and seam -> stamp
+    // The first circle of each stamp, in its cell, and whether every other is the same: circles
+    // drawn over each other many times add their smoothed edges up, and are stamped where they are.
+    std::map<int, ScreenCurve> first;
+    std::map<int, bool> alike;
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const ScreenCurve& c = curves[i];
+        if (!whole(c) || count[shape(c)] < kStampFrom)
+            continue;
+        // The nearest of the positions within the pixel; the last rounds up to the next pixel.
+        double x = std::floor(c.x), y = std::floor(c.y);
+        int ix = static_cast<int>(std::lround((c.x - x) * kPhases));
+        int iy = static_cast<int>(std::lround((c.y - y) * kPhases));
+        if (ix == kPhases) {
+            ix = 0;
+            x += 1;
+        }
+        if (iy == kPhases) {
+            iy = 0;
+            y += 1;
+        }
+        const int seam = c.circle ? 0 : static_cast<int>(std::lround(c.start / 360 * kSeams)) % kSeams;
+        // The cell: 2 half + 1 pixels square, the circle's centre in its middle pixel.
+        const int half = static_cast<int>(std::ceil(c.r)) + kReach;
+        const ScreenCurve here{c.x - x + half, c.y - y + half, c.r, c.start, c.sweep, c.circle};
+        const auto key = std::tuple{shape(c), ix, iy, seam};
+        auto it = index.find(key);
+        if (it == index.end()) {
+            const ScreenCurve grid{half + static_cast<double>(ix) / kPhases,
+                                   half + static_cast<double>(iy) / kPhases,
+                                   c.r,
+                                   seam * 360.0 / kSeams,
+                                   c.sweep,
+                                   c.circle};
+            const int stamp = add(Stamp{false, QLineF(), grid, QRect()}, 2 * half + 1, 2 * half + 1);
+            if (stamp < 0)
+                continue;
+            it = index.emplace(key, stamp).first;
+            first[stamp] = here;
+            alike[stamp] = true;
+        } else {
+            const ScreenCurve& f = first[it->second];
+            if (here.x != f.x || here.y != f.y || here.start != f.start || here.sweep != f.sweep)
+                alike[it->second] = false;
+        }
+        if (curveStamp_.empty()) {
+            curveStamp_.assign(curves.size(), -1);
+            curveAt_.resize(curves.size());
+        }
+        curveStamp_[i] = it->second;
+        curveAt_[i] = QPoint(static_cast<int>(x) - half, static_cast<int>(y) - half);
+    }
+    for (const auto& [stamp, same] : alike)
+        if (same)
+            stamps_[static_cast<std::size_t>(stamp)].curve = first[stamp];
+}
+
+void StrokeStamps::stampRepeats(const std::vector<QLineF>& lines, const std::vector<ScreenCurve>& curves) {
+    RepeatCounter counter(lines.size() + curves.size());
+    for (const QLineF& l : lines)
+        counter.add(ExactHash<4>{}(KeyOf(l)));
+    for (std::size_t i = 0; i < curves.size(); ++i)
+        if (curveStamp(i) < 0)
+            counter.add(ExactHash<6>{}(KeyOf(curves[i])));
+    if (counter.repeats() < kStampFrom)
+        return;
+    ExactMap<4> lineCount;
+    ExactMap<6> curveCount;
+    for (const QLineF& l : lines)
+        ++lineCount[KeyOf(l)];
+    for (std::size_t i = 0; i < curves.size(); ++i)
+        if (curveStamp(i) < 0)
+            ++curveCount[KeyOf(curves[i])];
+    std::int64_t repeats = 0;
+    for (const auto& [key, n] : lineCount)
+        repeats += n - 1;
+    for (const auto& [key, n] : curveCount)
+        repeats += n - 1;
+    if (repeats < kStampFrom)
+        return;
+    // A stroke's cell: its bounds, widened by the stroke's reach, to whole pixels; a stroke in
+    // a larger (or endless) box is stroked.
+    auto cellOf = [](double left, double top, double right, double bottom, QRect& cell) {
+        const double l = std::floor(left) - kReach, t = std::floor(top) - kReach;
+        const double w = std::ceil(right) + kReach + 1 - l, h = std::ceil(bottom) + kReach + 1 - t;
+        if (!(w <= kStampSide && h <= kStampSide))
+            return false;
+        cell = QRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(w), static_cast<int>(h));
+        return true;
+    };
+    ExactMap<4> lineIndex;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const QLineF& l = lines[i];
+        const auto key = KeyOf(l);
+        QRect cell;
+        if (lineCount[key] < 2 || !cellOf(std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2()),
+                                          std::max(l.x1(), l.x2()), std::max(l.y1(), l.y2()), cell))
+            continue;
+        auto it = lineIndex.find(key);
+        if (it == lineIndex.end()) {
+            const int stamp = add(Stamp{true, l.translated(-QPointF(cell.topLeft())), ScreenCurve{}, QRect()},
+                                  cell.width(), cell.height());
+            if (stamp < 0)
+                continue;
+            it = lineIndex.emplace(key, stamp).first;
+        }
+        if (lineStamp_.empty()) {
+            lineStamp_.assign(lines.size(), -1);
+            lineAt_.resize(lines.size());
+        }
+        lineStamp_[i] = it->second;
+        lineAt_[i] = cell.topLeft();
+    }
+    ExactMap<6> curveIndex;
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const ScreenCurve& c = curves[i];
+        if (curveStamp(i) >= 0)
+            continue;
+        const auto key = KeyOf(c);
+        QRect cell;
+        if (curveCount[key] < 2 || !cellOf(c.x - c.r, c.y - c.r, c.x + c.r, c.y + c.r, cell))
+            continue;
+        auto it = curveIndex.find(key);
+        if (it == curveIndex.end()) {
+            ScreenCurve inCell = c;
+            inCell.x -= cell.left();
+            inCell.y -= cell.top();
+            const int stamp = add(Stamp{false, QLineF(), inCell, QRect()}, cell.width(), cell.height());
+            if (stamp < 0)
+                continue;
+            it = curveIndex.emplace(key, stamp).first;
+        }
+        if (curveStamp_.empty()) {
+            curveStamp_.assign(curves.size(), -1);
+            curveAt_.resize(curves.size());
+        }
+        curveStamp_[i] = it->second;
+        curveAt_[i] = cell.topLeft();
+    }
+}
+
+void StrokeStamps::pack() {
+    // The cells in rows, tallest first, in an image about as wide as it is high.
+    std::vector<std::size_t> order(stamps_.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return stamps_[a].cell.height() > stamps_[b].cell.height();
+    });
+    int width = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(pixels_))));
+    for (const Stamp& s : stamps_)
+        width = std::max(width, s.cell.width());
+    int x = 0, y = 0, row = 0;
+    for (const std::size_t k : order) {
+        QRect& cell = stamps_[k].cell;
+        if (x + cell.width() > width) {
+            x = 0;
+            y += row;
+            row = 0;
+        }
+        cell.moveTo(x, y);
+        x += cell.width();
+        row = std::max(row, cell.height());
+    }
+    size_ = QSize(width, y + row);
+}
+
+QImage StrokeStamps::paint(const QPen& pen) const {
+    QImage image(size_, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter q(&image);
+    q.setRenderHint(QPainter::Antialiasing);
+    q.setPen(pen);
+    q.setBrush(Qt::NoBrush);
+    for (const Stamp& s : stamps_) {
+        const QPointF corner = s.cell.topLeft();
+        if (s.isLine) {
+            q.drawLine(s.line.translated(corner));
+        } else {
+            ScreenCurve c = s.curve;
+            c.x += corner.x();
+            c.y += corner.y();
+            q.drawPath(CurvePath(c));
+        }
+    }
+    return image;
+}
+
+} // namespace vantrel
