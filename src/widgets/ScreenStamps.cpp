@@ -10,7 +10,6 @@
 #include <cmath>
 #include <map>
 #include <tuple>
-#include <unordered_map>
 
 namespace vantrel {
 
@@ -48,7 +47,24 @@ template <std::size_t N> struct ExactHash {
         return static_cast<std::size_t>(h);
     }
 };
-template <std::size_t N> using ExactMap = std::unordered_map<std::array<double, N>, int, ExactHash<N>>;
+
+// For every key, the first key equal to it (by every number; a key holding NaN equals none).
+std::vector<int> FirstOfEach(const std::vector<std::array<double, 6>>& keys) {
+    std::size_t size = 1;
+    while (size < 2 * keys.size())
+        size *= 2;
+    std::vector<int> table(size, -1);
+    std::vector<int> first(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        std::size_t slot = ExactHash<6>{}(keys[k]) & (size - 1);
+        while (table[slot] >= 0 && keys[static_cast<std::size_t>(table[slot])] != keys[k])
+            slot = (slot + 1) & (size - 1);
+        if (table[slot] < 0)
+            table[slot] = static_cast<int>(k);
+        first[k] = table[slot];
+    }
+    return first;
+}
 
 // Counts repeated hashes (those met before) up to `wanted` in an open table: most pictures repeat
 // nothing, and are told apart before any stroke is counted. Hashes that collide may be taken for
@@ -79,8 +95,9 @@ private:
     std::int64_t repeats_ = 0;
 };
 
-std::array<double, 4> KeyOf(const QLineF& l) {
-    return {l.x1(), l.y1(), l.x2(), l.y2()};
+// A stroke as a key: a line with a radius of -1 (no curve has one), or a curve.
+std::array<double, 6> KeyOf(const QLineF& l) {
+    return {l.x1(), l.y1(), l.x2(), l.y2(), -1, 0};
 }
 std::array<double, 6> KeyOf(const ScreenCurve& c) {
     return {c.x, c.y, c.r, c.start, c.sweep, c.circle ? 1.0 : 0.0};
@@ -190,26 +207,33 @@ void StrokeStamps::stampWholeCircles(const std::vector<ScreenCurve>& curves) {
 }
 
 void StrokeStamps::stampRepeats(const std::vector<QLineF>& lines, const std::vector<ScreenCurve>& curves) {
-    RepeatCounter counter(lines.size() + curves.size());
+    // Every stroke as a key: a line's ends with a radius of -1, or a curve not stamped yet.
+    std::vector<std::array<double, 6>> keys;
+    std::vector<std::size_t> curveOf; // the curve of each key after the lines
+    {
+        RepeatCounter counter(lines.size() + curves.size());
+        for (const QLineF& l : lines)
+            counter.add(ExactHash<6>{}(KeyOf(l)));
+        for (std::size_t i = 0; i < curves.size(); ++i)
+            if (curveStamp(i) < 0)
+                counter.add(ExactHash<6>{}(KeyOf(curves[i])));
+        if (counter.repeats() < kStampFrom)
+            return;
+    }
+    keys.reserve(lines.size() + curves.size());
     for (const QLineF& l : lines)
-        counter.add(ExactHash<4>{}(KeyOf(l)));
+        keys.push_back(KeyOf(l));
     for (std::size_t i = 0; i < curves.size(); ++i)
-        if (curveStamp(i) < 0)
-            counter.add(ExactHash<6>{}(KeyOf(curves[i])));
-    if (counter.repeats() < kStampFrom)
-        return;
-    ExactMap<4> lineCount;
-    ExactMap<6> curveCount;
-    for (const QLineF& l : lines)
-        ++lineCount[KeyOf(l)];
-    for (std::size_t i = 0; i < curves.size(); ++i)
-        if (curveStamp(i) < 0)
-            ++curveCount[KeyOf(curves[i])];
+        if (curveStamp(i) < 0) {
+            keys.push_back(KeyOf(curves[i]));
+            curveOf.push_back(i);
+        }
+    const std::vector<int> first = FirstOfEach(keys);
+    std::vector<int> copies(keys.size(), 0);
     std::int64_t repeats = 0;
-    for (const auto& [key, n] : lineCount)
-        repeats += n - 1;
-    for (const auto& [key, n] : curveCount)
-        repeats += n - 1;
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        if (++copies[static_cast<std::size_t>(first[k])] > 1)
+            ++repeats;
     if (repeats < kStampFrom)
         return;
     // A stroke's cell: its bounds, widened by the stroke's reach, to whole pixels; a stroke in
@@ -222,54 +246,53 @@ void StrokeStamps::stampRepeats(const std::vector<QLineF>& lines, const std::vec
         cell = QRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(w), static_cast<int>(h));
         return true;
     };
-    ExactMap<4> lineIndex;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const QLineF& l = lines[i];
-        const auto key = KeyOf(l);
-        QRect cell;
-        if (lineCount[key] < 2 || !cellOf(std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2()),
-                                          std::max(l.x1(), l.x2()), std::max(l.y1(), l.y2()), cell))
+    constexpr int kUnmade = -1, kRefused = -2;
+    std::vector<int> stampOf(keys.size(), kUnmade); // per first key of its kind
+    std::vector<QPoint> placeOf(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const auto f = static_cast<std::size_t>(first[k]);
+        if (copies[f] < 2)
             continue;
-        auto it = lineIndex.find(key);
-        if (it == lineIndex.end()) {
-            const int stamp = add(Stamp{true, l.translated(-QPointF(cell.topLeft())), ScreenCurve{}, QRect()},
-                                  cell.width(), cell.height());
-            if (stamp < 0)
-                continue;
-            it = lineIndex.emplace(key, stamp).first;
+        if (stampOf[f] == kUnmade) {
+            stampOf[f] = kRefused;
+            QRect cell;
+            if (f < lines.size()) {
+                const QLineF& l = lines[f];
+                if (cellOf(std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2()), std::max(l.x1(), l.x2()),
+                           std::max(l.y1(), l.y2()), cell)) {
+                    const Stamp stamp{true, l.translated(-QPointF(cell.topLeft())), ScreenCurve{}, QRect()};
+                    stampOf[f] = add(stamp, cell.width(), cell.height());
+                }
+            } else {
+                ScreenCurve c = curves[curveOf[f - lines.size()]];
+                if (cellOf(c.x - c.r, c.y - c.r, c.x + c.r, c.y + c.r, cell)) {
+                    c.x -= cell.left();
+                    c.y -= cell.top();
+                    stampOf[f] = add(Stamp{false, QLineF(), c, QRect()}, cell.width(), cell.height());
+                }
+            }
+            if (stampOf[f] < 0)
+                stampOf[f] = kRefused;
+            placeOf[f] = cell.topLeft();
         }
-        if (lineStamp_.empty()) {
-            lineStamp_.assign(lines.size(), -1);
-            lineAt_.resize(lines.size());
-        }
-        lineStamp_[i] = it->second;
-        lineAt_[i] = cell.topLeft();
-    }
-    ExactMap<6> curveIndex;
-    for (std::size_t i = 0; i < curves.size(); ++i) {
-        const ScreenCurve& c = curves[i];
-        if (curveStamp(i) >= 0)
+        if (stampOf[f] < 0)
             continue;
-        const auto key = KeyOf(c);
-        QRect cell;
-        if (curveCount[key] < 2 || !cellOf(c.x - c.r, c.y - c.r, c.x + c.r, c.y + c.r, cell))
-            continue;
-        auto it = curveIndex.find(key);
-        if (it == curveIndex.end()) {
-            ScreenCurve inCell = c;
-            inCell.x -= cell.left();
-            inCell.y -= cell.top();
-            const int stamp = add(Stamp{false, QLineF(), inCell, QRect()}, cell.width(), cell.height());
-            if (stamp < 0)
-                continue;
-            it = curveIndex.emplace(key, stamp).first;
+        if (k < lines.size()) {
+            if (lineStamp_.empty()) {
+                lineStamp_.assign(lines.size(), -1);
+                lineAt_.resize(lines.size());
+            }
+            lineStamp_[k] = stampOf[f];
+            lineAt_[k] = placeOf[f];
+        } else {
+            const std::size_t i = curveOf[k - lines.size()];
+            if (curveStamp_.empty()) {
+                curveStamp_.assign(curves.size(), -1);
+                curveAt_.resize(curves.size());
+            }
+            curveStamp_[i] = stampOf[f];
+            curveAt_[i] = placeOf[f];
         }
-        if (curveStamp_.empty()) {
-            curveStamp_.assign(curves.size(), -1);
-            curveAt_.resize(curves.size());
-        }
-        curveStamp_[i] = it->second;
-        curveAt_[i] = cell.topLeft();
     }
 }
 
@@ -306,10 +329,12 @@ QImage StrokeStamps::paint(const QPen& pen) const {
     q.setRenderHint(QPainter::Antialiasing);
     q.setPen(pen);
     q.setBrush(Qt::NoBrush);
+    // The lines in one call: their cells never overlap, so no two strokes meet.
+    std::vector<QLineF> lines;
     for (const Stamp& s : stamps_) {
         const QPointF corner = s.cell.topLeft();
         if (s.isLine) {
-            q.drawLine(s.line.translated(corner));
+            lines.push_back(s.line.translated(corner));
         } else {
             ScreenCurve c = s.curve;
             c.x += corner.x();
@@ -317,6 +342,8 @@ QImage StrokeStamps::paint(const QPen& pen) const {
             q.drawPath(CurvePath(c));
         }
     }
+    if (!lines.empty())
+        q.drawLines(lines.data(), static_cast<int>(lines.size()));
     return image;
 }
 
