@@ -32,6 +32,9 @@ constexpr int kSeams = 16;
 // How far a stroke reaches past its line or curve, in pixels: half the two-pixel pen, the square
 // pen end as far again, and a pixel of smoothing.
 constexpr int kReach = 3;
+// Strokes further off than this, in pixels, are stroked (the painter leaves out everything
+// outside the picture): their cells' places must be whole numbers that fit.
+constexpr double kFar = 1e7;
 
 // Exact numbers as keys: strokes are alike only when every number is the same.
 std::uint64_t Mix(std::uint64_t h, double v) {
@@ -66,9 +69,9 @@ std::vector<int> FirstOfEach(const std::vector<std::array<double, 6>>& keys) {
     return first;
 }
 
-// Counts repeated hashes (those met before) up to `wanted` in an open table: most pictures repeat
-// nothing, and are told apart before any stroke is counted. Hashes that collide may be taken for
-// repeats, never the other way.
+// Counts repeated hashes (those met before) in an open table: most pictures repeat nothing, and
+// are told apart before any stroke is compared. Hashes that collide may be taken for repeats,
+// never the other way.
 class RepeatCounter {
 public:
     explicit RepeatCounter(std::size_t count) {
@@ -135,8 +138,8 @@ int StrokeStamps::add(const Stamp& stamp, int width, int height) {
 
 void StrokeStamps::stampWholeCircles(const std::vector<ScreenCurve>& curves) {
     auto whole = [](const ScreenCurve& c) {
-        return c.r <= kStampRadius && std::isfinite(c.start) && std::isfinite(c.sweep) &&
-               (c.circle || c.sweep >= kWholeTurn);
+        return c.r <= kStampRadius && std::abs(c.x) < kFar && std::abs(c.y) < kFar &&
+               std::isfinite(c.start) && std::isfinite(c.sweep) && (c.circle || c.sweep >= kWholeTurn);
     };
     // A circle's shape: its kind, radius and, for an arc, its sweep to a thousandth of a degree
     // (the rounded angles of arcs of one sweep differ by less; the stamp has the sweep of the
@@ -152,8 +155,8 @@ void StrokeStamps::stampWholeCircles(const std::vector<ScreenCurve>& curves) {
     std::map<std::tuple<Shape, int, int, int>, int> index; // shape, phases and seam -> stamp
     // The first circle of each stamp, in its cell, and whether every other is the same: circles
     // drawn over each other many times add their smoothed edges up, and are stamped where they are.
-    std::map<int, ScreenCurve> first;
-    std::map<int, bool> alike;
+    std::vector<ScreenCurve> first;
+    std::vector<char> alike;
     for (std::size_t i = 0; i < curves.size(); ++i) {
         const ScreenCurve& c = curves[i];
         if (!whole(c) || count[shape(c)] < kStampFrom)
@@ -187,12 +190,13 @@ void StrokeStamps::stampWholeCircles(const std::vector<ScreenCurve>& curves) {
             if (stamp < 0)
                 continue;
             it = index.emplace(key, stamp).first;
-            first[stamp] = here;
-            alike[stamp] = true;
+            first.push_back(here); // stamps so far are all whole circles: `stamp` indexes these
+            alike.push_back(true);
         } else {
-            const ScreenCurve& f = first[it->second];
+            const auto k = static_cast<std::size_t>(it->second);
+            const ScreenCurve& f = first[k];
             if (here.x != f.x || here.y != f.y || here.start != f.start || here.sweep != f.sweep)
-                alike[it->second] = false;
+                alike[k] = false;
         }
         if (curveStamp_.empty()) {
             curveStamp_.assign(curves.size(), -1);
@@ -201,9 +205,9 @@ void StrokeStamps::stampWholeCircles(const std::vector<ScreenCurve>& curves) {
         curveStamp_[i] = it->second;
         curveAt_[i] = QPoint(static_cast<int>(x) - half, static_cast<int>(y) - half);
     }
-    for (const auto& [stamp, same] : alike)
-        if (same)
-            stamps_[static_cast<std::size_t>(stamp)].curve = first[stamp];
+    for (std::size_t k = 0; k < alike.size(); ++k)
+        if (alike[k])
+            stamps_[k].curve = first[k];
 }
 
 void StrokeStamps::stampRepeats(const std::vector<QLineF>& lines, const std::vector<ScreenCurve>& curves) {
@@ -241,7 +245,7 @@ void StrokeStamps::stampRepeats(const std::vector<QLineF>& lines, const std::vec
     auto cellOf = [](double left, double top, double right, double bottom, QRect& cell) {
         const double l = std::floor(left) - kReach, t = std::floor(top) - kReach;
         const double w = std::ceil(right) + kReach + 1 - l, h = std::ceil(bottom) + kReach + 1 - t;
-        if (!(w <= kStampSide && h <= kStampSide))
+        if (!(w <= kStampSide && h <= kStampSide && std::abs(l) < kFar && std::abs(t) < kFar))
             return false;
         cell = QRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(w), static_cast<int>(h));
         return true;

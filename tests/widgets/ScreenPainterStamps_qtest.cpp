@@ -209,6 +209,13 @@ Strokes Round(int count, double r, double sweep = 360) {
     return s;
 }
 
+// The strokes moved far off the picture.
+Strokes Far(Strokes s) {
+    for (ScreenCurve& c : s.curves)
+        c.x += 1e300;
+    return s;
+}
+
 // `count` copies of the line.
 Strokes Repeated(int count, QLineF line) {
     Strokes s;
@@ -245,10 +252,12 @@ private slots:
             {"300 copies of a line past a stamp's side", Repeated(300, QLineF(0, 0, 300, 10)), false},
             {"300 copies of a line to nowhere", Repeated(300, QLineF(0, 0, kInf, 10)), false},
             {"300 copies of a line of no place", Repeated(300, QLineF(kNaN, 0, 10, 10)), false},
+            {"300 copies of a line far off", Repeated(300, QLineF(1e300, 0, 1e300, 10)), false},
+            {"300 circles far off", Far(Round(300, 5.3)), false},
         };
         for (const Case& c : cases) {
             const StrokeStamps stamps(c.strokes.lines, c.strokes.curves);
-            QCOMPARE(stamps.empty(), !c.stamped);
+            QVERIFY2(stamps.empty() == !c.stamped, c.what);
             for (std::size_t i = 0; i < c.strokes.lines.size(); ++i)
                 QVERIFY2((stamps.lineStamp(i) >= 0) == c.stamped, c.what);
             for (std::size_t i = 0; i < c.strokes.curves.size(); ++i)
