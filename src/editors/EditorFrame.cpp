@@ -2,7 +2,7 @@
 #include "editors/EditorFrame.h"
 
 #include "document/Numbers.h"
-#include "editors/ValueBox.h"
+#include "widgets/ValueBox.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "widgets/BusyAnimation.h"
@@ -103,18 +103,24 @@ EditorFrame::EditorFrame(QWidget* parent, const EditorFrameSetup& setup) : QDial
 
     animation_ = std::make_unique<BusyAnimation>(picture_);
 
+    boxes_ = new ValueBoxGroup(this);
+    boxes_->dialogMode = [this] { return DialogMode(); };
+    boxes_->locked = [this] { return IsLocked(); };
+    boxes_->setStatus = [this](const QString& text) { SetStatus(text); };
+    boxes_->setHint = [this](const QString& text) { SetHint(text); };
+
     BuildMenus();
     if (parentWidget() != nullptr)
         viewerWindowState_ = parentWidget()->window()->windowState();
 }
 
+// The binders go first: their boxes' routers must not call into a window half taken apart.
 EditorFrame::~EditorFrame() {
-    for (ValueBox* b : boxes_)
-        b->setParent(nullptr);
-    std::vector<ValueBox*> boxes;
-    boxes.swap(boxes_);
-    for (ValueBox* b : boxes)
-        delete b;
+    delete boxes_;
+}
+
+const std::vector<ValueBox*>& EditorFrame::ValueBoxes() const {
+    return boxes_->boxes();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -213,39 +219,18 @@ bool EditorFrame::DialogMode() const {
 }
 
 void EditorFrame::ToggleDialogMode() {
+    // What was typed and never confirmed with Enter is not taken by the other mode either.
+    boxes_->dropUnconfirmed();
     QAction* mode = action(QStringLiteral("mnuItemDialogBoxes"));
     const bool dialog = !DialogMode();
     if (setup_.dialogModeSetting != nullptr)
         Settings().*setup_.dialogModeSetting = dialog;
     if (mode != nullptr)
         mode->setChecked(dialog);
-    ReselectActiveText();
-    for (ValueBox* b : boxes_)
+    boxes_->reselectFocused();
+    for (ValueBox* b : boxes_->boxes())
         b->applyMode();
     ModeChanged();
-}
-
-void EditorFrame::ReselectActiveText() {
-    QWidget* focus = QApplication::focusWidget();
-    for (ValueBox* b : boxes_) {
-        if (b->box() != focus || !b->reselectOnModeSwitch)
-            continue;
-        if (DialogMode()) {
-            b->box()->deselect();
-            b->box()->setCursorPosition(0);
-        } else {
-            b->box()->selectAll();
-        }
-        return;
-    }
-}
-
-void EditorFrame::RegisterBox(ValueBox* box) {
-    boxes_.push_back(box);
-}
-
-void EditorFrame::UnregisterBox(ValueBox* box) {
-    boxes_.erase(std::remove(boxes_.begin(), boxes_.end(), box), boxes_.end());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -31,6 +31,7 @@ namespace vantrel {
 class BusyAnimation;
 class SawPicture;
 class ValueBox;
+class ValueBoxGroup;
 
 // What sets one editor apart from another in the frame.
 struct EditorFrameSetup {
@@ -81,8 +82,9 @@ public:
     // Dialog mode: the value boxes are locked and a click opens a prompt; typing mode: they take
     // typed expressions. The mode is the editor's setting, shown as the "Dialog Boxes" check.
     bool DialogMode() const;
-    // View > Dialog Boxes: flips the mode, reselects the focused box's text for the new mode and
-    // runs ModeChanged.
+    // View > Dialog Boxes: drops the typing not confirmed in any box (each shows its stored value
+    // again), flips the mode, reselects the focused box's text for the new mode and runs
+    // ModeChanged.
     void ToggleDialogMode();
 
     // ---- Status and hint lines ----
@@ -123,8 +125,9 @@ public:
     void ShowAbout();
     void ShowSplash();
 
-    // The window's value boxes (each ValueBox registers itself).
-    const std::vector<ValueBox*>& ValueBoxes() const { return boxes_; }
+    // The binders of the window's value boxes: each editor makes its ValueBoxes in this group.
+    ValueBoxGroup& Boxes() const { return *boxes_; }
+    const std::vector<ValueBox*>& ValueBoxes() const;
 
     // Shows "Error Number: <n>\n<description>\nSub Program <name>" for an error a command caught.
     static void ShowCommandError(const std::exception& error, const QString& subProgram,
@@ -156,7 +159,6 @@ protected:
 
     // Colours of the picture background and of the status and hint lines from the settings.
     void ApplyColours();
-    // Handlers of the window's own parts; ValueBox calls mouseOverValue.
     void ClearLinesOverBackground();
 
     void changeEvent(QEvent* event) override;
@@ -165,11 +167,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class ValueBox;
     void BuildMenus();
-    void ReselectActiveText();
-    void RegisterBox(ValueBox* box);
-    void UnregisterBox(ValueBox* box);
 
     EditorFrameSetup setup_;
     QMenuBar* menuBar_ = nullptr;
@@ -186,7 +184,7 @@ private:
     QHash<QString, QAction*> actions_;
     QHash<QAction*, bool> wired_;
     std::vector<QAction*> lockable_;
-    std::vector<ValueBox*> boxes_;
+    ValueBoxGroup* boxes_ = nullptr;
     std::unique_ptr<BusyAnimation> animation_;
     QSize editorSize_;
     int lockDepth_ = 0;

@@ -4,7 +4,7 @@
 #include "editors/EditorFrame.h"
 
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
+#include "widgets/ValueBox.h"
 #include "platform/Screen.h"
 #include "support/Fakes.h"
 #include "widgets/BusyAnimation.h"
@@ -49,9 +49,9 @@ public:
         cboC = new QComboBox(inputFrame());
         cboC->setGeometry(200, 5, 80, 20);
         cboC->addItems({QStringLiteral("Yes"), QStringLiteral("No")});
-        a = new ValueBox(*this, lblA, txtA);
-        b = new ValueBox(*this, lblB, txtB);
-        c = new ValueBox(*this, nullptr, txtC);
+        a = new ValueBox(Boxes(), lblA, txtA);
+        b = new ValueBox(Boxes(), lblB, txtB);
+        c = new ValueBox(Boxes(), nullptr, txtC);
         c->setChoice(cboC);
         ApplySizeRule();
     }
@@ -144,18 +144,36 @@ private slots:
         QCOMPARE(ed.a->number(), 14.4096);
     }
 
-    void enterActsOnKeyReleaseInTypingModeOnly() {
+    // Enter acts on its release, once per press that reached the box: a lone release (the key
+    // that closed a message box) and the auto-repeat do nothing. In dialog mode the key opens
+    // the value's prompt instead, as Space does.
+    void enterActsOnKeyReleaseAfterItsPress() {
         for (bool dialog : {false, true}) {
             Fixture f(dialog);
             TestEditor ed;
             int entered = 0;
+            int prompted = 0;
             ed.a->enter = [&] { ++entered; };
+            ed.a->prompt = [&] { ++prompted; };
             QTest::keyPress(ed.txtA, Qt::Key_Return);
-            QCOMPARE(entered, 0);
+            QCOMPARE(entered + prompted, 0);
+            QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QString(), true);
+            QCoreApplication::sendEvent(ed.txtA, &repeat);
+            QCOMPARE(entered + prompted, 0);
+            ReleaseEnter(ed.txtA);
+            QCOMPARE(dialog ? prompted : entered, 1);
             ReleaseEnter(ed.txtA);
             QTest::keyRelease(ed.txtA, Qt::Key_Enter);
-            QTest::keyRelease(ed.txtA, Qt::Key_A);
+            QTest::keyClick(ed.txtA, Qt::Key_A);
+            QCOMPARE(dialog ? prompted : entered, 1);
+            // The press went to another box: its release here is no Enter of this box.
+            QTest::keyPress(ed.txtB, Qt::Key_Return);
+            ReleaseEnter(ed.txtA);
+            QCOMPARE(entered + prompted, 1);
+            QTest::keyClick(ed.txtA, Qt::Key_Enter, Qt::KeypadModifier);
+            QTest::keyClick(ed.txtA, Qt::Key_Space);
             QCOMPARE(entered, dialog ? 0 : 2);
+            QCOMPARE(prompted, dialog ? 3 : 0);
         }
     }
 
@@ -227,10 +245,10 @@ private slots:
         QCOMPARE(leftB, 0);
         QCoreApplication::sendEvent(ed.txtB, &tab);
         QCOMPARE(leftB, 1);
-        // Dialog mode has no leave handling.
+        // Dialog mode rewrites a box left as well.
         Settings().BoreDialog = true;
         QCoreApplication::sendEvent(ed.txtB, &tab);
-        QCOMPARE(leftB, 1);
+        QCOMPARE(leftB, 2);
     }
 
     void statusAndHintFollowTheMode() {

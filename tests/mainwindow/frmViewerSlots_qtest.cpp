@@ -4,7 +4,7 @@
 #include "ViewerSaws.h"
 
 #include "document/Handover.h"
-#include "editors/ValueBox.h"
+#include "widgets/ValueBox.h"
 #include "editors/slots/frmRemoveSlots.h"
 #include "editors/slots/frmSlotEd.h"
 #include "features/SlotGeneration.h"

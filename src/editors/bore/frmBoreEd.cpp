@@ -8,7 +8,7 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "editors/PreviewPainter.h"
-#include "editors/ValueBox.h"
+#include "widgets/ValueBox.h"
 #include "features/Bore.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
@@ -240,7 +240,7 @@ void frmBoreEd::BuildControls() {
 }
 
 ValueBox* frmBoreEd::Bind(QLabel* label, QLineEdit* box) {
-    auto* binder = new ValueBox(*this, label, box);
+    auto* binder = new ValueBox(Boxes(), label, box);
     binders_.insert(box->objectName(), binder);
     return binder;
 }

@@ -3,7 +3,7 @@
 
 #include "document/Evaluator.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
+#include "widgets/ValueBox.h"
 #include "platform/Platform.h"
 #include "widgets/SawPicture.h"
 
@@ -93,7 +93,7 @@ HubSetEditor::HubSetEditor(QWidget* parent, const EditorFrameSetup& setup, const
             auto* box = new QLineEdit(frame);
             box->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(row.boxName)).arg(s));
             box->setGeometry(Px(kBoxLeft - 90), top, Px(kBoxWidth), Px(kBoxHeight));
-            auto* binder = new ValueBox(*this, label, box);
+            auto* binder = new ValueBox(Boxes(), label, box);
             const int set = static_cast<int>(s);
             const int field = static_cast<int>(f);
             binder->prompt = [this, set, field] { DialogEntry(set, field); };

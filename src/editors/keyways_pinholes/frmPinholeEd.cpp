@@ -6,7 +6,7 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "editors/PreviewPainter.h"
-#include "editors/ValueBox.h"
+#include "widgets/ValueBox.h"
 #include "editors/keyways_pinholes/frmRemoveSets.h"
 #include "features/EditorPreviews.h"
 #include "features/FeatureSets.h"

@@ -6,7 +6,7 @@
 #include "document/Settings.h"
 #include "document/ValueLists.h"
 #include "editors/PreviewPainter.h"
-#include "editors/ValueBox.h"
+#include "widgets/ValueBox.h"
 #include "editors/slots/frmRemoveSlots.h"
 #include "features/EditorPreviews.h"
 #include "features/SlotGeneration.h"
@@ -22,7 +22,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -97,13 +96,6 @@ const char* ShownFor(SlotField f) {
 constexpr SlotField kFields[kSlotFieldCount] = {
     SlotField::Style, SlotField::Number, SlotField::Diameter, SlotField::Centered, SlotField::Length,
     SlotField::Hook,  SlotField::Start,  SlotField::Width,    SlotField::Bolt,     SlotField::Face};
-
-bool IsEnterRelease(const QEvent* event) {
-    if (event->type() != QEvent::KeyRelease)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
@@ -296,7 +288,7 @@ void frmSlotEd::BindSet(int index) {
         T{}};
     for (int k = 0; k < kSlotFieldCount; ++k) {
         const SlotField f = kFields[k];
-        auto* b = new ValueBox(*this, pairs[k].first, pairs[k].second);
+        auto* b = new ValueBox(Boxes(), pairs[k].first, pairs[k].second);
         c.value[static_cast<std::size_t>(k)] = b;
         // Clicks on a caption are this window's own (the caption and the box of some values
         // differ); the face length's texts depend on the style.
@@ -666,25 +658,6 @@ bool frmSlotEd::eventFilter(QObject* watched, QEvent* event) {
             if (onLabel && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !IsLocked())
                 LabelClicked(index, field);
             break;
-        case QEvent::KeyRelease:
-            // The start angle, width, bolt circle and face length take Enter in dialog mode too,
-            // on the value their locked box shows.
-            if (!onLabel && DialogMode() && !IsLocked() && IsEnterRelease(event) &&
-                (field == SlotField::Start || field == SlotField::Width || field == SlotField::Bolt ||
-                 field == SlotField::Face))
-                TypedValue(index, field);
-            break;
-        case QEvent::FocusOut: {
-            // Typing mode's leave runs through the binder; in dialog mode these boxes are still
-            // rewritten from the record.
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (!onLabel && DialogMode() && reason != Qt::ActiveWindowFocusReason &&
-                reason != Qt::PopupFocusReason &&
-                (field == SlotField::Number || field == SlotField::Diameter || field == SlotField::Length ||
-                 field == SlotField::Hook))
-                LeaveBox(index, field);
-            break;
-        }
         default:
             break;
         }

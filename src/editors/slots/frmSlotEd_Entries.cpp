@@ -5,7 +5,7 @@
 #include "document/Evaluator.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
+#include "widgets/ValueBox.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotRules.h"
 #include "geometry/Trig.h"

@@ -6,7 +6,7 @@
 #include "document/Settings.h"
 #include "document/ToothStyles.h"
 #include "editors/PreviewPainter.h"
-#include "editors/ValueBox.h"
+#include "widgets/ValueBox.h"
 #include "platform/Clock.h"
 #include "widgets/BusyAnimation.h"
 #include "widgets/ListFit.h"
@@ -315,7 +315,7 @@ void frmToothEd::BuildControls() {
 }
 
 ValueBox* frmToothEd::Bind(QLabel* label, QLineEdit* box) {
-    auto* binder = new ValueBox(*this, label, box);
+    auto* binder = new ValueBox(Boxes(), label, box);
     binders_.insert(box->objectName(), binder);
     return binder;
 }

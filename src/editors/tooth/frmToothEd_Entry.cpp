@@ -6,7 +6,7 @@
 #include "document/CheckedNumbers.h"
 #include "document/Numbers.h"
 #include "document/ToothStyles.h"
-#include "editors/ValueBox.h"
+#include "widgets/ValueBox.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
 

@@ -8,7 +8,7 @@
 #include "document/Numbers.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
+#include "widgets/ValueBox.h"
 #include "features/Bore.h"
 #include "features/BoreSplines.h"
 #include "support/ComboFit.h"

@@ -7,7 +7,7 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
+#include "widgets/ValueBox.h"
 #include "support/Fakes.h"
 #include "widgets/SawPicture.h"
 
@@ -340,9 +340,12 @@ private slots:
             box->setFocus();
             const int before = o.ed->PreviewRedraws();
             QTest::keyClick(box, Qt::Key_Left);
+            QCOMPARE(o.ed->PreviewRedraws(), before + 1);
+            // Return opens the prompt as a click does (cancelled here): the key's redraw and
+            // the prompt's.
             QTest::keyClick(box, Qt::Key_Return);
-            QCOMPARE(o.ed->PreviewRedraws(), before + 2);
-            QVERIFY(o.fakes.prompts.valuePrompts.empty());
+            QCOMPARE(o.ed->PreviewRedraws(), before + 3);
+            QCOMPARE(o.fakes.prompts.valuePrompts.size(), std::size_t(1));
         }
     }
 

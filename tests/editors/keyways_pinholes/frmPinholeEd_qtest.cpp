@@ -7,7 +7,7 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
+#include "widgets/ValueBox.h"
 #include "features/FeatureSets.h"
 #include "support/Fakes.h"
 
@@ -316,8 +316,11 @@ private slots:
             number->setFocus();
             const int before = o.ed->PreviewRedraws();
             QTest::keyClick(number, Qt::Key_Right);
-            QTest::keyClick(number, Qt::Key_Return);
             QCOMPARE(o.ed->PreviewRedraws(), before);
+            // Return opens the prompt as a click does; cancelled, it redraws once.
+            QTest::keyClick(number, Qt::Key_Return);
+            QCOMPARE(o.ed->PreviewRedraws(), before + 1);
+            QCOMPARE(o.fakes.prompts.valuePrompts.size(), std::size_t(1));
         }
     }
 

@@ -5,7 +5,7 @@
 
 #include "document/Handover.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
+#include "widgets/ValueBox.h"
 #include "editors/slots/frmRemoveSlots.h"
 #include "features/ClippedTeeth.h"
 #include "features/SlotGeneration.h"
@@ -710,18 +710,21 @@ private slots:
         QCOMPARE(BoxOf(ed, 0, SlotField::Bolt)->text(), QStringLiteral(" 3.000"));
     }
 
-    void enterInDialogModeActsOnTheLaterBoxesOnly() {
+    // In dialog mode Return and Space on a focused box open its prompt, as a click does.
+    void enterInDialogModeOpensThePrompt() {
         Fixture f(true);
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(OutsideSlot);
         frmSlotEd ed;
         Open(ed, Drawn(saw));
-        Enter(BoxOf(ed, 0, SlotField::Diameter));
-        QCOMPARE(FocusNow(), static_cast<QWidget*>(BoxOf(ed, 0, SlotField::Diameter)));
+        f.fakes.prompts.answerNumber(0.3);
         Enter(BoxOf(ed, 0, SlotField::Width));
-        QCOMPARE(ed.SlotSaw.SlotSet[0].Width, 0.25);
-        QCOMPARE(FocusNow(), static_cast<QWidget*>(BoxOf(ed, 0, SlotField::Bolt)));
-        QVERIFY(f.fakes.prompts.valuePrompts.empty());
+        QCOMPARE(ed.SlotSaw.SlotSet[0].Width, 0.3);
+        QCOMPARE(BoxOf(ed, 0, SlotField::Width)->text(), QStringLiteral(" 0.300"));
+        f.fakes.prompts.answerNumber(0.75);
+        QTest::keyClick(BoxOf(ed, 0, SlotField::Diameter), Qt::Key_Space);
+        QCOMPARE(ed.SlotSaw.SlotSet[0].HoleDiameter, 0.75);
+        QCOMPARE(f.fakes.prompts.valuePrompts.size(), std::size_t(2));
     }
 
     void promptedNumbers() {

@@ -6,7 +6,7 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
+#include "widgets/ValueBox.h"
 #include "editors/tooth/frmVariable.h"
 #include "features/ClippedTeeth.h"
 #include "mainwindow/ViewerFixture.h"

@@ -6,7 +6,7 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
+#include "widgets/ValueBox.h"
 #include "platform/widgets/QtPlatform.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"

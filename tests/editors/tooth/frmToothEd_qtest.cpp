@@ -4,7 +4,7 @@
 
 #include "document/Handover.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
+#include "widgets/ValueBox.h"
 #include "features/ToothPreview.h"
 #include "geometry/TeethEntities.h"
 #include "mainwindow/SampleSaws.h"
