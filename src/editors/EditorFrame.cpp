@@ -353,8 +353,12 @@ void EditorFrame::SendSawAnimation() {
 }
 
 void EditorFrame::SendToViewer() {
-    if (IsLocked() || !SendReady())
+    if (IsLocked())
         return;
+    if (const QString refusal = SendRefusal(); !refusal.isEmpty()) {
+        ShowMessage(refusal, QStringLiteral("Vantrel"), MsgIcon::None, MsgButtons::Ok);
+        return;
+    }
     bool accepted = false;
     try {
         EditorLock lock(*this);

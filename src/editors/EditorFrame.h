@@ -115,7 +115,8 @@ public:
     void SendSawAnimation();
 
     // ---- Commands every editor has ----
-    // "Send to Viewer" / OK: when SendReady, lock, animate, HandOver; accepted closes the
+    // "Send to Viewer" / OK: a SendRefusal is told and nothing else happens; otherwise lock,
+    // animate, HandOver; accepted closes the
     // editor (then Pause); refused, or an error while the main window takes the saw, leaves it
     // open and unlocked with its values (an error is shown). The lock is released on every path.
     void SendToViewer();
@@ -151,8 +152,9 @@ protected:
     virtual void Arrange();
     // After a mode switch: relayout (lock or unlock the boxes, swap the selectors).
     virtual void ModeChanged() {}
-    // The send guard, and the hand-over to the main window (true when it took the saw).
-    virtual bool SendReady() const { return true; }
+    // The send guard: why the saw cannot be sent yet (told to the user), empty when it can; and
+    // the hand-over to the main window (true when it took the saw).
+    virtual QString SendRefusal() const { return {}; }
     virtual bool HandOver() { return false; }
     // File > New.
     virtual void NewCommand() {}

@@ -9,6 +9,10 @@
 
 namespace vantrel {
 
+SetCountAnswer TypedSlotCount(double value) {
+    return TypedSetCount(value, kMaxSlotsChecked, QString::fromLatin1(kTooManySlots));
+}
+
 double LimitSlotWidth(std::int16_t style, double width, double hole) {
     switch (style) {
     case SimpleSlot:

@@ -4,6 +4,7 @@
 // The hook-angle limit, TestHookAngle, lives with the other entry limits in SlotLimits.h.
 #pragma once
 
+#include "document/EntryRules.h"
 #include "document/SawData.h"
 #include "features/SlotLimits.h"
 
@@ -18,6 +19,10 @@ namespace vantrel {
 constexpr int kMaxSlotSets = 2;
 // The most slots of one set an editor takes; SlotOutlineFinite builds no more than these.
 constexpr std::int16_t kMaxSlotsChecked = 12;
+inline constexpr char kTooManySlots[] = "Only up to 12 slots allowed";
+// A count typed for a slot set, as every window answers it (TypedSetCount with 12 and
+// kTooManySlots).
+SetCountAnswer TypedSlotCount(double value);
 // The thinnest Outside or Inside slot, inches.
 constexpr double kMinClosedSlotWidth = 0.03;
 

@@ -234,7 +234,12 @@ bool FieldEngine::take(const BoxRow& row, Path path) {
         } else {
             QString copy = text;
             ok = EvaluateEquation(copy, result) && std::isfinite(result);
-            if (ok) {
+            if (ok && row.count != nullptr) {
+                const SetCountAnswer answer = row.count(result);
+                SetFieldValue(row.field, saw, answer.count);
+                if (path == Path::Enter && !answer.told.isEmpty())
+                    ShowMessage(answer.told, QString(), MsgIcon::Information, MsgButtons::Ok);
+            } else if (ok) {
                 if (row.entry == Entry::Whole || (row.entry == Entry::WholeOnEnter && path == Path::Enter))
                     result = std::floor(result);
                 // A whole number that does not fit its field leaves the field as it was.

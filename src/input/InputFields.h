@@ -4,17 +4,15 @@
 #pragma once
 
 #include "document/CheckedNumbers.h"
+#include "document/EntryRules.h"
 #include "document/SawData.h"
 #include "platform/Messages.h"
 
 #include <QHash>
 #include <QString>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <type_traits>
 
@@ -125,24 +123,9 @@ template <auto Array, int Set, auto Member> constexpr Field SetMember() {
         .set = [](SawData& s, double v) { return StoreChecked(SetItem<Array, Set>(s).*Member, v); }};
 }
 
-// The field of a whole-number member of a set whose row holds it to a small range: a value
-// beyond the member's own range is held at that range's end, so the row's limits answer it as
-// too many or negative instead of leaving the old count in place.
-template <auto Array, int Set, auto Member> constexpr Field SaturatedSetMember() {
-    return Field{
-        .get = [](const SawData& s) -> double { return static_cast<double>(SetItem<Array, Set>(s).*Member); },
-        .set =
-            [](SawData& s, double v) {
-                auto& member = SetItem<Array, Set>(s).*Member;
-                using Whole = std::remove_reference_t<decltype(member)>;
-                constexpr double lo = std::numeric_limits<Whole>::min();
-                constexpr double hi = std::numeric_limits<Whole>::max();
-                member = static_cast<Whole>(std::floor(std::clamp(v, lo, hi)));
-                return true;
-            }};
-}
-
 using NextRule = const char* (*)(const frmInputData&);
+// The shared answer to a count typed for a set (TypedKeywayCount, TypedPinholeCount ...).
+using CountRule = SetCountAnswer (*)(double);
 using Effect = void (*)(frmInputData&, Path);
 using ListAction = void (*)(frmInputData&, QComboBox&);
 
@@ -172,6 +155,9 @@ struct BoxRow {
     const char* picture = nullptr; // nullptr: unchanged; "": cleared
     Effect also = nullptr;         // run on Enter and on leaving, after the limits
     unsigned flags = 0;
+    // A set's count: the value as evaluated goes through this rule, whose word is told on Enter
+    // (leaving holds the count silently); it comes before the box is written.
+    CountRule count = nullptr;
 };
 
 // A list row.

@@ -163,18 +163,11 @@ void frmInputData::TakeKeywayCount(int set, Path path) {
         b->clear();
         return;
     }
-    double n = std::floor(value);
-    if (n > kMaxKeywaysPerSet) {
-        if (path == Path::Enter)
-            ShowMessage(QString::fromLatin1(kTooManyKeyways), QString(), MsgIcon::Information);
-        n = kMaxKeywaysPerSet;
-    } else if (n < 0) {
-        if (path == Path::Enter)
-            ShowMessage(QStringLiteral("Negative value not allowed"), QString(), MsgIcon::Information);
-        n = 0;
-    }
+    const SetCountAnswer n = TypedKeywayCount(value);
+    if (path == Path::Enter && !n.told.isEmpty())
+        ShowMessage(n.told, QString(), MsgIcon::Information);
     KeywaySet& k = saw_.KeywaySet[static_cast<std::size_t>(set)];
-    k.Number = CheckedUInt8(n).value_or(0);
+    k.Number = static_cast<std::uint8_t>(n.count);
     engine_->write(b, BoxText(Text::Plain, k.Number));
     if (k.Number == 0)
         ClearKeywaySet(set);

@@ -175,11 +175,10 @@ template <int I> void BoltTaken(frmInputData& d, Path) {
 // A text that is no valid expression empties the box, keeps the focus on Enter and ends the
 // handling: no limit, no mark.
 constexpr PathRule kValue{.bad = Bad::Emptied};
-constexpr CountLimit kSlotCount{kMaxSlotsChecked, "Only up to 12 slots allowed"};
 
 template <int I> std::span<const BoxRow> SlotBoxes() {
     static const BoxRow rows[] = {
-        SetCountRow<&SawData::SlotSet, I, &frmInputData::RemoveSlotSet>(kSet[I].number, kSlotsTab, kSlotCount,
+        SetCountRow<&SawData::SlotSet, I, &frmInputData::RemoveSlotSet>(kSet[I].number, kSlotsTab, TypedSlotCount,
                                                                         AfterNumber<I>, "SlotNum"),
         {.control = kSet[I].hole,
          .tab = kSlotsTab,

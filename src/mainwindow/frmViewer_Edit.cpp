@@ -2,6 +2,7 @@
 // one section of the saw, and the one level of undo and redo.
 #include "mainwindow/frmViewer.h"
 
+#include "document/EntryRules.h"
 #include "document/Handover.h"
 #include "features/Bore.h"
 #include "features/BoreFields.h"
@@ -61,14 +62,7 @@ void frmViewer::TakeBackTail(bool newZoomBase) {
 // Taking back editor results
 
 bool frmViewer::SetToothInfo() {
-    const SawData& t = TransferSaw;
-    QString refusal;
-    if (!(t.Diameter > 0))
-        refusal = QStringLiteral("Diameter must be greater than zero");
-    else if (t.NumTeeth < 4)
-        refusal = QStringLiteral("Number of teeth must be at least four");
-    else if (!(t.GulletRadius > 0) && !(t.Gullet1stRadius > 0 && t.Gullet2ndRadius > 0))
-        refusal = QStringLiteral("Gullet radius must be greater than zero");
+    const QString refusal = ToothSendRefusal(TransferSaw);
     if (!refusal.isEmpty()) {
         ShowMessage(refusal, QStringLiteral("Vantrel"), MsgIcon::None, MsgButtons::Ok);
         return false;

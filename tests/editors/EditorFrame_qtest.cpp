@@ -75,7 +75,7 @@ protected:
     void ModeChanged() override { ++modeChanges; }
     void RedrawPreview() override { ++redraws; }
     void RefreshBoxes() override { ++refreshes; }
-    bool SendReady() const override { return ready; }
+    QString SendRefusal() const override { return ready ? QString() : QStringLiteral("Not yet"); }
     bool HandOver() override { return handOver(); }
 };
 
@@ -365,7 +365,7 @@ private slots:
             int frames;
         };
         const Case cases[] = {
-            {"not ready", false, 1, false, 0, 0},
+            {"not ready", false, 1, false, 1, 0},
             {"accepted", true, 1, true, 0, 18},
             {"refused", true, 0, false, 0, 18},
             {"main window failed", true, 2, false, 1, 18},
@@ -394,7 +394,9 @@ private slots:
             // Eighteen frames, and the quarter second after closing.
             QCOMPARE(f.fakes.clock.pauses - pauses, c.frames + (c.closed ? 1 : 0));
             QVERIFY(ed.Animation().ShownFrame().isNull());
-            if (c.messages > 0)
+            if (!c.ready)
+                QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not yet"));
+            else if (c.messages > 0)
                 QVERIFY(f.fakes.messages.lastText().endsWith(
                     QStringLiteral("\nno room\nSub Program mnuItemSend")));
         }

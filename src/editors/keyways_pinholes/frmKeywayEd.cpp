@@ -295,17 +295,10 @@ void frmKeywayEd::TypedEntry(int set, int field) {
     }
     switch (field) {
     case Number: {
-        const std::optional<std::uint8_t> n = CheckedUInt8(v, WholeRounding::Down);
-        if (!n) {
-            // Negative, or more than the field holds: nothing is stored.
-            ShowNotValid();
-            WriteBox(set, Number);
-            FocusBox(set, Number);
-            break;
-        }
-        k.Number = std::min<std::uint8_t>(*n, kMaxKeywaysPerSet);
-        if (*n > kMaxKeywaysPerSet)
-            ShowTooMany();
+        const SetCountAnswer n = TypedKeywayCount(v);
+        if (!n.told.isEmpty())
+            ShowMessage(n.told, QStringLiteral("Vantrel"), MsgIcon::Information);
+        k.Number = static_cast<std::uint8_t>(n.count);
         WriteBox(set, Number);
         if (k.Number == 0) {
             ClearKeywaySet(set);

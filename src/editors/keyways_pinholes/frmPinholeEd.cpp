@@ -304,24 +304,17 @@ void frmPinholeEd::TypedEntry(int set, int field) {
         return;
     }
     if (field == Number) {
-        const std::optional<std::int16_t> n = v < 0 ? std::nullopt : CheckedInt16(v, WholeRounding::Down);
-        if (!n || *n < 0) {
-            // Negative, or more than the field holds: nothing is stored.
-            ShowNotValid();
-            WriteBox(set, Number);
+        const SetCountAnswer n = TypedPinholeCount(v);
+        if (!n.told.isEmpty())
+            ShowMessage(n.told, QStringLiteral("Vantrel"), MsgIcon::Information);
+        p.Number = static_cast<std::int16_t>(n.count);
+        WriteBox(set, Number);
+        MarkPinholeSet(set);
+        if (p.Number == 0) {
+            ClearPinholeSet(set);
             FocusBox(set, Number);
         } else {
-            p.Number = std::min<std::int16_t>(*n, kMaxPinholesPerSet);
-            if (*n > kMaxPinholesPerSet)
-                ShowTooMany();
-            WriteBox(set, Number);
-            MarkPinholeSet(set);
-            if (p.Number == 0) {
-                ClearPinholeSet(set);
-                FocusBox(set, Number);
-            } else {
-                FocusBox(set, next);
-            }
+            FocusBox(set, next);
         }
         RedrawPinholePreview();
         return;

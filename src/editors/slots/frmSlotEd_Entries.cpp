@@ -157,7 +157,7 @@ void frmSlotEd::PromptNumber(int index) {
         if (number < 0)
             number = 0;
         if (number > kMaxSlotsPerSet) {
-            ShowMessage(QStringLiteral("Only up to 12 slots allowed"), QString(), MsgIcon::Information);
+            ShowMessage(QString::fromLatin1(kTooManySlots), QString(), MsgIcon::Information);
             number = kMaxSlotsPerSet;
         }
         s.Number = number;
@@ -173,15 +173,10 @@ void frmSlotEd::TypedNumber(int index) {
     double value = 0;
     if (!ReadTyped(index, SlotField::Number, s.Number, value))
         return;
-    double number = std::floor(value);
-    if (number > kMaxSlotsPerSet) {
-        ShowMessage(QStringLiteral("Only up to 12 slots allowed"), QString(), MsgIcon::Information);
-        number = kMaxSlotsPerSet;
-    } else if (number < 0) {
-        ShowMessage(QStringLiteral("Negative value not allowed"), QString(), MsgIcon::Information);
-        number = 0;
-    }
-    s.Number = static_cast<std::int16_t>(number);
+    const SetCountAnswer number = TypedSlotCount(value);
+    if (!number.told.isEmpty())
+        ShowMessage(number.told, QString(), MsgIcon::Information);
+    s.Number = static_cast<std::int16_t>(number.count);
     Binder(index, SlotField::Number)->writeCount(s.Number);
     Mark(index);
     if (s.Number != 0)

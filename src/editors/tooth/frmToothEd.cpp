@@ -573,11 +573,6 @@ void frmToothEd::RedrawTooth() {
         UpdateToothInfoBoxes();
 }
 
-bool frmToothEd::ToothSendReady(const SawData& s) {
-    return s.Diameter > 0 && s.NumTeeth > 0 &&
-           (s.GulletRadius > 0 || (s.Gullet1stRadius > 0 && s.Gullet2ndRadius > 0));
-}
-
 bool frmToothEd::HandOver() {
     return TransferToothToViewer(ToothSaw);
 }

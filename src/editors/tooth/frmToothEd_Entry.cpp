@@ -3,7 +3,7 @@
 // when, the redraw, the walk of the focus after Enter, the seat and the tooth style choice.
 #include "editors/tooth/frmToothEd.h"
 
-#include "document/CheckedNumbers.h"
+#include "document/EntryRules.h"
 #include "document/Numbers.h"
 #include "document/ToothStyles.h"
 #include "widgets/ValueBox.h"
@@ -264,8 +264,8 @@ void frmToothEd::EnterNumTeethValue(EntryPath path) {
 
     if (path == EntryPath::Typing) {
         if (const std::optional<double> typed = b->typedValue()) {
-            // Rounded as the prompt rounds, so both ways store the same count for the same text.
-            if (const std::optional<std::int16_t> count = CheckedInt16(*typed, WholeRounding::HalfEven))
+            // The whole part, as every window takes a typed count.
+            if (const std::optional<std::int16_t> count = TypedCount(*typed))
                 s.NumTeeth = *count;
             else
                 ShowInputMessage(QStringLiteral("Not a valid value"));

@@ -145,12 +145,13 @@ private slots:
                                     << "";
         QTest::newRow("above four") << "100" << 4 << " 4"
                                     << "Only up to 4 keyways allowed";
-        QTest::newRow("above the field") << "300" << 2 << " 2"
-                                         << "Not a valid value";
-        QTest::newRow("negative") << "-1" << 2 << " 2"
-                                  << "Not a valid value";
-        QTest::newRow("a little below zero") << "-0.5" << 2 << " 2"
-                                             << "Not a valid value";
+        // The answers every window gives: the most, or 0 (the set cleared) for a negative count.
+        QTest::newRow("above the field") << "300" << 4 << " 4"
+                                         << "Only up to 4 keyways allowed";
+        QTest::newRow("negative") << "-1" << 0 << ""
+                                  << "Negative value not allowed";
+        QTest::newRow("a little below zero") << "-0.5" << 0 << ""
+                                             << "Negative value not allowed";
         QTest::newRow("not an expression") << "2*/" << 2 << ""
                                            << "Not a valid equation!";
     }

@@ -152,10 +152,11 @@ private slots:
                                     << "";
         QTest::newRow("above 24") << "30" << 24 << " 24"
                                   << "Only up to 24 pinholes allowed";
-        QTest::newRow("negative") << "-1" << 6 << " 6"
-                                  << "Not a valid value";
-        QTest::newRow("above the field") << "40000" << 6 << " 6"
-                                         << "Not a valid value";
+        // The answers every window gives: the most, or 0 (the set cleared) for a negative count.
+        QTest::newRow("negative") << "-1" << 0 << ""
+                                  << "Negative value not allowed";
+        QTest::newRow("above the field") << "40000" << 24 << " 24"
+                                         << "Only up to 24 pinholes allowed";
         QTest::newRow("not an expression") << "(3" << 6 << ""
                                            << "Not a valid equation!";
     }

@@ -231,9 +231,9 @@ private slots:
         QTest::newRow("hook, expression")         << int(RoundBack) << "txtHook" << "10+2*3" << 16.0 << none << "txtClear";
         QTest::newRow("gullet radius, bad text")  << int(RoundBack) << "txtGulletRadius" << "x" << 0.3 << QStringList{kEquation, kValue} << "txtGulletBackAngle";
         QTest::newRow("1st radius, bad text")     << int(DoubleRadius) << "txt1stGulletRad" << "x" << 0.2 << QStringList{kEquation} << "txt2ndGulletRad";
-        QTest::newRow("teeth 24.9")               << int(RoundBack) << "txtNumTeeth" << "24.9" << 25.0 << none << "txtHook";
-        QTest::newRow("teeth 24.5, half to even") << int(RoundBack) << "txtNumTeeth" << "24.5" << 24.0 << none << "txtHook";
-        QTest::newRow("teeth 25.5, half to even") << int(RoundBack) << "txtNumTeeth" << "25.5" << 26.0 << none << "txtHook";
+        QTest::newRow("teeth 24.9, whole part")   << int(RoundBack) << "txtNumTeeth" << "24.9" << 24.0 << none << "txtHook";
+        QTest::newRow("teeth 24.5, whole part")   << int(RoundBack) << "txtNumTeeth" << "24.5" << 24.0 << none << "txtHook";
+        QTest::newRow("teeth 25.5, whole part")   << int(RoundBack) << "txtNumTeeth" << "25.5" << 25.0 << none << "txtHook";
         QTest::newRow("teeth 2")                  << int(RoundBack) << "txtNumTeeth" << "2" << 4.0 << QStringList{kFourTeeth} << "txtHook";
         QTest::newRow("teeth out of range")       << int(RoundBack) << "txtNumTeeth" << "40000" << 40.0 << QStringList{kValue} << "txtHook";
         QTest::newRow("teeth -70000")             << int(RoundBack) << "txtNumTeeth" << "-70000" << 40.0 << QStringList{kValue} << "txtHook";

@@ -531,10 +531,13 @@ private slots:
         QTest::addColumn<bool>("sent");
         QTest::addColumn<QString>("message");
         QTest::newRow("first and second radius") << 0.0 << 0.2 << 0.5 << 40 << true << true << QString();
-        QTest::newRow("second radius alone") << 0.0 << 0.0 << 0.5 << 40 << false << false << QString();
-        QTest::newRow("three teeth") << 0.3 << 0.0 << 0.0 << 3 << true << false
+        // A Send that cannot act says why, in the main window's words, before it animates.
+        QTest::newRow("second radius alone") << 0.0 << 0.0 << 0.5 << 40 << false << false
+                                             << QStringLiteral("Gullet radius must be greater than zero");
+        QTest::newRow("three teeth") << 0.3 << 0.0 << 0.0 << 3 << false << false
                                      << QStringLiteral("Number of teeth must be at least four");
-        QTest::newRow("no teeth") << 0.3 << 0.0 << 0.0 << 0 << false << false << QString();
+        QTest::newRow("no teeth") << 0.3 << 0.0 << 0.0 << 0 << false << false
+                                  << QStringLiteral("Number of teeth must be at least four");
     }
     void theSendGuardAndTheMainWindowsRefusal() {
         QFETCH(double, radius);
