@@ -553,9 +553,16 @@ private slots:
         in.choose("cboTipType", QStringLiteral("None"));
         QCOMPARE(f.w().pictureKey(), QString());
 
-        // A typed saw type is stored as typed; it takes no more than its field holds.
+        // A typed saw type is stored as typed; a key that would make it longer than its field
+        // is refused with the reason, never cut silently.
         in.go("cboType");
-        QTest::keyClicks(in.list("cboType")->lineEdit(), QStringLiteral("Double Arbor Gang Edger Saw Extra"));
+        const qsizetype told = f.messages().size();
+        QTest::keyClicks(in.list("cboType")->lineEdit(), QStringLiteral("Double Arbor Gang Edger S"));
+        QCOMPARE(f.messages().size(), told);
+        QTest::keyClick(in.list("cboType")->lineEdit(), Qt::Key_A);
+        QCOMPARE(f.messages().mid(told),
+                 QStringList{QStringLiteral("The type of saw can be at most 25 characters long.")});
+        QCOMPARE(in.list("cboType")->currentText(), QStringLiteral("Double Arbor Gang Edger S"));
         in.enter("cboType");
         QCOMPARE(QString::fromLatin1(f.saw().General.TypeOfSaw.trimmed()),
                  QStringLiteral("Double Arbor Gang Edger S"));
