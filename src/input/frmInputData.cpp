@@ -66,6 +66,7 @@ frmInputData::frmInputData(QWidget* parent)
     : QDialog(parent), engine_(std::make_unique<input::FieldEngine>(*this)) {
     SetUpFixedDialog(*this, "frmInputData", "Input Saw Data", 8160, 6405);
     BuildTabs();
+    ReturnPressesButtons(this);
     Form_Load();
 }
 
@@ -180,7 +181,7 @@ void frmInputData::showEvent(QShowEvent* event) {
 
 void frmInputData::keyPressEvent(QKeyEvent* event) {
     // Neither Enter nor Escape closes the dialog; Enter acts when it is released.
-    if (!TakeEnterAndEscape(event))
+    if (!TakeEnterAndEscape(event, cmdCancel))
         QDialog::keyPressEvent(event);
 }
 

@@ -229,12 +229,21 @@ private slots:
             QVERIFY(!f.w().isVisible());
         }
         {
-            // Neither Enter nor Escape closes the dialog.
+            // Escape cancels as Cancel does; Return presses the focused button only.
             Dialog f;
             QTest::keyClick(f.w().cmdOK, Qt::Key_Escape);
-            QTest::keyClick(f.w().cmdOK, Qt::Key_Return);
-            QVERIFY(f.w().isVisible());
             QCOMPARE(f.viewer.inputTaken, 0);
+            QCOMPARE(f.w().result(), int(QDialog::Rejected));
+            QVERIFY(!f.w().isVisible());
+        }
+        {
+            Dialog f;
+            QTest::keyClick(f.w().InputSawData, Qt::Key_Return);
+            QVERIFY(f.w().isVisible());
+            f.w().cmdOK->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(f.w().cmdOK, Qt::Key_Return);
+            QCOMPARE(f.viewer.inputTaken, 1);
+            QVERIFY(!f.w().isVisible());
         }
     }
 

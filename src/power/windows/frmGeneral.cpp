@@ -221,7 +221,7 @@ frmGeneral::NumberBox& frmGeneral::numberBox(QLineEdit* box) {
 }
 
 void frmGeneral::keyPressEvent(QKeyEvent* event) {
-    if (!TakeEnterAndEscape(event))
+    if (!TakeEnterAndEscape(event, cmdCancel))
         QDialog::keyPressEvent(event);
 }
 

@@ -310,11 +310,14 @@ private slots:
         }
     }
 
-    void escapeDoesNotClose() {
+    // Escape cancels as Cancel does; nothing goes back.
+    void escapeCancels() {
         Window f;
         f.w().txtKerf->setFocus(Qt::TabFocusReason);
         QTest::keyClick(f.w().txtKerf, Qt::Key_Escape);
-        QVERIFY(f.w().isVisible());
+        QVERIFY(!f.w().isVisible());
+        QCOMPARE(f.w().result(), int(QDialog::Rejected));
+        QCOMPARE(f.viewer.generalTaken, 0);
     }
 };
 
