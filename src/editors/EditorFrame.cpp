@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "widgets/BusyAnimation.h"
+#include "widgets/ControlEvents.h"
 #include "widgets/OptionsCommand.h"
 #include "widgets/SawPicture.h"
 #include "widgets/Units.h"
@@ -435,6 +436,11 @@ void EditorFrame::changeEvent(QEvent* event) {
     editorMinimised_ = false;
     if (editorSize_.isValid() && size() != editorSize_)
         resize(editorSize_);
+}
+
+void EditorFrame::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ReturnPressesButtons(this);
 }
 
 void EditorFrame::resizeEvent(QResizeEvent* event) {

@@ -164,6 +164,8 @@ protected:
     void ClearLinesOverBackground();
 
     void changeEvent(QEvent* event) override;
+    // Return presses the window's focused button from the first show on.
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -168,7 +168,12 @@ protected:
 } // namespace
 
 void ReturnPressesButtons(QWidget* window) {
-    auto* keys = new ButtonKeys(window);
+    auto* keys = window->findChild<ButtonKeys*>(QStringLiteral("ButtonKeys"), Qt::FindDirectChildrenOnly);
+    if (keys == nullptr) {
+        keys = new ButtonKeys(window);
+        keys->setObjectName(QStringLiteral("ButtonKeys"));
+    }
+    // Installing a filter twice keeps one: a second call covers the buttons made since.
     for (QPushButton* b : window->findChildren<QPushButton*>())
         b->installEventFilter(keys);
 }

@@ -59,7 +59,7 @@ private:
 
 // Return and the keypad's Enter press the focused push button of `window` when released, as
 // Space does; a value box keeps its own Enter rule (its router takes the key first). Buttons
-// made after the call are not covered.
+// made after the call are covered by calling it again.
 void ReturnPressesButtons(QWidget* window);
 
 } // namespace vantrel
