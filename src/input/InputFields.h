@@ -23,6 +23,8 @@ class QWidget;
 namespace vantrel {
 
 class frmInputData;
+class ValueBox;
+class ValueBoxGroup;
 
 namespace input {
 
@@ -47,11 +49,12 @@ enum class Text {
     Typed,     // the box keeps the text as typed
 };
 
-// The box after a text that is no valid expression (the field keeps its value).
+// After a text that is no valid expression: the field keeps its value, the text is told once and
+// the box shows the field's value again (the binder's rule in every window).
 enum class Bad {
-    Kept,      // the typed text stays
-    Rewritten, // the box is rewritten from the unchanged field
-    Emptied,   // the box is emptied and, on Enter, keeps the focus
+    MovesOn,     // Enter moves the focus on as after a valid text
+    Rewritten,   // as MovesOn, the box written in the path's own form
+    StaysOnEnter // Enter keeps the focus in the box
 };
 
 enum class Test { None, Below, NotAbove, Above, IsZero };
@@ -73,7 +76,7 @@ struct Limit {
 // Entry, box text and limits of one path.
 struct PathRule {
     Text text = Text::Formatted;
-    Bad bad = Bad::Kept;
+    Bad bad = Bad::MovesOn;
     bool invalidValue = false; // "Not a valid value" after a bad expression
     std::array<Limit, 2> limits{};
 };
@@ -183,10 +186,13 @@ bool SetFieldValue(const Field& f, SawData& saw, double value);
 // The text of a value in a box form (Typed gives the plain text).
 QString BoxText(Text form, double value);
 
-// The engine: binds rows to the dialog's controls and runs them.
+// The engine: binds each box row to its control with the shared value-box binder, and runs the
+// rows. After every entry each box shows its field's value again where the entry or a limit
+// changed it (a box being typed in keeps its text).
 class FieldEngine {
 public:
-    explicit FieldEngine(frmInputData& dialog) : dialog_(dialog) {}
+    explicit FieldEngine(frmInputData& dialog);
+    ~FieldEngine();
 
     void addBoxes(std::span<const BoxRow> rows);
     void addLists(std::span<const ListRow> rows);
@@ -195,6 +201,10 @@ public:
     // field's value: leaving it or Enter evaluates nothing.
     void write(QLineEdit* box, const QString& text);
     void write(const char* box, const QString& text);
+    // The binders of the box rows, and the binder of one box (nullptr for a box of no row).
+    ValueBoxGroup& boxes() const { return *group_; }
+    ValueBox* binder(const QLineEdit* box) const;
+    ValueBox* binder(const char* box) const;
     // The tab of a control of any row; -1 for none.
     int tabOf(const QWidget* control) const;
     // Runs a list's choice handling (for a choice made from code).
@@ -212,13 +222,9 @@ private:
     const ListRow* listRow(const QComboBox* list) const;
 
     frmInputData& dialog_;
-    QHash<const QLineEdit*, QString> written_;
+    ValueBoxGroup* group_;
     QHash<const QWidget*, int> tabs_;
     QHash<const QComboBox*, const ListRow*> lists_;
-    // The box whose Enter found no valid expression, and its text: the leaving that follows
-    // at once does not report the same text again.
-    const QLineEdit* failedOnEnter_ = nullptr;
-    QString failedText_;
 };
 
 } // namespace input

@@ -76,7 +76,7 @@ template <int I> const char* AfterNumber(const frmInputData& d) {
 
 // A text that is no valid expression empties the box, keeps the focus on Enter and ends the
 // handling: no limit, no mark.
-constexpr PathRule kValue{.bad = Bad::Emptied};
+constexpr PathRule kValue{.bad = Bad::StaysOnEnter};
 
 template <int I> std::span<const BoxRow> PinholeBoxes() {
     static const BoxRow rows[] = {

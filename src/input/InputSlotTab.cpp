@@ -9,7 +9,7 @@
 #include "input/InputSetRows.h"
 #include "input/InputSlotSets.h"
 #include "input/frmInputData.h"
-#include "widgets/ControlEvents.h"
+#include "widgets/ValueBox.h"
 #include "widgets/ListFit.h"
 
 #include <QComboBox>
@@ -174,7 +174,7 @@ template <int I> void BoltTaken(frmInputData& d, Path) {
 
 // A text that is no valid expression empties the box, keeps the focus on Enter and ends the
 // handling: no limit, no mark.
-constexpr PathRule kValue{.bad = Bad::Emptied};
+constexpr PathRule kValue{.bad = Bad::StaysOnEnter};
 
 template <int I> std::span<const BoxRow> SlotBoxes() {
     static const BoxRow rows[] = {
@@ -440,15 +440,15 @@ void frmInputData::BuildSlotTab(QWidget* page) {
     // The face length is typed only for an Inside slot; for any other style its Enter and
     // leaving do nothing at all.
     auto gateFace = [this](int i, const BoxRow& row) {
-        ControlEvents& e = ControlEvents::of(box(Name(kSet[i].face)));
+        ValueBox* b = engine_->binder(box(Name(kSet[i].face)));
         const auto inside = [this, i] {
             return saw_.SlotSet[static_cast<std::size_t>(i)].Style == InsideSlot;
         };
-        e.enter = [this, inside, &row] {
+        b->enter = [this, inside, &row] {
             if (inside())
                 engine_->enter(row);
         };
-        e.lostFocus = [this, inside, &row] {
+        b->leave = [this, inside, &row] {
             if (inside())
                 engine_->leave(row);
         };

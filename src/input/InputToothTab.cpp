@@ -158,8 +158,8 @@ const char* AfterDepth(const frmInputData& d) {
 }
 
 // Rows whose Enter and leaving differ only in the bad-expression message.
-constexpr PathRule kKeptWithMessage{.bad = Bad::Kept, .invalidValue = true};
-constexpr PathRule kKept{.bad = Bad::Kept};
+constexpr PathRule kKeptWithMessage{.bad = Bad::MovesOn, .invalidValue = true};
+constexpr PathRule kKept{.bad = Bad::MovesOn};
 constexpr PathRule kRewritten{.bad = Bad::Rewritten};
 
 const BoxRow kBoxes[] = {
@@ -175,7 +175,7 @@ const BoxRow kBoxes[] = {
                             .styles = kControl,
                             .afterBad = false},
                            {.test = Test::Below, .value = 1, .show = Show::Rewrite}}}},
-     .leave = {.bad = Bad::Kept, .limits = {{{.test = Test::Below, .value = 1, .show = Show::Rewrite}}}},
+     .leave = {.bad = Bad::MovesOn, .limits = {{{.test = Test::Below, .value = 1, .show = Show::Rewrite}}}},
      .mirror = "txtHPSawOD",
      .next = "txtNumTeeth",
      .picture = "Diameter",

@@ -73,11 +73,13 @@ frmInputData::frmInputData(QWidget* parent)
 // The controls outlive the engine while the window is taken apart; they lose their handlers
 // first, so no focus change of the teardown runs a leave handler.
 frmInputData::~frmInputData() {
+    engine_.reset();
     for (QWidget* c : std::as_const(controls_)) {
         if (auto* events =
                 c->findChild<ControlEvents*>(QStringLiteral("ControlEvents"), Qt::FindDirectChildrenOnly)) {
             events->gotFocus = nullptr;
             events->enter = nullptr;
+            events->space = nullptr;
             events->lostFocus = nullptr;
         }
     }

@@ -67,7 +67,7 @@ ValueBox* ValueBoxGroup::binderOf(const QWidget* box) const {
 
 void ValueBoxGroup::dropUnconfirmed() {
     for (ValueBox* b : boxes_)
-        if (b->box() != nullptr && !b->notTypedIn())
+        if (b->box() != nullptr && b->typedIn())
             b->restore();
 }
 
@@ -75,7 +75,7 @@ void ValueBoxGroup::showStored() {
     // A copy: a box's source may not add or remove binders, but be safe against it.
     const std::vector<ValueBox*> boxes = boxes_;
     for (ValueBox* b : boxes)
-        if (b->box() != nullptr && b->notTypedIn())
+        if (b->box() != nullptr && !b->typedIn())
             b->showStored();
 }
 
@@ -237,7 +237,14 @@ std::optional<double> ValueBox::typedValue() {
     QString typed = text();
     double value = 0;
     if (!EvaluateEquation(typed, value) || !std::isfinite(value)) {
-        toldBad_ = text();
+        // Told once; the box shows the stored value again, so the same text is never read
+        // twice (leaving the box tells nothing more).
+        const QString bad = text();
+        if (stored && stored() && std::isfinite(*stored()))
+            writeIn(form, *stored());
+        else
+            restore();
+        toldBad_ = bad;
         return std::nullopt;
     }
     return value;
@@ -337,13 +344,15 @@ void ValueBox::runPrompt(bool fromCaption) {
 void ValueBox::runEnter(const std::function<void()>& handler) {
     // A copy: the handler may rebind the box.
     const std::function<void()> run = handler;
+    // Each Enter is an entry of its own: its bad text is told again.
+    toldBad_.reset();
     group_.runEntry(run);
 }
 
 void ValueBox::boxFocused() {
     if (gotFocus)
         gotFocus();
-    if (group_.DialogMode() || box_ == nullptr)
+    if (group_.DialogMode() || box_ == nullptr || !selectOnFocus)
         return;
     box_->selectAll();
     // Again after the mouse press that gave the focus has placed the caret.

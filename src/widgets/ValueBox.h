@@ -134,6 +134,8 @@ public:
     bool captionClicks = true;
     // Whether the mode switch reselects this box's text when it has the focus (default true).
     bool reselectOnModeSwitch = true;
+    // Whether typing mode selects the whole text when the box takes the focus (default true).
+    bool selectOnFocus = true;
 
     // ---- Writing from the program ----
     void write(const QString& text);
@@ -148,6 +150,9 @@ public:
     QString text() const;
     // True while the box shows exactly what the program last wrote.
     bool untouched() const;
+    // True when the text differs from what the program last wrote (from an empty box when it
+    // wrote nothing yet): the user has typed in the box.
+    bool typedIn() const { return text() != written_; }
     // The value the box stands for: the remembered value while untouched (when one was
     // written), otherwise the number read from its text (BoxNumber: 0 when none).
     double number() const;
@@ -157,7 +162,8 @@ public:
     // The value of the typed text: the remembered value while the box is untouched (nothing is
     // evaluated again), otherwise the text evaluated as an expression (EvaluateEquation);
     // nothing when it is not one: after its "Not a valid equation!" the first time, silently
-    // when the same text was told already.
+    // when the same text was told already since the last Enter in the box (the leaving that
+    // follows a refused Enter tells nothing more).
     std::optional<double> typedValue();
     // True when the box's text is one typedValue has already told as no valid expression.
     bool toldBad() const;
@@ -190,8 +196,6 @@ protected:
 
 private:
     friend class ValueBoxGroup;
-    // True when the text is what the program last wrote (or, never written, empty).
-    bool notTypedIn() const { return text() == written_; }
     void runPrompt(bool fromCaption);
     void runEnter(const std::function<void()>& handler);
     void boxFocused();

@@ -424,8 +424,9 @@ private slots:
         row("saws -2 left", "txtNumberOfSaws", "-2", false, "NumberOfSaws", 1, " 1", "", none, "", quiet);
         row("saws beyond 32 bits", "txtNumberOfSaws", "9999999999", true, "NumberOfSaws", 0, " 0", "", none,
             "cboType", quiet);
-        // One message for one Enter: the leaving that follows does not repeat it.
-        row("saws letters", "txtNumberOfSaws", "abc", true, "NumberOfSaws", 0, "abc", "", none, "cboType",
+        // One message for one Enter: the box shows the stored count again, and the leaving that
+        // follows does not repeat it.
+        row("saws letters", "txtNumberOfSaws", "abc", true, "NumberOfSaws", 0, " 0", "", none, "cboType",
             {kNotValidEquation});
         row("plate", "txtPlateThick", "0.125", true, "PlateThickness", 0.125, " 0.125", "txtHPPlateThick",
             " 0.125", "txtKerf", quiet);
@@ -491,7 +492,7 @@ private slots:
             "txtGulletBackAngle", quiet);
         row("depth 2x", "txtGulletDepth", "2x", true, "GulletDepth", 0, " 0.000", "", none, "cboSeat",
             {kNotValidEquation, kNotValidValue});
-        row("bottom angle 2x left", "txtGulletBottomAngle", "2x", false, "GulletBottomAngle", 0, "2x", "",
+        row("bottom angle 2x left", "txtGulletBottomAngle", "2x", false, "GulletBottomAngle", 0, " 0.000", "",
             none, "", {kNotValidEquation, kNotValidValue});
         row("tip clearance 1/16", "txtTipClearance", "1/16", true, "TipClearance", 0.0625, " 0.063", "", none,
             "cboToothStyle", quiet);

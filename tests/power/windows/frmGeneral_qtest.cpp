@@ -207,7 +207,11 @@ private slots:
         QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
         QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid equation!"));
         QCOMPARE(f.g().PlateThickness, 0.125);
-        QCOMPARE(w.txtPlateThick->text(), QStringLiteral("1/"));
+        // The box shows the stored value again: leaving it tells nothing more.
+        QCOMPARE(w.txtPlateThick->text(), QStringLiteral(" 0.125"));
+        w.txtPlateThick->setFocus(Qt::TabFocusReason);
+        w.txtTension->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
     }
 
     void theEnterChainRunsRoundTheWindow() {
