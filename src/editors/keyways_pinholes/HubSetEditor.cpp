@@ -1,7 +1,6 @@
 // The panel of set frames beside the hub picture, shared by the keyway and pinhole editors.
 #include "editors/keyways_pinholes/HubSetEditor.h"
 
-#include "document/Evaluator.h"
 #include "document/Settings.h"
 #include "widgets/ValueBox.h"
 #include "platform/Platform.h"
@@ -169,15 +168,10 @@ void HubSetEditor::ShowNotValid() {
 }
 
 bool HubSetEditor::EvaluateBox(int set, int field, double& value) {
-    QString text = Box(set, field)->text();
-    double v = value;
-    if (!EvaluateEquation(text, v))
+    const std::optional<double> typed = Binder(set, field)->typedValue();
+    if (!typed)
         return false;
-    if (!std::isfinite(v)) {
-        ShowNotValid();
-        return false;
-    }
-    value = v;
+    value = *typed;
     return true;
 }
 

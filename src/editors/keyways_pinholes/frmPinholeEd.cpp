@@ -73,6 +73,21 @@ frmPinholeEd::frmPinholeEd(QWidget* parent)
     connect(remove, &QAction::triggered, this, &frmPinholeEd::RemovePinholeSetCommand);
     setCommandWired(remove);
 
+    for (int s = 0; s < SetCount(); ++s) {
+        for (int f = 0; f < kFields; ++f) {
+            ValueBox* b = Binder(s, f);
+            b->form = f == Number ? ValueBox::Form::Count : ValueBox::Form::Display;
+            // A set whose frame is not shown shows nothing.
+            b->stored = [this, s, f]() -> std::optional<double> {
+                if (SetFrame(s)->isHidden())
+                    return std::nullopt;
+                if (f == Number)
+                    return WorkPinholes.at(static_cast<std::size_t>(s)).Number;
+                return ValueOf(s, f);
+            };
+        }
+    }
+
     // The load step.
     LockPinholeBoxes();
     RedrawPinholes();
@@ -297,7 +312,6 @@ void frmPinholeEd::TypedEntry(int set, int field) {
     PinholeSet& p = WorkPinholes.at(static_cast<std::size_t>(set));
     double v = field == Number ? 0.0 : ValueOf(set, field);
     if (!EvaluateBox(set, field, v)) {
-        Binder(set, field)->write(QString());
         FocusBox(set, field);
         if (field == Number)
             RedrawPinholePreview();

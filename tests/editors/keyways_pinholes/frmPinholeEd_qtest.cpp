@@ -157,7 +157,7 @@ private slots:
                                   << "Negative value not allowed";
         QTest::newRow("above the field") << "40000" << 24 << " 24"
                                          << "Only up to 24 pinholes allowed";
-        QTest::newRow("not an expression") << "(3" << 6 << ""
+        QTest::newRow("not an expression") << "(3" << 6 << " 6"
                                            << "Not a valid equation!";
     }
     void typedNumber() {
