@@ -140,6 +140,26 @@ bool SlotStyleAllowed(int toothStyle, int slotStyle) {
 
 namespace {
 
+bool SetHoldsSomething(const SlotSet& s) {
+    for (const double v :
+         {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width, s.TotalLength, s.FaceLength})
+        if (v != 0)
+            return true;
+    return s.Style != NoSlotStyle || s.Number != 0 || s.HoleCentered != 0;
+}
+
+} // namespace
+
+bool SlotSetDisallowed(const SawData& saw, int index) {
+    if (index < 0 || index >= kMaxSlotSets)
+        return false;
+    const SlotSet& s = saw.SlotSet[static_cast<std::size_t>(index)];
+    const int drawnAs = s.Style == NoSlotStyle ? int{QuietSlot} : int{s.Style};
+    return !SlotStyleAllowed(saw.ToothStyle, drawnAs) && SetHoldsSomething(s);
+}
+
+namespace {
+
 bool Finite(const SlotSet& s) {
     for (const double v :
          {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width, s.TotalLength, s.FaceLength})

@@ -79,6 +79,11 @@ std::int16_t SlotStyleOfName(const QString& name);
 // Flat Bottom teeth take only Outside and Inside slots.
 bool SlotStyleAllowed(int toothStyle, int slotStyle);
 
+// True when slot set 0 or 1 holds a style or a value and its style is one the tooth style does
+// not allow. A set with no style counts as a Quiet slot, as it is laid out and drawn. The slot
+// editor, when it takes a saw, and the tabbed dialog empty such sets.
+bool SlotSetDisallowed(const SawData& saw, int index);
+
 // False when set `index` (0 or 1) has the values to be built but they give an outline (or a
 // corrected value) that is not finite: a value the editors refuse. A set that would not be
 // built at all, or a saw without teeth, counts as finite.

@@ -314,27 +314,11 @@ template <int I> const BoxRow& FaceRow() {
     return SlotBoxes<I>().back();
 }
 
-bool SetHoldsSomething(const SlotSet& s) {
-    for (const double v :
-         {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width, s.TotalLength, s.FaceLength})
-        if (v != 0)
-            return true;
-    return s.Style != NoSlotStyle || s.Number != 0 || s.HoleCentered != 0;
-}
-
 } // namespace
 
 // ---- The record rules OK shares ----
 
 namespace input {
-
-bool SlotSetDisallowed(const SawData& saw, int index) {
-    if (index < 0 || index >= kMaxSlotSets)
-        return false;
-    const SlotSet& s = saw.SlotSet[static_cast<std::size_t>(index)];
-    const int drawnAs = s.Style == NoSlotStyle ? int{QuietSlot} : int{s.Style};
-    return !SlotStyleAllowed(saw.ToothStyle, drawnAs) && SetHoldsSomething(s);
-}
 
 void RemoveSlotSetRecord(SawData& saw, int index) {
     if (index < 0 || index >= kMaxSlotSets)
@@ -475,7 +459,7 @@ void frmInputData::FillSlotStyleLists() {
     }
     // A set of a style this tooth does not take goes, as in the slot editor.
     for (int i = 0; i < kMaxSlotSets; ++i)
-        if (input::SlotSetDisallowed(saw_, i))
+        if (SlotSetDisallowed(saw_, i))
             RemoveSlotSet(i);
 }
 

@@ -304,6 +304,8 @@ void frmSlotEd::BindSet(int index) {
         watched_.insert(pairs[k].second, {index, f});
         pairs[k].second->installEventFilter(this);
 
+        b->form = f == SlotField::Number ? ValueBox::Form::Count : ValueBox::Form::Display;
+        b->stored = [this, index, f] { return StoredValue(index, f); };
         switch (f) {
         case SlotField::Style:
             b->setChoice(c.cboSlotStyle);
@@ -407,13 +409,11 @@ void frmSlotEd::GetSawSlotData() {
     Rec(0).Sets = ShownSlotSetCount(SlotSaw);
     SetSecondFrameShown(SetCount() == 2);
     FillStyleLists();
-    if (!SlotStyleAllowed(SlotSaw.ToothStyle, QuietSlot)) {
-        for (int i : {1, 0}) {
-            const std::int16_t style = Rec(i).Style;
-            if (style == SimpleSlot || style == QuietSlot)
-                ClearSlotSet(i);
-        }
-    }
+    // Sets this tooth cannot take go, the second first: Simple and Quiet sets, and a set with
+    // no style but values, which would be laid out as a Quiet set.
+    for (int i : {1, 0})
+        if (SlotSetDisallowed(SlotSaw, i))
+            ClearSlotSet(i);
     ShowSlotControls();
     DisplaySlotInfo();
     RedrawSlotPreview();
@@ -482,6 +482,34 @@ void frmSlotEd::DisplaySlotInfo() {
             DisplaySet(i);
 }
 
+std::optional<double> frmSlotEd::StoredValue(int index, SlotField field) const {
+    if (sets_[static_cast<std::size_t>(index)].fraSlotInfo->isHidden())
+        return std::nullopt;
+    const SlotSet& s = SlotSaw.SlotSet[static_cast<std::size_t>(index)];
+    switch (field) {
+    case SlotField::Number:
+        return s.Number;
+    case SlotField::Diameter:
+        return s.HoleDiameter;
+    case SlotField::Length:
+        return s.TotalLength;
+    case SlotField::Hook:
+        return s.HookAngle;
+    case SlotField::Start:
+        return s.StartAngle;
+    case SlotField::Width:
+        return s.Width;
+    case SlotField::Bolt:
+        return s.BoltCircle;
+    case SlotField::Face:
+        return s.FaceLength;
+    case SlotField::Style:
+    case SlotField::Centered:
+        break;
+    }
+    return std::nullopt;
+}
+
 void frmSlotEd::EmptyBoxes(int index) {
     for (SlotField f : kFields) {
         ValueBox* b = Binder(index, f);
@@ -545,6 +573,9 @@ void frmSlotEd::RedrawSlotPreview() {
         DrawSlotEditorScaleView(list, *this);
     }
     SaveFeatureAnimationBackground(*this);
+    // The drawing corrects the saw's slot values (start angles, bolt circles, face lengths):
+    // the boxes show what it kept.
+    Boxes().showStored();
 }
 
 bool frmSlotEd::HandOver() {

@@ -2,7 +2,6 @@
 // typed or answered in a prompt, with their limits, the redraw and the focus chain.
 #include "editors/slots/frmSlotEd.h"
 
-#include "document/Evaluator.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "widgets/ValueBox.h"
@@ -58,14 +57,12 @@ bool frmSlotEd::ReadTyped(int index, SlotField field, double stored, double& val
         value = stored;
         return true;
     }
-    QString text = b->text();
-    double v = stored;
-    if (!EvaluateEquation(text, v)) {
-        b->write(QString());
+    const std::optional<double> typed = b->typedValue();
+    if (!typed) {
         b->box()->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    value = v;
+    value = *typed;
     return true;
 }
 
