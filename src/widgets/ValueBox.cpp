@@ -75,7 +75,7 @@ void ValueBoxGroup::showStored() {
     // A copy: a box's source may not add or remove binders, but be safe against it.
     const std::vector<ValueBox*> boxes = boxes_;
     for (ValueBox* b : boxes)
-        if (b->box() != nullptr && !b->typedIn())
+        if (b->box() != nullptr && b->rewritable())
             b->showStored();
 }
 
@@ -175,6 +175,7 @@ void ValueBox::write(const QString& text) {
     writtenValue_.reset();
     hasWritten_ = true;
     toldBad_.reset();
+    taken_.reset();
     if (box_ != nullptr) {
         const QSignalBlocker quiet(box_);
         box_->setText(text);
@@ -247,6 +248,7 @@ std::optional<double> ValueBox::typedValue() {
         toldBad_ = bad;
         return std::nullopt;
     }
+    taken_ = text();
     return value;
 }
 

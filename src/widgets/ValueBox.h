@@ -16,8 +16,9 @@
 //   lost to the display's rounding and no grouped " 1,000.000" becomes 1;
 // - a text that is no valid expression is told once: the same text read again (on leaving the
 //   box after its Enter) gives nothing without a second message;
-// - after every entry the group rewrites each box the user is not typing in whose stored value
-//   (see `stored`) it does not show, so a value a rule or a drawing corrected is shown as held.
+// - after every entry the group rewrites each box the user is not typing in (a text taken as a
+//   value counts as done) whose stored value (see `stored`) it does not show, so a value a rule
+//   or a drawing corrected is shown as held.
 // The keys and the focus go through the shared routing of ControlEvents.
 #pragma once
 
@@ -196,6 +197,9 @@ protected:
 
 private:
     friend class ValueBoxGroup;
+    // True when the group may rewrite the box: it shows what the program wrote, or a text that
+    // was taken as a value.
+    bool rewritable() const { return !typedIn() || (taken_ && *taken_ == text()); }
     void runPrompt(bool fromCaption);
     void runEnter(const std::function<void()>& handler);
     void boxFocused();
@@ -212,6 +216,9 @@ private:
     bool shown_ = true;
     // The last text typedValue told as no valid expression.
     std::optional<QString> toldBad_;
+    // The last text typedValue took as a value: the box stands for what was stored from it, and
+    // the group may rewrite it with the stored value.
+    std::optional<QString> taken_;
 };
 
 } // namespace vantrel

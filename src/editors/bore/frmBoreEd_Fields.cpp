@@ -133,6 +133,38 @@ void frmBoreEd::WireFields() {
     WireLobeFields();
     WireInvoluteFields();
 
+    // What each value box stands for while its style is chosen, so that after every entry it
+    // shows what the bore holds (the involute outline holds its diameters, for one).
+    const struct {
+        const char* box;
+        int style;
+        double BoreData::*field;
+    } stands[] = {
+        {"txtDiameter", RoundBore, &BoreData::BoreDiameter},
+        {"txtSplineOD", LobeSpline, &BoreData::MajorDiameter},
+        {"txtSplineID", LobeSpline, &BoreData::MinorDiameter},
+        {"txtLobeDia", LobeSpline, &BoreData::LobeDiameter},
+        {"txtGearOD", InvoluteSpline, &BoreData::MajorDiameter},
+        {"txtGearID", InvoluteSpline, &BoreData::MinorDiameter},
+        {"txtClearance", InvoluteSpline, &BoreData::InvoluteClearance},
+        {"txtFilletRadius", InvoluteSpline, &BoreData::InvoluteFilletRadius},
+    };
+    for (const auto& v : stands) {
+        Binder(QString::fromLatin1(v.box))->stored = [this, style = v.style,
+                                                      field = v.field]() -> std::optional<double> {
+            if (WorkBore.BoreStyle != style)
+                return std::nullopt;
+            return WorkBore.*field;
+        };
+    }
+    ValueBox* lobes = Binder(QStringLiteral("txtNumLobes"));
+    lobes->form = ValueBox::Form::Bare;
+    lobes->stored = [this]() -> std::optional<double> {
+        if (WorkBore.BoreStyle != LobeSpline)
+            return std::nullopt;
+        return WorkBore.NumLobes;
+    };
+
     // In typing mode a click on the round, lobe and involute values only redraws the preview (the
     // manufacturer and rounded-top captions and the manufacturer box have no click).
     for (QWidget* w : std::initializer_list<QWidget*>{

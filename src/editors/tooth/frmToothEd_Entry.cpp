@@ -125,7 +125,37 @@ void frmToothEd::WireValueEntry() {
         }
     }
 
+    // What each box stands for, so that after every entry it shows what the saw holds: the
+    // seat sizes only with a seat, the areas only while they can be computed, the face length
+    // once there is one.
+    for (const NumericField& f : fields) {
+        Binder(QString::fromLatin1(f.box))->stored = [this, &f]() -> std::optional<double> {
+            if (f.seatSize && !isOn(ToothSaw.Seat))
+                return std::nullopt;
+            return ToothSaw.*f.member;
+        };
+    }
+    const struct {
+        const char* box;
+        double SawData::*member;
+    } computed[] = {{"txtGulletBite", &SawData::TotalGulletArea},
+                    {"txtAreaBelowTip", &SawData::AreaBelowTipActual}};
+    for (const auto& c : computed) {
+        Binder(QString::fromLatin1(c.box))->stored = [this, member = c.member]() -> std::optional<double> {
+            if (!ToothAreasShown(ToothSaw))
+                return std::nullopt;
+            return ToothSaw.*member;
+        };
+    }
+    Binder(QStringLiteral("txtToothFaceLength"))->stored = [this]() -> std::optional<double> {
+        if (!(ToothSaw.ToothFaceLength > 0))
+            return std::nullopt;
+        return ToothSaw.ToothFaceLength;
+    };
+
     ValueBox* teeth = Binder(QStringLiteral("txtNumTeeth"));
+    teeth->form = ValueBox::Form::Count;
+    teeth->stored = [this]() -> std::optional<double> { return ToothSaw.NumTeeth; };
     teeth->prompt = [this] { EnterNumTeethValue(EntryPath::Box); };
     teeth->enter = [this] { EnterNumTeethValue(EntryPath::Typing); };
     teeth->leave = [this] { Binder(QStringLiteral("txtNumTeeth"))->writeCount(ToothSaw.NumTeeth); };

@@ -311,14 +311,15 @@ private slots:
         QCOMPARE(f.saw().Gullet1stRadius, 0.2);
     }
 
-    // After drawing: typed radius on a saw that cannot be drawn keeps its text.
-    void anAfterDrawingValueKeepsItsTextWhenNothingIsDrawn() {
+    // After drawing: a typed radius on a saw that cannot be drawn is shown as it is stored all
+    // the same, so the box never stands for another value than the saw's.
+    void anAfterDrawingValueIsShownWhenNothingIsDrawn() {
         SawData saw = ToothSaw(DoubleRadius);
         saw.Diameter = 0;
         Editor e(saw, false);
         e.type(e->txt1stGulletRad, QStringLiteral("1/4"));
         QCOMPARE(e.saw().Gullet1stRadius, 0.25);
-        QCOMPARE(e->txt1stGulletRad->text(), QStringLiteral("1/4"));
+        QCOMPARE(e->txt1stGulletRad->text(), QStringLiteral(" 0.250"));
         // Drawn: the box shows the designed value.
         Editor d(ToothSaw(DoubleRadius), false);
         d.type(d->txt1stGulletRad, QStringLiteral("1/4"));
@@ -428,15 +429,15 @@ private slots:
         QTest::mouseClick(e->lblHook, Qt::LeftButton);
         QTest::mouseClick(e->txtHook, Qt::LeftButton);
         QCOMPARE(e.fakes.prompts.valuePrompts.size(), std::size_t(0));
-        // Through the caption the gullet radius is shown after drawing only: a saw that cannot
-        // be drawn keeps the box's text; through the box it is shown at once.
+        // Through the caption or the box, the gullet radius is shown as stored, also on a saw
+        // that cannot be drawn.
         SawData saw = ToothSaw(RoundBack);
         saw.Diameter = 0.5;
         Editor d(saw, true);
         d.fakes.prompts.answerNumber(0.2);
         QTest::mouseClick(d->lblGulletRadius, Qt::LeftButton);
         QCOMPARE(d.saw().GulletRadius, 0.2);
-        QCOMPARE(d->txtGulletRadius->text(), QStringLiteral(" 0.300"));
+        QCOMPARE(d->txtGulletRadius->text(), QStringLiteral(" 0.200"));
         d.fakes.prompts.answerNumber(0.25);
         QTest::mouseClick(d->txtGulletRadius, Qt::LeftButton);
         QCOMPARE(d->txtGulletRadius->text(), QStringLiteral(" 0.250"));
