@@ -496,20 +496,25 @@ void frmBoreEd::SetDescription(const QString& text) {
 // ---------------------------------------------------------------------------------------------
 // Preview and send
 
-void frmBoreEd::ReadImportOutline(bool tell) {
-    const QString path = BoreFilePath(WorkBore);
+std::optional<EntityList> frmBoreEd::ReadOutline(const QString& path, bool tell) {
     if (path.isEmpty())
-        return;
+        return std::nullopt;
     const DxfReadResult read = ReadDxfEntities(path, Settings().MemorySize);
     if (read.status == DxfReadStatus::Read) {
         EntityList fresh = NewEntityList();
         if (AppendEntities(fresh, read.entities))
-            ImportOutline = std::move(fresh);
-        return;
+            return fresh;
+        return std::nullopt; // the join has told why
     }
-    // The outline shown so far stays.
     if (tell)
         ShowMessage(DxfReadMessage(read, path), QStringLiteral("Vantrel"));
+    return std::nullopt;
+}
+
+void frmBoreEd::ReadImportOutline(bool tell) {
+    // The outline shown so far stays when the file cannot be read.
+    if (std::optional<EntityList> fresh = ReadOutline(BoreFilePath(WorkBore), tell))
+        ImportOutline = std::move(*fresh);
 }
 
 void frmBoreEd::RedrawBorePreview() {

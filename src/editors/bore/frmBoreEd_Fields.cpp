@@ -183,14 +183,21 @@ void frmBoreEd::WireFields() {
 void frmBoreEd::SelectBoreFile() {
     if (IsLocked())
         return;
-    const std::optional<QString> chosen = ChooseBoreFile(WorkBore, txtFileName->text().trimmed());
+    // The file and its outline go together: a file that cannot be read is told once and
+    // changes nothing, so the name shown, the outline drawn and what Send hands on stay a pair.
+    BoreData chosenBore = WorkBore;
+    const std::optional<QString> chosen = ChooseBoreFile(chosenBore, txtFileName->text().trimmed());
     if (!chosen)
         return;
-    Binder(QStringLiteral("txtFileName"))->write(QFileInfo(*chosen).fileName());
+    std::optional<EntityList> outline = ReadOutline(BoreFilePath(chosenBore), true);
+    if (!outline)
+        return;
+    WorkBore = chosenBore;
+    ImportOutline = std::move(*outline);
+    WriteFileNameBox();
     {
         EditorLock lock(*this);
         SendSawAnimation();
-        ReadImportOutline(true);
         RedrawBorePreview();
     }
     RedrawBorePreview();
