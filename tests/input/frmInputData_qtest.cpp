@@ -697,15 +697,17 @@ private slots:
         QCOMPARE(f.saw().ClearanceAngle, 0.0);
         QCOMPARE(in.text("txtClear"), QStringLiteral(" 0.000"));
         QVERIFY(!f.w().control(QStringLiteral("txtClear"))->isVisible());
-        // The Control Style diameter limit: on Enter with its message, not on leaving.
+        // The Control Style diameter limit, with its message, on Enter and on leaving alike.
+        const QString controlLimit =
+            QStringLiteral("Control style saw can not exceed\r\n        100 inches in diameter");
         in.typeEnter("txtDiameter", QStringLiteral("150"));
         QCOMPARE(f.saw().Diameter, 100.0);
         QCOMPARE(in.text("txtDiameter"), QStringLiteral(" 100.000"));
-        QCOMPARE(f.messages(), QStringList{QStringLiteral(
-                                   "Control style saw can not exceed\r\n        100 inches in diameter")});
+        QCOMPARE(f.messages(), QStringList{controlLimit});
         in.typeLeave("txtDiameter", QStringLiteral("150"));
-        QCOMPARE(f.saw().Diameter, 150.0);
-        QCOMPARE(f.messages().size(), 1);
+        QCOMPARE(f.saw().Diameter, 100.0);
+        QCOMPARE(in.text("txtDiameter"), QStringLiteral(" 100.000"));
+        QCOMPARE(f.messages(), (QStringList{controlLimit, controlLimit}));
 
         // Enter on the style list with nothing chosen stores nothing and moves on.
         Dialog g;
