@@ -154,7 +154,7 @@ ValueBox::~ValueBox() {
     auto& boxes = group_.boxes_;
     boxes.erase(std::remove(boxes.begin(), boxes.end(), this), boxes.end());
     // The routers belong to the controls, which may outlive the binder.
-    for (QWidget* control : {static_cast<QWidget*>(box_), static_cast<QWidget*>(combo_)}) {
+    for (QWidget* control : {static_cast<QWidget*>(box_.data()), static_cast<QWidget*>(combo_.data())}) {
         if (control == nullptr)
             continue;
         if (auto* events =
@@ -359,7 +359,7 @@ void ValueBox::boxFocused() {
     box_->selectAll();
     // Again after the mouse press that gave the focus has placed the caret.
     QPointer<QLineEdit> box(box_);
-    QTimer::singleShot(0, box_, [box] {
+    QTimer::singleShot(0, box_.data(), [box] {
         if (box && box->hasFocus())
             box->selectAll();
     });

@@ -22,16 +22,17 @@
 // The keys and the focus go through the shared routing of ControlEvents.
 #pragma once
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <optional>
 #include <vector>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
 class QWidget;
 
 namespace vantrel {
@@ -82,9 +83,9 @@ public:
     ValueBox(ValueBoxGroup& group, QLabel* label, QLineEdit* box);
     ~ValueBox() override;
 
-    QLabel* label() const { return label_; }
-    QLineEdit* box() const { return box_; }
-    QComboBox* combo() const { return combo_; }
+    QLabel* label() const { return label_.data(); }
+    QLineEdit* box() const { return box_.data(); }
+    QComboBox* combo() const { return combo_.data(); }
     ValueBoxGroup& group() const { return group_; }
 
     // ---- What the value does ----
@@ -205,9 +206,10 @@ private:
     void boxFocused();
 
     ValueBoxGroup& group_;
-    QLabel* label_ = nullptr;
-    QLineEdit* box_ = nullptr;
-    QComboBox* combo_ = nullptr;
+    // The controls may go before the binder (a window takes its children apart in their order).
+    QPointer<QLabel> label_;
+    QPointer<QLineEdit> box_;
+    QPointer<QComboBox> combo_;
     std::optional<Texts> captionTexts_;
     std::optional<Texts> boxTexts_;
     QString written_;
