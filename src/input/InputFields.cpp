@@ -330,8 +330,6 @@ bool FieldEngine::take(const BoxRow& row, Path path) {
             applyLimits();
         }
     } else {
-        if (rule.invalidValue && !reported)
-            ShowMessage(QStringLiteral("Not a valid value"), QString(), MsgIcon::None, MsgButtons::Ok);
         if (rule.bad == Bad::Rewritten)
             writeRow(row, BoxText(rule.text, FieldValue(row.field, saw)));
         if (!(row.flags & StopOnBad))

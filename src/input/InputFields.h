@@ -77,7 +77,6 @@ struct Limit {
 struct PathRule {
     Text text = Text::Formatted;
     Bad bad = Bad::MovesOn;
-    bool invalidValue = false; // "Not a valid value" after a bad expression
     std::array<Limit, 2> limits{};
 };
 

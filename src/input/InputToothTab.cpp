@@ -157,8 +157,7 @@ const char* AfterDepth(const frmInputData& d) {
     return s.ToothStyle == RoundBack || MultiRadius(s) ? "txtGulletBackRadius" : "cboSeat";
 }
 
-// Rows whose Enter and leaving differ only in the bad-expression message.
-constexpr PathRule kKeptWithMessage{.bad = Bad::MovesOn, .invalidValue = true};
+// A bad expression is told once, by the evaluator; the focus moves on or the box is rewritten.
 constexpr PathRule kKept{.bad = Bad::MovesOn};
 constexpr PathRule kRewritten{.bad = Bad::Rewritten};
 
@@ -211,7 +210,7 @@ const BoxRow kBoxes[] = {
     {.control = "txtHook",
      .tab = kTooth,
      .field = {.value = &SawData::HookAngle},
-     .enter = kKeptWithMessage,
+     .enter = kKept,
      .leave = kKept,
      .nextRule = AfterHook,
      .picture = "Hook",
@@ -219,7 +218,7 @@ const BoxRow kBoxes[] = {
     {.control = "txtClear",
      .tab = kTooth,
      .field = {.value = &SawData::ClearanceAngle},
-     .enter = kKeptWithMessage,
+     .enter = kKept,
      .leave = {.limits = {{{.test = Test::Below, .value = 0, .show = Show::Rewrite}}}},
      .nextRule = AfterClearance,
      .picture = "ClrAngle",
@@ -275,8 +274,8 @@ const BoxRow kBoxes[] = {
     {.control = "txtGulletBottomAngle",
      .tab = kTooth,
      .field = {.value = &SawData::GulletBottomAngle},
-     .enter = kKeptWithMessage,
-     .leave = kKeptWithMessage,
+     .enter = kKept,
+     .leave = kKept,
      .next = "txtGulletBackAngle",
      .picture = "GuBotAng",
      .also = Refresh},
@@ -291,7 +290,7 @@ const BoxRow kBoxes[] = {
     {.control = "txtGulletDepth",
      .tab = kTooth,
      .field = {.value = &SawData::GulletDepth},
-     .enter = {.bad = Bad::Rewritten, .invalidValue = true},
+     .enter = kRewritten,
      .leave = kRewritten,
      .nextRule = AfterDepth,
      .picture = "GuDepth",
@@ -308,7 +307,7 @@ const BoxRow kBoxes[] = {
     {.control = "txtSeatWidth",
      .tab = kTooth,
      .field = {.value = &SawData::SeatWidth},
-     .enter = kKeptWithMessage,
+     .enter = kKept,
      .leave = kKept,
      .next = "txtSeatHeight",
      .picture = "SeatWide",
@@ -317,7 +316,7 @@ const BoxRow kBoxes[] = {
     {.control = "txtSeatHeight",
      .tab = kTooth,
      .field = {.value = &SawData::SeatHeight},
-     .enter = kKeptWithMessage,
+     .enter = kKept,
      .leave = kKept,
      .next = "txtTipClearance",
      .picture = "SeatHigh",
@@ -326,7 +325,7 @@ const BoxRow kBoxes[] = {
     {.control = "txtTipClearance",
      .tab = kTooth,
      .field = {.value = &SawData::TipClearance},
-     .enter = kKeptWithMessage,
+     .enter = kKept,
      .leave = kKept,
      .next = "cboToothStyle",
      .picture = "TipClear",

@@ -32,7 +32,6 @@ using namespace vantrel::testing;
 namespace {
 
 const QString kNotValidEquation = QStringLiteral("Not a valid equation!");
-const QString kNotValidValue = QStringLiteral("Not a valid value");
 
 // A field of the dialog's record, by the name a row of the test tables gives it.
 double FieldOf(const SawData& s, const QString& name) {
@@ -481,9 +480,9 @@ private slots:
             quiet);
         row("teeth 40000", "txtNumTeeth", "40000", true, "NumTeeth", 4, " 4", "txtHPNumTeeth", " 4",
             "txtHook", {fewTeeth});
-        // The refresh after Enter shows the unchanged angle in place of the text.
+        // One message for a bad text; the box shows the unchanged angle in place of the text.
         row("hook 2x", "txtHook", "2x", true, "HookAngle", 0, " 0.000", "", none, "txtClear",
-            {kNotValidEquation, kNotValidValue});
+            {kNotValidEquation});
         row("clearance -3", "txtClear", "-3", true, "ClearanceAngle", 0, " 0.000", "", none,
             "txtGulletRadius", quiet);
         row("gullet width -1", "txtGulletWidth", "-1", false, "GulletWidth", 0, " 0.000", "", none, "",
@@ -491,9 +490,9 @@ private slots:
         row("3rd radius 0.05", "txt3rdGulletRad", "0.05", true, "Gullet3rdRadius", 0.1, " 0.100", "", none,
             "txtGulletBackAngle", quiet);
         row("depth 2x", "txtGulletDepth", "2x", true, "GulletDepth", 0, " 0.000", "", none, "cboSeat",
-            {kNotValidEquation, kNotValidValue});
+            {kNotValidEquation});
         row("bottom angle 2x left", "txtGulletBottomAngle", "2x", false, "GulletBottomAngle", 0, " 0.000", "",
-            none, "", {kNotValidEquation, kNotValidValue});
+            none, "", {kNotValidEquation});
         row("tip clearance 1/16", "txtTipClearance", "1/16", true, "TipClearance", 0.0625, " 0.063", "", none,
             "cboToothStyle", quiet);
         row("tip clearance empty", "txtTipClearance", "", false, "TipClearance", 0, " 0.000", "", none, "",
