@@ -183,7 +183,7 @@ void EditorFrame::BuildMenus() {
     fileSeparator_ = separator;
 
     QAction* mode =
-        addCommand(mnuView_, QStringLiteral("mnuItemDialogBoxes"), QStringLiteral("Dialog Boxes"), true);
+        addCommand(mnuView_, QStringLiteral("mnuItemDialogBoxes"), QStringLiteral("&Dialog Boxes"), true);
     mode->setCheckable(true);
     mode->setChecked(DialogMode());
     wire(mode, &EditorFrame::ToggleDialogMode);

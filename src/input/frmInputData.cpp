@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTabWidget>
 
@@ -23,7 +24,8 @@ namespace vantrel {
 
 namespace {
 
-// The tabs in order: caption, the note at the lower right, the control the tab switch focuses.
+// The tabs in order: caption (with its Alt key), the note at the lower right, the control the
+// tab switch focuses.
 struct TabSpec {
     const char* caption;
     const char* noteName;
@@ -32,31 +34,31 @@ struct TabSpec {
 };
 
 const TabSpec kTabs[] = {
-    {"General", "lblGeneral",
+    {"&General", "lblGeneral",
      "When done entering in all the general data continue by clicking on the Tooth Shape tab. Don't press OK "
      "until you have entered in all your Saw data.",
      "txtNumberOfSaws"},
-    {"Power Requirements", nullptr, nullptr, "txtHPSawOD"},
-    {"Tooth Shape", "lblToothShape",
+    {"&Power Requirements", nullptr, nullptr, "txtHPSawOD"},
+    {"&Tooth Shape", "lblToothShape",
      "When done entering in all the Tooth Shape data continue by clicking on the Bore tab. Don't press OK "
      "until "
      "you have entered in all your Saw data.",
      "cboToothStyle"},
-    {"Bore", "lblBore",
+    {"&Bore", "lblBore",
      "When done entering in all the Bore data continue by clicking on the Slots tab. Press OK if you have "
      "entered "
      "in all your Saw data.",
      "cboBoreStyle"},
-    {"Slots", "lblSlots",
+    {"&Slots", "lblSlots",
      "When done entering in all the Slot data continue by clicking on the Pinholes tab. Press OK if you have "
      "entered in all your Saw data.",
      "cboSlotStyle(0)"},
-    {"Pinholes", "lblPinholes",
+    {"P&inholes", "lblPinholes",
      "When done entering in all the Pinhole data continue by clicking on the Keyways tab. Press OK if you "
      "have "
      "entered in all your Saw data.",
      "txtPinNumber(0)"},
-    {"Keyways", "lblKeyways", "Press OK if you have entered in all your Saw data.", "txtKeyNumber(0)"},
+    {"&Keyways", "lblKeyways", "Press OK if you have entered in all your Saw data.", "txtKeyNumber(0)"},
 };
 constexpr int kPowerTab = 1;
 
@@ -117,7 +119,7 @@ void frmInputData::BuildTabs() {
     bold.setPixelSize(13); // 9.75 points
     for (const TabSpec& t : kTabs) {
         auto* page = new QWidget;
-        page->setObjectName(QString::fromLatin1(t.caption));
+        page->setObjectName(QString::fromLatin1(t.caption).remove(QLatin1Char('&')));
         InputSawData->addTab(page, QString::fromLatin1(t.caption));
         if (t.note == nullptr)
             continue;
@@ -167,6 +169,23 @@ void frmInputData::BuildTabs() {
     cmdCancel->raise();
 
     connect(InputSawData, &QTabWidget::currentChanged, this, &frmInputData::InputSawData_Click);
+    // Ctrl+Tab and Ctrl+PageDown go to the next tab, with Shift or PageUp to the one before,
+    // from any control: a list under the focus never takes them as a choice.
+    const struct {
+        QKeySequence keys;
+        int step;
+    } switches[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                    {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+                    {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+    for (const auto& sw : switches) {
+        auto* shortcut = new QShortcut(sw.keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = sw.step] {
+            const int n = InputSawData->count();
+            MakeTabCurrent((InputSawData->currentIndex() + step + n) % n);
+        });
+    }
     connect(cmdOK, &QPushButton::clicked, this, &frmInputData::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmInputData::cmdCancel_Click);
 }

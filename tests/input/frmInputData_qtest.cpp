@@ -287,8 +287,8 @@ private slots:
         Dialog f;
         QCOMPARE(f.w().windowTitle(), QStringLiteral("Input Saw Data"));
         QCOMPARE(f.w().InputSawData->count(), 7);
-        const QStringList captions{"General", "Power Requirements", "Tooth Shape", "Bore",
-                                   "Slots",   "Pinholes",           "Keyways"};
+        const QStringList captions{"&General", "&Power Requirements", "&Tooth Shape", "&Bore",
+                                   "&Slots",   "P&inholes",           "&Keyways"};
         for (int i = 0; i < 7; ++i)
             QCOMPARE(f.w().InputSawData->tabText(i), captions[i]);
         QCOMPARE(f.w().InputSawData->currentIndex(), 0);
