@@ -78,6 +78,8 @@ EditorFrame::EditorFrame(QWidget* parent, const EditorFrameSetup& setup) : QDial
     picture_->setObjectName(setup_.pictureName.isEmpty() ? QStringLiteral("picViewer") : setup_.pictureName);
     picture_->setMouseTracking(true);
     picture_->installEventFilter(this);
+    // The preview takes no keys: the Tab key passes it by, so the focus is always seen.
+    picture_->setFocusPolicy(Qt::ClickFocus);
 
     lblStatus_ = new QLabel(picture_);
     lblStatus_->setObjectName(QStringLiteral("lblStatus"));
@@ -441,6 +443,22 @@ void EditorFrame::changeEvent(QEvent* event) {
 void EditorFrame::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     ReturnPressesButtons(this);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    // The window opens with the focus, to be seen, on the first control of the input frame
+    // that takes it, unless the editor has put it in the frame already.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && inputFrame_->isAncestorOf(focus))
+        return;
+    for (QWidget* w = inputFrame_->nextInFocusChain(); w != nullptr && w != inputFrame_;
+         w = w->nextInFocusChain()) {
+        if (inputFrame_->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(this) &&
+            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void EditorFrame::resizeEvent(QResizeEvent* event) {

@@ -164,7 +164,8 @@ protected:
     void ClearLinesOverBackground();
 
     void changeEvent(QEvent* event) override;
-    // Return presses the window's focused button from the first show on.
+    // Return presses the window's focused button from the first show on; the first show puts
+    // the focus on the input frame's first control.
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -193,6 +194,7 @@ private:
     QSize editorSize_;
     int lockDepth_ = 0;
     bool arranging_ = false;
+    bool shownOnce_ = false;
     // Minimising with the main window.
     Qt::WindowStates viewerWindowState_;
     bool editorMinimised_ = false;

@@ -10,6 +10,7 @@
 #include "resources/FieldPictures.h"
 #include "widgets/ControlEvents.h"
 #include "widgets/Placement.h"
+#include "widgets/TabFocus.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace vantrel {
@@ -169,6 +171,7 @@ void frmInputData::BuildTabs() {
     cmdCancel->raise();
 
     connect(InputSawData, &QTabWidget::currentChanged, this, &frmInputData::InputSawData_Click);
+    ShowTabBarFocus(InputSawData->tabBar());
     // Ctrl+Tab and Ctrl+PageDown go to the next tab, with Shift or PageUp to the one before,
     // from any control: a list under the focus never takes them as a choice.
     const struct {
