@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "platform/Units.h"
+#include "widgets/ControlEvents.h"
 #include "widgets/PromptDialogParts.h"
 #include "widgets/ValueBox.h"
 #include "widgets/frmHelp.h"
@@ -126,6 +127,10 @@ frmCDialog::frmCDialog(QWidget* parent) : QDialog(parent) {
             ListValues_Click();
     });
     connect(ListValues, &QListWidget::itemDoubleClicked, this, &frmCDialog::ListValues_DblClick);
+
+    // Return presses OK, Cancel or Help when it has the focus; the box and the list keep their
+    // own Enter.
+    ReturnPressesButtons(this);
 
     txtValue->setFocus(Qt::OtherFocusReason);
     move(PromptPosition(platform().screen().availableGeometry(parent), Settings().EditorRatio, size(),
