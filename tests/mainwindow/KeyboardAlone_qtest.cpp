@@ -91,7 +91,7 @@ public:
     void add(std::function<bool()> ready, std::function<void()> act) {
         steps_.push_back({std::move(ready), std::move(act)});
     }
-    void start() { QTimer::singleShot(5, [this] { poll(); }); }
+    void start() { QTimer::singleShot(5, &context_, [this] { poll(); }); }
     bool finished() const { return steps_.empty() && running_ == 0; }
 
 private:
@@ -99,12 +99,12 @@ private:
         if (steps_.empty())
             return;
         if (!steps_.front().ready()) {
-            QTimer::singleShot(5, [this] { poll(); });
+            QTimer::singleShot(5, &context_, [this] { poll(); });
             return;
         }
         const Step step = steps_.front();
         steps_.pop_front();
-        QTimer::singleShot(5, [this] { poll(); });
+        QTimer::singleShot(5, &context_, [this] { poll(); });
         ++running_;
         step.act();
         --running_;
@@ -112,6 +112,8 @@ private:
 
     std::deque<Step> steps_;
     int running_ = 0;
+    // The polls' timers go with the script.
+    QObject context_;
 };
 
 struct Session {
