@@ -154,6 +154,8 @@ void frmBoreEd::BuildControls() {
 
     lblDescription = caption("lblDescription", "Description:", kRows[1], 1845, 285);
     txtOther = new QPlainTextEdit(frame);
+    // Tab leaves the description, so the keyboard alone gets out of it.
+    txtOther->setTabChangesFocus(true);
     txtOther->setObjectName(QStringLiteral("txtOther"));
     txtOther->setGeometry(Px(120), Px(kRows[2]), Px(2865), Px(4785));
     txtOther->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
