@@ -2,7 +2,6 @@
 #include "editors/EditorFrame.h"
 
 #include "document/Numbers.h"
-#include "widgets/ValueBox.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "widgets/BusyAnimation.h"
@@ -10,6 +9,7 @@
 #include "widgets/OptionsCommand.h"
 #include "widgets/SawPicture.h"
 #include "widgets/Units.h"
+#include "widgets/ValueBox.h"
 #include "widgets/frmAbout.h"
 #include "widgets/frmHelp.h"
 #include "widgets/frmSplash.h"

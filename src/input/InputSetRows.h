@@ -31,7 +31,8 @@ template <auto Array, int Set, void (frmInputData::*Empty)(int)> void CountTaken
 // box and ends the handling; a valid one marks the set, and a count of 0 empties it through
 // `Empty` and keeps the focus.
 template <auto Array, int Set, void (frmInputData::*Empty)(int)>
-constexpr BoxRow SetCountRow(const char* control, int tab, CountRule count, NextRule next, const char* picture) {
+constexpr BoxRow SetCountRow(const char* control, int tab, CountRule count, NextRule next,
+                             const char* picture) {
     using SetType = std::remove_cvref_t<decltype((SawData{}.*Array)[0])>;
     return {.control = control,
             .tab = tab,

@@ -7,7 +7,6 @@
 
 namespace vantrel::input {
 
-
 // Empties slot set 0 or 1 as the Slots tab removes it: no style, no slots, not centred, every
 // value 0, its mark 1 and the count (the first set's mark) 1. The other set stays where it is.
 void RemoveSlotSetRecord(SawData& saw, int index);

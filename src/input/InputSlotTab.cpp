@@ -9,8 +9,8 @@
 #include "input/InputSetRows.h"
 #include "input/InputSlotSets.h"
 #include "input/frmInputData.h"
-#include "widgets/ValueBox.h"
 #include "widgets/ListFit.h"
+#include "widgets/ValueBox.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -178,8 +178,8 @@ constexpr PathRule kValue{.bad = Bad::StaysOnEnter};
 
 template <int I> std::span<const BoxRow> SlotBoxes() {
     static const BoxRow rows[] = {
-        SetCountRow<&SawData::SlotSet, I, &frmInputData::RemoveSlotSet>(kSet[I].number, kSlotsTab, TypedSlotCount,
-                                                                        AfterNumber<I>, "SlotNum"),
+        SetCountRow<&SawData::SlotSet, I, &frmInputData::RemoveSlotSet>(
+            kSet[I].number, kSlotsTab, TypedSlotCount, AfterNumber<I>, "SlotNum"),
         {.control = kSet[I].hole,
          .tab = kSlotsTab,
          .field = SetMember<&SawData::SlotSet, I, &SlotSet::HoleDiameter>(),

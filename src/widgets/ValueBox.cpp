@@ -157,8 +157,8 @@ ValueBox::~ValueBox() {
     for (QWidget* control : {static_cast<QWidget*>(box_.data()), static_cast<QWidget*>(combo_.data())}) {
         if (control == nullptr)
             continue;
-        if (auto* events =
-                control->findChild<ControlEvents*>(QStringLiteral("ControlEvents"), Qt::FindDirectChildrenOnly)) {
+        if (auto* events = control->findChild<ControlEvents*>(QStringLiteral("ControlEvents"),
+                                                              Qt::FindDirectChildrenOnly)) {
             events->gotFocus = nullptr;
             events->enter = nullptr;
             events->space = nullptr;

@@ -4,11 +4,11 @@
 #include "editors/EditorFrame.h"
 
 #include "document/Settings.h"
-#include "widgets/ValueBox.h"
 #include "platform/Screen.h"
 #include "support/Fakes.h"
 #include "widgets/BusyAnimation.h"
 #include "widgets/SawPicture.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QComboBox>

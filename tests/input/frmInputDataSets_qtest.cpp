@@ -186,8 +186,8 @@ private slots:
             quiet, "StHoleDi", 1);
         row("hole, no style shown", "", "txtHoleDia(1)", "0.5", true, 0.5, " 0.500", "txtHoleDia(1)", quiet,
             "StHoleDi", 2);
-        row("hole bad left", "Simple Slot", "txtHoleDia(0)", "((", false, 0, " 0.000", "", {kNotValidEquation},
-            "StHoleDi", 0);
+        row("hole bad left", "Simple Slot", "txtHoleDia(0)", "((", false, 0, " 0.000", "",
+            {kNotValidEquation}, "StHoleDi", 0);
         row("length", "Quiet Slot", "txtLength(0)", "2.25", true, 2.25, " 2.250", "txtHookAngle(0)", quiet,
             "StTotLen", 1);
         row("hook 30", "Simple Slot", "txtHookAngle(0)", "30", true, 25, " 25.000", "txtSlotStartAngle(0)",
@@ -565,8 +565,8 @@ private slots:
         row("start 1080", "txtPinStartAngle(3)", "1080", true, 0, " 0.000", "txtPinNumber(0)", quiet,
             "PinAngle", 4);
         row("start 540", "txtPinStartAngle(3)", "540", false, 180, " 180.000", "", quiet, "PinAngle", 4);
-        row("start bad", "txtPinStartAngle(3)", "2x", true, 0, " 0.000", "txtPinStartAngle(3)", {kNotValidEquation},
-            "PinAngle", 0);
+        row("start bad", "txtPinStartAngle(3)", "2x", true, 0, " 0.000", "txtPinStartAngle(3)",
+            {kNotValidEquation}, "PinAngle", 0);
     }
     void pinholeRowsTakeTheirValues() {
         QFETCH(QString, control);

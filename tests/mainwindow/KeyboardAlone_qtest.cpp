@@ -91,7 +91,9 @@ public:
     void add(std::function<bool()> ready, std::function<void()> act) {
         steps_.push_back({std::move(ready), std::move(act)});
     }
-    void start() { QTimer::singleShot(5, &context_, [this] { poll(); }); }
+    void start() {
+        QTimer::singleShot(5, &context_, [this] { poll(); });
+    }
     bool finished() const { return steps_.empty() && running_ == 0; }
 
 private:

@@ -8,7 +8,6 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "editors/PreviewPainter.h"
-#include "widgets/ValueBox.h"
 #include "features/Bore.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
@@ -20,6 +19,7 @@
 #include "widgets/ListFit.h"
 #include "widgets/SawPicture.h"
 #include "widgets/Units.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -5,7 +5,6 @@
 #include "document/CheckedNumbers.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "widgets/ValueBox.h"
 #include "features/Bore.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
@@ -15,6 +14,7 @@
 #include "prompts/StepByStep.h"
 #include "widgets/DescriptionBox.h"
 #include "widgets/ManufacturerList.h"
+#include "widgets/ValueBox.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -2,9 +2,9 @@
 #include "editors/keyways_pinholes/HubSetEditor.h"
 
 #include "document/Settings.h"
-#include "widgets/ValueBox.h"
 #include "platform/Platform.h"
 #include "widgets/SawPicture.h"
+#include "widgets/ValueBox.h"
 
 #include <QEvent>
 #include <QFrame>

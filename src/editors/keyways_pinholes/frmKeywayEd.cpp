@@ -6,7 +6,6 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "editors/PreviewPainter.h"
-#include "widgets/ValueBox.h"
 #include "editors/keyways_pinholes/frmRemoveSets.h"
 #include "features/EditorPreviews.h"
 #include "features/FeatureSets.h"
@@ -14,6 +13,7 @@
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -220,7 +220,8 @@ void frmKeywayEd::RemoveKeywaySets(int mask) {
 void frmKeywayEd::AddKeywaySet() {
     const SetsAdded added = KeywaySetsAfterAdding(WorkKeyways);
     if (added.refused)
-        ShowMessage(QStringLiteral("You must enter all data for previous keyways"), QStringLiteral("Vantrel"));
+        ShowMessage(QStringLiteral("You must enter all data for previous keyways"),
+                    QStringLiteral("Vantrel"));
     WorkKeyways[0].Sets = static_cast<std::uint8_t>(added.count);
     SetFrame(added.count - 1)->setVisible(true);
 }

@@ -6,13 +6,13 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "editors/PreviewPainter.h"
-#include "widgets/ValueBox.h"
 #include "editors/keyways_pinholes/frmRemoveSets.h"
 #include "features/EditorPreviews.h"
 #include "features/FeatureSets.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -244,7 +244,8 @@ void frmPinholeEd::NewCommand() {
 void frmPinholeEd::AddPinholeSet() {
     const SetsAdded added = PinholeSetsAfterAdding(WorkPinholes);
     if (added.refused)
-        ShowMessage(QStringLiteral("You must enter all data for previous pinholes"), QStringLiteral("Vantrel"));
+        ShowMessage(QStringLiteral("You must enter all data for previous pinholes"),
+                    QStringLiteral("Vantrel"));
     WorkPinholes[0].Sets = static_cast<std::int16_t>(added.count);
     SetFrame(added.count - 1)->setVisible(true);
 }

@@ -6,7 +6,6 @@
 #include "document/Settings.h"
 #include "document/ValueLists.h"
 #include "editors/PreviewPainter.h"
-#include "widgets/ValueBox.h"
 #include "editors/slots/frmRemoveSlots.h"
 #include "features/EditorPreviews.h"
 #include "features/SlotGeneration.h"
@@ -16,6 +15,7 @@
 #include "prompts/StepByStep.h"
 #include "widgets/ListFit.h"
 #include "widgets/SawPicture.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -4,13 +4,13 @@
 
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "widgets/ValueBox.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotRules.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
 #include "prompts/StepByStep.h"
+#include "widgets/ValueBox.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -6,12 +6,12 @@
 #include "document/Settings.h"
 #include "document/ToothStyles.h"
 #include "editors/PreviewPainter.h"
-#include "widgets/ValueBox.h"
 #include "platform/Clock.h"
 #include "widgets/BusyAnimation.h"
 #include "widgets/ListFit.h"
 #include "widgets/SawPicture.h"
 #include "widgets/Units.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QComboBox>

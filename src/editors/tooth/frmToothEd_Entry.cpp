@@ -6,9 +6,9 @@
 #include "document/EntryRules.h"
 #include "document/Numbers.h"
 #include "document/ToothStyles.h"
-#include "widgets/ValueBox.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
+#include "widgets/ValueBox.h"
 
 #include <QComboBox>
 #include <QEvent>

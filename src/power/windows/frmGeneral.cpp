@@ -34,7 +34,6 @@ const char* const kAlternations[] = {"1 Left, 1 Right", "2 Left, 1 Right", "1 Le
                                      "1 Left, 4 Right"};
 const char* const kSawTypes[] = {"Edger Saw", "Plates Only", "Slot Saw", "Trim Saw", "Slabber", "Eased Edge"};
 
-
 // A fixed field's text as shown: zero bytes read as blanks, outer blanks removed.
 QString FieldText(const std::string& bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()))
@@ -87,9 +86,10 @@ void frmGeneral::BuildControls() {
         if (typedWidth > 0) {
             c->setEditable(true);
             c->setInsertPolicy(QComboBox::NoInsert);
-            GuardFieldText(c->lineEdit(), [typedWidth, what = QString::fromLatin1(what)](const QString& text) {
-                return TextFieldRefusal(text, typedWidth, what);
-            });
+            GuardFieldText(c->lineEdit(),
+                           [typedWidth, what = QString::fromLatin1(what)](const QString& text) {
+                               return TextFieldRefusal(text, typedWidth, what);
+                           });
         }
         c->setCurrentIndex(-1);
         PlaceTwips(c, 1980, top, 1695, 315);
@@ -103,9 +103,11 @@ void frmGeneral::BuildControls() {
     txtPlateThick = text("lblPlateThick", "Plate Thickness:", "txtPlateThick", 1530);
     txtKerf = text("lblKerf", "Tip Kerf (Width):", "txtKerf", 1860);
     txtFaceBevel = text("lblFaceBevel", "Face Bevel:", "txtFaceBevel", 2190);
-    cboFaceAlt = list("lblFaceAlt", "Face Alternating:", "cboFaceAlt", 2520, kAlternations, 15, "face alternation");
+    cboFaceAlt =
+        list("lblFaceAlt", "Face Alternating:", "cboFaceAlt", 2520, kAlternations, 15, "face alternation");
     txtTopBevel = text("lblTopBevel", "Top Bevel:", "txtTopBevel", 2850);
-    cboTopAlt = list("lblTopAlt", "Top Alternating:", "cboTopAlt", 3180, kAlternations, 15, "top alternation");
+    cboTopAlt =
+        list("lblTopAlt", "Top Alternating:", "cboTopAlt", 3180, kAlternations, 15, "top alternation");
     txtTension = text("lblTension", "Tension:", "txtTension", 3510);
 
     PicDisplay = new QLabel(this);
@@ -132,35 +134,11 @@ void frmGeneral::BuildControls() {
     using G = SawGeneralData;
     numberBoxes_ = {
         {txtNumberOfSaws, Store::Count, nullptr, Form::Plain, Form::Plain, "", cboType},
-        {txtPlateThick,
-         Store::Value,
-         &G::PlateThickness,
-         Form::Display,
-         Form::Display,
-         "PlateTh",
-         txtKerf},
+        {txtPlateThick, Store::Value, &G::PlateThickness, Form::Display, Form::Display, "PlateTh", txtKerf},
         {txtKerf, Store::Value, &G::TipKerf, Form::Display, Form::Display, "TipKerf", txtFaceBevel},
-        {txtFaceBevel,
-         Store::Value,
-         &G::FaceBevel,
-         Form::Plain,
-         Form::Display,
-         "FacBevel",
-         cboFaceAlt},
-        {txtTopBevel,
-         Store::Value,
-         &G::TopBevel,
-         Form::Plain,
-         Form::Display,
-         "TopBevel",
-         cboTopAlt},
-        {txtTension,
-         Store::WholeOnEnter,
-         &G::Tension,
-         Form::Plain,
-         Form::Plain,
-         "Tension",
-         txtNumberOfSaws},
+        {txtFaceBevel, Store::Value, &G::FaceBevel, Form::Plain, Form::Display, "FacBevel", cboFaceAlt},
+        {txtTopBevel, Store::Value, &G::TopBevel, Form::Plain, Form::Display, "TopBevel", cboTopAlt},
+        {txtTension, Store::WholeOnEnter, &G::Tension, Form::Plain, Form::Plain, "Tension", txtNumberOfSaws},
     };
 }
 

@@ -8,12 +8,12 @@
 #include "document/Numbers.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
-#include "widgets/ValueBox.h"
 #include "features/Bore.h"
 #include "features/BoreSplines.h"
 #include "support/ComboFit.h"
 #include "support/Fakes.h"
 #include "widgets/SawPicture.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QApplication>

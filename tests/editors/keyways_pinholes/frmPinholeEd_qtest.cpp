@@ -7,9 +7,9 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "widgets/ValueBox.h"
 #include "features/FeatureSets.h"
 #include "support/Fakes.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -6,7 +6,6 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "widgets/ValueBox.h"
 #include "editors/slots/frmRemoveSlots.h"
 #include "features/ClippedTeeth.h"
 #include "features/SlotGeneration.h"
@@ -15,6 +14,7 @@
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 #include "widgets/SawPicture.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QApplication>

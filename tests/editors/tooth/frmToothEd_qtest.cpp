@@ -4,7 +4,6 @@
 
 #include "document/Handover.h"
 #include "document/Settings.h"
-#include "widgets/ValueBox.h"
 #include "features/ToothPreview.h"
 #include "geometry/TeethEntities.h"
 #include "mainwindow/SampleSaws.h"
@@ -14,6 +13,7 @@
 #include "support/WorkedExample.h"
 #include "widgets/BusyAnimation.h"
 #include "widgets/SawPicture.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QApplication>
