@@ -14,8 +14,8 @@
 // - the program writes the box without raising edit signals and remembers what it wrote: a box
 //   whose text is still exactly that keeps the stored value when it is read, so no digits are
 //   lost to the display's rounding and no grouped " 1,000.000" becomes 1;
-// - a text that is no valid expression is told once: the same text read again (on leaving the
-//   box after its Enter) gives nothing without a second message;
+// - a text that is no valid expression is told once, and the box shows its stored value again
+//   (or, without one, what the program last wrote), so leaving it tells nothing more;
 // - after every entry the group rewrites each box the user is not typing in (a text taken as a
 //   value counts as done) whose stored value (see `stored`) it does not show, so a value a rule
 //   or a drawing corrected is shown as held.
