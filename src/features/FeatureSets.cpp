@@ -6,6 +6,14 @@
 
 namespace vantrel {
 
+SetCountAnswer TypedKeywayCount(double value) {
+    return TypedSetCount(value, kMaxKeywaysPerSet, QString::fromLatin1(kTooManyKeyways));
+}
+
+SetCountAnswer TypedPinholeCount(double value) {
+    return TypedSetCount(value, kMaxPinholesPerSet, QString::fromLatin1(kTooManyPinholes));
+}
+
 namespace {
 
 template <typename Set, typename Complete>

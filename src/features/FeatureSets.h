@@ -4,6 +4,7 @@
 // the editors, the tabbed dialog and the main window read it only through these rules.
 #pragma once
 
+#include "document/EntryRules.h"
 #include "document/SawData.h"
 
 #include <cstdint>
@@ -17,6 +18,11 @@ constexpr int kMaxKeywaysPerSet = 4;
 constexpr int kMaxPinholesPerSet = 24;
 inline constexpr char kTooManyKeyways[] = "Only up to 4 keyways allowed";
 inline constexpr char kTooManyPinholes[] = "Only up to 24 pinholes allowed";
+
+// A count typed for a keyway or pinhole set, as every window answers it (TypedSetCount with the
+// set's most and its message).
+SetCountAnswer TypedKeywayCount(double value);
+SetCountAnswer TypedPinholeCount(double value);
 
 // A keyway set takes part when it has keyways, a width and a depth.
 bool KeywaySetComplete(const KeywaySet& set);

@@ -9,6 +9,10 @@
 
 namespace vantrel {
 
+SetCountAnswer TypedSlotCount(double value) {
+    return TypedSetCount(value, kMaxSlotsChecked, QString::fromLatin1(kTooManySlots));
+}
+
 double LimitSlotWidth(std::int16_t style, double width, double hole) {
     switch (style) {
     case SimpleSlot:
@@ -132,6 +136,26 @@ bool SlotStyleAllowed(int toothStyle, int slotStyle) {
     const bool sideGullets =
         toothStyle == DoubleRadius || toothStyle == TripleRadius || toothStyle == FlatBottom;
     return !(sideGullets && (slotStyle == SimpleSlot || slotStyle == QuietSlot));
+}
+
+namespace {
+
+bool SetHoldsSomething(const SlotSet& s) {
+    for (const double v :
+         {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width, s.TotalLength, s.FaceLength})
+        if (v != 0)
+            return true;
+    return s.Style != NoSlotStyle || s.Number != 0 || s.HoleCentered != 0;
+}
+
+} // namespace
+
+bool SlotSetDisallowed(const SawData& saw, int index) {
+    if (index < 0 || index >= kMaxSlotSets)
+        return false;
+    const SlotSet& s = saw.SlotSet[static_cast<std::size_t>(index)];
+    const int drawnAs = s.Style == NoSlotStyle ? int{QuietSlot} : int{s.Style};
+    return !SlotStyleAllowed(saw.ToothStyle, drawnAs) && SetHoldsSomething(s);
 }
 
 namespace {

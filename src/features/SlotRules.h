@@ -4,6 +4,7 @@
 // The hook-angle limit, TestHookAngle, lives with the other entry limits in SlotLimits.h.
 #pragma once
 
+#include "document/EntryRules.h"
 #include "document/SawData.h"
 #include "features/SlotLimits.h"
 
@@ -18,6 +19,10 @@ namespace vantrel {
 constexpr int kMaxSlotSets = 2;
 // The most slots of one set an editor takes; SlotOutlineFinite builds no more than these.
 constexpr std::int16_t kMaxSlotsChecked = 12;
+inline constexpr char kTooManySlots[] = "Only up to 12 slots allowed";
+// A count typed for a slot set, as every window answers it (TypedSetCount with 12 and
+// kTooManySlots).
+SetCountAnswer TypedSlotCount(double value);
 // The thinnest Outside or Inside slot, inches.
 constexpr double kMinClosedSlotWidth = 0.03;
 
@@ -73,6 +78,11 @@ std::int16_t SlotStyleOfName(const QString& name);
 // Simple and Quiet slots hang from a single gullet radius: Double Radius, Triple Radius and
 // Flat Bottom teeth take only Outside and Inside slots.
 bool SlotStyleAllowed(int toothStyle, int slotStyle);
+
+// True when slot set 0 or 1 holds a style or a value and its style is one the tooth style does
+// not allow. A set with no style counts as a Quiet slot, as it is laid out and drawn. The slot
+// editor, when it takes a saw, and the tabbed dialog empty such sets.
+bool SlotSetDisallowed(const SawData& saw, int index);
 
 // False when set `index` (0 or 1) has the values to be built but they give an outline (or a
 // corrected value) that is not finite: a value the editors refuse. A set that would not be

@@ -373,7 +373,10 @@ void frmInputData::BuildBoreTab(QWidget* page) {
         case Kind::List:
         case Kind::Editable:
             c = MakeList(frame, r.control, r.entries,
-                         r.kind == Kind::Editable ? int(BoreData{}.Manufacturer.size()) : 0);
+                         r.kind == Kind::Editable ? TextRefusal([](const QString& text) {
+                             return ManufacturerRefusal(text, RefusalOrder::CharacterFirst);
+                         })
+                                                  : TextRefusal());
             Place(c, 1950, r.top, 1545, 315);
             break;
         case Kind::Button: {

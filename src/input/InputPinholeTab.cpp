@@ -74,13 +74,12 @@ template <int I> const char* AfterNumber(const frmInputData& d) {
 
 // A text that is no valid expression empties the box, keeps the focus on Enter and ends the
 // handling: no limit, no mark.
-constexpr PathRule kValue{.bad = Bad::Emptied};
-constexpr CountLimit kPinholeCount{kMaxPinholesPerSet, kTooManyPinholes};
+constexpr PathRule kValue{.bad = Bad::StaysOnEnter};
 
 template <int I> std::span<const BoxRow> PinholeBoxes() {
     static const BoxRow rows[] = {
         SetCountRow<&SawData::PinholeSet, I, &frmInputData::ClearPinholeSet>(
-            kSet[I].number, kPinholesTab, kPinholeCount, AfterNumber<I>, "PinNum"),
+            kSet[I].number, kPinholesTab, TypedPinholeCount, AfterNumber<I>, "PinNum"),
         {.control = kSet[I].diameter,
          .tab = kPinholesTab,
          .field = SetMember<&SawData::PinholeSet, I, &PinholeSet::Diameter>(),

@@ -226,9 +226,9 @@ void frmViewer::BuildMenus() {
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     QMenu* mnuNew = mnuFile->addMenu(QStringLiteral("&New Saw"));
     mnuNew->setObjectName(QStringLiteral("mnuNew"));
-    makeAction(mnuNew, QStringLiteral("mnuItemNew"), QStringLiteral("Blank Saw"));
-    makeAction(mnuNew, QStringLiteral("mnuItemStepByStep"), QStringLiteral("Step by Step"));
-    makeAction(mnuNew, QStringLiteral("mnuItemNewTabbed"), QStringLiteral("Tabbed Dialog Box"));
+    makeAction(mnuNew, QStringLiteral("mnuItemNew"), QStringLiteral("&Blank Saw"));
+    makeAction(mnuNew, QStringLiteral("mnuItemStepByStep"), QStringLiteral("&Step by Step"));
+    makeAction(mnuNew, QStringLiteral("mnuItemNewTabbed"), QStringLiteral("&Tabbed Dialog Box"));
     makeAction(mnuFile, QStringLiteral("mnuItemOpen"), QStringLiteral("&Open Saw"));
     makeAction(mnuFile, QStringLiteral("mnuItemSave"), QStringLiteral("&Save Saw"));
     makeAction(mnuFile, QStringLiteral("mnuItemSaveAs"), QStringLiteral("Save Saw &As"));

@@ -6,6 +6,7 @@
 // always takes back the last change that reached the saw.
 #include "mainwindow/frmViewer.h"
 
+#include "document/EntryRules.h"
 #include "document/Handover.h"
 #include "document/SawFile.h"
 #include "features/Bore.h"
@@ -80,14 +81,7 @@ void frmViewer::TakeTransferSaw() {
 }
 
 bool frmViewer::SetToothInfo() {
-    const SawData& t = TransferSaw;
-    QString refusal;
-    if (!(t.Diameter > 0))
-        refusal = QStringLiteral("Diameter must be greater than zero");
-    else if (t.NumTeeth < 4)
-        refusal = QStringLiteral("Number of teeth must be at least four");
-    else if (!(t.GulletRadius > 0) && !(t.Gullet1stRadius > 0 && t.Gullet2ndRadius > 0))
-        refusal = QStringLiteral("Gullet radius must be greater than zero");
+    const QString refusal = ToothSendRefusal(TransferSaw);
     if (!refusal.isEmpty()) {
         ShowMessage(refusal, QStringLiteral("Vantrel"), MsgIcon::None, MsgButtons::Ok);
         return false;

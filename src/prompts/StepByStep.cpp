@@ -3,6 +3,7 @@
 #include "prompts/StepByStep.h"
 
 #include "document/CheckedNumbers.h"
+#include "document/EntryRules.h"
 #include "document/Numbers.h"
 #include "features/Bore.h"
 #include "features/BoreFields.h"
@@ -63,7 +64,7 @@ bool AskSetCount(T& member, Ask ask, int limit, const QString& overLimit, const 
             answered = watch.last ? RoundWhole(LeadingNumber(*watch.last)) : 0.0;
         }
         if (answered < 0) {
-            ShowMessage(QStringLiteral("Negative value not allowed"), title, MsgIcon::Information);
+            ShowMessage(QString::fromLatin1(kNegativeNotAllowed), title, MsgIcon::Information);
             continue;
         }
         if (answered > limit) {

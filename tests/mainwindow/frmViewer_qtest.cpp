@@ -41,9 +41,9 @@ private slots:
             const char *name, *caption, *shortcut;
             bool enabled;
         } rows[] = {
-            {"mnuItemNew", "Blank Saw", "", true},
-            {"mnuItemStepByStep", "Step by Step", "", true},
-            {"mnuItemNewTabbed", "Tabbed Dialog Box", "", true},
+            {"mnuItemNew", "&Blank Saw", "", true},
+            {"mnuItemStepByStep", "&Step by Step", "", true},
+            {"mnuItemNewTabbed", "&Tabbed Dialog Box", "", true},
             {"mnuItemOpen", "&Open Saw", "", true},
             {"mnuItemSave", "&Save Saw", "", true},
             {"mnuItemSaveAs", "Save Saw &As", "", true},

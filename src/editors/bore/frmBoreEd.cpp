@@ -8,7 +8,6 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "editors/PreviewPainter.h"
-#include "editors/ValueBox.h"
 #include "features/Bore.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
@@ -20,6 +19,7 @@
 #include "widgets/ListFit.h"
 #include "widgets/SawPicture.h"
 #include "widgets/Units.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -154,6 +154,8 @@ void frmBoreEd::BuildControls() {
 
     lblDescription = caption("lblDescription", "Description:", kRows[1], 1845, 285);
     txtOther = new QPlainTextEdit(frame);
+    // Tab leaves the description, so the keyboard alone gets out of it.
+    txtOther->setTabChangesFocus(true);
     txtOther->setObjectName(QStringLiteral("txtOther"));
     txtOther->setGeometry(Px(120), Px(kRows[2]), Px(2865), Px(4785));
     txtOther->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -240,7 +242,7 @@ void frmBoreEd::BuildControls() {
 }
 
 ValueBox* frmBoreEd::Bind(QLabel* label, QLineEdit* box) {
-    auto* binder = new ValueBox(*this, label, box);
+    auto* binder = new ValueBox(Boxes(), label, box);
     binders_.insert(box->objectName(), binder);
     return binder;
 }
@@ -496,20 +498,25 @@ void frmBoreEd::SetDescription(const QString& text) {
 // ---------------------------------------------------------------------------------------------
 // Preview and send
 
-void frmBoreEd::ReadImportOutline(bool tell) {
-    const QString path = BoreFilePath(WorkBore);
+std::optional<EntityList> frmBoreEd::ReadOutline(const QString& path, bool tell) {
     if (path.isEmpty())
-        return;
+        return std::nullopt;
     const DxfReadResult read = ReadDxfEntities(path, Settings().MemorySize);
     if (read.status == DxfReadStatus::Read) {
         EntityList fresh = NewEntityList();
         if (AppendEntities(fresh, read.entities))
-            ImportOutline = std::move(fresh);
-        return;
+            return fresh;
+        return std::nullopt; // the join has told why
     }
-    // The outline shown so far stays.
     if (tell)
         ShowMessage(DxfReadMessage(read, path), QStringLiteral("Vantrel"));
+    return std::nullopt;
+}
+
+void frmBoreEd::ReadImportOutline(bool tell) {
+    // The outline shown so far stays when the file cannot be read.
+    if (std::optional<EntityList> fresh = ReadOutline(BoreFilePath(WorkBore), tell))
+        ImportOutline = std::move(*fresh);
 }
 
 void frmBoreEd::RedrawBorePreview() {

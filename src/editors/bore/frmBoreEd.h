@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -167,6 +168,8 @@ private:
     // Rereads the chosen file into the editor's outline; tells the user why it could not be
     // read when `tell`.
     void ReadImportOutline(bool tell);
+    // The outline of a DXF file; nothing (told when `tell`) when it cannot be read.
+    std::optional<EntityList> ReadOutline(const QString& path, bool tell);
     bool SizeChosen() const;
     // Whether the lobe diameter a new major (or minor) diameter is held against, the minor (or
     // major) one, is set; a new major diameter recognises no spline while the minor one is 0.

@@ -5,7 +5,6 @@
 #include "document/CheckedNumbers.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
 #include "features/Bore.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
@@ -15,6 +14,7 @@
 #include "prompts/StepByStep.h"
 #include "widgets/DescriptionBox.h"
 #include "widgets/ManufacturerList.h"
+#include "widgets/ValueBox.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -133,6 +133,38 @@ void frmBoreEd::WireFields() {
     WireLobeFields();
     WireInvoluteFields();
 
+    // What each value box stands for while its style is chosen, so that after every entry it
+    // shows what the bore holds (the involute outline holds its diameters, for one).
+    const struct {
+        const char* box;
+        int style;
+        double BoreData::*field;
+    } stands[] = {
+        {"txtDiameter", RoundBore, &BoreData::BoreDiameter},
+        {"txtSplineOD", LobeSpline, &BoreData::MajorDiameter},
+        {"txtSplineID", LobeSpline, &BoreData::MinorDiameter},
+        {"txtLobeDia", LobeSpline, &BoreData::LobeDiameter},
+        {"txtGearOD", InvoluteSpline, &BoreData::MajorDiameter},
+        {"txtGearID", InvoluteSpline, &BoreData::MinorDiameter},
+        {"txtClearance", InvoluteSpline, &BoreData::InvoluteClearance},
+        {"txtFilletRadius", InvoluteSpline, &BoreData::InvoluteFilletRadius},
+    };
+    for (const auto& v : stands) {
+        Binder(QString::fromLatin1(v.box))->stored = [this, style = v.style,
+                                                      field = v.field]() -> std::optional<double> {
+            if (WorkBore.BoreStyle != style)
+                return std::nullopt;
+            return WorkBore.*field;
+        };
+    }
+    ValueBox* lobes = Binder(QStringLiteral("txtNumLobes"));
+    lobes->form = ValueBox::Form::Bare;
+    lobes->stored = [this]() -> std::optional<double> {
+        if (WorkBore.BoreStyle != LobeSpline)
+            return std::nullopt;
+        return WorkBore.NumLobes;
+    };
+
     // In typing mode a click on the round, lobe and involute values only redraws the preview (the
     // manufacturer and rounded-top captions and the manufacturer box have no click).
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -151,14 +183,21 @@ void frmBoreEd::WireFields() {
 void frmBoreEd::SelectBoreFile() {
     if (IsLocked())
         return;
-    const std::optional<QString> chosen = ChooseBoreFile(WorkBore, txtFileName->text().trimmed());
+    // The file and its outline go together: a file that cannot be read is told once and
+    // changes nothing, so the name shown, the outline drawn and what Send hands on stay a pair.
+    BoreData chosenBore = WorkBore;
+    const std::optional<QString> chosen = ChooseBoreFile(chosenBore, txtFileName->text().trimmed());
     if (!chosen)
         return;
-    Binder(QStringLiteral("txtFileName"))->write(QFileInfo(*chosen).fileName());
+    std::optional<EntityList> outline = ReadOutline(BoreFilePath(chosenBore), true);
+    if (!outline)
+        return;
+    WorkBore = chosenBore;
+    ImportOutline = std::move(*outline);
+    WriteFileNameBox();
     {
         EditorLock lock(*this);
         SendSawAnimation();
-        ReadImportOutline(true);
         RedrawBorePreview();
     }
     RedrawBorePreview();

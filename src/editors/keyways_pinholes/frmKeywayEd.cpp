@@ -6,7 +6,6 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "editors/PreviewPainter.h"
-#include "editors/ValueBox.h"
 #include "editors/keyways_pinholes/frmRemoveSets.h"
 #include "features/EditorPreviews.h"
 #include "features/FeatureSets.h"
@@ -14,6 +13,7 @@
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -69,6 +69,21 @@ frmKeywayEd::frmKeywayEd(QWidget* parent)
     connect(remove, &QAction::triggered, this, &frmKeywayEd::RemoveKeywaySetCommand);
     setCommandWired(remove);
 
+    for (int s = 0; s < SetCount(); ++s) {
+        for (int f = 0; f < kFields; ++f) {
+            ValueBox* b = Binder(s, f);
+            b->form = f == Number ? ValueBox::Form::Count : ValueBox::Form::Display;
+            // A set whose frame is not shown shows nothing.
+            b->stored = [this, s, f]() -> std::optional<double> {
+                if (SetFrame(s)->isHidden())
+                    return std::nullopt;
+                if (f == Number)
+                    return WorkKeyways.at(static_cast<std::size_t>(s)).Number;
+                return ValueOf(s, f);
+            };
+        }
+    }
+
     // The load step.
     LockKeywayBoxes();
     RedrawKeyways();
@@ -109,17 +124,17 @@ void frmKeywayEd::DisplayKeywayInfo() {
 
 void frmKeywayEd::RedrawKeywayPreview() {
     try {
-        // The drawing corrects the start angles of the sets it is given; it draws a copy, so
-        // the values stay as entered. Only the second set's count is taken back: the keyway
-        // rule fits it to the first set's, and that is what will be sent.
+        // The drawing fits the second set's count to the first's and corrects both start
+        // angles, as the main window will when it takes the sets: the working sets take what
+        // was drawn, and the boxes show it.
         std::array<KeywaySet, 4> drawn = WorkKeyways;
         EntityList list;
         BuildKeywayPreview(drawn, WorkPinholes, WorkBore, importBore_, list);
-        if (drawn[1].Number != WorkKeyways[1].Number) {
-            WorkKeyways[1].Number = drawn[1].Number;
-            if (KeepsStoredValue(1, Number))
-                WriteBox(1, Number);
+        for (std::size_t s : {0u, 1u}) {
+            WorkKeyways[s].Number = drawn[s].Number;
+            WorkKeyways[s].StartAngle = drawn[s].StartAngle;
         }
+        Boxes().showStored();
         DrawKeywayEntities(list, *this);
         SaveFeatureAnimationBackground(*this);
     } catch (const std::exception&) {
@@ -205,7 +220,8 @@ void frmKeywayEd::RemoveKeywaySets(int mask) {
 void frmKeywayEd::AddKeywaySet() {
     const SetsAdded added = KeywaySetsAfterAdding(WorkKeyways);
     if (added.refused)
-        ShowMessage(QStringLiteral("You must enter all data for previous keyways"), QStringLiteral("Vantrel"));
+        ShowMessage(QStringLiteral("You must enter all data for previous keyways"),
+                    QStringLiteral("Vantrel"));
     WorkKeyways[0].Sets = static_cast<std::uint8_t>(added.count);
     SetFrame(added.count - 1)->setVisible(true);
 }
@@ -288,24 +304,16 @@ void frmKeywayEd::TypedEntry(int set, int field) {
     if (!EvaluateBox(set, field, v)) {
         if (field == Width || field == Depth)
             LimitKeywayFilletRadius(set);
-        Binder(set, field)->write(QString());
         FocusBox(set, field);
         RedrawKeywayPreview();
         return;
     }
     switch (field) {
     case Number: {
-        const std::optional<std::uint8_t> n = CheckedUInt8(v, WholeRounding::Down);
-        if (!n) {
-            // Negative, or more than the field holds: nothing is stored.
-            ShowNotValid();
-            WriteBox(set, Number);
-            FocusBox(set, Number);
-            break;
-        }
-        k.Number = std::min<std::uint8_t>(*n, kMaxKeywaysPerSet);
-        if (*n > kMaxKeywaysPerSet)
-            ShowTooMany();
+        const SetCountAnswer n = TypedKeywayCount(v);
+        if (!n.told.isEmpty())
+            ShowMessage(n.told, QStringLiteral("Vantrel"), MsgIcon::Information);
+        k.Number = static_cast<std::uint8_t>(n.count);
         WriteBox(set, Number);
         if (k.Number == 0) {
             ClearKeywaySet(set);

@@ -6,13 +6,13 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "editors/PreviewPainter.h"
-#include "editors/ValueBox.h"
 #include "editors/keyways_pinholes/frmRemoveSets.h"
 #include "features/EditorPreviews.h"
 #include "features/FeatureSets.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -72,6 +72,21 @@ frmPinholeEd::frmPinholeEd(QWidget* parent)
                                  QStringLiteral("&Remove Set of Pinholes"), false);
     connect(remove, &QAction::triggered, this, &frmPinholeEd::RemovePinholeSetCommand);
     setCommandWired(remove);
+
+    for (int s = 0; s < SetCount(); ++s) {
+        for (int f = 0; f < kFields; ++f) {
+            ValueBox* b = Binder(s, f);
+            b->form = f == Number ? ValueBox::Form::Count : ValueBox::Form::Display;
+            // A set whose frame is not shown shows nothing.
+            b->stored = [this, s, f]() -> std::optional<double> {
+                if (SetFrame(s)->isHidden())
+                    return std::nullopt;
+                if (f == Number)
+                    return WorkPinholes.at(static_cast<std::size_t>(s)).Number;
+                return ValueOf(s, f);
+            };
+        }
+    }
 
     // The load step.
     LockPinholeBoxes();
@@ -229,7 +244,8 @@ void frmPinholeEd::NewCommand() {
 void frmPinholeEd::AddPinholeSet() {
     const SetsAdded added = PinholeSetsAfterAdding(WorkPinholes);
     if (added.refused)
-        ShowMessage(QStringLiteral("You must enter all data for previous pinholes"), QStringLiteral("Vantrel"));
+        ShowMessage(QStringLiteral("You must enter all data for previous pinholes"),
+                    QStringLiteral("Vantrel"));
     WorkPinholes[0].Sets = static_cast<std::int16_t>(added.count);
     SetFrame(added.count - 1)->setVisible(true);
 }
@@ -297,31 +313,23 @@ void frmPinholeEd::TypedEntry(int set, int field) {
     PinholeSet& p = WorkPinholes.at(static_cast<std::size_t>(set));
     double v = field == Number ? 0.0 : ValueOf(set, field);
     if (!EvaluateBox(set, field, v)) {
-        Binder(set, field)->write(QString());
         FocusBox(set, field);
         if (field == Number)
             RedrawPinholePreview();
         return;
     }
     if (field == Number) {
-        const std::optional<std::int16_t> n = v < 0 ? std::nullopt : CheckedInt16(v, WholeRounding::Down);
-        if (!n || *n < 0) {
-            // Negative, or more than the field holds: nothing is stored.
-            ShowNotValid();
-            WriteBox(set, Number);
+        const SetCountAnswer n = TypedPinholeCount(v);
+        if (!n.told.isEmpty())
+            ShowMessage(n.told, QStringLiteral("Vantrel"), MsgIcon::Information);
+        p.Number = static_cast<std::int16_t>(n.count);
+        WriteBox(set, Number);
+        MarkPinholeSet(set);
+        if (p.Number == 0) {
+            ClearPinholeSet(set);
             FocusBox(set, Number);
         } else {
-            p.Number = std::min<std::int16_t>(*n, kMaxPinholesPerSet);
-            if (*n > kMaxPinholesPerSet)
-                ShowTooMany();
-            WriteBox(set, Number);
-            MarkPinholeSet(set);
-            if (p.Number == 0) {
-                ClearPinholeSet(set);
-                FocusBox(set, Number);
-            } else {
-                FocusBox(set, next);
-            }
+            FocusBox(set, next);
         }
         RedrawPinholePreview();
         return;

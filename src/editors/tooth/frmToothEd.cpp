@@ -6,12 +6,12 @@
 #include "document/Settings.h"
 #include "document/ToothStyles.h"
 #include "editors/PreviewPainter.h"
-#include "editors/ValueBox.h"
 #include "platform/Clock.h"
 #include "widgets/BusyAnimation.h"
 #include "widgets/ListFit.h"
 #include "widgets/SawPicture.h"
 #include "widgets/Units.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -315,7 +315,7 @@ void frmToothEd::BuildControls() {
 }
 
 ValueBox* frmToothEd::Bind(QLabel* label, QLineEdit* box) {
-    auto* binder = new ValueBox(*this, label, box);
+    auto* binder = new ValueBox(Boxes(), label, box);
     binders_.insert(box->objectName(), binder);
     return binder;
 }
@@ -594,11 +594,6 @@ void frmToothEd::RedrawTooth() {
     CentreOnScreen();
     if (RedrawToothPreview())
         UpdateToothInfoBoxes();
-}
-
-bool frmToothEd::ToothSendReady(const SawData& s) {
-    return s.Diameter > 0 && s.NumTeeth > 0 &&
-           (s.GulletRadius > 0 || (s.Gullet1stRadius > 0 && s.Gullet2ndRadius > 0));
 }
 
 bool frmToothEd::HandOver() {

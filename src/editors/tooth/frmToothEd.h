@@ -3,6 +3,7 @@
 // or cancelled. Built on the editor frame; each value is bound by a ValueBox.
 #pragma once
 
+#include "document/EntryRules.h"
 #include "document/Handover.h"
 #include "document/SawData.h"
 #include "editors/EditorFrame.h"
@@ -78,8 +79,6 @@ public:
     // the editor's saw (tag "ToothShape"); its OK comes back through SetVariableInfo.
     void OpenVariablePitch();
 
-    // The send guard: a diameter, teeth, and a gullet radius or the first and second radius.
-    static bool ToothSendReady(const SawData& saw);
     // Whether the computed areas can be shown for the saw.
     static bool ToothAreasShown(const SawData& saw);
 
@@ -140,7 +139,8 @@ protected:
     void RefreshBoxes() override { UpdateSawData(); }
     void RedrawPreview() override { RedrawToothPreview(); }
     void ModeChanged() override;
-    bool SendReady() const override { return ToothSendReady(ToothSaw); }
+    // A diameter, four teeth, and a gullet radius or the first and second radius.
+    QString SendRefusal() const override { return ToothSendRefusal(ToothSaw); }
     bool HandOver() override;
     void NewCommand() override { NewTooth(); }
     // The editor is the tooth editor port while it is shown; closing clears the port.

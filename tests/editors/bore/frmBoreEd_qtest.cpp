@@ -8,12 +8,12 @@
 #include "document/Numbers.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
 #include "features/Bore.h"
 #include "features/BoreSplines.h"
 #include "support/ComboFit.h"
 #include "support/Fakes.h"
 #include "widgets/SawPicture.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -618,18 +618,26 @@ private slots:
         QVERIFY(ed.inputFrame()->isEnabled());
         // The document's outline is not the editor's.
         QCOMPARE(EntityCount(ImportBoreEntities), 0);
-        // The next choice offers the last name; a file without an outline keeps the previous one.
+        // The next choice offers the last name; a file that cannot be read is told once and
+        // changes nothing: the name, the outline and the file Send hands on stay a pair.
+        f.fakes.messages.shown.clear();
         f.fakes.files.answers.push_back(empty);
         ed.cmdImportBore->click();
         QCOMPARE(f.fakes.files.asked.back().fileName, QStringLiteral("hub.dxf"));
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
         QVERIFY(f.fakes.messages.lastText().startsWith(QStringLiteral("Nothing to draw in dxf file")));
         QCOMPARE(RadiusOf(ed.ImportOutline), 1.5);
+        QCOMPARE(QString::fromLatin1(ed.WorkBore.BoreFile.trimmed()), hub);
+        QCOMPARE(ed.txtFileName->text(), QStringLiteral("hub.dxf"));
+        QVERIFY(!ed.IsLocked());
+        ed.RedrawBorePreview();
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
         // A path longer than the field is refused with a message, never cut.
         f.fakes.files.answers.push_back(QStringLiteral("/") + QString(210, QLatin1Char('a')) +
                                         QStringLiteral(".dxf"));
         ed.cmdImportBore->click();
         QVERIFY(f.fakes.messages.lastText().contains(QStringLiteral("longer than the 200 characters")));
-        QCOMPARE(QString::fromLatin1(ed.WorkBore.BoreFile.trimmed()), empty);
+        QCOMPARE(QString::fromLatin1(ed.WorkBore.BoreFile.trimmed()), hub);
         QVERIFY(!ed.IsLocked());
     }
 

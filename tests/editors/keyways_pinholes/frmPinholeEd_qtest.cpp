@@ -7,9 +7,9 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
 #include "features/FeatureSets.h"
 #include "support/Fakes.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -152,11 +152,12 @@ private slots:
                                     << "";
         QTest::newRow("above 24") << "30" << 24 << " 24"
                                   << "Only up to 24 pinholes allowed";
-        QTest::newRow("negative") << "-1" << 6 << " 6"
-                                  << "Not a valid value";
-        QTest::newRow("above the field") << "40000" << 6 << " 6"
-                                         << "Not a valid value";
-        QTest::newRow("not an expression") << "(3" << 6 << ""
+        // The answers every window gives: the most, or 0 (the set cleared) for a negative count.
+        QTest::newRow("negative") << "-1" << 0 << ""
+                                  << "Negative value not allowed";
+        QTest::newRow("above the field") << "40000" << 24 << " 24"
+                                         << "Only up to 24 pinholes allowed";
+        QTest::newRow("not an expression") << "(3" << 6 << " 6"
                                            << "Not a valid equation!";
     }
     void typedNumber() {
@@ -316,8 +317,11 @@ private slots:
             number->setFocus();
             const int before = o.ed->PreviewRedraws();
             QTest::keyClick(number, Qt::Key_Right);
-            QTest::keyClick(number, Qt::Key_Return);
             QCOMPARE(o.ed->PreviewRedraws(), before);
+            // Return opens the prompt as a click does; cancelled, it redraws once.
+            QTest::keyClick(number, Qt::Key_Return);
+            QCOMPARE(o.ed->PreviewRedraws(), before + 1);
+            QCOMPARE(o.fakes.prompts.valuePrompts.size(), std::size_t(1));
         }
     }
 

@@ -5,7 +5,6 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
 #include "features/ToothPreview.h"
 #include "geometry/TeethEntities.h"
 #include "mainwindow/SampleSaws.h"
@@ -15,6 +14,7 @@
 #include "support/WorkedExample.h"
 #include "widgets/BusyAnimation.h"
 #include "widgets/SawPicture.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -545,10 +545,13 @@ private slots:
         QTest::addColumn<bool>("sent");
         QTest::addColumn<QString>("message");
         QTest::newRow("first and second radius") << 0.0 << 0.2 << 0.5 << 40 << true << true << QString();
-        QTest::newRow("second radius alone") << 0.0 << 0.0 << 0.5 << 40 << false << false << QString();
-        QTest::newRow("three teeth") << 0.3 << 0.0 << 0.0 << 3 << true << false
+        // A Send that cannot act says why, in the main window's words, before it animates.
+        QTest::newRow("second radius alone") << 0.0 << 0.0 << 0.5 << 40 << false << false
+                                             << QStringLiteral("Gullet radius must be greater than zero");
+        QTest::newRow("three teeth") << 0.3 << 0.0 << 0.0 << 3 << false << false
                                      << QStringLiteral("Number of teeth must be at least four");
-        QTest::newRow("no teeth") << 0.3 << 0.0 << 0.0 << 0 << false << false << QString();
+        QTest::newRow("no teeth") << 0.3 << 0.0 << 0.0 << 0 << false << false
+                                  << QStringLiteral("Number of teeth must be at least four");
     }
     void theSendGuardAndTheMainWindowsRefusal() {
         QFETCH(double, radius);

@@ -332,13 +332,29 @@ private slots:
         QVERIFY(!f.w().isVisible());
     }
 
-    void neitherEnterNorEscapeClosesTheWindow() {
-        Window f;
-        f.w().cmdOK->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(f.w().cmdOK, Qt::Key_Return);
-        QTest::keyClick(f.w().cmdOK, Qt::Key_Escape);
-        QVERIFY(f.w().isVisible());
-        QCOMPARE(f.viewer.powerTaken, 0);
+    // Return presses the focused button and Escape cancels, as Cancel does.
+    void returnPressesTheFocusedButtonAndEscapeCancels() {
+        {
+            Window f;
+            f.w().cmdCancel->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(f.w().cmdCancel, Qt::Key_Return);
+            QVERIFY(!f.w().isVisible());
+            QCOMPARE(f.viewer.powerTaken, 0);
+            QCOMPARE(f.fakes.clock.pauses, 1);
+        }
+        {
+            Window f;
+            QTest::keyClick(f.w().txtRPMs, Qt::Key_Escape);
+            QVERIFY(!f.w().isVisible());
+            QCOMPARE(f.w().result(), int(QDialog::Rejected));
+            QCOMPARE(f.viewer.powerTaken, 0);
+        }
+        {
+            Window f;
+            f.w().cmdOK->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(f.w().cmdOK, Qt::Key_Return);
+            QCOMPARE(f.viewer.powerTaken, 1);
+        }
     }
 };
 
