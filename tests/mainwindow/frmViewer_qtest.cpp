@@ -342,6 +342,30 @@ private slots:
         QVERIFY(w.hscViewer->value() != h);
     }
 
+    // Values that go on on further rows make the panel longer: its last row still scrolls into view.
+    void longValuesScrollIntoView() {
+        ViewerFixture f;
+        frmViewer& w = f.w();
+        SawData saw;
+        saw.HasGeneral = kOn;
+        saw.General.TypeOfSaw = "Double arbor edger saws";
+        saw.General.WoodType = "Cedar (Eastern Red Cedar)";
+        saw.Bore.BoreStyle = OtherBore;
+        saw.General.OtherBoreText = "Two flats 30 mm across, keyed both sides, with a drive pin hole at 2 in "
+                                    "from the centre, and a second pin hole at 3 in from the centre opposite "
+                                    "the first one, both of them reamed to size after hardening";
+        w.CurrentSaw = saw;
+        w.UpdateSawDisplayData();
+        const int lines = static_cast<int>(w.picSawData->lines().size());
+        const int rows = w.picSawData->rowCount();
+        QVERIFY(rows > lines + 3);
+        QCOMPARE(w.SawInfoScrollMaximum(), 10 - rows);
+        QVERIFY(w.picSawData->height() >= rows * SawInfoView::kLineHeight);
+        w.SetSawInfoScrollValue(w.SawInfoScrollMaximum());
+        const QRect last = w.picSawData->runs().back().rect;
+        QVERIFY(w.picSawData->mapTo(w.PicSlide, last.bottomLeft()).y() < w.PicSlide->height());
+    }
+
     void splashAndAboutShowTheLogoAndTheVersionLine() {
         frmSplash splash;
         splash.StartProgram = false;
