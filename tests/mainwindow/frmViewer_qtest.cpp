@@ -513,6 +513,33 @@ private slots:
         SetDocumentBaseForTesting(QString());
     }
 
+    // A screen smaller than the window's usual minimum (1920 x 1080 or 1280 x 720 at scale 2)
+    // still holds the whole frame: the minimum gives way to the screen, title bar included.
+    void aSmallScreenHoldsTheWholeFrame_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::newRow("960 x 540") << QRect(0, 0, 960, 540);
+        QTest::newRow("640 x 360") << QRect(0, 0, 640, 360);
+    }
+    void aSmallScreenHoldsTheWholeFrame() {
+        QFETCH(QRect, available);
+        QTemporaryDir dir;
+        FakePlatform fakes;
+        SetDocumentBaseForTesting(dir.path() + QStringLiteral("/"));
+        Settings() = AppSettings{};
+        fakes.screen.available = available;
+        frmViewer viewer;
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QTRY_VERIFY2(available.contains(viewer.frameGeometry()),
+                     qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                    .arg(viewer.frameGeometry().x())
+                                    .arg(viewer.frameGeometry().y())
+                                    .arg(viewer.frameGeometry().width())
+                                    .arg(viewer.frameGeometry().height())));
+        QVERIFY(viewer.geometry() != viewer.frameGeometry());
+        SetDocumentBaseForTesting(QString());
+    }
+
     void commandLineTextIsTheArgumentsJoined() {
         QCOMPARE(CommandLineText({"vantrel"}), QString());
         QCOMPARE(CommandLineText({"vantrel", "/a b/c.saw"}), QStringLiteral("/a b/c.saw"));
