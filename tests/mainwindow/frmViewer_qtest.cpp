@@ -3,6 +3,7 @@
 #include "ViewerFixture.h"
 
 #include "document/SawFile.h"
+#include "input/frmInputData.h"
 #include "mainwindow/SawInfoPanel.h"
 #include "mainwindow/modMain.h"
 #include "resources/Artwork.h"
@@ -15,9 +16,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace vantrel;
@@ -537,6 +539,37 @@ private slots:
                                     .arg(viewer.frameGeometry().width())
                                     .arg(viewer.frameGeometry().height())));
         QVERIFY(viewer.geometry() != viewer.frameGeometry());
+        SetDocumentBaseForTesting(QString());
+    }
+
+    // Started as the program starts, a dialog larger than a small screen (1280 x 720 at scale 2)
+    // opens inside it with its controls scrolled, so that OK can still be reached.
+    void aDialogLargerThanTheScreenScrolls() {
+        QTemporaryDir dir;
+        FakePlatform fakes;
+        SetDocumentBaseForTesting(dir.path() + QStringLiteral("/"));
+        Settings() = AppSettings{};
+        fakes.screen.available = QRect(0, 0, 640, 360);
+        auto viewer = Main(QString());
+        frmInputData input(viewer.get());
+        const QSize designed = input.size();
+        QVERIFY(designed.height() > 360);
+        input.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&input));
+        QTRY_VERIFY2(fakes.screen.available.contains(input.frameGeometry()),
+                     qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                    .arg(input.frameGeometry().x())
+                                    .arg(input.frameGeometry().y())
+                                    .arg(input.frameGeometry().width())
+                                    .arg(input.frameGeometry().height())));
+        auto* scroll = input.findChild<QScrollArea*>();
+        QVERIFY(scroll != nullptr);
+        QCOMPARE(scroll->widget()->size(), designed);
+        QVERIFY(scroll->widget()->isAncestorOf(input.cmdOK));
+        scroll->ensureWidgetVisible(input.cmdOK);
+        QVERIFY(!input.cmdOK->visibleRegion().isEmpty());
+        input.close();
+        viewer->close();
         SetDocumentBaseForTesting(QString());
     }
 
