@@ -49,7 +49,9 @@ bool FitWindowOnScreen(QWidget& window, const QRect& available, const QMargins& 
         page->setObjectName(QStringLiteral("screenFitPage"));
         page->setFixedSize(window.size());
         page->setFont(window.font());
-        for (QObject* o : window.children()) {
+        // A copy: each control taken off the window leaves the window's list.
+        const QObjectList controls = window.children();
+        for (QObject* o : controls) {
             auto* c = qobject_cast<QWidget*>(o);
             if (c == nullptr || c->isWindow())
                 continue;

@@ -33,11 +33,19 @@ private slots:
         const QRect screen(0, 0, 640, 360);
         const QMargins frame(2, 24, 2, 2);
         QDialog window;
-        auto* ok = new QPushButton(QStringLiteral("OK"), &window);
+        // Several controls, one of them hidden, the last one OK in the bottom right corner.
+        QList<QPushButton*> controls;
+        for (int i = 0; i < 4; ++i)
+            controls << new QPushButton(QStringLiteral("Button %1").arg(i), &window);
+        controls[1]->hide();
+        QPushButton* ok = controls.back();
         if (layout) {
             auto* box = new QVBoxLayout(&window);
-            box->addWidget(ok);
+            for (QPushButton* b : controls)
+                box->addWidget(b);
         } else {
+            for (int i = 0; i < 3; ++i)
+                controls[i]->setGeometry(10, 10 + 30 * i, 80, 25);
             ok->setGeometry(size.width() - 90, size.height() - 30, 80, 25);
         }
         window.setFixedSize(size);
@@ -54,8 +62,12 @@ private slots:
         if (scrolls) {
             // The controls keep their places on a page of the window's size.
             QCOMPARE(scroll->widget()->size(), size);
-            QCOMPARE(ok->parentWidget(), scroll->widget());
+            for (const QPushButton* b : controls)
+                QCOMPARE(b->parentWidget(), scroll->widget());
             QCOMPARE(ok->geometry(), QRect(size.width() - 90, size.height() - 30, 80, 25));
+            QCOMPARE(controls[2]->geometry(), QRect(10, 70, 80, 25));
+            QVERIFY(controls[1]->isHidden());
+            QVERIFY(!controls[0]->isHidden());
             QCOMPARE(scroll->geometry(), window.rect());
         } else if (!layout) {
             QCOMPARE(window.size(), size);
