@@ -416,7 +416,14 @@ std::vector<InfoRun> SawInfoView::layout(int& row) const {
         const QStringList labels = line.label.isEmpty() ? QStringList{QString()}
                                                         : Wrapped(line.label, line.bold ? bold : normal,
                                                                   alone ? width() : valueColumn);
-        const QStringList values = alone ? QStringList{} : Wrapped(line.value, normal, width() - valueColumn);
+        // A value's leading blanks set it in from the column; the rows it goes on on line up with
+        // its first.
+        qsizetype lead = 0;
+        while (lead < line.value.size() && line.value[lead] == QLatin1Char(' '))
+            ++lead;
+        const int valueLeft = valueColumn + metrics.horizontalAdvance(line.value.left(lead));
+        const QStringList values =
+            alone ? QStringList{} : Wrapped(line.value.mid(lead), normal, width() - valueLeft);
         for (int k = 0; k < labels.size(); ++k)
             if (!labels[k].isEmpty())
                 out.push_back({labels[k],
@@ -424,7 +431,7 @@ std::vector<InfoRun> SawInfoView::layout(int& row) const {
                                line.bold});
         for (int k = 0; k < values.size(); ++k)
             out.push_back({values[k],
-                           QRect(valueColumn, (row + k) * kLineHeight, width() - valueColumn, kLineHeight),
+                           QRect(valueLeft, (row + k) * kLineHeight, width() - valueLeft, kLineHeight),
                            false});
         row += static_cast<int>(std::max(labels.size(), values.size()));
     }

@@ -329,6 +329,7 @@ private slots:
                      {"long words", words},
                      {"one long word", oneWord},
                      {"a long file name", file}};
+        int wrappedMakers = 0;
         // The main window's panel is 3285 twips less 8 pixels wide; narrower too for good measure.
         for (const int width : {211, 150})
             for (const auto& c : cases) {
@@ -354,6 +355,12 @@ private slots:
                                      QStringLiteral("\"%1\" and \"%2\" overlap").arg(r.text, runs[j].text)));
                     drawn += r.text;
                 }
+                // The rows a value goes on on line up with its first row.
+                for (std::size_t i = 0; i + 1 < runs.size(); ++i)
+                    if (runs[i].text == QLatin1String("Northwestern")) {
+                        QCOMPARE(runs[i + 1].rect.left(), runs[i].rect.left());
+                        ++wrappedMakers;
+                    }
                 QString listed;
                 for (const InfoLine& line : view.lines())
                     listed += line.label + line.value;
@@ -361,6 +368,7 @@ private slots:
                 listed.remove(QLatin1Char(' '));
                 QCOMPARE(drawn, listed);
             }
+        QVERIFY(wrappedMakers > 0);
     }
 };
 
