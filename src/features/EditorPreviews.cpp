@@ -62,7 +62,16 @@ PreviewFit FitHubPreview(const ViewExtents& e, HubFitRule rule, const PreviewPic
         const double r = picture.height / picture.width;
         s = w * r > h ? 0.95 * picture.scaleWidth / w : 0.95 * picture.scaleHeight / h;
     }
-    fit.scale = Usable(s) ? s : 1;
+    if (!Usable(s)) {
+        fit.scale = 1;
+        return fit;
+    }
+    fit.scale = s;
+    if (rule == HubFitRule::Box) {
+        // A drawing point lands at originX + s x across and originY - s y down.
+        fit.originX -= s * (e.MinX + e.MaxX) / 2;
+        fit.originY += s * (e.MinY + e.MaxY) / 2;
+    }
     return fit;
 }
 

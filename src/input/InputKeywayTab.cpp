@@ -110,6 +110,7 @@ const std::array<BoxRow, 5> kSet1 = KeyRows<1>();
 void frmInputData::BuildKeywayTab(QWidget* page) {
     const char* const captions[] = {"First Set", "Second Set"};
     const int tops[] = {840, 2730};
+    QWidget* frames[2] = {};
     for (int i = 0; i < 2; ++i) {
         auto* frame = new QGroupBox(QString::fromLatin1(captions[i]), page);
         frame->setObjectName(QStringLiteral("fraKeywayInfo(%1)").arg(i));
@@ -139,7 +140,10 @@ void frmInputData::BuildKeywayTab(QWidget* page) {
             Place(b, 1920, r.top, 1215, 285);
             Register(b, label);
         }
+        frames[i] = frame;
     }
+    // Each set's first row below its caption, as on the other set tabs.
+    StackSetFrames(frames);
     engine_->addBoxes(kSet0);
     engine_->addBoxes(kSet1);
     for (int i = 0; i < 2; ++i) {

@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -361,29 +362,96 @@ void SawInfoView::clear() {
     update();
 }
 
-void SawInfoView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+QFont SawInfoView::panelFont(bool bold) const {
     // The panel's grid is in pixels, so its font is too: 8.25 points at 96 dots an inch.
-    QFont normal = font();
-    normal.setPixelSize(11);
-    normal.setBold(false);
-    QFont bold = normal;
-    bold.setBold(true);
-    p.setPen(Qt::black);
+    QFont f = font();
+    f.setPixelSize(11);
+    f.setBold(bold);
+    return f;
+}
+
+namespace {
+
+// `text` broken into the pieces that fit `width` pixels in `font`: between words where it can,
+// inside a word longer than the width. Blanks at a break are dropped; a leading blank stays.
+QStringList Wrapped(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList pieces;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, width));
+        QString piece = text.mid(line.textStart(), line.textLength());
+        while (!piece.isEmpty() && piece.back().isSpace())
+            piece.chop(1);
+        if (!piece.isEmpty() || pieces.isEmpty())
+            pieces << piece;
+    }
+    layout.endLayout();
+    return pieces;
+}
+
+} // namespace
+
+std::vector<InfoRun> SawInfoView::runs() const {
+    int rows = 0;
+    return layout(rows);
+}
+
+std::vector<InfoRun> SawInfoView::layout(int& row) const {
+    const QFont normal = panelFont(false);
+    const QFont bold = panelFont(true);
     // The value column stands where it always did unless a label would run into it in this font.
     const QFontMetrics metrics(normal);
     int valueColumn = kValueColumn;
     for (const InfoLine& line : lines_)
         if (!line.bold && !line.value.isEmpty())
             valueColumn = std::max(valueColumn, metrics.horizontalAdvance(line.label) + 6);
-    for (std::size_t n = 0; n < lines_.size(); ++n) {
-        const InfoLine& line = lines_[n];
-        p.setFont(line.bold ? bold : normal);
-        const int top = static_cast<int>(n) * kLineHeight;
-        p.drawText(QRect(0, top, width(), kLineHeight), Qt::AlignLeft | Qt::AlignVCenter, line.label);
-        if (!line.value.isEmpty())
-            p.drawText(QRect(valueColumn, top, width() - valueColumn, kLineHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter, line.value);
+    std::vector<InfoRun> out;
+    row = 0;
+    for (const InfoLine& line : lines_) {
+        const bool alone = line.value.isEmpty();
+        const QStringList labels = line.label.isEmpty() ? QStringList{QString()}
+                                                        : Wrapped(line.label, line.bold ? bold : normal,
+                                                                  alone ? width() : valueColumn);
+        // A value's leading blanks set it in from the column; the rows it goes on on line up with
+        // its first.
+        qsizetype lead = 0;
+        while (lead < line.value.size() && line.value[lead] == QLatin1Char(' '))
+            ++lead;
+        const int valueLeft = valueColumn + metrics.horizontalAdvance(line.value.left(lead));
+        const QStringList values =
+            alone ? QStringList{} : Wrapped(line.value.mid(lead), normal, width() - valueLeft);
+        for (int k = 0; k < labels.size(); ++k)
+            if (!labels[k].isEmpty())
+                out.push_back({labels[k],
+                               QRect(0, (row + k) * kLineHeight, alone ? width() : valueColumn, kLineHeight),
+                               line.bold});
+        for (int k = 0; k < values.size(); ++k)
+            out.push_back({values[k],
+                           QRect(valueLeft, (row + k) * kLineHeight, width() - valueLeft, kLineHeight),
+                           false});
+        row += static_cast<int>(std::max(labels.size(), values.size()));
+    }
+    return out;
+}
+
+int SawInfoView::rowCount() const {
+    int rows = 0;
+    layout(rows);
+    return rows;
+}
+
+void SawInfoView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(Qt::black);
+    const QFont normal = panelFont(false);
+    const QFont bold = panelFont(true);
+    for (const InfoRun& run : runs()) {
+        p.setFont(run.bold ? bold : normal);
+        p.drawText(run.rect, Qt::AlignLeft | Qt::AlignVCenter, run.text);
     }
 }
 

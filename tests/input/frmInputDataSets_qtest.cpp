@@ -338,9 +338,9 @@ private slots:
         QCOMPARE(f.w().pictureKey(), QStringLiteral("SlotOut"));
     }
 
-    // The Slots tab with its sets in no style and in each style, and the Pinholes tab, read
-    // whole: no row covers another, leaves its frame or meets its caption, and no frame's
-    // caption sits on another frame. An Outside or Inside set shows the hole centring it holds.
+    // The Slots tab with its sets in no style and in each style, the Pinholes and the Keyways
+    // tabs, read whole: no row covers another, leaves its frame or meets its caption, and no
+    // frame's caption sits on another frame. An Outside or Inside set shows the hole centring it holds.
     void setTabsReadWhole_data() {
         QTest::addColumn<QString>("style");
         QTest::newRow("no style") << QString();
@@ -364,7 +364,7 @@ private slots:
             if (centred)
                 QCOMPARE(in.list(list)->currentText(), QStringLiteral("False"));
         }
-        for (int tab : {4, 5}) {
+        for (int tab : {4, 5, 6}) {
             f.w().InputSawData->setCurrentIndex(tab);
             const QWidget* page = f.w().InputSawData->widget(tab);
             const QString fault = LayoutFault(*page);

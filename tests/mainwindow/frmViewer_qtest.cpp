@@ -3,6 +3,7 @@
 #include "ViewerFixture.h"
 
 #include "document/SawFile.h"
+#include "input/frmInputData.h"
 #include "mainwindow/SawInfoPanel.h"
 #include "mainwindow/modMain.h"
 #include "resources/Artwork.h"
@@ -15,9 +16,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace vantrel;
@@ -342,6 +344,30 @@ private slots:
         QVERIFY(w.hscViewer->value() != h);
     }
 
+    // Values that go on on further rows make the panel longer: its last row still scrolls into view.
+    void longValuesScrollIntoView() {
+        ViewerFixture f;
+        frmViewer& w = f.w();
+        SawData saw;
+        saw.HasGeneral = kOn;
+        saw.General.TypeOfSaw = "Double arbor edger saws";
+        saw.General.WoodType = "Cedar (Eastern Red Cedar)";
+        saw.Bore.BoreStyle = OtherBore;
+        saw.General.OtherBoreText = "Two flats 30 mm across, keyed both sides, with a drive pin hole at 2 in "
+                                    "from the centre, and a second pin hole at 3 in from the centre opposite "
+                                    "the first one, both of them reamed to size after hardening";
+        w.CurrentSaw = saw;
+        w.UpdateSawDisplayData();
+        const int lines = static_cast<int>(w.picSawData->lines().size());
+        const int rows = w.picSawData->rowCount();
+        QVERIFY(rows > lines + 3);
+        QCOMPARE(w.SawInfoScrollMaximum(), 10 - rows);
+        QVERIFY(w.picSawData->height() >= rows * SawInfoView::kLineHeight);
+        w.SetSawInfoScrollValue(w.SawInfoScrollMaximum());
+        const QRect last = w.picSawData->runs().back().rect;
+        QVERIFY(w.picSawData->mapTo(w.PicSlide, last.bottomLeft()).y() < w.PicSlide->height());
+    }
+
     void splashAndAboutShowTheLogoAndTheVersionLine() {
         frmSplash splash;
         splash.StartProgram = false;
@@ -486,6 +512,64 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&viewer));
         QTRY_COMPARE(viewer.frameGeometry(), fakes.screen.available);
         QVERIFY(viewer.geometry() != viewer.frameGeometry()); // the platform draws a frame
+        SetDocumentBaseForTesting(QString());
+    }
+
+    // A screen smaller than the window's usual minimum (1920 x 1080 or 1280 x 720 at scale 2)
+    // still holds the whole frame: the minimum gives way to the screen, title bar included.
+    void aSmallScreenHoldsTheWholeFrame_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::newRow("960 x 540") << QRect(0, 0, 960, 540);
+        QTest::newRow("640 x 360") << QRect(0, 0, 640, 360);
+    }
+    void aSmallScreenHoldsTheWholeFrame() {
+        QFETCH(QRect, available);
+        QTemporaryDir dir;
+        FakePlatform fakes;
+        SetDocumentBaseForTesting(dir.path() + QStringLiteral("/"));
+        Settings() = AppSettings{};
+        fakes.screen.available = available;
+        frmViewer viewer;
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QTRY_VERIFY2(available.contains(viewer.frameGeometry()),
+                     qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                    .arg(viewer.frameGeometry().x())
+                                    .arg(viewer.frameGeometry().y())
+                                    .arg(viewer.frameGeometry().width())
+                                    .arg(viewer.frameGeometry().height())));
+        QVERIFY(viewer.geometry() != viewer.frameGeometry());
+        SetDocumentBaseForTesting(QString());
+    }
+
+    // Started as the program starts, a dialog larger than a small screen (1280 x 720 at scale 2)
+    // opens inside it with its controls scrolled, so that OK can still be reached.
+    void aDialogLargerThanTheScreenScrolls() {
+        QTemporaryDir dir;
+        FakePlatform fakes;
+        SetDocumentBaseForTesting(dir.path() + QStringLiteral("/"));
+        Settings() = AppSettings{};
+        fakes.screen.available = QRect(0, 0, 640, 360);
+        auto viewer = Main(QString());
+        frmInputData input(viewer.get());
+        const QSize designed = input.size();
+        QVERIFY(designed.height() > 360);
+        input.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&input));
+        QTRY_VERIFY2(fakes.screen.available.contains(input.frameGeometry()),
+                     qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                    .arg(input.frameGeometry().x())
+                                    .arg(input.frameGeometry().y())
+                                    .arg(input.frameGeometry().width())
+                                    .arg(input.frameGeometry().height())));
+        auto* scroll = input.findChild<QScrollArea*>();
+        QVERIFY(scroll != nullptr);
+        QCOMPARE(scroll->widget()->size(), designed);
+        QVERIFY(scroll->widget()->isAncestorOf(input.cmdOK));
+        scroll->ensureWidgetVisible(input.cmdOK);
+        QVERIFY(!input.cmdOK->visibleRegion().isEmpty());
+        input.close();
+        viewer->close();
         SetDocumentBaseForTesting(QString());
     }
 

@@ -12,6 +12,7 @@
 #include "power/windows/frmPowerEst.h"
 #include "printing/EditorPrints.h"
 #include "widgets/ControlEvents.h"
+#include "widgets/ListFit.h"
 #include "widgets/Placement.h"
 #include "widgets/ValueBox.h"
 #include "widgets/frmHelp.h"
@@ -176,6 +177,20 @@ void frmPower::BuildControls() {
             order << cboSpecificEnergy;
         }
         top += 300;
+    }
+    // The species names read whole: the list's column grows as far as its longest name needs;
+    // the header over the frame widens with it, the frames beside it move over and the window
+    // widens by as much.
+    const int frameRight = fraFeedSpeed->geometry().right();
+    if (const int grow = GrowListColumn(*fraFeedSpeed, *cboSpecificEnergy); grow > 0) {
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect g = w->geometry();
+            if (w != fraFeedSpeed && g.right() == frameRight)
+                w->resize(g.width() + grow, g.height());
+            else if (g.x() > frameRight)
+                w->move(g.x() + grow, g.y());
+        }
+        setFixedSize(width() + grow, height());
     }
     order << cmdOK << cmdCancel << txtAreaBelow << txtAreaBelowTip << cmdView << cmdPrint << cboPercent;
     for (int i = 0; i + 1 < order.size(); ++i)

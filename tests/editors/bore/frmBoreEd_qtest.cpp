@@ -641,6 +641,44 @@ private slots:
         QVERIFY(!ed.IsLocked());
     }
 
+    // An imported outline off the saw centre, or reaching further up than down, is drawn whole:
+    // every pixel of it inside the picture, the outline filling the picture the tighter way.
+    void theImportedOutlineIsShownWhole_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("off the centre") << QStringLiteral("off-centre-bore.dxf");
+        QTest::newRow("lopsided") << QStringLiteral("lopsided-bore.dxf");
+    }
+    void theImportedOutlineIsShownWhole() {
+        QFETCH(QString, file);
+        Fixture f(true);
+        SawData saw = BoreSaw(ImportBore);
+        saw.HasPinholes = kOff;
+        saw.PinholeSet = {};
+        SetBoreFilePath(saw.Bore, QStringLiteral(VANTREL_TEST_DATA "/dxf/") + file);
+        frmBoreEd ed;
+        Open(ed, saw);
+        QVERIFY(EntityCount(ed.ImportOutline) > 0);
+        const QImage image = ed.picture()->image();
+        QRect drawn;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() < 100 && c.green() > 150 && c.blue() > 150)
+                    drawn |= QRect(x, y, 1, 1);
+            }
+        QVERIFY2(!drawn.isEmpty(), "nothing drawn");
+        const QRect inner = image.rect().adjusted(1, 1, -1, -1);
+        QVERIFY2(inner.contains(drawn),
+                 qPrintable(QStringLiteral("outline at %1,%2 %3x%4 in a picture of %5x%6")
+                                .arg(drawn.x())
+                                .arg(drawn.y())
+                                .arg(drawn.width())
+                                .arg(drawn.height())
+                                .arg(image.width())
+                                .arg(image.height())));
+        QVERIFY(drawn.width() > 0.9 * image.width() || drawn.height() > 0.9 * image.height());
+    }
+
     void descriptionGoesWithTheSawWhateverTheStyle() {
         Fixture f(false);
         frmBoreEd ed;
