@@ -21,6 +21,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -81,7 +82,10 @@ template <typename T> bool Active() {
 
 // The keys of a whole session, each step run once its window is the active one. A step may
 // open a modal window and so not return before that window closes: the next steps run from
-// fresh timers meanwhile.
+// fresh timers meanwhile. A step never starts while a step begun in the same window is still
+// running (a command that asked a prompt and now takes its answer, a send that plays its
+// animation): it waits for the user's last keys there to have done all they do, however slow
+// the machine.
 class Script {
 public:
     struct Step {
@@ -94,26 +98,29 @@ public:
     void start() {
         QTimer::singleShot(5, &context_, [this] { poll(); });
     }
-    bool finished() const { return steps_.empty() && running_ == 0; }
+    bool finished() const { return steps_.empty() && running_.empty(); }
 
 private:
     void poll() {
         if (steps_.empty())
             return;
-        if (!steps_.front().ready()) {
+        QWidget* const here = QApplication::activeModalWidget();
+        const bool busyHere = !running_.empty() && running_.back() == here;
+        if (busyHere || !steps_.front().ready()) {
             QTimer::singleShot(5, &context_, [this] { poll(); });
             return;
         }
         const Step step = steps_.front();
         steps_.pop_front();
         QTimer::singleShot(5, &context_, [this] { poll(); });
-        ++running_;
+        running_.push_back(here);
         step.act();
-        --running_;
+        running_.pop_back();
     }
 
     std::deque<Step> steps_;
-    int running_ = 0;
+    // The modal window (none: the main window) each running step began in, innermost last.
+    std::vector<QWidget*> running_;
     // The polls' timers go with the script.
     QObject context_;
 };
