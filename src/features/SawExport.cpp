@@ -15,15 +15,32 @@ namespace vantrel {
 
 namespace {
 
-// Builds one feature into a fresh work list and joins it onto the result. False when the
-// generator is missing or fails, or when the join is refused for capacity.
-bool JoinFeature(const SawExportGenerators::Generator& generate, SawData& saw, EntityList& result) {
+// Builds one feature into a fresh work list and joins it onto the result, noting where it went
+// in `parts` when given. False when the generator is missing or fails, or when the join is
+// refused for capacity.
+bool JoinFeature(const SawExportGenerators::Generator& generate, SawData& saw, EntityList& result,
+                 OutlinePartKind kind, OutlineParts* parts) {
     if (!generate)
         return false;
     EntityList work = NewEntityList();
     if (!generate(saw, work))
         return false;
-    return AppendEntities(result, work);
+    const int first = EntityCount(result);
+    if (!AppendEntities(result, work))
+        return false;
+    if (parts)
+        parts->push_back({kind, first, EntityCount(work)});
+    return true;
+}
+
+// The slots' part split by set, when the generator told which sets it built.
+void SplitSlotPart(const SawExportGenerators& generators, OutlineParts& parts) {
+    if (!generators.BuiltSlots || parts.empty() || parts.back().Kind != OutlinePartKind::Slots)
+        return;
+    const OutlinePart whole = parts.back();
+    parts.pop_back();
+    for (const BuiltSlotSet& set : *generators.BuiltSlots)
+        parts.push_back({OutlinePartKind::SlotSet, whole.First + set.First, set.Count, set.Index, set.Style});
 }
 
 } // namespace
@@ -49,8 +66,9 @@ SawExportGenerators DefaultSawExportGenerators(EntityList& importBoreEntities) {
         GenerateBore(saw.Bore, list, true, importBoreEntities);
         return true;
     };
-    g.Slots = [](SawData& saw, EntityList& list) {
-        GenerateSlots(saw, list);
+    g.BuiltSlots = std::make_shared<std::vector<BuiltSlotSet>>();
+    g.Slots = [built = g.BuiltSlots](SawData& saw, EntityList& list) {
+        GenerateSlots(saw, list, built.get());
         return true;
     };
     return g;
@@ -60,30 +78,39 @@ SawExportGenerators DefaultSawExportGenerators() {
     return DefaultSawExportGenerators(ImportBoreEntities);
 }
 
-bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerators& generators) {
+bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerators& generators,
+                          OutlineParts* parts) {
     list = NewEntityList();
+    if (parts)
+        parts->clear();
 
-    if (isOn(saw.HasTooth) && !JoinFeature(generators.Teeth, saw, list))
+    if (isOn(saw.HasTooth) && !JoinFeature(generators.Teeth, saw, list, OutlinePartKind::Teeth, parts))
         return false;
 
-    if (isOn(saw.HasPinholes) && !JoinFeature(generators.Pinholes, saw, list))
+    if (isOn(saw.HasPinholes) &&
+        !JoinFeature(generators.Pinholes, saw, list, OutlinePartKind::Pinholes, parts))
         return false;
 
     if (isOn(saw.HasKeyways)) {
         // Keyways belong to a round bore; on any other bore neither is exported.
-        if (BoreTakesKeyways(saw.Bore) && !JoinFeature(generators.Keyways, saw, list))
+        if (BoreTakesKeyways(saw.Bore) &&
+            !JoinFeature(generators.Keyways, saw, list, OutlinePartKind::Keyways, parts))
             return false;
     } else if (isOn(saw.HasBore)) {
         if (saw.Bore.BoreStyle == InvoluteSpline) {
             ShowMessage(QStringLiteral("Vantrel does not currently\nexport involute splines."),
                         QStringLiteral("Exporting Dxf File"), MsgIcon::Information, MsgButtons::Ok);
-        } else if (!JoinFeature(generators.Bore, saw, list)) {
+        } else if (!JoinFeature(generators.Bore, saw, list, OutlinePartKind::Bore, parts)) {
             return false;
         }
     }
 
-    if (!isOn(saw.General.VariablePitch) && isOn(saw.HasSlots) && !JoinFeature(generators.Slots, saw, list))
-        return false;
+    if (!isOn(saw.General.VariablePitch) && isOn(saw.HasSlots)) {
+        if (!JoinFeature(generators.Slots, saw, list, OutlinePartKind::Slots, parts))
+            return false;
+        if (parts)
+            SplitSlotPart(generators, *parts);
+    }
 
     // The header: the drawing's extent at the diameter and the view centre at the saw centre.
     // Set after every join, since a join onto an empty list takes the joined list's element 0
@@ -98,8 +125,8 @@ bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerat
     return true;
 }
 
-bool GenerateSawForExport(SawData& saw, EntityList& list) {
-    return GenerateSawForExport(saw, list, DefaultSawExportGenerators());
+bool GenerateSawForExport(SawData& saw, EntityList& list, OutlineParts* parts) {
+    return GenerateSawForExport(saw, list, DefaultSawExportGenerators(), parts);
 }
 
 bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators& generators) {

@@ -139,6 +139,12 @@ void SnapSlotStartAngle(SawData& saw, std::int16_t index) {
 }
 
 void GenerateSlots(SawData& saw, EntityList& list) {
+    GenerateSlots(saw, list, nullptr);
+}
+
+void GenerateSlots(SawData& saw, EntityList& list, std::vector<BuiltSlotSet>* built) {
+    if (built)
+        built->clear();
     SnapSlotStartAngle(saw, 0);
     SnapSlotStartAngle(saw, 1);
     list = NewEntityList();
@@ -151,8 +157,10 @@ void GenerateSlots(SawData& saw, EntityList& list) {
     const int sets = SetCount(saw);
     for (int i = 0; i < sets; ++i) {
         EntityList setList = NewEntityList();
-        if (BuildSet(saw, i, tooth, setList))
-            AppendEntities(list, setList);
+        const int first = EntityCount(list);
+        if (BuildSet(saw, i, tooth, setList) && AppendEntities(list, setList) && built)
+            built->push_back(
+                {i, saw.SlotSet[static_cast<std::size_t>(i)].Style, first, EntityCount(setList)});
     }
 }
 
