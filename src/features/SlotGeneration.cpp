@@ -4,6 +4,7 @@
 #include "features/SlotGeometry.h"
 #include "features/SlotOutside.h"
 #include "features/SlotPlacement.h"
+#include "features/SlotToothCuts.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
@@ -95,10 +96,14 @@ bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& setList) {
     SlotList slotList(static_cast<std::size_t>(N) + 1);
     const PlanePoint gulletCentre{tooth.Gullet.CenterX, tooth.Gullet.CenterY};
     switch (set.Style) {
-    case SimpleSlot:
+    case SimpleSlot: {
+        // The sides end where they meet the tooth outline, as the clipped teeth are opened.
+        SideCuts cuts{};
         CalculateSimpleSlot(set, slotList[0], tooth.Gullet.Radius, gulletCentre);
+        TrimSlotToOutline(tooth, T, slotList[0], cuts);
         PlaceSimpleSlots(slotList, N, T, set.StartAngle);
         break;
+    }
     case OutsideSlot: {
         SideCuts cuts{};
         CalculateOutsideSlot(saw, set, slotList[0], static_cast<std::int16_t>(i));

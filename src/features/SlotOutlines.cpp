@@ -182,7 +182,9 @@ void CalculateSimpleSlot(const SlotSet& set, SlotGeometry& slot, double gulletRa
     // then counts as 0, as the original's failed statement left it.
     const double e = LegFromHypotenuse(r, half);
     const double mouthY = -LegFromHypotenuse(g, half);
-    const double alpha = AtnDegrees(half, e);
+    // A slot as wide as its hole meets it at its widest: the hole arc is the half circle
+    // below (AtnDegrees would read the zero leg as no angle and leave an arc of no length).
+    const double alpha = e == 0 && half > 0 ? 90.0 : AtnDegrees(half, e);
 
     slot.Side1 = MakeSlotLine(-half, mouthY, -half, hy + e);
     slot.Side2 = MakeSlotLine(half, mouthY, half, hy + e);

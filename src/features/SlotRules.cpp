@@ -3,18 +3,18 @@
 
 #include "document/EntityList.h"
 #include "features/SlotGeneration.h"
+#include "features/SlotToothCuts.h"
+#include "geometry/ToothDesign.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vantrel {
 
 double LimitSlotWidth(std::int16_t style, double width, double hole) {
     switch (style) {
     case SimpleSlot:
-        if (width > hole)
-            return hole;
-        return width < 0 ? 0 : width;
     case OutsideSlot:
     case InsideSlot:
         if (width > hole)
@@ -33,9 +33,21 @@ bool CapSlotWidthToHole(SlotSet& set) {
     return true;
 }
 
-double LimitSlotBoltCircle(double boltCircle, double diameter, double gulletDepth, double hole) {
+double HighestSlotBoltCircle(const SawData& saw, double hole) {
+    double highest = saw.Diameter - 2 * saw.GulletDepth;
+    if (saw.NumTeeth >= 1 && saw.ToothStyle >= SquareBack && saw.ToothStyle <= FlatBottom) {
+        SawData work = saw;
+        ToothGeometry tooth{};
+        CalculateTooth(work, tooth);
+        const double bottom = LowestOutlineRadius(tooth);
+        if (std::isfinite(bottom))
+            highest = std::min(highest, 2 * (bottom - hole / 2 - kSlotHoleClearance));
+    }
+    return std::isnan(highest) ? std::numeric_limits<double>::infinity() : highest;
+}
+
+double LimitSlotBoltCircle(double boltCircle, double diameter, double hole, double highest) {
     const double lowest = 0.25 * diameter + hole;
-    const double highest = diameter - 2 * gulletDepth;
     if (boltCircle < lowest)
         return lowest;
     if (boltCircle > highest)
@@ -43,8 +55,8 @@ double LimitSlotBoltCircle(double boltCircle, double diameter, double gulletDept
     return boltCircle;
 }
 
-bool SlotBoltCircleLimitsApply(double diameter, double gulletDepth, double hole) {
-    return diameter > 0 && diameter - 2 * gulletDepth >= 0.25 * diameter + hole;
+bool SlotBoltCircleLimitsApply(const SawData& saw, double hole) {
+    return saw.Diameter > 0 && HighestSlotBoltCircle(saw, hole) >= 0.25 * saw.Diameter + hole;
 }
 
 bool SlotSetComplete(const SlotSet& set) {

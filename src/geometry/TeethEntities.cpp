@@ -75,62 +75,63 @@ struct Emitter {
         switch (style) {
         case DoubleRadius:
             if (forwards) {
-                out.arc(t.Gullet1);
-                out.arc(t.Gullet2);
+                out.arcIfRound(t.Gullet1);
+                out.arcIfRound(t.Gullet2);
             } else {
-                out.arc(t.Gullet2);
-                out.arc(t.Gullet1);
+                out.arcIfRound(t.Gullet2);
+                out.arcIfRound(t.Gullet1);
             }
             break;
         case TripleRadius:
             if (forwards) {
-                out.arc(t.Gullet1);
-                out.arc(t.Gullet2);
+                out.arcIfRound(t.Gullet1);
+                out.arcIfRound(t.Gullet2);
                 out.arcIfRound(t.Gullet3);
             } else {
                 out.arcIfRound(t.Gullet3);
-                out.arc(t.Gullet2);
-                out.arc(t.Gullet1);
+                out.arcIfRound(t.Gullet2);
+                out.arcIfRound(t.Gullet1);
             }
             break;
         case FlatBottom:
             if (forwards) {
-                out.arc(t.Gullet1);
+                out.arcIfRound(t.Gullet1);
                 out.lineIfLong(t.FlatBottom);
                 out.arcIfRound(t.Gullet2);
             } else {
                 out.arcIfRound(t.Gullet2);
                 out.lineIfLong(t.FlatBottom);
-                out.arc(t.Gullet1);
+                out.arcIfRound(t.Gullet1);
             }
             break;
         default:
-            out.arc(t.Gullet);
+            out.arcIfRound(t.Gullet);
             break;
         }
     }
 
+    // A piece an expansion slot removed has no length or radius and is not drawn.
     void clearanceGroup(const ToothGeometry& t) const {
         if (style == ControlStyle) {
-            out.arc(t.RoundClear);
+            out.arcIfRound(t.RoundClear);
             if (loops)
-                out.line(t.TipCorner);
+                out.lineIfLong(t.TipCorner);
         } else {
-            out.line(t.Clearance);
+            out.lineIfLong(t.Clearance);
         }
     }
 
     void tail(const ToothGeometry& t) const {
         if (loops && loopType == 1)
-            out.line(t.LoopChamfer);
+            out.lineIfLong(t.LoopChamfer);
         else if (loops && loopType == 2)
-            out.arc(t.LoopRadius);
+            out.arcIfRound(t.LoopRadius);
         out.lineIfLong(t.ClipLine);
         out.arcIfRound(t.ClipArc);
     }
 
     void standard(const ToothGeometry& t) const {
-        out.line(t.Face);
+        out.lineIfLong(t.Face);
         out.lineIfLong(t.Seat);
         out.lineIfLong(t.FaceLower);
         out.lineIfLong(t.Back);
@@ -147,7 +148,7 @@ struct Emitter {
         gulletGroup(t, false);
         out.lineIfLong(t.FaceLower);
         out.lineIfLong(t.Seat);
-        out.line(t.Face);
+        out.lineIfLong(t.Face);
         tail(t);
     }
 };

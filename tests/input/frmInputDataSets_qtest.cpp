@@ -5,6 +5,7 @@
 
 #include "../mainwindow/ViewerFixture.h"
 #include "document/Numbers.h"
+#include "features/SlotRules.h"
 #include "input/InputOk.h"
 #include "input/InputSlotSets.h"
 #include "support/ComboFit.h"
@@ -452,9 +453,10 @@ private slots:
         QCOMPARE(in.text("txtFaceLength(0)"), FormatDisplay(PlainNumberText(s.FaceLength)));
         QVERIFY(in.box("txtFaceLength(0)")->isReadOnly());
         QCOMPARE(in.focused(), QStringLiteral("cboSlotStyle(0)"));
-        // Above the range: the largest circle the gullets leave.
+        // Above the range: the largest circle the gullets leave, the hole wholly below them.
         in.typeEnter("txtBoltCircle(0)", QStringLiteral("30"));
-        QCOMPARE(s.BoltCircle, 20 - 2 * f.saw().GulletDepth);
+        QCOMPARE(s.BoltCircle, HighestSlotBoltCircle(f.saw(), 0.5));
+        QVERIFY(s.BoltCircle < 20 - 2 * f.saw().GulletDepth);
         // Switched to Inside, the face box stays read-only until a bolt circle is confirmed.
         in.choose("cboSlotStyle(0)", QStringLiteral("Inside Slot"));
         QVERIFY(in.box("txtFaceLength(0)")->isReadOnly());
