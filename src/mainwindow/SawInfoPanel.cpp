@@ -1,6 +1,7 @@
 // The lines of the "Saw Information" panel, section by section, and their view.
 #include "mainwindow/SawInfoPanel.h"
 
+#include "features/FeatureSets.h"
 #include "mainwindow/Services.h"
 
 #include <QMouseEvent>
@@ -235,10 +236,11 @@ void SlotSection(const SawData& s, Lines& l) {
     }
 }
 
+// The sets that are drawn, each under its own number; an incomplete set is skipped.
 void PinholeSection(const SawData& s, Lines& l) {
-    const int sets = std::min<int>(s.PinholeSet[0].Sets, kPinholeSetCount);
-    for (int i = 1; i <= sets; ++i) {
-        const PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(i - 1)];
+    for (const int index : DrawnPinholeSets(s.PinholeSet)) {
+        const int i = index + 1;
+        const PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(index)];
         l.header(QStringLiteral("Pinhole Set: #") + Plain(i));
         l.add(QStringLiteral("Number:"), Plain(p.Number));
         l.add(QStringLiteral("Diameter:"), Fd(p.Diameter));

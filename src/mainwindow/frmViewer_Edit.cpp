@@ -144,9 +144,9 @@ void frmViewer::SetBoreInfo() {
 void frmViewer::SetPinholeInfo() {
     CurrentSaw = TransferSaw;
     SawData& s = CurrentSaw;
-    // The same count as the pinhole editor keeps: the last incomplete set below it wins.
+    // The same count as the pinhole editor keeps; the saw has pinholes when a set is drawn.
     s.PinholeSet[0].Sets = PinholeSetsInUse(s.PinholeSet);
-    const bool has = PinholeSetComplete(s.PinholeSet[0]);
+    const bool has = !DrawnPinholeSets(s.PinholeSet).empty();
     s.HasPinholes = has ? kOn : kOff;
     setActionEnabled(Item(*this, "mnuItemClearPinholes"), has);
     RebuildAfterPinholeChange();

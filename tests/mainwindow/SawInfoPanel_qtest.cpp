@@ -291,11 +291,22 @@ private slots:
         imported.Bore.BoreFile = "C:\\Saws\\Splines\\hub.dxf";
         QCOMPARE(SawInfoLines(imported)[2].value, QStringLiteral(" hub.dxf"));
 
-        // Set counts beyond the record list only the sets the record holds.
+        // Set counts beyond the record list only the sets drawn: the complete ones among the
+        // four in use, each under its own number.
         SawData many;
         many.HasPinholes = kOn;
         many.PinholeSet[0].Sets = 9;
-        QCOMPARE(labels(many).count(QStringLiteral("Number:")), kPinholeSetCount);
+        QCOMPARE(labels(many).count(QStringLiteral("Number:")), 0);
+        for (const int i : {0, 2, 4}) {
+            PinholeSet& p = many.PinholeSet[static_cast<std::size_t>(i)];
+            p.Number = 3;
+            p.Diameter = 0.5;
+            p.BoltCircle = 5;
+        }
+        QCOMPARE(labels(many).count(QStringLiteral("Number:")), 2);
+        QCOMPARE(labels(many).filter(QStringLiteral("Pinhole Set")),
+                 (QStringList{QStringLiteral("Pinhole Set: #") + PlainNumberText(1),
+                              QStringLiteral("Pinhole Set: #") + PlainNumberText(3)}));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "ViewerSaws.h"
 
 #include "document/Handover.h"
+#include "mainwindow/SawInfoPanel.h"
 
 #include <QAction>
 #include <QtTest>
@@ -125,11 +126,14 @@ private slots:
         QTest::addColumn<QString>("complete");
         QTest::addColumn<int>("expected");
         QTest::addColumn<bool>("has");
-        QTest::newRow("set 1 incomplete") << 3 << "101" << 1 << true;
-        QTest::newRow("sets 1 and 2 incomplete") << 3 << "100" << 2 << true;
-        QTest::newRow("set 0 incomplete") << 2 << "01" << 0 << false;
+        QTest::newRow("set 1 incomplete") << 3 << "101" << 3 << true;
+        QTest::newRow("sets 1 and 2 incomplete") << 3 << "100" << 1 << true;
+        QTest::newRow("set 0 incomplete") << 2 << "01" << 2 << true;
+        QTest::newRow("none complete") << 2 << "00" << 0 << false;
         QTest::newRow("all complete") << 2 << "11" << 2 << true;
     }
+    // The count of sets in use ends after the last complete set; an incomplete set before it
+    // stays in its place, and every complete set is drawn and listed.
     void pinholeSetCountStopsAtTheIncompleteSets() {
         QFETCH(int, count);
         QFETCH(QString, complete);
@@ -148,6 +152,14 @@ private slots:
         QCOMPARE(int(f.w().CurrentSaw.PinholeSet[0].Sets), expected);
         QCOMPARE(isOn(f.w().CurrentSaw.HasPinholes), has);
         QCOMPARE(Enabled(f.w(), "mnuItemClearPinholes"), has);
+        // Four pinholes for each complete set, drawn and listed.
+        const int drawn = static_cast<int>(complete.count(QLatin1Char('1')));
+        if (has)
+            QCOMPARE(EntityCount(f.w().PinholeEntities), 4 * drawn);
+        int listed = 0;
+        for (const InfoLine& line : SawInfoLines(f.w().CurrentSaw))
+            listed += line.label.startsWith(QStringLiteral("Pinhole Set: #")) ? 1 : 0;
+        QCOMPARE(listed, drawn);
     }
 
     void keywaysBoreAndSlotFlags() {

@@ -91,13 +91,14 @@ void frmPinholeEd::GetPinholeData() {
     std::copy_n(EditorSaw.KeywaySet.begin(), 3, WorkKeyways.begin());
     WorkBore = EditorSaw.Bore;
     importBore_ = ImportBoreEntities;
-    // Every complete counted set is shown, also one after an incomplete set.
-    for (int s : FilledPinholeSets(WorkPinholes)) {
+    // The editor opens with the sets in use, an incomplete one among them shown (empty) so it
+    // can be completed or removed; every complete set is filled.
+    const int inUse = std::max<int>(1, PinholeSetsInUse(WorkPinholes));
+    for (int s = 0; s < inUse; ++s)
         SetFrame(s)->setVisible(true);
+    for (int s : FilledPinholeSets(WorkPinholes))
         WriteSet(s);
-    }
-    const int inUse = PinholeSetsInUse(WorkPinholes);
-    WorkPinholes[0].Sets = static_cast<std::int16_t>(std::max(1, inUse));
+    WorkPinholes[0].Sets = static_cast<std::int16_t>(inUse);
     RedrawPinholePreview();
 }
 

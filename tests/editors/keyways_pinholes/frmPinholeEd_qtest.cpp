@@ -82,8 +82,9 @@ SawData WithSets(int count, const std::string& pattern) {
 class FrmPinholeEdTest : public QObject {
     Q_OBJECT
 private slots:
-    // Opening shows every complete counted set, and the count is cut by the last incomplete
-    // set (the main window's rule) and held to 1..4; hostile counts never index past the sets.
+    // Opening shows the sets in use: the count held to 1..4 and cut back to its last complete
+    // set (the main window's rule), an incomplete set before it shown empty; hostile counts
+    // never index past the sets.
     void opening_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("pattern");
@@ -91,9 +92,10 @@ private slots:
         QTest::addColumn<QString>("frames");
         QTest::newRow("no pinholes") << 0 << "----" << 1 << "1000";
         QTest::newRow("three complete") << 3 << "cccc" << 3 << "1110";
-        QTest::newRow("second missing") << 4 << "c-cc" << 1 << "1011";
-        QTest::newRow("second and third missing") << 4 << "c--c" << 2 << "1001";
-        QTest::newRow("first missing") << 2 << "-c" << 1 << "1100";
+        QTest::newRow("second missing") << 4 << "c-cc" << 4 << "1111";
+        QTest::newRow("second and third missing") << 4 << "c--c" << 4 << "1111";
+        QTest::newRow("first missing") << 2 << "-c" << 2 << "1100";
+        QTest::newRow("last missing") << 3 << "cc-c" << 2 << "1100";
         QTest::newRow("six") << 6 << "cccc" << 4 << "1111";
         QTest::newRow("nine") << 9 << "cccc" << 4 << "1111";
         QTest::newRow("minus three") << -3 << "cccc" << 1 << "1000";
