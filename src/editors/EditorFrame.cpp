@@ -3,6 +3,7 @@
 
 #include "document/Numbers.h"
 #include "editors/ValueBox.h"
+#include "features/SawOutline.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "widgets/BusyAnimation.h"
@@ -369,6 +370,10 @@ void EditorFrame::SendSawAnimation() {
 
 void EditorFrame::SendToViewer() {
     if (IsLocked() || !SendReady())
+        return;
+    if (SawData saw;
+        SawToSend(saw) &&
+        !AcceptOutlineProblems(CheckSawOutline(saw), QString::fromLatin1(kSendAnyway), setup_.caption))
         return;
     bool accepted = false;
     try {

@@ -8,6 +8,7 @@
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/Pinholes.h"
+#include "features/SawOutline.h"
 #include "features/SlotGeneration.h"
 #include "platform/Platform.h"
 
@@ -131,11 +132,15 @@ bool GenerateSawForExport(SawData& saw, EntityList& list, OutlineParts* parts) {
 
 bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators& generators) {
     EntityList list;
-    if (!GenerateSawForExport(saw, list, generators)) {
+    OutlineParts parts;
+    if (!GenerateSawForExport(saw, list, generators, &parts)) {
         ShowMessage(QStringLiteral("Unable to save saw to dxf file"), QStringLiteral("Dxf Canceled"),
                     MsgIcon::Information, MsgButtons::Ok);
         return false;
     }
+    if (!AcceptOutlineProblems(CheckExportOutline(list, parts, OutlineTolerance()),
+                               QString::fromLatin1(kWriteDxfAnyway), QStringLiteral("Export Dxf File")))
+        return false;
     return WriteDxfFile(list, path);
 }
 

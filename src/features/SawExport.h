@@ -58,7 +58,9 @@ bool GenerateSawForExport(SawData& saw, EntityList& list, OutlineParts* parts = 
 
 // Export Dxf File: builds the list and writes it to `path`. When the list cannot be built the
 // user is told "Unable to save saw to dxf file" (title "Dxf Canceled") and no file is written;
-// a failed write is reported by the writer. Returns true when the file was written.
+// an outline that cannot be cut (CheckExportOutline) is written only when the user answers Yes
+// to the question that says what is open; a failed write is reported by the writer. Returns
+// true when the file was written.
 bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators& generators);
 bool ExportSawToDxf(SawData& saw, const QString& path);
 

@@ -6,6 +6,7 @@
 #include "document/DxfWriter.h"
 #include "document/Handover.h"
 #include "features/SawExport.h"
+#include "features/SawOutline.h"
 #include "input/frmInputData.h"
 #include "mainwindow/SawFilePaths.h"
 #include "mainwindow/Services.h"
@@ -341,11 +342,16 @@ void frmViewer::mnuItemExport_Click() {
     }
     CommandGuard guard(*this);
     EntityList list;
-    if (!GenerateSawForExport(CurrentSaw, list)) {
+    OutlineParts parts;
+    if (!GenerateSawForExport(CurrentSaw, list, &parts)) {
         ShowMessage(QStringLiteral("Unable to save saw to dxf file"), QStringLiteral("Dxf Canceled"),
                     MsgIcon::Information, MsgButtons::Ok);
         return;
     }
+    // An outline that cannot be cut is written only when the user asks for it.
+    if (!AcceptOutlineProblems(CheckExportOutline(list, parts, OutlineTolerance()),
+                               QString::fromLatin1(kWriteDxfAnyway), QStringLiteral("Export Dxf File")))
+        return;
     ShowBusyAnimation();
     WriteDxfFile(list, target);
     HideBusyAnimation();

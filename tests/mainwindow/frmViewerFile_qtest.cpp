@@ -290,6 +290,25 @@ private slots:
         QCOMPARE(QString::fromLatin1(py.readAllStandardOutput()).trimmed().toInt(), drawn);
     }
 
+    // An outline that cannot be cut (pinholes into the bore) is written only when asked for.
+    void exportAsksBeforeAnOutlineThatCannotBeCut() {
+        for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+            ViewerFixture f;
+            SawData saw = WholeSaw();
+            saw.HasTooth = saw.HasSlots = kOff;
+            saw.PinholeSet[0].BoltCircle = saw.Bore.BoreDiameter;
+            TransferInputToViewer(saw);
+            f.fakes.messages.shown.clear();
+            f.fakes.files.answers.push_back(f.Path(QStringLiteral("open")));
+            f.fakes.messages.answers = {answer};
+            f.w().mnuItemExport_Click();
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(f.fakes.messages.shown[0].title, QStringLiteral("Export Dxf File"));
+            QVERIFY(f.fakes.messages.shown[0].text.endsWith(QStringLiteral("Write the DXF file anyway?")));
+            QCOMPARE(QFile::exists(f.Path(QStringLiteral("open.dxf"))), answer == MsgAnswer::Yes);
+        }
+    }
+
     void optionsApplyRedrawsAndClosingSavesTheSettings() {
         ViewerFixture f;
         f.fakes.settings.values.clear();

@@ -147,6 +147,7 @@ protected:
     void Arrange() override;
     void ModeChanged() override { ShowBoreControls(WorkBore); }
     bool HandOver() override;
+    bool SawToSend(SawData& saw) const override;
     void NewCommand() override { NewBore(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -351,6 +351,14 @@ void frmKeywayEd::TypingClick(int, int, bool) {
 // ---------------------------------------------------------------------------------------------
 // Send
 
+bool frmKeywayEd::SawToSend(SawData& saw) const {
+    saw = EditorSaw;
+    std::copy_n(WorkKeyways.begin(), 3, saw.KeywaySet.begin());
+    saw.Bore = WorkBore;
+    saw.HasKeyways = KeywaySetComplete(saw.KeywaySet[0]) ? kOn : kOff;
+    return true;
+}
+
 bool frmKeywayEd::HandOver() {
     std::copy_n(WorkKeyways.begin(), 3, EditorSaw.KeywaySet.begin());
     EditorSaw.Bore = WorkBore;

@@ -354,6 +354,14 @@ void frmPinholeEd::TypingClick(int, int field, bool onCaption) {
 // ---------------------------------------------------------------------------------------------
 // Send
 
+bool frmPinholeEd::SawToSend(SawData& saw) const {
+    saw = EditorSaw;
+    std::copy_n(WorkPinholes.begin(), 4, saw.PinholeSet.begin());
+    saw.PinholeSet[0].Sets = PinholeSetsInUse(saw.PinholeSet);
+    saw.HasPinholes = DrawnPinholeSets(saw.PinholeSet).empty() ? kOff : kOn;
+    return true;
+}
+
 bool frmPinholeEd::HandOver() {
     std::copy_n(WorkPinholes.begin(), 4, EditorSaw.PinholeSet.begin());
     std::copy_n(WorkKeyways.begin(), 3, EditorSaw.KeywaySet.begin());

@@ -65,6 +65,7 @@ protected:
     void RedrawPreview() override { RedrawPinholePreview(); }
     void ModeChanged() override { LockPinholeBoxes(); }
     bool HandOver() override;
+    bool SawToSend(SawData& saw) const override;
     void NewCommand() override;
 
     void DialogEntry(int set, int field) override;

@@ -121,6 +121,7 @@ protected:
     void Arrange() override;
     void ModeChanged() override { ShowSlotControls(); }
     bool HandOver() override;
+    bool SawToSend(SawData& saw) const override;
     void NewCommand() override { NewSlots(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -582,4 +582,10 @@ bool frmToothEd::HandOver() {
     return TransferToothToViewer(ToothSaw);
 }
 
+bool frmToothEd::SawToSend(SawData& saw) const {
+    saw = ToothSaw;
+    saw.HasTooth = kOn;
+    return true;
+}
+
 } // namespace vantrel

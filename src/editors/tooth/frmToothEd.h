@@ -141,6 +141,7 @@ protected:
     void ModeChanged() override;
     bool SendReady() const override { return ToothSendReady(ToothSaw); }
     bool HandOver() override;
+    bool SawToSend(SawData& saw) const override;
     void NewCommand() override { NewTooth(); }
     // The editor is the tooth editor port while it is shown; closing clears the port.
     void showEvent(QShowEvent* event) override;

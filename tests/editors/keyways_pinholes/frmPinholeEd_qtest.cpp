@@ -429,6 +429,32 @@ private slots:
         QCOMPARE(TransferSaw.KeywaySet, saw.KeywaySet);
         QCOMPARE(TransferSaw.Bore, saw.Bore);
     }
+
+    // Pinholes that cut into the bore give an outline that cannot be cut: Send says so and
+    // sends only when the user answers Yes (the editor stays open with its values on No).
+    void sendAsksBeforeAnOutlineThatCannotBeCut() {
+        for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+            Opened o(false);
+            Type(o.ed->Box(0, F::BoltCircle), QStringLiteral("2"));
+            TransferSaw = SawData{};
+            o.fakes.messages.answers = {answer};
+            o.ed->cmdOK->click();
+            QCOMPARE(o.fakes.messages.shown.size(), std::size_t(1));
+            const ShownMessage& asked = o.fakes.messages.shown[0];
+            QCOMPARE(asked.title, QStringLiteral("Pinhole Editor"));
+            QCOMPARE(asked.buttons, MsgButtons::YesNo);
+            QVERIFY2(asked.text.contains(QStringLiteral("The pinholes and the keyways cross at")),
+                     qPrintable(asked.text));
+            QVERIFY(asked.text.endsWith(QStringLiteral("Send the saw anyway?")));
+            QCOMPARE(TransferSaw.PinholeSet[0].BoltCircle, answer == MsgAnswer::Yes ? 2.0 : 0.0);
+            QCOMPARE(o.ed->isVisible(), answer == MsgAnswer::No);
+        }
+        // The saw as it came, every set clear of the hub, is sent with nothing asked.
+        Opened o(false);
+        o.ed->cmdOK->click();
+        QVERIFY(o.fakes.messages.shown.empty());
+        QVERIFY(!o.ed->isVisible());
+    }
 };
 
 QTEST_MAIN(FrmPinholeEdTest)
