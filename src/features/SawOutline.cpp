@@ -58,35 +58,6 @@ std::optional<OutlinePart> PartOf(const OutlineParts& parts, int entity) {
     return std::nullopt;
 }
 
-// Shows nothing and answers as a lone Ok would: the check's own build of the saw repeats
-// what the window has already said.
-class SilentMessages : public MessageService {
-public:
-    MsgAnswer show(const QString&, const QString&, MsgIcon, MsgButtons buttons) override {
-        switch (buttons) {
-        case MsgButtons::YesNo:
-        case MsgButtons::YesNoCancel:
-            return MsgAnswer::No;
-        case MsgButtons::Ok:
-            return MsgAnswer::Ok;
-        default:
-            return MsgAnswer::Cancel;
-        }
-    }
-};
-
-class MessagesSilenced {
-public:
-    MessagesSilenced() : before_(&platform().messages()) { platform().setMessages(&silent_); }
-    ~MessagesSilenced() { platform().setMessages(before_); }
-    MessagesSilenced(const MessagesSilenced&) = delete;
-    MessagesSilenced& operator=(const MessagesSilenced&) = delete;
-
-private:
-    SilentMessages silent_;
-    MessageService* before_;
-};
-
 QString Place(const PlanePoint& p) {
     return QStringLiteral("X %1, Y %2").arg(p.X, 0, 'f', 4).arg(p.Y, 0, 'f', 4);
 }

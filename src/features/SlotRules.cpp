@@ -146,6 +146,11 @@ bool SlotStyleAllowed(int toothStyle, int slotStyle) {
     return !(sideGullets && (slotStyle == SimpleSlot || slotStyle == QuietSlot));
 }
 
+QString SlotStyleRefusal(int slotStyle) {
+    return SlotStyleName(slotStyle) +
+           QStringLiteral(" not available with Double and Triple Radius and Flat Bottom Tooth Styles");
+}
+
 namespace {
 
 bool Finite(const SlotSet& s) {

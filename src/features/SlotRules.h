@@ -80,6 +80,9 @@ std::int16_t SlotStyleOfName(const QString& name);
 // Simple and Quiet slots hang from a single gullet radius: Double Radius, Triple Radius and
 // Flat Bottom teeth take only Outside and Inside slots.
 bool SlotStyleAllowed(int toothStyle, int slotStyle);
+// What the user is told when a slot style is not allowed: "<style> not available with Double
+// and Triple Radius and Flat Bottom Tooth Styles".
+QString SlotStyleRefusal(int slotStyle);
 
 // False when set `index` (0 or 1) has the values to be built but they give an outline (or a
 // corrected value) that is not finite: a value the editors refuse. A set that would not be

@@ -6,6 +6,7 @@
 #include "features/Bore.h"
 #include "features/BoreFields.h"
 #include "features/FeatureSets.h"
+#include "features/ToothCut.h"
 #include "mainwindow/Services.h"
 #include "platform/Platform.h"
 #include "prompts/StepByStep.h"
@@ -61,14 +62,8 @@ void frmViewer::TakeBackTail(bool newZoomBase) {
 // Taking back editor results
 
 bool frmViewer::SetToothInfo() {
-    const SawData& t = TransferSaw;
-    QString refusal;
-    if (!(t.Diameter > 0))
-        refusal = QStringLiteral("Diameter must be greater than zero");
-    else if (t.NumTeeth < 4)
-        refusal = QStringLiteral("Number of teeth must be at least four");
-    else if (!(t.GulletRadius > 0) && !(t.Gullet1stRadius > 0 && t.Gullet2ndRadius > 0))
-        refusal = QStringLiteral("Gullet radius must be greater than zero");
+    // The one rule of a tooth that can be cut; its reason is the refusal.
+    const QString refusal = ToothCutFault(TransferSaw);
     if (!refusal.isEmpty()) {
         ShowMessage(refusal, QStringLiteral("Vantrel"), MsgIcon::None, MsgButtons::Ok);
         return false;

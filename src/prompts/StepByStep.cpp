@@ -13,6 +13,7 @@
 #include "features/SlotGeneration.h"
 #include "features/SlotLimits.h"
 #include "features/SlotRules.h"
+#include "features/ToothCut.h"
 #include "geometry/Precision.h"
 #include "geometry/ToothPitch.h"
 #include "geometry/Trig.h"
@@ -291,26 +292,8 @@ bool AskSlotSet(SawData& saw, int index) {
 // Tooth
 
 QString ToothNotDrawableReason(const SawData& saw) {
-    if (!(saw.Diameter > 0))
-        return QStringLiteral("The diameter must be greater than zero.");
-    if (saw.NumTeeth < 4)
-        return QStringLiteral("The number of teeth must be at least four.");
-    bool radii = false;
-    switch (saw.ToothStyle) {
-    case DoubleRadius:
-    case FlatBottom:
-        radii = saw.Gullet1stRadius > 0 && saw.Gullet2ndRadius > 0;
-        break;
-    case TripleRadius:
-        radii = saw.Gullet1stRadius > 0 && saw.Gullet2ndRadius > 0 && saw.Gullet3rdRadius > 0;
-        break;
-    default:
-        radii = saw.GulletRadius > 0;
-        break;
-    }
-    if (!radii)
-        return QStringLiteral("Every gullet radius of the tooth style must be greater than zero.");
-    return {};
+    const QString why = ToothCutFault(saw);
+    return why.isEmpty() ? why : why + QLatin1Char('.');
 }
 
 void ResetToothInput(SawData& saw) {

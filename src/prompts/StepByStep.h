@@ -58,8 +58,8 @@ void ResetPinholeInput(SawData& saw);
 // Every slot set but its hole-centred flag.
 void ResetSlotInput(SawData& saw);
 
-// Why the saw's tooth cannot be drawn yet (diameter, number of teeth or the gullet radii of its
-// style); empty when it can.
+// Why the saw's tooth cannot be drawn yet (the rule of a tooth that can be cut, ToothCutFault,
+// as a sentence); empty when it can.
 QString ToothNotDrawableReason(const SawData& saw);
 inline bool ToothDrawable(const SawData& saw) {
     return ToothNotDrawableReason(saw).isEmpty();

@@ -92,7 +92,15 @@ private slots:
         QTest::newRow("no diameter") << 0.0 << 2 << 0.3 << 0.0 << 0.0 << "Diameter must be greater than zero";
         QTest::newRow("three teeth") << 10.0 << 3 << 0.3 << 0.0 << 0.0 << "Number of teeth must be at least four";
         QTest::newRow("one of two radii") << 10.0 << 4 << 0.0 << 0.1 << 0.0 << "Gullet radius must be greater than zero";
-        QTest::newRow("two radii pass") << 10.0 << 4 << 0.0 << 0.1 << 0.2 << "";
+        // A Square Back needs its single gullet radius: two hidden radii of another style do not
+        // make its tooth.
+        QTest::newRow("two radii of another style")
+            << 10.0 << 4 << 0.0 << 0.1 << 0.2 << "Gullet radius must be greater than zero";
+        QTest::newRow("its own radius passes") << 10.0 << 4 << 0.3 << 0.0 << 0.0 << "";
+        QTest::newRow("more teeth than can be drawn")
+            << 48.0 << 3000 << 0.03 << 0.0 << 0.0 << "Only up to 2730 teeth allowed";
+        QTest::newRow("a blade inside its bore")
+            << 0.5 << 4 << 0.03 << 0.0 << 0.0 << "The teeth must stand outside the bore";
     }
     void aToothThatCannotBeDrawnIsRefused() {
         QFETCH(double, diameter);

@@ -330,14 +330,19 @@ private slots:
                         {"Gullet Back Angle", N(20)},
                         {"Gullet Back Radius", N(0.3)}},
              [](const SawData& s) { QCOMPARE(s.GulletBottomAngle, 7.0); }},
-            {"a style answer naming no style keeps style 0",
+            // A name that is no style is asked again; a style typed in lower case is that style.
+            {"a style answer naming no style is asked again",
              Script{{"Saw Tooth Style", T("Saber")},
+                    {"Saw Tooth Style", T("round back")},
                     {"Saw Diameter", N(10)},
                     {"Number of Teeth", N(40)},
                     {"Hook Angle", N(15)}} +
                  kClearanceNoSeat +
-                 Script{{"Gullet Radius", N(0.2)}, {"Gullet Depth", N(0.4)}, {"Gullet Back Angle", N(20)}},
-             [](const SawData& s) { QCOMPARE(s.ToothStyle, std::int16_t(0)); }},
+                 Script{{"Gullet Radius", N(0.2)},
+                        {"Gullet Depth", N(0.4)},
+                        {"Gullet Back Angle", N(20)},
+                        {"Gullet Back Radius", N(0.3)}},
+             [](const SawData& s) { QCOMPARE(s.ToothStyle, std::int16_t(RoundBack)); }},
         };
         for (const Case& c : cases) {
             FakePlatform fake;
@@ -352,7 +357,9 @@ private slots:
             QCOMPARE(saw.GulletBackAngle, 20.0);
             QCOMPARE(saw.TipClearance, 0.02);
             c.check(saw);
-            QVERIFY2(fake.messages.shown.empty(), c.name);
+            // Only the refused style name is answered with a message.
+            const bool refused = QByteArray(c.name).contains("asked again");
+            QVERIFY2(fake.messages.shown.size() == (refused ? 1u : 0u), c.name);
         }
     }
 
@@ -539,9 +546,9 @@ private slots:
             {"three teeth", "Square Back", 10, 3, 0.2, "at least four"},
             {"no teeth", "Square Back", 10, 0, 0.2, "at least four"},
             {"negative teeth", "Square Back", 10, -40, 0.2, "at least four"},
-            {"diameter 0", "Square Back", 0, 40, 0.2, "diameter"},
-            {"negative diameter", "Square Back", -10, 40, 0.2, "diameter"},
-            {"gullet radius 0", "Round Back", 10, 40, 0, "gullet radius"},
+            {"diameter 0", "Square Back", 0, 40, 0.2, "Diameter must be greater than zero"},
+            {"negative diameter", "Square Back", -10, 40, 0.2, "Diameter"},
+            {"gullet radius 0", "Round Back", 10, 40, 0, "Gullet radius must be greater than zero"},
         };
         for (const Case& c : cases) {
             FakePlatform fake;
@@ -1194,6 +1201,7 @@ private slots:
         };
         SawData start = FilledSaw();
         start.HasSlots = kOff;
+        start.ToothStyle = SquareBack; // a tooth that takes every slot style
         CheckRequiredCancelsReset(
             cases, EnterSlotData, ResetSlotInput, start,
             [](const SawData& saw, const FakePlatform&) { QCOMPARE(saw.SlotSet[0].HoleCentered, kOn); });

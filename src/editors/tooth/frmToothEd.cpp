@@ -1,5 +1,6 @@
 // The tooth shape editor: window, box grid, record routines and send.
 #include "editors/tooth/frmToothEd.h"
+
 #include "editors/tooth/frmToothEd_Print.h"
 
 #include "document/Numbers.h"
@@ -7,7 +8,9 @@
 #include "document/ToothStyles.h"
 #include "editors/PreviewPainter.h"
 #include "editors/ValueBox.h"
+#include "features/ToothCut.h"
 #include "platform/Clock.h"
+#include "platform/Platform.h"
 #include "widgets/BusyAnimation.h"
 #include "widgets/ListFit.h"
 #include "widgets/SawPicture.h"
@@ -573,9 +576,12 @@ void frmToothEd::RedrawTooth() {
         UpdateToothInfoBoxes();
 }
 
-bool frmToothEd::ToothSendReady(const SawData& s) {
-    return s.Diameter > 0 && s.NumTeeth > 0 &&
-           (s.GulletRadius > 0 || (s.Gullet1stRadius > 0 && s.Gullet2ndRadius > 0));
+bool frmToothEd::SendReady() const {
+    const QString why = ToothCutFault(ToothSaw);
+    if (why.isEmpty())
+        return true;
+    ShowMessage(why, QStringLiteral("Vantrel"), MsgIcon::None, MsgButtons::Ok);
+    return false;
 }
 
 bool frmToothEd::HandOver() {

@@ -77,8 +77,6 @@ public:
     // the editor's saw (tag "ToothShape"); its OK comes back through SetVariableInfo.
     void OpenVariablePitch();
 
-    // The send guard: a diameter, teeth, and a gullet radius or the first and second radius.
-    static bool ToothSendReady(const SawData& saw);
     // Whether the computed areas can be shown for the saw.
     static bool ToothAreasShown(const SawData& saw);
 
@@ -139,7 +137,9 @@ protected:
     void RefreshBoxes() override { UpdateSawData(); }
     void RedrawPreview() override { RedrawToothPreview(); }
     void ModeChanged() override;
-    bool SendReady() const override { return ToothSendReady(ToothSaw); }
+    // The send guard: a tooth that can be cut (ToothCutFault); when it cannot, the reason is
+    // shown and the editor stays open.
+    bool SendReady() const override;
     bool HandOver() override;
     bool SawToSend(SawData& saw) const override;
     void NewCommand() override { NewTooth(); }
