@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vantrel {
@@ -18,10 +19,16 @@ using features::WrapOnce;
 namespace {
 
 // The generator's failure message: its name, the failure's description and a number.
-void ReportKeywayFailure(const QString& description, int number) {
-    ShowMessage(QStringLiteral("Generate Keyways. %1 %2").arg(description).arg(number),
-                QStringLiteral("Vantrel"));
+QString KeywayFailure(const QString& description, int number) {
+    return QStringLiteral("Generate Keyways. %1 %2").arg(description).arg(number);
 }
+
+void ReportKeywayFailure(const QString& description, int number) {
+    ShowMessage(KeywayFailure(description, number), QStringLiteral("Vantrel"));
+}
+
+const QString kKeywayTooWide =
+    QStringLiteral("Generate Keyways. Keyway width must be less than the bore diameter.");
 
 void ClearList(EntityList& list) { list = NewEntityList(); }
 
@@ -213,42 +220,50 @@ void LimitKeywayFillet(KeywaySet& set, std::optional<int> places) {
     set.FilletRadius = r > 0 ? r : 0;
 }
 
+QString KeywayFault(std::span<const KeywaySet> sets, double boreDiameter) {
+    if (sets.size() < 2)
+        return KeywayFailure(QStringLiteral("Subscript out of range"), 9);
+    std::array<KeywaySet, 2> copy{sets[0], sets[1]};
+    const KeywaySet& first = copy[0];
+    const KeywaySet& second = copy[1];
+    if (first.Number == 0)
+        return KeywayFailure(QStringLiteral("Division by zero"), 11);
+    MatchKeywaySetCounts(copy);
+    if (first.Number + second.Number > 255)
+        return KeywayFailure(QStringLiteral("Overflow"), 6);
+    const bool secondTakesPart = KeywaySetComplete(second);
+    // Sizes come from saw files and boxes: a keyway must be a real notch in a real bore.
+    const bool sizesFinite =
+        features::AllFinite({boreDiameter, first.Width, first.Depth, first.FilletRadius}) &&
+        (!secondTakesPart || features::AllFinite({second.Width, second.Depth, second.FilletRadius}));
+    if (!sizesFinite)
+        return KeywayFailure(QStringLiteral("Invalid procedure call or argument"), 5);
+    if (!(first.Width < boreDiameter) || (secondTakesPart && !(second.Width < boreDiameter)))
+        return kKeywayTooWide;
+    return {};
+}
+
 void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDiameter) {
     if (sets.size() < 2)
         return;
     KeywaySet& first = sets[0];
     KeywaySet& second = sets[1];
-    if (first.Number == 0) {
-        ReportKeywayFailure(QStringLiteral("Division by zero"), 11);
+    // The checks the drawing needs, in the order it has always made them: the first two leave
+    // the list as it was, the others empty it.
+    if (const QString fault = KeywayFault(sets, boreDiameter); !fault.isEmpty()) {
+        if (first.Number != 0)
+            MatchKeywaySetCounts(sets);
+        const bool keepsList = first.Number == 0 || fault.contains(QStringLiteral("Overflow"));
+        if (!keepsList)
+            ClearList(list);
+        ShowMessage(fault, QStringLiteral("Vantrel"));
         return;
     }
     MatchKeywaySetCounts(sets);
     const int n0 = first.Number;
     const int n1 = second.Number;
     int total = n0 + n1;
-    if (total > 255) {
-        ReportKeywayFailure(QStringLiteral("Overflow"), 6);
-        return;
-    }
     const bool secondTakesPart = KeywaySetComplete(second);
-
-    // Sizes come from saw files and boxes: a keyway must be a real notch in a real bore.
-    const bool sizesFinite =
-        features::AllFinite({boreDiameter, first.Width, first.Depth, first.FilletRadius}) &&
-        (!secondTakesPart ||
-         features::AllFinite({second.Width, second.Depth, second.FilletRadius}));
-    if (!sizesFinite) {
-        ClearList(list);
-        ReportKeywayFailure(QStringLiteral("Invalid procedure call or argument"), 5);
-        return;
-    }
-    if (!(first.Width < boreDiameter) || (secondTakesPart && !(second.Width < boreDiameter))) {
-        ClearList(list);
-        ShowMessage(QStringLiteral("Generate Keyways. Keyway width must be less than the bore "
-                                   "diameter."),
-                    QStringLiteral("Vantrel"));
-        return;
-    }
     if (!std::isfinite(first.StartAngle))
         first.StartAngle = 0;
     if (!std::isfinite(second.StartAngle))

@@ -4,6 +4,8 @@
 #include "document/SawData.h"
 #include "features/FeatureMath.h"
 
+#include <QString>
+
 #include <optional>
 #include <span>
 #include <vector>
@@ -31,6 +33,11 @@ struct KeywayInstance {
 // count is matched to the first's and both start angles are corrected. Failures are shown as a
 // "Generate Keyways. " message; a keyway not narrower than the bore draws nothing.
 void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDiameter);
+
+// Why GenerateKeyways would draw no keyways for these sets in a bore of `boreDiameter`, in its
+// own words ("Generate Keyways. Keyway width must be less than the bore diameter.", or its
+// numbered failures); empty when they can be drawn. The sets are not changed.
+QString KeywayFault(std::span<const KeywaySet> sets, double boreDiameter);
 
 // Fits the second set's count to the first set's (2/3 -> 2/2, 3/2 -> 3/1, 3/4 -> 3/3, 4/3 -> 4/2).
 void MatchKeywaySetCounts(std::span<KeywaySet> sets);

@@ -7,6 +7,7 @@
 #include "features/ClippedTeeth.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
+#include "features/NotDrawn.h"
 #include "features/Pinholes.h"
 #include "features/SawOutline.h"
 #include "features/SlotGeneration.h"
@@ -85,6 +86,9 @@ bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerat
     if (parts)
         parts->clear();
 
+    // Teeth that cannot be cut are not drawn, and a saw without them is not exported.
+    if (isOn(saw.HasTooth) && !TeethDrawn(saw))
+        return false;
     if (isOn(saw.HasTooth) && !JoinFeature(generators.Teeth, saw, list, OutlinePartKind::Teeth, parts))
         return false;
 
@@ -92,12 +96,13 @@ bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerat
         !JoinFeature(generators.Pinholes, saw, list, OutlinePartKind::Pinholes, parts))
         return false;
 
-    if (isOn(saw.HasKeyways)) {
+    if (isOn(saw.HasKeyways) && KeywaysDrawn(saw)) {
         // Keyways belong to a round bore; on any other bore neither is exported.
         if (BoreTakesKeyways(saw.Bore) &&
             !JoinFeature(generators.Keyways, saw, list, OutlinePartKind::Keyways, parts))
             return false;
-    } else if (isOn(saw.HasBore)) {
+    } else if (isOn(saw.HasBore) && (!isOn(saw.HasKeyways) || BoreTakesKeyways(saw.Bore))) {
+        // A bore whose keyways cannot be drawn is exported whole, as it is drawn.
         if (saw.Bore.BoreStyle == InvoluteSpline) {
             ShowMessage(QStringLiteral("Vantrel does not currently\nexport involute splines."),
                         QStringLiteral("Exporting Dxf File"), MsgIcon::Information, MsgButtons::Ok);
@@ -134,14 +139,20 @@ bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators
     EntityList list;
     OutlineParts parts;
     if (!GenerateSawForExport(saw, list, generators, &parts)) {
-        ShowMessage(QStringLiteral("Unable to save saw to dxf file"), QStringLiteral("Dxf Canceled"),
-                    MsgIcon::Information, MsgButtons::Ok);
+        ShowMessage(ExportRefusal(saw), QStringLiteral("Dxf Canceled"), MsgIcon::Information, MsgButtons::Ok);
         return false;
     }
     if (!AcceptOutlineProblems(CheckExportOutline(list, parts, OutlineTolerance()),
                                QString::fromLatin1(kWriteDxfAnyway), QStringLiteral("Export Dxf File")))
         return false;
     return WriteDxfFile(list, path);
+}
+
+QString ExportRefusal(const SawData& saw) {
+    QString text = QStringLiteral("Unable to save saw to dxf file");
+    if (const QString why = TeethNotDrawn(saw); !why.isEmpty())
+        text += QStringLiteral("\n\nThe teeth are not drawn: ") + why;
+    return text;
 }
 
 bool ExportSawToDxf(SawData& saw, const QString& path) {

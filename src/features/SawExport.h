@@ -62,6 +62,10 @@ bool GenerateSawForExport(SawData& saw, EntityList& list, OutlineParts* parts = 
 // to the question that says what is open; a failed write is reported by the writer. Returns
 // true when the file was written.
 bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators& generators);
+
+// What the user is told when the export list cannot be built: "Unable to save saw to dxf file",
+// and, for teeth that are not drawn, why.
+QString ExportRefusal(const SawData& saw);
 bool ExportSawToDxf(SawData& saw, const QString& path);
 
 } // namespace vantrel

@@ -58,12 +58,13 @@ double FarthestPoint(const EntityList& list) {
 double BoreReach(const SawData& saw) {
     SawData copy = saw;
     EntityList list = NewEntityList();
-    // The bore as the main window draws it: a round bore with its keyways, or the bore alone.
+    // The bore as the main window draws it: a round bore with its keyways, or the bore alone
+    // (also when its keyways cannot be drawn).
     MessagesSilenced quiet;
-    if (isOn(copy.HasKeyways)) {
-        if (BoreTakesKeyways(copy.Bore))
-            GenerateKeyways(copy.KeywaySet, list, copy.Bore.BoreDiameter);
-    } else if (isOn(copy.HasBore)) {
+    const bool round = BoreTakesKeyways(copy.Bore);
+    if (isOn(copy.HasKeyways) && round && KeywayFault(copy.KeywaySet, copy.Bore.BoreDiameter).isEmpty()) {
+        GenerateKeyways(copy.KeywaySet, list, copy.Bore.BoreDiameter);
+    } else if (isOn(copy.HasBore) && (!isOn(copy.HasKeyways) || round)) {
         EntityList imported = ImportBoreEntities;
         GenerateBore(copy.Bore, list, true, imported);
     }

@@ -2,6 +2,7 @@
 #include "mainwindow/SawInfoPanel.h"
 
 #include "features/FeatureSets.h"
+#include "features/NotDrawn.h"
 #include "mainwindow/Services.h"
 
 #include <QMouseEvent>
@@ -30,6 +31,11 @@ public:
     void header(const QString& label) { out.push_back({label, QString(), true}); }
     void add(const QString& label, const QString& value) { out.push_back({label, value, false}); }
     void blank() { out.push_back({}); }
+    // A section the drawing leaves out says so under its header, with the reason.
+    void notDrawn(const QString& reason) {
+        if (!reason.isEmpty())
+            add(QStringLiteral("Not Drawn:"), QStringLiteral(" ") + reason);
+    }
     std::vector<InfoLine> out;
 };
 
@@ -56,6 +62,7 @@ void TeethSection(const SawData& s, Lines& l) {
     const int style = s.ToothStyle;
     const bool multiRadius = style == 4 || style == 5 || style == 6;
     l.header(QStringLiteral("Saw Teeth:"));
+    const QString notDrawn = TeethNotDrawn(s);
     if (style >= 1 && style <= 6)
         l.add(QStringLiteral("Tooth Style:"), ToothStyleWord(style));
     else
@@ -81,7 +88,9 @@ void TeethSection(const SawData& s, Lines& l) {
     l.add(QStringLiteral("Gullet Depth:"), Fd(s.GulletDepth));
     if (s.GulletBackRadius > 0)
         l.add(QStringLiteral("Gullet Back Radius:"), Fd(s.GulletBackRadius));
-    if (s.Diameter >= 1 && s.NumTeeth >= 8 && (s.GulletRadius > 0 || s.Gullet2ndRadius > 0)) {
+    // Areas are those of the drawn tooth: none for teeth that are not drawn.
+    if (notDrawn.isEmpty() && s.Diameter >= 1 && s.NumTeeth >= 8 &&
+        (s.GulletRadius > 0 || s.Gullet2ndRadius > 0)) {
         const QString average = isOn(s.General.VariableDepth) ? QStringLiteral(" (Average)") : QString();
         l.add(QStringLiteral("Gullet Area:"), Fd(s.TotalGulletArea) + average);
         l.add(QStringLiteral("Area Below Tip:"), Fd(s.AreaBelowTipActual) + average);
@@ -91,6 +100,7 @@ void TeethSection(const SawData& s, Lines& l) {
         l.add(QStringLiteral("Seat Height:"), Fd(s.SeatHeight));
     }
     l.add(QStringLiteral("Tip Clearance:"), Fd(s.TipClearance));
+    l.notDrawn(notDrawn);
 }
 
 void VariablePitchSection(const SawData& s, Lines& l) {
@@ -179,6 +189,7 @@ void BoreSection(const SawData& s, Lines& l) {
 
 void KeywaySection(const SawData& s, Lines& l) {
     const int sets = std::min<int>(s.KeywaySet[0].Sets, kKeywaySetCount);
+    const QString notDrawn = KeywaysNotDrawn(s);
     for (int i = 1; i <= sets; ++i) {
         const KeywaySet& k = s.KeywaySet[static_cast<std::size_t>(i - 1)];
         l.header(QStringLiteral("Keyway Set: #") + Plain(i));
@@ -187,6 +198,7 @@ void KeywaySection(const SawData& s, Lines& l) {
         l.add(QStringLiteral("Depth:"), Fd(k.Depth));
         l.add(QStringLiteral("Fillet Radius:"), Fd(k.FilletRadius));
         l.add(QStringLiteral("Start Angle:"), Fd(k.StartAngle));
+        l.notDrawn(notDrawn);
     }
 }
 
@@ -233,6 +245,7 @@ void SlotSection(const SawData& s, Lines& l) {
             l.add(QStringLiteral("Bolt Circle:"), Fd(t.BoltCircle));
             l.add(QStringLiteral("Face Length:"), Fd(t.FaceLength));
         }
+        l.notDrawn(SlotsNotDrawn(s));
     }
 }
 

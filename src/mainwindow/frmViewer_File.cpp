@@ -5,6 +5,7 @@
 
 #include "document/DxfWriter.h"
 #include "document/Handover.h"
+#include "features/NotDrawn.h"
 #include "features/SawExport.h"
 #include "features/SawOutline.h"
 #include "input/frmInputData.h"
@@ -128,6 +129,11 @@ bool frmViewer::OpenSawPath(const QString& fileName, const QString& folder) {
             CurrentSaw = read;
             RebuildAllEntities();
             UpdateSawDisplayData();
+            // A file may hold what no window accepts: what is not drawn is said once here, and
+            // the panel keeps saying it.
+            if (const QStringList notDrawn = NotDrawnReasons(CurrentSaw); !notDrawn.isEmpty())
+                ShowMessage(notDrawn.join(QLatin1Char('\n')), QStringLiteral("Vantrel"),
+                            MsgIcon::Information);
             ZoomBase = ComputeZoomBase();
             ScrollGuard = true;
             FitView();
@@ -344,8 +350,8 @@ void frmViewer::mnuItemExport_Click() {
     EntityList list;
     OutlineParts parts;
     if (!GenerateSawForExport(CurrentSaw, list, &parts)) {
-        ShowMessage(QStringLiteral("Unable to save saw to dxf file"), QStringLiteral("Dxf Canceled"),
-                    MsgIcon::Information, MsgButtons::Ok);
+        ShowMessage(ExportRefusal(CurrentSaw), QStringLiteral("Dxf Canceled"), MsgIcon::Information,
+                    MsgButtons::Ok);
         return;
     }
     // An outline that cannot be cut is written only when the user asks for it.

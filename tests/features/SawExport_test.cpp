@@ -47,14 +47,24 @@ struct FakeGenerators {
     }
 };
 
+// Every feature, each one the drawing takes: a tooth that can be cut, keyways narrower than
+// their bore.
 SawData FullSaw() {
     SawData saw;
     saw.HasTooth = kOn;
+    saw.ToothStyle = SquareBack;
     saw.Diameter = 10;
+    saw.NumTeeth = 40;
+    saw.GulletRadius = 0.2;
     saw.HasPinholes = kOn;
     saw.HasKeyways = kOn;
     saw.HasBore = kOn;
     saw.Bore.BoreStyle = RoundBore;
+    saw.Bore.BoreDiameter = 2;
+    saw.KeywaySet[0].Sets = 1;
+    saw.KeywaySet[0].Number = 2;
+    saw.KeywaySet[0].Width = 0.25;
+    saw.KeywaySet[0].Depth = 0.1;
     saw.HasSlots = kOn;
     return saw;
 }
@@ -248,9 +258,8 @@ TEST(SawExport, AnOpenOutlineIsWrittenOnlyWhenTheUserSaysSo) {
         AddEntity(list, MakeLine(0, 1, 0, 0));
         return true;
     };
-    SawData teeth;
-    teeth.HasTooth = kOn;
-    teeth.Diameter = 2;
+    SawData teeth = FullSaw();
+    teeth.HasPinholes = teeth.HasKeyways = teeth.HasBore = teeth.HasSlots = kOff;
     EXPECT_TRUE(ExportSawToDxf(teeth, path, closed));
     EXPECT_TRUE(fake.messages.shown.empty());
 }

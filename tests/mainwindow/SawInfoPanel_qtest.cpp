@@ -271,12 +271,14 @@ private slots:
         involute.Bore.BoreStyle = NoBoreStyle;
         QVERIFY(labels(involute).isEmpty());
 
-        // A Demo slot (style 0) reads like a Quiet one; a tip size of 0.28 has no line.
+        // A Demo slot (style 0) reads like a Quiet one; a tip size of 0.28 has no line. Slots
+        // of a saw without teeth are not drawn, and the panel says so.
         SawData demo;
         demo.HasSlots = kOn;
         demo.SlotSet[0].Sets = 1;
         QCOMPARE(labels(demo), (QStringList{"Slot Set: # 1", "Style:", "Number:", "Hole Diameter:",
-                                            "Hook Angle:", "Total Length:", "Start Angle:"}));
+                                            "Hook Angle:", "Total Length:", "Start Angle:", "Not Drawn:"}));
+        QCOMPARE(SawInfoLines(demo).back().value, QStringLiteral(" Saw must have teeth to have slots!"));
         QCOMPARE(SawInfoLines(demo)[1].value, QStringLiteral(" Demo Slot"));
         SawData tip;
         tip.HasGeneral = kOn;
