@@ -15,6 +15,7 @@
 #include "features/SlotRules.h"
 #include "features/ToothCut.h"
 #include "geometry/Precision.h"
+#include "geometry/TeethEntities.h"
 #include "geometry/ToothPitch.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
@@ -291,6 +292,22 @@ bool AskSlotSet(SawData& saw, int index) {
 // ---------------------------------------------------------------------------------------------
 // Tooth
 
+namespace {
+
+// The number of teeth, held to the most an outline can hold as in every window.
+bool EnterTeethCount(std::int16_t& teeth) {
+    if (!EnterNumTeeth(teeth))
+        return false;
+    if (teeth > kMaxOutlineTeeth) {
+        ShowMessage(QString::fromLatin1(kTooManyTeeth), QStringLiteral("Number of Teeth"),
+                    MsgIcon::Information);
+        teeth = kMaxOutlineTeeth;
+    }
+    return true;
+}
+
+} // namespace
+
 QString ToothNotDrawableReason(const SawData& saw) {
     const QString why = ToothCutFault(saw);
     return why.isEmpty() ? why : why + QLatin1Char('.');
@@ -322,7 +339,7 @@ bool EnterToothData(SawData& saw, ToothEntryPlace place) {
             saw.GulletBackRadius = 0;
             saw.ClearanceAngle = 0;
         }
-        return EnterDiameter(saw.Diameter) && EnterNumTeeth(saw.NumTeeth) && EnterHookAngle(saw.HookAngle);
+        return EnterDiameter(saw.Diameter) && EnterTeethCount(saw.NumTeeth) && EnterHookAngle(saw.HookAngle);
     }();
     if (!required) {
         ResetToothInput(saw);

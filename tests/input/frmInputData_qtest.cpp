@@ -497,6 +497,16 @@ private slots:
             quiet);
         row("teeth 40000", "txtNumTeeth", "40000", true, "NumTeeth", 4, " 4", "txtHPNumTeeth", " 4",
             "txtHook", {fewTeeth});
+        // No more teeth than an outline can hold, by either box, as in every window.
+        const QStringList tooMany{QStringLiteral("Only up to 2730 teeth allowed")};
+        row("teeth 3000", "txtNumTeeth", "3000", true, "NumTeeth", 2730, " 2730", "txtHPNumTeeth", " 2730",
+            "txtHook", tooMany);
+        row("teeth 2731 left", "txtNumTeeth", "2731", false, "NumTeeth", 2730, " 2730", "txtHPNumTeeth",
+            " 2730", "", tooMany);
+        row("teeth 2730", "txtNumTeeth", "2730", true, "NumTeeth", 2730, " 2730", "txtHPNumTeeth", " 2730",
+            "txtHook", quiet);
+        row("power teeth 4000 left", "txtHPNumTeeth", "4000", false, "NumTeeth", 2730, " 2730", "txtNumTeeth",
+            " 2730", "", tooMany);
         // The refresh after Enter shows the unchanged angle in place of the text.
         row("hook 2x", "txtHook", "2x", true, "HookAngle", 0, " 0.000", "", none, "txtClear",
             {kNotValidEquation, kNotValidValue});

@@ -585,6 +585,21 @@ private slots:
         }
     }
 
+    // No more teeth than an outline can hold: the answer is held to 2730 with the message every
+    // window gives.
+    void moreTeethThanCanBeDrawnAreHeldAtTheLimit() {
+        FakePlatform fake;
+        SawData saw = BlankSaw();
+        const Script script =
+            ToothStart("Square Back", 480, 3000) + kClearanceNoSeat +
+            Script{{"Gullet Radius", N(0.15)}, {"Gullet Depth", N(0.3)}, {"Gullet Back Angle", N(20)}};
+        QVERIFY(Play(fake, script, saw, EnterToothFromMainWindow));
+        QCOMPARE(saw.NumTeeth, std::int16_t(2730));
+        QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+        QCOMPARE(fake.messages.shown[0].text, QStringLiteral("Only up to 2730 teeth allowed"));
+        QCOMPARE(saw.HasTooth, kOn);
+    }
+
     void withoutTeethOrDiameterThePitchDefaultsAreNotComputed() {
         struct Case {
             double diameter, teeth;
