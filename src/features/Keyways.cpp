@@ -27,9 +27,6 @@ void ReportKeywayFailure(const QString& description, int number) {
     ShowMessage(KeywayFailure(description, number), QStringLiteral("Vantrel"));
 }
 
-const QString kKeywayTooWide =
-    QStringLiteral("Generate Keyways. Keyway width must be less than the bore diameter.");
-
 void ClearList(EntityList& list) { list = NewEntityList(); }
 
 void Place(KeywayInstance& slot, std::int16_t setNumber, double center, double half) {
@@ -238,8 +235,9 @@ QString KeywayFault(std::span<const KeywaySet> sets, double boreDiameter) {
         (!secondTakesPart || features::AllFinite({second.Width, second.Depth, second.FilletRadius}));
     if (!sizesFinite)
         return KeywayFailure(QStringLiteral("Invalid procedure call or argument"), 5);
-    if (!(first.Width < boreDiameter) || (secondTakesPart && !(second.Width < boreDiameter)))
-        return kKeywayTooWide;
+    if (!KeywayWidthFits(first.Width, boreDiameter) ||
+        (secondTakesPart && !KeywayWidthFits(second.Width, boreDiameter)))
+        return QString::fromLatin1(kKeywayTooWide);
     return {};
 }
 

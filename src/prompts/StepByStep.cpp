@@ -294,6 +294,20 @@ bool AskSlotSet(SawData& saw, int index) {
 
 namespace {
 
+// A keyway width narrower than the bore: a wider answer is refused and asked again.
+bool EnterKeywayWidthInBore(double& width, double boreDiameter) {
+    for (;;) {
+        double typed = width;
+        if (!EnterKeywayWidth(typed))
+            return false;
+        if (KeywayWidthFits(typed, boreDiameter)) {
+            width = typed;
+            return true;
+        }
+        ShowMessage(QString::fromLatin1(kKeywayTooWide), QStringLiteral("Vantrel"));
+    }
+}
+
 // The number of teeth, held to the most an outline can hold as in every window.
 bool EnterTeethCount(std::int16_t& teeth) {
     if (!EnterNumTeeth(teeth))
@@ -428,7 +442,7 @@ bool EnterKeywayData(SawData& saw) {
     const bool number = AskSetCount(
         k.Number, [](std::uint8_t& n) { return EnterKeywayNumber(n); }, kMaxKeywaysPerSet, QString(),
         QStringLiteral("Number of Keyways"));
-    if (!number || !EnterKeywayWidth(k.Width) || !EnterKeywayDepth(k.Depth) ||
+    if (!number || !EnterKeywayWidthInBore(k.Width, saw.Bore.BoreDiameter) || !EnterKeywayDepth(k.Depth) ||
         !EnterKeywayRadius(k.FilletRadius)) {
         ResetKeywayInput(saw);
         return false;

@@ -133,6 +133,24 @@ private slots:
         }
     }
 
+    // A keyway width not narrower than the bore is refused where it is typed, with the keyway
+    // generator's message once; the set keeps its width.
+    void aKeywayWiderThanTheBoreIsRefused() {
+        BoreDialog f;
+        BoreDriver in = f.in();
+        in.roundBore(QStringLiteral("2"));
+        in.keyway(0, "2", "0.5", "0.25", "0.1", "90");
+        f.fakes.messages.shown.clear();
+        in.typeEnter("txtKeyWidth(0)", QStringLiteral("3"));
+        QCOMPARE(f.messages(), QStringList{QStringLiteral(
+                                   "Generate Keyways. Keyway width must be less than the bore diameter.")});
+        QCOMPARE(f.saw().KeywaySet[0].Width, 0.5);
+        QCOMPARE(in.text("txtKeyWidth(0)"), QStringLiteral(" 0.500"));
+        in.typeEnter("txtKeyWidth(0)", QStringLiteral("1.5"));
+        QCOMPARE(f.saw().KeywaySet[0].Width, 1.5);
+        QCOMPARE(f.messages().size(), 1);
+    }
+
     void enterOnTheStyleListMovesByStyle_data() {
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("next");

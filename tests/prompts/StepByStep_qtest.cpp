@@ -827,12 +827,36 @@ private slots:
         CheckRequiredCancelsReset(CancelledAtEach(full, 1), EnterKeywayData, ResetKeywayInput);
     }
 
+    // A keyway not narrower than the bore is refused where it is answered, with the keyway
+    // generator's message once, and asked again.
+    void aKeywayWiderThanTheBoreIsAskedAgain() {
+        FakePlatform fake;
+        SawData saw = BlankSaw();
+        saw.Bore.BoreStyle = RoundBore;
+        saw.Bore.BoreDiameter = 2;
+        QVERIFY(Play(fake,
+                     {{"Keyways", kYes},
+                      {"Number of Keyways", N(2)},
+                      {"Width of Keyways", N(3)},
+                      {"Width of Keyways", N(0.5)},
+                      {"Depth of Keyways", N(0.1)},
+                      {"Inside Radius of Keyways", N(0.02)},
+                      {"Start Angle of keyways", kCancel}},
+                     saw, EnterKeywayData));
+        QCOMPARE(saw.KeywaySet[0].Width, 0.5);
+        QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+        QCOMPARE(fake.messages.lastText(),
+                 QStringLiteral("Generate Keyways. Keyway width must be less than the bore diameter."));
+    }
+
     // ---- Counts ----
 
     void negativeCountsAreRefusedAndAskedAgain() {
         {
             FakePlatform fake;
             SawData saw = BlankSaw();
+            saw.Bore.BoreStyle = RoundBore;
+            saw.Bore.BoreDiameter = 2;
             QVERIFY(Play(fake,
                          {{"Keyways", kYes},
                           {"Number of Keyways", N(-2)},
