@@ -2,11 +2,13 @@
 #include "geometry/VariablePitchModel.h"
 
 #include "document/Numbers.h"
+#include "geometry/GulletArea.h"
 #include "geometry/Precision.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/ToothGeometry.h"
 #include "geometry/Trig.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
@@ -67,6 +69,13 @@ bool VariablePitchModel::Load(const SawData& saw) {
     ToothGeometry scratch;
     CalculateTooth(saw_, scratch);
     g.VariableDepth = UseVariableDepth;
+    // The shallowest gullet the outline draws: the gullet where the design puts it before any
+    // depth moves it (a variable-depth design), as the segment's teeth are built.
+    SawData natural = saw_;
+    natural.General.VariableDepth = kOn;
+    ToothGeometry unmoved;
+    CalculateTooth(natural, unmoved);
+    outlineMinDepth_ = MinGulletDepth(natural, unmoved);
     ComputeDepthLimits();
 
     for (int i = 0; i < kRows; ++i) {
@@ -76,7 +85,8 @@ bool VariablePitchModel::Load(const SawData& saw) {
             // A damaged file's non-numbers would spread through every sum; they open as the
             // even values, as a depth of 0 or less does.
             ToothAngle[at(i)] = std::isfinite(a) ? a : AverageAngle;
-            ToothDepth[at(i)] = std::isfinite(d) && d > 0 ? d : AverageDepth;
+            // A stored depth the outline would raise is shown raised, as it is drawn.
+            ToothDepth[at(i)] = std::isfinite(d) && d > 0 ? std::max(d, MinDepth) : AverageDepth;
         } else {
             ToothAngle[at(i)] = AverageAngle;
             ToothDepth[at(i)] = AverageDepth;
@@ -233,6 +243,10 @@ void VariablePitchModel::ComputeDepthLimits() {
     // reaches the stored depths.
     AverageDepth = std::isfinite(saw_.GulletDepth) ? saw_.GulletDepth : 0.0;
     MinDepth = std::isfinite(saw_.MinimumDepth) ? saw_.MinimumDepth : 0.0;
+    // No depth below the one the outline draws: the window, the panel, the file and the
+    // drawing then hold the same depths.
+    if (std::isfinite(outlineMinDepth_))
+        MinDepth = std::max(MinDepth, outlineMinDepth_);
     MaxDepth = AverageAngle == 0 ? AverageDepth : R(MaxAngle / AverageAngle * AverageDepth * kDepthAllowance);
 }
 
