@@ -2,6 +2,7 @@
 // opened where the slot meets them, so the slot's side lines and the tooth outline join.
 #include "features/ClippedTeeth.h"
 
+#include "features/SlotGeneration.h"
 #include "features/SlotGeometry.h"
 #include "features/SlotOutside.h"
 #include "features/SlotPlacement.h"
@@ -83,6 +84,11 @@ void ClipTooth(SawData& saw, const ToothGeometry& tooth, std::vector<std::int16_
 void CalculateClippedSaw(SawData& saw, int n, ToothArray& teeth) {
     if (n < 1 || teeth.empty())
         return;
+    // Simple slots stand on a tooth: their start angles are snapped first, as the slots
+    // themselves are (GenerateSlots), so the teeth open where the slots are drawn whichever of
+    // the two is built first.
+    SnapSlotStartAngle(saw, 0);
+    SnapSlotStartAngle(saw, 1);
     // The stretches removed from each tooth, by every slot of both sets.
     std::vector<std::vector<OutlineCut>> opened(static_cast<std::size_t>(n));
     const std::int16_t sets = saw.SlotSet[0].Sets;

@@ -4,6 +4,7 @@
 
 #include "document/Numbers.h"
 #include "features/FeatureSets.h"
+#include "geometry/OutlineCheck.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -21,6 +22,13 @@ namespace {
 // The generator's failure message: its name, the failure's description and a number.
 QString KeywayFailure(const QString& description, int number) {
     return QStringLiteral("Generate Keyways. %1 %2").arg(description).arg(number);
+}
+
+// The fillet as drawn: one too small to be cut (within twice the outline's tolerance, which
+// its rounded radius could fall to) is a sharp corner, not an arc of no size.
+double DrawnFillet(const KeywaySet& set) {
+    const double r = set.FilletRadius;
+    return r > 0 && r <= 2 * OutlineTolerance() ? 0.0 : r;
 }
 
 void ReportKeywayFailure(const QString& description, int number) {
@@ -165,7 +173,7 @@ void KeywayTemplate(KeywayShape& shape, const KeywaySet& set, double boreDiamete
     const double R = boreDiameter / 2;
     const double w = set.Width;
     const double D = set.Depth;
-    const double r = set.FilletRadius;
+    const double r = DrawnFillet(set);
     const double L = LegFromHypotenuse(R, w / 2);
     shape.SideLine[0] = ToothLine{L, w / 2, R + D - r, w / 2};
     shape.SideLine[1] = ToothLine{L, -w / 2, R + D - r, -w / 2};
@@ -316,7 +324,7 @@ void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDia
         put(turnedLine(shape.SideLine[0], a));
         put(turnedLine(shape.SideLine[1], a));
         put(turnedLine(shape.BottomLine, a));
-        if (set.FilletRadius > 0) {
+        if (DrawnFillet(set) > 0) {
             put(turnedArc(shape.CornerArc[0], a, 0, 90));
             put(turnedArc(shape.CornerArc[1], a, 270, 0));
         }

@@ -142,7 +142,7 @@ bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators
         ShowMessage(ExportRefusal(saw), QStringLiteral("Dxf Canceled"), MsgIcon::Information, MsgButtons::Ok);
         return false;
     }
-    if (!AcceptOutlineProblems(CheckExportOutline(list, parts, OutlineTolerance()),
+    if (!AcceptOutlineProblems(CheckExportOutline(list, parts, OutlineTolerance(), 32, &saw),
                                QString::fromLatin1(kWriteDxfAnyway), QStringLiteral("Export Dxf File")))
         return false;
     return WriteDxfFile(list, path);

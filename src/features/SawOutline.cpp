@@ -2,6 +2,7 @@
 #include "features/SawOutline.h"
 
 #include "document/Numbers.h"
+#include "document/Settings.h"
 #include "features/SlotRules.h"
 #include "platform/Platform.h"
 
@@ -96,9 +97,11 @@ QString ProblemLine(const OutlineProblem& p) {
 } // namespace
 
 std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const OutlineParts& parts,
-                                               double tolerance, std::size_t limit) {
-    const std::vector<OutlineFault> faults =
-        CheckOutline(list, tolerance, QuietCutEnds(list, parts), true, limit);
+                                               double tolerance, std::size_t limit, const SawData* saw) {
+    OutlineCutEnds cuts = QuietCutEnds(list, parts);
+    if (saw != nullptr && isOn(saw->HasTooth) && Settings().Loops)
+        cuts.loopTipRadius = (saw->Diameter - saw->TipClearance) / 2;
+    const std::vector<OutlineFault> faults = CheckOutline(list, tolerance, cuts, true, limit);
     std::vector<OutlineProblem> problems;
     problems.reserve(faults.size());
     for (const OutlineFault& f : faults) {
@@ -124,7 +127,7 @@ std::vector<OutlineProblem> CheckSawOutline(const SawData& saw, std::size_t limi
     // A saw the export cannot build says so itself when it is exported.
     if (!built)
         return {};
-    return CheckExportOutline(list, parts, OutlineTolerance(), limit);
+    return CheckExportOutline(list, parts, OutlineTolerance(), limit, &saw);
 }
 
 QString OutlinePartName(const OutlinePart& part) {

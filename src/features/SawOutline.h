@@ -23,9 +23,11 @@ struct OutlineProblem {
 
 // Checks an export list whose features lie where `parts` says. A Quiet slot is one cut: it
 // starts on the tooth outline and stops in the plate, so those two ends of each slot meet no
-// other end. At most `limit` problems.
+// other end. With `saw` given, the tip loops its teeth are drawn with (the Loops setting) may
+// cross the outline at the tips. At most `limit` problems.
 std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const OutlineParts& parts,
-                                               double tolerance, std::size_t limit = 32);
+                                               double tolerance, std::size_t limit = 32,
+                                               const SawData* saw = nullptr);
 
 // Builds the saw's export list on a copy, with no message shown on the way, and checks it.
 std::vector<OutlineProblem> CheckSawOutline(const SawData& saw, std::size_t limit = 32);

@@ -32,7 +32,11 @@ void CalculateOutsideSlot(const SawData& saw, SlotSet& set, SlotGeometry& slot, 
     // quotient is kept as the design has it (it only places the mouth before trimming).
     const double h = offset > 0 ? gd / offset : gd;
     const double rB = set.BoltCircle / 2;
-    const double F = (D - set.BoltCircle) / 2 - h;
+    double F = (D - set.BoltCircle) / 2 - h;
+    // The side must run from the mouth down to the hole; a depth that passes the rim (a small
+    // offset divides it) would turn it round. The trimming finds the mouth on the outline anyway.
+    if (!(F > 0))
+        F = (D - set.BoltCircle) / 2;
     set.FaceLength = F;
     slot.HookAngle = set.HookAngle;
 

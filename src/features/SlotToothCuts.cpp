@@ -149,13 +149,19 @@ void HitLine(const ToothLine& l, const PlanePoint& inner, const PlanePoint& u, R
     hit.at = {inner.X + s * u.X, inner.Y + s * u.Y};
 }
 
-void HitArc(const ToothArc& a, const PlanePoint& inner, const PlanePoint& u, RayHit& hit) {
+void HitArc(const ToothArc& a, const PlanePoint& inner, const PlanePoint& u, RayHit& hit, double graze) {
     const double fx = inner.X - a.CenterX, fy = inner.Y - a.CenterY;
     const double b = fx * u.X + fy * u.Y;
     const double c = fx * fx + fy * fy - a.Radius * a.Radius;
-    const double disc = b * b - c;
-    if (disc < 0)
-        return;
+    double disc = b * b - c;
+    // A ray that passes the arc closer than `graze` touches it: it meets it at the nearest point
+    // (a slot's side along the bottom of a gullet would leave a sliver no cut could keep).
+    if (disc < 0) {
+        const double nearest = std::sqrt(std::max(0.0, fx * fx + fy * fy - b * b));
+        if (nearest > a.Radius + graze)
+            return;
+        disc = 0;
+    }
     const double root = std::sqrt(disc);
     const double sweep = Sweep(a);
     constexpr double kEdge = 1e-7; // degrees
@@ -335,7 +341,7 @@ std::optional<OutlineMeeting> FirstOutlineMeeting(const ToothGeometry& tooth, in
             if (const ToothLine* l = LineOf(tooth, run[p]))
                 HitLine(*l, ownInner, ownU, hit);
             else
-                HitArc(*ArcOf(tooth, run[p]), ownInner, ownU, hit);
+                HitArc(*ArcOf(tooth, run[p]), ownInner, ownU, hit, OutlineTolerance());
             if (hit.s < bestS) {
                 bestS = hit.s;
                 OutlineMeeting m;

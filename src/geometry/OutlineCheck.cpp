@@ -384,6 +384,8 @@ bool Checker::excused(const Piece& p, const Piece& q, const PlanePoint& x) const
     for (const PlanePoint& c : cuts_.ontoOutline)
         if (Distance(c, x) <= 20 * tol_)
             return true;
+    if (cuts_.loopTipRadius > 0 && std::fabs(std::hypot(x.X, x.Y) - cuts_.loopTipRadius) <= 20 * tol_)
+        return true;
     return false;
 }
 

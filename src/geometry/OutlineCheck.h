@@ -37,6 +37,9 @@ struct OutlineFault {
 struct OutlineCutEnds {
     std::vector<PlanePoint> ontoOutline;
     std::vector<PlanePoint> free;
+    // Tip loops: the outline runs past each tip and loops back, crossing itself at the tip.
+    // A crossing on the circle of this radius about the centre is such a tip; 0 for none.
+    double loopTipRadius = 0;
 };
 
 // Checks the drawn entities (LINE, ARC, CIRCLE; others are passed over) of elements

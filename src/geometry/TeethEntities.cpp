@@ -1,11 +1,13 @@
 // The tooth outline of a blade as entity lists, and the conversion of tooth records into entities.
 #include "geometry/TeethEntities.h"
 
+#include "geometry/OutlineCheck.h"
 #include "geometry/ReplicationDetail.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/VariablePitch.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vantrel {
 
@@ -22,7 +24,7 @@ double lineLength(const ToothLine& l) {
 // Writes the entities of one conversion into a list sized once for the worst case.
 class EntityWriter {
 public:
-    EntityWriter(EntityList& list, int teeth) : list_(list) {
+    EntityWriter(EntityList& list, int teeth) : list_(list), tolerance_(OutlineTolerance()) {
         list_.assign(static_cast<std::size_t>(teeth) * kMostEntitiesPerTooth + 1, DrawEntity{});
     }
 
@@ -34,8 +36,10 @@ public:
         e.X4 = l.X2;
         e.Y4 = l.Y2;
     }
+    // Pieces no longer than the outline's tolerance are not drawn: their neighbours' ends
+    // meet across them (a back line the design leaves a few units of the last decimal long).
     void lineIfLong(const ToothLine& l) {
-        if (lineLength(l) > 0)
+        if (lineLength(l) > tolerance_)
             line(l);
     }
     void arc(const ToothArc& a) {
@@ -48,8 +52,14 @@ public:
         e.EndAngle = a.EndAngle;
     }
     void arcIfRound(const ToothArc& a) {
-        if (a.Radius > 0)
-            arc(a);
+        if (!(a.Radius > 0))
+            return;
+        double sweep = std::fmod(a.EndAngle - a.StartAngle, 360.0);
+        if (sweep < 0)
+            sweep += 360;
+        if (sweep > 0 && a.Radius * sweep * kPi / 180 <= tolerance_)
+            return;
+        arc(a);
     }
 
     // Count in element 0 and the list cut to one blank element after the last entity.
@@ -62,6 +72,7 @@ private:
     DrawEntity& next() { return list_[count_++]; }
 
     EntityList& list_;
+    double tolerance_;
     std::size_t count_ = 0;
 };
 

@@ -355,7 +355,7 @@ void frmViewer::mnuItemExport_Click() {
         return;
     }
     // An outline that cannot be cut is written only when the user asks for it.
-    if (!AcceptOutlineProblems(CheckExportOutline(list, parts, OutlineTolerance()),
+    if (!AcceptOutlineProblems(CheckExportOutline(list, parts, OutlineTolerance(), 32, &CurrentSaw),
                                QString::fromLatin1(kWriteDxfAnyway), QStringLiteral("Export Dxf File")))
         return;
     ShowBusyAnimation();

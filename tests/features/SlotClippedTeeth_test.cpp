@@ -379,15 +379,21 @@ void ExpectJoined(const EntityList& teeth, const EntityList& slotEntities, const
 }
 
 TEST(ClippedOutline, SlotMouthsMeetTheOpenedTeeth) {
-    for (const std::int16_t style : {SquareBack, RoundBack, ControlStyle}) {
-        SawData saw = Blade(style);
-        saw.HasSlots = kOn;
-        saw.SlotSet[0] = Simple(4, 0);
-        EntityList slotEntities;
-        const EntityList teeth = BladeTeeth(saw);
-        GenerateSlots(saw, slotEntities);
-        ExpectJoined(teeth, slotEntities, "simple");
-    }
+    // A Simple set whose start angle is not yet on a tooth (a file's) opens the teeth where its
+    // slots are drawn, also when the teeth are built first: on 67 teeth the start angle 40.0183
+    // is moved to a hair below mid-pitch, which the snapping of the slots takes to the other
+    // tooth.
+    for (const std::int16_t style : {SquareBack, RoundBack, ControlStyle})
+        for (const auto& [count, start] : {std::pair{40, 0.0}, {40, 4.4}, {40, 13.6}, {67, 40.0183}}) {
+            SawData saw = Blade(style);
+            saw.NumTeeth = static_cast<std::int16_t>(count);
+            saw.HasSlots = kOn;
+            saw.SlotSet[0] = Simple(4, start);
+            EntityList slotEntities;
+            const EntityList teeth = BladeTeeth(saw);
+            GenerateSlots(saw, slotEntities);
+            ExpectJoined(teeth, slotEntities, "simple");
+        }
     for (std::int16_t style = SquareBack; style <= FlatBottom; ++style)
         for (const double start : {4.5, 6.0, 8.0}) {
             SawData saw = Blade(style);

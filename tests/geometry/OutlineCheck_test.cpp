@@ -159,6 +159,24 @@ TEST(CheckOutline, ACutStartsOnTheOutlineAndStopsInThePlate) {
     EXPECT_EQ(off[0].Entity, 4);
 }
 
+TEST(CheckOutline, TipLoopsCrossTheOutlineAtTheTips) {
+    // A tooth whose face runs on past its tip at (0, 10), loops round and comes back along the
+    // land through the tip: the two cross there, as tip loops do.
+    const std::vector<DrawEntity> tooth{MakeLine(-0.5, 9.5, 0.1, 10.1), Arc(0.1, 10.05, 0.05, 270, 90),
+                                        MakeLine(0.1, 10, -1, 10), MakeLine(-1, 10, -0.5, 9.5)};
+    const EntityList list = ListOf(tooth);
+    const std::vector<OutlineFault> plain = CheckOutline(list, kTol);
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain[0].Kind, OutlineFaultKind::Crossing);
+    EXPECT_NEAR(plain[0].At.X, 0, 1e-9);
+    EXPECT_NEAR(plain[0].At.Y, 10, 1e-9);
+    OutlineCutEnds loops;
+    loops.loopTipRadius = 10;
+    EXPECT_TRUE(CheckOutline(list, kTol, loops).empty());
+    loops.loopTipRadius = 9; // any other circle excuses nothing
+    EXPECT_EQ(CheckOutline(list, kTol, loops).size(), 1u);
+}
+
 TEST(CheckOutline, ReportsNoMoreThanTheLimit) {
     std::vector<DrawEntity> loose;
     for (int i = 0; i < 100; ++i)

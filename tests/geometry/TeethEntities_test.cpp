@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -169,6 +170,22 @@ TEST(TeethToEntities, PiecesOfNoLengthOrRadiusAreNotDrawn) {
             VariableTeethToEntities(ToothArray{blank}, list, 1);
             EXPECT_EQ(list[0].Count, 0);
         }
+}
+
+// A piece no longer than the outline's tolerance (a back line the design leaves a few units of
+// the last decimal long) is not drawn; its neighbours' ends meet across it.
+TEST(TeethToEntities, PiecesWithinTheToleranceAreNotDrawn) {
+    LoopState restore;
+    LoopsActive = false;
+    ToothGeometry t = fullTooth(RoundBack);
+    t.Back = ToothLine{9, 1, 9.00004, 1.00002};
+    t.BackRadius = ToothArc{10, 0, 1, 0, 0.005, 0}; // 0.0001 in long
+    EntityList list;
+    TeethToEntities(ToothArray{t}, list, 1);
+    const Names names = namesOf(list);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Back"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "BackRadius"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Face"), 1);
 }
 
 TEST(TeethToEntities, LoopsOnFillTwelveEntitiesPerTooth) {
