@@ -11,8 +11,12 @@
 
 namespace vantrel {
 
-// Why the saw's teeth are not drawn (ToothCutFault), or empty when they are drawn or the saw
-// has none.
+// Why the saw's bore (with its keyways) is not drawn (BoreFault: a lobe count beyond what a
+// drawing holds, a bore reaching the root of the teeth or the rim), or empty.
+QString BoreNotDrawn(const SawData& saw);
+
+// Why the saw's teeth are not drawn (ToothCutFault, judged against the bore only when the bore
+// is drawn), or empty when they are drawn or the saw has none.
 QString TeethNotDrawn(const SawData& saw);
 inline bool TeethDrawn(const SawData& saw) {
     return isOn(saw.HasTooth) && TeethNotDrawn(saw).isEmpty();
@@ -26,6 +30,9 @@ inline bool KeywaysDrawn(const SawData& saw) {
 
 // Why the slots are not drawn: they hang from the teeth ("Saw must have teeth to have slots!").
 QString SlotsNotDrawn(const SawData& saw);
+
+// Why pinhole set `index` is not drawn (PinholeSetFault), or empty.
+QString PinholeSetNotDrawn(const SawData& saw, int index);
 
 // The reasons of everything not drawn, one line each, as the user is told once when a saw file
 // opens; empty when everything is drawn.

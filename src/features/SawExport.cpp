@@ -5,6 +5,7 @@
 #include "document/SawFile.h"
 #include "features/Bore.h"
 #include "features/ClippedTeeth.h"
+#include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/NotDrawn.h"
@@ -57,7 +58,8 @@ SawExportGenerators DefaultSawExportGenerators(EntityList& importBoreEntities) {
         return EntityCount(list) > 0;
     };
     g.Pinholes = [](SawData& saw, EntityList& list) {
-        GeneratePinholes(saw.PinholeSet, list);
+        // The sets drawn: those that lie inside the blade.
+        GeneratePinholes(PinholeSetsToDraw(saw), list);
         return true;
     };
     g.Keyways = [](SawData& saw, EntityList& list) {
@@ -96,7 +98,9 @@ bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerat
         !JoinFeature(generators.Pinholes, saw, list, OutlinePartKind::Pinholes, parts))
         return false;
 
-    if (isOn(saw.HasKeyways) && KeywaysDrawn(saw)) {
+    if (!BoreNotDrawn(saw).isEmpty()) {
+        // A bore that cannot be drawn is not exported.
+    } else if (isOn(saw.HasKeyways) && KeywaysDrawn(saw)) {
         // Keyways belong to a round bore; on any other bore neither is exported.
         if (BoreTakesKeyways(saw.Bore) &&
             !JoinFeature(generators.Keyways, saw, list, OutlinePartKind::Keyways, parts))

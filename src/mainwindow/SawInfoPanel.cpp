@@ -185,6 +185,8 @@ void BoreSection(const SawData& s, Lines& l) {
     default:
         break;
     }
+    if (b.BoreStyle >= RoundBore && b.BoreStyle <= InvoluteSpline)
+        l.notDrawn(BoreNotDrawn(s));
 }
 
 void KeywaySection(const SawData& s, Lines& l) {
@@ -259,6 +261,7 @@ void PinholeSection(const SawData& s, Lines& l) {
         l.add(QStringLiteral("Diameter:"), Fd(p.Diameter));
         l.add(QStringLiteral("Bolt Circle:"), Fd(p.BoltCircle));
         l.add(QStringLiteral("Start Angle:"), Fd(p.StartAngle));
+        l.notDrawn(PinholeSetNotDrawn(s, index));
     }
 }
 

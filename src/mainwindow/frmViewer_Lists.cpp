@@ -2,6 +2,7 @@
 // base, and opening a saw file named on the command line.
 #include "mainwindow/frmViewer.h"
 
+#include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "features/NotDrawn.h"
 #include "features/SlotRules.h"
@@ -35,6 +36,11 @@ namespace {
 // bore alone; a keyed bore of any other style shows no centre hole. Keyways that cannot be
 // drawn (a file's keyway wider than its bore) leave the bore drawn whole.
 void JoinRegeneratedBore(SawData& saw, EntityList& bore, EntityList& display) {
+    // A bore beyond the blade or beyond what a drawing holds is not drawn at all.
+    if (!BoreNotDrawn(saw).isEmpty()) {
+        bore = NewEntityList();
+        return;
+    }
     if (isOn(saw.HasKeyways) && KeywaysDrawn(saw)) {
         if (BoreTakesKeyways(saw.Bore)) {
             GenerateKeyways(saw.KeywaySet, bore, saw.Bore.BoreDiameter);
@@ -57,7 +63,7 @@ void frmViewer::RebuildAllEntities() {
         AppendEntities(DisplayEntities, ToothEntities);
     }
     if (isOn(CurrentSaw.HasPinholes)) {
-        GeneratePinholes(CurrentSaw.PinholeSet, PinholeEntities);
+        GeneratePinholes(PinholeSetsToDraw(CurrentSaw), PinholeEntities);
         AppendEntities(DisplayEntities, PinholeEntities);
     }
     JoinRegeneratedBore(CurrentSaw, BoreEntities, DisplayEntities);
@@ -109,7 +115,7 @@ void frmViewer::RebuildAfterPinholeChange() {
     if (isOn(CurrentSaw.HasTooth))
         AppendEntities(DisplayEntities, ToothEntities);
     if (isOn(CurrentSaw.HasPinholes)) {
-        GeneratePinholes(CurrentSaw.PinholeSet, PinholeEntities);
+        GeneratePinholes(PinholeSetsToDraw(CurrentSaw), PinholeEntities);
         AppendEntities(DisplayEntities, PinholeEntities);
     }
     if (isOn(CurrentSaw.HasBore))

@@ -7,6 +7,7 @@
 #include "features/Bore.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
+#include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/LobeSpline.h"
@@ -186,18 +187,39 @@ bool AskInvoluteBore(BoreData& bore) {
     return true;
 }
 
-// The questions of the bore style; false after a cancelled required answer.
-bool AskBoreByStyle(BoreData& bore) {
+// An answer asked again while the bore it makes cannot be drawn on `saw` (BoreFault, shown):
+// false when it is cancelled. Without a saw, asked once.
+template <typename T, typename Ask>
+bool AskInsideTheBlade(BoreData& bore, T BoreData::*member, Ask ask, const SawData* saw) {
+    for (;;) {
+        BoreData candidate = bore;
+        if (!ask(candidate.*member))
+            return false;
+        const QString fault = saw != nullptr ? BoreFault(*saw, candidate) : QString();
+        if (fault.isEmpty()) {
+            bore.*member = candidate.*member;
+            return true;
+        }
+        ShowMessage(fault, QStringLiteral("Vantrel"));
+    }
+}
+
+// The questions of the bore style; false after a cancelled required answer. With a saw, a bore
+// diameter or a number of lobes that cannot be drawn on it is refused and asked again.
+bool AskBoreByStyle(BoreData& bore, const SawData* saw) {
     switch (bore.BoreStyle) {
     case RoundBore:
-        return EnterRoundBoreDiameter(bore.BoreDiameter);
+        return AskInsideTheBlade(
+            bore, &BoreData::BoreDiameter, [](double& v) { return EnterRoundBoreDiameter(v); }, saw);
     case ImportBore:
         return AskBoreFile(bore);
     case LobeSpline:
         if (!EnterSplineMajorDiameter(bore.MajorDiameter) || !EnterSplineMinorDiameter(bore.MinorDiameter))
             return false;
         LimitLobeMinorDiameter(bore);
-        return EnterNumLobes(bore.NumLobes) && EnterLobeDiameter(bore.LobeDiameter);
+        return AskInsideTheBlade(
+                   bore, &BoreData::NumLobes, [](std::int16_t& n) { return EnterNumLobes(n); }, saw) &&
+               EnterLobeDiameter(bore.LobeDiameter);
     case InvoluteSpline:
         return AskInvoluteBore(bore);
     default: // Other Bore, or an answer that named no style
@@ -293,6 +315,23 @@ bool AskSlotSet(SawData& saw, int index) {
 // Tooth
 
 namespace {
+
+// The first pinhole set's bolt circle, the set inside the blade: an answer that puts it beyond
+// is refused with the limit and asked again.
+bool EnterPinholeBoltCircleInside(SawData& saw) {
+    PinholeSet& p = saw.PinholeSet[0];
+    for (;;) {
+        PinholeSet candidate = p;
+        if (!EnterPinholeBoltCircle(candidate.BoltCircle))
+            return false;
+        const QString fault = PinholeSetFault(saw, candidate);
+        if (fault.isEmpty()) {
+            p = candidate;
+            return true;
+        }
+        ShowMessage(fault, QStringLiteral("Vantrel"));
+    }
+}
 
 // A keyway width narrower than the bore: a wider answer is refused and asked again.
 bool EnterKeywayWidthInBore(double& width, double boreDiameter) {
@@ -410,14 +449,14 @@ void ResetBoreInput(SawData& saw) {
     ClearBore(saw.Bore, BoreClearing::ShapeAndInvoluteSize);
 }
 
-bool EnterBoreByStyle(BoreData& bore) {
-    return AskBoreByStyle(bore);
+bool EnterBoreByStyle(BoreData& bore, const SawData* saw) {
+    return AskBoreByStyle(bore, saw);
 }
 
 bool EnterBoreData(SawData& saw) {
     if (!EnterBore(saw.HasBore) || !isOn(saw.HasBore))
         return false;
-    if (!EnterBoreStyle(saw.Bore.BoreStyle) || !AskBoreByStyle(saw.Bore)) {
+    if (!EnterBoreStyle(saw.Bore.BoreStyle) || !AskBoreByStyle(saw.Bore, &saw)) {
         ResetBoreInput(saw);
         return false;
     }
@@ -471,7 +510,7 @@ bool EnterPinholeData(SawData& saw) {
         p.Number, [](std::int16_t& n) { return EnterPinholeNumber(n); }, kMaxPinholesPerSet,
         QString::fromLatin1(kTooManyPinholes),
         QStringLiteral("Number of Pinholes"));
-    if (!number || !EnterPinholeDiameter(p.Diameter) || !EnterPinholeBoltCircle(p.BoltCircle)) {
+    if (!number || !EnterPinholeDiameter(p.Diameter) || !EnterPinholeBoltCircleInside(saw)) {
         ResetPinholeInput(saw);
         return false;
     }

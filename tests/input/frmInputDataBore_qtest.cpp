@@ -133,6 +133,25 @@ private slots:
         }
     }
 
+    // A bore diameter beyond the blade (a 20 in saw without teeth) is refused where it is typed,
+    // with the limit once; the bore keeps its diameter.
+    void aBoreBeyondTheBladeIsRefused() {
+        BoreDialog f;
+        BoreDriver in = f.in();
+        f.w().record().Diameter = 20;
+        in.roundBore(QStringLiteral("2"));
+        f.fakes.messages.shown.clear();
+        in.typeEnter("txtBoreDia", QStringLiteral("30"));
+        QCOMPARE(f.messages(),
+                 QStringList{QStringLiteral(
+                     "The bore must lie inside the blade: it must reach less than 20.000 across")});
+        QCOMPARE(f.bore().BoreDiameter, 2.0);
+        QCOMPARE(in.text("txtBoreDia"), QStringLiteral(" 2.000"));
+        in.typeEnter("txtBoreDia", QStringLiteral("19"));
+        QCOMPARE(f.bore().BoreDiameter, 19.0);
+        QCOMPARE(f.messages().size(), 1);
+    }
+
     // A keyway width not narrower than the bore is refused where it is typed, with the keyway
     // generator's message once; the set keeps its width.
     void aKeywayWiderThanTheBoreIsRefused() {

@@ -607,6 +607,31 @@ private slots:
         QCOMPARE(int(p.Sets), mark);
     }
 
+    // A bolt circle or diameter that puts a set beyond the blade (a 20 in saw without teeth) is
+    // refused where it is typed, with the limit once; the set keeps its value.
+    void aPinholeSetBeyondTheBladeIsRefused() {
+        Dialog f;
+        Driver in = f.in();
+        f.w().record().Diameter = 20;
+        f.w().InputSawData->setCurrentIndex(5);
+        in.typeEnter("txtPinNumber(0)", QStringLiteral("4"));
+        in.typeEnter("txtPinDiameter(0)", QStringLiteral("0.5"));
+        in.typeEnter("txtPinBoltCircle(0)", QStringLiteral("4"));
+        f.fakes.messages.shown.clear();
+        in.typeEnter("txtPinBoltCircle(0)", QStringLiteral("1000"));
+        QCOMPARE(f.messages(),
+                 QStringList{QStringLiteral("Pinholes must lie inside the blade: the bolt circle plus "
+                                            "the pinhole diameter must be less than 20.000")});
+        QCOMPARE(f.saw().PinholeSet[0].BoltCircle, 4.0);
+        QVERIFY(f.w().box(QStringLiteral("txtPinBoltCircle(0)"))->text() != QStringLiteral("1000"));
+        in.typeEnter("txtPinDiameter(0)", QStringLiteral("17"));
+        QCOMPARE(f.messages().size(), 2);
+        QCOMPARE(f.saw().PinholeSet[0].Diameter, 0.5);
+        in.typeEnter("txtPinBoltCircle(0)", QStringLiteral("19"));
+        QCOMPARE(f.saw().PinholeSet[0].BoltCircle, 19.0);
+        QCOMPARE(f.messages().size(), 2);
+    }
+
     void aPinholeNumberOfZeroEmptiesItsSetOnly() {
         Dialog f;
         Driver in = f.in();

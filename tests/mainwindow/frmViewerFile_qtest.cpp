@@ -360,6 +360,77 @@ private slots:
         }
     }
 
+    // A file's holes beyond the blade, or a lobe spline of more lobes than a drawing holds, open:
+    // the rest drawn, the reason said once (never "Increase dxf memory!"), the panel saying it
+    // under the feature; the export leaves them out and writes the rest closed.
+    void aFileWithHolesNoWindowAcceptsSaysWhatIsNotDrawn_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("start");
+        const QString pinholes = QStringLiteral("Pinholes must lie inside the blade");
+        const QString bore = QStringLiteral("The bore must lie inside the blade");
+        QTest::newRow("pinholes on a bolt circle of 1e20") << 0 << pinholes;
+        QTest::newRow("a second pinhole set of diameter 1e20") << 1 << pinholes;
+        QTest::newRow("a 30 in bore on a 20 in saw") << 2 << bore;
+        QTest::newRow("a lobe spline of 32767 lobes") << 3 << QStringLiteral("Only up to");
+    }
+    void aFileWithHolesNoWindowAcceptsSaysWhatIsNotDrawn() {
+        QFETCH(int, which);
+        QFETCH(QString, start);
+        ViewerFixture f;
+        SawData saw = WholeSaw();
+        saw.HasSlots = kOff;
+        switch (which) {
+        case 0:
+            saw.PinholeSet[0].BoltCircle = 1e20;
+            break;
+        case 1:
+            saw.PinholeSet[0].Sets = 2;
+            saw.PinholeSet[1] = {2, 6, 1e20, 5, 0, {}};
+            break;
+        case 2:
+            saw.Bore.BoreDiameter = 30;
+            break;
+        default:
+            saw.HasKeyways = kOff;
+            saw.Bore.BoreStyle = LobeSpline;
+            saw.Bore.MajorDiameter = 3;
+            saw.Bore.MinorDiameter = 2.8;
+            saw.Bore.LobeDiameter = 0.001;
+            saw.Bore.NumLobes = 32767;
+            break;
+        }
+        const QString path = f.Path(QStringLiteral("holes.saw"));
+        QVERIFY(SaveSawFile(saw, path));
+        f.fakes.messages.shown.clear();
+        QVERIFY(f.w().OpenSawFileByPath(QStringLiteral("holes.saw"), f.folder.path() + QLatin1Char('/')));
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        const QString said = f.fakes.messages.shown[0].text;
+        QVERIFY2(said.startsWith(start), qPrintable(said));
+        QVERIFY(!said.contains(QStringLiteral("memory")));
+
+        bool told = false;
+        for (const InfoLine& line : SawInfoLines(f.w().CurrentSaw))
+            told =
+                told || (line.label == QStringLiteral("Not Drawn:") && line.value == QLatin1Char(' ') + said);
+        QVERIFY(told);
+        QVERIFY(EntityCount(f.w().ToothEntities) > 0);
+        if (which <= 1) {
+            // The sets inside the blade are drawn, the one beyond is not; the bore is drawn.
+            QCOMPARE(EntityCount(f.w().PinholeEntities), which == 0 ? 0 : 4);
+            QVERIFY(EntityCount(f.w().BoreEntities) > 0);
+        } else {
+            QCOMPARE(EntityCount(f.w().BoreEntities), 0);
+            QCOMPARE(EntityCount(f.w().PinholeEntities), 4);
+        }
+
+        // The export writes what is drawn, closed, and asks nothing.
+        f.fakes.messages.shown.clear();
+        f.fakes.files.answers.push_back(f.Path(QStringLiteral("holes")));
+        f.w().mnuItemExport_Click();
+        QVERIFY2(f.fakes.messages.shown.empty(), qPrintable(f.fakes.messages.lastText()));
+        QVERIFY(QFile::exists(f.Path(QStringLiteral("holes.dxf"))));
+    }
+
     // An outline that cannot be cut (pinholes into the bore) is written only when asked for.
     void exportAsksBeforeAnOutlineThatCannotBeCut() {
         for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {

@@ -827,6 +827,45 @@ private slots:
         CheckRequiredCancelsReset(CancelledAtEach(full, 1), EnterKeywayData, ResetKeywayInput);
     }
 
+    // A bore or pinhole set beyond the blade (a 20 in saw without teeth) is refused where it is
+    // answered, with the limit once, and asked again.
+    void holesBeyondTheBladeAreAskedAgain() {
+        {
+            FakePlatform fake;
+            SawData saw = BlankSaw();
+            saw.Diameter = 20;
+            QVERIFY(Play(fake,
+                         {{"Bore", kYes},
+                          {"Saw Bore Style", T("Round Bore")},
+                          {"Round Bore Diameter", N(30)},
+                          {"Round Bore Diameter", N(2)}},
+                         saw, EnterBoreData));
+            QCOMPARE(saw.Bore.BoreDiameter, 2.0);
+            QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+            QCOMPARE(
+                fake.messages.lastText(),
+                QStringLiteral("The bore must lie inside the blade: it must reach less than 20.000 across"));
+        }
+        {
+            FakePlatform fake;
+            SawData saw = BlankSaw();
+            saw.Diameter = 20;
+            QVERIFY(Play(fake,
+                         {{"PinHoles", kYes},
+                          {"Number of Pinholes", N(4)},
+                          {"Diameter of Pinholes", N(0.5)},
+                          {"Bolt Circle of Pinholes", N(1e20)},
+                          {"Bolt Circle of Pinholes", N(4)},
+                          {"Start Angle of Pinholes", N(0)}},
+                         saw, EnterPinholeData));
+            QCOMPARE(saw.PinholeSet[0].BoltCircle, 4.0);
+            QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+            QCOMPARE(fake.messages.lastText(),
+                     QStringLiteral("Pinholes must lie inside the blade: the bolt circle "
+                                    "plus the pinhole diameter must be less than 20.000"));
+        }
+    }
+
     // A keyway not narrower than the bore is refused where it is answered, with the keyway
     // generator's message once, and asked again.
     void aKeywayWiderThanTheBoreIsAskedAgain() {

@@ -182,6 +182,9 @@ private:
     void SplineNumberPrompt();
     void LobeDiameterPrompt(double BoreData::*field, bool fromCaption);
     void NumLobesPrompt(bool fromCaption);
+    // A value that leaves a bore that cannot be drawn on the saw (BoreFault) is refused with the
+    // limit: true, and the bore is unchanged.
+    template <typename T> bool RefusedOffTheBlade(T BoreData::*member, T value);
     void LobeDiameterEnter(double BoreData::*field);
     void NumLobesEnter();
 

@@ -9,6 +9,7 @@
 #include "editors/ValueBox.h"
 #include "editors/keyways_pinholes/frmRemoveSets.h"
 #include "features/EditorPreviews.h"
+#include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
@@ -120,8 +121,13 @@ void frmPinholeEd::RedrawPinholePreview() {
         // both back as it received them, so it draws copies.
         std::array<KeywaySet, 4> keyways = WorkKeyways;
         BoreData bore = WorkBore;
+        // A set beyond the blade (a saw file's) is not drawn, as in the main window.
+        std::array<PinholeSet, 5> drawn = WorkPinholes;
+        for (PinholeSet& set : drawn)
+            if (!PinholeSetFault(EditorSaw, set).isEmpty())
+                set.Diameter = 0;
         EntityList list;
-        BuildBorePreview(WorkPinholes, keyways, bore, true, importBore_, list);
+        BuildBorePreview(drawn, keyways, bore, true, importBore_, list);
         DrawHubEntities(list, *this, bore);
         SaveFeatureAnimationBackground(*this);
     } catch (const std::exception&) {
@@ -270,11 +276,16 @@ void frmPinholeEd::DialogEntry(int set, int field) {
     }
     default: {
         double& v = ValueOf(set, field);
+        const double before = v;
         const bool answered = field == Diameter     ? EnterPinholeDiameter(v)
                               : field == BoltCircle ? EnterPinholeBoltCircle(v)
                                                     : EnterPinholeStartAngle(v);
         if (!answered)
             break;
+        if (RefusedOffTheBlade(set)) {
+            v = before;
+            break;
+        }
         if (field == StartAngle)
             NormalizeAngle(v);
         v = RoundDecimals(v, places);
@@ -329,11 +340,27 @@ void frmPinholeEd::TypedEntry(int set, int field) {
     }
     if (field == StartAngle)
         NormalizeAngle(v);
+    const double before = ValueOf(set, field);
     ValueOf(set, field) = v;
+    if (RefusedOffTheBlade(set)) {
+        // The value the set had stays, shown again, and the box keeps the focus.
+        ValueOf(set, field) = before;
+        WriteBox(set, field);
+        FocusBox(set, field);
+        return;
+    }
     WriteBox(set, field);
     RedrawPinholePreview();
     FocusBox(set, next);
     MarkPinholeSet(set);
+}
+
+bool frmPinholeEd::RefusedOffTheBlade(int set) {
+    const QString fault = PinholeSetFault(EditorSaw, WorkPinholes.at(static_cast<std::size_t>(set)));
+    if (fault.isEmpty())
+        return false;
+    ShowMessage(fault, QStringLiteral("Vantrel"));
+    return true;
 }
 
 void frmPinholeEd::RewriteBox(int set, int field) {

@@ -430,6 +430,37 @@ private slots:
         QCOMPARE(TransferSaw.Bore, saw.Bore);
     }
 
+    // A bolt circle or diameter that puts a set beyond the blade (a 20 in saw without teeth) is
+    // refused where it is typed or chosen: the limit said once, the set's value kept.
+    void aSetBeyondTheBladeIsRefused() {
+        SawData saw = HubSaw();
+        saw.Diameter = 20;
+        const QString said = QStringLiteral(
+            "Pinholes must lie inside the blade: the bolt circle plus the pinhole diameter must "
+            "be less than 20.000");
+        for (const bool dialog : {false, true}) {
+            Opened o(dialog, saw);
+            if (dialog) {
+                o.fakes.prompts.answerText(QStringLiteral("1000"));
+                Click(o.ed->Caption(0, F::BoltCircle));
+            } else {
+                Type(o.ed->Box(0, F::BoltCircle), QStringLiteral("1000"));
+                QVERIFY(o.ed->Box(0, F::BoltCircle)->hasFocus());
+                o.ed->Box(0, F::StartAngle)->setFocus();
+                QCoreApplication::processEvents();
+            }
+            QCOMPARE(o.fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(o.lastMessage(), said);
+            QCOMPARE(o.set(0).BoltCircle, 3.5);
+            QCOMPARE(o.text(0, F::BoltCircle).trimmed(), QStringLiteral("3.500"));
+        }
+        // Up to the rim is accepted.
+        Opened o(false, saw);
+        Type(o.ed->Box(0, F::BoltCircle), QStringLiteral("19"));
+        QVERIFY(o.fakes.messages.shown.empty());
+        QCOMPARE(o.set(0).BoltCircle, 19.0);
+    }
+
     // Pinholes that cut into the bore give an outline that cannot be cut: Send says so and
     // sends only when the user answers Yes (the editor stays open with its values on No).
     void sendAsksBeforeAnOutlineThatCannotBeCut() {
