@@ -31,14 +31,4 @@ QString TextFieldRefusal(const QString& text, int width, const QString& what) {
     return {};
 }
 
-QString ToothSendRefusal(const SawData& t) {
-    if (!(t.Diameter > 0))
-        return QStringLiteral("Diameter must be greater than zero");
-    if (t.NumTeeth < 4)
-        return QStringLiteral("Number of teeth must be at least four");
-    if (!(t.GulletRadius > 0) && !(t.Gullet1stRadius > 0 && t.Gullet2ndRadius > 0))
-        return QStringLiteral("Gullet radius must be greater than zero");
-    return {};
-}
-
 } // namespace vantrel

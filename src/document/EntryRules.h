@@ -33,8 +33,4 @@ SetCountAnswer TypedSetCount(double value, int most, const QString& tooMany);
 // ("type of saw"): too long, or a character a saw file cannot hold; empty when it can.
 QString TextFieldRefusal(const QString& text, int width, const QString& what);
 
-// Why the main window cannot take the tooth of a saw: no diameter, fewer than four teeth, or no
-// gullet radius (nor a first and second one); empty when it can.
-QString ToothSendRefusal(const SawData& saw);
-
 } // namespace vantrel

@@ -2,6 +2,7 @@
 #include "editors/EditorFrame.h"
 
 #include "document/Numbers.h"
+#include "features/SawOutline.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "widgets/BusyAnimation.h"
@@ -362,6 +363,10 @@ void EditorFrame::SendToViewer() {
         ShowMessage(refusal, QStringLiteral("Vantrel"), MsgIcon::None, MsgButtons::Ok);
         return;
     }
+    if (SawData saw;
+        SawToSend(saw) &&
+        !AcceptOutlineProblems(CheckSawOutline(saw), QString::fromLatin1(kSendAnyway), setup_.caption))
+        return;
     bool accepted = false;
     try {
         EditorLock lock(*this);

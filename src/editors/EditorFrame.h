@@ -6,6 +6,7 @@
 // (binding each with a ValueBox) and fills in the hooks below.
 #pragma once
 
+#include "document/SawData.h"
 #include "document/Settings.h"
 #include "platform/Screen.h"
 #include "widgets/frmCfg.h"
@@ -118,7 +119,8 @@ public:
     void SendSawAnimation();
 
     // ---- Commands every editor has ----
-    // "Send to Viewer" / OK: a SendRefusal is told and nothing else happens; otherwise lock,
+    // "Send to Viewer" / OK: a SendRefusal is told and nothing else happens; otherwise, when the
+    // saw's outline can be cut or the user sends it anyway (the export's question), lock,
     // animate, HandOver; accepted closes the
     // editor (then Pause); refused, or an error while the main window takes the saw, leaves it
     // open and unlocked with its values (an error is shown). The lock is released on every path.
@@ -159,6 +161,10 @@ protected:
     // the hand-over to the main window (true when it took the saw).
     virtual QString SendRefusal() const { return {}; }
     virtual bool HandOver() { return false; }
+    // The whole saw as the main window will hold it after taking the editor's values (the
+    // edited section's flag set as it will set it), for the outline check before sending;
+    // false for an editor whose sending changes no drawing.
+    virtual bool SawToSend(SawData& /*saw*/) const { return false; }
     // File > New.
     virtual void NewCommand() {}
 

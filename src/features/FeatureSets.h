@@ -33,10 +33,14 @@ bool PinholeSetComplete(const PinholeSet& set);
 bool BoreTakesKeyways(const BoreData& bore);
 
 // The number of pinhole sets in use, from the count in the first set: the count held to
-// 0..4, then every incomplete set below it cuts it to its own index, the last one visited
-// winning (so complete sets after an incomplete one stay out). The editor's opening and the
-// main window's taking back both use it.
+// 0..4, then cut back to just after its last complete set. An incomplete set before that
+// stays counted (the file keeps its layout) and is skipped where the sets are drawn. The
+// editor's opening and the main window's taking back both use it.
 std::int16_t PinholeSetsInUse(std::span<const PinholeSet> sets);
+
+// The sets that are drawn, exported, listed and printed: every complete set among the sets in
+// use whose values are finite, by index.
+std::vector<int> DrawnPinholeSets(std::span<const PinholeSet> sets);
 
 // A count from a saw held to what an editor shows: 1 to 2 keyway sets, 1 to 4 pinhole sets
 // (a count of 0 or less is 1).

@@ -62,8 +62,12 @@ void buildFirstSegment(SawData& saw, int n, ToothArray& teeth, int k) {
         if (isOn(saw.General.VariableDepth)) {
             double depth = depths[static_cast<std::size_t>(i - 1)];
             const double minimum = MinGulletDepth(saw, work);
-            if (minimum > depth)
+            if (minimum > depth) {
+                // The depth drawn is written back, so the panel and the file list it.
                 depth = minimum;
+                if (i - 1 < static_cast<int>(saw.General.SegmentDepth.size()))
+                    saw.General.SegmentDepth[static_cast<std::size_t>(i - 1)] = RoundDecimals(depth, places);
+            }
             AdjustGulletDepthTo(saw, work, depth);
             if (saw.ToothStyle == ControlStyle) {
                 BackLineFromGullet(saw, work);

@@ -42,6 +42,20 @@ template <int Set, auto Member> constexpr Field KeyField() {
     return SetMember<&SawData::KeywaySet, Set, Member>();
 }
 
+// The width is refused, the set's width kept, when it is not narrower than the bore.
+template <int Set> constexpr Field KeyWidthField() {
+    Field f = KeyField<Set, &KeywaySet::Width>();
+    f.set = [](SawData& saw, double v) {
+        if (!KeywayWidthFits(v, saw.Bore.BoreDiameter)) {
+            ShowMessage(QString::fromLatin1(kKeywayTooWide), QStringLiteral("Vantrel"));
+            return false;
+        }
+        saw.KeywaySet[Set].Width = v;
+        return true;
+    };
+    return f;
+}
+
 template <int Set> void LimitFillet(frmInputData& d, Path) {
     d.LimitKeywayFilletRadius(Set);
 }
@@ -69,7 +83,7 @@ template <int Set> constexpr std::array<BoxRow, 5> KeyRows() {
          .picture = "KeyNum"},
         {.control = n.width,
          .tab = kKeyways,
-         .field = KeyField<Set, &KeywaySet::Width>(),
+         .field = KeyWidthField<Set>(),
          .enter = kEmptied,
          .leave = kEmptied,
          .next = n.depth,

@@ -340,7 +340,7 @@ bool SettleOutsideSlot(SawData& saw, int index) {
     SawData work = saw;
     CalculateSlotFaceLength(work, static_cast<std::int16_t>(index));
     const SlotSet& set = work.SlotSet[static_cast<std::size_t>(index)];
-    if (!SlotBoltCircleLimitsApply(work.Diameter, work.GulletDepth, set.HoleDiameter) ||
+    if (!SlotBoltCircleLimitsApply(work, set.HoleDiameter) ||
         !std::isfinite(set.BoltCircle) || !std::isfinite(set.FaceLength) || !std::isfinite(set.StartAngle))
         return false;
     saw = work;

@@ -3,6 +3,8 @@
 #include "document/CheckedNumbers.h"
 #include "document/Numbers.h"
 #include "document/ToothStyles.h"
+#include "features/ToothCut.h"
+#include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/ToothPitch.h"
 #include "input/InputLayout.h"
@@ -201,9 +203,19 @@ const BoxRow kBoxes[] = {
                        .value = 4,
                        .show = Show::Rewrite,
                        .message =
-                           "  Saw must have at least four teeth\r\nfor Vantrel to calculate tooth shape!"}}}},
+                           "  Saw must have at least four teeth\r\nfor Vantrel to calculate tooth shape!"},
+                      {.test = Test::Above,
+                       .bound = kMaxOutlineTeeth,
+                       .value = kMaxOutlineTeeth,
+                       .show = Show::Rewrite,
+                       .message = kTooManyTeeth}}}},
      .leave = {.text = Text::Plain,
-               .limits = {{{.test = Test::Below, .bound = 4, .value = 4, .show = Show::Rewrite}}}},
+               .limits = {{{.test = Test::Below, .bound = 4, .value = 4, .show = Show::Rewrite},
+                           {.test = Test::Above,
+                            .bound = kMaxOutlineTeeth,
+                            .value = kMaxOutlineTeeth,
+                            .show = Show::Rewrite,
+                            .message = kTooManyTeeth}}}},
      .mirror = "txtHPNumTeeth",
      .next = "txtHook",
      .picture = "NumTeeth",

@@ -1,6 +1,8 @@
 // The lines of the "Saw Information" panel, section by section, and their view.
 #include "mainwindow/SawInfoPanel.h"
 
+#include "features/FeatureSets.h"
+#include "features/NotDrawn.h"
 #include "mainwindow/Services.h"
 
 #include <QMouseEvent>
@@ -30,6 +32,11 @@ public:
     void header(const QString& label) { out.push_back({label, QString(), true}); }
     void add(const QString& label, const QString& value) { out.push_back({label, value, false}); }
     void blank() { out.push_back({}); }
+    // A section the drawing leaves out says so under its header, with the reason.
+    void notDrawn(const QString& reason) {
+        if (!reason.isEmpty())
+            add(QStringLiteral("Not Drawn:"), QStringLiteral(" ") + reason);
+    }
     std::vector<InfoLine> out;
 };
 
@@ -56,6 +63,7 @@ void TeethSection(const SawData& s, Lines& l) {
     const int style = s.ToothStyle;
     const bool multiRadius = style == 4 || style == 5 || style == 6;
     l.header(QStringLiteral("Saw Teeth:"));
+    const QString notDrawn = TeethNotDrawn(s);
     if (style >= 1 && style <= 6)
         l.add(QStringLiteral("Tooth Style:"), ToothStyleWord(style));
     else
@@ -81,7 +89,9 @@ void TeethSection(const SawData& s, Lines& l) {
     l.add(QStringLiteral("Gullet Depth:"), Fd(s.GulletDepth));
     if (s.GulletBackRadius > 0)
         l.add(QStringLiteral("Gullet Back Radius:"), Fd(s.GulletBackRadius));
-    if (s.Diameter >= 1 && s.NumTeeth >= 8 && (s.GulletRadius > 0 || s.Gullet2ndRadius > 0)) {
+    // Areas are those of the drawn tooth: none for teeth that are not drawn.
+    if (notDrawn.isEmpty() && s.Diameter >= 1 && s.NumTeeth >= 8 &&
+        (s.GulletRadius > 0 || s.Gullet2ndRadius > 0)) {
         const QString average = isOn(s.General.VariableDepth) ? QStringLiteral(" (Average)") : QString();
         l.add(QStringLiteral("Gullet Area:"), Fd(s.TotalGulletArea) + average);
         l.add(QStringLiteral("Area Below Tip:"), Fd(s.AreaBelowTipActual) + average);
@@ -91,6 +101,7 @@ void TeethSection(const SawData& s, Lines& l) {
         l.add(QStringLiteral("Seat Height:"), Fd(s.SeatHeight));
     }
     l.add(QStringLiteral("Tip Clearance:"), Fd(s.TipClearance));
+    l.notDrawn(notDrawn);
 }
 
 void VariablePitchSection(const SawData& s, Lines& l) {
@@ -175,10 +186,13 @@ void BoreSection(const SawData& s, Lines& l) {
     default:
         break;
     }
+    if (b.BoreStyle >= RoundBore && b.BoreStyle <= InvoluteSpline)
+        l.notDrawn(BoreNotDrawn(s));
 }
 
 void KeywaySection(const SawData& s, Lines& l) {
     const int sets = std::min<int>(s.KeywaySet[0].Sets, kKeywaySetCount);
+    const QString notDrawn = KeywaysNotDrawn(s);
     for (int i = 1; i <= sets; ++i) {
         const KeywaySet& k = s.KeywaySet[static_cast<std::size_t>(i - 1)];
         l.header(QStringLiteral("Keyway Set: #") + Plain(i));
@@ -187,6 +201,7 @@ void KeywaySection(const SawData& s, Lines& l) {
         l.add(QStringLiteral("Depth:"), Fd(k.Depth));
         l.add(QStringLiteral("Fillet Radius:"), Fd(k.FilletRadius));
         l.add(QStringLiteral("Start Angle:"), Fd(k.StartAngle));
+        l.notDrawn(notDrawn);
     }
 }
 
@@ -233,18 +248,21 @@ void SlotSection(const SawData& s, Lines& l) {
             l.add(QStringLiteral("Bolt Circle:"), Fd(t.BoltCircle));
             l.add(QStringLiteral("Face Length:"), Fd(t.FaceLength));
         }
+        l.notDrawn(SlotsNotDrawn(s));
     }
 }
 
+// The sets that are drawn, each under its own number; an incomplete set is skipped.
 void PinholeSection(const SawData& s, Lines& l) {
-    const int sets = std::min<int>(s.PinholeSet[0].Sets, kPinholeSetCount);
-    for (int i = 1; i <= sets; ++i) {
-        const PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(i - 1)];
+    for (const int index : DrawnPinholeSets(s.PinholeSet)) {
+        const int i = index + 1;
+        const PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(index)];
         l.header(QStringLiteral("Pinhole Set: #") + Plain(i));
         l.add(QStringLiteral("Number:"), Plain(p.Number));
         l.add(QStringLiteral("Diameter:"), Fd(p.Diameter));
         l.add(QStringLiteral("Bolt Circle:"), Fd(p.BoltCircle));
         l.add(QStringLiteral("Start Angle:"), Fd(p.StartAngle));
+        l.notDrawn(PinholeSetNotDrawn(s, index));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "features/Bore.h"
 #include "features/BoreFields.h"
 #include "features/FeatureSets.h"
+#include "features/ToothCut.h"
 #include "mainwindow/Services.h"
 #include "platform/Platform.h"
 #include "prompts/StepByStep.h"
@@ -81,7 +82,8 @@ void frmViewer::TakeTransferSaw() {
 }
 
 bool frmViewer::SetToothInfo() {
-    const QString refusal = ToothSendRefusal(TransferSaw);
+    // The one rule of a tooth that can be cut; its reason is the refusal.
+    const QString refusal = ToothCutFault(TransferSaw);
     if (!refusal.isEmpty()) {
         ShowMessage(refusal, QStringLiteral("Vantrel"), MsgIcon::None, MsgButtons::Ok);
         return false;
@@ -157,9 +159,9 @@ void frmViewer::SetBoreInfo() {
 void frmViewer::SetPinholeInfo() {
     TakeTransferSaw();
     SawData& s = CurrentSaw;
-    // The same count as the pinhole editor keeps: the last incomplete set below it wins.
+    // The same count as the pinhole editor keeps; the saw has pinholes when a set is drawn.
     s.PinholeSet[0].Sets = PinholeSetsInUse(s.PinholeSet);
-    const bool has = PinholeSetComplete(s.PinholeSet[0]);
+    const bool has = !DrawnPinholeSets(s.PinholeSet).empty();
     s.HasPinholes = has ? kOn : kOff;
     setActionEnabled(Item(*this, "mnuItemClearPinholes"), has);
     RebuildAfterPinholeChange();

@@ -58,27 +58,5 @@ TEST(TextFieldRefusal, RefusesTooLongTextsAndForeignCharacters) {
               QStringLiteral("The type of saw holds a character that a saw file cannot store."));
 }
 
-TEST(ToothSendRefusal, NamesTheFirstMissingValue) {
-    SawData saw;
-    saw.Diameter = 20;
-    saw.NumTeeth = 40;
-    saw.GulletRadius = 0.5;
-    EXPECT_TRUE(ToothSendRefusal(saw).isEmpty());
-    SawData twoRadii = saw;
-    twoRadii.GulletRadius = 0;
-    twoRadii.Gullet1stRadius = 0.2;
-    twoRadii.Gullet2ndRadius = 0.5;
-    EXPECT_TRUE(ToothSendRefusal(twoRadii).isEmpty());
-    twoRadii.Gullet1stRadius = 0;
-    EXPECT_EQ(ToothSendRefusal(twoRadii), QStringLiteral("Gullet radius must be greater than zero"));
-    SawData three = saw;
-    three.NumTeeth = 3;
-    EXPECT_EQ(ToothSendRefusal(three), QStringLiteral("Number of teeth must be at least four"));
-    EXPECT_EQ(ToothSendRefusal(SawData{}), QStringLiteral("Diameter must be greater than zero"));
-    SawData nan = saw;
-    nan.Diameter = kNaN;
-    EXPECT_EQ(ToothSendRefusal(nan), QStringLiteral("Diameter must be greater than zero"));
-}
-
 } // namespace
 } // namespace vantrel

@@ -133,6 +133,43 @@ private slots:
         }
     }
 
+    // A bore diameter beyond the blade (a 20 in saw without teeth) is refused where it is typed,
+    // with the limit once; the bore keeps its diameter.
+    void aBoreBeyondTheBladeIsRefused() {
+        BoreDialog f;
+        BoreDriver in = f.in();
+        f.w().record().Diameter = 20;
+        in.roundBore(QStringLiteral("2"));
+        f.fakes.messages.shown.clear();
+        in.typeEnter("txtBoreDia", QStringLiteral("30"));
+        QCOMPARE(f.messages(),
+                 QStringList{QStringLiteral(
+                     "The bore must lie inside the blade: it must reach less than 20.000 across")});
+        QCOMPARE(f.bore().BoreDiameter, 2.0);
+        QCOMPARE(in.text("txtBoreDia"), QStringLiteral(" 2.000"));
+        in.typeEnter("txtBoreDia", QStringLiteral("19"));
+        QCOMPARE(f.bore().BoreDiameter, 19.0);
+        QCOMPARE(f.messages().size(), 1);
+    }
+
+    // A keyway width not narrower than the bore is refused where it is typed, with the keyway
+    // generator's message once; the set keeps its width.
+    void aKeywayWiderThanTheBoreIsRefused() {
+        BoreDialog f;
+        BoreDriver in = f.in();
+        in.roundBore(QStringLiteral("2"));
+        in.keyway(0, "2", "0.5", "0.25", "0.1", "90");
+        f.fakes.messages.shown.clear();
+        in.typeEnter("txtKeyWidth(0)", QStringLiteral("3"));
+        QCOMPARE(f.messages(), QStringList{QStringLiteral(
+                                   "Generate Keyways. Keyway width must be less than the bore diameter.")});
+        QCOMPARE(f.saw().KeywaySet[0].Width, 0.5);
+        QCOMPARE(in.text("txtKeyWidth(0)"), QStringLiteral(" 0.500"));
+        in.typeEnter("txtKeyWidth(0)", QStringLiteral("1.5"));
+        QCOMPARE(f.saw().KeywaySet[0].Width, 1.5);
+        QCOMPARE(f.messages().size(), 1);
+    }
+
     void enterOnTheStyleListMovesByStyle_data() {
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("next");

@@ -5,6 +5,7 @@
 
 #include "../mainwindow/ViewerFixture.h"
 #include "document/Numbers.h"
+#include "features/SlotRules.h"
 #include "input/InputOk.h"
 #include "input/InputSlotSets.h"
 #include "support/ComboFit.h"
@@ -513,9 +514,10 @@ private slots:
         QCOMPARE(in.text("txtFaceLength(0)"), FormatDisplay(PlainNumberText(s.FaceLength)));
         QVERIFY(in.box("txtFaceLength(0)")->isReadOnly());
         QCOMPARE(in.focused(), QStringLiteral("cboSlotStyle(0)"));
-        // Above the range: the largest circle the gullets leave.
+        // Above the range: the largest circle the gullets leave, the hole wholly below them.
         in.typeEnter("txtBoltCircle(0)", QStringLiteral("30"));
-        QCOMPARE(s.BoltCircle, 20 - 2 * f.saw().GulletDepth);
+        QCOMPARE(s.BoltCircle, HighestSlotBoltCircle(f.saw(), 0.5));
+        QVERIFY(s.BoltCircle < 20 - 2 * f.saw().GulletDepth);
         // Switched to Inside, the face box stays read-only until a bolt circle is confirmed.
         in.choose("cboSlotStyle(0)", QStringLiteral("Inside Slot"));
         QVERIFY(in.box("txtFaceLength(0)")->isReadOnly());
@@ -665,6 +667,31 @@ private slots:
             QCOMPARE(in.focused(), focus);
         QCOMPARE(f.messages(), messages);
         QCOMPARE(int(p.Sets), mark);
+    }
+
+    // A bolt circle or diameter that puts a set beyond the blade (a 20 in saw without teeth) is
+    // refused where it is typed, with the limit once; the set keeps its value.
+    void aPinholeSetBeyondTheBladeIsRefused() {
+        Dialog f;
+        Driver in = f.in();
+        f.w().record().Diameter = 20;
+        f.w().InputSawData->setCurrentIndex(5);
+        in.typeEnter("txtPinNumber(0)", QStringLiteral("4"));
+        in.typeEnter("txtPinDiameter(0)", QStringLiteral("0.5"));
+        in.typeEnter("txtPinBoltCircle(0)", QStringLiteral("4"));
+        f.fakes.messages.shown.clear();
+        in.typeEnter("txtPinBoltCircle(0)", QStringLiteral("1000"));
+        QCOMPARE(f.messages(),
+                 QStringList{QStringLiteral("Pinholes must lie inside the blade: the bolt circle plus "
+                                            "the pinhole diameter must be less than 20.000")});
+        QCOMPARE(f.saw().PinholeSet[0].BoltCircle, 4.0);
+        QVERIFY(f.w().box(QStringLiteral("txtPinBoltCircle(0)"))->text() != QStringLiteral("1000"));
+        in.typeEnter("txtPinDiameter(0)", QStringLiteral("17"));
+        QCOMPARE(f.messages().size(), 2);
+        QCOMPARE(f.saw().PinholeSet[0].Diameter, 0.5);
+        in.typeEnter("txtPinBoltCircle(0)", QStringLiteral("19"));
+        QCOMPARE(f.saw().PinholeSet[0].BoltCircle, 19.0);
+        QCOMPARE(f.messages().size(), 2);
     }
 
     void aPinholeNumberOfZeroEmptiesItsSetOnly() {

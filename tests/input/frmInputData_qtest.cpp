@@ -9,6 +9,7 @@
 #include "document/Numbers.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
+#include "features/ToothCut.h"
 #include "input/InputOk.h"
 #include "support/Fakes.h"
 
@@ -73,7 +74,7 @@ private slots:
 
     void okWorksOutFlagsAndSetCounts_data() {
         QTest::addColumn<int>("row");
-        for (int i = 0; i < 12; ++i)
+        for (int i = 0; i < 15; ++i)
             QTest::newRow(qPrintable(QString::number(i))) << i;
     }
     void okWorksOutFlagsAndSetCounts() {
@@ -127,6 +128,31 @@ private slots:
             {"no tooth style", [&](SawData& s) { tooth(s), s.ToothStyle = NoToothStyle; },
              [](const SawData& s) { QCOMPARE(s.HasTooth, kOff); }},
             {"three teeth", [&](SawData& s) { tooth(s), s.NumTeeth = 3; },
+             [](const SawData& s) { QCOMPARE(s.HasTooth, kOff); }},
+            // The rule of a tooth that can be cut: no more teeth than can be drawn, the teeth
+            // outside the bore, and a Square Back's own radius (not two hidden ones).
+            {"more teeth than can be drawn", [&](SawData& s) { tooth(s), s.NumTeeth = 2731; },
+             [](const SawData& s) { QCOMPARE(s.HasTooth, kOff); }},
+            {"a blade inside its bore",
+             [&](SawData& s) {
+                 tooth(s);
+                 s.Diameter = 0.5;
+                 s.NumTeeth = 4;
+                 s.GulletRadius = 0.03;
+                 s.Bore.BoreStyle = RoundBore;
+                 s.Bore.BoreDiameter = 1;
+             },
+             [](const SawData& s) {
+                 QCOMPARE(s.HasBore, kOn);
+                 QCOMPARE(s.HasTooth, kOff);
+             }},
+            {"hidden radii of another style",
+             [&](SawData& s) {
+                 tooth(s);
+                 s.GulletRadius = 0;
+                 s.Gullet1stRadius = 0.1;
+                 s.Gullet2ndRadius = 0.25;
+             },
              [](const SawData& s) { QCOMPARE(s.HasTooth, kOff); }},
             {"a Triple Radius tooth needs the third radius",
              [](SawData& s) {
@@ -199,7 +225,7 @@ private slots:
                  QCOMPARE(s.HasPower, kOn);
              }},
         };
-        QCOMPARE(std::size(cases), std::size_t(12));
+        QCOMPARE(std::size(cases), std::size_t(15));
         SawData s;
         cases[row].prepare(s);
         input::ApplyOkRules(s);
@@ -480,6 +506,16 @@ private slots:
             quiet);
         row("teeth 40000", "txtNumTeeth", "40000", true, "NumTeeth", 4, " 4", "txtHPNumTeeth", " 4",
             "txtHook", {fewTeeth});
+        // No more teeth than an outline can hold, by either box, as in every window.
+        const QStringList tooMany{QStringLiteral("Only up to 2730 teeth allowed")};
+        row("teeth 3000", "txtNumTeeth", "3000", true, "NumTeeth", 2730, " 2730", "txtHPNumTeeth", " 2730",
+            "txtHook", tooMany);
+        row("teeth 2731 left", "txtNumTeeth", "2731", false, "NumTeeth", 2730, " 2730", "txtHPNumTeeth",
+            " 2730", "", tooMany);
+        row("teeth 2730", "txtNumTeeth", "2730", true, "NumTeeth", 2730, " 2730", "txtHPNumTeeth", " 2730",
+            "txtHook", quiet);
+        row("power teeth 4000 left", "txtHPNumTeeth", "4000", false, "NumTeeth", 2730, " 2730", "txtNumTeeth",
+            " 2730", "", tooMany);
         // One message for a bad text; the box shows the unchanged angle in place of the text.
         row("hook 2x", "txtHook", "2x", true, "HookAngle", 0, " 0.000", "", none, "txtClear",
             {kNotValidEquation});
@@ -856,7 +892,7 @@ private slots:
         QCOMPARE(in.text("txtGulletRadius"), FormatDisplay(f.saw().GulletRadius));
         QCOMPARE(in.list("cboSeat")->currentText(), QStringLiteral("No"));
         QCOMPARE(f.w().InputSawData->currentIndex(), 1); // the user stays on the power tab
-        QVERIFY(input::ToothCanBeDesigned(f.saw()));
+        QVERIFY(ToothCanBeCut(f.saw()));
 
         in.go("cboSpecificEnergy");
         in.choose("cboSpecificEnergy", QStringLiteral("Redwood"));

@@ -273,12 +273,14 @@ private slots:
         involute.Bore.BoreStyle = NoBoreStyle;
         QVERIFY(labels(involute).isEmpty());
 
-        // A Demo slot (style 0) reads like a Quiet one; a tip size of 0.28 has no line.
+        // A Demo slot (style 0) reads like a Quiet one; a tip size of 0.28 has no line. Slots
+        // of a saw without teeth are not drawn, and the panel says so.
         SawData demo;
         demo.HasSlots = kOn;
         demo.SlotSet[0].Sets = 1;
         QCOMPARE(labels(demo), (QStringList{"Slot Set: # 1", "Style:", "Number:", "Hole Diameter:",
-                                            "Hook Angle:", "Total Length:", "Start Angle:"}));
+                                            "Hook Angle:", "Total Length:", "Start Angle:", "Not Drawn:"}));
+        QCOMPARE(SawInfoLines(demo).back().value, QStringLiteral(" Saw must have teeth to have slots!"));
         QCOMPARE(SawInfoLines(demo)[1].value, QStringLiteral(" Demo Slot"));
         SawData tip;
         tip.HasGeneral = kOn;
@@ -293,11 +295,22 @@ private slots:
         imported.Bore.BoreFile = "C:\\Saws\\Splines\\hub.dxf";
         QCOMPARE(SawInfoLines(imported)[2].value, QStringLiteral(" hub.dxf"));
 
-        // Set counts beyond the record list only the sets the record holds.
+        // Set counts beyond the record list only the sets drawn: the complete ones among the
+        // four in use, each under its own number.
         SawData many;
         many.HasPinholes = kOn;
         many.PinholeSet[0].Sets = 9;
-        QCOMPARE(labels(many).count(QStringLiteral("Number:")), kPinholeSetCount);
+        QCOMPARE(labels(many).count(QStringLiteral("Number:")), 0);
+        for (const int i : {0, 2, 4}) {
+            PinholeSet& p = many.PinholeSet[static_cast<std::size_t>(i)];
+            p.Number = 3;
+            p.Diameter = 0.5;
+            p.BoltCircle = 5;
+        }
+        QCOMPARE(labels(many).count(QStringLiteral("Number:")), 2);
+        QCOMPARE(labels(many).filter(QStringLiteral("Pinhole Set")),
+                 (QStringList{QStringLiteral("Pinhole Set: #") + PlainNumberText(1),
+                              QStringLiteral("Pinhole Set: #") + PlainNumberText(3)}));
     }
 
     // The longest texts each field holds read whole in the panel: every piece the panel draws

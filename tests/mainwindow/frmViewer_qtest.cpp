@@ -296,7 +296,8 @@ private slots:
     void panelKeysScrollByLineAndPage() {
         ViewerFixture f;
         frmViewer& w = f.w();
-        // Over thirty lines: the scroll value runs from 0 down to 10 - lines.
+        // Over thirty lines: the scroll value runs from 0 down to 10 - the rows they take (a
+        // long note goes on onto a row of its own).
         SawData saw;
         saw.HasTooth = kOn;
         saw.ToothStyle = 5;
@@ -310,20 +311,22 @@ private slots:
         w.UpdateSawDisplayData();
         const int lines = static_cast<int>(w.picSawData->lines().size());
         QVERIFY(lines > 30);
-        QCOMPARE(w.SawInfoScrollMaximum(), 10 - lines);
+        const int rows = w.picSawData->rowCount();
+        QCOMPARE(w.SawInfoScrollMaximum(), 10 - rows);
         w.picSawData->setFocus();
         QTest::keyClick(w.picSawData, Qt::Key_Up);
         QCOMPARE(w.SawInfoScrollValue(), 0);
+        // A page is twelve rows, down to the last page.
+        for (int page = 1; -12 * page > 10 - rows; ++page) {
+            QTest::keyClick(w.picSawData, Qt::Key_PageDown);
+            QCOMPARE(w.SawInfoScrollValue(), -12 * page);
+        }
         QTest::keyClick(w.picSawData, Qt::Key_PageDown);
-        QCOMPARE(w.SawInfoScrollValue(), -12);
+        QCOMPARE(w.SawInfoScrollValue(), 10 - rows);
         QTest::keyClick(w.picSawData, Qt::Key_PageDown);
-        QCOMPARE(w.SawInfoScrollValue(), -24);
-        QTest::keyClick(w.picSawData, Qt::Key_PageDown);
-        QCOMPARE(w.SawInfoScrollValue(), 10 - lines);
-        QTest::keyClick(w.picSawData, Qt::Key_PageDown);
-        QCOMPARE(w.SawInfoScrollValue(), 10 - lines);
+        QCOMPARE(w.SawInfoScrollValue(), 10 - rows);
         QTest::keyClick(w.picSawData, Qt::Key_Up);
-        QCOMPARE(w.SawInfoScrollValue(), 11 - lines);
+        QCOMPARE(w.SawInfoScrollValue(), 11 - rows);
         w.SetSawInfoScrollValue(-17);
         QTest::keyClick(w.picSawData, Qt::Key_PageUp);
         QCOMPARE(w.SawInfoScrollValue(), -5);

@@ -12,6 +12,7 @@
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
 #include "features/EditorPreviews.h"
+#include "features/FeatureSets.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
@@ -543,6 +544,16 @@ void frmBoreEd::RedrawBorePreview() {
         if (WorkBore.MinorDiameter != minor)
             Binder(QStringLiteral("txtGearID"))->writeValue(WorkBore.MinorDiameter);
     }
+}
+
+bool frmBoreEd::SawToSend(SawData& saw) const {
+    saw = EditorSaw;
+    saw.Bore = WorkBore;
+    saw.KeywaySet[0] = WorkKeyways[0];
+    saw.HasBore = BoreIsComplete(WorkBore) ? kOn : kOff;
+    if (!BoreTakesKeyways(WorkBore))
+        saw.HasKeyways = kOff;
+    return true;
 }
 
 bool frmBoreEd::HandOver() {

@@ -148,6 +148,7 @@ protected:
     void Arrange() override;
     void ModeChanged() override { ShowBoreControls(WorkBore); }
     bool HandOver() override;
+    bool SawToSend(SawData& saw) const override;
     void NewCommand() override { NewBore(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -184,6 +185,9 @@ private:
     void SplineNumberPrompt();
     void LobeDiameterPrompt(double BoreData::*field, bool fromCaption);
     void NumLobesPrompt(bool fromCaption);
+    // A value that leaves a bore that cannot be drawn on the saw (BoreFault) is refused with the
+    // limit: true, and the bore is unchanged.
+    template <typename T> bool RefusedOffTheBlade(T BoreData::*member, T value);
     void LobeDiameterEnter(double BoreData::*field);
     void NumLobesEnter();
 

@@ -8,6 +8,7 @@
 #include "features/Bore.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
+#include "features/FeatureLimits.h"
 #include "features/LobeSpline.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
@@ -101,7 +102,7 @@ void frmBoreEd::WireFields() {
         if (EnterRoundBoreDiameter(value)) {
             if (!UsableSize(value)) {
                 ShowNotValid();
-            } else {
+            } else if (!RefusedOffTheBlade(&BoreData::BoreDiameter, Rounded(value))) {
                 WorkBore.BoreDiameter = Rounded(value);
                 diameter->writeValue(WorkBore.BoreDiameter);
             }
@@ -110,10 +111,10 @@ void frmBoreEd::WireFields() {
     };
     diameter->enter = [this, diameter] {
         if (const std::optional<double> typed = diameter->typedValue()) {
-            if (UsableSize(*typed))
-                WorkBore.BoreDiameter = *typed;
-            else
+            if (!UsableSize(*typed))
                 ShowNotValid();
+            else if (!RefusedOffTheBlade(&BoreData::BoreDiameter, *typed))
+                WorkBore.BoreDiameter = *typed;
         }
         diameter->writeValue(WorkBore.BoreDiameter);
         RedrawBorePreview();
@@ -207,7 +208,7 @@ void frmBoreEd::SelectBoreFile() {
 // Step by step
 
 void frmBoreEd::InputBoreData() {
-    if (!EnterBoreStyle(WorkBore.BoreStyle) || !EnterBoreByStyle(WorkBore))
+    if (!EnterBoreStyle(WorkBore.BoreStyle) || !EnterBoreByStyle(WorkBore, &EditorSaw))
         ClearBoreData();
 }
 
@@ -378,6 +379,16 @@ void frmBoreEd::LobeDiameterEnter(double BoreData::*field) {
         txtNumLobes->setFocus();
 }
 
+template <typename T> bool frmBoreEd::RefusedOffTheBlade(T BoreData::*member, T value) {
+    BoreData candidate = WorkBore;
+    candidate.*member = value;
+    const QString fault = BoreFault(EditorSaw, candidate);
+    if (fault.isEmpty())
+        return false;
+    ShowMessage(fault, QStringLiteral("Vantrel"));
+    return true;
+}
+
 void frmBoreEd::NumLobesPrompt(bool fromCaption) {
     // A negative answer is not stored by the prompt: the mark below stays and tells it.
     constexpr std::int16_t kUnset = std::numeric_limits<std::int16_t>::min();
@@ -385,7 +396,7 @@ void frmBoreEd::NumLobesPrompt(bool fromCaption) {
     if (EnterNumLobes(lobes)) {
         if (lobes == kUnset || lobes < 0) {
             ShowNotValid();
-        } else {
+        } else if (!RefusedOffTheBlade(&BoreData::NumLobes, lobes)) {
             WorkBore.NumLobes = lobes;
             Binder(QStringLiteral("txtNumLobes"))->write(QString::number(lobes));
             if (!fromCaption)
@@ -399,10 +410,10 @@ void frmBoreEd::NumLobesEnter() {
     ValueBox* box = Binder(QStringLiteral("txtNumLobes"));
     if (const std::optional<double> typed = box->typedValue()) {
         const std::optional<std::int16_t> whole = CheckedInt16(*typed, WholeRounding::Down);
-        if (whole && *whole >= 0)
-            WorkBore.NumLobes = *whole;
-        else
+        if (!whole || *whole < 0)
             ShowNotValid();
+        else if (!RefusedOffTheBlade(&BoreData::NumLobes, *whole))
+            WorkBore.NumLobes = *whole;
         box->write(QString::number(WorkBore.NumLobes));
     }
     RedrawBorePreview();

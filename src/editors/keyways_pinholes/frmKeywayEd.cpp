@@ -48,6 +48,10 @@ void ShowTooMany() {
     ShowMessage(QString::fromLatin1(kTooManyKeyways), QStringLiteral("Vantrel"), MsgIcon::Information);
 }
 
+void ShowKeywayTooWide() {
+    ShowMessage(QString::fromLatin1(kKeywayTooWide), QStringLiteral("Vantrel"));
+}
+
 } // namespace
 
 frmKeywayEd::frmKeywayEd(QWidget* parent)
@@ -267,11 +271,18 @@ void frmKeywayEd::DialogEntry(int set, int field) {
     case Depth:
     case Radius: {
         double& v = ValueOf(set, field);
+        const double before = v;
         const bool answered = field == Width   ? EnterKeywayWidth(v)
                               : field == Depth ? EnterKeywayDepth(v)
                                                : EnterKeywayRadius(v);
         if (!answered)
             break;
+        if (field == Width && !KeywayWidthFits(v, WorkBore.BoreDiameter)) {
+            // Refused: the width the set had stays.
+            ShowKeywayTooWide();
+            v = before;
+            break;
+        }
         LimitKeywayFilletRadius(set);
         if (field != Radius)
             RedrawKeywayPreview();
@@ -326,6 +337,13 @@ void frmKeywayEd::TypedEntry(int set, int field) {
     case Width:
     case Depth:
     case Radius:
+        if (field == Width && !KeywayWidthFits(v, WorkBore.BoreDiameter)) {
+            // Refused: the width the set had stays, shown again, and the box keeps the focus.
+            ShowKeywayTooWide();
+            WriteBox(set, Width);
+            FocusBox(set, Width);
+            break;
+        }
         ValueOf(set, field) = v;
         LimitKeywayFilletRadius(set);
         if (field != Radius)
@@ -358,6 +376,14 @@ void frmKeywayEd::TypingClick(int, int, bool) {
 
 // ---------------------------------------------------------------------------------------------
 // Send
+
+bool frmKeywayEd::SawToSend(SawData& saw) const {
+    saw = EditorSaw;
+    std::copy_n(WorkKeyways.begin(), 3, saw.KeywaySet.begin());
+    saw.Bore = WorkBore;
+    saw.HasKeyways = KeywaySetComplete(saw.KeywaySet[0]) ? kOn : kOff;
+    return true;
+}
 
 bool frmKeywayEd::HandOver() {
     std::copy_n(WorkKeyways.begin(), 3, EditorSaw.KeywaySet.begin());

@@ -8,6 +8,7 @@
 #include "editors/PreviewPainter.h"
 #include "editors/keyways_pinholes/frmRemoveSets.h"
 #include "features/EditorPreviews.h"
+#include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
@@ -106,13 +107,14 @@ void frmPinholeEd::GetPinholeData() {
     std::copy_n(EditorSaw.KeywaySet.begin(), 3, WorkKeyways.begin());
     WorkBore = EditorSaw.Bore;
     importBore_ = ImportBoreEntities;
-    // Every complete counted set is shown, also one after an incomplete set.
-    for (int s : FilledPinholeSets(WorkPinholes)) {
+    // The editor opens with the sets in use, an incomplete one among them shown (empty) so it
+    // can be completed or removed; every complete set is filled.
+    const int inUse = std::max<int>(1, PinholeSetsInUse(WorkPinholes));
+    for (int s = 0; s < inUse; ++s)
         SetFrame(s)->setVisible(true);
+    for (int s : FilledPinholeSets(WorkPinholes))
         WriteSet(s);
-    }
-    const int inUse = PinholeSetsInUse(WorkPinholes);
-    WorkPinholes[0].Sets = static_cast<std::int16_t>(std::max(1, inUse));
+    WorkPinholes[0].Sets = static_cast<std::int16_t>(inUse);
     RedrawPinholePreview();
 }
 
@@ -134,8 +136,13 @@ void frmPinholeEd::RedrawPinholePreview() {
         // both back as it received them, so it draws copies.
         std::array<KeywaySet, 4> keyways = WorkKeyways;
         BoreData bore = WorkBore;
+        // A set beyond the blade (a saw file's) is not drawn, as in the main window.
+        std::array<PinholeSet, 5> drawn = WorkPinholes;
+        for (PinholeSet& set : drawn)
+            if (!PinholeSetFault(EditorSaw, set).isEmpty())
+                set.Diameter = 0;
         EntityList list;
-        BuildBorePreview(WorkPinholes, keyways, bore, true, importBore_, list);
+        BuildBorePreview(drawn, keyways, bore, true, importBore_, list);
         DrawHubEntities(list, *this, bore);
         SaveFeatureAnimationBackground(*this);
     } catch (const std::exception&) {
@@ -285,11 +292,16 @@ void frmPinholeEd::DialogEntry(int set, int field) {
     }
     default: {
         double& v = ValueOf(set, field);
+        const double before = v;
         const bool answered = field == Diameter     ? EnterPinholeDiameter(v)
                               : field == BoltCircle ? EnterPinholeBoltCircle(v)
                                                     : EnterPinholeStartAngle(v);
         if (!answered)
             break;
+        if (RefusedOffTheBlade(set)) {
+            v = before;
+            break;
+        }
         if (field == StartAngle)
             NormalizeAngle(v);
         v = RoundDecimals(v, places);
@@ -336,11 +348,27 @@ void frmPinholeEd::TypedEntry(int set, int field) {
     }
     if (field == StartAngle)
         NormalizeAngle(v);
+    const double before = ValueOf(set, field);
     ValueOf(set, field) = v;
+    if (RefusedOffTheBlade(set)) {
+        // The value the set had stays, shown again, and the box keeps the focus.
+        ValueOf(set, field) = before;
+        WriteBox(set, field);
+        FocusBox(set, field);
+        return;
+    }
     WriteBox(set, field);
     RedrawPinholePreview();
     FocusBox(set, next);
     MarkPinholeSet(set);
+}
+
+bool frmPinholeEd::RefusedOffTheBlade(int set) {
+    const QString fault = PinholeSetFault(EditorSaw, WorkPinholes.at(static_cast<std::size_t>(set)));
+    if (fault.isEmpty())
+        return false;
+    ShowMessage(fault, QStringLiteral("Vantrel"));
+    return true;
 }
 
 void frmPinholeEd::RewriteBox(int set, int field) {
@@ -360,6 +388,14 @@ void frmPinholeEd::TypingClick(int, int field, bool onCaption) {
 
 // ---------------------------------------------------------------------------------------------
 // Send
+
+bool frmPinholeEd::SawToSend(SawData& saw) const {
+    saw = EditorSaw;
+    std::copy_n(WorkPinholes.begin(), 4, saw.PinholeSet.begin());
+    saw.PinholeSet[0].Sets = PinholeSetsInUse(saw.PinholeSet);
+    saw.HasPinholes = DrawnPinholeSets(saw.PinholeSet).empty() ? kOff : kOn;
+    return true;
+}
 
 bool frmPinholeEd::HandOver() {
     std::copy_n(WorkPinholes.begin(), 4, EditorSaw.PinholeSet.begin());

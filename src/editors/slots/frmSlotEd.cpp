@@ -597,6 +597,12 @@ bool frmSlotEd::HandOver() {
     return true;
 }
 
+bool frmSlotEd::SawToSend(SawData& saw) const {
+    saw = SlotSaw;
+    saw.HasSlots = SlotSetComplete(saw.SlotSet[0]) ? kOn : kOff;
+    return true;
+}
+
 void frmSlotEd::ToggleFullView() {
     FullScale = !FullScale;
     fullView_->setChecked(FullScale);

@@ -122,6 +122,7 @@ protected:
     void Arrange() override;
     void ModeChanged() override { ShowSlotControls(); }
     bool HandOver() override;
+    bool SawToSend(SawData& saw) const override;
     void NewCommand() override { NewSlots(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -24,11 +24,6 @@ namespace {
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
 
-QString StyleRefusal(std::int16_t style) {
-    return SlotStyleName(style) +
-           QStringLiteral(" not available with Double and Triple Radius and Flat Bottom Tooth Styles");
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -99,7 +94,7 @@ void frmSlotEd::ChooseStyle(int index, std::int16_t style) {
     const int entry = list->findText(SlotStyleName(style));
     box->showEntry(entry >= 0 ? entry : list->currentIndex(), SlotStyleName(style));
     if (!SlotStyleAllowed(SlotSaw.ToothStyle, style)) {
-        ShowMessage(StyleRefusal(style), QString());
+        ShowMessage(SlotStyleRefusal(style), QString());
         s.Style = OutsideSlot;
         const int outside = list->findText(SlotStyleName(OutsideSlot));
         box->showEntry(outside >= 0 ? outside : list->currentIndex(), SlotStyleName(OutsideSlot));
@@ -118,7 +113,8 @@ void frmSlotEd::StyleChosen(int index, int entry) {
 
 void frmSlotEd::PromptStyle(int index) {
     std::int16_t& style = Rec(index).Style;
-    if (EnterSlotStyle(style, SlotSaw.ToothStyle) && style >= SimpleSlot && style <= InsideSlot)
+    // The editor turns a style the tooth does not take into an Outside slot itself.
+    if (EnterSlotStyle(style, SlotSaw.ToothStyle, false) && style >= SimpleSlot && style <= InsideSlot)
         ChooseStyle(index, style);
     ShowSlotControls();
     RedrawSlotPreview();

@@ -1,12 +1,15 @@
 // The tooth shape editor: window, box grid, record routines and send.
 #include "editors/tooth/frmToothEd.h"
+
 #include "editors/tooth/frmToothEd_Print.h"
 
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "document/ToothStyles.h"
 #include "editors/PreviewPainter.h"
+#include "features/ToothCut.h"
 #include "platform/Clock.h"
+#include "platform/Platform.h"
 #include "widgets/BusyAnimation.h"
 #include "widgets/ListFit.h"
 #include "widgets/SawPicture.h"
@@ -598,6 +601,12 @@ void frmToothEd::RedrawTooth() {
 
 bool frmToothEd::HandOver() {
     return TransferToothToViewer(ToothSaw);
+}
+
+bool frmToothEd::SawToSend(SawData& saw) const {
+    saw = ToothSaw;
+    saw.HasTooth = kOn;
+    return true;
 }
 
 } // namespace vantrel

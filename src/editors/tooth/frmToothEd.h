@@ -7,6 +7,7 @@
 #include "document/Handover.h"
 #include "document/SawData.h"
 #include "editors/EditorFrame.h"
+#include "features/ToothCut.h"
 
 #include <QHash>
 
@@ -139,9 +140,11 @@ protected:
     void RefreshBoxes() override { UpdateSawData(); }
     void RedrawPreview() override { RedrawToothPreview(); }
     void ModeChanged() override;
-    // A diameter, four teeth, and a gullet radius or the first and second radius.
-    QString SendRefusal() const override { return ToothSendRefusal(ToothSaw); }
+    // The send guard: a tooth that can be cut (ToothCutFault); when it cannot, the reason is
+    // shown and the editor stays open.
+    QString SendRefusal() const override { return ToothCutFault(ToothSaw); }
     bool HandOver() override;
+    bool SawToSend(SawData& saw) const override;
     void NewCommand() override { NewTooth(); }
     // The editor is the tooth editor port while it is shown; closing clears the port.
     void showEvent(QShowEvent* event) override;

@@ -6,6 +6,8 @@
 #include "document/EntryRules.h"
 #include "document/Numbers.h"
 #include "document/ToothStyles.h"
+#include "features/ToothCut.h"
+#include "geometry/TeethEntities.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
 #include "widgets/ValueBox.h"
@@ -310,6 +312,13 @@ void frmToothEd::EnterNumTeethValue(EntryPath path) {
         ShowInputMessage(
             QStringLiteral("  Saw must have at least four teeth\nfor Vantrel to calculate tooth shape!"));
         s.NumTeeth = 4;
+        b->writeCount(s.NumTeeth);
+        if (isOn(s.General.VariablePitch))
+            ResetVariablePitch();
+    } else if (s.NumTeeth > kMaxOutlineTeeth) {
+        // No more teeth than an outline can hold, the limit of every window.
+        ShowInputMessage(QString::fromLatin1(kTooManyTeeth));
+        s.NumTeeth = kMaxOutlineTeeth;
         b->writeCount(s.NumTeeth);
         if (isOn(s.General.VariablePitch))
             ResetVariablePitch();

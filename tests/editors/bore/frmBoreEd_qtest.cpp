@@ -10,6 +10,7 @@
 #include "document/Settings.h"
 #include "features/Bore.h"
 #include "features/BoreSplines.h"
+#include "features/FeatureLimits.h"
 #include "support/ComboFit.h"
 #include "support/Fakes.h"
 #include "widgets/SawPicture.h"
@@ -385,6 +386,84 @@ private slots:
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(ed.lblDiameter, &move);
         QCOMPARE(ed.Status(), QStringLiteral("Enter the diameter of the bore."));
+    }
+
+    // A bore that cannot be drawn on the saw is refused where it is typed or chosen, with its
+    // limit, once: a round bore beyond a 20 in blade, more lobes than a drawing holds.
+    void aBoreThatCannotBeDrawnIsRefused() {
+        const QString beyond =
+            QStringLiteral("The bore must lie inside the blade: it must reach less than 20.000 across");
+        for (const bool dialog : {true, false}) {
+            Fixture f(dialog);
+            frmBoreEd ed;
+            SawData saw = BoreSaw(RoundBore);
+            saw.Diameter = 20;
+            Open(ed, saw);
+            ed.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&ed));
+            ed.activateWindow();
+            f.fakes.messages.shown.clear();
+            if (dialog) {
+                f.fakes.prompts.answerNumber(30);
+                QTest::mouseClick(ed.lblDiameter, Qt::LeftButton);
+            } else {
+                ed.txtDiameter->setFocus();
+                Type(ed.txtDiameter, QStringLiteral("30"));
+                Enter(ed.txtDiameter);
+            }
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(f.fakes.messages.lastText(), beyond);
+            QCOMPARE(ed.WorkBore.BoreDiameter, 2.0);
+            QCOMPARE(ed.txtDiameter->text(), QStringLiteral(" 2.000"));
+        }
+        for (const bool dialog : {true, false}) {
+            Fixture f(dialog);
+            frmBoreEd ed;
+            SawData saw = BoreSaw(LobeSpline);
+            saw.Bore.MajorDiameter = 7;
+            saw.Bore.MinorDiameter = 6.5;
+            saw.Bore.LobeDiameter = 0.53;
+            saw.Bore.NumLobes = 30;
+            Open(ed, saw);
+            ed.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&ed));
+            ed.activateWindow();
+            f.fakes.messages.shown.clear();
+            const int most = MostLobes();
+            if (dialog) {
+                f.fakes.prompts.answerNumber(most + 1);
+                QTest::mouseClick(ed.txtNumLobes, Qt::LeftButton);
+            } else {
+                ed.txtNumLobes->setFocus();
+                Type(ed.txtNumLobes, QString::number(most + 1));
+                Enter(ed.txtNumLobes);
+            }
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(f.fakes.messages.lastText(),
+                     QStringLiteral("Only up to %1 lobes can be drawn").arg(most));
+            QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(30));
+            QCOMPARE(ed.txtNumLobes->text(), QStringLiteral("30"));
+        }
+    }
+
+    // A saw file's lobe spline of more lobes than a drawing holds opens without a word at
+    // every redraw: the picture leaves it out.
+    void aFilesLobeCountBeyondTheDrawingIsLeftOutOfThePicture() {
+        Fixture f(false);
+        frmBoreEd ed;
+        SawData saw = BoreSaw(LobeSpline);
+        saw.Bore.MajorDiameter = 3;
+        saw.Bore.MinorDiameter = 2.8;
+        saw.Bore.LobeDiameter = 0.001;
+        saw.Bore.NumLobes = 32767;
+        Open(ed, saw);
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        const int redraws = ed.PreviewRedraws();
+        QTest::mouseClick(ed.lblSplineOD, Qt::LeftButton);
+        QVERIFY(ed.PreviewRedraws() > redraws);
+        QVERIFY2(f.fakes.messages.shown.empty(), qPrintable(f.fakes.messages.lastText()));
+        QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(32767));
     }
 
     void lobeSplineFields() {

@@ -11,6 +11,7 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "features/Keyways.h"
 #include "support/Fakes.h"
 #include "widgets/SawPicture.h"
 #include "widgets/ValueBox.h"
@@ -333,6 +334,30 @@ private slots:
             GenerateKeyways(again, list, o.ed->WorkBore.BoreDiameter);
             QCOMPARE(again[1].StartAngle, held);
             QCOMPARE(again[0].StartAngle, o.set(0).StartAngle);
+        }
+    }
+
+    // A width not narrower than the bore (2 in) is refused where it is typed or chosen: the
+    // keyway generator's message once, the width the set had kept, the bore still drawn.
+    void aWidthNotNarrowerThanTheBoreIsRefused() {
+        for (const bool dialog : {false, true}) {
+            Opened o(dialog);
+            if (dialog) {
+                o.fakes.prompts.answerNumber(3);
+                Click(o.ed->Caption(0, F::Width));
+            } else {
+                Type(o.ed->Box(0, F::Width), QStringLiteral("3"));
+                QVERIFY(o.ed->Box(0, F::Width)->hasFocus());
+                // Leaving the box rewritten by the program says nothing more.
+                o.ed->Box(0, F::Depth)->setFocus();
+                QCoreApplication::processEvents();
+            }
+            QCOMPARE(o.messages(), 1);
+            QCOMPARE(o.lastMessage(),
+                     QStringLiteral("Generate Keyways. Keyway width must be less than the bore diameter."));
+            QCOMPARE(o.set(0).Width, 0.375);
+            QCOMPARE(o.text(0, F::Width), QStringLiteral(" 0.375"));
+            QVERIFY(KeywayFault(o.ed->WorkKeyways, o.ed->WorkBore.BoreDiameter).isEmpty());
         }
     }
 

@@ -396,7 +396,7 @@ private slots:
             {OutsideSlot, SlotField::Start, "17", 17, " 17.000"},
             // Typed widths are held to the hole as the prompt's are.
             {SimpleSlot, SlotField::Width, "5", 0.5, " 0.500"},
-            {SimpleSlot, SlotField::Width, "-1", 0, " 0.000"},
+            {SimpleSlot, SlotField::Width, "-1", 0.03, " 0.030"},
             {OutsideSlot, SlotField::Width, "5", 0.5, " 0.500"},
             {OutsideSlot, SlotField::Width, "0.01", 0.03, " 0.030"},
             {InsideSlot, SlotField::Width, "5", 0.5, " 0.500"},
@@ -646,7 +646,7 @@ private slots:
         };
         const Case cases[] = {
             {SimpleSlot, SlotField::Width, false, 0.6, 0.5},
-            {SimpleSlot, SlotField::Width, true, -0.1, 0},
+            {SimpleSlot, SlotField::Width, true, -0.1, 0.03},
             {OutsideSlot, SlotField::Width, false, 0.01, 0.03},
             {QuietSlot, SlotField::Width, false, 7, 7},
             {QuietSlot, SlotField::Hook, true, 40, 25},

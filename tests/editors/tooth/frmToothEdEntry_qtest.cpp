@@ -235,6 +235,8 @@ private slots:
         QTest::newRow("teeth 24.5, whole part")   << int(RoundBack) << "txtNumTeeth" << "24.5" << 24.0 << none << "txtHook";
         QTest::newRow("teeth 25.5, whole part")   << int(RoundBack) << "txtNumTeeth" << "25.5" << 25.0 << none << "txtHook";
         QTest::newRow("teeth 2")                  << int(RoundBack) << "txtNumTeeth" << "2" << 4.0 << QStringList{kFourTeeth} << "txtHook";
+        QTest::newRow("teeth 3000")               << int(RoundBack) << "txtNumTeeth" << "3000" << 2730.0 << QStringList{QStringLiteral("Only up to 2730 teeth allowed")} << "txtHook";
+        QTest::newRow("teeth 2730")               << int(RoundBack) << "txtNumTeeth" << "2730" << 2730.0 << none << "txtHook";
         QTest::newRow("teeth out of range")       << int(RoundBack) << "txtNumTeeth" << "40000" << 40.0 << QStringList{kValue} << "txtHook";
         QTest::newRow("teeth -70000")             << int(RoundBack) << "txtNumTeeth" << "-70000" << 40.0 << QStringList{kValue} << "txtHook";
         QTest::newRow("teeth, bad text")          << int(RoundBack) << "txtNumTeeth" << "abc" << 40.0 << QStringList{kEquation} << "txtHook";

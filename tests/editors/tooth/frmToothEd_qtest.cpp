@@ -544,6 +544,7 @@ private slots:
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("sent");
         QTest::addColumn<QString>("message");
+        // The editor refuses a tooth that cannot be cut with the reason, before any animation.
         QTest::newRow("first and second radius") << 0.0 << 0.2 << 0.5 << 40 << true << true << QString();
         // A Send that cannot act says why, in the main window's words, before it animates.
         QTest::newRow("second radius alone") << 0.0 << 0.0 << 0.5 << 40 << false << false
@@ -552,6 +553,8 @@ private slots:
                                      << QStringLiteral("Number of teeth must be at least four");
         QTest::newRow("no teeth") << 0.3 << 0.0 << 0.0 << 0 << false << false
                                   << QStringLiteral("Number of teeth must be at least four");
+        QTest::newRow("more teeth than can be drawn")
+            << 0.2 << 0.2 << 0.5 << 3000 << false << false << QStringLiteral("Only up to 2730 teeth allowed");
     }
     void theSendGuardAndTheMainWindowsRefusal() {
         QFETCH(double, radius);

@@ -265,9 +265,12 @@ private slots:
         e.enter(d.txtToothDepth[1], "100");
         QCOMPARE(e.m().ToothDepth[1], e.m().MaxDepth);
         QCOMPARE(d.txtToothDepth[1]->text(), Shown(e.m().MaxDepth));
-        // The last tooth's depth can be typed too.
+        // The last tooth's depth can be typed too; one shallower than the gullet itself reaches
+        // is held at the least depth the outline draws, and the box says so.
         e.enter(d.txtToothDepth[4], "0.01");
-        QCOMPARE(e.m().ToothDepth[4], 0.01);
+        QCOMPARE(e.m().ToothDepth[4], e.m().MinDepth);
+        QVERIFY(e.m().MinDepth > 0.01);
+        QCOMPARE(d.txtToothDepth[4]->text(), Shown(e.m().MinDepth));
 
         QTest::mouseClick(d.chkVarDepth, Qt::LeftButton);
         QVERIFY(!d.chkVarDepth->isChecked());
