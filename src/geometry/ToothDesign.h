@@ -49,8 +49,9 @@ bool LandBelowGullet(const SawData& saw, const ToothGeometry& tooth);
 // ShortestPiece()): a short face, seat or face below the seat ends where the next piece begins
 // (the tip and the gullet's start stay); a back-radius arc whose touching points lie no further
 // than that from the corner of the back and the land is dropped, the two meeting at the corner;
-// then a short back ends where the gullet ends. The pieces' ends then meet exactly, so each copy of the tooth leaves no gap and no sliver. Without `withLand`
-// the back and the land are left as they are (the land is to be joined again).
+// then a short back ends where the gullet ends. The pieces' ends then meet exactly, so each
+// copy of the tooth leaves no gap and no sliver. Without `withLand` the back and the land are
+// left as they are (the land is to be joined again).
 void CloseShortPieces(std::int16_t style, ToothGeometry& tooth, bool withLand = true);
 
 // Upper bound on the design passes of one CalculateTooth; after it the back radius is
