@@ -20,6 +20,10 @@ double OutlineTolerance() {
     return OutlineTolerance(Settings().DecimalPlaces);
 }
 
+double ShortestPiece() {
+    return 2 * OutlineTolerance();
+}
+
 namespace {
 
 constexpr double kRadian = 3.14159265358979323846 / 180.0;

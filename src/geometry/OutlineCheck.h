@@ -14,6 +14,12 @@ namespace vantrel {
 double OutlineTolerance(int decimalPlaces);
 double OutlineTolerance(); // with the DecimalPlaces setting
 
+// The shortest piece a designed outline keeps: two tolerances, so that the two ends of every
+// piece drawn lie well apart however each copy round the blade is rounded (rounding moves an
+// end by about a tenth of the tolerance). The design closes shorter pieces up, their
+// neighbours meeting where the piece was.
+double ShortestPiece();
+
 enum class OutlineFaultKind {
     NotFinite,  // a coordinate, radius or angle that is no finite number
     ZeroLine,   // a line no longer than the tolerance

@@ -75,7 +75,7 @@ bool VariablePitchModel::Load(const SawData& saw) {
     natural.General.VariableDepth = kOn;
     ToothGeometry unmoved;
     CalculateTooth(natural, unmoved);
-    outlineMinDepth_ = MinGulletDepth(natural, unmoved);
+    outlineMinDepth_ = LeastGulletDepth(natural, unmoved);
     ComputeDepthLimits();
 
     for (int i = 0; i < kRows; ++i) {

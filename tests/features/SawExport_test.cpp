@@ -104,7 +104,11 @@ TEST(SawExport, JoinsTheFeaturesInOrder) {
          {Teeth, Pinholes, Slots},
          true},
         {"a variable pitch saw without its slots",
-         [](SawData& s) { s.General.VariablePitch = kOn; },
+         [](SawData& s) {
+             s.General.VariablePitch = kOn;
+             s.General.TeethPerSegment = 4;
+             s.General.SegmentAngle = {8.1, 9.9, 9, 9, 0, 0, 0};
+         },
          {Teeth, Pinholes, Keyways},
          false},
         {"teeth only",

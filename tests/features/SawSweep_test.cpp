@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iomanip>
 #include <random>
 #include <sstream>
 #include <string>
@@ -217,6 +218,14 @@ std::string Describe(const SawData& saw) {
       << " teeth, hook " << saw.HookAngle << (isOn(saw.Seat) ? ", seat" : "") << ", bore style "
       << int(saw.Bore.BoreStyle) << (isOn(saw.HasKeyways) ? " with keyways" : "")
       << (isOn(saw.HasPinholes) ? ", pinholes" : "");
+    // The rest of the tooth in full, so that a failure can be set up again as it was drawn.
+    o << std::setprecision(17) << " (tip clearance " << saw.TipClearance << ", clearance "
+      << saw.ClearanceAngle << ", gullet radius " << saw.GulletRadius << ", radii " << saw.Gullet1stRadius
+      << " " << saw.Gullet2ndRadius << " " << saw.Gullet3rdRadius << ", width " << saw.GulletWidth
+      << ", bottom angle " << saw.GulletBottomAngle << ", depth " << saw.GulletDepth << ", back angle "
+      << saw.GulletBackAngle << ", back radius " << saw.GulletBackRadius << ", seat " << saw.SeatHeight
+      << " x " << saw.SeatWidth << ", diameter " << saw.Diameter << ", hook " << saw.HookAngle << ", loops "
+      << (Settings().Loops ? Settings().LoopType : 0) << ")" << std::setprecision(6);
     if (isOn(saw.HasKeyways)) {
         o << " (bore " << saw.Bore.BoreDiameter;
         for (int i = 0; i < saw.KeywaySet[0].Sets; ++i) {
@@ -288,23 +297,17 @@ TEST(SawSweep, ThePlainTeethOfEveryStyleCanBeCut) {
     const Sweep sweep;
     Sampler s(sweep.seed);
     int open = 0;
-    std::string first;
     for (unsigned i = 0; i < sweep.saws; ++i) {
         const SawData saw = SampleSaw(s);
         if (!ToothCanBeCut(saw))
             continue;
         const std::vector<OutlineProblem> problems = CheckSawOutline(PlainBlade(saw), 2);
-        if (!problems.empty() && open++ == 0)
-            first = "saw " + std::to_string(i) + ": " + Describe(PlainBlade(saw)) + "\n" +
-                    OutlineProblemText(problems).toStdString();
+        if (!problems.empty() && open++ < 5)
+            ADD_FAILURE() << "saw " << i << " (seed " << sweep.seed << "): " << Describe(PlainBlade(saw)) << "\n"
+                          << OutlineProblemText(problems).toStdString();
     }
+    EXPECT_EQ(open, 0) << "blades whose teeth cannot be cut, of " << sweep.saws;
     Settings() = saved;
-    if (open > 0)
-        GTEST_SKIP() << "Known fault of the tooth design, left to it: a Double Radius or Flat Bottom tooth "
-                        "whose back line runs back down its second gullet arc, so the land starts on the "
-                        "arc a few thousandths of an inch short of its end and the outline doubles back on "
-                        "itself ("
-                     << open << " of " << sweep.saws << " blades), first " << first;
 }
 
 } // namespace

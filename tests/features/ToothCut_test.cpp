@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 
 namespace vantrel {
@@ -21,6 +23,12 @@ SawData Blade(ToothStyleCode style) {
     s.Gullet3rdRadius = 0.2;
     s.GulletWidth = 0.6;
     return s;
+}
+
+void VariablePitch(SawData& s, int teethPerSegment, std::initializer_list<double> angles) {
+    s.General.VariablePitch = kOn;
+    s.General.TeethPerSegment = static_cast<std::int16_t>(teethPerSegment);
+    std::copy(angles.begin(), angles.end(), s.General.SegmentAngle.begin());
 }
 
 TEST(ToothCut, EachReasonInItsOwnWords) {
@@ -61,6 +69,30 @@ TEST(ToothCut, EachReasonInItsOwnWords) {
          "Gullet radius must be greater than zero"},
         {"Flat Bottom without its first radius", FlatBottom, [](SawData& s) { s.Gullet1stRadius = 0; },
          "Gullet radius must be greater than zero"},
+        {"hook and clearance leaving the tip no angle", SquareBack,
+         [](SawData& s) {
+             s.HookAngle = 50;
+             s.ClearanceAngle = 40;
+         },
+         kNoTipAngle},
+        {"a land so steep it passes under the gullet", RoundBack, [](SawData& s) { s.ClearanceAngle = 60; },
+         kLandBelowGullet},
+        {"a gullet wider than the pitch", SquareBack, [](SawData& s) { s.GulletRadius = 1; }, kGulletDoesNotFit},
+        {"a seat higher than the tooth", SquareBack,
+         [](SawData& s) {
+             s.Seat = kOn;
+             s.SeatHeight = 5;
+             s.SeatWidth = 0.05;
+         },
+         kGulletDoesNotFit},
+        {"a sound variable pitch", SquareBack, [](SawData& s) { VariablePitch(s, 4, {8, 10, 9, 9}); }, ""},
+        {"a segment tooth pressed against the next", SquareBack,
+         [](SawData& s) { VariablePitch(s, 4, {2, 16, 9, 9}); }, kSegmentDoesNotFit},
+        {"a segment of no teeth", SquareBack, [](SawData& s) { VariablePitch(s, 0, {}); }, kSegmentDoesNotDivide},
+        {"a segment that does not divide the teeth", SquareBack,
+         [](SawData& s) { VariablePitch(s, 3, {8, 10, 9}); }, kSegmentDoesNotDivide},
+        {"a segment of more teeth than one holds", SquareBack,
+         [](SawData& s) { VariablePitch(s, 8, {9, 9, 9, 9, 9, 9, 9}); }, kSegmentDoesNotDivide},
     };
     for (const Case& c : cases) {
         SawData saw = Blade(c.style);
