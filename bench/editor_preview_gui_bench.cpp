@@ -5,13 +5,13 @@
 
 #include "document/Handover.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
 #include "editors/bore/frmBoreEd.h"
 #include "editors/keyways_pinholes/frmPinholeEd.h"
 #include "editors/slots/frmSlotEd.h"
 #include "editors/tooth/frmToothEd.h"
 #include "mainwindow/SampleSaws.h"
 #include "support/Fakes.h"
+#include "widgets/ValueBox.h"
 
 #include <QLineEdit>
 #include <QtTest>

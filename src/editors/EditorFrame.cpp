@@ -2,14 +2,16 @@
 #include "editors/EditorFrame.h"
 
 #include "document/Numbers.h"
-#include "editors/ValueBox.h"
+#include "features/SawOutline.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "widgets/BusyAnimation.h"
+#include "widgets/ControlEvents.h"
 #include "widgets/DialogFrame.h"
 #include "widgets/OptionsCommand.h"
 #include "widgets/SawPicture.h"
 #include "widgets/Units.h"
+#include "widgets/ValueBox.h"
 #include "widgets/frmAbout.h"
 #include "widgets/frmHelp.h"
 #include "widgets/frmSplash.h"
@@ -77,6 +79,8 @@ EditorFrame::EditorFrame(QWidget* parent, const EditorFrameSetup& setup) : QDial
     picture_->setObjectName(setup_.pictureName.isEmpty() ? QStringLiteral("picViewer") : setup_.pictureName);
     picture_->setMouseTracking(true);
     picture_->installEventFilter(this);
+    // The preview takes no keys: the Tab key passes it by, so the focus is always seen.
+    picture_->setFocusPolicy(Qt::ClickFocus);
 
     lblStatus_ = new QLabel(picture_);
     lblStatus_->setObjectName(QStringLiteral("lblStatus"));
@@ -103,18 +107,24 @@ EditorFrame::EditorFrame(QWidget* parent, const EditorFrameSetup& setup) : QDial
 
     animation_ = std::make_unique<BusyAnimation>(picture_);
 
+    boxes_ = new ValueBoxGroup(this);
+    boxes_->dialogMode = [this] { return DialogMode(); };
+    boxes_->locked = [this] { return IsLocked(); };
+    boxes_->setStatus = [this](const QString& text) { SetStatus(text); };
+    boxes_->setHint = [this](const QString& text) { SetHint(text); };
+
     BuildMenus();
     if (parentWidget() != nullptr)
         viewerWindowState_ = parentWidget()->window()->windowState();
 }
 
+// The binders go first: their boxes' routers must not call into a window half taken apart.
 EditorFrame::~EditorFrame() {
-    for (ValueBox* b : boxes_)
-        b->setParent(nullptr);
-    std::vector<ValueBox*> boxes;
-    boxes.swap(boxes_);
-    for (ValueBox* b : boxes)
-        delete b;
+    delete boxes_;
+}
+
+const std::vector<ValueBox*>& EditorFrame::ValueBoxes() const {
+    return boxes_->boxes();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -176,7 +186,7 @@ void EditorFrame::BuildMenus() {
     fileSeparator_ = separator;
 
     QAction* mode =
-        addCommand(mnuView_, QStringLiteral("mnuItemDialogBoxes"), QStringLiteral("Dialog Boxes"), true);
+        addCommand(mnuView_, QStringLiteral("mnuItemDialogBoxes"), QStringLiteral("&Dialog Boxes"), true);
     mode->setCheckable(true);
     mode->setChecked(DialogMode());
     wire(mode, &EditorFrame::ToggleDialogMode);
@@ -213,39 +223,18 @@ bool EditorFrame::DialogMode() const {
 }
 
 void EditorFrame::ToggleDialogMode() {
+    // What was typed and never confirmed with Enter is not taken by the other mode either.
+    boxes_->dropUnconfirmed();
     QAction* mode = action(QStringLiteral("mnuItemDialogBoxes"));
     const bool dialog = !DialogMode();
     if (setup_.dialogModeSetting != nullptr)
         Settings().*setup_.dialogModeSetting = dialog;
     if (mode != nullptr)
         mode->setChecked(dialog);
-    ReselectActiveText();
-    for (ValueBox* b : boxes_)
+    boxes_->reselectFocused();
+    for (ValueBox* b : boxes_->boxes())
         b->applyMode();
     ModeChanged();
-}
-
-void EditorFrame::ReselectActiveText() {
-    QWidget* focus = QApplication::focusWidget();
-    for (ValueBox* b : boxes_) {
-        if (b->box() != focus || !b->reselectOnModeSwitch)
-            continue;
-        if (DialogMode()) {
-            b->box()->deselect();
-            b->box()->setCursorPosition(0);
-        } else {
-            b->box()->selectAll();
-        }
-        return;
-    }
-}
-
-void EditorFrame::RegisterBox(ValueBox* box) {
-    boxes_.push_back(box);
-}
-
-void EditorFrame::UnregisterBox(ValueBox* box) {
-    boxes_.erase(std::remove(boxes_.begin(), boxes_.end(), box), boxes_.end());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -368,7 +357,15 @@ void EditorFrame::SendSawAnimation() {
 }
 
 void EditorFrame::SendToViewer() {
-    if (IsLocked() || !SendReady())
+    if (IsLocked())
+        return;
+    if (const QString refusal = SendRefusal(); !refusal.isEmpty()) {
+        ShowMessage(refusal, QStringLiteral("Vantrel"), MsgIcon::None, MsgButtons::Ok);
+        return;
+    }
+    if (SawData saw;
+        SawToSend(saw) &&
+        !AcceptOutlineProblems(CheckSawOutline(saw), QString::fromLatin1(kSendAnyway), setup_.caption))
         return;
     bool accepted = false;
     try {
@@ -446,6 +443,27 @@ void EditorFrame::changeEvent(QEvent* event) {
     editorMinimised_ = false;
     if (editorSize_.isValid() && size() != editorSize_)
         resize(editorSize_);
+}
+
+void EditorFrame::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ReturnPressesButtons(this);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    // The window opens with the focus, to be seen, on the first control of the input frame
+    // that takes it, unless the editor has put it in the frame already.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && inputFrame_->isAncestorOf(focus))
+        return;
+    for (QWidget* w = inputFrame_->nextInFocusChain(); w != nullptr && w != inputFrame_;
+         w = w->nextInFocusChain()) {
+        if (inputFrame_->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(this) &&
+            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void EditorFrame::resizeEvent(QResizeEvent* event) {

@@ -6,6 +6,7 @@
 // (binding each with a ValueBox) and fills in the hooks below.
 #pragma once
 
+#include "document/SawData.h"
 #include "document/Settings.h"
 #include "platform/Screen.h"
 #include "widgets/frmCfg.h"
@@ -31,6 +32,7 @@ namespace vantrel {
 class BusyAnimation;
 class SawPicture;
 class ValueBox;
+class ValueBoxGroup;
 
 // What sets one editor apart from another in the frame.
 struct EditorFrameSetup {
@@ -84,8 +86,9 @@ public:
     // Dialog mode: the value boxes are locked and a click opens a prompt; typing mode: they take
     // typed expressions. The mode is the editor's setting, shown as the "Dialog Boxes" check.
     bool DialogMode() const;
-    // View > Dialog Boxes: flips the mode, reselects the focused box's text for the new mode and
-    // runs ModeChanged.
+    // View > Dialog Boxes: drops the typing not confirmed in any box (each shows its stored value
+    // again), flips the mode, reselects the focused box's text for the new mode and runs
+    // ModeChanged.
     void ToggleDialogMode();
 
     // ---- Status and hint lines ----
@@ -116,7 +119,9 @@ public:
     void SendSawAnimation();
 
     // ---- Commands every editor has ----
-    // "Send to Viewer" / OK: when SendReady, lock, animate, HandOver; accepted closes the
+    // "Send to Viewer" / OK: a SendRefusal is told and nothing else happens; otherwise, when the
+    // saw's outline can be cut or the user sends it anyway (the export's question), lock,
+    // animate, HandOver; accepted closes the
     // editor (then Pause); refused, or an error while the main window takes the saw, leaves it
     // open and unlocked with its values (an error is shown). The lock is released on every path.
     void SendToViewer();
@@ -126,8 +131,9 @@ public:
     void ShowAbout();
     void ShowSplash();
 
-    // The window's value boxes (each ValueBox registers itself).
-    const std::vector<ValueBox*>& ValueBoxes() const { return boxes_; }
+    // The binders of the window's value boxes: each editor makes its ValueBoxes in this group.
+    ValueBoxGroup& Boxes() const { return *boxes_; }
+    const std::vector<ValueBox*>& ValueBoxes() const;
 
     // Shows "Error Number: <n>\n<description>\nSub Program <name>" for an error a command caught.
     static void ShowCommandError(const std::exception& error, const QString& subProgram,
@@ -151,28 +157,31 @@ protected:
     virtual void Arrange();
     // After a mode switch: relayout (lock or unlock the boxes, swap the selectors).
     virtual void ModeChanged() {}
-    // The send guard, and the hand-over to the main window (true when it took the saw).
-    virtual bool SendReady() const { return true; }
+    // The send guard: why the saw cannot be sent yet (told to the user), empty when it can; and
+    // the hand-over to the main window (true when it took the saw).
+    virtual QString SendRefusal() const { return {}; }
     virtual bool HandOver() { return false; }
+    // The whole saw as the main window will hold it after taking the editor's values (the
+    // edited section's flag set as it will set it), for the outline check before sending;
+    // false for an editor whose sending changes no drawing.
+    virtual bool SawToSend(SawData& /*saw*/) const { return false; }
     // File > New.
     virtual void NewCommand() {}
 
     // Colours of the picture background and of the status and hint lines from the settings.
     void ApplyColours();
-    // Handlers of the window's own parts; ValueBox calls mouseOverValue.
     void ClearLinesOverBackground();
 
     void changeEvent(QEvent* event) override;
+    // Return presses the window's focused button from the first show on; the first show puts
+    // the focus on the input frame's first control.
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class ValueBox;
     void BuildMenus();
-    void ReselectActiveText();
-    void RegisterBox(ValueBox* box);
-    void UnregisterBox(ValueBox* box);
 
     EditorFrameSetup setup_;
     QMenuBar* menuBar_ = nullptr;
@@ -189,11 +198,12 @@ private:
     QHash<QString, QAction*> actions_;
     QHash<QAction*, bool> wired_;
     std::vector<QAction*> lockable_;
-    std::vector<ValueBox*> boxes_;
+    ValueBoxGroup* boxes_ = nullptr;
     std::unique_ptr<BusyAnimation> animation_;
     QSize editorSize_;
     int lockDepth_ = 0;
     bool arranging_ = false;
+    bool shownOnce_ = false;
     // Minimising with the main window.
     Qt::WindowStates viewerWindowState_;
     bool editorMinimised_ = false;

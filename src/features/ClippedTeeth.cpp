@@ -3,10 +3,12 @@
 #include "features/ClippedTeeth.h"
 
 #include "document/Settings.h"
+#include "features/SlotGeneration.h"
 #include "features/SlotGeometry.h"
 #include "features/SlotOutside.h"
 #include "features/SlotPlacement.h"
 #include "features/SlotToothCuts.h"
+#include "geometry/OutlineCheck.h"
 #include "geometry/Precision.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
@@ -30,17 +32,29 @@ bool ClipsTeeth(std::int16_t style) {
     return style == SimpleSlot || style == OutsideSlot;
 }
 
-bool Names(const std::vector<std::int16_t>& list, int count, int tooth) {
-    const int n = std::min<int>(count, static_cast<int>(list.size()));
-    for (int j = 0; j < n; ++j)
-        if (list[static_cast<std::size_t>(j)] == tooth)
-            return true;
-    return false;
+void TurnPoint(double& x, double& y, const PlanePoint& from, double angle) {
+    PlanePoint out = from;
+    RotatePoint(from, out, angle);
+    x = RoundPlaces(out.X);
+    y = RoundPlaces(out.Y);
+}
+
+// A turned copy joins the seat and the face below it to the end of the piece above them; a
+// copy that a slot cut may have moved those ends apart, so they are turned on their own.
+void TurnOpenedTooth(const ToothGeometry& opened, ToothGeometry& dest, double angle) {
+    RotateTooth(opened, dest, angle);
+    for (const auto& [from, to] :
+         {std::pair{&opened.Seat, &dest.Seat}, std::pair{&opened.FaceLower, &dest.FaceLower}}) {
+        TurnPoint(to->X1, to->Y1, PlanePoint{from->X1, from->Y1}, angle);
+        TurnPoint(to->X2, to->Y2, PlanePoint{from->X2, from->Y2}, angle);
+    }
 }
 
 } // namespace
 
-void ClipTooth(SawData& saw, ToothGeometry& tooth, std::vector<std::int16_t>& slotTeeth, int setIndex) {
+void ClipTooth(SawData& saw, const ToothGeometry& tooth, std::vector<std::int16_t>& slotTeeth,
+               std::vector<ToothCut>& cuts, int setIndex) {
+    cuts.clear();
     if (setIndex < 0 || setIndex >= kSlotSetCount) {
         ShowMessage(QStringLiteral("Clip Tooth Error. Subscript out of range Error Number = 9"),
                     QStringLiteral("Vantrel"));
@@ -52,29 +66,22 @@ void ClipTooth(SawData& saw, ToothGeometry& tooth, std::vector<std::int16_t>& sl
 
     if (s.Style == SimpleSlot) {
         slotTeeth.assign(SlotListSize(s), 0);
-        if (saw.ToothStyle != DoubleRadius && saw.ToothStyle != TripleRadius && s.TotalLength > 0 &&
-            s.HoleDiameter > 0) {
+        if (saw.ToothStyle != DoubleRadius && saw.ToothStyle != TripleRadius &&
+            saw.ToothStyle != FlatBottom && s.TotalLength > 0 && s.HoleDiameter > 0) {
             CalculateSimpleSlot(s, g, tooth.Gullet.Radius,
                                 PlanePoint{tooth.Gullet.CenterX, tooth.Gullet.CenterY});
             GetSlotTeeth(g, s.Number, saw.NumTeeth, s.StartAngle, slotTeeth);
+            cuts = TrimSlotToOutline(tooth, saw.NumTeeth, g, codes);
         }
     } else if (s.Style == OutsideSlot) {
         slotTeeth.assign(SlotListSize(s), 0);
         if (s.BoltCircle > 0 && s.HoleDiameter > 0) {
+            ToothGeometry work{};
             CalculateOutsideSlot(saw, s, g, static_cast<std::int16_t>(setIndex));
-            TrimToothAtOutsideSlot(saw, g, tooth, s.StartAngle, codes);
+            TrimToothAtOutsideSlot(saw, g, work, s.StartAngle, codes, &cuts);
             GetSlotTeeth(g, s.Number, saw.NumTeeth, s.StartAngle, slotTeeth);
         }
-    } else {
-        return;
     }
-
-    const PlanePoint c1{g.Side1.X1, g.Side1.Y1};
-    const PlanePoint c2{g.Side2.X1, g.Side2.Y1};
-    if (s.Style == OutsideSlot)
-        OpenToothAtOutsideSlot(tooth, codes, c1, c2);
-    else
-        OpenToothAtSimpleSlot(tooth, saw.ToothStyle, c1, c2);
 }
 
 namespace {
@@ -84,25 +91,42 @@ namespace {
 int clippedSaw(SawData& saw, int n, ToothArray& teeth, const ShownTeeth* shown) {
     if (n < 1 || teeth.empty())
         return 0;
-    ToothGeometry copyA = teeth[0];
-    ToothGeometry copyB = teeth[0];
-    std::vector<std::int16_t> a(SlotListSize(saw.SlotSet[0]), 0);
-    std::vector<std::int16_t> b(SlotListSize(saw.SlotSet[1]), 0);
-
+    // Simple slots stand on a tooth: their start angles are snapped first, as the slots
+    // themselves are (GenerateSlots), so the teeth open where the slots are drawn whichever of
+    // the two is built first.
+    SnapSlotStartAngle(saw, 0);
+    SnapSlotStartAngle(saw, 1);
+    // The stretches removed from each tooth, by every slot of both sets.
+    std::vector<std::vector<OutlineCut>> opened(static_cast<std::size_t>(n));
     const std::int16_t sets = saw.SlotSet[0].Sets;
     if (sets == 1 || sets == 2) {
-        if (ClipsTeeth(saw.SlotSet[0].Style))
-            ClipTooth(saw, copyA, a, 0);
-        if (sets == 2 && ClipsTeeth(saw.SlotSet[1].Style))
-            ClipTooth(saw, copyB, b, 1);
+        for (int i = 0; i < sets; ++i) {
+            const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
+            if (!ClipsTeeth(set.Style))
+                continue;
+            std::vector<std::int16_t> slotTeeth(SlotListSize(set), 0);
+            std::vector<ToothCut> cuts;
+            ClipTooth(saw, teeth[0], slotTeeth, cuts, i);
+            const int count = std::min<int>(saw.SlotSet[static_cast<std::size_t>(i)].Number,
+                                            static_cast<int>(slotTeeth.size()));
+            for (int j = 0; j < count; ++j) {
+                const int carrier = slotTeeth[static_cast<std::size_t>(j)];
+                if (carrier <= 0)
+                    continue;
+                for (const ToothCut& c : cuts) {
+                    const int k = ((carrier + c.Tooth) % n + n) % n;
+                    opened[static_cast<std::size_t>(k)].push_back(c.Cut);
+                }
+            }
+        }
     }
-    const int countA = saw.SlotSet[0].Number;
-    const int countB = saw.SlotSet[1].Number;
 
+    const double tolerance = OutlineTolerance();
+    const ToothGeometry tooth0 = teeth[0];
+    // The whole tooth is measured once for all its turns.
+    const ToothTurner plain(tooth0);
     const int last = std::min<int>(n, static_cast<int>(teeth.size()));
     const double pitch = 360.0 / n;
-    // Each of the three teeth is measured once for all its turns.
-    const ToothTurner plain(teeth[0]), clippedA(copyA), clippedB(copyB);
     double angle = 0;
     int filled = 1;
     for (int i = 1; i < last; ++i) {
@@ -112,19 +136,15 @@ int clippedSaw(SawData& saw, int n, ToothArray& teeth, const ShownTeeth* shown) 
             continue;
         ToothGeometry& dest = teeth[static_cast<std::size_t>(shown != nullptr ? filled : i)];
         ++filled;
-        const bool inA = Names(a, countA, i);
-        const bool inB = Names(b, countB, i);
-        if (inA)
-            clippedA.Turn(dest, angle);
-        if (inB)
-            clippedB.Turn(dest, angle);
-        if (!inA && !inB)
+        const std::vector<OutlineCut>& cuts = opened[static_cast<std::size_t>(i)];
+        ToothGeometry clipped = tooth0;
+        if (!cuts.empty() && OpenToothOutline(clipped, cuts, tolerance))
+            TurnOpenedTooth(clipped, dest, angle);
+        else
             plain.Turn(dest, angle);
     }
-    if (Names(a, countA, saw.NumTeeth))
-        teeth[0] = copyA;
-    if (Names(b, countB, saw.NumTeeth))
-        teeth[0] = copyB;
+    if (!opened[0].empty())
+        OpenToothOutline(teeth[0], opened[0], tolerance);
     return shown != nullptr ? filled : last;
 }
 

@@ -5,6 +5,7 @@
 
 #include "document/EntityList.h"
 #include "document/SawData.h"
+#include "features/SlotToothCuts.h"
 #include "geometry/TeethEntities.h"
 #include "geometry/ToothReplication.h"
 
@@ -15,15 +16,18 @@ namespace vantrel {
 
 // Called by CalculateStandardSaw instead of CalculateUnclippedSaw when saw.HasSlots is -1.
 // Leaves teeth[0 .. n-1] filled as the unclipped blade would be, except that every tooth
-// whose gullet carries a Simple or Outside slot of slot set 0 or 1 is the clipped copy
-// (ClipTooth) of tooth 0 turned to its place (tooth 0 itself replaced unturned when a slot
-// falls on it; set 1's copy wins where both sets name a tooth).
+// whose outline the mouth of a Simple or Outside slot of slot set 0 or 1 opens is a copy of
+// tooth 0 with those stretches removed (OpenToothOutline), turned to its place (tooth 0
+// itself replaced unturned). A mouth may open the tooth that carries the slot and, where the
+// slot leans or is wide, its neighbours; every slot of both sets is cut into the teeth.
 void CalculateClippedSaw(SawData& saw, int n, ToothArray& teeth);
 
-// Cuts tooth open where slot set setIndex (0..3) meets it and fills slotTeeth (resized to
+// Where slot set setIndex (0..3) opens the blade's outline: fills slotTeeth (resized to
 // Number + 1 entries) with the numbers 1..N of the teeth that carry the set's slots, N
-// standing for tooth 0 and 0 naming no tooth.
-void ClipTooth(SawData& saw, ToothGeometry& tooth, std::vector<std::int16_t>& slotTeeth, int setIndex);
+// standing for tooth 0 and 0 naming no tooth, and `cuts` with the stretches each slot's mouth
+// removes, counted from the tooth that carries it. `tooth` is tooth 0 as designed.
+void ClipTooth(SawData& saw, const ToothGeometry& tooth, std::vector<std::int16_t>& slotTeeth,
+               std::vector<ToothCut>& cuts, int setIndex);
 
 // CalculateStandardSaw and GenerateTeeth with the slot clipping above.
 inline void CalculateStandardSaw(SawData& saw, int n, ToothArray& teeth) {

@@ -3,6 +3,7 @@
 
 #include "features/Bore.h"
 #include "features/ClippedTeeth.h"
+#include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/Pinholes.h"
@@ -62,7 +63,16 @@ PreviewFit FitHubPreview(const ViewExtents& e, HubFitRule rule, const PreviewPic
         const double r = picture.height / picture.width;
         s = w * r > h ? 0.95 * picture.scaleWidth / w : 0.95 * picture.scaleHeight / h;
     }
-    fit.scale = Usable(s) ? s : 1;
+    if (!Usable(s)) {
+        fit.scale = 1;
+        return fit;
+    }
+    fit.scale = s;
+    if (rule == HubFitRule::Box) {
+        // A drawing point lands at originX + s x across and originY - s y down.
+        fit.originX -= s * (e.MinX + e.MaxX) / 2;
+        fit.originY += s * (e.MinY + e.MaxY) / 2;
+    }
     return fit;
 }
 
@@ -93,6 +103,16 @@ PixelSpot FeatureAnimationSpot(const PreviewPicture& picture, double pictureLeft
     return {EvenPixels(x), EvenPixels(y)};
 }
 
+namespace {
+
+// A lobe spline of more lobes than a drawing holds (a saw file's) is left out of a picture
+// rather than told of at every redraw.
+bool BoreDrawable(const BoreData& bore) {
+    return bore.BoreStyle != LobeSpline || LobeCountFault(bore.NumLobes).isEmpty();
+}
+
+} // namespace
+
 void BuildBorePreview(std::span<PinholeSet> pinholes, std::span<KeywaySet> keyways, BoreData& bore,
                       bool allPinholes, EntityList& importBore, EntityList& list) {
     EntityList p = NewEntityList();
@@ -104,7 +124,7 @@ void BuildBorePreview(std::span<PinholeSet> pinholes, std::span<KeywaySet> keywa
     if (!keyways.empty() && KeywaySetComplete(keyways[0]) && BoreTakesKeyways(bore) &&
         bore.BoreDiameter > 0)
         GenerateKeyways(keyways, b, bore.BoreDiameter);
-    else
+    else if (BoreDrawable(bore))
         GenerateBore(bore, b, false, importBore);
     AppendEntities(p, b);
     list = std::move(p);
@@ -116,7 +136,7 @@ void BuildKeywayPreview(std::span<KeywaySet> keyways, std::span<const PinholeSet
     EntityList p = NewEntityList();
     if (!keyways.empty() && KeywaySetComplete(keyways[0]))
         GenerateKeyways(keyways, k, bore.BoreDiameter);
-    else
+    else if (BoreDrawable(bore))
         GenerateBore(bore, k, false, importBore);
     GenerateHubPinholes(pinholes, p, keyways, bore.BoreDiameter, bore.MajorDiameter);
     AppendEntities(k, p);

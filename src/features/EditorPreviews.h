@@ -36,9 +36,11 @@ struct PreviewFit {
 enum class HubFitRule { Box, Symmetric, None };
 HubFitRule HubFitRuleOf(int boreStyle);
 
-// The hub pictures (bore, pinhole and keyway editors): the saw centre at the picture's centre,
-// the drawing's extent filling 0.95 of the picture across or down, whichever is tighter. A scale
-// that cannot be computed (no rule, a zero extent or picture) or is not above 0 is 1.
+// The hub pictures (bore, pinhole and keyway editors): the drawing's extent fills 0.95 of the
+// picture across or down, whichever is tighter. By the box rule the box's centre lies at the
+// picture's centre, so an outline off the saw centre or reaching further one way than the
+// other is shown whole; otherwise the saw centre does. A scale that cannot be computed (no
+// rule, a zero extent or picture) or is not above 0 is 1, with the saw centre at the centre.
 PreviewFit FitHubPreview(const ViewExtents& extents, HubFitRule rule, const PreviewPicture& picture);
 
 // The slot editor's whole saw: 0.99 of the picture's width across the drawing, never above 1

@@ -3,8 +3,17 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace vantrel {
+
+SetCountAnswer TypedKeywayCount(double value) {
+    return TypedSetCount(value, kMaxKeywaysPerSet, QString::fromLatin1(kTooManyKeyways));
+}
+
+SetCountAnswer TypedPinholeCount(double value) {
+    return TypedSetCount(value, kMaxPinholesPerSet, QString::fromLatin1(kTooManyPinholes));
+}
 
 namespace {
 
@@ -58,13 +67,26 @@ bool BoreTakesKeyways(const BoreData& bore) {
 std::int16_t PinholeSetsInUse(std::span<const PinholeSet> sets) {
     if (sets.empty())
         return 0;
-    const int n = std::clamp<int>(sets[0].Sets, 0, kPinholeSetsUsed);
-    int count = n;
-    for (int i = 0; i < n && i < static_cast<int>(sets.size()); ++i) {
-        if (!PinholeSetComplete(sets[static_cast<std::size_t>(i)]))
-            count = i;
-    }
+    const int n =
+        std::min<int>(std::clamp<int>(sets[0].Sets, 0, kPinholeSetsUsed), static_cast<int>(sets.size()));
+    int count = 0;
+    for (int i = 0; i < n; ++i)
+        if (PinholeSetComplete(sets[static_cast<std::size_t>(i)]))
+            count = i + 1;
     return static_cast<std::int16_t>(count);
+}
+
+std::vector<int> DrawnPinholeSets(std::span<const PinholeSet> sets) {
+    std::vector<int> drawn;
+    const int n = PinholeSetsInUse(sets);
+    for (int i = 0; i < n; ++i) {
+        const PinholeSet& s = sets[static_cast<std::size_t>(i)];
+        // A value that is no finite number (a damaged file) draws nothing.
+        if (PinholeSetComplete(s) && std::isfinite(s.Diameter) && std::isfinite(s.BoltCircle) &&
+            std::isfinite(s.StartAngle))
+            drawn.push_back(i);
+    }
+    return drawn;
 }
 
 int ShownKeywaySets(int count) {

@@ -4,6 +4,7 @@
 // the editors, the tabbed dialog and the main window read it only through these rules.
 #pragma once
 
+#include "document/EntryRules.h"
 #include "document/SawData.h"
 
 #include <cstdint>
@@ -18,6 +19,11 @@ constexpr int kMaxPinholesPerSet = 24;
 inline constexpr char kTooManyKeyways[] = "Only up to 4 keyways allowed";
 inline constexpr char kTooManyPinholes[] = "Only up to 24 pinholes allowed";
 
+// A count typed for a keyway or pinhole set, as every window answers it (TypedSetCount with the
+// set's most and its message).
+SetCountAnswer TypedKeywayCount(double value);
+SetCountAnswer TypedPinholeCount(double value);
+
 // A keyway set takes part when it has keyways, a width and a depth.
 bool KeywaySetComplete(const KeywaySet& set);
 // A pinhole set takes part when it has a diameter, at least one pinhole and a bolt circle.
@@ -27,10 +33,14 @@ bool PinholeSetComplete(const PinholeSet& set);
 bool BoreTakesKeyways(const BoreData& bore);
 
 // The number of pinhole sets in use, from the count in the first set: the count held to
-// 0..4, then every incomplete set below it cuts it to its own index, the last one visited
-// winning (so complete sets after an incomplete one stay out). The editor's opening and the
-// main window's taking back both use it.
+// 0..4, then cut back to just after its last complete set. An incomplete set before that
+// stays counted (the file keeps its layout) and is skipped where the sets are drawn. The
+// editor's opening and the main window's taking back both use it.
 std::int16_t PinholeSetsInUse(std::span<const PinholeSet> sets);
+
+// The sets that are drawn, exported, listed and printed: every complete set among the sets in
+// use whose values are finite, by index.
+std::vector<int> DrawnPinholeSets(std::span<const PinholeSet> sets);
 
 // A count from a saw held to what an editor shows: 1 to 2 keyway sets, 1 to 4 pinhole sets
 // (a count of 0 or less is 1).

@@ -5,10 +5,12 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "features/FeatureSets.h"
+#include "geometry/OutlineCheck.h"
 #include "platform/Platform.h"
 #include "platform/VectorState.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -21,9 +23,19 @@ using features::WrapOnce;
 namespace {
 
 // The generator's failure message: its name, the failure's description and a number.
+QString KeywayFailure(const QString& description, int number) {
+    return QStringLiteral("Generate Keyways. %1 %2").arg(description).arg(number);
+}
+
+// The fillet as drawn: one too small to be cut (within twice the outline's tolerance, which
+// its rounded radius could fall to) is a sharp corner, not an arc of no size.
+double DrawnFillet(const KeywaySet& set) {
+    const double r = set.FilletRadius;
+    return r > 0 && r <= 2 * OutlineTolerance() ? 0.0 : r;
+}
+
 void ReportKeywayFailure(const QString& description, int number) {
-    ShowMessage(QStringLiteral("Generate Keyways. %1 %2").arg(description).arg(number),
-                QStringLiteral("Vantrel"));
+    ShowMessage(KeywayFailure(description, number), QStringLiteral("Vantrel"));
 }
 
 void ClearList(EntityList& list) { list = NewEntityList(); }
@@ -284,7 +296,7 @@ void KeywayTemplate(KeywayShape& shape, const KeywaySet& set, double boreDiamete
     const double R = boreDiameter / 2;
     const double w = set.Width;
     const double D = set.Depth;
-    const double r = set.FilletRadius;
+    const double r = DrawnFillet(set);
     const double L = LegFromHypotenuse(R, w / 2);
     shape.SideLine[0] = ToothLine{L, w / 2, R + D - r, w / 2};
     shape.SideLine[1] = ToothLine{L, -w / 2, R + D - r, -w / 2};
@@ -442,43 +454,52 @@ void LimitKeywayFillet(KeywaySet& set, std::optional<int> places) {
     set.FilletRadius = r > 0 ? r : 0;
 }
 
+QString KeywayFault(std::span<const KeywaySet> sets, double boreDiameter) {
+    if (sets.size() < 2)
+        return KeywayFailure(QStringLiteral("Subscript out of range"), 9);
+    std::array<KeywaySet, 2> copy{sets[0], sets[1]};
+    const KeywaySet& first = copy[0];
+    const KeywaySet& second = copy[1];
+    if (first.Number == 0)
+        return KeywayFailure(QStringLiteral("Division by zero"), 11);
+    MatchKeywaySetCounts(copy);
+    if (first.Number + second.Number > 255)
+        return KeywayFailure(QStringLiteral("Overflow"), 6);
+    const bool secondTakesPart = KeywaySetComplete(second);
+    // Sizes come from saw files and boxes: a keyway must be a real notch in a real bore.
+    const bool sizesFinite =
+        features::AllFinite({boreDiameter, first.Width, first.Depth, first.FilletRadius}) &&
+        (!secondTakesPart || features::AllFinite({second.Width, second.Depth, second.FilletRadius}));
+    if (!sizesFinite)
+        return KeywayFailure(QStringLiteral("Invalid procedure call or argument"), 5);
+    if (!KeywayWidthFits(first.Width, boreDiameter) ||
+        (secondTakesPart && !KeywayWidthFits(second.Width, boreDiameter)))
+        return QString::fromLatin1(kKeywayTooWide);
+    return {};
+}
+
 void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDiameter) {
     ClearVectorUpperState();
     if (sets.size() < 2)
         return;
     KeywaySet& first = sets[0];
     KeywaySet& second = sets[1];
-    if (first.Number == 0) {
-        ReportKeywayFailure(QStringLiteral("Division by zero"), 11);
+    // The checks the drawing needs, in the order it has always made them: the first two leave
+    // the list as it was, the others empty it.
+    if (const QString fault = KeywayFault(sets, boreDiameter); !fault.isEmpty()) {
+        if (first.Number != 0)
+            MatchKeywaySetCounts(sets);
+        const bool keepsList = first.Number == 0 || fault.contains(QStringLiteral("Overflow"));
+        if (!keepsList)
+            ClearList(list);
+        ShowMessage(fault, QStringLiteral("Vantrel"));
         return;
     }
     MatchKeywaySetCounts(sets);
     const int n0 = first.Number;
     const int n1 = second.Number;
     int total = n0 + n1;
-    if (total > 255) {
-        ReportKeywayFailure(QStringLiteral("Overflow"), 6);
-        return;
-    }
     const bool secondTakesPart = KeywaySetComplete(second);
-
-    // Sizes come from saw files and boxes: a keyway must be a real notch in a real bore.
-    const bool sizesFinite =
-        features::AllFinite({boreDiameter, first.Width, first.Depth, first.FilletRadius}) &&
-        (!secondTakesPart ||
-         features::AllFinite({second.Width, second.Depth, second.FilletRadius}));
-    if (!sizesFinite) {
-        ClearList(list);
-        ReportKeywayFailure(QStringLiteral("Invalid procedure call or argument"), 5);
-        return;
-    }
-    if (!(first.Width < boreDiameter) || (secondTakesPart && !(second.Width < boreDiameter))) {
-        ClearList(list);
-        ShowMessage(QStringLiteral("Generate Keyways. Keyway width must be less than the bore "
-                                   "diameter."),
-                    QStringLiteral("Vantrel"));
-        return;
-    }
     if (!std::isfinite(first.StartAngle))
         first.StartAngle = 0;
     if (!std::isfinite(second.StartAngle))
@@ -533,7 +554,7 @@ void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDia
         put(turnedLine(shape.SideLine[0], a));
         put(turnedLine(shape.SideLine[1], a));
         put(turnedLine(shape.BottomLine, a));
-        if (set.FilletRadius > 0) {
+        if (DrawnFillet(set) > 0) {
             put(turnedArc(shape.CornerArc[0], a, 0, 90));
             put(turnedArc(shape.CornerArc[1], a, 270, 0));
         }

@@ -34,6 +34,21 @@ struct KeywayInstance {
 // "Generate Keyways. " message; a keyway not narrower than the bore draws nothing.
 void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDiameter);
 
+// What the user is told of a keyway not narrower than its bore, where it is entered and when
+// the keyways cannot be drawn.
+inline constexpr char kKeywayTooWide[] =
+    "Generate Keyways. Keyway width must be less than the bore diameter.";
+
+// The rule of every window: a keyway is narrower than the bore it is cut into.
+inline bool KeywayWidthFits(double width, double boreDiameter) {
+    return width < boreDiameter;
+}
+
+// Why GenerateKeyways would draw no keyways for these sets in a bore of `boreDiameter`, in its
+// own words ("Generate Keyways. Keyway width must be less than the bore diameter.", or its
+// numbered failures); empty when they can be drawn. The sets are not changed.
+QString KeywayFault(std::span<const KeywaySet> sets, double boreDiameter);
+
 // Fits the second set's count to the first set's (2/3 -> 2/2, 3/2 -> 3/1, 3/4 -> 3/3, 4/3 -> 4/2).
 void MatchKeywaySetCounts(std::span<KeywaySet> sets);
 

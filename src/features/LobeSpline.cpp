@@ -100,6 +100,10 @@ void LimitLobeMinorDiameter(BoreData& bore) {
         bore.MinorDiameter = Rd(bore.MajorDiameter - 0.75 * L);
     else if (bore.MajorDiameter - 1.25 * L > bore.MinorDiameter)
         bore.MinorDiameter = Rd(bore.MajorDiameter - 1.25 * L);
+    // A major diameter below 0.75 lobe diameters leaves no room for a minor circle: none is
+    // kept (0, not set), never a negative diameter.
+    if (!(bore.MinorDiameter > 0))
+        bore.MinorDiameter = 0;
 }
 
 } // namespace vantrel

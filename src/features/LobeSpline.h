@@ -22,7 +22,8 @@ struct LobeGeometry {
 void GenerateLobeSpline(const BoreData& bore, EntityList& list, bool loops);
 
 // Holds the minor diameter within 0.75 to 1.25 lobe diameters below the major diameter, so that
-// lobes and minor circle cross (a lobe diameter not above 0 counts as 0.53).
+// lobes and minor circle cross (a lobe diameter not above 0 counts as 0.53). Where that range
+// lies below zero the minor diameter becomes 0 (not set), never negative.
 void LimitLobeMinorDiameter(BoreData& bore);
 
 void CalculateLobe(LobeGeometry& lobe, double major, double minor, double lobeDiameter,

@@ -2,6 +2,7 @@
 #include "features/Pinholes.h"
 
 #include "document/EntityList.h"
+#include "features/FeatureSets.h"
 #include "platform/Platform.h"
 #include "platform/VectorState.h"
 
@@ -50,9 +51,10 @@ void BuildPinholes(std::span<const PinholeSet> sets, EntityList& list, double en
     list.assign(static_cast<std::size_t>(holes + 1), DrawEntity{});
 
     std::size_t k = 0;
-    for (int i = 0; i < visited; ++i) {
-        const PinholeSet& s = sets[i];
-        if (!takesPart(s) || !IsValidSet(s))
+    // The sets drawn are those every window lists: the complete ones among the sets in use.
+    for (const int i : DrawnPinholeSets(sets)) {
+        const PinholeSet& s = sets[static_cast<std::size_t>(i)];
+        if (!takesPart(s))
             continue;
         const double r = s.BoltCircle / 2;
         const double step = 360.0 / s.Number;

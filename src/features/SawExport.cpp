@@ -5,9 +5,12 @@
 #include "document/SawFile.h"
 #include "features/Bore.h"
 #include "features/ClippedTeeth.h"
+#include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
+#include "features/NotDrawn.h"
 #include "features/Pinholes.h"
+#include "features/SawOutline.h"
 #include "features/SlotGeneration.h"
 #include "platform/Platform.h"
 #include "platform/VectorState.h"
@@ -16,15 +19,32 @@ namespace vantrel {
 
 namespace {
 
-// Builds one feature into a fresh work list and joins it onto the result. False when the
-// generator is missing or fails, or when the join is refused for capacity.
-bool JoinFeature(const SawExportGenerators::Generator& generate, SawData& saw, EntityList& result) {
+// Builds one feature into a fresh work list and joins it onto the result, noting where it went
+// in `parts` when given. False when the generator is missing or fails, or when the join is
+// refused for capacity.
+bool JoinFeature(const SawExportGenerators::Generator& generate, SawData& saw, EntityList& result,
+                 OutlinePartKind kind, OutlineParts* parts) {
     if (!generate)
         return false;
     EntityList work = NewEntityList();
     if (!generate(saw, work))
         return false;
-    return AppendEntities(result, work);
+    const int first = EntityCount(result);
+    if (!AppendEntities(result, work))
+        return false;
+    if (parts)
+        parts->push_back({kind, first, EntityCount(work)});
+    return true;
+}
+
+// The slots' part split by set, when the generator told which sets it built.
+void SplitSlotPart(const SawExportGenerators& generators, OutlineParts& parts) {
+    if (!generators.BuiltSlots || parts.empty() || parts.back().Kind != OutlinePartKind::Slots)
+        return;
+    const OutlinePart whole = parts.back();
+    parts.pop_back();
+    for (const BuiltSlotSet& set : *generators.BuiltSlots)
+        parts.push_back({OutlinePartKind::SlotSet, whole.First + set.First, set.Count, set.Index, set.Style});
 }
 
 } // namespace
@@ -39,7 +59,8 @@ SawExportGenerators DefaultSawExportGenerators(EntityList& importBoreEntities) {
         return EntityCount(list) > 0;
     };
     g.Pinholes = [](SawData& saw, EntityList& list) {
-        GeneratePinholes(saw.PinholeSet, list);
+        // The sets drawn: those that lie inside the blade.
+        GeneratePinholes(PinholeSetsToDraw(saw), list);
         return true;
     };
     g.Keyways = [](SawData& saw, EntityList& list) {
@@ -50,8 +71,9 @@ SawExportGenerators DefaultSawExportGenerators(EntityList& importBoreEntities) {
         GenerateBore(saw.Bore, list, true, importBoreEntities);
         return true;
     };
-    g.Slots = [](SawData& saw, EntityList& list) {
-        GenerateSlots(saw, list);
+    g.BuiltSlots = std::make_shared<std::vector<BuiltSlotSet>>();
+    g.Slots = [built = g.BuiltSlots](SawData& saw, EntityList& list) {
+        GenerateSlots(saw, list, built.get());
         return true;
     };
     return g;
@@ -61,31 +83,46 @@ SawExportGenerators DefaultSawExportGenerators() {
     return DefaultSawExportGenerators(ImportBoreEntities);
 }
 
-bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerators& generators) {
+bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerators& generators,
+                          OutlineParts* parts) {
     ClearVectorUpperState();
     list = NewEntityList();
+    if (parts)
+        parts->clear();
 
-    if (isOn(saw.HasTooth) && !JoinFeature(generators.Teeth, saw, list))
+    // Teeth that cannot be cut are not drawn, and a saw without them is not exported.
+    if (isOn(saw.HasTooth) && !TeethDrawn(saw))
+        return false;
+    if (isOn(saw.HasTooth) && !JoinFeature(generators.Teeth, saw, list, OutlinePartKind::Teeth, parts))
         return false;
 
-    if (isOn(saw.HasPinholes) && !JoinFeature(generators.Pinholes, saw, list))
+    if (isOn(saw.HasPinholes) &&
+        !JoinFeature(generators.Pinholes, saw, list, OutlinePartKind::Pinholes, parts))
         return false;
 
-    if (isOn(saw.HasKeyways)) {
+    if (!BoreNotDrawn(saw).isEmpty()) {
+        // A bore that cannot be drawn is not exported.
+    } else if (isOn(saw.HasKeyways) && KeywaysDrawn(saw)) {
         // Keyways belong to a round bore; on any other bore neither is exported.
-        if (BoreTakesKeyways(saw.Bore) && !JoinFeature(generators.Keyways, saw, list))
+        if (BoreTakesKeyways(saw.Bore) &&
+            !JoinFeature(generators.Keyways, saw, list, OutlinePartKind::Keyways, parts))
             return false;
-    } else if (isOn(saw.HasBore)) {
+    } else if (isOn(saw.HasBore) && (!isOn(saw.HasKeyways) || BoreTakesKeyways(saw.Bore))) {
+        // A bore whose keyways cannot be drawn is exported whole, as it is drawn.
         if (saw.Bore.BoreStyle == InvoluteSpline) {
             ShowMessage(QStringLiteral("Vantrel does not currently\nexport involute splines."),
                         QStringLiteral("Exporting Dxf File"), MsgIcon::Information, MsgButtons::Ok);
-        } else if (!JoinFeature(generators.Bore, saw, list)) {
+        } else if (!JoinFeature(generators.Bore, saw, list, OutlinePartKind::Bore, parts)) {
             return false;
         }
     }
 
-    if (!isOn(saw.General.VariablePitch) && isOn(saw.HasSlots) && !JoinFeature(generators.Slots, saw, list))
-        return false;
+    if (!isOn(saw.General.VariablePitch) && isOn(saw.HasSlots)) {
+        if (!JoinFeature(generators.Slots, saw, list, OutlinePartKind::Slots, parts))
+            return false;
+        if (parts)
+            SplitSlotPart(generators, *parts);
+    }
 
     // The header: the drawing's extent at the diameter and the view centre at the saw centre.
     // Set after every join, since a join onto an empty list takes the joined list's element 0
@@ -100,18 +137,28 @@ bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerat
     return true;
 }
 
-bool GenerateSawForExport(SawData& saw, EntityList& list) {
-    return GenerateSawForExport(saw, list, DefaultSawExportGenerators());
+bool GenerateSawForExport(SawData& saw, EntityList& list, OutlineParts* parts) {
+    return GenerateSawForExport(saw, list, DefaultSawExportGenerators(), parts);
 }
 
 bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators& generators) {
     EntityList list;
-    if (!GenerateSawForExport(saw, list, generators)) {
-        ShowMessage(QStringLiteral("Unable to save saw to dxf file"), QStringLiteral("Dxf Canceled"),
-                    MsgIcon::Information, MsgButtons::Ok);
+    OutlineParts parts;
+    if (!GenerateSawForExport(saw, list, generators, &parts)) {
+        ShowMessage(ExportRefusal(saw), QStringLiteral("Dxf Canceled"), MsgIcon::Information, MsgButtons::Ok);
         return false;
     }
+    if (!AcceptOutlineProblems(CheckExportOutline(list, parts, OutlineTolerance(), 32, &saw),
+                               QString::fromLatin1(kWriteDxfAnyway), QStringLiteral("Export Dxf File")))
+        return false;
     return WriteDxfFile(list, path);
+}
+
+QString ExportRefusal(const SawData& saw) {
+    QString text = QStringLiteral("Unable to save saw to dxf file");
+    if (const QString why = TeethNotDrawn(saw); !why.isEmpty())
+        text += QStringLiteral("\n\nThe teeth are not drawn: ") + why;
+    return text;
 }
 
 bool ExportSawToDxf(SawData& saw, const QString& path) {

@@ -3,10 +3,13 @@
 
 #include "document/EntityList.h"
 #include "document/SawData.h"
+#include "features/SlotGeneration.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace vantrel {
 
@@ -21,7 +24,21 @@ struct SawExportGenerators {
     Generator Keyways;  // the round bore broken by its keyways
     Generator Bore;     // the bore by its style (never called for an involute spline)
     Generator Slots;    // the expansion slots
+    // Where the Slots generator tells which sets it built (the program's own generator does);
+    // without it the slots count as one part.
+    std::shared_ptr<std::vector<BuiltSlotSet>> BuiltSlots;
 };
+
+// One feature's entities in the export list, so a fault in the outline can be named.
+enum class OutlinePartKind { Teeth, Pinholes, Keyways, Bore, Slots, SlotSet };
+struct OutlinePart {
+    OutlinePartKind Kind = OutlinePartKind::Teeth;
+    int First = 0;
+    int Count = 0;
+    int SlotSet = -1;           // SlotSet: the set's index 0..3
+    std::int16_t SlotStyle = 0; // SlotSet: its style
+};
+using OutlineParts = std::vector<OutlinePart>;
 
 // The program's own generators; an imported bore outline is drawn from, and kept in,
 // `importBoreEntities` (the document's outline, ImportBoreEntities, when not given).
@@ -34,13 +51,21 @@ SawExportGenerators DefaultSawExportGenerators();
 // saw's diameter and the view centre at 0, 0 when the saw has teeth, all 0 otherwise.
 // Returns false, at once, when a generator fails or a join is refused for capacity (the join
 // shows "Increase dxf memory!"); the export then writes nothing rather than a partial saw.
-bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerators& generators);
-bool GenerateSawForExport(SawData& saw, EntityList& list);
+// `parts`, when given, is replaced by where each feature's entities lie in the list.
+bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerators& generators,
+                          OutlineParts* parts = nullptr);
+bool GenerateSawForExport(SawData& saw, EntityList& list, OutlineParts* parts = nullptr);
 
 // Export Dxf File: builds the list and writes it to `path`. When the list cannot be built the
 // user is told "Unable to save saw to dxf file" (title "Dxf Canceled") and no file is written;
-// a failed write is reported by the writer. Returns true when the file was written.
+// an outline that cannot be cut (CheckExportOutline) is written only when the user answers Yes
+// to the question that says what is open; a failed write is reported by the writer. Returns
+// true when the file was written.
 bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators& generators);
+
+// What the user is told when the export list cannot be built: "Unable to save saw to dxf file",
+// and, for teeth that are not drawn, why.
+QString ExportRefusal(const SawData& saw);
 bool ExportSawToDxf(SawData& saw, const QString& path);
 
 } // namespace vantrel

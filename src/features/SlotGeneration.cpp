@@ -4,6 +4,7 @@
 #include "features/SlotGeometry.h"
 #include "features/SlotOutside.h"
 #include "features/SlotPlacement.h"
+#include "features/SlotToothCuts.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
@@ -96,10 +97,14 @@ bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& setList) {
     SlotList slotList(static_cast<std::size_t>(N) + 1);
     const PlanePoint gulletCentre{tooth.Gullet.CenterX, tooth.Gullet.CenterY};
     switch (set.Style) {
-    case SimpleSlot:
+    case SimpleSlot: {
+        // The sides end where they meet the tooth outline, as the clipped teeth are opened.
+        SideCuts cuts{};
         CalculateSimpleSlot(set, slotList[0], tooth.Gullet.Radius, gulletCentre);
+        TrimSlotToOutline(tooth, T, slotList[0], cuts);
         PlaceSimpleSlots(slotList, N, T, set.StartAngle);
         break;
+    }
     case OutsideSlot: {
         SideCuts cuts{};
         CalculateOutsideSlot(saw, set, slotList[0], static_cast<std::int16_t>(i));
@@ -140,6 +145,12 @@ void SnapSlotStartAngle(SawData& saw, std::int16_t index) {
 }
 
 void GenerateSlots(SawData& saw, EntityList& list) {
+    GenerateSlots(saw, list, nullptr);
+}
+
+void GenerateSlots(SawData& saw, EntityList& list, std::vector<BuiltSlotSet>* built) {
+    if (built)
+        built->clear();
     ClearVectorUpperState();
     SnapSlotStartAngle(saw, 0);
     SnapSlotStartAngle(saw, 1);
@@ -153,8 +164,10 @@ void GenerateSlots(SawData& saw, EntityList& list) {
     const int sets = SetCount(saw);
     for (int i = 0; i < sets; ++i) {
         EntityList setList = NewEntityList();
-        if (BuildSet(saw, i, tooth, setList))
-            AppendEntities(list, setList);
+        const int first = EntityCount(list);
+        if (BuildSet(saw, i, tooth, setList) && AppendEntities(list, setList) && built)
+            built->push_back(
+                {i, saw.SlotSet[static_cast<std::size_t>(i)].Style, first, EntityCount(setList)});
     }
 }
 

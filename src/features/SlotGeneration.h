@@ -6,8 +6,18 @@
 #include "document/SawData.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace vantrel {
+
+// One slot set as it went into GenerateSlots' list: set `Index` (0..3) of `Style`, its
+// entities at First .. First + Count - 1.
+struct BuiltSlotSet {
+    int Index = 0;
+    std::int16_t Style = 0;
+    int First = 0;
+    int Count = 0;
+};
 
 // Replaces `list` by the entities of every slot set that can be built (sets 0 .. the number
 // of sets in SlotSet[0].Sets - 1) and writes back into the saw what the drawing used: start
@@ -16,6 +26,8 @@ namespace vantrel {
 // value is skipped without a message; a saw without teeth gives no slots. Calling it again on
 // a saw it has corrected gives the same list and changes nothing more.
 void GenerateSlots(SawData& saw, EntityList& list);
+// The same, telling in `built` (replaced) which sets went into the list and where.
+void GenerateSlots(SawData& saw, EntityList& list, std::vector<BuiltSlotSet>* built);
 
 // Snaps the start angle of set `index` (0..3) to the nearest tooth position, a half-way angle
 // going up, when the set is a Quiet or Simple set (style 0, 1 or 2).

@@ -27,8 +27,8 @@ struct SlotGeometry {
     friend bool operator==(const SlotGeometry&, const SlotGeometry&) = default;
 };
 
-// Which tooth element each side line of an Outside slot was ended on (element 0: Side1,
-// element 1: Side2); 0 when the side line met none.
+// Which tooth element each side line of a slot was ended on (element 0: Side1, element 1:
+// Side2); 0 when the side line met none.
 using SideCuts = std::array<std::int16_t, 2>;
 
 // Codes of the tooth elements in SideCuts.
@@ -42,6 +42,10 @@ enum SlotCutCode : std::int16_t {
     kCutClearance = 6,
     kCutRoundClear = 7,
     kCutFlatBottom = 8,
+    kCutFace = 9,
+    kCutSeat = 10,
+    kCutFaceLower = 11,
+    kCutGullet1 = 12,
 };
 
 // Places a slot angle within the tooth pitch of a saw with `teeth` teeth: `offset` becomes

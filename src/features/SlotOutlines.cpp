@@ -24,7 +24,12 @@ void SlotAngleInPitch(double& angle, double& offset, std::int16_t teeth) {
     const double a = angle < 0 ? angle + 360 : angle;
     if (a == 0)
         return;
-    const double remainder = a > p ? a - p * std::floor(a / p) : a;
+    double remainder = a > p ? a - p * std::floor(a / p) : a;
+    // An angle that a whole number of pitches reaches but for the last bits of the division
+    // (a start angle of 15 pitches on 31 teeth) stands on its tooth: offset 0, not a sliver of
+    // a degree by which the first face length would be divided.
+    if (std::fabs(remainder) < p * 1e-9 || std::fabs(p - remainder) < p * 1e-9)
+        remainder = 0;
     offset = remainder != 0 ? p - remainder : 0;
     if (offset <= 0) {
         offset = 0;
@@ -182,7 +187,9 @@ void CalculateSimpleSlot(const SlotSet& set, SlotGeometry& slot, double gulletRa
     // then counts as 0, as the original's failed statement left it.
     const double e = LegFromHypotenuse(r, half);
     const double mouthY = -LegFromHypotenuse(g, half);
-    const double alpha = AtnDegrees(half, e);
+    // A slot as wide as its hole meets it at its widest: the hole arc is the half circle
+    // below (AtnDegrees would read the zero leg as no angle and leave an arc of no length).
+    const double alpha = e == 0 && half > 0 ? 90.0 : AtnDegrees(half, e);
 
     slot.Side1 = MakeSlotLine(-half, mouthY, -half, hy + e);
     slot.Side2 = MakeSlotLine(half, mouthY, half, hy + e);

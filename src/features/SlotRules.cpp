@@ -3,18 +3,22 @@
 
 #include "document/EntityList.h"
 #include "features/SlotGeneration.h"
+#include "features/SlotToothCuts.h"
+#include "geometry/ToothDesign.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vantrel {
+
+SetCountAnswer TypedSlotCount(double value) {
+    return TypedSetCount(value, kMaxSlotsChecked, QString::fromLatin1(kTooManySlots));
+}
 
 double LimitSlotWidth(std::int16_t style, double width, double hole) {
     switch (style) {
     case SimpleSlot:
-        if (width > hole)
-            return hole;
-        return width < 0 ? 0 : width;
     case OutsideSlot:
     case InsideSlot:
         if (width > hole)
@@ -33,9 +37,21 @@ bool CapSlotWidthToHole(SlotSet& set) {
     return true;
 }
 
-double LimitSlotBoltCircle(double boltCircle, double diameter, double gulletDepth, double hole) {
+double HighestSlotBoltCircle(const SawData& saw, double hole) {
+    double highest = saw.Diameter - 2 * saw.GulletDepth;
+    if (saw.NumTeeth >= 1 && saw.ToothStyle >= SquareBack && saw.ToothStyle <= FlatBottom) {
+        SawData work = saw;
+        ToothGeometry tooth{};
+        CalculateTooth(work, tooth);
+        const double bottom = LowestOutlineRadius(tooth);
+        if (std::isfinite(bottom))
+            highest = std::min(highest, 2 * (bottom - hole / 2 - kSlotHoleClearance));
+    }
+    return std::isnan(highest) ? std::numeric_limits<double>::infinity() : highest;
+}
+
+double LimitSlotBoltCircle(double boltCircle, double diameter, double hole, double highest) {
     const double lowest = 0.25 * diameter + hole;
-    const double highest = diameter - 2 * gulletDepth;
     if (boltCircle < lowest)
         return lowest;
     if (boltCircle > highest)
@@ -43,8 +59,8 @@ double LimitSlotBoltCircle(double boltCircle, double diameter, double gulletDept
     return boltCircle;
 }
 
-bool SlotBoltCircleLimitsApply(double diameter, double gulletDepth, double hole) {
-    return diameter > 0 && diameter - 2 * gulletDepth >= 0.25 * diameter + hole;
+bool SlotBoltCircleLimitsApply(const SawData& saw, double hole) {
+    return saw.Diameter > 0 && HighestSlotBoltCircle(saw, hole) >= 0.25 * saw.Diameter + hole;
 }
 
 bool SlotSetComplete(const SlotSet& set) {
@@ -132,6 +148,31 @@ bool SlotStyleAllowed(int toothStyle, int slotStyle) {
     const bool sideGullets =
         toothStyle == DoubleRadius || toothStyle == TripleRadius || toothStyle == FlatBottom;
     return !(sideGullets && (slotStyle == SimpleSlot || slotStyle == QuietSlot));
+}
+
+QString SlotStyleRefusal(int slotStyle) {
+    return SlotStyleName(slotStyle) +
+           QStringLiteral(" not available with Double and Triple Radius and Flat Bottom Tooth Styles");
+}
+
+namespace {
+
+bool SetHoldsSomething(const SlotSet& s) {
+    for (const double v :
+         {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width, s.TotalLength, s.FaceLength})
+        if (v != 0)
+            return true;
+    return s.Style != NoSlotStyle || s.Number != 0 || s.HoleCentered != 0;
+}
+
+} // namespace
+
+bool SlotSetDisallowed(const SawData& saw, int index) {
+    if (index < 0 || index >= kMaxSlotSets)
+        return false;
+    const SlotSet& s = saw.SlotSet[static_cast<std::size_t>(index)];
+    const int drawnAs = s.Style == NoSlotStyle ? int{QuietSlot} : int{s.Style};
+    return !SlotStyleAllowed(saw.ToothStyle, drawnAs) && SetHoldsSomething(s);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // The hook-angle limit, TestHookAngle, lives with the other entry limits in SlotLimits.h.
 #pragma once
 
+#include "document/EntryRules.h"
 #include "document/SawData.h"
 #include "features/SlotLimits.h"
 
@@ -18,28 +19,39 @@ namespace vantrel {
 constexpr int kMaxSlotSets = 2;
 // The most slots of one set an editor takes; SlotOutlineFinite builds no more than these.
 constexpr std::int16_t kMaxSlotsChecked = 12;
-// The thinnest Outside or Inside slot, inches.
+inline constexpr char kTooManySlots[] = "Only up to 12 slots allowed";
+// A count typed for a slot set, as every window answers it (TypedSetCount with 12 and
+// kTooManySlots).
+SetCountAnswer TypedSlotCount(double value);
+// The thinnest Simple, Outside or Inside slot, inches: two sides that can be cut apart.
 constexpr double kMinClosedSlotWidth = 0.03;
 
 // The width a set of `style` takes for `width` with a hole of `hole`, tested in this order:
-// Simple: wider than the hole gives the hole, else below 0 gives 0. Outside and Inside: wider
-// than the hole gives the hole, else below 0.03 gives 0.03 (so a hole under 0.03 gives the
-// hole). Quiet and unset slots have no width limit.
+// Simple, Outside and Inside: wider than the hole gives the hole, else below 0.03 gives 0.03
+// (so a hole under 0.03 gives the hole). Quiet and unset slots have no width limit.
 double LimitSlotWidth(std::int16_t style, double width, double hole);
 
 // After a new hole diameter: a Simple, Outside or Inside set wider than its hole takes the
 // hole's width. True when the width changed.
 bool CapSlotWidthToHole(SlotSet& set);
 
-// The range an Outside set's bolt circle is held in on a saw of `diameter` with gullets
-// `gulletDepth` deep: from diameter / 4 + hole (the hole clear of the saw's middle) up to
-// diameter - 2 gulletDepth (the hole clear of the gullets); when the two cross, the lower one
-// wins, as the slot geometry has it.
-double LimitSlotBoltCircle(double boltCircle, double diameter, double gulletDepth, double hole);
+// What an Outside slot's hole keeps between itself and the bottom of the deepest gullet, inches.
+constexpr double kSlotHoleClearance = 0.03;
+
+// The highest bolt circle an Outside set's hole of diameter `hole` fits on: the whole hole
+// `kSlotHoleClearance` inside the bottom of the saw's deepest gullet (tooth 0 designed on a copy
+// of the saw), and never above diameter - 2 gulletDepth. Infinite for a saw without a tooth
+// outline to measure.
+double HighestSlotBoltCircle(const SawData& saw, double hole);
+
+// The range an Outside set's bolt circle is held in on a saw of `diameter`: from diameter / 4 +
+// hole (the hole clear of the saw's middle) up to `highest` (HighestSlotBoltCircle: the hole
+// clear of the gullets); when the two cross, the lower one wins, as the slot geometry has it.
+double LimitSlotBoltCircle(double boltCircle, double diameter, double hole, double highest);
 
 // Whether that range means anything yet: the saw has a diameter and the lowest circle does not
 // lie above the highest. A bolt circle typed before the saw is sized is kept as typed until then.
-bool SlotBoltCircleLimitsApply(double diameter, double gulletDepth, double hole);
+bool SlotBoltCircleLimitsApply(const SawData& saw, double hole);
 
 // A set is present, and complete enough to add a second set after it or to give the saw its
 // slots, when it has a hole, at least one slot and a total or a face length.
@@ -73,6 +85,14 @@ std::int16_t SlotStyleOfName(const QString& name);
 // Simple and Quiet slots hang from a single gullet radius: Double Radius, Triple Radius and
 // Flat Bottom teeth take only Outside and Inside slots.
 bool SlotStyleAllowed(int toothStyle, int slotStyle);
+// What the user is told when a slot style is not allowed: "<style> not available with Double
+// and Triple Radius and Flat Bottom Tooth Styles".
+QString SlotStyleRefusal(int slotStyle);
+
+// True when slot set 0 or 1 holds a style or a value and its style is one the tooth style does
+// not allow. A set with no style counts as a Quiet slot, as it is laid out and drawn. The slot
+// editor, when it takes a saw, and the tabbed dialog empty such sets.
+bool SlotSetDisallowed(const SawData& saw, int index);
 
 // False when set `index` (0 or 1) has the values to be built but they give an outline (or a
 // corrected value) that is not finite: a value the editors refuse. A set that would not be

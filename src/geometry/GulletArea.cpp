@@ -3,10 +3,12 @@
 
 #include "geometry/ArithmeticFault.h"
 #include "geometry/Intersections.h"
+#include "geometry/OutlineCheck.h"
 #include "document/Settings.h"
 #include "geometry/Precision.h"
 #include "geometry/Trig.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
@@ -58,6 +60,14 @@ double MinGulletDepth(const SawData& saw, const ToothGeometry& t) {
     const double div = std::fabs(h / 5.0);
     if (div == 0.0) return d;
     return orKeep(d - 0.95 * t.Gullet.Radius / div, d);
+}
+
+double LeastGulletDepth(const SawData& saw, const ToothGeometry& t) {
+    const double least = MinGulletDepth(saw, t);
+    if (!isOn(saw.Seat) || t.Style == DoubleRadius || t.Style == TripleRadius || t.Style == FlatBottom)
+        return least;
+    // Lifted further, the arc would no longer reach down to the seat's end.
+    return std::max(least, orKeep(tipRadius(saw) - t.Seat.Y2, least));
 }
 
 void CalculateGulletArea(ToothGeometry& t, SawData& saw) {
@@ -150,6 +160,9 @@ bool BackRadiusFits(SawData& saw, ToothGeometry& t) {
         // lines. Its touching points must also lie on the lines as they run, not behind them.
         const double sweep = std::fmod(std::fmod(90.0 - hb + a, 360.0) + 360.0, 360.0);
         if (!(sweep > 0.0 && sweep < 180.0)) fits = false;
+        // An arc that leaves its lines no further than ShortestPiece() short of their corner
+        // is too small to be cut: the radius steps down to none.
+        if (!(TanSide(r, sweep / 2.0) > ShortestPiece())) fits = false;
         const double backRun = (t.Back.X2 - t.Back.X1) * SinSide(1.0, hb) +
                                (t.Back.Y2 - t.Back.Y1) * CosSide(1.0, hb);
         const double landRun = (t.Clearance.X2 - t.Clearance.X1) * CosSide(1.0, a) -

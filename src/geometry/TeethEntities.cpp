@@ -1,6 +1,7 @@
 // The tooth outline of a blade as entity lists, and the conversion of tooth records into entities.
 #include "geometry/TeethEntities.h"
 
+#include "geometry/OutlineCheck.h"
 #include "geometry/ReplicationDetail.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/VariablePitch.h"
@@ -17,26 +18,22 @@ namespace {
 
 constexpr int kMostEntitiesPerTooth = 12;
 
-// Whether the line's length, as PointDistance rounds it, is above 0. A line that runs at least
-// two units of the last kept decimal along x or y is (its length rounds to two units or more);
-// only shorter ones are measured.
-bool longerThanZero(const ToothLine& l, int places) {
-    const double unit =
-        places >= 0 && places < detail::kTabledPowers ? 1.0 / detail::kPowersOfTen[places] : 0.0;
+// Whether the line is longer than `tolerance` as PointDistance measures it. A line that runs
+// twice the tolerance along x or y is (its length, however PointDistance rounds it, stays
+// above it); only shorter ones are measured.
+bool longerThan(const ToothLine& l, double tolerance) {
     const double dx = std::fabs(l.X2 - l.X1), dy = std::fabs(l.Y2 - l.Y1);
-    if (dx == 0.0 && dy == 0.0)
-        return false; // both ends one point: its length is 0 however it is rounded
     // (Lengths whose square overflows measure 0, so they are measured too.)
-    if (unit > 0.0 && dx < 1e150 && dy < 1e150 && (dx >= 2.0 * unit || dy >= 2.0 * unit))
+    if (dx < 1e150 && dy < 1e150 && (dx > 2 * tolerance || dy > 2 * tolerance))
         return true;
-    return PointDistance(PlanePoint{l.X1, l.Y1}, PlanePoint{l.X2, l.Y2}) > 0;
+    return PointDistance(PlanePoint{l.X1, l.Y1}, PlanePoint{l.X2, l.Y2}) > tolerance;
 }
 
 // Writes the entities of one conversion into a list with room for the worst case, blanking
 // only the entities it writes.
 class EntityWriter {
 public:
-    EntityWriter(EntityList& list, int teeth) : list_(list), places_(DecimalPlacesSetting()) {
+    EntityWriter(EntityList& list, int teeth) : list_(list), tolerance_(OutlineTolerance()) {
         list_.clear();
         list_.reserve(static_cast<std::size_t>(teeth) * kMostEntitiesPerTooth + 1);
     }
@@ -49,8 +46,10 @@ public:
         e.X4 = l.X2;
         e.Y4 = l.Y2;
     }
+    // Pieces no longer than the outline's tolerance are not drawn: their neighbours' ends
+    // meet across them (a back line the design leaves a few units of the last decimal long).
     void lineIfLong(const ToothLine& l) {
-        if (longerThanZero(l, places_))
+        if (longerThan(l, tolerance_))
             line(l);
     }
     void arc(const ToothArc& a) {
@@ -63,8 +62,14 @@ public:
         e.EndAngle = a.EndAngle;
     }
     void arcIfRound(const ToothArc& a) {
-        if (a.Radius > 0)
-            arc(a);
+        if (!(a.Radius > 0))
+            return;
+        double sweep = std::fmod(a.EndAngle - a.StartAngle, 360.0);
+        if (sweep < 0)
+            sweep += 360;
+        if (sweep > 0 && a.Radius * sweep * kPi / 180 <= tolerance_)
+            return;
+        arc(a);
     }
 
     int count() const { return static_cast<int>(count_); }
@@ -82,7 +87,7 @@ private:
     }
 
     EntityList& list_;
-    int places_;
+    double tolerance_;
     std::size_t count_ = 0;
 };
 
@@ -96,62 +101,63 @@ struct Emitter {
         switch (style) {
         case DoubleRadius:
             if (forwards) {
-                out.arc(t.Gullet1);
-                out.arc(t.Gullet2);
+                out.arcIfRound(t.Gullet1);
+                out.arcIfRound(t.Gullet2);
             } else {
-                out.arc(t.Gullet2);
-                out.arc(t.Gullet1);
+                out.arcIfRound(t.Gullet2);
+                out.arcIfRound(t.Gullet1);
             }
             break;
         case TripleRadius:
             if (forwards) {
-                out.arc(t.Gullet1);
-                out.arc(t.Gullet2);
+                out.arcIfRound(t.Gullet1);
+                out.arcIfRound(t.Gullet2);
                 out.arcIfRound(t.Gullet3);
             } else {
                 out.arcIfRound(t.Gullet3);
-                out.arc(t.Gullet2);
-                out.arc(t.Gullet1);
+                out.arcIfRound(t.Gullet2);
+                out.arcIfRound(t.Gullet1);
             }
             break;
         case FlatBottom:
             if (forwards) {
-                out.arc(t.Gullet1);
+                out.arcIfRound(t.Gullet1);
                 out.lineIfLong(t.FlatBottom);
                 out.arcIfRound(t.Gullet2);
             } else {
                 out.arcIfRound(t.Gullet2);
                 out.lineIfLong(t.FlatBottom);
-                out.arc(t.Gullet1);
+                out.arcIfRound(t.Gullet1);
             }
             break;
         default:
-            out.arc(t.Gullet);
+            out.arcIfRound(t.Gullet);
             break;
         }
     }
 
+    // A piece an expansion slot removed has no length or radius and is not drawn.
     void clearanceGroup(const ToothGeometry& t) const {
         if (style == ControlStyle) {
-            out.arc(t.RoundClear);
+            out.arcIfRound(t.RoundClear);
             if (loops)
-                out.line(t.TipCorner);
+                out.lineIfLong(t.TipCorner);
         } else {
-            out.line(t.Clearance);
+            out.lineIfLong(t.Clearance);
         }
     }
 
     void tail(const ToothGeometry& t) const {
         if (loops && loopType == 1)
-            out.line(t.LoopChamfer);
+            out.lineIfLong(t.LoopChamfer);
         else if (loops && loopType == 2)
-            out.arc(t.LoopRadius);
+            out.arcIfRound(t.LoopRadius);
         out.lineIfLong(t.ClipLine);
         out.arcIfRound(t.ClipArc);
     }
 
     void standard(const ToothGeometry& t) const {
-        out.line(t.Face);
+        out.lineIfLong(t.Face);
         out.lineIfLong(t.Seat);
         out.lineIfLong(t.FaceLower);
         out.lineIfLong(t.Back);
@@ -168,7 +174,7 @@ struct Emitter {
         gulletGroup(t, false);
         out.lineIfLong(t.FaceLower);
         out.lineIfLong(t.Seat);
-        out.line(t.Face);
+        out.lineIfLong(t.Face);
         tail(t);
     }
 };

@@ -5,6 +5,7 @@
 #include "geometry/GulletArea.h"
 #include "geometry/GulletDesign.h"
 #include "geometry/Intersections.h"
+#include "geometry/OutlineCheck.h"
 #include "geometry/Precision.h"
 #include "geometry/ToothPitch.h"
 #include "geometry/Trig.h"
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace vantrel {
 
@@ -158,6 +160,49 @@ bool endLandOnGullet(const SawData& saw, ToothGeometry& t, double toGullet) {
     return true;
 }
 
+// One point of a chain of lines: every end that lies there.
+struct ChainPoint {
+    std::vector<double*> x, y;
+    double X() const { return *x.front(); }
+    double Y() const { return *y.front(); }
+    void moveTo(const ChainPoint& p) {
+        for (double* v : x) *v = p.X();
+        for (double* v : y) *v = p.Y();
+    }
+    bool at(const ChainPoint& p) const { return X() == p.X() && Y() == p.Y(); }
+};
+
+double apart(const ChainPoint& a, const ChainPoint& b) { return std::hypot(b.X() - a.X(), b.Y() - a.Y()); }
+
+// Closes the short lines of a chain whose first and last points stay where they are (a tip, an
+// arc's end): from the last line back, a short line's first point moves onto its second; a
+// short first line brings its second point, with the points already moved onto it, back to the
+// first.
+void closeChain(std::vector<ChainPoint>& p, double shortest) {
+    const std::size_t n = p.size() - 1;
+    auto isShortBetween = [&](std::size_t i) {
+        const double d = apart(p[i], p[i + 1]);
+        return d > 0.0 && d <= shortest;
+    };
+    for (std::size_t i = n - 1; i >= 1; --i)
+        if (isShortBetween(i)) p[i].moveTo(p[i + 1]);
+    if (n >= 2 && isShortBetween(0)) {
+        std::size_t last = 1;
+        while (last + 1 < n && p[last + 1].at(p[1])) ++last;
+        for (std::size_t i = last; i >= 1; --i) p[i].moveTo(p[0]);
+    }
+}
+
+// Where the lines through a and b meet; false when they are parallel.
+bool cornerOf(const ToothLine& a, const ToothLine& b, PlanePoint& at) {
+    const double rx = a.X2 - a.X1, ry = a.Y2 - a.Y1, sx = b.X2 - b.X1, sy = b.Y2 - b.Y1;
+    const double den = rx * sy - ry * sx;
+    if (!(std::fabs(den) > 0.0)) return false;
+    const double t = ((b.X1 - a.X1) * sy - (b.Y1 - a.Y1) * sx) / den;
+    at = PlanePoint{a.X1 + t * rx, a.Y1 + t * ry};
+    return std::isfinite(at.X) && std::isfinite(at.Y);
+}
+
 bool hasBackRadius(std::int16_t style) {
     return style == RoundBack || style == DoubleRadius || style == TripleRadius ||
            style == FlatBottom;
@@ -203,6 +248,40 @@ bool CutLandIntoGullet(const SawData& saw, ToothGeometry& t, double turned) {
         return false;
     t.BackRadius.Radius = 0.0;
     return true;
+}
+
+void CloseShortPieces(std::int16_t style, ToothGeometry& t, bool withLand) {
+    const double shortest = ShortestPiece();
+    // From the tip (or its loop) down the face, the seat and the face below it to the gullet.
+    std::vector<ChainPoint> upper{{{&t.Face.X1}, {&t.Face.Y1}},
+                                  {{&t.Face.X2, &t.Seat.X1}, {&t.Face.Y2, &t.Seat.Y1}},
+                                  {{&t.Seat.X2, &t.FaceLower.X1}, {&t.Seat.Y2, &t.FaceLower.Y1}},
+                                  {{&t.FaceLower.X2}, {&t.FaceLower.Y2}}};
+    closeChain(upper, shortest);
+    if (style == ControlStyle || !withLand) return;   // a Control Style back ends on the round clearance
+    // A back-radius arc whose touching points lie within the shortest piece of the lines' corner
+    // is too small to be cut: the back and the land meet at their corner.
+    if (t.BackRadius.Radius > 0.0) {
+        const double sweep = std::fmod(std::fmod(t.BackRadius.EndAngle - t.BackRadius.StartAngle, 360.0) + 360.0,
+                                       360.0);
+        PlanePoint corner{};
+        if (sweep < 180.0 && TanSide(t.BackRadius.Radius, sweep / 2.0) <= shortest &&
+            cornerOf(t.Back, t.Clearance, corner)) {
+            t.BackRadius.Radius = 0.0;
+            t.Back.X2 = t.Clearance.X1 = corner.X;
+            t.Back.Y2 = t.Clearance.Y1 = corner.Y;
+        }
+    }
+    if (t.BackRadius.Radius > 0.0) return;
+    // From the gullet's end up the back and along the land to the next tip.
+    std::vector<ChainPoint> lower{{{&t.Back.X1}, {&t.Back.Y1}},
+                                  {{&t.Back.X2, &t.Clearance.X1}, {&t.Back.Y2, &t.Clearance.Y1}},
+                                  {{&t.Clearance.X2}, {&t.Clearance.Y2}}};
+    closeChain(lower, shortest);
+}
+
+bool LandBelowGullet(const SawData& saw, const ToothGeometry& t) {
+    return saw.ToothStyle != ControlStyle && backRunsBackward(saw, t);
 }
 
 void CalculateClearanceLine(SawData& saw, ToothGeometry& t) {
@@ -375,7 +454,7 @@ void designTooth(SawData& saw, ToothGeometry& t, bool searchAhead) {
         const std::int16_t style = saw.ToothStyle;
         if (style >= SquareBack && style <= FlatBottom) {
             t.Style = style;
-            const double minDepth = MinGulletDepth(saw, t);
+            const double minDepth = LeastGulletDepth(saw, t);
             if (minDepth > saw.GulletDepth) saw.GulletDepth = minDepth;
             // With variable depth the replication sets each tooth's depth.
             if (!isOn(saw.General.VariableDepth)) AdjustGulletDepth(saw, t);
@@ -410,6 +489,9 @@ void designTooth(SawData& saw, ToothGeometry& t, bool searchAhead) {
         }
 
         if (done) {
+            // A variable-pitch tooth 0 only lends its back to the teeth of the blade, which each
+            // join it to a land of their own.
+            CloseShortPieces(saw.ToothStyle, t, !isOn(saw.General.VariablePitch));
             const double len = PointDistance({t.Face.X1, t.Face.Y1}, {t.Face.X2, t.Face.Y2}) +
                                PointDistance({t.FaceLower.X1, t.FaceLower.Y1},
                                              {t.FaceLower.X2, t.FaceLower.Y2});

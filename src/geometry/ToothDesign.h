@@ -40,6 +40,20 @@ void CalculateClearanceLine(SawData& saw, ToothGeometry& tooth);
 // tooth. Returns whether the tooth was cut.
 bool CutLandIntoGullet(const SawData& saw, ToothGeometry& tooth, double turned);
 
+// Whether the designed tooth's land still falls below the start of its back: the land passes
+// below the whole of the gullet's last arc, so it could not be cut into the gullet. Never for
+// Control Style.
+bool LandBelowGullet(const SawData& saw, const ToothGeometry& tooth);
+
+// Closes up the pieces of a designed tooth that are too short to be cut (no longer than
+// ShortestPiece()): a short face, seat or face below the seat ends where the next piece begins
+// (the tip and the gullet's start stay); a back-radius arc whose touching points lie no further
+// than that from the corner of the back and the land is dropped, the two meeting at the corner;
+// then a short back ends where the gullet ends. The pieces' ends then meet exactly, so each
+// copy of the tooth leaves no gap and no sliver. Without `withLand` the back and the land are
+// left as they are (the land is to be joined again).
+void CloseShortPieces(std::int16_t style, ToothGeometry& tooth, bool withLand = true);
+
 // Upper bound on the design passes of one CalculateTooth; after it the back radius is
 // given up (set to 0) and one last pass designs the tooth without it.
 constexpr int kMaxToothDesignPasses = 4000;

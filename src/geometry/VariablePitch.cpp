@@ -37,7 +37,7 @@ int segmentError(int n, int k, std::size_t records) {
         return kDivisionByZero;
     if (k < 0)
         return kInvalidArgument;
-    if (k > 6 || records < static_cast<std::size_t>(k) + 1)
+    if (k > kMaxTeethPerSegment || records < static_cast<std::size_t>(k) + 1)
         return kSubscriptOutOfRange;
     return 0;
 }
@@ -61,9 +61,13 @@ void buildFirstSegment(SawData& saw, int n, ToothArray& teeth, int k) {
         ToothGeometry work = teeth[0];
         if (isOn(saw.General.VariableDepth)) {
             double depth = depths[static_cast<std::size_t>(i - 1)];
-            const double minimum = MinGulletDepth(saw, work);
-            if (minimum > depth)
+            const double minimum = LeastGulletDepth(saw, work);
+            if (minimum > depth) {
+                // The depth drawn is written back, so the panel and the file list it.
                 depth = minimum;
+                if (i - 1 < static_cast<int>(saw.General.SegmentDepth.size()))
+                    saw.General.SegmentDepth[static_cast<std::size_t>(i - 1)] = RoundDecimals(depth, places);
+            }
             AdjustGulletDepthTo(saw, work, depth);
             if (saw.ToothStyle == ControlStyle) {
                 BackLineFromGullet(saw, work);
@@ -76,8 +80,27 @@ void buildFirstSegment(SawData& saw, int n, ToothArray& teeth, int k) {
         // A land that falls below this tooth's back is cut into its gullet, as on an even saw.
         if (saw.ToothStyle != ControlStyle)
             CutLandIntoGullet(saw, dest, reached);
+        CloseShortPieces(saw.ToothStyle, dest);
         RoundToothGeometry(dest, places);
     }
+}
+
+struct Direction {
+    double x = 0, y = 0;
+    bool valid = false;
+};
+
+// The unit direction of a line from its first point to its second.
+Direction directionOf(const ToothLine& l) {
+    const double dx = l.X2 - l.X1, dy = l.Y2 - l.Y1, d = std::hypot(dx, dy);
+    if (!(d > 0.0) || !std::isfinite(d))
+        return {};
+    return {dx / d, dy / d, true};
+}
+
+double wrapDegrees(double a) {
+    a = std::fmod(a, 360.0);
+    return a < 0 ? a + 360.0 : a;
 }
 
 PlanePoint p1(const ToothLine& l) {
@@ -103,13 +126,13 @@ bool CalculateVariableSaw(SawData& saw, int n, ToothArray& teeth) {
     buildFirstSegment(saw, n, teeth, k);
 
     const int segments = n / k;
-    const double segmentAngle = RoundDecimals(360.0 / (static_cast<double>(n) / k), DecimalPlacesSetting());
     std::vector<PreparedTooth> segment;
     for (int m = 1; m <= k; ++m)
         segment.emplace_back(teeth[static_cast<std::size_t>(m)]);
-    double turned = 0;
     for (int j = 1; j <= segments - 1; ++j) {
-        turned += segmentAngle;
+        // Each segment's turn from the blade's whole turn, not a sum of rounded steps, so that
+        // the last segment ends where the first begins.
+        const double turned = RoundDecimals(360.0 * j / segments, DecimalPlacesSetting());
         for (int m = 1; m <= k; ++m) {
             // The last tooth of the last segment stands where tooth 0 stands and replaces it.
             const bool lastOfBlade = (j == segments - 1 && m == k);
@@ -151,37 +174,47 @@ void FitBackRadius(ToothGeometry& tooth, int style) {
             RoundDecimals(PointAngle(PlanePoint{0, 0}, p2(tooth.Back)), DecimalPlacesSetting());
         return;
     }
+    // The back runs up from the gullet, the land on to the next tip Q; the metal lies to the right
+    // of both. The arc's centre is where the two lines, moved by the radius to their right, meet.
+    const PlanePoint b1 = p1(tooth.Back), q = p2(tooth.Clearance);
+    const Direction ub = directionOf(tooth.Back), uc = directionOf(tooth.Clearance);
+    if (!ub.valid || !uc.valid)
+        return;
+    // The arc runs counter-clockwise from the land's touching point to the back's.
+    const double startAngle = wrapDegrees(RadiansToDegrees(std::atan2(uc.y, uc.x)) + 90);
+    const double endAngle = wrapDegrees(RadiansToDegrees(std::atan2(ub.y, ub.x)) + 90);
+    const double sweep = wrapDegrees(endAngle - startAngle);
     for (int pass = 0;; ++pass) {
-        const ToothGeometry work = tooth;
-        const double r = work.BackRadius.Radius;
-        const double backAngle = PointAngle(p1(work.Back), p2(work.Back));
-        const double clearanceAngle = PointAngle(p1(work.Clearance), p2(work.Clearance));
-        ToothLine clearance{};
-        ToothLine back{};
-        OffsetLine(clearance, work.Clearance, r);
-        OffsetLine(back, work.Back, r);
-        // Lengthen the offset clearance line backward and the offset back line forward, so
-        // that their corner lies on both.
-        const double cdx = clearance.X2 - clearance.X1, cdy = clearance.Y2 - clearance.Y1;
-        clearance.X1 -= cdx;
-        clearance.Y1 -= cdy;
-        back.X2 += back.X2 - back.X1;
-        back.Y2 += back.Y2 - back.Y1;
-        if (AdjustLineEnd(clearance, clearanceAngle, back, backAngle)) {
-            ToothArc& arc = tooth.BackRadius;
-            arc.CenterX = clearance.X1;
-            arc.CenterY = clearance.Y1;
-            arc.StartAngle = clearanceAngle + 90;
-            arc.EndAngle = backAngle + 90;
-            PlanePoint end = p2(tooth.Back);
-            PolarPoint(PlanePoint{arc.CenterX, arc.CenterY}, end, r, arc.EndAngle);
-            tooth.Back.X2 = end.X;
-            tooth.Back.Y2 = end.Y;
-            PlanePoint start = p1(tooth.Clearance);
-            PolarPoint(PlanePoint{arc.CenterX, arc.CenterY}, start, r, arc.StartAngle);
-            tooth.Clearance.X1 = start.X;
-            tooth.Clearance.Y1 = start.Y;
-            return;
+        const double r = tooth.BackRadius.Radius;
+        // Right of a direction (x, y) is (y, -x).
+        const PlanePoint onBack{b1.X + r * ub.y, b1.Y - r * ub.x};
+        const PlanePoint onLand{q.X + r * uc.y, q.Y - r * uc.x};
+        const double den = ub.x * uc.y - ub.y * uc.x;
+        if (den != 0.0) {
+            const double t = ((onLand.X - onBack.X) * uc.y - (onLand.Y - onBack.Y) * uc.x) / den;
+            const PlanePoint centre{onBack.X + t * ub.x, onBack.Y + t * ub.y};
+            PlanePoint end{}, start{};
+            PolarPoint(centre, end, r, endAngle);
+            PolarPoint(centre, start, r, startAngle);
+            // The land must reach its touching point before the next tip; an arc must also
+            // round the corner the way the lines turn there and touch the back above its
+            // start. With no radius the lines simply meet, below the back's start too (a land
+            // that falls below it is then cut into the gullet).
+            const bool landRuns = (q.X - start.X) * uc.x + (q.Y - start.Y) * uc.y > 0.0;
+            const bool backRuns = (end.X - b1.X) * ub.x + (end.Y - b1.Y) * ub.y > 0.0;
+            const bool fits = landRuns && (r == 0.0 || (backRuns && sweep > 0.0 && sweep < 180.0));
+            if (fits && std::isfinite(centre.X) && std::isfinite(centre.Y)) {
+                ToothArc& arc = tooth.BackRadius;
+                arc.CenterX = centre.X;
+                arc.CenterY = centre.Y;
+                arc.StartAngle = startAngle;
+                arc.EndAngle = endAngle;
+                tooth.Back.X2 = end.X;
+                tooth.Back.Y2 = end.Y;
+                tooth.Clearance.X1 = start.X;
+                tooth.Clearance.Y1 = start.Y;
+                return;
+            }
         }
         tooth.BackRadius.Radius = std::max(r - 0.1, 0.0);
         if (pass > 100)

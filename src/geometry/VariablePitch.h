@@ -8,6 +8,9 @@
 
 namespace vantrel {
 
+// The most teeth one variable-pitch segment holds.
+inline constexpr int kMaxTeethPerSegment = 6;
+
 // Builds every tooth of a variable-pitch blade from the designed tooth 0: the first segment
 // stands at its own angles (saw.General.SegmentAngle), each further segment is the first one
 // turned by a multiple of 360 / (n / k), and the last tooth of the last segment replaces
@@ -27,7 +30,10 @@ void RotateToothVariable(const ToothGeometry& source, ToothGeometry& dest, doubl
 
 // Rebuilds the back-radius arc between the back line and the clearance line after a
 // variable-pitch turn; Control Style (3) only ends its round clearance at the back line.
-// A radius that cannot be placed falls by 0.1 per pass (at most 102 passes) to 0.
+// The arc must touch the land before the next tip, the back above its start, and round the
+// corner the way the lines turn; a radius that cannot be placed falls by 0.1 per pass (at most
+// 102 passes) to 0, where the lines meet at their corner (below the back's start too, for the
+// land to be cut into the gullet) unless that lies past the next tip.
 void FitBackRadius(ToothGeometry& tooth, int style);
 
 // out := line moved by d to the right of its direction from P1 to P2.

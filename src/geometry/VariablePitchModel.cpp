@@ -2,11 +2,13 @@
 #include "geometry/VariablePitchModel.h"
 
 #include "document/Numbers.h"
+#include "geometry/GulletArea.h"
 #include "geometry/Precision.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/ToothGeometry.h"
 #include "geometry/Trig.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
@@ -67,6 +69,13 @@ bool VariablePitchModel::Load(const SawData& saw) {
     ToothGeometry scratch;
     CalculateTooth(saw_, scratch);
     g.VariableDepth = UseVariableDepth;
+    // The shallowest gullet the outline draws: the gullet where the design puts it before any
+    // depth moves it (a variable-depth design), as the segment's teeth are built.
+    SawData natural = saw_;
+    natural.General.VariableDepth = kOn;
+    ToothGeometry unmoved;
+    CalculateTooth(natural, unmoved);
+    outlineMinDepth_ = LeastGulletDepth(natural, unmoved);
     ComputeDepthLimits();
 
     for (int i = 0; i < kRows; ++i) {
@@ -75,11 +84,13 @@ bool VariablePitchModel::Load(const SawData& saw) {
             const double d = g.SegmentDepth[at(i)];
             // A value no entry of this window could have made (a damaged file's non-number, or
             // one beyond the limits, which no balancing brings back into a segment that adds
-            // up) opens as the window's reset value, as a depth of 0 or less does.
+            // up) opens as the window's reset value, as a depth of 0 or less does. A depth
+            // shallower than the least depth is the one exception: the outline draws it at the
+            // least depth, so it opens there, as it is drawn.
             const bool angleHeld = std::isfinite(a) && a >= MinAngle && a <= MaxAngle;
-            const bool depthHeld = std::isfinite(d) && d > 0 && d >= MinDepth && d <= MaxDepth;
+            const bool depthHeld = std::isfinite(d) && d > 0 && d <= MaxDepth;
             ToothAngle[at(i)] = angleHeld ? a : AverageAngle;
-            ToothDepth[at(i)] = depthHeld ? d : AverageDepth;
+            ToothDepth[at(i)] = depthHeld ? std::max(d, MinDepth) : AverageDepth;
         } else {
             ToothAngle[at(i)] = AverageAngle;
             ToothDepth[at(i)] = AverageDepth;
@@ -236,6 +247,10 @@ void VariablePitchModel::ComputeDepthLimits() {
     // reaches the stored depths.
     AverageDepth = std::isfinite(saw_.GulletDepth) ? saw_.GulletDepth : 0.0;
     MinDepth = std::isfinite(saw_.MinimumDepth) ? saw_.MinimumDepth : 0.0;
+    // No depth below the one the outline draws: the window, the panel, the file and the
+    // drawing then hold the same depths.
+    if (std::isfinite(outlineMinDepth_))
+        MinDepth = std::max(MinDepth, outlineMinDepth_);
     MaxDepth = AverageAngle == 0 ? AverageDepth : R(MaxAngle / AverageAngle * AverageDepth * kDepthAllowance);
 }
 

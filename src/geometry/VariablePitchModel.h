@@ -115,6 +115,7 @@ private:
     static double clamp(double v, double lo, double hi);
 
     SawData saw_{};
+    double outlineMinDepth_ = 0; // the depth of the unmoved gullet, below which no tooth is drawn
     bool usable_ = false;
     unsigned angleRows_ = 0;
     unsigned depthRows_ = 0;

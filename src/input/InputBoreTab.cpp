@@ -5,6 +5,7 @@
 #include "features/Bore.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
+#include "features/FeatureLimits.h"
 #include "input/InputLayout.h"
 #include "input/frmInputData.h"
 #include "platform/Clock.h"
@@ -45,6 +46,24 @@ const StyleChoice kStyleChoices[] = {
 
 template <auto Member> constexpr Field BoreField() {
     return SetMember<&SawData::Bore, -1, Member>();
+}
+
+// A value that leaves a bore the saw cannot draw (BoreFault: beyond the blade, more lobes than a
+// drawing holds) is refused with the limit; the bore keeps its value.
+template <auto Member> constexpr Field BoreFieldInsideTheBlade() {
+    Field f = BoreField<Member>();
+    f.set = [](SawData& saw, double v) {
+        BoreData candidate = saw.Bore;
+        if (!StoreChecked(candidate.*Member, v))
+            return false;
+        if (const QString fault = BoreFault(saw, candidate); !fault.isEmpty()) {
+            ShowMessage(fault, QStringLiteral("Vantrel"));
+            return false;
+        }
+        saw.Bore = candidate;
+        return true;
+    };
+    return f;
 }
 
 QString Formatted(double v) {
@@ -199,7 +218,7 @@ constexpr PathRule kNotNegative{.bad = Bad::Rewritten,
 const BoxRow kBoxes[] = {
     {.control = "txtBoreDia",
      .tab = kBore,
-     .field = BoreField<&BoreData::BoreDiameter>(),
+     .field = BoreFieldInsideTheBlade<&BoreData::BoreDiameter>(),
      .enter = kNotNegative,
      .leave = kNotNegative,
      .next = "cboBoreStyle",
@@ -230,7 +249,7 @@ const BoxRow kBoxes[] = {
      .also = LobeDiameter},
     {.control = "txtNumLobes",
      .tab = kBore,
-     .field = BoreField<&BoreData::NumLobes>(),
+     .field = BoreFieldInsideTheBlade<&BoreData::NumLobes>(),
      .entry = Entry::Whole,
      .enter = {.text = Text::Plain},
      .leave = {.text = Text::Plain},
@@ -373,7 +392,10 @@ void frmInputData::BuildBoreTab(QWidget* page) {
         case Kind::List:
         case Kind::Editable:
             c = MakeList(frame, r.control, r.entries,
-                         r.kind == Kind::Editable ? int(BoreData{}.Manufacturer.size()) : 0);
+                         r.kind == Kind::Editable ? TextRefusal([](const QString& text) {
+                             return ManufacturerRefusal(text, RefusalOrder::CharacterFirst);
+                         })
+                                                  : TextRefusal());
             Place(c, 1950, r.top, 1545, 315);
             break;
         case Kind::Button: {

@@ -2,11 +2,11 @@
 #include "input/InputFields.h"
 
 #include "document/CheckedNumbers.h"
-#include "document/Evaluator.h"
 #include "document/Numbers.h"
 #include "input/frmInputData.h"
 #include "platform/Platform.h"
 #include "widgets/ControlEvents.h"
+#include "widgets/ValueBox.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -91,6 +91,30 @@ bool Applies(Test test, double v, double bound) {
 
 } // namespace
 
+FieldEngine::FieldEngine(frmInputData& dialog) : dialog_(dialog), group_(new ValueBoxGroup(&dialog)) {}
+
+// The binders go before the controls: no focus change of the teardown runs a row.
+FieldEngine::~FieldEngine() {
+    delete group_;
+}
+
+namespace {
+
+ValueBox::Form FormOf(Text text) {
+    switch (text) {
+    case Text::Formatted:
+        return ValueBox::Form::Display;
+    case Text::Bare:
+        return ValueBox::Form::Bare;
+    case Text::Plain:
+    case Text::Typed:
+        break;
+    }
+    return ValueBox::Form::Plain;
+}
+
+} // namespace
+
 void FieldEngine::addBoxes(std::span<const BoxRow> rows) {
     for (const BoxRow& row : rows) {
         auto* box = dialog_.box(QString::fromLatin1(row.control));
@@ -98,10 +122,22 @@ void FieldEngine::addBoxes(std::span<const BoxRow> rows) {
             continue;
         tabs_[box] = row.tab;
         const BoxRow* r = &row;
-        ControlEvents& e = ControlEvents::of(box);
-        e.gotFocus = [this, r] { gotFocus(*r); };
-        e.enter = [this, r] { enter(*r); };
-        e.lostFocus = [this, r] { leave(*r); };
+        auto* b = new ValueBox(*group_, nullptr, box);
+        b->form = FormOf(row.leave.text);
+        b->selectOnFocus = !(row.flags & FocusOnly);
+        b->gotFocus = [this, r] { gotFocus(*r); };
+        b->enter = [this, r] { enter(*r); };
+        b->leave = [this, r] { leave(*r); };
+        // The field's value; none for a result box and while the seat boxes answer "N/A".
+        const Field& f = row.field;
+        if (f.value == nullptr && f.general == nullptr && f.whole16 == nullptr && f.whole32 == nullptr &&
+            f.get == nullptr)
+            continue;
+        b->stored = [this, r]() -> std::optional<double> {
+            if ((r->flags & NotWithoutSeat) && !isOn(dialog_.saw().Seat))
+                return std::nullopt;
+            return FieldValue(r->field, dialog_.saw());
+        };
     }
 }
 
@@ -155,11 +191,21 @@ int FieldEngine::tabOf(const QWidget* control) const {
     return tabs_.value(control, -1);
 }
 
+ValueBox* FieldEngine::binder(const QLineEdit* box) const {
+    return group_->binderOf(box);
+}
+
+ValueBox* FieldEngine::binder(const char* box) const {
+    return binder(dialog_.box(QString::fromLatin1(box)));
+}
+
 void FieldEngine::write(QLineEdit* box, const QString& text) {
     if (box == nullptr)
         return;
-    box->setText(text);
-    written_[box] = text;
+    if (ValueBox* b = binder(box))
+        b->write(text);
+    else
+        box->setText(text);
 }
 
 void FieldEngine::write(const char* box, const QString& text) {
@@ -176,9 +222,6 @@ void FieldEngine::gotFocus(const BoxRow& row) {
     if (!(row.flags & NoTabSwitch) && dialog_.MakeTabCurrent(row.tab))
         return; // the tab switch has moved the focus on to the tab's first control
     dialog_.ShowPicture(row.picture);
-    QLineEdit* box = dialog_.box(QString::fromLatin1(row.control));
-    if (box != nullptr && !(row.flags & FocusOnly))
-        box->selectAll();
 }
 
 void FieldEngine::enter(const BoxRow& row) {
@@ -192,7 +235,7 @@ void FieldEngine::enter(const BoxRow& row) {
     bool keepFocus = false;
     if (!(row.flags & (LeaveOnly | FocusOnly))) {
         const bool ok = take(row, Path::Enter);
-        keepFocus = !ok && row.enter.bad == Bad::Emptied;
+        keepFocus = !ok && row.enter.bad == Bad::StaysOnEnter;
     }
     if (keepFocus)
         return;
@@ -216,13 +259,13 @@ void FieldEngine::leave(const BoxRow& row) {
 
 bool FieldEngine::take(const BoxRow& row, Path path) {
     QLineEdit* box = dialog_.box(QString::fromLatin1(row.control));
+    ValueBox* b = binder(box);
     SawData& saw = dialog_.record();
     const PathRule& rule = path == Path::Enter ? row.enter : row.leave;
     const QString text = box->text();
-    const bool unchanged = text == written_.value(box);
+    const bool unchanged = !b->typedIn();
     // The leaving that follows an Enter on the same bad text has nothing new to report.
-    const bool reported = path == Path::Leave && box == failedOnEnter_ && text == failedText_;
-    failedOnEnter_ = nullptr;
+    const bool reported = b->toldBad();
 
     bool ok = true;
     if (reported) {
@@ -232,9 +275,16 @@ bool FieldEngine::take(const BoxRow& row, Path path) {
         if (row.entry == Entry::Read) {
             SetFieldValue(row.field, saw, BoxNumber(text));
         } else {
-            QString copy = text;
-            ok = EvaluateEquation(copy, result) && std::isfinite(result);
-            if (ok) {
+            const std::optional<double> typed = b->typedValue();
+            ok = typed.has_value();
+            if (ok)
+                result = *typed;
+            if (ok && row.count != nullptr) {
+                const SetCountAnswer answer = row.count(result);
+                SetFieldValue(row.field, saw, answer.count);
+                if (path == Path::Enter && !answer.told.isEmpty())
+                    ShowMessage(answer.told, QString(), MsgIcon::Information, MsgButtons::Ok);
+            } else if (ok) {
                 if (row.entry == Entry::Whole || (row.entry == Entry::WholeOnEnter && path == Path::Enter))
                     result = std::floor(result);
                 // A whole number that does not fit its field leaves the field as it was.
@@ -245,7 +295,7 @@ bool FieldEngine::take(const BoxRow& row, Path path) {
 
     auto writeFromField = [&] {
         if (rule.text == Text::Typed)
-            written_[box] = box->text();
+            b->writeNumber(box->text(), FieldValue(row.field, saw));
         else
             writeRow(row, BoxText(rule.text, FieldValue(row.field, saw)));
     };
@@ -280,16 +330,8 @@ bool FieldEngine::take(const BoxRow& row, Path path) {
             applyLimits();
         }
     } else {
-        if (path == Path::Enter) {
-            failedOnEnter_ = box;
-            failedText_ = text;
-        }
-        if (rule.invalidValue && !reported)
-            ShowMessage(QStringLiteral("Not a valid value"), QString(), MsgIcon::None, MsgButtons::Ok);
         if (rule.bad == Bad::Rewritten)
             writeRow(row, BoxText(rule.text, FieldValue(row.field, saw)));
-        else if (rule.bad == Bad::Emptied)
-            box->clear();
         if (!(row.flags & StopOnBad))
             applyLimits();
     }

@@ -4,17 +4,15 @@
 #pragma once
 
 #include "document/CheckedNumbers.h"
+#include "document/EntryRules.h"
 #include "document/SawData.h"
 #include "platform/Messages.h"
 
 #include <QHash>
 #include <QString>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <type_traits>
 
@@ -25,6 +23,8 @@ class QWidget;
 namespace vantrel {
 
 class frmInputData;
+class ValueBox;
+class ValueBoxGroup;
 
 namespace input {
 
@@ -49,11 +49,12 @@ enum class Text {
     Typed,     // the box keeps the text as typed
 };
 
-// The box after a text that is no valid expression (the field keeps its value).
+// After a text that is no valid expression: the field keeps its value, the text is told once and
+// the box shows the field's value again (the binder's rule in every window).
 enum class Bad {
-    Kept,      // the typed text stays
-    Rewritten, // the box is rewritten from the unchanged field
-    Emptied,   // the box is emptied and, on Enter, keeps the focus
+    MovesOn,     // Enter moves the focus on as after a valid text
+    Rewritten,   // as MovesOn, the box written in the path's own form
+    StaysOnEnter // Enter keeps the focus in the box
 };
 
 enum class Test { None, Below, NotAbove, Above, IsZero };
@@ -75,8 +76,7 @@ struct Limit {
 // Entry, box text and limits of one path.
 struct PathRule {
     Text text = Text::Formatted;
-    Bad bad = Bad::Kept;
-    bool invalidValue = false; // "Not a valid value" after a bad expression
+    Bad bad = Bad::MovesOn;
     std::array<Limit, 2> limits{};
 };
 
@@ -125,24 +125,9 @@ template <auto Array, int Set, auto Member> constexpr Field SetMember() {
         .set = [](SawData& s, double v) { return StoreChecked(SetItem<Array, Set>(s).*Member, v); }};
 }
 
-// The field of a whole-number member of a set whose row holds it to a small range: a value
-// beyond the member's own range is held at that range's end, so the row's limits answer it as
-// too many or negative instead of leaving the old count in place.
-template <auto Array, int Set, auto Member> constexpr Field SaturatedSetMember() {
-    return Field{
-        .get = [](const SawData& s) -> double { return static_cast<double>(SetItem<Array, Set>(s).*Member); },
-        .set =
-            [](SawData& s, double v) {
-                auto& member = SetItem<Array, Set>(s).*Member;
-                using Whole = std::remove_reference_t<decltype(member)>;
-                constexpr double lo = std::numeric_limits<Whole>::min();
-                constexpr double hi = std::numeric_limits<Whole>::max();
-                member = static_cast<Whole>(std::floor(std::clamp(v, lo, hi)));
-                return true;
-            }};
-}
-
 using NextRule = const char* (*)(const frmInputData&);
+// The shared answer to a count typed for a set (TypedKeywayCount, TypedPinholeCount ...).
+using CountRule = SetCountAnswer (*)(double);
 using Effect = void (*)(frmInputData&, Path);
 using ListAction = void (*)(frmInputData&, QComboBox&);
 
@@ -172,6 +157,9 @@ struct BoxRow {
     const char* picture = nullptr; // nullptr: unchanged; "": cleared
     Effect also = nullptr;         // run on Enter and on leaving, after the limits
     unsigned flags = 0;
+    // A set's count: the value as evaluated goes through this rule, whose word is told on Enter
+    // (leaving holds the count silently); it comes before the box is written.
+    CountRule count = nullptr;
 };
 
 // A list row.
@@ -197,10 +185,13 @@ bool SetFieldValue(const Field& f, SawData& saw, double value);
 // The text of a value in a box form (Typed gives the plain text).
 QString BoxText(Text form, double value);
 
-// The engine: binds rows to the dialog's controls and runs them.
+// The engine: binds each box row to its control with the shared value-box binder, and runs the
+// rows. After every entry each box shows its field's value again where the entry or a limit
+// changed it (a box being typed in keeps its text).
 class FieldEngine {
 public:
-    explicit FieldEngine(frmInputData& dialog) : dialog_(dialog) {}
+    explicit FieldEngine(frmInputData& dialog);
+    ~FieldEngine();
 
     void addBoxes(std::span<const BoxRow> rows);
     void addLists(std::span<const ListRow> rows);
@@ -209,6 +200,10 @@ public:
     // field's value: leaving it or Enter evaluates nothing.
     void write(QLineEdit* box, const QString& text);
     void write(const char* box, const QString& text);
+    // The binders of the box rows, and the binder of one box (nullptr for a box of no row).
+    ValueBoxGroup& boxes() const { return *group_; }
+    ValueBox* binder(const QLineEdit* box) const;
+    ValueBox* binder(const char* box) const;
     // The tab of a control of any row; -1 for none.
     int tabOf(const QWidget* control) const;
     // Runs a list's choice handling (for a choice made from code).
@@ -226,13 +221,9 @@ private:
     const ListRow* listRow(const QComboBox* list) const;
 
     frmInputData& dialog_;
-    QHash<const QLineEdit*, QString> written_;
+    ValueBoxGroup* group_;
     QHash<const QWidget*, int> tabs_;
     QHash<const QComboBox*, const ListRow*> lists_;
-    // The box whose Enter found no valid expression, and its text: the leaving that follows
-    // at once does not report the same text again.
-    const QLineEdit* failedOnEnter_ = nullptr;
-    QString failedText_;
 };
 
 } // namespace input

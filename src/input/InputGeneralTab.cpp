@@ -1,4 +1,5 @@
 // The General tab of the tabbed input dialog: the shop data of the saw.
+#include "document/EntryRules.h"
 #include "input/InputLayout.h"
 #include "input/frmInputData.h"
 
@@ -148,19 +149,20 @@ void frmInputData::BuildGeneralTab(QWidget* page) {
         const char* caption;
         const char* control;
         std::span<const char* const> entries; // a list's entries; empty for a text box
-        int typedWidth;
+        int typedWidth;                       // a list that takes typing: its field's width
+        const char* what = nullptr;           // and what the field holds
     };
     const Row rows[] = {
         {"lblNumOfSaws", "Number of Saws:", "txtNumberOfSaws", {}, 0},
-        {"lblTypeOfSaw", "Type of Saw:", "cboType", kSawTypes, 25},
+        {"lblTypeOfSaw", "Type of Saw:", "cboType", kSawTypes, 25, "type of saw"},
         {"lblTipSize", "Tip Size:", "cboTipSize", kTipSizeNames, 0},
         {"lblTipType", "Type of Tips:", "cboTipType", kTipTypes, 0},
         {"lblPlateThick", "Plate Thickness:", "txtPlateThick", {}, 0},
         {"lblKerf", "Tip Kerf:", "txtKerf", {}, 0},
         {"lblFaceBevel", "Face Bevel:", "txtFaceBevel", {}, 0},
-        {"lblFaceAlt", "Face Alternating:", "cboFaceAlt", kAlternations, 15},
+        {"lblFaceAlt", "Face Alternating:", "cboFaceAlt", kAlternations, 15, "face alternation"},
         {"lblTopBevel", "Top Bevel:", "txtTopBevel", {}, 0},
-        {"lblTopAlt", "Top Alternating:", "cboTopAlt", kAlternations, 15},
+        {"lblTopAlt", "Top Alternating:", "cboTopAlt", kAlternations, 15, "top alternation"},
         {"lblTension", "Tension:", "txtTension", {}, 0},
     };
     int top = 210;
@@ -173,7 +175,12 @@ void frmInputData::BuildGeneralTab(QWidget* page) {
             c = MakeBox(frame, r.control);
             Place(c, 1980, top, 1695, 285);
         } else {
-            c = MakeList(frame, r.control, r.entries, r.typedWidth);
+            TextRefusal refusal;
+            if (r.typedWidth > 0)
+                refusal = [width = r.typedWidth, what = QString::fromLatin1(r.what)](const QString& text) {
+                    return TextFieldRefusal(text, width, what);
+                };
+            c = MakeList(frame, r.control, r.entries, std::move(refusal));
             Place(c, 1980, top, 1695, 315);
         }
         Register(c, label);

@@ -8,7 +8,7 @@
 #include "input/InputLayout.h"
 #include "input/frmInputData.h"
 #include "platform/Platform.h"
-#include "widgets/ControlEvents.h"
+#include "widgets/ValueBox.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -42,6 +42,20 @@ template <int Set, auto Member> constexpr Field KeyField() {
     return SetMember<&SawData::KeywaySet, Set, Member>();
 }
 
+// The width is refused, the set's width kept, when it is not narrower than the bore.
+template <int Set> constexpr Field KeyWidthField() {
+    Field f = KeyField<Set, &KeywaySet::Width>();
+    f.set = [](SawData& saw, double v) {
+        if (!KeywayWidthFits(v, saw.Bore.BoreDiameter)) {
+            ShowMessage(QString::fromLatin1(kKeywayTooWide), QStringLiteral("Vantrel"));
+            return false;
+        }
+        saw.KeywaySet[Set].Width = v;
+        return true;
+    };
+    return f;
+}
+
 template <int Set> void LimitFillet(frmInputData& d, Path) {
     d.LimitKeywayFilletRadius(Set);
 }
@@ -52,7 +66,7 @@ template <int Set> void LimitFilletAfterEntry(frmInputData& d, Path) {
         d.LimitKeywayFilletRadius(Set);
 }
 
-constexpr PathRule kEmptied{.bad = Bad::Emptied};
+constexpr PathRule kEmptied{.bad = Bad::StaysOnEnter};
 
 // A set's rows. The number's Enter and leaving are its own (TakeKeywayCount); the row gives
 // its tab, picture and selection.
@@ -63,13 +77,13 @@ template <int Set> constexpr std::array<BoxRow, 5> KeyRows() {
          .tab = kKeyways,
          .field = KeyField<Set, &KeywaySet::Number>(),
          .entry = Entry::Whole,
-         .enter = {.text = Text::Plain, .bad = Bad::Emptied},
-         .leave = {.text = Text::Plain, .bad = Bad::Emptied},
+         .enter = {.text = Text::Plain, .bad = Bad::StaysOnEnter},
+         .leave = {.text = Text::Plain, .bad = Bad::StaysOnEnter},
          .next = n.width,
          .picture = "KeyNum"},
         {.control = n.width,
          .tab = kKeyways,
-         .field = KeyField<Set, &KeywaySet::Width>(),
+         .field = KeyWidthField<Set>(),
          .enter = kEmptied,
          .leave = kEmptied,
          .next = n.depth,
@@ -110,6 +124,7 @@ const std::array<BoxRow, 5> kSet1 = KeyRows<1>();
 void frmInputData::BuildKeywayTab(QWidget* page) {
     const char* const captions[] = {"First Set", "Second Set"};
     const int tops[] = {840, 2730};
+    QWidget* frames[2] = {};
     for (int i = 0; i < 2; ++i) {
         auto* frame = new QGroupBox(QString::fromLatin1(captions[i]), page);
         frame->setObjectName(QStringLiteral("fraKeywayInfo(%1)").arg(i));
@@ -139,13 +154,16 @@ void frmInputData::BuildKeywayTab(QWidget* page) {
             Place(b, 1920, r.top, 1215, 285);
             Register(b, label);
         }
+        frames[i] = frame;
     }
+    // Each set's first row below its caption, as on the other set tabs.
+    StackSetFrames(frames);
     engine_->addBoxes(kSet0);
     engine_->addBoxes(kSet1);
     for (int i = 0; i < 2; ++i) {
-        ControlEvents& e = ControlEvents::of(control(QString::fromLatin1(kNames[i].number)));
-        e.enter = [this, i] { TakeKeywayCount(i, Path::Enter); };
-        e.lostFocus = [this, i] { TakeKeywayCount(i, Path::Leave); };
+        ValueBox* b = engine_->binder(kNames[i].number);
+        b->enter = [this, i] { TakeKeywayCount(i, Path::Enter); };
+        b->leave = [this, i] { TakeKeywayCount(i, Path::Leave); };
     }
 }
 
@@ -157,24 +175,20 @@ void frmInputData::TakeKeywayCount(int set, Path path) {
     QLineEdit* b = box(QString::fromLatin1(kNames[set].number));
     if (b == nullptr || (path == Path::Leave && b->isHidden()))
         return;
-    QString text = b->text();
-    double value = 0;
-    if (!EvaluateEquation(text, value) || !std::isfinite(value)) {
-        b->clear();
+    ValueBox* binder = engine_->binder(b);
+    if (!binder->typedIn() && path == Path::Leave)
+        return; // nothing typed over what the box shows
+    const std::optional<double> typed = binder->typedValue();
+    if (!typed) {
+        binder->write(QString());
         return;
     }
-    double n = std::floor(value);
-    if (n > kMaxKeywaysPerSet) {
-        if (path == Path::Enter)
-            ShowMessage(QString::fromLatin1(kTooManyKeyways), QString(), MsgIcon::Information);
-        n = kMaxKeywaysPerSet;
-    } else if (n < 0) {
-        if (path == Path::Enter)
-            ShowMessage(QStringLiteral("Negative value not allowed"), QString(), MsgIcon::Information);
-        n = 0;
-    }
+    const double value = *typed;
+    const SetCountAnswer n = TypedKeywayCount(value);
+    if (path == Path::Enter && !n.told.isEmpty())
+        ShowMessage(n.told, QString(), MsgIcon::Information);
     KeywaySet& k = saw_.KeywaySet[static_cast<std::size_t>(set)];
-    k.Number = CheckedUInt8(n).value_or(0);
+    k.Number = static_cast<std::uint8_t>(n.count);
     engine_->write(b, BoxText(Text::Plain, k.Number));
     if (k.Number == 0)
         ClearKeywaySet(set);

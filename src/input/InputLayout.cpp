@@ -2,7 +2,6 @@
 #include "input/InputLayout.h"
 
 #include "platform/Units.h"
-#include "widgets/FieldTextValidator.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -85,15 +84,16 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, bool locked) {
     return b;
 }
 
-QComboBox* MakeList(QWidget* parent, const char* name, std::span<const char* const> entries, int typedWidth) {
+QComboBox* MakeList(QWidget* parent, const char* name, std::span<const char* const> entries,
+                    TextRefusal refusal) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
     for (const char* e : entries)
         c->addItem(QString::fromLatin1(e));
-    if (typedWidth > 0) {
+    if (refusal) {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
-        c->setValidator(new FieldTextValidator(typedWidth, c));
+        GuardFieldText(c->lineEdit(), std::move(refusal));
     }
     c->setCurrentIndex(-1);
     return c;

@@ -2,6 +2,8 @@
 // list of a field row.
 #pragma once
 
+#include "widgets/FieldTextGuard.h"
+
 #include <QString>
 
 #include <span>
@@ -31,9 +33,9 @@ int StackSetFrames(std::span<QWidget* const> frames, int gap = 4);
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption);
 // A text box; a locked one is read-only and still takes the focus and keys.
 QLineEdit* MakeBox(QWidget* parent, const char* name, bool locked = false);
-// A list of the given entries, with no entry chosen. A list with a typed width takes typing
-// up to that many characters.
+// A list of the given entries, with no entry chosen. A list with a refusal takes typing, and
+// refuses with its reason what the saw's field cannot hold.
 QComboBox* MakeList(QWidget* parent, const char* name, std::span<const char* const> entries,
-                    int typedWidth = 0);
+                    TextRefusal refusal = nullptr);
 
 } // namespace vantrel::input

@@ -3,6 +3,7 @@
 
 #include "features/Bore.h"
 #include "features/FeatureSets.h"
+#include "features/ToothCut.h"
 #include "input/InputSlotSets.h"
 
 namespace vantrel::input {
@@ -34,24 +35,9 @@ template <typename Sets, typename Valid> void CountSets(Flag16& flag, Sets& sets
 
 } // namespace
 
-bool ToothCanBeDesigned(const SawData& s) {
-    if (s.ToothStyle < SquareBack || s.ToothStyle > FlatBottom || s.NumTeeth < 4 || !(s.Diameter > 0))
-        return false;
-    switch (s.ToothStyle) {
-    case DoubleRadius:
-    case FlatBottom:
-        return s.Gullet1stRadius > 0 && s.Gullet2ndRadius > 0;
-    case TripleRadius:
-        return s.Gullet1stRadius > 0 && s.Gullet2ndRadius > 0 && s.Gullet3rdRadius > 0;
-    default:
-        return s.GulletRadius > 0;
-    }
-}
-
 void ApplyOkRules(SawData& s) {
     if (s.General.NumberOfSaws > 0)
         s.HasGeneral = kOn;
-    s.HasTooth = ToothCanBeDesigned(s) ? kOn : kOff;
     // The bore counts as the main window counts it for its style: an untouched tab has none.
     s.HasBore = BoreIsComplete(s.Bore) ? kOn : kOff;
     // As there too, a description typed for an Other Bore does not stay with another style.
@@ -59,6 +45,13 @@ void ApplyOkRules(SawData& s) {
     if (style == RoundBore || style == ImportBore || style == LobeSpline || style == InvoluteSpline)
         s.General.OtherBoreText = "";
     s.HasPower = s.General.HorsePower > 0 ? kOn : kOff;
+    if (BoreTakesKeyways(s.Bore))
+        CountSets(s.HasKeyways, s.KeywaySet, kKeywaySetsUsed, KeywaySetComplete);
+    else
+        s.HasKeyways = kOff;
+    CountSets(s.HasPinholes, s.PinholeSet, kPinholeSetsUsed, PinholeSetComplete);
+    // The teeth count when they can be cut, their root outside the bore settled above.
+    s.HasTooth = ToothCanBeCut(s) ? kOn : kOff;
     SettleSlotSets(s);
     if (isOn(s.HasTooth)) {
         CountSets(s.HasSlots, s.SlotSet, kSlotSetsUsed, [](const SlotSet& v) {
@@ -67,11 +60,6 @@ void ApplyOkRules(SawData& s) {
     } else {
         s.HasSlots = kOff;
     }
-    if (BoreTakesKeyways(s.Bore))
-        CountSets(s.HasKeyways, s.KeywaySet, kKeywaySetsUsed, KeywaySetComplete);
-    else
-        s.HasKeyways = kOff;
-    CountSets(s.HasPinholes, s.PinholeSet, kPinholeSetsUsed, PinholeSetComplete);
 }
 
 } // namespace vantrel::input

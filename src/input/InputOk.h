@@ -6,10 +6,6 @@
 
 namespace vantrel::input {
 
-// A tooth the geometry can design: a style 1 to 6, at least 4 teeth, a diameter above 0 and
-// the gullet radii that style needs.
-bool ToothCanBeDesigned(const SawData& saw);
-
 // Sets HasGeneral (only on: a count of saws above 0), HasTooth, HasBore (by the main window's
 // rule for the bore style), HasPower and, by the
 // set-count rule, HasSlots (only with a tooth), HasKeyways (only in a round bore) and

@@ -1,10 +1,12 @@
 // The Pinholes tab of the tabbed input dialog: four sets of pinholes, open from the start and
 // filled in any order, Enter walking through one set and on to the next.
+#include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "geometry/Trig.h"
 #include "input/InputLayout.h"
 #include "input/InputSetRows.h"
 #include "input/frmInputData.h"
+#include "platform/Platform.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -72,18 +74,34 @@ template <int I> const char* AfterNumber(const frmInputData& d) {
     return d.saw().PinholeSet[I].Number != 0 ? kSet[I].diameter : nullptr;
 }
 
+// A diameter or bolt circle that puts the set beyond the blade is refused with the limit
+// (PinholeSetFault); the set keeps its value.
+template <int I, double PinholeSet::*Member> constexpr Field InsideTheBlade() {
+    Field f = SetMember<&SawData::PinholeSet, I, Member>();
+    f.set = [](SawData& saw, double v) {
+        PinholeSet candidate = saw.PinholeSet[I];
+        candidate.*Member = v;
+        if (const QString fault = PinholeSetFault(saw, candidate); !fault.isEmpty()) {
+            ShowMessage(fault, QStringLiteral("Vantrel"));
+            return false;
+        }
+        saw.PinholeSet[I].*Member = v;
+        return true;
+    };
+    return f;
+}
+
 // A text that is no valid expression empties the box, keeps the focus on Enter and ends the
 // handling: no limit, no mark.
-constexpr PathRule kValue{.bad = Bad::Emptied};
-constexpr CountLimit kPinholeCount{kMaxPinholesPerSet, kTooManyPinholes};
+constexpr PathRule kValue{.bad = Bad::StaysOnEnter};
 
 template <int I> std::span<const BoxRow> PinholeBoxes() {
     static const BoxRow rows[] = {
         SetCountRow<&SawData::PinholeSet, I, &frmInputData::ClearPinholeSet>(
-            kSet[I].number, kPinholesTab, kPinholeCount, AfterNumber<I>, "PinNum"),
+            kSet[I].number, kPinholesTab, TypedPinholeCount, AfterNumber<I>, "PinNum"),
         {.control = kSet[I].diameter,
          .tab = kPinholesTab,
-         .field = SetMember<&SawData::PinholeSet, I, &PinholeSet::Diameter>(),
+         .field = InsideTheBlade<I, &PinholeSet::Diameter>(),
          .enter = kValue,
          .leave = kValue,
          .next = kSet[I].bolt,
@@ -92,7 +110,7 @@ template <int I> std::span<const BoxRow> PinholeBoxes() {
          .flags = StopOnBad},
         {.control = kSet[I].bolt,
          .tab = kPinholesTab,
-         .field = SetMember<&SawData::PinholeSet, I, &PinholeSet::BoltCircle>(),
+         .field = InsideTheBlade<I, &PinholeSet::BoltCircle>(),
          .enter = kValue,
          .leave = kValue,
          .next = kSet[I].start,

@@ -25,47 +25,26 @@ template <auto Array, int Set, void (frmInputData::*Empty)(int)> void CountTaken
         (d.*Empty)(Set);
 }
 
-// The most a set's count takes and what a user who types more is told.
-struct CountLimit {
-    double most;
-    const char* tooMany;
-};
-
-// The number row of set `Set` of the saw's array `Array`: a whole count held to 0..most. On
-// Enter a count beyond the most is answered with `tooMany` and a negative one with "Negative
-// value not allowed", both before the box is written; leaving holds the count silently. The
-// count saturates in its member, so every typed count meets the limits. A text that is no valid
-// expression empties the box and ends the handling; a valid one marks the set, and a count of 0
-// empties it through `Empty` and keeps the focus.
+// The number row of set `Set` of the saw's array `Array`: the count goes through the shared
+// rule `count` (held to its most, negative counts 0), whose word is told on Enter before the box
+// is written; leaving holds the count silently. A text that is no valid expression empties the
+// box and ends the handling; a valid one marks the set, and a count of 0 empties it through
+// `Empty` and keeps the focus.
 template <auto Array, int Set, void (frmInputData::*Empty)(int)>
-constexpr BoxRow SetCountRow(const char* control, int tab, CountLimit count, NextRule next,
+constexpr BoxRow SetCountRow(const char* control, int tab, CountRule count, NextRule next,
                              const char* picture) {
-    // The same two limits on both paths; only Enter tells the user.
-    const auto limits = [&count](bool told) {
-        const MsgIcon icon = told ? MsgIcon::Information : MsgIcon::None;
-        return std::array<Limit, 2>{{{.test = Test::Above,
-                                      .bound = count.most,
-                                      .value = count.most,
-                                      .show = Show::Rewrite,
-                                      .message = told ? count.tooMany : nullptr,
-                                      .icon = icon},
-                                     {.test = Test::Below,
-                                      .value = 0,
-                                      .show = Show::Rewrite,
-                                      .message = told ? "Negative value not allowed" : nullptr,
-                                      .icon = icon}}};
-    };
     using SetType = std::remove_cvref_t<decltype((SawData{}.*Array)[0])>;
     return {.control = control,
             .tab = tab,
-            .field = SaturatedSetMember<Array, Set, &SetType::Number>(),
+            .field = SetMember<Array, Set, &SetType::Number>(),
             .entry = Entry::Whole,
-            .enter = {.text = Text::Plain, .bad = Bad::Emptied, .limits = limits(true)},
-            .leave = {.text = Text::Plain, .bad = Bad::Emptied, .limits = limits(false)},
+            .enter = {.text = Text::Plain, .bad = Bad::StaysOnEnter},
+            .leave = {.text = Text::Plain, .bad = Bad::StaysOnEnter},
             .nextRule = next,
             .picture = picture,
             .also = CountTaken<Array, Set, Empty>,
-            .flags = StopOnBad | LimitsFirstOnEnter};
+            .flags = StopOnBad,
+            .count = count};
 }
 
 } // namespace vantrel::input

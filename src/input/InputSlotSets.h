@@ -1,14 +1,11 @@
 // The slot-set rules of the tabbed input dialog that its OK shares with its Slots tab: removing
-// a set, the sets a tooth style does not allow, and the face length of an Outside set.
+// a set and the face length of an Outside set. (The sets a tooth style does not allow:
+// SlotSetDisallowed, shared with the slot editor.)
 #pragma once
 
 #include "document/SawData.h"
 
 namespace vantrel::input {
-
-// True when slot set 0 or 1 holds a style or a value and its style is one the tooth style does
-// not allow. A set with no style counts as a Quiet slot, as it is laid out and drawn.
-bool SlotSetDisallowed(const SawData& saw, int index);
 
 // Empties slot set 0 or 1 as the Slots tab removes it: no style, no slots, not centred, every
 // value 0, its mark 1 and the count (the first set's mark) 1. The other set stays where it is.

@@ -9,8 +9,8 @@
 #include "input/InputSetRows.h"
 #include "input/InputSlotSets.h"
 #include "input/frmInputData.h"
-#include "widgets/ControlEvents.h"
 #include "widgets/ListFit.h"
+#include "widgets/ValueBox.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -172,13 +172,12 @@ template <int I> void BoltTaken(frmInputData& d, Path) {
 
 // A text that is no valid expression empties the box, keeps the focus on Enter and ends the
 // handling: no limit, no mark.
-constexpr PathRule kValue{.bad = Bad::Emptied};
-constexpr CountLimit kSlotCount{kMaxSlotsChecked, "Only up to 12 slots allowed"};
+constexpr PathRule kValue{.bad = Bad::StaysOnEnter};
 
 template <int I> std::span<const BoxRow> SlotBoxes() {
     static const BoxRow rows[] = {
-        SetCountRow<&SawData::SlotSet, I, &frmInputData::RemoveSlotSet>(kSet[I].number, kSlotsTab, kSlotCount,
-                                                                        AfterNumber<I>, "SlotNum"),
+        SetCountRow<&SawData::SlotSet, I, &frmInputData::RemoveSlotSet>(
+            kSet[I].number, kSlotsTab, TypedSlotCount, AfterNumber<I>, "SlotNum"),
         {.control = kSet[I].hole,
          .tab = kSlotsTab,
          .field = SetMember<&SawData::SlotSet, I, &SlotSet::HoleDiameter>(),
@@ -319,27 +318,11 @@ template <int I> const BoxRow& FaceRow() {
     return SlotBoxes<I>().back();
 }
 
-bool SetHoldsSomething(const SlotSet& s) {
-    for (const double v :
-         {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width, s.TotalLength, s.FaceLength})
-        if (v != 0)
-            return true;
-    return s.Style != NoSlotStyle || s.Number != 0 || s.HoleCentered != 0;
-}
-
 } // namespace
 
 // ---- The record rules OK shares ----
 
 namespace input {
-
-bool SlotSetDisallowed(const SawData& saw, int index) {
-    if (index < 0 || index >= kMaxSlotSets)
-        return false;
-    const SlotSet& s = saw.SlotSet[static_cast<std::size_t>(index)];
-    const int drawnAs = s.Style == NoSlotStyle ? int{QuietSlot} : int{s.Style};
-    return !SlotStyleAllowed(saw.ToothStyle, drawnAs) && SetHoldsSomething(s);
-}
 
 void RemoveSlotSetRecord(SawData& saw, int index) {
     if (index < 0 || index >= kMaxSlotSets)
@@ -357,7 +340,7 @@ bool SettleOutsideSlot(SawData& saw, int index) {
     SawData work = saw;
     CalculateSlotFaceLength(work, static_cast<std::int16_t>(index));
     const SlotSet& set = work.SlotSet[static_cast<std::size_t>(index)];
-    if (!SlotBoltCircleLimitsApply(work.Diameter, work.GulletDepth, set.HoleDiameter) ||
+    if (!SlotBoltCircleLimitsApply(work, set.HoleDiameter) ||
         !std::isfinite(set.BoltCircle) || !std::isfinite(set.FaceLength) || !std::isfinite(set.StartAngle))
         return false;
     saw = work;
@@ -445,15 +428,15 @@ void frmInputData::BuildSlotTab(QWidget* page) {
     // The face length is typed only for an Inside slot; for any other style its Enter and
     // leaving do nothing at all.
     auto gateFace = [this](int i, const BoxRow& row) {
-        ControlEvents& e = ControlEvents::of(box(Name(kSet[i].face)));
+        ValueBox* b = engine_->binder(box(Name(kSet[i].face)));
         const auto inside = [this, i] {
             return saw_.SlotSet[static_cast<std::size_t>(i)].Style == InsideSlot;
         };
-        e.enter = [this, inside, &row] {
+        b->enter = [this, inside, &row] {
             if (inside())
                 engine_->enter(row);
         };
-        e.lostFocus = [this, inside, &row] {
+        b->leave = [this, inside, &row] {
             if (inside())
                 engine_->leave(row);
         };
@@ -480,7 +463,7 @@ void frmInputData::FillSlotStyleLists() {
     }
     // A set of a style this tooth does not take goes, as in the slot editor.
     for (int i = 0; i < kMaxSlotSets; ++i)
-        if (input::SlotSetDisallowed(saw_, i))
+        if (SlotSetDisallowed(saw_, i))
             RemoveSlotSet(i);
 }
 

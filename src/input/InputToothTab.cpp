@@ -3,6 +3,8 @@
 #include "document/CheckedNumbers.h"
 #include "document/Numbers.h"
 #include "document/ToothStyles.h"
+#include "features/ToothCut.h"
+#include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/ToothPitch.h"
 #include "input/InputLayout.h"
@@ -158,9 +160,8 @@ const char* AfterDepth(const frmInputData& d) {
     return s.ToothStyle == RoundBack || MultiRadius(s) ? "txtGulletBackRadius" : "cboSeat";
 }
 
-// Rows whose Enter and leaving differ only in the bad-expression message.
-constexpr PathRule kKeptWithMessage{.bad = Bad::Kept, .invalidValue = true};
-constexpr PathRule kKept{.bad = Bad::Kept};
+// A bad expression is told once, by the evaluator; the focus moves on or the box is rewritten.
+constexpr PathRule kKept{.bad = Bad::MovesOn};
 constexpr PathRule kRewritten{.bad = Bad::Rewritten};
 
 const BoxRow kBoxes[] = {
@@ -176,7 +177,16 @@ const BoxRow kBoxes[] = {
                             .styles = kControl,
                             .afterBad = false},
                            {.test = Test::Below, .value = 1, .show = Show::Rewrite}}}},
-     .leave = {.bad = Bad::Kept, .limits = {{{.test = Test::Below, .value = 1, .show = Show::Rewrite}}}},
+     // Leaving holds a Control Style saw to 100 in as Enter does, with the same word.
+     .leave = {.bad = Bad::MovesOn,
+               .limits = {{{.test = Test::Above,
+                            .bound = 100,
+                            .value = 100,
+                            .show = Show::Rewrite,
+                            .message = "Control style saw can not exceed\r\n        100 inches in diameter",
+                            .styles = kControl,
+                            .afterBad = false},
+                           {.test = Test::Below, .value = 1, .show = Show::Rewrite}}}},
      .mirror = "txtHPSawOD",
      .next = "txtNumTeeth",
      .picture = "Diameter",
@@ -193,9 +203,19 @@ const BoxRow kBoxes[] = {
                        .value = 4,
                        .show = Show::Rewrite,
                        .message =
-                           "  Saw must have at least four teeth\r\nfor Vantrel to calculate tooth shape!"}}}},
+                           "  Saw must have at least four teeth\r\nfor Vantrel to calculate tooth shape!"},
+                      {.test = Test::Above,
+                       .bound = kMaxOutlineTeeth,
+                       .value = kMaxOutlineTeeth,
+                       .show = Show::Rewrite,
+                       .message = kTooManyTeeth}}}},
      .leave = {.text = Text::Plain,
-               .limits = {{{.test = Test::Below, .bound = 4, .value = 4, .show = Show::Rewrite}}}},
+               .limits = {{{.test = Test::Below, .bound = 4, .value = 4, .show = Show::Rewrite},
+                           {.test = Test::Above,
+                            .bound = kMaxOutlineTeeth,
+                            .value = kMaxOutlineTeeth,
+                            .show = Show::Rewrite,
+                            .message = kTooManyTeeth}}}},
      .mirror = "txtHPNumTeeth",
      .next = "txtHook",
      .picture = "NumTeeth",
@@ -203,7 +223,7 @@ const BoxRow kBoxes[] = {
     {.control = "txtHook",
      .tab = kTooth,
      .field = {.value = &SawData::HookAngle},
-     .enter = kKeptWithMessage,
+     .enter = kKept,
      .leave = kKept,
      .nextRule = AfterHook,
      .picture = "Hook",
@@ -211,7 +231,7 @@ const BoxRow kBoxes[] = {
     {.control = "txtClear",
      .tab = kTooth,
      .field = {.value = &SawData::ClearanceAngle},
-     .enter = kKeptWithMessage,
+     .enter = kKept,
      .leave = {.limits = {{{.test = Test::Below, .value = 0, .show = Show::Rewrite}}}},
      .nextRule = AfterClearance,
      .picture = "ClrAngle",
@@ -267,8 +287,8 @@ const BoxRow kBoxes[] = {
     {.control = "txtGulletBottomAngle",
      .tab = kTooth,
      .field = {.value = &SawData::GulletBottomAngle},
-     .enter = kKeptWithMessage,
-     .leave = kKeptWithMessage,
+     .enter = kKept,
+     .leave = kKept,
      .next = "txtGulletBackAngle",
      .picture = "GuBotAng",
      .also = Refresh},
@@ -283,7 +303,7 @@ const BoxRow kBoxes[] = {
     {.control = "txtGulletDepth",
      .tab = kTooth,
      .field = {.value = &SawData::GulletDepth},
-     .enter = {.bad = Bad::Rewritten, .invalidValue = true},
+     .enter = kRewritten,
      .leave = kRewritten,
      .nextRule = AfterDepth,
      .picture = "GuDepth",
@@ -300,7 +320,7 @@ const BoxRow kBoxes[] = {
     {.control = "txtSeatWidth",
      .tab = kTooth,
      .field = {.value = &SawData::SeatWidth},
-     .enter = kKeptWithMessage,
+     .enter = kKept,
      .leave = kKept,
      .next = "txtSeatHeight",
      .picture = "SeatWide",
@@ -309,7 +329,7 @@ const BoxRow kBoxes[] = {
     {.control = "txtSeatHeight",
      .tab = kTooth,
      .field = {.value = &SawData::SeatHeight},
-     .enter = kKeptWithMessage,
+     .enter = kKept,
      .leave = kKept,
      .next = "txtTipClearance",
      .picture = "SeatHigh",
@@ -318,7 +338,7 @@ const BoxRow kBoxes[] = {
     {.control = "txtTipClearance",
      .tab = kTooth,
      .field = {.value = &SawData::TipClearance},
-     .enter = kKeptWithMessage,
+     .enter = kKept,
      .leave = kKept,
      .next = "cboToothStyle",
      .picture = "TipClear",

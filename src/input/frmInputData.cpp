@@ -10,6 +10,7 @@
 #include "resources/FieldPictures.h"
 #include "widgets/ControlEvents.h"
 #include "widgets/Placement.h"
+#include "widgets/TabFocus.h"
 #include "widgets/frmHelp.h"
 
 #include <QComboBox>
@@ -17,14 +18,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace vantrel {
 
 namespace {
 
-// The tabs in order: caption, the note at the lower right, the control the tab switch focuses.
+// The tabs in order: caption (with its Alt key), the note at the lower right, the control the
+// tab switch focuses.
 struct TabSpec {
     const char* caption;
     const char* noteName;
@@ -33,31 +37,31 @@ struct TabSpec {
 };
 
 const TabSpec kTabs[] = {
-    {"General", "lblGeneral",
+    {"&General", "lblGeneral",
      "When done entering in all the general data continue by clicking on the Tooth Shape tab. Don't press OK "
      "until you have entered in all your Saw data.",
      "txtNumberOfSaws"},
-    {"Power Requirements", nullptr, nullptr, "txtHPSawOD"},
-    {"Tooth Shape", "lblToothShape",
+    {"&Power Requirements", nullptr, nullptr, "txtHPSawOD"},
+    {"&Tooth Shape", "lblToothShape",
      "When done entering in all the Tooth Shape data continue by clicking on the Bore tab. Don't press OK "
      "until "
      "you have entered in all your Saw data.",
      "cboToothStyle"},
-    {"Bore", "lblBore",
+    {"&Bore", "lblBore",
      "When done entering in all the Bore data continue by clicking on the Slots tab. Press OK if you have "
      "entered "
      "in all your Saw data.",
      "cboBoreStyle"},
-    {"Slots", "lblSlots",
+    {"&Slots", "lblSlots",
      "When done entering in all the Slot data continue by clicking on the Pinholes tab. Press OK if you have "
      "entered in all your Saw data.",
      "cboSlotStyle(0)"},
-    {"Pinholes", "lblPinholes",
+    {"P&inholes", "lblPinholes",
      "When done entering in all the Pinhole data continue by clicking on the Keyways tab. Press OK if you "
      "have "
      "entered in all your Saw data.",
      "txtPinNumber(0)"},
-    {"Keyways", "lblKeyways", "Press OK if you have entered in all your Saw data.", "txtKeyNumber(0)"},
+    {"&Keyways", "lblKeyways", "Press OK if you have entered in all your Saw data.", "txtKeyNumber(0)"},
 };
 constexpr int kPowerTab = 1;
 
@@ -68,17 +72,20 @@ frmInputData::frmInputData(QWidget* parent)
     SetUpFixedDialog(*this, "frmInputData", "Input Saw Data", 8160, 6405);
     AddHelpKey(*this, kHelpTabbedDialog);
     BuildTabs();
+    ReturnPressesButtons(this);
     Form_Load();
 }
 
 // The controls outlive the engine while the window is taken apart; they lose their handlers
 // first, so no focus change of the teardown runs a leave handler.
 frmInputData::~frmInputData() {
+    engine_.reset();
     for (QWidget* c : std::as_const(controls_)) {
         if (auto* events =
                 c->findChild<ControlEvents*>(QStringLiteral("ControlEvents"), Qt::FindDirectChildrenOnly)) {
             events->gotFocus = nullptr;
             events->enter = nullptr;
+            events->space = nullptr;
             events->lostFocus = nullptr;
         }
     }
@@ -116,7 +123,7 @@ void frmInputData::BuildTabs() {
     bold.setPixelSize(13); // 9.75 points
     for (const TabSpec& t : kTabs) {
         auto* page = new QWidget;
-        page->setObjectName(QString::fromLatin1(t.caption));
+        page->setObjectName(QString::fromLatin1(t.caption).remove(QLatin1Char('&')));
         InputSawData->addTab(page, QString::fromLatin1(t.caption));
         if (t.note == nullptr)
             continue;
@@ -169,6 +176,24 @@ void frmInputData::BuildTabs() {
     cmdCancel->raise();
 
     connect(InputSawData, &QTabWidget::currentChanged, this, &frmInputData::InputSawData_Click);
+    ShowTabBarFocus(InputSawData->tabBar());
+    // Ctrl+Tab and Ctrl+PageDown go to the next tab, with Shift or PageUp to the one before,
+    // from any control: a list under the focus never takes them as a choice.
+    const struct {
+        QKeySequence keys;
+        int step;
+    } switches[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                    {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+                    {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+    for (const auto& sw : switches) {
+        auto* shortcut = new QShortcut(sw.keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = sw.step] {
+            const int n = InputSawData->count();
+            MakeTabCurrent((InputSawData->currentIndex() + step + n) % n);
+        });
+    }
     connect(cmdOK, &QPushButton::clicked, this, &frmInputData::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmInputData::cmdCancel_Click);
 }
@@ -209,7 +234,7 @@ void frmInputData::showEvent(QShowEvent* event) {
 
 void frmInputData::keyPressEvent(QKeyEvent* event) {
     // Neither Enter nor Escape closes the dialog; Enter acts when it is released.
-    if (!TakeEnterAndEscape(event))
+    if (!TakeEnterAndEscape(event, cmdCancel))
         QDialog::keyPressEvent(event);
 }
 

@@ -1,10 +1,13 @@
 // The lines of the "Saw Information" panel, section by section, and their view.
 #include "mainwindow/SawInfoPanel.h"
 
+#include "features/FeatureSets.h"
+#include "features/NotDrawn.h"
 #include "mainwindow/Services.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -29,6 +32,11 @@ public:
     void header(const QString& label) { out.push_back({label, QString(), true}); }
     void add(const QString& label, const QString& value) { out.push_back({label, value, false}); }
     void blank() { out.push_back({}); }
+    // A section the drawing leaves out says so under its header, with the reason.
+    void notDrawn(const QString& reason) {
+        if (!reason.isEmpty())
+            add(QStringLiteral("Not Drawn:"), QStringLiteral(" ") + reason);
+    }
     std::vector<InfoLine> out;
 };
 
@@ -55,6 +63,7 @@ void TeethSection(const SawData& s, Lines& l) {
     const int style = s.ToothStyle;
     const bool multiRadius = style == 4 || style == 5 || style == 6;
     l.header(QStringLiteral("Saw Teeth:"));
+    const QString notDrawn = TeethNotDrawn(s);
     if (style >= 1 && style <= 6)
         l.add(QStringLiteral("Tooth Style:"), ToothStyleWord(style));
     else
@@ -80,7 +89,9 @@ void TeethSection(const SawData& s, Lines& l) {
     l.add(QStringLiteral("Gullet Depth:"), Fd(s.GulletDepth));
     if (s.GulletBackRadius > 0)
         l.add(QStringLiteral("Gullet Back Radius:"), Fd(s.GulletBackRadius));
-    if (s.Diameter >= 1 && s.NumTeeth >= 8 && (s.GulletRadius > 0 || s.Gullet2ndRadius > 0)) {
+    // Areas are those of the drawn tooth: none for teeth that are not drawn.
+    if (notDrawn.isEmpty() && s.Diameter >= 1 && s.NumTeeth >= 8 &&
+        (s.GulletRadius > 0 || s.Gullet2ndRadius > 0)) {
         const QString average = isOn(s.General.VariableDepth) ? QStringLiteral(" (Average)") : QString();
         l.add(QStringLiteral("Gullet Area:"), Fd(s.TotalGulletArea) + average);
         l.add(QStringLiteral("Area Below Tip:"), Fd(s.AreaBelowTipActual) + average);
@@ -90,6 +101,7 @@ void TeethSection(const SawData& s, Lines& l) {
         l.add(QStringLiteral("Seat Height:"), Fd(s.SeatHeight));
     }
     l.add(QStringLiteral("Tip Clearance:"), Fd(s.TipClearance));
+    l.notDrawn(notDrawn);
 }
 
 void VariablePitchSection(const SawData& s, Lines& l) {
@@ -174,10 +186,13 @@ void BoreSection(const SawData& s, Lines& l) {
     default:
         break;
     }
+    if (b.BoreStyle >= RoundBore && b.BoreStyle <= InvoluteSpline)
+        l.notDrawn(BoreNotDrawn(s));
 }
 
 void KeywaySection(const SawData& s, Lines& l) {
     const int sets = std::min<int>(s.KeywaySet[0].Sets, kKeywaySetCount);
+    const QString notDrawn = KeywaysNotDrawn(s);
     for (int i = 1; i <= sets; ++i) {
         const KeywaySet& k = s.KeywaySet[static_cast<std::size_t>(i - 1)];
         l.header(QStringLiteral("Keyway Set: #") + Plain(i));
@@ -186,6 +201,7 @@ void KeywaySection(const SawData& s, Lines& l) {
         l.add(QStringLiteral("Depth:"), Fd(k.Depth));
         l.add(QStringLiteral("Fillet Radius:"), Fd(k.FilletRadius));
         l.add(QStringLiteral("Start Angle:"), Fd(k.StartAngle));
+        l.notDrawn(notDrawn);
     }
 }
 
@@ -232,18 +248,21 @@ void SlotSection(const SawData& s, Lines& l) {
             l.add(QStringLiteral("Bolt Circle:"), Fd(t.BoltCircle));
             l.add(QStringLiteral("Face Length:"), Fd(t.FaceLength));
         }
+        l.notDrawn(SlotsNotDrawn(s));
     }
 }
 
+// The sets that are drawn, each under its own number; an incomplete set is skipped.
 void PinholeSection(const SawData& s, Lines& l) {
-    const int sets = std::min<int>(s.PinholeSet[0].Sets, kPinholeSetCount);
-    for (int i = 1; i <= sets; ++i) {
-        const PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(i - 1)];
+    for (const int index : DrawnPinholeSets(s.PinholeSet)) {
+        const int i = index + 1;
+        const PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(index)];
         l.header(QStringLiteral("Pinhole Set: #") + Plain(i));
         l.add(QStringLiteral("Number:"), Plain(p.Number));
         l.add(QStringLiteral("Diameter:"), Fd(p.Diameter));
         l.add(QStringLiteral("Bolt Circle:"), Fd(p.BoltCircle));
         l.add(QStringLiteral("Start Angle:"), Fd(p.StartAngle));
+        l.notDrawn(PinholeSetNotDrawn(s, index));
     }
 }
 
@@ -361,29 +380,96 @@ void SawInfoView::clear() {
     update();
 }
 
-void SawInfoView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+QFont SawInfoView::panelFont(bool bold) const {
     // The panel's grid is in pixels, so its font is too: 8.25 points at 96 dots an inch.
-    QFont normal = font();
-    normal.setPixelSize(11);
-    normal.setBold(false);
-    QFont bold = normal;
-    bold.setBold(true);
-    p.setPen(Qt::black);
+    QFont f = font();
+    f.setPixelSize(11);
+    f.setBold(bold);
+    return f;
+}
+
+namespace {
+
+// `text` broken into the pieces that fit `width` pixels in `font`: between words where it can,
+// inside a word longer than the width. Blanks at a break are dropped; a leading blank stays.
+QStringList Wrapped(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList pieces;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, width));
+        QString piece = text.mid(line.textStart(), line.textLength());
+        while (!piece.isEmpty() && piece.back().isSpace())
+            piece.chop(1);
+        if (!piece.isEmpty() || pieces.isEmpty())
+            pieces << piece;
+    }
+    layout.endLayout();
+    return pieces;
+}
+
+} // namespace
+
+std::vector<InfoRun> SawInfoView::runs() const {
+    int rows = 0;
+    return layout(rows);
+}
+
+std::vector<InfoRun> SawInfoView::layout(int& row) const {
+    const QFont normal = panelFont(false);
+    const QFont bold = panelFont(true);
     // The value column stands where it always did unless a label would run into it in this font.
     const QFontMetrics metrics(normal);
     int valueColumn = kValueColumn;
     for (const InfoLine& line : lines_)
         if (!line.bold && !line.value.isEmpty())
             valueColumn = std::max(valueColumn, metrics.horizontalAdvance(line.label) + 6);
-    for (std::size_t n = 0; n < lines_.size(); ++n) {
-        const InfoLine& line = lines_[n];
-        p.setFont(line.bold ? bold : normal);
-        const int top = static_cast<int>(n) * kLineHeight;
-        p.drawText(QRect(0, top, width(), kLineHeight), Qt::AlignLeft | Qt::AlignVCenter, line.label);
-        if (!line.value.isEmpty())
-            p.drawText(QRect(valueColumn, top, width() - valueColumn, kLineHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter, line.value);
+    std::vector<InfoRun> out;
+    row = 0;
+    for (const InfoLine& line : lines_) {
+        const bool alone = line.value.isEmpty();
+        const QStringList labels = line.label.isEmpty() ? QStringList{QString()}
+                                                        : Wrapped(line.label, line.bold ? bold : normal,
+                                                                  alone ? width() : valueColumn);
+        // A value's leading blanks set it in from the column; the rows it goes on on line up with
+        // its first.
+        qsizetype lead = 0;
+        while (lead < line.value.size() && line.value[lead] == QLatin1Char(' '))
+            ++lead;
+        const int valueLeft = valueColumn + metrics.horizontalAdvance(line.value.left(lead));
+        const QStringList values =
+            alone ? QStringList{} : Wrapped(line.value.mid(lead), normal, width() - valueLeft);
+        for (int k = 0; k < labels.size(); ++k)
+            if (!labels[k].isEmpty())
+                out.push_back({labels[k],
+                               QRect(0, (row + k) * kLineHeight, alone ? width() : valueColumn, kLineHeight),
+                               line.bold});
+        for (int k = 0; k < values.size(); ++k)
+            out.push_back({values[k],
+                           QRect(valueLeft, (row + k) * kLineHeight, width() - valueLeft, kLineHeight),
+                           false});
+        row += static_cast<int>(std::max(labels.size(), values.size()));
+    }
+    return out;
+}
+
+int SawInfoView::rowCount() const {
+    int rows = 0;
+    layout(rows);
+    return rows;
+}
+
+void SawInfoView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(Qt::black);
+    const QFont normal = panelFont(false);
+    const QFont bold = panelFont(true);
+    for (const InfoRun& run : runs()) {
+        p.setFont(run.bold ? bold : normal);
+        p.drawText(run.rect, Qt::AlignLeft | Qt::AlignVCenter, run.text);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "document/SawData.h"
 
+#include <QFont>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -22,9 +24,19 @@ struct InfoLine {
 // tooth style of an unknown style) is an empty InfoLine that keeps its number.
 std::vector<InfoLine> SawInfoLines(const SawData& saw);
 
-// The panel's lines drawn one under the other (16 pixels, a sixth of an inch, a line), the
-// label at the left and the value 1450 twips to the right, headers in bold. Its height
-// follows its lines so that every line can be scrolled into view.
+// One piece of text as the panel draws it: its text, the box it is drawn in and whether in bold.
+struct InfoRun {
+    QString text;
+    QRect rect;
+    bool bold = false;
+};
+
+// The panel's lines drawn one under the other (16 pixels, a sixth of an inch, a row), the
+// label at the left and the value 1450 twips to the right, headers in bold. A value too long
+// for the value column goes on on the rows under it, within the column, broken between words
+// where it can; a line of a label alone (a header, a line of a description) likewise within
+// the panel's width. Its owner sizes it to rowCount() rows, so that every row can be scrolled
+// into view.
 class SawInfoView final : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +48,12 @@ public:
     void clear();
     const std::vector<InfoLine>& lines() const { return lines_; }
 
+    // The panel's font (pixel-sized, as its grid is) and its bold form.
+    QFont panelFont(bool bold) const;
+    // What the panel draws at its present width, and the rows that takes.
+    std::vector<InfoRun> runs() const;
+    int rowCount() const;
+
 signals:
     void helpRequested();
 
@@ -44,6 +62,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The runs, with the rows they take in `rows`.
+    std::vector<InfoRun> layout(int& rows) const;
+
     std::vector<InfoLine> lines_;
 };
 

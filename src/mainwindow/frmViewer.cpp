@@ -226,9 +226,9 @@ void frmViewer::BuildMenus() {
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     QMenu* mnuNew = mnuFile->addMenu(QStringLiteral("&New Saw"));
     mnuNew->setObjectName(QStringLiteral("mnuNew"));
-    makeAction(mnuNew, QStringLiteral("mnuItemNew"), QStringLiteral("Blank Saw"));
-    makeAction(mnuNew, QStringLiteral("mnuItemStepByStep"), QStringLiteral("Step by Step"));
-    makeAction(mnuNew, QStringLiteral("mnuItemNewTabbed"), QStringLiteral("Tabbed Dialog Box"));
+    makeAction(mnuNew, QStringLiteral("mnuItemNew"), QStringLiteral("&Blank Saw"));
+    makeAction(mnuNew, QStringLiteral("mnuItemStepByStep"), QStringLiteral("&Step by Step"));
+    makeAction(mnuNew, QStringLiteral("mnuItemNewTabbed"), QStringLiteral("&Tabbed Dialog Box"));
     makeAction(mnuFile, QStringLiteral("mnuItemOpen"), QStringLiteral("&Open Saw"));
     makeAction(mnuFile, QStringLiteral("mnuItemSave"), QStringLiteral("&Save Saw"));
     makeAction(mnuFile, QStringLiteral("mnuItemSaveAs"), QStringLiteral("Save Saw &As"));
@@ -783,10 +783,11 @@ void frmViewer::HideBusyAnimation() {
 // The information panel
 
 void frmViewer::UpdateSawDisplayData() {
-    std::vector<InfoLine> lines = SawInfoLines(CurrentSaw);
-    const int n = static_cast<int>(lines.size());
-    picSawData->setLines(std::move(lines));
-    // Sized to its lines, so every line can be brought into view.
+    picSawData->setLines(SawInfoLines(CurrentSaw));
+    // Sized to its rows at its width (a long value takes more than one), so every row can be
+    // brought into view.
+    picSawData->resize(PicSlide->width() - 8, picSawData->height());
+    const int n = picSawData->rowCount();
     picSawData->resize(PicSlide->width() - 8, std::max(n * SawInfoView::kLineHeight + 8, PicSlide->height()));
     sawInfoMax_ = 10 - n;
     const int keep = std::clamp(SawInfoScrollValue(), std::min(0, sawInfoMax_), 0);

@@ -6,11 +6,13 @@
 // always takes back the last change that reached the saw.
 #include "mainwindow/frmViewer.h"
 
+#include "document/EntryRules.h"
 #include "document/Handover.h"
 #include "document/SawFile.h"
 #include "features/Bore.h"
 #include "features/BoreFields.h"
 #include "features/FeatureSets.h"
+#include "features/ToothCut.h"
 #include "mainwindow/Services.h"
 #include "platform/Platform.h"
 #include "prompts/StepByStep.h"
@@ -80,14 +82,8 @@ void frmViewer::TakeTransferSaw() {
 }
 
 bool frmViewer::SetToothInfo() {
-    const SawData& t = TransferSaw;
-    QString refusal;
-    if (!(t.Diameter > 0))
-        refusal = QStringLiteral("Diameter must be greater than zero");
-    else if (t.NumTeeth < 4)
-        refusal = QStringLiteral("Number of teeth must be at least four");
-    else if (!(t.GulletRadius > 0) && !(t.Gullet1stRadius > 0 && t.Gullet2ndRadius > 0))
-        refusal = QStringLiteral("Gullet radius must be greater than zero");
+    // The one rule of a tooth that can be cut; its reason is the refusal.
+    const QString refusal = ToothCutFault(TransferSaw);
     if (!refusal.isEmpty()) {
         ShowMessage(refusal, QStringLiteral("Vantrel"), MsgIcon::None, MsgButtons::Ok);
         return false;
@@ -163,9 +159,9 @@ void frmViewer::SetBoreInfo() {
 void frmViewer::SetPinholeInfo() {
     TakeTransferSaw();
     SawData& s = CurrentSaw;
-    // The same count as the pinhole editor keeps: the last incomplete set below it wins.
+    // The same count as the pinhole editor keeps; the saw has pinholes when a set is drawn.
     s.PinholeSet[0].Sets = PinholeSetsInUse(s.PinholeSet);
-    const bool has = PinholeSetComplete(s.PinholeSet[0]);
+    const bool has = !DrawnPinholeSets(s.PinholeSet).empty();
     s.HasPinholes = has ? kOn : kOff;
     setActionEnabled(Item(*this, "mnuItemClearPinholes"), has);
     RebuildAfterPinholeChange();

@@ -5,7 +5,9 @@
 
 #include "document/DxfWriter.h"
 #include "document/Handover.h"
+#include "features/NotDrawn.h"
 #include "features/SawExport.h"
+#include "features/SawOutline.h"
 #include "input/frmInputData.h"
 #include "mainwindow/SawFilePaths.h"
 #include "mainwindow/Services.h"
@@ -106,6 +108,11 @@ bool frmViewer::OpenSawPath(const QString& fileName, const QString& folder) {
             CurrentSaw = read;
             RebuildAllEntities();
             UpdateSawDisplayData();
+            // A file may hold what no window accepts: what is not drawn is said once here, and
+            // the panel keeps saying it.
+            if (const QStringList notDrawn = NotDrawnReasons(CurrentSaw); !notDrawn.isEmpty())
+                ShowMessage(notDrawn.join(QLatin1Char('\n')), QStringLiteral("Vantrel"),
+                            MsgIcon::Information);
             ZoomBase = ComputeZoomBase();
             ScrollGuard = true;
             FitView();
@@ -320,11 +327,16 @@ void frmViewer::mnuItemExport_Click() {
     }
     CommandGuard guard(*this);
     EntityList list;
-    if (!GenerateSawForExport(CurrentSaw, list)) {
-        ShowMessage(QStringLiteral("Unable to save saw to dxf file"), QStringLiteral("Dxf Canceled"),
-                    MsgIcon::Information, MsgButtons::Ok);
+    OutlineParts parts;
+    if (!GenerateSawForExport(CurrentSaw, list, &parts)) {
+        ShowMessage(ExportRefusal(CurrentSaw), QStringLiteral("Dxf Canceled"), MsgIcon::Information,
+                    MsgButtons::Ok);
         return;
     }
+    // An outline that cannot be cut is written only when the user asks for it.
+    if (!AcceptOutlineProblems(CheckExportOutline(list, parts, OutlineTolerance(), 32, &CurrentSaw),
+                               QString::fromLatin1(kWriteDxfAnyway), QStringLiteral("Export Dxf File")))
+        return;
     ShowBusyAnimation();
     WriteDxfFile(list, target);
     HideBusyAnimation();

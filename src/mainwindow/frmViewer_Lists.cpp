@@ -2,7 +2,9 @@
 // base, and opening a saw file named on the command line.
 #include "mainwindow/frmViewer.h"
 
+#include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
+#include "features/NotDrawn.h"
 #include "features/SlotRules.h"
 #include "mainwindow/Services.h"
 #include "widgets/SawPicture.h"
@@ -31,14 +33,20 @@ void frmViewer::ClearSawData() {
 namespace {
 
 // The bore step shared by the full and the bore rebuild: a round bore with keyways, or the
-// bore alone; a keyed bore of any other style shows no centre hole.
+// bore alone; a keyed bore of any other style shows no centre hole. Keyways that cannot be
+// drawn (a file's keyway wider than its bore) leave the bore drawn whole.
 void JoinRegeneratedBore(SawData& saw, EntityList& bore, EntityList& display) {
-    if (isOn(saw.HasKeyways)) {
+    // A bore beyond the blade or beyond what a drawing holds is not drawn at all.
+    if (!BoreNotDrawn(saw).isEmpty()) {
+        bore = NewEntityList();
+        return;
+    }
+    if (isOn(saw.HasKeyways) && KeywaysDrawn(saw)) {
         if (BoreTakesKeyways(saw.Bore)) {
             GenerateKeyways(saw.KeywaySet, bore, saw.Bore.BoreDiameter);
             AppendEntities(display, bore);
         }
-    } else if (isOn(saw.HasBore)) {
+    } else if (isOn(saw.HasBore) && (!isOn(saw.HasKeyways) || BoreTakesKeyways(saw.Bore))) {
         GenerateBore(saw.Bore, bore, true, ImportBoreEntities);
         AppendEntities(display, bore);
     }
@@ -46,28 +54,33 @@ void JoinRegeneratedBore(SawData& saw, EntityList& bore, EntityList& display) {
 
 } // namespace
 
+// Teeth that cannot be cut (a file's) are not drawn, nor the slots that hang from them.
 void frmViewer::RebuildAllEntities() {
     DisplayEntities = NewEntityList();
-    if (isOn(CurrentSaw.HasTooth)) {
+    ToothEntities = NewEntityList();
+    if (TeethDrawn(CurrentSaw)) {
         GenerateTeeth(CurrentSaw, ToothEntities, true);
         AppendEntities(DisplayEntities, ToothEntities);
     }
     if (isOn(CurrentSaw.HasPinholes)) {
-        GeneratePinholes(CurrentSaw.PinholeSet, PinholeEntities);
+        GeneratePinholes(PinholeSetsToDraw(CurrentSaw), PinholeEntities);
         AppendEntities(DisplayEntities, PinholeEntities);
     }
     JoinRegeneratedBore(CurrentSaw, BoreEntities, DisplayEntities);
     if (isOn(CurrentSaw.General.VariablePitch)) {
         RemoveSlotData();
     } else if (isOn(CurrentSaw.HasSlots)) {
-        GenerateSlots(CurrentSaw, SlotEntities);
+        SlotEntities = NewEntityList();
+        if (TeethDrawn(CurrentSaw))
+            GenerateSlots(CurrentSaw, SlotEntities);
         AppendEntities(DisplayEntities, SlotEntities);
     }
 }
 
 void frmViewer::RebuildAfterToothChange() {
     DisplayEntities = NewEntityList();
-    if (isOn(CurrentSaw.HasTooth)) {
+    ToothEntities = NewEntityList();
+    if (TeethDrawn(CurrentSaw)) {
         GenerateTeeth(CurrentSaw, ToothEntities, true);
         AppendEntities(DisplayEntities, ToothEntities);
     }
@@ -79,7 +92,9 @@ void frmViewer::RebuildAfterToothChange() {
         RemoveSlotData();
     } else if (isOn(CurrentSaw.HasSlots)) {
         // Slots sit between the teeth, so they follow every tooth change.
-        GenerateSlots(CurrentSaw, SlotEntities);
+        SlotEntities = NewEntityList();
+        if (TeethDrawn(CurrentSaw))
+            GenerateSlots(CurrentSaw, SlotEntities);
         AppendEntities(DisplayEntities, SlotEntities);
     }
 }
@@ -100,7 +115,7 @@ void frmViewer::RebuildAfterPinholeChange() {
     if (isOn(CurrentSaw.HasTooth))
         AppendEntities(DisplayEntities, ToothEntities);
     if (isOn(CurrentSaw.HasPinholes)) {
-        GeneratePinholes(CurrentSaw.PinholeSet, PinholeEntities);
+        GeneratePinholes(PinholeSetsToDraw(CurrentSaw), PinholeEntities);
         AppendEntities(DisplayEntities, PinholeEntities);
     }
     if (isOn(CurrentSaw.HasBore))

@@ -395,7 +395,7 @@ void frmViewer::InitViewerWindow() {
     PrevPicWidth = picViewer->widthInches();
     PrevPicHeight = picViewer->heightInches();
     const QRect work = platform().screen().availableGeometry(this);
-    MinViewerWidth = 800;
+    MinViewerWidth = std::min(800, work.width());
     MinViewerHeight = std::min(600, work.height());
     setMinimumSize(MinViewerWidth, MinViewerHeight);
     if (!(windowState() & Qt::WindowMaximized)) {
@@ -421,6 +421,10 @@ void frmViewer::FitWindowToScreen() {
     const QRect inner = geometry();
     const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    // On a screen smaller than the usual minimum the minimum gives way, so that the frame, title
+    // bar included, stays on the screen.
+    const QSize room = work.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    setMinimumSize(QSize(MinViewerWidth, MinViewerHeight).boundedTo(room).expandedTo(QSize(1, 1)));
     const QRect fit = FrameFitGeometry(work, frame, minimumSize());
     resize(fit.size());
     fittedSize_ = fit.size();
@@ -466,10 +470,9 @@ void frmViewer::ArrangeViewerControls() {
     picSawInfo->setGeometry(TwipsToPx(60), TwipsToPx(180), TwipsToPx(3555), TwipsToPx(infoHeight));
     PicSlide->setGeometry(TwipsToPx(30), TwipsToPx(30), TwipsToPx(3285), TwipsToPx(infoHeight - 75));
     vscSawInfo->setGeometry(TwipsToPx(3300), TwipsToPx(30), TwipsToPx(255), TwipsToPx(infoHeight - 75));
-    picSawData->resize(
-        PicSlide->width() - 8,
-        std::max<int>(static_cast<int>(picSawData->lines().size()) * SawInfoView::kLineHeight + 8,
-                      PicSlide->height()));
+    picSawData->resize(PicSlide->width() - 8, picSawData->height());
+    picSawData->resize(PicSlide->width() - 8,
+                       std::max(picSawData->rowCount() * SawInfoView::kLineHeight + 8, PicSlide->height()));
 
     // The scroll values follow the picture's size; a changed value records the view.
     const double rw = PrevPicWidth > 0 ? picViewer->widthInches() / PrevPicWidth : 0;

@@ -4,6 +4,7 @@
 #include "mainwindow/Services.h"
 #include "mainwindow/frmViewer.h"
 #include "platform/Clock.h"
+#include "widgets/ScreenFit.h"
 
 namespace vantrel {
 
@@ -16,6 +17,8 @@ std::unique_ptr<frmViewer> Main(const QString& commandLine) {
     // exist or cannot be read is told to the user there, as File > Open tells it.
     frmViewer::CommandLineFile = commandLine;
     frmViewer::OpenCommandLineFile = !commandLine.isEmpty();
+    // Every dialog opens inside the screen, scrolling its controls where the screen is smaller.
+    ScreenFitFilter::install();
 
     auto viewer = std::make_unique<frmViewer>();
     // A file named on the command line is what the user asked to see: the new-saw dialog is

@@ -1,5 +1,6 @@
-// The start routine: keeps the saw file named on the command line, loads the main window,
-// runs the tabbed new-saw dialog when the settings ask for it, and shows the main window.
+// The start routine: keeps the saw file named on the command line, has every dialog open inside
+// the screen, loads the main window, runs the tabbed new-saw dialog when the settings ask for
+// it, and shows the main window.
 #pragma once
 
 #include <QString>

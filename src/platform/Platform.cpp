@@ -36,4 +36,23 @@ MsgAnswer ShowMessage(const QString& text, const QString& title, MsgIcon icon, M
     return platform().messages().show(title, text, icon, buttons);
 }
 
+MessagesSilenced::MessagesSilenced() : before_(platform().installedMessages()) {
+    platform().setMessages(&silent_);
+}
+
+MessagesSilenced::~MessagesSilenced() {
+    platform().setMessages(before_);
+}
+
+MsgAnswer MessagesSilenced::Silent::show(const QString&, const QString&, MsgIcon, MsgButtons buttons) {
+    switch (buttons) {
+    case MsgButtons::Ok:
+        return MsgAnswer::Ok;
+    case MsgButtons::YesNo:
+        return MsgAnswer::No;
+    default:
+        return MsgAnswer::Cancel;
+    }
+}
+
 } // namespace vantrel

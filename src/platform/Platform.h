@@ -24,6 +24,8 @@ public:
     ScreenService& screen() const;
 
     void setMessages(MessageService* s) { messages_ = s; }
+    // The message service installed, or none.
+    MessageService* installedMessages() const { return messages_; }
     void setFiles(FileChooser* s) { files_ = s; }
     void setSettings(SettingsStore* s) { settings_ = s; }
     void setClock(Clock* s) { clock_ = s; }
@@ -50,5 +52,23 @@ Platform& platform();
 // Shorthand for a message through the installed service.
 MsgAnswer ShowMessage(const QString& text, const QString& title, MsgIcon icon = MsgIcon::None,
                       MsgButtons buttons = MsgButtons::Ok);
+
+// While it lives, messages are shown to nobody and answered as closing the box would (Ok, No,
+// or Cancel): for a check that builds what the window has already built and said.
+class MessagesSilenced {
+public:
+    MessagesSilenced();
+    ~MessagesSilenced();
+    MessagesSilenced(const MessagesSilenced&) = delete;
+    MessagesSilenced& operator=(const MessagesSilenced&) = delete;
+
+private:
+    class Silent final : public MessageService {
+    public:
+        MsgAnswer show(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons) override;
+    };
+    Silent silent_;
+    MessageService* before_;
+};
 
 } // namespace vantrel

@@ -3,6 +3,7 @@
 
 #include "document/Settings.h"
 #include "features/Bore.h"
+#include "features/FeatureLimits.h"
 #include "features/Pinholes.h"
 #include "geometry/Extents.h"
 #include "printing/ClippedPainter.h"
@@ -121,7 +122,9 @@ EntityList BoreSheetList(BoreData& bore, std::span<const PinholeSet> pinholes,
     EntityList holes = NewEntityList();
     GenerateHubPinholes(pinholes, holes, keyways, bore.BoreDiameter, bore.MajorDiameter);
     EntityList list = NewEntityList();
-    GenerateBore(bore, list, false, importBoreEntities);
+    // A saw file's lobe spline of more lobes than a drawing holds is not drawn (LobeCountFault).
+    if (bore.BoreStyle != LobeSpline || LobeCountFault(bore.NumLobes).isEmpty())
+        GenerateBore(bore, list, false, importBoreEntities);
     // Refused when the joined list would be too long: the sheet then shows the bore alone.
     AppendEntities(list, holes);
     return list;

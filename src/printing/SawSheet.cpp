@@ -4,6 +4,7 @@
 #include "document/Numbers.h"
 #include "document/Paths.h"
 #include "document/Settings.h"
+#include "features/FeatureSets.h"
 #include "geometry/TeethEntities.h"
 #include "printing/PrintFit.h"
 #include "printing/PrintText.h"
@@ -196,10 +197,8 @@ void BoreSection(const SawData& s, Walk& w) {
 }
 
 // The sets the outlines draw: a stored count is held to them, so the sheet lists what the
-// main window shows and never reads past the record's arrays.
-int PinholeSetsToList(const SawData& s) {
-    return std::clamp<int>(s.PinholeSet[0].Sets, 0, kPinholeSetsUsed);
-}
+// main window shows and never reads past the record's arrays (the pinhole sets listed are
+// DrawnPinholeSets).
 int SlotSetsToList(const SawData& s) {
     return std::clamp<int>(s.SlotSet[0].Sets, 0, kSlotSetCount);
 }
@@ -208,7 +207,7 @@ int KeywaySetsToList(const SawData& s) {
 }
 
 void PinholeSection(const SawData& s, Walk& w) {
-    for (int i = 0; i < PinholeSetsToList(s); ++i) {
+    for (const int i : DrawnPinholeSets(s.PinholeSet)) {
         const PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(i)];
         // A set that would not end in the first column starts the second one.
         const int spaced = w.counter() + kSpacing;

@@ -4,6 +4,7 @@
 #include "document/Settings.h"
 #include "platform/Platform.h"
 #include "platform/Units.h"
+#include "widgets/ControlEvents.h"
 #include "widgets/DialogFrame.h"
 
 #include <QCheckBox>
@@ -74,6 +75,8 @@ frmPrinter::frmPrinter(QWidget* parent, const QString& caption, int widthTwips, 
     connect(cboPrinters, &QComboBox::currentIndexChanged, this, [this] { cboPrinters_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    // Return presses the focused button, as Space does.
+    ReturnPressesButtons(this);
     CentreOnScreen();
 }
 

@@ -3,17 +3,21 @@
 #include "prompts/StepByStep.h"
 
 #include "document/CheckedNumbers.h"
+#include "document/EntryRules.h"
 #include "document/Numbers.h"
 #include "features/Bore.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
+#include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/LobeSpline.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotLimits.h"
 #include "features/SlotRules.h"
+#include "features/ToothCut.h"
 #include "geometry/Precision.h"
+#include "geometry/TeethEntities.h"
 #include "geometry/ToothPitch.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
@@ -63,7 +67,7 @@ bool AskSetCount(T& member, Ask ask, int limit, const QString& overLimit, const 
             answered = watch.last ? RoundWhole(LeadingNumber(*watch.last)) : 0.0;
         }
         if (answered < 0) {
-            ShowMessage(QStringLiteral("Negative value not allowed"), title, MsgIcon::Information);
+            ShowMessage(QString::fromLatin1(kNegativeNotAllowed), title, MsgIcon::Information);
             continue;
         }
         if (answered > limit) {
@@ -185,18 +189,39 @@ bool AskInvoluteBore(BoreData& bore) {
     return true;
 }
 
-// The questions of the bore style; false after a cancelled required answer.
-bool AskBoreByStyle(BoreData& bore) {
+// An answer asked again while the bore it makes cannot be drawn on `saw` (BoreFault, shown):
+// false when it is cancelled. Without a saw, asked once.
+template <typename T, typename Ask>
+bool AskInsideTheBlade(BoreData& bore, T BoreData::*member, Ask ask, const SawData* saw) {
+    for (;;) {
+        BoreData candidate = bore;
+        if (!ask(candidate.*member))
+            return false;
+        const QString fault = saw != nullptr ? BoreFault(*saw, candidate) : QString();
+        if (fault.isEmpty()) {
+            bore.*member = candidate.*member;
+            return true;
+        }
+        ShowMessage(fault, QStringLiteral("Vantrel"));
+    }
+}
+
+// The questions of the bore style; false after a cancelled required answer. With a saw, a bore
+// diameter or a number of lobes that cannot be drawn on it is refused and asked again.
+bool AskBoreByStyle(BoreData& bore, const SawData* saw) {
     switch (bore.BoreStyle) {
     case RoundBore:
-        return EnterRoundBoreDiameter(bore.BoreDiameter);
+        return AskInsideTheBlade(
+            bore, &BoreData::BoreDiameter, [](double& v) { return EnterRoundBoreDiameter(v); }, saw);
     case ImportBore:
         return AskBoreFile(bore);
     case LobeSpline:
         if (!EnterSplineMajorDiameter(bore.MajorDiameter) || !EnterSplineMinorDiameter(bore.MinorDiameter))
             return false;
         LimitLobeMinorDiameter(bore);
-        return EnterNumLobes(bore.NumLobes) && EnterLobeDiameter(bore.LobeDiameter);
+        return AskInsideTheBlade(
+                   bore, &BoreData::NumLobes, [](std::int16_t& n) { return EnterNumLobes(n); }, saw) &&
+               EnterLobeDiameter(bore.LobeDiameter);
     case InvoluteSpline:
         return AskInvoluteBore(bore);
     default: // Other Bore, or an answer that named no style
@@ -291,27 +316,56 @@ bool AskSlotSet(SawData& saw, int index) {
 // ---------------------------------------------------------------------------------------------
 // Tooth
 
-QString ToothNotDrawableReason(const SawData& saw) {
-    if (!(saw.Diameter > 0))
-        return QStringLiteral("The diameter must be greater than zero.");
-    if (saw.NumTeeth < 4)
-        return QStringLiteral("The number of teeth must be at least four.");
-    bool radii = false;
-    switch (saw.ToothStyle) {
-    case DoubleRadius:
-    case FlatBottom:
-        radii = saw.Gullet1stRadius > 0 && saw.Gullet2ndRadius > 0;
-        break;
-    case TripleRadius:
-        radii = saw.Gullet1stRadius > 0 && saw.Gullet2ndRadius > 0 && saw.Gullet3rdRadius > 0;
-        break;
-    default:
-        radii = saw.GulletRadius > 0;
-        break;
+namespace {
+
+// The first pinhole set's bolt circle, the set inside the blade: an answer that puts it beyond
+// is refused with the limit and asked again.
+bool EnterPinholeBoltCircleInside(SawData& saw) {
+    PinholeSet& p = saw.PinholeSet[0];
+    for (;;) {
+        PinholeSet candidate = p;
+        if (!EnterPinholeBoltCircle(candidate.BoltCircle))
+            return false;
+        const QString fault = PinholeSetFault(saw, candidate);
+        if (fault.isEmpty()) {
+            p = candidate;
+            return true;
+        }
+        ShowMessage(fault, QStringLiteral("Vantrel"));
     }
-    if (!radii)
-        return QStringLiteral("Every gullet radius of the tooth style must be greater than zero.");
-    return {};
+}
+
+// A keyway width narrower than the bore: a wider answer is refused and asked again.
+bool EnterKeywayWidthInBore(double& width, double boreDiameter) {
+    for (;;) {
+        double typed = width;
+        if (!EnterKeywayWidth(typed))
+            return false;
+        if (KeywayWidthFits(typed, boreDiameter)) {
+            width = typed;
+            return true;
+        }
+        ShowMessage(QString::fromLatin1(kKeywayTooWide), QStringLiteral("Vantrel"));
+    }
+}
+
+// The number of teeth, held to the most an outline can hold as in every window.
+bool EnterTeethCount(std::int16_t& teeth) {
+    if (!EnterNumTeeth(teeth))
+        return false;
+    if (teeth > kMaxOutlineTeeth) {
+        ShowMessage(QString::fromLatin1(kTooManyTeeth), QStringLiteral("Number of Teeth"),
+                    MsgIcon::Information);
+        teeth = kMaxOutlineTeeth;
+    }
+    return true;
+}
+
+} // namespace
+
+QString ToothNotDrawableReason(const SawData& saw) {
+    const QString why = ToothCutFault(saw);
+    return why.isEmpty() ? why : why + QLatin1Char('.');
 }
 
 void ResetToothInput(SawData& saw) {
@@ -341,7 +395,7 @@ bool EnterToothData(SawData& saw, ToothEntryPlace place) {
             saw.GulletBackRadius = 0;
             saw.ClearanceAngle = 0;
         }
-        return EnterDiameter(saw.Diameter) && EnterNumTeeth(saw.NumTeeth) && EnterHookAngle(saw.HookAngle);
+        return EnterDiameter(saw.Diameter) && EnterTeethCount(saw.NumTeeth) && EnterHookAngle(saw.HookAngle);
     }();
     if (!required) {
         ResetToothInput(saw);
@@ -398,15 +452,15 @@ void ResetBoreInput(SawData& saw) {
     ClearBore(saw.Bore, BoreClearing::ShapeAndInvoluteSize);
 }
 
-bool EnterBoreByStyle(BoreData& bore) {
-    return AskBoreByStyle(bore);
+bool EnterBoreByStyle(BoreData& bore, const SawData* saw) {
+    return AskBoreByStyle(bore, saw);
 }
 
 bool EnterBoreData(SawData& saw) {
     const PromptHelpScope help(kHelpStepByStep);
     if (!EnterBore(saw.HasBore) || !isOn(saw.HasBore))
         return false;
-    if (!EnterBoreStyle(saw.Bore.BoreStyle) || !AskBoreByStyle(saw.Bore)) {
+    if (!EnterBoreStyle(saw.Bore.BoreStyle) || !AskBoreByStyle(saw.Bore, &saw)) {
         ResetBoreInput(saw);
         return false;
     }
@@ -433,7 +487,8 @@ bool EnterKeywayData(SawData& saw) {
         k.Number, [](std::uint8_t& n) { return EnterKeywayNumber(n); }, kMaxKeywaysPerSet, QString(),
         QStringLiteral("Number of Keyways"));
     // No keyway, no keyways: 0 answered is the same as No.
-    if (!number || k.Number == 0 || !EnterKeywayWidth(k.Width) || !EnterKeywayDepth(k.Depth) ||
+    if (!number || k.Number == 0 || !EnterKeywayWidthInBore(k.Width, saw.Bore.BoreDiameter) ||
+        !EnterKeywayDepth(k.Depth) ||
         !EnterKeywayRadius(k.FilletRadius)) {
         ResetKeywayInput(saw);
         return false;
@@ -464,8 +519,7 @@ bool EnterPinholeData(SawData& saw) {
         QString::fromLatin1(kTooManyPinholes),
         QStringLiteral("Number of Pinholes"));
     // No pinhole, no pinholes: 0 answered is the same as No.
-    if (!number || p.Number == 0 || !EnterPinholeDiameter(p.Diameter) ||
-        !EnterPinholeBoltCircle(p.BoltCircle)) {
+    if (!number || p.Number == 0 || !EnterPinholeDiameter(p.Diameter) || !EnterPinholeBoltCircleInside(saw)) {
         ResetPinholeInput(saw);
         return false;
     }

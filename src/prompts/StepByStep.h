@@ -33,8 +33,9 @@ bool EnterToothData(SawData& saw, ToothEntryPlace place = ToothEntryPlace::MainW
 // changed) or a required answer was cancelled (the bore section has been reset).
 bool EnterBoreData(SawData& saw);
 // The questions that follow an answered bore style (the bore editor's step-by-step entry asks
-// its own style first): false after a cancelled required answer, nothing reset.
-bool EnterBoreByStyle(BoreData& bore);
+// its own style first): false after a cancelled required answer, nothing reset. With `saw`, a
+// bore diameter or number of lobes that cannot be drawn on it is refused and asked again.
+bool EnterBoreByStyle(BoreData& bore, const SawData* saw = nullptr);
 // Keyway set 0. False for No or a cancel at the first question, or after a reset.
 bool EnterKeywayData(SawData& saw);
 // Pinhole set 0. False for No or a cancel at the first question, or after a reset.
@@ -59,8 +60,8 @@ void ResetPinholeInput(SawData& saw);
 // Every slot set but its hole-centred flag.
 void ResetSlotInput(SawData& saw);
 
-// Why the saw's tooth cannot be drawn yet (diameter, number of teeth or the gullet radii of its
-// style); empty when it can.
+// Why the saw's tooth cannot be drawn yet (the rule of a tooth that can be cut, ToothCutFault,
+// as a sentence); empty when it can.
 QString ToothNotDrawableReason(const SawData& saw);
 inline bool ToothDrawable(const SawData& saw) {
     return ToothNotDrawableReason(saw).isEmpty();

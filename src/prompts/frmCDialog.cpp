@@ -1,12 +1,13 @@
 // The value dialog.
 #include "prompts/frmCDialog.h"
 
-#include "document/Evaluator.h"
 #include "document/Settings.h"
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "platform/Units.h"
+#include "widgets/ControlEvents.h"
 #include "widgets/PromptDialogParts.h"
+#include "widgets/ValueBox.h"
 #include "widgets/frmHelp.h"
 
 #include <QEvent>
@@ -105,8 +106,10 @@ frmCDialog::frmCDialog(QWidget* parent) : QDialog(parent) {
     for (QWidget* w : std::initializer_list<QWidget*>{lblDisplay, cmdHelp, PicDisplay, lblStatus})
         status->watch(w, std::nullopt);
 
-    auto* boxEnter = new EnterOnRelease([this] { txtValue_EnterUp(); }, this);
-    boxEnter->watch(txtValue);
+    boxes_ = new ValueBoxGroup(this);
+    value_ = new ValueBox(*boxes_, nullptr, txtValue);
+    value_->selectOnFocus = false;
+    value_->enter = [this] { txtValue_EnterUp(); };
     auto* listEnter = new EnterOnRelease([this] { ListValues_EnterUp(); }, this);
     listEnter->watch(ListValues);
 
@@ -125,6 +128,10 @@ frmCDialog::frmCDialog(QWidget* parent) : QDialog(parent) {
     });
     connect(ListValues, &QListWidget::itemDoubleClicked, this, &frmCDialog::ListValues_DblClick);
 
+    // Return presses OK, Cancel or Help when it has the focus; the box and the list keep their
+    // own Enter.
+    ReturnPressesButtons(this);
+
     txtValue->setFocus(Qt::OtherFocusReason);
     move(PromptPosition(platform().screen().availableGeometry(parent), Settings().EditorRatio, size(),
                         PromptKind::Value));
@@ -134,8 +141,7 @@ void frmCDialog::SetupValueDialog(const QString& prompt, const QStringList& list
                                   const QString& pictureKey, const QString& caption) {
     setWindowTitle(caption);
     lblDisplay->setText(prompt);
-    txtValue->clear();
-    writtenText_.clear();
+    value_->write(QString());
     PicDisplay->setKey(pictureKey);
     const QSignalBlocker block(ListValues);
     ListValues->clear();
@@ -154,21 +160,11 @@ bool frmCDialog::IsChoice() const {
 }
 
 void frmCDialog::WriteBoxValue(double value) {
-    writtenText_ = BoxNumberText(value);
-    writtenValue_ = value;
-    txtValue->setText(writtenText_);
+    value_->writeNumber(BoxNumberText(value), value);
 }
 
 std::optional<double> frmCDialog::BoxValue() {
-    QString text = txtValue->text();
-    if (!writtenText_.isEmpty() && text == writtenText_)
-        return writtenValue_;
-    double value = 0;
-    if (!EvaluateEquation(text, value)) {
-        txtValue->clear();
-        return std::nullopt;
-    }
-    return value;
+    return value_->typedValue();
 }
 
 void frmCDialog::cmdOK_Click() {
@@ -236,12 +232,8 @@ void frmCDialog::ListValues_Click() {
     }
     if (IsChoice())
         return;
-    QString text = line;
-    double value = 0;
-    if (EvaluateEquation(text, value))
-        WriteBoxValue(value);
-    else
-        txtValue->clear();
+    if (const std::optional<double> value = value_->typedValue())
+        WriteBoxValue(*value);
     txtValue->setFocus(Qt::OtherFocusReason);
 }
 

@@ -15,8 +15,9 @@ class QPushButton;
 
 namespace vantrel {
 
-class EnterOnRelease;
 class FieldPictureBox;
+class ValueBox;
+class ValueBoxGroup;
 
 class frmCDialog : public QDialog {
 public:
@@ -66,16 +67,17 @@ protected:
 
 private:
     bool IsChoice() const;
-    // The value of the box: the value the dialog wrote there, or the box evaluated. A text that
-    // is not a valid equation empties the box and gives nothing.
+    // The value of the box: the value the dialog wrote there, or the box evaluated (the shared
+    // binder's typedValue). A text that is not a valid equation is told once, the box shows
+    // what the dialog last wrote there (empty when nothing), and nothing is given.
     std::optional<double> BoxValue();
     void WriteBoxValue(double value);
 
     QString tag_;
-    // The text the dialog last wrote into the box and the value it stands for: such a text is
-    // taken as that value without reading it again.
-    QString writtenText_;
-    double writtenValue_ = 0;
+    // The binder of the value box: it remembers what the dialog wrote there and the value it
+    // stands for, which is taken without reading the text again.
+    ValueBoxGroup* boxes_ = nullptr;
+    ValueBox* value_ = nullptr;
     bool pickedSincePress_ = false;
 };
 

@@ -124,9 +124,8 @@ void DrawPinBC(QPainter& p, const QRectF& area) {
     const View view = PinholePicture(p, area, InkPen());
     const PinholeSet s = SamplePinholes();
     StrokeCircle(p, view, 0, 0, s.BoltCircle / 2, ValuePen(1.2));
-    DiameterDim(p, view(0, 0), view.Length(s.BoltCircle / 2), 90, QString());
-    Label(p, view(0.1, -0.3), QStringLiteral("bolt circle \u00d8"), Qt::AlignLeft | Qt::AlignTop,
-          ValueColour());
+    // The text under the circle, beyond the dimension's lower end, clear of the bore and the holes.
+    DiameterDim(p, view(0, 0), view.Length(s.BoltCircle / 2), 270, QStringLiteral("bolt circle \u00d8"));
     Caption(p, QStringLiteral("Bolt Circle of Pinholes"));
 }
 

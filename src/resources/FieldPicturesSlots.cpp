@@ -198,8 +198,9 @@ void HoleCloseUp(QPainter& p, const SlotScene& s, const SlotSet& set) {
     p.drawLine(c - QPointF(6, 0), c + QPointF(6, 0));
     p.drawLine(c - QPointF(0, 6), c + QPointF(0, 6));
     p.restore();
-    Label(p, bottom + d / std::max(1.0, std::hypot(d.x(), d.y())) * 96, QStringLiteral("slot centre line"),
-          Qt::AlignLeft | Qt::AlignTop, GuideColour(), 12);
+    // Left of the slot, above the hole: past the hole the line runs into the caption.
+    Label(p, top + d * 0.75 + QPointF(-18, 0), QStringLiteral("slot centre line"),
+          Qt::AlignRight | Qt::AlignVCenter, GuideColour(), 12);
 }
 
 // A close view of one slot of the style, the slot in the value colour.
@@ -335,9 +336,11 @@ void DrawSlotStAn(QPainter& p, const QRectF& area) {
     GuideLine(p, c, view(0, 5.2));
     GuideLine(p, c, Polar(c, view.Length(4.2), first));
     AngleDim(p, c, view.Length(2.6), 90, first, QString());
-    Label(p, c + QPointF(-6, -8), QStringLiteral("start angle"), Qt::AlignRight | Qt::AlignBottom,
-          ValueColour());
-    Label(p, view(0.15, 4.0), QStringLiteral("tooth 1"), Qt::AlignLeft | Qt::AlignVCenter, GuideColour(), 12);
+    // Up and left of the centre, inside the teeth; "tooth 1" above the saw beside the line to it.
+    Label(p, c + QPointF(-4, -4), QStringLiteral("start angle"), Qt::AlignRight | Qt::AlignBottom,
+          ValueColour(), 13);
+    Label(p, QPointF(c.x() + 4, 1), QStringLiteral("tooth 1"), Qt::AlignLeft | Qt::AlignTop, GuideColour(),
+          12);
     Caption(p, QStringLiteral("Start Angle of Slots"));
 }
 
@@ -399,12 +402,15 @@ void DrawSlotFace(QPainter& p, const QRectF& area) {
 
 void DrawSlotBC(QPainter& p, const QRectF& area) {
     View view = WholeView();
-    const SlotSet set = SampleSet(InsideSlot, 4);
+    // The slots on the diagonals leave the circle's middle free: the diameter across it, the text
+    // under the centre inside the circle.
+    SlotSet set = SampleSet(InsideSlot, 4);
+    set.StartAngle = 45;
     WholeSawSlots(p, area, MakeSlotScene(set), InkPen(2), view);
     StrokeCircle(p, view, 0, 0, set.BoltCircle / 2, ValuePen(1.2));
-    DiameterDim(p, view(0, 0), view.Length(set.BoltCircle / 2), 45, QString());
-    Label(p, view(0.3, -0.5), QStringLiteral("bolt circle \u00d8"), Qt::AlignLeft | Qt::AlignTop,
-          ValueColour());
+    DiameterDim(p, view(0, 0), view.Length(set.BoltCircle / 2), 0, QString());
+    Label(p, view(0, 0) + QPointF(0, 14), QStringLiteral("bolt circle \u00d8"),
+          Qt::AlignHCenter | Qt::AlignTop, ValueColour(), 13);
     Caption(p, QStringLiteral("Bolt Circle of the Holes"));
 }
 

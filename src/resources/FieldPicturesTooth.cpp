@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -180,9 +181,13 @@ void DrawTipClear(QPainter& p, const QRectF& area) {
           Qt::AlignLeft | Qt::AlignBottom, ValueColour(), 13);
     Label(p, view(0.2, rt - 0.01), QStringLiteral("plate tip circle"), Qt::AlignLeft | Qt::AlignTop,
           GuideColour(), 13);
-    Label(p, view(0.25, rt - 0.36), QStringLiteral("tip clearance \u00f7 2"),
-          Qt::AlignLeft | Qt::AlignVCenter, ValueColour());
-    Leader(p, view(0.24, rt - 0.36), view(t.Face.X1 + 0.13, rt + proud / 2), QString(), 0);
+    // Right of the tip, under the plate tip circle's label and above the next tooth's back; the
+    // leader leaves its left end for the gap between the two circles.
+    const QPointF clearance = view(t.Face.X1 + 0.13, rt + proud / 2);
+    const QPointF text(clearance.x() + 3, clearance.y() + 38);
+    Leader(p, text, clearance, QString(), 0);
+    Label(p, text, QStringLiteral("tip clearance \u00f7 2"), Qt::AlignLeft | Qt::AlignVCenter, ValueColour(),
+          13);
     Caption(p, QStringLiteral("Tip Clearance (Dia)"));
 }
 
@@ -195,7 +200,7 @@ void DrawSeat(QPainter& p, const QRectF& area) {
     StrokeLine(p, view, t.Face, ValuePen());
     StrokeLine(p, view, t.Seat, ValuePen());
     Leader(p, view(0.35, t.Seat.Y1 - 0.25), view((t.Seat.X1 + t.Seat.X2) / 2, (t.Seat.Y1 + t.Seat.Y2) / 2),
-           QStringLiteral("seat"), Qt::AlignLeft | Qt::AlignTop);
+           QStringLiteral("seat"), Qt::AlignRight | Qt::AlignTop);
     Caption(p, QStringLiteral("Seat for the tip"));
 }
 
@@ -219,9 +224,14 @@ void DrawSeatHigh(QPainter& p, const QRectF& area) {
     DrawTeeth(p, view, s);
     const ToothGeometry& t = s.tooth;
     StrokeLine(p, view, t.Face, ValuePen());
-    LengthDim(p, view(t.Face.X1, t.Face.Y1), view(t.Face.X2, t.Face.Y2), 30, QString());
-    Label(p, view(t.Face.X2 - 0.2, (t.Face.Y1 + t.Face.Y2) / 2), QStringLiteral("seat height"),
-          Qt::AlignRight | Qt::AlignVCenter, ValueColour());
+    const QPointF a = view(t.Face.X1, t.Face.Y1);
+    const QPointF b = view(t.Face.X2, t.Face.Y2);
+    LengthDim(p, a, b, 30, QString());
+    // Beside the dimension, in the open gullet: left of the face the tooth's top runs out of the
+    // picture. The dimension stands 30 to the left of a->b, (u.y, -u.x) on the screen.
+    const QPointF d = (b - a) / std::max(1.0, std::hypot(b.x() - a.x(), b.y() - a.y()));
+    Label(p, (a + b) / 2 + QPointF(d.y(), -d.x()) * 40, QStringLiteral("seat height"),
+          Qt::AlignLeft | Qt::AlignVCenter, ValueColour());
     Caption(p, QStringLiteral("Seat Height"));
 }
 
@@ -411,9 +421,13 @@ void DrawTipCarb(QPainter& p, const QRectF& area) {
     p.setBrush(TintColour());
     p.drawPolygon(block);
     p.restore();
-    Leader(p, block[1] + QPointF(60, 50), (block[1] + block[2]) / 2, QStringLiteral("carbide tip"),
-           Qt::AlignLeft | Qt::AlignTop);
-    Label(p, block[3] + QPointF(-8, 4), QStringLiteral("brazed on the seat"), Qt::AlignRight | Qt::AlignTop,
+    // The name in the open air right of the tip, above the next tooth; the note on the plate left
+    // of the gullet, on two lines to stay clear of it.
+    Leader(p, block[1] + QPointF(14, 10), (block[1] + block[2]) / 2, QStringLiteral("carbide tip"),
+           Qt::AlignLeft | Qt::AlignVCenter);
+    Label(p, block[3] + QPointF(-22, 4), QStringLiteral("brazed on"), Qt::AlignRight | Qt::AlignTop,
+          GuideColour(), 12);
+    Label(p, block[3] + QPointF(-22, 18), QStringLiteral("the seat"), Qt::AlignRight | Qt::AlignTop,
           GuideColour(), 12);
     Caption(p, QStringLiteral("Carbide Tips"));
 }
@@ -439,7 +453,7 @@ void DrawTipStell(QPainter& p, const QRectF& area) {
     p.setBrush(TintColour());
     p.drawPath(cap);
     p.restore();
-    Leader(p, tip + QPointF(50, 60), tip + QPointF(4, 10), QStringLiteral("stellite"),
+    Leader(p, tip + QPointF(36, 64), tip + QPointF(4, 10), QStringLiteral("stellite"),
            Qt::AlignLeft | Qt::AlignTop);
     Caption(p, QStringLiteral("Stellite Tips"));
 }

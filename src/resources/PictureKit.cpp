@@ -195,6 +195,19 @@ void Arrowhead(QPainter& p, QPointF tip, QPointF from, const QColor& colour) {
     p.restore();
 }
 
+namespace {
+LabelRecorder* gLabelRecorder = nullptr;
+} // namespace
+
+LabelRecorder::LabelRecorder() {
+    gLabelRecorder = this;
+}
+
+LabelRecorder::~LabelRecorder() {
+    if (gLabelRecorder == this)
+        gLabelRecorder = nullptr;
+}
+
 void Label(QPainter& p, QPointF at, const QString& text, int flags, const QColor& colour, double size,
            bool bold) {
     p.save();
@@ -217,6 +230,8 @@ void Label(QPainter& p, QPointF at, const QString& text, int flags, const QColor
     topLeft.setX(std::clamp(topLeft.x(), 1.0, kSide - 1 - s.width()));
     topLeft.setY(std::clamp(topLeft.y(), 1.0, kSide - 1 - s.height()));
     const QRectF box(topLeft, s);
+    if (gLabelRecorder != nullptr)
+        gLabelRecorder->add(text, box);
     QColor ground(Qt::white);
     ground.setAlpha(225);
     p.setPen(Qt::NoPen);
@@ -328,7 +343,8 @@ void Leader(QPainter& p, QPointF textAt, QPointF target, const QString& text, in
     p.drawLine(textAt, target);
     p.restore();
     Arrowhead(p, target, textAt, ValueColour());
-    Label(p, textAt, text, flags, ValueColour());
+    if (!text.isEmpty())
+        Label(p, textAt, text, flags, ValueColour());
 }
 
 void Caption(QPainter& p, const QString& text) {

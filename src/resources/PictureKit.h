@@ -14,6 +14,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <vector>
+
 class QPainter;
 
 namespace vantrel::pictures {
@@ -89,7 +91,26 @@ void AngleDim(QPainter& p, QPointF vertex, double radius, double from, double to
 // placing the text's box relative to `at` (AlignLeft: the text starts at `at`).
 void Label(QPainter& p, QPointF at, const QString& text, int flags, const QColor& colour, double size = 14,
            bool bold = false);
-// A line from the text to the target, arrowhead at the target.
+// While one lives, the box of every label drawn (captions included) is kept with its text, in
+// design units: the way to check that no two labels of a picture cover each other. One at a time.
+struct LabelBox {
+    QString text;
+    QRectF box;
+};
+class LabelRecorder {
+public:
+    LabelRecorder();
+    ~LabelRecorder();
+    LabelRecorder(const LabelRecorder&) = delete;
+    LabelRecorder& operator=(const LabelRecorder&) = delete;
+    const std::vector<LabelBox>& boxes() const { return boxes_; }
+    void clear() { boxes_.clear(); }
+    void add(const QString& text, const QRectF& box) { boxes_.push_back({text, box}); }
+
+private:
+    std::vector<LabelBox> boxes_;
+};
+// A line from the text to the target, arrowhead at the target; no label for an empty text.
 void Leader(QPainter& p, QPointF textAt, QPointF target, const QString& text, int flags);
 // The caption along the bottom of the picture.
 void Caption(QPainter& p, const QString& text);

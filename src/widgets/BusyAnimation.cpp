@@ -43,10 +43,46 @@ private:
     QImage frame_;
 };
 
+// Stands in for the message service while a frame is shown: a message takes the frame off
+// before it comes up.
+class BusyAnimation::MessagesFirstTakeTheFrameOff final : public MessageService {
+public:
+    explicit MessagesFirstTakeTheFrameOff(BusyAnimation& animation)
+        : animation_(animation), inner_(platform().messages()) {
+        platform().setMessages(this);
+    }
+    ~MessagesFirstTakeTheFrameOff() override {
+        // Another service installed meanwhile (a test's) stays.
+        if (&platform().messages() == this)
+            platform().setMessages(&inner_);
+    }
+    MessagesFirstTakeTheFrameOff(const MessagesFirstTakeTheFrameOff&) = delete;
+    MessagesFirstTakeTheFrameOff& operator=(const MessagesFirstTakeTheFrameOff&) = delete;
+
+    MsgAnswer show(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons) override {
+        animation_.TakeFrameOff();
+        return inner_.show(title, text, icon, buttons);
+    }
+
+private:
+    BusyAnimation& animation_;
+    MessageService& inner_;
+};
+
 BusyAnimation::BusyAnimation(QWidget* picture) : picture_(picture) {}
 
 BusyAnimation::~BusyAnimation() {
+    messages_.reset();
     delete frame_.data();
+}
+
+void BusyAnimation::TakeFrameOff() {
+    if (frame_ == nullptr)
+        return;
+    QWidget* picture = frame_->parentWidget();
+    delete frame_.data();
+    if (picture != nullptr)
+        picture->repaint();
 }
 
 QPoint BusyAnimation::CentredSpot(QSizeF pictureInches) {
@@ -103,6 +139,8 @@ QImage BusyAnimation::ComposeFrame(int n) const {
 void BusyAnimation::Play() {
     if (picture_ != nullptr && frame_.isNull())
         frame_ = new AnimationFrameWidget(picture_);
+    if (frame_ != nullptr && messages_ == nullptr)
+        messages_ = std::make_unique<MessagesFirstTakeTheFrameOff>(*this);
     for (int n = 1; n <= kAnimeFrames; ++n) {
         if (frame_ != nullptr)
             frame_->showFrame(ComposeFrame(n), spot_);
@@ -112,6 +150,7 @@ void BusyAnimation::Play() {
 
 void BusyAnimation::Stop() {
     sheet_ = QImage();
+    messages_.reset();
     delete frame_.data();
 }
 

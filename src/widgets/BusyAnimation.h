@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QSizeF>
 
+#include <memory>
+
 class QWidget;
 
 namespace vantrel {
@@ -42,7 +44,9 @@ public:
 
     // Loads the sprite sheet (Start), plays frames 1 to 18 (Play) and unloads it again and
     // takes the last frame off the picture (Stop). The owner redraws its picture after Stop.
-    // Play without Start composes the frames on the bare background.
+    // Play without Start composes the frames on the bare background. While the last frame is
+    // shown, a message box that comes up takes it off first: no sprite stays frozen on the
+    // picture under a message.
     void Start();
     // Start at a given pixel ratio instead of the picture's.
     void Start(qreal devicePixelRatio);
@@ -58,12 +62,16 @@ public:
     QImage ShownFrame() const;
 
 private:
+    class MessagesFirstTakeTheFrameOff;
+    void TakeFrameOff();
+
     QWidget* picture_;
     QPointer<AnimationFrameWidget> frame_;
     QImage background_;
     QImage sheet_;
     QImage sheetCache_; // the sheet last drawn, at its pixel ratio
     QPoint spot_;
+    std::unique_ptr<MessagesFirstTakeTheFrameOff> messages_;
 };
 
 } // namespace vantrel

@@ -1,14 +1,73 @@
-// Focus and Enter events of the controls of the windows that are not editors.
+// The one routing of control events: the key pairing, the leave guard and the handlers.
 #include "widgets/ControlEvents.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 namespace vantrel {
+
+namespace {
+
+// The last key pressed in a routed control, and the router that saw it. One window thread.
+struct LastPress {
+    const QObject* owner = nullptr;
+    int key = 0;
+};
+LastPress gLastPress;
+bool gLeaving = false;
+
+// Return and the keypad's Enter are one key here.
+int KeyClass(const QKeyEvent& key) {
+    return ControlEvents::IsEnterKey(key) ? Qt::Key_Return : key.key();
+}
+
+} // namespace
+
+bool ControlEvents::IsEnterKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+void ControlEvents::KeyPressed(const QObject* owner, const QKeyEvent& key) {
+    gLastPress = LastPress{owner, KeyClass(key)};
+}
+
+bool ControlEvents::KeyReleased(const QObject* owner, const QKeyEvent& key) {
+    if (key.isAutoRepeat())
+        return false;
+    const bool paired = gLastPress.owner == owner && gLastPress.key == KeyClass(key);
+    if (paired || gLastPress.key == KeyClass(key))
+        gLastPress = LastPress{};
+    return paired;
+}
+
+bool ControlEvents::Leaving() {
+    return gLeaving;
+}
+
+void ControlEvents::RunLeave(const std::function<void()>& handler) {
+    if (gLeaving || !handler)
+        return;
+    gLeaving = true;
+    try {
+        handler();
+    } catch (...) {
+        gLeaving = false;
+        throw;
+    }
+    gLeaving = false;
+}
+
+bool ControlEvents::WithinWindow(const QEvent* focusEvent) {
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(focusEvent)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
 
 ControlEvents::ControlEvents(QWidget* control) : QObject(control) {
     setObjectName(QStringLiteral("ControlEvents"));
@@ -29,31 +88,45 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
     auto* control = qobject_cast<QWidget*>(parent());
     auto* combo = qobject_cast<QComboBox*>(control);
     const bool isControl = watched == control || (combo != nullptr && watched == combo->lineEdit());
+    if (!isControl)
+        return false;
     switch (event->type()) {
-    case QEvent::FocusIn: {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (isControl && gotFocus && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    case QEvent::FocusIn:
+        if (gotFocus && WithinWindow(event))
             gotFocus();
         break;
-    }
-    case QEvent::FocusOut: {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    case QEvent::FocusOut:
         // A window that is closed or being taken apart loses its focus too; that is no leave,
         // and the other controls a handler reads may already be gone.
-        if (isControl && lostFocus && !leaving_ && reason != Qt::ActiveWindowFocusReason &&
-            reason != Qt::PopupFocusReason && control->window()->isVisible()) {
-            leaving_ = true;
-            lostFocus();
-            leaving_ = false;
-        }
+        if (lostFocus && WithinWindow(event) && control->window()->isVisible())
+            RunLeave(lostFocus);
+        break;
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat())
+            KeyPressed(this, *key);
         break;
     }
     case QEvent::KeyRelease: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        // Taken here, so an editable list's line edit does not pass the key on to the list.
-        if (isControl && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            !key->isAutoRepeat() && enter) {
-            enter();
+        const bool isEnter = IsEnterKey(*key);
+        const bool isSpace = key->key() == Qt::Key_Space;
+        if (!isEnter && !isSpace)
+            break;
+        if (!KeyReleased(this, *key)) {
+            // Taken here all the same, so that the key does not act on the window either.
+            return isEnter && enter;
+        }
+        if (isEnter && enter) {
+            // A handler may close the window and so delete this router: keep what it needs.
+            const std::function<void()> run = enter;
+            run();
+            // Taken here, so an editable list's line edit does not pass the key on to the list.
+            return true;
+        }
+        if (isSpace && space) {
+            const std::function<void()> run = space;
+            run();
             return true;
         }
         break;
@@ -62,6 +135,47 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons
+
+namespace {
+
+class ButtonKeys final : public QObject {
+public:
+    explicit ButtonKeys(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button == nullptr || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!ControlEvents::IsEnterKey(*key))
+            return false;
+        if (event->type() == QEvent::KeyPress) {
+            if (!key->isAutoRepeat())
+                ControlEvents::KeyPressed(this, *key);
+            return true; // no window sees it as its own Enter
+        }
+        if (ControlEvents::KeyReleased(this, *key) && button->isEnabled() && button->isVisible())
+            button->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void ReturnPressesButtons(QWidget* window) {
+    auto* keys = window->findChild<ButtonKeys*>(QStringLiteral("ButtonKeys"), Qt::FindDirectChildrenOnly);
+    if (keys == nullptr) {
+        keys = new ButtonKeys(window);
+        keys->setObjectName(QStringLiteral("ButtonKeys"));
+    }
+    // Installing a filter twice keeps one: a second call covers the buttons made since.
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        b->installEventFilter(keys);
 }
 
 } // namespace vantrel

@@ -48,10 +48,18 @@ inline QPushButton* CommandButton(QWidget* parent, const char* name, const char*
     return b;
 }
 
-// Neither Enter nor Escape closes these windows; Enter acts when it is released. True when the
-// key press was one of them and has been taken; the window's handler passes any other on.
-inline bool TakeEnterAndEscape(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+// Enter never closes these windows by itself: it acts when it is released, in the control that
+// has the focus. Escape does what the window's Cancel button does (nothing in a window without
+// one). True when the key press was one of them and has been taken; the window's handler passes
+// any other on.
+inline bool TakeEnterAndEscape(QKeyEvent* event, QPushButton* cancel = nullptr) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        if (cancel != nullptr && cancel->isEnabled() && cancel->isVisible())
+            cancel->click();
+        return true;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         return true;
     }

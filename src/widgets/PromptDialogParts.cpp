@@ -3,6 +3,7 @@
 
 #include "platform/Units.h"
 #include "resources/FieldPictures.h"
+#include "widgets/ControlEvents.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -64,17 +65,17 @@ bool EnterOnRelease::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+    if (!ControlEvents::IsEnterKey(*key))
         return QObject::eventFilter(watched, event);
     if (type == QEvent::KeyPress) {
-        pressed_ = true;
+        if (!key->isAutoRepeat())
+            ControlEvents::KeyPressed(this, *key);
         return QObject::eventFilter(watched, event);
     }
     if (key->isAutoRepeat())
         return true;
-    if (!pressed_)
+    if (!ControlEvents::KeyReleased(this, *key))
         return QObject::eventFilter(watched, event);
-    pressed_ = false;
     act_();
     return true;
 }

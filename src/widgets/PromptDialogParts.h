@@ -43,9 +43,10 @@ private:
 };
 
 // Runs an action when Enter (Return or the keypad's Enter) is released in one of the watched
-// controls, after it was pressed there too. A release whose press went elsewhere (the key that
-// closed a message box, or that opened the dialog) does nothing, and so do the releases of the
-// key's auto-repeat. The release that acts is not passed on.
+// controls, after it was pressed there too (the pairing every routed control keeps, see
+// ControlEvents). A release whose press went elsewhere (the key that closed a message box, or
+// that opened the dialog) does nothing, and so do the releases of the key's auto-repeat. The
+// release that acts is not passed on.
 class EnterOnRelease : public QObject {
 public:
     EnterOnRelease(std::function<void()> act, QObject* parent);
@@ -56,7 +57,6 @@ protected:
 
 private:
     std::function<void()> act_;
-    bool pressed_ = false;
 };
 
 // A white picture box with a sunken border showing a field picture by its key, drawn afresh

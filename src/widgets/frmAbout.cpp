@@ -2,6 +2,7 @@
 #include "widgets/frmAbout.h"
 
 #include "resources/Artwork.h"
+#include "widgets/ControlEvents.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,12 +29,15 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     lblDisplay->setFont(f);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
+    // Not a default button: Return presses it when it has the focus, as in every window.
+    cmdOK->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(picLogo, 0, Qt::AlignHCenter);
     layout->addWidget(lblDisplay);
     layout->addWidget(cmdOK, 0, Qt::AlignHCenter);
+    // Return presses the focused button, as Space does.
+    ReturnPressesButtons(this);
 }
 
 void frmAbout::setDisplayText(const QString& text) {

@@ -6,6 +6,7 @@
 #include "document/Numbers.h"
 #include "document/Paths.h"
 #include "platform/Platform.h"
+#include "widgets/ControlEvents.h"
 #include "widgets/DialogFrame.h"
 #include "widgets/Units.h"
 #include "widgets/frmHelp.h"
@@ -79,6 +80,8 @@ frmCfg::frmCfg(QWidget* parent) : QDialog(parent) {
     };
     BuildControls();
     Form_Load();
+    // Return presses the focused button, as Space does.
+    ReturnPressesButtons(this);
 }
 
 void frmCfg::BuildControls() {

@@ -4,11 +4,11 @@
 #include "editors/EditorFrame.h"
 
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
 #include "platform/Screen.h"
 #include "support/Fakes.h"
 #include "widgets/BusyAnimation.h"
 #include "widgets/SawPicture.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -49,9 +49,9 @@ public:
         cboC = new QComboBox(inputFrame());
         cboC->setGeometry(200, 5, 80, 20);
         cboC->addItems({QStringLiteral("Yes"), QStringLiteral("No")});
-        a = new ValueBox(*this, lblA, txtA);
-        b = new ValueBox(*this, lblB, txtB);
-        c = new ValueBox(*this, nullptr, txtC);
+        a = new ValueBox(Boxes(), lblA, txtA);
+        b = new ValueBox(Boxes(), lblB, txtB);
+        c = new ValueBox(Boxes(), nullptr, txtC);
         c->setChoice(cboC);
         ApplySizeRule();
     }
@@ -75,7 +75,7 @@ protected:
     void ModeChanged() override { ++modeChanges; }
     void RedrawPreview() override { ++redraws; }
     void RefreshBoxes() override { ++refreshes; }
-    bool SendReady() const override { return ready; }
+    QString SendRefusal() const override { return ready ? QString() : QStringLiteral("Not yet"); }
     bool HandOver() override { return handOver(); }
 };
 
@@ -144,18 +144,36 @@ private slots:
         QCOMPARE(ed.a->number(), 14.4096);
     }
 
-    void enterActsOnKeyReleaseInTypingModeOnly() {
+    // Enter acts on its release, once per press that reached the box: a lone release (the key
+    // that closed a message box) and the auto-repeat do nothing. In dialog mode the key opens
+    // the value's prompt instead, as Space does.
+    void enterActsOnKeyReleaseAfterItsPress() {
         for (bool dialog : {false, true}) {
             Fixture f(dialog);
             TestEditor ed;
             int entered = 0;
+            int prompted = 0;
             ed.a->enter = [&] { ++entered; };
+            ed.a->prompt = [&] { ++prompted; };
             QTest::keyPress(ed.txtA, Qt::Key_Return);
-            QCOMPARE(entered, 0);
+            QCOMPARE(entered + prompted, 0);
+            QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QString(), true);
+            QCoreApplication::sendEvent(ed.txtA, &repeat);
+            QCOMPARE(entered + prompted, 0);
+            ReleaseEnter(ed.txtA);
+            QCOMPARE(dialog ? prompted : entered, 1);
             ReleaseEnter(ed.txtA);
             QTest::keyRelease(ed.txtA, Qt::Key_Enter);
-            QTest::keyRelease(ed.txtA, Qt::Key_A);
+            QTest::keyClick(ed.txtA, Qt::Key_A);
+            QCOMPARE(dialog ? prompted : entered, 1);
+            // The press went to another box: its release here is no Enter of this box.
+            QTest::keyPress(ed.txtB, Qt::Key_Return);
+            ReleaseEnter(ed.txtA);
+            QCOMPARE(entered + prompted, 1);
+            QTest::keyClick(ed.txtA, Qt::Key_Enter, Qt::KeypadModifier);
+            QTest::keyClick(ed.txtA, Qt::Key_Space);
             QCOMPARE(entered, dialog ? 0 : 2);
+            QCOMPARE(prompted, dialog ? 3 : 0);
         }
     }
 
@@ -227,10 +245,10 @@ private slots:
         QCOMPARE(leftB, 0);
         QCoreApplication::sendEvent(ed.txtB, &tab);
         QCOMPARE(leftB, 1);
-        // Dialog mode has no leave handling.
+        // Dialog mode rewrites a box left as well.
         Settings().BoreDialog = true;
         QCoreApplication::sendEvent(ed.txtB, &tab);
-        QCOMPARE(leftB, 1);
+        QCOMPARE(leftB, 2);
     }
 
     void statusAndHintFollowTheMode() {
@@ -347,7 +365,7 @@ private slots:
             int frames;
         };
         const Case cases[] = {
-            {"not ready", false, 1, false, 0, 0},
+            {"not ready", false, 1, false, 1, 0},
             {"accepted", true, 1, true, 0, 18},
             {"refused", true, 0, false, 0, 18},
             {"main window failed", true, 2, false, 1, 18},
@@ -376,7 +394,9 @@ private slots:
             // Eighteen frames, and the quarter second after closing.
             QCOMPARE(f.fakes.clock.pauses - pauses, c.frames + (c.closed ? 1 : 0));
             QVERIFY(ed.Animation().ShownFrame().isNull());
-            if (c.messages > 0)
+            if (!c.ready)
+                QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not yet"));
+            else if (c.messages > 0)
                 QVERIFY(f.fakes.messages.lastText().endsWith(
                     QStringLiteral("\nno room\nSub Program mnuItemSend")));
         }
@@ -405,7 +425,7 @@ private slots:
             for (QAction* a : m->actions())
                 captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(captions, (QStringList{"&New", "Ne&w Step by Step", "Send to &Viewer", "-", "E&xit",
-                                        "Dialog Boxes", "&Options", "&Contents", "&Search For Help On...",
+                                        "&Dialog Boxes", "&Options", "&Contents", "&Search For Help On...",
                                         "Obtain Technical Help...", "Splash", "-", "&About"}));
         QCOMPARE(ed.action(QStringLiteral("mnuItemSend"))->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+V")));

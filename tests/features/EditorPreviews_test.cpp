@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
@@ -69,9 +70,46 @@ TEST(HubFit, WorkedExamples) {
         SCOPED_TRACE(c.what);
         const PreviewFit fit = FitHubPreview(c.extents, c.rule, c.picture);
         EXPECT_DOUBLE_EQ(fit.scale, c.scale);
-        EXPECT_DOUBLE_EQ(fit.originX, c.picture.scaleWidth / 2);
+        // The box rule centres the box, here (11, 0): the saw centre lies 11 x 2.375 in left.
+        const double dx = c.rule == HubFitRule::Box && c.scale != 1 ? -c.scale * 11 : 0;
+        EXPECT_DOUBLE_EQ(fit.originX, c.picture.scaleWidth / 2 + dx);
         EXPECT_DOUBLE_EQ(fit.originY, c.picture.scaleHeight / 2);
     }
+}
+
+// An imported outline, wherever it lies and however lopsided, is drawn whole and centred in the
+// picture: its box's corners land inside, and the tighter way fills 0.95 of it.
+TEST(HubFit, TheBoxRuleShowsTheWholeOutline) {
+    const struct {
+        const char* what;
+        ViewExtents extents;
+    } cases[] = {
+        {"off the centre to the right", Box(10, 12, -1, 1)},
+        {"off the centre up and left", Box(-8, -6.5, 3, 4.5)},
+        {"reaching up further than down", Box(-1, 1, -1, 2.5)},
+        {"reaching down further than up", Box(-1, 1, -3, 0.5)},
+        {"wide and off the centre", Box(2, 9, -0.5, 0.25)},
+        {"tall and off the centre", Box(-0.2, 0.1, -7, -1)},
+    };
+    for (const PreviewPicture& picture : {Picture(6, 5), Picture(4, 7), Picture(5, 5)})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message()
+                         << c.what << " in " << picture.width << " x " << picture.height);
+            const ViewExtents& e = c.extents;
+            const PreviewFit fit = FitHubPreview(e, HubFitRule::Box, picture);
+            const double left = fit.originX + fit.scale * e.MinX;
+            const double right = fit.originX + fit.scale * e.MaxX;
+            const double top = fit.originY - fit.scale * e.MaxY;
+            const double bottom = fit.originY - fit.scale * e.MinY;
+            EXPECT_GE(left, 0);
+            EXPECT_LE(right, picture.scaleWidth);
+            EXPECT_GE(top, 0);
+            EXPECT_LE(bottom, picture.scaleHeight);
+            EXPECT_NEAR(left + right, picture.scaleWidth, 1e-9);
+            EXPECT_NEAR(top + bottom, picture.scaleHeight, 1e-9);
+            EXPECT_NEAR(std::max((right - left) / picture.scaleWidth, (bottom - top) / picture.scaleHeight),
+                        0.95, 1e-9);
+        }
 }
 
 TEST(SlotFit, TheWholeSawIsNeverDrawnAboveScaleOne) {

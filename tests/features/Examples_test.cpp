@@ -7,10 +7,13 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "features/ClippedTeeth.h"
+#include "features/SawExport.h"
+#include "features/SawOutline.h"
 #include "support/Fakes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -85,3 +88,54 @@ TEST_F(ExamplesTest, EveryExampleOpensAndDrawsAClosedToothOutline) {
 }
 
 } // namespace
+
+namespace {
+
+// Runs the independent outline reader (tools/dxf_outline_check.py, ezdxf) on an exported file.
+// Exit code 77 when ezdxf is missing; the printed counts otherwise.
+struct OutlineReadBack {
+    bool available = false;
+    int exitCode = -1;
+    QString output;
+};
+
+OutlineReadBack ReadOutlineBack(const QString& path, const QString& expect) {
+    OutlineReadBack r;
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(VANTREL_EXAMPLES "/../tools/dxf_outline_check.py"),
+                  QStringLiteral("--expect"), expect, path});
+    if (!python.waitForStarted(10000) || !python.waitForFinished(120000))
+        return r;
+    r.output = QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError());
+    r.exitCode = python.exitCode();
+    r.available =
+        python.exitStatus() == QProcess::NormalExit && !r.output.contains("No module named 'ezdxf'");
+    return r;
+}
+
+} // namespace
+
+// Each example exports without a question, its outline passes the program's own check, and
+// the file read back by ezdxf shows every end meeting one other: a Quiet slot is one cut, its
+// mouth on the gullet and its tail in the plate.
+TEST_F(ExamplesTest, EveryExampleExportsAClosedOutline) {
+    for (const ExampleSaw& e : ExampleSaws()) {
+        SCOPED_TRACE(e.fileName.toStdString());
+        EXPECT_TRUE(CheckSawOutline(e.saw).empty())
+            << OutlineProblemText(CheckSawOutline(e.saw)).toStdString();
+        SawData saw = e.saw;
+        const QString path = QDir(dir.path()).filePath(e.fileName + QStringLiteral(".dxf"));
+        ASSERT_TRUE(ExportSawToDxf(saw, path));
+        EXPECT_TRUE(fakes.messages.shown.empty());
+        int quiet = 0;
+        for (int i = 0; i < e.saw.SlotSet[0].Sets; ++i)
+            if (isOn(e.saw.HasSlots) && e.saw.SlotSet[static_cast<std::size_t>(i)].Style == QuietSlot)
+                quiet += e.saw.SlotSet[static_cast<std::size_t>(i)].Number;
+        const QString expect = QStringLiteral("loose=%1,onto=%1,shared=0,zero=0").arg(quiet);
+        const OutlineReadBack back = ReadOutlineBack(path, expect);
+        if (!back.available)
+            GTEST_SKIP() << "python3-ezdxf is not installed";
+        EXPECT_EQ(back.exitCode, 0) << back.output.toStdString();
+    }
+}

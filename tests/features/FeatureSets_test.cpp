@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -42,20 +45,38 @@ auto KeySets(int count, const std::string& pattern) {
     return FromPattern<KeywaySet, kKeywaySetCount>(count, pattern);
 }
 
-TEST(FeatureSets, PinholeSetsInUseTakesTheLastIncompleteSet) {
+TEST(FeatureSets, PinholeSetsInUseEndAfterTheLastCompleteSetAndAllCompleteOnesAreDrawn) {
     const struct {
         int count;
         const char* pattern;
         int inUse;
+        std::vector<int> drawn;
     } cases[] = {
-        {1, "c", 1},        {3, "ccc", 3},    {4, "c-cc", 1},  {4, "c--c", 2},  {2, "-c", 0},
-        {4, "cccc", 4},     {0, "cccc", 0},   {-3, "cccc", 0}, {9, "ccccc", 4}, {6, "ccc-c", 3},
-        {32767, "cccc", 4}, {-32768, "c", 0}, {3, "cc-c", 2},  {2, "cc", 2},    {4, "----", 3},
+        {1, "c", 1, {0}},
+        {3, "ccc", 3, {0, 1, 2}},
+        {4, "c-cc", 4, {0, 2, 3}}, // a set after an incomplete one is drawn
+        {4, "c--c", 4, {0, 3}},
+        {2, "-c", 2, {1}},
+        {4, "cccc", 4, {0, 1, 2, 3}},
+        {0, "cccc", 0, {}},
+        {-3, "cccc", 0, {}},
+        {9, "ccccc", 4, {0, 1, 2, 3}},
+        {6, "ccc-c", 3, {0, 1, 2}},
+        {32767, "cccc", 4, {0, 1, 2, 3}},
+        {-32768, "c", 0, {}},
+        {3, "cc-c", 2, {0, 1}}, // an incomplete last set is not in use
+        {2, "cc", 2, {0, 1}},
+        {4, "----", 0, {}},
     };
     for (const auto& c : cases) {
         const auto sets = Sets(c.count, c.pattern);
         EXPECT_EQ(PinholeSetsInUse(sets), c.inUse) << c.count << " " << c.pattern;
+        EXPECT_EQ(DrawnPinholeSets(sets), c.drawn) << c.count << " " << c.pattern;
     }
+    // A value that is no finite number draws nothing.
+    auto sets = Sets(2, "cc");
+    sets[1].BoltCircle = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(DrawnPinholeSets(sets), std::vector<int>{0});
 }
 
 TEST(FeatureSets, PinholeSetCompleteNeedsAllThreeValues) {

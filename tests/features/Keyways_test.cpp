@@ -1,6 +1,7 @@
 // Keyways in a round bore: the outline of one set, the count matching, the placement of two
 // sets with its moves of the second set, the failures, and closed outlines over a sweep.
 #include "features/Keyways.h"
+#include "geometry/OutlineCheck.h"
 
 #include "OutlineCheck.h"
 #include "support/Fakes.h"
@@ -114,6 +115,23 @@ TEST(Keyways, SquareCornersLeaveTheirElementsBlankAtTheEnd) {
     EXPECT_NEAR(list[0].X4, list[2].X1, 2e-5);   // the side line ends on the bottom line
     EXPECT_NEAR(list[0].X4, 1.25, 2e-5);
     EXPECT_EQ(LooseEnd(list, 1e-4), "");
+}
+
+// A fillet too small to be cut (within twice the outline's tolerance) is a sharp corner: no arc of
+// no size, and the side and bottom lines meet at the corner.
+TEST(Keyways, AFilletTooSmallToCutIsASharpCorner) {
+    testing::FakePlatform fakes;
+    for (const double fillet : {0.0001, 0.0002}) {
+        KeywaySets sets = Sets(Set(2, 0.5, 0.25, fillet, 0));
+        EntityList list;
+        GenerateKeyways(sets, list, 2);
+        EXPECT_EQ(CountKind(list, EntityKind::Arc), 2) << fillet; // the bore arcs only
+        EXPECT_TRUE(CheckOutline(list, 1e-4).empty()) << fillet;
+    }
+    KeywaySets rounded = Sets(Set(2, 0.5, 0.25, 0.0003, 0));
+    EntityList list;
+    GenerateKeyways(rounded, list, 2);
+    EXPECT_EQ(CountKind(list, EntityKind::Arc), 6);
 }
 
 TEST(Keyways, SecondSetCountFollowsTheFirst) {

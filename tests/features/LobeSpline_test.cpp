@@ -93,6 +93,8 @@ TEST(LobeSpline, MinorDiameterKeptWhereLobesCrossIt) {
     const Case cases[] = {
         {5, 4.7, 0.53, 4.6025}, {5, 4.2, 0.53, 4.3375}, {5, 4.5, 0.53, 4.5},
         {5, 4.9, 0, 4.6025},    {5, 0, 0.53, 0},        {0, 4.9, 0.53, 4.9},
+        // A major diameter below 0.75 lobe diameters leaves no minor circle, never a negative one.
+        {0.3, 0.2, 0.53, 0},    {0.3975, 0.2, 0.53, 0},
     };
     for (const Case& c : cases) {
         BoreData bore = Lobes(c.major, c.minor, c.lobe, 20);

@@ -2,7 +2,10 @@
 // from the program before its outline builders were made faster, and must not change. Every
 // tooth style, with and without a seat and slots, variable pitch, tip loops, the largest tooth
 // count and several decimal places; the whole blade, the window round the top and the tooth
-// editor's preview.
+// editor's preview. The fingerprints of saws with Simple or Outside slots were taken again when
+// the slots began to open the tooth piece they really meet, from that change's own builders;
+// those of variable-pitch saws when each turned tooth's back radius came to be placed from the
+// lines' own directions (the outlines moved by less than a thousandth of an inch).
 #include "features/ClippedTeeth.h"
 #include "features/ToothPreview.h"
 

@@ -47,14 +47,24 @@ struct FakeGenerators {
     }
 };
 
+// Every feature, each one the drawing takes: a tooth that can be cut, keyways narrower than
+// their bore.
 SawData FullSaw() {
     SawData saw;
     saw.HasTooth = kOn;
+    saw.ToothStyle = SquareBack;
     saw.Diameter = 10;
+    saw.NumTeeth = 40;
+    saw.GulletRadius = 0.2;
     saw.HasPinholes = kOn;
     saw.HasKeyways = kOn;
     saw.HasBore = kOn;
     saw.Bore.BoreStyle = RoundBore;
+    saw.Bore.BoreDiameter = 2;
+    saw.KeywaySet[0].Sets = 1;
+    saw.KeywaySet[0].Number = 2;
+    saw.KeywaySet[0].Width = 0.25;
+    saw.KeywaySet[0].Depth = 0.1;
     saw.HasSlots = kOn;
     return saw;
 }
@@ -94,7 +104,11 @@ TEST(SawExport, JoinsTheFeaturesInOrder) {
          {Teeth, Pinholes, Slots},
          true},
         {"a variable pitch saw without its slots",
-         [](SawData& s) { s.General.VariablePitch = kOn; },
+         [](SawData& s) {
+             s.General.VariablePitch = kOn;
+             s.General.TeethPerSegment = 4;
+             s.General.SegmentAngle = {8.1, 9.9, 9, 9, 0, 0, 0};
+         },
          {Teeth, Pinholes, Keyways},
          false},
         {"teeth only",
@@ -203,26 +217,68 @@ TEST(SawExport, AnyFailedStepWritesNothing) {
         EXPECT_EQ(ReadAll(path), QByteArray("earlier export"));
     }
 
-    // Exactly at the capacity the saw is exported.
+    // Exactly at the capacity the saw is exported (its open lines written when asked to).
     FakePlatform fake;
+    fake.messages.answers = {MsgAnswer::Yes};
     FakeGenerators fakes;
     fakes.size = static_cast<int>(capacity / 2);
     SawData saw = FullSaw();
     saw.HasKeyways = saw.HasBore = saw.HasSlots = kOff;
     ASSERT_TRUE(ExportSawToDxf(saw, path, fakes.generators()));
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].buttons, MsgButtons::YesNo);
+}
+
+// An outline that cannot be cut is written only when the user says so; the question names the
+// open feature and where. A closed outline is written without a question.
+TEST(SawExport, AnOpenOutlineIsWrittenOnlyWhenTheUserSaysSo) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saw.dxf"));
+    for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+        ASSERT_TRUE(WriteAll(path, "earlier export"));
+        FakePlatform fake;
+        fake.messages.answers = {answer};
+        FakeGenerators fakes; // each feature a single loose line
+        SawData saw = FullSaw();
+        saw.HasPinholes = saw.HasKeyways = saw.HasSlots = kOff;
+        EXPECT_EQ(ExportSawToDxf(saw, path, fakes.generators()), answer == MsgAnswer::Yes);
+        ASSERT_EQ(fake.messages.shown.size(), 1u);
+        const ShownMessage& asked = fake.messages.shown[0];
+        EXPECT_EQ(asked.title, QStringLiteral("Export Dxf File"));
+        EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
+        EXPECT_TRUE(asked.text.contains(
+            QStringLiteral("The teeth: an end at X 1.0000, Y 0.0000 meets no other end.")))
+            << asked.text.toStdString();
+        EXPECT_TRUE(asked.text.endsWith(QStringLiteral("Write the DXF file anyway?")));
+        EXPECT_EQ(ReadAll(path) == QByteArray("earlier export"), answer == MsgAnswer::No);
+    }
+    // A closed outline goes out with nothing asked.
+    FakePlatform fake;
+    SawExportGenerators closed;
+    closed.Teeth = [](SawData&, EntityList& list) {
+        list = NewEntityList();
+        AddEntity(list, MakeLine(0, 0, 1, 0));
+        AddEntity(list, MakeLine(1, 0, 0, 1));
+        AddEntity(list, MakeLine(0, 1, 0, 0));
+        return true;
+    };
+    SawData teeth = FullSaw();
+    teeth.HasPinholes = teeth.HasKeyways = teeth.HasBore = teeth.HasSlots = kOff;
+    EXPECT_TRUE(ExportSawToDxf(teeth, path, closed));
     EXPECT_TRUE(fake.messages.shown.empty());
 }
 
 // An exported saw opens in an independent reader without audit errors, and reads back.
 TEST(SawExport, ExportedFileOpensInEzdxf) {
     FakePlatform fake;
+    fake.messages.answers = {MsgAnswer::Yes}; // the fake features are open lines
     FakeGenerators fakes;
     fakes.size = 50;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("saw.dxf"));
     SawData saw = FullSaw();
     ASSERT_TRUE(ExportSawToDxf(saw, path, fakes.generators()));
-    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(fake.messages.shown.size(), 1u);
 
     const DxfReadResult back = ReadDxfEntities(path, 128000);
     ASSERT_EQ(back.status, DxfReadStatus::Read);
@@ -283,6 +339,7 @@ TEST(SawExport, RealSawsReadBackAndPassEzdxf) {
     const struct {
         const char* name;
         void (*make)(SawData&);
+        bool open = false; // an outline made elsewhere, with loose ends: written when asked to
     } saws[] = {
         {"round bore, two keyway sets, pinholes",
          [](SawData& s) {
@@ -312,7 +369,8 @@ TEST(SawExport, RealSawsReadBackAndPassEzdxf) {
          [](SawData& s) {
              s.HasBore = kOn;
              s.Bore.BoreStyle = ImportBore; // no file: the kept outline is drawn
-         }},
+         },
+         true},
     };
     for (const auto& c : saws) {
         SCOPED_TRACE(c.name);
@@ -329,8 +387,10 @@ TEST(SawExport, RealSawsReadBackAndPassEzdxf) {
         EntityList list;
         ASSERT_TRUE(GenerateSawForExport(built, list, generators));
         ASSERT_GT(EntityCount(list), 6);
+        if (c.open)
+            fake.messages.answers = {MsgAnswer::Yes};
         ASSERT_TRUE(ExportSawToDxf(saw, path, generators));
-        EXPECT_TRUE(fake.messages.shown.empty());
+        EXPECT_EQ(fake.messages.shown.size(), c.open ? 1u : 0u);
 
         const DxfReadResult back = ReadDxfEntities(path, 128000);
         ASSERT_EQ(back.status, DxfReadStatus::Read);

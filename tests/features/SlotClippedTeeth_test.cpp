@@ -19,215 +19,170 @@
 namespace vantrel {
 namespace {
 
-// A tooth record whose every element is distinct, to see exactly what a cut changes.
-ToothGeometry DistinctTooth() {
+using testing::PointsMeet;
+
+// A Square Back record whose pieces form one run from the tip (0, 10) down the face, round the
+// gullet and up the back to the land, which ends at the neighbour's tip (2, 10).
+ToothGeometry RunTooth() {
     ToothGeometry t;
     t.Style = SquareBack;
-    t.Gullet = {1, 1, 0.5, 180, 350, 7};
-    t.Gullet2 = {2, 1, 0.6, 190, 340, 0};
-    t.Gullet3 = {3, 1, 0.7, 200, 330, 0};
-    t.BackRadius = {4, 2, 0.3, 10, 80, 0};
-    t.RoundClear = {0, 0, 9, 80, 95, 0};
-    t.Back = {1.5, 1, 4, 3};
-    t.Clearance = {4.2, 3.1, 5, 4};
-    t.FlatBottom = {1, 0.5, 2, 0.4};
+    t.Face = {0, 10, 0, 9};
+    t.Seat = {0, 9, 0, 9};
+    t.FaceLower = {0, 9, 0, 9};
+    t.Gullet = {0.5, 9, 0.5, 180, 360, 7};
+    t.Back = {1, 9, 1.5, 9.8};
+    t.Clearance = {1.5, 9.8, 2, 10};
     return t;
 }
 
-const PlanePoint kC1{1.2, 0.3};
-const PlanePoint kC2{2.5, 2.2};
-
-double AngleFrom(const ToothArc& a, const PlanePoint& p) {
-    return PointAngle(PlanePoint{a.CenterX, a.CenterY}, p);
-}
-
-TEST(OpenToothAtOutsideSlot, BothSidesOnOneElementSplitIt) {
-    using Edit = std::function<void(ToothGeometry&)>;
+TEST(ToothOutlineRun, RunsFromTheTipToTheNeighboursTipByStyle) {
     struct Case {
-        std::int16_t code;
-        Edit expect;
-    };
-    const ToothGeometry t0 = DistinctTooth();
-    const Case cases[] = {
-        {kCutGullet,
-         [&](ToothGeometry& t) {
-             t.ClipArc = t0.Gullet;
-             t.ClipArc.EndAngle = AngleFrom(t0.Gullet, kC1);
-             t.Gullet.StartAngle = AngleFrom(t0.Gullet, kC2);
-         }},
-        {kCutGullet3,
-         [&](ToothGeometry& t) {
-             t.ClipArc = t0.Gullet3;
-             t.ClipArc.EndAngle = AngleFrom(t0.Gullet3, kC1);
-             t.Gullet3.StartAngle = AngleFrom(t0.Gullet3, kC2);
-         }},
-        {kCutBackRadius,
-         [&](ToothGeometry& t) {
-             t.ClipArc = t0.BackRadius;
-             t.ClipArc.StartAngle = AngleFrom(t0.BackRadius, kC1);
-             t.BackRadius.EndAngle = AngleFrom(t0.BackRadius, kC2);
-         }},
-        {kCutRoundClear,
-         [&](ToothGeometry& t) {
-             t.ClipArc = t0.RoundClear;
-             t.ClipArc.StartAngle = AngleFrom(t0.RoundClear, kC1);
-             t.RoundClear.EndAngle = AngleFrom(t0.RoundClear, kC2);
-         }},
-        {kCutBack,
-         [&](ToothGeometry& t) {
-             t.ClipLine = t0.Back;
-             t.ClipLine.X2 = kC1.X;
-             t.ClipLine.Y2 = kC1.Y;
-             t.Back.X1 = kC2.X;
-             t.Back.Y1 = kC2.Y;
-         }},
-        {kCutClearance,
-         [&](ToothGeometry& t) {
-             t.ClipLine = {t0.Clearance.X1, t0.Clearance.Y1, kC1.X, kC1.Y};
-             t.Clearance.X1 = kC2.X;
-             t.Clearance.Y1 = kC2.Y;
-         }},
-        {kCutNone, [](ToothGeometry&) {}},
-    };
-    for (const Case& c : cases) {
-        ToothGeometry t = DistinctTooth();
-        ToothGeometry expected = DistinctTooth();
-        c.expect(expected);
-        OpenToothAtOutsideSlot(t, SideCuts{c.code, c.code}, kC1, kC2);
-        EXPECT_EQ(t, expected) << "code " << c.code;
-    }
-}
-
-TEST(OpenToothAtOutsideSlot, SidesOnTwoElementsCutBothAndRemoveWhatLiesBetween) {
-    using Edit = std::function<void(ToothGeometry&)>;
-    const ToothGeometry t0 = DistinctTooth();
-    auto backGone = [](ToothGeometry& t) {
-        t.Back.X1 = t.Back.X2;
-        t.Back.Y1 = t.Back.Y2;
-    };
-    struct Case {
-        std::int16_t c1, c2;
-        Edit expect;
+        std::int16_t style;
+        std::vector<std::int16_t> run;
     };
     const Case cases[] = {
-        {kCutGullet, kCutBack,
-         [&](ToothGeometry& t) {
-             t.Gullet.EndAngle = AngleFrom(t0.Gullet, kC1);
-             t.Back.X1 = kC2.X;
-             t.Back.Y1 = kC2.Y;
-         }},
-        {kCutGullet, kCutBackRadius,
-         [&](ToothGeometry& t) {
-             t.Gullet.EndAngle = AngleFrom(t0.Gullet, kC1);
-             t.BackRadius.EndAngle = AngleFrom(t0.BackRadius, kC2);
-             backGone(t);
-         }},
-        {kCutGullet, kCutClearance,
-         [&](ToothGeometry& t) {
-             t.Gullet.EndAngle = AngleFrom(t0.Gullet, kC1);
-             t.Clearance.X1 = kC2.X;
-             t.Clearance.Y1 = kC2.Y;
-             backGone(t);
-             t.BackRadius.Radius = 0;
-         }},
-        {kCutGullet, kCutRoundClear,
-         [&](ToothGeometry& t) {
-             t.Gullet.EndAngle = AngleFrom(t0.Gullet, kC1);
-             t.RoundClear.EndAngle = AngleFrom(t0.RoundClear, kC2);
-             backGone(t);
-             t.BackRadius.Radius = 0;
-         }},
-        {kCutGullet2, kCutBack,
-         [&](ToothGeometry& t) {
-             t.Gullet2.EndAngle = AngleFrom(t0.Gullet2, kC1);
-             t.Back.X1 = kC2.X;
-             t.Back.Y1 = kC2.Y;
-             t.Gullet3.Radius = 0;
-         }},
-        {kCutGullet2, kCutGullet3,
-         [&](ToothGeometry& t) {
-             t.Gullet2.EndAngle = AngleFrom(t0.Gullet2, kC1);
-             t.Gullet3.StartAngle = AngleFrom(t0.Gullet3, kC2);
-         }},
-        {kCutGullet2, kCutClearance,
-         [&](ToothGeometry& t) {
-             t.Gullet2.EndAngle = AngleFrom(t0.Gullet2, kC1);
-             t.Clearance.X1 = kC2.X;
-             t.Clearance.Y1 = kC2.Y;
-             t.Gullet3.Radius = 0;
-             backGone(t);
-             t.BackRadius.Radius = 0;
-         }},
-        {kCutGullet3, kCutBackRadius,
-         [&](ToothGeometry& t) {
-             t.Gullet3.EndAngle = AngleFrom(t0.Gullet3, kC1);
-             t.BackRadius.EndAngle = AngleFrom(t0.BackRadius, kC2);
-             backGone(t);
-         }},
-        {kCutBack, kCutClearance,
-         [&](ToothGeometry& t) {
-             t.Back.X2 = kC1.X;
-             t.Back.Y2 = kC1.Y;
-             t.Clearance.X1 = kC2.X;
-             t.Clearance.Y1 = kC2.Y;
-             t.BackRadius.Radius = 0;
-         }},
-        {kCutBackRadius, kCutBack,
-         [&](ToothGeometry& t) {
-             t.BackRadius.StartAngle = AngleFrom(t0.BackRadius, kC1);
-             t.Back.X1 = kC2.X;
-             t.Back.Y1 = kC2.Y;
-         }},
-        {kCutFlatBottom, kCutBack,
-         [&](ToothGeometry& t) {
-             t.FlatBottom.X2 = kC1.X;
-             t.FlatBottom.Y2 = kC1.Y;
-             t.Back.X1 = kC2.X;
-             t.Back.Y1 = kC2.Y;
-             t.Gullet2.Radius = 0;
-         }},
-        {kCutFlatBottom, kCutClearance,
-         [&](ToothGeometry& t) {
-             t.FlatBottom.X2 = kC1.X;
-             t.FlatBottom.Y2 = kC1.Y;
-             t.Clearance.X1 = kC2.X;
-             t.Clearance.Y1 = kC2.Y;
-             t.Gullet2.Radius = 0;
-             backGone(t);
-             t.BackRadius.Radius = 0;
-         }},
-        {kCutClearance, kCutGullet, [](ToothGeometry&) {}}, // neither end is cut
-        {kCutGullet, kCutNone, [&](ToothGeometry& t) { t.Gullet.EndAngle = AngleFrom(t0.Gullet, kC1); }},
+        {SquareBack,
+         {kCutFace, kCutSeat, kCutFaceLower, kCutGullet, kCutBack, kCutBackRadius, kCutClearance}},
+        {ControlStyle, {kCutFace, kCutSeat, kCutFaceLower, kCutGullet, kCutBack, kCutRoundClear}},
+        {DoubleRadius,
+         {kCutFace, kCutSeat, kCutFaceLower, kCutGullet1, kCutGullet2, kCutBack, kCutBackRadius,
+          kCutClearance}},
+        {TripleRadius,
+         {kCutFace, kCutSeat, kCutFaceLower, kCutGullet1, kCutGullet2, kCutGullet3, kCutBack, kCutBackRadius,
+          kCutClearance}},
+        {FlatBottom,
+         {kCutFace, kCutSeat, kCutFaceLower, kCutGullet1, kCutFlatBottom, kCutGullet2, kCutBack,
+          kCutBackRadius, kCutClearance}},
     };
     for (const Case& c : cases) {
-        ToothGeometry t = DistinctTooth();
-        ToothGeometry expected = DistinctTooth();
-        c.expect(expected);
-        OpenToothAtOutsideSlot(t, SideCuts{c.c1, c.c2}, kC1, kC2);
-        EXPECT_EQ(t, expected) << "codes " << c.c1 << ", " << c.c2;
+        ToothGeometry t;
+        t.Style = c.style;
+        // Every piece given some extent, so none is left out.
+        for (ToothLine* l : {&t.Face, &t.Seat, &t.FaceLower, &t.FlatBottom, &t.Back, &t.Clearance})
+            *l = {0, 0, 1, 1};
+        for (ToothArc* a : {&t.Gullet, &t.Gullet1, &t.Gullet2, &t.Gullet3, &t.BackRadius, &t.RoundClear})
+            *a = {0, 0, 1, 0, 90, 0};
+        EXPECT_EQ(ToothOutlineRun(t), c.run) << "style " << c.style;
     }
+    // Pieces without length or radius (no seat, no back radius) are not in the run.
+    EXPECT_EQ(ToothOutlineRun(RunTooth()),
+              (std::vector<std::int16_t>{kCutFace, kCutGullet, kCutBack, kCutClearance}));
 }
 
-TEST(OpenToothAtSimpleSlot, OpensTheGulletOfItsStyle) {
-    const ToothGeometry t0 = DistinctTooth();
-    for (const std::int16_t style : {SquareBack, RoundBack, ControlStyle}) {
-        ToothGeometry t = DistinctTooth();
-        OpenToothAtSimpleSlot(t, style, kC1, kC2);
-        EXPECT_EQ(t.ClipArc.EndAngle, AngleFrom(t0.Gullet, kC1));
-        EXPECT_EQ(t.Gullet.StartAngle, AngleFrom(t0.Gullet, kC2));
-        EXPECT_EQ(t.Gullet2, t0.Gullet2);
-    }
-    for (const std::int16_t style : {DoubleRadius, TripleRadius}) {
-        ToothGeometry t = DistinctTooth();
-        OpenToothAtSimpleSlot(t, style, kC1, kC2);
-        EXPECT_EQ(t.ClipArc.StartAngle, t0.Gullet2.StartAngle);
-        EXPECT_EQ(t.ClipArc.EndAngle, AngleFrom(t0.Gullet2, kC1));
-        EXPECT_EQ(t.Gullet2.StartAngle, AngleFrom(t0.Gullet2, kC2));
-        EXPECT_EQ(t.Gullet, t0.Gullet);
-    }
-    ToothGeometry flat = DistinctTooth();
-    OpenToothAtSimpleSlot(flat, FlatBottom, kC1, kC2);
-    EXPECT_EQ(flat, DistinctTooth());
+TEST(FirstOutlineMeeting, FindsTheFirstPieceGoingOutAndItsTooth) {
+    // Four teeth: the neighbours stand a quarter turn away, out of these rays' way.
+    const ToothGeometry t = RunTooth();
+    // A ray up the gullet's middle meets the bottom of the gullet arc.
+    auto m = FirstOutlineMeeting(t, 4, PlanePoint{0.5, 7}, PlanePoint{0.5, 8});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Tooth, 0);
+    EXPECT_EQ(m->Code, kCutGullet);
+    EXPECT_TRUE(PointsMeet(m->At, PlanePoint{0.5, 8.5}));
+    // A mouth placed beyond the outline is brought back to it.
+    m = FirstOutlineMeeting(t, 4, PlanePoint{0.5, 7}, PlanePoint{0.5, 12});
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(PointsMeet(m->At, PlanePoint{0.5, 8.5}));
+    // Up the back line and up the land.
+    m = FirstOutlineMeeting(t, 4, PlanePoint{1.25, 7}, PlanePoint{1.25, 8});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Code, kCutBack);
+    EXPECT_TRUE(PointsMeet(m->At, PlanePoint{1.25, 9.4}));
+    m = FirstOutlineMeeting(t, 4, PlanePoint{1.75, 7}, PlanePoint{1.75, 8});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Code, kCutClearance);
+    EXPECT_TRUE(PointsMeet(m->At, PlanePoint{1.75, 9.9}));
+}
+
+TEST(OpenToothOutline, CutsSplitsAndRemovesAlongTheRun) {
+    const ToothGeometry t0 = RunTooth();
+    const double tol = 1e-4;
+    // Pieces of the run: 0 the face, 1 the gullet, 2 the back, 3 the land.
+    auto place = [&](int piece, const PlanePoint& p) {
+        RunPlace r;
+        r.Piece = piece;
+        r.At = p;
+        // Along the run: inches on a line, degrees on an arc from its start.
+        const std::vector<std::int16_t> run = ToothOutlineRun(t0);
+        if (run[static_cast<std::size_t>(piece)] == kCutGullet)
+            r.Along = PointAngle(PlanePoint{0.5, 9}, p) - 180;
+        else if (run[static_cast<std::size_t>(piece)] == kCutBack)
+            r.Along = std::hypot(p.X - 1, p.Y - 9);
+        else if (run[static_cast<std::size_t>(piece)] == kCutFace)
+            r.Along = 10 - p.Y;
+        return r;
+    };
+    const PlanePoint g1{0.5 - 0.5 * std::sqrt(0.5), 9 - 0.5 * std::sqrt(0.5)}; // 225 degrees
+    const PlanePoint g2{0.5 + 0.5 * std::sqrt(0.5), 9 - 0.5 * std::sqrt(0.5)}; // 315 degrees
+    const PlanePoint b{1.25, 9.4};
+
+    // Both sides on the gullet: it is split, its first part kept in ClipArc.
+    ToothGeometry split = t0;
+    ASSERT_TRUE(OpenToothOutline(split, {OutlineCut{false, false, place(1, g1), place(1, g2)}}, tol));
+    EXPECT_DOUBLE_EQ(split.ClipArc.StartAngle, 180);
+    EXPECT_DOUBLE_EQ(split.ClipArc.EndAngle, 225);
+    EXPECT_DOUBLE_EQ(split.Gullet.StartAngle, 315);
+    EXPECT_DOUBLE_EQ(split.Gullet.EndAngle, 360);
+    EXPECT_EQ(split.Back, t0.Back);
+
+    // From the gullet to the back: the gullet ends at the cut, the back starts at the other.
+    ToothGeometry across = t0;
+    ASSERT_TRUE(OpenToothOutline(across, {OutlineCut{false, false, place(1, g1), place(2, b)}}, tol));
+    EXPECT_DOUBLE_EQ(across.Gullet.EndAngle, 225);
+    EXPECT_EQ(across.Back, (ToothLine{1.25, 9.4, 1.5, 9.8}));
+    EXPECT_EQ(across.ClipArc, ToothArc{});
+
+    // From the face to the back: the whole gullet between them goes.
+    ToothGeometry wide = t0;
+    ASSERT_TRUE(OpenToothOutline(wide, {OutlineCut{false, false, place(0, {0, 9.5}), place(2, b)}}, tol));
+    EXPECT_EQ(wide.Face, (ToothLine{0, 10, 0, 9.5}));
+    EXPECT_EQ(wide.Gullet.Radius, 0);
+
+    // A cut through the tip removes what lies before it, tip loops included; one to the end of
+    // the run removes the land.
+    ToothGeometry tip = t0;
+    tip.LoopRadius = {0, 10, 0.1, 0, 90, 0};
+    ASSERT_TRUE(OpenToothOutline(tip, {OutlineCut{true, false, {}, place(0, {0, 9.5})}}, tol));
+    EXPECT_EQ(tip.Face, (ToothLine{0, 9.5, 0, 9}));
+    EXPECT_EQ(tip.LoopRadius.Radius, 0);
+    ToothGeometry land = t0;
+    ASSERT_TRUE(OpenToothOutline(land, {OutlineCut{false, true, place(2, b), {}}}, tol));
+    EXPECT_EQ(land.Back, (ToothLine{1, 9, 1.25, 9.4}));
+    EXPECT_EQ(land.Clearance.X1, land.Clearance.X2);
+    EXPECT_EQ(land.Clearance.Y1, land.Clearance.Y2);
+
+    // Two cuts that each split the same line leave three parts: more than the record holds.
+    ToothGeometry three = t0;
+    const std::vector<OutlineCut> twice{OutlineCut{false, false, place(0, {0, 9.8}), place(0, {0, 9.7})},
+                                        OutlineCut{false, false, place(0, {0, 9.4}), place(0, {0, 9.3})}};
+    EXPECT_FALSE(OpenToothOutline(three, twice, tol));
+    EXPECT_EQ(three, t0);
+}
+
+TEST(CutsBetween, RemovesTheOutlineBetweenTwoMeetingsOnEveryToothItPasses) {
+    OutlineMeeting a, b;
+    a.Tooth = 0;
+    a.Place = {1, 20, {}};
+    b.Tooth = 0;
+    b.Place = {2, 0.1, {}};
+    std::vector<ToothCut> cuts = CutsBetween(b, a); // either order
+    ASSERT_EQ(cuts.size(), 1u);
+    EXPECT_EQ(cuts[0].Tooth, 0);
+    EXPECT_EQ(cuts[0].Cut.From, a.Place);
+    EXPECT_EQ(cuts[0].Cut.To, b.Place);
+
+    // From tooth 1 (counter-clockwise, before along the outline) over tooth 0 to tooth -1.
+    a.Tooth = 1;
+    b.Tooth = -1;
+    cuts = CutsBetween(a, b);
+    ASSERT_EQ(cuts.size(), 3u);
+    EXPECT_EQ(cuts[0].Tooth, 1);
+    EXPECT_TRUE(cuts[0].Cut.ToEnd);
+    EXPECT_FALSE(cuts[0].Cut.FromStart);
+    EXPECT_EQ(cuts[1].Tooth, 0);
+    EXPECT_TRUE(cuts[1].Cut.FromStart && cuts[1].Cut.ToEnd);
+    EXPECT_EQ(cuts[2].Tooth, -1);
+    EXPECT_TRUE(cuts[2].Cut.FromStart);
+    EXPECT_EQ(cuts[2].Cut.To, b.Place);
 }
 
 // The worked example's 20 inch, 40 tooth blade, with teeth and the gullet radii the
@@ -270,11 +225,12 @@ SlotSet Outside(std::int16_t number, double start, double width = 0.125) {
 TEST(ClipTooth, ABadSetIndexIsReportedAndChangesNothing) {
     ::vantrel::testing::FakePlatform platform;
     SawData saw = Blade(SquareBack);
-    ToothGeometry t = DistinctTooth();
+    const ToothGeometry t = RunTooth();
     std::vector<std::int16_t> list{5};
-    ClipTooth(saw, t, list, 4);
-    EXPECT_EQ(t, DistinctTooth());
+    std::vector<ToothCut> cuts{ToothCut{}};
+    ClipTooth(saw, t, list, cuts, 4);
     EXPECT_EQ(list, std::vector<std::int16_t>{5});
+    EXPECT_TRUE(cuts.empty());
     ASSERT_EQ(platform.messages.shown.size(), 1u);
     EXPECT_EQ(platform.messages.shown[0].text,
               QStringLiteral("Clip Tooth Error. Subscript out of range Error Number = 9"));
@@ -285,41 +241,51 @@ TEST(ClipTooth, QuietAndInsideSetsClipNothing) {
         SawData saw = Blade(SquareBack);
         saw.SlotSet[0] = Simple(4, 0);
         saw.SlotSet[0].Style = style;
-        ToothGeometry t = DistinctTooth();
         std::vector<std::int16_t> list;
-        ClipTooth(saw, t, list, 0);
-        EXPECT_EQ(t, DistinctTooth());
+        std::vector<ToothCut> cuts;
+        ClipTooth(saw, RunTooth(), list, cuts, 0);
         EXPECT_TRUE(list.empty());
+        EXPECT_TRUE(cuts.empty());
     }
 }
 
-TEST(ClipTooth, ASimpleSlotOnADoubleRadiusToothNamesNoTooth) {
-    SawData saw = Blade(DoubleRadius);
-    saw.SlotSet[0] = Simple(4, 0);
-    ToothGeometry t{};
-    CalculateTooth(saw, t);
-    std::vector<std::int16_t> list;
-    ClipTooth(saw, t, list, 0);
-    EXPECT_EQ(list, std::vector<std::int16_t>(5, 0));
+TEST(ClipTooth, ASimpleSlotOnAToothWithoutASingleGulletNamesNoTooth) {
+    for (const std::int16_t style : {DoubleRadius, TripleRadius, FlatBottom}) {
+        SawData saw = Blade(style);
+        saw.SlotSet[0] = Simple(4, 0);
+        ToothGeometry t{};
+        CalculateTooth(saw, t);
+        std::vector<std::int16_t> list;
+        std::vector<ToothCut> cuts;
+        ClipTooth(saw, t, list, cuts, 0);
+        EXPECT_EQ(list, std::vector<std::int16_t>(5, 0)) << style;
+        EXPECT_TRUE(cuts.empty());
+    }
 }
 
-TEST(ClipTooth, ListsTheTeethThatCarryTheSlots) {
+TEST(ClipTooth, ListsTheTeethThatCarryTheSlotsAndTheCutsOfTheirMouths) {
     SawData saw = Blade(SquareBack);
     saw.SlotSet[0] = Simple(4, 0);
     ToothGeometry t{};
     CalculateTooth(saw, t);
     std::vector<std::int16_t> list;
-    ClipTooth(saw, t, list, 0);
+    std::vector<ToothCut> cuts;
+    ClipTooth(saw, t, list, cuts, 0);
     EXPECT_EQ(list, (std::vector<std::int16_t>{40, 10, 20, 30, 0}));
-    EXPECT_GT(t.ClipArc.Radius, 0);
+    // A Simple slot opens the gullet of its own tooth.
+    ASSERT_EQ(cuts.size(), 1u);
+    EXPECT_EQ(cuts[0].Tooth, 0);
+    EXPECT_EQ(ToothOutlineRun(t)[static_cast<std::size_t>(cuts[0].Cut.From.Piece)], kCutGullet);
+    EXPECT_EQ(cuts[0].Cut.From.Piece, cuts[0].Cut.To.Piece);
 
     SawData outside = Blade(SquareBack);
     outside.SlotSet[0] = Outside(4, 2); // moved to mid-pitch, 4.5
     ToothGeometry u{};
     CalculateTooth(outside, u);
-    ClipTooth(outside, u, list, 0);
+    ClipTooth(outside, u, list, cuts, 0);
     EXPECT_EQ(outside.SlotSet[0].StartAngle, 4.5);
     EXPECT_EQ(list, (std::vector<std::int16_t>{1, 11, 21, 31, 0}));
+    EXPECT_FALSE(cuts.empty());
 }
 
 // The blade's tooth outline as the main window builds it.
@@ -362,7 +328,7 @@ TEST(CalculateClippedSaw, OnlyTheTeethThatCarryASlotChange) {
     EXPECT_EQ(ToothEntityCount(off), unclipped);
 }
 
-TEST(CalculateClippedSaw, ToothZeroIsReplacedUnturnedAndSetOneWinsASharedTooth) {
+TEST(CalculateClippedSaw, ToothZeroIsCutUnturnedAndBySlotsOfBothSets) {
     SawData saw = Blade(SquareBack);
     saw.HasSlots = kOn;
     saw.SlotSet[0] = Simple(1, 0);
@@ -374,10 +340,13 @@ TEST(CalculateClippedSaw, ToothZeroIsReplacedUnturnedAndSetOneWinsASharedTooth) 
     CalculateTooth(saw, teeth[0]);
     const ToothGeometry designed = teeth[0];
     CalculateStandardSaw(saw, 40, teeth);
-    // Tooth 0 is set 1's clipped copy (the wider slot): its gullet opens wider.
+    // Both slots open tooth 0's gullet in place; the wider one's opening holds the narrower.
     ToothGeometry expected = designed;
     std::vector<std::int16_t> list;
-    ClipTooth(saw, expected, list, 1);
+    std::vector<ToothCut> cuts;
+    ClipTooth(saw, designed, list, cuts, 1);
+    ASSERT_EQ(cuts.size(), 1u);
+    ASSERT_TRUE(OpenToothOutline(expected, {cuts[0].Cut}, 1e-4));
     EXPECT_EQ(teeth[0], expected);
     EXPECT_NE(teeth[0].ClipArc, ToothArc{});
     EXPECT_EQ(teeth[1].ClipArc.Radius, 0);
@@ -393,15 +362,21 @@ void ExpectJoined(const EntityList& teeth, const EntityList& slotEntities, const
 }
 
 TEST(ClippedOutline, SlotMouthsMeetTheOpenedTeeth) {
-    for (const std::int16_t style : {SquareBack, RoundBack, ControlStyle}) {
-        SawData saw = Blade(style);
-        saw.HasSlots = kOn;
-        saw.SlotSet[0] = Simple(4, 0);
-        EntityList slotEntities;
-        const EntityList teeth = BladeTeeth(saw);
-        GenerateSlots(saw, slotEntities);
-        ExpectJoined(teeth, slotEntities, "simple");
-    }
+    // A Simple set whose start angle is not yet on a tooth (a file's) opens the teeth where its
+    // slots are drawn, also when the teeth are built first: on 67 teeth the start angle 40.0183
+    // is moved to a hair below mid-pitch, which the snapping of the slots takes to the other
+    // tooth.
+    for (const std::int16_t style : {SquareBack, RoundBack, ControlStyle})
+        for (const auto& [count, start] : {std::pair{40, 0.0}, {40, 4.4}, {40, 13.6}, {67, 40.0183}}) {
+            SawData saw = Blade(style);
+            saw.NumTeeth = static_cast<std::int16_t>(count);
+            saw.HasSlots = kOn;
+            saw.SlotSet[0] = Simple(4, start);
+            EntityList slotEntities;
+            const EntityList teeth = BladeTeeth(saw);
+            GenerateSlots(saw, slotEntities);
+            ExpectJoined(teeth, slotEntities, "simple");
+        }
     for (std::int16_t style = SquareBack; style <= FlatBottom; ++style)
         for (const double start : {4.5, 6.0, 8.0}) {
             SawData saw = Blade(style);

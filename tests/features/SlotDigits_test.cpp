@@ -1,5 +1,7 @@
 // The slot outlines of sets at ordinary and far-off start angles, to the last bit: each list's
 // fingerprint was taken before far-off turns were worked out once per slot, and must not change.
+// Outside slots' were taken again when their sides began to end on the tooth piece they really
+// meet, from that change's own builders.
 #include "features/SlotGeneration.h"
 
 #include "document/Settings.h"

@@ -36,6 +36,21 @@ TEST(SlotAngleInPitch, PlacesTheAngleWithinTheToothPitch) {
     }
 }
 
+// An angle a whole number of pitches reaches, but for the last bits of the division, stands on
+// its tooth: offset 0, not a sliver of a degree (by which the first face length is divided).
+TEST(SlotAngleInPitch, AnAngleOnAToothButForRoundingStandsOnIt) {
+    for (const int teeth : {31, 67, 99, 145}) {
+        const double pitch = 360.0 / teeth;
+        for (int k = 1; k < teeth; ++k) {
+            double angle = pitch * k;
+            double offset = 99;
+            SlotAngleInPitch(angle, offset, static_cast<std::int16_t>(teeth));
+            ASSERT_EQ(offset, 0) << teeth << " teeth, tooth " << k;
+            ASSERT_EQ(angle, pitch * k);
+        }
+    }
+}
+
 TEST(SlotAngleInPitch, WithoutTeethOrANumberNothingChanges) {
     double angle = 3;
     double offset = 1;

@@ -2,6 +2,7 @@
 #include "SlotTestSupport.h"
 #include "features/SlotOutside.h"
 #include "features/SlotPlacement.h"
+#include "features/SlotRules.h"
 
 #include <gtest/gtest.h>
 
@@ -43,10 +44,15 @@ TEST(OutsideSlot, BoltCircleIsKeptWithinItsLimits) {
     struct Case {
         double diameter, gulletDepth, hole, boltCircle, expected;
     };
+    // The highest circle keeps the whole hole inside the bottom of the gullets (a little below
+    // 10 - 1.2 on this blade, whose gullet bottoms lie below the tip circle less the depth).
+    const double highest = HighestSlotBoltCircle(OutsideSaw(), 0.5);
+    EXPECT_GT(highest, 8);
+    EXPECT_LT(highest, 8.8);
     const Case cases[] = {
-        {10, 0.6, 0.5, 2, 3.0},                            // below 10 x 0.25 + 0.5
-        {10, 0.6, 0.5, 9, 8.8},                            // above 10 - 1.2
-        {10, 0.6, 0.5, 5, 5},    {10, 0.6, 0.5, 3.0, 3.0}, // on a limit
+        {10, 0.6, 0.5, 2, 3.0},                               // below 10 x 0.25 + 0.5
+        {10, 0.6, 0.5, 9, highest},                           // above the highest
+        {10, 0.6, 0.5, 5, 5},       {10, 0.6, 0.5, 3.0, 3.0}, // on a limit
         {2, 0.6, 0.5, 0.5, 1.0}, // the limits cross (1.0 > 0.8): the minimum wins ...
         {2, 0.6, 0.5, 1.5, 1.0}, // ... also for a value above both
     };

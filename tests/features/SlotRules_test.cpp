@@ -4,6 +4,8 @@
 
 #include "document/EntityList.h"
 #include "features/SlotGeneration.h"
+#include "features/SlotToothCuts.h"
+#include "geometry/ToothDesign.h"
 #include "support/WorkedExample.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +23,12 @@ TEST(SlotRules, WidthLimitsByStyle) {
         double width, hole, out;
     };
     const Case cases[] = {
-        // Simple: the hole caps, 0 floors.
+        // Simple, Outside and Inside: the hole caps, 0.03 floors (two sides apart; a Simple slot
+        // of no width would be two sides on one another), a hole under 0.03 wins.
         {SimpleSlot, 0.6, 0.5, 0.5},
-        {SimpleSlot, -0.1, 0.5, 0},
-        {SimpleSlot, 0.01, 0.5, 0.01},
+        {SimpleSlot, -0.1, 0.5, 0.03},
+        {SimpleSlot, 0.01, 0.5, 0.03},
         {SimpleSlot, 5, 0.5, 0.5},
-        // Outside and Inside: the hole caps, 0.03 floors, a hole under 0.03 wins.
         {OutsideSlot, 0.01, 0.5, 0.03},
         {OutsideSlot, 0.6, 0.5, 0.5},
         {OutsideSlot, 0.25, 0.5, 0.25},
@@ -59,24 +61,61 @@ TEST(SlotRules, WidthFollowsANarrowerHoleOnlyForSidedSlots) {
 }
 
 TEST(SlotRules, BoltCircleRangeWorkedExamples) {
-    // Diameter 10, gullets 0.6 deep, hole 0.5: from 3 (10 / 4 + 0.5) to 8.8 (10 - 1.2).
-    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(2, 10, 0.6, 0.5), 3.0);
-    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(9, 10, 0.6, 0.5), 8.8);
-    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(5, 10, 0.6, 0.5), 5.0);
-    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(3, 10, 0.6, 0.5), 3.0);
-    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(8.8, 10, 0.6, 0.5), 8.8);
+    // Diameter 10, hole 0.5, highest circle 8.8: from 3 (10 / 4 + 0.5) to 8.8.
+    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(2, 10, 0.5, 8.8), 3.0);
+    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(9, 10, 0.5, 8.8), 8.8);
+    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(5, 10, 0.5, 8.8), 5.0);
+    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(3, 10, 0.5, 8.8), 3.0);
+    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(8.8, 10, 0.5, 8.8), 8.8);
     // A tiny saw whose lowest circle lies above its highest gets the lowest, from either side.
-    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(0.1, 1, 0.4, 0.5), 0.75);
-    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(5, 1, 0.4, 0.5), 0.75);
+    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(0.1, 1, 0.5, 0.2), 0.75);
+    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(5, 1, 0.5, 0.2), 0.75);
+}
+
+// The worked example's 20 in, 40-tooth Square Back blade with gullets 0.6 deep.
+SawData SlotBlade() {
+    SawData s = WorkedExampleSaw(SquareBack);
+    s.HasTooth = kOn;
+    s.TipClearance = 0.02;
+    s.GulletDepth = 0.6;
+    return s;
+}
+
+TEST(SlotRules, TheHighestBoltCircleKeepsTheHoleInsideTheGulletBottoms) {
+    const SawData saw = SlotBlade();
+    ToothGeometry tooth{};
+    SawData work = saw;
+    CalculateTooth(work, tooth);
+    const double bottom = LowestOutlineRadius(tooth);
+    // The gullets reach about as deep as the saw's gullet depth below the tips.
+    EXPECT_NEAR(bottom, (20 - 0.02) / 2 - 0.6, 0.1);
+    for (const double hole : {0.25, 0.5}) {
+        const double highest = HighestSlotBoltCircle(saw, hole);
+        EXPECT_NEAR(highest / 2 + hole / 2 + kSlotHoleClearance, bottom, 1e-12) << hole;
+        EXPECT_LT(highest, 20 - 2 * 0.6);
+    }
+    // No tooth to measure: diameter less twice the gullet depth.
+    SawData none = saw;
+    none.ToothStyle = 0;
+    EXPECT_DOUBLE_EQ(HighestSlotBoltCircle(none, 0.5), 18.8);
 }
 
 TEST(SlotRules, BoltCircleLimitsApplyOnlyToASizedSaw) {
-    EXPECT_TRUE(SlotBoltCircleLimitsApply(10, 0.6, 0.5));
-    EXPECT_TRUE(SlotBoltCircleLimitsApply(10, 3.5, 0.5)); // from 3 to 3: one circle left
-    EXPECT_FALSE(SlotBoltCircleLimitsApply(10, 3.6, 0.5));
-    EXPECT_FALSE(SlotBoltCircleLimitsApply(0, 0, 0.5));
-    EXPECT_FALSE(SlotBoltCircleLimitsApply(0, 0, 0));
-    EXPECT_FALSE(SlotBoltCircleLimitsApply(1, 0.4, 0.5));
+    SawData saw = SlotBlade();
+    EXPECT_TRUE(SlotBoltCircleLimitsApply(saw, 0.5));
+    saw.Diameter = 0;
+    EXPECT_FALSE(SlotBoltCircleLimitsApply(saw, 0.5));
+    // A blade whose gullets reach past a quarter of its diameter has no room for a hole.
+    SawData small = SlotBlade();
+    small.ToothStyle = 0;
+    small.Diameter = 1;
+    small.GulletDepth = 0.4;
+    EXPECT_FALSE(SlotBoltCircleLimitsApply(small, 0.5));
+    small.Diameter = 10;
+    small.GulletDepth = 3.5; // from 3 to 3: one circle left
+    EXPECT_TRUE(SlotBoltCircleLimitsApply(small, 0.5));
+    small.GulletDepth = 3.6;
+    EXPECT_FALSE(SlotBoltCircleLimitsApply(small, 0.5));
 }
 
 TEST(SlotRules, BoltCircleRangeIsTheOneTheDrawingKeeps) {
@@ -92,7 +131,8 @@ TEST(SlotRules, BoltCircleRangeIsTheOneTheDrawingKeeps) {
         EntityList list = NewEntityList();
         GenerateSlots(saw, list);
         EXPECT_GT(EntityCount(list), 0);
-        EXPECT_NEAR(s.BoltCircle, LimitSlotBoltCircle(boltCircle, saw.Diameter, saw.GulletDepth, 0.5), 1e-5)
+        EXPECT_NEAR(s.BoltCircle,
+                    LimitSlotBoltCircle(boltCircle, saw.Diameter, 0.5, HighestSlotBoltCircle(saw, 0.5)), 1e-5)
             << boltCircle;
     }
 }

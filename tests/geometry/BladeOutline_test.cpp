@@ -3,6 +3,7 @@
 #include "features/ClippedTeeth.h"
 #include "features/OutlineCheck.h"
 #include "geometry/Extents.h"
+#include "geometry/GulletArea.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
 #include "geometry/VariablePitch.h"
@@ -253,6 +254,33 @@ TEST(BladeOutline, VariablePitchBladesAreClosedAndTipped) {
             EXPECT_NEAR(x.MaxY, tipRadius, kJoin);
         }
     }
+}
+
+// A variable depth shallower than the gullet reaches is drawn at the gullet's own depth, and that
+// depth is written back, so the saw lists what is drawn.
+TEST(BladeOutline, AVariableDepthTheGulletCannotReachIsDrawnAndListedAsDrawn) {
+    FakeSetup setup;
+    SawData saw = makeSaw({RoundBack, 20, 36});
+    saw.General.VariablePitch = kOn;
+    saw.General.TeethPerSegment = 3;
+    saw.General.SegmentAngle = {9, 10, 11, 0, 0, 0, 0};
+    saw.General.SegmentDepth = {0.01, 5, 0.02, 0, 0, 0, 0};
+    saw.General.VariableDepth = kOn;
+    SawData natural = saw;
+    ToothGeometry unmoved;
+    CalculateTooth(natural, unmoved);
+    const double least = MinGulletDepth(natural, unmoved);
+    ASSERT_GT(least, 0.02);
+    EntityList list;
+    GenerateTeeth(saw, list, false);
+    ASSERT_GT(list[0].Count, 0);
+    EXPECT_NEAR(saw.General.SegmentDepth[0], least, 1e-5);
+    EXPECT_EQ(saw.General.SegmentDepth[1], 5); // deep enough: kept
+    EXPECT_NEAR(saw.General.SegmentDepth[2], least, 1e-5);
+    // Drawn again, nothing more changes.
+    const SawData once = saw;
+    GenerateTeeth(saw, list, false);
+    EXPECT_TRUE(saw == once);
 }
 
 TEST(BladeOutline, NoOutlineForBladesWithoutTeethOrBeyondTheCountLimit) {

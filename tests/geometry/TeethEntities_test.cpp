@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -114,7 +115,7 @@ TEST(TeethToEntities, ElementsAndOrderByStyle) {
     ToothGeometry odd = roundBack;
     odd.Style = 9;
     ToothGeometry doubleRadius = fullTooth(DoubleRadius);
-    doubleRadius.Gullet2.Radius = 0; // emitted whatever its radius for styles 4 and 5
+    doubleRadius.Gullet2.Radius = 0; // an arc of no radius (cut away by a slot) is not drawn
     const std::vector<Case> cases = {
         {"round back, no seat",
          roundBack,
@@ -138,12 +139,10 @@ TEST(TeethToEntities, ElementsAndOrderByStyle) {
          flat,
          {"Face", "Seat", "FaceLower", "Back", "Gullet1", "Clearance", "BackRadius", "ClipLine", "ClipArc"},
          {"Clearance", "BackRadius", "Back", "Gullet1", "FaceLower", "Seat", "Face", "ClipLine", "ClipArc"}},
-        {"double radius",
+        {"double radius without its second arc",
          doubleRadius,
-         {"Face", "Seat", "FaceLower", "Back", "Gullet1", "Gullet2", "Clearance", "BackRadius", "ClipLine",
-          "ClipArc"},
-         {"Clearance", "BackRadius", "Back", "Gullet2", "Gullet1", "FaceLower", "Seat", "Face", "ClipLine",
-          "ClipArc"}},
+         {"Face", "Seat", "FaceLower", "Back", "Gullet1", "Clearance", "BackRadius", "ClipLine", "ClipArc"},
+         {"Clearance", "BackRadius", "Back", "Gullet1", "FaceLower", "Seat", "Face", "ClipLine", "ClipArc"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,27 +154,38 @@ TEST(TeethToEntities, ElementsAndOrderByStyle) {
     }
 }
 
-TEST(TeethToEntities, BlankRecordStillEmitsItsUnconditionalElements) {
+TEST(TeethToEntities, PiecesOfNoLengthOrRadiusAreNotDrawn) {
+    LoopState restore;
+    // Loops on too: a tooth whose tip a slot cut away has loop pieces of no size.
+    LoopsActive = true;
+    for (const int type : {1, 2})
+        for (const int style : {0, 1, 3, 4, 5, 6}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << " loop type " << type);
+            Settings().LoopType = static_cast<std::int16_t>(type);
+            ToothGeometry blank;
+            blank.Style = static_cast<std::int16_t>(style);
+            EntityList list;
+            TeethToEntities(ToothArray{blank}, list, 1);
+            EXPECT_EQ(list[0].Count, 0);
+            VariableTeethToEntities(ToothArray{blank}, list, 1);
+            EXPECT_EQ(list[0].Count, 0);
+        }
+}
+
+// A piece no longer than the outline's tolerance (a back line the design leaves a few units of
+// the last decimal long) is not drawn; its neighbours' ends meet across it.
+TEST(TeethToEntities, PiecesWithinTheToleranceAreNotDrawn) {
     LoopState restore;
     LoopsActive = false;
-    struct Case {
-        int style;
-        std::vector<EntityKind> kinds;
-    };
-    using K = EntityKind;
-    for (const Case& c : std::vector<Case>{{0, {K::Line, K::Arc, K::Line}},
-                                           {ControlStyle, {K::Line, K::Arc, K::Arc}},
-                                           {DoubleRadius, {K::Line, K::Arc, K::Arc, K::Line}},
-                                           {FlatBottom, {K::Line, K::Arc, K::Line}}}) {
-        SCOPED_TRACE(c.style);
-        ToothGeometry blank;
-        blank.Style = static_cast<std::int16_t>(c.style);
-        EntityList list;
-        TeethToEntities(ToothArray{blank}, list, 1);
-        ASSERT_EQ(list[0].Count, static_cast<int>(c.kinds.size()));
-        for (std::size_t i = 0; i < c.kinds.size(); ++i)
-            EXPECT_EQ(KindOf(list[i]), c.kinds[i]) << i;
-    }
+    ToothGeometry t = fullTooth(RoundBack);
+    t.Back = ToothLine{9, 1, 9.00004, 1.00002};
+    t.BackRadius = ToothArc{10, 0, 1, 0, 0.005, 0}; // 0.0001 in long
+    EntityList list;
+    TeethToEntities(ToothArray{t}, list, 1);
+    const Names names = namesOf(list);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Back"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "BackRadius"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Face"), 1);
 }
 
 TEST(TeethToEntities, LoopsOnFillTwelveEntitiesPerTooth) {

@@ -4,6 +4,8 @@
 
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "geometry/GulletArea.h"
+#include "geometry/ToothDesign.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
@@ -28,10 +30,13 @@ protected:
         Settings().DisplayPlaces = 3;
     }
 
+    // Gullets 1 in deep, well below the 0.54 in the gullet alone reaches, so depths can vary
+    // both ways.
     static SawData saw(int teeth) {
         SawData s = vantrel::testing::WorkedExampleSaw(RoundBack);
         s.NumTeeth = static_cast<std::int16_t>(teeth);
         s.HasTooth = kOn;
+        s.GulletDepth = 1;
         return s;
     }
 
@@ -174,7 +179,9 @@ TEST_F(VariablePitchModelTest, OpeningTakesStoredRowsUnbalanced) {
     EXPECT_DOUBLE_EQ(m.ToothAngle[0], 16);
     EXPECT_DOUBLE_EQ(m.ToothAngle[2], m.AverageAngle);
     EXPECT_DOUBLE_EQ(m.ToothAngle[4], 10); // not balanced on opening
-    EXPECT_DOUBLE_EQ(m.ToothDepth[0], 0.5);
+    // A stored depth shallower than the gullet itself reaches opens raised to what is drawn.
+    EXPECT_GT(m.MinDepth, 0.5);
+    EXPECT_DOUBLE_EQ(m.ToothDepth[0], m.MinDepth);
     EXPECT_DOUBLE_EQ(m.ToothDepth[1], m.AverageDepth);
     EXPECT_DOUBLE_EQ(m.ToothDepth[2], m.AverageDepth);
     EXPECT_DOUBLE_EQ(m.ToothDepth[3], m.AverageDepth);
@@ -192,7 +199,9 @@ TEST_F(VariablePitchModelTest, NonNumbersOfAFileNeverReachTheStoredBlock) {
     s.General.SegmentDepth.fill(std::numeric_limits<double>::infinity());
     VariablePitchModel m;
     ASSERT_TRUE(m.Load(s));
-    EXPECT_EQ(m.MinDepth, 0);
+    // The stored minimum is no number: the gullet's own depth is the least one.
+    EXPECT_TRUE(std::isfinite(m.MinDepth));
+    EXPECT_GT(m.MinDepth, 0);
     m.EnterToothAngle(0, 17);
     m.StoreVariableData();
     for (int i = 0; i < 7; ++i) {
@@ -258,6 +267,24 @@ TEST_F(VariablePitchModelTest, SpacesAndAnglesConvert) {
         EXPECT_NEAR(m.ToothSpace(1), space, 1e-5 * m.TipCircumference) << space;
         EXPECT_NEAR(segmentSum(m), m.SegmentSpan, 1e-9) << space;
     }
+}
+
+// The least depth the window offers is the depth the outline draws for the shallowest tooth:
+// the gullet as the design puts it before a depth moves it. A typed depth below it is held there,
+// so the window, the file and the drawing give each tooth one depth.
+TEST_F(VariablePitchModelTest, TheLeastDepthIsTheOneTheOutlineDraws) {
+    SawData s = saw(25);
+    VariablePitchModel m;
+    ASSERT_TRUE(m.Load(s));
+    SawData natural = s;
+    natural.General.VariableDepth = kOn;
+    ToothGeometry unmoved;
+    CalculateTooth(natural, unmoved);
+    EXPECT_DOUBLE_EQ(m.MinDepth, MinGulletDepth(natural, unmoved));
+    EXPECT_NEAR(m.MinDepth, 0.54356, 1e-5);
+    m.SetVariableDepth(true);
+    m.EnterToothDepth(0, 0.404);
+    EXPECT_DOUBLE_EQ(m.ToothDepth[0], m.MinDepth);
 }
 
 TEST_F(VariablePitchModelTest, DepthsFollowAnglesWithinTheirLimits) {
@@ -432,7 +459,8 @@ TEST_F(VariablePitchModelTest, StoredValuesOutsideTheLimitsOpenAsTheResetValues)
     g.SegmentAngle = {m.MinAngle, m.MaxAngle, m.MaxAngle + 0.01, m.MinAngle - 0.01, 1e305, 0, 0};
     g.SegmentDepth = {depth, m.MaxDepth + 0.01, 1e305, m.MinDepth - 0.01, depth, 0, 0};
     ASSERT_TRUE(m.Load(s));
-    // Values at their limits open as they are; beyond them, as the reset values.
+    // Values at their limits open as they are; beyond them, as the reset values, but for a
+    // depth below the least, which opens at the least depth, as the outline draws it.
     EXPECT_DOUBLE_EQ(m.ToothAngle[0], m.MinAngle);
     EXPECT_DOUBLE_EQ(m.ToothAngle[1], m.MaxAngle);
     EXPECT_DOUBLE_EQ(m.ToothAngle[2], m.AverageAngle);
@@ -441,7 +469,7 @@ TEST_F(VariablePitchModelTest, StoredValuesOutsideTheLimitsOpenAsTheResetValues)
     EXPECT_DOUBLE_EQ(m.ToothDepth[0], depth);
     EXPECT_DOUBLE_EQ(m.ToothDepth[1], m.AverageDepth);
     EXPECT_DOUBLE_EQ(m.ToothDepth[2], m.AverageDepth);
-    EXPECT_DOUBLE_EQ(m.ToothDepth[3], m.AverageDepth);
+    EXPECT_DOUBLE_EQ(m.ToothDepth[3], m.MinDepth);
     g.SegmentAngle = {9, 9, -1e305, 9, 0, 0, 0};
     ASSERT_TRUE(m.Load(s));
     m.StoreVariableData();

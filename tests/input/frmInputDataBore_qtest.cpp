@@ -133,6 +133,43 @@ private slots:
         }
     }
 
+    // A bore diameter beyond the blade (a 20 in saw without teeth) is refused where it is typed,
+    // with the limit once; the bore keeps its diameter.
+    void aBoreBeyondTheBladeIsRefused() {
+        BoreDialog f;
+        BoreDriver in = f.in();
+        f.w().record().Diameter = 20;
+        in.roundBore(QStringLiteral("2"));
+        f.fakes.messages.shown.clear();
+        in.typeEnter("txtBoreDia", QStringLiteral("30"));
+        QCOMPARE(f.messages(),
+                 QStringList{QStringLiteral(
+                     "The bore must lie inside the blade: it must reach less than 20.000 across")});
+        QCOMPARE(f.bore().BoreDiameter, 2.0);
+        QCOMPARE(in.text("txtBoreDia"), QStringLiteral(" 2.000"));
+        in.typeEnter("txtBoreDia", QStringLiteral("19"));
+        QCOMPARE(f.bore().BoreDiameter, 19.0);
+        QCOMPARE(f.messages().size(), 1);
+    }
+
+    // A keyway width not narrower than the bore is refused where it is typed, with the keyway
+    // generator's message once; the set keeps its width.
+    void aKeywayWiderThanTheBoreIsRefused() {
+        BoreDialog f;
+        BoreDriver in = f.in();
+        in.roundBore(QStringLiteral("2"));
+        in.keyway(0, "2", "0.5", "0.25", "0.1", "90");
+        f.fakes.messages.shown.clear();
+        in.typeEnter("txtKeyWidth(0)", QStringLiteral("3"));
+        QCOMPARE(f.messages(), QStringList{QStringLiteral(
+                                   "Generate Keyways. Keyway width must be less than the bore diameter.")});
+        QCOMPARE(f.saw().KeywaySet[0].Width, 0.5);
+        QCOMPARE(in.text("txtKeyWidth(0)"), QStringLiteral(" 0.500"));
+        in.typeEnter("txtKeyWidth(0)", QStringLiteral("1.5"));
+        QCOMPARE(f.saw().KeywaySet[0].Width, 1.5);
+        QCOMPARE(f.messages().size(), 1);
+    }
+
     void enterOnTheStyleListMovesByStyle_data() {
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("next");
@@ -577,7 +614,8 @@ private slots:
         QTest::newRow("empty, left") << "" << false << 0 << ""
                                      << ""
                                      << "cmdCancel";
-        QTest::newRow("bad") << "((2" << true << 3 << ""
+        // Told once; the box shows the stored count again.
+        QTest::newRow("bad") << "((2" << true << 3 << " 3"
                              << "Not a valid equation!"
                              << "txtKeyNumber(1)";
     }
@@ -677,19 +715,21 @@ private slots:
         QCOMPARE(in.focused(), QStringLiteral("txtKeyNumber(1)"));
         in.keyway(1, "1", "0.375", "0.2", "0", "10");
         QCOMPARE(in.focused(), QStringLiteral("txtKeyNumber(0)"));
-        // A bad width: the box emptied and kept, the value kept, the radius still limited.
+        // A bad width: told once, the focus kept, the value kept and shown again, the radius
+        // still limited.
+        f.fakes.messages.shown.clear();
         in.typeEnter("txtKeyWidth(1)", QStringLiteral("((0.5"));
         QCOMPARE(in.focused(), QStringLiteral("txtKeyWidth(1)"));
-        QVERIFY(in.text("txtKeyWidth(1)").isEmpty());
+        QCOMPARE(in.text("txtKeyWidth(1)"), F(0.375));
         QCOMPARE(f.saw().KeywaySet[1].Width, 0.375);
         QCOMPARE(in.text("txtKeyRadius(1)"), F(0));
-        // Leaving the emptied box is an entry of 0; the width is typed again.
+        // Leaving the box takes nothing: it shows what the set holds.
         in.typeEnter("txtKeyDepth(1)", QStringLiteral("0.2"));
-        QCOMPARE(f.saw().KeywaySet[1].Width, 0.0);
-        in.typeEnter("txtKeyWidth(1)", QStringLiteral("0.375"));
-        // A bad fillet radius: emptied, no limit rewrites it.
+        QCOMPARE(f.saw().KeywaySet[1].Width, 0.375);
+        QCOMPARE(f.messages(), QStringList{QStringLiteral("Not a valid equation!")});
+        // A bad fillet radius: no limit rewrites it; it shows the radius held.
         in.typeEnter("txtKeyRadius(1)", QStringLiteral("(1"));
-        QVERIFY(in.text("txtKeyRadius(1)").isEmpty());
+        QCOMPARE(in.text("txtKeyRadius(1)"), F(f.saw().KeywaySet[1].FilletRadius));
         QCOMPARE(in.focused(), QStringLiteral("txtKeyRadius(1)"));
         // OK counts both sets in a round bore.
         QTest::mouseClick(f.w().cmdOK, Qt::LeftButton);

@@ -5,6 +5,7 @@
 
 #include "../mainwindow/ViewerFixture.h"
 #include "document/Numbers.h"
+#include "features/SlotRules.h"
 #include "input/InputOk.h"
 #include "input/InputSlotSets.h"
 #include "support/ComboFit.h"
@@ -203,7 +204,8 @@ private slots:
             "SlotNum", 2);
         row("number -0.5 removes the set", "Simple Slot", "txtNumber(0)", "-0.5", true, 0, "", "txtNumber(0)",
             {kNegative}, "SlotNum", 1);
-        row("number bad", "Simple Slot", "txtNumber(1)", "2x", true, 0, "", "txtNumber(1)",
+        // A bad text is told once and the box shows the stored value again.
+        row("number bad", "Simple Slot", "txtNumber(1)", "2x", true, 0, " 0", "txtNumber(1)",
             {kNotValidEquation}, "SlotNum", 0);
         row("hole, simple", "Simple Slot", "txtHoleDia(0)", "1/2", true, 0.5, " 0.500", "txtLength(0)", quiet,
             "StHoleDi", 1);
@@ -211,8 +213,8 @@ private slots:
             quiet, "StHoleDi", 1);
         row("hole, no style shown", "", "txtHoleDia(1)", "0.5", true, 0.5, " 0.500", "txtHoleDia(1)", quiet,
             "StHoleDi", 2);
-        row("hole bad left", "Simple Slot", "txtHoleDia(0)", "((", false, 0, "", "", {kNotValidEquation},
-            "StHoleDi", 0);
+        row("hole bad left", "Simple Slot", "txtHoleDia(0)", "((", false, 0, " 0.000", "",
+            {kNotValidEquation}, "StHoleDi", 0);
         row("length", "Quiet Slot", "txtLength(0)", "2.25", true, 2.25, " 2.250", "txtHookAngle(0)", quiet,
             "StTotLen", 1);
         row("hook 30", "Simple Slot", "txtHookAngle(0)", "30", true, 25, " 25.000", "txtSlotStartAngle(0)",
@@ -337,9 +339,9 @@ private slots:
         QCOMPARE(f.w().pictureKey(), QStringLiteral("SlotOut"));
     }
 
-    // The Slots tab with its sets in no style and in each style, and the Pinholes tab, read
-    // whole: no row covers another, leaves its frame or meets its caption, and no frame's
-    // caption sits on another frame. An Outside or Inside set shows the hole centring it holds.
+    // The Slots tab with its sets in no style and in each style, the Pinholes and the Keyways
+    // tabs, read whole: no row covers another, leaves its frame or meets its caption, and no
+    // frame's caption sits on another frame. An Outside or Inside set shows the hole centring it holds.
     void setTabsReadWhole_data() {
         QTest::addColumn<QString>("style");
         QTest::newRow("no style") << QString();
@@ -363,7 +365,7 @@ private slots:
             if (centred)
                 QCOMPARE(in.list(list)->currentText(), QStringLiteral("False"));
         }
-        for (int tab : {4, 5}) {
+        for (int tab : {4, 5, 6}) {
             f.w().InputSawData->setCurrentIndex(tab);
             const QWidget* page = f.w().InputSawData->widget(tab);
             const QString fault = LayoutFault(*page);
@@ -512,9 +514,10 @@ private slots:
         QCOMPARE(in.text("txtFaceLength(0)"), FormatDisplay(PlainNumberText(s.FaceLength)));
         QVERIFY(in.box("txtFaceLength(0)")->isReadOnly());
         QCOMPARE(in.focused(), QStringLiteral("cboSlotStyle(0)"));
-        // Above the range: the largest circle the gullets leave.
+        // Above the range: the largest circle the gullets leave, the hole wholly below them.
         in.typeEnter("txtBoltCircle(0)", QStringLiteral("30"));
-        QCOMPARE(s.BoltCircle, 20 - 2 * f.saw().GulletDepth);
+        QCOMPARE(s.BoltCircle, HighestSlotBoltCircle(f.saw(), 0.5));
+        QVERIFY(s.BoltCircle < 20 - 2 * f.saw().GulletDepth);
         // Switched to Inside, the face box stays read-only until a bolt circle is confirmed.
         in.choose("cboSlotStyle(0)", QStringLiteral("Inside Slot"));
         QVERIFY(in.box("txtFaceLength(0)")->isReadOnly());
@@ -606,7 +609,8 @@ private slots:
         row("number 2.7", "txtPinNumber(3)", "2.7", true, 2, " 2", "txtPinDiameter(3)", quiet, "PinNum", 4);
         row("number -1", "txtPinNumber(2)", "-1", true, 0, "", "txtPinNumber(2)", {kNegative}, "PinNum", 3);
         row("number empty left", "txtPinNumber(2)", "", false, 0, "", "", quiet, "PinNum", 3);
-        row("number bad", "txtPinNumber(0)", "2x", true, 0, "", "txtPinNumber(0)", {kNotValidEquation},
+        // A bad text is told once and the box shows the stored value again.
+        row("number bad", "txtPinNumber(0)", "2x", true, 0, " 0", "txtPinNumber(0)", {kNotValidEquation},
             "PinNum", 0);
         row("diameter", "txtPinDiameter(1)", "3/8", true, 0.375, " 0.375", "txtPinBoltCircle(1)", quiet,
             "PinDia", 2);
@@ -623,8 +627,8 @@ private slots:
         row("start 1080", "txtPinStartAngle(3)", "1080", true, 0, " 0.000", "txtPinNumber(0)", quiet,
             "PinAngle", 4);
         row("start 540", "txtPinStartAngle(3)", "540", false, 180, " 180.000", "", quiet, "PinAngle", 4);
-        row("start bad", "txtPinStartAngle(3)", "2x", true, 0, "", "txtPinStartAngle(3)", {kNotValidEquation},
-            "PinAngle", 0);
+        row("start bad", "txtPinStartAngle(3)", "2x", true, 0, " 0.000", "txtPinStartAngle(3)",
+            {kNotValidEquation}, "PinAngle", 0);
     }
     void pinholeRowsTakeTheirValues() {
         QFETCH(QString, control);
@@ -663,6 +667,31 @@ private slots:
             QCOMPARE(in.focused(), focus);
         QCOMPARE(f.messages(), messages);
         QCOMPARE(int(p.Sets), mark);
+    }
+
+    // A bolt circle or diameter that puts a set beyond the blade (a 20 in saw without teeth) is
+    // refused where it is typed, with the limit once; the set keeps its value.
+    void aPinholeSetBeyondTheBladeIsRefused() {
+        Dialog f;
+        Driver in = f.in();
+        f.w().record().Diameter = 20;
+        f.w().InputSawData->setCurrentIndex(5);
+        in.typeEnter("txtPinNumber(0)", QStringLiteral("4"));
+        in.typeEnter("txtPinDiameter(0)", QStringLiteral("0.5"));
+        in.typeEnter("txtPinBoltCircle(0)", QStringLiteral("4"));
+        f.fakes.messages.shown.clear();
+        in.typeEnter("txtPinBoltCircle(0)", QStringLiteral("1000"));
+        QCOMPARE(f.messages(),
+                 QStringList{QStringLiteral("Pinholes must lie inside the blade: the bolt circle plus "
+                                            "the pinhole diameter must be less than 20.000")});
+        QCOMPARE(f.saw().PinholeSet[0].BoltCircle, 4.0);
+        QVERIFY(f.w().box(QStringLiteral("txtPinBoltCircle(0)"))->text() != QStringLiteral("1000"));
+        in.typeEnter("txtPinDiameter(0)", QStringLiteral("17"));
+        QCOMPARE(f.messages().size(), 2);
+        QCOMPARE(f.saw().PinholeSet[0].Diameter, 0.5);
+        in.typeEnter("txtPinBoltCircle(0)", QStringLiteral("19"));
+        QCOMPARE(f.saw().PinholeSet[0].BoltCircle, 19.0);
+        QCOMPARE(f.messages().size(), 2);
     }
 
     void aPinholeNumberOfZeroEmptiesItsSetOnly() {

@@ -9,6 +9,7 @@
 #include "document/Numbers.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
+#include "features/ToothCut.h"
 #include "input/InputOk.h"
 #include "support/Fakes.h"
 
@@ -32,7 +33,6 @@ using namespace vantrel::testing;
 namespace {
 
 const QString kNotValidEquation = QStringLiteral("Not a valid equation!");
-const QString kNotValidValue = QStringLiteral("Not a valid value");
 
 // A field of the dialog's record, by the name a row of the test tables gives it.
 double FieldOf(const SawData& s, const QString& name) {
@@ -74,7 +74,7 @@ private slots:
 
     void okWorksOutFlagsAndSetCounts_data() {
         QTest::addColumn<int>("row");
-        for (int i = 0; i < 12; ++i)
+        for (int i = 0; i < 15; ++i)
             QTest::newRow(qPrintable(QString::number(i))) << i;
     }
     void okWorksOutFlagsAndSetCounts() {
@@ -128,6 +128,31 @@ private slots:
             {"no tooth style", [&](SawData& s) { tooth(s), s.ToothStyle = NoToothStyle; },
              [](const SawData& s) { QCOMPARE(s.HasTooth, kOff); }},
             {"three teeth", [&](SawData& s) { tooth(s), s.NumTeeth = 3; },
+             [](const SawData& s) { QCOMPARE(s.HasTooth, kOff); }},
+            // The rule of a tooth that can be cut: no more teeth than can be drawn, the teeth
+            // outside the bore, and a Square Back's own radius (not two hidden ones).
+            {"more teeth than can be drawn", [&](SawData& s) { tooth(s), s.NumTeeth = 2731; },
+             [](const SawData& s) { QCOMPARE(s.HasTooth, kOff); }},
+            {"a blade inside its bore",
+             [&](SawData& s) {
+                 tooth(s);
+                 s.Diameter = 0.5;
+                 s.NumTeeth = 4;
+                 s.GulletRadius = 0.03;
+                 s.Bore.BoreStyle = RoundBore;
+                 s.Bore.BoreDiameter = 1;
+             },
+             [](const SawData& s) {
+                 QCOMPARE(s.HasBore, kOn);
+                 QCOMPARE(s.HasTooth, kOff);
+             }},
+            {"hidden radii of another style",
+             [&](SawData& s) {
+                 tooth(s);
+                 s.GulletRadius = 0;
+                 s.Gullet1stRadius = 0.1;
+                 s.Gullet2ndRadius = 0.25;
+             },
              [](const SawData& s) { QCOMPARE(s.HasTooth, kOff); }},
             {"a Triple Radius tooth needs the third radius",
              [](SawData& s) {
@@ -200,7 +225,7 @@ private slots:
                  QCOMPARE(s.HasPower, kOn);
              }},
         };
-        QCOMPARE(std::size(cases), std::size_t(12));
+        QCOMPARE(std::size(cases), std::size_t(15));
         SawData s;
         cases[row].prepare(s);
         input::ApplyOkRules(s);
@@ -229,12 +254,21 @@ private slots:
             QVERIFY(!f.w().isVisible());
         }
         {
-            // Neither Enter nor Escape closes the dialog.
+            // Escape cancels as Cancel does; Return presses the focused button only.
             Dialog f;
             QTest::keyClick(f.w().cmdOK, Qt::Key_Escape);
-            QTest::keyClick(f.w().cmdOK, Qt::Key_Return);
-            QVERIFY(f.w().isVisible());
             QCOMPARE(f.viewer.inputTaken, 0);
+            QCOMPARE(f.w().result(), int(QDialog::Rejected));
+            QVERIFY(!f.w().isVisible());
+        }
+        {
+            Dialog f;
+            QTest::keyClick(f.w().InputSawData, Qt::Key_Return);
+            QVERIFY(f.w().isVisible());
+            f.w().cmdOK->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(f.w().cmdOK, Qt::Key_Return);
+            QCOMPARE(f.viewer.inputTaken, 1);
+            QVERIFY(!f.w().isVisible());
         }
     }
 
@@ -279,8 +313,8 @@ private slots:
         Dialog f;
         QCOMPARE(f.w().windowTitle(), QStringLiteral("Input Saw Data"));
         QCOMPARE(f.w().InputSawData->count(), 7);
-        const QStringList captions{"General", "Power Requirements", "Tooth Shape", "Bore",
-                                   "Slots",   "Pinholes",           "Keyways"};
+        const QStringList captions{"&General", "&Power Requirements", "&Tooth Shape", "&Bore",
+                                   "&Slots",   "P&inholes",           "&Keyways"};
         for (int i = 0; i < 7; ++i)
             QCOMPARE(f.w().InputSawData->tabText(i), captions[i]);
         QCOMPARE(f.w().InputSawData->currentIndex(), 0);
@@ -415,8 +449,9 @@ private slots:
         row("saws -2 left", "txtNumberOfSaws", "-2", false, "NumberOfSaws", 1, " 1", "", none, "", quiet);
         row("saws beyond 32 bits", "txtNumberOfSaws", "9999999999", true, "NumberOfSaws", 0, " 0", "", none,
             "cboType", quiet);
-        // One message for one Enter: the leaving that follows does not repeat it.
-        row("saws letters", "txtNumberOfSaws", "abc", true, "NumberOfSaws", 0, "abc", "", none, "cboType",
+        // One message for one Enter: the box shows the stored count again, and the leaving that
+        // follows does not repeat it.
+        row("saws letters", "txtNumberOfSaws", "abc", true, "NumberOfSaws", 0, " 0", "", none, "cboType",
             {kNotValidEquation});
         row("plate", "txtPlateThick", "0.125", true, "PlateThickness", 0.125, " 0.125", "txtHPPlateThick",
             " 0.125", "txtKerf", quiet);
@@ -471,9 +506,19 @@ private slots:
             quiet);
         row("teeth 40000", "txtNumTeeth", "40000", true, "NumTeeth", 4, " 4", "txtHPNumTeeth", " 4",
             "txtHook", {fewTeeth});
-        // The refresh after Enter shows the unchanged angle in place of the text.
+        // No more teeth than an outline can hold, by either box, as in every window.
+        const QStringList tooMany{QStringLiteral("Only up to 2730 teeth allowed")};
+        row("teeth 3000", "txtNumTeeth", "3000", true, "NumTeeth", 2730, " 2730", "txtHPNumTeeth", " 2730",
+            "txtHook", tooMany);
+        row("teeth 2731 left", "txtNumTeeth", "2731", false, "NumTeeth", 2730, " 2730", "txtHPNumTeeth",
+            " 2730", "", tooMany);
+        row("teeth 2730", "txtNumTeeth", "2730", true, "NumTeeth", 2730, " 2730", "txtHPNumTeeth", " 2730",
+            "txtHook", quiet);
+        row("power teeth 4000 left", "txtHPNumTeeth", "4000", false, "NumTeeth", 2730, " 2730", "txtNumTeeth",
+            " 2730", "", tooMany);
+        // One message for a bad text; the box shows the unchanged angle in place of the text.
         row("hook 2x", "txtHook", "2x", true, "HookAngle", 0, " 0.000", "", none, "txtClear",
-            {kNotValidEquation, kNotValidValue});
+            {kNotValidEquation});
         row("clearance -3", "txtClear", "-3", true, "ClearanceAngle", 0, " 0.000", "", none,
             "txtGulletRadius", quiet);
         row("gullet width -1", "txtGulletWidth", "-1", false, "GulletWidth", 0, " 0.000", "", none, "",
@@ -481,9 +526,9 @@ private slots:
         row("3rd radius 0.05", "txt3rdGulletRad", "0.05", true, "Gullet3rdRadius", 0.1, " 0.100", "", none,
             "txtGulletBackAngle", quiet);
         row("depth 2x", "txtGulletDepth", "2x", true, "GulletDepth", 0, " 0.000", "", none, "cboSeat",
-            {kNotValidEquation, kNotValidValue});
-        row("bottom angle 2x left", "txtGulletBottomAngle", "2x", false, "GulletBottomAngle", 0, "2x", "",
-            none, "", {kNotValidEquation, kNotValidValue});
+            {kNotValidEquation});
+        row("bottom angle 2x left", "txtGulletBottomAngle", "2x", false, "GulletBottomAngle", 0, " 0.000", "",
+            none, "", {kNotValidEquation});
         row("tip clearance 1/16", "txtTipClearance", "1/16", true, "TipClearance", 0.0625, " 0.063", "", none,
             "cboToothStyle", quiet);
         row("tip clearance empty", "txtTipClearance", "", false, "TipClearance", 0, " 0.000", "", none, "",
@@ -553,9 +598,16 @@ private slots:
         in.choose("cboTipType", QStringLiteral("None"));
         QCOMPARE(f.w().pictureKey(), QString());
 
-        // A typed saw type is stored as typed; it takes no more than its field holds.
+        // A typed saw type is stored as typed; a key that would make it longer than its field
+        // is refused with the reason, never cut silently.
         in.go("cboType");
-        QTest::keyClicks(in.list("cboType")->lineEdit(), QStringLiteral("Double Arbor Gang Edger Saw Extra"));
+        const qsizetype told = f.messages().size();
+        QTest::keyClicks(in.list("cboType")->lineEdit(), QStringLiteral("Double Arbor Gang Edger S"));
+        QCOMPARE(f.messages().size(), told);
+        QTest::keyClick(in.list("cboType")->lineEdit(), Qt::Key_A);
+        QCOMPARE(f.messages().mid(told),
+                 QStringList{QStringLiteral("The type of saw can be at most 25 characters long.")});
+        QCOMPARE(in.list("cboType")->currentText(), QStringLiteral("Double Arbor Gang Edger S"));
         in.enter("cboType");
         QCOMPARE(QString::fromLatin1(f.saw().General.TypeOfSaw.trimmed()),
                  QStringLiteral("Double Arbor Gang Edger S"));
@@ -680,15 +732,17 @@ private slots:
         QCOMPARE(f.saw().ClearanceAngle, 0.0);
         QCOMPARE(in.text("txtClear"), QStringLiteral(" 0.000"));
         QVERIFY(!f.w().control(QStringLiteral("txtClear"))->isVisible());
-        // The Control Style diameter limit: on Enter with its message, not on leaving.
+        // The Control Style diameter limit, with its message, on Enter and on leaving alike.
+        const QString controlLimit =
+            QStringLiteral("Control style saw can not exceed\r\n        100 inches in diameter");
         in.typeEnter("txtDiameter", QStringLiteral("150"));
         QCOMPARE(f.saw().Diameter, 100.0);
         QCOMPARE(in.text("txtDiameter"), QStringLiteral(" 100.000"));
-        QCOMPARE(f.messages(), QStringList{QStringLiteral(
-                                   "Control style saw can not exceed\r\n        100 inches in diameter")});
+        QCOMPARE(f.messages(), QStringList{controlLimit});
         in.typeLeave("txtDiameter", QStringLiteral("150"));
-        QCOMPARE(f.saw().Diameter, 150.0);
-        QCOMPARE(f.messages().size(), 1);
+        QCOMPARE(f.saw().Diameter, 100.0);
+        QCOMPARE(in.text("txtDiameter"), QStringLiteral(" 100.000"));
+        QCOMPARE(f.messages(), (QStringList{controlLimit, controlLimit}));
 
         // Enter on the style list with nothing chosen stores nothing and moves on.
         Dialog g;
@@ -838,7 +892,7 @@ private slots:
         QCOMPARE(in.text("txtGulletRadius"), FormatDisplay(f.saw().GulletRadius));
         QCOMPARE(in.list("cboSeat")->currentText(), QStringLiteral("No"));
         QCOMPARE(f.w().InputSawData->currentIndex(), 1); // the user stays on the power tab
-        QVERIFY(input::ToothCanBeDesigned(f.saw()));
+        QVERIFY(ToothCanBeCut(f.saw()));
 
         in.go("cboSpecificEnergy");
         in.choose("cboSpecificEnergy", QStringLiteral("Redwood"));

@@ -273,12 +273,14 @@ private slots:
         involute.Bore.BoreStyle = NoBoreStyle;
         QVERIFY(labels(involute).isEmpty());
 
-        // A Demo slot (style 0) reads like a Quiet one; a tip size of 0.28 has no line.
+        // A Demo slot (style 0) reads like a Quiet one; a tip size of 0.28 has no line. Slots
+        // of a saw without teeth are not drawn, and the panel says so.
         SawData demo;
         demo.HasSlots = kOn;
         demo.SlotSet[0].Sets = 1;
         QCOMPARE(labels(demo), (QStringList{"Slot Set: # 1", "Style:", "Number:", "Hole Diameter:",
-                                            "Hook Angle:", "Total Length:", "Start Angle:"}));
+                                            "Hook Angle:", "Total Length:", "Start Angle:", "Not Drawn:"}));
+        QCOMPARE(SawInfoLines(demo).back().value, QStringLiteral(" Saw must have teeth to have slots!"));
         QCOMPARE(SawInfoLines(demo)[1].value, QStringLiteral(" Demo Slot"));
         SawData tip;
         tip.HasGeneral = kOn;
@@ -293,11 +295,93 @@ private slots:
         imported.Bore.BoreFile = "C:\\Saws\\Splines\\hub.dxf";
         QCOMPARE(SawInfoLines(imported)[2].value, QStringLiteral(" hub.dxf"));
 
-        // Set counts beyond the record list only the sets the record holds.
+        // Set counts beyond the record list only the sets drawn: the complete ones among the
+        // four in use, each under its own number.
         SawData many;
         many.HasPinholes = kOn;
         many.PinholeSet[0].Sets = 9;
-        QCOMPARE(labels(many).count(QStringLiteral("Number:")), kPinholeSetCount);
+        QCOMPARE(labels(many).count(QStringLiteral("Number:")), 0);
+        for (const int i : {0, 2, 4}) {
+            PinholeSet& p = many.PinholeSet[static_cast<std::size_t>(i)];
+            p.Number = 3;
+            p.Diameter = 0.5;
+            p.BoltCircle = 5;
+        }
+        QCOMPARE(labels(many).count(QStringLiteral("Number:")), 2);
+        QCOMPARE(labels(many).filter(QStringLiteral("Pinhole Set")),
+                 (QStringList{QStringLiteral("Pinhole Set: #") + PlainNumberText(1),
+                              QStringLiteral("Pinhole Set: #") + PlainNumberText(3)}));
+    }
+
+    // The longest texts each field holds read whole in the panel: every piece the panel draws
+    // fits its box by the font's metrics, stays inside the panel, covers no other piece, and the
+    // pieces together hold every character of the lines.
+    void noValueIsCut() {
+        FakePlatform fakes;
+        Settings() = AppSettings{};
+        SawData s = FullSaw();
+        s.Bore.Manufacturer = "Northwestern Splines";
+        SawData words = s;
+        words.HasGeneral = kOn;
+        words.General.TypeOfSaw = "Double arbor edger saws";
+        words.General.WoodType = "Cedar (Eastern Red Cedar)";
+        words.General.FaceAlternating = "Left and right";
+        words.Bore.BoreStyle = OtherBore;
+        words.General.OtherBoreText = "Two flats 30 mm across, keyed both sides, with a drive pin hole "
+                                      "at 2 in from the centre\nhub";
+        SawData oneWord = s;
+        oneWord.Bore.Manufacturer = "WWWWWWWWWWWWWWWWWWWW";
+        SawData file;
+        file.HasBore = kOn;
+        file.Bore.BoreStyle = ImportBore;
+        file.Bore.BoreFile = "/splines/hub-outline-for-the-double-arbor-edger-saws.dxf";
+        const struct {
+            const char* what;
+            SawData saw;
+        } cases[] = {{"a long manufacturer", s},
+                     {"long words", words},
+                     {"one long word", oneWord},
+                     {"a long file name", file}};
+        int wrappedMakers = 0;
+        // The main window's panel is 3285 twips less 8 pixels wide; narrower too for good measure.
+        for (const int width : {211, 150})
+            for (const auto& c : cases) {
+                const QString where = QStringLiteral("%1 at %2: ").arg(QLatin1String(c.what)).arg(width);
+                SawInfoView view;
+                view.resize(width, 400);
+                view.setLines(SawInfoLines(c.saw));
+                const std::vector<InfoRun> runs = view.runs();
+                QString drawn;
+                for (std::size_t i = 0; i < runs.size(); ++i) {
+                    const InfoRun& r = runs[i];
+                    const QFontMetrics metrics(view.panelFont(r.bold));
+                    QVERIFY2(metrics.horizontalAdvance(r.text) <= r.rect.width(),
+                             qPrintable(where + QStringLiteral("\"%1\" is cut").arg(r.text)));
+                    QVERIFY2(r.rect.left() >= 0 && r.rect.right() < width,
+                             qPrintable(where + QStringLiteral("\"%1\" leaves the panel").arg(r.text)));
+                    QVERIFY2(r.rect.bottom() < view.rowCount() * SawInfoView::kLineHeight,
+                             qPrintable(where + QStringLiteral("\"%1\" below the last row").arg(r.text)));
+                    for (std::size_t j = i + 1; j < runs.size(); ++j)
+                        QVERIFY2(!r.rect.intersects(runs[j].rect),
+                                 qPrintable(
+                                     where +
+                                     QStringLiteral("\"%1\" and \"%2\" overlap").arg(r.text, runs[j].text)));
+                    drawn += r.text;
+                }
+                // The rows a value goes on on line up with its first row.
+                for (std::size_t i = 0; i + 1 < runs.size(); ++i)
+                    if (runs[i].text == QLatin1String("Northwestern")) {
+                        QCOMPARE(runs[i + 1].rect.left(), runs[i].rect.left());
+                        ++wrappedMakers;
+                    }
+                QString listed;
+                for (const InfoLine& line : view.lines())
+                    listed += line.label + line.value;
+                drawn.remove(QLatin1Char(' '));
+                listed.remove(QLatin1Char(' '));
+                QCOMPARE(drawn, listed);
+            }
+        QVERIFY(wrappedMakers > 0);
     }
 };
 

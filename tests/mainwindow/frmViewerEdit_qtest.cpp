@@ -3,6 +3,7 @@
 #include "ViewerSaws.h"
 
 #include "document/Handover.h"
+#include "mainwindow/SawInfoPanel.h"
 
 #include <QAction>
 #include <QtTest>
@@ -91,7 +92,15 @@ private slots:
         QTest::newRow("no diameter") << 0.0 << 2 << 0.3 << 0.0 << 0.0 << "Diameter must be greater than zero";
         QTest::newRow("three teeth") << 10.0 << 3 << 0.3 << 0.0 << 0.0 << "Number of teeth must be at least four";
         QTest::newRow("one of two radii") << 10.0 << 4 << 0.0 << 0.1 << 0.0 << "Gullet radius must be greater than zero";
-        QTest::newRow("two radii pass") << 10.0 << 4 << 0.0 << 0.1 << 0.2 << "";
+        // A Square Back needs its single gullet radius: two hidden radii of another style do not
+        // make its tooth.
+        QTest::newRow("two radii of another style")
+            << 10.0 << 4 << 0.0 << 0.1 << 0.2 << "Gullet radius must be greater than zero";
+        QTest::newRow("its own radius passes") << 10.0 << 4 << 0.3 << 0.0 << 0.0 << "";
+        QTest::newRow("more teeth than can be drawn")
+            << 48.0 << 3000 << 0.03 << 0.0 << 0.0 << "Only up to 2730 teeth allowed";
+        QTest::newRow("a blade inside its bore")
+            << 0.5 << 4 << 0.03 << 0.0 << 0.0 << "The teeth must stand outside the bore";
     }
     void aToothThatCannotBeDrawnIsRefused() {
         QFETCH(double, diameter);
@@ -128,11 +137,14 @@ private slots:
         QTest::addColumn<QString>("complete");
         QTest::addColumn<int>("expected");
         QTest::addColumn<bool>("has");
-        QTest::newRow("set 1 incomplete") << 3 << "101" << 1 << true;
-        QTest::newRow("sets 1 and 2 incomplete") << 3 << "100" << 2 << true;
-        QTest::newRow("set 0 incomplete") << 2 << "01" << 0 << false;
+        QTest::newRow("set 1 incomplete") << 3 << "101" << 3 << true;
+        QTest::newRow("sets 1 and 2 incomplete") << 3 << "100" << 1 << true;
+        QTest::newRow("set 0 incomplete") << 2 << "01" << 2 << true;
+        QTest::newRow("none complete") << 2 << "00" << 0 << false;
         QTest::newRow("all complete") << 2 << "11" << 2 << true;
     }
+    // The count of sets in use ends after the last complete set; an incomplete set before it
+    // stays in its place, and every complete set is drawn and listed.
     void pinholeSetCountStopsAtTheIncompleteSets() {
         QFETCH(int, count);
         QFETCH(QString, complete);
@@ -151,6 +163,14 @@ private slots:
         QCOMPARE(int(f.w().CurrentSaw.PinholeSet[0].Sets), expected);
         QCOMPARE(isOn(f.w().CurrentSaw.HasPinholes), has);
         QCOMPARE(Enabled(f.w(), "mnuItemClearPinholes"), has);
+        // Four pinholes for each complete set, drawn and listed.
+        const int drawn = static_cast<int>(complete.count(QLatin1Char('1')));
+        if (has)
+            QCOMPARE(EntityCount(f.w().PinholeEntities), 4 * drawn);
+        int listed = 0;
+        for (const InfoLine& line : SawInfoLines(f.w().CurrentSaw))
+            listed += line.label.startsWith(QStringLiteral("Pinhole Set: #")) ? 1 : 0;
+        QCOMPARE(listed, drawn);
     }
 
     void keywaysBoreAndSlotFlags() {

@@ -290,6 +290,166 @@ private slots:
         QCOMPARE(QString::fromLatin1(py.readAllStandardOutput()).trimmed().toInt(), drawn);
     }
 
+    // A file holding what no window accepts opens, draws the rest, says once what it does not
+    // draw, and the panel keeps saying it; the export names it too.
+    void aFileWithWhatNoWindowAcceptsSaysWhatIsNotDrawn_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("more teeth than can be drawn") << 0 << QStringLiteral("Only up to 2730 teeth allowed");
+        QTest::newRow("a tooth without its radius")
+            << 1 << QStringLiteral("Gullet radius must be greater than zero");
+        QTest::newRow("a keyway wider than the bore")
+            << 2 << QStringLiteral("Generate Keyways. Keyway width must be less than the bore diameter.");
+    }
+    void aFileWithWhatNoWindowAcceptsSaysWhatIsNotDrawn() {
+        QFETCH(int, which);
+        QFETCH(QString, said);
+        ViewerFixture f;
+        SawData saw = WholeSaw();
+        saw.HasSlots = kOff;
+        switch (which) {
+        case 0:
+            saw.Diameter = 48;
+            saw.NumTeeth = 3000;
+            saw.GulletRadius = 0.01;
+            break;
+        case 1:
+            saw.GulletRadius = 0;
+            saw.Gullet1stRadius = 0.1; // hidden radii of another style do not make the tooth
+            saw.Gullet2ndRadius = 0.3;
+            break;
+        default:
+            saw.HasKeyways = kOn;
+            saw.KeywaySet[0].Sets = 1;
+            saw.KeywaySet[0].Number = 2;
+            saw.KeywaySet[0].Width = saw.Bore.BoreDiameter + 1;
+            saw.KeywaySet[0].Depth = 0.25;
+            break;
+        }
+        const QString path = f.Path(QStringLiteral("odd.saw"));
+        QVERIFY(SaveSawFile(saw, path));
+        f.fakes.messages.shown.clear();
+        QVERIFY(f.w().OpenSawFileByPath(QStringLiteral("odd.saw"), f.folder.path() + QLatin1Char('/')));
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        QCOMPARE(f.fakes.messages.shown[0].text, said);
+
+        // The panel says it under the feature, and shows no gullet area of a tooth not drawn.
+        bool told = false, area = false;
+        for (const InfoLine& line : SawInfoLines(f.w().CurrentSaw)) {
+            told =
+                told || (line.label == QStringLiteral("Not Drawn:") && line.value == QLatin1Char(' ') + said);
+            area = area || line.label == QStringLiteral("Gullet Area:");
+        }
+        QVERIFY(told);
+        QCOMPARE(area, which == 2);
+        if (which == 2) {
+            // The bore is drawn whole: one full circle of its diameter and nothing of the keyways.
+            QCOMPARE(EntityCount(f.w().BoreEntities), 1);
+            QCOMPARE(KindOf(f.w().BoreEntities[0]), EntityKind::Circle);
+            QVERIFY(EntityCount(f.w().ToothEntities) > 0);
+        } else {
+            QCOMPARE(EntityCount(f.w().ToothEntities), 0);
+            // Nothing to cut without the teeth: the export says why and writes nothing.
+            f.fakes.messages.shown.clear();
+            f.fakes.files.answers.push_back(f.Path(QStringLiteral("odd")));
+            f.w().mnuItemExport_Click();
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(f.fakes.messages.shown[0].text,
+                     QStringLiteral("Unable to save saw to dxf file\n\nThe teeth are not drawn: ") + said);
+            QVERIFY(!QFile::exists(f.Path(QStringLiteral("odd.dxf"))));
+        }
+    }
+
+    // A file's holes beyond the blade, or a lobe spline of more lobes than a drawing holds, open:
+    // the rest drawn, the reason said once (never "Increase dxf memory!"), the panel saying it
+    // under the feature; the export leaves them out and writes the rest closed.
+    void aFileWithHolesNoWindowAcceptsSaysWhatIsNotDrawn_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("start");
+        const QString pinholes = QStringLiteral("Pinholes must lie inside the blade");
+        const QString bore = QStringLiteral("The bore must lie inside the blade");
+        QTest::newRow("pinholes on a bolt circle of 1e20") << 0 << pinholes;
+        QTest::newRow("a second pinhole set of diameter 1e20") << 1 << pinholes;
+        QTest::newRow("a 30 in bore on a 20 in saw") << 2 << bore;
+        QTest::newRow("a lobe spline of 32767 lobes") << 3 << QStringLiteral("Only up to");
+    }
+    void aFileWithHolesNoWindowAcceptsSaysWhatIsNotDrawn() {
+        QFETCH(int, which);
+        QFETCH(QString, start);
+        ViewerFixture f;
+        SawData saw = WholeSaw();
+        saw.HasSlots = kOff;
+        switch (which) {
+        case 0:
+            saw.PinholeSet[0].BoltCircle = 1e20;
+            break;
+        case 1:
+            saw.PinholeSet[0].Sets = 2;
+            saw.PinholeSet[1] = {2, 6, 1e20, 5, 0, {}};
+            break;
+        case 2:
+            saw.Bore.BoreDiameter = 30;
+            break;
+        default:
+            saw.HasKeyways = kOff;
+            saw.Bore.BoreStyle = LobeSpline;
+            saw.Bore.MajorDiameter = 3;
+            saw.Bore.MinorDiameter = 2.8;
+            saw.Bore.LobeDiameter = 0.001;
+            saw.Bore.NumLobes = 32767;
+            break;
+        }
+        const QString path = f.Path(QStringLiteral("holes.saw"));
+        QVERIFY(SaveSawFile(saw, path));
+        f.fakes.messages.shown.clear();
+        QVERIFY(f.w().OpenSawFileByPath(QStringLiteral("holes.saw"), f.folder.path() + QLatin1Char('/')));
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        const QString said = f.fakes.messages.shown[0].text;
+        QVERIFY2(said.startsWith(start), qPrintable(said));
+        QVERIFY(!said.contains(QStringLiteral("memory")));
+
+        bool told = false;
+        for (const InfoLine& line : SawInfoLines(f.w().CurrentSaw))
+            told =
+                told || (line.label == QStringLiteral("Not Drawn:") && line.value == QLatin1Char(' ') + said);
+        QVERIFY(told);
+        QVERIFY(EntityCount(f.w().ToothEntities) > 0);
+        if (which <= 1) {
+            // The sets inside the blade are drawn, the one beyond is not; the bore is drawn.
+            QCOMPARE(EntityCount(f.w().PinholeEntities), which == 0 ? 0 : 4);
+            QVERIFY(EntityCount(f.w().BoreEntities) > 0);
+        } else {
+            QCOMPARE(EntityCount(f.w().BoreEntities), 0);
+            QCOMPARE(EntityCount(f.w().PinholeEntities), 4);
+        }
+
+        // The export writes what is drawn, closed, and asks nothing.
+        f.fakes.messages.shown.clear();
+        f.fakes.files.answers.push_back(f.Path(QStringLiteral("holes")));
+        f.w().mnuItemExport_Click();
+        QVERIFY2(f.fakes.messages.shown.empty(), qPrintable(f.fakes.messages.lastText()));
+        QVERIFY(QFile::exists(f.Path(QStringLiteral("holes.dxf"))));
+    }
+
+    // An outline that cannot be cut (pinholes into the bore) is written only when asked for.
+    void exportAsksBeforeAnOutlineThatCannotBeCut() {
+        for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+            ViewerFixture f;
+            SawData saw = WholeSaw();
+            saw.HasTooth = saw.HasSlots = kOff;
+            saw.PinholeSet[0].BoltCircle = saw.Bore.BoreDiameter;
+            TransferInputToViewer(saw);
+            f.fakes.messages.shown.clear();
+            f.fakes.files.answers.push_back(f.Path(QStringLiteral("open")));
+            f.fakes.messages.answers = {answer};
+            f.w().mnuItemExport_Click();
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(f.fakes.messages.shown[0].title, QStringLiteral("Export Dxf File"));
+            QVERIFY(f.fakes.messages.shown[0].text.endsWith(QStringLiteral("Write the DXF file anyway?")));
+            QCOMPARE(QFile::exists(f.Path(QStringLiteral("open.dxf"))), answer == MsgAnswer::Yes);
+        }
+    }
+
     void optionsApplyRedrawsAndClosingSavesTheSettings() {
         ViewerFixture f;
         f.fakes.settings.values.clear();

@@ -4,10 +4,10 @@
 #include "ViewerSaws.h"
 
 #include "document/Handover.h"
-#include "editors/ValueBox.h"
 #include "editors/slots/frmRemoveSlots.h"
 #include "editors/slots/frmSlotEd.h"
 #include "features/SlotGeneration.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QApplication>

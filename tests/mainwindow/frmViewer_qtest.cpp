@@ -3,6 +3,7 @@
 #include "ViewerFixture.h"
 
 #include "document/SawFile.h"
+#include "input/frmInputData.h"
 #include "mainwindow/SawInfoPanel.h"
 #include "mainwindow/modMain.h"
 #include "resources/Artwork.h"
@@ -15,9 +16,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace vantrel;
@@ -41,9 +43,9 @@ private slots:
             const char *name, *caption, *shortcut;
             bool enabled;
         } rows[] = {
-            {"mnuItemNew", "Blank Saw", "", true},
-            {"mnuItemStepByStep", "Step by Step", "", true},
-            {"mnuItemNewTabbed", "Tabbed Dialog Box", "", true},
+            {"mnuItemNew", "&Blank Saw", "", true},
+            {"mnuItemStepByStep", "&Step by Step", "", true},
+            {"mnuItemNewTabbed", "&Tabbed Dialog Box", "", true},
             {"mnuItemOpen", "&Open Saw", "", true},
             {"mnuItemSave", "&Save Saw", "", true},
             {"mnuItemSaveAs", "Save Saw &As", "", true},
@@ -294,7 +296,8 @@ private slots:
     void panelKeysScrollByLineAndPage() {
         ViewerFixture f;
         frmViewer& w = f.w();
-        // Over thirty lines: the scroll value runs from 0 down to 10 - lines.
+        // Over thirty lines: the scroll value runs from 0 down to 10 - the rows they take (a
+        // long note goes on onto a row of its own).
         SawData saw;
         saw.HasTooth = kOn;
         saw.ToothStyle = 5;
@@ -308,20 +311,22 @@ private slots:
         w.UpdateSawDisplayData();
         const int lines = static_cast<int>(w.picSawData->lines().size());
         QVERIFY(lines > 30);
-        QCOMPARE(w.SawInfoScrollMaximum(), 10 - lines);
+        const int rows = w.picSawData->rowCount();
+        QCOMPARE(w.SawInfoScrollMaximum(), 10 - rows);
         w.picSawData->setFocus();
         QTest::keyClick(w.picSawData, Qt::Key_Up);
         QCOMPARE(w.SawInfoScrollValue(), 0);
+        // A page is twelve rows, down to the last page.
+        for (int page = 1; -12 * page > 10 - rows; ++page) {
+            QTest::keyClick(w.picSawData, Qt::Key_PageDown);
+            QCOMPARE(w.SawInfoScrollValue(), -12 * page);
+        }
         QTest::keyClick(w.picSawData, Qt::Key_PageDown);
-        QCOMPARE(w.SawInfoScrollValue(), -12);
+        QCOMPARE(w.SawInfoScrollValue(), 10 - rows);
         QTest::keyClick(w.picSawData, Qt::Key_PageDown);
-        QCOMPARE(w.SawInfoScrollValue(), -24);
-        QTest::keyClick(w.picSawData, Qt::Key_PageDown);
-        QCOMPARE(w.SawInfoScrollValue(), 10 - lines);
-        QTest::keyClick(w.picSawData, Qt::Key_PageDown);
-        QCOMPARE(w.SawInfoScrollValue(), 10 - lines);
+        QCOMPARE(w.SawInfoScrollValue(), 10 - rows);
         QTest::keyClick(w.picSawData, Qt::Key_Up);
-        QCOMPARE(w.SawInfoScrollValue(), 11 - lines);
+        QCOMPARE(w.SawInfoScrollValue(), 11 - rows);
         w.SetSawInfoScrollValue(-17);
         QTest::keyClick(w.picSawData, Qt::Key_PageUp);
         QCOMPARE(w.SawInfoScrollValue(), -5);
@@ -340,6 +345,30 @@ private slots:
         QCOMPARE(w.SawInfoScrollValue(), -3);
         QTest::keyClick(w.hscViewer, Qt::Key_Right);
         QVERIFY(w.hscViewer->value() != h);
+    }
+
+    // Values that go on on further rows make the panel longer: its last row still scrolls into view.
+    void longValuesScrollIntoView() {
+        ViewerFixture f;
+        frmViewer& w = f.w();
+        SawData saw;
+        saw.HasGeneral = kOn;
+        saw.General.TypeOfSaw = "Double arbor edger saws";
+        saw.General.WoodType = "Cedar (Eastern Red Cedar)";
+        saw.Bore.BoreStyle = OtherBore;
+        saw.General.OtherBoreText = "Two flats 30 mm across, keyed both sides, with a drive pin hole at 2 in "
+                                    "from the centre, and a second pin hole at 3 in from the centre opposite "
+                                    "the first one, both of them reamed to size after hardening";
+        w.CurrentSaw = saw;
+        w.UpdateSawDisplayData();
+        const int lines = static_cast<int>(w.picSawData->lines().size());
+        const int rows = w.picSawData->rowCount();
+        QVERIFY(rows > lines + 3);
+        QCOMPARE(w.SawInfoScrollMaximum(), 10 - rows);
+        QVERIFY(w.picSawData->height() >= rows * SawInfoView::kLineHeight);
+        w.SetSawInfoScrollValue(w.SawInfoScrollMaximum());
+        const QRect last = w.picSawData->runs().back().rect;
+        QVERIFY(w.picSawData->mapTo(w.PicSlide, last.bottomLeft()).y() < w.PicSlide->height());
     }
 
     void splashAndAboutShowTheLogoAndTheVersionLine() {
@@ -486,6 +515,64 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&viewer));
         QTRY_COMPARE(viewer.frameGeometry(), fakes.screen.available);
         QVERIFY(viewer.geometry() != viewer.frameGeometry()); // the platform draws a frame
+        SetDocumentBaseForTesting(QString());
+    }
+
+    // A screen smaller than the window's usual minimum (1920 x 1080 or 1280 x 720 at scale 2)
+    // still holds the whole frame: the minimum gives way to the screen, title bar included.
+    void aSmallScreenHoldsTheWholeFrame_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::newRow("960 x 540") << QRect(0, 0, 960, 540);
+        QTest::newRow("640 x 360") << QRect(0, 0, 640, 360);
+    }
+    void aSmallScreenHoldsTheWholeFrame() {
+        QFETCH(QRect, available);
+        QTemporaryDir dir;
+        FakePlatform fakes;
+        SetDocumentBaseForTesting(dir.path() + QStringLiteral("/"));
+        Settings() = AppSettings{};
+        fakes.screen.available = available;
+        frmViewer viewer;
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QTRY_VERIFY2(available.contains(viewer.frameGeometry()),
+                     qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                    .arg(viewer.frameGeometry().x())
+                                    .arg(viewer.frameGeometry().y())
+                                    .arg(viewer.frameGeometry().width())
+                                    .arg(viewer.frameGeometry().height())));
+        QVERIFY(viewer.geometry() != viewer.frameGeometry());
+        SetDocumentBaseForTesting(QString());
+    }
+
+    // Started as the program starts, a dialog larger than a small screen (1280 x 720 at scale 2)
+    // opens inside it with its controls scrolled, so that OK can still be reached.
+    void aDialogLargerThanTheScreenScrolls() {
+        QTemporaryDir dir;
+        FakePlatform fakes;
+        SetDocumentBaseForTesting(dir.path() + QStringLiteral("/"));
+        Settings() = AppSettings{};
+        fakes.screen.available = QRect(0, 0, 640, 360);
+        auto viewer = Main(QString());
+        frmInputData input(viewer.get());
+        const QSize designed = input.size();
+        QVERIFY(designed.height() > 360);
+        input.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&input));
+        QTRY_VERIFY2(fakes.screen.available.contains(input.frameGeometry()),
+                     qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                    .arg(input.frameGeometry().x())
+                                    .arg(input.frameGeometry().y())
+                                    .arg(input.frameGeometry().width())
+                                    .arg(input.frameGeometry().height())));
+        auto* scroll = input.findChild<QScrollArea*>();
+        QVERIFY(scroll != nullptr);
+        QCOMPARE(scroll->widget()->size(), designed);
+        QVERIFY(scroll->widget()->isAncestorOf(input.cmdOK));
+        scroll->ensureWidgetVisible(input.cmdOK);
+        QVERIFY(!input.cmdOK->visibleRegion().isEmpty());
+        input.close();
+        viewer->close();
         SetDocumentBaseForTesting(QString());
     }
 

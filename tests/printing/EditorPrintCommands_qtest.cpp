@@ -250,7 +250,7 @@ private slots:
         // A changed pitch: the working values differ from the record.
         QLineEdit* first = dlg.txtToothAngle[0];
         first->setText(QStringLiteral("8"));
-        QTest::keyRelease(first, Qt::Key_Return);
+        QTest::keyClick(first, Qt::Key_Return);
         QCOMPARE(dlg.Model().ToothAngle[0], 8.0);
         const SawData before = dlg.Model().Saw();
 

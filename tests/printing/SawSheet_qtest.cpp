@@ -193,6 +193,13 @@ private slots:
                                {"Power Requirements:", 62.3, 1}});
         QCOMPARE(Find(SawSheetLines(bored, kLetterPortrait), QStringLiteral("Start Angle:"), 1)->line, 24.9);
 
+        // An incomplete set among the sets in use is skipped: the sets after it are printed,
+        // each under its own number, as they are drawn.
+        SawData gap = WithPinholeSets(ToothOnlySaw(), 3);
+        gap.PinholeSet[1].Diameter = 0;
+        CompareHeaders(gap,
+                       {{"Saw Teeth:", 0, 1}, {"Pinhole Set: # 1", 12.3, 1}, {"Pinhole Set: # 3", 17.6, 1}});
+
         // The shop saw fits one page; with a five-tooth variable pitch its slot set is met
         // beyond line 86 and goes to the second page, its keyway sets after it.
         CompareHeaders(FullShopSaw(), {{"Saw Teeth:", 0, 1},

@@ -330,14 +330,19 @@ private slots:
                         {"Gullet Back Angle", N(20)},
                         {"Gullet Back Radius", N(0.3)}},
              [](const SawData& s) { QCOMPARE(s.GulletBottomAngle, 7.0); }},
-            {"a style answer naming no style keeps style 0",
+            // A name that is no style is asked again; a style typed in lower case is that style.
+            {"a style answer naming no style is asked again",
              Script{{"Saw Tooth Style", T("Saber")},
+                    {"Saw Tooth Style", T("round back")},
                     {"Saw Diameter", N(10)},
                     {"Number of Teeth", N(40)},
                     {"Hook Angle", N(15)}} +
                  kClearanceNoSeat +
-                 Script{{"Gullet Radius", N(0.2)}, {"Gullet Depth", N(0.4)}, {"Gullet Back Angle", N(20)}},
-             [](const SawData& s) { QCOMPARE(s.ToothStyle, std::int16_t(0)); }},
+                 Script{{"Gullet Radius", N(0.2)},
+                        {"Gullet Depth", N(0.4)},
+                        {"Gullet Back Angle", N(20)},
+                        {"Gullet Back Radius", N(0.3)}},
+             [](const SawData& s) { QCOMPARE(s.ToothStyle, std::int16_t(RoundBack)); }},
         };
         for (const Case& c : cases) {
             FakePlatform fake;
@@ -352,7 +357,9 @@ private slots:
             QCOMPARE(saw.GulletBackAngle, 20.0);
             QCOMPARE(saw.TipClearance, 0.02);
             c.check(saw);
-            QVERIFY2(fake.messages.shown.empty(), c.name);
+            // Only the refused style name is answered with a message.
+            const bool refused = QByteArray(c.name).contains("asked again");
+            QVERIFY2(fake.messages.shown.size() == (refused ? 1u : 0u), c.name);
         }
     }
 
@@ -539,9 +546,9 @@ private slots:
             {"three teeth", "Square Back", 10, 3, 0.2, "at least four"},
             {"no teeth", "Square Back", 10, 0, 0.2, "at least four"},
             {"negative teeth", "Square Back", 10, -40, 0.2, "at least four"},
-            {"diameter 0", "Square Back", 0, 40, 0.2, "diameter"},
-            {"negative diameter", "Square Back", -10, 40, 0.2, "diameter"},
-            {"gullet radius 0", "Round Back", 10, 40, 0, "gullet radius"},
+            {"diameter 0", "Square Back", 0, 40, 0.2, "Diameter must be greater than zero"},
+            {"negative diameter", "Square Back", -10, 40, 0.2, "Diameter"},
+            {"gullet radius 0", "Round Back", 10, 40, 0, "Gullet radius must be greater than zero"},
         };
         for (const Case& c : cases) {
             FakePlatform fake;
@@ -576,6 +583,21 @@ private slots:
                      c.name);
             QVERIFY2(!text.contains(QLatin1String("Open the")), c.name);
         }
+    }
+
+    // No more teeth than an outline can hold: the answer is held to 2730 with the message every
+    // window gives.
+    void moreTeethThanCanBeDrawnAreHeldAtTheLimit() {
+        FakePlatform fake;
+        SawData saw = BlankSaw();
+        const Script script =
+            ToothStart("Square Back", 480, 3000) + kClearanceNoSeat +
+            Script{{"Gullet Radius", N(0.15)}, {"Gullet Depth", N(0.3)}, {"Gullet Back Angle", N(20)}};
+        QVERIFY(Play(fake, script, saw, EnterToothFromMainWindow));
+        QCOMPARE(saw.NumTeeth, std::int16_t(2730));
+        QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+        QCOMPARE(fake.messages.shown[0].text, QStringLiteral("Only up to 2730 teeth allowed"));
+        QCOMPARE(saw.HasTooth, kOn);
     }
 
     void withoutTeethOrDiameterThePitchDefaultsAreNotComputed() {
@@ -805,6 +827,67 @@ private slots:
         CheckRequiredCancelsReset(CancelledAtEach(full, 1), EnterKeywayData, ResetKeywayInput);
     }
 
+    // A bore or pinhole set beyond the blade (a 20 in saw without teeth) is refused where it is
+    // answered, with the limit once, and asked again.
+    void holesBeyondTheBladeAreAskedAgain() {
+        {
+            FakePlatform fake;
+            SawData saw = BlankSaw();
+            saw.Diameter = 20;
+            QVERIFY(Play(fake,
+                         {{"Bore", kYes},
+                          {"Saw Bore Style", T("Round Bore")},
+                          {"Round Bore Diameter", N(30)},
+                          {"Round Bore Diameter", N(2)}},
+                         saw, EnterBoreData));
+            QCOMPARE(saw.Bore.BoreDiameter, 2.0);
+            QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+            QCOMPARE(
+                fake.messages.lastText(),
+                QStringLiteral("The bore must lie inside the blade: it must reach less than 20.000 across"));
+        }
+        {
+            FakePlatform fake;
+            SawData saw = BlankSaw();
+            saw.Diameter = 20;
+            QVERIFY(Play(fake,
+                         {{"PinHoles", kYes},
+                          {"Number of Pinholes", N(4)},
+                          {"Diameter of Pinholes", N(0.5)},
+                          {"Bolt Circle of Pinholes", N(1e20)},
+                          {"Bolt Circle of Pinholes", N(4)},
+                          {"Start Angle of Pinholes", N(0)}},
+                         saw, EnterPinholeData));
+            QCOMPARE(saw.PinholeSet[0].BoltCircle, 4.0);
+            QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+            QCOMPARE(fake.messages.lastText(),
+                     QStringLiteral("Pinholes must lie inside the blade: the bolt circle "
+                                    "plus the pinhole diameter must be less than 20.000"));
+        }
+    }
+
+    // A keyway not narrower than the bore is refused where it is answered, with the keyway
+    // generator's message once, and asked again.
+    void aKeywayWiderThanTheBoreIsAskedAgain() {
+        FakePlatform fake;
+        SawData saw = BlankSaw();
+        saw.Bore.BoreStyle = RoundBore;
+        saw.Bore.BoreDiameter = 2;
+        QVERIFY(Play(fake,
+                     {{"Keyways", kYes},
+                      {"Number of Keyways", N(2)},
+                      {"Width of Keyways", N(3)},
+                      {"Width of Keyways", N(0.5)},
+                      {"Depth of Keyways", N(0.1)},
+                      {"Inside Radius of Keyways", N(0.02)},
+                      {"Start Angle of keyways", kCancel}},
+                     saw, EnterKeywayData));
+        QCOMPARE(saw.KeywaySet[0].Width, 0.5);
+        QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+        QCOMPARE(fake.messages.lastText(),
+                 QStringLiteral("Generate Keyways. Keyway width must be less than the bore diameter."));
+    }
+
     // ---- Counts ----
 
     // A count of none answered for keyways or pinholes is the same as No: the section is
@@ -833,6 +916,8 @@ private slots:
         {
             FakePlatform fake;
             SawData saw = BlankSaw();
+            saw.Bore.BoreStyle = RoundBore;
+            saw.Bore.BoreDiameter = 2;
             QVERIFY(Play(fake,
                          {{"Keyways", kYes},
                           {"Number of Keyways", N(-2)},
@@ -1217,6 +1302,7 @@ private slots:
         };
         SawData start = FilledSaw();
         start.HasSlots = kOff;
+        start.ToothStyle = SquareBack; // a tooth that takes every slot style
         CheckRequiredCancelsReset(
             cases, EnterSlotData, ResetSlotInput, start,
             [](const SawData& saw, const FakePlatform&) { QCOMPARE(saw.SlotSet[0].HoleCentered, kOn); });

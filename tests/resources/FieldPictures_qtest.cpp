@@ -2,6 +2,7 @@
 #include "geometry/ToothGeometry.h"
 #include "platform/Prompts.h"
 #include "resources/FieldPictures.h"
+#include "resources/PictureKit.h"
 
 #include <QPainter>
 #include <QSet>
@@ -170,6 +171,23 @@ private slots:
             }
             QVERIFY2(inside, qPrintable(key));
         }
+    }
+
+    // No label of a picture covers another one (the caption included): each reads whole.
+    void noTwoLabelsOverlap() {
+        QStringList faults;
+        for (const QString& key : FieldPictureKeys()) {
+            pictures::LabelRecorder labels;
+            const QImage image = FieldPictureImage(key, kFieldPictureSize);
+            QVERIFY(!image.isNull());
+            const std::vector<pictures::LabelBox>& boxes = labels.boxes();
+            for (std::size_t i = 0; i < boxes.size(); ++i)
+                for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                    if (boxes[i].box.intersects(boxes[j].box))
+                        faults
+                            << QStringLiteral("%1: \"%2\" and \"%3\"").arg(key, boxes[i].text, boxes[j].text);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
     void everyPictureIsDrawnAtTheDialogSizeAndOnHiDpi() {

@@ -1,5 +1,6 @@
 // The busy and send animation over any window: where its square lies, how each frame is
 // composed on the saved background, and the eighteen frames shown and taken off again.
+#include "platform/Platform.h"
 #include "resources/Artwork.h"
 #include "support/Fakes.h"
 #include "widgets/BusyAnimation.h"
@@ -123,6 +124,35 @@ private slots:
         QVERIFY(!a.IsLoaded());
         QVERIFY(a.ShownFrame().isNull());
         QVERIFY(picture.findChildren<QWidget*>().isEmpty());
+    }
+
+    // A message that comes up while the last frame is shown takes the frame off first; after
+    // Stop the message service is the one from before.
+    void aMessageTakesTheFrameOffFirst() {
+        FakePlatform fakes;
+        struct Watch final : MessageService {
+            BusyAnimation* animation = nullptr;
+            bool frameShownAtMessage = true;
+            MsgAnswer show(const QString&, const QString&, MsgIcon, MsgButtons) override {
+                frameShownAtMessage = !animation->ShownFrame().isNull();
+                return MsgAnswer::Ok;
+            }
+        } watch;
+        platform().setMessages(&watch);
+        QWidget picture;
+        picture.resize(200, 200);
+        picture.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picture));
+        BusyAnimation a(&picture);
+        watch.animation = &a;
+        a.Start();
+        a.Play();
+        QVERIFY(!a.ShownFrame().isNull());
+        ShowMessage(QStringLiteral("File x not found!"), QStringLiteral("File Not Found!"));
+        QVERIFY(!watch.frameShownAtMessage);
+        QVERIFY(a.ShownFrame().isNull());
+        a.Stop();
+        QCOMPARE(&platform().messages(), static_cast<MessageService*>(&watch));
     }
 };
 

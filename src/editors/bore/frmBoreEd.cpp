@@ -8,11 +8,11 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "editors/PreviewPainter.h"
-#include "editors/ValueBox.h"
 #include "features/Bore.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
 #include "features/EditorPreviews.h"
+#include "features/FeatureSets.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
@@ -20,6 +20,7 @@
 #include "widgets/ListFit.h"
 #include "widgets/SawPicture.h"
 #include "widgets/Units.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -154,6 +155,8 @@ void frmBoreEd::BuildControls() {
 
     lblDescription = caption("lblDescription", "Description:", kRows[1], 1845, 285);
     txtOther = new QPlainTextEdit(frame);
+    // Tab leaves the description, so the keyboard alone gets out of it.
+    txtOther->setTabChangesFocus(true);
     txtOther->setObjectName(QStringLiteral("txtOther"));
     txtOther->setGeometry(Px(120), Px(kRows[2]), Px(2865), Px(4785));
     txtOther->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -240,7 +243,7 @@ void frmBoreEd::BuildControls() {
 }
 
 ValueBox* frmBoreEd::Bind(QLabel* label, QLineEdit* box) {
-    auto* binder = new ValueBox(*this, label, box);
+    auto* binder = new ValueBox(Boxes(), label, box);
     binders_.insert(box->objectName(), binder);
     return binder;
 }
@@ -496,20 +499,25 @@ void frmBoreEd::SetDescription(const QString& text) {
 // ---------------------------------------------------------------------------------------------
 // Preview and send
 
-void frmBoreEd::ReadImportOutline(bool tell) {
-    const QString path = BoreFilePath(WorkBore);
+std::optional<EntityList> frmBoreEd::ReadOutline(const QString& path, bool tell) {
     if (path.isEmpty())
-        return;
+        return std::nullopt;
     const DxfReadResult read = ReadDxfEntities(path, Settings().MemorySize);
     if (read.status == DxfReadStatus::Read) {
         EntityList fresh = NewEntityList();
         if (AppendEntities(fresh, read.entities))
-            ImportOutline = std::move(fresh);
-        return;
+            return fresh;
+        return std::nullopt; // the join has told why
     }
-    // The outline shown so far stays.
     if (tell)
         ShowMessage(DxfReadMessage(read, path), QStringLiteral("Vantrel"));
+    return std::nullopt;
+}
+
+void frmBoreEd::ReadImportOutline(bool tell) {
+    // The outline shown so far stays when the file cannot be read.
+    if (std::optional<EntityList> fresh = ReadOutline(BoreFilePath(WorkBore), tell))
+        ImportOutline = std::move(*fresh);
 }
 
 void frmBoreEd::RedrawBorePreview() {
@@ -536,6 +544,16 @@ void frmBoreEd::RedrawBorePreview() {
         if (WorkBore.MinorDiameter != minor)
             Binder(QStringLiteral("txtGearID"))->writeValue(WorkBore.MinorDiameter);
     }
+}
+
+bool frmBoreEd::SawToSend(SawData& saw) const {
+    saw = EditorSaw;
+    saw.Bore = WorkBore;
+    saw.KeywaySet[0] = WorkKeyways[0];
+    saw.HasBore = BoreIsComplete(WorkBore) ? kOn : kOff;
+    if (!BoreTakesKeyways(WorkBore))
+        saw.HasKeyways = kOff;
+    return true;
 }
 
 bool frmBoreEd::HandOver() {

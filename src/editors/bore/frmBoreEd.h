@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -147,6 +148,7 @@ protected:
     void Arrange() override;
     void ModeChanged() override { ShowBoreControls(WorkBore); }
     bool HandOver() override;
+    bool SawToSend(SawData& saw) const override;
     void NewCommand() override { NewBore(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -167,6 +169,8 @@ private:
     // Rereads the chosen file into the editor's outline; tells the user why it could not be
     // read when `tell`.
     void ReadImportOutline(bool tell);
+    // The outline of a DXF file; nothing (told when `tell`) when it cannot be read.
+    std::optional<EntityList> ReadOutline(const QString& path, bool tell);
     bool SizeChosen() const;
     // Whether the lobe diameter a new major (or minor) diameter is held against, the minor (or
     // major) one, is set; a new major diameter recognises no spline while the minor one is 0.
@@ -181,6 +185,9 @@ private:
     void SplineNumberPrompt();
     void LobeDiameterPrompt(double BoreData::*field, bool fromCaption);
     void NumLobesPrompt(bool fromCaption);
+    // A value that leaves a bore that cannot be drawn on the saw (BoreFault) is refused with the
+    // limit: true, and the bore is unchanged.
+    template <typename T> bool RefusedOffTheBlade(T BoreData::*member, T value);
     void LobeDiameterEnter(double BoreData::*field);
     void NumLobesEnter();
 

@@ -5,16 +5,17 @@
 #include "document/CheckedNumbers.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
 #include "features/Bore.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
+#include "features/FeatureLimits.h"
 #include "features/LobeSpline.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
 #include "prompts/StepByStep.h"
 #include "widgets/DescriptionBox.h"
 #include "widgets/ManufacturerList.h"
+#include "widgets/ValueBox.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -101,7 +102,7 @@ void frmBoreEd::WireFields() {
         if (EnterRoundBoreDiameter(value)) {
             if (!UsableSize(value)) {
                 ShowNotValid();
-            } else {
+            } else if (!RefusedOffTheBlade(&BoreData::BoreDiameter, Rounded(value))) {
                 WorkBore.BoreDiameter = Rounded(value);
                 diameter->writeValue(WorkBore.BoreDiameter);
             }
@@ -110,10 +111,10 @@ void frmBoreEd::WireFields() {
     };
     diameter->enter = [this, diameter] {
         if (const std::optional<double> typed = diameter->typedValue()) {
-            if (UsableSize(*typed))
-                WorkBore.BoreDiameter = *typed;
-            else
+            if (!UsableSize(*typed))
                 ShowNotValid();
+            else if (!RefusedOffTheBlade(&BoreData::BoreDiameter, *typed))
+                WorkBore.BoreDiameter = *typed;
         }
         diameter->writeValue(WorkBore.BoreDiameter);
         RedrawBorePreview();
@@ -133,6 +134,38 @@ void frmBoreEd::WireFields() {
     WireLobeFields();
     WireInvoluteFields();
 
+    // What each value box stands for while its style is chosen, so that after every entry it
+    // shows what the bore holds (the involute outline holds its diameters, for one).
+    const struct {
+        const char* box;
+        int style;
+        double BoreData::*field;
+    } stands[] = {
+        {"txtDiameter", RoundBore, &BoreData::BoreDiameter},
+        {"txtSplineOD", LobeSpline, &BoreData::MajorDiameter},
+        {"txtSplineID", LobeSpline, &BoreData::MinorDiameter},
+        {"txtLobeDia", LobeSpline, &BoreData::LobeDiameter},
+        {"txtGearOD", InvoluteSpline, &BoreData::MajorDiameter},
+        {"txtGearID", InvoluteSpline, &BoreData::MinorDiameter},
+        {"txtClearance", InvoluteSpline, &BoreData::InvoluteClearance},
+        {"txtFilletRadius", InvoluteSpline, &BoreData::InvoluteFilletRadius},
+    };
+    for (const auto& v : stands) {
+        Binder(QString::fromLatin1(v.box))->stored = [this, style = v.style,
+                                                      field = v.field]() -> std::optional<double> {
+            if (WorkBore.BoreStyle != style)
+                return std::nullopt;
+            return WorkBore.*field;
+        };
+    }
+    ValueBox* lobes = Binder(QStringLiteral("txtNumLobes"));
+    lobes->form = ValueBox::Form::Bare;
+    lobes->stored = [this]() -> std::optional<double> {
+        if (WorkBore.BoreStyle != LobeSpline)
+            return std::nullopt;
+        return WorkBore.NumLobes;
+    };
+
     // In typing mode a click on the round, lobe and involute values only redraws the preview (the
     // manufacturer and rounded-top captions and the manufacturer box have no click).
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -151,14 +184,21 @@ void frmBoreEd::WireFields() {
 void frmBoreEd::SelectBoreFile() {
     if (IsLocked())
         return;
-    const std::optional<QString> chosen = ChooseBoreFile(WorkBore, txtFileName->text().trimmed());
+    // The file and its outline go together: a file that cannot be read is told once and
+    // changes nothing, so the name shown, the outline drawn and what Send hands on stay a pair.
+    BoreData chosenBore = WorkBore;
+    const std::optional<QString> chosen = ChooseBoreFile(chosenBore, txtFileName->text().trimmed());
     if (!chosen)
         return;
-    Binder(QStringLiteral("txtFileName"))->write(QFileInfo(*chosen).fileName());
+    std::optional<EntityList> outline = ReadOutline(BoreFilePath(chosenBore), true);
+    if (!outline)
+        return;
+    WorkBore = chosenBore;
+    ImportOutline = std::move(*outline);
+    WriteFileNameBox();
     {
         EditorLock lock(*this);
         SendSawAnimation();
-        ReadImportOutline(true);
         RedrawBorePreview();
     }
     RedrawBorePreview();
@@ -168,7 +208,7 @@ void frmBoreEd::SelectBoreFile() {
 // Step by step
 
 void frmBoreEd::InputBoreData() {
-    if (!EnterBoreStyle(WorkBore.BoreStyle) || !EnterBoreByStyle(WorkBore))
+    if (!EnterBoreStyle(WorkBore.BoreStyle) || !EnterBoreByStyle(WorkBore, &EditorSaw))
         ClearBoreData();
 }
 
@@ -339,6 +379,16 @@ void frmBoreEd::LobeDiameterEnter(double BoreData::*field) {
         txtNumLobes->setFocus();
 }
 
+template <typename T> bool frmBoreEd::RefusedOffTheBlade(T BoreData::*member, T value) {
+    BoreData candidate = WorkBore;
+    candidate.*member = value;
+    const QString fault = BoreFault(EditorSaw, candidate);
+    if (fault.isEmpty())
+        return false;
+    ShowMessage(fault, QStringLiteral("Vantrel"));
+    return true;
+}
+
 void frmBoreEd::NumLobesPrompt(bool fromCaption) {
     // A negative answer is not stored by the prompt: the mark below stays and tells it.
     constexpr std::int16_t kUnset = std::numeric_limits<std::int16_t>::min();
@@ -346,7 +396,7 @@ void frmBoreEd::NumLobesPrompt(bool fromCaption) {
     if (EnterNumLobes(lobes)) {
         if (lobes == kUnset || lobes < 0) {
             ShowNotValid();
-        } else {
+        } else if (!RefusedOffTheBlade(&BoreData::NumLobes, lobes)) {
             WorkBore.NumLobes = lobes;
             Binder(QStringLiteral("txtNumLobes"))->write(QString::number(lobes));
             if (!fromCaption)
@@ -360,10 +410,10 @@ void frmBoreEd::NumLobesEnter() {
     ValueBox* box = Binder(QStringLiteral("txtNumLobes"));
     if (const std::optional<double> typed = box->typedValue()) {
         const std::optional<std::int16_t> whole = CheckedInt16(*typed, WholeRounding::Down);
-        if (whole && *whole >= 0)
-            WorkBore.NumLobes = *whole;
-        else
+        if (!whole || *whole < 0)
             ShowNotValid();
+        else if (!RefusedOffTheBlade(&BoreData::NumLobes, *whole))
+            WorkBore.NumLobes = *whole;
         box->write(QString::number(WorkBore.NumLobes));
     }
     RedrawBorePreview();

@@ -1,11 +1,10 @@
 // The panel of set frames beside the hub picture, shared by the keyway and pinhole editors.
 #include "editors/keyways_pinholes/HubSetEditor.h"
 
-#include "document/Evaluator.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
 #include "platform/Platform.h"
 #include "widgets/SawPicture.h"
+#include "widgets/ValueBox.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -93,7 +92,7 @@ HubSetEditor::HubSetEditor(QWidget* parent, const EditorFrameSetup& setup, const
             auto* box = new QLineEdit(frame);
             box->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(row.boxName)).arg(s));
             box->setGeometry(Px(kBoxLeft - 90), top, Px(kBoxWidth), Px(kBoxHeight));
-            auto* binder = new ValueBox(*this, label, box);
+            auto* binder = new ValueBox(Boxes(), label, box);
             const int set = static_cast<int>(s);
             const int field = static_cast<int>(f);
             binder->prompt = [this, set, field] { DialogEntry(set, field); };
@@ -169,15 +168,10 @@ void HubSetEditor::ShowNotValid() {
 }
 
 bool HubSetEditor::EvaluateBox(int set, int field, double& value) {
-    QString text = Box(set, field)->text();
-    double v = value;
-    if (!EvaluateEquation(text, v))
+    const std::optional<double> typed = Binder(set, field)->typedValue();
+    if (!typed)
         return false;
-    if (!std::isfinite(v)) {
-        ShowNotValid();
-        return false;
-    }
-    value = v;
+    value = *typed;
     return true;
 }
 

@@ -74,8 +74,9 @@ protected:
     void FocusBox(int set, int field);
     // Shows "Not a valid value" (a count that cannot be stored).
     static void ShowNotValid();
-    // Evaluates a typed box into `value`: false, after the evaluator's message, for a text
-    // that is not a valid expression or whose value is not a finite number.
+    // Evaluates a typed box into `value` (the binder's typedValue): false, after one message,
+    // for a text that is not a valid expression or whose value is not a finite number; the
+    // box then shows the stored value again.
     bool EvaluateBox(int set, int field, double& value);
 
     void Arrange() override;

@@ -6,7 +6,6 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "editors/PreviewPainter.h"
-#include "editors/ValueBox.h"
 #include "editors/keyways_pinholes/frmRemoveSets.h"
 #include "features/EditorPreviews.h"
 #include "features/FeatureSets.h"
@@ -14,6 +13,7 @@
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -48,6 +48,10 @@ void ShowTooMany() {
     ShowMessage(QString::fromLatin1(kTooManyKeyways), QStringLiteral("Vantrel"), MsgIcon::Information);
 }
 
+void ShowKeywayTooWide() {
+    ShowMessage(QString::fromLatin1(kKeywayTooWide), QStringLiteral("Vantrel"));
+}
+
 } // namespace
 
 frmKeywayEd::frmKeywayEd(QWidget* parent)
@@ -68,6 +72,21 @@ frmKeywayEd::frmKeywayEd(QWidget* parent)
                                  QStringLiteral("&Remove Set of Keyways"), false);
     connect(remove, &QAction::triggered, this, &frmKeywayEd::RemoveKeywaySetCommand);
     setCommandWired(remove);
+
+    for (int s = 0; s < SetCount(); ++s) {
+        for (int f = 0; f < kFields; ++f) {
+            ValueBox* b = Binder(s, f);
+            b->form = f == Number ? ValueBox::Form::Count : ValueBox::Form::Display;
+            // A set whose frame is not shown shows nothing.
+            b->stored = [this, s, f]() -> std::optional<double> {
+                if (SetFrame(s)->isHidden())
+                    return std::nullopt;
+                if (f == Number)
+                    return WorkKeyways.at(static_cast<std::size_t>(s)).Number;
+                return ValueOf(s, f);
+            };
+        }
+    }
 
     // The load step.
     LockKeywayBoxes();
@@ -109,17 +128,17 @@ void frmKeywayEd::DisplayKeywayInfo() {
 
 void frmKeywayEd::RedrawKeywayPreview() {
     try {
-        // The drawing corrects the start angles of the sets it is given; it draws a copy, so
-        // the values stay as entered. Only the second set's count is taken back: the keyway
-        // rule fits it to the first set's, and that is what will be sent.
+        // The drawing fits the second set's count to the first's and corrects both start
+        // angles, as the main window will when it takes the sets: the working sets take what
+        // was drawn, and the boxes show it.
         std::array<KeywaySet, 4> drawn = WorkKeyways;
         EntityList list;
         BuildKeywayPreview(drawn, WorkPinholes, WorkBore, importBore_, list);
-        if (drawn[1].Number != WorkKeyways[1].Number) {
-            WorkKeyways[1].Number = drawn[1].Number;
-            if (KeepsStoredValue(1, Number))
-                WriteBox(1, Number);
+        for (std::size_t s : {0u, 1u}) {
+            WorkKeyways[s].Number = drawn[s].Number;
+            WorkKeyways[s].StartAngle = drawn[s].StartAngle;
         }
+        Boxes().showStored();
         DrawKeywayEntities(list, *this);
         SaveFeatureAnimationBackground(*this);
     } catch (const std::exception&) {
@@ -205,7 +224,8 @@ void frmKeywayEd::RemoveKeywaySets(int mask) {
 void frmKeywayEd::AddKeywaySet() {
     const SetsAdded added = KeywaySetsAfterAdding(WorkKeyways);
     if (added.refused)
-        ShowMessage(QStringLiteral("You must enter all data for previous keyways"), QStringLiteral("Vantrel"));
+        ShowMessage(QStringLiteral("You must enter all data for previous keyways"),
+                    QStringLiteral("Vantrel"));
     WorkKeyways[0].Sets = static_cast<std::uint8_t>(added.count);
     SetFrame(added.count - 1)->setVisible(true);
 }
@@ -251,11 +271,18 @@ void frmKeywayEd::DialogEntry(int set, int field) {
     case Depth:
     case Radius: {
         double& v = ValueOf(set, field);
+        const double before = v;
         const bool answered = field == Width   ? EnterKeywayWidth(v)
                               : field == Depth ? EnterKeywayDepth(v)
                                                : EnterKeywayRadius(v);
         if (!answered)
             break;
+        if (field == Width && !KeywayWidthFits(v, WorkBore.BoreDiameter)) {
+            // Refused: the width the set had stays.
+            ShowKeywayTooWide();
+            v = before;
+            break;
+        }
         LimitKeywayFilletRadius(set);
         if (field != Radius)
             RedrawKeywayPreview();
@@ -288,24 +315,16 @@ void frmKeywayEd::TypedEntry(int set, int field) {
     if (!EvaluateBox(set, field, v)) {
         if (field == Width || field == Depth)
             LimitKeywayFilletRadius(set);
-        Binder(set, field)->write(QString());
         FocusBox(set, field);
         RedrawKeywayPreview();
         return;
     }
     switch (field) {
     case Number: {
-        const std::optional<std::uint8_t> n = CheckedUInt8(v, WholeRounding::Down);
-        if (!n) {
-            // Negative, or more than the field holds: nothing is stored.
-            ShowNotValid();
-            WriteBox(set, Number);
-            FocusBox(set, Number);
-            break;
-        }
-        k.Number = std::min<std::uint8_t>(*n, kMaxKeywaysPerSet);
-        if (*n > kMaxKeywaysPerSet)
-            ShowTooMany();
+        const SetCountAnswer n = TypedKeywayCount(v);
+        if (!n.told.isEmpty())
+            ShowMessage(n.told, QStringLiteral("Vantrel"), MsgIcon::Information);
+        k.Number = static_cast<std::uint8_t>(n.count);
         WriteBox(set, Number);
         if (k.Number == 0) {
             ClearKeywaySet(set);
@@ -318,6 +337,13 @@ void frmKeywayEd::TypedEntry(int set, int field) {
     case Width:
     case Depth:
     case Radius:
+        if (field == Width && !KeywayWidthFits(v, WorkBore.BoreDiameter)) {
+            // Refused: the width the set had stays, shown again, and the box keeps the focus.
+            ShowKeywayTooWide();
+            WriteBox(set, Width);
+            FocusBox(set, Width);
+            break;
+        }
         ValueOf(set, field) = v;
         LimitKeywayFilletRadius(set);
         if (field != Radius)
@@ -350,6 +376,14 @@ void frmKeywayEd::TypingClick(int, int, bool) {
 
 // ---------------------------------------------------------------------------------------------
 // Send
+
+bool frmKeywayEd::SawToSend(SawData& saw) const {
+    saw = EditorSaw;
+    std::copy_n(WorkKeyways.begin(), 3, saw.KeywaySet.begin());
+    saw.Bore = WorkBore;
+    saw.HasKeyways = KeywaySetComplete(saw.KeywaySet[0]) ? kOn : kOff;
+    return true;
+}
 
 bool frmKeywayEd::HandOver() {
     std::copy_n(WorkKeyways.begin(), 3, EditorSaw.KeywaySet.begin());

@@ -61,6 +61,7 @@ protected:
     void RedrawPreview() override { RedrawKeywayPreview(); }
     void ModeChanged() override { LockKeywayBoxes(); }
     bool HandOver() override;
+    bool SawToSend(SawData& saw) const override;
     void NewCommand() override { NewKeyways(); }
 
     void DialogEntry(int set, int field) override;

@@ -6,13 +6,14 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "editors/PreviewPainter.h"
-#include "editors/ValueBox.h"
 #include "editors/keyways_pinholes/frmRemoveSets.h"
 #include "features/EditorPreviews.h"
+#include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -73,6 +74,21 @@ frmPinholeEd::frmPinholeEd(QWidget* parent)
     connect(remove, &QAction::triggered, this, &frmPinholeEd::RemovePinholeSetCommand);
     setCommandWired(remove);
 
+    for (int s = 0; s < SetCount(); ++s) {
+        for (int f = 0; f < kFields; ++f) {
+            ValueBox* b = Binder(s, f);
+            b->form = f == Number ? ValueBox::Form::Count : ValueBox::Form::Display;
+            // A set whose frame is not shown shows nothing.
+            b->stored = [this, s, f]() -> std::optional<double> {
+                if (SetFrame(s)->isHidden())
+                    return std::nullopt;
+                if (f == Number)
+                    return WorkPinholes.at(static_cast<std::size_t>(s)).Number;
+                return ValueOf(s, f);
+            };
+        }
+    }
+
     // The load step.
     LockPinholeBoxes();
     RedrawPinholes();
@@ -91,13 +107,14 @@ void frmPinholeEd::GetPinholeData() {
     std::copy_n(EditorSaw.KeywaySet.begin(), 3, WorkKeyways.begin());
     WorkBore = EditorSaw.Bore;
     importBore_ = ImportBoreEntities;
-    // Every complete counted set is shown, also one after an incomplete set.
-    for (int s : FilledPinholeSets(WorkPinholes)) {
+    // The editor opens with the sets in use, an incomplete one among them shown (empty) so it
+    // can be completed or removed; every complete set is filled.
+    const int inUse = std::max<int>(1, PinholeSetsInUse(WorkPinholes));
+    for (int s = 0; s < inUse; ++s)
         SetFrame(s)->setVisible(true);
+    for (int s : FilledPinholeSets(WorkPinholes))
         WriteSet(s);
-    }
-    const int inUse = PinholeSetsInUse(WorkPinholes);
-    WorkPinholes[0].Sets = static_cast<std::int16_t>(std::max(1, inUse));
+    WorkPinholes[0].Sets = static_cast<std::int16_t>(inUse);
     RedrawPinholePreview();
 }
 
@@ -119,8 +136,13 @@ void frmPinholeEd::RedrawPinholePreview() {
         // both back as it received them, so it draws copies.
         std::array<KeywaySet, 4> keyways = WorkKeyways;
         BoreData bore = WorkBore;
+        // A set beyond the blade (a saw file's) is not drawn, as in the main window.
+        std::array<PinholeSet, 5> drawn = WorkPinholes;
+        for (PinholeSet& set : drawn)
+            if (!PinholeSetFault(EditorSaw, set).isEmpty())
+                set.Diameter = 0;
         EntityList list;
-        BuildBorePreview(WorkPinholes, keyways, bore, true, importBore_, list);
+        BuildBorePreview(drawn, keyways, bore, true, importBore_, list);
         DrawHubEntities(list, *this, bore);
         SaveFeatureAnimationBackground(*this);
     } catch (const std::exception&) {
@@ -229,7 +251,8 @@ void frmPinholeEd::NewCommand() {
 void frmPinholeEd::AddPinholeSet() {
     const SetsAdded added = PinholeSetsAfterAdding(WorkPinholes);
     if (added.refused)
-        ShowMessage(QStringLiteral("You must enter all data for previous pinholes"), QStringLiteral("Vantrel"));
+        ShowMessage(QStringLiteral("You must enter all data for previous pinholes"),
+                    QStringLiteral("Vantrel"));
     WorkPinholes[0].Sets = static_cast<std::int16_t>(added.count);
     SetFrame(added.count - 1)->setVisible(true);
 }
@@ -269,11 +292,16 @@ void frmPinholeEd::DialogEntry(int set, int field) {
     }
     default: {
         double& v = ValueOf(set, field);
+        const double before = v;
         const bool answered = field == Diameter     ? EnterPinholeDiameter(v)
                               : field == BoltCircle ? EnterPinholeBoltCircle(v)
                                                     : EnterPinholeStartAngle(v);
         if (!answered)
             break;
+        if (RefusedOffTheBlade(set)) {
+            v = before;
+            break;
+        }
         if (field == StartAngle)
             NormalizeAngle(v);
         v = RoundDecimals(v, places);
@@ -297,42 +325,50 @@ void frmPinholeEd::TypedEntry(int set, int field) {
     PinholeSet& p = WorkPinholes.at(static_cast<std::size_t>(set));
     double v = field == Number ? 0.0 : ValueOf(set, field);
     if (!EvaluateBox(set, field, v)) {
-        Binder(set, field)->write(QString());
         FocusBox(set, field);
         if (field == Number)
             RedrawPinholePreview();
         return;
     }
     if (field == Number) {
-        const std::optional<std::int16_t> n = v < 0 ? std::nullopt : CheckedInt16(v, WholeRounding::Down);
-        if (!n || *n < 0) {
-            // Negative, or more than the field holds: nothing is stored.
-            ShowNotValid();
-            WriteBox(set, Number);
+        const SetCountAnswer n = TypedPinholeCount(v);
+        if (!n.told.isEmpty())
+            ShowMessage(n.told, QStringLiteral("Vantrel"), MsgIcon::Information);
+        p.Number = static_cast<std::int16_t>(n.count);
+        WriteBox(set, Number);
+        MarkPinholeSet(set);
+        if (p.Number == 0) {
+            ClearPinholeSet(set);
             FocusBox(set, Number);
         } else {
-            p.Number = std::min<std::int16_t>(*n, kMaxPinholesPerSet);
-            if (*n > kMaxPinholesPerSet)
-                ShowTooMany();
-            WriteBox(set, Number);
-            MarkPinholeSet(set);
-            if (p.Number == 0) {
-                ClearPinholeSet(set);
-                FocusBox(set, Number);
-            } else {
-                FocusBox(set, next);
-            }
+            FocusBox(set, next);
         }
         RedrawPinholePreview();
         return;
     }
     if (field == StartAngle)
         NormalizeAngle(v);
+    const double before = ValueOf(set, field);
     ValueOf(set, field) = v;
+    if (RefusedOffTheBlade(set)) {
+        // The value the set had stays, shown again, and the box keeps the focus.
+        ValueOf(set, field) = before;
+        WriteBox(set, field);
+        FocusBox(set, field);
+        return;
+    }
     WriteBox(set, field);
     RedrawPinholePreview();
     FocusBox(set, next);
     MarkPinholeSet(set);
+}
+
+bool frmPinholeEd::RefusedOffTheBlade(int set) {
+    const QString fault = PinholeSetFault(EditorSaw, WorkPinholes.at(static_cast<std::size_t>(set)));
+    if (fault.isEmpty())
+        return false;
+    ShowMessage(fault, QStringLiteral("Vantrel"));
+    return true;
 }
 
 void frmPinholeEd::RewriteBox(int set, int field) {
@@ -352,6 +388,14 @@ void frmPinholeEd::TypingClick(int, int field, bool onCaption) {
 
 // ---------------------------------------------------------------------------------------------
 // Send
+
+bool frmPinholeEd::SawToSend(SawData& saw) const {
+    saw = EditorSaw;
+    std::copy_n(WorkPinholes.begin(), 4, saw.PinholeSet.begin());
+    saw.PinholeSet[0].Sets = PinholeSetsInUse(saw.PinholeSet);
+    saw.HasPinholes = DrawnPinholeSets(saw.PinholeSet).empty() ? kOff : kOn;
+    return true;
+}
 
 bool frmPinholeEd::HandOver() {
     std::copy_n(WorkPinholes.begin(), 4, EditorSaw.PinholeSet.begin());

@@ -65,7 +65,10 @@ protected:
     void RedrawPreview() override { RedrawPinholePreview(); }
     void ModeChanged() override { LockPinholeBoxes(); }
     bool HandOver() override;
+    bool SawToSend(SawData& saw) const override;
     void NewCommand() override;
+    // A set that now reaches beyond the blade is refused with the limit (PinholeSetFault): true.
+    bool RefusedOffTheBlade(int set);
 
     void DialogEntry(int set, int field) override;
     void TypedEntry(int set, int field) override;

@@ -2,6 +2,7 @@
 #include "editors/keyways_pinholes/frmRemoveSets.h"
 
 #include "document/CheckedNumbers.h"
+#include "widgets/ControlEvents.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -83,6 +84,8 @@ frmRemoveSets::frmRemoveSets(QWidget* parent, const QString& objectName, const Q
         const QRect area = screen->geometry();
         move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
     }
+    // Return presses the focused button, as Space does.
+    ReturnPressesButtons(this);
 }
 
 int frmRemoveSets::Mask() const {

@@ -2,6 +2,7 @@
 #include "editors/slots/frmRemoveSlots.h"
 
 #include "platform/Platform.h"
+#include "widgets/ControlEvents.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -68,6 +69,8 @@ frmRemoveSlots::frmRemoveSlots(QWidget* parent) : QDialog(parent) {
         mask_ = 0;
         reject();
     });
+    // Return presses the focused button, as Space does.
+    ReturnPressesButtons(this);
 }
 
 void frmRemoveSlots::keyPressEvent(QKeyEvent* event) {

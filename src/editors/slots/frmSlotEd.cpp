@@ -6,7 +6,6 @@
 #include "document/Settings.h"
 #include "document/ValueLists.h"
 #include "editors/PreviewPainter.h"
-#include "editors/ValueBox.h"
 #include "editors/slots/frmRemoveSlots.h"
 #include "features/EditorPreviews.h"
 #include "features/SlotGeneration.h"
@@ -16,13 +15,13 @@
 #include "prompts/StepByStep.h"
 #include "widgets/ListFit.h"
 #include "widgets/SawPicture.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -97,13 +96,6 @@ const char* ShownFor(SlotField f) {
 constexpr SlotField kFields[kSlotFieldCount] = {
     SlotField::Style, SlotField::Number, SlotField::Diameter, SlotField::Centered, SlotField::Length,
     SlotField::Hook,  SlotField::Start,  SlotField::Width,    SlotField::Bolt,     SlotField::Face};
-
-bool IsEnterRelease(const QEvent* event) {
-    if (event->type() != QEvent::KeyRelease)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
@@ -296,7 +288,7 @@ void frmSlotEd::BindSet(int index) {
         T{}};
     for (int k = 0; k < kSlotFieldCount; ++k) {
         const SlotField f = kFields[k];
-        auto* b = new ValueBox(*this, pairs[k].first, pairs[k].second);
+        auto* b = new ValueBox(Boxes(), pairs[k].first, pairs[k].second);
         c.value[static_cast<std::size_t>(k)] = b;
         // Clicks on a caption are this window's own (the caption and the box of some values
         // differ); the face length's texts depend on the style.
@@ -312,6 +304,8 @@ void frmSlotEd::BindSet(int index) {
         watched_.insert(pairs[k].second, {index, f});
         pairs[k].second->installEventFilter(this);
 
+        b->form = f == SlotField::Number ? ValueBox::Form::Count : ValueBox::Form::Display;
+        b->stored = [this, index, f] { return StoredValue(index, f); };
         switch (f) {
         case SlotField::Style:
             b->setChoice(c.cboSlotStyle);
@@ -415,13 +409,11 @@ void frmSlotEd::GetSawSlotData() {
     Rec(0).Sets = ShownSlotSetCount(SlotSaw);
     SetSecondFrameShown(SetCount() == 2);
     FillStyleLists();
-    if (!SlotStyleAllowed(SlotSaw.ToothStyle, QuietSlot)) {
-        for (int i : {1, 0}) {
-            const std::int16_t style = Rec(i).Style;
-            if (style == SimpleSlot || style == QuietSlot)
-                ClearSlotSet(i);
-        }
-    }
+    // Sets this tooth cannot take go, the second first: Simple and Quiet sets, and a set with
+    // no style but values, which would be laid out as a Quiet set.
+    for (int i : {1, 0})
+        if (SlotSetDisallowed(SlotSaw, i))
+            ClearSlotSet(i);
     ShowSlotControls();
     DisplaySlotInfo();
     RedrawSlotPreview();
@@ -488,6 +480,34 @@ void frmSlotEd::DisplaySlotInfo() {
     for (int i = 0; i < count; ++i)
         if (SlotSetComplete(Rec(i)))
             DisplaySet(i);
+}
+
+std::optional<double> frmSlotEd::StoredValue(int index, SlotField field) const {
+    if (sets_[static_cast<std::size_t>(index)].fraSlotInfo->isHidden())
+        return std::nullopt;
+    const SlotSet& s = SlotSaw.SlotSet[static_cast<std::size_t>(index)];
+    switch (field) {
+    case SlotField::Number:
+        return s.Number;
+    case SlotField::Diameter:
+        return s.HoleDiameter;
+    case SlotField::Length:
+        return s.TotalLength;
+    case SlotField::Hook:
+        return s.HookAngle;
+    case SlotField::Start:
+        return s.StartAngle;
+    case SlotField::Width:
+        return s.Width;
+    case SlotField::Bolt:
+        return s.BoltCircle;
+    case SlotField::Face:
+        return s.FaceLength;
+    case SlotField::Style:
+    case SlotField::Centered:
+        break;
+    }
+    return std::nullopt;
 }
 
 void frmSlotEd::EmptyBoxes(int index) {
@@ -567,10 +587,19 @@ void frmSlotEd::RedrawSlotPreview() {
         DrawSlotEditorScaleView(list, *this);
     }
     SaveFeatureAnimationBackground(*this);
+    // The drawing corrects the saw's slot values (start angles, bolt circles, face lengths):
+    // the boxes show what it kept.
+    Boxes().showStored();
 }
 
 bool frmSlotEd::HandOver() {
     TransferSlotToViewer(SlotSaw);
+    return true;
+}
+
+bool frmSlotEd::SawToSend(SawData& saw) const {
+    saw = SlotSaw;
+    saw.HasSlots = SlotSetComplete(saw.SlotSet[0]) ? kOn : kOff;
     return true;
 }
 
@@ -680,25 +709,6 @@ bool frmSlotEd::eventFilter(QObject* watched, QEvent* event) {
             if (onLabel && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !IsLocked())
                 LabelClicked(index, field);
             break;
-        case QEvent::KeyRelease:
-            // The start angle, width, bolt circle and face length take Enter in dialog mode too,
-            // on the value their locked box shows.
-            if (!onLabel && DialogMode() && !IsLocked() && IsEnterRelease(event) &&
-                (field == SlotField::Start || field == SlotField::Width || field == SlotField::Bolt ||
-                 field == SlotField::Face))
-                TypedValue(index, field);
-            break;
-        case QEvent::FocusOut: {
-            // Typing mode's leave runs through the binder; in dialog mode these boxes are still
-            // rewritten from the record.
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (!onLabel && DialogMode() && reason != Qt::ActiveWindowFocusReason &&
-                reason != Qt::PopupFocusReason &&
-                (field == SlotField::Number || field == SlotField::Diameter || field == SlotField::Length ||
-                 field == SlotField::Hook))
-                LeaveBox(index, field);
-            break;
-        }
         default:
             break;
         }

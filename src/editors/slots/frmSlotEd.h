@@ -12,6 +12,7 @@
 #include <QHash>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 class QComboBox;
@@ -121,6 +122,7 @@ protected:
     void Arrange() override;
     void ModeChanged() override { ShowSlotControls(); }
     bool HandOver() override;
+    bool SawToSend(SawData& saw) const override;
     void NewCommand() override { NewSlots(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -134,6 +136,9 @@ private:
     void DisplaySet(int index);
     void ShowStyleOf(int index);
     void EmptyBoxes(int index);
+    // The value of the set the box of a field stands for; none for the style and the centring,
+    // and for a set whose frame is not shown.
+    std::optional<double> StoredValue(int index, SlotField field) const;
     void SetSecondFrameShown(bool shown);
 
     SlotSet& Rec(int index) { return SlotSaw.SlotSet[static_cast<std::size_t>(index)]; }
@@ -141,7 +146,8 @@ private:
     void WriteFace(int index);
     void FocusTo(QWidget* w);
     // The value a typed entry stands for: the stored value when the box is untouched, else its
-    // text evaluated (a bad expression empties the box, keeps the focus and gives false).
+    // text evaluated (a bad expression is told once, the box shows the stored value and keeps
+    // the focus, and false).
     bool ReadTyped(int index, SlotField field, double stored, double& value);
     // False, after "Not a valid value" and with the set put back as `before`, when the set's
     // values would give an outline that cannot be computed.

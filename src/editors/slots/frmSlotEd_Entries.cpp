@@ -2,16 +2,15 @@
 // typed or answered in a prompt, with their limits, the redraw and the focus chain.
 #include "editors/slots/frmSlotEd.h"
 
-#include "document/Evaluator.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotRules.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
 #include "prompts/StepByStep.h"
+#include "widgets/ValueBox.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -24,11 +23,6 @@ namespace {
 
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
-
-QString StyleRefusal(std::int16_t style) {
-    return SlotStyleName(style) +
-           QStringLiteral(" not available with Double and Triple Radius and Flat Bottom Tooth Styles");
-}
 
 } // namespace
 
@@ -58,14 +52,12 @@ bool frmSlotEd::ReadTyped(int index, SlotField field, double stored, double& val
         value = stored;
         return true;
     }
-    QString text = b->text();
-    double v = stored;
-    if (!EvaluateEquation(text, v)) {
-        b->write(QString());
+    const std::optional<double> typed = b->typedValue();
+    if (!typed) {
         b->box()->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    value = v;
+    value = *typed;
     return true;
 }
 
@@ -102,7 +94,7 @@ void frmSlotEd::ChooseStyle(int index, std::int16_t style) {
     const int entry = list->findText(SlotStyleName(style));
     box->showEntry(entry >= 0 ? entry : list->currentIndex(), SlotStyleName(style));
     if (!SlotStyleAllowed(SlotSaw.ToothStyle, style)) {
-        ShowMessage(StyleRefusal(style), QString());
+        ShowMessage(SlotStyleRefusal(style), QString());
         s.Style = OutsideSlot;
         const int outside = list->findText(SlotStyleName(OutsideSlot));
         box->showEntry(outside >= 0 ? outside : list->currentIndex(), SlotStyleName(OutsideSlot));
@@ -121,7 +113,8 @@ void frmSlotEd::StyleChosen(int index, int entry) {
 
 void frmSlotEd::PromptStyle(int index) {
     std::int16_t& style = Rec(index).Style;
-    if (EnterSlotStyle(style, SlotSaw.ToothStyle) && style >= SimpleSlot && style <= InsideSlot)
+    // The editor turns a style the tooth does not take into an Outside slot itself.
+    if (EnterSlotStyle(style, SlotSaw.ToothStyle, false) && style >= SimpleSlot && style <= InsideSlot)
         ChooseStyle(index, style);
     ShowSlotControls();
     RedrawSlotPreview();
@@ -157,7 +150,7 @@ void frmSlotEd::PromptNumber(int index) {
         if (number < 0)
             number = 0;
         if (number > kMaxSlotsPerSet) {
-            ShowMessage(QStringLiteral("Only up to 12 slots allowed"), QString(), MsgIcon::Information);
+            ShowMessage(QString::fromLatin1(kTooManySlots), QString(), MsgIcon::Information);
             number = kMaxSlotsPerSet;
         }
         s.Number = number;
@@ -173,15 +166,10 @@ void frmSlotEd::TypedNumber(int index) {
     double value = 0;
     if (!ReadTyped(index, SlotField::Number, s.Number, value))
         return;
-    double number = std::floor(value);
-    if (number > kMaxSlotsPerSet) {
-        ShowMessage(QStringLiteral("Only up to 12 slots allowed"), QString(), MsgIcon::Information);
-        number = kMaxSlotsPerSet;
-    } else if (number < 0) {
-        ShowMessage(QStringLiteral("Negative value not allowed"), QString(), MsgIcon::Information);
-        number = 0;
-    }
-    s.Number = static_cast<std::int16_t>(number);
+    const SetCountAnswer number = TypedSlotCount(value);
+    if (!number.told.isEmpty())
+        ShowMessage(number.told, QString(), MsgIcon::Information);
+    s.Number = static_cast<std::int16_t>(number.count);
     Binder(index, SlotField::Number)->writeCount(s.Number);
     Mark(index);
     if (s.Number != 0)

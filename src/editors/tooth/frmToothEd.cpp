@@ -1,17 +1,20 @@
 // The tooth shape editor: window, box grid, record routines and send.
 #include "editors/tooth/frmToothEd.h"
+
 #include "editors/tooth/frmToothEd_Print.h"
 
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "document/ToothStyles.h"
 #include "editors/PreviewPainter.h"
-#include "editors/ValueBox.h"
+#include "features/ToothCut.h"
 #include "platform/Clock.h"
+#include "platform/Platform.h"
 #include "widgets/BusyAnimation.h"
 #include "widgets/ListFit.h"
 #include "widgets/SawPicture.h"
 #include "widgets/Units.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -315,7 +318,7 @@ void frmToothEd::BuildControls() {
 }
 
 ValueBox* frmToothEd::Bind(QLabel* label, QLineEdit* box) {
-    auto* binder = new ValueBox(*this, label, box);
+    auto* binder = new ValueBox(Boxes(), label, box);
     binders_.insert(box->objectName(), binder);
     return binder;
 }
@@ -596,13 +599,14 @@ void frmToothEd::RedrawTooth() {
         UpdateToothInfoBoxes();
 }
 
-bool frmToothEd::ToothSendReady(const SawData& s) {
-    return s.Diameter > 0 && s.NumTeeth > 0 &&
-           (s.GulletRadius > 0 || (s.Gullet1stRadius > 0 && s.Gullet2ndRadius > 0));
-}
-
 bool frmToothEd::HandOver() {
     return TransferToothToViewer(ToothSaw);
+}
+
+bool frmToothEd::SawToSend(SawData& saw) const {
+    saw = ToothSaw;
+    saw.HasTooth = kOn;
+    return true;
 }
 
 } // namespace vantrel

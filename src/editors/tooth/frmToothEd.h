@@ -3,9 +3,11 @@
 // or cancelled. Built on the editor frame; each value is bound by a ValueBox.
 #pragma once
 
+#include "document/EntryRules.h"
 #include "document/Handover.h"
 #include "document/SawData.h"
 #include "editors/EditorFrame.h"
+#include "features/ToothCut.h"
 
 #include <QHash>
 
@@ -78,8 +80,6 @@ public:
     // the editor's saw (tag "ToothShape"); its OK comes back through SetVariableInfo.
     void OpenVariablePitch();
 
-    // The send guard: a diameter, teeth, and a gullet radius or the first and second radius.
-    static bool ToothSendReady(const SawData& saw);
     // Whether the computed areas can be shown for the saw.
     static bool ToothAreasShown(const SawData& saw);
 
@@ -140,8 +140,11 @@ protected:
     void RefreshBoxes() override { UpdateSawData(); }
     void RedrawPreview() override { RedrawToothPreview(); }
     void ModeChanged() override;
-    bool SendReady() const override { return ToothSendReady(ToothSaw); }
+    // The send guard: a tooth that can be cut (ToothCutFault); when it cannot, the reason is
+    // shown and the editor stays open.
+    QString SendRefusal() const override { return ToothCutFault(ToothSaw); }
     bool HandOver() override;
+    bool SawToSend(SawData& saw) const override;
     void NewCommand() override { NewTooth(); }
     // The editor is the tooth editor port while it is shown; closing clears the port.
     void showEvent(QShowEvent* event) override;

@@ -3,12 +3,14 @@
 // when, the redraw, the walk of the focus after Enter, the seat and the tooth style choice.
 #include "editors/tooth/frmToothEd.h"
 
-#include "document/CheckedNumbers.h"
+#include "document/EntryRules.h"
 #include "document/Numbers.h"
 #include "document/ToothStyles.h"
-#include "editors/ValueBox.h"
+#include "features/ToothCut.h"
+#include "geometry/TeethEntities.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
+#include "widgets/ValueBox.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -43,9 +45,8 @@ double SecondRadiusMinimum(int style) {
 
 } // namespace
 
-// One numeric tooth value: its box, member and prompt, when its box is written, whether a bad
-// typed expression brings a second message, whether leaving the box rewrites it, and its least
-// value by style.
+// One numeric tooth value: its box, member and prompt, when its box is written, whether leaving
+// the box rewrites it, and its least value by style.
 struct frmToothEd::NumericField {
     const char* box;
     double SawData::*member;
@@ -55,7 +56,6 @@ struct frmToothEd::NumericField {
     bool atOnceCaption;
     bool atOnceBox;
     bool atOnceTyping;
-    bool secondMessage;
     bool rewrittenOnLeave;
     double (*minimum)(int style);
     // Seat width and height: only with a seat.
@@ -94,22 +94,22 @@ double ThirdRadiusMinimum(int) {
 void frmToothEd::WireValueEntry() {
     // clang-format off
     static const NumericField fields[] = {
-        // box                    member                        prompt          cap    box    typing 2nd msg leave  minimum              seat size
-        {"txtDiameter",           &SawData::Diameter,           kAskDiameter,   true,  true,  true,  false, true,  nullptr,             false},
-        {"txtHook",               &SawData::HookAngle,          kAskHook,       true,  true,  true,  true,  true,  nullptr,             false},
-        {"txtClear",              &SawData::ClearanceAngle,     kAskClear,      true,  true,  true,  true,  true,  nullptr,             false},
-        {"txtTipClearance",       &SawData::TipClearance,       kAskTip,        true,  true,  true,  true,  true,  nullptr,             false},
-        {"txtSeatWidth",          &SawData::SeatWidth,          kAskSeatWidth,  true,  true,  true,  true,  true,  nullptr,             true},
-        {"txtSeatHeight",         &SawData::SeatHeight,         kAskSeatHeight, true,  true,  true,  true,  true,  nullptr,             true},
-        {"txtGulletRadius",       &SawData::GulletRadius,       kAskRadius,     false, true,  true,  true,  true,  nullptr,             false},
-        {"txt1stGulletRad",       &SawData::Gullet1stRadius,    kAsk1st,        true,  true,  false, false, false, &FirstRadiusMinimum, false},
-        {"txt2ndGulletRad",       &SawData::Gullet2ndRadius,    kAsk2nd,        true,  true,  false, false, false, &SecondRadiusMinimum, false},
-        {"txt3rdGulletRad",       &SawData::Gullet3rdRadius,    kAsk3rd,        true,  true,  false, false, false, &ThirdRadiusMinimum, false},
-        {"txtGulletBottomAngle",  &SawData::GulletBottomAngle,  kAskBottom,     true,  true,  false, true,  false, nullptr,             false},
-        {"txtGulletWidth",        &SawData::GulletWidth,        kAskWidth,      true,  true,  false, false, false, nullptr,             false},
-        {"txtGulletDepth",        &SawData::GulletDepth,        kAskDepth,      false, false, false, true,  true,  nullptr,             false},
-        {"txtGulletBackAngle",    &SawData::GulletBackAngle,    kAskBackAngle,  false, true,  true,  true,  true,  nullptr,             false},
-        {"txtGulletBackRadius",   &SawData::GulletBackRadius,   kAskBackRadius, false, false, false, false, true,  nullptr,             false},
+        // box                    member                        prompt          cap    box    typing leave  minimum              seat size
+        {"txtDiameter",           &SawData::Diameter,           kAskDiameter,   true,  true,  true,  true,  nullptr,             false},
+        {"txtHook",               &SawData::HookAngle,          kAskHook,       true,  true,  true,  true,  nullptr,             false},
+        {"txtClear",              &SawData::ClearanceAngle,     kAskClear,      true,  true,  true,  true,  nullptr,             false},
+        {"txtTipClearance",       &SawData::TipClearance,       kAskTip,        true,  true,  true,  true,  nullptr,             false},
+        {"txtSeatWidth",          &SawData::SeatWidth,          kAskSeatWidth,  true,  true,  true,  true,  nullptr,             true},
+        {"txtSeatHeight",         &SawData::SeatHeight,         kAskSeatHeight, true,  true,  true,  true,  nullptr,             true},
+        {"txtGulletRadius",       &SawData::GulletRadius,       kAskRadius,     false, true,  true,  true,  nullptr,             false},
+        {"txt1stGulletRad",       &SawData::Gullet1stRadius,    kAsk1st,        true,  true,  false, false, &FirstRadiusMinimum, false},
+        {"txt2ndGulletRad",       &SawData::Gullet2ndRadius,    kAsk2nd,        true,  true,  false, false, &SecondRadiusMinimum, false},
+        {"txt3rdGulletRad",       &SawData::Gullet3rdRadius,    kAsk3rd,        true,  true,  false, false, &ThirdRadiusMinimum, false},
+        {"txtGulletBottomAngle",  &SawData::GulletBottomAngle,  kAskBottom,     true,  true,  false, false, nullptr,             false},
+        {"txtGulletWidth",        &SawData::GulletWidth,        kAskWidth,      true,  true,  false, false, nullptr,             false},
+        {"txtGulletDepth",        &SawData::GulletDepth,        kAskDepth,      false, false, false, true,  nullptr,             false},
+        {"txtGulletBackAngle",    &SawData::GulletBackAngle,    kAskBackAngle,  false, true,  true,  true,  nullptr,             false},
+        {"txtGulletBackRadius",   &SawData::GulletBackRadius,   kAskBackRadius, false, false, false, true,  nullptr,             false},
     };
     // clang-format on
     for (const NumericField& f : fields) {
@@ -125,7 +125,37 @@ void frmToothEd::WireValueEntry() {
         }
     }
 
+    // What each box stands for, so that after every entry it shows what the saw holds: the
+    // seat sizes only with a seat, the areas only while they can be computed, the face length
+    // once there is one.
+    for (const NumericField& f : fields) {
+        Binder(QString::fromLatin1(f.box))->stored = [this, &f]() -> std::optional<double> {
+            if (f.seatSize && !isOn(ToothSaw.Seat))
+                return std::nullopt;
+            return ToothSaw.*f.member;
+        };
+    }
+    const struct {
+        const char* box;
+        double SawData::*member;
+    } computed[] = {{"txtGulletBite", &SawData::TotalGulletArea},
+                    {"txtAreaBelowTip", &SawData::AreaBelowTipActual}};
+    for (const auto& c : computed) {
+        Binder(QString::fromLatin1(c.box))->stored = [this, member = c.member]() -> std::optional<double> {
+            if (!ToothAreasShown(ToothSaw))
+                return std::nullopt;
+            return ToothSaw.*member;
+        };
+    }
+    Binder(QStringLiteral("txtToothFaceLength"))->stored = [this]() -> std::optional<double> {
+        if (!(ToothSaw.ToothFaceLength > 0))
+            return std::nullopt;
+        return ToothSaw.ToothFaceLength;
+    };
+
     ValueBox* teeth = Binder(QStringLiteral("txtNumTeeth"));
+    teeth->form = ValueBox::Form::Count;
+    teeth->stored = [this]() -> std::optional<double> { return ToothSaw.NumTeeth; };
     teeth->prompt = [this] { EnterNumTeethValue(EntryPath::Box); };
     teeth->enter = [this] { EnterNumTeethValue(EntryPath::Typing); };
     teeth->leave = [this] { Binder(QStringLiteral("txtNumTeeth"))->writeCount(ToothSaw.NumTeeth); };
@@ -200,11 +230,10 @@ void frmToothEd::EnterNumeric(const NumericField& f, EntryPath path) {
 
     bool taken = false;
     if (path == EntryPath::Typing) {
+        // A bad expression is told once, by the evaluator.
         if (const std::optional<double> typed = b->typedValue()) {
             s.*f.member = *typed;
             taken = true;
-        } else if (f.secondMessage) {
-            ShowInputMessage(QStringLiteral("Not a valid value"));
         }
     } else {
         taken = f.ask(s);
@@ -264,8 +293,8 @@ void frmToothEd::EnterNumTeethValue(EntryPath path) {
 
     if (path == EntryPath::Typing) {
         if (const std::optional<double> typed = b->typedValue()) {
-            // Rounded as the prompt rounds, so both ways store the same count for the same text.
-            if (const std::optional<std::int16_t> count = CheckedInt16(*typed, WholeRounding::HalfEven))
+            // The whole part, as every window takes a typed count.
+            if (const std::optional<std::int16_t> count = TypedCount(*typed))
                 s.NumTeeth = *count;
             else
                 ShowInputMessage(QStringLiteral("Not a valid value"));
@@ -283,6 +312,13 @@ void frmToothEd::EnterNumTeethValue(EntryPath path) {
         ShowInputMessage(
             QStringLiteral("  Saw must have at least four teeth\nfor Vantrel to calculate tooth shape!"));
         s.NumTeeth = 4;
+        b->writeCount(s.NumTeeth);
+        if (isOn(s.General.VariablePitch))
+            ResetVariablePitch();
+    } else if (s.NumTeeth > kMaxOutlineTeeth) {
+        // No more teeth than an outline can hold, the limit of every window.
+        ShowInputMessage(QString::fromLatin1(kTooManyTeeth));
+        s.NumTeeth = kMaxOutlineTeeth;
         b->writeCount(s.NumTeeth);
         if (isOn(s.General.VariablePitch))
             ResetVariablePitch();

@@ -1,25 +1,23 @@
 // The variable-pitch editor window.
 #include "editors/tooth/frmVariable.h"
 
-#include "document/Evaluator.h"
 #include "document/Numbers.h"
 #include "editors/EditorFrame.h"
 #include "platform/Platform.h"
 #include "platform/Units.h"
 #include "printing/EditorPrints.h"
 #include "resources/FieldPictures.h"
+#include "widgets/ControlEvents.h"
 #include "widgets/DialogFrame.h"
+#include "widgets/ValueBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
-#include <QTimer>
 #include <QToolButton>
 
 namespace vantrel {
@@ -55,7 +53,7 @@ void Lock(QLineEdit* box, bool locked) {
 
 } // namespace
 
-frmVariable::frmVariable(QWidget* parent) : QDialog(parent) {
+frmVariable::frmVariable(QWidget* parent) : QDialog(parent), boxes_(new ValueBoxGroup(this)) {
     setObjectName(QStringLiteral("frmVariable"));
     setWindowTitle(QStringLiteral("Variable Pitch "));
     SetFixedDialogFrame(*this);
@@ -69,20 +67,40 @@ frmVariable::frmVariable(QWidget* parent) : QDialog(parent) {
             w->move(w->x(), w->y() + margin);
     PicDisplay->move(PicDisplay->x(), PicDisplay->y() + margin / 2);
     setFixedSize(width(), height() + margin);
+    ReturnPressesButtons(this);
     Form_Load();
 }
 
+// The binders go first: no focus change of the teardown runs an entry.
 frmVariable::~frmVariable() {
-    for (auto it = boxes_.keyBegin(); it != boxes_.keyEnd(); ++it)
-        (*it)->removeEventFilter(this);
+    delete boxes_;
 }
 
 QLineEdit* frmVariable::MakeBox(QWidget* parent, Column column, int row, const QString& name) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->installEventFilter(this);
-    boxes_.insert(box, Box{column, row, QString()});
+    auto* binder = new ValueBox(*boxes_, nullptr, box);
+    binder->enter = [this, binder, column, row] { TakeBoxEntry(*binder, column, row); };
+    binder->leave = binder->enter;
+    binder->gotFocus = [this, column] {
+        ShowPicture(column == Column::Angle   ? QStringLiteral("Angle")
+                    : column == Column::Space ? QStringLiteral("Pitch")
+                                              : QStringLiteral("GuDepth"));
+    };
+    binder->stored = [this, column, row] { return std::optional<double>(StoredValue(column, row)); };
     return box;
+}
+
+double frmVariable::StoredValue(Column column, int row) const {
+    switch (column) {
+    case Column::Angle:
+        return model_.ToothAngle[static_cast<std::size_t>(row)];
+    case Column::Space:
+        return model_.ToothSpace(row);
+    case Column::Depth:
+        break;
+    }
+    return model_.ToothDepth[static_cast<std::size_t>(row)];
 }
 
 void frmVariable::BuildControls() {
@@ -229,21 +247,21 @@ void frmVariable::GetVariableData() {
     ShowSegmentRows();
 }
 
-void frmVariable::WriteBox(QLineEdit* box, const QString& text) {
-    box->setText(text);
-    boxes_[box].written = text;
+void frmVariable::WriteBox(QLineEdit* box, double value) {
+    if (ValueBox* b = boxes_->binderOf(box))
+        b->writeValue(value);
 }
 
 void frmVariable::ShowToothAngle(int row) {
-    WriteBox(txtToothAngle[row], FormatDisplay(model_.ToothAngle[static_cast<std::size_t>(row)]));
+    WriteBox(txtToothAngle[row], StoredValue(Column::Angle, row));
 }
 
 void frmVariable::ShowToothSpace(int row) {
-    WriteBox(txtToothSpace[row], FormatDisplay(model_.ToothSpace(row)));
+    WriteBox(txtToothSpace[row], StoredValue(Column::Space, row));
 }
 
 void frmVariable::ShowToothDepth(int row) {
-    WriteBox(txtToothDepth[row], FormatDisplay(model_.ToothDepth[static_cast<std::size_t>(row)]));
+    WriteBox(txtToothDepth[row], StoredValue(Column::Depth, row));
 }
 
 void frmVariable::ShowChangedRows() {
@@ -286,66 +304,27 @@ void frmVariable::ShowPicture(const QString& key) {
     PicDisplay->setPixmap(FieldPicturePixmap(key, kFieldPictureSize, devicePixelRatioF()));
 }
 
-void frmVariable::TakeBoxEntry(QLineEdit* box) {
-    // A message shown while an entry is taken moves the focus; that is no new entry.
-    if (takingEntry_)
+void frmVariable::TakeBoxEntry(ValueBox& box, Column column, int row) {
+    if (box.untouched())
         return;
-    const auto it = boxes_.constFind(box);
-    if (it == boxes_.constEnd())
+    const std::optional<double> value = box.typedValue();
+    if (!value) {
+        // Told once; the box shows what the row holds, so leaving it tells nothing again.
+        box.restore();
         return;
-    const Box b = *it;
-    if (box->text() == b.written)
-        return;
-    const QScopedValueRollback<bool> guard(takingEntry_, true);
-    QString text = box->text();
-    double value = 0;
-    if (!EvaluateEquation(text, value))
-        return;
-    switch (b.column) {
+    }
+    switch (column) {
     case Column::Angle:
-        model_.EnterToothAngle(b.row, value);
+        model_.EnterToothAngle(row, *value);
         break;
     case Column::Space:
-        model_.EnterToothSpace(b.row, value);
+        model_.EnterToothSpace(row, *value);
         break;
     case Column::Depth:
-        model_.EnterToothDepth(b.row, value);
+        model_.EnterToothDepth(row, *value);
         break;
     }
     ShowChangedRows();
-}
-
-bool frmVariable::eventFilter(QObject* watched, QEvent* event) {
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box && boxes_.contains(box)) {
-        switch (event->type()) {
-        case QEvent::KeyRelease: {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
-                TakeBoxEntry(box);
-            break;
-        }
-        case QEvent::FocusOut: {
-            // Only a move of the focus within the window is leaving the box.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                TakeBoxEntry(box);
-            break;
-        }
-        case QEvent::FocusIn: {
-            const Column column = boxes_.value(box).column;
-            ShowPicture(column == Column::Angle   ? QStringLiteral("Angle")
-                        : column == Column::Space ? QStringLiteral("Pitch")
-                                                  : QStringLiteral("GuDepth"));
-            // After the click that gave the focus has placed the cursor.
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmVariable::keyPressEvent(QKeyEvent* event) {

@@ -22,6 +22,9 @@ class QToolButton;
 
 namespace vantrel {
 
+class ValueBox;
+class ValueBoxGroup;
+
 class frmVariable : public QDialog, public VariableEditorPort {
     Q_OBJECT
 public:
@@ -66,24 +69,19 @@ public:
     QPushButton* cmdCancel = nullptr;
     QLabel* PicDisplay = nullptr;
 
+    // The binders of the row boxes.
+    ValueBoxGroup& Boxes() const { return *boxes_; }
+
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     enum class Column { Angle, Space, Depth };
-    // A row box and the text the program last wrote into it: a box still showing that text
-    // is untouched, and leaving it changes nothing.
-    struct Box {
-        Column column = Column::Angle;
-        int row = 0;
-        QString written;
-    };
 
     void BuildControls();
     QLineEdit* MakeBox(QWidget* parent, Column column, int row, const QString& name);
     void Form_Load();
-    void WriteBox(QLineEdit* box, const QString& text);
+    void WriteBox(QLineEdit* box, double value);
     void ShowToothAngle(int row);
     void ShowToothSpace(int row);
     void ShowToothDepth(int row);
@@ -91,8 +89,10 @@ private:
     void ShowChangedRows();
     void ShowSegmentRows();
     void ShowPicture(const QString& key);
-    // Enter released in a row box, or the box left: applies what was typed.
-    void TakeBoxEntry(QLineEdit* box);
+    // Enter released in a row box, or the box left: applies what was typed. A text that is no
+    // valid expression is told once, and the box shows the stored value again.
+    void TakeBoxEntry(ValueBox& box, Column column, int row);
+    double StoredValue(Column column, int row) const;
 
     void cboPattern_Click(int index);
     void chkVarDepth_Click();
@@ -104,9 +104,8 @@ private:
     void cmdCancel_Click();
 
     VariablePitchModel model_;
-    QHash<QLineEdit*, Box> boxes_;
+    ValueBoxGroup* boxes_ = nullptr;
     QString pictureKey_;
-    bool takingEntry_ = false;
 };
 
 } // namespace vantrel

@@ -2,13 +2,14 @@
 #include "power/windows/frmGeneral.h"
 
 #include "document/CheckedNumbers.h"
-#include "document/Evaluator.h"
+#include "document/EntryRules.h"
 #include "document/Numbers.h"
 #include "platform/Units.h"
 #include "resources/FieldPictures.h"
 #include "widgets/ControlEvents.h"
-#include "widgets/FieldTextValidator.h"
+#include "widgets/FieldTextGuard.h"
 #include "widgets/Placement.h"
+#include "widgets/ValueBox.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -33,7 +34,6 @@ const char* const kAlternations[] = {"1 Left, 1 Right", "2 Left, 1 Right", "1 Le
                                      "1 Left, 4 Right"};
 const char* const kSawTypes[] = {"Edger Saw", "Plates Only", "Slot Saw", "Trim Saw", "Slabber", "Eased Edge"};
 
-
 // A fixed field's text as shown: zero bytes read as blanks, outer blanks removed.
 QString FieldText(const std::string& bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()))
@@ -42,14 +42,20 @@ QString FieldText(const std::string& bytes) {
 
 } // namespace
 
-frmGeneral::frmGeneral(QWidget* parent) : QDialog(parent) {
+frmGeneral::frmGeneral(QWidget* parent) : QDialog(parent), boxes_(new ValueBoxGroup(this)) {
     SetUpFixedDialog(*this, "frmGeneral", "General Information", 7830, 4470);
     BuildControls();
     WireEvents();
+    ReturnPressesButtons(this);
     // Load: remember the main window's state, centre on the screen.
     if (parentWidget() != nullptr)
         viewerState_ = parentWidget()->window()->windowState();
     CentreOnScreen(*this);
+}
+
+// The binders go first: no focus change of the teardown runs an entry.
+frmGeneral::~frmGeneral() {
+    delete boxes_;
 }
 
 void frmGeneral::BuildControls() {
@@ -71,7 +77,7 @@ void frmGeneral::BuildControls() {
         return b;
     };
     auto list = [this, &label](const char* labelName, const char* caption, const char* name, int top,
-                               std::span<const char* const> entries, int typedWidth) {
+                               std::span<const char* const> entries, int typedWidth, const char* what = "") {
         label(labelName, caption, top);
         auto* c = new QComboBox(fraGeneral);
         c->setObjectName(QString::fromLatin1(name));
@@ -80,7 +86,10 @@ void frmGeneral::BuildControls() {
         if (typedWidth > 0) {
             c->setEditable(true);
             c->setInsertPolicy(QComboBox::NoInsert);
-            c->setValidator(new FieldTextValidator(typedWidth, c));
+            GuardFieldText(c->lineEdit(),
+                           [typedWidth, what = QString::fromLatin1(what)](const QString& text) {
+                               return TextFieldRefusal(text, typedWidth, what);
+                           });
         }
         c->setCurrentIndex(-1);
         PlaceTwips(c, 1980, top, 1695, 315);
@@ -88,15 +97,17 @@ void frmGeneral::BuildControls() {
     };
 
     txtNumberOfSaws = text("lblNumOfSaws", "Number of Saws:", "txtNumberOfSaws", 180);
-    cboType = list("lblTypeOfSaw", "Type of Saw:", "cboType", 510, kSawTypes, 25);
+    cboType = list("lblTypeOfSaw", "Type of Saw:", "cboType", 510, kSawTypes, 25, "type of saw");
     cboTipSize = list("lblTipSize", "Tip Size:", "cboTipSize", 840, kTipSizeNames, 0);
     cboTipType = list("lblTipType", "Type of Tips:", "cboTipType", 1170, kTipTypes, 0);
     txtPlateThick = text("lblPlateThick", "Plate Thickness:", "txtPlateThick", 1530);
     txtKerf = text("lblKerf", "Tip Kerf (Width):", "txtKerf", 1860);
     txtFaceBevel = text("lblFaceBevel", "Face Bevel:", "txtFaceBevel", 2190);
-    cboFaceAlt = list("lblFaceAlt", "Face Alternating:", "cboFaceAlt", 2520, kAlternations, 15);
+    cboFaceAlt =
+        list("lblFaceAlt", "Face Alternating:", "cboFaceAlt", 2520, kAlternations, 15, "face alternation");
     txtTopBevel = text("lblTopBevel", "Top Bevel:", "txtTopBevel", 2850);
-    cboTopAlt = list("lblTopAlt", "Top Alternating:", "cboTopAlt", 3180, kAlternations, 15);
+    cboTopAlt =
+        list("lblTopAlt", "Top Alternating:", "cboTopAlt", 3180, kAlternations, 15, "top alternation");
     txtTension = text("lblTension", "Tension:", "txtTension", 3510);
 
     PicDisplay = new QLabel(this);
@@ -122,61 +133,29 @@ void frmGeneral::BuildControls() {
 
     using G = SawGeneralData;
     numberBoxes_ = {
-        {txtNumberOfSaws, Store::Count, nullptr, Form::Plain, Form::Plain, "", cboType, {}, true},
-        {txtPlateThick,
-         Store::Value,
-         &G::PlateThickness,
-         Form::Display,
-         Form::Display,
-         "PlateTh",
-         txtKerf,
-         {},
-         true},
-        {txtKerf, Store::Value, &G::TipKerf, Form::Display, Form::Display, "TipKerf", txtFaceBevel, {}, true},
-        {txtFaceBevel,
-         Store::Value,
-         &G::FaceBevel,
-         Form::Plain,
-         Form::Display,
-         "FacBevel",
-         cboFaceAlt,
-         {},
-         true},
-        {txtTopBevel,
-         Store::Value,
-         &G::TopBevel,
-         Form::Plain,
-         Form::Display,
-         "TopBevel",
-         cboTopAlt,
-         {},
-         true},
-        {txtTension,
-         Store::WholeOnEnter,
-         &G::Tension,
-         Form::Plain,
-         Form::Plain,
-         "Tension",
-         txtNumberOfSaws,
-         {},
-         true},
+        {txtNumberOfSaws, Store::Count, nullptr, Form::Plain, Form::Plain, "", cboType},
+        {txtPlateThick, Store::Value, &G::PlateThickness, Form::Display, Form::Display, "PlateTh", txtKerf},
+        {txtKerf, Store::Value, &G::TipKerf, Form::Display, Form::Display, "TipKerf", txtFaceBevel},
+        {txtFaceBevel, Store::Value, &G::FaceBevel, Form::Plain, Form::Display, "FacBevel", cboFaceAlt},
+        {txtTopBevel, Store::Value, &G::TopBevel, Form::Plain, Form::Display, "TopBevel", cboTopAlt},
+        {txtTension, Store::WholeOnEnter, &G::Tension, Form::Plain, Form::Plain, "Tension", txtNumberOfSaws},
     };
 }
 
 void frmGeneral::WireEvents() {
     for (NumberBox& nb : numberBoxes_) {
         QLineEdit* box = nb.box;
-        ControlEvents& e = ControlEvents::of(box);
-        e.gotFocus = [this, box] {
-            ShowPicture(QString::fromLatin1(numberBox(box).picture));
-            box->selectAll();
-        };
-        e.enter = [this, box] {
+        nb.binder = new ValueBox(*boxes_, nullptr, box);
+        nb.binder->form = nb.afterLeaving == Form::Plain ? ValueBox::Form::Plain : ValueBox::Form::Display;
+        nb.binder->gotFocus = [this, box] { ShowPicture(QString::fromLatin1(numberBox(box).picture)); };
+        nb.binder->enter = [this, box] {
             NumberBox& b = numberBox(box);
             StoreNumberBox(b, true);
             b.next->setFocus(Qt::TabFocusReason);
         };
-        e.lostFocus = [this, box] { StoreNumberBox(numberBox(box), false); };
+        nb.binder->leave = [this, box] { StoreNumberBox(numberBox(box), false); };
+        // An empty box stands for 0: the window shows a value of 0 or less so.
+        nb.binder->stored = [this, box] { return std::optional<double>(StoredValue(numberBox(box))); };
     }
 
     struct ListSpec {
@@ -220,7 +199,7 @@ frmGeneral::NumberBox& frmGeneral::numberBox(QLineEdit* box) {
 }
 
 void frmGeneral::keyPressEvent(QKeyEvent* event) {
-    if (!TakeEnterAndEscape(event))
+    if (!TakeEnterAndEscape(event, cmdCancel))
         QDialog::keyPressEvent(event);
 }
 
@@ -301,13 +280,15 @@ void frmGeneral::DisplayGeneralData() {
     for (NumberBox& nb : numberBoxes_) {
         if (nb.store == Store::Count)
             continue;
-        const double v = g.*nb.member;
-        Write(nb, v > 0 ? PlainNumberText(v) : QString());
+        if (g.*nb.member > 0)
+            Write(nb, Form::Plain);
+        else
+            WriteEmpty(nb);
     }
 
     if (g.NumberOfSaws < 1)
         g.NumberOfSaws = 1;
-    Write(numberBox(txtNumberOfSaws), PlainNumberText(g.NumberOfSaws));
+    Write(numberBox(txtNumberOfSaws), Form::Plain);
 }
 
 void frmGeneral::ListClick(QComboBox* list) {
@@ -339,58 +320,51 @@ void frmGeneral::StoreListText(QComboBox* list) {
         g.TopAlternating = text;
 }
 
-QString frmGeneral::NumberText(const NumberBox& nb, Form form) const {
+double frmGeneral::StoredValue(const NumberBox& nb) const {
     const SawGeneralData& g = saw_.General;
-    const double v = nb.store == Store::Count ? double(g.NumberOfSaws) : g.*nb.member;
-    return form == Form::Plain ? PlainNumberText(v) : FormatDisplay(PlainNumberText(v));
+    return nb.store == Store::Count ? double(g.NumberOfSaws) : g.*nb.member;
 }
 
-void frmGeneral::Write(NumberBox& nb, const QString& text) {
-    nb.box->setText(text);
-    nb.written = text;
-    nb.valid = true;
+void frmGeneral::Write(NumberBox& nb, Form form) {
+    const double v = StoredValue(nb);
+    nb.binder->writeNumber(form == Form::Plain ? PlainNumberText(v) : FormatDisplay(PlainNumberText(v)), v);
+}
+
+void frmGeneral::WriteEmpty(NumberBox& nb) {
+    nb.binder->writeNumber(QString(), StoredValue(nb));
 }
 
 void frmGeneral::StoreNumberBox(NumberBox& nb, bool enter) {
     SawGeneralData& g = saw_.General;
-    const Form form = enter ? nb.afterEnter : nb.afterLeaving;
-    const QString typed = nb.box->text();
+    ValueBox& b = *nb.binder;
 
-    if (typed == nb.written) {
+    if (b.untouched()) {
         // Nothing typed since the program wrote the box: the stored value stands as it is.
-        if (nb.valid && !typed.isEmpty())
-            Write(nb, NumberText(nb, form));
-    } else {
-        QString copy = typed;
-        double result = 0;
-        if (EvaluateEquation(copy, result)) {
-            if (nb.store == Store::Count) {
-                // A count beyond 32 bits is not stored; the box shows the count held before.
-                if (const auto whole = CheckedInt32(result, WholeRounding::Down))
-                    g.NumberOfSaws = *whole;
-            } else if (nb.store == Store::WholeOnEnter && enter) {
-                g.*nb.member = std::floor(result);
-            } else {
-                g.*nb.member = result;
-            }
-            Write(nb, NumberText(nb, form));
+        if (!b.text().isEmpty())
+            Write(nb, enter ? nb.afterEnter : nb.afterLeaving);
+    } else if (const std::optional<double> result = b.typedValue()) {
+        if (nb.store == Store::Count) {
+            // A count beyond the field is not stored; the box shows the count held before.
+            if (const auto whole = CheckedInt32(*result, WholeRounding::Down))
+                g.NumberOfSaws = *whole;
+        } else if (nb.store == Store::WholeOnEnter && enter) {
+            g.*nb.member = std::floor(*result);
         } else {
-            // The message has been shown; the box keeps what was typed and is not evaluated
-            // again until it changes.
-            nb.written = typed;
-            nb.valid = false;
+            g.*nb.member = *result;
         }
+        Write(nb, enter ? nb.afterEnter : nb.afterLeaving);
     }
+    // A text that is no valid expression was told once (typedValue) and stays as typed.
 
     // The limit, whether or not the text was valid.
     if (nb.store == Store::Count) {
         if (g.NumberOfSaws <= 0) {
             g.NumberOfSaws = 1;
-            Write(nb, PlainNumberText(1));
+            Write(nb, Form::Plain);
         }
     } else if (!(g.*nb.member > 0)) {
         g.*nb.member = 0;
-        Write(nb, QString());
+        WriteEmpty(nb);
     }
 }
 

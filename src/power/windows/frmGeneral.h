@@ -21,10 +21,14 @@ class QPushButton;
 
 namespace vantrel {
 
+class ValueBox;
+class ValueBoxGroup;
+
 class frmGeneral : public QDialog, public GeneralEditorPort {
     Q_OBJECT
 public:
     explicit frmGeneral(QWidget* parent = nullptr);
+    ~frmGeneral() override;
 
     // Copies TransferSaw into the window's saw and fills every entry from it.
     void GetSawGeneralData() override;
@@ -53,6 +57,9 @@ public:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
+    // The binders of the number boxes.
+    ValueBoxGroup& Boxes() const { return *boxes_; }
+
 public slots:
     void cmdOK_Click();
     void cmdCancel_Click();
@@ -66,9 +73,8 @@ private:
     enum class Form { Plain, Display };
     enum class Store { Count, Value, WholeOnEnter };
     // One number box: what it stores, how it shows the value after Enter and after leaving,
-    // its picture and where Enter moves. `written` is the text the program last put there
-    // (a box still showing it is not evaluated again) and `valid` whether that text stands
-    // for the stored value.
+    // its picture and where Enter moves; its binder remembers what the program wrote there (a
+    // box still showing it is not evaluated again) and tells a bad text once.
     struct NumberBox {
         QLineEdit* box = nullptr;
         Store store = Store::Value;
@@ -77,8 +83,7 @@ private:
         Form afterLeaving = Form::Plain;
         const char* picture = "";
         QWidget* next = nullptr;
-        QString written;
-        bool valid = true;
+        ValueBox* binder = nullptr;
     };
 
     void BuildControls();
@@ -86,9 +91,10 @@ private:
     void DisplayGeneralData();
     // A number box's Enter (enter = true) or leaving: evaluate, store, limit.
     void StoreNumberBox(NumberBox& box, bool enter);
-    // The box's text for its stored value in a form.
-    QString NumberText(const NumberBox& box, Form form) const;
-    void Write(NumberBox& box, const QString& text);
+    double StoredValue(const NumberBox& box) const;
+    // Writes the stored value in a form; a value the window shows empty is written so.
+    void Write(NumberBox& box, Form form);
+    void WriteEmpty(NumberBox& box);
     NumberBox& numberBox(QLineEdit* box);
     // Selects a list entry and runs the same handling as a user's pick.
     void SelectEntry(QComboBox* list, int index);
@@ -102,6 +108,7 @@ private:
     bool minimised_ = false;
     bool shownOnce_ = false;
     std::vector<NumberBox> numberBoxes_;
+    ValueBoxGroup* boxes_ = nullptr;
 };
 
 } // namespace vantrel

@@ -12,7 +12,9 @@
 #include "power/windows/frmPowerEst.h"
 #include "printing/EditorPrints.h"
 #include "widgets/ControlEvents.h"
+#include "widgets/ListFit.h"
 #include "widgets/Placement.h"
+#include "widgets/ValueBox.h"
 #include "widgets/frmHelp.h"
 
 #include <QComboBox>
@@ -46,12 +48,26 @@ std::optional<std::int32_t> RpmOf(const QString& text) {
 
 } // namespace
 
-frmPower::frmPower(QWidget* parent) : QDialog(parent) {
+frmPower::frmPower(QWidget* parent) : QDialog(parent), boxes_(new ValueBoxGroup(this)) {
     SetUpFixedDialog(*this, "frmPower", "Power Requirements", 7650, 5130);
     AddHelpKey(*this, kHelpPowerRequirements);
     BuildControls();
     WireEvents();
+    ReturnPressesButtons(this);
     CentreOnScreen(*this);
+}
+
+// The binders go first: no focus change of the teardown runs an entry.
+frmPower::~frmPower() {
+    delete boxes_;
+}
+
+ValueBox* frmPower::Bind(QLineEdit* box, std::optional<double> (frmPower::*stored)() const, bool plain) {
+    auto* b = new ValueBox(*boxes_, nullptr, box);
+    b->form = plain ? ValueBox::Form::Plain : ValueBox::Form::Display;
+    // An empty box stands for 0, as the window shows it.
+    b->stored = [this, stored] { return (this->*stored)(); };
+    return b;
 }
 
 void frmPower::BuildControls() {
@@ -162,6 +178,20 @@ void frmPower::BuildControls() {
         }
         top += 300;
     }
+    // The species names read whole: the list's column grows as far as its longest name needs;
+    // the header over the frame widens with it, the frames beside it move over and the window
+    // widens by as much.
+    const int frameRight = fraFeedSpeed->geometry().right();
+    if (const int grow = GrowListColumn(*fraFeedSpeed, *cboSpecificEnergy); grow > 0) {
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect g = w->geometry();
+            if (w != fraFeedSpeed && g.right() == frameRight)
+                w->resize(g.width() + grow, g.height());
+            else if (g.x() > frameRight)
+                w->move(g.x() + grow, g.y());
+        }
+        setFixedSize(width() + grow, height());
+    }
     order << cmdOK << cmdCancel << txtAreaBelow << txtAreaBelowTip << cmdView << cmdPrint << cboPercent;
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
@@ -172,14 +202,18 @@ void frmPower::WireEvents() {
     // The three entry boxes: Enter moves on, leaving stores and recomputes.
     const std::pair<QLineEdit*, QWidget*> entries[] = {
         {txtRPMs, txtMaxDepth}, {txtMaxDepth, txtFeedRate}, {txtFeedRate, cboSpecificEnergy}};
-    for (const auto& [entry, next] : entries) {
-        QLineEdit* box = entry;
-        QWidget* target = next;
-        ControlEvents& e = ControlEvents::of(box);
-        e.gotFocus = [box] { box->selectAll(); };
-        e.enter = [target] { target->setFocus(Qt::TabFocusReason); };
-        e.lostFocus = [this, box] { LeaveEntryBox(box); };
+    using Stored = std::optional<double> (frmPower::*)() const;
+    const Stored stored[] = {&frmPower::Rpm, &frmPower::Depth, &frmPower::Feed};
+    for (std::size_t i = 0; i < std::size(entries); ++i) {
+        QLineEdit* box = entries[i].first;
+        QWidget* target = entries[i].second;
+        ValueBox* b = Bind(box, stored[i], true);
+        b->enter = [target] { target->setFocus(Qt::TabFocusReason); };
+        b->leave = [this, box] { LeaveEntryBox(box); };
     }
+    Bind(txtBite, &frmPower::Bite, true);
+    Bind(txtHorsePower, &frmPower::Power, false);
+    Bind(txtAreaBelow, &frmPower::AreaRequired, false);
     ControlEvents::of(cboSpecificEnergy).enter = [this] { txtRPMs->setFocus(Qt::TabFocusReason); };
     connect(cboSpecificEnergy, &QComboBox::activated, this, &frmPower::SelectSpecies);
 
@@ -194,7 +228,7 @@ void frmPower::WireEvents() {
 }
 
 void frmPower::keyPressEvent(QKeyEvent* event) {
-    if (!TakeEnterAndEscape(event))
+    if (!TakeEnterAndEscape(event, cmdCancel))
         QDialog::keyPressEvent(event);
 }
 
@@ -215,8 +249,8 @@ void frmPower::GetSawPowerData() {
     fill(txtRPMs, g.RPM, Plain);
     fill(txtMaxDepth, g.MaxDepthOfCut, Plain);
     fill(txtFeedRate, g.FeedRate, Plain);
-    for (QLineEdit* entry : {txtRPMs, txtMaxDepth, txtFeedRate})
-        written_[entry] = entry->text();
+    for (QLineEdit* entry : {txtRPMs, txtMaxDepth, txtFeedRate, txtBite})
+        boxes_->binderOf(entry)->writeNumber(entry->text(), *boxes_->binderOf(entry)->stored());
 
     // The species: the first entry equal to the stored name, both without outer blanks.
     const QString wood = QString::fromLatin1(g.WoodType.trimmed()).trimmed();
@@ -250,21 +284,23 @@ void frmPower::SelectSpecies(int index) {
 }
 
 void frmPower::ShowRequiredArea() {
-    txtAreaBelow->setText(OrEmpty(saw_.AreaBelowTipRequired, Formatted));
+    boxes_->binderOf(txtAreaBelow)
+        ->writeNumber(OrEmpty(saw_.AreaBelowTipRequired, Formatted), saw_.AreaBelowTipRequired);
 }
 
 void frmPower::ShowHorsePower() {
     SawGeneralData& g = saw_.General;
     g.HorsePower = HorsePower(g.WoodType.str(), g.TipKerf, saw_.AreaBelowTipRequired / 0.3, saw_.NumTeeth,
                               g.FeedRate, g.MaxDepthOfCut, g.RPM);
-    txtHorsePower->setText(OrEmpty(g.HorsePower, Formatted));
+    boxes_->binderOf(txtHorsePower)->writeNumber(OrEmpty(g.HorsePower, Formatted), g.HorsePower);
 }
 
 void frmPower::LeaveEntryBox(QLineEdit* box) {
     SawGeneralData& g = saw_.General;
+    ValueBox* binder = boxes_->binderOf(box);
     const double number = BoxNumber(box->text());
     double stored = number;
-    if (box->text() == written_.value(box)) {
+    if (binder->untouched()) {
         // The box still shows what the window wrote there: the stored value stands, to its
         // last digit.
         stored = box == txtRPMs ? g.RPM : box == txtMaxDepth ? g.MaxDepthOfCut : g.FeedRate;
@@ -273,7 +309,7 @@ void frmPower::LeaveEntryBox(QLineEdit* box) {
             g.RPM = *rpm;
         } else {
             // Beyond the field: the speed stays as it was, and the box says so.
-            box->setText(OrEmpty(g.RPM, Plain));
+            binder->writeNumber(OrEmpty(g.RPM, Plain), g.RPM);
         }
         stored = g.RPM;
     } else if (box == txtMaxDepth) {
@@ -281,15 +317,13 @@ void frmPower::LeaveEntryBox(QLineEdit* box) {
     } else {
         g.FeedRate = number;
     }
-    if (stored == 0)
-        box->clear();
-    written_[box] = box->text();
+    binder->writeNumber(stored == 0 ? QString() : box->text(), stored);
 
     // The bite from the boxes as they now read; a value beyond its field counts as 0.
     const std::int32_t rpm = RpmOf(txtRPMs->text()).value_or(0);
     const std::int16_t teeth = CheckedInt16(BoxNumber(txtHPNumTeeth->text())).value_or(0);
     saw_.Bite = BitePerTooth(BoxNumber(txtFeedRate->text()), rpm, teeth);
-    txtBite->setText(OrEmpty(saw_.Bite, Plain));
+    boxes_->binderOf(txtBite)->writeNumber(OrEmpty(saw_.Bite, Plain), saw_.Bite);
     if (box == txtRPMs) {
         const std::int32_t rim = RimSpeed(BoxNumber(txtHPSawOD->text()), rpm);
         txtRimSpeed->setText(OrEmpty(rim, Plain));

@@ -9,7 +9,6 @@
 #include "document/SawData.h"
 
 #include <QDialog>
-#include <QHash>
 
 #include <optional>
 
@@ -21,10 +20,14 @@ class QPushButton;
 
 namespace vantrel {
 
+class ValueBox;
+class ValueBoxGroup;
+
 class frmPower : public QDialog, public PowerEditorPort {
     Q_OBJECT
 public:
     explicit frmPower(QWidget* parent = nullptr);
+    ~frmPower() override;
 
     // Copies TransferSaw into the window's saw and fills every box from it.
     void GetSawPowerData() override;
@@ -63,6 +66,9 @@ public:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
+    // The binders of the entry boxes and of the result boxes that show the saw's values.
+    ValueBoxGroup& Boxes() const { return *boxes_; }
+
 public slots:
     void cmdView_Click();
     void cmdPrint_Click();
@@ -83,9 +89,16 @@ private:
     void ShowHorsePower();
     void ShowRequiredArea();
 
+    ValueBox* Bind(QLineEdit* box, std::optional<double> (frmPower::*stored)() const, bool plain);
+    std::optional<double> Rpm() const { return saw_.General.RPM; }
+    std::optional<double> Depth() const { return saw_.General.MaxDepthOfCut; }
+    std::optional<double> Feed() const { return saw_.General.FeedRate; }
+    std::optional<double> Bite() const { return saw_.Bite; }
+    std::optional<double> Power() const { return saw_.General.HorsePower; }
+    std::optional<double> AreaRequired() const { return saw_.AreaBelowTipRequired; }
+
     SawData saw_{};
-    // What the window last wrote into each entry box.
-    QHash<QLineEdit*, QString> written_;
+    ValueBoxGroup* boxes_ = nullptr;
 };
 
 } // namespace vantrel

@@ -3,6 +3,7 @@
 
 #include "platform/Units.h"
 #include "printing/EditorPrints.h"
+#include "widgets/ControlEvents.h"
 #include "widgets/Placement.h"
 #include "widgets/WheelScroll.h"
 #include "widgets/frmHelp.h"
@@ -91,6 +92,8 @@ frmPowerEst::frmPowerEst(QWidget* parent) : QDialog(parent) {
     connect(cmdPrint, &QPushButton::clicked, this, [this] { PrintPowerCommand(this, rows_, percent_); });
 
     CentreOnScreen(*this);
+    // Return presses the focused button, as Space does.
+    ReturnPressesButtons(this);
 }
 
 void frmPowerEst::keyPressEvent(QKeyEvent* event) {

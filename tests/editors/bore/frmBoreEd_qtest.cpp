@@ -8,12 +8,13 @@
 #include "document/Numbers.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
 #include "features/Bore.h"
 #include "features/BoreSplines.h"
+#include "features/FeatureLimits.h"
 #include "support/ComboFit.h"
 #include "support/Fakes.h"
 #include "widgets/SawPicture.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -387,6 +388,84 @@ private slots:
         QCOMPARE(ed.Status(), QStringLiteral("Enter the diameter of the bore."));
     }
 
+    // A bore that cannot be drawn on the saw is refused where it is typed or chosen, with its
+    // limit, once: a round bore beyond a 20 in blade, more lobes than a drawing holds.
+    void aBoreThatCannotBeDrawnIsRefused() {
+        const QString beyond =
+            QStringLiteral("The bore must lie inside the blade: it must reach less than 20.000 across");
+        for (const bool dialog : {true, false}) {
+            Fixture f(dialog);
+            frmBoreEd ed;
+            SawData saw = BoreSaw(RoundBore);
+            saw.Diameter = 20;
+            Open(ed, saw);
+            ed.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&ed));
+            ed.activateWindow();
+            f.fakes.messages.shown.clear();
+            if (dialog) {
+                f.fakes.prompts.answerNumber(30);
+                QTest::mouseClick(ed.lblDiameter, Qt::LeftButton);
+            } else {
+                ed.txtDiameter->setFocus();
+                Type(ed.txtDiameter, QStringLiteral("30"));
+                Enter(ed.txtDiameter);
+            }
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(f.fakes.messages.lastText(), beyond);
+            QCOMPARE(ed.WorkBore.BoreDiameter, 2.0);
+            QCOMPARE(ed.txtDiameter->text(), QStringLiteral(" 2.000"));
+        }
+        for (const bool dialog : {true, false}) {
+            Fixture f(dialog);
+            frmBoreEd ed;
+            SawData saw = BoreSaw(LobeSpline);
+            saw.Bore.MajorDiameter = 7;
+            saw.Bore.MinorDiameter = 6.5;
+            saw.Bore.LobeDiameter = 0.53;
+            saw.Bore.NumLobes = 30;
+            Open(ed, saw);
+            ed.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&ed));
+            ed.activateWindow();
+            f.fakes.messages.shown.clear();
+            const int most = MostLobes();
+            if (dialog) {
+                f.fakes.prompts.answerNumber(most + 1);
+                QTest::mouseClick(ed.txtNumLobes, Qt::LeftButton);
+            } else {
+                ed.txtNumLobes->setFocus();
+                Type(ed.txtNumLobes, QString::number(most + 1));
+                Enter(ed.txtNumLobes);
+            }
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(f.fakes.messages.lastText(),
+                     QStringLiteral("Only up to %1 lobes can be drawn").arg(most));
+            QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(30));
+            QCOMPARE(ed.txtNumLobes->text(), QStringLiteral("30"));
+        }
+    }
+
+    // A saw file's lobe spline of more lobes than a drawing holds opens without a word at
+    // every redraw: the picture leaves it out.
+    void aFilesLobeCountBeyondTheDrawingIsLeftOutOfThePicture() {
+        Fixture f(false);
+        frmBoreEd ed;
+        SawData saw = BoreSaw(LobeSpline);
+        saw.Bore.MajorDiameter = 3;
+        saw.Bore.MinorDiameter = 2.8;
+        saw.Bore.LobeDiameter = 0.001;
+        saw.Bore.NumLobes = 32767;
+        Open(ed, saw);
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        const int redraws = ed.PreviewRedraws();
+        QTest::mouseClick(ed.lblSplineOD, Qt::LeftButton);
+        QVERIFY(ed.PreviewRedraws() > redraws);
+        QVERIFY2(f.fakes.messages.shown.empty(), qPrintable(f.fakes.messages.lastText()));
+        QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(32767));
+    }
+
     void lobeSplineFields() {
         Fixture f(false);
         frmBoreEd ed;
@@ -618,19 +697,65 @@ private slots:
         QVERIFY(ed.inputFrame()->isEnabled());
         // The document's outline is not the editor's.
         QCOMPARE(EntityCount(ImportBoreEntities), 0);
-        // The next choice offers the last name; a file without an outline keeps the previous one.
+        // The next choice offers the last name; a file that cannot be read is told once and
+        // changes nothing: the name, the outline and the file Send hands on stay a pair.
+        f.fakes.messages.shown.clear();
         f.fakes.files.answers.push_back(empty);
         ed.cmdImportBore->click();
         QCOMPARE(f.fakes.files.asked.back().fileName, QStringLiteral("hub.dxf"));
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
         QVERIFY(f.fakes.messages.lastText().startsWith(QStringLiteral("Nothing to draw in dxf file")));
         QCOMPARE(RadiusOf(ed.ImportOutline), 1.5);
+        QCOMPARE(QString::fromLatin1(ed.WorkBore.BoreFile.trimmed()), hub);
+        QCOMPARE(ed.txtFileName->text(), QStringLiteral("hub.dxf"));
+        QVERIFY(!ed.IsLocked());
+        ed.RedrawBorePreview();
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
         // A path longer than the field is refused with a message, never cut.
         f.fakes.files.answers.push_back(QStringLiteral("/") + QString(210, QLatin1Char('a')) +
                                         QStringLiteral(".dxf"));
         ed.cmdImportBore->click();
         QVERIFY(f.fakes.messages.lastText().contains(QStringLiteral("longer than the 200 characters")));
-        QCOMPARE(QString::fromLatin1(ed.WorkBore.BoreFile.trimmed()), empty);
+        QCOMPARE(QString::fromLatin1(ed.WorkBore.BoreFile.trimmed()), hub);
         QVERIFY(!ed.IsLocked());
+    }
+
+    // An imported outline off the saw centre, or reaching further up than down, is drawn whole:
+    // every pixel of it inside the picture, the outline filling the picture the tighter way.
+    void theImportedOutlineIsShownWhole_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("off the centre") << QStringLiteral("off-centre-bore.dxf");
+        QTest::newRow("lopsided") << QStringLiteral("lopsided-bore.dxf");
+    }
+    void theImportedOutlineIsShownWhole() {
+        QFETCH(QString, file);
+        Fixture f(true);
+        SawData saw = BoreSaw(ImportBore);
+        saw.HasPinholes = kOff;
+        saw.PinholeSet = {};
+        SetBoreFilePath(saw.Bore, QStringLiteral(VANTREL_TEST_DATA "/dxf/") + file);
+        frmBoreEd ed;
+        Open(ed, saw);
+        QVERIFY(EntityCount(ed.ImportOutline) > 0);
+        const QImage image = ed.picture()->image();
+        QRect drawn;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() < 100 && c.green() > 150 && c.blue() > 150)
+                    drawn |= QRect(x, y, 1, 1);
+            }
+        QVERIFY2(!drawn.isEmpty(), "nothing drawn");
+        const QRect inner = image.rect().adjusted(1, 1, -1, -1);
+        QVERIFY2(inner.contains(drawn),
+                 qPrintable(QStringLiteral("outline at %1,%2 %3x%4 in a picture of %5x%6")
+                                .arg(drawn.x())
+                                .arg(drawn.y())
+                                .arg(drawn.width())
+                                .arg(drawn.height())
+                                .arg(image.width())
+                                .arg(image.height())));
+        QVERIFY(drawn.width() > 0.9 * image.width() || drawn.height() > 0.9 * image.height());
     }
 
     void descriptionGoesWithTheSawWhateverTheStyle() {

@@ -3,13 +3,18 @@
 // counts, and the hand-over to the main window.
 #include "editors/keyways_pinholes/frmKeywayEd.h"
 
+#include "document/EntityList.h"
+#include "document/Numbers.h"
+#include "features/Keyways.h"
+
 #include "HubSaws.h"
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
+#include "features/Keyways.h"
 #include "support/Fakes.h"
 #include "widgets/SawPicture.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QFrame>
@@ -145,13 +150,14 @@ private slots:
                                     << "";
         QTest::newRow("above four") << "100" << 4 << " 4"
                                     << "Only up to 4 keyways allowed";
-        QTest::newRow("above the field") << "300" << 2 << " 2"
-                                         << "Not a valid value";
-        QTest::newRow("negative") << "-1" << 2 << " 2"
-                                  << "Not a valid value";
-        QTest::newRow("a little below zero") << "-0.5" << 2 << " 2"
-                                             << "Not a valid value";
-        QTest::newRow("not an expression") << "2*/" << 2 << ""
+        // The answers every window gives: the most, or 0 (the set cleared) for a negative count.
+        QTest::newRow("above the field") << "300" << 4 << " 4"
+                                         << "Only up to 4 keyways allowed";
+        QTest::newRow("negative") << "-1" << 0 << ""
+                                  << "Negative value not allowed";
+        QTest::newRow("a little below zero") << "-0.5" << 0 << ""
+                                             << "Negative value not allowed";
+        QTest::newRow("not an expression") << "2*/" << 2 << " 2"
                                            << "Not a valid equation!";
     }
     void typedNumber() {
@@ -277,17 +283,24 @@ private slots:
 
     void startAngle() {
         {
-            // Typed angles stay as typed; an untouched box keeps even a value from a file.
+            // The drawing holds a start angle to one pitch (180 degrees for two keyways), as the
+            // main window will: the set takes what is drawn and the box shows it, for a value
+            // from a file and for a typed one alike.
             SawData saw = HubSaw();
             saw.KeywaySet[0].StartAngle = 1500;
             Opened o(false, saw);
-            QCOMPARE(o.text(0, F::StartAngle), QStringLiteral(" 1,500.000"));
+            QCOMPARE(o.set(0).Number, 2);
+            QCOMPARE(o.set(0).StartAngle, 180.0);
+            QCOMPARE(o.text(0, F::StartAngle), QStringLiteral(" 180.000"));
             Type(o.ed->Box(0, F::StartAngle), QString()); // Enter on the untouched text
-            QCOMPARE(o.set(0).StartAngle, 1500.0);
+            QCOMPARE(o.set(0).StartAngle, 180.0);
             QVERIFY(o.ed->Box(0, F::Number)->hasFocus());
             Type(o.ed->Box(0, F::StartAngle), QStringLiteral("400"));
-            QCOMPARE(o.set(0).StartAngle, 400.0);
-            QCOMPARE(o.text(0, F::StartAngle), QStringLiteral(" 400.000"));
+            QCOMPARE(o.set(0).StartAngle, 180.0);
+            QCOMPARE(o.text(0, F::StartAngle), QStringLiteral(" 180.000"));
+            Type(o.ed->Box(0, F::StartAngle), QStringLiteral("12.5"));
+            QCOMPARE(o.set(0).StartAngle, 12.5);
+            QCOMPARE(o.text(0, F::StartAngle), QStringLiteral(" 12.500"));
         }
         {
             // Dialog answers come into one turn and are rounded to the decimal places.
@@ -302,17 +315,66 @@ private slots:
         }
     }
 
-    void invalidTypedWidthEmptiesTheBox() {
+    // The drawing turns the second set clear of the first; the set holds what is drawn, in both
+    // modes, and the box shows it: the same rule run again by the main window changes nothing.
+    void correctedStartAnglesAreShown() {
+        for (bool dialog : {false, true}) {
+            Opened o(dialog);
+            if (dialog) {
+                o.fakes.prompts.answerNumber(170);
+                Click(o.ed->Box(1, F::StartAngle));
+            } else {
+                Type(o.ed->Box(1, F::StartAngle), QStringLiteral("170"));
+            }
+            const double held = o.set(1).StartAngle;
+            QVERIFY2(held != 170.0, dialog ? "dialog" : "typing");
+            QCOMPARE(o.text(1, F::StartAngle), FormatDisplay(held));
+            std::array<KeywaySet, 4> again = o.ed->WorkKeyways;
+            EntityList list = NewEntityList();
+            GenerateKeyways(again, list, o.ed->WorkBore.BoreDiameter);
+            QCOMPARE(again[1].StartAngle, held);
+            QCOMPARE(again[0].StartAngle, o.set(0).StartAngle);
+        }
+    }
+
+    // A width not narrower than the bore (2 in) is refused where it is typed or chosen: the
+    // keyway generator's message once, the width the set had kept, the bore still drawn.
+    void aWidthNotNarrowerThanTheBoreIsRefused() {
+        for (const bool dialog : {false, true}) {
+            Opened o(dialog);
+            if (dialog) {
+                o.fakes.prompts.answerNumber(3);
+                Click(o.ed->Caption(0, F::Width));
+            } else {
+                Type(o.ed->Box(0, F::Width), QStringLiteral("3"));
+                QVERIFY(o.ed->Box(0, F::Width)->hasFocus());
+                // Leaving the box rewritten by the program says nothing more.
+                o.ed->Box(0, F::Depth)->setFocus();
+                QCoreApplication::processEvents();
+            }
+            QCOMPARE(o.messages(), 1);
+            QCOMPARE(o.lastMessage(),
+                     QStringLiteral("Generate Keyways. Keyway width must be less than the bore diameter."));
+            QCOMPARE(o.set(0).Width, 0.375);
+            QCOMPARE(o.text(0, F::Width), QStringLiteral(" 0.375"));
+            QVERIFY(KeywayFault(o.ed->WorkKeyways, o.ed->WorkBore.BoreDiameter).isEmpty());
+        }
+    }
+
+    // One message; the box shows the stored width again and keeps the focus, and leaving it
+    // tells nothing more.
+    void invalidTypedWidthShowsTheStoredWidth() {
         Opened o(false);
         Type(o.ed->Box(0, F::Width), QStringLiteral("0.3/"));
         QCOMPARE(o.lastMessage(), QStringLiteral("Not a valid equation!"));
         QCOMPARE(o.set(0).Width, 0.375);
-        QVERIFY(o.text(0, F::Width).isEmpty());
+        QCOMPARE(o.text(0, F::Width), QStringLiteral(" 0.375"));
         QVERIFY(o.ed->Box(0, F::Width)->hasFocus());
-        // Leaving the box shows the stored width again.
+        const std::size_t told = o.fakes.messages.shown.size();
         o.ed->Box(0, F::Depth)->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         QCOMPARE(o.text(0, F::Width), QStringLiteral(" 0.375"));
+        QCOMPARE(o.fakes.messages.shown.size(), told);
     }
 
     // Every key released in a box draws the picture once, in either mode; Enter in typing mode
@@ -340,9 +402,12 @@ private slots:
             box->setFocus();
             const int before = o.ed->PreviewRedraws();
             QTest::keyClick(box, Qt::Key_Left);
+            QCOMPARE(o.ed->PreviewRedraws(), before + 1);
+            // Return opens the prompt as a click does (cancelled here): the key's redraw and
+            // the prompt's.
             QTest::keyClick(box, Qt::Key_Return);
-            QCOMPARE(o.ed->PreviewRedraws(), before + 2);
-            QVERIFY(o.fakes.prompts.valuePrompts.empty());
+            QCOMPARE(o.ed->PreviewRedraws(), before + 3);
+            QCOMPARE(o.fakes.prompts.valuePrompts.size(), std::size_t(1));
         }
     }
 

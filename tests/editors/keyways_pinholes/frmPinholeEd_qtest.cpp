@@ -7,9 +7,9 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
 #include "features/FeatureSets.h"
 #include "support/Fakes.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -82,8 +82,9 @@ SawData WithSets(int count, const std::string& pattern) {
 class FrmPinholeEdTest : public QObject {
     Q_OBJECT
 private slots:
-    // Opening shows every complete counted set, and the count is cut by the last incomplete
-    // set (the main window's rule) and held to 1..4; hostile counts never index past the sets.
+    // Opening shows the sets in use: the count held to 1..4 and cut back to its last complete
+    // set (the main window's rule), an incomplete set before it shown empty; hostile counts
+    // never index past the sets.
     void opening_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("pattern");
@@ -91,9 +92,10 @@ private slots:
         QTest::addColumn<QString>("frames");
         QTest::newRow("no pinholes") << 0 << "----" << 1 << "1000";
         QTest::newRow("three complete") << 3 << "cccc" << 3 << "1110";
-        QTest::newRow("second missing") << 4 << "c-cc" << 1 << "1011";
-        QTest::newRow("second and third missing") << 4 << "c--c" << 2 << "1001";
-        QTest::newRow("first missing") << 2 << "-c" << 1 << "1100";
+        QTest::newRow("second missing") << 4 << "c-cc" << 4 << "1111";
+        QTest::newRow("second and third missing") << 4 << "c--c" << 4 << "1111";
+        QTest::newRow("first missing") << 2 << "-c" << 2 << "1100";
+        QTest::newRow("last missing") << 3 << "cc-c" << 2 << "1100";
         QTest::newRow("six") << 6 << "cccc" << 4 << "1111";
         QTest::newRow("nine") << 9 << "cccc" << 4 << "1111";
         QTest::newRow("minus three") << -3 << "cccc" << 1 << "1000";
@@ -152,11 +154,12 @@ private slots:
                                     << "";
         QTest::newRow("above 24") << "30" << 24 << " 24"
                                   << "Only up to 24 pinholes allowed";
-        QTest::newRow("negative") << "-1" << 6 << " 6"
-                                  << "Not a valid value";
-        QTest::newRow("above the field") << "40000" << 6 << " 6"
-                                         << "Not a valid value";
-        QTest::newRow("not an expression") << "(3" << 6 << ""
+        // The answers every window gives: the most, or 0 (the set cleared) for a negative count.
+        QTest::newRow("negative") << "-1" << 0 << ""
+                                  << "Negative value not allowed";
+        QTest::newRow("above the field") << "40000" << 24 << " 24"
+                                         << "Only up to 24 pinholes allowed";
+        QTest::newRow("not an expression") << "(3" << 6 << " 6"
                                            << "Not a valid equation!";
     }
     void typedNumber() {
@@ -316,8 +319,11 @@ private slots:
             number->setFocus();
             const int before = o.ed->PreviewRedraws();
             QTest::keyClick(number, Qt::Key_Right);
-            QTest::keyClick(number, Qt::Key_Return);
             QCOMPARE(o.ed->PreviewRedraws(), before);
+            // Return opens the prompt as a click does; cancelled, it redraws once.
+            QTest::keyClick(number, Qt::Key_Return);
+            QCOMPARE(o.ed->PreviewRedraws(), before + 1);
+            QCOMPARE(o.fakes.prompts.valuePrompts.size(), std::size_t(1));
         }
     }
 
@@ -426,6 +432,63 @@ private slots:
         QCOMPARE(TransferSaw.PinholeSet[4], saw.PinholeSet[4]);
         QCOMPARE(TransferSaw.KeywaySet, saw.KeywaySet);
         QCOMPARE(TransferSaw.Bore, saw.Bore);
+    }
+
+    // A bolt circle or diameter that puts a set beyond the blade (a 20 in saw without teeth) is
+    // refused where it is typed or chosen: the limit said once, the set's value kept.
+    void aSetBeyondTheBladeIsRefused() {
+        SawData saw = HubSaw();
+        saw.Diameter = 20;
+        const QString said = QStringLiteral(
+            "Pinholes must lie inside the blade: the bolt circle plus the pinhole diameter must "
+            "be less than 20.000");
+        for (const bool dialog : {false, true}) {
+            Opened o(dialog, saw);
+            if (dialog) {
+                o.fakes.prompts.answerText(QStringLiteral("1000"));
+                Click(o.ed->Caption(0, F::BoltCircle));
+            } else {
+                Type(o.ed->Box(0, F::BoltCircle), QStringLiteral("1000"));
+                QVERIFY(o.ed->Box(0, F::BoltCircle)->hasFocus());
+                o.ed->Box(0, F::StartAngle)->setFocus();
+                QCoreApplication::processEvents();
+            }
+            QCOMPARE(o.fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(o.lastMessage(), said);
+            QCOMPARE(o.set(0).BoltCircle, 3.5);
+            QCOMPARE(o.text(0, F::BoltCircle).trimmed(), QStringLiteral("3.500"));
+        }
+        // Up to the rim is accepted.
+        Opened o(false, saw);
+        Type(o.ed->Box(0, F::BoltCircle), QStringLiteral("19"));
+        QVERIFY(o.fakes.messages.shown.empty());
+        QCOMPARE(o.set(0).BoltCircle, 19.0);
+    }
+
+    // Pinholes that cut into the bore give an outline that cannot be cut: Send says so and
+    // sends only when the user answers Yes (the editor stays open with its values on No).
+    void sendAsksBeforeAnOutlineThatCannotBeCut() {
+        for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+            Opened o(false);
+            Type(o.ed->Box(0, F::BoltCircle), QStringLiteral("2"));
+            TransferSaw = SawData{};
+            o.fakes.messages.answers = {answer};
+            o.ed->cmdOK->click();
+            QCOMPARE(o.fakes.messages.shown.size(), std::size_t(1));
+            const ShownMessage& asked = o.fakes.messages.shown[0];
+            QCOMPARE(asked.title, QStringLiteral("Pinhole Editor"));
+            QCOMPARE(asked.buttons, MsgButtons::YesNo);
+            QVERIFY2(asked.text.contains(QStringLiteral("The pinholes and the keyways cross at")),
+                     qPrintable(asked.text));
+            QVERIFY(asked.text.endsWith(QStringLiteral("Send the saw anyway?")));
+            QCOMPARE(TransferSaw.PinholeSet[0].BoltCircle, answer == MsgAnswer::Yes ? 2.0 : 0.0);
+            QCOMPARE(o.ed->isVisible(), answer == MsgAnswer::No);
+        }
+        // The saw as it came, every set clear of the hub, is sent with nothing asked.
+        Opened o(false);
+        o.ed->cmdOK->click();
+        QVERIFY(o.fakes.messages.shown.empty());
+        QVERIFY(!o.ed->isVisible());
     }
 };
 

@@ -4,15 +4,17 @@
 #include "editors/slots/frmSlotEd.h"
 
 #include "document/Handover.h"
+#include "document/Numbers.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
 #include "editors/slots/frmRemoveSlots.h"
 #include "features/ClippedTeeth.h"
 #include "features/SlotGeneration.h"
+#include "features/SlotRules.h"
 #include "support/ComboFit.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 #include "widgets/SawPicture.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -278,7 +280,8 @@ private slots:
         saw.SlotSet[0].Number = 6;
         saw.SlotSet[0].HoleCentered = 1; // any value but 0 is true
         saw.SlotSet[1] = MakeSet(SimpleSlot, 2);
-        saw.SlotSet[1].Number = 0; // not present: skipped
+        saw.SlotSet[1].Number = 0; // not present: not written as a set, but its boxes show
+                                   // what it holds
         frmSlotEd ed;
         Open(ed, Drawn(saw));
         QCOMPARE(BoxOf(ed, 0, SlotField::Style)->text(), QStringLiteral("Outside Slot"));
@@ -288,8 +291,11 @@ private slots:
         QCOMPARE(ed.Set(0).cboCentered->currentText(), QStringLiteral("True"));
         QCOMPARE(ed.Set(0).cboSlotStyle->currentText(), QStringLiteral("Outside Slot"));
         QVERIFY(BoxOf(ed, 0, SlotField::Face)->text().toDouble() > 0);
-        for (SlotField field : {SlotField::Style, SlotField::Number, SlotField::Diameter})
-            QCOMPARE(BoxOf(ed, 1, field)->text(), QString());
+        QCOMPARE(BoxOf(ed, 1, SlotField::Style)->text(), QString());
+        QCOMPARE(BoxOf(ed, 1, SlotField::Number)->text(), QString());
+        QCOMPARE(BoxOf(ed, 1, SlotField::Diameter)->text(), QStringLiteral(" 0.500"));
+        for (ValueBox* b : ed.ValueBoxes())
+            QVERIFY2(b->showsStored(), qPrintable(b->box()->objectName()));
     }
 
     void displayNeverRewritesTheRecord_data() {
@@ -302,6 +308,8 @@ private slots:
             << int(SquareBack) << 0 << -1 << false << "Quiet Slot";
         QTest::newRow("unset style, four-style list, dialog")
             << int(SquareBack) << 0 << -1 << true << "Quiet Slot";
+        // A set with no style but values is laid out as a Quiet set, which a Flat Bottom tooth
+        // cannot take: it is emptied, as the tabbed dialog empties it.
         QTest::newRow("unset style, two-style list, typing") << int(FlatBottom) << 0 << -1 << false << "";
         QTest::newRow("two sets, typing")
             << int(RoundBack) << int(SimpleSlot) << int(InsideSlot) << false << "Simple Slot";
@@ -319,9 +327,13 @@ private slots:
         saw.SlotSet[0] = MakeSet(std::int16_t(first), second >= 0 ? 2 : 1);
         if (second >= 0)
             saw.SlotSet[1] = MakeSet(std::int16_t(second), 2);
-        const SawData drawn = Drawn(saw);
+        SawData drawn = Drawn(saw);
         frmSlotEd ed;
         Open(ed, drawn);
+        if (SlotSetDisallowed(drawn, 0)) {
+            ClearSlotSetRecord(drawn, 0);
+            QCOMPARE(ed.SlotSaw.SlotSet[0], SlotSet{.Sets = 1});
+        }
         QCOMPARE(ed.SlotSaw, drawn);
         QCOMPARE(BoxOf(ed, 0, SlotField::Style)->text(), styleText);
         QCOMPARE(ed.Set(0).cboSlotStyle->currentText(), styleText);
@@ -329,7 +341,8 @@ private slots:
         Settings().DisplayPlaces = 4;
         RedrawOpenWindowsForSettings();
         QCOMPARE(ed.SlotSaw, drawn);
-        QCOMPARE(BoxOf(ed, 0, SlotField::Diameter)->text(), QStringLiteral(" 0.5000"));
+        QCOMPARE(BoxOf(ed, 0, SlotField::Diameter)->text(),
+                 drawn.SlotSet[0].HoleDiameter > 0 ? QStringLiteral(" 0.5000") : QString());
     }
 
     void switchingModeReselectsOnlyTheFirstSetsLeadingBoxes() {
@@ -383,7 +396,7 @@ private slots:
             {OutsideSlot, SlotField::Start, "17", 17, " 17.000"},
             // Typed widths are held to the hole as the prompt's are.
             {SimpleSlot, SlotField::Width, "5", 0.5, " 0.500"},
-            {SimpleSlot, SlotField::Width, "-1", 0, " 0.000"},
+            {SimpleSlot, SlotField::Width, "-1", 0.03, " 0.030"},
             {OutsideSlot, SlotField::Width, "5", 0.5, " 0.500"},
             {OutsideSlot, SlotField::Width, "0.01", 0.03, " 0.030"},
             {InsideSlot, SlotField::Width, "5", 0.5, " 0.500"},
@@ -408,7 +421,7 @@ private slots:
         }
     }
 
-    void aBadExpressionEmptiesTheBoxAndStoresNothing() {
+    void aBadExpressionIsToldOnceAndStoresNothing() {
         Fixture f(false);
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(QuietSlot, 0);
@@ -418,7 +431,7 @@ private slots:
         QLineEdit* length = BoxOf(ed, 0, SlotField::Length);
         Type(length, QStringLiteral("2*(3"));
         QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid equation!"));
-        QCOMPARE(length->text(), QString());
+        QCOMPARE(length->text(), QStringLiteral(" 1.500"));
         QCOMPARE(FocusNow(), length);
         QCOMPARE(ed.SlotSaw.SlotSet[0].TotalLength, 1.5);
         QCOMPARE(ed.SlotSaw.SlotSet[0].Sets, std::int16_t(0));
@@ -633,7 +646,7 @@ private slots:
         };
         const Case cases[] = {
             {SimpleSlot, SlotField::Width, false, 0.6, 0.5},
-            {SimpleSlot, SlotField::Width, true, -0.1, 0},
+            {SimpleSlot, SlotField::Width, true, -0.1, 0.03},
             {OutsideSlot, SlotField::Width, false, 0.01, 0.03},
             {QuietSlot, SlotField::Width, false, 7, 7},
             {QuietSlot, SlotField::Hook, true, 40, 25},
@@ -693,7 +706,9 @@ private slots:
         }
     }
 
-    void aBoltCircleByTheCaptionShowsTheAnswerUntilRewritten() {
+    // The bolt circle answered by the caption is held to its range at once; the box shows what
+    // is held, by either way in.
+    void aBoltCircleByTheCaptionShowsWhatIsHeld() {
         Fixture f(true);
         SawData saw = Blade(SquareBack, 36, 10);
         saw.GulletDepth = 0.6;
@@ -704,24 +719,58 @@ private slots:
         f.fakes.prompts.answerNumber(2);
         QTest::mouseClick(ed.Set(0).lblBoltCircle, Qt::LeftButton);
         QCOMPARE(ed.SlotSaw.SlotSet[0].BoltCircle, 3.0);
-        QCOMPARE(BoxOf(ed, 0, SlotField::Bolt)->text(), QStringLiteral(" 2.000"));
+        QCOMPARE(BoxOf(ed, 0, SlotField::Bolt)->text(), QStringLiteral(" 3.000"));
         f.fakes.prompts.answerNumber(2);
         QTest::mouseClick(BoxOf(ed, 0, SlotField::Bolt), Qt::LeftButton);
         QCOMPARE(BoxOf(ed, 0, SlotField::Bolt)->text(), QStringLiteral(" 3.000"));
     }
 
-    void enterInDialogModeActsOnTheLaterBoxesOnly() {
+    // A start angle the drawing moves (here once the bolt circle makes the set drawable) is
+    // held as drawn, in both modes, and its box shows it: what the main window draws from the
+    // sent saw is what the boxes said.
+    void correctedValuesAreShownAfterEveryEntry() {
+        for (bool dialog : {false, true}) {
+            Fixture f(dialog);
+            SawData saw = Blade();
+            saw.SlotSet[0] = MakeSet(OutsideSlot);
+            saw.SlotSet[0].BoltCircle = 0;
+            frmSlotEd ed;
+            Open(ed, Drawn(saw));
+            auto enter = [&](SlotField field, double value) {
+                if (dialog) {
+                    f.fakes.prompts.answerNumber(value);
+                    QTest::mouseClick(BoxOf(ed, 0, field), Qt::LeftButton);
+                } else {
+                    Type(BoxOf(ed, 0, field), QString::number(value));
+                }
+            };
+            enter(SlotField::Start, 1);
+            QCOMPARE(ed.SlotSaw.SlotSet[0].StartAngle, 1.0);
+            enter(SlotField::Bolt, 11);
+            const SawData sent = Drawn(ed.SlotSaw);
+            QVERIFY(sent.SlotSet[0].StartAngle != 1.0);
+            QCOMPARE(ed.SlotSaw.SlotSet[0].StartAngle, sent.SlotSet[0].StartAngle);
+            QCOMPARE(BoxOf(ed, 0, SlotField::Start)->text(), FormatDisplay(sent.SlotSet[0].StartAngle));
+            for (ValueBox* b : ed.ValueBoxes())
+                QVERIFY2(b->showsStored(), qPrintable(b->box()->objectName()));
+        }
+    }
+
+    // In dialog mode Return and Space on a focused box open its prompt, as a click does.
+    void enterInDialogModeOpensThePrompt() {
         Fixture f(true);
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(OutsideSlot);
         frmSlotEd ed;
         Open(ed, Drawn(saw));
-        Enter(BoxOf(ed, 0, SlotField::Diameter));
-        QCOMPARE(FocusNow(), static_cast<QWidget*>(BoxOf(ed, 0, SlotField::Diameter)));
+        f.fakes.prompts.answerNumber(0.3);
         Enter(BoxOf(ed, 0, SlotField::Width));
-        QCOMPARE(ed.SlotSaw.SlotSet[0].Width, 0.25);
-        QCOMPARE(FocusNow(), static_cast<QWidget*>(BoxOf(ed, 0, SlotField::Bolt)));
-        QVERIFY(f.fakes.prompts.valuePrompts.empty());
+        QCOMPARE(ed.SlotSaw.SlotSet[0].Width, 0.3);
+        QCOMPARE(BoxOf(ed, 0, SlotField::Width)->text(), QStringLiteral(" 0.300"));
+        f.fakes.prompts.answerNumber(0.75);
+        QTest::keyClick(BoxOf(ed, 0, SlotField::Diameter), Qt::Key_Space);
+        QCOMPARE(ed.SlotSaw.SlotSet[0].HoleDiameter, 0.75);
+        QCOMPARE(f.fakes.prompts.valuePrompts.size(), std::size_t(2));
     }
 
     void promptedNumbers() {
@@ -1061,7 +1110,7 @@ private slots:
                                       "&Add Set of Slots",
                                       "&Remove Set of Slots",
                                       "&Full View",
-                                      "Dialog Boxes",
+                                      "&Dialog Boxes",
                                       "&Options",
                                       "&Contents",
                                       "&Search For Help On...",

@@ -6,13 +6,13 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
 #include "editors/tooth/frmVariable.h"
 #include "features/ClippedTeeth.h"
 #include "mainwindow/ViewerFixture.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 #include "widgets/SawPicture.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QApplication>

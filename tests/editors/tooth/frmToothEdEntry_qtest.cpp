@@ -6,7 +6,7 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
+#include "widgets/ValueBox.h"
 #include "platform/widgets/QtPlatform.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
@@ -226,15 +226,17 @@ private slots:
         QTest::addColumn<QString>("focus");
         const QStringList none;
         // clang-format off
-        QTest::newRow("hook, bad text")           << int(RoundBack) << "txtHook" << "abc" << 20.0 << QStringList{kEquation, kValue} << "txtClear";
-        QTest::newRow("hook, bad, control style") << int(ControlStyle) << "txtHook" << "abc" << 20.0 << QStringList{kEquation, kValue} << "txtGulletRadius";
+        QTest::newRow("hook, bad text")           << int(RoundBack) << "txtHook" << "abc" << 20.0 << QStringList{kEquation} << "txtClear";
+        QTest::newRow("hook, bad, control style") << int(ControlStyle) << "txtHook" << "abc" << 20.0 << QStringList{kEquation} << "txtGulletRadius";
         QTest::newRow("hook, expression")         << int(RoundBack) << "txtHook" << "10+2*3" << 16.0 << none << "txtClear";
-        QTest::newRow("gullet radius, bad text")  << int(RoundBack) << "txtGulletRadius" << "x" << 0.3 << QStringList{kEquation, kValue} << "txtGulletBackAngle";
+        QTest::newRow("gullet radius, bad text")  << int(RoundBack) << "txtGulletRadius" << "x" << 0.3 << QStringList{kEquation} << "txtGulletBackAngle";
         QTest::newRow("1st radius, bad text")     << int(DoubleRadius) << "txt1stGulletRad" << "x" << 0.2 << QStringList{kEquation} << "txt2ndGulletRad";
-        QTest::newRow("teeth 24.9")               << int(RoundBack) << "txtNumTeeth" << "24.9" << 25.0 << none << "txtHook";
-        QTest::newRow("teeth 24.5, half to even") << int(RoundBack) << "txtNumTeeth" << "24.5" << 24.0 << none << "txtHook";
-        QTest::newRow("teeth 25.5, half to even") << int(RoundBack) << "txtNumTeeth" << "25.5" << 26.0 << none << "txtHook";
+        QTest::newRow("teeth 24.9, whole part")   << int(RoundBack) << "txtNumTeeth" << "24.9" << 24.0 << none << "txtHook";
+        QTest::newRow("teeth 24.5, whole part")   << int(RoundBack) << "txtNumTeeth" << "24.5" << 24.0 << none << "txtHook";
+        QTest::newRow("teeth 25.5, whole part")   << int(RoundBack) << "txtNumTeeth" << "25.5" << 25.0 << none << "txtHook";
         QTest::newRow("teeth 2")                  << int(RoundBack) << "txtNumTeeth" << "2" << 4.0 << QStringList{kFourTeeth} << "txtHook";
+        QTest::newRow("teeth 3000")               << int(RoundBack) << "txtNumTeeth" << "3000" << 2730.0 << QStringList{QStringLiteral("Only up to 2730 teeth allowed")} << "txtHook";
+        QTest::newRow("teeth 2730")               << int(RoundBack) << "txtNumTeeth" << "2730" << 2730.0 << none << "txtHook";
         QTest::newRow("teeth out of range")       << int(RoundBack) << "txtNumTeeth" << "40000" << 40.0 << QStringList{kValue} << "txtHook";
         QTest::newRow("teeth -70000")             << int(RoundBack) << "txtNumTeeth" << "-70000" << 40.0 << QStringList{kValue} << "txtHook";
         QTest::newRow("teeth, bad text")          << int(RoundBack) << "txtNumTeeth" << "abc" << 40.0 << QStringList{kEquation} << "txtHook";
@@ -247,8 +249,8 @@ private slots:
         QTest::newRow("2nd radius, triple")       << int(TripleRadius) << "txt2ndGulletRad" << "0.2" << 0.375 << none << "txt3rdGulletRad";
         QTest::newRow("2nd radius, flat")         << int(FlatBottom) << "txt2ndGulletRad" << "0.1" << 0.125 << none << "txtGulletBottomAngle";
         QTest::newRow("3rd radius 0.05")          << int(TripleRadius) << "txt3rdGulletRad" << "0.05" << 0.1 << none << "txtGulletBackAngle";
-        QTest::newRow("bottom angle, bad text")   << int(FlatBottom) << "txtGulletBottomAngle" << "?" << 5.0 << QStringList{kEquation, kValue} << "txtGulletBackAngle";
-        QTest::newRow("depth, bad text")          << int(RoundBack) << "txtGulletDepth" << "?" << -1.0 << QStringList{kEquation, kValue} << "txtGulletBackRadius";
+        QTest::newRow("bottom angle, bad text")   << int(FlatBottom) << "txtGulletBottomAngle" << "?" << 5.0 << QStringList{kEquation} << "txtGulletBackAngle";
+        QTest::newRow("depth, bad text")          << int(RoundBack) << "txtGulletDepth" << "?" << -1.0 << QStringList{kEquation} << "txtGulletBackRadius";
         QTest::newRow("back radius, bad text")    << int(RoundBack) << "txtGulletBackRadius" << "?" << -1.0 << QStringList{kEquation} << "cboSeat";
         QTest::newRow("tip clearance")            << int(RoundBack) << "txtTipClearance" << "0.03" << 0.03 << none << "cboToothStyle";
         // clang-format on
@@ -311,14 +313,15 @@ private slots:
         QCOMPARE(f.saw().Gullet1stRadius, 0.2);
     }
 
-    // After drawing: typed radius on a saw that cannot be drawn keeps its text.
-    void anAfterDrawingValueKeepsItsTextWhenNothingIsDrawn() {
+    // After drawing: a typed radius on a saw that cannot be drawn is shown as it is stored all
+    // the same, so the box never stands for another value than the saw's.
+    void anAfterDrawingValueIsShownWhenNothingIsDrawn() {
         SawData saw = ToothSaw(DoubleRadius);
         saw.Diameter = 0;
         Editor e(saw, false);
         e.type(e->txt1stGulletRad, QStringLiteral("1/4"));
         QCOMPARE(e.saw().Gullet1stRadius, 0.25);
-        QCOMPARE(e->txt1stGulletRad->text(), QStringLiteral("1/4"));
+        QCOMPARE(e->txt1stGulletRad->text(), QStringLiteral(" 0.250"));
         // Drawn: the box shows the designed value.
         Editor d(ToothSaw(DoubleRadius), false);
         d.type(d->txt1stGulletRad, QStringLiteral("1/4"));
@@ -428,15 +431,15 @@ private slots:
         QTest::mouseClick(e->lblHook, Qt::LeftButton);
         QTest::mouseClick(e->txtHook, Qt::LeftButton);
         QCOMPARE(e.fakes.prompts.valuePrompts.size(), std::size_t(0));
-        // Through the caption the gullet radius is shown after drawing only: a saw that cannot
-        // be drawn keeps the box's text; through the box it is shown at once.
+        // Through the caption or the box, the gullet radius is shown as stored, also on a saw
+        // that cannot be drawn.
         SawData saw = ToothSaw(RoundBack);
         saw.Diameter = 0.5;
         Editor d(saw, true);
         d.fakes.prompts.answerNumber(0.2);
         QTest::mouseClick(d->lblGulletRadius, Qt::LeftButton);
         QCOMPARE(d.saw().GulletRadius, 0.2);
-        QCOMPARE(d->txtGulletRadius->text(), QStringLiteral(" 0.300"));
+        QCOMPARE(d->txtGulletRadius->text(), QStringLiteral(" 0.200"));
         d.fakes.prompts.answerNumber(0.25);
         QTest::mouseClick(d->txtGulletRadius, Qt::LeftButton);
         QCOMPARE(d->txtGulletRadius->text(), QStringLiteral(" 0.250"));
@@ -749,19 +752,18 @@ private slots:
             }
             ++boxes;
             QTest::keyPress(box, Qt::Key_Return);
-            if (boxes < 2)
-                QTimer::singleShot(10, closeNext);
         };
         QTimer::singleShot(10, closeNext);
         e.focus(e->txtHook);
         e->txtHook->setText(QStringLiteral("abc"));
         QTest::keyClick(e->txtHook, Qt::Key_Return);
         platform().setMessages(&e.fakes.messages);
-        QCOMPARE(boxes, 2);
+        // One message for the one bad entry.
+        QCOMPARE(boxes, 1);
         e->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(e.ed.get()));
         QTRY_COMPARE(e.focused(), QStringLiteral("txtClear"));
-        // The release of the key that closed the second message.
+        // The release of the key that closed the message.
         e->txtClear->setText(QStringLiteral("7"));
         QTest::keyRelease(e->txtClear, Qt::Key_Return);
         QCOMPARE(e.saw().ClearanceAngle, 10.0);

@@ -5,7 +5,6 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "editors/ValueBox.h"
 #include "features/ToothPreview.h"
 #include "geometry/TeethEntities.h"
 #include "mainwindow/SampleSaws.h"
@@ -15,6 +14,7 @@
 #include "support/WorkedExample.h"
 #include "widgets/BusyAnimation.h"
 #include "widgets/SawPicture.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -544,11 +544,17 @@ private slots:
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("sent");
         QTest::addColumn<QString>("message");
+        // The editor refuses a tooth that cannot be cut with the reason, before any animation.
         QTest::newRow("first and second radius") << 0.0 << 0.2 << 0.5 << 40 << true << true << QString();
-        QTest::newRow("second radius alone") << 0.0 << 0.0 << 0.5 << 40 << false << false << QString();
-        QTest::newRow("three teeth") << 0.3 << 0.0 << 0.0 << 3 << true << false
+        // A Send that cannot act says why, in the main window's words, before it animates.
+        QTest::newRow("second radius alone") << 0.0 << 0.0 << 0.5 << 40 << false << false
+                                             << QStringLiteral("Gullet radius must be greater than zero");
+        QTest::newRow("three teeth") << 0.3 << 0.0 << 0.0 << 3 << false << false
                                      << QStringLiteral("Number of teeth must be at least four");
-        QTest::newRow("no teeth") << 0.3 << 0.0 << 0.0 << 0 << false << false << QString();
+        QTest::newRow("no teeth") << 0.3 << 0.0 << 0.0 << 0 << false << false
+                                  << QStringLiteral("Number of teeth must be at least four");
+        QTest::newRow("more teeth than can be drawn")
+            << 0.2 << 0.2 << 0.5 << 3000 << false << false << QStringLiteral("Only up to 2730 teeth allowed");
     }
     void theSendGuardAndTheMainWindowsRefusal() {
         QFETCH(double, radius);

@@ -205,12 +205,16 @@ private slots:
         QCOMPARE(d.txtToothSpace[2]->text(), Shown(e.m().ToothSpace(2)));
         QCOMPARE(d.txtToothAngle[4]->text(), Shown(e.m().ToothAngle[4]));
 
-        // Not an expression: the message, and nothing changes.
+        // Not an expression: one message, nothing changes and the box shows the stored angle
+        // again, so leaving it tells nothing more.
         const auto before = e.m().ToothAngle;
+        const std::size_t told = e.fakes.messages.shown.size();
         e.enter(d.txtToothAngle[3], "12/0");
         QCOMPARE(e.fakes.messages.lastText(), QStringLiteral("Not a valid equation!"));
         QCOMPARE(e.m().ToothAngle, before);
-        QCOMPARE(d.txtToothAngle[3]->text(), QStringLiteral("12/0"));
+        QCOMPARE(d.txtToothAngle[3]->text(), Shown(e.m().ToothAngle[3]));
+        e.focus(d.txtToothSpace[3]);
+        QCOMPARE(e.fakes.messages.shown.size(), told + 1);
     }
 
     void upAndDownStopAtTheLimits() {
@@ -261,9 +265,12 @@ private slots:
         e.enter(d.txtToothDepth[1], "100");
         QCOMPARE(e.m().ToothDepth[1], e.m().MaxDepth);
         QCOMPARE(d.txtToothDepth[1]->text(), Shown(e.m().MaxDepth));
-        // The last tooth's depth can be typed too.
+        // The last tooth's depth can be typed too; one shallower than the gullet itself reaches
+        // is held at the least depth the outline draws, and the box says so.
         e.enter(d.txtToothDepth[4], "0.01");
-        QCOMPARE(e.m().ToothDepth[4], 0.01);
+        QCOMPARE(e.m().ToothDepth[4], e.m().MinDepth);
+        QVERIFY(e.m().MinDepth > 0.01);
+        QCOMPARE(d.txtToothDepth[4]->text(), Shown(e.m().MinDepth));
 
         QTest::mouseClick(d.chkVarDepth, Qt::LeftButton);
         QVERIFY(!d.chkVarDepth->isChecked());

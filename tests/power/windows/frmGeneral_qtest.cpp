@@ -207,7 +207,11 @@ private slots:
         QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
         QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid equation!"));
         QCOMPARE(f.g().PlateThickness, 0.125);
-        QCOMPARE(w.txtPlateThick->text(), QStringLiteral("1/"));
+        // The box shows the stored value again: leaving it tells nothing more.
+        QCOMPARE(w.txtPlateThick->text(), QStringLiteral(" 0.125"));
+        w.txtPlateThick->setFocus(Qt::TabFocusReason);
+        w.txtTension->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
     }
 
     void theEnterChainRunsRoundTheWindow() {
@@ -310,11 +314,14 @@ private slots:
         }
     }
 
-    void escapeDoesNotClose() {
+    // Escape cancels as Cancel does; nothing goes back.
+    void escapeCancels() {
         Window f;
         f.w().txtKerf->setFocus(Qt::TabFocusReason);
         QTest::keyClick(f.w().txtKerf, Qt::Key_Escape);
-        QVERIFY(f.w().isVisible());
+        QVERIFY(!f.w().isVisible());
+        QCOMPARE(f.w().result(), int(QDialog::Rejected));
+        QCOMPARE(f.viewer.generalTaken, 0);
     }
 };
 

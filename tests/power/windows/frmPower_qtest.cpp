@@ -4,6 +4,7 @@
 #include "power/windows/frmPowerEst.h"
 
 #include "power/windows/PowerWindowFixture.h"
+#include "support/ComboFit.h"
 #include "support/PowerExample.h"
 
 #include <QApplication>
@@ -45,6 +46,24 @@ struct Window : OpenWindow<frmPower> {
 class FrmPowerTest : public QObject {
     Q_OBJECT
 private slots:
+    // Every species name reads whole in the wood list; its frame and the frames beside it stand
+    // clear of each other inside the window.
+    void theWoodListShowsEveryNameWhole() {
+        Window f;
+        frmPower& w = f.w();
+        QVERIFY2(CutComboEntry(*w.cboSpecificEnergy).isEmpty(),
+                 qPrintable(CutComboEntry(*w.cboSpecificEnergy)));
+        QVERIFY2(ComboOverlap(*w.cboSpecificEnergy).isEmpty(),
+                 qPrintable(ComboOverlap(*w.cboSpecificEnergy)));
+        const QList<QWidget*> parts = w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QWidget* a : parts) {
+            QVERIFY2(w.rect().contains(a->geometry()), qPrintable(a->objectName() + " leaves the window"));
+            for (const QWidget* b : parts)
+                QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + " covers " + b->objectName()));
+        }
+    }
+
     void openingShowsTheSawAndWhatFollows() {
         Window f;
         frmPower& w = f.w();
@@ -332,13 +351,29 @@ private slots:
         QVERIFY(!f.w().isVisible());
     }
 
-    void neitherEnterNorEscapeClosesTheWindow() {
-        Window f;
-        f.w().cmdOK->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(f.w().cmdOK, Qt::Key_Return);
-        QTest::keyClick(f.w().cmdOK, Qt::Key_Escape);
-        QVERIFY(f.w().isVisible());
-        QCOMPARE(f.viewer.powerTaken, 0);
+    // Return presses the focused button and Escape cancels, as Cancel does.
+    void returnPressesTheFocusedButtonAndEscapeCancels() {
+        {
+            Window f;
+            f.w().cmdCancel->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(f.w().cmdCancel, Qt::Key_Return);
+            QVERIFY(!f.w().isVisible());
+            QCOMPARE(f.viewer.powerTaken, 0);
+            QCOMPARE(f.fakes.clock.pauses, 1);
+        }
+        {
+            Window f;
+            QTest::keyClick(f.w().txtRPMs, Qt::Key_Escape);
+            QVERIFY(!f.w().isVisible());
+            QCOMPARE(f.w().result(), int(QDialog::Rejected));
+            QCOMPARE(f.viewer.powerTaken, 0);
+        }
+        {
+            Window f;
+            f.w().cmdOK->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(f.w().cmdOK, Qt::Key_Return);
+            QCOMPARE(f.viewer.powerTaken, 1);
+        }
     }
 };
 

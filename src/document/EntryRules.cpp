@@ -1,0 +1,34 @@
+// The shared answers to typed counts and texts.
+#include "document/EntryRules.h"
+
+#include "document/CheckedNumbers.h"
+
+#include <cmath>
+
+namespace vantrel {
+
+std::optional<std::int16_t> TypedCount(double value) {
+    return CheckedInt16(value, WholeRounding::Down);
+}
+
+SetCountAnswer TypedSetCount(double value, int most, const QString& tooMany) {
+    if (!std::isfinite(value))
+        return {};
+    const double whole = std::floor(value);
+    if (whole > most)
+        return {most, tooMany};
+    if (whole < 0)
+        return {0, QString::fromLatin1(kNegativeNotAllowed)};
+    return {static_cast<int>(whole), QString()};
+}
+
+QString TextFieldRefusal(const QString& text, int width, const QString& what) {
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF)
+            return QStringLiteral("The %1 holds a character that a saw file cannot store.").arg(what);
+    if (text.size() > width)
+        return QStringLiteral("The %1 can be at most %2 characters long.").arg(what).arg(width);
+    return {};
+}
+
+} // namespace vantrel

@@ -1,0 +1,36 @@
+// The answers every window gives to the same typing: a typed count is its whole part, the count
+// of a set is held to its most with a word to the user, a text longer than its field is refused
+// with a message, and a tooth that cannot be sent says why. The editors, the tabbed dialog and
+// the general and power windows all ask these rules, so one typing gets one answer.
+#pragma once
+
+#include "document/SawData.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace vantrel {
+
+inline constexpr char kNegativeNotAllowed[] = "Negative value not allowed";
+
+// A typed count: the whole part of the value, toward minus infinity ("24.9" gives 24), checked
+// against a 16-bit field; nothing when the value is not finite or the count does not fit.
+std::optional<std::int16_t> TypedCount(double value);
+
+// The answer to a count typed for a set of at most `most` items: the whole part, toward minus
+// infinity; above `most` it is `most` and the user is told `tooMany`; below 0 it is 0 and the
+// user is told "Negative value not allowed". `told` is empty when nothing is to be said; a value
+// that is not finite gives 0 with nothing told.
+struct SetCountAnswer {
+    int count = 0;
+    QString told;
+};
+SetCountAnswer TypedSetCount(double value, int most, const QString& tooMany);
+
+// Why a text cannot be stored in a field of `width` Latin-1 characters that holds the `what`
+// ("type of saw"): too long, or a character a saw file cannot hold; empty when it can.
+QString TextFieldRefusal(const QString& text, int width, const QString& what);
+
+} // namespace vantrel

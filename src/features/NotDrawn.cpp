@@ -1,0 +1,64 @@
+// What of a saw the drawing leaves out.
+#include "features/NotDrawn.h"
+
+#include "features/FeatureLimits.h"
+#include "features/FeatureSets.h"
+#include "features/Keyways.h"
+#include "features/ToothCut.h"
+
+namespace vantrel {
+
+QString BoreNotDrawn(const SawData& saw) {
+    const bool keyed = isOn(saw.HasKeyways) && BoreTakesKeyways(saw.Bore);
+    if (!isOn(saw.HasBore) && !keyed)
+        return {};
+    return BoreFault(saw, saw.Bore);
+}
+
+QString TeethNotDrawn(const SawData& saw) {
+    if (!isOn(saw.HasTooth))
+        return {};
+    if (BoreNotDrawn(saw).isEmpty())
+        return ToothCutFault(saw);
+    // A bore that is not drawn stands in no tooth's way.
+    SawData unbored = saw;
+    unbored.HasBore = unbored.HasKeyways = kOff;
+    return ToothCutFault(unbored);
+}
+
+QString KeywaysNotDrawn(const SawData& saw) {
+    if (!isOn(saw.HasKeyways) || !BoreTakesKeyways(saw.Bore))
+        return {};
+    if (const QString bore = BoreNotDrawn(saw); !bore.isEmpty())
+        return bore;
+    return KeywayFault(saw.KeywaySet, saw.Bore.BoreDiameter);
+}
+
+QString SlotsNotDrawn(const SawData& saw) {
+    if (!isOn(saw.HasSlots) || isOn(saw.General.VariablePitch) || TeethDrawn(saw))
+        return {};
+    return QStringLiteral("Saw must have teeth to have slots!");
+}
+
+QString PinholeSetNotDrawn(const SawData& saw, int index) {
+    if (!isOn(saw.HasPinholes) || index < 0 || index >= kPinholeSetCount)
+        return {};
+    return PinholeSetFault(saw, saw.PinholeSet[static_cast<std::size_t>(index)]);
+}
+
+QStringList NotDrawnReasons(const SawData& saw) {
+    QStringList reasons;
+    auto add = [&](const QString& r) {
+        if (!r.isEmpty() && !reasons.contains(r))
+            reasons << r;
+    };
+    add(TeethNotDrawn(saw));
+    add(BoreNotDrawn(saw));
+    add(KeywaysNotDrawn(saw));
+    add(SlotsNotDrawn(saw));
+    for (const int i : DrawnPinholeSets(saw.PinholeSet))
+        add(PinholeSetNotDrawn(saw, i));
+    return reasons;
+}
+
+} // namespace vantrel

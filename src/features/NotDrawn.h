@@ -1,0 +1,41 @@
+// What of a saw the drawing leaves out, and why: a saw file may hold values no window accepts
+// (more teeth than can be drawn, a keyway wider than its bore, a tooth that cannot be cut). The
+// main window, the export and the information panel all ask here, so what is drawn is what is
+// listed, and what is not drawn is said.
+#pragma once
+
+#include "document/SawData.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace vantrel {
+
+// Why the saw's bore (with its keyways) is not drawn (BoreFault: a lobe count beyond what a
+// drawing holds, a bore reaching the root of the teeth or the rim), or empty.
+QString BoreNotDrawn(const SawData& saw);
+
+// Why the saw's teeth are not drawn (ToothCutFault, judged against the bore only when the bore
+// is drawn), or empty when they are drawn or the saw has none.
+QString TeethNotDrawn(const SawData& saw);
+inline bool TeethDrawn(const SawData& saw) {
+    return isOn(saw.HasTooth) && TeethNotDrawn(saw).isEmpty();
+}
+
+// Why the keyways of a round bore are not drawn (KeywayFault); the bore is then drawn whole.
+QString KeywaysNotDrawn(const SawData& saw);
+inline bool KeywaysDrawn(const SawData& saw) {
+    return isOn(saw.HasKeyways) && KeywaysNotDrawn(saw).isEmpty();
+}
+
+// Why the slots are not drawn: they hang from the teeth ("Saw must have teeth to have slots!").
+QString SlotsNotDrawn(const SawData& saw);
+
+// Why pinhole set `index` is not drawn (PinholeSetFault), or empty.
+QString PinholeSetNotDrawn(const SawData& saw, int index);
+
+// The reasons of everything not drawn, one line each, as the user is told once when a saw file
+// opens; empty when everything is drawn.
+QStringList NotDrawnReasons(const SawData& saw);
+
+} // namespace vantrel

@@ -1,0 +1,173 @@
+// Checking the whole saw's outline for cutting, and telling the user what is open.
+#include "features/SawOutline.h"
+
+#include "document/Numbers.h"
+#include "document/Settings.h"
+#include "features/SlotRules.h"
+#include "platform/Platform.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel {
+
+namespace {
+
+// Entities per slot of a Quiet set, and where its cut starts and stops among them: the side
+// line's first point on the gullet, the tail arc's end in the plate.
+constexpr int kQuietEntities = 4;
+constexpr int kQuietLine = 0;
+constexpr int kQuietTail = 2;
+
+bool IsQuietSet(const OutlinePart& part) {
+    return part.Kind == OutlinePartKind::SlotSet &&
+           (part.SlotStyle == QuietSlot || part.SlotStyle == NoSlotStyle);
+}
+
+PlanePoint ArcEnd(const DrawEntity& e) {
+    const double a = e.EndAngle * 3.14159265358979323846 / 180;
+    return {e.CenterX + e.Radius * std::cos(a), e.CenterY + e.Radius * std::sin(a)};
+}
+
+OutlineCutEnds QuietCutEnds(const EntityList& list, const OutlineParts& parts) {
+    OutlineCutEnds cuts;
+    const int n = EntityCount(list);
+    for (const OutlinePart& part : parts) {
+        if (!IsQuietSet(part))
+            continue;
+        for (int k = 0; k + kQuietEntities <= part.Count; k += kQuietEntities) {
+            const int line = part.First + k + kQuietLine, tail = part.First + k + kQuietTail;
+            if (tail >= n)
+                break;
+            const DrawEntity& l = list[static_cast<std::size_t>(line)];
+            const DrawEntity& t = list[static_cast<std::size_t>(tail)];
+            if (KindOf(l) == EntityKind::Line)
+                cuts.ontoOutline.push_back({l.X1, l.Y1});
+            if (KindOf(t) == EntityKind::Arc)
+                cuts.free.push_back(ArcEnd(t));
+        }
+    }
+    return cuts;
+}
+
+std::optional<OutlinePart> PartOf(const OutlineParts& parts, int entity) {
+    for (const OutlinePart& p : parts)
+        if (entity >= p.First && entity < p.First + p.Count)
+            return p;
+    return std::nullopt;
+}
+
+QString Place(const PlanePoint& p) {
+    return QStringLiteral("X %1, Y %2").arg(p.X, 0, 'f', 4).arg(p.Y, 0, 'f', 4);
+}
+
+QString Capitalised(QString s) {
+    if (!s.isEmpty())
+        s[0] = s[0].toUpper();
+    return s;
+}
+
+QString ProblemLine(const OutlineProblem& p) {
+    const QString part = Capitalised(OutlinePartName(p.Part));
+    const QString at = Place(p.Fault.At);
+    switch (p.Fault.Kind) {
+    case OutlineFaultKind::NotFinite:
+        return part + QStringLiteral(": a piece holds a value that is no number.");
+    case OutlineFaultKind::ZeroLine:
+        return part + QStringLiteral(": a line of no length at ") + at + QStringLiteral(".");
+    case OutlineFaultKind::ZeroArc:
+        return part + QStringLiteral(": an arc of no radius or length, centre ") + at + QStringLiteral(".");
+    case OutlineFaultKind::LooseEnd:
+        return part + QStringLiteral(": an end at ") + at + QStringLiteral(" meets no other end.");
+    case OutlineFaultKind::SharedEnd:
+        return part + QStringLiteral(": more than two ends meet at ") + at + QStringLiteral(".");
+    case OutlineFaultKind::Crossing:
+        if (p.OtherPart && (p.OtherPart->Kind != p.Part.Kind || p.OtherPart->SlotSet != p.Part.SlotSet))
+            return part + QStringLiteral(" and ") + OutlinePartName(*p.OtherPart) +
+                   QStringLiteral(" cross at ") + at + QStringLiteral(".");
+        return part + QStringLiteral(": the outline crosses itself at ") + at + QStringLiteral(".");
+    case OutlineFaultKind::OffOutline:
+        return part + QStringLiteral(": a cut at ") + at + QStringLiteral(" does not start on the teeth.");
+    }
+    return part;
+}
+
+} // namespace
+
+std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const OutlineParts& parts,
+                                               double tolerance, std::size_t limit, const SawData* saw) {
+    OutlineCutEnds cuts = QuietCutEnds(list, parts);
+    if (saw != nullptr && isOn(saw->HasTooth) && Settings().Loops)
+        cuts.loopTipRadius = (saw->Diameter - saw->TipClearance) / 2;
+    const std::vector<OutlineFault> faults = CheckOutline(list, tolerance, cuts, true, limit);
+    std::vector<OutlineProblem> problems;
+    problems.reserve(faults.size());
+    for (const OutlineFault& f : faults) {
+        OutlineProblem p;
+        p.Fault = f;
+        p.Part = PartOf(parts, f.Entity).value_or(OutlinePart{OutlinePartKind::Teeth, 0, 0});
+        if (f.Other >= 0)
+            p.OtherPart = PartOf(parts, f.Other);
+        problems.push_back(p);
+    }
+    return problems;
+}
+
+std::vector<OutlineProblem> CheckSawOutline(const SawData& saw, std::size_t limit) {
+    SawData copy = saw;
+    EntityList list;
+    OutlineParts parts;
+    bool built = false;
+    {
+        MessagesSilenced quiet;
+        built = GenerateSawForExport(copy, list, &parts);
+    }
+    // A saw the export cannot build says so itself when it is exported.
+    if (!built)
+        return {};
+    return CheckExportOutline(list, parts, OutlineTolerance(), limit, &saw);
+}
+
+QString OutlinePartName(const OutlinePart& part) {
+    switch (part.Kind) {
+    case OutlinePartKind::Teeth:
+        return QStringLiteral("the teeth");
+    case OutlinePartKind::Pinholes:
+        return QStringLiteral("the pinholes");
+    case OutlinePartKind::Keyways:
+        return QStringLiteral("the keyways");
+    case OutlinePartKind::Bore:
+        return QStringLiteral("the bore");
+    case OutlinePartKind::Slots:
+        return QStringLiteral("the slots");
+    case OutlinePartKind::SlotSet: {
+        const QString style =
+            SlotStyleName(part.SlotStyle == NoSlotStyle ? int(QuietSlot) : int(part.SlotStyle));
+        return QStringLiteral("slot set %1 (%2)").arg(part.SlotSet + 1).arg(style);
+    }
+    }
+    return {};
+}
+
+QString OutlineProblemText(const std::vector<OutlineProblem>& problems) {
+    constexpr std::size_t kShown = 3;
+    QStringList lines;
+    for (std::size_t i = 0; i < problems.size() && i < kShown; ++i)
+        lines << ProblemLine(problems[i]);
+    if (problems.size() > kShown)
+        lines << QStringLiteral("... and %1 more.").arg(problems.size() - kShown);
+    return QStringLiteral("The outline cannot be cut as it is drawn:\n") + lines.join(QLatin1Char('\n'));
+}
+
+bool AcceptOutlineProblems(const std::vector<OutlineProblem>& problems, const QString& question,
+                           const QString& title) {
+    if (problems.empty())
+        return true;
+    const MsgAnswer a = ShowMessage(OutlineProblemText(problems) + QStringLiteral("\n\n") + question, title,
+                                    MsgIcon::Warning, MsgButtons::YesNo);
+    return a == MsgAnswer::Yes;
+}
+
+} // namespace vantrel

@@ -1,0 +1,50 @@
+// The last guard before a saw leaves the program: its whole outline checked for cutting (every
+// end meets one other end, no piece of zero length or radius, nothing crosses), each fault
+// named by the feature it lies in, and the question the export and the editors' Send ask.
+#pragma once
+
+#include "document/EntityList.h"
+#include "document/SawData.h"
+#include "features/SawExport.h"
+#include "geometry/OutlineCheck.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace vantrel {
+
+struct OutlineProblem {
+    OutlinePart Part;                     // the feature the fault lies in
+    std::optional<OutlinePart> OtherPart; // a crossing: the feature of the second piece
+    OutlineFault Fault;
+};
+
+// Checks an export list whose features lie where `parts` says. A Quiet slot is one cut: it
+// starts on the tooth outline and stops in the plate, so those two ends of each slot meet no
+// other end. With `saw` given, the tip loops its teeth are drawn with (the Loops setting) may
+// cross the outline at the tips. At most `limit` problems.
+std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const OutlineParts& parts,
+                                               double tolerance, std::size_t limit = 32,
+                                               const SawData* saw = nullptr);
+
+// Builds the saw's export list on a copy, with no message shown on the way, and checks it.
+std::vector<OutlineProblem> CheckSawOutline(const SawData& saw, std::size_t limit = 32);
+
+// "the teeth", "the pinholes", "the keyways", "the bore", "the slots", "slot set 2 (Outside Slot)".
+QString OutlinePartName(const OutlinePart& part);
+
+// What is wrong, one line for each of the first few problems, naming the feature and the place.
+QString OutlineProblemText(const std::vector<OutlineProblem>& problems);
+
+// When there are problems, says what they are and asks `question` (Yes/No, titled `title`);
+// true when there are none or the user answers Yes.
+bool AcceptOutlineProblems(const std::vector<OutlineProblem>& problems, const QString& question,
+                           const QString& title);
+
+// The questions of the export and of an editor's Send.
+inline constexpr char kWriteDxfAnyway[] = "Write the DXF file anyway?";
+inline constexpr char kSendAnyway[] = "Send the saw anyway?";
+
+} // namespace vantrel

@@ -1,0 +1,184 @@
+// Whether the teeth of a saw can be cut.
+#include "features/ToothCut.h"
+
+#include "document/SawFile.h"
+#include "document/Settings.h"
+#include "features/Bore.h"
+#include "features/FeatureSets.h"
+#include "features/Keyways.h"
+#include "features/SlotToothCuts.h"
+#include "geometry/OutlineCheck.h"
+#include "geometry/TeethEntities.h"
+#include "geometry/ToothDesign.h"
+#include "geometry/VariablePitch.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+namespace vantrel {
+
+namespace {
+
+bool AllFinite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+bool RadiiOfStyle(const SawData& s) {
+    switch (s.ToothStyle) {
+    case DoubleRadius:
+    case FlatBottom:
+        return s.Gullet1stRadius > 0 && s.Gullet2ndRadius > 0;
+    case TripleRadius:
+        return s.Gullet1stRadius > 0 && s.Gullet2ndRadius > 0 && s.Gullet3rdRadius > 0;
+    default:
+        return s.GulletRadius > 0;
+    }
+}
+
+double FarthestPoint(const EntityList& list) {
+    double reach = 0;
+    ForEachEntity(list, [&](const DrawEntity& e) {
+        switch (KindOf(e)) {
+        case EntityKind::Line:
+            reach = std::max({reach, std::hypot(e.X1, e.Y1), std::hypot(e.X4, e.Y4)});
+            break;
+        case EntityKind::Arc:
+        case EntityKind::Circle:
+            reach = std::max(reach, std::hypot(e.CenterX, e.CenterY) + std::fabs(e.Radius));
+            break;
+        default:
+            break;
+        }
+    });
+    return std::isfinite(reach) ? reach : 0;
+}
+
+// The saw values the teeth's outline is built from, and the settings it is drawn with, as
+// one key: the outline check below is remembered for the last key it was made for.
+std::string OutlineKey(const SawData& s) {
+    std::string key;
+    auto add = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    for (double v : {s.Diameter, s.TipClearance, s.HookAngle, s.ClearanceAngle, s.SeatWidth, s.SeatHeight,
+                     s.GulletRadius, s.GulletDepth, s.GulletBackAngle, s.GulletBackRadius, s.Gullet1stRadius,
+                     s.Gullet2ndRadius, s.Gullet3rdRadius, s.GulletWidth, s.GulletBottomAngle,
+                     Settings().LoopSize})
+        add(v);
+    for (std::int32_t v : {std::int32_t{s.ToothStyle}, std::int32_t{s.NumTeeth}, std::int32_t{s.Seat},
+                           std::int32_t{s.General.VariablePitch}, std::int32_t{s.General.TeethPerSegment},
+                           std::int32_t{s.General.VariableDepth}, std::int32_t{Settings().DecimalPlaces},
+                           std::int32_t{Settings().Loops}, std::int32_t{Settings().LoopType}})
+        add(v);
+    if (isOn(s.General.VariablePitch)) {
+        for (double v : s.General.SegmentAngle)
+            add(v);
+        for (double v : s.General.SegmentDepth)
+            add(v);
+    }
+    return key;
+}
+
+// Whether the teeth alone, drawn as the main window draws them (tip loops as set), leave an
+// outline that closes without crossing itself; false also for teeth that draw nothing (a
+// variable-pitch segment that does not divide the blade).
+bool TeethOutlineCloses(const SawData& s) {
+    // The last few verdicts: a window asks about the saw as opened and as drawn (a gullet
+    // depth raised to its least, say) in turn, and designing a large blade again costs
+    // milliseconds.
+    struct Verdict {
+        std::string key;
+        bool closes = false;
+    };
+    thread_local std::array<Verdict, 4> recent;
+    thread_local std::size_t next = 0;
+    std::string key = OutlineKey(s);
+    for (const Verdict& v : recent)
+        if (!v.key.empty() && v.key == key)
+            return v.closes;
+    SawData copy = s;
+    copy.HasSlots = kOff;
+    EntityList list;
+    const bool loopsWere = LoopsActive;
+    {
+        MessagesSilenced quiet;
+        GenerateTeeth(copy, list, true, nullptr);
+    }
+    LoopsActive = loopsWere;
+    OutlineCutEnds cuts;
+    if (Settings().Loops)
+        cuts.loopTipRadius = (s.Diameter - s.TipClearance) / 2;
+    const bool closes = EntityCount(list) > 0 && CheckOutline(list, OutlineTolerance(), cuts, true, 1).empty();
+    recent[next] = Verdict{std::move(key), closes};
+    next = (next + 1) % recent.size();
+    return closes;
+}
+
+} // namespace
+
+double BoreReach(const SawData& saw) {
+    SawData copy = saw;
+    EntityList list = NewEntityList();
+    // The bore as the main window draws it: a round bore with its keyways, or the bore alone
+    // (also when its keyways cannot be drawn).
+    MessagesSilenced quiet;
+    const bool round = BoreTakesKeyways(copy.Bore);
+    if (isOn(copy.HasKeyways) && round && KeywayFault(copy.KeywaySet, copy.Bore.BoreDiameter).isEmpty()) {
+        GenerateKeyways(copy.KeywaySet, list, copy.Bore.BoreDiameter);
+    } else if (isOn(copy.HasBore) && (!isOn(copy.HasKeyways) || round)) {
+        EntityList imported = ImportBoreEntities;
+        GenerateBore(copy.Bore, list, true, imported);
+    }
+    return FarthestPoint(list);
+}
+
+QString ToothCutFault(const SawData& s) {
+    if (s.ToothStyle < SquareBack || s.ToothStyle > FlatBottom)
+        return QStringLiteral("The tooth has no style");
+    if (!AllFinite({s.Diameter, s.TipClearance, s.HookAngle, s.ClearanceAngle, s.SeatWidth, s.SeatHeight,
+                    s.GulletRadius, s.GulletDepth, s.GulletBackAngle, s.GulletBackRadius, s.Gullet1stRadius,
+                    s.Gullet2ndRadius, s.Gullet3rdRadius, s.GulletWidth, s.GulletBottomAngle}))
+        return QStringLiteral("A tooth value is not a number");
+    if (!(s.Diameter > 0))
+        return QStringLiteral("Diameter must be greater than zero");
+    if (s.NumTeeth < 4)
+        return QStringLiteral("Number of teeth must be at least four");
+    if (s.NumTeeth > kMaxOutlineTeeth)
+        return QString::fromLatin1(kTooManyTeeth);
+    if (!RadiiOfStyle(s))
+        return QStringLiteral("Gullet radius must be greater than zero");
+    // The tip's own angle is what the hook and the clearance leave of a right angle.
+    if (s.ToothStyle != ControlStyle && !(s.HookAngle + s.ClearanceAngle < 90))
+        return QString::fromLatin1(kNoTipAngle);
+    // The gullets must stay clear of the bore: the whole bore lies inside the root of the teeth.
+    SawData work = s;
+    ToothGeometry tooth{};
+    CalculateTooth(work, tooth);
+    const double root = LowestOutlineRadius(tooth);
+    if (!(root > BoreReach(s) + OutlineTolerance()))
+        return QStringLiteral("The teeth must stand outside the bore");
+    if (isOn(s.General.VariablePitch)) {
+        const int k = s.General.TeethPerSegment;
+        if (k < 1 || k > kMaxTeethPerSegment || s.NumTeeth % k != 0)
+            return QString::fromLatin1(kSegmentDoesNotDivide);
+    }
+    if (!TeethOutlineCloses(s)) {
+        // A land that falls below the whole gullet on the evenly pitched tooth is the one cause
+        // told apart; whatever else leaves the outline open or crossing is a gullet too large
+        // for the space between the teeth (its back past the next tip, or into the next tooth).
+        SawData even = s;
+        even.General.VariablePitch = even.General.VariableDepth = kOff;
+        ToothGeometry plain{};
+        CalculateTooth(even, plain);
+        if (LandBelowGullet(even, plain))
+            return QString::fromLatin1(kLandBelowGullet);
+        if (isOn(s.General.VariablePitch) && TeethOutlineCloses(even))
+            return QString::fromLatin1(kSegmentDoesNotFit);
+        return QString::fromLatin1(kGulletDoesNotFit);
+    }
+    return {};
+}
+
+} // namespace vantrel

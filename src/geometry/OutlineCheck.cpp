@@ -1,0 +1,482 @@
+// The cut check of entity lists: ends that meet, pieces of some length, and no crossings.
+#include "geometry/OutlineCheck.h"
+
+#include "document/Settings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+
+namespace vantrel {
+
+double OutlineTolerance(int decimalPlaces) {
+    const int places = std::clamp(decimalPlaces, 0, 15);
+    return std::max(10 * std::pow(10.0, -places), 1e-6);
+}
+
+double OutlineTolerance() {
+    return OutlineTolerance(Settings().DecimalPlaces);
+}
+
+double ShortestPiece() {
+    return 2 * OutlineTolerance();
+}
+
+namespace {
+
+constexpr double kRadian = 3.14159265358979323846 / 180.0;
+constexpr double kTwoPi = 2 * 3.14159265358979323846;
+// An arc that sweeps this close to a full turn closes itself (pinholes sweep 359.999 degrees).
+constexpr double kClosedSweep = 359.99 * kRadian;
+
+enum class PieceKind { Line, Arc, Circle };
+
+struct Box {
+    double minX, minY, maxX, maxY;
+};
+
+struct Piece {
+    int entity = 0;
+    PieceKind kind = PieceKind::Line;
+    PlanePoint a, b; // a line's ends, an arc's start and end points
+    double cx = 0, cy = 0, r = 0;
+    double start = 0, sweep = 0; // radians, start in [0, 2pi), sweep in (0, 2pi]
+    Box box{};
+    bool hasEnds() const { return kind != PieceKind::Circle; }
+};
+
+double Distance(const PlanePoint& p, const PlanePoint& q) {
+    return std::hypot(p.X - q.X, p.Y - q.Y);
+}
+
+bool Finite(const DrawEntity& e, EntityKind k) {
+    if (k == EntityKind::Line)
+        return std::isfinite(e.X1) && std::isfinite(e.Y1) && std::isfinite(e.X4) && std::isfinite(e.Y4);
+    bool ok = std::isfinite(e.CenterX) && std::isfinite(e.CenterY) && std::isfinite(e.Radius);
+    if (k == EntityKind::Arc)
+        ok = ok && std::isfinite(e.StartAngle) && std::isfinite(e.EndAngle);
+    return ok;
+}
+
+double Wrap(double a) {
+    a = std::fmod(a, kTwoPi);
+    return a < 0 ? a + kTwoPi : a;
+}
+
+// Whether the direction `angle` (radians) lies on the arc, `slack` radians either side.
+bool OnArc(const Piece& p, double angle, double slack) {
+    if (p.kind == PieceKind::Circle)
+        return true;
+    const double d = Wrap(angle - p.start);
+    return d <= p.sweep + slack || d >= kTwoPi - slack;
+}
+
+Box ArcBox(const Piece& p) {
+    Box b{std::min(p.a.X, p.b.X), std::min(p.a.Y, p.b.Y), std::max(p.a.X, p.b.X), std::max(p.a.Y, p.b.Y)};
+    const double axes[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    for (int i = 0; i < 4; ++i) {
+        if (p.kind == PieceKind::Circle || OnArc(p, i * kTwoPi / 4, 0)) {
+            const double x = p.cx + p.r * axes[i][0], y = p.cy + p.r * axes[i][1];
+            b.minX = std::min(b.minX, x);
+            b.maxX = std::max(b.maxX, x);
+            b.minY = std::min(b.minY, y);
+            b.maxY = std::max(b.maxY, y);
+        }
+    }
+    return b;
+}
+
+// The cell of a coordinate on a grid of `size`; coordinates far beyond any blade share the
+// outermost cells rather than overflow.
+std::int64_t CellOf(double v, double size) {
+    constexpr double kFar = 1e12;
+    return static_cast<std::int64_t>(std::floor(std::clamp(v / size, -kFar, kFar)));
+}
+
+// One grid cell's key: both cell numbers packed whole (cells stay within 32 bits for any
+// drawing the program makes; farther ones only share a bucket).
+std::uint64_t CellKey(std::int64_t x, std::int64_t y) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+}
+
+class Checker {
+public:
+    Checker(double tol, const OutlineCutEnds& cuts, std::size_t limit)
+        : tol_(tol), cuts_(cuts), limit_(limit) {}
+
+    void take(const EntityList& list) {
+        const int n = EntityCount(list);
+        for (int i = 0; i < n && !full(); ++i)
+            takeOne(list[static_cast<std::size_t>(i)], i);
+    }
+
+    void checkEnds();
+    void checkCrossings();
+
+    std::vector<OutlineFault> result() {
+        std::stable_sort(faults_.begin(), faults_.end(),
+                         [](const OutlineFault& x, const OutlineFault& y) { return x.Entity < y.Entity; });
+        return faults_;
+    }
+
+private:
+    bool full() const { return faults_.size() >= limit_; }
+    void fault(OutlineFaultKind k, int entity, const PlanePoint& at, int other = -1) {
+        if (!full())
+            faults_.push_back({k, entity, other, at});
+    }
+    void takeOne(const DrawEntity& e, int index);
+    double distanceTo(const Piece& p, const PlanePoint& q) const;
+    bool liesOnAnother(const PlanePoint& q, int self) const;
+    void intersect(const Piece& p, const Piece& q, std::vector<PlanePoint>& out) const;
+    void lineLine(const Piece& p, const Piece& q, std::vector<PlanePoint>& out) const;
+    void lineArc(const Piece& line, const Piece& arc, std::vector<PlanePoint>& out) const;
+    void arcArc(const Piece& p, const Piece& q, std::vector<PlanePoint>& out) const;
+    bool excused(const Piece& p, const Piece& q, const PlanePoint& x) const;
+
+    double tol_;
+    const OutlineCutEnds& cuts_;
+    std::size_t limit_;
+    std::vector<Piece> pieces_;
+    std::vector<OutlineFault> faults_;
+};
+
+void Checker::takeOne(const DrawEntity& e, int index) {
+    const EntityKind k = KindOf(e);
+    if (k != EntityKind::Line && k != EntityKind::Arc && k != EntityKind::Circle)
+        return;
+    if (!Finite(e, k)) {
+        fault(OutlineFaultKind::NotFinite, index, {});
+        return;
+    }
+    Piece p;
+    p.entity = index;
+    if (k == EntityKind::Line) {
+        p.kind = PieceKind::Line;
+        p.a = {e.X1, e.Y1};
+        p.b = {e.X4, e.Y4};
+        p.box = {std::min(e.X1, e.X4), std::min(e.Y1, e.Y4), std::max(e.X1, e.X4), std::max(e.Y1, e.Y4)};
+        if (Distance(p.a, p.b) <= tol_) {
+            fault(OutlineFaultKind::ZeroLine, index, p.a);
+            return;
+        }
+        pieces_.push_back(p);
+        return;
+    }
+    p.cx = e.CenterX;
+    p.cy = e.CenterY;
+    p.r = e.Radius;
+    const PlanePoint centre{p.cx, p.cy};
+    if (k == EntityKind::Circle) {
+        p.kind = PieceKind::Circle;
+        p.sweep = kTwoPi;
+    } else {
+        const double turn = (e.EndAngle - e.StartAngle) * kRadian;
+        p.start = Wrap(e.StartAngle * kRadian);
+        p.sweep = Wrap(turn);
+        // An end angle a whole number of turns past the start is a full circle.
+        if (p.sweep == 0 && turn != 0)
+            p.sweep = kTwoPi;
+        p.kind = p.sweep >= kClosedSweep ? PieceKind::Circle : PieceKind::Arc;
+        p.a = {p.cx + p.r * std::cos(p.start), p.cy + p.r * std::sin(p.start)};
+        p.b = {p.cx + p.r * std::cos(p.start + p.sweep), p.cy + p.r * std::sin(p.start + p.sweep)};
+    }
+    if (!(p.r > tol_) || p.r * p.sweep <= tol_) {
+        fault(OutlineFaultKind::ZeroArc, index, centre);
+        return;
+    }
+    p.box = ArcBox(p);
+    pieces_.push_back(p);
+}
+
+// Ends are matched through a grid of cells one tolerance wide: two ends that meet lie in
+// neighbouring cells.
+void Checker::checkEnds() {
+    struct End {
+        PlanePoint at;
+        int piece;
+    };
+    std::vector<End> ends;
+    for (std::size_t i = 0; i < pieces_.size(); ++i)
+        if (pieces_[i].hasEnds()) {
+            ends.push_back({pieces_[i].a, static_cast<int>(i)});
+            ends.push_back({pieces_[i].b, static_cast<int>(i)});
+        }
+    auto cellOf = [this](double v) { return CellOf(v, tol_); };
+    auto key = CellKey;
+    std::unordered_map<std::uint64_t, std::vector<int>> grid;
+    grid.reserve(ends.size());
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        grid[key(cellOf(ends[i].at.X), cellOf(ends[i].at.Y))].push_back(static_cast<int>(i));
+
+    std::vector<bool> freeUsed(cuts_.free.size(), false);
+    for (std::size_t i = 0; i < ends.size() && !full(); ++i) {
+        const End& e = ends[i];
+        const std::int64_t cx = cellOf(e.at.X), cy = cellOf(e.at.Y);
+        int meets = 0;
+        for (std::int64_t dx = -1; dx <= 1; ++dx)
+            for (std::int64_t dy = -1; dy <= 1; ++dy) {
+                const auto it = grid.find(key(cx + dx, cy + dy));
+                if (it == grid.end())
+                    continue;
+                for (const int j : it->second)
+                    if (j != static_cast<int>(i) &&
+                        Distance(e.at, ends[static_cast<std::size_t>(j)].at) <= tol_)
+                        ++meets;
+            }
+        const int entity = pieces_[static_cast<std::size_t>(e.piece)].entity;
+        const auto onto = std::find_if(cuts_.ontoOutline.begin(), cuts_.ontoOutline.end(),
+                                       [&](const PlanePoint& p) { return Distance(p, e.at) <= tol_; });
+        if (onto != cuts_.ontoOutline.end()) {
+            if (!liesOnAnother(e.at, e.piece))
+                fault(OutlineFaultKind::OffOutline, entity, e.at);
+            continue;
+        }
+        if (meets == 1)
+            continue;
+        if (meets == 0) {
+            bool excusedFree = false;
+            for (std::size_t f = 0; f < cuts_.free.size() && !excusedFree; ++f)
+                if (!freeUsed[f] && Distance(cuts_.free[f], e.at) <= tol_)
+                    freeUsed[f] = excusedFree = true;
+            if (!excusedFree)
+                fault(OutlineFaultKind::LooseEnd, entity, e.at);
+        } else {
+            fault(OutlineFaultKind::SharedEnd, entity, e.at);
+        }
+    }
+}
+
+double Checker::distanceTo(const Piece& p, const PlanePoint& q) const {
+    if (p.kind == PieceKind::Line) {
+        const double dx = p.b.X - p.a.X, dy = p.b.Y - p.a.Y;
+        const double len2 = dx * dx + dy * dy;
+        const double t = std::clamp(((q.X - p.a.X) * dx + (q.Y - p.a.Y) * dy) / len2, 0.0, 1.0);
+        return Distance(q, PlanePoint{p.a.X + t * dx, p.a.Y + t * dy});
+    }
+    const double angle = std::atan2(q.Y - p.cy, q.X - p.cx);
+    if (OnArc(p, angle, 0))
+        return std::fabs(Distance(q, PlanePoint{p.cx, p.cy}) - p.r);
+    return std::min(Distance(q, p.a), Distance(q, p.b));
+}
+
+bool Checker::liesOnAnother(const PlanePoint& q, int self) const {
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        if (static_cast<int>(i) == self)
+            continue;
+        const Box& b = pieces_[i].box;
+        if (q.X < b.minX - tol_ || q.X > b.maxX + tol_ || q.Y < b.minY - tol_ || q.Y > b.maxY + tol_)
+            continue;
+        if (distanceTo(pieces_[i], q) <= tol_)
+            return true;
+    }
+    return false;
+}
+
+void Checker::lineLine(const Piece& p, const Piece& q, std::vector<PlanePoint>& out) const {
+    const double rx = p.b.X - p.a.X, ry = p.b.Y - p.a.Y;
+    const double sx = q.b.X - q.a.X, sy = q.b.Y - q.a.Y;
+    const double lr = std::hypot(rx, ry), ls = std::hypot(sx, sy);
+    const double denom = rx * sy - ry * sx;
+    const double qpx = q.a.X - p.a.X, qpy = q.a.Y - p.a.Y;
+    if (std::fabs(denom) <= 1e-12 * lr * ls) {
+        // Parallel: they overlap when they lie on one line and share more than the tolerance.
+        if (std::fabs(qpx * ry - qpy * rx) / lr > tol_)
+            return;
+        const double u0 = (qpx * rx + qpy * ry) / lr;
+        const double u1 = ((q.b.X - p.a.X) * rx + (q.b.Y - p.a.Y) * ry) / lr;
+        const double lo = std::max(0.0, std::min(u0, u1)), hi = std::min(lr, std::max(u0, u1));
+        if (hi - lo > tol_) {
+            const double m = (lo + hi) / 2 / lr;
+            out.push_back({p.a.X + m * rx, p.a.Y + m * ry});
+        }
+        return;
+    }
+    const double t = (qpx * sy - qpy * sx) / denom;
+    const double u = (qpx * ry - qpy * rx) / denom;
+    const double et = tol_ / lr, eu = tol_ / ls;
+    if (t >= -et && t <= 1 + et && u >= -eu && u <= 1 + eu)
+        out.push_back({p.a.X + t * rx, p.a.Y + t * ry});
+}
+
+void Checker::lineArc(const Piece& line, const Piece& arc, std::vector<PlanePoint>& out) const {
+    const double dx = line.b.X - line.a.X, dy = line.b.Y - line.a.Y;
+    const double len = std::hypot(dx, dy);
+    const double fx = line.a.X - arc.cx, fy = line.a.Y - arc.cy;
+    const double a = dx * dx + dy * dy;
+    const double b = 2 * (fx * dx + fy * dy);
+    const double c = fx * fx + fy * fy - arc.r * arc.r;
+    double disc = b * b - 4 * a * c;
+    // A line that passes within the tolerance of the circle touches it.
+    const double reach = (arc.r + tol_) * (arc.r + tol_) - arc.r * arc.r;
+    if (disc < -4 * a * reach)
+        return;
+    disc = std::max(disc, 0.0);
+    const double root = std::sqrt(disc);
+    const double et = tol_ / len, slack = tol_ / arc.r;
+    for (const double t : {(-b - root) / (2 * a), (-b + root) / (2 * a)}) {
+        if (t < -et || t > 1 + et)
+            continue;
+        const PlanePoint x{line.a.X + t * dx, line.a.Y + t * dy};
+        if (OnArc(arc, std::atan2(x.Y - arc.cy, x.X - arc.cx), slack))
+            out.push_back(x);
+        if (root == 0)
+            break;
+    }
+}
+
+void Checker::arcArc(const Piece& p, const Piece& q, std::vector<PlanePoint>& out) const {
+    const double dx = q.cx - p.cx, dy = q.cy - p.cy;
+    const double d = std::hypot(dx, dy);
+    if (d <= tol_ && std::fabs(p.r - q.r) <= tol_) {
+        // One circle: the arcs overlap when either runs into the other by more than the tolerance.
+        const double slack = -tol_ / p.r;
+        for (const Piece* s : {&p, &q}) {
+            const Piece& o = s == &p ? q : p;
+            const double mid = s->start + s->sweep / 2;
+            if (OnArc(o, mid, slack) || OnArc(o, s->start + tol_ / p.r * 2, slack) ||
+                OnArc(o, s->start + s->sweep - tol_ / p.r * 2, slack)) {
+                out.push_back({p.cx + p.r * std::cos(mid), p.cy + p.r * std::sin(mid)});
+                return;
+            }
+        }
+        return;
+    }
+    if (d <= tol_ || d > p.r + q.r + tol_ || d < std::fabs(p.r - q.r) - tol_)
+        return;
+    const double a = (p.r * p.r - q.r * q.r + d * d) / (2 * d);
+    const double h = std::sqrt(std::max(0.0, p.r * p.r - a * a));
+    const double mx = p.cx + a * dx / d, my = p.cy + a * dy / d;
+    const double sp = tol_ / p.r, sq = tol_ / q.r;
+    for (const double sign : {1.0, -1.0}) {
+        const PlanePoint x{mx - sign * h * dy / d, my + sign * h * dx / d};
+        if (OnArc(p, std::atan2(x.Y - p.cy, x.X - p.cx), sp) &&
+            OnArc(q, std::atan2(x.Y - q.cy, x.X - q.cx), sq))
+            out.push_back(x);
+        if (h == 0)
+            break;
+    }
+}
+
+void Checker::intersect(const Piece& p, const Piece& q, std::vector<PlanePoint>& out) const {
+    if (p.kind == PieceKind::Line && q.kind == PieceKind::Line)
+        lineLine(p, q, out);
+    else if (p.kind == PieceKind::Line)
+        lineArc(p, q, out);
+    else if (q.kind == PieceKind::Line)
+        lineArc(q, p, out);
+    else
+        arcArc(p, q, out);
+}
+
+// A meeting point of two pieces that is no fault: near an end where the two pieces join (a
+// joint seen through rounding; near a tangent joint the curves stay within the tolerance over a
+// longer stretch, hence the square-root term), or where a cut starts on the outline.
+bool Checker::excused(const Piece& p, const Piece& q, const PlanePoint& x) const {
+    const double bend =
+        2 * std::sqrt(2 * std::max(p.kind == PieceKind::Line ? 0 : p.r, q.kind == PieceKind::Line ? 0 : q.r) *
+                      tol_);
+    const double near = 20 * tol_ + bend;
+    if (p.hasEnds() && q.hasEnds()) {
+        for (const PlanePoint& e : {p.a, p.b})
+            for (const PlanePoint& f : {q.a, q.b})
+                if (Distance(e, f) <= tol_ && Distance(e, x) <= near)
+                    return true;
+    }
+    for (const PlanePoint& c : cuts_.ontoOutline)
+        if (Distance(c, x) <= 20 * tol_)
+            return true;
+    if (cuts_.loopTipRadius > 0 && std::fabs(std::hypot(x.X, x.Y) - cuts_.loopTipRadius) <= 20 * tol_)
+        return true;
+    return false;
+}
+
+// Pairs of pieces are found through a grid whose cells are about twice the typical piece;
+// pieces too large for it are tried against every piece.
+void Checker::checkCrossings() {
+    if (pieces_.size() < 2 || full())
+        return;
+    std::vector<double> sizes;
+    sizes.reserve(pieces_.size());
+    for (const Piece& p : pieces_)
+        sizes.push_back(std::max(p.box.maxX - p.box.minX, p.box.maxY - p.box.minY));
+    std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2),
+                     sizes.end());
+    const double cell = std::max(2 * sizes[sizes.size() / 2], 100 * tol_);
+    constexpr std::int64_t kMostCells = 64;
+
+    auto cellOf = [cell](double v) { return CellOf(v, cell); };
+    auto key = CellKey;
+    std::unordered_map<std::uint64_t, std::vector<int>> grid;
+    std::vector<int> large;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const Box& b = pieces_[i].box;
+        const std::int64_t x0 = cellOf(b.minX - tol_), x1 = cellOf(b.maxX + tol_);
+        const std::int64_t y0 = cellOf(b.minY - tol_), y1 = cellOf(b.maxY + tol_);
+        if (x1 - x0 >= kMostCells || y1 - y0 >= kMostCells) {
+            large.push_back(static_cast<int>(i));
+            continue;
+        }
+        for (std::int64_t x = x0; x <= x1; ++x)
+            for (std::int64_t y = y0; y <= y1; ++y)
+                grid[key(x, y)].push_back(static_cast<int>(i));
+    }
+
+    std::vector<PlanePoint> points;
+    auto tryPair = [&](int i, int j) {
+        const Piece& p = pieces_[static_cast<std::size_t>(i)];
+        const Piece& q = pieces_[static_cast<std::size_t>(j)];
+        if (p.box.maxX + tol_ < q.box.minX || q.box.maxX + tol_ < p.box.minX ||
+            p.box.maxY + tol_ < q.box.minY || q.box.maxY + tol_ < p.box.minY)
+            return;
+        points.clear();
+        intersect(p, q, points);
+        for (const PlanePoint& x : points)
+            if (!excused(p, q, x)) {
+                fault(OutlineFaultKind::Crossing, std::min(p.entity, q.entity), x,
+                      std::max(p.entity, q.entity));
+                return;
+            }
+    };
+
+    for (const auto& [cellKey, members] : grid) {
+        for (std::size_t a = 0; a < members.size() && !full(); ++a)
+            for (std::size_t b = a + 1; b < members.size() && !full(); ++b) {
+                if (members[a] == members[b])
+                    continue;
+                const Piece& p = pieces_[static_cast<std::size_t>(members[a])];
+                const Piece& q = pieces_[static_cast<std::size_t>(members[b])];
+                // A pair sharing several cells is tried in one of them only: the cell of the
+                // corner where their padded boxes start to overlap.
+                const double ox = std::max(p.box.minX, q.box.minX) - tol_;
+                const double oy = std::max(p.box.minY, q.box.minY) - tol_;
+                if (key(cellOf(ox), cellOf(oy)) != cellKey)
+                    continue;
+                tryPair(members[a], members[b]);
+            }
+    }
+    std::vector<bool> isLarge(pieces_.size(), false);
+    for (const int i : large)
+        isLarge[static_cast<std::size_t>(i)] = true;
+    for (const int l : large)
+        for (std::size_t j = 0; j < pieces_.size() && !full(); ++j)
+            if (static_cast<int>(j) != l && !(isLarge[j] && static_cast<int>(j) < l))
+                tryPair(l, static_cast<int>(j));
+}
+
+} // namespace
+
+std::vector<OutlineFault> CheckOutline(const EntityList& list, double tolerance, const OutlineCutEnds& cuts,
+                                       bool crossings, std::size_t limit) {
+    Checker checker(tolerance > 0 ? tolerance : std::numeric_limits<double>::min(), cuts,
+                    std::max<std::size_t>(limit, 1));
+    checker.take(list);
+    checker.checkEnds();
+    if (crossings)
+        checker.checkCrossings();
+    return checker.result();
+}
+
+} // namespace vantrel

@@ -1,0 +1,135 @@
+// Where a saw's holes may lie and how many lobes a drawing holds, and what of a saw file beyond
+// them is not drawn.
+#include "features/FeatureLimits.h"
+
+#include "document/Numbers.h"
+#include "document/Settings.h"
+#include "features/NotDrawn.h"
+#include "features/SawExport.h"
+#include "features/SlotToothCuts.h"
+#include "geometry/ToothDesign.h"
+#include "support/Fakes.h"
+#include "support/WorkedExample.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace vantrel {
+namespace {
+
+class FeatureLimitsTest : public ::testing::Test {
+protected:
+    testing::FakePlatform fakes;
+    AppSettings saved = Settings();
+    void SetUp() override { Settings() = AppSettings{}; }
+    void TearDown() override { Settings() = saved; }
+
+    // The worked example's 20 in, 40-tooth blade with a 2 in round bore.
+    static SawData Blade() {
+        SawData s = testing::WorkedExampleSaw(SquareBack);
+        s.HasTooth = kOn;
+        s.GulletDepth = 0.6;
+        s.HasBore = kOn;
+        s.Bore.BoreStyle = RoundBore;
+        s.Bore.BoreDiameter = 2;
+        return s;
+    }
+    static double Root(const SawData& saw) {
+        SawData work = saw;
+        ToothGeometry tooth{};
+        CalculateTooth(work, tooth);
+        return LowestOutlineRadius(tooth);
+    }
+};
+
+TEST_F(FeatureLimitsTest, HolesStayInsideTheRootOfTheTeethOrTheRim) {
+    const SawData saw = Blade();
+    EXPECT_DOUBLE_EQ(HoleRoom(saw), Root(saw));
+    EXPECT_NEAR(HoleRoom(saw), 10 - 0.6, 0.1);
+    SawData noTeeth = saw;
+    noTeeth.HasTooth = kOff;
+    EXPECT_DOUBLE_EQ(HoleRoom(noTeeth), 10);
+    SawData unsized;
+    EXPECT_TRUE(std::isinf(HoleRoom(unsized)));
+}
+
+TEST_F(FeatureLimitsTest, APinholeSetBeyondTheBladeIsNamedWithItsLimit) {
+    const SawData saw = Blade();
+    const double room = HoleRoom(saw);
+    PinholeSet set{1, 4, 0.5, 10, 0, {}};
+    EXPECT_EQ(PinholeSetFault(saw, set), QString());
+    set.BoltCircle = 2 * room - 0.5; // just touching the root
+    EXPECT_EQ(PinholeSetFault(saw, set),
+              QStringLiteral("Pinholes must lie inside the blade: the bolt circle plus the pinhole diameter "
+                             "must be less than ") +
+                  FormatDisplay(PlainNumberText(2 * room)).trimmed());
+    set.BoltCircle = 1e20;
+    set.Diameter = 1e20;
+    EXPECT_FALSE(PinholeSetFault(saw, set).isEmpty());
+    // An incomplete set is judged by nothing here.
+    set.Number = 0;
+    EXPECT_EQ(PinholeSetFault(saw, set), QString());
+
+    // Only the sets inside the blade are drawn.
+    SawData holes = saw;
+    holes.HasPinholes = kOn;
+    holes.PinholeSet[0] = {2, 4, 0.5, 10, 0, {}};
+    holes.PinholeSet[1] = {0, 6, 1e20, 1e20, 0, {}};
+    const auto drawn = PinholeSetsToDraw(holes);
+    EXPECT_EQ(drawn[0], holes.PinholeSet[0]);
+    EXPECT_EQ(drawn[1].Diameter, 0);
+    EXPECT_EQ(PinholeSetNotDrawn(holes, 0), QString());
+    EXPECT_FALSE(PinholeSetNotDrawn(holes, 1).isEmpty());
+}
+
+TEST_F(FeatureLimitsTest, ABoreBeyondTheBladeOrTheDrawingIsNamed) {
+    SawData saw = Blade();
+    EXPECT_EQ(BoreFault(saw, saw.Bore), QString());
+    BoreData wide = saw.Bore;
+    wide.BoreDiameter = 30; // a 30 in bore on a 20 in saw
+    EXPECT_TRUE(BoreFault(saw, wide).startsWith(QStringLiteral("The bore must lie inside the blade")));
+
+    BoreData lobes{};
+    lobes.BoreStyle = LobeSpline;
+    lobes.MajorDiameter = 5;
+    lobes.MinorDiameter = 4.5;
+    lobes.LobeDiameter = 0.53;
+    lobes.NumLobes = 32767;
+    EXPECT_EQ(MostLobes(), 8000); // MemorySize 128000: 16000 entities, two a lobe
+    EXPECT_EQ(BoreFault(saw, lobes), QStringLiteral("Only up to 8000 lobes can be drawn"));
+    lobes.NumLobes = 20;
+    EXPECT_EQ(BoreFault(saw, lobes), QString());
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// A saw file holding such a bore: the bore is not drawn nor exported, the teeth are, and no
+// other message than the one reason is given.
+TEST_F(FeatureLimitsTest, ASawFileBoreBeyondTheBladeIsNotDrawnButItsTeethAre) {
+    SawData saw = Blade();
+    saw.Bore.BoreDiameter = 30;
+    EXPECT_FALSE(BoreNotDrawn(saw).isEmpty());
+    EXPECT_EQ(TeethNotDrawn(saw), QString());
+    EXPECT_EQ(NotDrawnReasons(saw), QStringList{BoreNotDrawn(saw)});
+    EntityList list;
+    OutlineParts parts;
+    ASSERT_TRUE(GenerateSawForExport(saw, list, &parts));
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0].Kind, OutlinePartKind::Teeth);
+
+    SawData lobes = Blade();
+    lobes.Bore = BoreData{};
+    lobes.Bore.BoreStyle = LobeSpline;
+    lobes.Bore.MajorDiameter = 5;
+    lobes.Bore.MinorDiameter = 4.5;
+    lobes.Bore.LobeDiameter = 0.53;
+    lobes.Bore.NumLobes = 32767;
+    EXPECT_EQ(BoreNotDrawn(lobes), QStringLiteral("Only up to 8000 lobes can be drawn"));
+    ASSERT_TRUE(GenerateSawForExport(lobes, list, &parts));
+    EXPECT_EQ(parts.size(), 1u);
+    EXPECT_TRUE(fakes.messages.shown.empty()); // no "Increase dxf memory!"
+}
+
+} // namespace
+} // namespace vantrel

@@ -1,0 +1,314 @@
+// The property every accepted saw must have: its whole outline can be cut. Saws are drawn at
+// random (a fixed seed) from what the editors allow: every tooth style, seat or not, tip loops
+// or not, every bore style with keyways, pinhole sets, and each allowed slot style in one and
+// two sets. VANTREL_SWEEP_SAWS=<n> runs n saws instead of the few hundred CI runs, and
+// VANTREL_SWEEP_SEED=<s> another seed.
+#include "document/Settings.h"
+#include "features/BoreSplines.h"
+#include "features/Keyways.h"
+#include "features/SawOutline.h"
+#include "features/SlotRules.h"
+#include "features/SlotToothCuts.h"
+#include "features/ToothCut.h"
+#include "geometry/ToothDesign.h"
+#include "support/Fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <iomanip>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace vantrel {
+namespace {
+
+constexpr double kPiD = 3.14159265358979323846;
+
+class Sampler {
+public:
+    explicit Sampler(unsigned seed) : rng_(seed) {}
+    double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    bool coin(double p) { return uniform(0, 1) < p; }
+
+private:
+    std::mt19937 rng_;
+};
+
+// The tooth: values in proportion to the pitch, as a saw maker sizes them.
+void SampleTooth(Sampler& s, SawData& saw) {
+    saw.HasTooth = kOn;
+    saw.ToothStyle = static_cast<std::int16_t>(s.pick(SquareBack, FlatBottom));
+    saw.Diameter = s.uniform(8, 48);
+    const double targetPitch = s.uniform(0.6, 2.5);
+    saw.NumTeeth =
+        static_cast<std::int16_t>(std::clamp(std::lround(kPiD * saw.Diameter / targetPitch), 8L, 240L));
+    const double pitch = kPiD * saw.Diameter / saw.NumTeeth;
+    saw.TipClearance = s.uniform(0, 0.08);
+    saw.HookAngle = s.uniform(-5, 25);
+    saw.ClearanceAngle = s.uniform(8, 16);
+    saw.GulletRadius = s.uniform(0.18, 0.25) * pitch;
+    saw.Gullet1stRadius = s.uniform(0.06, 0.1) * pitch;
+    saw.Gullet2ndRadius = s.uniform(0.25, 0.32) * pitch;
+    saw.Gullet3rdRadius = s.uniform(0.12, 0.18) * pitch;
+    saw.GulletWidth = s.uniform(0.4, 0.5) * pitch;
+    saw.GulletBottomAngle = s.uniform(5, 15);
+    saw.GulletDepth = s.uniform(0.3, 0.4) * pitch;
+    saw.GulletBackAngle = s.uniform(15, 25);
+    if (saw.ToothStyle != SquareBack && saw.ToothStyle != ControlStyle && s.coin(0.7))
+        saw.GulletBackRadius = s.uniform(0.05, 0.12) * pitch;
+    if (s.coin(0.3)) {
+        saw.Seat = kOn;
+        saw.SeatHeight = s.uniform(0.05, 0.1) * pitch;
+        saw.SeatWidth = s.uniform(0.01, 0.03) * pitch;
+    }
+}
+
+// The bore, and keyways in a round one, within `reach` of the centre.
+void SampleBore(Sampler& s, SawData& saw, double reach) {
+    saw.HasBore = kOn;
+    BoreData& b = saw.Bore;
+    switch (s.pick(0, 3)) {
+    case 0:
+    case 1: {
+        b.BoreStyle = RoundBore;
+        b.BoreDiameter = s.uniform(0.4, 0.8) * reach * 2;
+        if (!s.coin(0.6))
+            break;
+        // Two sets of as many keyways, the second between the first's: the keyway merge leaves
+        // other layouts overlapping, which the outline check (and so the Send) reports.
+        saw.HasKeyways = kOn;
+        const int sets = s.pick(1, 2);
+        const int number = s.pick(1, sets == 1 ? 4 : 2);
+        const double start = std::round(s.uniform(0, 90));
+        saw.KeywaySet[0].Sets = static_cast<std::uint8_t>(sets);
+        for (int i = 0; i < sets; ++i) {
+            KeywaySet& k = saw.KeywaySet[static_cast<std::size_t>(i)];
+            k.Number = static_cast<std::uint8_t>(number);
+            k.Width = s.uniform(0.1, 0.3) * b.BoreDiameter;
+            k.Depth = s.uniform(0.05, 0.2) * (reach * 2 - b.BoreDiameter);
+            k.FilletRadius = s.uniform(0, 0.3) * std::min(k.Width / 2, k.Depth);
+            ClampKeywayRadius(k);
+            k.StartAngle = start + i * 180.0 / number;
+        }
+        break;
+    }
+    case 2: {
+        // A standard lobe spline, when one fits.
+        b.BoreStyle = LobeSpline;
+        b.SplineNumber = static_cast<std::int16_t>(s.pick(1, 4));
+        SetLobeSplineSize(b);
+        if (b.MajorDiameter / 2 > reach)
+            b = BoreData{RoundBore, reach};
+        break;
+    }
+    default:
+        b.BoreStyle = OtherBore;
+        saw.General.OtherBoreText = "A hub of its own";
+        break;
+    }
+}
+
+// Pinhole sets on distinct bolt circles between `inner` and `outer`, clear of one another.
+void SamplePinholes(Sampler& s, SawData& saw, double inner, double outer) {
+    if (outer <= inner || !s.coin(0.6))
+        return;
+    saw.HasPinholes = kOn;
+    const int sets = s.pick(1, 3);
+    const double band = (outer - inner) / sets;
+    saw.PinholeSet[0].Sets = static_cast<std::int16_t>(sets);
+    for (int i = 0; i < sets; ++i) {
+        PinholeSet& p = saw.PinholeSet[static_cast<std::size_t>(i)];
+        p.Diameter = s.uniform(0.3, 0.8) * band;
+        const double radius = inner + band * (i + 0.5);
+        p.BoltCircle = 2 * radius;
+        const int room = static_cast<int>(0.7 * kPiD * p.BoltCircle / p.Diameter);
+        p.Number = static_cast<std::int16_t>(std::clamp(s.pick(1, 24), 1, std::max(1, room)));
+        p.StartAngle = s.uniform(0, 360);
+    }
+}
+
+// One slot set of `style`. Slots from the gullets (Simple, Quiet, Outside) reach no deeper than
+// `ceiling` from the centre; Inside slots stay between `floor` and `ceiling`. `hook` is the
+// set's lean: two sets lean alike, so that long slots of one never cross the other's.
+void SampleSlotSet(Sampler& s, SawData& saw, SlotSet& set, std::int16_t style, int number, double start,
+                   double hook, double root, double floor, double ceiling) {
+    set.Style = style;
+    set.Number = static_cast<std::int16_t>(number);
+    set.HookAngle = hook;
+    set.StartAngle = start;
+    const double pitch = kPiD * saw.Diameter / saw.NumTeeth;
+    set.HoleDiameter = s.uniform(0.1, 0.3) * std::max(pitch, 0.5);
+    if (style == InsideSlot) // room for both round ends in the band
+        set.HoleDiameter = std::min(set.HoleDiameter, (ceiling - floor) / 4);
+    set.Width = LimitSlotWidth(style, s.coin(0.3) ? set.HoleDiameter : s.uniform(0, 1) * set.HoleDiameter,
+                               set.HoleDiameter);
+    set.HoleCentered = s.coin(0.5) ? kOn : kOff;
+    switch (style) {
+    case OutsideSlot: {
+        const double least = std::max(saw.Diameter / 4 + set.HoleDiameter, 2 * ceiling + set.HoleDiameter);
+        const double highest = HighestSlotBoltCircle(saw, set.HoleDiameter);
+        set.BoltCircle = least + s.uniform(0, 1) * std::max(0.0, highest - least);
+        break;
+    }
+    case InsideSlot: {
+        // Longer than its hole, so its two round ends stay apart.
+        set.BoltCircle = 2 * (floor + set.HoleDiameter / 2);
+        const double room = ceiling - floor - 2 * set.HoleDiameter;
+        set.FaceLength = set.HoleDiameter + s.uniform(0, 1) * std::max(room, 0.0);
+        break;
+    }
+    default: // Simple and Quiet: from the gullet down, the hole clear of the gullet
+        set.TotalLength = set.HoleDiameter * 1.5 + s.uniform(0, 1) * std::max(0.0, root - ceiling - pitch);
+        break;
+    }
+}
+
+void SampleSlots(Sampler& s, SawData& saw, double root, double floor, double ceiling) {
+    if (!s.coin(0.7))
+        return;
+    std::vector<std::int16_t> styles;
+    for (std::int16_t style : {SimpleSlot, QuietSlot, OutsideSlot, InsideSlot})
+        if (SlotStyleAllowed(saw.ToothStyle, style))
+            styles.push_back(style);
+    saw.HasSlots = kOn;
+    const int sets = s.pick(1, 2);
+    const int number = s.pick(1, std::clamp(saw.NumTeeth / (4 * sets), 1, 12));
+    const double pitch = 360.0 / saw.NumTeeth;
+    const double start = pitch * s.pick(0, saw.NumTeeth - 1) + (s.coin(0.5) ? 0 : s.uniform(0, pitch));
+    const double hook = s.uniform(-kSlotHookLimit, kSlotHookLimit);
+    saw.SlotSet[0].Sets = static_cast<std::int16_t>(sets);
+    for (int i = 0; i < sets; ++i) {
+        // The second set between the slots of the first, a half spacing on.
+        const double spacing = 360.0 / number;
+        const double at = start + i * (std::round(spacing / 2 / pitch) * pitch);
+        const std::int16_t style =
+            styles[static_cast<std::size_t>(s.pick(0, static_cast<int>(styles.size()) - 1))];
+        SampleSlotSet(s, saw, saw.SlotSet[static_cast<std::size_t>(i)], style, number, at, hook, root, floor,
+                      ceiling);
+    }
+}
+
+SawData SampleSaw(Sampler& s) {
+    SawData saw;
+    SampleTooth(s, saw);
+    if (s.coin(0.5)) {
+        Settings().Loops = true;
+        Settings().LoopType = static_cast<std::int16_t>(s.pick(1, 2));
+    } else {
+        Settings().Loops = false;
+    }
+    SawData work = saw;
+    ToothGeometry tooth{};
+    CalculateTooth(work, tooth);
+    const double root = LowestOutlineRadius(tooth);
+    // Rings from the centre out: bore, pinholes, Inside slots, then the slots from the gullets.
+    SampleBore(s, saw, 0.2 * root);
+    SamplePinholes(s, saw, 0.3 * root, 0.45 * root);
+    SampleSlots(s, saw, root, 0.5 * root, 0.7 * root);
+    return saw;
+}
+
+std::string Describe(const SawData& saw) {
+    std::ostringstream o;
+    o << "tooth style " << saw.ToothStyle << ", " << saw.Diameter << " in, " << saw.NumTeeth
+      << " teeth, hook " << saw.HookAngle << (isOn(saw.Seat) ? ", seat" : "") << ", bore style "
+      << int(saw.Bore.BoreStyle) << (isOn(saw.HasKeyways) ? " with keyways" : "")
+      << (isOn(saw.HasPinholes) ? ", pinholes" : "");
+    // The rest of the tooth in full, so that a failure can be set up again as it was drawn.
+    o << std::setprecision(17) << " (tip clearance " << saw.TipClearance << ", clearance "
+      << saw.ClearanceAngle << ", gullet radius " << saw.GulletRadius << ", radii " << saw.Gullet1stRadius
+      << " " << saw.Gullet2ndRadius << " " << saw.Gullet3rdRadius << ", width " << saw.GulletWidth
+      << ", bottom angle " << saw.GulletBottomAngle << ", depth " << saw.GulletDepth << ", back angle "
+      << saw.GulletBackAngle << ", back radius " << saw.GulletBackRadius << ", seat " << saw.SeatHeight
+      << " x " << saw.SeatWidth << ", diameter " << saw.Diameter << ", hook " << saw.HookAngle << ", loops "
+      << (Settings().Loops ? Settings().LoopType : 0) << ")" << std::setprecision(6);
+    if (isOn(saw.HasKeyways)) {
+        o << " (bore " << saw.Bore.BoreDiameter;
+        for (int i = 0; i < saw.KeywaySet[0].Sets; ++i) {
+            const KeywaySet& k = saw.KeywaySet[static_cast<std::size_t>(i)];
+            o << "; set " << i + 1 << " x" << int(k.Number) << " width " << k.Width << " depth " << k.Depth
+              << " fillet " << k.FilletRadius << " start " << k.StartAngle;
+        }
+        o << ")";
+    }
+    if (isOn(saw.HasSlots))
+        for (int i = 0; i < saw.SlotSet[0].Sets; ++i) {
+            const SlotSet& t = saw.SlotSet[static_cast<std::size_t>(i)];
+            o << ", slot set " << i + 1 << " style " << t.Style << " x" << t.Number << " hook " << t.HookAngle
+              << " start " << t.StartAngle << " hole " << t.HoleDiameter << " width " << t.Width;
+        }
+    return o.str();
+}
+
+unsigned FromEnvironment(const char* name, unsigned fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != 0 ? static_cast<unsigned>(std::strtoul(value, nullptr, 10))
+                                           : fallback;
+}
+
+// The blade alone: its teeth without bore, holes or slots.
+SawData PlainBlade(const SawData& saw) {
+    SawData plain = saw;
+    plain.HasBore = plain.HasKeyways = plain.HasPinholes = plain.HasSlots = kOff;
+    return plain;
+}
+
+struct Sweep {
+    unsigned seed = FromEnvironment("VANTREL_SWEEP_SEED", 34);
+    unsigned saws = FromEnvironment("VANTREL_SWEEP_SAWS", 400);
+};
+
+// Every feature the editors accept on a blade whose teeth can be cut: bores, keyways, pinholes
+// and slots of every allowed style leave an outline that can be cut.
+TEST(SawSweep, EverySawTheEditorsAcceptHasAnOutlineThatCanBeCut) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    Settings() = AppSettings{};
+    const Sweep sweep;
+    Sampler s(sweep.seed);
+    int failed = 0, checked = 0;
+    for (unsigned i = 0; i < sweep.saws && failed < 5; ++i) {
+        const SawData saw = SampleSaw(s);
+        // A tooth the editors refuse, or one whose own outline is open (the next test's).
+        if (!ToothCanBeCut(saw) || !CheckSawOutline(PlainBlade(saw), 1).empty())
+            continue;
+        ++checked;
+        const std::vector<OutlineProblem> problems = CheckSawOutline(saw, 4);
+        if (!problems.empty()) {
+            ++failed;
+            ADD_FAILURE() << "saw " << i << " (seed " << sweep.seed << "): " << Describe(saw) << "\n"
+                          << OutlineProblemText(problems).toStdString();
+        }
+    }
+    EXPECT_GT(checked, static_cast<int>(sweep.saws) * 9 / 10);
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    Settings() = saved;
+}
+
+// The teeth alone, over the same blades.
+TEST(SawSweep, ThePlainTeethOfEveryStyleCanBeCut) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    Settings() = AppSettings{};
+    const Sweep sweep;
+    Sampler s(sweep.seed);
+    int open = 0;
+    for (unsigned i = 0; i < sweep.saws; ++i) {
+        const SawData saw = SampleSaw(s);
+        if (!ToothCanBeCut(saw))
+            continue;
+        const std::vector<OutlineProblem> problems = CheckSawOutline(PlainBlade(saw), 2);
+        if (!problems.empty() && open++ < 5)
+            ADD_FAILURE() << "saw " << i << " (seed " << sweep.seed << "): " << Describe(PlainBlade(saw)) << "\n"
+                          << OutlineProblemText(problems).toStdString();
+    }
+    EXPECT_EQ(open, 0) << "blades whose teeth cannot be cut, of " << sweep.saws;
+    Settings() = saved;
+}
+
+} // namespace
+} // namespace vantrel

@@ -1,0 +1,142 @@
+// The rule of a tooth that can be cut: each reason, and the root of the teeth against the bore.
+#include "features/ToothCut.h"
+
+#include "support/Fakes.h"
+#include "support/WorkedExample.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <limits>
+
+namespace vantrel {
+namespace {
+
+SawData Blade(ToothStyleCode style) {
+    SawData s = testing::WorkedExampleSaw(style);
+    s.HasTooth = kOn;
+    s.GulletDepth = 0.6;
+    s.Gullet1stRadius = 0.1;
+    s.Gullet2ndRadius = 0.35;
+    s.Gullet3rdRadius = 0.2;
+    s.GulletWidth = 0.6;
+    return s;
+}
+
+void VariablePitch(SawData& s, int teethPerSegment, std::initializer_list<double> angles) {
+    s.General.VariablePitch = kOn;
+    s.General.TeethPerSegment = static_cast<std::int16_t>(teethPerSegment);
+    std::copy(angles.begin(), angles.end(), s.General.SegmentAngle.begin());
+}
+
+TEST(ToothCut, EachReasonInItsOwnWords) {
+    testing::FakePlatform fakes;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        ToothStyleCode style;
+        std::function<void(SawData&)> change;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"a sound Square Back", SquareBack, [](SawData&) {}, ""},
+        {"a sound Triple Radius", TripleRadius, [](SawData&) {}, ""},
+        {"no style", SquareBack, [](SawData& s) { s.ToothStyle = 0; }, "The tooth has no style"},
+        {"a style beyond the six", SquareBack, [](SawData& s) { s.ToothStyle = 7; },
+         "The tooth has no style"},
+        {"a value that is no number", SquareBack, [&](SawData& s) { s.HookAngle = nan; },
+         "A tooth value is not a number"},
+        {"no diameter", SquareBack, [](SawData& s) { s.Diameter = 0; }, "Diameter must be greater than zero"},
+        {"three teeth", SquareBack, [](SawData& s) { s.NumTeeth = 3; },
+         "Number of teeth must be at least four"},
+        {"2730 teeth", SquareBack,
+         [](SawData& s) {
+             s.NumTeeth = 2730;
+             s.Diameter = 480;
+             s.GulletRadius = 0.15;
+             s.GulletDepth = 0.3;
+         },
+         ""},
+        {"2731 teeth", SquareBack, [](SawData& s) { s.NumTeeth = 2731; }, "Only up to 2730 teeth allowed"},
+        // A single gullet radius of 0 is not made good by the hidden radii of other styles.
+        {"no gullet radius", SquareBack, [](SawData& s) { s.GulletRadius = 0; },
+         "Gullet radius must be greater than zero"},
+        {"Double Radius without its second radius", DoubleRadius, [](SawData& s) { s.Gullet2ndRadius = 0; },
+         "Gullet radius must be greater than zero"},
+        {"Triple Radius without its third radius", TripleRadius, [](SawData& s) { s.Gullet3rdRadius = -0.1; },
+         "Gullet radius must be greater than zero"},
+        {"Flat Bottom without its first radius", FlatBottom, [](SawData& s) { s.Gullet1stRadius = 0; },
+         "Gullet radius must be greater than zero"},
+        {"hook and clearance leaving the tip no angle", SquareBack,
+         [](SawData& s) {
+             s.HookAngle = 50;
+             s.ClearanceAngle = 40;
+         },
+         kNoTipAngle},
+        {"a land so steep it passes under the gullet", RoundBack, [](SawData& s) { s.ClearanceAngle = 60; },
+         kLandBelowGullet},
+        {"a gullet wider than the pitch", SquareBack, [](SawData& s) { s.GulletRadius = 1; }, kGulletDoesNotFit},
+        {"a seat higher than the tooth", SquareBack,
+         [](SawData& s) {
+             s.Seat = kOn;
+             s.SeatHeight = 5;
+             s.SeatWidth = 0.05;
+         },
+         kGulletDoesNotFit},
+        {"a sound variable pitch", SquareBack, [](SawData& s) { VariablePitch(s, 4, {8, 10, 9, 9}); }, ""},
+        {"a segment tooth pressed against the next", SquareBack,
+         [](SawData& s) { VariablePitch(s, 4, {2, 16, 9, 9}); }, kSegmentDoesNotFit},
+        {"a segment of no teeth", SquareBack, [](SawData& s) { VariablePitch(s, 0, {}); }, kSegmentDoesNotDivide},
+        {"a segment that does not divide the teeth", SquareBack,
+         [](SawData& s) { VariablePitch(s, 3, {8, 10, 9}); }, kSegmentDoesNotDivide},
+        {"a segment of more teeth than one holds", SquareBack,
+         [](SawData& s) { VariablePitch(s, 8, {9, 9, 9, 9, 9, 9, 9}); }, kSegmentDoesNotDivide},
+    };
+    for (const Case& c : cases) {
+        SawData saw = Blade(c.style);
+        c.change(saw);
+        EXPECT_EQ(ToothCutFault(saw), QString::fromLatin1(c.fault)) << c.name;
+        EXPECT_EQ(ToothCanBeCut(saw), *c.fault == 0) << c.name;
+    }
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST(ToothCut, TheRootOfTheTeethStandsOutsideTheBore) {
+    testing::FakePlatform fakes;
+    SawData saw = Blade(SquareBack); // a 20 in blade, gullets 0.6 deep
+    saw.HasBore = kOn;
+    saw.Bore.BoreStyle = RoundBore;
+    saw.Bore.BoreDiameter = 2;
+    EXPECT_TRUE(ToothCanBeCut(saw));
+    EXPECT_NEAR(BoreReach(saw), 1, 1e-12);
+
+    // A 0.5 in blade in a 1 in bore.
+    SawData small = saw;
+    small.Diameter = 0.5;
+    small.NumTeeth = 4;
+    small.GulletRadius = 0.03;
+    small.GulletDepth = 0.05;
+    small.Bore.BoreDiameter = 1;
+    EXPECT_EQ(ToothCutFault(small), QStringLiteral("The teeth must stand outside the bore"));
+    // Without its bore the same blade can be cut.
+    small.HasBore = kOff;
+    EXPECT_TRUE(ToothCanBeCut(small));
+
+    // Keyways reach past the bore: a bore just inside the root with keyways cut past it.
+    SawData keyed = saw;
+    keyed.Bore.BoreDiameter = 17;
+    EXPECT_TRUE(ToothCanBeCut(keyed));
+    keyed.HasKeyways = kOn;
+    keyed.KeywaySet[0].Sets = 1;
+    keyed.KeywaySet[0].Number = 2;
+    keyed.KeywaySet[0].Width = 1;
+    keyed.KeywaySet[0].Depth = 1;
+    EXPECT_GT(BoreReach(keyed), 9);
+    EXPECT_EQ(ToothCutFault(keyed), QStringLiteral("The teeth must stand outside the bore"));
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+} // namespace
+} // namespace vantrel

@@ -1,0 +1,191 @@
+// The cut check of entity lists: closed outlines pass; loose, doubled, empty and crossing pieces
+// are found where they are.
+#include "geometry/OutlineCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+constexpr double kTol = 1e-4;
+
+DrawEntity Arc(double cx, double cy, double r, double start, double end) {
+    DrawEntity e;
+    e.Kind = kKindArc;
+    e.CenterX = cx;
+    e.CenterY = cy;
+    e.Radius = r;
+    e.StartAngle = start;
+    e.EndAngle = end;
+    return e;
+}
+
+DrawEntity Circle(double cx, double cy, double r) {
+    DrawEntity e = Arc(cx, cy, r, 0, 0);
+    e.Kind = kKindCircle;
+    return e;
+}
+
+EntityList ListOf(const std::vector<DrawEntity>& entities) {
+    EntityList list = NewEntityList();
+    for (const DrawEntity& e : entities)
+        AddEntity(list, e);
+    return list;
+}
+
+// A slot-like closed shape: two sides, a half circle below, a line across the top.
+std::vector<DrawEntity> UShape(double x = 0) {
+    return {MakeLine(x, 0, x, -2), Arc(x + 0.5, -2, 0.5, 180, 360), MakeLine(x + 1, -2, x + 1, 0),
+            MakeLine(x + 1, 0, x, 0)};
+}
+
+std::vector<OutlineFaultKind> KindsOf(const std::vector<OutlineFault>& faults) {
+    std::vector<OutlineFaultKind> kinds;
+    for (const OutlineFault& f : faults)
+        kinds.push_back(f.Kind);
+    return kinds;
+}
+
+TEST(OutlineTolerance, TenUnitsOfTheLastDecimalKept) {
+    EXPECT_DOUBLE_EQ(OutlineTolerance(5), 1e-4);
+    EXPECT_DOUBLE_EQ(OutlineTolerance(4), 1e-3);
+    EXPECT_DOUBLE_EQ(OutlineTolerance(10), 1e-6); // never finer than a millionth
+}
+
+TEST(CheckOutline, ClosedOutlinesPass) {
+    std::vector<DrawEntity> shapes = UShape();
+    // A circle and a pinhole's arc of 359.999 degrees close themselves; ends within the
+    // tolerance meet (rounded geometry).
+    shapes.push_back(Circle(5, 5, 1));
+    shapes.push_back(Arc(8, 5, 0.25, 45, 45 + 359.999));
+    shapes.push_back(MakeLine(10, 0, 11, 0.00005));
+    shapes.push_back(MakeLine(11, 0.00005, 10.5, 1));
+    shapes.push_back(MakeLine(10.50003, 1, 10, 0));
+    EXPECT_TRUE(CheckOutline(ListOf(shapes), kTol).empty());
+    EXPECT_TRUE(CheckOutline(NewEntityList(), kTol).empty());
+}
+
+TEST(CheckOutline, FindsEachKindOfFault) {
+    using K = OutlineFaultKind;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::vector<DrawEntity> entities;
+        std::set<K> kinds;
+    };
+    std::vector<DrawEntity> open = UShape();
+    open.pop_back(); // the top is missing: both upper ends are loose
+    std::vector<DrawEntity> doubled = UShape();
+    doubled.push_back(doubled[0]);
+    std::vector<DrawEntity> zeroLine = UShape();
+    zeroLine.push_back(MakeLine(0, 0, 0.00002, 0));
+    std::vector<DrawEntity> zeroArc = UShape();
+    zeroArc.push_back(Arc(3, 3, 0, 0, 90));
+    std::vector<DrawEntity> noSweep = UShape();
+    noSweep.push_back(Arc(3, 3, 1, 90, 90));
+    std::vector<DrawEntity> crossing = UShape();
+    for (const DrawEntity& e : UShape(0.5))
+        crossing.push_back(e);
+    std::vector<DrawEntity> notFinite = UShape();
+    notFinite.push_back(MakeLine(nan, 0, 1, 1));
+    std::vector<DrawEntity> tee = UShape();
+    // A triangle whose corner touches the middle of the top.
+    tee.push_back(MakeLine(0.5, 0, 0.2, 1));
+    tee.push_back(MakeLine(0.2, 1, 0.8, 1));
+    tee.push_back(MakeLine(0.8, 1, 0.5, 0));
+
+    const std::vector<Case> cases = {
+        {"open", open, {K::LooseEnd}},
+        // Both copies' ends meet their neighbours', and the copies lie on each other.
+        {"doubled side", doubled, {K::SharedEnd, K::Crossing}},
+        {"line of no length", zeroLine, {K::ZeroLine}},
+        {"arc of no radius", zeroArc, {K::ZeroArc}},
+        {"arc of no sweep", noSweep, {K::ZeroArc}},
+        {"two shapes crossing", crossing, {K::Crossing}},
+        {"a value that is no number", notFinite, {K::NotFinite}},
+        {"a corner on the middle of a line", tee, {K::Crossing}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<OutlineFault> faults = CheckOutline(ListOf(c.entities), kTol);
+        const std::vector<K> found = KindsOf(faults);
+        EXPECT_EQ(std::set<K>(found.begin(), found.end()), c.kinds);
+    }
+    // The loose ends are the open top's corners.
+    const std::vector<OutlineFault> faults = CheckOutline(ListOf(open), kTol);
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_NEAR(faults[0].At.Y, 0, 1e-12);
+    EXPECT_NEAR(std::fabs(faults[0].At.X - faults[1].At.X), 1, 1e-12);
+    // A piece that ends on the middle of another crosses it there.
+    for (const OutlineFault& f : CheckOutline(ListOf(tee), kTol)) {
+        EXPECT_NEAR(f.At.X, 0.5, 1e-9);
+        EXPECT_NEAR(f.At.Y, 0, 1e-9);
+        EXPECT_EQ(f.Entity, 3); // the top, with a side of the triangle
+    }
+}
+
+TEST(CheckOutline, ATangentJoinSeenThroughRoundingIsNoCrossing) {
+    // A line running into an arc along its tangent, the joint a few units of the last decimal
+    // apart, as turned and rounded geometry leaves it; the arc's far end closes the shape.
+    const double r = 2;
+    std::vector<DrawEntity> shape{MakeLine(-3, r + 0.00002, 0, r + 0.00001), Arc(0, 0, r, 90, 180),
+                                  MakeLine(-r, 0, -3, 0), MakeLine(-3, 0, -3, r + 0.00002)};
+    EXPECT_TRUE(CheckOutline(ListOf(shape), kTol).empty());
+}
+
+TEST(CheckOutline, ACutStartsOnTheOutlineAndStopsInThePlate) {
+    // A square, and a single cut from the middle of its top down into it.
+    std::vector<DrawEntity> entities{MakeLine(0, 0, 4, 0), MakeLine(4, 0, 4, 4), MakeLine(4, 4, 0, 4),
+                                     MakeLine(0, 4, 0, 0), MakeLine(2, 4, 2, 2), Arc(2.5, 2, 0.5, 180, 270)};
+    OutlineCutEnds cuts;
+    cuts.ontoOutline = {{2, 4}};
+    cuts.free = {{2.5, 1.5}};
+    EXPECT_TRUE(CheckOutline(ListOf(entities), kTol, cuts).empty());
+    // Without the cut's ends named, both are loose and the start crosses the top.
+    EXPECT_EQ(KindsOf(CheckOutline(ListOf(entities), kTol)),
+              (std::vector<OutlineFaultKind>{OutlineFaultKind::Crossing, OutlineFaultKind::LooseEnd,
+                                             OutlineFaultKind::LooseEnd}));
+    // A cut that starts short of the outline.
+    entities[4] = MakeLine(2, 3.9, 2, 2);
+    cuts.ontoOutline = {{2, 3.9}};
+    const std::vector<OutlineFault> off = CheckOutline(ListOf(entities), kTol, cuts);
+    ASSERT_EQ(off.size(), 1u);
+    EXPECT_EQ(off[0].Kind, OutlineFaultKind::OffOutline);
+    EXPECT_EQ(off[0].Entity, 4);
+}
+
+TEST(CheckOutline, TipLoopsCrossTheOutlineAtTheTips) {
+    // A tooth whose face runs on past its tip at (0, 10), loops round and comes back along the
+    // land through the tip: the two cross there, as tip loops do.
+    const std::vector<DrawEntity> tooth{MakeLine(-0.5, 9.5, 0.1, 10.1), Arc(0.1, 10.05, 0.05, 270, 90),
+                                        MakeLine(0.1, 10, -1, 10), MakeLine(-1, 10, -0.5, 9.5)};
+    const EntityList list = ListOf(tooth);
+    const std::vector<OutlineFault> plain = CheckOutline(list, kTol);
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain[0].Kind, OutlineFaultKind::Crossing);
+    EXPECT_NEAR(plain[0].At.X, 0, 1e-9);
+    EXPECT_NEAR(plain[0].At.Y, 10, 1e-9);
+    OutlineCutEnds loops;
+    loops.loopTipRadius = 10;
+    EXPECT_TRUE(CheckOutline(list, kTol, loops).empty());
+    loops.loopTipRadius = 9; // any other circle excuses nothing
+    EXPECT_EQ(CheckOutline(list, kTol, loops).size(), 1u);
+}
+
+TEST(CheckOutline, ReportsNoMoreThanTheLimit) {
+    std::vector<DrawEntity> loose;
+    for (int i = 0; i < 100; ++i)
+        loose.push_back(MakeLine(i, 0, i, 0.5));
+    EXPECT_EQ(CheckOutline(ListOf(loose), kTol, {}, true, 10).size(), 10u);
+    // Coordinates far beyond any blade do not upset the grids.
+    std::vector<DrawEntity> far{MakeLine(1e20, 0, -1e20, 1), Circle(1e30, 1e30, 1e25)};
+    EXPECT_EQ(CheckOutline(ListOf(far), kTol).size(), 2u);
+}
+
+} // namespace
+} // namespace vantrel

@@ -1,0 +1,606 @@
+// Typed values in every window with value boxes, as one table: the tooth, variable-pitch, bore,
+// keyway, pinhole and slot editors, the tabbed dialog's seven tabs, General Information, Power
+// Requirements and the value and yes/no dialogs run the same scenarios through the shared
+// binder and routing: the Enter that closes a message does nothing more, a bad entry is told
+// once, a mode switch drops unconfirmed typing, and after every entry every box shows what the
+// window holds, in both modes. The same typing gets the same answer in every window.
+#include "document/Handover.h"
+#include "document/Numbers.h"
+#include "document/SawCodec.h"
+#include "document/Settings.h"
+#include "editors/bore/frmBoreEd.h"
+#include "editors/keyways_pinholes/frmKeywayEd.h"
+#include "editors/keyways_pinholes/frmPinholeEd.h"
+#include "editors/slots/frmSlotEd.h"
+#include "editors/tooth/frmToothEd.h"
+#include "editors/tooth/frmVariable.h"
+#include "features/ClippedTeeth.h"
+#include "features/SlotGeneration.h"
+#include "input/InputDialogDriver.h"
+#include "input/frmInputData.h"
+#include "power/windows/frmGeneral.h"
+#include "power/windows/frmPower.h"
+#include "prompts/frmBDialog.h"
+#include "prompts/frmCDialog.h"
+#include "support/Fakes.h"
+#include "support/WorkedExample.h"
+#include "widgets/ValueBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace {
+
+// A saw with something in every section: a Round Back tooth, a round bore with two keyway
+// sets, two pinhole sets, an Outside slot set, shop and power data; drawn once, as the main
+// window holds it.
+SawData WholeSaw() {
+    SawData s = WorkedExampleSaw(RoundBack);
+    s.HasTooth = kOn;
+    s.HasBore = kOn;
+    s.Bore.BoreStyle = RoundBore;
+    s.Bore.BoreDiameter = 3;
+    s.HasKeyways = kOn;
+    s.KeywaySet[0] = KeywaySet{.Sets = 2, .Number = 2, .Width = 0.5, .Depth = 0.25, .FilletRadius = 0.05};
+    s.KeywaySet[1] = KeywaySet{.Number = 2, .Width = 0.375, .Depth = 0.2, .StartAngle = 90};
+    s.HasPinholes = kOn;
+    s.PinholeSet[0] = PinholeSet{.Sets = 2, .Number = 6, .Diameter = 0.5, .BoltCircle = 8};
+    s.PinholeSet[1] =
+        PinholeSet{.Sets = 2, .Number = 4, .Diameter = 0.375, .BoltCircle = 6, .StartAngle = 45};
+    s.HasSlots = kOn;
+    s.SlotSet[0] = SlotSet{.Style = OutsideSlot,
+                           .Sets = 1,
+                           .Number = 4,
+                           .HookAngle = 5,
+                           .HoleDiameter = 0.5,
+                           .BoltCircle = 16,
+                           .StartAngle = 45,
+                           .Width = 0.25};
+    s.HasGeneral = kOn;
+    s.General.NumberOfSaws = 2;
+    s.General.PlateThickness = 0.125;
+    s.General.TipKerf = 0.1875;
+    s.General.RPM = 3600;
+    s.General.MaxDepthOfCut = 4;
+    s.General.FeedRate = 120;
+    EntityList list = NewEntityList();
+    GenerateTeeth(s, list, true);
+    GenerateSlots(s, list);
+    return s;
+}
+
+// One window under test, open on its saw and shown.
+struct Subject {
+    std::shared_ptr<QWidget> window;
+    ValueBoxGroup* boxes = nullptr;
+    // What the window holds, to tell whether anything changed.
+    std::function<QByteArray()> held;
+    // The window's box of a name.
+    std::function<QLineEdit*(const QString&)> box;
+    // Puts the focus into a control as the user does.
+    std::function<void(QWidget*)> focus;
+    // View > Dialog Boxes; unset in a window of one mode.
+    std::function<void()> toggleMode;
+};
+
+void Activate(QWidget* w) {
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QApplication::setActiveWindow(w);
+}
+
+void FocusPlainly(QWidget* w) {
+    w->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+}
+
+template <class Editor> Subject EditorSubject(std::shared_ptr<Editor> ed, std::function<QByteArray()> held) {
+    Subject s;
+    s.window = ed;
+    s.boxes = &ed->Boxes();
+    s.held = std::move(held);
+    s.box = [ed](const QString& name) { return ed->template findChild<QLineEdit*>(name); };
+    s.focus = FocusPlainly;
+    s.toggleMode = [ed] { ed->action(QStringLiteral("mnuItemDialogBoxes"))->trigger(); };
+    Activate(ed.get());
+    return s;
+}
+
+QByteArray Packed(const SawData& saw) {
+    return PackSawData(saw);
+}
+
+Subject ToothEditor() {
+    auto ed = std::make_shared<frmToothEd>();
+    TransferToToothEditor(WholeSaw(), *ed);
+    return EditorSubject(ed, [ed] { return Packed(ed->ToothSaw); });
+}
+
+Subject BoreEditor() {
+    auto ed = std::make_shared<frmBoreEd>();
+    TransferToBoreEditor(WholeSaw(), *ed);
+    return EditorSubject(ed, [ed] {
+        SawData s = ed->EditorSaw;
+        s.Bore = ed->WorkBore;
+        return Packed(s);
+    });
+}
+
+Subject KeywayEditor() {
+    auto ed = std::make_shared<frmKeywayEd>();
+    TransferToKeywayEditor(WholeSaw(), *ed);
+    return EditorSubject(ed, [ed] {
+        SawData s;
+        s.KeywaySet = ed->WorkKeyways;
+        return Packed(s);
+    });
+}
+
+Subject PinholeEditor() {
+    auto ed = std::make_shared<frmPinholeEd>();
+    TransferToPinholeEditor(WholeSaw(), *ed);
+    return EditorSubject(ed, [ed] {
+        SawData s;
+        std::copy(ed->WorkPinholes.begin(), ed->WorkPinholes.end(), s.PinholeSet.begin());
+        return Packed(s);
+    });
+}
+
+Subject SlotEditor() {
+    auto ed = std::make_shared<frmSlotEd>();
+    TransferToSlotEditor(WholeSaw(), *ed);
+    return EditorSubject(ed, [ed] { return Packed(ed->SlotSaw); });
+}
+
+Subject VariablePitch() {
+    SawData saw = WorkedExampleSaw(RoundBack);
+    saw.HasTooth = kOn;
+    saw.NumTeeth = 24;
+    auto w = std::make_shared<frmVariable>();
+    w->Tag = kVariableTagViewer;
+    TransferToVariableEditor(saw, *w, w->Tag);
+    Subject s;
+    s.window = w;
+    s.boxes = &w->Boxes();
+    s.held = [w] {
+        QByteArray b = Packed(w->Model().Saw());
+        for (double a : w->Model().ToothAngle)
+            b += QByteArray::number(a, 'g', 17);
+        for (double d : w->Model().ToothDepth)
+            b += QByteArray::number(d, 'g', 17);
+        return b;
+    };
+    s.box = [w](const QString& name) { return w->findChild<QLineEdit*>(name); };
+    s.focus = FocusPlainly;
+    Activate(w.get());
+    return s;
+}
+
+Subject GeneralWindow() {
+    auto w = std::make_shared<frmGeneral>();
+    TransferToGeneralEditor(WholeSaw(), *w);
+    Subject s;
+    s.window = w;
+    s.boxes = &w->Boxes();
+    s.held = [w] { return Packed(w->saw()); };
+    s.box = [w](const QString& name) { return w->findChild<QLineEdit*>(name); };
+    s.focus = FocusPlainly;
+    Activate(w.get());
+    return s;
+}
+
+Subject PowerWindow() {
+    auto w = std::make_shared<frmPower>();
+    TransferToPowerEditor(WholeSaw(), *w);
+    Subject s;
+    s.window = w;
+    s.boxes = &w->Boxes();
+    s.held = [w] { return Packed(w->saw()); };
+    s.box = [w](const QString& name) { return w->findChild<QLineEdit*>(name); };
+    s.focus = FocusPlainly;
+    Activate(w.get());
+    return s;
+}
+
+// The tabbed dialog with the choices a tab needs before its boxes take values.
+Subject TabbedDialog(const std::function<void(Driver&)>& prepare) {
+    Settings().DisplayPlaces = 3;
+    auto d = std::make_shared<frmInputData>();
+    Subject s;
+    s.window = d;
+    s.boxes = &d->fields().boxes();
+    s.held = [d] { return Packed(d->saw()); };
+    s.box = [d](const QString& name) { return d->box(name); };
+    s.focus = [d](QWidget* w) {
+        Driver in{*d};
+        in.go(w->objectName().toLatin1().constData());
+        QCoreApplication::processEvents();
+    };
+    Activate(d.get());
+    Driver in{*d};
+    if (prepare)
+        prepare(in);
+    return s;
+}
+
+void SquareBack(Driver& in) {
+    in.go("cboToothStyle");
+    in.choose("cboToothStyle", QStringLiteral("Square Back"));
+}
+
+void RoundBoreOf3(Driver& in) {
+    in.go("cboBoreStyle");
+    in.choose("cboBoreStyle", QStringLiteral("Round Bore"));
+    in.typeEnter("txtBoreDia", QStringLiteral("3"));
+}
+
+void SimpleSlots(Driver& in) {
+    SquareBack(in);
+    in.go("cboSlotStyle(0)");
+    in.choose("cboSlotStyle(0)", QStringLiteral("Simple Slot"));
+}
+
+// Shows the Power Requirements window's one message of its own: View Results, pressed with
+// Return, before a percent is chosen.
+void ViewWithoutPercent(Subject& s) {
+    auto* view = s.window->findChild<QPushButton*>(QStringLiteral("cmdView"));
+    s.focus(view);
+    QTest::keyClick(view, Qt::Key_Return);
+}
+
+// A row of the table: a window, an entry it takes (typed, and answered in a prompt in dialog
+// mode), an entry that brings a message, and a text that is no valid expression.
+struct Case {
+    const char* name;
+    std::function<Subject()> open;
+    bool AppSettings::*dialogMode = nullptr; // the window's mode setting; none for one mode
+    const char* entryBox;
+    const char* entryText;
+    double answer; // the same box answered in its prompt (dialog mode)
+    const char* toldBox;
+    const char* toldText; // an entry answered with one message
+    const char* badBox;   // takes "((1", told "Not a valid equation!" once
+    // Instead of typing toldText into toldBox: what else brings the window's message.
+    void (*tell)(Subject&) = nullptr;
+};
+
+const std::vector<Case>& Cases() {
+    static const std::vector<Case> cases = {
+        {"tooth editor", ToothEditor, &AppSettings::ToothShapeDialog, "txtHook", "22", 21, "txtNumTeeth", "2",
+         "txtClear"},
+        {"variable pitch", VariablePitch, nullptr, "txtToothAngle(0)", "15.5", 0, "txtToothAngle(1)", "abc",
+         "txtToothSpace(0)"},
+        {"bore editor", BoreEditor, &AppSettings::BoreDialog, "txtDiameter", "3.5", 3.25, "txtDiameter", "-2",
+         "txtDiameter"},
+        {"keyway editor", KeywayEditor, &AppSettings::KeywayDialog, "txtStartAngle_1", "170", 170,
+         "txtNumber_0", "300", "txtWidth_0"},
+        {"pinhole editor", PinholeEditor, &AppSettings::PinholeDialog, "txtStartAngle_0", "370", 370,
+         "txtNumber_1", "30", "txtDiameter_0"},
+        {"slot editor", SlotEditor, &AppSettings::SlotDialog, "txtStartAngle", "1", 1, "txtNumber", "-1",
+         "txtHookAngle"},
+        {"tabbed dialog, General", [] { return TabbedDialog({}); }, nullptr, "txtPlateThick", "0.125", 0,
+         "txtPlateThick", "abc", "txtKerf"},
+        {"tabbed dialog, Power Requirements", [] { return TabbedDialog({}); }, nullptr, "txtHPSawOD", "20", 0,
+         "txtHPSawOD", "((", "txtHPToothWidth"},
+        {"tabbed dialog, Tooth Shape", [] { return TabbedDialog(SquareBack); }, nullptr, "txtDiameter", "20",
+         0, "txtDiameter", "1e9", "txtGulletRadius"},
+        {"tabbed dialog, Bore", [] { return TabbedDialog(RoundBoreOf3); }, nullptr, "txtBoreDia", "2.5", 0,
+         "txtBoreDia", "((", "txtBoreDia"},
+        {"tabbed dialog, Slots", [] { return TabbedDialog(SimpleSlots); }, nullptr, "txtNumber(0)", "3", 0,
+         "txtNumber(0)", "30", "txtHoleDia(0)"},
+        {"tabbed dialog, Pinholes", [] { return TabbedDialog({}); }, nullptr, "txtPinNumber(1)", "6", 0,
+         "txtPinNumber(1)", "30", "txtPinDiameter(0)"},
+        {"tabbed dialog, Keyways", [] { return TabbedDialog(RoundBoreOf3); }, nullptr, "txtKeyNumber(0)", "2",
+         0, "txtKeyNumber(0)", "300", "txtKeyWidth(0)"},
+        {"General Information", GeneralWindow, nullptr, "txtPlateThick", "0.25", 0, "txtPlateThick", "abc",
+         "txtKerf"},
+        {"Power Requirements", PowerWindow, nullptr, "txtRPMs", "3000", 0, nullptr, nullptr, "txtRPMs",
+         ViewWithoutPercent},
+    };
+    return cases;
+}
+
+struct Run {
+    FakePlatform fakes;
+    Subject s;
+    Run(const Case& c, bool dialog) {
+        Settings() = AppSettings{};
+        Settings().DisplayPlaces = 3;
+        Settings().DecimalPlaces = 5;
+        if (c.dialogMode != nullptr)
+            Settings().*c.dialogMode = dialog;
+        s = c.open();
+        fakes.messages.shown.clear();
+    }
+    QLineEdit* box(const char* name) {
+        QLineEdit* b = s.box(QString::fromLatin1(name));
+        if (b == nullptr)
+            qFatal("no box %s", name);
+        return b;
+    }
+    void typeOver(QLineEdit* b, const QString& text) {
+        s.focus(b);
+        b->selectAll();
+        QTest::keyClick(b, Qt::Key_Backspace);
+        QTest::keyClicks(b, text);
+    }
+    void typeEnter(const char* name, const QString& text) {
+        QLineEdit* b = box(name);
+        typeOver(b, text);
+        QTest::keyClick(b, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    void tell(const Case& c) {
+        if (c.tell != nullptr)
+            c.tell(s);
+        else
+            typeEnter(c.toldBox, QString::fromLatin1(c.toldText));
+        QCoreApplication::processEvents();
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    std::size_t messages() const { return fakes.messages.shown.size(); }
+    QStringList texts() const {
+        QStringList t;
+        for (ValueBox* b : s.boxes->boxes())
+            t << b->text();
+        return t;
+    }
+    // Every box of the window shows what the window holds.
+    void everyBoxShowsWhatIsStored(const char* what) {
+        for (ValueBox* b : s.boxes->boxes()) {
+            const QByteArray where = QByteArray(what) + ": " + b->box()->objectName().toLatin1() +
+                                     " shows \"" + b->text().toLatin1() + "\"";
+            QVERIFY2(b->showsStored(), where.constData());
+        }
+    }
+};
+
+// One row per window of the table.
+void WindowRows(bool withModesOnly = false) {
+    QTest::addColumn<int>("window");
+    for (std::size_t i = 0; i < Cases().size(); ++i)
+        if (!withModesOnly || Cases()[i].dialogMode != nullptr)
+            QTest::newRow(Cases()[i].name) << static_cast<int>(i);
+}
+
+const Case& ThisWindow() {
+    QFETCH(int, window);
+    return Cases().at(static_cast<std::size_t>(window));
+}
+
+} // namespace
+
+class EveryWindowValuesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    // An entry that brings a message: the user closes the message with Enter, whose press goes
+    // to the message box and whose release reaches the window's focused box. That release
+    // does nothing at all.
+    void theEnterThatClosesAMessageDoesNothingMore_data() { WindowRows(); }
+    void theEnterThatClosesAMessageDoesNothingMore() {
+        const Case& c = ThisWindow();
+        Run r(c, false);
+        r.tell(c);
+        QVERIFY2(r.messages() == 1, c.name);
+        const QByteArray held = r.s.held();
+        const QStringList texts = r.texts();
+        QWidget* focus = r.focused();
+        QVERIFY2(focus != nullptr, c.name);
+        QTest::keyRelease(focus, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY2(r.messages() == 1, c.name);
+        QVERIFY2(r.s.held() == held, c.name);
+        QVERIFY2(r.texts() == texts, c.name);
+        QVERIFY2(r.focused() == focus, c.name);
+    }
+
+    // A text that is no valid expression is told once: the value stays, the box shows the
+    // stored value again, and leaving the box after its Enter tells nothing more.
+    void aBadEntryIsToldOnce_data() { WindowRows(); }
+    void aBadEntryIsToldOnce() {
+        const Case& c = ThisWindow();
+        Run r(c, false);
+        // In the tabbed dialog merely passing through a box is an entry: the snapshot is
+        // taken once the focus is in the bad box.
+        r.s.focus(r.box(c.badBox));
+        const QByteArray held = r.s.held();
+        r.typeEnter(c.badBox, QStringLiteral("((1"));
+        // The Power Requirements window reads its entry boxes as numbers: no message there.
+        const std::size_t told = QByteArray(c.name) == "Power Requirements" ? 0 : 1;
+        QVERIFY2(r.messages() == told, c.name);
+        if (told == 1) {
+            QCOMPARE(r.fakes.messages.lastText(), QStringLiteral("Not a valid equation!"));
+            QVERIFY2(r.s.held() == held, c.name);
+        }
+        QLineEdit* bad = r.box(c.badBox);
+        ValueBox* b = r.s.boxes->binderOf(bad);
+        QVERIFY2(b->showsStored() && !b->typedIn(), c.name);
+        if (r.focused() == bad)
+            QTest::keyClick(bad, Qt::Key_Tab);
+        r.s.window->findChild<QWidget*>(QStringLiteral("cmdOK"))->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QVERIFY2(r.messages() == told, c.name);
+        QVERIFY2(b->showsStored() && !b->typedIn(), c.name);
+    }
+
+    // Typing never confirmed with Enter is dropped by a switch of View > Dialog Boxes: the box
+    // shows the stored value, in the new mode and back in the old one, and nothing is stored.
+    void aModeSwitchDropsUnconfirmedTyping_data() { WindowRows(true); }
+    void aModeSwitchDropsUnconfirmedTyping() {
+        const Case& c = ThisWindow();
+        Run r(c, false);
+        const QByteArray held = r.s.held();
+        QLineEdit* b = r.box(c.entryBox);
+        const QString shown = b->text();
+        r.typeOver(b, QStringLiteral("55"));
+        r.s.toggleMode();
+        QVERIFY2(b->text() == shown, c.name);
+        r.s.window->findChild<QWidget*>(QStringLiteral("cmdOK"))->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        r.s.toggleMode();
+        QVERIFY2(b->text() == shown, c.name);
+        QVERIFY2(r.s.held() == held, c.name);
+        r.everyBoxShowsWhatIsStored(c.name);
+    }
+
+    // After an entry every box shows what the window holds, corrected values included, typed
+    // or answered in a prompt.
+    void everyBoxShowsWhatIsStoredAfterAnEntry_data() { WindowRows(); }
+    void everyBoxShowsWhatIsStoredAfterAnEntry() {
+        const Case& c = ThisWindow();
+        for (bool dialog : {false, true}) {
+            if (dialog && c.dialogMode == nullptr)
+                continue;
+            Run r(c, dialog);
+            r.everyBoxShowsWhatIsStored(c.name);
+            const QByteArray before = r.s.held();
+            if (dialog) {
+                r.fakes.prompts.answerNumber(c.answer);
+                QTest::mouseClick(r.box(c.entryBox), Qt::LeftButton);
+            } else {
+                r.typeEnter(c.entryBox, QString::fromLatin1(c.entryText));
+            }
+            QVERIFY2(r.s.held() != before, c.name);
+            r.everyBoxShowsWhatIsStored(c.name);
+            // And after a typed entry the window answered with a message.
+            if (!dialog) {
+                r.tell(c);
+                r.everyBoxShowsWhatIsStored(c.name);
+            }
+        }
+    }
+
+    // The value dialog: a bad text is told once and the Enter that closed the message accepts
+    // nothing; the yes/no dialog: a release whose press went elsewhere answers nothing.
+    void thePromptDialogsTakeOnlyTheirOwnEnter() {
+        FakePlatform fakes;
+        frmCDialog value;
+        value.SetupValueDialog(QStringLiteral("Enter it"), {QStringLiteral("1/8")}, 1,
+                               QStringLiteral("GuRadius"), QStringLiteral("Gullet Radius"));
+        Activate(&value);
+        value.txtValue->setText(QStringLiteral("((1"));
+        QTest::keyClick(value.txtValue, Qt::Key_Return);
+        QCOMPARE(fakes.messages.shown.size(), std::size_t(1));
+        QTest::keyRelease(value.txtValue, Qt::Key_Return);
+        QVERIFY(value.isVisible());
+        QVERIFY(value.Tag().isEmpty());
+        QCOMPARE(fakes.messages.shown.size(), std::size_t(1));
+        value.txtValue->setText(QStringLiteral("3/8"));
+        QTest::keyClick(value.txtValue, Qt::Key_Return);
+        QCOMPARE(value.Tag(), QStringLiteral("0.375"));
+
+        frmBDialog yesNo;
+        yesNo.SetupYesNoDialog(QStringLiteral("Seat?"), QStringLiteral("Seat"), QString());
+        Activate(&yesNo);
+        QTest::keyRelease(yesNo.optYes, Qt::Key_Return);
+        QVERIFY(yesNo.isVisible());
+        QVERIFY(yesNo.Tag().isEmpty());
+        QTest::keyClick(yesNo.optYes, Qt::Key_Return);
+        QVERIFY(!yesNo.isVisible());
+        QVERIFY(!yesNo.Tag().isEmpty());
+    }
+
+    // One answer for the same typing in every window, from one rule: a set's count is its
+    // whole part, held to the most with the word, and 0 (the set emptied) for a negative count;
+    // a tooth count is its whole part.
+    void theSameTypingGetsTheSameAnswer_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("told");
+        const QString keyways = QStringLiteral("Only up to 4 keyways allowed");
+        const QString pinholes = QStringLiteral("Only up to 24 pinholes allowed");
+        const QString manySlots = QStringLiteral("Only up to 12 slots allowed");
+        const QString negative = QStringLiteral("Negative value not allowed");
+        struct Row {
+            const char* name;
+            int window; // index into Cases()
+            const char* box;
+            const char* typed;
+            int count;
+            QString told;
+        };
+        const Row rows[] = {
+            {"keyway editor, 300", 3, "txtNumber_0", "300", 4, keyways},
+            {"Keyways tab, 300", 12, "txtKeyNumber(0)", "300", 4, keyways},
+            {"keyway editor, -1", 3, "txtNumber_0", "-1", 0, negative},
+            {"Keyways tab, -1", 12, "txtKeyNumber(0)", "-1", 0, negative},
+            {"keyway editor, 2.9", 3, "txtNumber_0", "2.9", 2, {}},
+            {"Keyways tab, 2.9", 12, "txtKeyNumber(0)", "2.9", 2, {}},
+            {"pinhole editor, 40000", 4, "txtNumber_1", "40000", 24, pinholes},
+            {"Pinholes tab, 40000", 11, "txtPinNumber(1)", "40000", 24, pinholes},
+            {"pinhole editor, -1", 4, "txtNumber_1", "-1", 0, negative},
+            {"Pinholes tab, -1", 11, "txtPinNumber(1)", "-1", 0, negative},
+            {"slot editor, 13", 5, "txtNumber", "13", 12, manySlots},
+            {"Slots tab, 13", 10, "txtNumber(0)", "13", 12, manySlots},
+            {"slot editor, -0.5", 5, "txtNumber", "-0.5", 0, negative},
+            {"Slots tab, -0.5", 10, "txtNumber(0)", "-0.5", 0, negative},
+            {"tooth editor, 24.9 teeth", 0, "txtNumTeeth", "24.9", 24, {}},
+            {"Tooth Shape tab, 24.9 teeth", 8, "txtNumTeeth", "24.9", 24, {}},
+            {"Power tab, 24.9 teeth", 7, "txtHPNumTeeth", "24.9", 24, {}},
+        };
+        for (const Row& r : rows)
+            QTest::newRow(r.name) << r.window << QString::fromLatin1(r.box) << QString::fromLatin1(r.typed)
+                                  << r.count << r.told;
+    }
+    void theSameTypingGetsTheSameAnswer() {
+        QFETCH(int, window);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, count);
+        QFETCH(QString, told);
+        const Case& c = Cases().at(static_cast<std::size_t>(window));
+        Run r(c, false);
+        const QByteArray name = box.toLatin1();
+        r.typeEnter(name.constData(), typed);
+        // Leaving the box after it takes nothing more.
+        r.s.window->findChild<QWidget*>(QStringLiteral("cmdOK"))->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(r.fakes.messages.shown.size(), std::size_t(told.isEmpty() ? 0 : 1));
+        if (!told.isEmpty())
+            QCOMPARE(r.fakes.messages.lastText(), told);
+        ValueBox* b = r.s.boxes->binderOf(r.box(name.constData()));
+        QVERIFY(b->stored);
+        QCOMPARE(*b->stored(), double(count));
+        QVERIFY(b->showsStored());
+    }
+
+    // A text longer than its field is refused with a message in every window that takes one,
+    // never cut silently.
+    void aTextLongerThanItsFieldIsRefusedWithAMessage() {
+        for (const int window : {13, 6}) {
+            const Case& c = Cases().at(static_cast<std::size_t>(window));
+            Run r(c, false);
+            auto* type = r.s.window->findChild<QComboBox*>(QStringLiteral("cboType"));
+            r.s.focus(type);
+            type->lineEdit()->selectAll();
+            QTest::keyClicks(type->lineEdit(), QString(25, QLatin1Char('x')));
+            QCOMPARE(r.fakes.messages.shown.size(), std::size_t(0));
+            QTest::keyClick(type->lineEdit(), Qt::Key_Y);
+            QCOMPARE(r.fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(r.fakes.messages.lastText(),
+                     QStringLiteral("The type of saw can be at most 25 characters long."));
+            QCOMPARE(type->currentText(), QString(25, QLatin1Char('x')));
+        }
+    }
+};
+
+QTEST_MAIN(EveryWindowValuesTest)
+#include "EveryWindowValues_qtest.moc"
