@@ -21,8 +21,10 @@ constexpr double kStampRadius = 24;
 constexpr int kStampSide = 256;
 // The stamps of one picture cover at most this many pixels (16 MB); strokes past it are stroked.
 constexpr std::int64_t kStampPixels = 4'000'000;
-// Positions of a whole circle's stamp within a pixel, each way.
-constexpr int kPhases = 8;
+// Positions of a whole circle's stamp within a pixel, each way. Each stamp is stroked once per
+// picture: eight positions made the stamps of a file with thousands of pinholes of four sizes
+// cost more than the circles they stood for, four moved edges visibly where circles overlap.
+constexpr int kPhases = 5;
 // An arc that runs at least this far round (degrees) is a whole circle with a seam where its ends
 // meet (pinholes stop a thousandth of a degree short of a turn). Its stamps have the seam in one
 // of kSeams directions: turning the arc about its centre moves only the seam, whose square pen

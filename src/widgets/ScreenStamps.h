@@ -30,9 +30,9 @@ QPainterPath CurvePath(const ScreenCurve& c);
 // the strokes over it leave uncovered, whatever their order; a stamp, the stroke painted smoothed
 // on a clear image and copied with its coverage, covers as the stroke does. Two kinds are stamped,
 // each once the picture holds `kStampFrom` of them (no saw the editors make comes near):
-// - whole circles of one size, small enough: a stamp per position within the pixel to an eighth of
+// - whole circles of one size, small enough: a stamp per position within the pixel to a fifth of
 //   a pixel (and per direction of an arc's seam, a sixteenth of a turn), so a circle lands up to a
-//   sixteenth of a pixel from its own place (exactly there when all its stamp's circles are alike);
+//   tenth of a pixel from its own place (exactly there when all its stamp's circles are alike);
 // - strokes repeated exactly, lines or curves: a stamp per stroke, in its own place.
 // The stamps together cover a bounded number of pixels; strokes past it are stroked.
 class StrokeStamps {

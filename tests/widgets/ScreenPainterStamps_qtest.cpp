@@ -308,16 +308,16 @@ private slots:
         }
     }
 
-    // A stamp lands within a sixteenth of a pixel of its circle (the nearest eighth; circles on
-    // one spot exactly there) and an arc's seam, where its square pen ends stand a tenth of a
-    // pixel out, within 11.25 degrees round. Moving an edge by a sixteenth of a pixel changes
-    // the pixels it crosses by at most 16 levels; where hundreds of circles overlap, a pixel
-    // may show the line stroke of one circle where the stroked picture shows the edge stroke of
-    // another, 77 levels apart in the window's colours, or a smoothed edge added up a little
-    // differently. The bound: no channel off by more than that step (80 levels), no pixel
-    // further than 16 levels outside what the stroked picture shows about it (nothing appears,
-    // vanishes or moves by more than a pixel), and the total ink within half a percent. Measured: the
-    // heavy file 44 levels and 0.003 % of ink, zoomed in 74 levels and 0.08 %.
+    // A stamp lands within a tenth of a pixel of its circle (the nearest fifth; circles on one
+    // spot exactly there) and an arc's seam, where its square pen ends stand a tenth of a pixel
+    // out, within 11.25 degrees round. Moving an edge by a tenth of a pixel changes the pixels it
+    // crosses by at most 26 levels; where hundreds of circles overlap, a pixel may show the line
+    // stroke of one circle where the stroked picture shows the edge stroke of another, 77 levels
+    // apart in the window's colours, or a smoothed edge added up a little differently. The
+    // bound: no channel off by more than that step (80 levels), no pixel further than 16 levels
+    // outside what the stroked picture shows about it (nothing appears, vanishes or moves by more
+    // than a pixel), and the total ink within half a percent. Measured: the heavy file 49 levels
+    // and 0.12 % of ink, zoomed in 72 levels and 0.06 %.
     void manyCirclesLookAsStroked() {
         struct Case {
             const char* what;
