@@ -1,8 +1,9 @@
 // Opening a saw file in the main window, as File > Open does: read, rebuild every outline, fit
 // and draw the view (1920 x 1080). At the largest drawing capacity (MemorySize 512000): the
 // example saws, the most teeth, and files the reader accepts with thousands of Quiet slots and
-// pinholes, their start angles ordinary (0) or far off (-1e30). Each must open in under 100 ms,
-// and far-off angles as fast as ordinary ones.
+// pinholes, their start angles ordinary (0) or far off (-1e30), pinholes of four sizes, and the
+// most teeth with thousands of Quiet slots. Each must open in under 100 ms, and far-off angles
+// as fast as ordinary ones.
 #include "GuiState.h"
 
 #include "ExampleSaws.h"
@@ -77,6 +78,14 @@ struct Files {
         write("quiet-slots-far.saw", SlotsAndPinholes(4000, -1e30, false));
         write("slots-and-pinholes-near.saw", SlotsAndPinholes(3000, 0, true));
         write("slots-and-pinholes-far.saw", SlotsAndPinholes(3000, -1e30, true));
+        SawData sizes = SlotsAndPinholes(3000, 0, true);
+        for (int i = 0; i < 4; ++i)
+            sizes.PinholeSet[static_cast<std::size_t>(i)].Diameter = 0.2 + 0.05 * i;
+        write("slots-and-pinholes-of-four-sizes.saw", sizes);
+        SawData slotted = Teeth(240, kMaxOutlineTeeth);
+        slotted.HasSlots = kOn;
+        slotted.SlotSet = SlotsAndPinholes(4000, 0, false).SlotSet;
+        write("most-teeth-and-quiet-slots.saw", slotted);
     }
     void write(const char* name, SawData saw) { SaveSawFile(saw, path(name)); }
     QString path(const char* name) const { return QDir(dir.path()).filePath(QString::fromLatin1(name)); }
@@ -91,15 +100,20 @@ void BM_OpenInWindow(benchmark::State& state, const char* name) {
     bench::EnterGuiState();
     testing::FakePlatform fakes;
     Settings() = AppSettings{};
-    Settings().MemorySize = 512000;
     const QString folder = TheFiles().dir.path() + QLatin1Char('/');
     auto viewer = std::make_unique<frmViewer>();
+    // The window loads the settings as it starts; the capacity is set after.
+    Settings().MemorySize = 512000;
     viewer->picViewer->resize(1920, 1080);
     for (auto _ : state) {
         const bool opened = viewer->OpenSawFileByPath(QString::fromLatin1(name), folder);
         state.PauseTiming();
         if (!opened)
             state.SkipWithError("not opened");
+        // A list refused for want of room ("Increase dxf memory!") would leave part of the
+        // file undrawn.
+        if (!fakes.messages.shown.empty())
+            state.SkipWithError(qPrintable(fakes.messages.lastText()));
         viewer->SetSawChanged(false);
         state.ResumeTiming();
     }
@@ -119,3 +133,5 @@ OPEN_CASE(quiet_slots_near, "quiet-slots-near.saw");
 OPEN_CASE(quiet_slots_far, "quiet-slots-far.saw");
 OPEN_CASE(slots_and_pinholes_near, "slots-and-pinholes-near.saw");
 OPEN_CASE(slots_and_pinholes_far, "slots-and-pinholes-far.saw");
+OPEN_CASE(slots_and_pinholes_of_four_sizes, "slots-and-pinholes-of-four-sizes.saw");
+OPEN_CASE(most_teeth_and_quiet_slots, "most-teeth-and-quiet-slots.saw");

@@ -3,6 +3,7 @@
 
 #include "document/Numbers.h"
 #include "platform/Units.h"
+#include "widgets/ScreenStamps.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -52,29 +53,45 @@ ScreenEntityPainter::~ScreenEntityPainter() {
 void ScreenEntityPainter::finish() {
     if (lines_.empty() && curves_.empty())
         return;
-    std::vector<QPainterPath> paths;
-    paths.reserve(curves_.size());
-    for (const Curve& c : curves_) {
-        QPainterPath path;
-        if (c.circle) {
-            path.addEllipse(QPointF(c.x, c.y), c.w, c.h);
-        } else {
-            const QRectF box(c.x, c.y, c.w, c.h);
-            path.arcMoveTo(box, c.start);
-            path.arcTo(box, c.start, c.sweep);
+    // Stamps draw as the strokes do when the painter smooths, draws in pixels and paints over.
+    const bool stamping = cull_ && p_.testRenderHint(QPainter::Antialiasing) &&
+                          p_.deviceTransform().isIdentity() &&
+                          p_.compositionMode() == QPainter::CompositionMode_SourceOver;
+    const StrokeStamps stamps = stamping ? StrokeStamps(lines_, curves_) : StrokeStamps();
+    // The lines stroked, and those stamped.
+    std::vector<QLineF> stroked;
+    std::vector<std::size_t> stampedLines;
+    if (!stamps.empty()) {
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            if (stamps.lineStamp(i) < 0)
+                stroked.push_back(lines_[i]);
+            else
+                stampedLines.push_back(i);
         }
-        paths.push_back(std::move(path));
     }
+    const std::vector<QLineF>& strokedLines = stamps.empty() ? lines_ : stroked;
+    std::vector<QPainterPath> paths(curves_.size());
+    for (std::size_t i = 0; i < curves_.size(); ++i)
+        if (stamps.curveStamp(i) < 0)
+            paths[i] = CurvePath(curves_[i]);
     // Both strokes, the two-pixel edge and the one-pixel line over it, are drawn as the
     // painter is set: smoothed when it antialiases.
     QPen thin(line_, 1.0);
     thin.setCosmetic(true);
     for (const QPen& pen : {QPen(edge_, 2.0), thin}) {
+        const QImage stamped = stamps.empty() ? QImage() : stamps.paint(pen);
         p_.setPen(pen);
-        if (!lines_.empty())
-            p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
-        for (const QPainterPath& path : paths)
-            p_.drawPath(path);
+        if (!strokedLines.empty())
+            p_.drawLines(strokedLines.data(), static_cast<int>(strokedLines.size()));
+        for (const std::size_t i : stampedLines)
+            p_.drawImage(stamps.lineAt(i), stamped, stamps.cell(stamps.lineStamp(i)));
+        for (std::size_t i = 0; i < curves_.size(); ++i) {
+            const int stamp = stamps.curveStamp(i);
+            if (stamp < 0)
+                p_.drawPath(paths[i]);
+            else
+                p_.drawImage(stamps.curveAt(i), stamped, stamps.cell(stamp));
+        }
     }
     lines_.clear();
     curves_.clear();
@@ -135,8 +152,7 @@ void ScreenEntityPainter::arc(double centerX, double centerY, double radius, dou
     }
     // The picture's y points down while QPainter's angles run counter-clockwise on the
     // screen, so the saw's counter-clockwise angles pass unchanged.
-    curves_.push_back(
-        Curve{cx - r, cy - r, 2 * r, 2 * r, a0 * 180 / kPiValue, sweep * 180 / kPiValue, false});
+    curves_.push_back(ScreenCurve{cx, cy, r, a0 * 180 / kPiValue, sweep * 180 / kPiValue, false});
 }
 
 void ScreenEntityPainter::circle(double centerX, double centerY, double radius) {
@@ -146,7 +162,7 @@ void ScreenEntityPainter::circle(double centerX, double centerY, double radius) 
     const double cx = px(centerX), cy = py(centerY);
     if (!visible(cx - r, cy - r, cx + r, cy + r))
         return;
-    curves_.push_back(Curve{cx, cy, r, r, 0, 0, true});
+    curves_.push_back(ScreenCurve{cx, cy, r, 0, 0, true});
 }
 
 } // namespace vantrel

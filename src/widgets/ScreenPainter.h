@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/EntityPainter.h"
+#include "widgets/ScreenStamps.h"
 
 #include <QColor>
 #include <QLineF>
@@ -22,6 +23,10 @@ namespace vantrel {
 // are gathered and drawn when the painter finishes (or is destroyed), every edge stroke before
 // every line stroke, so that no edge covers a neighbouring entity's line. An arc smaller than
 // half a pixel is stroked as short chords with the lines.
+//
+// A picture with hundreds of small whole circles of one size, or hundreds of strokes drawn over
+// themselves (a file may hold thousands of pinholes or slots on top of each other), draws them
+// from stamps (StrokeStamps): it looks the same, and other pictures are stroked one by one.
 class ScreenEntityPainter final : public EntityPainter {
 public:
     ScreenEntityPainter(QPainter& painter, double originX, double originY, double k, int places, QColor edge,
@@ -33,12 +38,6 @@ public:
     void circle(double centerX, double centerY, double radius) override;
 
 private:
-    // An arc (start and sweep in degrees) or a whole circle, in pixels. Gathered as plain
-    // numbers: no call into the GUI library happens while the list is walked.
-    struct Curve {
-        double x, y, w, h, start, sweep;
-        bool circle;
-    };
     double px(double x) const; // drawing x to picture pixels
     double py(double y) const;
     // Whether a stroke within the given pixel box can reach the picture; one that cannot is
@@ -46,7 +45,8 @@ private:
     bool visible(double left, double top, double right, double bottom) const;
     QPainter& p_;
     std::vector<QLineF> lines_;
-    std::vector<Curve> curves_;
+    std::vector<ScreenCurve> curves_; // gathered as plain numbers: no call into the GUI library
+                                      // happens while the list is walked
     double originX_, originY_, k_;
     double width_, height_; // the picture, in pixels
     bool cull_;             // strokes outside the picture are left out (no clip, no transform)

@@ -1,0 +1,356 @@
+// Stamps for the screen painter: which strokes are stamped, the stamps' cells, their painting.
+#include "widgets/ScreenStamps.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace vantrel {
+
+namespace {
+
+// Whole circles of a larger radius, in pixels, are stroked: a stamp's memory and copy grow with
+// its area. Repeated strokes whose cells pass this side, in pixels, are stroked as well.
+constexpr double kStampRadius = 24;
+constexpr int kStampSide = 256;
+// The stamps of one picture cover at most this many pixels (16 MB); strokes past it are stroked.
+constexpr std::int64_t kStampPixels = 4'000'000;
+// Positions of a whole circle's stamp within a pixel, each way. Each stamp is stroked once per
+// picture: eight positions made the stamps of a file with thousands of pinholes of four sizes
+// cost more than the circles they stood for, four moved edges visibly where circles overlap.
+constexpr int kPhases = 5;
+// An arc that runs at least this far round (degrees) is a whole circle with a seam where its ends
+// meet (pinholes stop a thousandth of a degree short of a turn). Its stamps have the seam in one
+// of kSeams directions: turning the arc about its centre moves only the seam, whose square pen
+// ends reach a tenth of a pixel out of the stroke.
+constexpr double kWholeTurn = 359;
+constexpr int kSeams = 16;
+// How far a stroke reaches past its line or curve, in pixels: half the two-pixel pen, the square
+// pen end as far again, and a pixel of smoothing.
+constexpr int kReach = 3;
+// Strokes further off than this, in pixels, are stroked (the painter leaves out everything
+// outside the picture): their cells' places must be whole numbers that fit.
+constexpr double kFar = 1e7;
+
+// Exact numbers as keys: strokes are alike only when every number is the same.
+std::uint64_t Mix(std::uint64_t h, double v) {
+    h ^= v == 0 ? 0 : std::bit_cast<std::uint64_t>(v); // -0 is 0
+    h *= 0x9E3779B97F4A7C15u;
+    return h ^ (h >> 29);
+}
+template <std::size_t N> struct ExactHash {
+    std::size_t operator()(const std::array<double, N>& a) const {
+        std::uint64_t h = N;
+        for (const double v : a)
+            h = Mix(h, v);
+        return static_cast<std::size_t>(h);
+    }
+};
+
+// For every key, the first key equal to it (by every number; a key holding NaN equals none).
+std::vector<int> FirstOfEach(const std::vector<std::array<double, 6>>& keys) {
+    std::size_t size = 1;
+    while (size < 2 * keys.size())
+        size *= 2;
+    std::vector<int> table(size, -1);
+    std::vector<int> first(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        std::size_t slot = ExactHash<6>{}(keys[k]) & (size - 1);
+        while (table[slot] >= 0 && keys[static_cast<std::size_t>(table[slot])] != keys[k])
+            slot = (slot + 1) & (size - 1);
+        if (table[slot] < 0)
+            table[slot] = static_cast<int>(k);
+        first[k] = table[slot];
+    }
+    return first;
+}
+
+// Counts repeated hashes (those met before) in an open table: most pictures repeat nothing, and
+// are told apart before any stroke is compared. Hashes that collide may be taken for repeats,
+// never the other way.
+class RepeatCounter {
+public:
+    explicit RepeatCounter(std::size_t count) {
+        std::size_t size = 1;
+        while (size < 2 * count)
+            size *= 2;
+        table_.assign(size, 0);
+    }
+    void add(std::uint64_t h) {
+        h |= 1; // never 0, the empty slot
+        const std::size_t mask = table_.size() - 1;
+        std::size_t slot = static_cast<std::size_t>(h) & mask;
+        while (table_[slot] != 0 && table_[slot] != h)
+            slot = (slot + 1) & mask;
+        if (table_[slot] == h)
+            ++repeats_;
+        else
+            table_[slot] = h;
+    }
+    std::int64_t repeats() const { return repeats_; }
+
+private:
+    std::vector<std::uint64_t> table_;
+    std::int64_t repeats_ = 0;
+};
+
+// A stroke as a key: a line with a radius of -1 (no curve has one), or a curve.
+std::array<double, 6> KeyOf(const QLineF& l) {
+    return {l.x1(), l.y1(), l.x2(), l.y2(), -1, 0};
+}
+std::array<double, 6> KeyOf(const ScreenCurve& c) {
+    return {c.x, c.y, c.r, c.start, c.sweep, c.circle ? 1.0 : 0.0};
+}
+
+} // namespace
+
+QPainterPath CurvePath(const ScreenCurve& c) {
+    QPainterPath path;
+    if (c.circle) {
+        path.addEllipse(QPointF(c.x, c.y), c.r, c.r);
+    } else {
+        const QRectF box(c.x - c.r, c.y - c.r, 2 * c.r, 2 * c.r);
+        path.arcMoveTo(box, c.start);
+        path.arcTo(box, c.start, c.sweep);
+    }
+    return path;
+}
+
+StrokeStamps::StrokeStamps(const std::vector<QLineF>& lines, const std::vector<ScreenCurve>& curves) {
+    stampWholeCircles(curves);
+    stampRepeats(lines, curves);
+    pack();
+}
+
+int StrokeStamps::add(const Stamp& stamp, int width, int height) {
+    const std::int64_t area = std::int64_t{width} * height;
+    if (pixels_ + area > kStampPixels)
+        return -1;
+    pixels_ += area;
+    stamps_.push_back(stamp);
+    stamps_.back().cell = QRect(0, 0, width, height);
+    return static_cast<int>(stamps_.size()) - 1;
+}
+
+void StrokeStamps::stampWholeCircles(const std::vector<ScreenCurve>& curves) {
+    auto whole = [](const ScreenCurve& c) {
+        return c.r <= kStampRadius && std::abs(c.x) < kFar && std::abs(c.y) < kFar &&
+               std::isfinite(c.start) && std::isfinite(c.sweep) && (c.circle || c.sweep >= kWholeTurn);
+    };
+    // A circle's shape: its kind, radius and, for an arc, its sweep to a thousandth of a degree
+    // (the rounded angles of arcs of one sweep differ by less; the stamp has the sweep of the
+    // first arc that needs it).
+    using Shape = std::tuple<bool, double, double>;
+    auto shape = [](const ScreenCurve& c) {
+        return Shape{c.circle, c.r, c.circle ? 0.0 : std::round(c.sweep * 1000) / 1000};
+    };
+    std::map<Shape, int> count;
+    for (const ScreenCurve& c : curves)
+        if (whole(c))
+            ++count[shape(c)];
+    std::map<std::tuple<Shape, int, int, int>, int> index; // shape, phases and seam -> stamp
+    // The first circle of each stamp, in its cell, and whether every other is the same: circles
+    // drawn over each other many times add their smoothed edges up, and are stamped where they are.
+    std::vector<ScreenCurve> first;
+    std::vector<char> alike;
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const ScreenCurve& c = curves[i];
+        if (!whole(c) || count[shape(c)] < kStampFrom)
+            continue;
+        // The nearest of the positions within the pixel; the last rounds up to the next pixel.
+        double x = std::floor(c.x), y = std::floor(c.y);
+        int ix = static_cast<int>(std::lround((c.x - x) * kPhases));
+        int iy = static_cast<int>(std::lround((c.y - y) * kPhases));
+        if (ix == kPhases) {
+            ix = 0;
+            x += 1;
+        }
+        if (iy == kPhases) {
+            iy = 0;
+            y += 1;
+        }
+        const int seam = c.circle ? 0 : static_cast<int>(std::lround(c.start / 360 * kSeams)) % kSeams;
+        // The cell: 2 half + 1 pixels square, the circle's centre in its middle pixel.
+        const int half = static_cast<int>(std::ceil(c.r)) + kReach;
+        const ScreenCurve here{c.x - x + half, c.y - y + half, c.r, c.start, c.sweep, c.circle};
+        const auto key = std::tuple{shape(c), ix, iy, seam};
+        auto it = index.find(key);
+        if (it == index.end()) {
+            const ScreenCurve grid{half + static_cast<double>(ix) / kPhases,
+                                   half + static_cast<double>(iy) / kPhases,
+                                   c.r,
+                                   seam * 360.0 / kSeams,
+                                   c.sweep,
+                                   c.circle};
+            const int stamp = add(Stamp{false, QLineF(), grid, QRect()}, 2 * half + 1, 2 * half + 1);
+            if (stamp < 0)
+                continue;
+            it = index.emplace(key, stamp).first;
+            first.push_back(here); // stamps so far are all whole circles: `stamp` indexes these
+            alike.push_back(true);
+        } else {
+            const auto k = static_cast<std::size_t>(it->second);
+            const ScreenCurve& f = first[k];
+            if (here.x != f.x || here.y != f.y || here.start != f.start || here.sweep != f.sweep)
+                alike[k] = false;
+        }
+        if (curveStamp_.empty()) {
+            curveStamp_.assign(curves.size(), -1);
+            curveAt_.resize(curves.size());
+        }
+        curveStamp_[i] = it->second;
+        curveAt_[i] = QPoint(static_cast<int>(x) - half, static_cast<int>(y) - half);
+    }
+    for (std::size_t k = 0; k < alike.size(); ++k)
+        if (alike[k])
+            stamps_[k].curve = first[k];
+}
+
+void StrokeStamps::stampRepeats(const std::vector<QLineF>& lines, const std::vector<ScreenCurve>& curves) {
+    // Every stroke as a key: a line's ends with a radius of -1, or a curve not stamped yet.
+    std::vector<std::array<double, 6>> keys;
+    std::vector<std::size_t> curveOf; // the curve of each key after the lines
+    {
+        RepeatCounter counter(lines.size() + curves.size());
+        for (const QLineF& l : lines)
+            counter.add(ExactHash<6>{}(KeyOf(l)));
+        for (std::size_t i = 0; i < curves.size(); ++i)
+            if (curveStamp(i) < 0)
+                counter.add(ExactHash<6>{}(KeyOf(curves[i])));
+        if (counter.repeats() < kStampFrom)
+            return;
+    }
+    keys.reserve(lines.size() + curves.size());
+    for (const QLineF& l : lines)
+        keys.push_back(KeyOf(l));
+    for (std::size_t i = 0; i < curves.size(); ++i)
+        if (curveStamp(i) < 0) {
+            keys.push_back(KeyOf(curves[i]));
+            curveOf.push_back(i);
+        }
+    const std::vector<int> first = FirstOfEach(keys);
+    std::vector<int> copies(keys.size(), 0);
+    std::int64_t repeats = 0;
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        if (++copies[static_cast<std::size_t>(first[k])] > 1)
+            ++repeats;
+    if (repeats < kStampFrom)
+        return;
+    // A stroke's cell: its bounds, widened by the stroke's reach, to whole pixels; a stroke in
+    // a larger (or endless) box is stroked.
+    auto cellOf = [](double left, double top, double right, double bottom, QRect& cell) {
+        const double l = std::floor(left) - kReach, t = std::floor(top) - kReach;
+        const double w = std::ceil(right) + kReach + 1 - l, h = std::ceil(bottom) + kReach + 1 - t;
+        if (!(w <= kStampSide && h <= kStampSide && std::abs(l) < kFar && std::abs(t) < kFar))
+            return false;
+        cell = QRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(w), static_cast<int>(h));
+        return true;
+    };
+    constexpr int kUnmade = -1, kRefused = -2;
+    std::vector<int> stampOf(keys.size(), kUnmade); // per first key of its kind
+    std::vector<QPoint> placeOf(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const auto f = static_cast<std::size_t>(first[k]);
+        if (copies[f] < 2)
+            continue;
+        if (stampOf[f] == kUnmade) {
+            stampOf[f] = kRefused;
+            QRect cell;
+            if (f < lines.size()) {
+                const QLineF& l = lines[f];
+                if (cellOf(std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2()), std::max(l.x1(), l.x2()),
+                           std::max(l.y1(), l.y2()), cell)) {
+                    const Stamp stamp{true, l.translated(-QPointF(cell.topLeft())), ScreenCurve{}, QRect()};
+                    stampOf[f] = add(stamp, cell.width(), cell.height());
+                }
+            } else {
+                ScreenCurve c = curves[curveOf[f - lines.size()]];
+                if (cellOf(c.x - c.r, c.y - c.r, c.x + c.r, c.y + c.r, cell)) {
+                    c.x -= cell.left();
+                    c.y -= cell.top();
+                    stampOf[f] = add(Stamp{false, QLineF(), c, QRect()}, cell.width(), cell.height());
+                }
+            }
+            if (stampOf[f] < 0)
+                stampOf[f] = kRefused;
+            placeOf[f] = cell.topLeft();
+        }
+        if (stampOf[f] < 0)
+            continue;
+        if (k < lines.size()) {
+            if (lineStamp_.empty()) {
+                lineStamp_.assign(lines.size(), -1);
+                lineAt_.resize(lines.size());
+            }
+            lineStamp_[k] = stampOf[f];
+            lineAt_[k] = placeOf[f];
+        } else {
+            const std::size_t i = curveOf[k - lines.size()];
+            if (curveStamp_.empty()) {
+                curveStamp_.assign(curves.size(), -1);
+                curveAt_.resize(curves.size());
+            }
+            curveStamp_[i] = stampOf[f];
+            curveAt_[i] = placeOf[f];
+        }
+    }
+}
+
+void StrokeStamps::pack() {
+    // The cells in rows, tallest first, in an image about as wide as it is high.
+    std::vector<std::size_t> order(stamps_.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return stamps_[a].cell.height() > stamps_[b].cell.height();
+    });
+    int width = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(pixels_))));
+    for (const Stamp& s : stamps_)
+        width = std::max(width, s.cell.width());
+    int x = 0, y = 0, row = 0;
+    for (const std::size_t k : order) {
+        QRect& cell = stamps_[k].cell;
+        if (x + cell.width() > width) {
+            x = 0;
+            y += row;
+            row = 0;
+        }
+        cell.moveTo(x, y);
+        x += cell.width();
+        row = std::max(row, cell.height());
+    }
+    size_ = QSize(width, y + row);
+}
+
+QImage StrokeStamps::paint(const QPen& pen) const {
+    QImage image(size_, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter q(&image);
+    q.setRenderHint(QPainter::Antialiasing);
+    q.setPen(pen);
+    q.setBrush(Qt::NoBrush);
+    // The lines in one call: their cells never overlap, so no two strokes meet.
+    std::vector<QLineF> lines;
+    for (const Stamp& s : stamps_) {
+        const QPointF corner = s.cell.topLeft();
+        if (s.isLine) {
+            lines.push_back(s.line.translated(corner));
+        } else {
+            ScreenCurve c = s.curve;
+            c.x += corner.x();
+            c.y += corner.y();
+            q.drawPath(CurvePath(c));
+        }
+    }
+    if (!lines.empty())
+        q.drawLines(lines.data(), static_cast<int>(lines.size()));
+    return image;
+}
+
+} // namespace vantrel

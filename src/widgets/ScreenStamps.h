@@ -1,0 +1,78 @@
+// Stamps for the screen painter: strokes painted once and copied to every place they recur.
+#pragma once
+
+#include <QImage>
+#include <QLineF>
+#include <QPainterPath>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <cstdint>
+#include <vector>
+
+class QPen;
+
+namespace vantrel {
+
+// An arc (start and sweep in degrees, counter-clockwise on the screen) or a whole circle,
+// centre and radius in pixels.
+struct ScreenCurve {
+    double x, y, r, start, sweep;
+    bool circle;
+};
+
+// The path the screen strokes for a curve.
+QPainterPath CurvePath(const ScreenCurve& c);
+
+// Which strokes of a picture are drawn from stamps, and the stamps. A picture's strokes all have
+// one pen per pass, so each pixel ends as the pen's colour over the background in the proportion
+// the strokes over it leave uncovered, whatever their order; a stamp, the stroke painted smoothed
+// on a clear image and copied with its coverage, covers as the stroke does. Two kinds are stamped,
+// each once the picture holds `kStampFrom` of them (no saw the editors make comes near):
+// - whole circles of one size, small enough: a stamp per position within the pixel to a fifth of
+//   a pixel (and per direction of an arc's seam, a sixteenth of a turn), so a circle lands up to a
+//   tenth of a pixel from its own place (exactly there when all its stamp's circles are alike);
+// - strokes repeated exactly, lines or curves: a stamp per stroke, in its own place.
+// The stamps together cover a bounded number of pixels; strokes past it are stroked.
+class StrokeStamps {
+public:
+    static constexpr int kStampFrom = 256;
+
+    StrokeStamps() = default;
+    StrokeStamps(const std::vector<QLineF>& lines, const std::vector<ScreenCurve>& curves);
+
+    bool empty() const { return stamps_.empty(); }
+    // The stamp of line or curve i, -1 when it is stroked.
+    int lineStamp(std::size_t i) const { return lineStamp_.empty() ? -1 : lineStamp_[i]; }
+    int curveStamp(std::size_t i) const { return curveStamp_.empty() ? -1 : curveStamp_[i]; }
+    // Where the cell of that stamp goes on the picture (its top-left pixel).
+    QPoint lineAt(std::size_t i) const { return lineAt_[i]; }
+    QPoint curveAt(std::size_t i) const { return curveAt_[i]; }
+    // A stamp's cell on the image `paint` makes.
+    QRect cell(int stamp) const { return stamps_[static_cast<std::size_t>(stamp)].cell; }
+    // Every stamp stroked with the pen, smoothed, on a clear image, each in its cell.
+    QImage paint(const QPen& pen) const;
+
+private:
+    // A line or curve in the pixels of its cell, and the cell's place on the stamp image.
+    struct Stamp {
+        bool isLine;
+        QLineF line;
+        ScreenCurve curve;
+        QRect cell;
+    };
+    void stampWholeCircles(const std::vector<ScreenCurve>& curves);
+    void stampRepeats(const std::vector<QLineF>& lines, const std::vector<ScreenCurve>& curves);
+    // Adds a stamp with a cell of the given size, if the pixels allow; its number or -1.
+    int add(const Stamp& stamp, int width, int height);
+    void pack();
+
+    std::vector<int> lineStamp_, curveStamp_;
+    std::vector<QPoint> lineAt_, curveAt_;
+    std::vector<Stamp> stamps_;
+    std::int64_t pixels_ = 0;
+    QSize size_;
+};
+
+} // namespace vantrel

@@ -1,0 +1,354 @@
+// The screen painter's stamps: a picture of hundreds of small whole circles of one size, or of
+// hundreds of strokes drawn over themselves (files with thousands of pinholes and slots), looks as
+// it does with every stroke stroked, and a picture with fewer, or larger, is the stroked picture
+// pixel for pixel.
+#include "widgets/ScreenPainter.h"
+
+#include "document/EntityList.h"
+#include "document/EntityPainter.h"
+#include "document/Settings.h"
+#include "features/ClippedTeeth.h"
+#include "features/Pinholes.h"
+#include "features/SlotGeneration.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace vantrel;
+
+namespace {
+
+// The main window's view of the open benchmark's heavy files at 1920 x 1080: the saw centre at
+// (10, 5.625) inches, 0.44531 picture inch to the drawing inch, five decimal places.
+constexpr double kOriginX = 10, kOriginY = 5.625, kScale = 0.44531;
+const QSize kPicture(1920, 1080);
+
+QImage Black() {
+    QImage image(kPicture, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    return image;
+}
+
+// Paints the list on black as the main window does, in its default colours. `stroked`: under a
+// clip as large as the picture, where the painter strokes every curve (it leaves out and stamps
+// only when it draws unclipped).
+QImage Paint(const EntityList& list, double scale, bool stroked) {
+    QImage image = Black();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (stroked)
+        p.setClipRect(image.rect());
+    ScreenEntityPainter screen(p, kOriginX, kOriginY, scale, 5, QColor(0, 178, 178), QColor(0, 255, 255));
+    PaintEntities(list, screen);
+    screen.finish();
+    return image;
+}
+
+int Channel(QRgb c, int i) {
+    return i == 0 ? qRed(c) : i == 1 ? qGreen(c) : qBlue(c);
+}
+
+// How far one picture is from another.
+struct Apart {
+    int differing = 0; // pixels not the same
+    int most = 0;      // the largest difference of a colour channel
+    int moved = 0;     // pixels of either picture well outside the range of the other's 3 x 3 about them
+    double ink = 0;    // the difference of the channels' sums, relative to the second picture's
+};
+
+Apart Compare(const QImage& a, const QImage& b) {
+    // A channel may stray this far outside the neighbours' range: a sixteenth of a pixel.
+    constexpr int kRounding = 16;
+    Apart apart;
+    double inkA = 0, inkB = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+            if (u != v)
+                ++apart.differing;
+            for (int i = 0; i < 3; ++i) {
+                apart.most = std::max(apart.most, std::abs(Channel(u, i) - Channel(v, i)));
+                inkA += Channel(u, i);
+                inkB += Channel(v, i);
+            }
+        }
+    apart.ink = (inkA - inkB) / inkB;
+    for (const auto& [one, other] : {std::pair{&a, &b}, {&b, &a}})
+        for (int y = 1; y + 1 < a.height(); ++y)
+            for (int x = 1; x + 1 < a.width(); ++x) {
+                const QRgb u = one->pixel(x, y);
+                if (u == other->pixel(x, y))
+                    continue;
+                bool within = true;
+                for (int i = 0; i < 3 && within; ++i) {
+                    int low = 255, high = 0;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const int c = Channel(other->pixel(x + dx, y + dy), i);
+                            low = std::min(low, c);
+                            high = std::max(high, c);
+                        }
+                    within = Channel(u, i) >= low - kRounding && Channel(u, i) <= high + kRounding;
+                }
+                if (!within)
+                    ++apart.moved;
+            }
+    return apart;
+}
+
+// Pinhole sets as the heavy file holds them: `sets` sets of `number` holes 0.25 in across on bolt
+// circles of 4, 5, 6 and 7 in, from `start` degrees.
+void SetPinholes(SawData& saw, int sets, int number, double start) {
+    saw.HasPinholes = kOn;
+    for (int i = 0; i < sets; ++i) {
+        PinholeSet& s = saw.PinholeSet[static_cast<std::size_t>(i)];
+        s.Sets = static_cast<std::int16_t>(sets);
+        s.Number = static_cast<std::int16_t>(number);
+        s.Diameter = 0.25;
+        s.BoltCircle = 4 + i;
+        s.StartAngle = start;
+    }
+}
+
+EntityList Pinholes(int sets, int number, double start) {
+    SawData saw;
+    SetPinholes(saw, sets, number, start);
+    EntityList list;
+    GeneratePinholes(saw.PinholeSet, list);
+    return list;
+}
+
+// A heavy file of the open benchmark as the main window draws it: a 24 in, 60-tooth blade with
+// two Quiet slot sets of `number` slots from `start` degrees (most of them on top of each
+// other), with or without the pinhole sets above; teeth, pinholes and slots in the window's order.
+EntityList HeavyFile(int number, double start, bool pinholes) {
+    SawData saw;
+    const double pitch = 24 * 3.14159265358979 / 60;
+    saw.HasTooth = kOn;
+    saw.ToothStyle = RoundBack;
+    saw.Diameter = 24;
+    saw.NumTeeth = 60;
+    saw.HookAngle = 20;
+    saw.ClearanceAngle = 12;
+    saw.GulletBackAngle = 20;
+    saw.GulletRadius = 0.18 * pitch;
+    saw.GulletBackRadius = 0.06 * pitch;
+    saw.HasSlots = kOn;
+    for (int i = 0; i < 2; ++i) {
+        SlotSet& q = saw.SlotSet[static_cast<std::size_t>(i)];
+        q.Style = QuietSlot;
+        q.Sets = 2;
+        q.Number = static_cast<std::int16_t>(number);
+        q.HoleDiameter = 0.3;
+        q.TotalLength = 2;
+        q.StartAngle = start;
+    }
+    if (pinholes)
+        SetPinholes(saw, 4, number, start);
+    EntityList display = NewEntityList(), part;
+    GenerateTeeth(saw, part, true);
+    AppendEntities(display, part);
+    if (pinholes) {
+        GeneratePinholes(saw.PinholeSet, part);
+        AppendEntities(display, part);
+    }
+    GenerateSlots(saw, part);
+    AppendEntities(display, part);
+    return display;
+}
+
+// `copies` copies of one line across the picture.
+EntityList Copies(int copies) {
+    EntityList list = NewEntityList();
+    for (int i = 0; i < copies; ++i) {
+        DrawEntity e;
+        e.Kind = "LINE";
+        e.X1 = -3.3;
+        e.Y1 = 1.2;
+        e.X4 = -2.9;
+        e.Y4 = 0.15;
+        AddEntity(list, e);
+    }
+    return list;
+}
+
+// `count` whole circles of the radius (inches), each `step` inches right of the last and a
+// third of that up; `arcs`: as arcs that stop a thousandth of a degree short of a turn.
+EntityList Circles(int count, double radius, double step, bool arcs = false) {
+    EntityList list = NewEntityList();
+    for (int i = 0; i < count; ++i) {
+        DrawEntity e;
+        e.Kind = arcs ? "ARC" : "CIRCLE";
+        e.CenterX = -5 + step * i;
+        e.CenterY = step / 3 * i;
+        e.Radius = radius;
+        e.StartAngle = 30;
+        e.EndAngle = 29.999;
+        AddEntity(list, e);
+    }
+    return list;
+}
+
+// Lines and curves in pixels, as the painter gathers them.
+struct Strokes {
+    std::vector<QLineF> lines;
+    std::vector<ScreenCurve> curves;
+};
+
+// `count` circles (or arcs of the sweep) of the radius, in pixels, each a little right of the
+// last and on a position of its own within the pixel.
+Strokes Round(int count, double r, double sweep = 360) {
+    Strokes s;
+    for (int i = 0; i < count; ++i)
+        s.curves.push_back(ScreenCurve{100 + 0.37 * i, 300 + 0.11 * i, r, 7.0 * i, sweep, sweep == 360});
+    return s;
+}
+
+// The strokes moved far off the picture.
+Strokes Far(Strokes s) {
+    for (ScreenCurve& c : s.curves)
+        c.x += 1e300;
+    return s;
+}
+
+// `count` copies of the line.
+Strokes Repeated(int count, QLineF line) {
+    Strokes s;
+    s.lines.assign(static_cast<std::size_t>(count), line);
+    return s;
+}
+
+} // namespace
+
+class ScreenPainterStampsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { Settings().MemorySize = 512000; }
+
+    // Which strokes are stamped: all of a kind once there are enough of them, none else.
+    void whichStrokesAreStamped() {
+        constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+        constexpr double kInf = std::numeric_limits<double>::infinity();
+        const QLineF slot(100.5, 200.25, 140.75, 180);
+        struct Case {
+            const char* what;
+            Strokes strokes;
+            bool stamped;
+        };
+        const Case cases[] = {
+            {"255 circles of one size", Round(255, 5.3), false},
+            {"256 circles of one size", Round(256, 5.3), true},
+            {"256 circles just within the size", Round(256, 24), true},
+            {"1,000 circles past the size", Round(1000, 24.01), false},
+            {"300 arcs of a whole turn with a seam", Round(300, 5.3, 359.999), true},
+            {"300 arcs of 300 degrees, none alike", Round(300, 5.3, 300), false},
+            {"256 copies of a line, 255 repeats", Repeated(256, slot), false},
+            {"257 copies of a line", Repeated(257, slot), true},
+            {"300 copies of a line past a stamp's side", Repeated(300, QLineF(0, 0, 300, 10)), false},
+            {"300 copies of a line to nowhere", Repeated(300, QLineF(0, 0, kInf, 10)), false},
+            {"300 copies of a line of no place", Repeated(300, QLineF(kNaN, 0, 10, 10)), false},
+            {"300 copies of a line far off", Repeated(300, QLineF(1e300, 0, 1e300, 10)), false},
+            {"300 circles far off", Far(Round(300, 5.3)), false},
+        };
+        for (const Case& c : cases) {
+            const StrokeStamps stamps(c.strokes.lines, c.strokes.curves);
+            QVERIFY2(stamps.empty() == !c.stamped, c.what);
+            for (std::size_t i = 0; i < c.strokes.lines.size(); ++i)
+                QVERIFY2((stamps.lineStamp(i) >= 0) == c.stamped, c.what);
+            for (std::size_t i = 0; i < c.strokes.curves.size(); ++i)
+                QVERIFY2((stamps.curveStamp(i) >= 0) == c.stamped, c.what);
+        }
+        // Copies of one stroke share one stamp, in the stroke's own place.
+        const StrokeStamps copies(Repeated(257, slot).lines, {});
+        QCOMPARE(copies.lineStamp(0), copies.lineStamp(256));
+        QCOMPARE(copies.lineAt(0), copies.lineAt(256));
+        QVERIFY(
+            copies.cell(copies.lineStamp(0)).contains(QRect(QPoint(0, 0), QSize(41, 21)).translated(3, 3)));
+    }
+
+    // However many small circles a picture holds, the stamps' image stays within 16 MB: the
+    // circles past it are stroked.
+    void theStampsAreBounded() {
+        Strokes many;
+        for (int i = 0; i < 40000; ++i)
+            many.curves.push_back(ScreenCurve{100 + i % 8 / 8.0 + i % 100, 100 + i / 8 % 8 / 8.0,
+                                              5 + i / 256 * 0.1, 0, 360, true});
+        const StrokeStamps stamps(many.lines, many.curves);
+        int stamped = 0;
+        for (std::size_t i = 0; i < many.curves.size(); ++i)
+            stamped += stamps.curveStamp(i) >= 0;
+        QVERIFY(stamped > 10000);
+        QVERIFY(stamped < 40000);
+        const QImage image = stamps.paint(QPen(Qt::cyan, 2));
+        QVERIFY(!image.isNull());
+        QVERIFY(image.sizeInBytes() <= 16'500'000);
+    }
+
+    void fewOrLargeCirclesAreStroked() {
+        struct Case {
+            const char* what;
+            EntityList list;
+            double scale;
+        };
+        const Case cases[] = {
+            {"four sets of 24 pinholes, the editors' most", Pinholes(4, 24, 0), kScale},
+            {"255 circles of one size, one short of stamps", Circles(255, 0.125, 0.01), kScale},
+            {"3,000 pinholes of 64 pixels across", Pinholes(1, 3000, 0), 6 * kScale},
+            {"256 copies of a line, 255 repeats", Copies(256), kScale},
+        };
+        for (const Case& c : cases) {
+            const QImage drawn = Paint(c.list, c.scale, false);
+            QVERIFY2(drawn == Paint(c.list, c.scale, true), c.what);
+            QVERIFY2(drawn != Black(), c.what);
+        }
+    }
+
+    // A stamp lands within a tenth of a pixel of its circle (the nearest fifth; circles on one
+    // spot exactly there) and an arc's seam, where its square pen ends stand a tenth of a pixel
+    // out, within 11.25 degrees round. Moving an edge by a tenth of a pixel changes the pixels it
+    // crosses by at most 26 levels; where hundreds of circles overlap, a pixel may show the line
+    // stroke of one circle where the stroked picture shows the edge stroke of another, 77 levels
+    // apart in the window's colours, or a smoothed edge added up a little differently. The
+    // bound: no channel off by more than that step (80 levels), no pixel further than 16 levels
+    // outside what the stroked picture shows about it (nothing appears, vanishes or moves by more
+    // than a pixel), and the total ink within half a percent. Measured: the heavy file 49 levels
+    // and 0.12 % of ink, zoomed in 72 levels and 0.06 %.
+    void manyCirclesLookAsStroked() {
+        struct Case {
+            const char* what;
+            EntityList list;
+            double scale;
+        };
+        const Case cases[] = {
+            {"the heavy file's 12,000 pinholes", Pinholes(4, 3000, 0), kScale},
+            {"the file of 3,000 slots and 12,000 pinholes", HeavyFile(3000, 0, true), kScale},
+            {"the file of 3,000 slots and 12,000 pinholes, far off", HeavyFile(3000, -1e30, true), kScale},
+            {"the file of 4,000 slots", HeavyFile(4000, 0, false), kScale},
+            {"257 copies of a line", Copies(257), kScale},
+            {"the heavy file's pinholes zoomed in, 43 pixels across", Pinholes(4, 3000, 0), 4 * kScale},
+            {"3,000 pinholes on one spot", Circles(3000, 0.125, 0, true), kScale},
+            {"2,000 circles", Circles(2000, 0.125, 0.005), kScale},
+        };
+        for (const Case& c : cases) {
+            const QImage stamped = Paint(c.list, c.scale, false);
+            const QImage stroked = Paint(c.list, c.scale, true);
+            const Apart apart = Compare(stamped, stroked);
+            const QByteArray what = QByteArray(c.what) + ": " + QByteArray::number(apart.differing) +
+                                    " pixels differ, by up to " + QByteArray::number(apart.most) + ", " +
+                                    QByteArray::number(apart.moved) + " moved, ink " +
+                                    QByteArray::number(100 * apart.ink, 'f', 4) + " %";
+            qInfo("%s", what.constData());
+            QVERIFY2(apart.most <= 80, what.constData());
+            QVERIFY2(apart.moved == 0, what.constData());
+            QVERIFY2(std::abs(apart.ink) <= 0.005, what.constData());
+        }
+    }
+};
+
+QTEST_MAIN(ScreenPainterStampsTest)
+#include "ScreenPainterStamps_qtest.moc"
