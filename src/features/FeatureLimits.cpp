@@ -16,17 +16,8 @@ namespace vantrel {
 namespace {
 
 bool ToothDesigned(const SawData& s) {
-    if (s.ToothStyle < SquareBack || s.ToothStyle > FlatBottom || !(s.Diameter > 0) || s.NumTeeth < 4)
-        return false;
-    switch (s.ToothStyle) {
-    case DoubleRadius:
-    case FlatBottom:
-        return s.Gullet1stRadius > 0 && s.Gullet2ndRadius > 0;
-    case TripleRadius:
-        return s.Gullet1stRadius > 0 && s.Gullet2ndRadius > 0 && s.Gullet3rdRadius > 0;
-    default:
-        return s.GulletRadius > 0;
-    }
+    return s.ToothStyle >= SquareBack && s.ToothStyle <= FlatBottom && s.Diameter > 0 && s.NumTeeth >= 4 &&
+           GulletRadiiOfStyle(s);
 }
 
 QString Across(double room) {

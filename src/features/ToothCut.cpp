@@ -27,18 +27,6 @@ bool AllFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-bool RadiiOfStyle(const SawData& s) {
-    switch (s.ToothStyle) {
-    case DoubleRadius:
-    case FlatBottom:
-        return s.Gullet1stRadius > 0 && s.Gullet2ndRadius > 0;
-    case TripleRadius:
-        return s.Gullet1stRadius > 0 && s.Gullet2ndRadius > 0 && s.Gullet3rdRadius > 0;
-    default:
-        return s.GulletRadius > 0;
-    }
-}
-
 double FarthestPoint(const EntityList& list) {
     double reach = 0;
     ForEachEntity(list, [&](const DrawEntity& e) {
@@ -118,6 +106,18 @@ bool TeethOutlineCloses(const SawData& s) {
 
 } // namespace
 
+bool GulletRadiiOfStyle(const SawData& s) {
+    switch (s.ToothStyle) {
+    case DoubleRadius:
+    case FlatBottom:
+        return s.Gullet1stRadius > 0 && s.Gullet2ndRadius > 0;
+    case TripleRadius:
+        return s.Gullet1stRadius > 0 && s.Gullet2ndRadius > 0 && s.Gullet3rdRadius > 0;
+    default:
+        return s.GulletRadius > 0;
+    }
+}
+
 double BoreReach(const SawData& saw) {
     SawData copy = saw;
     EntityList list = NewEntityList();
@@ -147,7 +147,7 @@ QString ToothCutFault(const SawData& s) {
         return QStringLiteral("Number of teeth must be at least four");
     if (s.NumTeeth > kMaxOutlineTeeth)
         return QString::fromLatin1(kTooManyTeeth);
-    if (!RadiiOfStyle(s))
+    if (!GulletRadiiOfStyle(s))
         return QStringLiteral("Gullet radius must be greater than zero");
     // The tip's own angle is what the hook and the clearance leave of a right angle.
     if (s.ToothStyle != ControlStyle && !(s.HookAngle + s.ClearanceAngle < 90))

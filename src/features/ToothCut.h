@@ -26,6 +26,10 @@ inline constexpr char kGulletDoesNotFit[] = "The gullet does not fit between the
 inline constexpr char kSegmentDoesNotFit[] =
     "The gullet does not fit between the teeth of the variable pitch segment";
 
+// Whether every gullet radius the saw's tooth style draws is above 0 (the radii of other styles,
+// kept in the record, do not count).
+bool GulletRadiiOfStyle(const SawData& saw);
+
 // Why the saw's teeth cannot be cut, as the message the user is shown ("Diameter must be
 // greater than zero", "Number of teeth must be at least four", kTooManyTeeth, "Gullet radius must
 // be greater than zero", kNoTipAngle, ..., and last, when the teeth as drawn leave an outline
