@@ -147,6 +147,20 @@ ValueBox* HubSetEditor::Binder(int set, int field) const {
     return binders_.at(static_cast<std::size_t>(set)).at(static_cast<std::size_t>(field));
 }
 
+void HubSetEditor::BindValueBoxes(std::function<double(int set, int field)> stored) {
+    for (int s = 0; s < SetCount(); ++s) {
+        for (int f = 0; f < FieldCount(); ++f) {
+            ValueBox* b = Binder(s, f);
+            b->form = f == 0 ? ValueBox::Form::Count : ValueBox::Form::Display;
+            b->stored = [this, s, f, stored]() -> std::optional<double> {
+                if (SetFrame(s)->isHidden())
+                    return std::nullopt;
+                return stored(s, f);
+            };
+        }
+    }
+}
+
 void HubSetEditor::LockValueBoxes() {
     const bool dialog = DialogMode();
     for (const auto& set : binders_)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QGroupBox;
@@ -64,6 +65,10 @@ protected:
     // A click on a caption (onCaption) or a box in typing mode.
     virtual void TypingClick(int set, int field, bool onCaption) = 0;
 
+    // Binds every value box to the working value it shows, `stored(set, field)`; field 0 is the
+    // set's count, the others are shown as display values. A box whose set frame is hidden shows
+    // nothing.
+    void BindValueBoxes(std::function<double(int set, int field)> stored);
     // Counts a drawing of the hub picture.
     void CountPreviewRedraw() { ++previewRedraws_; }
     // Locks the value boxes in dialog mode, unlocks them in typing mode.

@@ -74,20 +74,9 @@ frmPinholeEd::frmPinholeEd(QWidget* parent)
     connect(remove, &QAction::triggered, this, &frmPinholeEd::RemovePinholeSetCommand);
     setCommandWired(remove);
 
-    for (int s = 0; s < SetCount(); ++s) {
-        for (int f = 0; f < kFields; ++f) {
-            ValueBox* b = Binder(s, f);
-            b->form = f == Number ? ValueBox::Form::Count : ValueBox::Form::Display;
-            // A set whose frame is not shown shows nothing.
-            b->stored = [this, s, f]() -> std::optional<double> {
-                if (SetFrame(s)->isHidden())
-                    return std::nullopt;
-                if (f == Number)
-                    return WorkPinholes.at(static_cast<std::size_t>(s)).Number;
-                return ValueOf(s, f);
-            };
-        }
-    }
+    BindValueBoxes([this](int s, int f) {
+        return f == Number ? WorkPinholes.at(static_cast<std::size_t>(s)).Number : ValueOf(s, f);
+    });
 
     // The load step.
     LockPinholeBoxes();
