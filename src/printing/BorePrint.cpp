@@ -106,11 +106,7 @@ BoreDrawingPlace PlaceBoreDrawing(const EntityList& list, double printScale, con
 }
 
 void PrintBoreDrawing(PrintJob& job, const EntityList& list, const BoreDrawingPlace& place) {
-    PrintOriginX = place.originX;
-    PrintOriginY = place.originY;
-    PrintEntityPainter painter(job, PrintOriginX, PrintOriginY, place.scale);
-    ClippedPainter clipped(painter, place.window);
-    PaintEntities(list, clipped);
+    PrintClipped(job, list, place.originX, place.originY, place.scale, place.window);
 }
 
 void PrintBoreDrawing(PrintJob& job, const EntityList& list) {

@@ -1,6 +1,9 @@
 // Cutting lines and arcs at the edges of a window of the page.
 #include "printing/ClippedPainter.h"
 
+#include "document/EntityPainter.h"
+#include "printing/PrintText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -165,6 +168,15 @@ void ClippedPainter::pieces(double cx, double cy, double r, double start, double
             flush(from);
     }
     flush(sweep);
+}
+
+void PrintClipped(PrintJob& job, const EntityList& list, double originX, double originY, double scale,
+                  const PageWindow& window) {
+    PrintOriginX = originX;
+    PrintOriginY = originY;
+    PrintEntityPainter painter(job, originX, originY, scale);
+    ClippedPainter clipped(painter, window);
+    PaintEntities(list, clipped);
 }
 
 } // namespace vantrel

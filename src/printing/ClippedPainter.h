@@ -2,6 +2,7 @@
 // leave it, so a drawing never runs over the rest of the page or off the printable area.
 #pragma once
 
+#include "document/EntityList.h"
 #include "printing/PrintEntityPainter.h"
 
 namespace vantrel {
@@ -36,5 +37,10 @@ private:
     double minX_, maxX_, minY_, maxY_;
     double tolerance_;
 };
+
+// Prints the list at `scale` with its origin at (originX, originY) on the page (kept in
+// PrintOriginX/Y for the text printed after it), cut at the edges of `window`.
+void PrintClipped(PrintJob& job, const EntityList& list, double originX, double originY, double scale,
+                  const PageWindow& window);
 
 } // namespace vantrel

@@ -164,11 +164,7 @@ ToothBand LayOutToothBand(const EntityList& list, const std::vector<ToothEntityR
 }
 
 void PrintToothShape(PrintJob& job, const EntityList& list, const ToothBand& band) {
-    PrintOriginX = band.originX;
-    PrintOriginY = band.originY;
-    PrintEntityPainter painter(job, PrintOriginX, PrintOriginY, band.scale);
-    ClippedPainter clipped(painter, band.window);
-    PaintEntities(list, clipped);
+    PrintClipped(job, list, band.originX, band.originY, band.scale, band.window);
 }
 
 void PrintToothShape(PrintJob& job, const EntityList& list, double diameter, int teeth) {
