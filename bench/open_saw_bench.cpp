@@ -2,6 +2,7 @@
 // example saws, the largest sound saws the reader accepts, and hostile files that the reader
 // accepts but that ask for far-off angles and huge hole counts. Each must take under 100 ms.
 #include "ExampleSaws.h"
+#include "HeavySaws.h"
 
 #include "document/EntityList.h"
 #include "document/SawFile.h"
@@ -21,6 +22,8 @@
 #include <memory>
 
 using namespace vantrel;
+using vantrel::bench::SlotsAndPinholes;
+using vantrel::bench::Teeth;
 
 namespace {
 
@@ -33,21 +36,6 @@ public:
         return MsgAnswer::Ok;
     }
 };
-
-SawData Teeth(double diameter, int teeth) {
-    SawData s;
-    const double pitch = diameter * 3.14159265358979 / teeth;
-    s.HasTooth = kOn;
-    s.ToothStyle = RoundBack;
-    s.Diameter = diameter;
-    s.NumTeeth = static_cast<std::int16_t>(teeth);
-    s.HookAngle = 20;
-    s.ClearanceAngle = 12;
-    s.GulletBackAngle = 20;
-    s.GulletRadius = 0.18 * pitch;
-    s.GulletBackRadius = 0.06 * pitch;
-    return s;
-}
 
 // Four pinhole sets of `number` holes starting at an angle no turn count can reach.
 SawData FarOffPinholes(std::int16_t number) {
@@ -76,35 +64,6 @@ SawData FarOffQuietSlots() {
         q.HoleDiameter = 0.3;
         q.TotalLength = 2;
         q.StartAngle = -1e30;
-    }
-    return s;
-}
-
-// Two Quiet slot sets of `number` slots and four pinhole sets of `number` holes, all starting at
-// `start` degrees: opened at the largest drawing capacity (MemorySize 512000), nearly all of
-// them are drawn.
-SawData SlotsAndPinholes(std::int16_t number, double start, bool pinholes) {
-    SawData s = Teeth(24, 60);
-    s.HasSlots = kOn;
-    for (int i = 0; i < 2; ++i) {
-        SlotSet& q = s.SlotSet[static_cast<std::size_t>(i)];
-        q.Style = QuietSlot;
-        q.Sets = 2;
-        q.Number = number;
-        q.HoleDiameter = 0.3;
-        q.TotalLength = 2;
-        q.StartAngle = start;
-    }
-    if (pinholes) {
-        s.HasPinholes = kOn;
-        for (int i = 0; i < 4; ++i) {
-            PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(i)];
-            p.Sets = 4;
-            p.Number = number;
-            p.Diameter = 0.25;
-            p.BoltCircle = 4 + i;
-            p.StartAngle = start;
-        }
     }
     return s;
 }

@@ -11,36 +11,18 @@
 
 #include "document/Settings.h"
 #include "geometry/ToothGeometry.h"
+#include "support/EntityFingerprint.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 
 using namespace vantrel;
 
 namespace {
 
-// FNV-1a over the bytes of every entity's kind, coordinates and angles, and the count.
-std::uint64_t fingerprint(const EntityList& list) {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](const void* p, std::size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        for (std::size_t i = 0; i < n; ++i) {
-            h ^= b[i];
-            h *= 1099511628211ull;
-        }
-    };
-    const std::int32_t count = list.empty() ? -1 : list[0].Count;
-    mix(&count, sizeof count);
-    for (const DrawEntity& e : list) {
-        mix(e.Kind.bytes.data(), e.Kind.bytes.size());
-        for (double v : {e.X1, e.Y1, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle})
-            mix(&v, sizeof v);
-    }
-    return h;
-}
+using vantrel::testing::EntityFingerprint;
 
 struct Case {
     int style;
@@ -126,7 +108,8 @@ TEST(OutlineDigits, SameEntitiesToTheLastBit) {
         GenerateTeeth(a, whole, true);
         GenerateToothWindow(b, window);
         BuildToothPreview(p, preview);
-        const std::uint64_t got[] = {fingerprint(whole), fingerprint(window), fingerprint(preview)};
+        const std::uint64_t got[] = {EntityFingerprint(whole), EntityFingerprint(window),
+                                     EntityFingerprint(preview)};
         const std::uint64_t want[] = {c.whole, c.window, c.preview};
         const bool same = got[0] == want[0] && got[1] == want[1] && got[2] == want[2];
         EXPECT_TRUE(same) << "{" << c.style << ", " << c.diameter << ", " << c.teeth << ", " << c.seat << ", "

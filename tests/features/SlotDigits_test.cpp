@@ -5,6 +5,7 @@
 #include "features/SlotGeneration.h"
 
 #include "document/Settings.h"
+#include "support/EntityFingerprint.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -15,24 +16,7 @@ using namespace vantrel;
 
 namespace {
 
-std::uint64_t fingerprint(const EntityList& list) {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](const void* p, std::size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        for (std::size_t i = 0; i < n; ++i) {
-            h ^= b[i];
-            h *= 1099511628211ull;
-        }
-    };
-    const std::int32_t count = list.empty() ? -1 : list[0].Count;
-    mix(&count, sizeof count);
-    for (const DrawEntity& e : list) {
-        mix(e.Kind.bytes.data(), e.Kind.bytes.size());
-        for (double v : {e.X1, e.Y1, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle})
-            mix(&v, sizeof v);
-    }
-    return h;
-}
+using vantrel::testing::EntityFingerprint;
 
 struct Case {
     int style;
@@ -79,8 +63,8 @@ TEST(SlotDigits, SameSlotsToTheLastBitAtAnyStartAngle) {
         }
         EntityList list;
         GenerateSlots(s, list);
-        EXPECT_EQ(fingerprint(list), c.slotList)
-            << "{" << c.style << ", " << c.start << ", " << fingerprint(list) << "ull},";
+        EXPECT_EQ(EntityFingerprint(list), c.slotList)
+            << "{" << c.style << ", " << c.start << ", " << EntityFingerprint(list) << "ull},";
     }
     Settings() = saved;
 }
