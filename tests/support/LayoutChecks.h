@@ -2,13 +2,13 @@
 // or runs into a frame's caption, and no label's box cuts its text.
 #pragma once
 
+#include "input/InputLayout.h"
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QString>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QWidget>
 
 namespace vantrel::testing {
@@ -22,16 +22,7 @@ inline bool Covers(const QRect& a, const QRect& b) {
 
 // The room a frame's caption and the line under it take at its top, as the style draws them.
 inline int CaptionRoom(const QWidget& w) {
-    const auto* box = qobject_cast<const QGroupBox*>(&w);
-    if (box == nullptr)
-        return 0;
-    QStyleOptionGroupBox opt;
-    opt.initFrom(box);
-    opt.text = box->title();
-    opt.lineWidth = 1;
-    opt.subControls =
-        QStyle::SC_GroupBoxFrame | (box->title().isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
-    return box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, box).top();
+    return input::GroupBoxContentsTop(w);
 }
 
 // The first fault among the shown children of `panel` (and of the frames among them), or an
