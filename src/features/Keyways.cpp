@@ -392,8 +392,6 @@ double SmallestFittingBore(std::span<const KeywaySet> sets) {
 
 namespace {
 
-constexpr char kKeywaysDoNotFit[] = "The keyways do not fit round the bore.";
-
 // A limit as the boxes show it, taken to the displayed decimals on the side that still fits.
 QString ShownLimit(double value, bool atMost) {
     const double scale = std::pow(10.0, std::clamp<int>(Settings().DisplayPlaces, 1, 10));
@@ -429,6 +427,24 @@ QString BoreFitRefusal(std::span<const KeywaySet> sets, double boreDiameter) {
         return QString::fromLatin1(kKeywaysDoNotFit);
     return QString::fromLatin1(kKeywaysDoNotFit) +
            QStringLiteral(" The bore diameter must be at least %1.").arg(ShownLimit(least, false));
+}
+
+QString KeywayEntryRefusal(std::span<const KeywaySet> sets, std::size_t setIndex, double boreDiameter) {
+    if (setIndex >= sets.size() || sets[setIndex].Number == 0)
+        return {};
+    return KeywayFitRefusal(sets, setIndex, boreDiameter);
+}
+
+QString KeyedBoreRefusal(std::span<const KeywaySet> sets, const BoreData& bore) {
+    if (!BoreTakesKeyways(bore))
+        return {};
+    return BoreFitRefusal(sets, bore.BoreDiameter);
+}
+
+QString KeyedBoreRefusal(const SawData& saw, const BoreData& bore) {
+    if (!isOn(saw.HasKeyways))
+        return {};
+    return KeyedBoreRefusal(saw.KeywaySet, bore);
 }
 
 namespace {

@@ -80,10 +80,25 @@ double WidestFittingKeyway(std::span<const KeywaySet> sets, std::size_t setIndex
 // The least bore diameter round which the keyways fit; 0 without keyways.
 double SmallestFittingBore(std::span<const KeywaySet> sets);
 
+// How every message about keyways that do not fit round their bore begins.
+inline constexpr char kKeywaysDoNotFit[] = "The keyways do not fit round the bore.";
+
 // What the windows say when an entry in keyway set `setIndex` (or in the bore diameter) leaves
 // keyways that do not fit, naming the limit as the boxes show it; empty when they fit.
 QString KeywayFitRefusal(std::span<const KeywaySet> sets, std::size_t setIndex, double boreDiameter);
 QString BoreFitRefusal(std::span<const KeywaySet> sets, double boreDiameter);
+
+// The rule of every window for an entry into keyway set `setIndex`, `sets` holding the entry as
+// made: KeywayFitRefusal's message when the keyways no longer fit, or empty. Emptying a set (no
+// keyways) is never refused: it is how keyways a saw file crowded round its bore are taken out.
+QString KeywayEntryRefusal(std::span<const KeywaySet> sets, std::size_t setIndex, double boreDiameter);
+
+// The rule of every window for a bore entry: the keyways in use (`sets`; none when the saw has
+// no keyways) must still fit round the bore as entered when it is round, as the drawing cuts them
+// only into a round bore. BoreFitRefusal's message, or empty.
+QString KeyedBoreRefusal(std::span<const KeywaySet> sets, const BoreData& bore);
+// The same for a saw's bore: its keyways count when the saw has them.
+QString KeyedBoreRefusal(const SawData& saw, const BoreData& bore);
 
 // Two corner fillets leave at least this much of a keyway's width between them.
 constexpr double kKeywayFilletGap = 0.015;

@@ -34,6 +34,13 @@ QString KeywaysNotDrawn(const SawData& saw) {
     return KeywayFault(saw.KeywaySet, saw.Bore.BoreDiameter);
 }
 
+QString KeywaysCutIntoEachOther(const SawData& saw) {
+    if (!KeywaysDrawn(saw) || !BoreTakesKeyways(saw.Bore) ||
+        KeywaySetsFit(saw.KeywaySet, saw.Bore.BoreDiameter))
+        return {};
+    return QString::fromLatin1(kKeywaysDoNotFit) + QStringLiteral(" They are drawn cut into each other.");
+}
+
 QString SlotsNotDrawn(const SawData& saw) {
     if (!isOn(saw.HasSlots) || isOn(saw.General.VariablePitch) || TeethDrawn(saw))
         return {};
@@ -55,6 +62,7 @@ QStringList NotDrawnReasons(const SawData& saw) {
     add(TeethNotDrawn(saw));
     add(BoreNotDrawn(saw));
     add(KeywaysNotDrawn(saw));
+    add(KeywaysCutIntoEachOther(saw));
     add(SlotsNotDrawn(saw));
     for (const int i : DrawnPinholeSets(saw.PinholeSet))
         add(PinholeSetNotDrawn(saw, i));

@@ -28,14 +28,20 @@ inline bool KeywaysDrawn(const SawData& saw) {
     return isOn(saw.HasKeyways) && KeywaysNotDrawn(saw).isEmpty();
 }
 
+// Why the keyways that are drawn are drawn cut into each other: they do not fit round the bore
+// (KeywaySetsFit), as a saw file may hold them and no window accepts. Empty when they fit or
+// are not drawn.
+QString KeywaysCutIntoEachOther(const SawData& saw);
+
 // Why the slots are not drawn: they hang from the teeth ("Saw must have teeth to have slots!").
 QString SlotsNotDrawn(const SawData& saw);
 
 // Why pinhole set `index` is not drawn (PinholeSetFault), or empty.
 QString PinholeSetNotDrawn(const SawData& saw, int index);
 
-// The reasons of everything not drawn, one line each, as the user is told once when a saw file
-// opens; empty when everything is drawn.
+// The reasons of everything not drawn, or drawn other than the file holds it (keyways cut into
+// each other), one line each, as the user is told once when a saw file opens; empty when
+// everything is drawn as held.
 QStringList NotDrawnReasons(const SawData& saw);
 
 } // namespace vantrel

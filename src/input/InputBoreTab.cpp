@@ -6,6 +6,7 @@
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
 #include "features/FeatureLimits.h"
+#include "features/Keyways.h"
 #include "input/InputLayout.h"
 #include "input/frmInputData.h"
 #include "platform/Clock.h"
@@ -49,14 +50,19 @@ template <auto Member> constexpr Field BoreField() {
 }
 
 // A value that leaves a bore the saw cannot draw (BoreFault: beyond the blade, more lobes than a
-// drawing holds) is refused with the limit; the bore keeps its value.
+// drawing holds), or a round bore the keyways entered no longer fit round (KeyedBoreRefusal:
+// every complete set on the Keyways tab counts, as OK counts them), is refused with the limit;
+// the bore keeps its value.
 template <auto Member> constexpr Field BoreFieldInsideTheBlade() {
     Field f = BoreField<Member>();
     f.set = [](SawData& saw, double v) {
         BoreData candidate = saw.Bore;
         if (!StoreChecked(candidate.*Member, v))
             return false;
-        if (const QString fault = BoreFault(saw, candidate); !fault.isEmpty()) {
+        QString fault = BoreFault(saw, candidate);
+        if (fault.isEmpty())
+            fault = KeyedBoreRefusal(saw.KeywaySet, candidate);
+        if (!fault.isEmpty()) {
             ShowMessage(fault, QStringLiteral("Vantrel"));
             return false;
         }

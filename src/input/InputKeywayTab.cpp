@@ -42,7 +42,20 @@ template <int Set, auto Member> constexpr Field KeyField() {
     return SetMember<&SawData::KeywaySet, Set, Member>();
 }
 
-// The width is refused, the set's width kept, when it is not narrower than the bore.
+// True, after the message once, when set `Set` made `entered` leaves keyways that do not fit
+// round the bore (KeywayEntryRefusal).
+template <int Set> bool RefusedForFit(const SawData& saw, const KeywaySet& entered) {
+    std::array<KeywaySet, kKeywaySetCount> sets = saw.KeywaySet;
+    sets[Set] = entered;
+    const QString refusal = KeywayEntryRefusal(sets, Set, saw.Bore.BoreDiameter);
+    if (refusal.isEmpty())
+        return false;
+    ShowMessage(refusal, QStringLiteral("Vantrel"));
+    return true;
+}
+
+// The width is refused, the set's width kept, when it is not narrower than the bore, or when
+// the keyways would not fit round it.
 template <int Set> constexpr Field KeyWidthField() {
     Field f = KeyField<Set, &KeywaySet::Width>();
     f.set = [](SawData& saw, double v) {
@@ -50,7 +63,26 @@ template <int Set> constexpr Field KeyWidthField() {
             ShowMessage(QString::fromLatin1(kKeywayTooWide), QStringLiteral("Vantrel"));
             return false;
         }
+        KeywaySet entered = saw.KeywaySet[Set];
+        entered.Width = v;
+        if (RefusedForFit<Set>(saw, entered))
+            return false;
         saw.KeywaySet[Set].Width = v;
+        return true;
+    };
+    return f;
+}
+
+// A depth makes a set whole (or not): refused, the set's depth kept, when the keyways would
+// then not fit round the bore.
+template <int Set> constexpr Field KeyDepthField() {
+    Field f = KeyField<Set, &KeywaySet::Depth>();
+    f.set = [](SawData& saw, double v) {
+        KeywaySet entered = saw.KeywaySet[Set];
+        entered.Depth = v;
+        if (RefusedForFit<Set>(saw, entered))
+            return false;
+        saw.KeywaySet[Set].Depth = v;
         return true;
     };
     return f;
@@ -91,7 +123,7 @@ template <int Set> constexpr std::array<BoxRow, 5> KeyRows() {
          .also = LimitFillet<Set>},
         {.control = n.depth,
          .tab = kKeyways,
-         .field = KeyField<Set, &KeywaySet::Depth>(),
+         .field = KeyDepthField<Set>(),
          .enter = kEmptied,
          .leave = kEmptied,
          .next = n.radius,
@@ -185,9 +217,16 @@ void frmInputData::TakeKeywayCount(int set, Path path) {
     }
     const double value = *typed;
     const SetCountAnswer n = TypedKeywayCount(value);
+    KeywaySet& k = saw_.KeywaySet[static_cast<std::size_t>(set)];
+    KeywaySet entered = k;
+    entered.Number = static_cast<std::uint8_t>(n.count);
+    if (set == 0 ? RefusedForFit<0>(saw_, entered) : RefusedForFit<1>(saw_, entered)) {
+        // Refused (on leaving too) with that limit alone: the count the set had stays, shown.
+        engine_->write(b, BoxText(Text::Plain, k.Number));
+        return;
+    }
     if (path == Path::Enter && !n.told.isEmpty())
         ShowMessage(n.told, QString(), MsgIcon::Information);
-    KeywaySet& k = saw_.KeywaySet[static_cast<std::size_t>(set)];
     k.Number = static_cast<std::uint8_t>(n.count);
     engine_->write(b, BoxText(Text::Plain, k.Number));
     if (k.Number == 0)

@@ -37,6 +37,11 @@ public:
         if (!reason.isEmpty())
             add(QStringLiteral("Not Drawn:"), QStringLiteral(" ") + reason);
     }
+    // A section drawn other than the file holds it says so under its header.
+    void note(const QString& reason) {
+        if (!reason.isEmpty())
+            add(QStringLiteral("Note:"), QStringLiteral(" ") + reason);
+    }
     std::vector<InfoLine> out;
 };
 
@@ -193,6 +198,7 @@ void BoreSection(const SawData& s, Lines& l) {
 void KeywaySection(const SawData& s, Lines& l) {
     const int sets = std::min<int>(s.KeywaySet[0].Sets, kKeywaySetCount);
     const QString notDrawn = KeywaysNotDrawn(s);
+    const QString cut = KeywaysCutIntoEachOther(s);
     for (int i = 1; i <= sets; ++i) {
         const KeywaySet& k = s.KeywaySet[static_cast<std::size_t>(i - 1)];
         l.header(QStringLiteral("Keyway Set: #") + Plain(i));
@@ -202,6 +208,7 @@ void KeywaySection(const SawData& s, Lines& l) {
         l.add(QStringLiteral("Fillet Radius:"), Fd(k.FilletRadius));
         l.add(QStringLiteral("Start Angle:"), Fd(k.StartAngle));
         l.notDrawn(notDrawn);
+        l.note(cut);
     }
 }
 

@@ -189,15 +189,18 @@ bool AskInvoluteBore(BoreData& bore) {
     return true;
 }
 
-// An answer asked again while the bore it makes cannot be drawn on `saw` (BoreFault, shown):
-// false when it is cancelled. Without a saw, asked once.
+// An answer asked again while the bore it makes cannot be drawn on `saw` (BoreFault), or is a
+// round bore the saw's keyways no longer fit round (KeyedBoreRefusal), shown: false when it is
+// cancelled. Without a saw, asked once.
 template <typename T, typename Ask>
 bool AskInsideTheBlade(BoreData& bore, T BoreData::*member, Ask ask, const SawData* saw) {
     for (;;) {
         BoreData candidate = bore;
         if (!ask(candidate.*member))
             return false;
-        const QString fault = saw != nullptr ? BoreFault(*saw, candidate) : QString();
+        QString fault = saw != nullptr ? BoreFault(*saw, candidate) : QString();
+        if (saw != nullptr && fault.isEmpty())
+            fault = KeyedBoreRefusal(*saw, candidate);
         if (fault.isEmpty()) {
             bore.*member = candidate.*member;
             return true;
@@ -335,17 +338,30 @@ bool EnterPinholeBoltCircleInside(SawData& saw) {
     }
 }
 
-// A keyway width narrower than the bore: a wider answer is refused and asked again.
-bool EnterKeywayWidthInBore(double& width, double boreDiameter) {
+// The first set's keyway width, narrower than the bore and leaving the keyways room round it:
+// an answer that is not is refused and asked again.
+bool EnterKeywayWidthInBore(SawData& saw) {
+    KeywaySet& k = saw.KeywaySet[0];
     for (;;) {
-        double typed = width;
+        double typed = k.Width;
         if (!EnterKeywayWidth(typed))
             return false;
-        if (KeywayWidthFits(typed, boreDiameter)) {
-            width = typed;
+        if (!KeywayWidthFits(typed, saw.Bore.BoreDiameter)) {
+            ShowMessage(QString::fromLatin1(kKeywayTooWide), QStringLiteral("Vantrel"));
+            continue;
+        }
+        // The questions make one set. The depth is asked next and does not decide the fit: the
+        // set is judged whole.
+        KeywaySet entered = k;
+        entered.Width = typed;
+        if (!(entered.Depth > 0))
+            entered.Depth = 1;
+        const QString refusal = KeywayEntryRefusal(std::span(&entered, 1), 0, saw.Bore.BoreDiameter);
+        if (refusal.isEmpty()) {
+            k.Width = typed;
             return true;
         }
-        ShowMessage(QString::fromLatin1(kKeywayTooWide), QStringLiteral("Vantrel"));
+        ShowMessage(refusal, QStringLiteral("Vantrel"));
     }
 }
 
@@ -487,8 +503,7 @@ bool EnterKeywayData(SawData& saw) {
         k.Number, [](std::uint8_t& n) { return EnterKeywayNumber(n); }, kMaxKeywaysPerSet, QString(),
         QStringLiteral("Number of Keyways"));
     // No keyway, no keyways: 0 answered is the same as No.
-    if (!number || k.Number == 0 || !EnterKeywayWidthInBore(k.Width, saw.Bore.BoreDiameter) ||
-        !EnterKeywayDepth(k.Depth) ||
+    if (!number || k.Number == 0 || !EnterKeywayWidthInBore(saw) || !EnterKeywayDepth(k.Depth) ||
         !EnterKeywayRadius(k.FilletRadius)) {
         ResetKeywayInput(saw);
         return false;

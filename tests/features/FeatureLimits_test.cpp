@@ -131,5 +131,39 @@ TEST_F(FeatureLimitsTest, ASawFileBoreBeyondTheBladeIsNotDrawnButItsTeethAre) {
     EXPECT_TRUE(fakes.messages.shown.empty()); // no "Increase dxf memory!"
 }
 
+// Keyways a saw file crowds round its bore are drawn as the file holds them, cut into each
+// other, and said so; keyways that fit, or that are not drawn at all, are not said so.
+TEST_F(FeatureLimitsTest, KeywaysThatDoNotFitAreSaidToBeCutIntoEachOther) {
+    const QString cut =
+        QStringLiteral("The keyways do not fit round the bore. They are drawn cut into each other.");
+    SawData saw = Blade();
+    saw.HasKeyways = kOn;
+    saw.KeywaySet[0].Sets = 2;
+    for (KeywaySet* k : {&saw.KeywaySet[0], &saw.KeywaySet[1]}) {
+        k->Number = 3;
+        k->Width = 1.2;
+        k->Depth = 0.25;
+    }
+    saw.KeywaySet[1].StartAngle = 101;
+    EXPECT_EQ(KeywaysNotDrawn(saw), QString());
+    EXPECT_EQ(KeywaysCutIntoEachOther(saw), cut);
+    EXPECT_EQ(NotDrawnReasons(saw), QStringList{cut});
+
+    SawData roomy = saw;
+    roomy.KeywaySet[1].Width = 0.5;
+    EXPECT_EQ(KeywaysCutIntoEachOther(roomy), QString());
+    EXPECT_TRUE(NotDrawnReasons(roomy).isEmpty());
+
+    // Not drawn: the one reason, the keyways' not drawn.
+    SawData wide = saw;
+    wide.KeywaySet[1].Width = 3;
+    EXPECT_EQ(KeywaysCutIntoEachOther(wide), QString());
+    EXPECT_EQ(NotDrawnReasons(wide), QStringList{KeywaysNotDrawn(wide)});
+    SawData off = saw;
+    off.HasKeyways = kOff;
+    EXPECT_EQ(KeywaysCutIntoEachOther(off), QString());
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
 } // namespace
 } // namespace vantrel

@@ -488,6 +488,53 @@ TEST(Keyways, RefusalNamesTheLimitThatFits) {
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
+// The windows' rules: an entry is refused when the keyways it leaves do not fit, except one that
+// empties a set, so keyways a file crowded can always be taken out; a bore entry only when the
+// bore is round and the saw has keyways.
+TEST(Keyways, EntriesAndBoresAreRefusedWhenTheKeywaysNoLongerFit) {
+    testing::FakePlatform fakes;
+    const QString head = QStringLiteral("The keyways do not fit round the bore.");
+    const KeywaySets crowded = Sets(Set(3, 1.2, 0.25, 0, 0), Set(3, 1.2, 0.25, 0, 101));
+    EXPECT_EQ(KeywayEntryRefusal(crowded, 1, 2), head + " Keyway width must be at most 0.785.");
+    EXPECT_EQ(KeywayEntryRefusal(crowded, 0, 2), head + " Keyway width must be at most 0.785.");
+    EXPECT_EQ(KeywayEntryRefusal(crowded, 7, 2), QString());
+
+    // Four keyways that do not fit alone: emptying the second set is taken, as the first set's
+    // fewer or narrower keyways are; more of them are not.
+    KeywaySets alone = Sets(Set(4, 1.9, 0.25, 0, 0), Set(0, 0, 0, 0, 0));
+    EXPECT_FALSE(KeywayFitRefusal(alone, 1, 2).isEmpty());
+    EXPECT_EQ(KeywayEntryRefusal(alone, 1, 2), QString());
+    alone[0].Number = 1;
+    EXPECT_EQ(KeywayEntryRefusal(alone, 0, 2), QString());
+    alone[0].Number = 4;
+    alone[0].Width = 1.4;
+    EXPECT_EQ(KeywayEntryRefusal(alone, 0, 2), QString());
+    alone[0].Width = 1.42;
+    EXPECT_EQ(KeywayEntryRefusal(alone, 0, 2), head + " Keyway width must be at most 1.414.");
+
+    BoreData bore{};
+    bore.BoreStyle = RoundBore;
+    bore.BoreDiameter = 2;
+    EXPECT_EQ(KeyedBoreRefusal(crowded, bore), head + " The bore diameter must be at least 2.401.");
+    bore.BoreDiameter = 2.401;
+    EXPECT_EQ(KeyedBoreRefusal(crowded, bore), QString());
+    // A narrower bore than a keyway is one the keyways do not fit round either.
+    bore.BoreDiameter = 1;
+    EXPECT_EQ(KeyedBoreRefusal(Sets(Set(2, 1.5, 0.25, 0, 0)), bore),
+              head + " The bore diameter must be at least 1.501.");
+    bore.BoreStyle = LobeSpline;
+    EXPECT_EQ(KeyedBoreRefusal(crowded, bore), QString());
+
+    SawData saw;
+    saw.Bore.BoreStyle = RoundBore;
+    saw.Bore.BoreDiameter = 2;
+    std::copy(crowded.begin(), crowded.end(), saw.KeywaySet.begin());
+    EXPECT_EQ(KeyedBoreRefusal(saw, saw.Bore), QString()); // keyways not in use
+    saw.HasKeyways = kOn;
+    EXPECT_EQ(KeyedBoreRefusal(saw, saw.Bore), head + " The bore diameter must be at least 2.401.");
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
 TEST(Keyways, FailuresShowTheGeneratorsMessage) {
     struct Case {
         const char* name;

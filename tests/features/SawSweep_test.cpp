@@ -5,6 +5,7 @@
 // VANTREL_SWEEP_SEED=<s> another seed.
 #include "document/Settings.h"
 #include "features/BoreSplines.h"
+#include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/SawOutline.h"
 #include "features/SlotRules.h"
@@ -78,21 +79,30 @@ void SampleBore(Sampler& s, SawData& saw, double reach) {
         b.BoreDiameter = s.uniform(0.4, 0.8) * reach * 2;
         if (!s.coin(0.6))
             break;
-        // Two sets of as many keyways, the second between the first's: the keyway merge leaves
-        // other layouts overlapping, which the outline check (and so the Send) reports.
+        // Any layout the editors allow: one or two sets, each its own count, width, fillet and
+        // start angle (typed ones kept as typed, any value). Layouts whose keyways do not fit
+        // round the bore are refused where they are entered, so they are drawn again.
         saw.HasKeyways = kOn;
-        const int sets = s.pick(1, 2);
-        const int number = s.pick(1, sets == 1 ? 4 : 2);
-        const double start = std::round(s.uniform(0, 90));
-        saw.KeywaySet[0].Sets = static_cast<std::uint8_t>(sets);
-        for (int i = 0; i < sets; ++i) {
-            KeywaySet& k = saw.KeywaySet[static_cast<std::size_t>(i)];
-            k.Number = static_cast<std::uint8_t>(number);
-            k.Width = s.uniform(0.1, 0.3) * b.BoreDiameter;
-            k.Depth = s.uniform(0.05, 0.2) * (reach * 2 - b.BoreDiameter);
-            k.FilletRadius = s.uniform(0, 0.3) * std::min(k.Width / 2, k.Depth);
-            ClampKeywayRadius(k);
-            k.StartAngle = start + i * 180.0 / number;
+        for (int attempt = 0;; ++attempt) {
+            const int sets = s.pick(1, 2);
+            saw.KeywaySet = {};
+            saw.KeywaySet[0].Sets = static_cast<std::uint8_t>(sets);
+            for (int i = 0; i < sets; ++i) {
+                KeywaySet& k = saw.KeywaySet[static_cast<std::size_t>(i)];
+                k.Number = static_cast<std::uint8_t>(s.pick(1, kMaxKeywaysPerSet));
+                k.Width = s.uniform(0.05, s.coin(0.5) ? 0.4 : 0.95) * b.BoreDiameter;
+                k.Depth = s.uniform(0.05, 0.2) * (reach * 2 - b.BoreDiameter);
+                k.FilletRadius = s.uniform(0, 0.3) * std::min(k.Width / 2, k.Depth);
+                LimitKeywayFillet(k);
+                k.StartAngle = s.coin(0.5) ? std::round(s.uniform(0, 360)) : s.uniform(-720, 720);
+            }
+            if (KeywaySetsFit(saw.KeywaySet, b.BoreDiameter))
+                break;
+            if (attempt == 50) {
+                saw.HasKeyways = kOff;
+                saw.KeywaySet = {};
+                break;
+            }
         }
         break;
     }

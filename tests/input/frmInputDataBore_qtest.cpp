@@ -170,6 +170,74 @@ private slots:
         QCOMPARE(f.messages().size(), 1);
     }
 
+    // A count, width or depth on the Keyways tab, or a bore diameter, that leaves the keyways
+    // (2 x 1.2 and 2 x 0.5 in a 2 in bore) not fitting round the bore is refused where it is
+    // typed, on Enter or on leaving, with the limit once; the saw keeps its value and the box
+    // shows it.
+    void keywaysThatDoNotFitAreRefused_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        const QString head = QStringLiteral("The keyways do not fit round the bore.");
+        QTest::newRow("a second set too wide") << "txtKeyWidth(1)"
+                                               << "1.9" << head + " Keyway width must be at most 1.600."
+                                               << " 0.500";
+        QTest::newRow("more keyways than fit") << "txtKeyNumber(0)"
+                                               << "4" << head + " Keyway width must be at most 1.015."
+                                               << " 2";
+        QTest::newRow("a bore too small for them")
+            << "txtBoreDia"
+            << "1.25" << head + " The bore diameter must be at least 1.300."
+            << " 2.000";
+    }
+    void keywaysThatDoNotFitAreRefused() {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        for (const bool onLeaving : {false, true}) {
+            BoreDialog f;
+            BoreDriver in = f.in();
+            in.roundBore(QStringLiteral("2"));
+            in.keyway(0, "2", "1.2", "0.25", "0.1", "0");
+            in.keyway(1, "2", "0.5", "0.25", "0.1", "90");
+            const SawData before = f.saw();
+            f.fakes.messages.shown.clear();
+            const QByteArray name = control.toLatin1();
+            if (onLeaving)
+                in.typeLeave(name.constData(), typed);
+            else
+                in.typeEnter(name.constData(), typed);
+            QCOMPARE(f.messages(), QStringList{message});
+            QCOMPARE(f.saw().KeywaySet, before.KeywaySet);
+            QCOMPARE(f.bore().BoreDiameter, before.Bore.BoreDiameter);
+            QCOMPARE(in.text(name.constData()), shown);
+            in.leave();
+            QCOMPARE(f.messages().size(), 1);
+        }
+    }
+
+    // A second set without its depth takes no part: the depth that makes it whole is refused when
+    // its keyways do not fit; emptying a set is always taken.
+    void aDepthThatCrowdsTheKeywaysIsRefused() {
+        BoreDialog f;
+        BoreDriver in = f.in();
+        in.roundBore(QStringLiteral("2"));
+        in.keyway(0, "2", "1.2", "0.25", "0.1", "0");
+        in.typeEnter("txtKeyNumber(1)", QStringLiteral("2"));
+        in.typeEnter("txtKeyWidth(1)", QStringLiteral("1.9"));
+        QVERIFY(f.messages().isEmpty());
+        in.typeEnter("txtKeyDepth(1)", QStringLiteral("0.25"));
+        QCOMPARE(f.messages(),
+                 QStringList{QStringLiteral(
+                     "The keyways do not fit round the bore. Keyway width must be at most 1.600.")});
+        QCOMPARE(f.saw().KeywaySet[1].Depth, 0.0);
+        in.typeEnter("txtKeyNumber(1)", QStringLiteral("0"));
+        QCOMPARE(f.saw().KeywaySet[1].Number, 0);
+        QCOMPARE(f.messages().size(), 1);
+    }
+
     void enterOnTheStyleListMovesByStyle_data() {
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("next");

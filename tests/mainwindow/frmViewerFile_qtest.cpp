@@ -5,6 +5,7 @@
 
 #include "document/Handover.h"
 #include "document/SawFile.h"
+#include "features/Keyways.h"
 #include "features/SawExport.h"
 #include "mainwindow/SawFilePaths.h"
 #include "mainwindow/SawInfoPanel.h"
@@ -358,6 +359,45 @@ private slots:
                      QStringLiteral("Unable to save saw to dxf file\n\nThe teeth are not drawn: ") + said);
             QVERIFY(!QFile::exists(f.Path(QStringLiteral("odd.dxf"))));
         }
+    }
+
+    // A file whose keyways do not fit round its bore opens drawing them as it holds them, cut
+    // into each other, and says so once; the panel notes it under each keyway set. The saw is
+    // not changed.
+    void aFileWithKeywaysThatDoNotFitSaysSo() {
+        ViewerFixture f;
+        SawData saw = WholeSaw();
+        saw.HasSlots = kOff;
+        saw.HasKeyways = kOn;
+        saw.Bore.BoreStyle = RoundBore;
+        saw.KeywaySet[0].Sets = 2;
+        for (KeywaySet* k : {&saw.KeywaySet[0], &saw.KeywaySet[1]}) {
+            k->Number = 3;
+            k->Width = saw.Bore.BoreDiameter * 0.6;
+            k->Depth = 0.25;
+            k->FilletRadius = 0;
+        }
+        saw.KeywaySet[1].StartAngle = 60;
+        QVERIFY(!KeywaySetsFit(saw.KeywaySet, saw.Bore.BoreDiameter));
+        const QString path = f.Path(QStringLiteral("crowded.saw"));
+        QVERIFY(SaveSawFile(saw, path));
+        f.fakes.messages.shown.clear();
+        QVERIFY(f.w().OpenSawFileByPath(QStringLiteral("crowded.saw"), f.folder.path() + QLatin1Char('/')));
+        const QString said =
+            QStringLiteral("The keyways do not fit round the bore. They are drawn cut into each other.");
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        QCOMPARE(f.fakes.messages.shown[0].text, said);
+        int notes = 0;
+        for (const InfoLine& line : SawInfoLines(f.w().CurrentSaw))
+            notes += line.label == QStringLiteral("Note:") && line.value == QLatin1Char(' ') + said;
+        QCOMPARE(notes, 2);
+        // Six keyways drawn, three lines each, and the saw as the file holds it.
+        int lines = 0;
+        ForEachEntity(f.w().BoreEntities,
+                      [&](const DrawEntity& e) { lines += KindOf(e) == EntityKind::Line; });
+        QCOMPARE(lines, 18);
+        QCOMPARE(f.w().CurrentSaw.KeywaySet[0].Width, saw.KeywaySet[0].Width);
+        QCOMPARE(f.w().CurrentSaw.KeywaySet[1].Number, std::uint8_t(3));
     }
 
     // A file's holes beyond the blade, or a lobe spline of more lobes than a drawing holds, open:

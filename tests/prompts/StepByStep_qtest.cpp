@@ -888,6 +888,50 @@ private slots:
                  QStringLiteral("Generate Keyways. Keyway width must be less than the bore diameter."));
     }
 
+    // Keyways that do not fit round the bore are refused at the width with the limit once and
+    // asked again; a round bore diameter the saw's keyways no longer fit round (the bore editor's
+    // questions on a keyed saw) too.
+    void keywaysThatDoNotFitAreAskedAgain() {
+        {
+            FakePlatform fake;
+            SawData saw = BlankSaw();
+            saw.Bore.BoreStyle = RoundBore;
+            saw.Bore.BoreDiameter = 2;
+            QVERIFY(Play(fake,
+                         {{"Keyways", kYes},
+                          {"Number of Keyways", N(4)},
+                          {"Width of Keyways", N(1.5)},
+                          {"Width of Keyways", N(1.4)},
+                          {"Depth of Keyways", N(0.1)},
+                          {"Inside Radius of Keyways", N(0.02)},
+                          {"Start Angle of keyways", kCancel}},
+                         saw, EnterKeywayData));
+            QCOMPARE(saw.KeywaySet[0].Width, 1.4);
+            QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+            QCOMPARE(
+                fake.messages.lastText(),
+                QStringLiteral("The keyways do not fit round the bore. Keyway width must be at most 1.414."));
+        }
+        {
+            FakePlatform fake;
+            SawData saw = BlankSaw();
+            saw.HasKeyways = kOn;
+            KeywaySet& k = saw.KeywaySet[0];
+            k.Sets = 1;
+            k.Number = 4;
+            k.Width = 1.4;
+            k.Depth = 0.1;
+            saw.Diameter = 20;
+            saw.Bore.BoreStyle = RoundBore;
+            QVERIFY(Play(fake, {{"Round Bore Diameter", N(1.9)}, {"Round Bore Diameter", N(2)}}, saw,
+                         [](SawData& s) { return EnterBoreByStyle(s.Bore, &s); }));
+            QCOMPARE(saw.Bore.BoreDiameter, 2.0);
+            QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+            QCOMPARE(fake.messages.lastText(), QStringLiteral("The keyways do not fit round the bore. The "
+                                                              "bore diameter must be at least 1.980."));
+        }
+    }
+
     // ---- Counts ----
 
     // A count of none answered for keyways or pinholes is the same as No: the section is

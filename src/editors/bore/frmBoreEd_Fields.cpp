@@ -9,6 +9,7 @@
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
 #include "features/FeatureLimits.h"
+#include "features/Keyways.h"
 #include "features/LobeSpline.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
@@ -382,7 +383,10 @@ void frmBoreEd::LobeDiameterEnter(double BoreData::*field) {
 template <typename T> bool frmBoreEd::RefusedOffTheBlade(T BoreData::*member, T value) {
     BoreData candidate = WorkBore;
     candidate.*member = value;
-    const QString fault = BoreFault(EditorSaw, candidate);
+    // The keyways the saw has must still fit round a round bore.
+    QString fault = BoreFault(EditorSaw, candidate);
+    if (fault.isEmpty())
+        fault = KeyedBoreRefusal(EditorSaw, candidate);
     if (fault.isEmpty())
         return false;
     ShowMessage(fault, QStringLiteral("Vantrel"));

@@ -52,6 +52,13 @@ void ShowKeywayTooWide() {
     ShowMessage(QString::fromLatin1(kKeywayTooWide), QStringLiteral("Vantrel"));
 }
 
+// The fields whose entry can change whether the keyways fit round the bore: the count and the
+// width, and the depth as it makes a set whole (or not). Fillet and start angle never do: the
+// drawing turns the second set wherever it leaves room.
+bool DecidesFit(int field) {
+    return field == frmKeywayEd::Number || field == frmKeywayEd::Width || field == frmKeywayEd::Depth;
+}
+
 } // namespace
 
 frmKeywayEd::frmKeywayEd(QWidget* parent)
@@ -150,6 +157,16 @@ double& frmKeywayEd::ValueOf(int set, int field) {
     }
 }
 
+bool frmKeywayEd::RefusedForFit(int set, const KeywaySet& entered) const {
+    std::array<KeywaySet, 4> sets = WorkKeyways;
+    sets.at(static_cast<std::size_t>(set)) = entered;
+    const QString refusal = KeywayEntryRefusal(sets, static_cast<std::size_t>(set), WorkBore.BoreDiameter);
+    if (refusal.isEmpty())
+        return false;
+    ShowMessage(refusal, QStringLiteral("Vantrel"));
+    return true;
+}
+
 void frmKeywayEd::WriteBox(int set, int field) {
     if (field == Number)
         Binder(set, field)->writeCount(WorkKeyways.at(static_cast<std::size_t>(set)).Number);
@@ -246,10 +263,17 @@ void frmKeywayEd::DialogEntry(int set, int field) {
             ShowNotValid();
             break;
         }
-        if (n > kMaxKeywaysPerSet) {
-            ShowTooMany();
+        const bool tooMany = n > kMaxKeywaysPerSet;
+        if (tooMany)
             n = kMaxKeywaysPerSet;
-        }
+        // Keyways that would not fit are refused with that limit alone: the count the set had
+        // stays.
+        KeywaySet entered = k;
+        entered.Number = n;
+        if (RefusedForFit(set, entered))
+            break;
+        if (tooMany)
+            ShowTooMany();
         k.Number = n;
         WriteBox(set, Number);
         if (n == 0)
@@ -271,6 +295,15 @@ void frmKeywayEd::DialogEntry(int set, int field) {
             ShowKeywayTooWide();
             v = before;
             break;
+        }
+        if (DecidesFit(field)) {
+            // Judged as the box will show it; refused, the value the set had stays.
+            KeywaySet entered = k;
+            (field == Width ? entered.Width : entered.Depth) = RoundDecimals(v, places);
+            if (RefusedForFit(set, entered)) {
+                v = before;
+                break;
+            }
         }
         LimitKeywayFilletRadius(set);
         if (field != Radius)
@@ -311,6 +344,15 @@ void frmKeywayEd::TypedEntry(int set, int field) {
     switch (field) {
     case Number: {
         const SetCountAnswer n = TypedKeywayCount(v);
+        KeywaySet entered = k;
+        entered.Number = static_cast<std::uint8_t>(n.count);
+        if (RefusedForFit(set, entered)) {
+            // Refused with that limit alone: the count the set had stays, shown again, and the
+            // box keeps the focus.
+            WriteBox(set, Number);
+            FocusBox(set, Number);
+            break;
+        }
         if (!n.told.isEmpty())
             ShowMessage(n.told, QStringLiteral("Vantrel"), MsgIcon::Information);
         k.Number = static_cast<std::uint8_t>(n.count);
@@ -332,6 +374,16 @@ void frmKeywayEd::TypedEntry(int set, int field) {
             WriteBox(set, Width);
             FocusBox(set, Width);
             break;
+        }
+        if (DecidesFit(field)) {
+            KeywaySet entered = k;
+            (field == Width ? entered.Width : entered.Depth) = v;
+            if (RefusedForFit(set, entered)) {
+                // As a width too wide: the value the set had stays, shown, the box focused.
+                WriteBox(set, field);
+                FocusBox(set, field);
+                break;
+            }
         }
         ValueOf(set, field) = v;
         LimitKeywayFilletRadius(set);

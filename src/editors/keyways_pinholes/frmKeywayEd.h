@@ -73,6 +73,9 @@ protected:
 private:
     double& ValueOf(int set, int field);
     void WriteBox(int set, int field);
+    // True, after KeywayEntryRefusal's message once, when set `set` made `entered` leaves keyways
+    // that do not fit round the bore.
+    bool RefusedForFit(int set, const KeywaySet& entered) const;
 
     EntityList importBore_;
 };

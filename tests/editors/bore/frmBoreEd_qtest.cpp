@@ -390,6 +390,48 @@ private slots:
 
     // A bore that cannot be drawn on the saw is refused where it is typed or chosen, with its
     // limit, once: a round bore beyond a 20 in blade, more lobes than a drawing holds.
+    // A round bore the saw's keyways (2 x 1.2 and 2 x 0.5) no longer fit round is refused in
+    // both modes with the least bore once, the diameter kept; without keyways it is taken.
+    void aBoreTheKeywaysDoNotFitRoundIsRefused() {
+        for (const bool keyed : {true, false}) {
+            for (const bool dialog : {true, false}) {
+                Fixture f(dialog);
+                frmBoreEd ed;
+                SawData saw = HubSaw(2);
+                saw.HasKeyways = keyed ? kOn : kOff;
+                saw.KeywaySet[0].Sets = 2;
+                saw.KeywaySet[0].Width = 1.2;
+                saw.KeywaySet[1] = saw.KeywaySet[0];
+                saw.KeywaySet[1].Width = 0.5;
+                saw.KeywaySet[1].StartAngle = 90;
+                Open(ed, saw);
+                ed.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&ed));
+                ed.activateWindow();
+                f.fakes.messages.shown.clear();
+                if (dialog) {
+                    f.fakes.prompts.answerNumber(1.25);
+                    QTest::mouseClick(ed.lblDiameter, Qt::LeftButton);
+                } else {
+                    ed.txtDiameter->setFocus();
+                    Type(ed.txtDiameter, QStringLiteral("1.25"));
+                    Enter(ed.txtDiameter);
+                }
+                if (!keyed) {
+                    QCOMPARE(ed.WorkBore.BoreDiameter, 1.25);
+                    QVERIFY(f.fakes.messages.shown.empty());
+                    continue;
+                }
+                QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+                QCOMPARE(f.fakes.messages.lastText(),
+                         QStringLiteral("The keyways do not fit round the bore. The bore diameter must be "
+                                        "at least 1.300."));
+                QCOMPARE(ed.WorkBore.BoreDiameter, 2.0);
+                QCOMPARE(ed.txtDiameter->text(), QStringLiteral(" 2.000"));
+            }
+        }
+    }
+
     void aBoreThatCannotBeDrawnIsRefused() {
         const QString beyond =
             QStringLiteral("The bore must lie inside the blade: it must reach less than 20.000 across");

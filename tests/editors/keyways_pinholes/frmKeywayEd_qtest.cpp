@@ -361,6 +361,98 @@ private slots:
         }
     }
 
+    // A count, width or depth that leaves the keyways not fitting round the 2 in bore is
+    // refused where it is typed or chosen: the limit once, the value the set had kept and shown,
+    // the typed box keeping the focus; what is drawn still fits.
+    void keywaysThatDoNotFitAreRefused_data() {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("crowdedFirst"); // the first set 2 x 1.2, the second 2 x 0.5
+        QTest::addColumn<QString>("message");
+        const QString head = QStringLiteral("The keyways do not fit round the bore.");
+        QTest::newRow("a second set too wide beside the first")
+            << 1 << int(F::Width) << "1.98" << false << head + " Keyway width must be at most 1.964.";
+        QTest::newRow("a first set too wide beside the second")
+            << 0 << int(F::Width) << "1.99" << false << head + " Keyway width must be at most 1.984.";
+        QTest::newRow("more keyways than fit")
+            << 0 << int(F::Number) << "4" << true << head + " Keyway width must be at most 1.015.";
+        QTest::newRow("more keyways than fit, beyond four")
+            << 0 << int(F::Number) << "9" << true << head + " Keyway width must be at most 1.015.";
+        // A second set without its depth takes no part: its depth makes it whole.
+        QTest::newRow("a depth that makes a crowded set whole")
+            << 1 << int(F::Depth) << "0.1" << true << head + " Keyway width must be at most 1.600.";
+    }
+    void keywaysThatDoNotFitAreRefused() {
+        QFETCH(int, set);
+        QFETCH(int, field);
+        QFETCH(QString, entry);
+        QFETCH(bool, crowdedFirst);
+        QFETCH(QString, message);
+        SawData saw = HubSaw();
+        if (crowdedFirst) {
+            saw.KeywaySet[0].Width = 1.2;
+            saw.KeywaySet[1].Width = 0.5;
+        }
+        if (field == F::Depth) {
+            saw.KeywaySet[1].Width = 1.9;
+            saw.KeywaySet[1].Depth = 0;
+        }
+        for (const bool dialog : {false, true}) {
+            Opened o(dialog, saw);
+            const KeywaySet before = o.set(set);
+            QString shown = o.text(set, field);
+            // A typed box of a set not yet whole shows, refused, the value the set holds.
+            if (!dialog && shown.isEmpty())
+                shown = FormatDisplay(0.0);
+            if (dialog) {
+                o.fakes.prompts.answerText(entry);
+                Click(o.ed->Caption(set, field));
+            } else {
+                Type(o.ed->Box(set, field), entry);
+                QVERIFY(o.ed->Box(set, field)->hasFocus());
+                o.ed->Box(set, (field + 1) % 5)->setFocus();
+                QCoreApplication::processEvents();
+            }
+            QCOMPARE(o.messages(), 1);
+            QCOMPARE(o.lastMessage(), message);
+            QCOMPARE(o.set(set), before);
+            QCOMPARE(o.text(set, field), shown);
+            QVERIFY(KeywaySetsFit(o.ed->WorkKeyways, o.ed->WorkBore.BoreDiameter));
+        }
+    }
+
+    // Keyways a saw file crowded round its bore can be mended from the editor: a set emptied,
+    // fewer or narrower keyways are taken, and a start angle or fillet (which never decide the
+    // fit) too; each is told nothing.
+    void crowdedKeywaysCanBeTakenOut() {
+        SawData saw = HubSaw();
+        for (KeywaySet& k : saw.KeywaySet)
+            if (k.Number != 0)
+                k.Width = 1.9; // two and two keyways of 1.9 in a 2 in bore
+        for (const bool dialog : {false, true}) {
+            Opened o(dialog, saw);
+            QVERIFY(!KeywaySetsFit(o.ed->WorkKeyways, 2));
+            auto enter = [&](int set, int field, const QString& entry) {
+                if (dialog) {
+                    o.fakes.prompts.answerText(entry);
+                    Click(o.ed->Caption(set, field));
+                } else {
+                    Type(o.ed->Box(set, field), entry);
+                }
+            };
+            enter(1, F::StartAngle, QStringLiteral("45"));
+            enter(0, F::Radius, QStringLiteral("0.1"));
+            enter(1, F::Number, QStringLiteral("0"));
+            QVERIFY(o.setEmpty(1));
+            QCOMPARE(o.messages(), 0);
+            enter(0, F::Width, QStringLiteral("1"));
+            QCOMPARE(o.set(0).Width, 1.0);
+            QCOMPARE(o.messages(), 0);
+            QVERIFY(KeywaySetsFit(o.ed->WorkKeyways, 2));
+        }
+    }
+
     // One message; the box shows the stored width again and keeps the focus, and leaving it
     // tells nothing more.
     void invalidTypedWidthShowsTheStoredWidth() {
