@@ -12,6 +12,9 @@ namespace vantrel {
 
 namespace {
 
+// A side line no longer than this (inches) before trimming gives no direction of its own.
+constexpr double kShortSide = 1e-3;
+
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 ToothArc* ArcOf(ToothGeometry& t, std::int16_t code) {
@@ -471,9 +474,16 @@ bool OpenToothOutline(ToothGeometry& tooth, const std::vector<OutlineCut>& cuts,
 
 std::vector<ToothCut> TrimSlotToOutline(const ToothGeometry& tooth, int numTeeth, SlotGeometry& slot,
                                         SideCuts& sides) {
+    // The sides run parallel, out from the hole. A side left with next to no length before
+    // trimming (its untrimmed mouth placed at the hole) goes the way of the other side.
+    const auto length = [](const ToothLine& l) { return std::hypot(l.X1 - l.X2, l.Y1 - l.Y2); };
+    const ToothLine& longer = length(slot.Side1) >= length(slot.Side2) ? slot.Side1 : slot.Side2;
     const auto meet = [&](const ToothLine& side) {
-        return FirstOutlineMeeting(tooth, numTeeth, PlanePoint{side.X2, side.Y2},
-                                   PlanePoint{side.X1, side.Y1});
+        const PlanePoint inner{side.X2, side.Y2};
+        PlanePoint mouth{side.X1, side.Y1};
+        if (!(length(side) > kShortSide))
+            mouth = PlanePoint{inner.X + longer.X1 - longer.X2, inner.Y + longer.Y1 - longer.Y2};
+        return FirstOutlineMeeting(tooth, numTeeth, inner, mouth);
     };
     const std::optional<OutlineMeeting> m1 = meet(slot.Side1);
     const std::optional<OutlineMeeting> m2 = meet(slot.Side2);

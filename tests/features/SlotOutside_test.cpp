@@ -1,12 +1,15 @@
 // The Outside slot: bolt circle limits, first face length, outline and trimming to the tooth.
 #include "SlotTestSupport.h"
+#include "features/SawOutline.h"
 #include "features/SlotOutside.h"
 #include "features/SlotPlacement.h"
 #include "features/SlotRules.h"
+#include "support/Fakes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace vantrel {
 namespace {
@@ -229,6 +232,44 @@ TEST(TrimOutsideSlot, AnUnknownToothStyleLeavesTheMouthAndCodesAlone) {
     TrimOutsideSlot(saw, g, tooth, saw.SlotSet[0].StartAngle, cuts);
     EXPECT_EQ(cuts, (SideCuts{7, 7}));
     EXPECT_TRUE(PointsMeet(P1(g.Side1), P1(before.Side1), 5e-5));
+}
+
+// A start angle whose untrimmed mouth falls a few millionths of an inch from the hole leaves the
+// first side with no direction of its own: it still runs out to the tooth and opens it.
+TEST(TrimOutsideSlot, ASideWhoseUntrimmedMouthLiesAtTheHoleStillOpensTheTooth) {
+    testing::FakePlatform fakes;
+    SawData saw;
+    saw.HasTooth = kOn;
+    saw.ToothStyle = RoundBack;
+    saw.Diameter = 23.527146945670644;
+    saw.NumTeeth = 79;
+    saw.HookAngle = 18.042024786829796;
+    saw.ClearanceAngle = 15.66243234417211;
+    saw.TipClearance = 0.072899872523839865;
+    saw.GulletRadius = 0.18187383051856382;
+    saw.GulletDepth = 0.33705350938076428;
+    saw.GulletBackAngle = 20.413167559893413;
+    saw.GulletBackRadius = 0.083743321356371136;
+    saw.HasSlots = kOn;
+    SlotSet& s = saw.SlotSet[0];
+    s.Style = OutsideSlot;
+    s.Sets = 1;
+    s.Number = 3;
+    s.HoleDiameter = 0.25147527539172337;
+    s.Width = 0.13855957321234272;
+    s.BoltCircle = 20.348099191314745;
+    s.HookAngle = 0.64795909295053278;
+    s.StartAngle = 355.23099027002604;
+    s.HoleCentered = kOff;
+
+    SawData placed = saw;
+    SlotSet set = placed.SlotSet[0];
+    SlotGeometry slot{};
+    CalculateOutsideSlot(placed, set, slot, 0);
+    ASSERT_LT(set.FaceLength, 1e-4); // the case itself: a side of next to no length
+
+    const std::vector<OutlineProblem> problems = CheckSawOutline(saw, 4);
+    EXPECT_TRUE(problems.empty()) << OutlineProblemText(problems).toStdString();
 }
 
 } // namespace
