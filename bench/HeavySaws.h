@@ -25,6 +25,19 @@ inline SawData Teeth(double diameter, int teeth) {
     return s;
 }
 
+// Four pinhole sets of `number` holes, starting at `start` degrees.
+inline void AddPinholeSets(SawData& s, std::int16_t number, double start) {
+    s.HasPinholes = kOn;
+    for (int i = 0; i < 4; ++i) {
+        PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(i)];
+        p.Sets = 4;
+        p.Number = number;
+        p.Diameter = 0.25;
+        p.BoltCircle = 4 + i;
+        p.StartAngle = start;
+    }
+}
+
 // Two Quiet slot sets of `number` slots and four pinhole sets of `number` holes, all starting at
 // `start` degrees: opened at the largest drawing capacity (MemorySize 512000), nearly all of
 // them are drawn.
@@ -40,17 +53,8 @@ inline SawData SlotsAndPinholes(std::int16_t number, double start, bool pinholes
         q.TotalLength = 2;
         q.StartAngle = start;
     }
-    if (pinholes) {
-        s.HasPinholes = kOn;
-        for (int i = 0; i < 4; ++i) {
-            PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(i)];
-            p.Sets = 4;
-            p.Number = number;
-            p.Diameter = 0.25;
-            p.BoltCircle = 4 + i;
-            p.StartAngle = start;
-        }
-    }
+    if (pinholes)
+        AddPinholeSets(s, number, start);
     return s;
 }
 

@@ -40,31 +40,7 @@ public:
 // Four pinhole sets of `number` holes starting at an angle no turn count can reach.
 SawData FarOffPinholes(std::int16_t number) {
     SawData s = Teeth(24, 60);
-    s.HasPinholes = kOn;
-    for (int i = 0; i < 4; ++i) {
-        PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(i)];
-        p.Sets = 4;
-        p.Number = number;
-        p.Diameter = 0.25;
-        p.BoltCircle = 4 + i;
-        p.StartAngle = -1e30;
-    }
-    return s;
-}
-
-// Two Quiet slot sets of as many slots as a list holds, starting at an angle far below zero.
-SawData FarOffQuietSlots() {
-    SawData s = Teeth(24, 60);
-    s.HasSlots = kOn;
-    for (int i = 0; i < 2; ++i) {
-        SlotSet& q = s.SlotSet[static_cast<std::size_t>(i)];
-        q.Style = QuietSlot;
-        q.Sets = 2;
-        q.Number = 4000;
-        q.HoleDiameter = 0.3;
-        q.TotalLength = 2;
-        q.StartAngle = -1e30;
-    }
+    bench::AddPinholeSets(s, number, -1e30);
     return s;
 }
 
@@ -81,7 +57,7 @@ struct Files {
         write("coarse-back-radius.saw", coarse);
         write("far-off-pinholes.saw", FarOffPinholes(4000));
         write("too-many-pinholes.saw", FarOffPinholes(32767));
-        write("far-off-quiet-slots.saw", FarOffQuietSlots());
+        write("far-off-quiet-slots.saw", SlotsAndPinholes(4000, -1e30, false));
         write("quiet-slots-near.saw", SlotsAndPinholes(4000, 0, false));
         write("quiet-slots-far.saw", SlotsAndPinholes(4000, -1e30, false));
         write("slots-and-pinholes-near.saw", SlotsAndPinholes(3000, 0, true));
