@@ -5,9 +5,13 @@ An independent reader of what Vantrel exports: every end of a LINE or ARC must m
 other end within the tolerance, no LINE may have zero length and no ARC or CIRCLE zero radius.
 An arc sweeping to within 0.01 degree of a full turn closes itself (Vantrel draws pinholes so).
 An end that meets no other end but lies on another entity is the start of a single cut (a Quiet
-slot's mouth on the gullet); it is counted apart from the loose ends.
+slot's mouth on the gullet); it is counted apart from the loose ends. Two entities cross when
+they meet anywhere but at ends they share (near a shared end rounding is allowed for, more
+widely at a tangent joint), or where one ends on the middle of the other with that end meeting
+another end too; each such pair counts once. Tip loops cross the outline at the tips by design:
+--loop-tip-radius R passes crossings on the circle of radius R about the origin.
 
-Prints one line per file:  <path> loose=<n> onto=<n> shared=<n> zero=<n>
+Prints one line per file:  <path> loose=<n> onto=<n> shared=<n> zero=<n> cross=<n>
 and exits 1 when a file cannot be read or audits with errors, or when a count differs from what
 --expect asks for (by default every count 0). Run it with /usr/bin/python3 (Debian's ezdxf).
 """
@@ -51,14 +55,161 @@ def distance_to(entity, p):
     return min(math.hypot(p[0] - q[0], p[1] - q[1]) for q in ends_of(entity))
 
 
-def check(path, tolerance):
+class Piece:
+    """A LINE, or an ARC or CIRCLE (a whole turn when it sweeps to within 0.01 degree of one)."""
+
+    def __init__(self, entity, index):
+        self.index = index
+        self.line = entity.dxftype() == "LINE"
+        if self.line:
+            self.a = (entity.dxf.start.x, entity.dxf.start.y)
+            self.b = (entity.dxf.end.x, entity.dxf.end.y)
+            self.ends = [self.a, self.b]
+            xs, ys = (self.a[0], self.b[0]), (self.a[1], self.b[1])
+            self.box = (min(xs), min(ys), max(xs), max(ys))
+            self.r = 0.0
+            return
+        c = entity.dxf.center
+        self.c, self.r = (c.x, c.y), entity.dxf.radius
+        whole = entity.dxftype() == "CIRCLE" or sweep_of(entity) >= 359.99
+        self.start = 0.0 if whole else math.radians(entity.dxf.start_angle)
+        self.sweep = 2 * math.pi if whole else math.radians(sweep_of(entity))
+        self.ends = [] if whole else ends_of(entity)
+        self.box = (c.x - self.r, c.y - self.r, c.x + self.r, c.y + self.r)
+
+    def on_arc(self, p, slack):
+        """True when the direction of p from the centre lies within the sweep, widened by slack."""
+        if self.sweep >= 2 * math.pi:
+            return True
+        a = (math.atan2(p[1] - self.c[1], p[0] - self.c[0]) - self.start + slack) % (2 * math.pi)
+        return a <= self.sweep + 2 * slack
+
+
+def meetings(p, q, tol):
+    """The points where two pieces meet (one point for an overlap of two lines or two arcs)."""
+    if p.line and q.line:
+        rx, ry = p.b[0] - p.a[0], p.b[1] - p.a[1]
+        sx, sy = q.b[0] - q.a[0], q.b[1] - q.a[1]
+        lr, ls = math.hypot(rx, ry), math.hypot(sx, sy)
+        cross = rx * sy - ry * sx
+        wx, wy = q.a[0] - p.a[0], q.a[1] - p.a[1]
+        if abs(cross) <= 1e-12 * lr * ls:
+            if abs(wx * ry - wy * rx) / lr > tol:
+                return []
+            # On one line: they overlap when the projections share more than the tolerance.
+            t0 = (wx * rx + wy * ry) / lr
+            t1 = ((q.b[0] - p.a[0]) * rx + (q.b[1] - p.a[1]) * ry) / lr
+            lo, hi = max(0.0, min(t0, t1)), min(lr, max(t0, t1))
+            if hi - lo <= tol:
+                return []
+            m = (lo + hi) / 2 / lr
+            return [(p.a[0] + m * rx, p.a[1] + m * ry)]
+        t = (wx * sy - wy * sx) / cross
+        u = (wx * ry - wy * rx) / cross
+        if -tol / lr <= t <= 1 + tol / lr and -tol / ls <= u <= 1 + tol / ls:
+            return [(p.a[0] + t * rx, p.a[1] + t * ry)]
+        return []
+    if q.line:
+        p, q = q, p
+    if p.line:
+        dx, dy = p.b[0] - p.a[0], p.b[1] - p.a[1]
+        fx, fy = p.a[0] - q.c[0], p.a[1] - q.c[1]
+        a, b, c = dx * dx + dy * dy, 2 * (fx * dx + fy * dy), fx * fx + fy * fy - q.r * q.r
+        disc = b * b - 4 * a * c
+        if disc < -4 * a * ((q.r + tol) ** 2 - q.r ** 2):
+            return []
+        root = math.sqrt(max(disc, 0.0))
+        out = []
+        for t in sorted({(-b - root) / (2 * a), (-b + root) / (2 * a)}):
+            x = (p.a[0] + t * dx, p.a[1] + t * dy)
+            if -tol / math.sqrt(a) <= t <= 1 + tol / math.sqrt(a) and q.on_arc(x, tol / q.r):
+                out.append(x)
+        return out
+    dx, dy = q.c[0] - p.c[0], q.c[1] - p.c[1]
+    d = math.hypot(dx, dy)
+    if d <= tol and abs(p.r - q.r) <= tol:
+        # One circle: the arcs overlap when the middle or a point just inside an end of one lies
+        # on the other.
+        for s, o in ((p, q), (q, p)):
+            inset = 2 * tol / s.r
+            for a in (s.start + s.sweep / 2, s.start + inset, s.start + s.sweep - inset):
+                x = (s.c[0] + s.r * math.cos(a), s.c[1] + s.r * math.sin(a))
+                if o.on_arc(x, -tol / o.r):
+                    return [x]
+        return []
+    if d <= tol or d > p.r + q.r + tol or d < abs(p.r - q.r) - tol:
+        return []
+    a = (p.r * p.r - q.r * q.r + d * d) / (2 * d)
+    h = math.sqrt(max(0.0, p.r * p.r - a * a))
+    mx, my = p.c[0] + a * dx / d, p.c[1] + a * dy / d
+    out = []
+    for sign in ((1.0, -1.0) if h > 0 else (1.0,)):
+        x = (mx - sign * h * dy / d, my + sign * h * dx / d)
+        if p.on_arc(x, tol / p.r) and q.on_arc(x, tol / q.r):
+            out.append(x)
+    return out
+
+
+def count_crossings(pieces, onto_ends, tol, loop_tip_radius):
+    """Pairs of pieces that meet other than at ends they share, or a cut's start on the outline."""
+
+    def near(a, b, reach):
+        return math.hypot(a[0] - b[0], a[1] - b[1]) <= reach
+
+    def excused(p, q, x):
+        # A joint seen through rounding; at a tangent joint the curves stay within the tolerance
+        # of each other for longer, hence the square-root term.
+        reach = 20 * tol + 2 * math.sqrt(2 * max(p.r, q.r) * tol)
+        for e in p.ends:
+            for f in q.ends:
+                if near(e, f, tol) and near(e, x, reach):
+                    return True
+        # The end of a single cut (counted as onto) lies on the outline by design.
+        if any(near(e, x, 20 * tol) for e in onto_ends):
+            return True
+        return loop_tip_radius > 0 and abs(math.hypot(x[0], x[1]) - loop_tip_radius) <= 20 * tol
+
+    sizes = sorted(max(p.box[2] - p.box[0], p.box[3] - p.box[1]) for p in pieces)
+    cell = max(2 * sizes[len(sizes) // 2], 100 * tol) if sizes else 1.0
+    grid, large = {}, []
+    for i, p in enumerate(pieces):
+        x0, y0 = math.floor((p.box[0] - tol) / cell), math.floor((p.box[1] - tol) / cell)
+        x1, y1 = math.floor((p.box[2] + tol) / cell), math.floor((p.box[3] + tol) / cell)
+        if (x1 - x0 + 1) * (y1 - y0 + 1) > 64:
+            large.append(i)
+            continue
+        for gx in range(x0, x1 + 1):
+            for gy in range(y0, y1 + 1):
+                grid.setdefault((gx, gy), []).append(i)
+    pairs = set()
+    for members in grid.values():
+        for m in range(len(members)):
+            for n in range(m + 1, len(members)):
+                pairs.add((members[m], members[n]))
+    for i in large:
+        for j in range(len(pieces)):
+            if j != i:
+                pairs.add((min(i, j), max(i, j)))
+    crossings = 0
+    for i, j in pairs:
+        p, q = pieces[i], pieces[j]
+        if (p.box[2] + tol < q.box[0] or q.box[2] + tol < p.box[0] or p.box[3] + tol < q.box[1]
+                or q.box[3] + tol < p.box[1]):
+            continue
+        if any(not excused(p, q, x) for x in meetings(p, q, tol)):
+            crossings += 1
+    return crossings
+
+
+def check(path, tolerance, loop_tip_radius=0.0):
     doc = ezdxf.readfile(path)
     auditor = doc.audit()
     if auditor.has_errors:
         raise ValueError("audit errors: %d" % len(auditor.errors))
     entities = [e for e in doc.modelspace() if e.dxftype() in ("LINE", "ARC", "CIRCLE")]
-    counts = {"loose": 0, "onto": 0, "shared": 0, "zero": 0}
+    counts = {"loose": 0, "onto": 0, "shared": 0, "zero": 0, "cross": 0}
     ends = []
+    pieces, onto_ends = [], []
     for index, e in enumerate(entities):
         kind = e.dxftype()
         if kind == "LINE":
@@ -68,6 +219,7 @@ def check(path, tolerance):
         elif e.dxf.radius <= tolerance:
             counts["zero"] += 1
             continue
+        pieces.append(Piece(e, index))
         if kind == "ARC" and sweep_of(e) < 359.99:
             ends.extend((p, index) for p in ends_of(e))
         elif kind == "LINE":
@@ -90,8 +242,10 @@ def check(path, tolerance):
             counts["shared"] += 1
         elif any(k != owner and distance_to(e, p) <= tolerance for k, e in enumerate(entities)):
             counts["onto"] += 1
+            onto_ends.append(p)
         else:
             counts["loose"] += 1
+    counts["cross"] = count_crossings(pieces, onto_ends, tolerance, loop_tip_radius)
     return counts
 
 
@@ -99,20 +253,22 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("files", nargs="+")
     parser.add_argument("--tolerance", type=float, default=1e-4)
-    parser.add_argument("--expect", default="loose=0,onto=0,shared=0,zero=0",
+    parser.add_argument("--loop-tip-radius", type=float, default=0.0,
+                        help="the radius of the tips when the teeth are drawn with tip loops")
+    parser.add_argument("--expect", default="loose=0,onto=0,shared=0,zero=0,cross=0",
                         help="the counts every file must show, e.g. loose=6,onto=6,shared=0,zero=0")
     args = parser.parse_args()
     expected = dict((k, int(v)) for k, v in (item.split("=") for item in args.expect.split(",")))
     failed = False
     for path in args.files:
         try:
-            counts = check(path, args.tolerance)
+            counts = check(path, args.tolerance, args.loop_tip_radius)
         except (IOError, ezdxf.DXFError, ValueError) as error:
             print("%s unreadable: %s" % (path, error))
             failed = True
             continue
-        print("%s loose=%d onto=%d shared=%d zero=%d" % (path, counts["loose"], counts["onto"], counts["shared"],
-                                                       counts["zero"]))
+        print("%s loose=%d onto=%d shared=%d zero=%d cross=%d" % (path, counts["loose"], counts["onto"],
+                                                                counts["shared"], counts["zero"], counts["cross"]))
         failed = failed or any(counts[k] != v for k, v in expected.items())
     return 1 if failed else 0
 
