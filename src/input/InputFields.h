@@ -6,6 +6,8 @@
 #include "document/CheckedNumbers.h"
 #include "document/EntryRules.h"
 #include "document/SawData.h"
+#include "features/ToothCut.h"
+#include "geometry/TeethEntities.h"
 #include "platform/Messages.h"
 
 #include <QHash>
@@ -72,6 +74,15 @@ struct Limit {
     std::uint8_t styles = 0; // tooth styles it holds for (bit 1 << style); 0 for all
     bool afterBad = true;    // also on the unchanged field after a bad expression
 };
+
+// The number of teeth, in the tooth and power tabs alike: at least four (the Enter of the tooth
+// tab tells why) and at most as many as an outline is drawn with.
+constexpr Limit kTeethAtLeast{.test = Test::Below, .bound = 4, .value = 4, .show = Show::Rewrite};
+constexpr Limit kTeethAtMost{.test = Test::Above,
+                             .bound = kMaxOutlineTeeth,
+                             .value = kMaxOutlineTeeth,
+                             .show = Show::Rewrite,
+                             .message = kTooManyTeeth};
 
 // Entry, box text and limits of one path.
 struct PathRule {

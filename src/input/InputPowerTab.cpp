@@ -1,8 +1,6 @@
 // The Power Requirements tab of the tabbed input dialog: the cutting conditions, what follows
 // from them, and the suggested tooth designed from the area below the tip they require.
 #include "document/Numbers.h"
-#include "features/ToothCut.h"
-#include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/ToothFromArea.h"
 #include "input/InputLayout.h"
@@ -126,13 +124,7 @@ const BoxRow kBoxes[] = {
      .tab = kPower,
      .field = {.whole16 = &SawData::NumTeeth},
      .entry = Entry::Whole,
-     .leave = {.text = Text::Plain,
-               .limits = {{{.test = Test::Below, .bound = 4, .value = 4, .show = Show::Rewrite},
-                           {.test = Test::Above,
-                            .bound = kMaxOutlineTeeth,
-                            .value = kMaxOutlineTeeth,
-                            .show = Show::Rewrite,
-                            .message = kTooManyTeeth}}}},
+     .leave = {.text = Text::Plain, .limits = {kTeethAtLeast, kTeethAtMost}},
      .mirror = "txtNumTeeth",
      .next = "txtHPPlateThick",
      .also =

@@ -3,8 +3,6 @@
 #include "document/CheckedNumbers.h"
 #include "document/Numbers.h"
 #include "document/ToothStyles.h"
-#include "features/ToothCut.h"
-#include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/ToothPitch.h"
 #include "input/InputLayout.h"
@@ -164,29 +162,25 @@ const char* AfterDepth(const frmInputData& d) {
 constexpr PathRule kKept{.bad = Bad::MovesOn};
 constexpr PathRule kRewritten{.bad = Bad::Rewritten};
 
+// The diameter, on Enter and on leaving: a Control Style saw is held to 100 in, and no saw is
+// less than 1 in.
+constexpr std::array<Limit, 2> kDiameterLimits{
+    {{.test = Test::Above,
+      .bound = 100,
+      .value = 100,
+      .show = Show::Rewrite,
+      .message = "Control style saw can not exceed\r\n        100 inches in diameter",
+      .styles = kControl,
+      .afterBad = false},
+     {.test = Test::Below, .value = 1, .show = Show::Rewrite}}};
+
 const BoxRow kBoxes[] = {
     {.control = "txtDiameter",
      .tab = kTooth,
      .field = {.value = &SawData::Diameter},
-     .enter = {.bad = Bad::Rewritten,
-               .limits = {{{.test = Test::Above,
-                            .bound = 100,
-                            .value = 100,
-                            .show = Show::Rewrite,
-                            .message = "Control style saw can not exceed\r\n        100 inches in diameter",
-                            .styles = kControl,
-                            .afterBad = false},
-                           {.test = Test::Below, .value = 1, .show = Show::Rewrite}}}},
+     .enter = {.bad = Bad::Rewritten, .limits = kDiameterLimits},
      // Leaving holds a Control Style saw to 100 in as Enter does, with the same word.
-     .leave = {.bad = Bad::MovesOn,
-               .limits = {{{.test = Test::Above,
-                            .bound = 100,
-                            .value = 100,
-                            .show = Show::Rewrite,
-                            .message = "Control style saw can not exceed\r\n        100 inches in diameter",
-                            .styles = kControl,
-                            .afterBad = false},
-                           {.test = Test::Below, .value = 1, .show = Show::Rewrite}}}},
+     .leave = {.bad = Bad::MovesOn, .limits = kDiameterLimits},
      .mirror = "txtHPSawOD",
      .next = "txtNumTeeth",
      .picture = "Diameter",
@@ -204,18 +198,8 @@ const BoxRow kBoxes[] = {
                        .show = Show::Rewrite,
                        .message =
                            "  Saw must have at least four teeth\r\nfor Vantrel to calculate tooth shape!"},
-                      {.test = Test::Above,
-                       .bound = kMaxOutlineTeeth,
-                       .value = kMaxOutlineTeeth,
-                       .show = Show::Rewrite,
-                       .message = kTooManyTeeth}}}},
-     .leave = {.text = Text::Plain,
-               .limits = {{{.test = Test::Below, .bound = 4, .value = 4, .show = Show::Rewrite},
-                           {.test = Test::Above,
-                            .bound = kMaxOutlineTeeth,
-                            .value = kMaxOutlineTeeth,
-                            .show = Show::Rewrite,
-                            .message = kTooManyTeeth}}}},
+                      kTeethAtMost}}},
+     .leave = {.text = Text::Plain, .limits = {kTeethAtLeast, kTeethAtMost}},
      .mirror = "txtHPNumTeeth",
      .next = "txtHook",
      .picture = "NumTeeth",

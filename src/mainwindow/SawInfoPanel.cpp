@@ -379,11 +379,13 @@ SawInfoView::SawInfoView(QWidget* parent) : QWidget(parent) {
 
 void SawInfoView::setLines(std::vector<InfoLine> lines) {
     lines_ = std::move(lines);
+    layout_.reset();
     update();
 }
 
 void SawInfoView::clear() {
     lines_.clear();
+    layout_.reset();
     update();
 }
 
@@ -421,11 +423,12 @@ QStringList Wrapped(const QString& text, const QFont& font, int width) {
 } // namespace
 
 std::vector<InfoRun> SawInfoView::runs() const {
-    int rows = 0;
-    return layout(rows);
+    return laidOut().runs;
 }
 
-std::vector<InfoRun> SawInfoView::layout(int& row) const {
+const SawInfoView::Layout& SawInfoView::laidOut() const {
+    if (layout_ && layout_->width == width())
+        return *layout_;
     const QFont normal = panelFont(false);
     const QFont bold = panelFont(true);
     // The value column stands where it always did unless a label would run into it in this font.
@@ -435,7 +438,7 @@ std::vector<InfoRun> SawInfoView::layout(int& row) const {
         if (!line.bold && !line.value.isEmpty())
             valueColumn = std::max(valueColumn, metrics.horizontalAdvance(line.label) + 6);
     std::vector<InfoRun> out;
-    row = 0;
+    int row = 0;
     for (const InfoLine& line : lines_) {
         const bool alone = line.value.isEmpty();
         const QStringList labels = line.label.isEmpty() ? QStringList{QString()}
@@ -460,12 +463,19 @@ std::vector<InfoRun> SawInfoView::layout(int& row) const {
                            false});
         row += static_cast<int>(std::max(labels.size(), values.size()));
     }
-    return out;
+    layout_ = Layout{width(), std::move(out), row};
+    return *layout_;
 }
 
 int SawInfoView::rowCount() const {
-    int rows = 0;
-    layout(rows);
+    return laidOut().rows;
+}
+
+int SawInfoView::fitToRows(int width, int least) {
+    // The rows are counted at the new width before the height is set from them.
+    resize(width, height());
+    const int rows = rowCount();
+    resize(width, std::max(rows * kLineHeight + 8, least));
     return rows;
 }
 
@@ -474,7 +484,7 @@ void SawInfoView::paintEvent(QPaintEvent*) {
     p.setPen(Qt::black);
     const QFont normal = panelFont(false);
     const QFont bold = panelFont(true);
-    for (const InfoRun& run : runs()) {
+    for (const InfoRun& run : laidOut().runs) {
         p.setFont(run.bold ? bold : normal);
         p.drawText(run.rect, Qt::AlignLeft | Qt::AlignVCenter, run.text);
     }
@@ -483,6 +493,12 @@ void SawInfoView::paintEvent(QPaintEvent*) {
 void SawInfoView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton)
         emit helpRequested();
+}
+
+void SawInfoView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        layout_.reset();
 }
 
 } // namespace vantrel

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace vantrel {
@@ -35,8 +36,8 @@ struct InfoRun {
 // label at the left and the value 1450 twips to the right, headers in bold. A value too long
 // for the value column goes on on the rows under it, within the column, broken between words
 // where it can; a line of a label alone (a header, a line of a description) likewise within
-// the panel's width. Its owner sizes it to rowCount() rows, so that every row can be scrolled
-// into view.
+// the panel's width. Its owner sizes it to its rows (fitToRows), so that every row can be
+// scrolled into view.
 class SawInfoView final : public QWidget {
     Q_OBJECT
 public:
@@ -53,6 +54,8 @@ public:
     // What the panel draws at its present width, and the rows that takes.
     std::vector<InfoRun> runs() const;
     int rowCount() const;
+    // Takes `width` and the height of its rows at that width, at least `least` pixels; the rows.
+    int fitToRows(int width, int least);
 
 signals:
     void helpRequested();
@@ -60,12 +63,20 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    // The runs, with the rows they take in `rows`.
-    std::vector<InfoRun> layout(int& rows) const;
+    // The runs and the rows they take, laid out once for the lines, the width and the font:
+    // every repaint (the panel is scrolled by moving it) draws them as they are.
+    struct Layout {
+        int width = -1;
+        std::vector<InfoRun> runs;
+        int rows = 0;
+    };
+    const Layout& laidOut() const;
 
     std::vector<InfoLine> lines_;
+    mutable std::optional<Layout> layout_;
 };
 
 } // namespace vantrel

@@ -786,9 +786,7 @@ void frmViewer::UpdateSawDisplayData() {
     picSawData->setLines(SawInfoLines(CurrentSaw));
     // Sized to its rows at its width (a long value takes more than one), so every row can be
     // brought into view.
-    picSawData->resize(PicSlide->width() - 8, picSawData->height());
-    const int n = picSawData->rowCount();
-    picSawData->resize(PicSlide->width() - 8, std::max(n * SawInfoView::kLineHeight + 8, PicSlide->height()));
+    const int n = picSawData->fitToRows(PicSlide->width() - 8, PicSlide->height());
     sawInfoMax_ = 10 - n;
     const int keep = std::clamp(SawInfoScrollValue(), std::min(0, sawInfoMax_), 0);
     vscSawInfo->blockSignals(true);

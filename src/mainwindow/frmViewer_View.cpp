@@ -470,9 +470,7 @@ void frmViewer::ArrangeViewerControls() {
     picSawInfo->setGeometry(TwipsToPx(60), TwipsToPx(180), TwipsToPx(3555), TwipsToPx(infoHeight));
     PicSlide->setGeometry(TwipsToPx(30), TwipsToPx(30), TwipsToPx(3285), TwipsToPx(infoHeight - 75));
     vscSawInfo->setGeometry(TwipsToPx(3300), TwipsToPx(30), TwipsToPx(255), TwipsToPx(infoHeight - 75));
-    picSawData->resize(PicSlide->width() - 8, picSawData->height());
-    picSawData->resize(PicSlide->width() - 8,
-                       std::max(picSawData->rowCount() * SawInfoView::kLineHeight + 8, PicSlide->height()));
+    picSawData->fitToRows(PicSlide->width() - 8, PicSlide->height());
 
     // The scroll values follow the picture's size; a changed value records the view.
     const double rw = PrevPicWidth > 0 ? picViewer->widthInches() / PrevPicWidth : 0;

@@ -2,6 +2,7 @@
 #include "printing/ClippedPainter.h"
 
 #include "document/EntityPainter.h"
+#include "geometry/Trig.h"
 #include "printing/PrintText.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace vantrel {
 
 namespace {
 
-constexpr double kDegrees = 180 / 3.14159265358979;
+constexpr double kDegrees = 180 / kPi;
 
 bool Finite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });

@@ -4,6 +4,7 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "geometry/Extents.h"
+#include "geometry/Trig.h"
 #include "printing/PrintEntityPainter.h"
 #include "printing/PrintFit.h"
 #include "printing/PrintText.h"
@@ -105,7 +106,7 @@ void PrintSawDrawing(PrintJob& job, const EntityList& list) {
 ToothBand LayOutToothBand(const EntityList& list, const std::vector<ToothEntityRange>& teeth, double diameter,
                           int toothCount, double printScale, const PageArea& area) {
     ToothBand band;
-    const double pitch = diameter > 0 && toothCount > 0 ? diameter * 3.14159265358979 / toothCount : 0;
+    const double pitch = diameter > 0 && toothCount > 0 ? diameter * kPi / toothCount : 0;
     const double shift = pitch > 3.375 ? pitch - 3.125 : 0;
     ViewExtents top;
     GetTopBandExtents(list, top);

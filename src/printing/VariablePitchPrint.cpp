@@ -21,7 +21,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 // More pages than this are not a section of a saw's teeth but a broken list.
 constexpr int kMostPages = 64;
 

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "platform/Units.h"
+#include "widgets/DialogFrame.h"
 #include "widgets/PromptDialogParts.h"
 #include "widgets/frmHelp.h"
 
@@ -23,8 +24,7 @@ constexpr int kHeight = 4785;
 
 frmBDialog::frmBDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmBDialog"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFixedDialogFrame(*this, CloseBox::None);
     setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
     const QFont bold = DialogFont(8.25, true);
     setFont(bold);

@@ -6,6 +6,7 @@
 #include "platform/Prompts.h"
 #include "platform/Units.h"
 #include "widgets/ControlEvents.h"
+#include "widgets/DialogFrame.h"
 #include "widgets/PromptDialogParts.h"
 #include "widgets/ValueBox.h"
 #include "widgets/frmHelp.h"
@@ -46,8 +47,7 @@ QString BoxNumberText(double value) {
 
 frmCDialog::frmCDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCDialog"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFixedDialogFrame(*this, CloseBox::None);
     setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
 
     const QFont bold = DialogFont(8.25, true);

@@ -2,6 +2,8 @@
 // borrowed: a toothed blade is the motif of the logo, the animation and several icons.
 #include "resources/Artwork.h"
 
+#include "geometry/Trig.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -13,8 +15,6 @@
 
 namespace vantrel {
 namespace {
-
-constexpr double kPi = 3.14159265358979;
 
 // A blade outline of n raked teeth round (cx, cy): each tooth a steep face and a sloping back.
 QPainterPath BladePath(QPointF c, double outer, double inner, int n) {

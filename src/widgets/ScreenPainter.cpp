@@ -2,6 +2,7 @@
 #include "widgets/ScreenPainter.h"
 
 #include "document/Numbers.h"
+#include "geometry/Trig.h"
 #include "platform/Units.h"
 #include "widgets/ScreenStamps.h"
 
@@ -15,8 +16,6 @@
 namespace vantrel {
 
 namespace {
-// The program's pi in every conversion between degrees and radians.
-constexpr double kPiValue = 3.14159265358979;
 // Arcs of a smaller radius on the screen, in pixels, are drawn as chords.
 constexpr double kChordRadius = 0.5;
 } // namespace
@@ -111,9 +110,9 @@ void ScreenEntityPainter::arc(double centerX, double centerY, double radius, dou
     // Angles go to radians (rounded) and are held within one turn either way, as the drawing
     // has always done; an angle below zero (only an imported outline has one) is taken as the
     // same direction one turn up, which is what the drawing file meant.
-    const double limit = 2 * kPiValue;
-    double a0 = std::clamp(RoundDecimals(startAngle * kPiValue / 180, places_), -limit, limit);
-    double a1 = std::clamp(RoundDecimals(endAngle * kPiValue / 180, places_), -limit, limit);
+    const double limit = 2 * kPi;
+    double a0 = std::clamp(RoundDecimals(startAngle * kPi / 180, places_), -limit, limit);
+    double a1 = std::clamp(RoundDecimals(endAngle * kPi / 180, places_), -limit, limit);
     if (a0 < 0)
         a0 += limit;
     if (a1 < 0)
@@ -140,7 +139,7 @@ void ScreenEntityPainter::arc(double centerX, double centerY, double radius, dou
         // An arc smaller than half a pixel is drawn as chords of at most an eighth of a turn,
         // with the lines (at most 0.04 pixel off the arc): the strokes look the same, and
         // stroking thousands of such specks as curves took most of a large blade's repaint.
-        const int n = std::max(1, static_cast<int>(std::ceil(sweep / (kPiValue / 4))));
+        const int n = std::max(1, static_cast<int>(std::ceil(sweep / (kPi / 4))));
         QPointF prev(cx + r * std::cos(a0), cy - r * std::sin(a0));
         for (int i = 1; i <= n; ++i) {
             const double a = a0 + sweep * i / n;
@@ -152,7 +151,7 @@ void ScreenEntityPainter::arc(double centerX, double centerY, double radius, dou
     }
     // The picture's y points down while QPainter's angles run counter-clockwise on the
     // screen, so the saw's counter-clockwise angles pass unchanged.
-    curves_.push_back(ScreenCurve{cx, cy, r, a0 * 180 / kPiValue, sweep * 180 / kPiValue, false});
+    curves_.push_back(ScreenCurve{cx, cy, r, a0 * 180 / kPi, sweep * 180 / kPi, false});
 }
 
 void ScreenEntityPainter::circle(double centerX, double centerY, double radius) {

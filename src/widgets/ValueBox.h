@@ -175,7 +175,6 @@ public:
     // ---- Layout ----
     // Shows or hides the caption and the box (or the list in its place in typing mode).
     void setShown(bool shown);
-    bool isShown() const { return shown_; }
     // A locked box is read-only: it still takes the focus, clicks and keys.
     void setLocked(bool locked);
     bool isLocked() const;

@@ -3,6 +3,7 @@
 
 #include "resources/Artwork.h"
 #include "widgets/ControlEvents.h"
+#include "widgets/DialogFrame.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -16,8 +17,7 @@ namespace vantrel {
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Vantrel"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint);
+    SetFixedDialogFrame(*this, CloseBox::None);
     picLogo = new QLabel(this);
     picLogo->setObjectName(QStringLiteral("picLogo"));
     picLogo->setPixmap(QPixmap::fromImage(LogoBlac(devicePixelRatioF())));

@@ -2,6 +2,7 @@
 #include "widgets/frmSplash.h"
 
 #include "resources/Artwork.h"
+#include "widgets/DialogFrame.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -16,8 +17,7 @@ namespace vantrel {
 frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Vantrel"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint);
+    SetFixedDialogFrame(*this, CloseBox::None);
     StartProgram = true;
     picSplash = new QLabel(this);
     picSplash->setObjectName(QStringLiteral("picSplash"));

@@ -3,6 +3,7 @@
 
 #include "document/CheckedNumbers.h"
 #include "widgets/ControlEvents.h"
+#include "widgets/DialogFrame.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -32,8 +33,7 @@ frmRemoveSets::frmRemoveSets(QWidget* parent, const QString& objectName, const Q
     : QDialog(parent), Tag(MaskText(0)) {
     setObjectName(objectName);
     // A fixed border without a close button: OK and Cancel are the ways out.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint);
+    SetFixedDialogFrame(*this, CloseBox::None);
     setModal(true);
     QString title = kind;
     title[0] = title[0].toUpper();

@@ -3,6 +3,7 @@
 
 #include "platform/Platform.h"
 #include "widgets/ControlEvents.h"
+#include "widgets/DialogFrame.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -25,8 +26,7 @@ frmRemoveSlots::frmRemoveSlots(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmRemoveSlots"));
     setWindowTitle(QStringLiteral("Slots to Remove "));
     // A fixed border with neither a close box nor minimise and maximise buttons.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint);
+    SetFixedDialogFrame(*this, CloseBox::None);
     setModal(true);
     QFont bold = font();
     bold.setPointSizeF(8.25);

@@ -1,6 +1,8 @@
 // Printing on Qt: QPrinter and QPainter, with the painter's unit set to the twip.
 #include "platform/widgets/QtPrinter.h"
 
+#include "geometry/Trig.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +25,7 @@ namespace vantrel {
 
 namespace {
 
-constexpr double kTurn = 2 * 3.14159265358979;
+constexpr double kTurn = 2 * kPi;
 // A dotted line: dots of one point with gaps of two, whatever the line's width.
 constexpr double kDotLength = 20;
 constexpr double kDotGap = 40;
