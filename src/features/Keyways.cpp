@@ -27,11 +27,11 @@ QString KeywayFailure(const QString& description, int number) {
     return QStringLiteral("Generate Keyways. %1 %2").arg(description).arg(number);
 }
 
-// The fillet as drawn: one too small to be cut (within twice the outline's tolerance, which
-// its rounded radius could fall to) is a sharp corner, not an arc of no size.
+// The fillet as drawn: one too small to be cut (no longer than the shortest piece, which its
+// rounded radius could fall to) is a sharp corner, not an arc of no size.
 double DrawnFillet(const KeywaySet& set) {
     const double r = set.FilletRadius;
-    return r > 0 && r <= 2 * OutlineTolerance() ? 0.0 : r;
+    return r > 0 && r <= ShortestPiece() ? 0.0 : r;
 }
 
 void ReportKeywayFailure(const QString& description, int number) {
@@ -41,14 +41,12 @@ void ReportKeywayFailure(const QString& description, int number) {
 void ClearList(EntityList& list) { list = NewEntityList(); }
 
 // Whether the bore arc from `from` counter-clockwise to `to` is too short to draw: no longer
-// than ten units of the last decimal the geometry keeps, the distance within which two drawn
-// ends count as one point.
+// than the outline's tolerance, the distance within which two drawn ends count as one point.
 bool BoreArcTooShort(double from, double to, double radius) {
     double sweep = to - from;
     if (sweep < 0)
         sweep += 360;
-    const double unit = std::pow(10.0, -std::clamp(GeometryDecimalPlaces(), 4, 10));
-    return sweep * std::numbers::pi / 180 * radius <= std::max(10 * unit, 1e-6);
+    return sweep * std::numbers::pi / 180 * radius <= OutlineTolerance();
 }
 
 void Place(KeywayInstance& slot, std::int16_t setNumber, double center, double half) {
