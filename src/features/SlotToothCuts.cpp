@@ -3,6 +3,7 @@
 
 #include "geometry/OutlineCheck.h"
 #include "geometry/Precision.h"
+#include "geometry/ToothDesign.h"
 
 #include <algorithm>
 #include <cmath>
@@ -295,6 +296,13 @@ double LowestOutlineRadius(const ToothGeometry& tooth) {
                                                  a.CenterY + a.Radius * std::sin(angle * kDegree)));
     }
     return lowest;
+}
+
+double DesignedToothRoot(const SawData& saw) {
+    SawData work = saw;
+    ToothGeometry tooth{};
+    CalculateTooth(work, tooth);
+    return LowestOutlineRadius(tooth);
 }
 
 std::optional<OutlineMeeting> FirstOutlineMeeting(const ToothGeometry& tooth, int numTeeth,
