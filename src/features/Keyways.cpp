@@ -468,28 +468,43 @@ void LimitKeywayFillet(KeywaySet& set, std::optional<int> places) {
     set.FilletRadius = r > 0 ? r : 0;
 }
 
-QString KeywayFault(std::span<const KeywaySet> sets, double boreDiameter) {
+namespace {
+
+// Why the keyways cannot be drawn, and whether the drawing then keeps the list it had (no
+// keyways, or more than a list counts) or empties it (sizes that make no keyway).
+struct KeywayCheck {
+    QString fault;
+    bool keepsList = true;
+};
+
+KeywayCheck CheckKeyways(std::span<const KeywaySet> sets, double boreDiameter) {
     if (sets.size() < 2)
-        return KeywayFailure(QStringLiteral("Subscript out of range"), 9);
+        return {KeywayFailure(QStringLiteral("Subscript out of range"), 9)};
     std::array<KeywaySet, 2> copy{sets[0], sets[1]};
     const KeywaySet& first = copy[0];
     const KeywaySet& second = copy[1];
     if (first.Number == 0)
-        return KeywayFailure(QStringLiteral("Division by zero"), 11);
+        return {KeywayFailure(QStringLiteral("Division by zero"), 11)};
     MatchKeywaySetCounts(copy);
     if (first.Number + second.Number > 255)
-        return KeywayFailure(QStringLiteral("Overflow"), 6);
+        return {KeywayFailure(QStringLiteral("Overflow"), 6)};
     const bool secondTakesPart = KeywaySetComplete(second);
     // Sizes come from saw files and boxes: a keyway must be a real notch in a real bore.
     const bool sizesFinite =
         features::AllFinite({boreDiameter, first.Width, first.Depth, first.FilletRadius}) &&
         (!secondTakesPart || features::AllFinite({second.Width, second.Depth, second.FilletRadius}));
     if (!sizesFinite)
-        return KeywayFailure(QStringLiteral("Invalid procedure call or argument"), 5);
+        return {KeywayFailure(QStringLiteral("Invalid procedure call or argument"), 5), false};
     if (!KeywayWidthFits(first.Width, boreDiameter) ||
         (secondTakesPart && !KeywayWidthFits(second.Width, boreDiameter)))
-        return QString::fromLatin1(kKeywayTooWide);
+        return {QString::fromLatin1(kKeywayTooWide), false};
     return {};
+}
+
+} // namespace
+
+QString KeywayFault(std::span<const KeywaySet> sets, double boreDiameter) {
+    return CheckKeyways(sets, boreDiameter).fault;
 }
 
 void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDiameter) {
@@ -498,15 +513,13 @@ void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDia
         return;
     KeywaySet& first = sets[0];
     KeywaySet& second = sets[1];
-    // The checks the drawing needs, in the order it has always made them: the first two leave
-    // the list as it was, the others empty it.
-    if (const QString fault = KeywayFault(sets, boreDiameter); !fault.isEmpty()) {
+    // The checks the drawing needs, in the order it has always made them.
+    if (const KeywayCheck check = CheckKeyways(sets, boreDiameter); !check.fault.isEmpty()) {
         if (first.Number != 0)
             MatchKeywaySetCounts(sets);
-        const bool keepsList = first.Number == 0 || fault.contains(QStringLiteral("Overflow"));
-        if (!keepsList)
+        if (!check.keepsList)
             ClearList(list);
-        ShowMessage(fault, QStringLiteral("Vantrel"));
+        ShowMessage(check.fault, QStringLiteral("Vantrel"));
         return;
     }
     MatchKeywaySetCounts(sets);
