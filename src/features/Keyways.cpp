@@ -107,11 +107,8 @@ void PlaceByAngle(double h0, double h1, int n0, int n1, double firstStart, doubl
 // The keyways of slots 0 .. total - 1 by their centre angles brought into 0..360, in order.
 std::vector<KeywayInstance> RoundTheBore(const std::vector<KeywayInstance>& placed, int total) {
     std::vector<KeywayInstance> round(placed.begin(), placed.begin() + total);
-    for (KeywayInstance& k : round) {
-        k.CenterAngle = std::fmod(k.CenterAngle, 360.0);
-        if (k.CenterAngle < 0)
-            k.CenterAngle += 360.0;
-    }
+    for (KeywayInstance& k : round)
+        k.CenterAngle = WrapDegrees(k.CenterAngle);
     std::sort(round.begin(), round.end(),
               [](const KeywayInstance& a, const KeywayInstance& b) { return a.CenterAngle < b.CenterAngle; });
     return round;
