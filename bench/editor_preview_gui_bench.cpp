@@ -2,6 +2,7 @@
 // it: the tooth, slot, pinhole and bore editors, typing mode, on a 48 in, 200-tooth saw and on a
 // 240 in saw of 2,730 teeth, both with slots and pinholes, in a 1600 x 1000 editor.
 #include "GuiState.h"
+#include "LargeSlottedSaws.h"
 
 #include "document/Handover.h"
 #include "document/Settings.h"
@@ -9,7 +10,6 @@
 #include "editors/keyways_pinholes/frmPinholeEd.h"
 #include "editors/slots/frmSlotEd.h"
 #include "editors/tooth/frmToothEd.h"
-#include "mainwindow/SampleSaws.h"
 #include "support/Fakes.h"
 #include "widgets/ValueBox.h"
 
@@ -21,18 +21,6 @@
 using namespace vantrel;
 
 namespace {
-
-SawData SawOf(int teeth) {
-    SawData s = testing::LargeSlottedSaw();
-    if (teeth == 2730) {
-        s.Diameter = 240;
-        s.NumTeeth = 2730;
-        s.GulletRadius = 0.06;
-        s.GulletDepth = 0.12;
-        s.GulletBackRadius = 0.02;
-    }
-    return s;
-}
 
 void Settle(QWidget& w) {
     w.resize(1600, 1000);
@@ -58,7 +46,7 @@ void BM_ToothEditorEnter(benchmark::State& state) {
     Settings() = AppSettings{};
     Settings().ToothShapeDialog = false;
     frmToothEd editor;
-    TransferToToothEditor(SawOf(static_cast<int>(state.range(0))), editor);
+    TransferToToothEditor(bench::LargeSlottedSawOf(static_cast<int>(state.range(0))), editor);
     Settle(editor);
     int step = 0;
     for (auto _ : state)
@@ -72,7 +60,7 @@ void BM_SlotEditorEnter(benchmark::State& state) {
     Settings() = AppSettings{};
     Settings().SlotDialog = false;
     frmSlotEd editor;
-    TransferToSlotEditor(SawOf(static_cast<int>(state.range(0))), editor);
+    TransferToSlotEditor(bench::LargeSlottedSawOf(static_cast<int>(state.range(0))), editor);
     Settle(editor);
     QLineEdit* box = editor.Binder(0, SlotField::Length)->box();
     int step = 0;
@@ -87,7 +75,7 @@ void BM_PinholeEditorEnter(benchmark::State& state) {
     Settings() = AppSettings{};
     Settings().PinholeDialog = false;
     frmPinholeEd editor;
-    TransferToPinholeEditor(SawOf(static_cast<int>(state.range(0))), editor);
+    TransferToPinholeEditor(bench::LargeSlottedSawOf(static_cast<int>(state.range(0))), editor);
     Settle(editor);
     QLineEdit* box = editor.Box(0, frmPinholeEd::BoltCircle);
     int step = 0;
@@ -102,7 +90,7 @@ void BM_BoreEditorEnter(benchmark::State& state) {
     Settings() = AppSettings{};
     Settings().BoreDialog = false;
     frmBoreEd editor;
-    TransferToBoreEditor(SawOf(static_cast<int>(state.range(0))), editor);
+    TransferToBoreEditor(bench::LargeSlottedSawOf(static_cast<int>(state.range(0))), editor);
     Settle(editor);
     int step = 0;
     for (auto _ : state)

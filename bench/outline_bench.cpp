@@ -1,4 +1,6 @@
 // Building the tooth outline of a whole blade, as the main window does on every edit.
+#include "HeavySaws.h"
+
 #include "features/ClippedTeeth.h"
 
 #include <benchmark/benchmark.h>
@@ -7,22 +9,8 @@ using namespace vantrel;
 
 namespace {
 
-SawData roundBack(double diameter, int teeth) {
-    SawData saw;
-    const double pitch = diameter * 3.14159265358979 / teeth;
-    saw.ToothStyle = RoundBack;
-    saw.Diameter = diameter;
-    saw.NumTeeth = static_cast<std::int16_t>(teeth);
-    saw.HookAngle = 20;
-    saw.ClearanceAngle = 12;
-    saw.GulletBackAngle = 20;
-    saw.GulletRadius = 0.18 * pitch;
-    saw.GulletBackRadius = 0.06 * pitch;
-    return saw;
-}
-
 void BM_GenerateTeethRoundBack24in60(benchmark::State& state) {
-    const SawData design = roundBack(24, 60);
+    const SawData design = bench::Teeth(24, 60);
     EntityList list;
     for (auto _ : state) {
         SawData saw = design;
@@ -33,7 +21,7 @@ void BM_GenerateTeethRoundBack24in60(benchmark::State& state) {
 BENCHMARK(BM_GenerateTeethRoundBack24in60)->Unit(benchmark::kMicrosecond);
 
 void BM_GenerateTeethVariablePitch48in200(benchmark::State& state) {
-    SawData design = roundBack(48, 200);
+    SawData design = bench::Teeth(48, 200);
     design.General.VariablePitch = kOn;
     design.General.TeethPerSegment = 4;
     design.General.SegmentAngle = {1.6, 1.8, 2.0, 1.8, 0, 0, 0};
@@ -47,5 +35,17 @@ void BM_GenerateTeethVariablePitch48in200(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GenerateTeethVariablePitch48in200)->Unit(benchmark::kMicrosecond);
+
+void BM_GenerateTeeth(benchmark::State& state, const SawData& design) {
+    EntityList list;
+    for (auto _ : state) {
+        SawData saw = design;
+        GenerateTeeth(saw, list, true);
+        benchmark::DoNotOptimize(list.data());
+    }
+}
+BENCHMARK_CAPTURE(BM_GenerateTeeth, RoundBack48in200, bench::Teeth(48, 200))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GenerateTeeth, RoundBack240in2730, bench::Teeth(240, 2730))
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,9 +3,9 @@
 // both with two slot sets and pinholes. Timed after a QApplication exists and an image was
 // painted, as the window runs.
 #include "GuiState.h"
+#include "LargeSlottedSaws.h"
 
 #include "document/Settings.h"
-#include "mainwindow/SampleSaws.h"
 #include "mainwindow/frmViewer.h"
 #include "support/Fakes.h"
 #include "widgets/SawPicture.h"
@@ -14,27 +14,11 @@
 
 #include <memory>
 
-namespace {
-
-vantrel::SawData SawOf(int teeth) {
-    vantrel::SawData s = vantrel::testing::LargeSlottedSaw();
-    if (teeth == 2730) {
-        s.Diameter = 240;
-        s.NumTeeth = 2730;
-        s.GulletRadius = 0.06;
-        s.GulletDepth = 0.12;
-        s.GulletBackRadius = 0.02;
-    }
-    return s;
-}
-
-} // namespace
-
 static void BM_RepaintLargeSaw(benchmark::State& state) {
     vantrel::bench::EnterGuiState();
     vantrel::testing::FakePlatform fakes;
     auto viewer = std::make_unique<vantrel::frmViewer>();
-    viewer->CurrentSaw = SawOf(static_cast<int>(state.range(0)));
+    viewer->CurrentSaw = vantrel::bench::LargeSlottedSawOf(static_cast<int>(state.range(0)));
     viewer->RebuildAllEntities();
     viewer->picViewer->resize(1920, 1080);
     viewer->ViewAll();

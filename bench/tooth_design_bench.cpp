@@ -1,4 +1,6 @@
 // Designing one tooth of each style, as every keystroke in the tooth editor does.
+#include "HeavySaws.h"
+
 #include "document/SawData.h"
 #include "geometry/ToothDesign.h"
 
@@ -50,5 +52,27 @@ void BM_CalculateToothManyPasses(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalculateToothManyPasses)->Unit(benchmark::kMicrosecond);
+
+// The 24 in, 60-tooth Round Back of the example saws, its back radius stepped down 0.025 at a
+// time from `backRadius` to the radius that fits (the counter "radius").
+void BM_CalculateToothBackRadius(benchmark::State& state, double backRadius) {
+    vantrel::SawData saw = vantrel::bench::Teeth(24, 60);
+    saw.TipClearance = 0.02;
+    saw.GulletRadius = 0.25;
+    saw.GulletDepth = 0.55;
+    saw.GulletBackRadius = backRadius;
+    for (auto _ : state) {
+        vantrel::SawData s = saw;
+        vantrel::ToothGeometry t;
+        vantrel::CalculateTooth(s, t);
+        benchmark::DoNotOptimize(t);
+    }
+    vantrel::ToothGeometry t;
+    vantrel::CalculateTooth(saw, t);
+    state.counters["radius"] = saw.GulletBackRadius;
+}
+BENCHMARK_CAPTURE(BM_CalculateToothBackRadius, From0_75, 0.75)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CalculateToothBackRadius, From1_0, 1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CalculateToothBackRadius, From1_5, 1.5)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -22,10 +22,16 @@ SetCountAnswer TypedSetCount(double value, int most, const QString& tooMany) {
     return {static_cast<int>(whole), QString()};
 }
 
-QString TextFieldRefusal(const QString& text, int width, const QString& what) {
+bool IsLatin1Text(const QString& text) {
     for (const QChar c : text)
         if (c.unicode() > 0xFF)
-            return QStringLiteral("The %1 holds a character that a saw file cannot store.").arg(what);
+            return false;
+    return true;
+}
+
+QString TextFieldRefusal(const QString& text, int width, const QString& what) {
+    if (!IsLatin1Text(text))
+        return QStringLiteral("The %1 holds a character that a saw file cannot store.").arg(what);
     if (text.size() > width)
         return QStringLiteral("The %1 can be at most %2 characters long.").arg(what).arg(width);
     return {};

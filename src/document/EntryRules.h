@@ -29,6 +29,9 @@ struct SetCountAnswer {
 };
 SetCountAnswer TypedSetCount(double value, int most, const QString& tooMany);
 
+// True when every character is one Latin-1 byte, as the saw file's text fields store them.
+bool IsLatin1Text(const QString& text);
+
 // Why a text cannot be stored in a field of `width` Latin-1 characters that holds the `what`
 // ("type of saw"): too long, or a character a saw file cannot hold; empty when it can.
 QString TextFieldRefusal(const QString& text, int width, const QString& what);

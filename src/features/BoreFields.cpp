@@ -120,20 +120,9 @@ std::optional<QString> ChooseBoreFile(BoreData& bore, const QString& shownName) 
     return chosen;
 }
 
-bool IsLatin1Text(const QString& text) {
-    for (const QChar c : text)
-        if (c.unicode() > 0xFF)
-            return false;
-    return true;
-}
-
 QString BoreDescriptionRefusal(const QString& text) {
-    const auto width = SawGeneralData{}.OtherBoreText.size();
-    if (!IsLatin1Text(text))
-        return QStringLiteral("The description holds a character that a saw file cannot store.");
-    if (text.size() > qsizetype(width))
-        return QStringLiteral("The description can be at most %1 characters long.").arg(width);
-    return {};
+    return TextFieldRefusal(text, static_cast<int>(SawGeneralData{}.OtherBoreText.size()),
+                            QStringLiteral("description"));
 }
 
 QString ManufacturerRefusal(const QString& name, RefusalOrder order) {

@@ -3,6 +3,7 @@
 // the choice and storing of an imported outline's file, and the texts a saw file can hold.
 #pragma once
 
+#include "document/EntryRules.h"
 #include "document/SawData.h"
 
 #include <QString>
@@ -75,8 +76,6 @@ std::optional<QString> ChooseBoreFile(BoreData& bore, const QString& shownName);
 
 // ---- Texts a saw file holds ----
 
-// True when every character is one Latin-1 byte, as the saw file's text fields store them.
-bool IsLatin1Text(const QString& text);
 // Why a description of the bore cannot be stored in the saw (longer than the field, or a
 // character the saw file cannot hold; the character is told first); empty when it can.
 QString BoreDescriptionRefusal(const QString& text);

@@ -136,12 +136,16 @@ int clippedSaw(SawData& saw, int n, ToothArray& teeth, const ShownTeeth* shown) 
             continue;
         ToothGeometry& dest = teeth[static_cast<std::size_t>(shown != nullptr ? filled : i)];
         ++filled;
+        // Only a tooth a slot opens is copied and opened; the others are tooth 0 turned.
         const std::vector<OutlineCut>& cuts = opened[static_cast<std::size_t>(i)];
-        ToothGeometry clipped = tooth0;
-        if (!cuts.empty() && OpenToothOutline(clipped, cuts, tolerance))
-            TurnOpenedTooth(clipped, dest, angle);
-        else
-            plain.Turn(dest, angle);
+        if (!cuts.empty()) {
+            ToothGeometry clipped = tooth0;
+            if (OpenToothOutline(clipped, cuts, tolerance)) {
+                TurnOpenedTooth(clipped, dest, angle);
+                continue;
+            }
+        }
+        plain.Turn(dest, angle);
     }
     if (!opened[0].empty())
         OpenToothOutline(teeth[0], opened[0], tolerance);

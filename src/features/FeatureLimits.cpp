@@ -6,7 +6,6 @@
 #include "features/FeatureSets.h"
 #include "features/SlotToothCuts.h"
 #include "features/ToothCut.h"
-#include "geometry/ToothDesign.h"
 
 #include <cmath>
 #include <limits>
@@ -30,10 +29,7 @@ double HoleRoom(const SawData& saw) {
     if (!(saw.Diameter > 0) || !std::isfinite(saw.Diameter))
         return std::numeric_limits<double>::infinity();
     if (isOn(saw.HasTooth) && ToothDesigned(saw)) {
-        SawData work = saw;
-        ToothGeometry tooth{};
-        CalculateTooth(work, tooth);
-        const double root = LowestOutlineRadius(tooth);
+        const double root = DesignedToothRoot(saw);
         if (std::isfinite(root) && root > 0)
             return root;
     }

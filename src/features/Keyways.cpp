@@ -27,11 +27,11 @@ QString KeywayFailure(const QString& description, int number) {
     return QStringLiteral("Generate Keyways. %1 %2").arg(description).arg(number);
 }
 
-// The fillet as drawn: one too small to be cut (within twice the outline's tolerance, which
-// its rounded radius could fall to) is a sharp corner, not an arc of no size.
+// The fillet as drawn: one too small to be cut (no longer than the shortest piece, which its
+// rounded radius could fall to) is a sharp corner, not an arc of no size.
 double DrawnFillet(const KeywaySet& set) {
     const double r = set.FilletRadius;
-    return r > 0 && r <= 2 * OutlineTolerance() ? 0.0 : r;
+    return r > 0 && r <= ShortestPiece() ? 0.0 : r;
 }
 
 void ReportKeywayFailure(const QString& description, int number) {
@@ -41,14 +41,12 @@ void ReportKeywayFailure(const QString& description, int number) {
 void ClearList(EntityList& list) { list = NewEntityList(); }
 
 // Whether the bore arc from `from` counter-clockwise to `to` is too short to draw: no longer
-// than ten units of the last decimal the geometry keeps, the distance within which two drawn
-// ends count as one point.
+// than the outline's tolerance, the distance within which two drawn ends count as one point.
 bool BoreArcTooShort(double from, double to, double radius) {
     double sweep = to - from;
     if (sweep < 0)
         sweep += 360;
-    const double unit = std::pow(10.0, -std::clamp(GeometryDecimalPlaces(), 4, 10));
-    return sweep * std::numbers::pi / 180 * radius <= std::max(10 * unit, 1e-6);
+    return sweep * std::numbers::pi / 180 * radius <= OutlineTolerance();
 }
 
 void Place(KeywayInstance& slot, std::int16_t setNumber, double center, double half) {
@@ -109,11 +107,8 @@ void PlaceByAngle(double h0, double h1, int n0, int n1, double firstStart, doubl
 // The keyways of slots 0 .. total - 1 by their centre angles brought into 0..360, in order.
 std::vector<KeywayInstance> RoundTheBore(const std::vector<KeywayInstance>& placed, int total) {
     std::vector<KeywayInstance> round(placed.begin(), placed.begin() + total);
-    for (KeywayInstance& k : round) {
-        k.CenterAngle = std::fmod(k.CenterAngle, 360.0);
-        if (k.CenterAngle < 0)
-            k.CenterAngle += 360.0;
-    }
+    for (KeywayInstance& k : round)
+        k.CenterAngle = WrapDegrees(k.CenterAngle);
     std::sort(round.begin(), round.end(),
               [](const KeywayInstance& a, const KeywayInstance& b) { return a.CenterAngle < b.CenterAngle; });
     return round;
@@ -470,28 +465,43 @@ void LimitKeywayFillet(KeywaySet& set, std::optional<int> places) {
     set.FilletRadius = r > 0 ? r : 0;
 }
 
-QString KeywayFault(std::span<const KeywaySet> sets, double boreDiameter) {
+namespace {
+
+// Why the keyways cannot be drawn, and whether the drawing then keeps the list it had (no
+// keyways, or more than a list counts) or empties it (sizes that make no keyway).
+struct KeywayCheck {
+    QString fault;
+    bool keepsList = true;
+};
+
+KeywayCheck CheckKeyways(std::span<const KeywaySet> sets, double boreDiameter) {
     if (sets.size() < 2)
-        return KeywayFailure(QStringLiteral("Subscript out of range"), 9);
+        return {KeywayFailure(QStringLiteral("Subscript out of range"), 9)};
     std::array<KeywaySet, 2> copy{sets[0], sets[1]};
     const KeywaySet& first = copy[0];
     const KeywaySet& second = copy[1];
     if (first.Number == 0)
-        return KeywayFailure(QStringLiteral("Division by zero"), 11);
+        return {KeywayFailure(QStringLiteral("Division by zero"), 11)};
     MatchKeywaySetCounts(copy);
     if (first.Number + second.Number > 255)
-        return KeywayFailure(QStringLiteral("Overflow"), 6);
+        return {KeywayFailure(QStringLiteral("Overflow"), 6)};
     const bool secondTakesPart = KeywaySetComplete(second);
     // Sizes come from saw files and boxes: a keyway must be a real notch in a real bore.
     const bool sizesFinite =
         features::AllFinite({boreDiameter, first.Width, first.Depth, first.FilletRadius}) &&
         (!secondTakesPart || features::AllFinite({second.Width, second.Depth, second.FilletRadius}));
     if (!sizesFinite)
-        return KeywayFailure(QStringLiteral("Invalid procedure call or argument"), 5);
+        return {KeywayFailure(QStringLiteral("Invalid procedure call or argument"), 5), false};
     if (!KeywayWidthFits(first.Width, boreDiameter) ||
         (secondTakesPart && !KeywayWidthFits(second.Width, boreDiameter)))
-        return QString::fromLatin1(kKeywayTooWide);
+        return {QString::fromLatin1(kKeywayTooWide), false};
     return {};
+}
+
+} // namespace
+
+QString KeywayFault(std::span<const KeywaySet> sets, double boreDiameter) {
+    return CheckKeyways(sets, boreDiameter).fault;
 }
 
 void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDiameter) {
@@ -500,15 +510,13 @@ void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDia
         return;
     KeywaySet& first = sets[0];
     KeywaySet& second = sets[1];
-    // The checks the drawing needs, in the order it has always made them: the first two leave
-    // the list as it was, the others empty it.
-    if (const QString fault = KeywayFault(sets, boreDiameter); !fault.isEmpty()) {
+    // The checks the drawing needs, in the order it has always made them.
+    if (const KeywayCheck check = CheckKeyways(sets, boreDiameter); !check.fault.isEmpty()) {
         if (first.Number != 0)
             MatchKeywaySetCounts(sets);
-        const bool keepsList = first.Number == 0 || fault.contains(QStringLiteral("Overflow"));
-        if (!keepsList)
+        if (!check.keepsList)
             ClearList(list);
-        ShowMessage(fault, QStringLiteral("Vantrel"));
+        ShowMessage(check.fault, QStringLiteral("Vantrel"));
         return;
     }
     MatchKeywaySetCounts(sets);

@@ -4,7 +4,6 @@
 #include "document/EntityList.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotToothCuts.h"
-#include "geometry/ToothDesign.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,10 +39,7 @@ bool CapSlotWidthToHole(SlotSet& set) {
 double HighestSlotBoltCircle(const SawData& saw, double hole) {
     double highest = saw.Diameter - 2 * saw.GulletDepth;
     if (saw.NumTeeth >= 1 && saw.ToothStyle >= SquareBack && saw.ToothStyle <= FlatBottom) {
-        SawData work = saw;
-        ToothGeometry tooth{};
-        CalculateTooth(work, tooth);
-        const double bottom = LowestOutlineRadius(tooth);
+        const double bottom = DesignedToothRoot(saw);
         if (std::isfinite(bottom))
             highest = std::min(highest, 2 * (bottom - hole / 2 - kSlotHoleClearance));
     }

@@ -3,6 +3,7 @@
 
 #include "geometry/OutlineCheck.h"
 #include "geometry/Precision.h"
+#include "geometry/ToothDesign.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,18 +69,13 @@ bool RunsBackwards(std::int16_t code) {
     return code == kCutBackRadius || code == kCutRoundClear;
 }
 
-double Wrap360(double a) {
-    a = std::fmod(a, 360.0);
-    return a < 0 ? a + 360 : a;
-}
-
 double Sweep(const ToothArc& a) {
-    const double s = Wrap360(a.EndAngle - a.StartAngle);
+    const double s = WrapDegrees(a.EndAngle - a.StartAngle);
     return s == 0 ? 360 : s;
 }
 
 double DirectionOf(const ToothArc& a, const PlanePoint& p) {
-    return Wrap360(std::atan2(p.Y - a.CenterY, p.X - a.CenterX) / kDegree);
+    return WrapDegrees(std::atan2(p.Y - a.CenterY, p.X - a.CenterX) / kDegree);
 }
 
 // The run's length of a piece: inches of a line, degrees of an arc.
@@ -104,8 +100,8 @@ double AlongOf(const ToothGeometry& t, std::int16_t code, const PlanePoint& p) {
         return ((p.X - l->X1) * dx + (p.Y - l->Y1) * dy) / len;
     }
     const ToothArc& a = *ArcOf(t, code);
-    const double d = RunsBackwards(code) ? Wrap360(a.EndAngle - DirectionOf(a, p))
-                                         : Wrap360(DirectionOf(a, p) - a.StartAngle);
+    const double d = RunsBackwards(code) ? WrapDegrees(a.EndAngle - DirectionOf(a, p))
+                                         : WrapDegrees(DirectionOf(a, p) - a.StartAngle);
     // A point just before the start reads as a whole turn less a little: it is the start.
     return d > Sweep(a) + (360 - Sweep(a)) / 2 ? 0 : d;
 }
@@ -172,7 +168,7 @@ void HitArc(const ToothArc& a, const PlanePoint& inner, const PlanePoint& u, Ray
         if (!(s > 0) || s >= hit.s)
             continue;
         const PlanePoint p{inner.X + s * u.X, inner.Y + s * u.Y};
-        const double d = Wrap360(DirectionOf(a, p) - a.StartAngle);
+        const double d = WrapDegrees(DirectionOf(a, p) - a.StartAngle);
         if (d <= sweep + kEdge || d >= 360 - kEdge) {
             hit.s = s;
             hit.at = p;
@@ -288,13 +284,20 @@ double LowestOutlineRadius(const ToothGeometry& tooth) {
         const ToothArc& a = *ArcOf(tooth, code);
         const double centre = std::hypot(a.CenterX, a.CenterY);
         // The arc's point nearest the saw centre, when the arc reaches round to it.
-        if (centre > 0 && Wrap360(DirectionOf(a, PlanePoint{0, 0}) - a.StartAngle) <= Sweep(a))
+        if (centre > 0 && WrapDegrees(DirectionOf(a, PlanePoint{0, 0}) - a.StartAngle) <= Sweep(a))
             lowest = std::min(lowest, std::fabs(centre - a.Radius));
         for (const double angle : {a.StartAngle, a.EndAngle})
             lowest = std::min(lowest, std::hypot(a.CenterX + a.Radius * std::cos(angle * kDegree),
                                                  a.CenterY + a.Radius * std::sin(angle * kDegree)));
     }
     return lowest;
+}
+
+double DesignedToothRoot(const SawData& saw) {
+    SawData work = saw;
+    ToothGeometry tooth{};
+    CalculateTooth(work, tooth);
+    return LowestOutlineRadius(tooth);
 }
 
 std::optional<OutlineMeeting> FirstOutlineMeeting(const ToothGeometry& tooth, int numTeeth,

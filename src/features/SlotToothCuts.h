@@ -3,6 +3,7 @@
 // stretches of the outline that a slot's mouth removes from each tooth.
 #pragma once
 
+#include "document/SawData.h"
 #include "features/SlotGeometry.h"
 #include "geometry/ToothGeometry.h"
 #include "geometry/Trig.h"
@@ -22,6 +23,9 @@ std::vector<std::int16_t> ToothOutlineRun(const ToothGeometry& tooth);
 // The distance from the saw centre to the nearest point of the tooth's outline run: the
 // bottom of its deepest gullet.
 double LowestOutlineRadius(const ToothGeometry& tooth);
+
+// The root of the saw's teeth: LowestOutlineRadius of tooth 0 designed on a copy of the saw.
+double DesignedToothRoot(const SawData& saw);
 
 // A place on the outline of one tooth, in that tooth's own frame: piece `Piece` of its run,
 // `Along` from the piece's start in the run's direction (inches on a line, degrees on an arc).

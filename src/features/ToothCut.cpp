@@ -153,10 +153,7 @@ QString ToothCutFault(const SawData& s) {
     if (s.ToothStyle != ControlStyle && !(s.HookAngle + s.ClearanceAngle < 90))
         return QString::fromLatin1(kNoTipAngle);
     // The gullets must stay clear of the bore: the whole bore lies inside the root of the teeth.
-    SawData work = s;
-    ToothGeometry tooth{};
-    CalculateTooth(work, tooth);
-    const double root = LowestOutlineRadius(tooth);
+    const double root = DesignedToothRoot(s);
     if (!(root > BoreReach(s) + OutlineTolerance()))
         return QStringLiteral("The teeth must stand outside the bore");
     if (isOn(s.General.VariablePitch)) {

@@ -50,10 +50,10 @@ bool buildPreview(SawData& saw, EntityList& list, const PreviewView* view) {
     if (variable) {
         if (!CalculateVariableSaw(saw, n, teeth))
             return true;
-    } else if (window && view != nullptr) {
-        shown = CalculateToothWindow(n, teeth, ShownTeeth(teeth[0], view->halfWidth, view->lowest));
     } else if (window) {
-        shown = CalculateToothWindow(n, teeth);
+        const ShownTeeth inView =
+            view != nullptr ? ShownTeeth(teeth[0], view->halfWidth, view->lowest) : ShownTeeth();
+        shown = CalculateToothWindow(n, teeth, inView);
     } else {
         CalculateStandardSaw(saw, n, teeth);
     }

@@ -64,9 +64,7 @@ public:
     void arcIfRound(const ToothArc& a) {
         if (!(a.Radius > 0))
             return;
-        double sweep = std::fmod(a.EndAngle - a.StartAngle, 360.0);
-        if (sweep < 0)
-            sweep += 360;
+        const double sweep = WrapDegrees(a.EndAngle - a.StartAngle);
         if (sweep > 0 && a.Radius * sweep * kPi / 180 <= tolerance_)
             return;
         arc(a);

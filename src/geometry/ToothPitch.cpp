@@ -3,13 +3,9 @@
 
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "geometry/Trig.h"
 
 namespace vantrel {
-
-namespace {
-// The program's pi in every formula: fifteen digits, not the full double constant.
-constexpr double kPi = 3.14159265358979;
-} // namespace
 
 double ToothPitch(double diameter, std::int16_t numTeeth) {
     if (diameter == 0.0 || numTeeth == 0)

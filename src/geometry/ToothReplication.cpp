@@ -333,10 +333,13 @@ bool ShownTeeth::operator()(double angle) const {
 int CalculateToothWindow(int n, ToothArray& teeth, const ShownTeeth& shown) {
     if (n < 1 || teeth.empty())
         return 0;
+    // Counts are rounded halves to even, as the window has always been laid out.
     const int m = static_cast<int>(std::nearbyint(n / 3.0));
     const int left = static_cast<int>(std::nearbyint(m / 2.0 + 1));
     const double pitch = 360.0 / n;
     const auto size = static_cast<long long>(teeth.size());
+    // Blades of fewer than four teeth would ask for more window teeth than the blade has
+    // (unfilled records would show as stray lines at the centre): they show every tooth.
     const int count = static_cast<int>(std::min<long long>({m + 3LL, n, size}));
     const PreparedTooth tooth0(teeth[0]);
     int filled = 1;
@@ -358,29 +361,7 @@ int CalculateToothWindow(int n, ToothArray& teeth, const ShownTeeth& shown) {
 }
 
 int CalculateToothWindow(int n, ToothArray& teeth) {
-    if (n < 1 || teeth.empty())
-        return 0;
-    // Counts are rounded halves to even, as the window has always been laid out.
-    const int m = static_cast<int>(std::nearbyint(n / 3.0));
-    const int left = static_cast<int>(std::nearbyint(m / 2.0 + 1));
-    const double pitch = 360.0 / n;
-    const auto size = static_cast<long long>(teeth.size());
-    const PreparedTooth tooth0(teeth[0]);
-    double a = 0;
-    for (int i = 1; i <= left; ++i) {
-        a += pitch;
-        if (i < size)
-            TurnPrepared(tooth0, teeth[static_cast<std::size_t>(i)], a);
-    }
-    a = 360;
-    for (int i = left + 1; i <= m + 2; ++i) {
-        a -= pitch;
-        if (i < size)
-            TurnPrepared(tooth0, teeth[static_cast<std::size_t>(i)], a);
-    }
-    // Blades of fewer than four teeth would ask for more window teeth than the blade has
-    // (unfilled records would show as stray lines at the centre): they show every tooth.
-    return static_cast<int>(std::min<long long>({m + 3LL, n, size}));
+    return CalculateToothWindow(n, teeth, ShownTeeth());
 }
 
 } // namespace vantrel

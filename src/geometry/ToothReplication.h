@@ -60,6 +60,8 @@ void CalculateUnclippedSaw(int n, ToothArray& teeth);
 // when the view reaches down to the centre.
 class ShownTeeth {
 public:
+    // Every copy shown.
+    ShownTeeth() = default;
     ShownTeeth(const ToothGeometry& tooth0, double halfWidth, double lowest);
     bool operator()(double angle) const;
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 
 namespace vantrel {
 
@@ -57,6 +58,12 @@ void PolarPoint(const PlanePoint& C, PlanePoint& Out, double r, double a);
 void RotatePoint(const PlanePoint& P, PlanePoint& Out, double a);
 // Brings a into 0..360 in place (360 itself stays 360); a non-finite angle becomes 0.
 void NormalizeAngle(double& a);
+// a taken by whole turns into 0..360, unrounded: the remainder, a turn added when it is negative
+// (so a hair below 0 gives 360).
+inline double WrapDegrees(double a) {
+    a = std::fmod(a, 360.0);
+    return a < 0 ? a + 360.0 : a;
+}
 
 // Signed area, positive counter-clockwise. TriangleArea turns and rounds the points it is given.
 double TriangleArea(TrianglePoints& T);

@@ -98,11 +98,6 @@ Direction directionOf(const ToothLine& l) {
     return {dx / d, dy / d, true};
 }
 
-double wrapDegrees(double a) {
-    a = std::fmod(a, 360.0);
-    return a < 0 ? a + 360.0 : a;
-}
-
 PlanePoint p1(const ToothLine& l) {
     return PlanePoint{l.X1, l.Y1};
 }
@@ -181,9 +176,9 @@ void FitBackRadius(ToothGeometry& tooth, int style) {
     if (!ub.valid || !uc.valid)
         return;
     // The arc runs counter-clockwise from the land's touching point to the back's.
-    const double startAngle = wrapDegrees(RadiansToDegrees(std::atan2(uc.y, uc.x)) + 90);
-    const double endAngle = wrapDegrees(RadiansToDegrees(std::atan2(ub.y, ub.x)) + 90);
-    const double sweep = wrapDegrees(endAngle - startAngle);
+    const double startAngle = WrapDegrees(RadiansToDegrees(std::atan2(uc.y, uc.x)) + 90);
+    const double endAngle = WrapDegrees(RadiansToDegrees(std::atan2(ub.y, ub.x)) + 90);
+    const double sweep = WrapDegrees(endAngle - startAngle);
     for (int pass = 0;; ++pass) {
         const double r = tooth.BackRadius.Radius;
         // Right of a direction (x, y) is (y, -x).
