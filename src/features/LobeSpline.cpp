@@ -79,11 +79,13 @@ void LobesToEntities(const std::vector<LobeGeometry>& lobes, EntityList& list) {
     list[0].Count = static_cast<std::int32_t>(k);
 }
 
+bool LobeSplineDrawable(const BoreData& bore) {
+    return bore.MajorDiameter > 0 && bore.MinorDiameter > 0 && bore.NumLobes > 10 && bore.LobeDiameter > 0 &&
+           features::AllFinite({bore.MajorDiameter, bore.MinorDiameter, bore.LobeDiameter});
+}
+
 void GenerateLobeSpline(const BoreData& bore, EntityList& list, bool /*loops*/) {
-    if (!(bore.MajorDiameter > 0 && bore.MinorDiameter > 0 && bore.NumLobes > 10 &&
-          bore.LobeDiameter > 0))
-        return;
-    if (!features::AllFinite({bore.MajorDiameter, bore.MinorDiameter, bore.LobeDiameter}))
+    if (!LobeSplineDrawable(bore))
         return;
     std::vector<LobeGeometry> lobes(static_cast<std::size_t>(bore.NumLobes));
     CalculateLobe(lobes[0], bore.MajorDiameter, bore.MinorDiameter, bore.LobeDiameter,

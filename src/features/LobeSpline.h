@@ -21,6 +21,10 @@ struct LobeGeometry {
 // The loops flag does not change the outline.
 void GenerateLobeSpline(const BoreData& bore, EntityList& list, bool loops);
 
+// Whether the lobe spline has an outline to draw: its three diameters above 0 (finite) and
+// more than 10 lobes; GenerateLobeSpline draws nothing otherwise.
+bool LobeSplineDrawable(const BoreData& bore);
+
 // Holds the minor diameter within 0.75 to 1.25 lobe diameters below the major diameter, so that
 // lobes and minor circle cross (a lobe diameter not above 0 counts as 0.53). Where that range
 // lies below zero the minor diameter becomes 0 (not set), never negative.

@@ -4,6 +4,7 @@
 #include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
+#include "features/LobeSpline.h"
 #include "features/ToothCut.h"
 
 namespace vantrel {
@@ -12,6 +13,8 @@ QString BoreNotDrawn(const SawData& saw) {
     const bool keyed = isOn(saw.HasKeyways) && BoreTakesKeyways(saw.Bore);
     if (!isOn(saw.HasBore) && !keyed)
         return {};
+    if (saw.Bore.BoreStyle == LobeSpline && !LobeSplineDrawable(saw.Bore))
+        return QString::fromLatin1(kLobeSplineNotDrawable);
     return BoreFault(saw, saw.Bore);
 }
 

@@ -11,8 +11,13 @@
 
 namespace vantrel {
 
-// Why the saw's bore (with its keyways) is not drawn (BoreFault: a lobe count beyond what a
-// drawing holds, a bore reaching the root of the teeth or the rim), or empty.
+// What the user is told of a lobe spline that has no outline to draw.
+inline constexpr char kLobeSplineNotDrawable[] =
+    "A lobe spline is drawn only with more than 10 lobes and its three diameters above 0";
+
+// Why the saw's bore (with its keyways) is not drawn (a lobe spline with too few lobes or a
+// diameter missing; BoreFault: a lobe count beyond what a drawing holds, a bore reaching the
+// root of the teeth or the rim), or empty.
 QString BoreNotDrawn(const SawData& saw);
 
 // Why the saw's teeth are not drawn (ToothCutFault, judged against the bore only when the bore

@@ -128,6 +128,25 @@ TEST_F(FeatureLimitsTest, ASawFileBoreBeyondTheBladeIsNotDrawnButItsTeethAre) {
     EXPECT_EQ(BoreNotDrawn(lobes), QStringLiteral("Only up to 8000 lobes can be drawn"));
     ASSERT_TRUE(GenerateSawForExport(lobes, list, &parts));
     EXPECT_EQ(parts.size(), 1u);
+
+    // Too few lobes, or a diameter missing, leave the spline with no outline: said, not silent.
+    const struct {
+        const char* name;
+        std::int16_t lobes;
+        double minor;
+        const char* reason;
+    } few[] = {
+        {"11 lobes are drawn", 11, 4.5, ""},
+        {"10 lobes are not", 10, 4.5, kLobeSplineNotDrawable},
+        {"nor a spline without its minor diameter", 20, 0, kLobeSplineNotDrawable},
+    };
+    for (const auto& c : few) {
+        lobes.Bore.NumLobes = c.lobes;
+        lobes.Bore.MinorDiameter = c.minor;
+        EXPECT_EQ(BoreNotDrawn(lobes), QString::fromLatin1(c.reason)) << c.name;
+        EXPECT_EQ(NotDrawnReasons(lobes).contains(QString::fromLatin1(kLobeSplineNotDrawable)), *c.reason != 0)
+            << c.name;
+    }
     EXPECT_TRUE(fakes.messages.shown.empty()); // no "Increase dxf memory!"
 }
 
