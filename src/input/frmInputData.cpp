@@ -85,7 +85,6 @@ frmInputData::~frmInputData() {
                 c->findChild<ControlEvents*>(QStringLiteral("ControlEvents"), Qt::FindDirectChildrenOnly)) {
             events->gotFocus = nullptr;
             events->enter = nullptr;
-            events->space = nullptr;
             events->lostFocus = nullptr;
         }
     }

@@ -131,18 +131,11 @@ ValueBox::ValueBox(ValueBoxGroup& group, QLabel* label, QLineEdit* box)
     box_->installEventFilter(this);
     ControlEvents& events = ControlEvents::of(box_);
     events.gotFocus = [this] { boxFocused(); };
+    // In dialog mode the prompt opens by the mouse alone.
     events.enter = [this] {
-        if (group_.IsLocked())
+        if (group_.IsLocked() || (group_.DialogMode() && !enterInDialogMode))
             return;
-        if (group_.DialogMode())
-            runPrompt(false);
-        else
-            runEnter(enter);
-    };
-    // Space presses a locked box as it would press a button.
-    events.space = [this] {
-        if (group_.DialogMode() && !group_.IsLocked())
-            runPrompt(false);
+        runEnter(enter);
     };
     events.lostFocus = [this] {
         if (leave)
@@ -161,7 +154,6 @@ ValueBox::~ValueBox() {
                                                               Qt::FindDirectChildrenOnly)) {
             events->gotFocus = nullptr;
             events->enter = nullptr;
-            events->space = nullptr;
             events->lostFocus = nullptr;
         }
     }

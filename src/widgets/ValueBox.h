@@ -2,8 +2,9 @@
 // its box and, for a choice, the drop-down list that stands in the box's place in typing mode.
 // The binder owns what every value box does, in both input modes, so that a window only says
 // what happens on entry:
-// - dialog mode: a click on the caption or the box, or Space or Enter released in the box,
-//   runs `prompt`;
+// - dialog mode: a click on the caption or the box runs `prompt`; Enter and Space in the box
+//   open nothing (a box marked `enterInDialogMode` runs `enter` on Enter, taking its shown value
+//   again);
 // - typing mode: the box selects its whole text when it takes the focus, Enter (on key release,
 //   Return or keypad Enter, after its press reached the box) runs `enter`;
 // - losing the focus to another control of the window runs `leave`, in both modes; a focus lost
@@ -89,11 +90,14 @@ public:
     ValueBoxGroup& group() const { return group_; }
 
     // ---- What the value does ----
-    std::function<void()> prompt; // dialog mode: caption or box clicked, Space or Enter in the box
+    std::function<void()> prompt; // dialog mode: caption or box clicked
     // Dialog mode: the caption clicked, where that differs from a click on the box (prompt
     // runs when this is not set).
     std::function<void()> promptFromCaption;
     std::function<void()> enter; // typing mode: Enter released in the box
+    // Whether Enter released in the locked box of dialog mode runs `enter` too (default false:
+    // there it does nothing).
+    bool enterInDialogMode = false;
     std::function<void()> leave; // the box lost the focus within the window
     // The box took the focus within the window (before its text is selected).
     std::function<void()> gotFocus;

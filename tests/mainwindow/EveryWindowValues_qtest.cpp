@@ -444,6 +444,26 @@ private slots:
         QVERIFY2(b->showsStored() && !b->typedIn(), c.name);
     }
 
+    // In dialog mode a click opens a value's prompt; Return and Space released in its locked
+    // box open nothing and change nothing.
+    void dialogModeKeysOpenNoPrompt_data() { WindowRows(true); }
+    void dialogModeKeysOpenNoPrompt() {
+        const Case& c = ThisWindow();
+        Run r(c, true);
+        QLineEdit* b = r.box(c.badBox);
+        r.s.focus(b);
+        const QByteArray held = r.s.held();
+        const QStringList texts = r.texts();
+        QTest::keyClick(b, Qt::Key_Return);
+        QTest::keyClick(b, Qt::Key_Space);
+        QCoreApplication::processEvents();
+        QVERIFY2(r.fakes.prompts.captions.isEmpty(), c.name);
+        QVERIFY2(r.messages() == 0, c.name);
+        QVERIFY2(r.s.held() == held, c.name);
+        QVERIFY2(r.texts() == texts, c.name);
+        QVERIFY2(r.focused() == b, c.name);
+    }
+
     // Typing never confirmed with Enter is dropped by a switch of View > Dialog Boxes: the box
     // shows the stored value, in the new mode and back in the old one, and nothing is stored.
     void aModeSwitchDropsUnconfirmedTyping_data() { WindowRows(true); }
