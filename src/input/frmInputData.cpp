@@ -11,7 +11,6 @@
 #include "widgets/ControlEvents.h"
 #include "widgets/Placement.h"
 #include "widgets/TabFocus.h"
-#include "widgets/frmHelp.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -70,7 +69,6 @@ constexpr int kPowerTab = 1;
 frmInputData::frmInputData(QWidget* parent)
     : QDialog(parent), engine_(std::make_unique<input::FieldEngine>(*this)) {
     SetUpFixedDialog(*this, "frmInputData", "Input Saw Data", 8160, 6405);
-    AddHelpKey(*this, kHelpTabbedDialog);
     BuildTabs();
     ReturnPressesButtons(this);
     Form_Load();

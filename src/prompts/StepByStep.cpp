@@ -22,7 +22,6 @@
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
-#include "widgets/frmHelp.h"
 
 #include <cstdint>
 #include <optional>
@@ -403,7 +402,6 @@ void ResetToothInput(SawData& saw) {
 }
 
 bool EnterToothData(SawData& saw, ToothEntryPlace place) {
-    const PromptHelpScope help(kHelpStepByStep);
     const bool required = EnterToothStyle(saw.ToothStyle) && [&] {
         if (saw.ToothStyle == SquareBack)
             saw.GulletBackRadius = 0;
@@ -473,7 +471,6 @@ bool EnterBoreByStyle(BoreData& bore, const SawData* saw) {
 }
 
 bool EnterBoreData(SawData& saw) {
-    const PromptHelpScope help(kHelpStepByStep);
     if (!EnterBore(saw.HasBore) || !isOn(saw.HasBore))
         return false;
     if (!EnterBoreStyle(saw.Bore.BoreStyle) || !AskBoreByStyle(saw.Bore, &saw)) {
@@ -494,7 +491,6 @@ void ResetKeywayInput(SawData& saw) {
 }
 
 bool EnterKeywayData(SawData& saw) {
-    const PromptHelpScope help(kHelpStepByStep);
     if (!EnterKeyways(saw.HasKeyways) || !isOn(saw.HasKeyways))
         return false;
     KeywaySet& k = saw.KeywaySet[0];
@@ -524,7 +520,6 @@ void ResetPinholeInput(SawData& saw) {
 }
 
 bool EnterPinholeData(SawData& saw) {
-    const PromptHelpScope help(kHelpStepByStep);
     if (!EnterPinholes(saw.HasPinholes) || !isOn(saw.HasPinholes))
         return false;
     PinholeSet& p = saw.PinholeSet[0];
@@ -555,7 +550,6 @@ void ResetSlotInput(SawData& saw) {
 }
 
 bool EnterSlotData(SawData& saw) {
-    const PromptHelpScope help(kHelpStepByStep);
     if (!EnterSlots(saw.HasSlots) || !isOn(saw.HasSlots))
         return false;
     // No set, no slots: 0 sets answered is the same as No.
