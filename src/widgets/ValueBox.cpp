@@ -67,7 +67,7 @@ ValueBox* ValueBoxGroup::binderOf(const QWidget* box) const {
 
 void ValueBoxGroup::dropUnconfirmed() {
     for (ValueBox* b : boxes_)
-        if (b->box() != nullptr && b->typedIn())
+        if (b->box() != nullptr && b->typedIn() && !b->standsForTaken())
             b->restore();
 }
 
@@ -213,7 +213,12 @@ bool ValueBox::showsStored() const {
     if (!stored)
         return true;
     const std::optional<double> value = stored();
-    return !value || !std::isfinite(*value) || shows(*value);
+    if (!value || !std::isfinite(*value))
+        return true;
+    // A text typed and taken stands for its value while that value is held.
+    if (standsForTaken() && takenValue_ == *value)
+        return true;
+    return shows(*value);
 }
 
 void ValueBox::showStored() {
@@ -241,6 +246,7 @@ std::optional<double> ValueBox::typedValue() {
         return std::nullopt;
     }
     taken_ = text();
+    takenValue_ = value;
     return value;
 }
 

@@ -19,7 +19,8 @@
 //   (or, without one, what the program last wrote), so leaving it tells nothing more;
 // - after every entry the group rewrites each box the user is not typing in (a text taken as a
 //   value counts as done) whose stored value (see `stored`) it does not show, so a value a rule
-//   or a drawing corrected is shown as held.
+//   or a drawing corrected is shown as held; a text taken as a value stands for that value
+//   ("1/4" for 0.25) and stays while the value is held unchanged.
 // The keys and the focus go through the shared routing of ControlEvents.
 #pragma once
 
@@ -61,7 +62,7 @@ public:
     ValueBox* binderOf(const QWidget* box) const;
 
     // Puts back what the program last wrote in every box: typing not confirmed is dropped (a
-    // switch of the entry mode).
+    // switch of the entry mode); a text taken as a value stays.
     void dropUnconfirmed();
     // Rewrites every box that is not being typed in and does not show its stored value.
     void showStored();
@@ -203,7 +204,9 @@ private:
     friend class ValueBoxGroup;
     // True when the group may rewrite the box: it shows what the program wrote, or a text that
     // was taken as a value.
-    bool rewritable() const { return !typedIn() || (taken_ && *taken_ == text()); }
+    bool rewritable() const { return !typedIn() || standsForTaken(); }
+    // True while the box shows the text typedValue last took as a value.
+    bool standsForTaken() const { return taken_ && *taken_ == text(); }
     void runPrompt(bool fromCaption);
     void runEnter(const std::function<void()>& handler);
     void boxFocused();
@@ -221,9 +224,10 @@ private:
     bool shown_ = true;
     // The last text typedValue told as no valid expression.
     std::optional<QString> toldBad_;
-    // The last text typedValue took as a value: the box stands for what was stored from it, and
-    // the group may rewrite it with the stored value.
+    // The last text typedValue took as a value, and that value: the box stands for it while the
+    // window holds it, and the group rewrites it once the window holds another.
     std::optional<QString> taken_;
+    double takenValue_ = 0;
 };
 
 } // namespace vantrel

@@ -12,6 +12,7 @@
 #include "support/WorkedExample.h"
 #include "widgets/SawPicture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -320,15 +321,29 @@ private slots:
         QCOMPARE(f.saw().Gullet1stRadius, 0.2);
     }
 
-    // After drawing: a typed radius on a saw that cannot be drawn is shown as it is stored all
-    // the same, so the box never stands for another value than the saw's.
-    void anAfterDrawingValueIsShownWhenNothingIsDrawn() {
+    // After drawing: on a saw without a diameter a typed radius keeps the text typed, which
+    // stands for what the saw holds; a radius a minimum raised is shown raised at once; a drawn
+    // tooth shows the designed value.
+    void anAfterDrawingValueKeepsItsTextWhenNothingIsDrawn() {
         SawData saw = ToothSaw(DoubleRadius);
         saw.Diameter = 0;
         Editor e(saw, false);
         e.type(e->txt1stGulletRad, QStringLiteral("1/4"));
         QCOMPARE(e.saw().Gullet1stRadius, 0.25);
-        QCOMPARE(e->txt1stGulletRad->text(), QStringLiteral(" 0.250"));
+        QCOMPARE(e->txt1stGulletRad->text(), QStringLiteral("1/4"));
+        e.type(e->txt2ndGulletRad, QStringLiteral("1/20"));
+        QCOMPARE(e.saw().Gullet2ndRadius, 0.1);
+        QCOMPARE(e->txt2ndGulletRad->text(), QStringLiteral(" 0.100"));
+        QCOMPARE(e->txt1stGulletRad->text(), QStringLiteral("1/4"));
+        for (ValueBox* b : e->Boxes().boxes())
+            QVERIFY2(b->showsStored(), qPrintable(b->box()->objectName()));
+        // A switch of the entry mode keeps a box standing for what the saw holds.
+        ValueBox* first = e->Binder(QStringLiteral("txt1stGulletRad"));
+        for (int i = 0; i < 2; ++i) {
+            e->action(QStringLiteral("mnuItemDialogBoxes"))->trigger();
+            QVERIFY(first->showsStored());
+        }
+        QCOMPARE(e.saw().Gullet1stRadius, 0.25);
         // Drawn: the box shows the designed value.
         Editor d(ToothSaw(DoubleRadius), false);
         d.type(d->txt1stGulletRad, QStringLiteral("1/4"));
