@@ -230,7 +230,8 @@ void frmInputData::showEvent(QShowEvent* event) {
 }
 
 void frmInputData::keyPressEvent(QKeyEvent* event) {
-    // Neither Enter nor Escape closes the dialog; Enter acts when it is released.
+    // Enter never closes the dialog (it acts when it is released); Escape cancels it, as Cancel
+    // does.
     if (!TakeEnterAndEscape(event, cmdCancel))
         QDialog::keyPressEvent(event);
 }
