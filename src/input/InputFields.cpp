@@ -330,6 +330,9 @@ bool FieldEngine::take(const BoxRow& row, Path path) {
             applyLimits();
         }
     } else {
+        // Told just now by the evaluator: the row's own message follows, once.
+        if (rule.invalidValue && !reported)
+            ShowMessage(QStringLiteral("Not a valid value"), QString(), MsgIcon::None, MsgButtons::Ok);
         if (rule.bad == Bad::Rewritten)
             writeRow(row, BoxText(rule.text, FieldValue(row.field, saw)));
         if (!(row.flags & StopOnBad))

@@ -51,8 +51,9 @@ enum class Text {
     Typed,     // the box keeps the text as typed
 };
 
-// After a text that is no valid expression: the field keeps its value, the text is told once and
-// the box shows the field's value again (the binder's rule in every window).
+// After a text that is no valid expression: the field keeps its value, the text is told once (by
+// the evaluator, and by the row's own "Not a valid value" where it has one) and the box shows the
+// field's value again (the binder's rule in every window).
 enum class Bad {
     MovesOn,     // Enter moves the focus on as after a valid text
     Rewritten,   // as MovesOn, the box written in the path's own form
@@ -88,6 +89,7 @@ constexpr Limit kTeethAtMost{.test = Test::Above,
 struct PathRule {
     Text text = Text::Formatted;
     Bad bad = Bad::MovesOn;
+    bool invalidValue = false; // "Not a valid value" after the evaluator's message on a bad text
     std::array<Limit, 2> limits{};
 };
 

@@ -11,7 +11,6 @@
 #include "widgets/ControlEvents.h"
 #include "widgets/Placement.h"
 #include "widgets/TabFocus.h"
-#include "widgets/frmHelp.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -70,7 +69,6 @@ constexpr int kPowerTab = 1;
 frmInputData::frmInputData(QWidget* parent)
     : QDialog(parent), engine_(std::make_unique<input::FieldEngine>(*this)) {
     SetUpFixedDialog(*this, "frmInputData", "Input Saw Data", 8160, 6405);
-    AddHelpKey(*this, kHelpTabbedDialog);
     BuildTabs();
     ReturnPressesButtons(this);
     Form_Load();
@@ -85,7 +83,6 @@ frmInputData::~frmInputData() {
                 c->findChild<ControlEvents*>(QStringLiteral("ControlEvents"), Qt::FindDirectChildrenOnly)) {
             events->gotFocus = nullptr;
             events->enter = nullptr;
-            events->space = nullptr;
             events->lostFocus = nullptr;
         }
     }
@@ -233,7 +230,8 @@ void frmInputData::showEvent(QShowEvent* event) {
 }
 
 void frmInputData::keyPressEvent(QKeyEvent* event) {
-    // Neither Enter nor Escape closes the dialog; Enter acts when it is released.
+    // Enter never closes the dialog (it acts when it is released); Escape cancels it, as Cancel
+    // does.
     if (!TakeEnterAndEscape(event, cmdCancel))
         QDialog::keyPressEvent(event);
 }

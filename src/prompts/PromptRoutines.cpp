@@ -8,7 +8,6 @@
 #include "document/ValueLists.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
-#include "features/SlotRules.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -196,57 +195,17 @@ template <class T> std::optional<T> WholeFor(double n, WholeRounding rounding = 
         return CheckedUInt8(n, rounding);
 }
 
-// The code of the list name the answer names, in any case and between any blanks.
+// The code of the list name equal to the whole answer, case and blanks counted.
 std::optional<int> ChoiceCode(const Descriptor& d, const QString& answer) {
-    const QString typed = answer.trimmed();
     for (const ChoiceName& c : d.choices)
-        if (typed.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0)
+        if (answer == QLatin1String(c.name))
             return c.code;
     return std::nullopt;
 }
 
-// Whether a choice may be taken here, and what the user is told when it may not.
-struct ChoiceRule {
-    bool (*allowed)(int code, int context) = nullptr;
-    QString (*refusal)(int code) = nullptr;
-    int context = 0;
-};
-
-// A choice is asked until the answer names one of the row's choices that may be taken (or the
-// prompt is cancelled): an answer naming nothing on the list, or a choice not allowed here, is
-// refused with a message and asked again, so no code outside the list is ever stored.
-template <class T>
-bool RunChoice(const Descriptor& d, T& member, const Shown& shown, const ChoiceRule& rule) {
-    for (;;) {
-        const std::optional<QString> answer = AskValue(d, shown);
-        if (!answer)
-            return false;
-        const std::optional<int> code = ChoiceCode(d, *answer);
-        if (!code) {
-            QStringList names;
-            for (const ChoiceName& c : d.choices)
-                names << QString::fromLatin1(c.name);
-            ShowMessage(answer->trimmed() + QStringLiteral(" is not in the list. Choose one of: ") +
-                            names.join(QStringLiteral(", ")),
-                        QString::fromLatin1(d.caption), MsgIcon::Information);
-            continue;
-        }
-        if (rule.allowed && !rule.allowed(*code, rule.context)) {
-            ShowMessage(rule.refusal(*code), QString::fromLatin1(d.caption), MsgIcon::Information);
-            continue;
-        }
-        member = static_cast<T>(*code);
-        return true;
-    }
-}
-
 // The runner: asks the row's prompt and stores the answer into the member by the row's kind.
-template <class T> bool Run(Id id, T& member, const Shown& shown, const ChoiceRule& rule = {}) {
+template <class T> bool Run(Id id, T& member, const Shown& shown) {
     const Descriptor& d = kPrompts[id];
-    if constexpr (std::is_integral_v<T>) {
-        if (d.kind == Kind::Choice)
-            return RunChoice(d, member, shown, rule);
-    }
     if (d.kind == Kind::YesNo) {
         const std::optional<bool> yes = AskYesNo(d);
         if (!yes)
@@ -267,6 +226,11 @@ template <class T> bool Run(Id id, T& member, const Shown& shown, const ChoiceRu
         return true;
     } else {
         switch (d.kind) {
+        case Kind::Choice:
+            // A name that is none of the list's leaves the member as it was.
+            if (const std::optional<int> code = ChoiceCode(d, *answer))
+                member = static_cast<T>(*code);
+            return true;
         case Kind::Whole:
             if (const std::optional<T> whole = WholeFor<T>(n))
                 member = *whole;
@@ -549,14 +513,10 @@ bool EnterKeywayStartAngle(double& startAngle) {
 bool EnterSlots(Flag16& hasSlots) {
     return Run(Slots, hasSlots);
 }
-bool EnterSlotStyle(std::int16_t& slotStyle, std::int16_t toothStyle, bool onlyAllowed) {
+bool EnterSlotStyle(std::int16_t& slotStyle, std::int16_t toothStyle) {
     const int list = SlotStyleListFor(toothStyle);
     const char* picture = list == 16 ? "SlotSimp" : list == 27 ? "SlotOut" : "";
-    // The tooth decides the styles, as in the slot editor and the tabbed dialog.
-    const ChoiceRule rule{[](int code, int tooth) { return SlotStyleAllowed(tooth, code); },
-                          [](int code) { return SlotStyleRefusal(code); }, toothStyle};
-    return Run(SlotStyle, slotStyle, Shown{list, QString::fromLatin1(picture)},
-               onlyAllowed ? rule : ChoiceRule{});
+    return Run(SlotStyle, slotStyle, Shown{list, QString::fromLatin1(picture)});
 }
 bool EnterSlotNumber(std::int16_t& number) {
     return Run(SlotNumber, number);

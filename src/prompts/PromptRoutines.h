@@ -82,9 +82,8 @@ bool EnterKeywayStartAngle(double& startAngle);
 bool EnterPinholeNumber(std::int16_t& number, bool& refused);
 bool EnterKeywayNumber(std::uint8_t& number, bool& refused);
 bool EnterSlots(Flag16& hasSlots);
-// List 16 or 27 by tooth. With `onlyAllowed`, a style the tooth does not take (SlotStyleAllowed)
-// is refused with SlotStyleRefusal and asked again; without, it is stored for the caller to judge.
-bool EnterSlotStyle(std::int16_t& slotStyle, std::int16_t toothStyle, bool onlyAllowed = true);
+// List 16 or 27 by tooth; any of the four names is stored, for the caller to judge by the tooth.
+bool EnterSlotStyle(std::int16_t& slotStyle, std::int16_t toothStyle);
 bool EnterSlotNumber(std::int16_t& number);                            // negative: not stored; above 255: 255
 // The whole part of the answer within 0 to 2; a negative answer stores 0 and returns false.
 bool EnterSlotSets(std::int16_t& sets);

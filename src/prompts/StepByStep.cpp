@@ -5,6 +5,7 @@
 #include "document/CheckedNumbers.h"
 #include "document/EntryRules.h"
 #include "document/Numbers.h"
+#include "document/ToothStyles.h"
 #include "features/Bore.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
@@ -22,7 +23,6 @@
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
-#include "widgets/frmHelp.h"
 
 #include <cstdint>
 #include <optional>
@@ -79,6 +79,77 @@ bool AskSetCount(T& member, Ask ask, int limit, const QString& overLimit, const 
         member = value;
         return true;
     }
+}
+
+// A choice as step by step takes it: the prompt routine `ask` runs on a copy of the member and
+// its answer is read again here, so that a name of `names` (code 1 first) typed in any case and
+// between blanks is that choice. A name that is none of them, or one `refusal` gives a reason
+// against, is told and asked again, so no section is left without a choice it can use. False
+// when the user cancelled.
+template <class T, class Ask>
+bool AskChoiceInAnyCase(T& member, Ask ask, const QStringList& names, const QString& caption,
+                        QString (*refusal)(int code, int context) = nullptr, int context = 0) {
+    for (;;) {
+        T value = member;
+        QString typed;
+        {
+            AnswerWatch watch;
+            if (!ask(value))
+                return false;
+            typed = watch.last.value_or(QString()).trimmed();
+        }
+        int code = 0;
+        for (int i = 0; i < names.size() && code == 0; ++i)
+            if (typed.compare(names[i], Qt::CaseInsensitive) == 0)
+                code = i + 1;
+        if (code == 0) {
+            ShowMessage(typed + QStringLiteral(" is not in the list. Choose one of: ") +
+                            names.join(QStringLiteral(", ")),
+                        caption, MsgIcon::Information);
+            continue;
+        }
+        if (refusal != nullptr) {
+            if (const QString why = refusal(code, context); !why.isEmpty()) {
+                ShowMessage(why, caption, MsgIcon::Information);
+                continue;
+            }
+        }
+        member = static_cast<T>(code);
+        return true;
+    }
+}
+
+QStringList NamesOf(QString (*name)(int code), int count) {
+    QStringList names;
+    for (int code = 1; code <= count; ++code)
+        names << name(code);
+    return names;
+}
+
+bool AskToothStyle(std::int16_t& style) {
+    return AskChoiceInAnyCase(
+        style, [](std::int16_t& v) { return EnterToothStyle(v); }, ToothStyleNames(),
+        QStringLiteral("Saw Tooth Style"));
+}
+
+bool AskInvoluteSize(std::int16_t& size) {
+    QStringList names;
+    for (const char* text : kInvoluteSizeTexts)
+        names << QString::fromLatin1(text);
+    return AskChoiceInAnyCase(
+        size, [](std::int16_t& v) { return EnterInvoluteSizeStyle(v); }, names,
+        QStringLiteral("Involute Size and Style"));
+}
+
+// A slot style the tooth takes; one it does not take is refused in the slot editor's words.
+bool AskSlotStyle(std::int16_t& style, std::int16_t toothStyle) {
+    return AskChoiceInAnyCase(
+        style, [toothStyle](std::int16_t& v) { return EnterSlotStyle(v, toothStyle); },
+        NamesOf(SlotStyleName, 4), QStringLiteral("Slot Style"),
+        [](int code, int tooth) {
+            return SlotStyleAllowed(tooth, code) ? QString() : SlotStyleRefusal(code);
+        },
+        toothStyle);
 }
 
 // The tooth pitch used for the gullet defaults; nothing when the saw has no positive diameter
@@ -175,7 +246,7 @@ bool AskInvoluteBore(BoreData& bore) {
     bore.InvoluteFlag = 1;
     if (!EnterBoreManufacturer(bore))
         return false;
-    if (!EnterInvoluteSizeStyle(bore.InvoluteSize))
+    if (!AskInvoluteSize(bore.InvoluteSize))
         return false;
     // The outside diameter is asked only for a top answered as not rounded.
     if (EnterInvoluteRoundedTop(bore.RoundedTop) && !isOn(bore.RoundedTop))
@@ -303,7 +374,7 @@ bool AskSlotSetByStyle(SawData& saw, int index) {
 
 bool AskSlotSet(SawData& saw, int index) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
-    if (!EnterSlotStyle(set.Style, saw.ToothStyle))
+    if (!AskSlotStyle(set.Style, saw.ToothStyle))
         return false;
     const bool number = AskSetCount(
         set.Number, [](std::int16_t& n) { return EnterSlotNumber(n); }, kMaxSlotsPerSet,
@@ -403,8 +474,7 @@ void ResetToothInput(SawData& saw) {
 }
 
 bool EnterToothData(SawData& saw, ToothEntryPlace place) {
-    const PromptHelpScope help(kHelpStepByStep);
-    const bool required = EnterToothStyle(saw.ToothStyle) && [&] {
+    const bool required = AskToothStyle(saw.ToothStyle) && [&] {
         if (saw.ToothStyle == SquareBack)
             saw.GulletBackRadius = 0;
         if (saw.ToothStyle == ControlStyle) {
@@ -468,15 +538,20 @@ void ResetBoreInput(SawData& saw) {
     ClearBore(saw.Bore, BoreClearing::ShapeAndInvoluteSize);
 }
 
+bool EnterBoreStyleStepByStep(std::uint8_t& boreStyle) {
+    return AskChoiceInAnyCase(
+        boreStyle, [](std::uint8_t& v) { return EnterBoreStyle(v); }, NamesOf(BoreStyleName, 5),
+        QStringLiteral("Saw Bore Style"));
+}
+
 bool EnterBoreByStyle(BoreData& bore, const SawData* saw) {
     return AskBoreByStyle(bore, saw);
 }
 
 bool EnterBoreData(SawData& saw) {
-    const PromptHelpScope help(kHelpStepByStep);
     if (!EnterBore(saw.HasBore) || !isOn(saw.HasBore))
         return false;
-    if (!EnterBoreStyle(saw.Bore.BoreStyle) || !AskBoreByStyle(saw.Bore, &saw)) {
+    if (!EnterBoreStyleStepByStep(saw.Bore.BoreStyle) || !AskBoreByStyle(saw.Bore, &saw)) {
         ResetBoreInput(saw);
         return false;
     }
@@ -494,7 +569,6 @@ void ResetKeywayInput(SawData& saw) {
 }
 
 bool EnterKeywayData(SawData& saw) {
-    const PromptHelpScope help(kHelpStepByStep);
     if (!EnterKeyways(saw.HasKeyways) || !isOn(saw.HasKeyways))
         return false;
     KeywaySet& k = saw.KeywaySet[0];
@@ -524,7 +598,6 @@ void ResetPinholeInput(SawData& saw) {
 }
 
 bool EnterPinholeData(SawData& saw) {
-    const PromptHelpScope help(kHelpStepByStep);
     if (!EnterPinholes(saw.HasPinholes) || !isOn(saw.HasPinholes))
         return false;
     PinholeSet& p = saw.PinholeSet[0];
@@ -555,7 +628,6 @@ void ResetSlotInput(SawData& saw) {
 }
 
 bool EnterSlotData(SawData& saw) {
-    const PromptHelpScope help(kHelpStepByStep);
     if (!EnterSlots(saw.HasSlots) || !isOn(saw.HasSlots))
         return false;
     // No set, no slots: 0 sets answered is the same as No.

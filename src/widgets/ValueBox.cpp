@@ -67,7 +67,7 @@ ValueBox* ValueBoxGroup::binderOf(const QWidget* box) const {
 
 void ValueBoxGroup::dropUnconfirmed() {
     for (ValueBox* b : boxes_)
-        if (b->box() != nullptr && b->typedIn())
+        if (b->box() != nullptr && b->typedIn() && !b->standsForTaken())
             b->restore();
 }
 
@@ -131,18 +131,11 @@ ValueBox::ValueBox(ValueBoxGroup& group, QLabel* label, QLineEdit* box)
     box_->installEventFilter(this);
     ControlEvents& events = ControlEvents::of(box_);
     events.gotFocus = [this] { boxFocused(); };
+    // In dialog mode the prompt opens by the mouse alone.
     events.enter = [this] {
-        if (group_.IsLocked())
+        if (group_.IsLocked() || (group_.DialogMode() && !enterInDialogMode))
             return;
-        if (group_.DialogMode())
-            runPrompt(false);
-        else
-            runEnter(enter);
-    };
-    // Space presses a locked box as it would press a button.
-    events.space = [this] {
-        if (group_.DialogMode() && !group_.IsLocked())
-            runPrompt(false);
+        runEnter(enter);
     };
     events.lostFocus = [this] {
         if (leave)
@@ -161,7 +154,6 @@ ValueBox::~ValueBox() {
                                                               Qt::FindDirectChildrenOnly)) {
             events->gotFocus = nullptr;
             events->enter = nullptr;
-            events->space = nullptr;
             events->lostFocus = nullptr;
         }
     }
@@ -221,7 +213,12 @@ bool ValueBox::showsStored() const {
     if (!stored)
         return true;
     const std::optional<double> value = stored();
-    return !value || !std::isfinite(*value) || shows(*value);
+    if (!value || !std::isfinite(*value))
+        return true;
+    // A text typed and taken stands for its value while that value is held.
+    if (standsForTaken() && takenValue_ == *value)
+        return true;
+    return shows(*value);
 }
 
 void ValueBox::showStored() {
@@ -249,6 +246,7 @@ std::optional<double> ValueBox::typedValue() {
         return std::nullopt;
     }
     taken_ = text();
+    takenValue_ = value;
     return value;
 }
 

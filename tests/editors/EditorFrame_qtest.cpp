@@ -147,6 +147,9 @@ private slots:
     // Enter acts on its release, once per press that reached the box: a lone release (the key
     // that closed a message box) and the auto-repeat do nothing. In dialog mode the key opens
     // the value's prompt instead, as Space does.
+    // Typing mode: Enter acts on its release, after its press reached the box. Dialog mode:
+    // neither Enter nor Space opens the prompt (a click does); a box that takes its shown value
+    // again on Enter does so on the same release.
     void enterActsOnKeyReleaseAfterItsPress() {
         for (bool dialog : {false, true}) {
             Fixture f(dialog);
@@ -161,19 +164,26 @@ private slots:
             QCoreApplication::sendEvent(ed.txtA, &repeat);
             QCOMPARE(entered + prompted, 0);
             ReleaseEnter(ed.txtA);
-            QCOMPARE(dialog ? prompted : entered, 1);
+            QCOMPARE(entered, dialog ? 0 : 1);
             ReleaseEnter(ed.txtA);
             QTest::keyRelease(ed.txtA, Qt::Key_Enter);
             QTest::keyClick(ed.txtA, Qt::Key_A);
-            QCOMPARE(dialog ? prompted : entered, 1);
+            QCOMPARE(entered, dialog ? 0 : 1);
             // The press went to another box: its release here is no Enter of this box.
             QTest::keyPress(ed.txtB, Qt::Key_Return);
             ReleaseEnter(ed.txtA);
-            QCOMPARE(entered + prompted, 1);
+            QCOMPARE(entered, dialog ? 0 : 1);
             QTest::keyClick(ed.txtA, Qt::Key_Enter, Qt::KeypadModifier);
             QTest::keyClick(ed.txtA, Qt::Key_Space);
             QCOMPARE(entered, dialog ? 0 : 2);
-            QCOMPARE(prompted, dialog ? 3 : 0);
+            QCOMPARE(prompted, 0);
+            if (!dialog)
+                continue;
+            ed.a->enterInDialogMode = true;
+            QTest::keyClick(ed.txtA, Qt::Key_Return);
+            QTest::keyClick(ed.txtA, Qt::Key_Space);
+            QCOMPARE(entered, 1);
+            QCOMPARE(prompted, 0);
         }
     }
 

@@ -33,6 +33,7 @@ using namespace vantrel::testing;
 namespace {
 
 const QString kNotValidEquation = QStringLiteral("Not a valid equation!");
+const QString kNotValidValue = QStringLiteral("Not a valid value");
 
 // A field of the dialog's record, by the name a row of the test tables gives it.
 double FieldOf(const SawData& s, const QString& name) {
@@ -52,11 +53,13 @@ double FieldOf(const SawData& s, const QString& name) {
         {"HookAngle", [&] { return s.HookAngle; }},
         {"ClearanceAngle", [&] { return s.ClearanceAngle; }},
         {"GulletWidth", [&] { return s.GulletWidth; }},
+        {"GulletRadius", [&] { return s.GulletRadius; }},
         {"Gullet1stRadius", [&] { return s.Gullet1stRadius; }},
         {"Gullet2ndRadius", [&] { return s.Gullet2ndRadius; }},
         {"Gullet3rdRadius", [&] { return s.Gullet3rdRadius; }},
         {"GulletDepth", [&] { return s.GulletDepth; }},
         {"GulletBottomAngle", [&] { return s.GulletBottomAngle; }},
+        {"GulletBackAngle", [&] { return s.GulletBackAngle; }},
         {"TipClearance", [&] { return s.TipClearance; }},
     };
     for (const auto& [n, get] : fields)
@@ -516,9 +519,25 @@ private slots:
             "txtHook", quiet);
         row("power teeth 4000 left", "txtHPNumTeeth", "4000", false, "NumTeeth", 2730, " 2730", "txtNumTeeth",
             " 2730", "", tooMany);
-        // One message for a bad text; the box shows the unchanged angle in place of the text.
-        row("hook 2x", "txtHook", "2x", true, "HookAngle", 0, " 0.000", "", none, "txtClear",
-            {kNotValidEquation});
+        // A bad text: the evaluator's message, then "Not a valid value" where the row has it (on
+        // Enter in the hook, clearance, depth and tip clearance boxes, on Enter and on leaving in
+        // the bottom angle box), once; the box shows the unchanged value in place of the text.
+        const QStringList twoMessages{kNotValidEquation, kNotValidValue};
+        const QStringList oneMessage{kNotValidEquation};
+        row("hook 2x", "txtHook", "2x", true, "HookAngle", 0, " 0.000", "", none, "txtClear", twoMessages);
+        row("hook 2x left", "txtHook", "2x", false, "HookAngle", 0, " 0.000", "", none, "", oneMessage);
+        row("clearance 2x", "txtClear", "2x", true, "ClearanceAngle", 0, " 0.000", "", none,
+            "txtGulletRadius", twoMessages);
+        row("gullet radius 2x", "txtGulletRadius", "2x", true, "GulletRadius", 0, " 0.000", "", none,
+            "txtGulletBackAngle", oneMessage);
+        row("back angle 2x", "txtGulletBackAngle", "2x", true, "GulletBackAngle", 0, " 0.000", "", none,
+            "txtGulletDepth", oneMessage);
+        row("bottom angle 2x", "txtGulletBottomAngle", "2x", true, "GulletBottomAngle", 0, " 0.000", "", none,
+            "txtGulletBackAngle", twoMessages);
+        row("tip clearance 2x", "txtTipClearance", "2x", true, "TipClearance", 0, " 0.000", "", none,
+            "cboToothStyle", twoMessages);
+        row("tip clearance 2x left", "txtTipClearance", "2x", false, "TipClearance", 0, " 0.000", "", none,
+            "", oneMessage);
         row("clearance -3", "txtClear", "-3", true, "ClearanceAngle", 0, " 0.000", "", none,
             "txtGulletRadius", quiet);
         row("gullet width -1", "txtGulletWidth", "-1", false, "GulletWidth", 0, " 0.000", "", none, "",
@@ -526,9 +545,9 @@ private slots:
         row("3rd radius 0.05", "txt3rdGulletRad", "0.05", true, "Gullet3rdRadius", 0.1, " 0.100", "", none,
             "txtGulletBackAngle", quiet);
         row("depth 2x", "txtGulletDepth", "2x", true, "GulletDepth", 0, " 0.000", "", none, "cboSeat",
-            {kNotValidEquation});
+            twoMessages);
         row("bottom angle 2x left", "txtGulletBottomAngle", "2x", false, "GulletBottomAngle", 0, " 0.000", "",
-            none, "", {kNotValidEquation});
+            none, "", twoMessages);
         row("tip clearance 1/16", "txtTipClearance", "1/16", true, "TipClearance", 0.0625, " 0.063", "", none,
             "cboToothStyle", quiet);
         row("tip clearance empty", "txtTipClearance", "", false, "TipClearance", 0, " 0.000", "", none, "",

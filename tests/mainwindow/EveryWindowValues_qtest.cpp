@@ -276,12 +276,14 @@ struct Case {
     const char* badBox;   // takes "((1", told "Not a valid equation!" once
     // Instead of typing toldText into toldBox: what else brings the window's message.
     void (*tell)(Subject&) = nullptr;
+    // The bad box's own "Not a valid value" follows the evaluator's message.
+    bool badIsNoValidValue = false;
 };
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         {"tooth editor", ToothEditor, &AppSettings::ToothShapeDialog, "txtHook", "22", 21, "txtNumTeeth", "2",
-         "txtClear"},
+         "txtClear", nullptr, true},
         {"variable pitch", VariablePitch, nullptr, "txtToothAngle(0)", "15.5", 0, "txtToothAngle(1)", "abc",
          "txtToothSpace(0)"},
         {"bore editor", BoreEditor, &AppSettings::BoreDialog, "txtDiameter", "3.5", 3.25, "txtDiameter", "-2",
@@ -410,8 +412,9 @@ private slots:
         QVERIFY2(r.focused() == focus, c.name);
     }
 
-    // A text that is no valid expression is told once: the value stays, the box shows the
-    // stored value again, and leaving the box after its Enter tells nothing more.
+    // A text that is no valid expression is told once (with the box's "Not a valid value" after
+    // it where the box has one): the value stays, the box shows the stored value again, and
+    // leaving the box after its Enter tells nothing more.
     void aBadEntryIsToldOnce_data() { WindowRows(); }
     void aBadEntryIsToldOnce() {
         const Case& c = ThisWindow();
@@ -422,10 +425,12 @@ private slots:
         const QByteArray held = r.s.held();
         r.typeEnter(c.badBox, QStringLiteral("((1"));
         // The Power Requirements window reads its entry boxes as numbers: no message there.
-        const std::size_t told = QByteArray(c.name) == "Power Requirements" ? 0 : 1;
+        const std::size_t told = QByteArray(c.name) == "Power Requirements" ? 0 : c.badIsNoValidValue ? 2 : 1;
         QVERIFY2(r.messages() == told, c.name);
-        if (told == 1) {
-            QCOMPARE(r.fakes.messages.lastText(), QStringLiteral("Not a valid equation!"));
+        if (told >= 1) {
+            QCOMPARE(r.fakes.messages.shown.front().text, QStringLiteral("Not a valid equation!"));
+            if (c.badIsNoValidValue)
+                QCOMPARE(r.fakes.messages.lastText(), QStringLiteral("Not a valid value"));
             QVERIFY2(r.s.held() == held, c.name);
         }
         QLineEdit* bad = r.box(c.badBox);
@@ -437,6 +442,26 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY2(r.messages() == told, c.name);
         QVERIFY2(b->showsStored() && !b->typedIn(), c.name);
+    }
+
+    // In dialog mode a click opens a value's prompt; Return and Space released in its locked
+    // box open nothing and change nothing.
+    void dialogModeKeysOpenNoPrompt_data() { WindowRows(true); }
+    void dialogModeKeysOpenNoPrompt() {
+        const Case& c = ThisWindow();
+        Run r(c, true);
+        QLineEdit* b = r.box(c.badBox);
+        r.s.focus(b);
+        const QByteArray held = r.s.held();
+        const QStringList texts = r.texts();
+        QTest::keyClick(b, Qt::Key_Return);
+        QTest::keyClick(b, Qt::Key_Space);
+        QCoreApplication::processEvents();
+        QVERIFY2(r.fakes.prompts.captions.isEmpty(), c.name);
+        QVERIFY2(r.messages() == 0, c.name);
+        QVERIFY2(r.s.held() == held, c.name);
+        QVERIFY2(r.texts() == texts, c.name);
+        QVERIFY2(r.focused() == b, c.name);
     }
 
     // Typing never confirmed with Enter is dropped by a switch of View > Dialog Boxes: the box

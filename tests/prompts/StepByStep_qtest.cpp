@@ -776,6 +776,52 @@ private slots:
         }
     }
 
+    // Step by step reads a choice in any case and between blanks; a name that is none of the
+    // list's is refused with the list and asked again, and so is a slot style the tooth does not
+    // take, so no section is ever left without its style.
+    void choicesAskedStepByStepAreTakenInAnyCase() {
+        {
+            FakePlatform fake;
+            SawData saw = BlankSaw();
+            QVERIFY(Play(fake,
+                         {{"Bore", kYes},
+                          {"Saw Bore Style", T("Square")},
+                          {"Saw Bore Style", T(" involute spline")},
+                          {"Involute Manufacturer", T("Acme Spline")},
+                          {"Involute Size and Style", T("7 in. 30 deg")},
+                          {"Rounded Top", kYes},
+                          {"Involute Spline Inside Diameter", kCancel},
+                          {"Involute Spline Clearance", kCancel},
+                          {"Involute Spline Fillet Radius", kCancel}},
+                         saw, EnterBoreData));
+            QCOMPARE(saw.Bore.BoreStyle, std::uint8_t(InvoluteSpline));
+            QCOMPARE(saw.Bore.InvoluteSize, std::int16_t(3));
+            QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+            QCOMPARE(fake.messages.shown[0].text,
+                     QStringLiteral("Square is not in the list. Choose one of: Round Bore, Import Bore, "
+                                    "Lobe Spline, Other Bore, Involute Spline"));
+            QCOMPARE(fake.messages.shown[0].title, QStringLiteral("Saw Bore Style"));
+        }
+        {
+            // Only Outside and Inside slots are cut on a Flat Bottom tooth.
+            FakePlatform fake;
+            SawData saw = BlankSaw();
+            saw.ToothStyle = FlatBottom;
+            Play(fake,
+                 {{"Slots", kYes},
+                  {"Number of Sets", N(1)},
+                  {"Slot Style", T("Quiet Slot")},
+                  {"Slot Style", T("outside slot")},
+                  {"Number of Slots", kCancel}},
+                 saw, EnterSlotData);
+            QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+            QCOMPARE(
+                fake.messages.shown[0].text,
+                QStringLiteral(
+                    "Quiet Slot not available with Double and Triple Radius and Flat Bottom Tooth Styles"));
+        }
+    }
+
     // ---- Keyways ----
 
     void keywaysNoOrCancelAtTheFirstQuestion() {

@@ -209,7 +209,7 @@ void frmBoreEd::SelectBoreFile() {
 // Step by step
 
 void frmBoreEd::InputBoreData() {
-    if (!EnterBoreStyle(WorkBore.BoreStyle) || !EnterBoreByStyle(WorkBore, &EditorSaw))
+    if (!EnterBoreStyleStepByStep(WorkBore.BoreStyle) || !EnterBoreByStyle(WorkBore, &EditorSaw))
         ClearBoreData();
 }
 

@@ -327,6 +327,9 @@ void frmSlotEd::BindSet(int index) {
         default:
             b->prompt = [this, index, f] { PromptValue(index, f, false); };
             b->enter = [this, index, f] { TypedValue(index, f); };
+            // Enter in these locked boxes takes the shown value again and moves on.
+            b->enterInDialogMode = f == SlotField::Start || f == SlotField::Width || f == SlotField::Bolt ||
+                                   f == SlotField::Face;
             if (f == SlotField::Diameter || f == SlotField::Length || f == SlotField::Hook)
                 b->leave = [this, index, f] { LeaveBox(index, f); };
             break;

@@ -114,7 +114,7 @@ void frmSlotEd::StyleChosen(int index, int entry) {
 void frmSlotEd::PromptStyle(int index) {
     std::int16_t& style = Rec(index).Style;
     // The editor turns a style the tooth does not take into an Outside slot itself.
-    if (EnterSlotStyle(style, SlotSaw.ToothStyle, false) && style >= SimpleSlot && style <= InsideSlot)
+    if (EnterSlotStyle(style, SlotSaw.ToothStyle) && style >= SimpleSlot && style <= InsideSlot)
         ChooseStyle(index, style);
     ShowSlotControls();
     RedrawSlotPreview();

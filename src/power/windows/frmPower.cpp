@@ -15,7 +15,6 @@
 #include "widgets/ListFit.h"
 #include "widgets/Placement.h"
 #include "widgets/ValueBox.h"
-#include "widgets/frmHelp.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -50,7 +49,6 @@ std::optional<std::int32_t> RpmOf(const QString& text) {
 
 frmPower::frmPower(QWidget* parent) : QDialog(parent), boxes_(new ValueBoxGroup(this)) {
     SetUpFixedDialog(*this, "frmPower", "Power Requirements", 7650, 5130);
-    AddHelpKey(*this, kHelpPowerRequirements);
     BuildControls();
     WireEvents();
     ReturnPressesButtons(this);

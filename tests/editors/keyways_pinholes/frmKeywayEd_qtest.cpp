@@ -495,11 +495,10 @@ private slots:
             const int before = o.ed->PreviewRedraws();
             QTest::keyClick(box, Qt::Key_Left);
             QCOMPARE(o.ed->PreviewRedraws(), before + 1);
-            // Return opens the prompt as a click does (cancelled here): the key's redraw and
-            // the prompt's.
+            // Return, as every key in dialog mode, only redraws: the prompt opens by a click.
             QTest::keyClick(box, Qt::Key_Return);
-            QCOMPARE(o.ed->PreviewRedraws(), before + 3);
-            QCOMPARE(o.fakes.prompts.valuePrompts.size(), std::size_t(1));
+            QCOMPARE(o.ed->PreviewRedraws(), before + 2);
+            QCOMPARE(o.fakes.prompts.valuePrompts.size(), std::size_t(0));
         }
     }
 

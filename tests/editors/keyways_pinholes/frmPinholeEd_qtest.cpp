@@ -320,10 +320,10 @@ private slots:
             const int before = o.ed->PreviewRedraws();
             QTest::keyClick(number, Qt::Key_Right);
             QCOMPARE(o.ed->PreviewRedraws(), before);
-            // Return opens the prompt as a click does; cancelled, it redraws once.
+            // In dialog mode no key does anything, Return neither: the prompt opens by a click.
             QTest::keyClick(number, Qt::Key_Return);
-            QCOMPARE(o.ed->PreviewRedraws(), before + 1);
-            QCOMPARE(o.fakes.prompts.valuePrompts.size(), std::size_t(1));
+            QCOMPARE(o.ed->PreviewRedraws(), before);
+            QCOMPARE(o.fakes.prompts.valuePrompts.size(), std::size_t(0));
         }
     }
 

@@ -5,6 +5,7 @@
 
 #include "document/Handover.h"
 #include "document/Numbers.h"
+#include "document/SawCodec.h"
 #include "document/Settings.h"
 #include "editors/slots/frmRemoveSlots.h"
 #include "features/ClippedTeeth.h"
@@ -756,21 +757,61 @@ private slots:
         }
     }
 
-    // In dialog mode Return and Space on a focused box open its prompt, as a click does.
-    void enterInDialogModeOpensThePrompt() {
+    // In dialog mode Enter opens no prompt: in the hole diameter, total length and hook angle
+    // boxes it does nothing; in the start angle, width, bolt circle and face length boxes it takes
+    // the shown value again (the value the box stands for, to the last digit) and moves the focus
+    // on. Space opens nothing either.
+    void enterInDialogModeTakesTheShownValueOfSomeBoxes_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("acts");
+        QTest::addColumn<int>("next"); // the field the focus moves to; -1 the style list
+        QTest::newRow("hole diameter") << int(SimpleSlot) << int(SlotField::Diameter) << false << 0;
+        QTest::newRow("total length") << int(SimpleSlot) << int(SlotField::Length) << false << 0;
+        QTest::newRow("hook angle") << int(SimpleSlot) << int(SlotField::Hook) << false << 0;
+        QTest::newRow("start angle") << int(InsideSlot) << int(SlotField::Start) << true
+                                     << int(SlotField::Width);
+        QTest::newRow("width") << int(InsideSlot) << int(SlotField::Width) << true << int(SlotField::Bolt);
+        QTest::newRow("bolt circle") << int(InsideSlot) << int(SlotField::Bolt) << true
+                                     << int(SlotField::Face);
+        QTest::newRow("face length") << int(InsideSlot) << int(SlotField::Face) << true << -1;
+    }
+    void enterInDialogModeTakesTheShownValueOfSomeBoxes() {
+        QFETCH(int, style);
+        QFETCH(int, field);
+        QFETCH(bool, acts);
+        QFETCH(int, next);
         Fixture f(true);
         SawData saw = Blade();
-        saw.SlotSet[0] = MakeSet(OutsideSlot);
+        saw.SlotSet[0] = MakeSet(static_cast<std::int16_t>(style));
+        // More digits than the box shows: Enter keeps them.
+        saw.SlotSet[0].Width = 0.2501;
+        saw.SlotSet[0].Sets = 0;
         frmSlotEd ed;
         Open(ed, Drawn(saw));
-        f.fakes.prompts.answerNumber(0.3);
-        Enter(BoxOf(ed, 0, SlotField::Width));
-        QCOMPARE(ed.SlotSaw.SlotSet[0].Width, 0.3);
-        QCOMPARE(BoxOf(ed, 0, SlotField::Width)->text(), QStringLiteral(" 0.300"));
-        f.fakes.prompts.answerNumber(0.75);
-        QTest::keyClick(BoxOf(ed, 0, SlotField::Diameter), Qt::Key_Space);
-        QCOMPARE(ed.SlotSaw.SlotSet[0].HoleDiameter, 0.75);
-        QCOMPARE(f.fakes.prompts.valuePrompts.size(), std::size_t(2));
+        const SawData before = ed.SlotSaw;
+        QLineEdit* box = BoxOf(ed, 0, static_cast<SlotField>(field));
+        const QString shown = box->text();
+        Focus(box);
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(FocusNow(), static_cast<QWidget*>(box));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(f.fakes.prompts.valuePrompts.size(), std::size_t(0));
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(0));
+        QCOMPARE(box->text(), shown);
+        QCOMPARE(ed.SlotSaw.SlotSet[0].Width, 0.2501);
+        if (!acts) {
+            QCOMPARE(FocusNow(), static_cast<QWidget*>(box));
+            QCOMPARE(PackSawData(ed.SlotSaw), PackSawData(before));
+            return;
+        }
+        QWidget* to = next < 0 ? static_cast<QWidget*>(ed.Set(0).cboSlotStyle)
+                               : BoxOf(ed, 0, static_cast<SlotField>(next));
+        // The locked boxes of dialog mode take the focus; the style list is hidden there.
+        if (to->isVisible())
+            QCOMPARE(FocusNow(), to);
+        // A confirmed entry marks its set.
+        QCOMPARE(ed.SlotSaw.SlotSet[0].Sets, std::int16_t(1));
     }
 
     void promptedNumbers() {
