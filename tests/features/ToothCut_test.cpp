@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -174,7 +175,9 @@ TEST(ToothCut, TheRootOfTheTeethStandsOutsideTheBore) {
     keyed.KeywaySet[0].Number = 2;
     keyed.KeywaySet[0].Width = 1;
     keyed.KeywaySet[0].Depth = 1;
-    EXPECT_GT(BoreReach(keyed), 9);
+    // Each keyway's far corners lie 8.5 + 1 = 9.5 out and 0.5 to the side: hypot(9.5, 0.5) =
+    // 9.51315 from the centre, which the drawing's five places bring to 9.51314.
+    EXPECT_NEAR(BoreReach(keyed), std::hypot(9.5, 0.5), 1e-5);
     EXPECT_EQ(ToothCutFault(keyed), QStringLiteral("The teeth must stand outside the bore"));
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
