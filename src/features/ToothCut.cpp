@@ -23,10 +23,6 @@ namespace vantrel {
 
 namespace {
 
-bool AllFinite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
 double FarthestPoint(const EntityList& list) {
     double reach = 0;
     ForEachEntity(list, [&](const DrawEntity& e) {
@@ -45,27 +41,40 @@ double FarthestPoint(const EntityList& list) {
     return std::isfinite(reach) ? reach : 0;
 }
 
-// The saw values the teeth's outline is built from, and the settings it is drawn with, as
-// one key: the outline check below is remembered for the last key it was made for.
-std::string OutlineKey(const SawData& s) {
-    std::string key;
-    auto add = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
-    for (double v : {s.Diameter, s.TipClearance, s.HookAngle, s.ClearanceAngle, s.SeatWidth, s.SeatHeight,
-                     s.GulletRadius, s.GulletDepth, s.GulletBackAngle, s.GulletBackRadius, s.Gullet1stRadius,
-                     s.Gullet2ndRadius, s.Gullet3rdRadius, s.GulletWidth, s.GulletBottomAngle,
-                     Settings().LoopSize})
-        add(v);
+// The tooth's own lengths and angles, each of which must be a number.
+std::array<double, 15> ToothValues(const SawData& s) {
+    return {s.Diameter,        s.TipClearance,    s.HookAngle,       s.ClearanceAngle,  s.SeatWidth,
+            s.SeatHeight,      s.GulletRadius,    s.GulletDepth,     s.GulletBackAngle, s.GulletBackRadius,
+            s.Gullet1stRadius, s.Gullet2ndRadius, s.Gullet3rdRadius, s.GulletWidth,     s.GulletBottomAngle};
+}
+
+// Every value the teeth's outline is built from, handed to `use` in turn: the tooth values, its
+// counts and flags, the variable-pitch segment (its angles and depths, when the pitch varies)
+// and the drawing settings. The outline's remembered verdicts are keyed by exactly these.
+template <typename Use> void ForEachOutlineValue(const SawData& s, Use&& use) {
+    for (double v : ToothValues(s))
+        use(v);
     for (std::int32_t v : {std::int32_t{s.ToothStyle}, std::int32_t{s.NumTeeth}, std::int32_t{s.Seat},
                            std::int32_t{s.General.VariablePitch}, std::int32_t{s.General.TeethPerSegment},
-                           std::int32_t{s.General.VariableDepth}, std::int32_t{Settings().DecimalPlaces},
-                           std::int32_t{Settings().Loops}, std::int32_t{Settings().LoopType}})
-        add(v);
+                           std::int32_t{s.General.VariableDepth}})
+        use(v);
     if (isOn(s.General.VariablePitch)) {
         for (double v : s.General.SegmentAngle)
-            add(v);
+            use(v);
         for (double v : s.General.SegmentDepth)
-            add(v);
+            use(v);
     }
+    use(Settings().LoopSize);
+    for (std::int32_t v : {std::int32_t{Settings().DecimalPlaces}, std::int32_t{Settings().Loops},
+                           std::int32_t{Settings().LoopType}})
+        use(v);
+}
+
+// The key the outline's verdicts are remembered by: the bytes of every value it is built from.
+std::string OutlineKey(const SawData& s) {
+    std::string key;
+    ForEachOutlineValue(s,
+                        [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); });
     return key;
 }
 
@@ -98,7 +107,8 @@ bool TeethOutlineCloses(const SawData& s) {
     OutlineCutEnds cuts;
     if (Settings().Loops)
         cuts.loopTipRadius = (s.Diameter - s.TipClearance) / 2;
-    const bool closes = EntityCount(list) > 0 && CheckOutline(list, OutlineTolerance(), cuts, true, 1).empty();
+    const bool closes =
+        EntityCount(list) > 0 && CheckOutline(list, OutlineTolerance(), cuts, true, 1).empty();
     recent[next] = Verdict{std::move(key), closes};
     next = (next + 1) % recent.size();
     return closes;
@@ -137,9 +147,8 @@ double BoreReach(const SawData& saw) {
 QString ToothCutFault(const SawData& s) {
     if (s.ToothStyle < SquareBack || s.ToothStyle > FlatBottom)
         return QStringLiteral("The tooth has no style");
-    if (!AllFinite({s.Diameter, s.TipClearance, s.HookAngle, s.ClearanceAngle, s.SeatWidth, s.SeatHeight,
-                    s.GulletRadius, s.GulletDepth, s.GulletBackAngle, s.GulletBackRadius, s.Gullet1stRadius,
-                    s.Gullet2ndRadius, s.Gullet3rdRadius, s.GulletWidth, s.GulletBottomAngle}))
+    const std::array<double, 15> values = ToothValues(s);
+    if (!std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); }))
         return QStringLiteral("A tooth value is not a number");
     if (!(s.Diameter > 0))
         return QStringLiteral("Diameter must be greater than zero");

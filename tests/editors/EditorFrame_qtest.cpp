@@ -225,6 +225,51 @@ private slots:
         QTRY_COMPARE(ed.txtA->selectedText(), ed.txtA->text());
     }
 
+    // A text that is no valid expression is told once per entry: its Enter tells it, and leaving
+    // the box afterwards, even with the same text typed in again, tells nothing more; the next
+    // Enter is an entry of its own and tells it again, as does leaving with another bad text.
+    void aBadTextIsToldOnceAndNotAgainWhenTheBoxIsLeft() {
+        Fixture f(false);
+        TestEditor ed;
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        ed.activateWindow();
+        ed.a->stored = [] { return std::optional<double>(5.0); };
+        ed.a->writeValue(5);
+        // As the windows take a value: evaluated on Enter and on leaving, when typed.
+        ed.a->enter = [&] { ed.a->typedValue(); };
+        ed.a->leave = [&] { ed.a->typedValue(); };
+        const auto told = [&] { return static_cast<int>(f.fakes.messages.shown.size()); };
+        const auto typeIntoA = [&](const QString& text) {
+            ed.txtA->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(ed.txtA->hasFocus());
+            ed.txtA->selectAll();
+            QTest::keyClicks(ed.txtA, text);
+        };
+        const auto leaveA = [&] {
+            ed.txtB->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(ed.txtB->hasFocus());
+        };
+        const auto enterInA = [&] { QTest::keyClick(ed.txtA, Qt::Key_Return); };
+
+        typeIntoA(QStringLiteral("((1"));
+        enterInA();
+        QCOMPARE(told(), 1);
+        QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid equation!"));
+        QCOMPARE(ed.txtA->text(), QStringLiteral(" 5.000"));
+        leaveA();
+        QCOMPARE(told(), 1);
+        typeIntoA(QStringLiteral("((1"));
+        leaveA();
+        QCOMPARE(told(), 1);
+        typeIntoA(QStringLiteral("((1"));
+        enterInA();
+        QCOMPARE(told(), 2);
+        typeIntoA(QStringLiteral("((2"));
+        leaveA();
+        QCOMPARE(told(), 3);
+    }
+
     void leavingRunsTheLeaveHandlerButNeverWithinOne() {
         Fixture f(false);
         TestEditor ed;

@@ -1,6 +1,7 @@
 // The example saws of examples/: the files checked in are exactly what the program's own code
 // writes today, each opens with the current reader, and each draws a closed outline.
 #include "ExampleSaws.h"
+#include "ExportedOutline.h"
 
 #include "OutlineCheck.h"
 #include "document/EntityList.h"
@@ -122,8 +123,7 @@ OutlineReadBack ReadOutlineBack(const QString& path, const QString& expect) {
 TEST_F(ExamplesTest, EveryExampleExportsAClosedOutline) {
     for (const ExampleSaw& e : ExampleSaws()) {
         SCOPED_TRACE(e.fileName.toStdString());
-        EXPECT_TRUE(CheckSawOutline(e.saw).empty())
-            << OutlineProblemText(CheckSawOutline(e.saw)).toStdString();
+        EXPECT_EQ(vantrel::testing::ExportedOutlineFault(e.saw, 32), "");
         SawData saw = e.saw;
         const QString path = QDir(dir.path()).filePath(e.fileName + QStringLiteral(".dxf"));
         ASSERT_TRUE(ExportSawToDxf(saw, path));

@@ -4,10 +4,10 @@
 
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "features/Bore.h"
 #include "features/NotDrawn.h"
 #include "features/SawExport.h"
 #include "features/SlotToothCuts.h"
-#include "geometry/ToothDesign.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
@@ -18,6 +18,8 @@
 
 namespace vantrel {
 namespace {
+
+constexpr double kDegree = 3.14159265358979323846 / 180;
 
 class FeatureLimitsTest : public ::testing::Test {
 protected:
@@ -36,18 +38,16 @@ protected:
         s.Bore.BoreDiameter = 2;
         return s;
     }
-    static double Root(const SawData& saw) {
-        SawData work = saw;
-        ToothGeometry tooth{};
-        CalculateTooth(work, tooth);
-        return LowestOutlineRadius(tooth);
-    }
 };
 
 TEST_F(FeatureLimitsTest, HolesStayInsideTheRootOfTheTeethOrTheRim) {
     const SawData saw = Blade();
-    EXPECT_DOUBLE_EQ(HoleRoom(saw), Root(saw));
-    EXPECT_NEAR(HoleRoom(saw), 10 - 0.6, 0.1);
+    // Worked by hand: the gullet circle (radius 0.3) touches the face, which leans 20 degrees
+    // back from the tip at (0, 10), and its bottom lies 0.6 below the tip, so its centre stands
+    // 9.7 up and (0.3 - (0.6 - 0.3) sin 20) / cos 20 = 0.21006 across. The root of the teeth is
+    // that circle's point nearest the blade's centre: hypot(0.21006, 9.7) - 0.3 = 9.40227.
+    const double across = (0.3 - 0.3 * std::sin(20 * kDegree)) / std::cos(20 * kDegree);
+    EXPECT_NEAR(HoleRoom(saw), std::hypot(across, 9.7) - 0.3, 1e-6);
     SawData noTeeth = saw;
     noTeeth.HasTooth = kOff;
     EXPECT_DOUBLE_EQ(HoleRoom(noTeeth), 10);
@@ -96,11 +96,26 @@ TEST_F(FeatureLimitsTest, ABoreBeyondTheBladeOrTheDrawingIsNamed) {
     lobes.MajorDiameter = 5;
     lobes.MinorDiameter = 4.5;
     lobes.LobeDiameter = 0.53;
-    lobes.NumLobes = 32767;
     EXPECT_EQ(MostLobes(), 8000); // MemorySize 128000: 16000 entities, two a lobe
-    EXPECT_EQ(BoreFault(saw, lobes), QStringLiteral("Only up to 8000 lobes can be drawn"));
-    lobes.NumLobes = 20;
-    EXPECT_EQ(BoreFault(saw, lobes), QString());
+    const struct {
+        std::int16_t lobes;
+        const char* fault;
+    } counts[] = {
+        {20, ""},
+        {8000, ""}, // on the limit itself
+        {8001, "Only up to 8000 lobes can be drawn"},
+        {32767, "Only up to 8000 lobes can be drawn"},
+    };
+    for (const auto& c : counts) {
+        lobes.NumLobes = c.lobes;
+        EXPECT_EQ(BoreFault(saw, lobes), QString::fromLatin1(c.fault)) << c.lobes;
+    }
+    // The largest count is drawn whole: a lobe arc and a root arc for each lobe.
+    lobes.NumLobes = 8000;
+    EntityList list = NewEntityList();
+    EntityList imported;
+    GenerateBore(lobes, list, false, imported);
+    EXPECT_EQ(EntityCount(list), 16000);
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 

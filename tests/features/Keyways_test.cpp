@@ -165,13 +165,20 @@ TEST(Keyways, IncompleteSecondSetIsNotDrawnButCounted) {
     EXPECT_EQ(sets[1].StartAngle, -20);   // only a complete set is corrected
 }
 
-TEST(Keyways, NegativeSecondStartBecomesZeroWhenTheSetIsComplete) {
+TEST(Keyways, ANegativeSecondStartIsTakenAsZeroAndTurnedClearOfTheFirstSet) {
     testing::FakePlatform fakes;
     KeywaySets sets = Sets(Set(2, 0.5, 0.25, 0, 0), Set(2, 0.5, 0.25, 0, -20));
     EntityList list;
     GenerateKeyways(sets, list, 2);
-    EXPECT_GE(sets[1].StartAngle, 0);
-    EXPECT_LT(sets[1].StartAngle, 180);
+    // The start becomes 0, where the first set's first keyway stands: the second set is turned on
+    // by the room of two half keyways and a degree. A 0.5 keyway's side meets the bore (radius
+    // 1) 0.25 off the keyway's middle, at sqrt(1 - 0.25^2) = 0.968246 along it, which the
+    // drawing's five places (0.05 of the last place added, the rest cut) make 0.96824; half the
+    // keyway is atan(0.25 / 0.96824) = 14.47759 degrees (to five places, as the drawing keeps
+    // it), and the set starts at 2 x 14.47759 + 1.
+    EXPECT_NEAR(sets[1].StartAngle, 29.95518, 1e-9);
+    const double half = std::atan(0.25 / 0.96824) * 180 / std::numbers::pi;
+    EXPECT_NEAR(sets[1].StartAngle, 2 * half + 1, 2e-5);
 }
 
 TEST(Keyways, OneSetSitsOnWholeDegrees) {

@@ -3,11 +3,11 @@
 // or not, every bore style with keyways, pinhole sets, and each allowed slot style in one and
 // two sets. VANTREL_SWEEP_SAWS=<n> runs n saws instead of the few hundred CI runs, and
 // VANTREL_SWEEP_SEED=<s> another seed.
+#include "ExportedOutline.h"
 #include "document/Settings.h"
 #include "features/BoreSplines.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
-#include "features/SawOutline.h"
 #include "features/SlotRules.h"
 #include "features/SlotToothCuts.h"
 #include "features/ToothCut.h"
@@ -284,14 +284,14 @@ TEST(SawSweep, EverySawTheEditorsAcceptHasAnOutlineThatCanBeCut) {
     for (unsigned i = 0; i < sweep.saws && failed < 5; ++i) {
         const SawData saw = SampleSaw(s);
         // A tooth the editors refuse, or one whose own outline is open (the next test's).
-        if (!ToothCanBeCut(saw) || !CheckSawOutline(PlainBlade(saw), 1).empty())
+        if (!ToothCanBeCut(saw) || !testing::ExportedOutlineFault(PlainBlade(saw), 1).empty())
             continue;
         ++checked;
-        const std::vector<OutlineProblem> problems = CheckSawOutline(saw, 4);
+        const std::string problems = testing::ExportedOutlineFault(saw);
         if (!problems.empty()) {
             ++failed;
             ADD_FAILURE() << "saw " << i << " (seed " << sweep.seed << "): " << Describe(saw) << "\n"
-                          << OutlineProblemText(problems).toStdString();
+                          << problems;
         }
     }
     EXPECT_GT(checked, static_cast<int>(sweep.saws) * 9 / 10);
@@ -311,10 +311,11 @@ TEST(SawSweep, ThePlainTeethOfEveryStyleCanBeCut) {
         const SawData saw = SampleSaw(s);
         if (!ToothCanBeCut(saw))
             continue;
-        const std::vector<OutlineProblem> problems = CheckSawOutline(PlainBlade(saw), 2);
+        const std::string problems = testing::ExportedOutlineFault(PlainBlade(saw), 2);
         if (!problems.empty() && open++ < 5)
-            ADD_FAILURE() << "saw " << i << " (seed " << sweep.seed << "): " << Describe(PlainBlade(saw)) << "\n"
-                          << OutlineProblemText(problems).toStdString();
+            ADD_FAILURE() << "saw " << i << " (seed " << sweep.seed << "): " << Describe(PlainBlade(saw))
+                          << "\n"
+                          << problems;
     }
     EXPECT_EQ(open, 0) << "blades whose teeth cannot be cut, of " << sweep.saws;
     Settings() = saved;
