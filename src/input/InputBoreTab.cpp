@@ -50,9 +50,10 @@ template <auto Member> constexpr Field BoreField() {
 }
 
 // A value that leaves a bore the saw cannot draw (BoreFault: beyond the blade, more lobes than a
-// drawing holds), or a round bore the keyways entered no longer fit round (KeyedBoreRefusal:
-// every complete set on the Keyways tab counts, as OK counts them), is refused with the limit;
-// the bore keeps its value.
+// drawing holds, lobes that overlap), a round bore the keyways entered no longer fit round
+// (KeyedBoreRefusal: every complete set on the Keyways tab counts, as OK counts them), or a bore
+// over the pinholes entered (BorePinholesFault) is refused with the limit; the bore keeps its
+// value.
 template <auto Member> constexpr Field BoreFieldInsideTheBlade() {
     Field f = BoreField<Member>();
     f.set = [](SawData& saw, double v) {
@@ -62,6 +63,8 @@ template <auto Member> constexpr Field BoreFieldInsideTheBlade() {
         QString fault = BoreFault(saw, candidate);
         if (fault.isEmpty())
             fault = KeyedBoreRefusal(saw.KeywaySet, candidate);
+        if (fault.isEmpty())
+            fault = BorePinholesFault(saw, candidate);
         if (!fault.isEmpty()) {
             ShowMessage(fault, QStringLiteral("Vantrel"));
             return false;
@@ -247,7 +250,7 @@ const BoxRow kBoxes[] = {
      .also = LobeMinor},
     {.control = "txtLobeDia",
      .tab = kBore,
-     .field = BoreField<&BoreData::LobeDiameter>(),
+     .field = BoreFieldInsideTheBlade<&BoreData::LobeDiameter>(),
      .enter = kRewrittenFormatted,
      .leave = kRewrittenFormatted,
      .next = "txtNumLobes",
