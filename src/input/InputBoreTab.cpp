@@ -8,6 +8,7 @@
 #include "features/FeatureLimits.h"
 #include "features/Keyways.h"
 #include "input/InputLayout.h"
+#include "input/InputOk.h"
 #include "input/frmInputData.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
@@ -64,7 +65,7 @@ template <auto Member> constexpr Field BoreFieldInsideTheBlade() {
         if (fault.isEmpty())
             fault = KeyedBoreRefusal(saw.KeywaySet, candidate);
         if (fault.isEmpty())
-            fault = BorePinholesFault(saw, candidate);
+            fault = BorePinholesFault(AsOkTakesIt(saw), candidate);
         if (!fault.isEmpty()) {
             ShowMessage(fault, QStringLiteral("Vantrel"));
             return false;

@@ -4,6 +4,7 @@
 #include "features/FeatureSets.h"
 #include "geometry/Trig.h"
 #include "input/InputLayout.h"
+#include "input/InputOk.h"
 #include "input/InputSetRows.h"
 #include "input/frmInputData.h"
 #include "platform/Platform.h"
@@ -84,7 +85,7 @@ template <int I, double PinholeSet::*Member> constexpr Field InsideTheBlade() {
         candidate.*Member = v;
         constexpr PinholeValue entered =
             Member == &PinholeSet::Diameter ? PinholeValue::Diameter : PinholeValue::BoltCircle;
-        if (const QString fault = PinholeSetFault(saw, candidate, entered); !fault.isEmpty()) {
+        if (const QString fault = PinholeSetFault(AsOkTakesIt(saw), candidate, entered); !fault.isEmpty()) {
             ShowMessage(fault, QStringLiteral("Vantrel"));
             return false;
         }

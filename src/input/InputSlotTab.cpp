@@ -6,6 +6,7 @@
 #include "features/SlotLimits.h"
 #include "features/SlotRules.h"
 #include "input/InputLayout.h"
+#include "input/InputOk.h"
 #include "input/InputSetRows.h"
 #include "input/InputSlotSets.h"
 #include "input/frmInputData.h"
@@ -178,20 +179,22 @@ SetCountAnswer SlotCount(const SawData& saw, double value) {
 
 // A value of set I, as every window takes it: a width held to the hole (LimitSlotWidth), a hole
 // that narrows below the width taking the width with it (CapSlotWidthToHole), and a value that
-// leaves a set the saw cannot draw (SlotSetFault) refused with the limit, the set keeping what it
-// had.
+// leaves a set the saw cannot draw (SlotSetFault, on the saw as OK takes it) refused with the
+// limit, the set keeping what it had.
 template <int I, double SlotSet::*Member> constexpr Field SlotValue() {
     Field f = SetMember<&SawData::SlotSet, I, Member>();
     f.set = [](SawData& saw, double v) {
         SlotSet candidate = saw.SlotSet[I];
         candidate.*Member = v;
+        // A width typed before the hole is kept until the hole holds it.
         if constexpr (Member == &SlotSet::Width)
-            candidate.Width = LimitSlotWidth(candidate.Style, candidate.Width, candidate.HoleDiameter);
+            if (candidate.HoleDiameter > 0)
+                candidate.Width = LimitSlotWidth(candidate.Style, candidate.Width, candidate.HoleDiameter);
         if constexpr (Member == &SlotSet::HoleDiameter)
             CapSlotWidthToHole(candidate);
         if constexpr (Member == &SlotSet::HookAngle)
             TestHookAngle(candidate.HookAngle);
-        if (const QString fault = SlotSetFault(saw, candidate); !fault.isEmpty()) {
+        if (const QString fault = SlotSetFault(AsOkTakesIt(saw), candidate); !fault.isEmpty()) {
             ShowMessage(fault, QStringLiteral("Vantrel"));
             return false;
         }
