@@ -7,6 +7,7 @@
 #include "features/SlotGeneration.h"
 #include "features/SlotGeometry.h"
 #include "features/SlotToothCuts.h"
+#include "geometry/ToothDesign.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +45,50 @@ double ShortestTotalLength(const SlotSet& set) {
     return set.Style == SimpleSlot ? d : d * (1 + std::sqrt(3.0)) / 2;
 }
 
+// How near the saw centre the hole of a Simple or Quiet slot of `set` comes when its total length
+// is `length`, built as the drawing builds slot 0 from the gullet of `tooth`.
+double GulletSlotInnerEnd(const SlotSet& set, const ToothGeometry& tooth, double length) {
+    SlotSet work = set;
+    work.TotalLength = length;
+    SlotGeometry slot{};
+    const PlanePoint gulletCentre{tooth.Gullet.CenterX, tooth.Gullet.CenterY};
+    if (set.Style == SimpleSlot)
+        CalculateSimpleSlot(work, slot, tooth.Gullet.Radius, gulletCentre);
+    else
+        CalculateQuietSlot(work, slot, tooth.Gullet.Radius, gulletCentre);
+    // A hole whose centre has passed the saw's centre (the slot runs out the other side) comes
+    // nearer than any distance.
+    const double along = slot.HoleArc.CenterX * gulletCentre.X + slot.HoleArc.CenterY * gulletCentre.Y;
+    if (!(along > 0))
+        return -std::numeric_limits<double>::infinity();
+    return std::hypot(slot.HoleArc.CenterX, slot.HoleArc.CenterY) - std::fabs(slot.HoleArc.Radius);
+}
+
+// Why a Simple or Quiet slot runs into the bore or past the saw's centre, with the longest total
+// length that keeps it clear; empty when it is clear, or when the saw has no gullet to hang it
+// from.
+QString GulletSlotTooLong(const SawData& saw, const SlotSet& set) {
+    if (!(saw.Diameter > 0) || saw.NumTeeth < 1 || !(saw.GulletRadius > 0) ||
+        !SlotStyleAllowed(saw.ToothStyle, QuietSlot) || saw.ToothStyle < SquareBack || !Finite(set))
+        return {};
+    SawData work = saw;
+    ToothGeometry tooth{};
+    CalculateTooth(work, tooth);
+    const double clear = BoreRoom(saw);
+    auto fits = [&](double length) { return GulletSlotInnerEnd(set, tooth, length) > clear; };
+    if (fits(set.TotalLength) || std::isnan(GulletSlotInnerEnd(set, tooth, set.TotalLength)))
+        return {};
+    // The hole comes nearer the centre as the slot grows: the longest that fits, by halving.
+    double lo = 0, hi = set.TotalLength;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (fits(mid) ? lo : hi) = mid;
+    }
+    return QStringLiteral("The slot must end clear of the bore and the saw's centre: the total length must be "
+                          "less than ") +
+           Shown(hi);
+}
+
 // How far from the saw centre an Inside slot reaches, built as the drawing builds it.
 double InsideSlotReach(const SlotSet& set) {
     SlotSet work = set;
@@ -74,6 +119,9 @@ QString SlotSetFault(const SawData& saw, const SlotSet& set) {
         !(set.TotalLength > ShortestTotalLength(set)))
         return QStringLiteral("The slot's hole must lie below the gullet: the total length must be more than ") +
                Shown(ShortestTotalLength(set));
+    if (gulletSlot && set.HoleDiameter > 0 && set.TotalLength > 0)
+        if (QString tooLong = GulletSlotTooLong(saw, set); !tooLong.isEmpty())
+            return tooLong;
     if (set.Style == InsideSlot && set.Number >= 1 && set.HoleDiameter > 0 && set.FaceLength > 0 &&
         set.BoltCircle > 0 && Finite(set)) {
         const double room = HoleRoom(saw);

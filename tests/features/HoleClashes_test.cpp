@@ -320,5 +320,101 @@ TEST_F(HoleClashes, SlotSetsTheTeethCannotCarryAreNamed) {
     }
 }
 
+// The report's 2.94297 in, 18-tooth Square Back with eight Simple slots whose holes (0.51792)
+// are wider than the slots are long (0.43555): the export said only "Unable to save saw to dxf
+// file". The set is named where it is entered; a file holding it draws and exports its teeth
+// without it, and says why.
+TEST_F(HoleClashes, SimpleSlotsWhoseHolesReachTheGulletAreNamedAndLeftOut) {
+    SawData saw;
+    saw.HasTooth = kOn;
+    saw.ToothStyle = SquareBack;
+    saw.Diameter = 2.94297;
+    saw.NumTeeth = 18;
+    saw.HookAngle = 13.7226;
+    saw.ClearanceAngle = 21.463;
+    saw.GulletBackAngle = 19.4126;
+    saw.TipClearance = 0.0197551;
+    saw.GulletRadius = 0.0703123;
+    saw.GulletDepth = 0.0878642;
+    ASSERT_EQ(ToothCutFault(saw), QString());
+    saw.HasSlots = kOn;
+    SlotSet& set = saw.SlotSet[0];
+    set.Sets = 1;
+    set.Style = SimpleSlot;
+    set.Number = 8;
+    set.HoleDiameter = 0.51792;
+    set.TotalLength = 0.43555;
+    set.Width = 0.1539;
+    set.HookAngle = 11.47806;
+    set.StartAngle = 20;
+    const QString why =
+        QStringLiteral("The slot's hole must lie below the gullet: the total length must be more than 0.518");
+    EXPECT_EQ(SlotSetFault(saw, 0), why);
+    EXPECT_EQ(NotDrawnReasons(saw), QStringList{why});
+    EXPECT_TRUE(ExportHas(saw, OutlinePartKind::Teeth));
+    EXPECT_FALSE(ExportHas(saw, OutlinePartKind::Slots));
+    EXPECT_TRUE(CheckSawOutline(saw).empty());
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// A slot that runs into the bore or out past the saw's centre is named with the longest total
+// length that keeps it clear; every length the rule takes leaves the hole clear.
+TEST_F(HoleClashes, GulletSlotsEndClearOfTheBoreAndTheCentre) {
+    SawData saw = Blade(SquareBack, 20, 4);
+    saw.HasSlots = kOn;
+    SlotSet& set = saw.SlotSet[0];
+    set.Sets = 1;
+    set.Number = 4;
+    set.HoleDiameter = 0.5;
+    set.Width = 0.2;
+    for (const std::int16_t style : {SimpleSlot, QuietSlot}) {
+        set.Style = style;
+        set.TotalLength = 30;
+        const QString fault = SlotSetFault(saw, 0);
+        ASSERT_TRUE(fault.startsWith(QStringLiteral(
+            "The slot must end clear of the bore and the saw's centre: the total length must be less than ")))
+            << fault.toStdString();
+        const double longest = fault.section(' ', -1).toDouble();
+        EXPECT_NEAR(longest, HoleRoom(saw) - 2, 0.05) << style; // about the gullet's bottom to the bore
+        for (const double length : {longest - 0.01, longest - 1}) {
+            set.TotalLength = length;
+            EXPECT_EQ(SlotSetFault(saw, 0), QString()) << style << " " << length;
+            EXPECT_TRUE(CheckSawOutline(saw).empty()) << style << " " << length;
+        }
+        set.TotalLength = longest + 0.01;
+        EXPECT_FALSE(SlotSetFault(saw, 0).isEmpty()) << style;
+    }
+}
+
+// Slots that pass every rule yet open every tooth (a slot a tooth, as wide as the pitch): the
+// export is refused with that reason, not with a bare "Unable to save saw to dxf file".
+TEST_F(HoleClashes, SlotsThatCutEveryToothAwayAreNamedAtExport) {
+    SawData saw;
+    saw.HasTooth = kOn;
+    saw.ToothStyle = SquareBack;
+    saw.Diameter = 10;
+    saw.NumTeeth = 9;
+    saw.HookAngle = 4;
+    saw.ClearanceAngle = 15;
+    saw.GulletBackAngle = 20;
+    saw.GulletRadius = 1.0821;
+    saw.GulletDepth = 1.7104;
+    saw.HasSlots = kOn;
+    SlotSet& set = saw.SlotSet[0];
+    set.Sets = 1;
+    set.Style = SimpleSlot;
+    set.Number = 9;
+    set.HoleDiameter = 2.8623;
+    set.Width = 2.1181;
+    set.TotalLength = 4.2935;
+    ASSERT_EQ(ToothCutFault(saw), QString());
+    ASSERT_EQ(SlotSetFault(saw, 0), QString());
+    SawData exported = saw;
+    EntityList list;
+    ASSERT_FALSE(GenerateSawForExport(exported, list));
+    EXPECT_EQ(ExportRefusal(saw), QStringLiteral("Unable to save saw to dxf file\n\nThe slots of slot set 1 cut "
+                                                 "every tooth away: they are too wide or too many for the teeth."));
+}
+
 } // namespace
 } // namespace vantrel
