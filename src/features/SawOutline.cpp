@@ -92,8 +92,9 @@ QString ProblemLine(const OutlineProblem& p) {
     case OutlineFaultKind::OffOutline:
         return part + QStringLiteral(": a cut at ") + at + QStringLiteral(" does not start on the teeth.");
     case OutlineFaultKind::SplitRun:
-        return part + QStringLiteral(": the outline falls into separate pieces, not one closed loop round the "
-                                     "blade.");
+        return part +
+               QStringLiteral(": the outline falls into separate pieces, not one closed loop round the "
+                              "blade.");
     }
     return part;
 }

@@ -84,8 +84,9 @@ QString GulletSlotTooLong(const SawData& saw, const SlotSet& set) {
         const double mid = (lo + hi) / 2;
         (fits(mid) ? lo : hi) = mid;
     }
-    return QStringLiteral("The slot must end clear of the bore and the saw's centre: the total length must be "
-                          "less than ") +
+    return QStringLiteral(
+               "The slot must end clear of the bore and the saw's centre: the total length must be "
+               "less than ") +
            Shown(hi);
 }
 
@@ -117,7 +118,8 @@ QString SlotSetFault(const SawData& saw, const SlotSet& set) {
     const bool gulletSlot = set.Style == SimpleSlot || set.Style == QuietSlot || set.Style == NoSlotStyle;
     if (gulletSlot && set.HoleDiameter > 0 && set.TotalLength > 0 && std::isfinite(set.HoleDiameter) &&
         !(set.TotalLength > ShortestTotalLength(set)))
-        return QStringLiteral("The slot's hole must lie below the gullet: the total length must be more than ") +
+        return QStringLiteral(
+                   "The slot's hole must lie below the gullet: the total length must be more than ") +
                Shown(ShortestTotalLength(set));
     if (gulletSlot && set.HoleDiameter > 0 && set.TotalLength > 0)
         if (QString tooLong = GulletSlotTooLong(saw, set); !tooLong.isEmpty())

@@ -74,9 +74,9 @@ TEST(FinePitchSlots, SlottedBladesOfEveryToothCountCanBeCut) {
             for (const int number : {1, 2, 4}) {
                 const SawData saw = FinePitchSlotted(teeth, style, number, 90);
                 const std::vector<OutlineProblem> problems = CheckSawOutline(saw, 4);
-                EXPECT_TRUE(problems.empty()) << teeth << " teeth, " << number << " slots of style " << style
-                                              << "\n"
-                                              << OutlineProblemText(problems).toStdString();
+                EXPECT_TRUE(problems.empty())
+                    << teeth << " teeth, " << number << " slots of style " << style << "\n"
+                    << OutlineProblemText(problems).toStdString();
             }
     EXPECT_TRUE(fakes.messages.shown.empty());
 }

@@ -103,9 +103,10 @@ TEST_F(HoleClashes, PinholesInsideTheBoreAreNamedAndNotDrawn) {
         saw.HasPinholes = kOn;
         saw.PinholeSet[0] = {1, 4, 0.5, 3, 0, {}};
         const QString fault = PinholeSetFault(saw, saw.PinholeSet[0]);
-        EXPECT_EQ(fault, QStringLiteral("Pinholes must lie outside the bore: the bolt circle minus the pinhole "
-                                        "diameter must be more than ") +
-                             FormatDisplay(PlainNumberText(2 * BoreRoom(saw))).trimmed());
+        EXPECT_EQ(fault,
+                  QStringLiteral("Pinholes must lie outside the bore: the bolt circle minus the pinhole "
+                                 "diameter must be more than ") +
+                      FormatDisplay(PlainNumberText(2 * BoreRoom(saw))).trimmed());
         // The file's set is not drawn, exported or left unsaid.
         EXPECT_EQ(PinholeSetsToDraw(saw)[0].Diameter, 0);
         EXPECT_TRUE(NotDrawnReasons(saw).contains(fault));
@@ -245,7 +246,8 @@ TEST_F(HoleClashes, InsideSlotsStayBetweenTheBoreAndTheRootOfTheTeeth) {
     set.BoltCircle = 26;
     const QString fault = SlotSetFault(saw, 0);
     EXPECT_EQ(fault, QStringLiteral("Inside slots must lie inside the blade: they must reach less than ") +
-                         FormatDisplay(PlainNumberText(2 * HoleRoom(saw))).trimmed() + QStringLiteral(" across"));
+                         FormatDisplay(PlainNumberText(2 * HoleRoom(saw))).trimmed() +
+                         QStringLiteral(" across"));
     EXPECT_EQ(SlotSetNotDrawn(saw, 0), fault);
     EXPECT_TRUE(NotDrawnReasons(saw).contains(fault));
     EXPECT_FALSE(ExportHas(saw, OutlinePartKind::Slots));
@@ -262,13 +264,14 @@ TEST_F(HoleClashes, InsideSlotsStayBetweenTheBoreAndTheRootOfTheTeeth) {
         }
         EXPECT_LT(FarthestFromCentre(slotList), HoleRoom(saw)) << bolt;
         EXPECT_TRUE(CheckSawOutline(saw).empty()) << bolt << "\n"
-                                                   << OutlineProblemText(CheckSawOutline(saw)).toStdString();
+                                                  << OutlineProblemText(CheckSawOutline(saw)).toStdString();
     }
     set.BoltCircle = 2.2; // the holes' inner edges at 0.9 from the centre, inside the 1 in bore radius
-    EXPECT_EQ(SlotSetFault(saw, 0),
-              QStringLiteral("Inside slots must lie outside the bore: the bolt circle minus the hole diameter "
-                             "must be more than ") +
-                  FormatDisplay(PlainNumberText(2.0)).trimmed());
+    EXPECT_EQ(
+        SlotSetFault(saw, 0),
+        QStringLiteral("Inside slots must lie outside the bore: the bolt circle minus the hole diameter "
+                       "must be more than ") +
+            FormatDisplay(PlainNumberText(2.0)).trimmed());
     set.BoltCircle = 2.5;
     EXPECT_EQ(SlotSetFault(saw, 0), QString());
     EXPECT_TRUE(fakes.messages.shown.empty());
@@ -311,9 +314,10 @@ TEST_F(HoleClashes, SlotSetsTheTeethCannotCarryAreNamed) {
         set.Number = 4;
         set.HoleDiameter = 0.5;
         set.TotalLength = g.least;
-        EXPECT_EQ(SlotSetFault(saw, 0),
-                  QStringLiteral("The slot's hole must lie below the gullet: the total length must be more than ") +
-                      FormatDisplay(PlainNumberText(g.least)).trimmed())
+        EXPECT_EQ(
+            SlotSetFault(saw, 0),
+            QStringLiteral("The slot's hole must lie below the gullet: the total length must be more than ") +
+                FormatDisplay(PlainNumberText(g.least)).trimmed())
             << g.style;
         set.TotalLength = g.least + 0.01;
         EXPECT_EQ(SlotSetFault(saw, 0), QString()) << g.style;
@@ -412,8 +416,9 @@ TEST_F(HoleClashes, SlotsThatCutEveryToothAwayAreNamedAtExport) {
     SawData exported = saw;
     EntityList list;
     ASSERT_FALSE(GenerateSawForExport(exported, list));
-    EXPECT_EQ(ExportRefusal(saw), QStringLiteral("Unable to save saw to dxf file\n\nThe slots of slot set 1 cut "
-                                                 "every tooth away: they are too wide or too many for the teeth."));
+    EXPECT_EQ(ExportRefusal(saw),
+              QStringLiteral("Unable to save saw to dxf file\n\nThe slots of slot set 1 cut "
+                             "every tooth away: they are too wide or too many for the teeth."));
 }
 
 } // namespace

@@ -28,7 +28,8 @@ inline OutlineReadBack ReadOutlineBack(const QString& path, const QString& expec
         return r;
     r.output = QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError());
     r.exitCode = python.exitCode();
-    r.available = python.exitStatus() == QProcess::NormalExit && !r.output.contains("No module named 'ezdxf'");
+    r.available =
+        python.exitStatus() == QProcess::NormalExit && !r.output.contains("No module named 'ezdxf'");
     return r;
 }
 

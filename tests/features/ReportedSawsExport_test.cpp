@@ -179,7 +179,8 @@ TEST_F(ReportedSawsExport, WhatIsDrawnIsWrittenAndCanBeCut) {
     for (const Reported& c : cases) {
         SCOPED_TRACE(c.name);
         SawData saw = c.saw();
-        EXPECT_EQ(NotDrawnReasons(saw).isEmpty(), c.allDrawn) << NotDrawnReasons(saw).join('\n').toStdString();
+        EXPECT_EQ(NotDrawnReasons(saw).isEmpty(), c.allDrawn)
+            << NotDrawnReasons(saw).join('\n').toStdString();
         fakes.messages.shown.clear();
         const QString path = QDir(dir.path()).filePath(QString::fromLatin1(c.name) + QStringLiteral(".dxf"));
         ASSERT_TRUE(ExportSawToDxf(saw, path));
@@ -211,9 +212,10 @@ TEST_F(ReportedSawsExport, TeethInSeparatePiecesAreRefusedWithTheReason) {
     EXPECT_FALSE(ExportSawToDxf(saw, path));
     EXPECT_FALSE(QFile::exists(path));
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    EXPECT_EQ(fakes.messages.lastText(),
-              QStringLiteral("Unable to save saw to dxf file\n\nThe teeth are not drawn: The tooth angles of a "
-                             "variable pitch segment must add up to 90.000"));
+    EXPECT_EQ(
+        fakes.messages.lastText(),
+        QStringLiteral("Unable to save saw to dxf file\n\nThe teeth are not drawn: The tooth angles of a "
+                       "variable pitch segment must add up to 90.000"));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // GenerateSlots, SnapSlotStartAngle and CalculateSlotFaceLength over whole saws.
 #include "SlotTestSupport.h"
+#include "document/Settings.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotGeometry.h"
 #include "features/SlotRules.h"
-#include "document/Settings.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>

@@ -55,9 +55,9 @@ TEST(OutlineRuns, CountsEachClosedRunOnce) {
 
 TEST(OutlineRuns, OnlyTheRangesGivenCount) {
     EntityList list = NewEntityList();
-    AddSquare(list, 0, 0);       // entities 0..3
+    AddSquare(list, 0, 0);                // entities 0..3
     AddEntity(list, MakeCircle(5, 5, 1)); // 4
-    AddSquare(list, 10, 0);      // 5..8
+    AddSquare(list, 10, 0);               // 5..8
     const std::vector<EntityRange> firstAndLast{{0, 4}, {5, 4}};
     EXPECT_EQ(OutlineRunCount(list, firstAndLast, 1e-4), 2);
     const std::vector<EntityRange> none{};

@@ -724,9 +724,10 @@ private slots:
             in.typeEnter("txtBoltCircle(0)", QStringLiteral("26"));
             const QString room =
                 FormatDisplay(PlainNumberText(2 * HoleRoom(input::AsOkTakesIt(f.saw())))).trimmed();
-            QCOMPARE(f.messages(), QStringList{QStringLiteral("Inside slots must lie inside the blade: they must "
-                                                              "reach less than ") +
-                                               room + QStringLiteral(" across")});
+            QCOMPARE(f.messages(),
+                     QStringList{QStringLiteral("Inside slots must lie inside the blade: they must "
+                                                "reach less than ") +
+                                 room + QStringLiteral(" across")});
             QCOMPARE(f.saw().SlotSet[0].BoltCircle, 9.0);
             QCOMPARE(f.w().box(QStringLiteral("txtBoltCircle(0)"))->text(), QStringLiteral(" 9.000"));
         }
@@ -735,7 +736,8 @@ private slots:
         OpenSlots(f, "Square Back", "Simple Slot");
         blade(f.w().record(), 8);
         in.typeEnter("txtNumber(0)", QStringLiteral("10"));
-        QCOMPARE(f.messages(), QStringList{QStringLiteral("Only up to 8 slots allowed: no more slots than teeth")});
+        QCOMPARE(f.messages(),
+                 QStringList{QStringLiteral("Only up to 8 slots allowed: no more slots than teeth")});
         QCOMPARE(int(f.saw().SlotSet[0].Number), 8);
         QCOMPARE(f.w().box(QStringLiteral("txtNumber(0)"))->text(), QStringLiteral(" 8"));
         f.fakes.messages.shown.clear();
@@ -749,8 +751,9 @@ private slots:
         QVERIFY(f.messages().isEmpty());
         in.typeEnter("txtLength(0)", QStringLiteral("1"));
         in.typeEnter("txtLength(0)", QStringLiteral("0.15"));
-        QCOMPARE(f.messages(), QStringList{QStringLiteral("The slot's hole must lie below the gullet: the total "
-                                                          "length must be more than 0.200")});
+        QCOMPARE(f.messages(),
+                 QStringList{QStringLiteral("The slot's hole must lie below the gullet: the total "
+                                            "length must be more than 0.200")});
         QCOMPARE(f.saw().SlotSet[0].TotalLength, 1.0);
     }
 
@@ -764,8 +767,9 @@ private slots:
         in.typeEnter("txtPinNumber(0)", QStringLiteral("4"));
         in.typeEnter("txtPinDiameter(0)", QStringLiteral("0.5"));
         in.typeEnter("txtPinBoltCircle(0)", QStringLiteral("3"));
-        QCOMPARE(f.messages(), QStringList{QStringLiteral("Pinholes must lie outside the bore: the bolt circle "
-                                                          "minus the pinhole diameter must be more than 4.000")});
+        QCOMPARE(f.messages(),
+                 QStringList{QStringLiteral("Pinholes must lie outside the bore: the bolt circle "
+                                            "minus the pinhole diameter must be more than 4.000")});
         QCOMPARE(f.saw().PinholeSet[0].BoltCircle, 0.0);
         in.typeEnter("txtPinBoltCircle(0)", QStringLiteral("5"));
         QCOMPARE(f.saw().PinholeSet[0].BoltCircle, 5.0);

@@ -1161,7 +1161,8 @@ private slots:
                      saw, EnterSlotData));
         QCOMPARE(int(saw.SlotSet[0].Number), 8);
         QCOMPARE(fake.messages.shown.size(), std::size_t(1));
-        QCOMPARE(fake.messages.lastText(), QStringLiteral("Only up to 8 slots allowed: no more slots than teeth"));
+        QCOMPARE(fake.messages.lastText(),
+                 QStringLiteral("Only up to 8 slots allowed: no more slots than teeth"));
     }
 
     // ---- Pinholes ----

@@ -550,7 +550,8 @@ private slots:
             }
             QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
             QCOMPARE(f.fakes.messages.lastText(),
-                     QStringLiteral("The bore must lie inside the pinholes: it must reach less than 3.500 across"));
+                     QStringLiteral(
+                         "The bore must lie inside the pinholes: it must reach less than 3.500 across"));
             QCOMPARE(ed.WorkBore.BoreDiameter, 2.0);
         }
     }

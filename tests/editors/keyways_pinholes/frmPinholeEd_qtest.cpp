@@ -475,10 +475,12 @@ private slots:
             const char* told;
         };
         const Case cases[] = {
-            {0, F::BoltCircle, 2, "Pinholes must lie outside the bore: the bolt circle minus the pinhole diameter "
-                                  "must be more than 2.392"},
+            {0, F::BoltCircle, 2,
+             "Pinholes must lie outside the bore: the bolt circle minus the pinhole diameter "
+             "must be more than 2.392"},
             {0, F::Diameter, 1.6, "Pinholes must lie outside the bore: "},
-            {3, F::Diameter, 2.1, "Pinholes of one set must not overlap: the pinhole diameter must be less than "},
+            {3, F::Diameter, 2.1,
+             "Pinholes of one set must not overlap: the pinhole diameter must be less than "},
         };
         for (const bool dialog : {false, true})
             for (const Case& c : cases) {
@@ -491,7 +493,8 @@ private slots:
                     Type(o.ed->Box(c.set, c.field), QString::number(c.entered));
                 }
                 QCOMPARE(o.fakes.messages.shown.size(), std::size_t(1));
-                QVERIFY2(o.lastMessage().startsWith(QString::fromLatin1(c.told)), qPrintable(o.lastMessage()));
+                QVERIFY2(o.lastMessage().startsWith(QString::fromLatin1(c.told)),
+                         qPrintable(o.lastMessage()));
                 QVERIFY(o.set(c.set) == before);
                 QVERIFY(o.ed->Binder(c.set, c.field)->showsStored());
             }

@@ -433,8 +433,10 @@ private slots:
             const char* told;
         };
         const Case cases[] = {
-            {InsideSlot, SlotField::Bolt, 26, "Inside slots must lie inside the blade: they must reach less than "},
-            {InsideSlot, SlotField::Face, 9, "Inside slots must lie inside the blade: they must reach less than "},
+            {InsideSlot, SlotField::Bolt, 26,
+             "Inside slots must lie inside the blade: they must reach less than "},
+            {InsideSlot, SlotField::Face, 9,
+             "Inside slots must lie inside the blade: they must reach less than "},
             {InsideSlot, SlotField::Bolt, 1, "Inside slots must lie outside the bore: "},
             {SimpleSlot, SlotField::Length, 0.4,
              "The slot's hole must lie below the gullet: the total length must be more than 0.500"},
