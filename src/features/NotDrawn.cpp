@@ -5,7 +5,10 @@
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/LobeSpline.h"
+#include "features/SlotRules.h"
 #include "features/ToothCut.h"
+
+#include <algorithm>
 
 namespace vantrel {
 
@@ -50,6 +53,14 @@ QString SlotsNotDrawn(const SawData& saw) {
     return QStringLiteral("Saw must have teeth to have slots!");
 }
 
+QString SlotSetNotDrawn(const SawData& saw, int index) {
+    if (!isOn(saw.HasSlots) || index < 0 || index >= std::min<int>(saw.SlotSet[0].Sets, kSlotSetCount))
+        return {};
+    if (QString all = SlotsNotDrawn(saw); !all.isEmpty())
+        return all;
+    return SlotSetFault(saw, index);
+}
+
 QString PinholeSetNotDrawn(const SawData& saw, int index) {
     if (!isOn(saw.HasPinholes) || index < 0 || index >= kPinholeSetCount)
         return {};
@@ -67,6 +78,8 @@ QStringList NotDrawnReasons(const SawData& saw) {
     add(KeywaysNotDrawn(saw));
     add(KeywaysCutIntoEachOther(saw));
     add(SlotsNotDrawn(saw));
+    for (int i = 0; i < kSlotSetCount; ++i)
+        add(SlotSetNotDrawn(saw, i));
     for (const int i : DrawnPinholeSets(saw.PinholeSet))
         add(PinholeSetNotDrawn(saw, i));
     return reasons;

@@ -41,6 +41,10 @@ QString KeywaysCutIntoEachOther(const SawData& saw);
 // Why the slots are not drawn: they hang from the teeth ("Saw must have teeth to have slots!").
 QString SlotsNotDrawn(const SawData& saw);
 
+// Why slot set `index` is not drawn: SlotsNotDrawn, else the set's own fault (SlotSetFault);
+// empty when it is drawn, and for a set beyond the saw's count of sets.
+QString SlotSetNotDrawn(const SawData& saw, int index);
+
 // Why pinhole set `index` is not drawn (PinholeSetFault), or empty.
 QString PinholeSetNotDrawn(const SawData& saw, int index);
 

@@ -280,7 +280,7 @@ bool FieldEngine::take(const BoxRow& row, Path path) {
             if (ok)
                 result = *typed;
             if (ok && row.count != nullptr) {
-                const SetCountAnswer answer = row.count(result);
+                const SetCountAnswer answer = row.count(saw, result);
                 SetFieldValue(row.field, saw, answer.count);
                 if (path == Path::Enter && !answer.told.isEmpty())
                     ShowMessage(answer.told, QString(), MsgIcon::Information, MsgButtons::Ok);

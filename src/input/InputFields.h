@@ -139,8 +139,8 @@ template <auto Array, int Set, auto Member> constexpr Field SetMember() {
 }
 
 using NextRule = const char* (*)(const frmInputData&);
-// The shared answer to a count typed for a set (TypedKeywayCount, TypedPinholeCount ...).
-using CountRule = SetCountAnswer (*)(double);
+// The shared answer to a count typed for a set of the saw (TypedPinholeCount, TypedSlotCount ...).
+using CountRule = SetCountAnswer (*)(const SawData&, double);
 using Effect = void (*)(frmInputData&, Path);
 using ListAction = void (*)(frmInputData&, QComboBox&);
 

@@ -255,7 +255,7 @@ void SlotSection(const SawData& s, Lines& l) {
             l.add(QStringLiteral("Bolt Circle:"), Fd(t.BoltCircle));
             l.add(QStringLiteral("Face Length:"), Fd(t.FaceLength));
         }
-        l.notDrawn(SlotsNotDrawn(s));
+        l.notDrawn(SlotSetNotDrawn(s, i - 1));
     }
 }
 

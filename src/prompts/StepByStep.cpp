@@ -24,6 +24,7 @@
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -260,9 +261,10 @@ bool AskInvoluteBore(BoreData& bore) {
     return true;
 }
 
-// An answer asked again while the bore it makes cannot be drawn on `saw` (BoreFault), or is a
-// round bore the saw's keyways no longer fit round (KeyedBoreRefusal), shown: false when it is
-// cancelled. Without a saw, asked once.
+// An answer asked again while the bore it makes cannot be drawn on `saw` (BoreFault), is a
+// round bore the saw's keyways no longer fit round (KeyedBoreRefusal), or would swallow the
+// saw's pinholes (BorePinholesFault), shown: false when it is cancelled. Without a saw, asked
+// once.
 template <typename T, typename Ask>
 bool AskInsideTheBlade(BoreData& bore, T BoreData::*member, Ask ask, const SawData* saw) {
     for (;;) {
@@ -272,6 +274,8 @@ bool AskInsideTheBlade(BoreData& bore, T BoreData::*member, Ask ask, const SawDa
         QString fault = saw != nullptr ? BoreFault(*saw, candidate) : QString();
         if (saw != nullptr && fault.isEmpty())
             fault = KeyedBoreRefusal(*saw, candidate);
+        if (saw != nullptr && fault.isEmpty())
+            fault = BorePinholesFault(*saw, candidate);
         if (fault.isEmpty()) {
             bore.*member = candidate.*member;
             return true;
@@ -295,7 +299,8 @@ bool AskBoreByStyle(BoreData& bore, const SawData* saw) {
         LimitLobeMinorDiameter(bore);
         return AskInsideTheBlade(
                    bore, &BoreData::NumLobes, [](std::int16_t& n) { return EnterNumLobes(n); }, saw) &&
-               EnterLobeDiameter(bore.LobeDiameter);
+               AskInsideTheBlade(
+                   bore, &BoreData::LobeDiameter, [](double& v) { return EnterLobeDiameter(v); }, saw);
     case InvoluteSpline:
         return AskInvoluteBore(bore);
     default: // Other Bore, or an answer that named no style
@@ -317,10 +322,31 @@ void LimitAnsweredSlotWidth(SlotSet& set) {
         set.Width = 0.03;
 }
 
+// A value of slot set `index` asked again while the set it makes cannot be drawn on the saw
+// (SlotSetFault), the limit shown: false when it is cancelled.
+template <typename Ask> bool AskDrawableSlotValue(SawData& saw, int index, double SlotSet::*member, Ask ask) {
+    SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    for (;;) {
+        SlotSet candidate = set;
+        if (!ask(candidate.*member))
+            return false;
+        const QString fault = SlotSetFault(saw, candidate);
+        if (fault.isEmpty()) {
+            set = candidate;
+            return true;
+        }
+        ShowMessage(fault, QStringLiteral("Vantrel"));
+    }
+}
+
 // The questions of one slot set by its style. False after a cancelled required answer; a
 // cancelled optional answer ends the set's questions with true.
 bool AskSlotSetByStyle(SawData& saw, int index) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    auto totalLength = [&] {
+        return AskDrawableSlotValue(saw, index, &SlotSet::TotalLength,
+                                    [](double& v) { return EnterSlotTotalLength(v); });
+    };
     auto hook = [&] {
         if (!EnterSlotHookAngle(set.HookAngle))
             return false;
@@ -344,20 +370,21 @@ bool AskSlotSetByStyle(SawData& saw, int index) {
     auto outsideRest = [&] {
         if (!hook() || !width() || !EnterSlotHoleCentered(set.HoleCentered))
             return true;
-        if (!EnterSlotBoltCircle(set.BoltCircle))
+        if (!AskDrawableSlotValue(saw, index, &SlotSet::BoltCircle,
+                                  [](double& v) { return EnterSlotBoltCircle(v); }))
             return false;
         startAngle();
         return true;
     };
     switch (set.Style) {
     case SimpleSlot:
-        if (!EnterSlotTotalLength(set.TotalLength))
+        if (!totalLength())
             return false;
         if (hook() && width())
             startAngle();
         return true;
     case QuietSlot:
-        if (!EnterSlotTotalLength(set.TotalLength))
+        if (!totalLength())
             return false;
         hook();
         return true;
@@ -376,10 +403,11 @@ bool AskSlotSet(SawData& saw, int index) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
     if (!AskSlotStyle(set.Style, saw.ToothStyle))
         return false;
+    // No more than 12, nor more than the saw has teeth, told as every window tells it.
+    const int most = saw.NumTeeth >= 1 ? std::min<int>(kMaxSlotsPerSet, saw.NumTeeth) : kMaxSlotsPerSet;
     const bool number = AskSetCount(
-        set.Number, [](std::int16_t& n) { return EnterSlotNumber(n); }, kMaxSlotsPerSet,
-        QStringLiteral("Only up to %1 slots allowed").arg(kMaxSlotsPerSet),
-        QStringLiteral("Number of Slots"));
+        set.Number, [](std::int16_t& n) { return EnterSlotNumber(n); }, most,
+        TypedSlotCount(most + 1, saw).told, QStringLiteral("Number of Slots"));
     if (!number || !EnterSlotHoleDiameter(set.HoleDiameter))
         return false;
     return AskSlotSetByStyle(saw, index);
@@ -400,7 +428,7 @@ bool EnterPinholeBoltCircleInside(SawData& saw) {
         PinholeSet candidate = p;
         if (!EnterPinholeBoltCircle(candidate.BoltCircle))
             return false;
-        const QString fault = PinholeSetFault(saw, candidate);
+        const QString fault = PinholeSetFault(saw, candidate, PinholeValue::BoltCircle);
         if (fault.isEmpty()) {
             p = candidate;
             return true;

@@ -412,6 +412,9 @@ private slots:
         QTest::newRow("a second pinhole set of diameter 1e20") << 1 << pinholes;
         QTest::newRow("a 30 in bore on a 20 in saw") << 2 << bore;
         QTest::newRow("a lobe spline of 32767 lobes") << 3 << QStringLiteral("Only up to");
+        QTest::newRow("pinholes inside the bore") << 4 << QStringLiteral("Pinholes must lie outside the bore");
+        QTest::newRow("Inside slots on a bolt circle of 26")
+            << 5 << QStringLiteral("Inside slots must lie inside the blade");
     }
     void aFileWithHolesNoWindowAcceptsSaysWhatIsNotDrawn() {
         QFETCH(int, which);
@@ -429,6 +432,20 @@ private slots:
             break;
         case 2:
             saw.Bore.BoreDiameter = 30;
+            break;
+        case 4:
+            saw.PinholeSet[0].BoltCircle = 2.5;
+            break;
+        case 5:
+            saw.HasSlots = kOn;
+            saw.SlotSet[0] = SlotSet{};
+            saw.SlotSet[0].Sets = 1;
+            saw.SlotSet[0].Style = InsideSlot;
+            saw.SlotSet[0].Number = 4;
+            saw.SlotSet[0].HoleDiameter = 0.375;
+            saw.SlotSet[0].Width = 0.125;
+            saw.SlotSet[0].FaceLength = 1;
+            saw.SlotSet[0].BoltCircle = 26;
             break;
         default:
             saw.HasKeyways = kOff;
@@ -454,9 +471,14 @@ private slots:
                 told || (line.label == QStringLiteral("Not Drawn:") && line.value == QLatin1Char(' ') + said);
         QVERIFY(told);
         QVERIFY(EntityCount(f.w().ToothEntities) > 0);
-        if (which <= 1) {
+        if (which <= 1 || which == 4) {
             // The sets inside the blade are drawn, the one beyond is not; the bore is drawn.
-            QCOMPARE(EntityCount(f.w().PinholeEntities), which == 0 ? 0 : 4);
+            QCOMPARE(EntityCount(f.w().PinholeEntities), which == 1 ? 4 : 0);
+            QVERIFY(EntityCount(f.w().BoreEntities) > 0);
+        } else if (which == 5) {
+            // The Inside slots are not drawn; everything else is.
+            QCOMPARE(EntityCount(f.w().SlotEntities), 0);
+            QCOMPARE(EntityCount(f.w().PinholeEntities), 4);
             QVERIFY(EntityCount(f.w().BoreEntities) > 0);
         } else {
             QCOMPARE(EntityCount(f.w().BoreEntities), 0);
@@ -471,13 +493,15 @@ private slots:
         QVERIFY(QFile::exists(f.Path(QStringLiteral("holes.dxf"))));
     }
 
-    // An outline that cannot be cut (pinholes into the bore) is written only when asked for.
+    // An outline that cannot be cut (a second pinhole set on the first) is written only when
+    // asked for.
     void exportAsksBeforeAnOutlineThatCannotBeCut() {
         for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
             ViewerFixture f;
             SawData saw = WholeSaw();
             saw.HasTooth = saw.HasSlots = kOff;
-            saw.PinholeSet[0].BoltCircle = saw.Bore.BoreDiameter;
+            saw.PinholeSet[0].Sets = 2;
+            saw.PinholeSet[1] = {2, 4, 0.5, 4, 5, {}};
             TransferInputToViewer(saw);
             f.fakes.messages.shown.clear();
             f.fakes.files.answers.push_back(f.Path(QStringLiteral("open")));

@@ -326,6 +326,7 @@ void frmBoreEd::LobeDiameterPrompt(double BoreData::*field, bool fromCaption) {
     }
     if (answered) {
         BoreData& b = WorkBore;
+        const BoreData before = b;
         b.*field = Rounded(value);
         if (field == &BoreData::LobeDiameter) {
             if (!fromCaption)
@@ -338,6 +339,12 @@ void frmBoreEd::LobeDiameterPrompt(double BoreData::*field, bool fromCaption) {
                 SettleLobeDiameters();
             if (field == &BoreData::MajorDiameter)
                 Binder(QStringLiteral("txtSplineID"))->writeValue(b.MinorDiameter);
+        }
+        // A spline whose lobes would overlap (or that the saw cannot take) keeps its sizes.
+        if (RefusedBore(b)) {
+            b = before;
+            WriteLobeBoxes();
+            ShowSplineNumberText();
         }
         const char* box = field == &BoreData::MajorDiameter   ? "txtSplineOD"
                           : field == &BoreData::MinorDiameter ? "txtSplineID"
@@ -353,6 +360,7 @@ void frmBoreEd::LobeDiameterEnter(double BoreData::*field) {
                           : field == &BoreData::MinorDiameter ? "txtSplineID"
                                                               : "txtLobeDia";
     ValueBox* box = Binder(QString::fromLatin1(boxName));
+    const BoreData before = b;
     if (const std::optional<double> typed = box->typedValue()) {
         if (UsableSize(*typed))
             b.*field = *typed;
@@ -371,6 +379,12 @@ void frmBoreEd::LobeDiameterEnter(double BoreData::*field) {
         }
         box->writeValue(b.*field);
     }
+    // A spline whose lobes would overlap (or that the saw cannot take) keeps its sizes.
+    if (RefusedBore(b)) {
+        b = before;
+        WriteLobeBoxes();
+        ShowSplineNumberText();
+    }
     RedrawBorePreview();
     if (field == &BoreData::MajorDiameter)
         txtSplineID->setFocus();
@@ -383,10 +397,16 @@ void frmBoreEd::LobeDiameterEnter(double BoreData::*field) {
 template <typename T> bool frmBoreEd::RefusedOffTheBlade(T BoreData::*member, T value) {
     BoreData candidate = WorkBore;
     candidate.*member = value;
-    // The keyways the saw has must still fit round a round bore.
+    return RefusedBore(candidate);
+}
+
+bool frmBoreEd::RefusedBore(const BoreData& candidate) {
+    // The keyways the saw has must still fit round a round bore, and its pinholes stay outside.
     QString fault = BoreFault(EditorSaw, candidate);
     if (fault.isEmpty())
         fault = KeyedBoreRefusal(EditorSaw, candidate);
+    if (fault.isEmpty())
+        fault = BorePinholesFault(EditorSaw, candidate);
     if (fault.isEmpty())
         return false;
     ShowMessage(fault, QStringLiteral("Vantrel"));

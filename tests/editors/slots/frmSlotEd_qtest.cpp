@@ -59,7 +59,8 @@ SlotSet MakeSet(std::int16_t style, std::int16_t sets = 1) {
     s.Width = 0.25;
     s.HookAngle = 5;
     if (style == OutsideSlot || style == InsideSlot) {
-        s.BoltCircle = 11;
+        // Inside slots stand inside the root of the teeth of the 14 in blade.
+        s.BoltCircle = style == InsideSlot ? 9 : 11;
         s.FaceLength = style == InsideSlot ? 1 : 0;
         s.StartAngle = 45;
     } else {
@@ -390,7 +391,7 @@ private slots:
             {QuietSlot, SlotField::Hook, "40", 25, " 25.000"},
             {QuietSlot, SlotField::Hook, "-30", -25, " -25.000"},
             {QuietSlot, SlotField::Hook, "25", 25, " 25.000"},
-            {QuietSlot, SlotField::Length, "1/3", 1.0 / 3, " 0.333"},
+            {QuietSlot, SlotField::Length, "4/3", 4.0 / 3, " 1.333"},
             {QuietSlot, SlotField::Start, "13", 10, " 10.000"},
             {QuietSlot, SlotField::Start, "15", 20, " 20.000"},
             {QuietSlot, SlotField::Start, "400", 400, " 400.000"},
@@ -419,6 +420,74 @@ private slots:
             // Every outline drawn stays finite.
             QVERIFY(AllFinite(ed.SlotEntities));
             QVERIFY(EntityCount(ed.SlotEntities) > 0);
+        }
+    }
+
+    // Values that leave a set the saw cannot draw are refused with the limit, told once, and the
+    // set keeps what it had, typed or answered in a prompt: the report's Inside slots on a bolt
+    // circle of 26 on a 20 in saw, a Simple slot whose total length puts its hole in the gullet.
+    void valuesTheSawCannotDrawAreRefusedWithTheLimit() {
+        struct Case {
+            std::int16_t style;
+            SlotField field;
+            double entered;
+            const char* told;
+        };
+        const Case cases[] = {
+            {InsideSlot, SlotField::Bolt, 26,
+             "Inside slots must lie inside the blade: they must reach less than "},
+            {InsideSlot, SlotField::Face, 9,
+             "Inside slots must lie inside the blade: they must reach less than "},
+            {InsideSlot, SlotField::Bolt, 1, "Inside slots must lie outside the bore: "},
+            {SimpleSlot, SlotField::Length, 0.4,
+             "The slot's hole must lie below the gullet: the total length must be more than 0.500"},
+            {QuietSlot, SlotField::Diameter, 1.2,
+             "The slot's hole must lie below the gullet: the total length must be more than "},
+        };
+        for (const bool dialog : {false, true})
+            for (const Case& c : cases) {
+                Fixture f(dialog);
+                SawData saw = Blade(SquareBack, 40, 20);
+                saw.HasBore = kOn;
+                saw.Bore = BoreData{RoundBore, 2};
+                saw.SlotSet[0] = MakeSet(c.style);
+                const SawData drawn = Drawn(saw);
+                frmSlotEd ed;
+                Open(ed, drawn);
+                if (dialog) {
+                    f.fakes.prompts.answerNumber(c.entered);
+                    QTest::mouseClick(BoxOf(ed, 0, c.field), Qt::LeftButton);
+                } else {
+                    Type(BoxOf(ed, 0, c.field), QString::number(c.entered));
+                }
+                const QString what = QStringLiteral("%1 %2").arg(kNames[int(c.field)]).arg(c.entered);
+                QVERIFY2(f.fakes.messages.shown.size() == 1, qPrintable(what));
+                QVERIFY2(f.fakes.messages.lastText().startsWith(QString::fromLatin1(c.told)),
+                         qPrintable(f.fakes.messages.lastText()));
+                QVERIFY2(ed.SlotSaw.SlotSet[0] == drawn.SlotSet[0], qPrintable(what));
+                QVERIFY2(ed.Binder(0, c.field)->showsStored(), qPrintable(what));
+            }
+    }
+
+    // No more slots than teeth: a count beyond them is held to them, said once, in both modes.
+    void aCountIsHeldToTheTeeth() {
+        for (const bool dialog : {false, true}) {
+            Fixture f(dialog);
+            SawData saw = Blade(SquareBack, 8, 14);
+            saw.SlotSet[0] = MakeSet(SimpleSlot);
+            frmSlotEd ed;
+            Open(ed, Drawn(saw));
+            if (dialog) {
+                f.fakes.prompts.answerNumber(10);
+                QTest::mouseClick(ed.Set(0).lblNumber, Qt::LeftButton);
+            } else {
+                Type(BoxOf(ed, 0, SlotField::Number), QStringLiteral("10"));
+            }
+            QCOMPARE(int(ed.SlotSaw.SlotSet[0].Number), 8);
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(f.fakes.messages.lastText(),
+                     QStringLiteral("Only up to 8 slots allowed: no more slots than teeth"));
+            QCOMPARE(BoxOf(ed, 0, SlotField::Number)->text(), QStringLiteral(" 8"));
         }
     }
 
@@ -652,7 +721,7 @@ private slots:
             {QuietSlot, SlotField::Width, false, 7, 7},
             {QuietSlot, SlotField::Hook, true, 40, 25},
             {QuietSlot, SlotField::Hook, false, -40, -25},
-            {QuietSlot, SlotField::Length, false, 1.0 / 3, 0.33333},
+            {QuietSlot, SlotField::Length, false, 4.0 / 3, 1.33333},
             {QuietSlot, SlotField::Start, true, 400, 40},
             {QuietSlot, SlotField::Start, false, 13, 10},
         };
