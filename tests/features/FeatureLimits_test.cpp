@@ -93,9 +93,10 @@ TEST_F(FeatureLimitsTest, ABoreBeyondTheBladeOrTheDrawingIsNamed) {
 
     BoreData lobes{};
     lobes.BoreStyle = LobeSpline;
-    lobes.MajorDiameter = 5;
+    // Lobes small enough that 8000 of them stand clear of each other round the minor circle.
+    lobes.MajorDiameter = 4.501;
     lobes.MinorDiameter = 4.5;
-    lobes.LobeDiameter = 0.53;
+    lobes.LobeDiameter = 0.001;
     EXPECT_EQ(MostLobes(), 8000); // MemorySize 128000: 16000 entities, two a lobe
     const struct {
         std::int16_t lobes;
