@@ -486,6 +486,7 @@ private slots:
             QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
             QCOMPARE(f.fakes.messages.shown[0].title, QStringLiteral("Export Dxf File"));
             QVERIFY(f.fakes.messages.shown[0].text.endsWith(QStringLiteral("Write the DXF file anyway?")));
+            QCOMPARE(f.fakes.messages.shown[0].buttons, MsgButtons::YesNoDefaultNo);
             QCOMPARE(QFile::exists(f.Path(QStringLiteral("open.dxf"))), answer == MsgAnswer::Yes);
         }
     }

@@ -35,7 +35,8 @@ QMessageBox::StandardButtons toQt(MsgButtons buttons) {
     switch (buttons) {
     case MsgButtons::Ok: return QMessageBox::Ok;
     case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
     case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     case MsgButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
@@ -54,9 +55,9 @@ MsgAnswer fromQt(int button, MsgButtons buttons) {
     case QMessageBox::Ignore: return MsgAnswer::Ignore;
     default: break;
     }
-    return buttons == MsgButtons::YesNo ? MsgAnswer::No
-           : buttons == MsgButtons::Ok  ? MsgAnswer::Ok
-                                        : MsgAnswer::Cancel;
+    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoDefaultNo ? MsgAnswer::No
+           : buttons == MsgButtons::Ok                                          ? MsgAnswer::Ok
+                                                                                : MsgAnswer::Cancel;
 }
 } // namespace
 
@@ -75,6 +76,8 @@ void KeepTitleWhole(QMessageBox& box) {
 
 MsgAnswer QtMessageService::show(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons) {
     QMessageBox box(toQt(icon), title, text, toQt(buttons), QApplication::activeWindow());
+    if (buttons == MsgButtons::YesNoDefaultNo)
+        box.setDefaultButton(QMessageBox::No);
     KeepTitleWhole(box);
     return fromQt(box.exec(), buttons);
 }

@@ -477,7 +477,7 @@ private slots:
             QCOMPARE(o.fakes.messages.shown.size(), std::size_t(1));
             const ShownMessage& asked = o.fakes.messages.shown[0];
             QCOMPARE(asked.title, QStringLiteral("Pinhole Editor"));
-            QCOMPARE(asked.buttons, MsgButtons::YesNo);
+            QCOMPARE(asked.buttons, MsgButtons::YesNoDefaultNo);
             QVERIFY2(asked.text.contains(QStringLiteral("The pinholes and the keyways cross at")),
                      qPrintable(asked.text));
             QVERIFY(asked.text.endsWith(QStringLiteral("Send the saw anyway?")));
