@@ -12,6 +12,7 @@
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/LobeSpline.h"
+#include "features/NotDrawn.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotLimits.h"
 #include "features/SlotRules.h"
@@ -452,8 +453,7 @@ bool EnterToothData(SawData& saw, ToothEntryPlace place) {
                                  "then send it once it is drawn.")
                 : QStringLiteral("Your answers are kept with the saw. Open the Tooth Shape Editor to "
                                  "finish the tooth; slots can be added once the tooth is drawn.");
-        ShowMessage(QStringLiteral("The tooth cannot be drawn yet: ") + why + QStringLiteral("\n\n") + kept,
-                    QStringLiteral("Tooth Shape"), MsgIcon::Information);
+        ShowMessage(ToothNotDrawnYet(saw, kept), QStringLiteral("Tooth Shape"), MsgIcon::Information);
         return true;
     }
     saw.HasTooth = kOn;

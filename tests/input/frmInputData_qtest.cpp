@@ -11,6 +11,7 @@
 #include "document/Settings.h"
 #include "features/ToothCut.h"
 #include "input/InputOk.h"
+#include "mainwindow/SawInfoPanel.h"
 #include "support/Fakes.h"
 
 #include <QApplication>
@@ -1008,6 +1009,83 @@ private slots:
         QVERIFY(w.OpenSawPath(QStringLiteral("entered.saw"), f.folder.path() + QStringLiteral("/")));
         QVERIFY(w.CurrentSaw == saved);
         QVERIFY(EntityCount(w.ToothEntities) > 0);
+    }
+
+    // A tooth OK cannot draw is kept for the Tooth Shape Editor: OK says once why, in the words
+    // the tooth editor and step by step use, and the panel lists the teeth as not drawn, also
+    // once the saw is saved and opened again. A tooth that is drawn is handed over with nothing
+    // said.
+    void aToothOkDoesNotDrawIsSaidOnceAndListed_data() {
+        QTest::addColumn<QString>("teeth");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("400 teeth on a 10 in saw") << QStringLiteral("400") << QString::fromLatin1(kGulletDoesNotFit);
+        QTest::newRow("40 teeth") << QStringLiteral("40") << QString();
+    }
+    void aToothOkDoesNotDrawIsSaidOnceAndListed() {
+        QFETCH(QString, teeth);
+        QFETCH(QString, reason);
+        ViewerFixture f;
+        Settings().DisplayPlaces = 3;
+        Settings().DecimalPlaces = 5;
+        QLocale::setDefault(QLocale::c());
+        frmViewer& w = f.w();
+        QTimer::singleShot(0, [&teeth] {
+            auto* dialog = qobject_cast<frmInputData*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            Driver in{*dialog};
+            in.go("cboToothStyle");
+            in.choose("cboToothStyle", QStringLiteral("Square Back"));
+            in.typeEnter("txtDiameter", QStringLiteral("10"));
+            in.typeEnter("txtNumTeeth", teeth);
+            in.typeEnter("txtHook", QStringLiteral("15"));
+            in.typeEnter("txtClear", QStringLiteral("12"));
+            in.typeEnter("txtGulletRadius", QStringLiteral("0.15"));
+            in.typeEnter("txtGulletBackAngle", QStringLiteral("15"));
+            in.typeEnter("txtGulletDepth", QStringLiteral("0.3"));
+            in.go("cboBoreStyle");
+            in.choose("cboBoreStyle", QStringLiteral("Round Bore"));
+            in.typeEnter("txtBoreDia", QStringLiteral("1"));
+            QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+        });
+        f.fakes.messages.shown.clear();
+        w.action(QStringLiteral("mnuItemNewTabbed"))->trigger();
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        auto listed = [](const SawData& saw) {
+            QString notDrawn;
+            bool header = false;
+            for (const InfoLine& line : SawInfoLines(saw)) {
+                header = header || line.label == QStringLiteral("Saw Teeth:");
+                if (header && notDrawn.isEmpty() && line.label == QStringLiteral("Not Drawn:"))
+                    notDrawn = line.value.trimmed();
+            }
+            return header ? notDrawn : QStringLiteral("no teeth");
+        };
+        if (reason.isEmpty()) {
+            QVERIFY2(f.fakes.messages.shown.empty(), qPrintable(f.fakes.messages.lastText()));
+            QCOMPARE(w.CurrentSaw.HasTooth, kOn);
+            QCOMPARE(listed(w.CurrentSaw), QString());
+            return;
+        }
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        const QString told = f.fakes.messages.shown[0].text;
+        QVERIFY2(told.startsWith(QStringLiteral("The tooth cannot be drawn yet: ") + reason + QLatin1Char('.')),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Tooth Shape Editor")), qPrintable(told));
+        // The values stay with the saw, unflagged, and the panel says why they are not drawn.
+        QCOMPARE(w.CurrentSaw.HasTooth, kOff);
+        QCOMPARE(w.CurrentSaw.NumTeeth, std::int16_t(400));
+        QCOMPARE(w.CurrentSaw.GulletRadius, 0.15);
+        QCOMPARE(EntityCount(w.ToothEntities), 0);
+        QCOMPARE(listed(w.CurrentSaw), reason);
+
+        f.fakes.files.answers.push_back(f.Path(QStringLiteral("kept.saw")));
+        QVERIFY(w.SaveSawAs());
+        w.mnuItemNew_Click();
+        f.fakes.messages.shown.clear();
+        QVERIFY(w.OpenSawPath(QStringLiteral("kept.saw"), f.folder.path() + QStringLiteral("/")));
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        QVERIFY2(f.fakes.messages.shown[0].text.contains(reason), qPrintable(f.fakes.messages.lastText()));
+        QCOMPARE(listed(w.CurrentSaw), reason);
     }
 
     void theStartUpDialogHandsItsSawOver() {
