@@ -9,6 +9,7 @@
 #include "document/Numbers.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
+#include "document/EntryRules.h"
 #include "features/ToothCut.h"
 #include "input/InputOk.h"
 #include "mainwindow/SawInfoPanel.h"
@@ -448,8 +449,11 @@ private slots:
         row("saws -2 Enter", "txtNumberOfSaws", "-2", true, "NumberOfSaws", 0, " 0", "", none, "cboType",
             quiet);
         row("saws -2 left", "txtNumberOfSaws", "-2", false, "NumberOfSaws", 1, " 1", "", none, "", quiet);
+        // Beyond the field: refused with its range, the count kept.
+        const QStringList beyond16{WholeRangeRefusal<std::int16_t>()};
+        const QStringList beyond32{WholeRangeRefusal<std::int32_t>()};
         row("saws beyond 32 bits", "txtNumberOfSaws", "9999999999", true, "NumberOfSaws", 0, " 0", "", none,
-            "cboType", quiet);
+            "cboType", beyond32);
         // One message for one Enter: the box shows the stored count again, and the leaving that
         // follows does not repeat it.
         row("saws letters", "txtNumberOfSaws", "abc", true, "NumberOfSaws", 0, " 0", "", none, "cboType",
@@ -491,7 +495,7 @@ private slots:
         row("speed 3600.5", "txtRPMs", "3600.5", false, "RPM", 3600, "3600.5", "", none, "", quiet);
         row("speed 3601.5", "txtRPMs", "3601.5", true, "RPM", 3602, "3601.5", "", none, "txtRimSpeed", quiet);
         row("speed grouped", "txtRPMs", "3,600", false, "RPM", 3600, "3,600", "", none, "", quiet);
-        row("speed beyond 32 bits", "txtRPMs", "5e10", false, "RPM", 0, "", "", none, "", quiet);
+        row("speed beyond 32 bits", "txtRPMs", "5e10", false, "RPM", 0, "", "", none, "", beyond32);
         row("depth abc", "txtMaxDepth", "abc", false, "MaxDepthOfCut", 0, "", "", none, "", quiet);
         row("feed 0120", "txtFeedRate", "0120", false, "FeedRate", 120, " 120", "", none, "", quiet);
         // Tooth Shape tab.
@@ -506,7 +510,7 @@ private slots:
         row("teeth empty left", "txtNumTeeth", "", false, "NumTeeth", 4, " 4", "txtHPNumTeeth", " 4", "",
             quiet);
         row("teeth 40000", "txtNumTeeth", "40000", true, "NumTeeth", 4, " 4", "txtHPNumTeeth", " 4",
-            "txtHook", {fewTeeth});
+            "txtHook", beyond16 + QStringList{fewTeeth});
         // No more teeth than an outline can hold, by either box, as in every window.
         const QStringList tooMany{QStringLiteral("Only up to 2730 teeth allowed")};
         row("teeth 3000", "txtNumTeeth", "3000", true, "NumTeeth", 2730, " 2730", "txtHPNumTeeth", " 2730",
