@@ -478,6 +478,41 @@ private slots:
         r.everyBoxShowsWhatIsStored(c.name);
     }
 
+    // A switch of View > Dialog Boxes leaves the focus on the value it was on, in the control
+    // that value shows in the new mode (its box, or its list in typing mode), visible: from the
+    // control the window opened on, and from a box the user went to.
+    void aModeSwitchKeepsTheFocusOnItsValue_data() { WindowRows(true); }
+    void aModeSwitchKeepsTheFocusOnItsValue() {
+        const Case& c = ThisWindow();
+        Run r(c, true);
+        auto valueOf = [&r](QWidget* w) -> ValueBox* {
+            for (ValueBox* b : r.s.boxes->boxes())
+                if (w != nullptr && (w == b->box() || (b->combo() != nullptr && (w == b->combo() ||
+                                                                                   w->parentWidget() == b->combo()))))
+                    return b;
+            return nullptr;
+        };
+        QCoreApplication::processEvents();
+        QWidget* opened = r.focused();
+        for (QWidget* start : {opened, static_cast<QWidget*>(r.box(c.entryBox))}) {
+            // A window may open on a control that is no value (the bore editor's style list).
+            if (valueOf(start) == nullptr && start == opened)
+                continue;
+            r.s.focus(start);
+            ValueBox* value = valueOf(r.focused());
+            QVERIFY2(value != nullptr, c.name);
+            for (int flip = 0; flip < 3; ++flip) {
+                r.s.toggleMode();
+                QCoreApplication::processEvents();
+                QWidget* now = r.focused();
+                const QByteArray where = QByteArray(c.name) + ", switch " + QByteArray::number(flip + 1) + ": " +
+                                         (now ? now->objectName().toLatin1() : QByteArray("no focus"));
+                QVERIFY2(valueOf(now) == value, where.constData());
+                QVERIFY2(now->isVisible() && now->hasFocus(), where.constData());
+            }
+        }
+    }
+
     // After an entry every box shows what the window holds, corrected values included, typed
     // or answered in a prompt.
     void everyBoxShowsWhatIsStoredAfterAnEntry_data() { WindowRows(); }
