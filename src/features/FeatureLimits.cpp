@@ -98,6 +98,8 @@ QString PinholeSetFault(const SawData& saw, const PinholeSet& set, PinholeValue 
 
 SetCountAnswer TypedPinholeCount(double value, const PinholeSet& set) {
     SetCountAnswer answer = TypedPinholeCount(value);
+    if (answer.refused)
+        return answer;
     PinholeSet entered = set;
     entered.Number = static_cast<std::int16_t>(answer.count);
     const QString overlap = PinholeOverlap(entered, PinholeValue::Number);

@@ -21,8 +21,12 @@ QString BoreNotDrawn(const SawData& saw) {
     return BoreFault(saw, saw.Bore);
 }
 
+bool HoldsToothValues(const SawData& saw) {
+    return isOn(saw.HasTooth) || saw.ToothStyle != NoToothStyle || saw.Diameter != 0 || saw.NumTeeth != 0;
+}
+
 QString TeethNotDrawn(const SawData& saw) {
-    if (!isOn(saw.HasTooth))
+    if (!HoldsToothValues(saw))
         return {};
     if (BoreNotDrawn(saw).isEmpty())
         return ToothCutFault(saw);
@@ -30,6 +34,13 @@ QString TeethNotDrawn(const SawData& saw) {
     SawData unbored = saw;
     unbored.HasBore = unbored.HasKeyways = kOff;
     return ToothCutFault(unbored);
+}
+
+QString ToothNotDrawnYet(const SawData& saw, const QString& kept) {
+    const QString why = TeethNotDrawn(saw);
+    if (why.isEmpty())
+        return {};
+    return QStringLiteral("The tooth cannot be drawn yet: ") + why + QStringLiteral(".\n\n") + kept;
 }
 
 QString KeywaysNotDrawn(const SawData& saw) {

@@ -195,7 +195,7 @@ bool AcceptOutlineProblems(const std::vector<OutlineProblem>& problems, const QS
     if (problems.empty())
         return true;
     const MsgAnswer a = ShowMessage(OutlineProblemText(problems) + QStringLiteral("\n\n") + question, title,
-                                    MsgIcon::Warning, MsgButtons::YesNo);
+                                    MsgIcon::Warning, MsgButtons::YesNoDefaultNo);
     return a == MsgAnswer::Yes;
 }
 

@@ -189,6 +189,10 @@ bool SlotBoltCircleLimitsApply(const SawData& saw, double hole) {
     return saw.Diameter > 0 && HighestSlotBoltCircle(saw, hole) >= 0.25 * saw.Diameter + hole;
 }
 
+void FlagSlotsToSend(SawData& saw) {
+    saw.HasSlots = SlotSetComplete(saw.SlotSet[0]) ? kOn : kOff;
+}
+
 bool SlotSetComplete(const SlotSet& set) {
     return set.HoleDiameter > 0 && set.Number >= 1 && (set.TotalLength > 0 || set.FaceLength > 0);
 }

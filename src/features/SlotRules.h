@@ -61,6 +61,10 @@ bool SlotBoltCircleLimitsApply(const SawData& saw, double hole);
 // slots, when it has a hole, at least one slot and a total or a face length.
 bool SlotSetComplete(const SlotSet& set);
 
+// Flags the slots of a saw the slot editor hands over: on when the first set is complete. The
+// main window flags the saw it takes back so, and the editor's preview draws the saw so.
+void FlagSlotsToSend(SawData& saw);
+
 // The number of sets a record shows, held to 1..2 (0, negative or too many from a file).
 std::int16_t ShownSlotSetCount(const SawData& saw);
 

@@ -13,6 +13,7 @@
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/LobeSpline.h"
+#include "features/NotDrawn.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotLimits.h"
 #include "features/SlotRules.h"
@@ -54,8 +55,9 @@ private:
 };
 
 // Asks the number of holes of one set with `ask` (a prompt routine on a copy of the member).
-// A negative answer is refused with a message and asked again; an answer above `limit` gives
-// `limit`, with `overLimit` shown when it is not empty. False when the user cancelled.
+// A negative answer is refused with a message and asked again, and so is one beyond a 16-bit
+// count (the prompt has said so); an answer above `limit` gives `limit`, with `overLimit` shown
+// when it is not empty. False when the user cancelled.
 template <class T, class Ask>
 bool AskSetCount(T& member, Ask ask, int limit, const QString& overLimit, const QString& title) {
     for (;;) {
@@ -67,6 +69,8 @@ bool AskSetCount(T& member, Ask ask, int limit, const QString& overLimit, const 
                 return false;
             answered = watch.last ? RoundWhole(LeadingNumber(*watch.last)) : 0.0;
         }
+        if (!CheckedInt16(answered))
+            continue;
         if (answered < 0) {
             ShowMessage(QString::fromLatin1(kNegativeNotAllowed), title, MsgIcon::Information);
             continue;
@@ -550,8 +554,7 @@ bool EnterToothData(SawData& saw, ToothEntryPlace place) {
                                  "then send it once it is drawn.")
                 : QStringLiteral("Your answers are kept with the saw. Open the Tooth Shape Editor to "
                                  "finish the tooth; slots can be added once the tooth is drawn.");
-        ShowMessage(QStringLiteral("The tooth cannot be drawn yet: ") + why + QStringLiteral("\n\n") + kept,
-                    QStringLiteral("Tooth Shape"), MsgIcon::Information);
+        ShowMessage(ToothNotDrawnYet(saw, kept), QStringLiteral("Tooth Shape"), MsgIcon::Information);
         return true;
     }
     saw.HasTooth = kOn;

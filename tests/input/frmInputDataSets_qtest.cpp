@@ -5,6 +5,7 @@
 
 #include "../mainwindow/ViewerFixture.h"
 #include "document/Numbers.h"
+#include "document/EntryRules.h"
 #include "features/FeatureLimits.h"
 #include "features/SlotRules.h"
 #include "input/InputOk.h"
@@ -199,8 +200,9 @@ private slots:
         row("number 15", "Simple Slot", "txtNumber(0)", "15", true, 12, " 12", "txtHoleDia(0)", {kTooMany},
             "SlotNum", 1);
         row("number 15 left", "Simple Slot", "txtNumber(0)", "15", false, 12, " 12", "", quiet, "SlotNum", 1);
-        row("number beyond 16 bits", "Simple Slot", "txtNumber(0)", "99999", true, 12, " 12", "txtHoleDia(0)",
-            {kTooMany}, "SlotNum", 1);
+        // Beyond the 16-bit count: refused with its range, the set keeping its number.
+        row("number beyond 16 bits", "Simple Slot", "txtNumber(0)", "99999", true, 0, "", "txtNumber(0)",
+            {WholeRangeRefusal<std::int16_t>()}, "SlotNum", 1);
         row("number 2.9", "Simple Slot", "txtNumber(1)", "2.9", true, 2, " 2", "txtHoleDia(1)", quiet,
             "SlotNum", 2);
         row("number -0.5 removes the set", "Simple Slot", "txtNumber(0)", "-0.5", true, 0, "", "txtNumber(0)",
@@ -605,8 +607,8 @@ private slots:
         row("number 30", "txtPinNumber(0)", "30", true, 24, " 24", "txtPinDiameter(0)", {kTooManyPins},
             "PinNum", 1);
         row("number 30 left", "txtPinNumber(1)", "30", false, 24, " 24", "", quiet, "PinNum", 2);
-        row("number beyond 16 bits", "txtPinNumber(0)", "99999", true, 24, " 24", "txtPinDiameter(0)",
-            {kTooManyPins}, "PinNum", 1);
+        row("number beyond 16 bits", "txtPinNumber(0)", "99999", true, 0, "", "txtPinNumber(0)",
+            {WholeRangeRefusal<std::int16_t>()}, "PinNum", 1);
         row("number 2.7", "txtPinNumber(3)", "2.7", true, 2, " 2", "txtPinDiameter(3)", quiet, "PinNum", 4);
         row("number -1", "txtPinNumber(2)", "-1", true, 0, "", "txtPinNumber(2)", {kNegative}, "PinNum", 3);
         row("number empty left", "txtPinNumber(2)", "", false, 0, "", "", quiet, "PinNum", 3);

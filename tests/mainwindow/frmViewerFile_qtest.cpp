@@ -4,6 +4,7 @@
 #include "ViewerSaws.h"
 
 #include "document/Handover.h"
+#include "document/Numbers.h"
 #include "document/SawFile.h"
 #include "features/Keyways.h"
 #include "features/SawExport.h"
@@ -307,6 +308,7 @@ private slots:
         QFETCH(QString, said);
         ViewerFixture f;
         SawData saw = WholeSaw();
+        saw.GulletDepth = 0.6; // deep enough that drawing the teeth changes no value
         saw.HasSlots = kOff;
         switch (which) {
         case 0:
@@ -367,6 +369,7 @@ private slots:
     void aFileWithKeywaysThatDoNotFitSaysSo() {
         ViewerFixture f;
         SawData saw = WholeSaw();
+        saw.GulletDepth = 0.6; // deep enough that drawing the teeth changes no value
         saw.HasSlots = kOff;
         saw.HasKeyways = kOn;
         saw.Bore.BoreStyle = RoundBore;
@@ -403,6 +406,43 @@ private slots:
     // A file's holes beyond the blade, or a lobe spline of more lobes than a drawing holds, open:
     // the rest drawn, the reason said once (never "Increase dxf memory!"), the panel saying it
     // under the feature; the export leaves them out and writes the rest closed.
+    // Values the drawing corrects (an Outside slot's bolt circle above the highest circle, a
+    // keyway start beyond a turn) are named in the one message of the opening, old and new,
+    // each once, beside what is not drawn; the saw holds the new values, which Save writes.
+    void openingNamesEachValueItChangedOnce() {
+        ViewerFixture f;
+        SawData saw = WholeSaw();
+        saw.SlotSet[0] = SlotSet{.Style = OutsideSlot, .Sets = 1, .Number = 4, .HookAngle = 5,
+                                 .HoleDiameter = 0.5, .BoltCircle = 19.5, .StartAngle = 45, .Width = 0.25};
+        saw.KeywaySet[0].StartAngle = -400;
+        saw.PinholeSet[0].BoltCircle = 40; // beyond the blade: not drawn
+        const QString path = f.Path(QStringLiteral("changed.saw"));
+        QVERIFY(SaveSawFile(saw, path));
+        f.fakes.messages.shown.clear();
+        QVERIFY(f.w().OpenSawFileByPath(QStringLiteral("changed.saw"), f.folder.path() + QLatin1Char('/')));
+        const SawData& held = f.w().CurrentSaw;
+        QVERIFY(held.SlotSet[0].BoltCircle < 19.5);
+        QVERIFY(held.KeywaySet[0].StartAngle != -400);
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        const QString told = f.fakes.messages.shown[0].text;
+        auto plain = [](double v) { return PlainNumberText(v).trimmed(); };
+        const QString bolt = QStringLiteral("Slot set 1 Bolt Circle: 19.5 becomes ") + plain(held.SlotSet[0].BoltCircle);
+        const QString start =
+            QStringLiteral("Keyway set 1 Start Angle: -400 becomes ") + plain(held.KeywaySet[0].StartAngle);
+        QCOMPARE(told.count(bolt), 1);
+        QCOMPARE(told.count(start), 1);
+        QVERIFY2(told.contains(QStringLiteral("Pinholes must lie inside the blade")), qPrintable(told));
+        QVERIFY(!f.w().sawChanged());
+
+        // Saved as held: opened again, nothing more is changed.
+        QVERIFY(f.w().SaveSaw());
+        f.fakes.messages.shown.clear();
+        f.w().mnuItemNew_Click();
+        QVERIFY(f.w().OpenSawFileByPath(QStringLiteral("changed.saw"), f.folder.path() + QLatin1Char('/')));
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        QVERIFY2(!f.fakes.messages.shown[0].text.contains(QStringLiteral("becomes")), qPrintable(f.fakes.messages.lastText()));
+    }
+
     void aFileWithHolesNoWindowAcceptsSaysWhatIsNotDrawn_data() {
         QTest::addColumn<int>("which");
         QTest::addColumn<QString>("start");
@@ -421,6 +461,7 @@ private slots:
         QFETCH(QString, start);
         ViewerFixture f;
         SawData saw = WholeSaw();
+        saw.GulletDepth = 0.6; // deep enough that drawing the teeth changes no value
         saw.HasSlots = kOff;
         switch (which) {
         case 0:
@@ -510,6 +551,7 @@ private slots:
             QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
             QCOMPARE(f.fakes.messages.shown[0].title, QStringLiteral("Export Dxf File"));
             QVERIFY(f.fakes.messages.shown[0].text.endsWith(QStringLiteral("Write the DXF file anyway?")));
+            QCOMPARE(f.fakes.messages.shown[0].buttons, MsgButtons::YesNoDefaultNo);
             QCOMPARE(QFile::exists(f.Path(QStringLiteral("open.dxf"))), answer == MsgAnswer::Yes);
         }
     }

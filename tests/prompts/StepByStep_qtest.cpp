@@ -1,5 +1,6 @@
 // The step-by-step input sections through scripted prompts: which questions each asks in which
 // order, what required and optional cancels do, the defaults, the limits and the resets.
+#include "document/EntryRules.h"
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
@@ -1155,7 +1156,7 @@ private slots:
             bool message;
         };
         for (const Case c :
-             {Case{24, 24, false}, Case{30, 24, true}, Case{40000, 24, true}, Case{6, 6, false}}) {
+             {Case{24, 24, false}, Case{30, 24, true}, Case{32767, 24, true}, Case{6, 6, false}}) {
             FakePlatform fake;
             SawData saw = BlankSaw();
             QVERIFY(Play(fake,
@@ -1191,24 +1192,42 @@ private slots:
             if (c.message)
                 QCOMPARE(fake.messages.lastText(), QStringLiteral("Only up to 12 slots allowed"));
         }
-        // No more slots than teeth.
-        FakePlatform fake;
-        SawData saw = BlankSaw();
-        saw.ToothStyle = SquareBack;
-        saw.NumTeeth = 8;
-        QVERIFY(Play(fake,
-                     {{"Slots", kYes},
-                      {"Number of Sets", N(1)},
-                      {"Slot Style", T("Quiet Slot")},
-                      {"Number of Slots", N(10)},
-                      {"Hole Diameter of Slots", N(0.3)},
-                      {"Total Length of Slots", N(2)},
-                      {"Hook Angle of Slots", N(10)}},
-                     saw, EnterSlotData));
-        QCOMPARE(int(saw.SlotSet[0].Number), 8);
-        QCOMPARE(fake.messages.shown.size(), std::size_t(1));
-        QCOMPARE(fake.messages.lastText(),
-                 QStringLiteral("Only up to 8 slots allowed: no more slots than teeth"));
+        {
+            // No more slots than teeth.
+            FakePlatform fake;
+            SawData saw = BlankSaw();
+            saw.ToothStyle = SquareBack;
+            saw.NumTeeth = 8;
+            QVERIFY(Play(fake,
+                         {{"Slots", kYes},
+                          {"Number of Sets", N(1)},
+                          {"Slot Style", T("Quiet Slot")},
+                          {"Number of Slots", N(10)},
+                          {"Hole Diameter of Slots", N(0.3)},
+                          {"Total Length of Slots", N(2)},
+                          {"Hook Angle of Slots", N(10)}},
+                         saw, EnterSlotData));
+            QCOMPARE(int(saw.SlotSet[0].Number), 8);
+            QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+            QCOMPARE(fake.messages.lastText(),
+                     QStringLiteral("Only up to 8 slots allowed: no more slots than teeth"));
+        }
+        {
+            // Beyond a 16-bit count the answer is refused with that range and asked again.
+            FakePlatform fake;
+            SawData saw = BlankSaw();
+            QVERIFY(Play(fake,
+                         {{"PinHoles", kYes},
+                          {"Number of Pinholes", N(40000)},
+                          {"Number of Pinholes", N(6)},
+                          {"Diameter of Pinholes", N(0.5)},
+                          {"Bolt Circle of Pinholes", N(4)},
+                          {"Start Angle of Pinholes", N(0)}},
+                         saw, EnterPinholeData));
+            QCOMPARE(int(saw.PinholeSet[0].Number), 6);
+            QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+            QCOMPARE(fake.messages.lastText(), WholeRangeRefusal<std::int16_t>());
+        }
     }
 
     // ---- Pinholes ----

@@ -3,6 +3,7 @@
 #include "editors/bore/frmBoreEd.h"
 
 #include "document/CheckedNumbers.h"
+#include "document/EntryRules.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "features/Bore.h"
@@ -434,7 +435,9 @@ void frmBoreEd::NumLobesEnter() {
     ValueBox* box = Binder(QStringLiteral("txtNumLobes"));
     if (const std::optional<double> typed = box->typedValue()) {
         const std::optional<std::int16_t> whole = CheckedInt16(*typed, WholeRounding::Down);
-        if (!whole || *whole < 0)
+        if (!whole)
+            ShowMessage(WholeRangeRefusal<std::int16_t>(), QStringLiteral("Vantrel"));
+        else if (*whole < 0)
             ShowNotValid();
         else if (!RefusedOffTheBlade(&BoreData::NumLobes, *whole))
             WorkBore.NumLobes = *whole;

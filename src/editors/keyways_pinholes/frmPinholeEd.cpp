@@ -329,6 +329,13 @@ void frmPinholeEd::TypedEntry(int set, int field) {
         const SetCountAnswer n = TypedPinholeCount(v, p);
         if (!n.told.isEmpty())
             ShowMessage(n.told, QStringLiteral("Vantrel"), MsgIcon::Information);
+        if (n.refused) {
+            // Beyond the count: the set keeps its number, shown again, and the box the focus.
+            WriteBox(set, Number);
+            FocusBox(set, Number);
+            RedrawPinholePreview();
+            return;
+        }
         p.Number = static_cast<std::int16_t>(n.count);
         WriteBox(set, Number);
         MarkPinholeSet(set);

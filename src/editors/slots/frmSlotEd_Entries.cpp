@@ -176,6 +176,13 @@ void frmSlotEd::TypedNumber(int index) {
     const SetCountAnswer number = TypedSlotCount(value, SlotSaw);
     if (!number.told.isEmpty())
         ShowMessage(number.told, QString(), MsgIcon::Information);
+    if (number.refused) {
+        // Beyond the count: the set keeps its number, shown again, and the box the focus.
+        Binder(index, SlotField::Number)->writeCount(s.Number);
+        FocusTo(Set(index).txtNumber);
+        RedrawSlotPreview();
+        return;
+    }
     s.Number = static_cast<std::int16_t>(number.count);
     Binder(index, SlotField::Number)->writeCount(s.Number);
     Mark(index);

@@ -613,7 +613,8 @@ private slots:
             Enter(ed.txtSplineID);
             QCOMPARE(ed.WorkBore.MinorDiameter, RoundDecimals(c.held, 5));
         }
-        // Lobes typed: cut downwards; negative and oversized counts are not valid values.
+        // Lobes typed: cut downwards; a negative count is not a valid value, nor one beyond the
+        // field, which says the range it holds.
         Type(ed.txtNumLobes, QStringLiteral("25.9"));
         Enter(ed.txtNumLobes);
         QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(25));
@@ -622,7 +623,7 @@ private slots:
             f.fakes.messages.shown.clear();
             Type(ed.txtNumLobes, QString::fromLatin1(bad));
             Enter(ed.txtNumLobes);
-            QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid value"));
+            QVERIFY(f.fakes.messages.lastText().startsWith(QStringLiteral("Not a valid value")));
             QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(25));
         }
         // Enter in the lobe diameter recognises #3 (25 lobes, major 6, lobe 0.53).

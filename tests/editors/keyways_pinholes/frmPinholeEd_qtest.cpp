@@ -7,6 +7,7 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "document/EntryRules.h"
 #include "features/FeatureSets.h"
 #include "support/Fakes.h"
 #include "widgets/ValueBox.h"
@@ -157,8 +158,8 @@ private slots:
         // The answers every window gives: the most, or 0 (the set cleared) for a negative count.
         QTest::newRow("negative") << "-1" << 0 << ""
                                   << "Negative value not allowed";
-        QTest::newRow("above the field") << "40000" << 24 << " 24"
-                                         << "Only up to 24 pinholes allowed";
+        // Beyond the 16-bit count: refused with its range, the set keeping its number.
+        QTest::newRow("above the field") << "40000" << 6 << " 6" << WholeRangeRefusal<std::int16_t>();
         QTest::newRow("not an expression") << "(3" << 6 << " 6"
                                            << "Not a valid equation!";
     }
@@ -534,7 +535,7 @@ private slots:
             QCOMPARE(o.fakes.messages.shown.size(), std::size_t(1));
             const ShownMessage& asked = o.fakes.messages.shown[0];
             QCOMPARE(asked.title, QStringLiteral("Pinhole Editor"));
-            QCOMPARE(asked.buttons, MsgButtons::YesNo);
+            QCOMPARE(asked.buttons, MsgButtons::YesNoDefaultNo);
             QVERIFY2(asked.text.contains(QStringLiteral("The pinholes: the outline crosses itself at")),
                      qPrintable(asked.text));
             QVERIFY(asked.text.endsWith(QStringLiteral("Send the saw anyway?")));

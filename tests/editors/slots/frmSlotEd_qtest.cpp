@@ -12,6 +12,7 @@
 #include "features/SlotGeneration.h"
 #include "features/SlotRules.h"
 #include "support/ComboFit.h"
+#include "support/EntityFingerprint.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 #include "widgets/SawPicture.h"
@@ -1153,6 +1154,96 @@ private slots:
             QVERIFY(AllFinite(ed.SlotEntities));
             QVERIFY(ed.SetCount() <= 2);
         }
+    }
+
+    // The preview is the saw Send hands over: after every entry it draws the teeth cut where
+    // the slots open them and the slots, exactly as the main window draws the saw sent (an
+    // Outside slot first entered on a saw with no slots, and a table of slot sets).
+    void thePreviewDrawsTheSawThatIsSent_data() {
+        QTest::addColumn<int>("row");
+        const char* const names[] = {"Outside slots typed in", "Simple", "Quiet", "Outside", "Inside",
+                                     "Simple and Outside"};
+        for (int i = 0; i < int(std::size(names)); ++i)
+            QTest::newRow(names[i]) << i;
+    }
+    void thePreviewDrawsTheSawThatIsSent() {
+        QFETCH(int, row);
+        Fixture f(false);
+        Settings().Loops = false;
+        // What the main window draws of a sent saw: its slotList flagged as it flags them, the
+        // teeth cut by the slotList, then the slotList.
+        auto drawnFromSent = [](SawData s, EntityList& slotList) {
+            s.HasSlots = SlotSetComplete(s.SlotSet[0]) ? kOn : kOff;
+            EntityList list = NewEntityList();
+            GenerateTeeth(s, list, false);
+            slotList = NewEntityList();
+            if (isOn(s.HasSlots))
+                GenerateSlots(s, slotList);
+            AppendEntities(list, slotList);
+            return list;
+        };
+        auto same = [&](frmSlotEd& ed, const SawData& sent, const char* after) {
+            EntityList slotList;
+            const EntityList drawn = drawnFromSent(sent, slotList);
+            QVERIFY2(EntityFingerprint(ed.PreviewEntities) == EntityFingerprint(drawn), after);
+            QVERIFY2(EntityFingerprint(ed.SlotEntities) == EntityFingerprint(slotList), after);
+        };
+        SawData saw = Blade(RoundBack, 40, 20);
+        saw.HasSlots = kOff;
+        switch (row) {
+        case 1:
+            saw.SlotSet[0] = MakeSet(SimpleSlot);
+            break;
+        case 2:
+            saw.SlotSet[0] = MakeSet(QuietSlot);
+            break;
+        case 3:
+            saw.SlotSet[0] = MakeSet(OutsideSlot);
+            break;
+        case 4:
+            saw.SlotSet[0] = MakeSet(InsideSlot);
+            break;
+        case 5:
+            saw.SlotSet[0] = MakeSet(SimpleSlot, 2);
+            saw.SlotSet[1] = MakeSet(OutsideSlot, 2);
+            saw.SlotSet[1].StartAngle = 20;
+            break;
+        default:
+            break;
+        }
+        frmSlotEd ed;
+        Open(ed, saw);
+        ed.action(QStringLiteral("mnuItemFullScale"))->trigger();
+        if (row == 0) {
+            QComboBox* style = ed.Set(0).cboSlotStyle;
+            const int outside = style->findText(QStringLiteral("Outside Slot"));
+            style->setCurrentIndex(outside);
+            emit style->activated(outside);
+            same(ed, ed.SlotSaw, "style");
+            const std::pair<SlotField, const char*> entries[] = {
+                {SlotField::Number, "4"}, {SlotField::Diameter, "0.375"}, {SlotField::Hook, "-25"},
+                {SlotField::Start, "0"},  {SlotField::Width, "0.125"},    {SlotField::Bolt, "15"}};
+            for (const auto& [field, text] : entries) {
+                Type(BoxOf(ed, 0, field), QString::fromLatin1(text));
+                same(ed, ed.SlotSaw, kNames[static_cast<int>(field)]);
+                if (field == SlotField::Diameter) {
+                    emit ed.Set(0).cboCentered->activated(1); // Hole Centered False
+                    same(ed, ed.SlotSaw, "centring");
+                }
+            }
+        } else {
+            same(ed, ed.SlotSaw, "opening");
+            Type(BoxOf(ed, 0, SlotField::Width), QStringLiteral("0.125"));
+            same(ed, ed.SlotSaw, "width");
+        }
+        const EntityList shown = ed.PreviewEntities;
+        TransferSaw = SawData{};
+        f.fakes.messages.answers = {MsgAnswer::Yes}; // should the outline be asked about
+        ed.cmdOK->click();
+        QVERIFY(!ed.isVisible());
+        EntityList slotList;
+        QVERIFY(EntityFingerprint(shown) == EntityFingerprint(drawnFromSent(TransferSaw, slotList)));
+        QVERIFY(EntityCount(slotList) > 0);
     }
 
     void fullViewIsOffAtEveryOpeningAndShowsTheWholeSaw() {
