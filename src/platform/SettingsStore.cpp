@@ -314,15 +314,17 @@ void IniSettingsStore::load() const {
         }
         if (!inSection || equals < 0)
             continue;
-        const QByteArrayView key = Trimmed(line.first(equals));
-        const QByteArrayView value = Trimmed(line.sliced(equals + 1));
+        QByteArrayView key = Trimmed(line.first(equals));
+        QByteArrayView value = Trimmed(line.sliced(equals + 1));
         if (key.isEmpty())
             continue;
-        if (!std::all_of(key.begin(), key.end(), IsPlainKeyCharacter)) {
-            // Looked up in the form the store writes.
-            written_.insert(EscapedKey(UnescapedKey(key)), value.toByteArray());
-            continue;
-        }
+        // A key is looked up, and a value that is not plain text written back, in the form the
+        // store writes: a quote left open or a backslash at the end cannot take the next line
+        // along when the file is written again.
+        if (!std::all_of(key.begin(), key.end(), IsPlainKeyCharacter))
+            key = canonical_.emplace_back(EscapedKey(UnescapedKey(key)));
+        if (!plain)
+            value = canonical_.emplace_back(EscapedValue(UnescapedValue(value)));
         const qsizetype next = qsizetype(fileLines_.size());
         const qsizetype at = fileIndex_.findOrAdd(key, fileLines_, next);
         if (at == next)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -64,8 +65,8 @@ private:
     bool batching_ = false;
     FileWriteFailure failure_;
     // Keys and values as they stand in the file (escaped): the lines read from the file, in its
-    // order and viewing its bytes, and the values written since (or read in a form of their
-    // own), which come first.
+    // order and viewing its bytes (or their rewritten form), and the values written since,
+    // which come first.
     mutable bool loaded_ = false;
     mutable bool hasSection_ = false;
     mutable QByteArray fileBytes_;
@@ -92,6 +93,7 @@ private:
         std::size_t used_ = 0;
     };
 
+    mutable std::deque<QByteArray> canonical_; // keys and values of the file in the store's form
     mutable Lines fileLines_;
     mutable KeyIndex fileIndex_;
     mutable QHash<QByteArray, QByteArray> written_;

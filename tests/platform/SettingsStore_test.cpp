@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace vantrel;
 
 namespace {
@@ -21,9 +23,9 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(f.write(bytes), bytes.size());
     }
-    QByteArray readFile() const {
+    std::string readFile() const {
         QFile f(file());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
     }
     QTemporaryDir dir;
 };
@@ -94,7 +96,9 @@ TEST_F(SettingsStoreTest, FilesOfQtsSettingsClassReadTheSameBothWays) {
 
 // The lines of a file as Qt's settings class reads them, and what a store makes of them: the
 // keys of the section in their order, a value written in the place of the one read, new keys
-// after them, and nothing of other sections, comments or lines that hold no value.
+// after them, and nothing of other sections, comments or lines that hold no value; a line
+// that is not plain text (here every line, ended by a carriage return and a line feed) is
+// written in the store's own form.
 TEST_F(SettingsStoreTest, LinesAreReadAsEarlierVersionsWroteThemAndKeptInTheirOrder) {
     writeFile("; a comment\r\n"
               "[General]\r\n"
@@ -132,15 +136,52 @@ TEST_F(SettingsStoreTest, LinesAreReadAsEarlierVersionsWroteThemAndKeptInTheirOr
 
     ASSERT_TRUE(store.write(QStringLiteral("Twice"), QStringLiteral("third")));
     ASSERT_TRUE(store.write(QStringLiteral("Banana"), QStringLiteral("new")));
-    EXPECT_EQ(readFile(), QByteArray("[Settings]\n"
-                                     "Zebra=1\n"
+    EXPECT_EQ(readFile(), std::string("[Settings]\n"
+                                      "Zebra=1\n"
                                      "Apple=\"quoted; with a comment mark\"\n"
-                                     "Long=first \\\r\n  second\n"
+                                     "Long=first   second\n"
                                      "Twice=third\n"
-                                     "Address=12 Mill Road, Unit 4\n"
-                                     "Marked=@String(a text)\n"
-                                     "Banana=new\n"
-                                     "Spaced=escaped key\n"));
+                                     "Spaced=escaped key\n"
+                                     "Address=\"12 Mill Road, Unit 4\"\n"
+                                     "Marked=a text\n"
+                                     "Banana=new\n"));
+}
+
+// Whatever the file holds, it is read without reading past its end, and what is read is
+// written back in a form that reads the same.
+TEST_F(SettingsStoreTest, AnyBytesAreReadWithinTheFile) {
+    QList<QByteArray> files = {
+        "[Settings]\nA=\"unterminated",
+        "[Settings]\nA=x\\",
+        "[Settings]\nA=\\x",
+        "[Settings]\nA=\\0",
+        "[Settings]\nA=\\x12345678",
+        "[Settings]\n%=%U1\n%U12=1\n%4=2\nA=\"",
+        "[Settings",
+        "[]",
+        "[Settings]\n=\n ; \n\\",
+        "[Settings]\r\rA=1\r",
+    };
+    std::mt19937 random(46);
+    const char alphabet[] = "[]=\";\\\r\n aAx0%@,Settings";
+    for (int f = 0; f < 300; ++f) {
+        QByteArray bytes = "[Settings]\n";
+        for (int i = 0; i < 40; ++i)
+            bytes += alphabet[random() % (sizeof alphabet - 1)];
+        files << bytes;
+    }
+    for (const QByteArray& bytes : files) {
+        writeFile(bytes);
+        std::optional<QString> before;
+        {
+            IniSettingsStore store(file());
+            before = store.read(QStringLiteral("A"));
+            store.write(QStringLiteral("B"), QStringLiteral("b"));
+        }
+        IniSettingsStore again(file());
+        EXPECT_EQ(again.read(QStringLiteral("A")), before) << bytes.toStdString();
+        EXPECT_EQ(again.read(QStringLiteral("B")), QStringLiteral("b")) << bytes.toStdString();
+    }
 }
 
 TEST_F(SettingsStoreTest, WritesInABatchAreStoredTogetherAtItsEnd) {
@@ -151,7 +192,7 @@ TEST_F(SettingsStoreTest, WritesInABatchAreStoredTogetherAtItsEnd) {
     EXPECT_FALSE(QFile::exists(file()));
     EXPECT_EQ(store.read(QStringLiteral("A")), QStringLiteral("1"));
     ASSERT_TRUE(store.endBatch());
-    EXPECT_EQ(readFile(), QByteArray("[Settings]\n.created=true\nA=1\n"));
+    EXPECT_EQ(readFile(), "[Settings]\n.created=true\nA=1\n");
 }
 
 } // namespace
