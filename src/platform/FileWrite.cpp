@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -150,6 +151,10 @@ void SyncFolder(const QByteArray& folder) {
 QString SystemErrorText(int code) {
     const std::string text = std::generic_category().message(code);
     return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void KeepRunningPastTheFileSizeLimit() {
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 void UseNamedWriteTemporariesForTesting(bool named) {

@@ -30,6 +30,10 @@ struct FileWriteFailure {
 bool WriteFileWhole(const QString& path, QByteArrayView bytes, FileWriteFailure* failure = nullptr,
                     const std::function<void()>& betweenBlocks = {});
 
+// Makes a write past the file size limit of the process (ulimit -f) fail with "File too large",
+// to be told like any other failed write, instead of ending the program with its unsaved work.
+void KeepRunningPastTheFileSizeLimit();
+
 // The description of a system error number, as WriteFileWhole gives it.
 QString SystemErrorText(int code);
 

@@ -9,9 +9,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace vantrel;
@@ -139,6 +143,27 @@ TEST_P(FileWriteTest, RunningOutOfRoomKeepsTheEarlierFile) {
         EXPECT_EQ(read(path()), earlier);
         EXPECT_EQ(files(), QStringList{QStringLiteral("drawing.dxf")});
     }
+}
+
+// Under a file size limit, a write past it fails and is told: the program is not ended by the
+// signal the system sends for it.
+TEST(FileWrite, AWritePastTheFileSizeLimitFailsWithoutEndingTheProgram) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("blade.saw"));
+    const pid_t child = vantrel::testing::StartChild([&] {
+        ::signal(SIGXFSZ, SIG_DFL);
+        KeepRunningPastTheFileSizeLimit();
+        const rlimit limit{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        FileWriteFailure failure;
+        const bool written = WriteFileWhole(path, QByteArray(3105, 'x'), &failure);
+        ::_exit(!written && failure.code == EFBIG ? 0 : 1);
+    });
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
 }
 
 // Temporary files of writes that never ended go with the next write of the same file; those of
