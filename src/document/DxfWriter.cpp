@@ -304,7 +304,8 @@ bool WriteDxfFile(const EntityList& list, const QString& path, double memorySize
         ShowMessage(QStringLiteral("File is two large"), kAppTitle, MsgIcon::None, MsgButtons::Ok);
         return false;
     case DxfBuildStatus::NotFinite:
-        ShowWriteError(kDxfErrorNotFinite, path, QStringLiteral("a value to be written is not a finite number"));
+        ShowWriteError(kDxfErrorNotFinite, path,
+                       QStringLiteral("a value to be written is not a finite number"));
         return false;
     case DxfBuildStatus::Built:
         break;

@@ -28,7 +28,8 @@ namespace {
 void ReportWriteFailure() {
     const SettingsStore& store = platform().settings();
     const FileWriteFailure failure = store.lastFailure();
-    QString text = QStringLiteral("Error ") + QString::number(failure.code != 0 ? failure.code : kWriteFailedCode);
+    QString text =
+        QStringLiteral("Error ") + QString::number(failure.code != 0 ? failure.code : kWriteFailedCode);
     if (!failure.reason.isEmpty())
         text += QStringLiteral("\r\nThe settings file %1 could not be written: %2.")
                     .arg(QDir::toNativeSeparators(store.location()), failure.reason);

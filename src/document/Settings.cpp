@@ -181,7 +181,8 @@ struct Saver {
     }
 
     void presets(AppSettings& s) {
-        const int count = static_cast<int>(std::min<std::size_t>(s.InvolutePresets.size(), kMaxInvolutePresets));
+        const int count =
+            static_cast<int>(std::min<std::size_t>(s.InvolutePresets.size(), kMaxInvolutePresets));
         (*this)("NumInvPresets", static_cast<std::int16_t>(count));
         for (int n = 1; n <= count; ++n) {
             const InvolutePreset& p = s.InvolutePresets[static_cast<std::size_t>(n - 1)];
@@ -192,7 +193,8 @@ struct Saver {
     }
 
     void manufacturers(AppSettings& s) {
-        const int count = static_cast<int>(std::min<qsizetype>(s.InvManufacturer.size(), kMaxInvoluteManufacturers));
+        const int count =
+            static_cast<int>(std::min<qsizetype>(s.InvManufacturer.size(), kMaxInvoluteManufacturers));
         (*this)("InvManufacturer.Count", static_cast<std::int16_t>(count));
         for (int n = 1; n <= count; ++n)
             write(Numbered("InvoluteManufacturer", n), s.InvManufacturer.at(n - 1).trimmed());

@@ -116,8 +116,9 @@ int CreateNamedTemporary(const QByteArray& folder, const QByteArray& name, QByte
             return -1;
         }
         struct stat opened, named;
-        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 && ::lstat(path.constData(), &named) == 0 &&
-            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino)
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 &&
+            ::lstat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev &&
+            opened.st_ino == named.st_ino)
             return fd;
         ::close(fd);
     }

@@ -17,8 +17,8 @@ const QString kSection = QStringLiteral("Settings");
 const QByteArray kMarker = QByteArrayLiteral(".created");
 
 bool IsPlainKeyCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-           c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
 }
 
 bool IsBlank(char c) {
@@ -34,6 +34,16 @@ int HexValue(char c) {
         return c - 'A' + 10;
     return -1;
 }
+
+// The characters written as a backslash and a letter (or themselves).
+struct NamedEscape {
+    char16_t character;
+    const char* escape;
+};
+constexpr NamedEscape kNamedEscapes[] = {
+    {u'\a', "\\a"}, {u'\b', "\\b"}, {u'\f', "\\f"}, {u'\n', "\\n"},  {u'\r', "\\r"},
+    {u'\t', "\\t"}, {u'\v', "\\v"}, {u'"', "\\\""}, {u'\\', "\\\\"},
+};
 
 QByteArrayView Trimmed(QByteArrayView text) {
     qsizetype from = 0;
@@ -119,19 +129,13 @@ QByteArray EscapedValue(const QString& value) {
         }
         escapeHexDigit = false;
         const char* named = nullptr;
-        switch (u) {
-        case '\0': named = "\\0"; escapeHexDigit = true; break;
-        case '\a': named = "\\a"; break;
-        case '\b': named = "\\b"; break;
-        case '\f': named = "\\f"; break;
-        case '\n': named = "\\n"; break;
-        case '\r': named = "\\r"; break;
-        case '\t': named = "\\t"; break;
-        case '\v': named = "\\v"; break;
-        case '"': named = "\\\""; break;
-        case '\\': named = "\\\\"; break;
-        default: break;
+        if (u == 0) {
+            named = "\\0";
+            escapeHexDigit = true;
         }
+        for (const auto& [character, escape] : kNamedEscapes)
+            if (u == character)
+                named = escape;
         if (named != nullptr) {
             flush();
             out += named;
@@ -168,40 +172,24 @@ QString UnescapedValue(QByteArrayView v) {
             if (++i >= to)
                 break;
             const char e = v[i++];
-            switch (e) {
-            case 'a': out += QLatin1Char('\a'); break;
-            case 'b': out += QLatin1Char('\b'); break;
-            case 'f': out += QLatin1Char('\f'); break;
-            case 'n': out += QLatin1Char('\n'); break;
-            case 'r': out += QLatin1Char('\r'); break;
-            case 't': out += QLatin1Char('\t'); break;
-            case 'v': out += QLatin1Char('\v'); break;
-            case '"':
-            case '?':
-            case '\'':
-            case '\\': out += QLatin1Char(e); break;
-            case 'x': {
-                char16_t value = 0;
-                while (i < to && HexValue(v[i]) >= 0)
-                    value = char16_t(value * 16 + HexValue(v[i++]));
+            const auto named = std::find_if(std::begin(kNamedEscapes), std::end(kNamedEscapes),
+                                            [e](const NamedEscape& n) { return n.escape[1] == e; });
+            if (named != std::end(kNamedEscapes)) {
+                out += QChar(named->character);
+            } else if (e == '?' || e == '\'') {
+                out += QLatin1Char(e);
+            } else if (e == 'x' || (e >= '0' && e <= '7')) {
+                // As many hex (or octal) digits as follow, in one character.
+                const int base = e == 'x' ? 16 : 8;
+                char16_t value = e == 'x' ? 0 : char16_t(e - '0');
+                while (i < to && HexValue(v[i]) >= 0 && HexValue(v[i]) < base)
+                    value = char16_t(value * base + HexValue(v[i++]));
                 out += QChar(value);
-                break;
-            }
-            case '\n':
-            case '\r':
+            } else if (e == '\n' || e == '\r') {
                 // A line continued on the next.
                 if (i < to && (v[i] == '\n' || v[i] == '\r') && v[i] != e)
                     ++i;
-                break;
-            default:
-                if (e >= '0' && e <= '7') {
-                    char16_t value = char16_t(e - '0');
-                    while (i < to && v[i] >= '0' && v[i] <= '7')
-                        value = char16_t(value * 8 + (v[i++] - '0'));
-                    out += QChar(value);
-                }
-                break; // any other escaped character is dropped
-            }
+            } // any other escaped character is dropped
             keep = out.size();
         } else if (c == '"') {
             ++i;
@@ -292,7 +280,8 @@ void IniSettingsStore::load() const {
                 } else if (c == '\\') {
                     if (i + 1 < n) {
                         ++i;
-                        if (i + 1 < n && isLineEnd(data[i]) && isLineEnd(data[i + 1]) && data[i] != data[i + 1])
+                        if (i + 1 < n && isLineEnd(data[i]) && isLineEnd(data[i + 1]) &&
+                            data[i] != data[i + 1])
                             ++i;
                     }
                 } else if (c == '"') {

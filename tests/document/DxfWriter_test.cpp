@@ -223,17 +223,19 @@ TEST(DxfWriter, FailuresKeepTheEarlierFile) {
     EntityList list = LinesAndCircles(3, 0);
     list[1].Y4 = std::numeric_limits<double>::infinity();
     EXPECT_FALSE(WriteDxfFile(list, path, 128000));
-    EXPECT_EQ(fake.messages.lastText(), QStringLiteral("Error  %1\r\nThe DXF file %2 could not be written: a value "
-                                                       "to be written is not a finite number.")
-                                            .arg(kDxfErrorNotFinite)
-                                            .arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(fake.messages.lastText(),
+              QStringLiteral("Error  %1\r\nThe DXF file %2 could not be written: a value "
+                             "to be written is not a finite number.")
+                  .arg(kDxfErrorNotFinite)
+                  .arg(QDir::toNativeSeparators(path)));
     EXPECT_EQ(ReadAll(path), QByteArray("earlier drawing"));
 
     // A folder in the way, or a folder that does not exist.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.dxf")));
     EXPECT_FALSE(WriteDxfFile(LinesAndCircles(1, 0), dir.filePath(QStringLiteral("folder.dxf")), 128000));
     EXPECT_TRUE(fake.messages.lastText().startsWith(QStringLiteral("Error  %1\r\n").arg(kDxfErrorAccess)));
-    EXPECT_TRUE(fake.messages.lastText().endsWith(QStringLiteral("folder.dxf could not be written: Is a directory.")));
+    EXPECT_TRUE(fake.messages.lastText().endsWith(
+        QStringLiteral("folder.dxf could not be written: Is a directory.")));
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder.dxf"))).isDir());
     const QString nowhere = dir.filePath(QStringLiteral("no/such/x.dxf"));
     EXPECT_FALSE(WriteDxfFile(LinesAndCircles(1, 0), nowhere, 128000));
@@ -261,7 +263,8 @@ TEST(DxfWriter, ExportThatRunsOutOfRoomKeepsTheEarlierDrawing) {
         return DxfFileText(pairs).size();
     };
     int lines = 1800;
-    while (sizeOf(LinesAndCircles(lines, 0)) % 65536 < 2000 || sizeOf(LinesAndCircles(lines, 0)) % 65536 > 12000)
+    while (sizeOf(LinesAndCircles(lines, 0)) % 65536 < 2000 ||
+           sizeOf(LinesAndCircles(lines, 0)) % 65536 > 12000)
         lines += 10;
     const EntityList longer = LinesAndCircles(lines, 0);
     const qsizetype longerSize = sizeOf(longer);
@@ -289,11 +292,13 @@ TEST(DxfWriter, ExportThatRunsOutOfRoomKeepsTheEarlierDrawing) {
         EXPECT_EQ(head[0], "refused");
         EXPECT_EQ(head[1], "1");
         const QString message = QString::fromUtf8(report->mid(head[0].size() + head[1].size() + 2));
-        EXPECT_TRUE(message.startsWith(QStringLiteral("Error  %1\r\n").arg(kDxfErrorDiskFull))) << message.toStdString();
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Error  %1\r\n").arg(kDxfErrorDiskFull)))
+            << message.toStdString();
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
         EXPECT_TRUE(message.contains(QStringLiteral("File too large"))) << message.toStdString();
         EXPECT_EQ(ReadAll(path), QByteArray("earlier drawing"));
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("target.dxf")});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("target.dxf")});
     }
 }
 

@@ -212,7 +212,8 @@ TEST_F(SawFileTest, SaveThatRunsOutOfRoomKeepsTheEarlierFile) {
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path()))) << message.toStdString();
         EXPECT_TRUE(message.contains(QStringLiteral("File too large"))) << message.toStdString();
         EXPECT_EQ(readAll(path()), earlier);
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("blade.saw")});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("blade.saw")});
     }
 }
 
@@ -246,11 +247,13 @@ TEST_F(SawFileTest, KilledSavesLeaveOneWholeVersion) {
         ::usleep(500 + random() % 4000);
         KillChild(child);
         const QByteArray now = readAll(path());
-        EXPECT_TRUE(now == versions[0] || now == versions[1]) << "round " << round << ", " << now.size() << " bytes";
+        EXPECT_TRUE(now == versions[0] || now == versions[1])
+            << "round " << round << ", " << now.size() << " bytes";
         leftovers += QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() - 1;
 
         ASSERT_TRUE(SaveSawFile(small, path()));
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("blade.saw")})
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("blade.saw")})
             << "round " << round;
     }
     EXPECT_TRUE(fakes.messages.shown.empty());

@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <functional>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 
 using namespace vantrel;
@@ -391,7 +391,8 @@ TEST_F(SettingsTest, HostileCountsAreHeldToTheirLimits) {
         {"names, fewer stored", "3", "InvManufacturer.Count", 2, 2},
         {"names, more stored than the limit", "32767", "InvManufacturer.Count", kMaxInvoluteManufacturers + 5,
          kMaxInvoluteManufacturers},
-        {"presets, more stored than the limit", "5000", "NumInvPresets", kMaxInvolutePresets + 5, kMaxInvolutePresets},
+        {"presets, more stored than the limit", "5000", "NumInvPresets", kMaxInvolutePresets + 5,
+         kMaxInvolutePresets},
         {"names, negative", "-5", "InvManufacturer.Count", 2, 0},
     };
     for (const auto& c : cases) {
@@ -402,16 +403,20 @@ TEST_F(SettingsTest, HostileCountsAreHeldToTheirLimits) {
         fakes.settings.values[QLatin1String(c.countName)] = QLatin1String(c.count);
         for (int n = 1; n <= c.entries; ++n) {
             if (names)
-                fakes.settings.values[QStringLiteral("InvoluteManufacturer%1").arg(n)] = QStringLiteral("Maker %1").arg(n);
+                fakes.settings.values[QStringLiteral("InvoluteManufacturer%1").arg(n)] =
+                    QStringLiteral("Maker %1").arg(n);
             else
-                fakes.settings.values[QStringLiteral("Description%1").arg(n)] = QStringLiteral("Preset %1").arg(n);
+                fakes.settings.values[QStringLiteral("Description%1").arg(n)] =
+                    QStringLiteral("Preset %1").arg(n);
         }
         Settings() = AppSettings{};
         LoadConfig();
-        const int kept = names ? int(Settings().InvManufacturer.size()) : int(Settings().InvolutePresets.size());
+        const int kept =
+            names ? int(Settings().InvManufacturer.size()) : int(Settings().InvolutePresets.size());
         EXPECT_EQ(kept, c.kept);
         if (kept > 0) {
-            EXPECT_EQ(names ? Settings().InvManufacturer.back() : Settings().InvolutePresets.back().Description.trimmed(),
+            EXPECT_EQ(names ? Settings().InvManufacturer.back()
+                            : Settings().InvolutePresets.back().Description.trimmed(),
                       (names ? QStringLiteral("Maker %1") : QStringLiteral("Preset %1")).arg(kept));
         }
 
@@ -492,7 +497,8 @@ TEST_F(SettingsFileTest, DamagedFilesStartWithTheDefaultsAndAreWrittenWithoutCom
 // file that also holds keys it should not.
 TEST_F(SettingsFileTest, SettingsMissingFromTheFileReadAsTheirDefaults) {
     AppSettings expected = defaults();
-    writeFile("[General]\nRightPicViewer=False\n\n[Settings]\n\x01\x02junk=\xff\nSawLineColor=255\nnonsense\n");
+    writeFile(
+        "[General]\nRightPicViewer=False\n\n[Settings]\n\x01\x02junk=\xff\nSawLineColor=255\nnonsense\n");
     expected.SawLineColor = 255;
     expected.SawEdgeColor = DerivedColor(255, kBlack);
     EXPECT_TRUE(loadFromFile() == expected);
@@ -574,9 +580,10 @@ TEST_F(SettingsTest, AStoreThatCannotBeWrittenIsReportedOncePerSave) {
     platform().setSettings(&ini);
     EXPECT_TRUE(SaveConfig());
     ASSERT_EQ(fakes.messages.shown.size(), 2u);
-    EXPECT_EQ(fakes.messages.lastText(), QStringLiteral("Error %1\r\nThe settings file %2 could not be written: %3.")
-                                             .arg(ENOTDIR)
-                                             .arg(QDir::toNativeSeparators(ini.location()), SystemErrorText(ENOTDIR)));
+    EXPECT_EQ(fakes.messages.lastText(),
+              QStringLiteral("Error %1\r\nThe settings file %2 could not be written: %3.")
+                  .arg(ENOTDIR)
+                  .arg(QDir::toNativeSeparators(ini.location()), SystemErrorText(ENOTDIR)));
 
     NoKeyStore none;
     platform().setSettings(&none);

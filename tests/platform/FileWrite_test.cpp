@@ -33,7 +33,9 @@ protected:
     void TearDown() override { UseNamedWriteTemporariesForTesting(false); }
 
     QString path(const QString& name = QStringLiteral("drawing.dxf")) const { return dir.filePath(name); }
-    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    QStringList files() const {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
     static QByteArray read(const QString& p) {
         QFile f(p);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
@@ -91,7 +93,8 @@ TEST_P(FileWriteTest, FailuresKeepTheEarlierFileAndSayWhy) {
         QString path;
         QString reason;
     } cases[] = {
-        {dir.filePath(QStringLiteral("no such folder/drawing.dxf")), QStringLiteral("No such file or directory")},
+        {dir.filePath(QStringLiteral("no such folder/drawing.dxf")),
+         QStringLiteral("No such file or directory")},
         {dir.filePath(QStringLiteral("folder.dxf")), QStringLiteral("Is a directory")},
         {QString(), QStringLiteral("No such file or directory")},
     };
@@ -171,8 +174,9 @@ TEST(FileWrite, AWritePastTheFileSizeLimitFailsWithoutEndingTheProgram) {
 TEST_P(FileWriteTest, LeftoverTemporaryFilesGoWithTheNextWrite) {
     const QString stale = path(QStringLiteral(".drawing.dxf.Ab3xYz.part"));
     const QString running = path(QStringLiteral(".drawing.dxf.Qq9Rr8.part"));
-    const QStringList others = {QStringLiteral(".other.dxf.Ab3xYz.part"), QStringLiteral(".drawing.dxf.Ab3x.part"),
-                                QStringLiteral(".drawing.dxf.Ab-xYz.part"), QStringLiteral("drawing.dxf.Ab3xYz.part")};
+    const QStringList others = {
+        QStringLiteral(".other.dxf.Ab3xYz.part"), QStringLiteral(".drawing.dxf.Ab3x.part"),
+        QStringLiteral(".drawing.dxf.Ab-xYz.part"), QStringLiteral("drawing.dxf.Ab3xYz.part")};
     write(stale, "half a file");
     write(running, "being written");
     for (const QString& other : others)

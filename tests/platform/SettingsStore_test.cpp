@@ -43,7 +43,8 @@ const QStringList kValues = {
     QStringLiteral("\"Back\" door"),
     QStringLiteral("C:\\Shop\\Saws\\"),
     QStringLiteral("two\nlines\r\nand\ta tab"),
-    QStringLiteral("bell\a then 9 and \x01" "9a"),
+    QStringLiteral("bell\a then 9 and \x01"
+                   "9a"),
     QString(QChar(0)) + QStringLiteral("12"),
     QStringLiteral("@at"),
     QStringLiteral("@@twice"),
@@ -138,13 +139,13 @@ TEST_F(SettingsStoreTest, LinesAreReadAsEarlierVersionsWroteThemAndKeptInTheirOr
     ASSERT_TRUE(store.write(QStringLiteral("Banana"), QStringLiteral("new")));
     EXPECT_EQ(readFile(), std::string("[Settings]\n"
                                       "Zebra=1\n"
-                                     "Apple=\"quoted; with a comment mark\"\n"
-                                     "Long=first   second\n"
-                                     "Twice=third\n"
-                                     "Spaced=escaped key\n"
-                                     "Address=\"12 Mill Road, Unit 4\"\n"
-                                     "Marked=a text\n"
-                                     "Banana=new\n"));
+                                      "Apple=\"quoted; with a comment mark\"\n"
+                                      "Long=first   second\n"
+                                      "Twice=third\n"
+                                      "Spaced=escaped key\n"
+                                      "Address=\"12 Mill Road, Unit 4\"\n"
+                                      "Marked=a text\n"
+                                      "Banana=new\n"));
 }
 
 // Whatever the file holds, it is read without reading past its end, and what is read is

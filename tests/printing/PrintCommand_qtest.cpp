@@ -310,9 +310,10 @@ private slots:
         WhenShown(seen, PressOk);
         QCOMPARE(RunPrintCommand(PrintRequest{}, blocks), PrintOutcome::Failed);
         QCOMPARE(fakes.messages.shown.size(), std::size_t(1));
-        QCOMPARE(fakes.messages.lastText(), QStringLiteral("The file %1 could not be written: Is a directory.\r\n"
-                                                           "Nothing was printed.")
-                                                .arg(QDir::toNativeSeparators(blocked)));
+        QCOMPARE(fakes.messages.lastText(),
+                 QStringLiteral("The file %1 could not be written: Is a directory.\r\n"
+                                "Nothing was printed.")
+                     .arg(QDir::toNativeSeparators(blocked)));
         QVERIFY(QFileInfo(blocked).isDir());
     }
 

@@ -46,7 +46,8 @@ std::optional<QByteArray> RunWithFileSizeLimit(qint64 limitBytes, const std::fun
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     bool hung = false;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         pollfd wait{fds[0], POLLIN, 0};
         const int ready = ::poll(&wait, 1, static_cast<int>(std::max<long long>(0, left.count())));
         if (ready < 0 && errno == EINTR)

@@ -49,14 +49,16 @@ QStringList textLines(const QString& text) {
 QPageLayout PdfPageLayout(PageOrientation orientation) {
     const bool american = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
     return QPageLayout(QPageSize(american ? QPageSize::Letter : QPageSize::A4),
-                       orientation == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                 : QPageLayout::Portrait,
                        QMarginsF(kPdfMargin, kPdfMargin, kPdfMargin, kPdfMargin), QPageLayout::Inch);
 }
 
 class QtPrintJob final : public PrintJob {
 public:
     // A job on a printer.
-    explicit QtPrintJob(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)), device_(printer_.get()) {
+    explicit QtPrintJob(std::unique_ptr<QPrinter> printer)
+        : printer_(std::move(printer)), device_(printer_.get()) {
         applyFont();
     }
     // A job whose pages become a PDF file. Qt's PDF writer does not tell when a write fails, so
