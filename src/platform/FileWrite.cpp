@@ -195,8 +195,9 @@ bool WriteFileWhole(const QString& path, QByteArrayView bytes, FileWriteFailure*
     if (hasEarlier && ::access(final.constData(), W_OK) != 0)
         return fail(errno);
 
+    // An unnamed file gets its name through /proc, which is not mounted everywhere.
     Descriptor file;
-    if (!gNamedTemporaries) {
+    if (!gNamedTemporaries && ::access("/proc/self/fd", X_OK) == 0) {
         file.fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (file.fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return fail(errno);
