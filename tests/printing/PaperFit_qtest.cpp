@@ -13,11 +13,14 @@
 #include "printing/PrintCommand.h"
 #include "printing/PrintFit.h"
 #include "printing/SawPrintout.h"
+#include "printing/SawSheet.h"
 #include "printing/VariablePitchPrint.h"
 #include "support/Fakes.h"
 
 #include <QFile>
 #include <QLocale>
+#include <QPageSize>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -128,6 +131,38 @@ QStringList PaperFaults(const QString& file, const PageArea& area) {
     return faults;
 }
 
+// Print queues that print to PDF files, each holding its own paper, with quarter-inch margins.
+// The printer made from a queue starts on the other paper, as a printer made from a real
+// queue starts on a paper of its own whatever the queue holds.
+class PdfQueues final : public PrintQueues {
+public:
+    explicit PdfQueues(QString folder) : folder_(std::move(folder)) {}
+    QStringList names() const override {
+        return {QStringLiteral("Letter Queue"), QStringLiteral("A4 Queue")};
+    }
+    QString defaultName() const override { return names().front(); }
+    std::unique_ptr<QPrinter> open(const QString& name) const override {
+        if (!name.isEmpty() && !names().contains(name))
+            return nullptr;
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(file(name));
+        printer->setPageSize(QPageSize(letter(name) ? QPageSize::A4 : QPageSize::Letter));
+        printer->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+        return printer;
+    }
+    QPageSize paper(const QString& name) const override {
+        return QPageSize(letter(name) ? QPageSize::Letter : QPageSize::A4);
+    }
+    QString file(const QString& name) const {
+        return folder_ + QLatin1Char('/') + (name.isEmpty() ? defaultName() : name) + QStringLiteral(".pdf");
+    }
+
+private:
+    static bool letter(const QString& name) { return !name.startsWith(QLatin1String("A4")); }
+    QString folder_;
+};
+
 } // namespace
 
 class PaperFitTest : public QObject {
@@ -237,6 +272,67 @@ private slots:
                              [&](PrintJob& job) { PrintToothShapeJob(job, CoarseVariableSaw()); }),
                        area);
         }
+    }
+
+    // A job on a printer is laid out on the paper the printer's queue holds, whatever paper the
+    // printer object starts on: the page size is the queue's, and a sheet long enough to fill
+    // its first column ends that column at the foot of that paper, every word on its printable
+    // area.
+    void printerJobsTakeTheQueuesPaper() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); // not the PDF file's paper
+        FakePlatform fakes;
+        const PdfQueues queues(dir_.path());
+        QtPrinterService service(&queues);
+        QCOMPARE(service.printerNames(), queues.names());
+        SawData saw = LongTextSaw(OtherBore);
+        // A description of wide words, one to a line: the first column runs to the foot of the page.
+        saw.General.OtherBoreText =
+            QStringLiteral("WWWWWWWWWWWW ").repeated(40).left(512).trimmed().toStdString();
+        const EntityList display = WholeSawList(saw);
+        const struct {
+            const char* queue;
+            PageArea paper;
+        } cases[] = {{"Letter Queue", kLetterPortrait}, {"A4 Queue", kA4Portrait}, {"", kLetterPortrait}};
+        std::vector<double> foots;
+        for (const auto& c : cases) {
+            const QString queue = QString::fromLatin1(c.queue);
+            PrintJobSetup setup;
+            setup.printerName = queue;
+            auto job = service.beginJob(setup);
+            QVERIFY2(job, c.queue);
+            const PageArea area = job->pageArea();
+            QVERIFY2(
+                std::abs(area.paperWidth - c.paper.paperWidth) < 5 &&
+                    std::abs(area.paperHeight - c.paper.paperHeight) < 5,
+                qPrintable(
+                    QStringLiteral("%1: %2 x %3").arg(queue).arg(area.paperWidth).arg(area.paperHeight)));
+            QVERIFY(PrintSawPages(*job, QStringLiteral("SAWINFO"), saw, display, kLongTitle, FullCustomer()));
+            QVERIFY(job->end());
+            job.reset();
+
+            const QString file = queues.file(queue);
+            const PdfText pdf = ReadPdf(file);
+            QVERIFY(!pdf.pages.isEmpty());
+            QVERIFY(std::abs(pdf.pages[0].width() - c.paper.paperWidth / 20) < 0.5);
+            QVERIFY(std::abs(pdf.pages[0].height() - c.paper.paperHeight / 20) < 0.5);
+            verifyFits(file, c.paper);
+            // The first column ends where the sheet's walk ends it on this paper.
+            double foot = 0;
+            for (const SheetLine& l : SawSheetLines(saw, c.paper))
+                if (l.page == 1 && l.line < 50)
+                    foot = std::max(foot, l.line);
+            QVERIFY2(foot > 45, qPrintable(QString::number(foot)));
+            foots.push_back(foot);
+            double lowest = 0;
+            for (const PdfWord& w : pdf.words)
+                if (w.page == 1 && w.xMin < (c.paper.left + 6200) / 20)
+                    lowest = std::max(lowest, w.yMin);
+            const double expected = (c.paper.top + SheetLinePlace(foot).y) / 20;
+            QVERIFY2(std::abs(lowest - expected) < 2.5,
+                     qPrintable(QStringLiteral("%1: %2, expected %3").arg(queue).arg(lowest).arg(expected)));
+        }
+        // The two papers end the column at different lines, so the foot tells them apart.
+        QVERIFY2(foots[0] < foots[1], qPrintable(QStringLiteral("%1 %2").arg(foots[0]).arg(foots[1])));
     }
 
     // Rows: broken after a blank, hyphen or comma where the room ends, a word wider than the
