@@ -72,6 +72,7 @@ bool PrintBoreSheetJob(PrintJob& job, const BoreData& bore, std::span<const Pinh
     // Asked before anything is drawn, so that No leaves nothing behind.
     if (!place.whole &&
         !AskDuringPrint(QStringLiteral("The bore drawing is larger than the paper at this print scale.\r\n"
+                                       "Only the top of the bore will be printed.\r\n"
                                        "Do you wish to continue!"),
                         QStringLiteral("Print Bore!")))
         throw PrintDeclined{};

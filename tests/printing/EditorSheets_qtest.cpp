@@ -254,6 +254,7 @@ private slots:
                     QCOMPARE(
                         fakes.messages.lastText(),
                         QStringLiteral("The bore drawing is larger than the paper at this print scale.\r\n"
+                                       "Only the top of the bore will be printed.\r\n"
                                        "Do you wish to continue!"));
                     QCOMPARE(fakes.messages.shown.back().title, QStringLiteral("Print Bore!"));
                 }
@@ -304,6 +305,73 @@ private slots:
                     QCOMPARE(holes, 6);
                 }
             }
+    }
+
+    // A bore too large for the paper at the print scale (an 8 inch involute spline at 1.5 on
+    // Letter) prints the top of the bore at that scale: the question says so, the top of the
+    // outline stands at the top of the room below the data lines, centred across it, and the
+    // outline falls away to the sides as a circle of the bore's size does at that scale.
+    void aBoreTooLargeForThePaperPrintsItsTop() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        FakePlatform fakes;
+        Settings().PrintScale = 1.5;
+        BoreData bore = InvoluteBore();
+        bore.InvoluteSize = 5; // 8 inches
+        bore.MajorDiameter = 8;
+        bore.MinorDiameter = 7.75;
+        PinholeSet pinholes[5]{};
+        KeywaySet keyways[4]{};
+        PageArea area;
+        auto job = pdfJob(QStringLiteral("large-bore.pdf"), &area);
+        QVERIFY(job);
+        QVERIFY(PrintBoreSheetJob(*job, bore, pinholes, keyways, NewEntityList()));
+        const QString file = finish(std::move(job), QStringLiteral("large-bore.pdf"));
+        QLocale::setDefault(QLocale::c());
+
+        constexpr int dpi = 100;
+        const QImage page = RenderPage(file, 1, dpi);
+        QVERIFY(!page.isNull());
+        const auto px = [&](double twips) { return int(std::lround(twips / 1440 * dpi)); };
+        // The room below the data lines.
+        const QRect room(QPoint(px(area.left), px(area.top + BoreDataFoot(bore, area))),
+                         QPoint(px(area.left + area.width), px(area.top + area.height)));
+        const QRect ink = DarkBox(page.copy(room)).translated(room.topLeft());
+        QVERIFY(ink.isValid());
+        const QString where = QStringLiteral("ink %1,%2 to %3,%4 in the room %5,%6 to %7,%8")
+                                  .arg(ink.left())
+                                  .arg(ink.top())
+                                  .arg(ink.right())
+                                  .arg(ink.bottom())
+                                  .arg(room.left())
+                                  .arg(room.top())
+                                  .arg(room.right())
+                                  .arg(room.bottom());
+        // Its top a little below the top of the room, the outline cut at both sides of it.
+        QVERIFY2(ink.top() - room.top() < 0.5 * dpi, qPrintable(where));
+        QVERIFY2(ink.left() - room.left() <= 2 && room.right() - ink.right() <= 2, qPrintable(where));
+        // The outline falls away to both sides from a top in the middle: its highest marks
+        // stand about the middle, and the marks at the sides lie an inch or more lower.
+        double sum = 0;
+        int count = 0;
+        for (int y = ink.top(); y < ink.top() + dpi / 20; ++y)
+            for (int x = ink.left(); x <= ink.right(); ++x)
+                if (qGray(page.pixel(x, y)) < 128) {
+                    sum += x;
+                    ++count;
+                }
+        QVERIFY(count > 0);
+        QVERIFY2(std::abs(sum / count - room.center().x()) < 0.1 * dpi, qPrintable(where));
+        for (const int x : {ink.left(), ink.right()}) {
+            int y = ink.top();
+            while (y <= ink.bottom() && qGray(page.pixel(x, y)) >= 128)
+                ++y;
+            QVERIFY2(y - ink.top() > dpi, qPrintable(where));
+        }
+        QCOMPARE(fakes.messages.shown.size(), std::size_t(1));
+        QCOMPARE(fakes.messages.lastText(),
+                 QStringLiteral("The bore drawing is larger than the paper at this print scale.\r\n"
+                                "Only the top of the bore will be printed.\r\n"
+                                "Do you wish to continue!"));
     }
 
     // On paper: the lines where they belong, and the lobe spline at full size: its measured
