@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QPageSize>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,13 +39,39 @@ const QString kLongTitle =
 CustomerInfo FullCustomer() {
     CustomerInfo c;
     c.CustomerName = QStringLiteral("Northwestern Sawmill Supply and Machine Works Ltd."); // 50, the most
-    c.Address = QStringLiteral("Unit 14, 2250 Industrial Parkway North\nBuilding C, Loading Dock 3");
+    // 90 characters, the most the Options take, on two lines.
+    c.Address = QStringLiteral(
+        "Unit 14, 2250 Industrial Parkway North\nBuilding C, Loading Dock 3, Attn: Saw Filing Room 2");
     c.City = QStringLiteral("Port Coquitlam South"); // 20
     c.Province = QStringLiteral("Newfoundland NL");  // 15
     c.PostalCode = QStringLiteral("B3H 1A1-0042");   // 12
     c.Phone = QStringLiteral("+1 (902) 555-0101 x1");
     c.Fax = QStringLiteral("+1 (902) 555-0102 x2");
     return c;
+}
+
+// Every member at its full length in the widest letters.
+CustomerInfo WidestCustomer() {
+    const auto wide = [](const char* text, int length) {
+        const QString t = QString::fromLatin1(text);
+        return t.repeated(length / t.size() + 1).left(length).trimmed();
+    };
+    CustomerInfo c;
+    c.CustomerName = wide("WMW Northwestern Sawmill Supply and Machine Works ", 50);
+    c.Address = wide("WWMM WMWM MWWM ", 44) + QLatin1Char('\n') + wide("MWMW WWMM ", 45);
+    c.City = wide("WMW Port Coquitlam ", 20);
+    c.Province = wide("MWM Newfoundland", 15);
+    c.PostalCode = wide("WMW 1A1-0042", 12);
+    c.Phone = wide("+1 (902) 555-0101 x1", 20);
+    c.Fax = wide("+1 (902) 555-0102 x2", 20);
+    return c;
+}
+
+// A text's words with their commas dropped, for comparing texts however they are broken into rows.
+QStringList Words(const QString& text) {
+    QString t = text;
+    t.remove(QLatin1Char(','));
+    return t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
 // The shop saw with every text field at its full length; the bore by style.
@@ -333,6 +360,62 @@ private slots:
         }
         // The two papers end the column at different lines, so the foot tells them apart.
         QVERIFY2(foots[0] < foots[1], qPrintable(QStringLiteral("%1 %2").arg(foots[0]).arg(foots[1])));
+    }
+
+    // The customer block at the head of the sheet prints every word of the name and address the
+    // Options take (an address of 90 characters on two lines, every member at its full length
+    // in wide letters, an address of one wide word), row by row in their order, between the
+    // date's line and the sheet, on Letter and on A4.
+    void theWholeAddressAtTheHeadOfTheSheet() {
+        for (const Paper& p : kPapers) {
+            QLocale::setDefault(p.locale);
+            FakePlatform fakes;
+            // An address of one word as wide as the Options take: its rows are cut where the
+            // paper ends.
+            CustomerInfo oneWord = WidestCustomer();
+            oneWord.Address = QStringLiteral("W").repeated(90);
+            const CustomerInfo customers[] = {FullCustomer(), WidestCustomer(), oneWord};
+            for (const CustomerInfo& customer : customers) {
+                PageArea area;
+                const SawData saw = ToothOnlySaw();
+                const QString file =
+                    print(QStringLiteral("%1-address-%2.pdf").arg(p.name).arg(&customer - customers),
+                          PageOrientation::Portrait, area, [&](PrintJob& job) {
+                              PrintSawPages(job, QStringLiteral("SAWINFO"), saw, EntityList(),
+                                            QStringLiteral("rip20.saw"), customer);
+                          });
+                verifyFits(file, area);
+                const PdfText pdf = ReadPdf(file);
+                const auto sheet = pdf.find(QStringLiteral("Teeth:"), 1);
+                QVERIFY(sheet);
+                // The block: left of the date and page texts, from the name's line to the sheet.
+                QList<PdfWord> block;
+                for (const PdfWord& w : pdf.words)
+                    if (w.page == 1 && w.yMin >= (area.top + 845) / 20 - 1 && w.yMin < sheet->yMin - 1 &&
+                        w.xMin < (area.left + 9500) / 20 - 1)
+                        block.append(w);
+                std::sort(block.begin(), block.end(), [](const PdfWord& a, const PdfWord& b) {
+                    return a.yMin < b.yMin - 1 || (std::abs(a.yMin - b.yMin) <= 1 && a.xMin < b.xMin);
+                });
+                QStringList printed;
+                double foot = 0;
+                for (const PdfWord& w : block) {
+                    printed << Words(w.text);
+                    foot = std::max(foot, w.yMax);
+                }
+                const QStringList expected =
+                    Words(customer.CustomerName + ' ' + customer.Address + ' ' + customer.City + ' ' +
+                          customer.Province + ' ' + customer.PostalCode + QStringLiteral(" Phone: ") +
+                          customer.Phone + QStringLiteral(" Fax: ") + customer.Fax);
+                // Every character in its order, wherever the rows break.
+                QCOMPARE(printed.join(QString()), expected.join(QString()));
+                QVERIFY2(foot <= sheet->yMin,
+                         qPrintable(QStringLiteral("%1: the block reaches %2, the sheet starts at %3")
+                                        .arg(p.name)
+                                        .arg(foot)
+                                        .arg(sheet->yMin)));
+            }
+        }
     }
 
     // Rows: broken after a blank, hyphen or comma where the room ends, a word wider than the
