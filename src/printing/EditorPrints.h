@@ -16,8 +16,8 @@ class QWidget;
 namespace vantrel {
 
 // The tooth editor's tooth shape on the job's pages: a variable-pitch saw prints one segment on
-// landscape pages, any other saw the tooth-shape picture on a portrait page. False when there
-// is no tooth to print.
+// landscape pages, any other saw the tooth-shape picture (with its expansion slots when its
+// slot section is on) on a portrait page. False when there is no tooth to print.
 bool PrintToothShapeJob(PrintJob& job, const SawData& saw);
 
 // The variable-pitch editor's "Print Segment": one segment of the saw (the plain window of

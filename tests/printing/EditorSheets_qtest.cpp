@@ -487,6 +487,31 @@ private slots:
         QVERIFY(DarkBox(page.copy(int(px(tipX)) - 8, int(px(middle)) - 40, 10, 80)).isValid());
     }
 
+    // Print Tooth Shape draws the expansion slots of a saw whose slot section is on, and none of
+    // a saw that keeps slot data with its slot section off: its page is that of the same saw
+    // without slot data.
+    void theToothShapeDrawsSlotsOnlyWhenTheSawHasThem() {
+        FakePlatform fakes;
+        SawData slotted = FullShopSaw();
+        slotted.SlotSet[0].StartAngle = 90; // a slot at the right-hand edge the picture shows
+        SawData off = slotted;
+        off.HasSlots = kOff;
+        SawData none = off;
+        none.SlotSet = {};
+        const auto page = [&](const SawData& saw, const QString& name) {
+            auto job = pdfJob(name);
+            if (!job || !PrintToothShapeJob(*job, saw))
+                return QImage();
+            return RenderPage(finish(std::move(job), name), 1, 72);
+        };
+        const QImage withSlots = page(slotted, QStringLiteral("tooth-slots.pdf"));
+        const QImage slotsOff = page(off, QStringLiteral("tooth-slots-off.pdf"));
+        const QImage noSlots = page(none, QStringLiteral("tooth-no-slots.pdf"));
+        QVERIFY(!withSlots.isNull() && !slotsOff.isNull() && !noSlots.isNull());
+        QVERIFY(withSlots != noSlots);
+        QVERIFY(slotsOff == noSlots);
+    }
+
     // The estimates sheet of the worked example on a recording job: every text where the sheet
     // puts it, in its size and weight.
     void thePowerSheetOfTheWorkedExample() {
