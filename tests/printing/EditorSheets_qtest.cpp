@@ -618,6 +618,47 @@ private slots:
         }
     }
 
+    // A wood name that goes on on a second line in one column and not in the other (on
+    // Letter, the right column is the wider) moves the lines after it down in both, so that
+    // every line of the left column stays in line with the same line of the right.
+    void thePowerColumnsStayInLineWhenAValueWraps() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        FakePlatform fakes;
+        Settings().DisplayPlaces = 3;
+        SawData saw = PowerExampleSaw();
+        saw.General.WoodType = "Douglas Fir (Rocky Mt)";
+        PowerTable rows;
+        QVERIFY(BuildPowerTable(saw, rows, 10));
+        PageArea area;
+        auto job = pdfJob(QStringLiteral("power-letter.pdf"), &area);
+        QVERIFY(job);
+        PrintPowerEstimates(*job, rows, 10);
+        const QString file = finish(std::move(job), QStringLiteral("power-letter.pdf"));
+        QLocale::setDefault(QLocale::c());
+        const PdfText pdf = ReadPdf(file);
+        QCOMPARE(pdf.pages.size(), 1);
+        // The lines of each column: where its labels stand.
+        const auto labelLines = [&](double x) {
+            QList<double> ys;
+            for (const PdfWord& w : pdf.words)
+                if (std::abs(w.xMin - (area.left + x) / 20) < 1)
+                    ys.append(std::round(w.yMin * 2) / 2);
+            std::sort(ys.begin(), ys.end());
+            ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+            return ys;
+        };
+        QList<double> left = labelLines(1200);
+        // The title and the note have no partner on the right.
+        left.removeAll(std::round(pdf.find(QStringLiteral("Power"))->yMin * 2) / 2);
+        left.removeAll(std::round(pdf.find(QStringLiteral("Note:"))->yMin * 2) / 2);
+        const QList<double> right = labelLines(6250);
+        QCOMPARE(right.size(), 28); // two sets of a title and thirteen lines
+        QCOMPARE(left, right);
+        // The name wraps in the left column only.
+        QCOMPARE(pdf.lineAt(pdf.find(QStringLiteral("Type"))),
+                 QStringLiteral("Type of Wood: Douglas Fir (Rocky Type of Wood: Douglas Fir (Rocky Mt)"));
+    }
+
     void thePowerSheetOnPaper() {
         FakePlatform fakes;
         Settings().DisplayPlaces = 3;
