@@ -284,12 +284,38 @@ void setError(QString* error, const QString& text) {
 
 } // namespace
 
-QStringList QtPrinterService::printerNames() const {
+QStringList SystemPrintQueues::names() const {
     return QPrinterInfo::availablePrinterNames();
 }
 
-QString QtPrinterService::defaultPrinterName() const {
+QString SystemPrintQueues::defaultName() const {
     return QPrinterInfo::defaultPrinterName();
+}
+
+std::unique_ptr<QPrinter> SystemPrintQueues::open(const QString& name) const {
+    const QPrinterInfo info =
+        name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
+    if (info.isNull())
+        return nullptr;
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+QPageSize SystemPrintQueues::paper(const QString& name) const {
+    const QPrinterInfo info =
+        name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
+    // The queue's default page size: with CUPS the media the queue (or the user's own queue
+    // options) is set to.
+    return info.isNull() ? QPageSize() : info.defaultPageSize();
+}
+
+QtPrinterService::QtPrinterService(const PrintQueues* queues) : queues_(queues) {}
+
+QStringList QtPrinterService::printerNames() const {
+    return queues().names();
+}
+
+QString QtPrinterService::defaultPrinterName() const {
+    return queues().defaultName();
 }
 
 std::unique_ptr<PrintJob> QtPrinterService::beginJob(const PrintJobSetup& setup, QString* error) {
@@ -304,15 +330,19 @@ std::unique_ptr<PrintJob> QtPrinterService::beginJob(const PrintJobSetup& setup,
         }
         return std::make_unique<QtPrintJob>(setup);
     }
-    const QPrinterInfo info = setup.printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
-                                                          : QPrinterInfo::printerInfo(setup.printerName);
-    if (info.isNull()) {
+    std::unique_ptr<QPrinter> printer = queues().open(setup.printerName);
+    if (!printer) {
         setError(error, setup.printerName.isEmpty()
                             ? QStringLiteral("There is no default printer.")
                             : QStringLiteral("The printer %1 is not installed.").arg(setup.printerName));
         return nullptr;
     }
-    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    // A printer made from its queue starts on a paper of its own, whatever the queue holds: the
+    // job takes the queue's paper (and the queue's margins for it) before the sheets are laid
+    // out on it.
+    const QPageSize paper = queues().paper(setup.printerName);
+    if (paper.isValid())
+        printer->setPageSize(paper);
     printer->setFullPage(false);
     printer->setPageOrientation(setup.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                                 : QPageLayout::Portrait);
