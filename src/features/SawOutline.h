@@ -19,12 +19,14 @@ struct OutlineProblem {
     OutlinePart Part;                     // the feature the fault lies in
     std::optional<OutlinePart> OtherPart; // a crossing: the feature of the second piece
     OutlineFault Fault;
+    double Rim = 0; // the rim the outline was held to (0 for none)
 };
 
 // Checks an export list whose features lie where `parts` says. A Quiet slot is one cut: it
 // starts on the tooth outline and stops in the plate, so those two ends of each slot meet no
-// other end. With `saw` given, the tip loops its teeth are drawn with (the Loops setting) may
-// cross the outline at the tips. At most `limit` problems.
+// other end. With `saw` given, nothing may reach past its rim (half its diameter, or as far as
+// its tip loops reach past the tips), and the tip loops its teeth are drawn with (the Loops
+// setting) may cross the outline at the tips. At most `limit` problems.
 std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const OutlineParts& parts,
                                                double tolerance, std::size_t limit = 32,
                                                const SawData* saw = nullptr);

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace vantrel {
 
@@ -116,6 +117,29 @@ bool GulletRadiiOfStyle(const SawData& s) {
     default:
         return s.GulletRadius > 0;
     }
+}
+
+double TipLoopReach(const SawData& saw) {
+    if (!Settings().Loops || !isOn(saw.HasTooth))
+        return 0;
+    SawData copy = saw;
+    ToothGeometry t{};
+    const bool loopsWere = LoopsActive;
+    LoopsActive = true;
+    {
+        MessagesSilenced quiet;
+        CalculateTooth(copy, t);
+    }
+    LoopsActive = loopsWere;
+    double reach = 0;
+    for (const auto& [x, y] :
+         {std::pair{t.Face.X1, t.Face.Y1}, std::pair{t.Clearance.X2, t.Clearance.Y2},
+          std::pair{t.LoopChamfer.X1, t.LoopChamfer.Y1}, std::pair{t.LoopChamfer.X2, t.LoopChamfer.Y2},
+          std::pair{t.TipCorner.X2, t.TipCorner.Y2}})
+        reach = std::max(reach, std::hypot(x, y));
+    if (t.LoopRadius.Radius > 0)
+        reach = std::max(reach, std::hypot(t.LoopRadius.CenterX, t.LoopRadius.CenterY) + t.LoopRadius.Radius);
+    return std::isfinite(reach) ? reach : 0;
 }
 
 double BoreReach(const SawData& saw) {

@@ -43,6 +43,10 @@ inline bool ToothCanBeCut(const SawData& saw) {
     return ToothCutFault(saw).isEmpty();
 }
 
+// How far from the centre the tip loops of the saw's teeth reach, as the Loops setting draws
+// them (they stand past the tips on purpose); 0 when no loops are drawn.
+double TipLoopReach(const SawData& saw);
+
 // The farthest any point of the saw's drawn bore (with its keyways) lies from the centre; 0
 // without a bore.
 double BoreReach(const SawData& saw);

@@ -28,6 +28,8 @@ enum class OutlineFaultKind {
     SharedEnd,  // an end that meets more than one other end (a branch or a doubled piece)
     Crossing,   // two pieces that cross, overlap, or where one ends on the middle of another
     OffOutline, // the start of a cut that should lie on the outline and does not
+    Fold,       // two pieces leaving the end they share the same way: the outline turns back on itself
+    PastRim,    // a piece reaching past the rim (OutlineCutEnds::rim)
 };
 
 struct OutlineFault {
@@ -46,6 +48,9 @@ struct OutlineCutEnds {
     // Tip loops: the outline runs past each tip and loops back, crossing itself at the tip.
     // A crossing on the circle of this radius about the centre is such a tip; 0 for none.
     double loopTipRadius = 0;
+    // The blade's rim, the circle of this radius about the centre: no piece may reach past it
+    // by more than the tolerance. 0 for none.
+    double rim = 0;
 };
 
 // Checks the drawn entities (LINE, ARC, CIRCLE; others are passed over) of elements
@@ -55,5 +60,9 @@ struct OutlineCutEnds {
 std::vector<OutlineFault> CheckOutline(const EntityList& list, double tolerance,
                                        const OutlineCutEnds& cuts = {}, bool crossings = true,
                                        std::size_t limit = 32);
+
+// The farthest any drawn LINE, ARC or CIRCLE of the list (elements 0 .. Count - 1) reaches from
+// the centre of the blade; 0 for none. Pieces that are no finite numbers are passed over.
+double OutlineReach(const EntityList& list);
 
 } // namespace vantrel
