@@ -1,6 +1,7 @@
 // Whether the teeth of a saw can be cut.
 #include "features/ToothCut.h"
 
+#include "document/Numbers.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "features/Bore.h"
@@ -105,6 +106,40 @@ bool TeethOutlineCloses(const SawData& s) {
     return closes;
 }
 
+// Tooth 0 designed on a copy with an even pitch, as the teeth of an evenly pitched saw are drawn:
+// whether its land still falls below the start of its back, so that the back would run back
+// down the gullet's tangent and fold.
+bool EvenLandBelowGullet(const SawData& s) {
+    SawData even = s;
+    even.General.VariablePitch = even.General.VariableDepth = kOff;
+    ToothGeometry tooth{};
+    MessagesSilenced quiet;
+    CalculateTooth(even, tooth);
+    return LandBelowGullet(even, tooth);
+}
+
+// Between a clearance angle whose tooth `holds` and one whose tooth does not, the angle where the
+// one turns into the other, on the side where it holds.
+template <typename Holds> double ClearanceTurn(SawData s, double holding, double failing, Holds holds) {
+    for (int i = 0; i < 48; ++i) {
+        s.ClearanceAngle = (holding + failing) / 2;
+        (holds(s) ? holding : failing) = s.ClearanceAngle;
+    }
+    return holding;
+}
+
+// A land that passes below the whole gullet, with the steepest clearance that meets it.
+QString LandBelowGulletFault(const SawData& s) {
+    const QString head = QString::fromLatin1(kLandBelowGullet);
+    SawData flat = s;
+    flat.ClearanceAngle = 0;
+    if (EvenLandBelowGullet(flat))
+        return head + QStringLiteral(": no clearance angle brings it onto this gullet, which must be deeper");
+    const double most =
+        ClearanceTurn(s, 0, s.ClearanceAngle, [](const SawData& t) { return !EvenLandBelowGullet(t); });
+    return head + QStringLiteral(": the clearance angle must be at most ") + ShownLimit(most, true);
+}
+
 } // namespace
 
 bool GulletRadiiOfStyle(const SawData& s) {
@@ -185,16 +220,18 @@ QString ToothCutFault(const SawData& s) {
         if (k < 1 || k > kMaxTeethPerSegment || s.NumTeeth % k != 0)
             return QString::fromLatin1(kSegmentDoesNotDivide);
     }
+    // A land that passes below the gullet would leave the back folded back down the gullet. (Each
+    // tooth of a variable-pitch saw has a land of its own, judged as the blade is drawn.)
+    if (!isOn(s.General.VariablePitch) && EvenLandBelowGullet(s))
+        return LandBelowGulletFault(s);
     if (!TeethOutlineCloses(s)) {
         // A land that falls below the whole gullet on the evenly pitched tooth is the one cause
         // told apart; whatever else leaves the outline open or crossing is a gullet too large
         // for the space between the teeth (its back past the next tip, or into the next tooth).
+        if (EvenLandBelowGullet(s))
+            return LandBelowGulletFault(s);
         SawData even = s;
         even.General.VariablePitch = even.General.VariableDepth = kOff;
-        ToothGeometry plain{};
-        CalculateTooth(even, plain);
-        if (LandBelowGullet(even, plain))
-            return QString::fromLatin1(kLandBelowGullet);
         if (isOn(s.General.VariablePitch) && TeethOutlineCloses(even))
             return QString::fromLatin1(kSegmentDoesNotFit);
         return QString::fromLatin1(kGulletDoesNotFit);

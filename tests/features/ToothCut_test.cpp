@@ -1,12 +1,14 @@
 // The rule of a tooth that can be cut: each reason, and the root of the teeth against the bore.
 #include "features/ToothCut.h"
 
+#include "document/Settings.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -76,8 +78,9 @@ TEST(ToothCut, EachReasonInItsOwnWords) {
          },
          kNoTipAngle},
         {"a land so steep it passes under the gullet", RoundBack, [](SawData& s) { s.ClearanceAngle = 60; },
-         kLandBelowGullet},
-        {"a gullet wider than the pitch", SquareBack, [](SawData& s) { s.GulletRadius = 1; }, kGulletDoesNotFit},
+         "The clearance land passes below the whole gullet: the clearance angle must be at most 29.130"},
+        {"a gullet wider than the pitch", SquareBack, [](SawData& s) { s.GulletRadius = 1; },
+         kGulletDoesNotFit},
         {"a seat higher than the tooth", SquareBack,
          [](SawData& s) {
              s.Seat = kOn;
@@ -85,20 +88,94 @@ TEST(ToothCut, EachReasonInItsOwnWords) {
              s.SeatWidth = 0.05;
          },
          kGulletDoesNotFit},
-        {"a sound variable pitch", SquareBack, [](SawData& s) { VariablePitch(s, 4, {8, 10, 9, 9}); }, ""},
+        {"a sound variable pitch", SquareBack,
+         [](SawData& s) {
+             VariablePitch(s, 4, {8, 10, 9, 9});
+         },
+         ""},
         {"a segment tooth pressed against the next", SquareBack,
-         [](SawData& s) { VariablePitch(s, 4, {2, 16, 9, 9}); }, kSegmentDoesNotFit},
-        {"a segment of no teeth", SquareBack, [](SawData& s) { VariablePitch(s, 0, {}); }, kSegmentDoesNotDivide},
+         [](SawData& s) {
+             VariablePitch(s, 4, {2, 16, 9, 9});
+         },
+         kSegmentDoesNotFit},
+        {"a segment of no teeth", SquareBack, [](SawData& s) { VariablePitch(s, 0, {}); },
+         kSegmentDoesNotDivide},
         {"a segment that does not divide the teeth", SquareBack,
-         [](SawData& s) { VariablePitch(s, 3, {8, 10, 9}); }, kSegmentDoesNotDivide},
+         [](SawData& s) {
+             VariablePitch(s, 3, {8, 10, 9});
+         },
+         kSegmentDoesNotDivide},
         {"a segment of more teeth than one holds", SquareBack,
-         [](SawData& s) { VariablePitch(s, 8, {9, 9, 9, 9, 9, 9, 9}); }, kSegmentDoesNotDivide},
+         [](SawData& s) {
+             VariablePitch(s, 8, {9, 9, 9, 9, 9, 9, 9});
+         },
+         kSegmentDoesNotDivide},
     };
     for (const Case& c : cases) {
         SawData saw = Blade(c.style);
         c.change(saw);
         EXPECT_EQ(ToothCutFault(saw), QString::fromLatin1(c.fault)) << c.name;
         EXPECT_EQ(ToothCanBeCut(saw), *c.fault == 0) << c.name;
+    }
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// A 16 in blade of 36 teeth whose clearance land, at hook 25, clearance 25 and back angle 25,
+// meets the back line below the end of the gullet: drawn as it stands, the back would run back
+// down the gullet's tangent, a fold, and the land would pass under the gullet.
+SawData FoldingBlade(ToothStyleCode style) {
+    SawData s;
+    s.HasTooth = kOn;
+    s.ToothStyle = style;
+    s.Diameter = 16;
+    s.NumTeeth = 36;
+    s.HookAngle = 25;
+    s.ClearanceAngle = 25;
+    s.GulletBackAngle = 25;
+    s.GulletRadius = 0.1875;
+    s.Gullet1stRadius = 0.1;
+    s.Gullet2ndRadius = style == TripleRadius ? 0.375 : 0.1875;
+    s.Gullet3rdRadius = 0.1;
+    s.GulletWidth = 0.3;
+    s.GulletDepth = 0.375;
+    s.HasBore = kOn;
+    s.Bore.BoreStyle = RoundBore;
+    s.Bore.BoreDiameter = 2;
+    return s;
+}
+
+TEST(ToothCut, ALandPassingBelowTheGulletIsRefusedNamingTheSteepestClearance) {
+    testing::FakePlatform fakes;
+    const QString head =
+        QString::fromLatin1(kLandBelowGullet) + QStringLiteral(": the clearance angle must be at most ");
+    const double shownStep = std::pow(10.0, -Settings().DisplayPlaces);
+    for (const ToothStyleCode style : {SquareBack, RoundBack, DoubleRadius, TripleRadius, FlatBottom}) {
+        SCOPED_TRACE(style);
+        for (const double depth : {0.1875, 0.25, 0.3125, 0.375, 0.4375}) {
+            SawData saw = FoldingBlade(style);
+            saw.GulletDepth = depth;
+            EXPECT_TRUE(ToothCutFault(saw).startsWith(head))
+                << depth << ": " << ToothCutFault(saw).toStdString();
+        }
+        SawData saw = FoldingBlade(style);
+        const QString fault = ToothCutFault(saw);
+        ASSERT_TRUE(fault.startsWith(head)) << fault.toStdString();
+        // The steepest clearance named, as the box shows it, keeps the land on the gullet; the
+        // next step shown does not.
+        const double most = fault.mid(static_cast<int>(head.size())).toDouble();
+        EXPECT_GT(most, 15);
+        EXPECT_LT(most, 25);
+        saw.ClearanceAngle = most;
+        EXPECT_TRUE(ToothCanBeCut(saw)) << ToothCutFault(saw).toStdString();
+        saw.ClearanceAngle = most + shownStep;
+        EXPECT_EQ(ToothCutFault(saw), fault);
+        // A deeper gullet or a flatter land meets the gullet.
+        SawData deeper = FoldingBlade(style);
+        deeper.GulletDepth = 0.5;
+        EXPECT_TRUE(ToothCanBeCut(deeper)) << ToothCutFault(deeper).toStdString();
+        SawData flatter = FoldingBlade(style);
+        flatter.ClearanceAngle = 20;
+        EXPECT_TRUE(ToothCanBeCut(flatter)) << ToothCutFault(flatter).toStdString();
     }
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
