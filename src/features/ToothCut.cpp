@@ -18,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <string>
 #include <utility>
 
@@ -128,6 +129,77 @@ template <typename Holds> double ClearanceTurn(SawData s, double holding, double
     return holding;
 }
 
+// The direction of a point from the centre, in degrees.
+double DirectionOf(double x, double y) {
+    return std::atan2(y, x) * 180 / std::numbers::pi;
+}
+
+// The farthest a tooth's land reaches from the centre, with its back and the arc between them,
+// when the land runs from the next tip toward the tooth and meets its back between the two tips;
+// 0 for a land that runs on past the next tip (a gullet too wide for the pitch) or below the
+// gullet (a fold), which are other faults.
+double HeelReach(const ToothGeometry& t) {
+    const double tip = DirectionOf(t.Face.X1, t.Face.Y1);
+    const double next = DirectionOf(t.Clearance.X2, t.Clearance.Y2);
+    const double heel = DirectionOf(t.Clearance.X1, t.Clearance.Y1);
+    if (!(WrapDegrees(heel - next) < WrapDegrees(tip - next)))
+        return 0;
+    EntityList pieces = NewEntityList();
+    AddEntity(pieces, MakeLine(t.Back.X1, t.Back.Y1, t.Back.X2, t.Back.Y2));
+    AddEntity(pieces, MakeLine(t.Clearance.X1, t.Clearance.Y1, t.Clearance.X2, t.Clearance.Y2));
+    if (t.BackRadius.Radius > 0)
+        AddEntity(pieces, MakeArc(t.BackRadius.CenterX, t.BackRadius.CenterY, t.BackRadius.Radius,
+                                  t.BackRadius.StartAngle, t.BackRadius.EndAngle));
+    return OutlineReach(pieces);
+}
+
+// Whether the saw's lands stay inside the tip circle: tooth 0 of an evenly pitched saw, or each
+// tooth of a variable-pitch segment, drawn without tip loops. Nothing else of a tooth can stand
+// out past its tips. A Control Style tooth has no land.
+bool LandInsideTipCircle(const SawData& s) {
+    if (s.ToothStyle == ControlStyle)
+        return true;
+    SawData copy = s;
+    const bool loopsWere = LoopsActive;
+    LoopsActive = false;
+    double reach = 0;
+    {
+        MessagesSilenced quiet;
+        if (isOn(copy.General.VariablePitch)) {
+            const int k = std::clamp<int>(copy.General.TeethPerSegment, 1, kMaxTeethPerSegment);
+            ToothArray teeth(static_cast<std::size_t>(k) + 1);
+            CalculateTooth(copy, teeth[0]);
+            const int built = CalculateVariableSawPartial(copy, copy.NumTeeth, teeth);
+            for (int i = 0; i < built; ++i)
+                reach = std::max(reach, HeelReach(teeth[static_cast<std::size_t>(i)]));
+        } else {
+            ToothGeometry tooth{};
+            CalculateTooth(copy, tooth);
+            reach = HeelReach(tooth);
+        }
+    }
+    LoopsActive = loopsWere;
+    return !(reach > (s.Diameter - s.TipClearance) / 2 + OutlineTolerance());
+}
+
+// A land that runs out of the tip circle, with the least clearance that keeps it in. Steeper lands
+// turn in sooner, up to the steepest the tip's own angle allows.
+QString LandLeavesTipCircleFault(const SawData& s) {
+    const QString head = QString::fromLatin1(kLandLeavesTipCircle);
+    SawData steep = s;
+    steep.ClearanceAngle = std::nextafter(90 - s.HookAngle, 0.0);
+    if (!LandInsideTipCircle(steep))
+        return head + QStringLiteral(": no clearance angle keeps it inside at this pitch");
+    const double least = ClearanceTurn(s, steep.ClearanceAngle, s.ClearanceAngle, LandInsideTipCircle);
+    SawData shown = s;
+    shown.ClearanceAngle = least;
+    if (!isOn(s.General.VariablePitch) && EvenLandBelowGullet(shown))
+        return head +
+               QStringLiteral(": no clearance angle keeps it inside and on the gullet, which must be deeper");
+    return head + QStringLiteral(": the clearance angle must be at least ") + ShownLimit(least, false) +
+           QStringLiteral(" for this pitch");
+}
+
 // A land that passes below the whole gullet, with the steepest clearance that meets it.
 QString LandBelowGulletFault(const SawData& s) {
     const QString head = QString::fromLatin1(kLandBelowGullet);
@@ -224,6 +296,9 @@ QString ToothCutFault(const SawData& s) {
     // tooth of a variable-pitch saw has a land of its own, judged as the blade is drawn.)
     if (!isOn(s.General.VariablePitch) && EvenLandBelowGullet(s))
         return LandBelowGulletFault(s);
+    // Nor may a land leave the tip circle: its heel would stand past the rim.
+    if (!LandInsideTipCircle(s))
+        return LandLeavesTipCircleFault(s);
     if (!TeethOutlineCloses(s)) {
         // A land that falls below the whole gullet on the evenly pitched tooth is the one cause
         // told apart; whatever else leaves the outline open or crossing is a gullet too large

@@ -17,6 +17,9 @@ inline constexpr char kTooManyTeeth[] = "Only up to 2730 teeth allowed";
 inline constexpr char kNoTipAngle[] = "Hook angle plus clearance angle must be less than 90";
 // A clearance land so steep that it passes below the whole gullet of the tooth behind it.
 inline constexpr char kLandBelowGullet[] = "The clearance land passes below the whole gullet";
+// A clearance land so flat for the pitch that it runs out of the tip circle before it meets the
+// back: its heel would stand past the rim.
+inline constexpr char kLandLeavesTipCircle[] = "The clearance land leaves the tip circle";
 // A variable-pitch segment of no teeth, too many, or a size that does not divide the teeth.
 inline constexpr char kSegmentDoesNotDivide[] =
     "The teeth per segment must divide the number of teeth";

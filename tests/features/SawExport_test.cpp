@@ -55,6 +55,7 @@ SawData FullSaw() {
     saw.ToothStyle = SquareBack;
     saw.Diameter = 10;
     saw.NumTeeth = 40;
+    saw.ClearanceAngle = 10; // a land that stays inside the tip circle
     saw.GulletRadius = 0.2;
     saw.HasPinholes = kOn;
     saw.HasKeyways = kOn;

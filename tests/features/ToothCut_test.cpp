@@ -180,6 +180,65 @@ TEST(ToothCut, ALandPassingBelowTheGulletIsRefusedNamingTheSteepestClearance) {
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
+// Coarse pitches whose clearance land, too flat for the pitch, runs out of the tip circle before
+// it meets the back: the heel would stand past the rim.
+TEST(ToothCut, ALandLeavingTheTipCircleIsRefusedNamingTheLeastClearance) {
+    testing::FakePlatform fakes;
+    const QString head =
+        QString::fromLatin1(kLandLeavesTipCircle) + QStringLiteral(": the clearance angle must be at least ");
+    const double shownStep = std::pow(10.0, -Settings().DisplayPlaces);
+    auto blade = [](ToothStyleCode style, double diameter, int teeth, double clearance) {
+        SawData s;
+        s.HasTooth = kOn;
+        s.ToothStyle = style;
+        s.Diameter = diameter;
+        s.NumTeeth = static_cast<std::int16_t>(teeth);
+        s.HookAngle = 15;
+        s.ClearanceAngle = clearance;
+        s.GulletBackAngle = 20;
+        s.GulletRadius = 0.5;
+        s.GulletDepth = 1.5;
+        return s;
+    };
+    struct Case {
+        const char* name;
+        SawData saw;
+    };
+    SawData clearOfTheTips = blade(SquareBack, 14, 8, 8);
+    clearOfTheTips.TipClearance = 0.25;
+    SawData variable = blade(SquareBack, 14, 8, 20);
+    variable.General.VariablePitch = kOn;
+    variable.General.TeethPerSegment = 4;
+    variable.General.SegmentAngle = {35, 55, 45, 45, 0, 0, 0};
+    const Case cases[] = {
+        {"Square Back, 14 in, 8 teeth, clearance 8", blade(SquareBack, 14, 8, 8)},
+        {"the same at clearance 4", blade(SquareBack, 14, 8, 4)},
+        {"the same at clearance 12", blade(SquareBack, 14, 8, 12)},
+        {"the same with a tip clearance", clearOfTheTips},
+        {"Round Back, 36 in, 24 teeth, clearance 4", blade(RoundBack, 36, 24, 4)},
+        {"a variable pitch whose widest space is too wide for its land", variable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SawData saw = c.saw;
+        const QString fault = ToothCutFault(saw);
+        ASSERT_TRUE(fault.startsWith(head)) << fault.toStdString();
+        // The least clearance named, as the box shows it, keeps the land inside; a step less does not.
+        const QString named = fault.mid(static_cast<int>(head.size()));
+        const double least = named.section(QLatin1Char(' '), 0, 0).toDouble();
+        EXPECT_GT(least, saw.ClearanceAngle);
+        EXPECT_EQ(named.section(QLatin1Char(' '), 1), QStringLiteral("for this pitch"));
+        saw.ClearanceAngle = least;
+        EXPECT_TRUE(ToothCanBeCut(saw)) << ToothCutFault(saw).toStdString();
+        saw.ClearanceAngle = least - shownStep;
+        EXPECT_EQ(ToothCutFault(saw), fault);
+    }
+    // Finer pitches keep the same land inside.
+    EXPECT_TRUE(ToothCanBeCut(blade(SquareBack, 14, 24, 8)))
+        << ToothCutFault(blade(SquareBack, 14, 24, 8)).toStdString();
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
 TEST(ToothCut, TheRootOfTheTeethStandsOutsideTheBore) {
     testing::FakePlatform fakes;
     SawData saw = Blade(SquareBack); // a 20 in blade, gullets 0.6 deep
@@ -195,6 +254,7 @@ TEST(ToothCut, TheRootOfTheTeethStandsOutsideTheBore) {
     small.NumTeeth = 4;
     small.GulletRadius = 0.03;
     small.GulletDepth = 0.05;
+    small.ClearanceAngle = 40; // steep enough for the lands of four teeth to stay inside their tips
     small.Bore.BoreDiameter = 1;
     EXPECT_EQ(ToothCutFault(small), QStringLiteral("The teeth must stand outside the bore"));
     // Without its bore the same blade can be cut.

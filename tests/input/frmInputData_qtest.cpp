@@ -85,6 +85,7 @@ private slots:
             s.ToothStyle = SquareBack;
             s.Diameter = 10;
             s.NumTeeth = 40;
+            s.ClearanceAngle = 10; // the land stays inside the tip circle
             s.GulletRadius = 0.25;
         };
         auto pin = [](PinholeSet& p) {
@@ -112,6 +113,7 @@ private slots:
                  s.ToothStyle = DoubleRadius;
                  s.Diameter = 10;
                  s.NumTeeth = 40;
+                 s.ClearanceAngle = 10;
                  s.Gullet1stRadius = 0.1;
                  s.Gullet2ndRadius = 0.25;
              },
@@ -1022,6 +1024,7 @@ private slots:
             in.choose("cboToothStyle", QStringLiteral("Square Back"));
             in.typeEnter("txtDiameter", QStringLiteral("20"));
             in.typeEnter("txtNumTeeth", QStringLiteral("30"));
+            in.typeEnter("txtClear", QStringLiteral("10"));
             in.typeEnter("txtGulletRadius", QStringLiteral("0.5"));
             QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
         });

@@ -278,6 +278,11 @@ private slots:
         });
         answer(QStringLiteral("0.3"));
         s.script.add(Active<frmToothEd>, [] {
+            TabTo(QStringLiteral("txtClear"));
+            Key(Qt::Key_Return);
+        });
+        answer(QStringLiteral("10")); // a land that stays inside the tip circle
+        s.script.add(Active<frmToothEd>, [] {
             TabTo(QStringLiteral("cmdOK"));
             Key(Qt::Key_Return);
         });

@@ -96,7 +96,8 @@ private slots:
         // make its tooth.
         QTest::newRow("two radii of another style")
             << 10.0 << 4 << 0.0 << 0.1 << 0.2 << "Gullet radius must be greater than zero";
-        QTest::newRow("its own radius passes") << 10.0 << 4 << 0.3 << 0.0 << 0.0 << "";
+        // (Forty teeth: the land of four would leave the tip circle.)
+        QTest::newRow("its own radius passes") << 10.0 << 40 << 0.3 << 0.0 << 0.0 << "";
         QTest::newRow("more teeth than can be drawn")
             << 48.0 << 3000 << 0.03 << 0.0 << 0.0 << "Only up to 2730 teeth allowed";
         QTest::newRow("a blade inside its bore")
@@ -120,7 +121,7 @@ private slots:
         const bool taken = TransferToothToViewer(saw);
         QCOMPARE(taken, message.isEmpty());
         if (message.isEmpty()) {
-            QCOMPARE(f.w().CurrentSaw.NumTeeth, std::int16_t(4));
+            QCOMPARE(f.w().CurrentSaw.NumTeeth, std::int16_t(teeth));
             return;
         }
         QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
