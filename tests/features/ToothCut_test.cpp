@@ -2,6 +2,7 @@
 #include "features/ToothCut.h"
 
 #include "document/Settings.h"
+#include "features/SawOutline.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
@@ -236,6 +237,45 @@ TEST(ToothCut, ALandLeavingTheTipCircleIsRefusedNamingTheLeastClearance) {
     // Finer pitches keep the same land inside.
     EXPECT_TRUE(ToothCanBeCut(blade(SquareBack, 14, 24, 8)))
         << ToothCutFault(blade(SquareBack, 14, 24, 8)).toStdString();
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// A segment typed to five decimals misses its share of the blade (360 / 11 degrees) by a few
+// millionths of a degree, and closes at every decimal place the drawing may keep.
+TEST(ToothCut, AVariablePitchClosesAtEveryDecimalPlace) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    SawData saw;
+    saw.HasTooth = kOn;
+    saw.ToothStyle = RoundBack;
+    saw.Diameter = 40;
+    saw.NumTeeth = 44;
+    saw.HookAngle = 20;
+    saw.ClearanceAngle = 10;
+    saw.GulletBackAngle = 20;
+    saw.Seat = kOn;
+    saw.SeatWidth = 0.0625;
+    saw.SeatHeight = 0.34;
+    saw.GulletRadius = 0.5;
+    saw.GulletDepth = 1.1875;
+    saw.GulletBackRadius = 1;
+    VariablePitch(saw, 4, {7.36364, 8.18182, 9.0, 8.18182});
+    saw.General.VariableDepth = kOn;
+    for (int places = 4; places <= 10; ++places) {
+        SCOPED_TRACE(places);
+        Settings().DecimalPlaces = static_cast<std::int16_t>(places);
+        EXPECT_TRUE(ToothCanBeCut(saw)) << ToothCutFault(saw).toStdString();
+        const std::vector<OutlineProblem> problems = CheckSawOutline(saw, 3);
+        EXPECT_TRUE(problems.empty()) << OutlineProblemText(problems).toStdString();
+    }
+    // A segment that misses its share by a hundredth of a degree leaves a step at its joins.
+    SawData off = saw;
+    off.General.SegmentAngle[3] += 0.01;
+    for (int places : {5, 10}) {
+        Settings().DecimalPlaces = static_cast<std::int16_t>(places);
+        EXPECT_EQ(ToothCutFault(off), QString::fromLatin1(kSegmentDoesNotFit)) << places;
+    }
+    Settings() = saved;
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
