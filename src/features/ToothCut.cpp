@@ -4,6 +4,7 @@
 #include "document/Numbers.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
+#include "document/ToothStyles.h"
 #include "features/Bore.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
@@ -72,23 +73,28 @@ std::string OutlineKey(const SawData& s) {
     return key;
 }
 
-// Whether the teeth alone, drawn as the main window draws them (tip loops as set), leave an
-// outline that closes without crossing itself; false also for teeth that draw nothing (a
-// variable-pitch segment that does not divide the blade).
-bool TeethOutlineCloses(const SawData& s) {
+// The teeth alone, drawn as the main window draws them (tip loops as set): whether their outline
+// closes without crossing itself (never for teeth that draw nothing, such as a variable-pitch
+// segment that does not divide the blade), and how many lines and arcs they are drawn with.
+struct TeethOutline {
+    bool closes = false;
+    int entities = 0;
+};
+
+TeethOutline DrawnTeeth(const SawData& s) {
     // The last few verdicts: a window asks about the saw as opened and as drawn (a gullet
     // depth raised to its least, say) in turn, and designing a large blade again costs
     // milliseconds.
     struct Verdict {
         std::string key;
-        bool closes = false;
+        TeethOutline outline;
     };
     thread_local std::array<Verdict, 4> recent;
     thread_local std::size_t next = 0;
     std::string key = OutlineKey(s);
     for (const Verdict& v : recent)
         if (!v.key.empty() && v.key == key)
-            return v.closes;
+            return v.outline;
     SawData copy = s;
     copy.HasSlots = kOff;
     EntityList list;
@@ -101,10 +107,16 @@ bool TeethOutlineCloses(const SawData& s) {
     OutlineCutEnds cuts;
     if (Settings().Loops)
         cuts.loopTipRadius = (s.Diameter - s.TipClearance) / 2;
-    const bool closes = EntityCount(list) > 0 && CheckOutline(list, OutlineTolerance(), cuts, true, 1).empty();
-    recent[next] = Verdict{std::move(key), closes};
+    TeethOutline outline;
+    outline.entities = EntityCount(list);
+    outline.closes = outline.entities > 0 && CheckOutline(list, OutlineTolerance(), cuts, true, 1).empty();
+    recent[next] = Verdict{std::move(key), outline};
     next = (next + 1) % recent.size();
-    return closes;
+    return outline;
+}
+
+bool TeethOutlineCloses(const SawData& s) {
+    return DrawnTeeth(s).closes;
 }
 
 // Tooth 0 designed on a copy with an even pitch, as the teeth of an evenly pitched saw are drawn:
@@ -212,7 +224,75 @@ QString LandBelowGulletFault(const SawData& s) {
     return head + QStringLiteral(": the clearance angle must be at most ") + ShownLimit(most, true);
 }
 
+bool HasBackRadius(std::int16_t style) {
+    return style == RoundBack || style == DoubleRadius || style == TripleRadius || style == FlatBottom;
+}
+
+// The lines and arcs one tooth of the saw is drawn with: tooth 0 designed on a copy when its
+// gullet is known, else the face, gullet, back and land (or round clearance) its style always
+// draws, with the seat, back radius and tip loops it has.
+int ToothPieces(const SawData& s) {
+    const bool designable =
+        s.ToothStyle >= SquareBack && s.ToothStyle <= FlatBottom && s.Diameter > 0 && GulletRadiiOfStyle(s) &&
+        AllFinite({s.Diameter, s.TipClearance, s.HookAngle, s.ClearanceAngle, s.SeatWidth, s.SeatHeight,
+                   s.GulletRadius, s.GulletDepth, s.GulletBackAngle, s.GulletBackRadius, s.Gullet1stRadius,
+                   s.Gullet2ndRadius, s.Gullet3rdRadius, s.GulletWidth, s.GulletBottomAngle});
+    if (!designable) {
+        int pieces = s.ToothStyle == DoubleRadius                                 ? 5
+                     : s.ToothStyle == TripleRadius || s.ToothStyle == FlatBottom ? 6
+                                                                                  : 4;
+        if (isOn(s.Seat))
+            pieces += 2;
+        if (HasBackRadius(s.ToothStyle) && s.GulletBackRadius > 0)
+            ++pieces;
+        if (Settings().Loops)
+            pieces += s.ToothStyle == ControlStyle ? 2 : 1;
+        return pieces;
+    }
+    SawData copy = s;
+    copy.NumTeeth = static_cast<std::int16_t>(std::clamp<int>(copy.NumTeeth, 4, kMaxOutlineTeeth));
+    copy.General.VariablePitch = copy.General.VariableDepth = kOff;
+    const bool loopsWere = LoopsActive;
+    LoopsActive = Settings().Loops;
+    ToothArray teeth(1);
+    EntityList list;
+    {
+        MessagesSilenced quiet;
+        CalculateTooth(copy, teeth[0]);
+        TeethToEntities(teeth, list, 1);
+    }
+    LoopsActive = loopsWere;
+    return std::max(1, EntityCount(list));
+}
+
+int MostTeethFor(int pieces) {
+    const double capacity = EntityCapacity(CurrentMemorySize());
+    return static_cast<int>(
+        std::clamp(std::floor(capacity / std::max(pieces, 1)), 0.0, double(kMaxOutlineTeeth)));
+}
+
+QString TooManyTeethFor(const SawData& s, int pieces) {
+    const int most = MostTeethFor(pieces);
+    if (most >= kMaxOutlineTeeth)
+        return QString::fromLatin1(kTooManyTeeth);
+    return QStringLiteral(
+               "Only up to %1 teeth allowed: each %2 tooth is drawn with %3 lines and arcs, and the "
+               "drawing holds %4 (Options, File Size)")
+        .arg(most)
+        .arg(ToothStyleName(s.ToothStyle))
+        .arg(pieces)
+        .arg(static_cast<long long>(EntityCapacity(CurrentMemorySize())));
+}
+
 } // namespace
+
+int MostTeethDrawn(const SawData& saw) {
+    return MostTeethFor(ToothPieces(saw));
+}
+
+QString TooManyTeethText(const SawData& saw) {
+    return TooManyTeethFor(saw, ToothPieces(saw));
+}
 
 bool GulletRadiiOfStyle(const SawData& s) {
     switch (s.ToothStyle) {
@@ -280,6 +360,9 @@ QString ToothCutFault(const SawData& s) {
         return QString::fromLatin1(kTooManyTeeth);
     if (!GulletRadiiOfStyle(s))
         return QStringLiteral("Gullet radius must be greater than zero");
+    // No more teeth than the drawing holds lines and arcs for.
+    if (const int pieces = ToothPieces(s); s.NumTeeth > MostTeethFor(pieces))
+        return TooManyTeethFor(s, pieces);
     // The tip's own angle is what the hook and the clearance leave of a right angle.
     if (s.ToothStyle != ControlStyle && !(s.HookAngle + s.ClearanceAngle < 90))
         return QString::fromLatin1(kNoTipAngle);
@@ -299,7 +382,11 @@ QString ToothCutFault(const SawData& s) {
     // Nor may a land leave the tip circle: its heel would stand past the rim.
     if (!LandInsideTipCircle(s))
         return LandLeavesTipCircleFault(s);
-    if (!TeethOutlineCloses(s)) {
+    const TeethOutline drawn = DrawnTeeth(s);
+    // Teeth of a variable pitch may each be drawn with a piece more than the even tooth.
+    if (drawn.entities > EntityCapacity(CurrentMemorySize()))
+        return TooManyTeethFor(s, (drawn.entities + s.NumTeeth - 1) / s.NumTeeth);
+    if (!drawn.closes) {
         // A land that falls below the whole gullet on the evenly pitched tooth is the one cause
         // told apart; whatever else leaves the outline open or crossing is a gullet too large
         // for the space between the teeth (its back past the next tip, or into the next tooth).

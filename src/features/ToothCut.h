@@ -29,6 +29,16 @@ inline constexpr char kGulletDoesNotFit[] = "The gullet does not fit between the
 inline constexpr char kSegmentDoesNotFit[] =
     "The gullet does not fit between the teeth of the variable pitch segment";
 
+// The most teeth the saw's drawing can hold: MemorySize / 8 lines and arcs, each tooth drawn with
+// as many as its style and values give (tooth 0 designed on a copy, tip loops as set; before the
+// gullet is known, those the style always draws, with the seat and back radius it has), and never
+// more than kMaxOutlineTeeth.
+int MostTeethDrawn(const SawData& saw);
+
+// What the user is told of a count above MostTeethDrawn: kTooManyTeeth when the count is the
+// limit, else the most teeth, the pieces of each and what the drawing holds.
+QString TooManyTeethText(const SawData& saw);
+
 // Whether every gullet radius the saw's tooth style draws is above 0 (the radii of other styles,
 // kept in the record, do not count).
 bool GulletRadiiOfStyle(const SawData& saw);

@@ -3,6 +3,7 @@
 
 #include "document/Settings.h"
 #include "features/SawOutline.h"
+#include "geometry/TeethEntities.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
@@ -275,6 +276,79 @@ TEST(ToothCut, AVariablePitchClosesAtEveryDecimalPlace) {
         Settings().DecimalPlaces = static_cast<std::int16_t>(places);
         EXPECT_EQ(ToothCutFault(off), QString::fromLatin1(kSegmentDoesNotFit)) << places;
     }
+    Settings() = saved;
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// The drawing holds MemorySize / 8 lines and arcs (16000 by default): a tooth of seven pieces
+// fits it 2285 times, one of six 2666 times, below the 2730 a count can hold.
+TEST(ToothCut, NoMoreTeethThanTheDrawingHolds) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    SawData triple;
+    triple.HasTooth = kOn;
+    triple.ToothStyle = TripleRadius;
+    triple.Diameter = 300;
+    triple.NumTeeth = 2300;
+    triple.HookAngle = 10;
+    triple.ClearanceAngle = 10;
+    triple.GulletBackAngle = 20;
+    triple.Gullet1stRadius = 0.03;
+    triple.Gullet2ndRadius = 0.375;
+    triple.Gullet3rdRadius = 0.1;
+    triple.GulletWidth = 0.2;
+    triple.GulletDepth = 0.2;
+    triple.GulletBackRadius = 0.1; // face, three arcs, back, back radius and land
+    SawData seated;
+    seated.HasTooth = kOn;
+    seated.ToothStyle = RoundBack;
+    seated.Diameter = 200;
+    seated.NumTeeth = 2667;
+    seated.HookAngle = 15;
+    seated.ClearanceAngle = 15;
+    seated.GulletBackAngle = 20;
+    seated.GulletRadius = 0.05;
+    seated.GulletDepth = 0.1;
+    seated.Seat = kOn; // face, seat, face below it, gullet, back and land
+    seated.SeatWidth = 0.01;
+    seated.SeatHeight = 0.03;
+    const struct {
+        const char* name;
+        SawData saw;
+        int most;
+        const char* fault;
+    } cases[] = {
+        {"Triple Radius, 300 in, 2300 teeth", triple, 2285,
+         "Only up to 2285 teeth allowed: each Triple Radius tooth is drawn with 7 lines and arcs, and the "
+         "drawing holds 16000 (Options, File Size)"},
+        {"Round Back with a seat, 200 in, 2667 teeth", seated, 2666,
+         "Only up to 2666 teeth allowed: each Round Back tooth is drawn with 6 lines and arcs, and the "
+         "drawing holds 16000 (Options, File Size)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SawData saw = c.saw;
+        EXPECT_EQ(MostTeethDrawn(saw), c.most);
+        EXPECT_EQ(ToothCutFault(saw), QString::fromLatin1(c.fault));
+        saw.NumTeeth = static_cast<std::int16_t>(c.most);
+        EXPECT_TRUE(ToothCanBeCut(saw)) << ToothCutFault(saw).toStdString();
+        // A larger drawing holds them all.
+        Settings().MemorySize = 256000;
+        EXPECT_EQ(MostTeethDrawn(c.saw), kMaxOutlineTeeth);
+        EXPECT_TRUE(ToothCanBeCut(c.saw)) << ToothCutFault(c.saw).toStdString();
+        Settings() = saved;
+    }
+    // Before the gullet is known, the pieces the style always draws: a Triple Radius tooth at
+    // least six, two more with a seat; a Square Back tooth four, 2730 at the default capacity.
+    SawData sized;
+    sized.ToothStyle = TripleRadius;
+    sized.Diameter = 300;
+    EXPECT_EQ(MostTeethDrawn(sized), 2666);
+    sized.Seat = kOn;
+    EXPECT_EQ(MostTeethDrawn(sized), 2000);
+    sized.ToothStyle = SquareBack;
+    sized.Seat = kOff;
+    EXPECT_EQ(MostTeethDrawn(sized), kMaxOutlineTeeth);
     Settings() = saved;
     EXPECT_TRUE(fakes.messages.shown.empty());
 }

@@ -564,6 +564,26 @@ private slots:
         QCOMPARE(f.messages(), messages);
     }
 
+    // The count is held to what the drawing holds for the style chosen: a Triple Radius tooth
+    // is drawn with six lines and arcs at least, 2666 teeth in the drawing's 16000, by either box.
+    void theTeethAreHeldToWhatTheDrawingHoldsForTheStyle() {
+        Dialog f;
+        Driver in = f.in();
+        in.go("cboToothStyle");
+        in.choose("cboToothStyle", QStringLiteral("Triple Radius"));
+        in.typeEnter("txtDiameter", QStringLiteral("300"));
+        const QString told =
+            QStringLiteral("Only up to 2666 teeth allowed: each Triple Radius tooth is drawn with "
+                           "6 lines and arcs, and the drawing holds 16000 (Options, File Size)");
+        in.typeEnter("txtNumTeeth", QStringLiteral("2700"));
+        QCOMPARE(f.saw().NumTeeth, std::int16_t(2666));
+        QCOMPARE(in.text("txtNumTeeth"), QStringLiteral(" 2666"));
+        QCOMPARE(f.messages(), QStringList{told});
+        in.typeLeave("txtHPNumTeeth", QStringLiteral("2700"));
+        QCOMPARE(f.saw().NumTeeth, std::int16_t(2666));
+        QCOMPARE(f.messages(), (QStringList{told, told}));
+    }
+
     void untouchedBoxesKeepTheirValues() {
         Dialog f;
         Driver in = f.in();
