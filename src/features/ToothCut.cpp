@@ -212,6 +212,37 @@ QString LandLeavesTipCircleFault(const SawData& s) {
            QStringLiteral(" for this pitch");
 }
 
+// A gullet typed no deeper than the end of its seat, which the design can only lift to start
+// there, with the least depth below it; empty for any other tooth. (Multi-radius gullets are
+// never lifted.)
+QString GulletShallowerThanSeatFault(const SawData& s) {
+    if (!isOn(s.Seat) || s.ToothStyle > ControlStyle)
+        return {};
+    SawData even = s;
+    even.General.VariablePitch = even.General.VariableDepth = kOff;
+    ToothGeometry tooth{};
+    {
+        MessagesSilenced quiet;
+        CalculateTooth(even, tooth);
+    }
+    const double seatDepth = (s.Diameter - s.TipClearance) / 2 - tooth.Seat.Y2;
+    if (!(s.GulletDepth <= seatDepth + OutlineTolerance()))
+        return {};
+    return QString::fromLatin1(kGulletShallowerThanSeat) +
+           QStringLiteral(": the gullet depth must be at least ") +
+           ShownLimit(seatDepth + OutlineTolerance(), false);
+}
+
+// Whether the teeth close when drawn without the tip loops the settings add.
+bool CloseWithoutLoops(const SawData& s) {
+    AppSettings& settings = Settings();
+    const bool loops = settings.Loops;
+    settings.Loops = false;
+    const bool closes = TeethOutlineCloses(s);
+    settings.Loops = loops;
+    return closes;
+}
+
 // A land that passes below the whole gullet, with the steepest clearance that meets it.
 QString LandBelowGulletFault(const SawData& s) {
     const QString head = QString::fromLatin1(kLandBelowGullet);
@@ -387,11 +418,17 @@ QString ToothCutFault(const SawData& s) {
     if (drawn.entities > EntityCapacity(CurrentMemorySize()))
         return TooManyTeethFor(s, (drawn.entities + s.NumTeeth - 1) / s.NumTeeth);
     if (!drawn.closes) {
-        // A land that falls below the whole gullet on the evenly pitched tooth is the one cause
-        // told apart; whatever else leaves the outline open or crossing is a gullet too large
-        // for the space between the teeth (its back past the next tip, or into the next tooth).
+        // The causes told apart: a land that falls below the whole gullet on the evenly pitched
+        // tooth, a gullet no deeper than its seat, tip loops that the teeth close without;
+        // whatever else leaves the outline open or crossing is a gullet too large for the space
+        // between the teeth (its back past the next tip, or into the next tooth).
         if (EvenLandBelowGullet(s))
             return LandBelowGulletFault(s);
+        if (const QString seat = GulletShallowerThanSeatFault(s); !seat.isEmpty())
+            return seat;
+        if (Settings().Loops && CloseWithoutLoops(s))
+            return QString::fromLatin1(kTipLoopsRunIntoTeeth) + QStringLiteral(": loop size ") +
+                   FormatDisplay(Settings().LoopSize).trimmed();
         SawData even = s;
         even.General.VariablePitch = even.General.VariableDepth = kOff;
         if (isOn(s.General.VariablePitch) && TeethOutlineCloses(even))

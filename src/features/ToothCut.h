@@ -20,6 +20,10 @@ inline constexpr char kLandBelowGullet[] = "The clearance land passes below the 
 // A clearance land so flat for the pitch that it runs out of the tip circle before it meets the
 // back: its heel would stand past the rim.
 inline constexpr char kLandLeavesTipCircle[] = "The clearance land leaves the tip circle";
+// A gullet typed no deeper than the seat: its arc can only start at the seat's end.
+inline constexpr char kGulletShallowerThanSeat[] = "The gullet is shallower than the seat";
+// Tip loops too large for the teeth: they run into the outline.
+inline constexpr char kTipLoopsRunIntoTeeth[] = "The tip loops run into the outline of the teeth";
 // A variable-pitch segment of no teeth, too many, or a size that does not divide the teeth.
 inline constexpr char kSegmentDoesNotDivide[] =
     "The teeth per segment must divide the number of teeth";

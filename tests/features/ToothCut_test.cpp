@@ -14,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <numbers>
 
 namespace vantrel {
 namespace {
@@ -89,7 +90,7 @@ TEST(ToothCut, EachReasonInItsOwnWords) {
              s.SeatHeight = 5;
              s.SeatWidth = 0.05;
          },
-         kGulletDoesNotFit},
+         "The gullet is shallower than the seat: the gullet depth must be at least 4.716"},
         {"a sound variable pitch", SquareBack,
          [](SawData& s) {
              VariablePitch(s, 4, {8, 10, 9, 9});
@@ -349,6 +350,52 @@ TEST(ToothCut, NoMoreTeethThanTheDrawingHolds) {
     sized.ToothStyle = SquareBack;
     sized.Seat = kOff;
     EXPECT_EQ(MostTeethDrawn(sized), kMaxOutlineTeeth);
+    Settings() = saved;
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// Outlines that do not close for a cause other than the gullet's room get the cause named: a
+// gullet typed shallower than the seat, whose arc the design can only lift to start at the seat's
+// end, and tip loops too large for the teeth.
+TEST(ToothCut, TheRealCauseOfAnOpenOutlineIsNamed) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    SawData seated;
+    seated.HasTooth = kOn;
+    seated.ToothStyle = SquareBack;
+    seated.Diameter = 12;
+    seated.NumTeeth = 80;
+    seated.HookAngle = -5;
+    seated.ClearanceAngle = 10;
+    seated.GulletBackAngle = 20;
+    seated.Seat = kOn;
+    seated.SeatWidth = 0.04;
+    seated.SeatHeight = 0.2;
+    seated.GulletRadius = 0.0625;
+    seated.GulletDepth = 0.1875;
+    const QString shallow = QString::fromLatin1(kGulletShallowerThanSeat) +
+                            QStringLiteral(": the gullet depth must be at least ");
+    const QString fault = ToothCutFault(seated);
+    ASSERT_TRUE(fault.startsWith(shallow)) << fault.toStdString();
+    const double least = fault.mid(static_cast<int>(shallow.size())).toDouble();
+    // The seat's end: the seat height down the face, then the seat's width across it.
+    const double turn = 5 * std::numbers::pi / 180;
+    EXPECT_GT(least, seated.SeatHeight * std::cos(turn) - seated.SeatWidth * std::sin(turn));
+    seated.GulletDepth = least;
+    EXPECT_TRUE(ToothCanBeCut(seated)) << ToothCutFault(seated).toStdString();
+
+    // Round tip loops of an inch on a 20 in blade of 80 teeth run into the next tooth.
+    SawData looped = Blade(SquareBack);
+    looped.NumTeeth = 80;
+    looped.GulletRadius = 0.1;
+    looped.GulletDepth = 0.25;
+    Settings().Loops = true;
+    Settings().LoopType = 2;
+    Settings().LoopSize = 1;
+    EXPECT_EQ(ToothCutFault(looped),
+              QString::fromLatin1(kTipLoopsRunIntoTeeth) + QStringLiteral(": loop size 1.000"));
+    Settings().LoopSize = 0.0625;
+    EXPECT_TRUE(ToothCanBeCut(looped)) << ToothCutFault(looped).toStdString();
     Settings() = saved;
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
