@@ -16,8 +16,6 @@
 #include "platform/Platform.h"
 #include "platform/VectorState.h"
 
-#include <algorithm>
-
 namespace vantrel {
 
 namespace {
@@ -130,10 +128,12 @@ bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerat
     // The header: the drawing's extent at the diameter and the view centre at the saw centre.
     // Set after every join, since a join onto an empty list takes the joined list's element 0
     // whole; a saw without teeth keeps the zeros of a fresh list. An outline written although
-    // something reaches past the rim gets the extent it really has.
+    // something reaches past the rim (by more than the rounding of the tips) gets the extent it
+    // really has.
     if (isOn(saw.HasTooth)) {
         DrawEntity& head = list.front();
-        const double extent = std::max(saw.Diameter, 2 * OutlineReach(list));
+        const double reach = OutlineReach(list);
+        const double extent = reach > saw.Diameter / 2 + OutlineTolerance() ? 2 * reach : saw.Diameter;
         head.ExtentY = extent;
         head.ExtentX = extent;
         head.ViewCenterX = 0;

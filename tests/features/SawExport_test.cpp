@@ -291,6 +291,11 @@ TEST(SawExport, FoldsAndPiecesPastTheRimAreNamedAndTheExtentIsTheDrawings) {
          {MakeLine(0, 0, 3, 0), MakeLine(3, 0, 0, 0.001), MakeLine(0, 0.001, 0, 0)},
          "The teeth: the outline folds back on itself at X 3.0000, Y 0.0000.",
          10},
+        // A tip rounded a few units of the last decimal past the rim is on it.
+        {"a corner at 5.00005",
+         {MakeLine(0, 0, 1, 0), MakeLine(1, 0, 0, 5.00005), MakeLine(0, 5.00005, 0, 0)},
+         "",
+         10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,9 +311,11 @@ TEST(SawExport, FoldsAndPiecesPastTheRimAreNamedAndTheExtentIsTheDrawings) {
         SawData saw = FullSaw();
         saw.HasPinholes = saw.HasKeyways = saw.HasBore = saw.HasSlots = kOff;
         ASSERT_TRUE(ExportSawToDxf(saw, path, g));
-        ASSERT_EQ(fake.messages.shown.size(), 1u);
-        EXPECT_TRUE(fake.messages.shown[0].text.contains(QString::fromLatin1(c.named)))
-            << fake.messages.shown[0].text.toStdString();
+        ASSERT_EQ(fake.messages.shown.size(), *c.named != 0 ? 1u : 0u);
+        if (*c.named != 0) {
+            EXPECT_TRUE(fake.messages.shown[0].text.contains(QString::fromLatin1(c.named)))
+                << fake.messages.shown[0].text.toStdString();
+        }
         const QByteArray extent = QByteArray::number(c.extent);
         EXPECT_TRUE(
             ReadAll(path).contains(" 9 \r\n$EXTMAX\r\n 10 \r\n" + extent + "\r\n 20 \r\n" + extent + "\r\n"));
