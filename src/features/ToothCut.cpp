@@ -74,8 +74,9 @@ std::string OutlineKey(const SawData& s) {
 }
 
 // The teeth alone, drawn as the main window draws them (tip loops as set): whether their outline
-// closes without crossing itself (never for teeth that draw nothing, such as a variable-pitch
-// segment that does not divide the blade), and how many lines and arcs they are drawn with.
+// closes without crossing itself and keeps inside the rim (never for teeth that draw nothing,
+// such as a variable-pitch segment that does not divide the blade), and how many lines and arcs
+// they are drawn with.
 struct TeethOutline {
     bool closes = false;
     int entities = 0;
@@ -107,6 +108,8 @@ TeethOutline DrawnTeeth(const SawData& s) {
     OutlineCutEnds cuts;
     if (Settings().Loops)
         cuts.loopTipRadius = (s.Diameter - s.TipClearance) / 2;
+    // Nothing past the rim: a back that passes beyond the next tip can carry its corner out.
+    cuts.rim = std::max(s.Diameter / 2, TipLoopReach(s));
     TeethOutline outline;
     outline.entities = EntityCount(list);
     outline.closes = outline.entities > 0 && CheckOutline(list, OutlineTolerance(), cuts, true, 1).empty();

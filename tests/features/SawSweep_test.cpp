@@ -7,10 +7,12 @@
 #include "features/BoreSplines.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
+#include "features/SawExport.h"
 #include "features/SawOutline.h"
 #include "features/SlotRules.h"
 #include "features/SlotToothCuts.h"
 #include "features/ToothCut.h"
+#include "geometry/OutlineCheck.h"
 #include "geometry/ToothDesign.h"
 #include "support/Fakes.h"
 
@@ -317,6 +319,89 @@ TEST(SawSweep, ThePlainTeethOfEveryStyleCanBeCut) {
                           << OutlineProblemText(problems).toStdString();
     }
     EXPECT_EQ(open, 0) << "blades whose teeth cannot be cut, of " << sweep.saws;
+    Settings() = saved;
+}
+
+// The tooth over the whole range its windows take, not only in the proportions a saw maker
+// sizes it by: any count from 4 to 2,730 (a pitch of 0.15 to 4 in), hook and clearance from
+// nothing to the steepest the tip allows, lands that fall below the gullet or leave the tip
+// circle, shallow and deep gullets, and every decimal place the Options allow.
+void SampleWideTooth(Sampler& s, SawData& saw) {
+    saw.HasTooth = kOn;
+    saw.ToothStyle = static_cast<std::int16_t>(s.pick(SquareBack, FlatBottom));
+    saw.NumTeeth =
+        static_cast<std::int16_t>(std::lround(std::exp(s.uniform(std::log(4.0), std::log(2730.0)))));
+    const double pitch = std::exp(s.uniform(std::log(0.15), std::log(4.0)));
+    saw.Diameter = saw.NumTeeth * pitch / kPiD;
+    saw.TipClearance = s.coin(0.5) ? 0 : s.uniform(0, 0.1);
+    saw.HookAngle = s.uniform(-15, 40);
+    saw.ClearanceAngle = s.uniform(0, std::min(60.0, 89 - saw.HookAngle));
+    saw.GulletBackAngle = s.uniform(0, 45);
+    saw.GulletRadius = s.uniform(0.05, 0.5) * pitch;
+    saw.Gullet1stRadius = s.uniform(0.03, 0.15) * pitch;
+    saw.Gullet2ndRadius = s.uniform(0.15, 0.5) * pitch;
+    saw.Gullet3rdRadius = s.uniform(0.08, 0.3) * pitch;
+    saw.GulletWidth = s.uniform(0.2, 0.7) * pitch;
+    saw.GulletBottomAngle = s.uniform(0, 30);
+    saw.GulletDepth = s.uniform(0.05, 0.9) * pitch;
+    if (s.coin(0.6))
+        saw.GulletBackRadius = s.uniform(0, 0.4) * pitch;
+    if (s.coin(0.3)) {
+        saw.Seat = kOn;
+        saw.SeatHeight = s.uniform(0.02, 0.2) * pitch;
+        saw.SeatWidth = s.uniform(0.005, 0.06) * pitch;
+    }
+}
+
+// Every tooth the rule accepts, over that whole range, draws an outline that can be cut: closed,
+// with no crossing, no fold, and nothing past the rim (measured here apart from the check: the
+// farthest point of the plain blade's export). Refused teeth are counted; enough are accepted
+// for the sweep to mean something.
+TEST(SawSweep, EveryToothTheRuleAcceptsOverTheWholeRangeCanBeCut) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    const Sweep sweep;
+    Sampler s(sweep.seed + 1);
+    int failed = 0, checked = 0, large = 0, folds = 0, heels = 0;
+    for (unsigned i = 0; i < sweep.saws && failed < 5; ++i) {
+        Settings() = AppSettings{};
+        Settings().DecimalPlaces = static_cast<std::int16_t>(s.pick(4, 10));
+        if (s.coin(0.25)) {
+            Settings().Loops = true;
+            Settings().LoopType = static_cast<std::int16_t>(s.pick(1, 2));
+        }
+        SawData saw;
+        SampleWideTooth(s, saw);
+        if (const QString fault = ToothCutFault(saw); !fault.isEmpty()) {
+            folds += fault.startsWith(QString::fromLatin1(kLandBelowGullet));
+            heels += fault.startsWith(QString::fromLatin1(kLandLeavesTipCircle));
+            continue;
+        }
+        ++checked;
+        large += saw.NumTeeth >= 1000;
+        const std::vector<OutlineProblem> problems = CheckSawOutline(saw, 4);
+        SawData built = saw;
+        EntityList list;
+        {
+            MessagesSilenced quiet;
+            GenerateSawForExport(built, list);
+        }
+        const double rim = std::max(saw.Diameter / 2, TipLoopReach(saw)) + OutlineTolerance();
+        if (!problems.empty() || OutlineReach(list) > rim) {
+            ++failed;
+            ADD_FAILURE() << "saw " << i << " (seed " << sweep.seed + 1 << ", " << Settings().DecimalPlaces
+                          << " places): " << Describe(saw) << "\n"
+                          << OutlineProblemText(problems).toStdString() << "\nreach " << OutlineReach(list)
+                          << " against " << rim;
+        }
+    }
+    // The sweep reaches the blades it is about: many accepted, some of a thousand teeth and
+    // more, and lands that fold or leave the tip circle among those refused.
+    EXPECT_GT(checked, static_cast<int>(sweep.saws) / 4);
+    EXPECT_GT(large, 0);
+    EXPECT_GT(folds, 0);
+    EXPECT_GT(heels, 0);
+    EXPECT_TRUE(fakes.messages.shown.empty());
     Settings() = saved;
 }
 

@@ -84,6 +84,19 @@ TEST(ToothCut, EachReasonInItsOwnWords) {
          "The clearance land passes below the whole gullet: the clearance angle must be at most 29.130"},
         {"a gullet wider than the pitch", SquareBack, [](SawData& s) { s.GulletRadius = 1; },
          kGulletDoesNotFit},
+        // Its back rises past the next tip and the corner with the land stands past the rim,
+        // though nothing crosses.
+        {"a back past the next tip, its corner past the rim", RoundBack,
+         [](SawData& s) {
+             s.Diameter = 3.09;
+             s.NumTeeth = 29;
+             s.HookAngle = 32.3;
+             s.ClearanceAngle = 54.3;
+             s.GulletRadius = 0.105;
+             s.GulletDepth = 0.25;
+             s.GulletBackAngle = 19.2;
+         },
+         kGulletDoesNotFit},
         {"a seat higher than the tooth", SquareBack,
          [](SawData& s) {
              s.Seat = kOn;
