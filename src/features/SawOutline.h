@@ -1,6 +1,7 @@
 // The last guard before a saw leaves the program: its whole outline checked for cutting (every
-// end meets one other end, no piece of zero length or radius, nothing crosses), each fault
-// named by the feature it lies in, and the question the export and the editors' Send ask.
+// end meets one other end, no piece of zero length or radius, nothing crosses or folds, nothing
+// past the rim), each fault named by the feature it lies in, and the question the export and
+// the editors' Send ask.
 #pragma once
 
 #include "document/EntityList.h"

@@ -1,5 +1,6 @@
 // The check that an entity list can be cut: every line and arc end meets exactly one other end,
-// no piece has zero length or radius, and no two pieces cross.
+// no piece has zero length or radius, no two pieces cross, no two leave a joint the same way,
+// and, when a rim is given, nothing reaches past it.
 #pragma once
 
 #include "document/EntityList.h"
@@ -10,7 +11,9 @@
 namespace vantrel {
 
 // How far apart two ends may lie and still meet: ten units of the last decimal the geometry
-// keeps (DecimalPlaces), so 0.0001 in at five places; never below 0.000001 in.
+// keeps (DecimalPlaces), so 0.0001 in at five places; never below 0.000001 in. Not less: an
+// arc's ends follow from its centre, radius and angles, each rounded, and the copies round the
+// blade are rounded again, so ends the design makes one stand up to about five units apart.
 double OutlineTolerance(int decimalPlaces);
 double OutlineTolerance(); // with the DecimalPlaces setting
 
