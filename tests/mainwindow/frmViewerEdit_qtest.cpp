@@ -102,6 +102,10 @@ private slots:
             << 48.0 << 3000 << 0.03 << 0.0 << 0.0 << "Only up to 2730 teeth allowed";
         QTest::newRow("a blade inside its bore")
             << 0.5 << 4 << 0.03 << 0.0 << 0.0 << "The teeth must stand outside the bore";
+        // Eight teeth on 20 in: a land at clearance 10 runs out of the tip circle.
+        QTest::newRow("a land past the tips") << 20.0 << 8 << 0.3 << 0.0 << 0.0
+                                              << "The clearance land leaves the tip circle: the clearance "
+                                                 "angle must be at least 20.206 for this pitch";
     }
     void aToothThatCannotBeDrawnIsRefused() {
         QFETCH(double, diameter);
