@@ -1,8 +1,9 @@
 // The one rule "this tooth can be cut", which the tooth editor's Send, step by step, the tabbed
-// dialog's OK and the opening of a saw file all apply: a tooth
-// style, a diameter, 4 to 2,730 teeth, every radius its style needs above 0, finite values, a tip
-// with an angle of its own, the root of the teeth outside the bore, and an outline of the teeth
-// that closes without crossing itself.
+// dialog's OK and the opening of a saw file all apply: a tooth style, a diameter, from 4 teeth to
+// as many as the drawing holds, every radius its style needs above 0, finite values, a tip with an
+// angle of its own, the root of the teeth outside the bore, a land that meets the gullet and stays
+// inside the tip circle, and an outline of the teeth that closes without crossing or folding and
+// keeps inside the rim.
 #pragma once
 
 #include "document/SawData.h"
@@ -48,12 +49,15 @@ QString TooManyTeethText(const SawData& saw);
 bool GulletRadiiOfStyle(const SawData& saw);
 
 // Why the saw's teeth cannot be cut, as the message the user is shown ("Diameter must be
-// greater than zero", "Number of teeth must be at least four", kTooManyTeeth, "Gullet radius must
-// be greater than zero", kNoTipAngle, ..., and last, when the teeth as drawn leave an outline
-// that is open or crosses itself, kLandBelowGullet, kSegmentDoesNotFit or kGulletDoesNotFit);
-// empty when they can. Looks only at the tooth values (variable pitch included), the bore (with
-// its keyways) the saw has and the drawing settings (decimal places, tip loops); designs the
-// teeth on a copy, and remembers the outline's verdict for the last values it was asked about.
+// greater than zero", "Number of teeth must be at least four", kTooManyTeeth or TooManyTeethText,
+// "Gullet radius must be greater than zero", kNoTipAngle, ..., kLandBelowGullet with the steepest
+// clearance that meets the gullet, kLandLeavesTipCircle with the least clearance that stays
+// inside, and last, when the teeth as drawn leave an outline that is open, crosses or folds, or
+// stands past the rim, kGulletShallowerThanSeat with the least depth, kTipLoopsRunIntoTeeth,
+// kSegmentDoesNotFit or kGulletDoesNotFit); empty when they can. Looks only at the tooth values
+// (variable pitch included), the bore (with its keyways) the saw has and the drawing settings
+// (decimal places, tip loops, drawing capacity, display places for the values named); designs
+// the teeth on a copy, and remembers the outline's verdict for the last values it was asked about.
 QString ToothCutFault(const SawData& saw);
 
 inline bool ToothCanBeCut(const SawData& saw) {
