@@ -198,11 +198,11 @@ bool LandInsideTipCircle(const SawData& s) {
 }
 
 // A land that runs out of the tip circle, with the least clearance that keeps it in. Steeper lands
-// turn in sooner, up to the steepest the tip's own angle allows.
+// turn in sooner, up to the steepest a tip that does not fold allows.
 QString LandLeavesTipCircleFault(const SawData& s) {
     const QString head = QString::fromLatin1(kLandLeavesTipCircle);
     SawData steep = s;
-    steep.ClearanceAngle = std::nextafter(90 - s.HookAngle, 0.0);
+    steep.ClearanceAngle = std::nextafter(90 - kFoldDegrees - s.HookAngle, 0.0);
     if (!LandInsideTipCircle(steep))
         return head + QStringLiteral(": no clearance angle keeps it inside at this pitch");
     const double least = ClearanceTurn(s, steep.ClearanceAngle, s.ClearanceAngle, LandInsideTipCircle);
@@ -400,6 +400,10 @@ QString ToothCutFault(const SawData& s) {
     // The tip's own angle is what the hook and the clearance leave of a right angle.
     if (s.ToothStyle != ControlStyle && !(s.HookAngle + s.ClearanceAngle < 90))
         return QString::fromLatin1(kNoTipAngle);
+    // A sharper tip than the outline check's fold angle (kTipFolds names it) cannot be cut.
+    static_assert(kFoldDegrees == 0.5);
+    if (s.ToothStyle != ControlStyle && !(s.HookAngle + s.ClearanceAngle < 90 - kFoldDegrees))
+        return QString::fromLatin1(kTipFolds);
     // The gullets must stay clear of the bore: the whole bore lies inside the root of the teeth.
     const double root = DesignedToothRoot(s);
     if (!(root > BoreReach(s) + OutlineTolerance()))

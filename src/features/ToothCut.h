@@ -16,6 +16,9 @@ namespace vantrel {
 inline constexpr char kTooManyTeeth[] = "Only up to 2730 teeth allowed";
 // A hook and a clearance that leave the tip no angle of its own.
 inline constexpr char kNoTipAngle[] = "Hook angle plus clearance angle must be less than 90";
+// A tip so sharp that its face and the land meeting it leave it the same way: a fold.
+inline constexpr char kTipFolds[] =
+    "Hook angle plus clearance angle must be less than 89.5: a sharper tip folds back on itself";
 // A clearance land so steep that it passes below the whole gullet of the tooth behind it.
 inline constexpr char kLandBelowGullet[] = "The clearance land passes below the whole gullet";
 // A clearance land so flat for the pitch that it runs out of the tip circle before it meets the

@@ -30,11 +30,9 @@ constexpr double kRadian = 3.14159265358979323846 / 180.0;
 constexpr double kTwoPi = 2 * 3.14159265358979323846;
 // An arc that sweeps this close to a full turn closes itself (pinholes sweep 359.999 degrees).
 constexpr double kClosedSweep = 359.99 * kRadian;
-// Two pieces that leave the end they share in directions closer than this fold back on each
-// other: a cusp of no angle, which no cutter follows. Half a degree: the sharpest corner a
-// designed outline has is far blunter, and the direction of a piece the design keeps (at least
-// two tolerances long) is known far better.
-constexpr double kFoldAngle = 0.5 * kRadian;
+// Half a degree (kFoldDegrees): the tooth rule keeps every tip blunter, and the direction of a
+// piece the design keeps (at least two tolerances long) is known far better.
+constexpr double kFoldAngle = kFoldDegrees * kRadian;
 
 enum class PieceKind { Line, Arc, Circle };
 

@@ -23,6 +23,10 @@ double OutlineTolerance(); // with the DecimalPlaces setting
 // neighbours meeting where the piece was.
 double ShortestPiece();
 
+// Two pieces that leave the end they share in directions closer than this, in degrees, fold back
+// on each other: a cusp of no angle, which no cutter follows.
+inline constexpr double kFoldDegrees = 0.5;
+
 enum class OutlineFaultKind {
     NotFinite,  // a coordinate, radius or angle that is no finite number
     ZeroLine,   // a line no longer than the tolerance

@@ -80,6 +80,18 @@ TEST(ToothCut, EachReasonInItsOwnWords) {
              s.ClearanceAngle = 40;
          },
          kNoTipAngle},
+        {"a tip so sharp its face and land fold", SquareBack,
+         [](SawData& s) {
+             s.HookAngle = 40;
+             s.ClearanceAngle = 49.8;
+         },
+         kTipFolds},
+        {"a sharp tip that can still be cut", SquareBack,
+         [](SawData& s) {
+             s.HookAngle = 40;
+             s.ClearanceAngle = 49;
+         },
+         ""},
         {"a land so steep it passes under the gullet", RoundBack, [](SawData& s) { s.ClearanceAngle = 60; },
          "The clearance land passes below the whole gullet: the clearance angle must be at most 29.130"},
         {"a gullet wider than the pitch", SquareBack, [](SawData& s) { s.GulletRadius = 1; },
