@@ -3,6 +3,7 @@
 // or not, every bore style with keyways, pinhole sets, and each allowed slot style in one and
 // two sets. VANTREL_SWEEP_SAWS=<n> runs n saws instead of the few hundred CI runs, and
 // VANTREL_SWEEP_SEED=<s> another seed.
+#include "document/Numbers.h"
 #include "document/Settings.h"
 #include "features/BoreSplines.h"
 #include "features/FeatureSets.h"
@@ -353,6 +354,29 @@ void SampleWideTooth(Sampler& s, SawData& saw) {
     }
 }
 
+// A variable pitch of 3 to 5 teeth a segment, each within a tenth of the even pitch, stored as the
+// variable-pitch editor stores it: every angle cut to the decimal places in force when it was set
+// (`madeAt`), the last closing the segment's share of the blade.
+void SampleVariablePitch(Sampler& s, SawData& saw, int madeAt) {
+    const int k = s.pick(3, 5);
+    saw.NumTeeth = static_cast<std::int16_t>(std::max(k, saw.NumTeeth / k * k));
+    saw.General.VariablePitch = kOn;
+    saw.General.TeethPerSegment = static_cast<std::int16_t>(k);
+    const double share = 360.0 * k / saw.NumTeeth;
+    double sum = 0;
+    for (int i = 0; i < k - 1; ++i) {
+        const double angle = RoundDecimals(share / k * s.uniform(0.9, 1.1), madeAt);
+        saw.General.SegmentAngle[static_cast<std::size_t>(i)] = angle;
+        sum += angle;
+    }
+    saw.General.SegmentAngle[static_cast<std::size_t>(k - 1)] = RoundDecimals(share - sum, madeAt);
+    if (s.coin(0.5)) {
+        saw.General.VariableDepth = kOn;
+        for (int i = 0; i < k; ++i)
+            saw.General.SegmentDepth[static_cast<std::size_t>(i)] = saw.GulletDepth * s.uniform(0.9, 1.2);
+    }
+}
+
 // Every tooth the rule accepts, over that whole range, draws an outline that can be cut: closed,
 // with no crossing, no fold, and nothing past the rim (measured here apart from the check: the
 // farthest point of the plain blade's export). Refused teeth are counted; enough are accepted
@@ -362,7 +386,7 @@ TEST(SawSweep, EveryToothTheRuleAcceptsOverTheWholeRangeCanBeCut) {
     const AppSettings saved = Settings();
     const Sweep sweep;
     Sampler s(sweep.seed + 1);
-    int failed = 0, checked = 0, large = 0, folds = 0, heels = 0;
+    int failed = 0, checked = 0, large = 0, folds = 0, heels = 0, variable = 0;
     for (unsigned i = 0; i < sweep.saws && failed < 5; ++i) {
         Settings() = AppSettings{};
         Settings().DecimalPlaces = static_cast<std::int16_t>(s.pick(4, 10));
@@ -372,6 +396,9 @@ TEST(SawSweep, EveryToothTheRuleAcceptsOverTheWholeRangeCanBeCut) {
         }
         SawData saw;
         SampleWideTooth(s, saw);
+        // A fifth of them variable pitch, made at any decimal places and drawn at these.
+        if (s.coin(0.2))
+            SampleVariablePitch(s, saw, s.pick(4, 10));
         if (const QString fault = ToothCutFault(saw); !fault.isEmpty()) {
             folds += fault.startsWith(QString::fromLatin1(kLandBelowGullet));
             heels += fault.startsWith(QString::fromLatin1(kLandLeavesTipCircle));
@@ -379,6 +406,7 @@ TEST(SawSweep, EveryToothTheRuleAcceptsOverTheWholeRangeCanBeCut) {
         }
         ++checked;
         large += saw.NumTeeth >= 1000;
+        variable += isOn(saw.General.VariablePitch);
         const std::vector<OutlineProblem> problems = CheckSawOutline(saw, 4);
         SawData built = saw;
         EntityList list;
@@ -399,6 +427,7 @@ TEST(SawSweep, EveryToothTheRuleAcceptsOverTheWholeRangeCanBeCut) {
     // more, and lands that fold or leave the tip circle among those refused.
     EXPECT_GT(checked, static_cast<int>(sweep.saws) / 4);
     EXPECT_GT(large, 0);
+    EXPECT_GT(variable, 0);
     EXPECT_GT(folds, 0);
     EXPECT_GT(heels, 0);
     EXPECT_TRUE(fakes.messages.shown.empty());
