@@ -323,6 +323,34 @@ TEST(SawSweep, ThePlainTeethOfEveryStyleCanBeCut) {
     Settings() = saved;
 }
 
+// The same saws with every feature, each drawn at decimal places from 4 to 10 (the Options' range):
+// the outline meets, at every place, within the tolerance the check holds it to.
+TEST(SawSweep, EverySawCanBeCutAtEveryDecimalPlace) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    const Sweep sweep;
+    Sampler s(sweep.seed + 2);
+    int failed = 0, checked = 0;
+    for (unsigned i = 0; i < sweep.saws && failed < 5; ++i) {
+        Settings() = AppSettings{};
+        const SawData saw = SampleSaw(s);
+        Settings().DecimalPlaces = static_cast<std::int16_t>(s.pick(4, 10));
+        if (!ToothCanBeCut(saw))
+            continue;
+        ++checked;
+        const std::vector<OutlineProblem> problems = CheckSawOutline(saw, 4);
+        if (!problems.empty()) {
+            ++failed;
+            ADD_FAILURE() << "saw " << i << " (seed " << sweep.seed + 2 << ", " << Settings().DecimalPlaces
+                          << " places): " << Describe(saw) << "\n"
+                          << OutlineProblemText(problems).toStdString();
+        }
+    }
+    EXPECT_GT(checked, static_cast<int>(sweep.saws) * 9 / 10);
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    Settings() = saved;
+}
+
 // The tooth over the whole range its windows take, not only in the proportions a saw maker
 // sizes it by: any count from 4 to 2,730 (a pitch of 0.15 to 4 in), hook and clearance from
 // nothing to the steepest the tip allows, lands that fall below the gullet or leave the tip
