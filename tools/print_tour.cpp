@@ -55,6 +55,7 @@ public:
         switch (buttons) {
         case MsgButtons::YesNo:
         case MsgButtons::YesNoCancel:
+        case MsgButtons::YesNoDefaultNo:
             return MsgAnswer::Yes;
         case MsgButtons::RetryCancel:
             return MsgAnswer::Cancel;

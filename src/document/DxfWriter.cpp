@@ -1,12 +1,12 @@
 // The DXF writer: the list becomes pairs, the pairs become the file, written all or nothing.
 #include "document/DxfWriter.h"
 
+#include "platform/FileWrite.h"
 #include "platform/Platform.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
 
 namespace vantrel {
@@ -89,22 +89,34 @@ bool AllFinite(const EntityList& list) {
     return ok;
 }
 
-int ErrorNumberOf(const QSaveFile& file, const QString& path) {
-    switch (file.error()) {
-    case QFileDevice::PermissionsError:
-        return kDxfErrorPermission;
-    case QFileDevice::ResourceError:
+int ErrorNumberOf(int code) {
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
         return kDxfErrorDiskFull;
-    case QFileDevice::OpenError:
-        return QFileInfo(path).absoluteDir().exists() ? kDxfErrorAccess : kDxfErrorNoFolder;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return kDxfErrorPermission;
+    case ENOENT:
+    case ENOTDIR:
+        return kDxfErrorNoFolder;
+    case EISDIR:
+    case EEXIST:
+        return kDxfErrorAccess;
     default:
         return kDxfErrorWrite;
     }
 }
 
-void ShowWriteError(int number) {
-    // "Error " and the number with one blank before it, as the program has always shown it.
-    ShowMessage(QStringLiteral("Error  %1").arg(number), kAppTitle, MsgIcon::None, MsgButtons::Ok);
+// "Error " and the number with one blank before it, as the program has always shown it, then
+// the file and what went wrong in words.
+void ShowWriteError(int number, const QString& path, const QString& reason) {
+    ShowMessage(QStringLiteral("Error  %1\r\nThe DXF file %2 could not be written: %3.")
+                    .arg(number)
+                    .arg(QDir::toNativeSeparators(path), reason),
+                kAppTitle, MsgIcon::None, MsgButtons::Ok);
 }
 
 } // namespace
@@ -292,37 +304,21 @@ bool WriteDxfFile(const EntityList& list, const QString& path, double memorySize
         ShowMessage(QStringLiteral("File is two large"), kAppTitle, MsgIcon::None, MsgButtons::Ok);
         return false;
     case DxfBuildStatus::NotFinite:
-        ShowWriteError(kDxfErrorNotFinite);
+        ShowWriteError(kDxfErrorNotFinite, path,
+                       QStringLiteral("a value to be written is not a finite number"));
         return false;
     case DxfBuildStatus::Built:
         break;
     }
     const QByteArray text = DxfFileText(pairs);
 
-    // The new file takes the place of an earlier one only once it is complete.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ShowWriteError(ErrorNumberOf(file, path));
-        return false;
-    }
-    constexpr qsizetype kBlock = 1 << 16;
+    // The new file takes the place of an earlier one only once it is complete and on the disk.
     DxfEventPump pump;
-    for (qsizetype at = 0; at < text.size(); at += kBlock) {
-        const qsizetype n = std::min(kBlock, text.size() - at);
-        if (file.write(text.constData() + at, n) != n) {
-            const int number = ErrorNumberOf(file, path);
-            file.cancelWriting();
-            ShowWriteError(number);
-            return false;
-        }
-        pump.poll();
-    }
-    if (!file.commit()) {
-        ShowWriteError(ErrorNumberOf(file, path));
-        return false;
-    }
-    return true;
+    FileWriteFailure failure;
+    if (WriteFileWhole(path, text, &failure, [&pump] { pump.poll(); }))
+        return true;
+    ShowWriteError(ErrorNumberOf(failure.code), path, failure.reason);
+    return false;
 }
 
 } // namespace vantrel

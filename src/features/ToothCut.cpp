@@ -6,10 +6,12 @@
 #include "document/Settings.h"
 #include "document/ToothStyles.h"
 #include "features/Bore.h"
+#include "features/FeatureMath.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/SlotToothCuts.h"
 #include "geometry/OutlineCheck.h"
+#include "geometry/OutlineRuns.h"
 #include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/VariablePitch.h"
@@ -26,10 +28,6 @@
 namespace vantrel {
 
 namespace {
-
-bool AllFinite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
 
 double FarthestPoint(const EntityList& list) {
     double reach = 0;
@@ -49,27 +47,40 @@ double FarthestPoint(const EntityList& list) {
     return std::isfinite(reach) ? reach : 0;
 }
 
-// The saw values the teeth's outline is built from, and the settings it is drawn with, as
-// one key: the outline check below is remembered for the last key it was made for.
-std::string OutlineKey(const SawData& s) {
-    std::string key;
-    auto add = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
-    for (double v : {s.Diameter, s.TipClearance, s.HookAngle, s.ClearanceAngle, s.SeatWidth, s.SeatHeight,
-                     s.GulletRadius, s.GulletDepth, s.GulletBackAngle, s.GulletBackRadius, s.Gullet1stRadius,
-                     s.Gullet2ndRadius, s.Gullet3rdRadius, s.GulletWidth, s.GulletBottomAngle,
-                     Settings().LoopSize})
-        add(v);
+// The tooth's own lengths and angles, each of which must be a number.
+std::array<double, 15> ToothValues(const SawData& s) {
+    return {s.Diameter,        s.TipClearance,    s.HookAngle,       s.ClearanceAngle,  s.SeatWidth,
+            s.SeatHeight,      s.GulletRadius,    s.GulletDepth,     s.GulletBackAngle, s.GulletBackRadius,
+            s.Gullet1stRadius, s.Gullet2ndRadius, s.Gullet3rdRadius, s.GulletWidth,     s.GulletBottomAngle};
+}
+
+// Every value the teeth's outline is built from, handed to `use` in turn: the tooth values, its
+// counts and flags, the variable-pitch segment (its angles and depths, when the pitch varies)
+// and the drawing settings. The outline's remembered verdicts are keyed by exactly these.
+template <typename Use> void ForEachOutlineValue(const SawData& s, Use&& use) {
+    for (double v : ToothValues(s))
+        use(v);
     for (std::int32_t v : {std::int32_t{s.ToothStyle}, std::int32_t{s.NumTeeth}, std::int32_t{s.Seat},
                            std::int32_t{s.General.VariablePitch}, std::int32_t{s.General.TeethPerSegment},
-                           std::int32_t{s.General.VariableDepth}, std::int32_t{Settings().DecimalPlaces},
-                           std::int32_t{Settings().Loops}, std::int32_t{Settings().LoopType}})
-        add(v);
+                           std::int32_t{s.General.VariableDepth}})
+        use(v);
     if (isOn(s.General.VariablePitch)) {
         for (double v : s.General.SegmentAngle)
-            add(v);
+            use(v);
         for (double v : s.General.SegmentDepth)
-            add(v);
+            use(v);
     }
+    use(Settings().LoopSize);
+    for (std::int32_t v : {std::int32_t{Settings().DecimalPlaces}, std::int32_t{Settings().Loops},
+                           std::int32_t{Settings().LoopType}})
+        use(v);
+}
+
+// The key the outline's verdicts are remembered by: the bytes of every value it is built from.
+std::string OutlineKey(const SawData& s) {
+    std::string key;
+    ForEachOutlineValue(s,
+                        [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); });
     return key;
 }
 
@@ -112,7 +123,10 @@ TeethOutline DrawnTeeth(const SawData& s) {
     cuts.rim = std::max(s.Diameter / 2, TipLoopReach(s));
     TeethOutline outline;
     outline.entities = EntityCount(list);
-    outline.closes = outline.entities > 0 && CheckOutline(list, OutlineTolerance(), cuts, true, 1).empty();
+    // The teeth go round the blade as one closed run, not as teeth closed each on its own.
+    const EntityRange all{0, outline.entities};
+    outline.closes = outline.entities > 0 && CheckOutline(list, OutlineTolerance(), cuts, true, 1).empty() &&
+                     OutlineRunCount(list, std::span(&all, 1), OutlineTolerance()) == 1;
     recent[next] = Verdict{std::move(key), outline};
     next = (next + 1) % recent.size();
     return outline;
@@ -268,9 +282,10 @@ bool HasBackRadius(std::int16_t style) {
 int ToothPieces(const SawData& s) {
     const bool designable =
         s.ToothStyle >= SquareBack && s.ToothStyle <= FlatBottom && s.Diameter > 0 && GulletRadiiOfStyle(s) &&
-        AllFinite({s.Diameter, s.TipClearance, s.HookAngle, s.ClearanceAngle, s.SeatWidth, s.SeatHeight,
-                   s.GulletRadius, s.GulletDepth, s.GulletBackAngle, s.GulletBackRadius, s.Gullet1stRadius,
-                   s.Gullet2ndRadius, s.Gullet3rdRadius, s.GulletWidth, s.GulletBottomAngle});
+        features::AllFinite({s.Diameter, s.TipClearance, s.HookAngle, s.ClearanceAngle, s.SeatWidth,
+                             s.SeatHeight, s.GulletRadius, s.GulletDepth, s.GulletBackAngle,
+                             s.GulletBackRadius, s.Gullet1stRadius, s.Gullet2ndRadius, s.Gullet3rdRadius,
+                             s.GulletWidth, s.GulletBottomAngle});
     if (!designable) {
         int pieces = s.ToothStyle == DoubleRadius                                 ? 5
                      : s.ToothStyle == TripleRadius || s.ToothStyle == FlatBottom ? 6
@@ -316,6 +331,24 @@ QString TooManyTeethFor(const SawData& s, int pieces) {
         .arg(ToothStyleName(s.ToothStyle))
         .arg(pieces)
         .arg(static_cast<long long>(EntityCapacity(CurrentMemorySize())));
+}
+
+// The teeth of a segment fill its share of the turn, 360 x teeth per segment / teeth: the
+// segments are turned by that share, and the last tooth of the last one stands where tooth 0
+// stands. The angles as the drawing reads them: five from the record and a sixth of 0. Stored
+// angles are rounded to the decimal places, so a sum is held within half a unit of the third
+// place for each angle; a sum beyond that leaves teeth on top of each other or gaps between
+// segments (a segment of one tooth at 0 degrees draws every tooth closed on itself).
+QString SegmentAngleFault(const SawData& s) {
+    const int k = s.General.TeethPerSegment;
+    double sum = 0;
+    for (int i = 0; i < k && i < 5; ++i)
+        sum += s.General.SegmentAngle[static_cast<std::size_t>(i)];
+    const double span = 360.0 * k / s.NumTeeth;
+    if (std::fabs(sum - span) <= 0.0005 * k)
+        return {};
+    return QStringLiteral("The tooth angles of a variable pitch segment must add up to ") +
+           FormatDisplay(span).trimmed();
 }
 
 } // namespace
@@ -382,9 +415,8 @@ double BoreReach(const SawData& saw) {
 QString ToothCutFault(const SawData& s) {
     if (s.ToothStyle < SquareBack || s.ToothStyle > FlatBottom)
         return QStringLiteral("The tooth has no style");
-    if (!AllFinite({s.Diameter, s.TipClearance, s.HookAngle, s.ClearanceAngle, s.SeatWidth, s.SeatHeight,
-                    s.GulletRadius, s.GulletDepth, s.GulletBackAngle, s.GulletBackRadius, s.Gullet1stRadius,
-                    s.Gullet2ndRadius, s.Gullet3rdRadius, s.GulletWidth, s.GulletBottomAngle}))
+    const std::array<double, 15> values = ToothValues(s);
+    if (!std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); }))
         return QStringLiteral("A tooth value is not a number");
     if (!(s.Diameter > 0))
         return QStringLiteral("Diameter must be greater than zero");
@@ -412,6 +444,8 @@ QString ToothCutFault(const SawData& s) {
         const int k = s.General.TeethPerSegment;
         if (k < 1 || k > kMaxTeethPerSegment || s.NumTeeth % k != 0)
             return QString::fromLatin1(kSegmentDoesNotDivide);
+        if (QString angles = SegmentAngleFault(s); !angles.isEmpty())
+            return angles;
     }
     // A land that passes below the gullet would leave the back folded back down the gullet. (Each
     // tooth of a variable-pitch saw has a land of its own, judged as the blade is drawn.)

@@ -29,8 +29,7 @@ inline constexpr char kGulletShallowerThanSeat[] = "The gullet is shallower than
 // Tip loops too large for the teeth: they run into the outline.
 inline constexpr char kTipLoopsRunIntoTeeth[] = "The tip loops run into the outline of the teeth";
 // A variable-pitch segment of no teeth, too many, or a size that does not divide the teeth.
-inline constexpr char kSegmentDoesNotDivide[] =
-    "The teeth per segment must divide the number of teeth";
+inline constexpr char kSegmentDoesNotDivide[] = "The teeth per segment must divide the number of teeth";
 // A gullet (or a Control Style back) that reaches past the next tooth's tip or into it.
 inline constexpr char kGulletDoesNotFit[] = "The gullet does not fit between the teeth";
 // The same for a tooth of a variable-pitch segment, whose even tooth fits.
@@ -53,14 +52,16 @@ bool GulletRadiiOfStyle(const SawData& saw);
 
 // Why the saw's teeth cannot be cut, as the message the user is shown ("Diameter must be
 // greater than zero", "Number of teeth must be at least four", kTooManyTeeth or TooManyTeethText,
-// "Gullet radius must be greater than zero", kNoTipAngle, ..., kLandBelowGullet with the steepest
-// clearance that meets the gullet, kLandLeavesTipCircle with the least clearance that stays
-// inside, and last, when the teeth as drawn leave an outline that is open, crosses or folds, or
-// stands past the rim, kGulletShallowerThanSeat with the least depth, kTipLoopsRunIntoTeeth,
-// kSegmentDoesNotFit or kGulletDoesNotFit); empty when they can. Looks only at the tooth values
-// (variable pitch included), the bore (with its keyways) the saw has and the drawing settings
-// (decimal places, tip loops, drawing capacity, display places for the values named); designs
-// the teeth on a copy, and remembers the outline's verdict for the last values it was asked about.
+// "Gullet radius must be greater than zero", kNoTipAngle, ..., kSegmentDoesNotDivide, "The tooth
+// angles of a variable pitch segment must add up to <360 x teeth per segment / teeth>",
+// kLandBelowGullet with the steepest clearance that meets the gullet, kLandLeavesTipCircle with
+// the least clearance that stays inside, and last, when the teeth as drawn leave an outline that
+// is open, crosses or folds, stands past the rim or is not one closed run round the blade,
+// kGulletShallowerThanSeat with the least depth, kTipLoopsRunIntoTeeth, kSegmentDoesNotFit or
+// kGulletDoesNotFit); empty when they can. Looks only at the tooth values (variable pitch
+// included), the bore (with its keyways) the saw has and the drawing settings (decimal places,
+// tip loops, drawing capacity, display places for the values named); designs the teeth on a
+// copy, and remembers the outline's verdict for the last values it was asked about.
 QString ToothCutFault(const SawData& saw);
 
 inline bool ToothCanBeCut(const SawData& saw) {

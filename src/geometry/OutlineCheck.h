@@ -37,6 +37,7 @@ enum class OutlineFaultKind {
     OffOutline, // the start of a cut that should lie on the outline and does not
     Fold,       // two pieces leaving the end they share the same way: the outline turns back on itself
     PastRim,    // a piece reaching past the rim (OutlineCutEnds::rim)
+    SplitRun,   // the teeth (with the slots that open them) fall into more than one closed run
 };
 
 struct OutlineFault {

@@ -158,7 +158,9 @@ const char* AfterDepth(const frmInputData& d) {
     return s.ToothStyle == RoundBack || MultiRadius(s) ? "txtGulletBackRadius" : "cboSeat";
 }
 
-// A bad expression is told once, by the evaluator; the focus moves on or the box is rewritten.
+// A bad expression is told by the evaluator, and by "Not a valid value" after it where the row
+// says so; the focus moves on or the box is rewritten.
+constexpr PathRule kKeptWithMessage{.bad = Bad::MovesOn, .invalidValue = true};
 constexpr PathRule kKept{.bad = Bad::MovesOn};
 constexpr PathRule kRewritten{.bad = Bad::Rewritten};
 
@@ -207,7 +209,7 @@ const BoxRow kBoxes[] = {
     {.control = "txtHook",
      .tab = kTooth,
      .field = {.value = &SawData::HookAngle},
-     .enter = kKept,
+     .enter = kKeptWithMessage,
      .leave = kKept,
      .nextRule = AfterHook,
      .picture = "Hook",
@@ -215,7 +217,7 @@ const BoxRow kBoxes[] = {
     {.control = "txtClear",
      .tab = kTooth,
      .field = {.value = &SawData::ClearanceAngle},
-     .enter = kKept,
+     .enter = kKeptWithMessage,
      .leave = {.limits = {{{.test = Test::Below, .value = 0, .show = Show::Rewrite}}}},
      .nextRule = AfterClearance,
      .picture = "ClrAngle",
@@ -271,8 +273,8 @@ const BoxRow kBoxes[] = {
     {.control = "txtGulletBottomAngle",
      .tab = kTooth,
      .field = {.value = &SawData::GulletBottomAngle},
-     .enter = kKept,
-     .leave = kKept,
+     .enter = kKeptWithMessage,
+     .leave = kKeptWithMessage,
      .next = "txtGulletBackAngle",
      .picture = "GuBotAng",
      .also = Refresh},
@@ -287,7 +289,7 @@ const BoxRow kBoxes[] = {
     {.control = "txtGulletDepth",
      .tab = kTooth,
      .field = {.value = &SawData::GulletDepth},
-     .enter = kRewritten,
+     .enter = {.bad = Bad::Rewritten, .invalidValue = true},
      .leave = kRewritten,
      .nextRule = AfterDepth,
      .picture = "GuDepth",
@@ -304,7 +306,7 @@ const BoxRow kBoxes[] = {
     {.control = "txtSeatWidth",
      .tab = kTooth,
      .field = {.value = &SawData::SeatWidth},
-     .enter = kKept,
+     .enter = kKeptWithMessage,
      .leave = kKept,
      .next = "txtSeatHeight",
      .picture = "SeatWide",
@@ -313,7 +315,7 @@ const BoxRow kBoxes[] = {
     {.control = "txtSeatHeight",
      .tab = kTooth,
      .field = {.value = &SawData::SeatHeight},
-     .enter = kKept,
+     .enter = kKeptWithMessage,
      .leave = kKept,
      .next = "txtTipClearance",
      .picture = "SeatHigh",
@@ -322,7 +324,7 @@ const BoxRow kBoxes[] = {
     {.control = "txtTipClearance",
      .tab = kTooth,
      .field = {.value = &SawData::TipClearance},
-     .enter = kKept,
+     .enter = kKeptWithMessage,
      .leave = kKept,
      .next = "cboToothStyle",
      .picture = "TipClear",

@@ -3,6 +3,7 @@
 #include "input/frmInputData.h"
 
 #include "document/Handover.h"
+#include "features/NotDrawn.h"
 #include "input/InputLayout.h"
 #include "input/InputOk.h"
 #include "platform/Clock.h"
@@ -11,7 +12,6 @@
 #include "widgets/ControlEvents.h"
 #include "widgets/Placement.h"
 #include "widgets/TabFocus.h"
-#include "widgets/frmHelp.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -70,7 +70,6 @@ constexpr int kPowerTab = 1;
 frmInputData::frmInputData(QWidget* parent)
     : QDialog(parent), engine_(std::make_unique<input::FieldEngine>(*this)) {
     SetUpFixedDialog(*this, "frmInputData", "Input Saw Data", 8160, 6405);
-    AddHelpKey(*this, kHelpTabbedDialog);
     BuildTabs();
     ReturnPressesButtons(this);
     Form_Load();
@@ -85,7 +84,6 @@ frmInputData::~frmInputData() {
                 c->findChild<ControlEvents*>(QStringLiteral("ControlEvents"), Qt::FindDirectChildrenOnly)) {
             events->gotFocus = nullptr;
             events->enter = nullptr;
-            events->space = nullptr;
             events->lostFocus = nullptr;
         }
     }
@@ -233,7 +231,8 @@ void frmInputData::showEvent(QShowEvent* event) {
 }
 
 void frmInputData::keyPressEvent(QKeyEvent* event) {
-    // Neither Enter nor Escape closes the dialog; Enter acts when it is released.
+    // Enter never closes the dialog (it acts when it is released); Escape cancels it, as Cancel
+    // does.
     if (!TakeEnterAndEscape(event, cmdCancel))
         QDialog::keyPressEvent(event);
 }
@@ -286,6 +285,15 @@ void frmInputData::SelectEntry(QComboBox* list, int index) {
 
 void frmInputData::cmdOK_Click() {
     input::ApplyOkRules(saw_);
+    // OK never refuses: a tooth that cannot be drawn yet goes over unflagged, and the user is
+    // told once why, and where to finish it.
+    if (!isOn(saw_.HasTooth)) {
+        const QString told = ToothNotDrawnYet(
+            saw_, QStringLiteral("Your values are kept with the saw. Open the Tooth Shape Editor to finish the "
+                                 "tooth; slots can be added once the tooth is drawn."));
+        if (!told.isEmpty())
+            ShowMessage(told, QStringLiteral("Tooth Shape"), MsgIcon::Information);
+    }
     TransferInputToViewer(saw_);
     Pause();
     hide();

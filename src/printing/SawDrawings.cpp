@@ -100,7 +100,8 @@ void PrintSawDrawing(PrintJob& job, const EntityList& list) {
     // The tooth shape prints at the print scale, and says so.
     job.text(kScaleTextX, kToothScaleY - lift,
              QStringLiteral("Tooth Shape: Scale 1/") + RatioText(RoundDecimals(1 / printScale, 3)));
-    job.text(kScaleTextX, kFullScaleY - lift, QStringLiteral("Full Saw: Scale 1/") + RatioText(ratio));
+    job.text(kScaleTextX, kFullScaleY - lift,
+             QStringLiteral("Full Saw: Scale 1/") + PlainNumberText(ratio).trimmed());
 }
 
 ToothBand LayOutToothBand(const EntityList& list, const std::vector<ToothEntityRange>& teeth, double diameter,

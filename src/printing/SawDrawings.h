@@ -23,7 +23,8 @@ double FullSawScale(const EntityList& list, double printScale, const PageArea& a
 
 // Draws the whole list fitted to the page (its left edge an inch from the page's left, its top
 // 4700 twips from the top) and prints "Tooth Shape: Scale 1/..." (the print scale) and "Full
-// Saw: Scale 1/..." (the fitted scale), each ratio written with a leading zero below 1.
+// Saw: Scale 1/..." (the fitted scale); the tooth shape's ratio has a zero before the point
+// below 1 (RatioText), the full saw's is written plain, without it ("1/.666").
 void PrintSawDrawing(PrintJob& job, const EntityList& list);
 
 // Where the teeth round the top of the saw go on the drawing page: a band across the printable

@@ -3,12 +3,12 @@
 #include "prompts/PromptRoutines.h"
 
 #include "document/CheckedNumbers.h"
+#include "document/EntryRules.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "document/ValueLists.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
-#include "features/SlotRules.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -49,8 +49,9 @@ constexpr ChoiceName kInvoluteSizes[] = {{kInvoluteSizeTexts[0], 1}, {kInvoluteS
 constexpr ChoiceName kSlotStyles[] = {
     {"Simple Slot", 1}, {"Quiet Slot", 2}, {"Outside Slot", 3}, {"Inside Slot", 4}};
 
-// What a count above the row's `high` stores: `high` itself, nothing, or 0.
-enum class OutOfRange { Clamp, Keep, Zero };
+// What a count above the row's `high` stores: `high` itself, or nothing. A count beyond 16
+// bits is refused with a message.
+enum class OutOfRange { Clamp, Keep };
 
 struct Descriptor {
     Kind kind;
@@ -113,7 +114,7 @@ constexpr Descriptor kPrompts[IdCount] = {
     {K::Number, "Spline Outside Diameter", "Enter Spline Outside Diameter", 21, "SplMajDi"},
     {K::Number, "Spline Inside Diameter", "Enter Spline Inside Diameter", 22, "SplMinDi"},
     {K::Number, "Spline Lobe Diameter", "Enter Spline Lobe Diameter", 20, "LobeDia"},
-    {K::Count, "Number of Lobes", "Enter Number of Lobes", 23, "SpNumLob", {}, 0, kInt16Max, OutOfRange::Zero},
+    {K::Count, "Number of Lobes", "Enter Number of Lobes", 23, "SpNumLob", {}, 0, kInt16Max, OutOfRange::Keep},
     {K::Choice, "Involute Manufacturer", "Enter Involute Manufacturer", 0, ""}, // its own routine
     {K::Choice, "Involute Size and Style", "Enter Involute Size and Style", 29, "InvSpl", kInvoluteSizes},
     // The two involute diameters take their list and band from the involute size.
@@ -196,57 +197,17 @@ template <class T> std::optional<T> WholeFor(double n, WholeRounding rounding = 
         return CheckedUInt8(n, rounding);
 }
 
-// The code of the list name the answer names, in any case and between any blanks.
+// The code of the list name equal to the whole answer, case and blanks counted.
 std::optional<int> ChoiceCode(const Descriptor& d, const QString& answer) {
-    const QString typed = answer.trimmed();
     for (const ChoiceName& c : d.choices)
-        if (typed.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0)
+        if (answer == QLatin1String(c.name))
             return c.code;
     return std::nullopt;
 }
 
-// Whether a choice may be taken here, and what the user is told when it may not.
-struct ChoiceRule {
-    bool (*allowed)(int code, int context) = nullptr;
-    QString (*refusal)(int code) = nullptr;
-    int context = 0;
-};
-
-// A choice is asked until the answer names one of the row's choices that may be taken (or the
-// prompt is cancelled): an answer naming nothing on the list, or a choice not allowed here, is
-// refused with a message and asked again, so no code outside the list is ever stored.
-template <class T>
-bool RunChoice(const Descriptor& d, T& member, const Shown& shown, const ChoiceRule& rule) {
-    for (;;) {
-        const std::optional<QString> answer = AskValue(d, shown);
-        if (!answer)
-            return false;
-        const std::optional<int> code = ChoiceCode(d, *answer);
-        if (!code) {
-            QStringList names;
-            for (const ChoiceName& c : d.choices)
-                names << QString::fromLatin1(c.name);
-            ShowMessage(answer->trimmed() + QStringLiteral(" is not in the list. Choose one of: ") +
-                            names.join(QStringLiteral(", ")),
-                        QString::fromLatin1(d.caption), MsgIcon::Information);
-            continue;
-        }
-        if (rule.allowed && !rule.allowed(*code, rule.context)) {
-            ShowMessage(rule.refusal(*code), QString::fromLatin1(d.caption), MsgIcon::Information);
-            continue;
-        }
-        member = static_cast<T>(*code);
-        return true;
-    }
-}
-
 // The runner: asks the row's prompt and stores the answer into the member by the row's kind.
-template <class T> bool Run(Id id, T& member, const Shown& shown, const ChoiceRule& rule = {}) {
+template <class T> bool Run(Id id, T& member, const Shown& shown) {
     const Descriptor& d = kPrompts[id];
-    if constexpr (std::is_integral_v<T>) {
-        if (d.kind == Kind::Choice)
-            return RunChoice(d, member, shown, rule);
-    }
     if (d.kind == Kind::YesNo) {
         const std::optional<bool> yes = AskYesNo(d);
         if (!yes)
@@ -266,21 +227,35 @@ template <class T> bool Run(Id id, T& member, const Shown& shown, const ChoiceRu
             member = n;
         return true;
     } else {
+        // An answer beyond the whole number it is read as is refused with the range that holds;
+        // the member keeps its value.
+        auto refuse = [&](const QString& range) {
+            ShowMessage(range, QString::fromLatin1(d.caption), MsgIcon::Information);
+            return true;
+        };
         switch (d.kind) {
+        case Kind::Choice:
+            // A name that is none of the list's leaves the member as it was.
+            if (const std::optional<int> code = ChoiceCode(d, *answer))
+                member = static_cast<T>(*code);
+            return true;
         case Kind::Whole:
             if (const std::optional<T> whole = WholeFor<T>(n))
                 member = *whole;
+            else
+                return refuse(WholeRangeRefusal<T>());
             return true;
         case Kind::Count: {
-            // Judged on the rounded count: -0.3 is a count of 0, not a negative one.
+            // Judged on the rounded count: -0.3 is a count of 0, not a negative one. A count is
+            // read as a 16-bit count first, as every window reads one typed.
             const double r = RoundWhole(n);
+            if (!CheckedInt16(r))
+                return refuse(WholeRangeRefusal<std::int16_t>());
             if (r < 0)
                 return true;
             if (r > d.high) {
                 if (d.outOfRange == OutOfRange::Clamp)
                     member = WholeFor<T>(d.high).value_or(member);
-                else if (d.outOfRange == OutOfRange::Zero)
-                    member = T(0);
                 return true;
             }
             if (const std::optional<T> whole = WholeFor<T>(r))
@@ -549,14 +524,10 @@ bool EnterKeywayStartAngle(double& startAngle) {
 bool EnterSlots(Flag16& hasSlots) {
     return Run(Slots, hasSlots);
 }
-bool EnterSlotStyle(std::int16_t& slotStyle, std::int16_t toothStyle, bool onlyAllowed) {
+bool EnterSlotStyle(std::int16_t& slotStyle, std::int16_t toothStyle) {
     const int list = SlotStyleListFor(toothStyle);
     const char* picture = list == 16 ? "SlotSimp" : list == 27 ? "SlotOut" : "";
-    // The tooth decides the styles, as in the slot editor and the tabbed dialog.
-    const ChoiceRule rule{[](int code, int tooth) { return SlotStyleAllowed(tooth, code); },
-                          [](int code) { return SlotStyleRefusal(code); }, toothStyle};
-    return Run(SlotStyle, slotStyle, Shown{list, QString::fromLatin1(picture)},
-               onlyAllowed ? rule : ChoiceRule{});
+    return Run(SlotStyle, slotStyle, Shown{list, QString::fromLatin1(picture)});
 }
 bool EnterSlotNumber(std::int16_t& number) {
     return Run(SlotNumber, number);

@@ -5,6 +5,7 @@
 #include "document/CheckedNumbers.h"
 #include "document/EntryRules.h"
 #include "document/Numbers.h"
+#include "document/ToothStyles.h"
 #include "features/Bore.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
@@ -12,6 +13,7 @@
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/LobeSpline.h"
+#include "features/NotDrawn.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotLimits.h"
 #include "features/SlotRules.h"
@@ -22,8 +24,8 @@
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
-#include "widgets/frmHelp.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -53,8 +55,9 @@ private:
 };
 
 // Asks the number of holes of one set with `ask` (a prompt routine on a copy of the member).
-// A negative answer is refused with a message and asked again; an answer above `limit` gives
-// `limit`, with `overLimit` shown when it is not empty. False when the user cancelled.
+// A negative answer is refused with a message and asked again, and so is one beyond a 16-bit
+// count (the prompt has said so); an answer above `limit` gives `limit`, with `overLimit` shown
+// when it is not empty. False when the user cancelled.
 template <class T, class Ask>
 bool AskSetCount(T& member, Ask ask, int limit, const QString& overLimit, const QString& title) {
     for (;;) {
@@ -66,6 +69,8 @@ bool AskSetCount(T& member, Ask ask, int limit, const QString& overLimit, const 
                 return false;
             answered = watch.last ? RoundWhole(LeadingNumber(*watch.last)) : 0.0;
         }
+        if (!CheckedInt16(answered))
+            continue;
         if (answered < 0) {
             ShowMessage(QString::fromLatin1(kNegativeNotAllowed), title, MsgIcon::Information);
             continue;
@@ -79,6 +84,77 @@ bool AskSetCount(T& member, Ask ask, int limit, const QString& overLimit, const 
         member = value;
         return true;
     }
+}
+
+// A choice as step by step takes it: the prompt routine `ask` runs on a copy of the member and
+// its answer is read again here, so that a name of `names` (code 1 first) typed in any case and
+// between blanks is that choice. A name that is none of them, or one `refusal` gives a reason
+// against, is told and asked again, so no section is left without a choice it can use. False
+// when the user cancelled.
+template <class T, class Ask>
+bool AskChoiceInAnyCase(T& member, Ask ask, const QStringList& names, const QString& caption,
+                        QString (*refusal)(int code, int context) = nullptr, int context = 0) {
+    for (;;) {
+        T value = member;
+        QString typed;
+        {
+            AnswerWatch watch;
+            if (!ask(value))
+                return false;
+            typed = watch.last.value_or(QString()).trimmed();
+        }
+        int code = 0;
+        for (int i = 0; i < names.size() && code == 0; ++i)
+            if (typed.compare(names[i], Qt::CaseInsensitive) == 0)
+                code = i + 1;
+        if (code == 0) {
+            ShowMessage(typed + QStringLiteral(" is not in the list. Choose one of: ") +
+                            names.join(QStringLiteral(", ")),
+                        caption, MsgIcon::Information);
+            continue;
+        }
+        if (refusal != nullptr) {
+            if (const QString why = refusal(code, context); !why.isEmpty()) {
+                ShowMessage(why, caption, MsgIcon::Information);
+                continue;
+            }
+        }
+        member = static_cast<T>(code);
+        return true;
+    }
+}
+
+QStringList NamesOf(QString (*name)(int code), int count) {
+    QStringList names;
+    for (int code = 1; code <= count; ++code)
+        names << name(code);
+    return names;
+}
+
+bool AskToothStyle(std::int16_t& style) {
+    return AskChoiceInAnyCase(
+        style, [](std::int16_t& v) { return EnterToothStyle(v); }, ToothStyleNames(),
+        QStringLiteral("Saw Tooth Style"));
+}
+
+bool AskInvoluteSize(std::int16_t& size) {
+    QStringList names;
+    for (const char* text : kInvoluteSizeTexts)
+        names << QString::fromLatin1(text);
+    return AskChoiceInAnyCase(
+        size, [](std::int16_t& v) { return EnterInvoluteSizeStyle(v); }, names,
+        QStringLiteral("Involute Size and Style"));
+}
+
+// A slot style the tooth takes; one it does not take is refused in the slot editor's words.
+bool AskSlotStyle(std::int16_t& style, std::int16_t toothStyle) {
+    return AskChoiceInAnyCase(
+        style, [toothStyle](std::int16_t& v) { return EnterSlotStyle(v, toothStyle); },
+        NamesOf(SlotStyleName, 4), QStringLiteral("Slot Style"),
+        [](int code, int tooth) {
+            return SlotStyleAllowed(tooth, code) ? QString() : SlotStyleRefusal(code);
+        },
+        toothStyle);
 }
 
 // The tooth pitch used for the gullet defaults; nothing when the saw has no positive diameter
@@ -175,7 +251,7 @@ bool AskInvoluteBore(BoreData& bore) {
     bore.InvoluteFlag = 1;
     if (!EnterBoreManufacturer(bore))
         return false;
-    if (!EnterInvoluteSizeStyle(bore.InvoluteSize))
+    if (!AskInvoluteSize(bore.InvoluteSize))
         return false;
     // The outside diameter is asked only for a top answered as not rounded.
     if (EnterInvoluteRoundedTop(bore.RoundedTop) && !isOn(bore.RoundedTop))
@@ -189,9 +265,10 @@ bool AskInvoluteBore(BoreData& bore) {
     return true;
 }
 
-// An answer asked again while the bore it makes cannot be drawn on `saw` (BoreFault), or is a
-// round bore the saw's keyways no longer fit round (KeyedBoreRefusal), shown: false when it is
-// cancelled. Without a saw, asked once.
+// An answer asked again while the bore it makes cannot be drawn on `saw` (BoreFault), is a
+// round bore the saw's keyways no longer fit round (KeyedBoreRefusal), or would swallow the
+// saw's pinholes (BorePinholesFault), shown: false when it is cancelled. Without a saw, asked
+// once.
 template <typename T, typename Ask>
 bool AskInsideTheBlade(BoreData& bore, T BoreData::*member, Ask ask, const SawData* saw) {
     for (;;) {
@@ -201,6 +278,8 @@ bool AskInsideTheBlade(BoreData& bore, T BoreData::*member, Ask ask, const SawDa
         QString fault = saw != nullptr ? BoreFault(*saw, candidate) : QString();
         if (saw != nullptr && fault.isEmpty())
             fault = KeyedBoreRefusal(*saw, candidate);
+        if (saw != nullptr && fault.isEmpty())
+            fault = BorePinholesFault(*saw, candidate);
         if (fault.isEmpty()) {
             bore.*member = candidate.*member;
             return true;
@@ -224,7 +303,8 @@ bool AskBoreByStyle(BoreData& bore, const SawData* saw) {
         LimitLobeMinorDiameter(bore);
         return AskInsideTheBlade(
                    bore, &BoreData::NumLobes, [](std::int16_t& n) { return EnterNumLobes(n); }, saw) &&
-               EnterLobeDiameter(bore.LobeDiameter);
+               AskInsideTheBlade(
+                   bore, &BoreData::LobeDiameter, [](double& v) { return EnterLobeDiameter(v); }, saw);
     case InvoluteSpline:
         return AskInvoluteBore(bore);
     default: // Other Bore, or an answer that named no style
@@ -246,10 +326,31 @@ void LimitAnsweredSlotWidth(SlotSet& set) {
         set.Width = 0.03;
 }
 
+// A value of slot set `index` asked again while the set it makes cannot be drawn on the saw
+// (SlotSetFault), the limit shown: false when it is cancelled.
+template <typename Ask> bool AskDrawableSlotValue(SawData& saw, int index, double SlotSet::*member, Ask ask) {
+    SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    for (;;) {
+        SlotSet candidate = set;
+        if (!ask(candidate.*member))
+            return false;
+        const QString fault = SlotSetFault(saw, candidate);
+        if (fault.isEmpty()) {
+            set = candidate;
+            return true;
+        }
+        ShowMessage(fault, QStringLiteral("Vantrel"));
+    }
+}
+
 // The questions of one slot set by its style. False after a cancelled required answer; a
 // cancelled optional answer ends the set's questions with true.
 bool AskSlotSetByStyle(SawData& saw, int index) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    auto totalLength = [&] {
+        return AskDrawableSlotValue(saw, index, &SlotSet::TotalLength,
+                                    [](double& v) { return EnterSlotTotalLength(v); });
+    };
     auto hook = [&] {
         if (!EnterSlotHookAngle(set.HookAngle))
             return false;
@@ -273,20 +374,21 @@ bool AskSlotSetByStyle(SawData& saw, int index) {
     auto outsideRest = [&] {
         if (!hook() || !width() || !EnterSlotHoleCentered(set.HoleCentered))
             return true;
-        if (!EnterSlotBoltCircle(set.BoltCircle))
+        if (!AskDrawableSlotValue(saw, index, &SlotSet::BoltCircle,
+                                  [](double& v) { return EnterSlotBoltCircle(v); }))
             return false;
         startAngle();
         return true;
     };
     switch (set.Style) {
     case SimpleSlot:
-        if (!EnterSlotTotalLength(set.TotalLength))
+        if (!totalLength())
             return false;
         if (hook() && width())
             startAngle();
         return true;
     case QuietSlot:
-        if (!EnterSlotTotalLength(set.TotalLength))
+        if (!totalLength())
             return false;
         hook();
         return true;
@@ -303,12 +405,13 @@ bool AskSlotSetByStyle(SawData& saw, int index) {
 
 bool AskSlotSet(SawData& saw, int index) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
-    if (!EnterSlotStyle(set.Style, saw.ToothStyle))
+    if (!AskSlotStyle(set.Style, saw.ToothStyle))
         return false;
+    // No more than 12, nor more than the saw has teeth, told as every window tells it.
+    const int most = saw.NumTeeth >= 1 ? std::min<int>(kMaxSlotsPerSet, saw.NumTeeth) : kMaxSlotsPerSet;
     const bool number = AskSetCount(
-        set.Number, [](std::int16_t& n) { return EnterSlotNumber(n); }, kMaxSlotsPerSet,
-        QStringLiteral("Only up to %1 slots allowed").arg(kMaxSlotsPerSet),
-        QStringLiteral("Number of Slots"));
+        set.Number, [](std::int16_t& n) { return EnterSlotNumber(n); }, most,
+        TypedSlotCount(most + 1, saw).told, QStringLiteral("Number of Slots"));
     if (!number || !EnterSlotHoleDiameter(set.HoleDiameter))
         return false;
     return AskSlotSetByStyle(saw, index);
@@ -329,7 +432,7 @@ bool EnterPinholeBoltCircleInside(SawData& saw) {
         PinholeSet candidate = p;
         if (!EnterPinholeBoltCircle(candidate.BoltCircle))
             return false;
-        const QString fault = PinholeSetFault(saw, candidate);
+        const QString fault = PinholeSetFault(saw, candidate, PinholeValue::BoltCircle);
         if (fault.isEmpty()) {
             p = candidate;
             return true;
@@ -403,8 +506,7 @@ void ResetToothInput(SawData& saw) {
 }
 
 bool EnterToothData(SawData& saw, ToothEntryPlace place) {
-    const PromptHelpScope help(kHelpStepByStep);
-    const bool required = EnterToothStyle(saw.ToothStyle) && [&] {
+    const bool required = AskToothStyle(saw.ToothStyle) && [&] {
         if (saw.ToothStyle == SquareBack)
             saw.GulletBackRadius = 0;
         if (saw.ToothStyle == ControlStyle) {
@@ -452,8 +554,7 @@ bool EnterToothData(SawData& saw, ToothEntryPlace place) {
                                  "then send it once it is drawn.")
                 : QStringLiteral("Your answers are kept with the saw. Open the Tooth Shape Editor to "
                                  "finish the tooth; slots can be added once the tooth is drawn.");
-        ShowMessage(QStringLiteral("The tooth cannot be drawn yet: ") + why + QStringLiteral("\n\n") + kept,
-                    QStringLiteral("Tooth Shape"), MsgIcon::Information);
+        ShowMessage(ToothNotDrawnYet(saw, kept), QStringLiteral("Tooth Shape"), MsgIcon::Information);
         return true;
     }
     saw.HasTooth = kOn;
@@ -468,15 +569,20 @@ void ResetBoreInput(SawData& saw) {
     ClearBore(saw.Bore, BoreClearing::ShapeAndInvoluteSize);
 }
 
+bool EnterBoreStyleStepByStep(std::uint8_t& boreStyle) {
+    return AskChoiceInAnyCase(
+        boreStyle, [](std::uint8_t& v) { return EnterBoreStyle(v); }, NamesOf(BoreStyleName, 5),
+        QStringLiteral("Saw Bore Style"));
+}
+
 bool EnterBoreByStyle(BoreData& bore, const SawData* saw) {
     return AskBoreByStyle(bore, saw);
 }
 
 bool EnterBoreData(SawData& saw) {
-    const PromptHelpScope help(kHelpStepByStep);
     if (!EnterBore(saw.HasBore) || !isOn(saw.HasBore))
         return false;
-    if (!EnterBoreStyle(saw.Bore.BoreStyle) || !AskBoreByStyle(saw.Bore, &saw)) {
+    if (!EnterBoreStyleStepByStep(saw.Bore.BoreStyle) || !AskBoreByStyle(saw.Bore, &saw)) {
         ResetBoreInput(saw);
         return false;
     }
@@ -494,7 +600,6 @@ void ResetKeywayInput(SawData& saw) {
 }
 
 bool EnterKeywayData(SawData& saw) {
-    const PromptHelpScope help(kHelpStepByStep);
     if (!EnterKeyways(saw.HasKeyways) || !isOn(saw.HasKeyways))
         return false;
     KeywaySet& k = saw.KeywaySet[0];
@@ -524,7 +629,6 @@ void ResetPinholeInput(SawData& saw) {
 }
 
 bool EnterPinholeData(SawData& saw) {
-    const PromptHelpScope help(kHelpStepByStep);
     if (!EnterPinholes(saw.HasPinholes) || !isOn(saw.HasPinholes))
         return false;
     PinholeSet& p = saw.PinholeSet[0];
@@ -555,7 +659,6 @@ void ResetSlotInput(SawData& saw) {
 }
 
 bool EnterSlotData(SawData& saw) {
-    const PromptHelpScope help(kHelpStepByStep);
     if (!EnterSlots(saw.HasSlots) || !isOn(saw.HasSlots))
         return false;
     // No set, no slots: 0 sets answered is the same as No.

@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace vantrel {
 
 // The most holes of one set that the editors can show and edit (keyways and pinholes: in
@@ -32,6 +34,10 @@ bool EnterToothData(SawData& saw, ToothEntryPlace place = ToothEntryPlace::MainW
 // The bore. False when the saw has no bore (No or a cancel at the first question, nothing
 // changed) or a required answer was cancelled (the bore section has been reset).
 bool EnterBoreData(SawData& saw);
+// The bore style as step by step asks it (the bore editor's step-by-step entry too): a style
+// named in any case and between blanks is taken, any other answer is told and asked again.
+// False when the user cancelled.
+bool EnterBoreStyleStepByStep(std::uint8_t& boreStyle);
 // The questions that follow an answered bore style (the bore editor's step-by-step entry asks
 // its own style first): false after a cancelled required answer, nothing reset. With `saw`, a
 // bore diameter or number of lobes that cannot be drawn on it is refused and asked again.

@@ -125,7 +125,7 @@ void frmBDialog::reject() {
 }
 
 void frmBDialog::cmdHelp_Click() {
-    ShowHelpTopic(PromptHelpContext(), this);
+    ShowHelpContents(this);
 }
 
 void frmBDialog::optYes_Click() {

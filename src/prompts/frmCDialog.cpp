@@ -197,7 +197,7 @@ void frmCDialog::reject() {
 }
 
 void frmCDialog::cmdHelp_Click() {
-    ShowHelpTopic(PromptHelpContext(), this);
+    ShowHelpContents(this);
 }
 
 void frmCDialog::txtValue_EnterUp() {

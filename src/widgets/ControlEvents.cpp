@@ -109,27 +109,19 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyRelease: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool isEnter = IsEnterKey(*key);
-        const bool isSpace = key->key() == Qt::Key_Space;
-        if (!isEnter && !isSpace)
+        if (!IsEnterKey(*key))
             break;
         if (!KeyReleased(this, *key)) {
             // Taken here all the same, so that the key does not act on the window either.
-            return isEnter && enter;
+            return static_cast<bool>(enter);
         }
-        if (isEnter && enter) {
-            // A handler may close the window and so delete this router: keep what it needs.
-            const std::function<void()> run = enter;
-            run();
-            // Taken here, so an editable list's line edit does not pass the key on to the list.
-            return true;
-        }
-        if (isSpace && space) {
-            const std::function<void()> run = space;
-            run();
-            return true;
-        }
-        break;
+        if (!enter)
+            break;
+        // A handler may close the window and so delete this router: keep what it needs.
+        const std::function<void()> run = enter;
+        run();
+        // Taken here, so an editable list's line edit does not pass the key on to the list.
+        return true;
     }
     default:
         break;

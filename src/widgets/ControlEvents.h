@@ -1,7 +1,7 @@
 // Routes a control's focus and keys to plain handlers, the same way in every window: got focus,
-// Enter released, Space released and leaving the control. The value-box binder and the windows
-// that are not editors all take their controls' events through it, so the guards below hold
-// everywhere at once.
+// Enter released and leaving the control. The value-box binder and the windows that are not
+// editors all take their controls' events through it, so the guards below hold everywhere at
+// once.
 #pragma once
 
 #include <QObject>
@@ -26,8 +26,6 @@ public:
     // control too. The release of a key whose press went elsewhere (the key that closed a
     // message box or a popup list) does nothing, nor do the releases of the key's auto-repeat.
     std::function<void()> enter;
-    // Space released in the control after its press reached it (a locked box opens its prompt).
-    std::function<void()> space;
     // The control lost the focus to another control of the window. A focus lost to a message
     // box, a popup or another window does not count, and no leave handler runs while another
     // one is running (a message one shows can never recurse).

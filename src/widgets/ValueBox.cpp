@@ -65,9 +65,16 @@ ValueBox* ValueBoxGroup::binderOf(const QWidget* box) const {
     return nullptr;
 }
 
+ValueBox* ValueBoxGroup::focusedValue() const {
+    for (ValueBox* b : boxes_)
+        if (b->hasFocus())
+            return b;
+    return nullptr;
+}
+
 void ValueBoxGroup::dropUnconfirmed() {
     for (ValueBox* b : boxes_)
-        if (b->box() != nullptr && b->typedIn())
+        if (b->box() != nullptr && b->typedIn() && !b->standsForTaken())
             b->restore();
 }
 
@@ -131,18 +138,11 @@ ValueBox::ValueBox(ValueBoxGroup& group, QLabel* label, QLineEdit* box)
     box_->installEventFilter(this);
     ControlEvents& events = ControlEvents::of(box_);
     events.gotFocus = [this] { boxFocused(); };
+    // In dialog mode the prompt opens by the mouse alone.
     events.enter = [this] {
-        if (group_.IsLocked())
+        if (group_.IsLocked() || (group_.DialogMode() && !enterInDialogMode))
             return;
-        if (group_.DialogMode())
-            runPrompt(false);
-        else
-            runEnter(enter);
-    };
-    // Space presses a locked box as it would press a button.
-    events.space = [this] {
-        if (group_.DialogMode() && !group_.IsLocked())
-            runPrompt(false);
+        runEnter(enter);
     };
     events.lostFocus = [this] {
         if (leave)
@@ -161,7 +161,6 @@ ValueBox::~ValueBox() {
                                                               Qt::FindDirectChildrenOnly)) {
             events->gotFocus = nullptr;
             events->enter = nullptr;
-            events->space = nullptr;
             events->lostFocus = nullptr;
         }
     }
@@ -221,7 +220,12 @@ bool ValueBox::showsStored() const {
     if (!stored)
         return true;
     const std::optional<double> value = stored();
-    return !value || !std::isfinite(*value) || shows(*value);
+    if (!value || !std::isfinite(*value))
+        return true;
+    // A text typed and taken stands for its value while that value is held.
+    if (standsForTaken() && takenValue_ == *value)
+        return true;
+    return shows(*value);
 }
 
 void ValueBox::showStored() {
@@ -249,6 +253,7 @@ std::optional<double> ValueBox::typedValue() {
         return std::nullopt;
     }
     taken_ = text();
+    takenValue_ = value;
     return value;
 }
 
@@ -274,10 +279,35 @@ void ValueBox::setShown(bool shown) {
 
 void ValueBox::applyMode() {
     const bool listInstead = combo_ != nullptr && !group_.DialogMode();
-    if (box_ != nullptr)
-        box_->setVisible(shown_ && !listInstead);
-    if (combo_ != nullptr)
-        combo_->setVisible(shown_ && listInstead);
+    QWidget* showing = listInstead ? static_cast<QWidget*>(combo_.data()) : box_.data();
+    QWidget* leaving = listInstead ? static_cast<QWidget*>(box_.data()) : combo_.data();
+    const bool focused = hasFocus();
+    if (showing != nullptr)
+        showing->setVisible(shown_);
+    if (focused && shown_ && showing != nullptr && showing->isVisible())
+        showing->setFocus(Qt::OtherFocusReason);
+    if (leaving != nullptr)
+        leaving->setVisible(false);
+}
+
+bool ValueBox::hasFocus() const {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        return false;
+    for (const QWidget* w : {static_cast<const QWidget*>(box_.data()), static_cast<const QWidget*>(combo_.data())})
+        if (w != nullptr && (w == focus || w->isAncestorOf(focus)))
+            return true;
+    return false;
+}
+
+void ValueBox::takeFocus() {
+    const bool listInstead = combo_ != nullptr && !group_.DialogMode();
+    QWidget* showing = listInstead ? static_cast<QWidget*>(combo_.data()) : box_.data();
+    if (showing == nullptr || !showing->isVisible())
+        return;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus != showing && !showing->isAncestorOf(focus))
+        showing->setFocus(Qt::OtherFocusReason);
 }
 
 void ValueBox::setLocked(bool locked) {

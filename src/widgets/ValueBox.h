@@ -2,8 +2,9 @@
 // its box and, for a choice, the drop-down list that stands in the box's place in typing mode.
 // The binder owns what every value box does, in both input modes, so that a window only says
 // what happens on entry:
-// - dialog mode: a click on the caption or the box, or Space or Enter released in the box,
-//   runs `prompt`;
+// - dialog mode: a click on the caption or the box runs `prompt`; Enter and Space in the box
+//   open nothing (a box marked `enterInDialogMode` runs `enter` on Enter, taking its shown value
+//   again);
 // - typing mode: the box selects its whole text when it takes the focus, Enter (on key release,
 //   Return or keypad Enter, after its press reached the box) runs `enter`;
 // - losing the focus to another control of the window runs `leave`, in both modes; a focus lost
@@ -18,7 +19,8 @@
 //   (or, without one, what the program last wrote), so leaving it tells nothing more;
 // - after every entry the group rewrites each box the user is not typing in (a text taken as a
 //   value counts as done) whose stored value (see `stored`) it does not show, so a value a rule
-//   or a drawing corrected is shown as held.
+//   or a drawing corrected is shown as held; a text taken as a value stands for that value
+//   ("1/4" for 0.25) and stays while the value is held unchanged.
 // The keys and the focus go through the shared routing of ControlEvents.
 #pragma once
 
@@ -60,7 +62,7 @@ public:
     ValueBox* binderOf(const QWidget* box) const;
 
     // Puts back what the program last wrote in every box: typing not confirmed is dropped (a
-    // switch of the entry mode).
+    // switch of the entry mode); a text taken as a value stays.
     void dropUnconfirmed();
     // Rewrites every box that is not being typed in and does not show its stored value.
     void showStored();
@@ -69,6 +71,8 @@ public:
     // After a mode switch: the focused box's text selected in typing mode, unselected with the
     // cursor at its start in dialog mode (for the binders that reselect).
     void reselectFocused();
+    // The value whose box or list has the focus; nullptr for none.
+    ValueBox* focusedValue() const;
 
 private:
     friend class ValueBox;
@@ -89,11 +93,14 @@ public:
     ValueBoxGroup& group() const { return group_; }
 
     // ---- What the value does ----
-    std::function<void()> prompt; // dialog mode: caption or box clicked, Space or Enter in the box
+    std::function<void()> prompt; // dialog mode: caption or box clicked
     // Dialog mode: the caption clicked, where that differs from a click on the box (prompt
     // runs when this is not set).
     std::function<void()> promptFromCaption;
     std::function<void()> enter; // typing mode: Enter released in the box
+    // Whether Enter released in the locked box of dialog mode runs `enter` too (default false:
+    // there it does nothing).
+    bool enterInDialogMode = false;
     std::function<void()> leave; // the box lost the focus within the window
     // The box took the focus within the window (before its text is selected).
     std::function<void()> gotFocus;
@@ -181,8 +188,14 @@ public:
     // A choice: `combo` stands in the box's place in typing mode, the locked box in dialog mode.
     void setChoice(QComboBox* combo);
     // Shows the box or the list for the group's current mode (setShown and the mode switch
-    // call it).
+    // call it). When the control the value leaves had the focus, the one it now shows in takes
+    // it, before the other is hidden, so the focus never wanders off to another control.
     void applyMode();
+    // Gives the focus to the control the value shows in (its box, or its list in typing mode)
+    // when it is shown and does not have it yet.
+    void takeFocus();
+    // True when the box or the list (or the list's own line edit) has the focus.
+    bool hasFocus() const;
     // Selects a list entry (-1: none) and writes `text` into the box, without running `choose`.
     void showEntry(int index, const QString& text);
     // Selects a list entry and runs `choose`, also when the entry was already selected: the same
@@ -199,7 +212,9 @@ private:
     friend class ValueBoxGroup;
     // True when the group may rewrite the box: it shows what the program wrote, or a text that
     // was taken as a value.
-    bool rewritable() const { return !typedIn() || (taken_ && *taken_ == text()); }
+    bool rewritable() const { return !typedIn() || standsForTaken(); }
+    // True while the box shows the text typedValue last took as a value.
+    bool standsForTaken() const { return taken_ && *taken_ == text(); }
     void runPrompt(bool fromCaption);
     void runEnter(const std::function<void()>& handler);
     void boxFocused();
@@ -217,9 +232,10 @@ private:
     bool shown_ = true;
     // The last text typedValue told as no valid expression.
     std::optional<QString> toldBad_;
-    // The last text typedValue took as a value: the box stands for what was stored from it, and
-    // the group may rewrite it with the stored value.
+    // The last text typedValue took as a value, and that value: the box stands for it while the
+    // window holds it, and the group rewrites it once the window holds another.
     std::optional<QString> taken_;
+    double takenValue_ = 0;
 };
 
 } // namespace vantrel

@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -37,7 +36,6 @@ const char* const kPages[] = {"index.html",     "files.html",   "stepbystep.html
                               "estimates.html", "options.html", "support.html"};
 
 QPointer<frmHelp> gHelp;
-int gPromptHelp = 0;
 
 // The help window is never made smaller than this to fit beside or over its caller.
 constexpr QSize kLeastHelpSize(400, 300);
@@ -111,14 +109,6 @@ QUrl HelpTopicUrl(int context) {
         return QUrl(root + QStringLiteral("support.html"));
     case kHelpPanel:
         return QUrl(root + QStringLiteral("panel.html"));
-    case kHelpStepByStep:
-        return QUrl(root + QStringLiteral("stepbystep.html"));
-    case kHelpTabbedDialog:
-        return QUrl(root + QStringLiteral("tabbed.html"));
-    case kHelpPowerRequirements:
-        return QUrl(root + QStringLiteral("power.html"));
-    case kHelpPowerEstimates:
-        return QUrl(root + QStringLiteral("estimates.html"));
     case 707:
     case 708:
     case 709:
@@ -251,27 +241,8 @@ frmHelp* frmHelp::Instance(bool create) {
     return gHelp.data();
 }
 
-int PromptHelpContext() {
-    return gPromptHelp;
-}
-
-PromptHelpScope::PromptHelpScope(int context) : saved_(gPromptHelp) {
-    gPromptHelp = context;
-}
-PromptHelpScope::~PromptHelpScope() {
-    gPromptHelp = saved_;
-}
-
 void ShowHelpContents(QWidget* owner) { frmHelp::Instance(true)->ShowContents(owner); }
 void ShowHelpTopic(int context, QWidget* owner) { frmHelp::Instance(true)->ShowTopic(context, owner); }
 void ShowHelpSearch(QWidget* owner) { frmHelp::Instance(true)->ShowSearch(owner); }
-
-void AddHelpKey(QWidget& window, int context) {
-    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);
-    key->setObjectName(QStringLiteral("HelpKey"));
-    key->setContext(Qt::WindowShortcut);
-    QObject::connect(key, &QShortcut::activated, &window,
-                     [&window, context] { ShowHelpTopic(context, &window); });
-}
 
 } // namespace vantrel

@@ -56,10 +56,6 @@ enum HelpContext : int {
     kHelpContents = 0,
     kHelpSupport = 2,
     kHelpPanel = 103,
-    kHelpStepByStep = 501,
-    kHelpTabbedDialog = 1001,
-    kHelpPowerRequirements = 1103,
-    kHelpPowerEstimates = 1104,
 };
 
 // The address of a context number's topic.
@@ -71,26 +67,9 @@ QUrl HelpTopicUrl(int context);
 // the room allows up to `want`, never below `least`, always within `work`.
 QRect HelpPlacement(const QRect& caller, bool beside, const QRect& work, QSize want, QSize least);
 
-// The topic a value or yes/no prompt's Help button shows: the contents, or the topic of the
-// sequence that asks (a new saw step by step) while a PromptHelpScope of it is alive.
-int PromptHelpContext();
-class PromptHelpScope {
-public:
-    explicit PromptHelpScope(int context);
-    ~PromptHelpScope();
-    PromptHelpScope(const PromptHelpScope&) = delete;
-    PromptHelpScope& operator=(const PromptHelpScope&) = delete;
-
-private:
-    int saved_;
-};
-
 // `owner`: the widget the help window is placed over when it opens (see frmHelp::ShowContents).
 void ShowHelpContents(QWidget* owner = nullptr);
 void ShowHelpTopic(int context, QWidget* owner = nullptr);
 void ShowHelpSearch(QWidget* owner = nullptr);
-
-// F1 in `window` (wherever its focus is) shows the topic of `context` beside it.
-void AddHelpKey(QWidget& window, int context);
 
 } // namespace vantrel

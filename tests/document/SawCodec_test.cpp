@@ -6,9 +6,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 using namespace vantrel;
 
@@ -46,6 +48,168 @@ struct FieldAt {
     std::function<void(SawData&)> set;
     QByteArray expected;
 };
+
+// The record's layout as the saw file documents it, written out here field by field with each
+// field's offset: the bytes below are laid out from this table alone, never by the codec, so a
+// codec that reads or writes two neighbouring fields of one type in each other's place fails
+// even though it round-trips its own bytes.
+struct Laid {
+    std::string name;
+    std::size_t offset;
+    std::size_t size;
+    bool real; // an 8-byte real; otherwise an integer or raw bytes, taken as they stand
+    std::function<void*(SawData&)> at;
+};
+
+std::vector<Laid> DocumentedLayout() {
+    std::vector<Laid> rows;
+    const auto add = [&rows](std::string name, std::size_t offset, std::size_t size,
+                             std::function<void*(SawData&)> at) {
+        rows.push_back({std::move(name), offset, size, false, std::move(at)});
+    };
+    const auto real = [&rows](std::string name, std::size_t offset, std::function<void*(SawData&)> at) {
+        rows.push_back({std::move(name), offset, 8, true, std::move(at)});
+    };
+    add("HasTooth", 0, 2, [](SawData& s) { return &s.HasTooth; });
+    add("HasBore", 2, 2, [](SawData& s) { return &s.HasBore; });
+    add("HasPinholes", 4, 2, [](SawData& s) { return &s.HasPinholes; });
+    add("HasSlots", 6, 2, [](SawData& s) { return &s.HasSlots; });
+    add("HasKeyways", 8, 2, [](SawData& s) { return &s.HasKeyways; });
+    add("HasGeneral", 10, 2, [](SawData& s) { return &s.HasGeneral; });
+    add("HasPower", 12, 2, [](SawData& s) { return &s.HasPower; });
+    add("ReservedFlags", 14, 6, [](SawData& s) { return s.ReservedFlags.data(); });
+    add("ToothStyle", 20, 2, [](SawData& s) { return &s.ToothStyle; });
+    real("Diameter", 22, [](SawData& s) { return &s.Diameter; });
+    add("NumTeeth", 30, 2, [](SawData& s) { return &s.NumTeeth; });
+    real("TipClearance", 32, [](SawData& s) { return &s.TipClearance; });
+    real("HookAngle", 40, [](SawData& s) { return &s.HookAngle; });
+    real("ClearanceAngle", 48, [](SawData& s) { return &s.ClearanceAngle; });
+    add("Seat", 56, 2, [](SawData& s) { return &s.Seat; });
+    real("SeatWidth", 58, [](SawData& s) { return &s.SeatWidth; });
+    real("SeatHeight", 66, [](SawData& s) { return &s.SeatHeight; });
+    real("GulletRadius", 74, [](SawData& s) { return &s.GulletRadius; });
+    real("GulletDepth", 82, [](SawData& s) { return &s.GulletDepth; });
+    real("MinimumDepth", 90, [](SawData& s) { return &s.MinimumDepth; });
+    real("TotalGulletArea", 98, [](SawData& s) { return &s.TotalGulletArea; });
+    real("GulletBackAngle", 106, [](SawData& s) { return &s.GulletBackAngle; });
+    real("GulletBackRadius", 114, [](SawData& s) { return &s.GulletBackRadius; });
+    real("Gullet1stRadius", 122, [](SawData& s) { return &s.Gullet1stRadius; });
+    real("Gullet2ndRadius", 130, [](SawData& s) { return &s.Gullet2ndRadius; });
+    real("Gullet3rdRadius", 138, [](SawData& s) { return &s.Gullet3rdRadius; });
+    real("GulletWidth", 146, [](SawData& s) { return &s.GulletWidth; });
+    real("Bite", 154, [](SawData& s) { return &s.Bite; });
+    real("AreaBelowTipRequired", 162, [](SawData& s) { return &s.AreaBelowTipRequired; });
+    real("AreaBelowTipActual", 170, [](SawData& s) { return &s.AreaBelowTipActual; });
+    real("GulletBottomAngle", 178, [](SawData& s) { return &s.GulletBottomAngle; });
+    real("ToothFaceLength", 186, [](SawData& s) { return &s.ToothFaceLength; });
+    add("ToothReserved", 194, 53, [](SawData& s) { return s.ToothReserved.bytes.data(); });
+    for (std::size_t i = 0; i < 5; ++i) {
+        const std::size_t at = 247 + 49 * i;
+        const std::string set = "PinholeSet[" + std::to_string(i) + "].";
+        add(set + "Sets", at, 2, [i](SawData& s) { return &s.PinholeSet[i].Sets; });
+        add(set + "Number", at + 2, 2, [i](SawData& s) { return &s.PinholeSet[i].Number; });
+        real(set + "Diameter", at + 4, [i](SawData& s) { return &s.PinholeSet[i].Diameter; });
+        real(set + "BoltCircle", at + 12, [i](SawData& s) { return &s.PinholeSet[i].BoltCircle; });
+        real(set + "StartAngle", at + 20, [i](SawData& s) { return &s.PinholeSet[i].StartAngle; });
+        add(set + "Reserved", at + 28, 21, [i](SawData& s) { return s.PinholeSet[i].Reserved.data(); });
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t at = 492 + 172 * i;
+        const std::string set = "SlotSet[" + std::to_string(i) + "].";
+        add(set + "Style", at, 2, [i](SawData& s) { return &s.SlotSet[i].Style; });
+        add(set + "Sets", at + 2, 2, [i](SawData& s) { return &s.SlotSet[i].Sets; });
+        add(set + "Number", at + 4, 2, [i](SawData& s) { return &s.SlotSet[i].Number; });
+        add(set + "Reserved1", at + 6, 8, [i](SawData& s) { return s.SlotSet[i].Reserved1.data(); });
+        real(set + "HookAngle", at + 14, [i](SawData& s) { return &s.SlotSet[i].HookAngle; });
+        real(set + "HoleDiameter", at + 22, [i](SawData& s) { return &s.SlotSet[i].HoleDiameter; });
+        real(set + "BoltCircle", at + 30, [i](SawData& s) { return &s.SlotSet[i].BoltCircle; });
+        real(set + "StartAngle", at + 38, [i](SawData& s) { return &s.SlotSet[i].StartAngle; });
+        real(set + "Width", at + 46, [i](SawData& s) { return &s.SlotSet[i].Width; });
+        real(set + "TotalLength", at + 54, [i](SawData& s) { return &s.SlotSet[i].TotalLength; });
+        real(set + "FaceLength", at + 62, [i](SawData& s) { return &s.SlotSet[i].FaceLength; });
+        add(set + "HoleCentered", at + 70, 2, [i](SawData& s) { return &s.SlotSet[i].HoleCentered; });
+        add(set + "Reserved2", at + 72, 20, [i](SawData& s) { return s.SlotSet[i].Reserved2.data(); });
+        add(set + "Reserved2Text", at + 92, 80,
+            [i](SawData& s) { return s.SlotSet[i].Reserved2Text.bytes.data(); });
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t at = 1180 + 105 * i;
+        const std::string set = "KeywaySet[" + std::to_string(i) + "].";
+        add(set + "Reserved1", at, 1, [i](SawData& s) { return &s.KeywaySet[i].Reserved1; });
+        add(set + "Sets", at + 1, 1, [i](SawData& s) { return &s.KeywaySet[i].Sets; });
+        add(set + "Number", at + 2, 1, [i](SawData& s) { return &s.KeywaySet[i].Number; });
+        real(set + "Width", at + 3, [i](SawData& s) { return &s.KeywaySet[i].Width; });
+        real(set + "Depth", at + 11, [i](SawData& s) { return &s.KeywaySet[i].Depth; });
+        real(set + "FilletRadius", at + 19, [i](SawData& s) { return &s.KeywaySet[i].FilletRadius; });
+        real(set + "StartAngle", at + 27, [i](SawData& s) { return &s.KeywaySet[i].StartAngle; });
+        add(set + "Reserved2", at + 35, 20, [i](SawData& s) { return s.KeywaySet[i].Reserved2.data(); });
+        add(set + "Reserved2Text", at + 55, 50,
+            [i](SawData& s) { return s.KeywaySet[i].Reserved2Text.bytes.data(); });
+    }
+    const std::size_t bore = 1600;
+    add("BoreStyle", bore, 1, [](SawData& s) { return &s.Bore.BoreStyle; });
+    real("BoreDiameter", bore + 1, [](SawData& s) { return &s.Bore.BoreDiameter; });
+    add("BoreFile", bore + 9, 200, [](SawData& s) { return s.Bore.BoreFile.bytes.data(); });
+    add("SplineNumber", bore + 209, 2, [](SawData& s) { return &s.Bore.SplineNumber; });
+    real("MajorDiameter", bore + 211, [](SawData& s) { return &s.Bore.MajorDiameter; });
+    real("MinorDiameter", bore + 219, [](SawData& s) { return &s.Bore.MinorDiameter; });
+    real("LobeDiameter", bore + 227, [](SawData& s) { return &s.Bore.LobeDiameter; });
+    add("NumLobes", bore + 235, 2, [](SawData& s) { return &s.Bore.NumLobes; });
+    add("InvoluteSize", bore + 237, 2, [](SawData& s) { return &s.Bore.InvoluteSize; });
+    real("InvoluteFilletRadius", bore + 239, [](SawData& s) { return &s.Bore.InvoluteFilletRadius; });
+    real("InvoluteClearance", bore + 247, [](SawData& s) { return &s.Bore.InvoluteClearance; });
+    add("InvoluteFlag", bore + 255, 2, [](SawData& s) { return &s.Bore.InvoluteFlag; });
+    add("RoundedTop", bore + 257, 2, [](SawData& s) { return &s.Bore.RoundedTop; });
+    add("Bore.Reserved1[0]", bore + 259, 2, [](SawData& s) { return &s.Bore.Reserved1[0]; });
+    add("Bore.Reserved1[1]", bore + 261, 2, [](SawData& s) { return &s.Bore.Reserved1[1]; });
+    real("InvoluteToothThickness", bore + 263, [](SawData& s) { return &s.Bore.InvoluteToothThickness; });
+    add("Manufacturer", bore + 271, 20, [](SawData& s) { return s.Bore.Manufacturer.bytes.data(); });
+    add("Bore.Reserved2", bore + 291, 60, [](SawData& s) { return s.Bore.Reserved2.bytes.data(); });
+    const std::size_t general = 1951;
+    real("TipSize", general, [](SawData& s) { return &s.General.TipSize; });
+    add("TipType", general + 8, 2, [](SawData& s) { return &s.General.TipType; });
+    real("PlateThickness", general + 10, [](SawData& s) { return &s.General.PlateThickness; });
+    real("TipKerf", general + 18, [](SawData& s) { return &s.General.TipKerf; });
+    real("FaceBevel", general + 26, [](SawData& s) { return &s.General.FaceBevel; });
+    real("TopBevel", general + 34, [](SawData& s) { return &s.General.TopBevel; });
+    real("Tension", general + 42, [](SawData& s) { return &s.General.Tension; });
+    add("FaceAlternating", general + 50, 15,
+        [](SawData& s) { return s.General.FaceAlternating.bytes.data(); });
+    add("TopAlternating", general + 65, 15, [](SawData& s) { return s.General.TopAlternating.bytes.data(); });
+    add("TypeOfSaw", general + 80, 25, [](SawData& s) { return s.General.TypeOfSaw.bytes.data(); });
+    add("NumberOfSaws", general + 105, 4, [](SawData& s) { return &s.General.NumberOfSaws; });
+    add("RPM", general + 109, 4, [](SawData& s) { return &s.General.RPM; });
+    real("MaxDepthOfCut", general + 113, [](SawData& s) { return &s.General.MaxDepthOfCut; });
+    real("FeedRate", general + 121, [](SawData& s) { return &s.General.FeedRate; });
+    add("WoodType", general + 129, 30, [](SawData& s) { return s.General.WoodType.bytes.data(); });
+    real("HorsePower", general + 159, [](SawData& s) { return &s.General.HorsePower; });
+    add("SaveMarker", general + 167, 2, [](SawData& s) { return &s.General.SaveMarker; });
+    add("VariablePitch", general + 169, 2, [](SawData& s) { return &s.General.VariablePitch; });
+    add("TeethPerSegment", general + 171, 2, [](SawData& s) { return &s.General.TeethPerSegment; });
+    for (std::size_t i = 0; i < 7; ++i)
+        real("SegmentAngle[" + std::to_string(i) + "]", general + 173 + 8 * i,
+             [i](SawData& s) { return &s.General.SegmentAngle[i]; });
+    add("VariableDepth", general + 229, 2, [](SawData& s) { return &s.General.VariableDepth; });
+    for (std::size_t i = 0; i < 7; ++i)
+        real("SegmentDepth[" + std::to_string(i) + "]", general + 231 + 8 * i,
+             [i](SawData& s) { return &s.General.SegmentDepth[i]; });
+    add("GeneralReserved", general + 287, 50,
+        [](SawData& s) { return s.General.GeneralReserved.bytes.data(); });
+    add("GeneralText", general + 337, 255, [](SawData& s) { return s.General.GeneralText.bytes.data(); });
+    add("OtherBoreText", general + 592, 512, [](SawData& s) { return s.General.OtherBoreText.bytes.data(); });
+    return rows;
+}
+
+// A value of its own for row `row`, as its bytes in the file: reals 1000.5 + row (finite, so the
+// codec keeps them), other fields bytes that differ from their neighbours' in every place.
+QByteArray ValueOfRow(const Laid& laid, std::size_t row) {
+    if (laid.real)
+        return LE(1000.5 + static_cast<double>(row));
+    QByteArray bytes;
+    for (std::size_t k = 0; k < laid.size; ++k)
+        bytes.append(static_cast<char>(1 + (row * 7 + k) % 97));
+    return bytes;
+}
 
 } // namespace
 
@@ -143,6 +307,41 @@ TEST(SawCodec, FieldsSitAtTheirOffsets) {
         SawData back;
         ASSERT_TRUE(UnpackSawData(bytes, back));
         EXPECT_EQ(back, saw) << f.name;
+    }
+}
+
+// Bytes laid out by the documented offsets read into the fields those offsets name, and a saw
+// whose fields hold those values is written as the same bytes.
+TEST(SawCodec, EveryFieldReadsAndWritesAtItsDocumentedOffset) {
+    static_assert(std::endian::native == std::endian::little, "the fields are filled with file bytes");
+    const std::vector<Laid> layout = DocumentedLayout();
+    // The table covers the record without a gap or an overlap.
+    std::size_t end = 0;
+    for (const Laid& laid : layout) {
+        ASSERT_EQ(laid.offset, end) << laid.name;
+        end = laid.offset + laid.size;
+    }
+    ASSERT_EQ(end, kSawDataPackedSize);
+
+    QByteArray file(static_cast<qsizetype>(kSawDataPackedSize), '\0');
+    SawData saw;
+    for (std::size_t row = 0; row < layout.size(); ++row) {
+        const QByteArray value = ValueOfRow(layout[row], row);
+        file.replace(static_cast<qsizetype>(layout[row].offset), value.size(), value);
+        std::memcpy(layout[row].at(saw), value.constData(), layout[row].size);
+    }
+
+    SawData read;
+    ASSERT_TRUE(UnpackSawData(file, read));
+    const QByteArray written = PackSawData(saw);
+    ASSERT_EQ(written.size(), file.size());
+    for (std::size_t row = 0; row < layout.size(); ++row) {
+        const Laid& laid = layout[row];
+        const QByteArray value = ValueOfRow(laid, row);
+        EXPECT_EQ(QByteArray(static_cast<const char*>(laid.at(read)), value.size()), value)
+            << laid.name << " read from offset " << laid.offset;
+        EXPECT_EQ(written.mid(static_cast<qsizetype>(laid.offset), value.size()), value)
+            << laid.name << " written at offset " << laid.offset;
     }
 }
 

@@ -147,6 +147,9 @@ private slots:
     // Enter acts on its release, once per press that reached the box: a lone release (the key
     // that closed a message box) and the auto-repeat do nothing. In dialog mode the key opens
     // the value's prompt instead, as Space does.
+    // Typing mode: Enter acts on its release, after its press reached the box. Dialog mode:
+    // neither Enter nor Space opens the prompt (a click does); a box that takes its shown value
+    // again on Enter does so on the same release.
     void enterActsOnKeyReleaseAfterItsPress() {
         for (bool dialog : {false, true}) {
             Fixture f(dialog);
@@ -161,19 +164,26 @@ private slots:
             QCoreApplication::sendEvent(ed.txtA, &repeat);
             QCOMPARE(entered + prompted, 0);
             ReleaseEnter(ed.txtA);
-            QCOMPARE(dialog ? prompted : entered, 1);
+            QCOMPARE(entered, dialog ? 0 : 1);
             ReleaseEnter(ed.txtA);
             QTest::keyRelease(ed.txtA, Qt::Key_Enter);
             QTest::keyClick(ed.txtA, Qt::Key_A);
-            QCOMPARE(dialog ? prompted : entered, 1);
+            QCOMPARE(entered, dialog ? 0 : 1);
             // The press went to another box: its release here is no Enter of this box.
             QTest::keyPress(ed.txtB, Qt::Key_Return);
             ReleaseEnter(ed.txtA);
-            QCOMPARE(entered + prompted, 1);
+            QCOMPARE(entered, dialog ? 0 : 1);
             QTest::keyClick(ed.txtA, Qt::Key_Enter, Qt::KeypadModifier);
             QTest::keyClick(ed.txtA, Qt::Key_Space);
             QCOMPARE(entered, dialog ? 0 : 2);
-            QCOMPARE(prompted, dialog ? 3 : 0);
+            QCOMPARE(prompted, 0);
+            if (!dialog)
+                continue;
+            ed.a->enterInDialogMode = true;
+            QTest::keyClick(ed.txtA, Qt::Key_Return);
+            QTest::keyClick(ed.txtA, Qt::Key_Space);
+            QCOMPARE(entered, 1);
+            QCOMPARE(prompted, 0);
         }
     }
 
@@ -213,6 +223,51 @@ private slots:
         ed.txtB->setFocus();
         ed.txtA->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(ed.txtA->selectedText(), ed.txtA->text());
+    }
+
+    // A text that is no valid expression is told once per entry: its Enter tells it, and leaving
+    // the box afterwards, even with the same text typed in again, tells nothing more; the next
+    // Enter is an entry of its own and tells it again, as does leaving with another bad text.
+    void aBadTextIsToldOnceAndNotAgainWhenTheBoxIsLeft() {
+        Fixture f(false);
+        TestEditor ed;
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        ed.activateWindow();
+        ed.a->stored = [] { return std::optional<double>(5.0); };
+        ed.a->writeValue(5);
+        // As the windows take a value: evaluated on Enter and on leaving, when typed.
+        ed.a->enter = [&] { ed.a->typedValue(); };
+        ed.a->leave = [&] { ed.a->typedValue(); };
+        const auto told = [&] { return static_cast<int>(f.fakes.messages.shown.size()); };
+        const auto typeIntoA = [&](const QString& text) {
+            ed.txtA->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(ed.txtA->hasFocus());
+            ed.txtA->selectAll();
+            QTest::keyClicks(ed.txtA, text);
+        };
+        const auto leaveA = [&] {
+            ed.txtB->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(ed.txtB->hasFocus());
+        };
+        const auto enterInA = [&] { QTest::keyClick(ed.txtA, Qt::Key_Return); };
+
+        typeIntoA(QStringLiteral("((1"));
+        enterInA();
+        QCOMPARE(told(), 1);
+        QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid equation!"));
+        QCOMPARE(ed.txtA->text(), QStringLiteral(" 5.000"));
+        leaveA();
+        QCOMPARE(told(), 1);
+        typeIntoA(QStringLiteral("((1"));
+        leaveA();
+        QCOMPARE(told(), 1);
+        typeIntoA(QStringLiteral("((1"));
+        enterInA();
+        QCOMPARE(told(), 2);
+        typeIntoA(QStringLiteral("((2"));
+        leaveA();
+        QCOMPARE(told(), 3);
     }
 
     void leavingRunsTheLeaveHandlerButNeverWithinOne() {

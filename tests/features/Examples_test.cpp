@@ -1,8 +1,10 @@
 // The example saws of examples/: the files checked in are exactly what the program's own code
 // writes today, each opens with the current reader, and each draws a closed outline.
 #include "ExampleSaws.h"
+#include "ExportedOutline.h"
 
 #include "OutlineCheck.h"
+#include "OutlineReadBack.h"
 #include "document/DxfWriter.h"
 #include "document/EntityList.h"
 #include "document/SawFile.h"
@@ -15,7 +17,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -91,33 +92,8 @@ TEST_F(ExamplesTest, EveryExampleOpensAndDrawsAClosedToothOutline) {
 
 } // namespace
 
-namespace {
-
-// Runs the independent outline reader (tools/dxf_outline_check.py, ezdxf) on an exported file.
-// Exit code 77 when ezdxf is missing; the printed counts otherwise.
-struct OutlineReadBack {
-    bool available = false;
-    int exitCode = -1;
-    QString output;
-};
-
-OutlineReadBack ReadOutlineBack(const QString& path, const QString& expect, const QStringList& more = {}) {
-    OutlineReadBack r;
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 QStringList{QStringLiteral(VANTREL_EXAMPLES "/../tools/dxf_outline_check.py"),
-                             QStringLiteral("--expect"), expect} +
-                     more + QStringList{path});
-    if (!python.waitForStarted(10000) || !python.waitForFinished(120000))
-        return r;
-    r.output = QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError());
-    r.exitCode = python.exitCode();
-    r.available =
-        python.exitStatus() == QProcess::NormalExit && !r.output.contains("No module named 'ezdxf'");
-    return r;
-}
-
-} // namespace
+using vantrel::testing::OutlineReadBack;
+using vantrel::testing::ReadOutlineBack;
 
 // Each example exports without a question, its outline passes the program's own check, and
 // the file read back by ezdxf shows every end meeting one other: a Quiet slot is one cut, its
@@ -125,8 +101,7 @@ OutlineReadBack ReadOutlineBack(const QString& path, const QString& expect, cons
 TEST_F(ExamplesTest, EveryExampleExportsAClosedOutline) {
     for (const ExampleSaw& e : ExampleSaws()) {
         SCOPED_TRACE(e.fileName.toStdString());
-        EXPECT_TRUE(CheckSawOutline(e.saw).empty())
-            << OutlineProblemText(CheckSawOutline(e.saw)).toStdString();
+        EXPECT_EQ(vantrel::testing::ExportedOutlineFault(e.saw, 32), "");
         SawData saw = e.saw;
         const QString path = QDir(dir.path()).filePath(e.fileName + QStringLiteral(".dxf"));
         ASSERT_TRUE(ExportSawToDxf(saw, path));

@@ -4,9 +4,11 @@
 
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "features/Bore.h"
 #include "features/NotDrawn.h"
 #include "features/SawExport.h"
 #include "features/SlotToothCuts.h"
+#include "features/ToothCut.h"
 #include "geometry/ToothDesign.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
@@ -18,6 +20,8 @@
 
 namespace vantrel {
 namespace {
+
+constexpr double kDegree = 3.14159265358979323846 / 180;
 
 class FeatureLimitsTest : public ::testing::Test {
 protected:
@@ -36,18 +40,16 @@ protected:
         s.Bore.BoreDiameter = 2;
         return s;
     }
-    static double Root(const SawData& saw) {
-        SawData work = saw;
-        ToothGeometry tooth{};
-        CalculateTooth(work, tooth);
-        return LowestOutlineRadius(tooth);
-    }
 };
 
 TEST_F(FeatureLimitsTest, HolesStayInsideTheRootOfTheTeethOrTheRim) {
     const SawData saw = Blade();
-    EXPECT_DOUBLE_EQ(HoleRoom(saw), Root(saw));
-    EXPECT_NEAR(HoleRoom(saw), 10 - 0.6, 0.1);
+    // Worked by hand: the gullet circle (radius 0.3) touches the face, which leans 20 degrees
+    // back from the tip at (0, 10), and its bottom lies 0.6 below the tip, so its centre stands
+    // 9.7 up and (0.3 - (0.6 - 0.3) sin 20) / cos 20 = 0.21006 across. The root of the teeth is
+    // that circle's point nearest the blade's centre: hypot(0.21006, 9.7) - 0.3 = 9.40227.
+    const double across = (0.3 - 0.3 * std::sin(20 * kDegree)) / std::cos(20 * kDegree);
+    EXPECT_NEAR(HoleRoom(saw), std::hypot(across, 9.7) - 0.3, 1e-6);
     SawData noTeeth = saw;
     noTeeth.HasTooth = kOff;
     EXPECT_DOUBLE_EQ(HoleRoom(noTeeth), 10);
@@ -93,14 +95,30 @@ TEST_F(FeatureLimitsTest, ABoreBeyondTheBladeOrTheDrawingIsNamed) {
 
     BoreData lobes{};
     lobes.BoreStyle = LobeSpline;
-    lobes.MajorDiameter = 5;
+    // Lobes small enough that 8000 of them stand clear of each other round the minor circle.
+    lobes.MajorDiameter = 4.501;
     lobes.MinorDiameter = 4.5;
-    lobes.LobeDiameter = 0.53;
-    lobes.NumLobes = 32767;
+    lobes.LobeDiameter = 0.001;
     EXPECT_EQ(MostLobes(), 8000); // MemorySize 128000: 16000 entities, two a lobe
-    EXPECT_EQ(BoreFault(saw, lobes), QStringLiteral("Only up to 8000 lobes can be drawn"));
-    lobes.NumLobes = 20;
-    EXPECT_EQ(BoreFault(saw, lobes), QString());
+    const struct {
+        std::int16_t lobes;
+        const char* fault;
+    } counts[] = {
+        {20, ""},
+        {8000, ""}, // on the limit itself
+        {8001, "Only up to 8000 lobes can be drawn"},
+        {32767, "Only up to 8000 lobes can be drawn"},
+    };
+    for (const auto& c : counts) {
+        lobes.NumLobes = c.lobes;
+        EXPECT_EQ(BoreFault(saw, lobes), QString::fromLatin1(c.fault)) << c.lobes;
+    }
+    // The largest count is drawn whole: a lobe arc and a root arc for each lobe.
+    lobes.NumLobes = 8000;
+    EntityList list = NewEntityList();
+    EntityList imported;
+    GenerateBore(lobes, list, false, imported);
+    EXPECT_EQ(EntityCount(list), 16000);
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
@@ -148,6 +166,48 @@ TEST_F(FeatureLimitsTest, ASawFileBoreBeyondTheBladeIsNotDrawnButItsTeethAre) {
             << c.name;
     }
     EXPECT_TRUE(fakes.messages.shown.empty()); // no "Increase dxf memory!"
+}
+
+// Tooth values a saw keeps without its teeth flag (the tabbed dialog's OK or step by step could
+// not draw them, or a saw file holds them so) are said not to be drawn, with the reason the
+// tooth editor's Send gives; a saw that holds no tooth values says nothing of teeth.
+TEST_F(FeatureLimitsTest, ToothValuesKeptUndrawnAreSaidNotToBeDrawn) {
+    SawData entered; // the tabbed dialog's tooth of 400 teeth on a 10 in saw
+    entered.ToothStyle = SquareBack;
+    entered.Diameter = 10;
+    entered.NumTeeth = 400;
+    entered.HookAngle = 15;
+    entered.ClearanceAngle = 12;
+    entered.GulletRadius = 0.15;
+    entered.GulletBackAngle = 15;
+    entered.GulletDepth = 0.3;
+    entered.HasBore = kOn;
+    entered.Bore.BoreStyle = RoundBore;
+    entered.Bore.BoreDiameter = 1;
+    const struct {
+        const char* name;
+        SawData saw;
+        QString reason;
+    } cases[] = {
+        {"no tooth values", SawData{}, {}},
+        {"a tooth whose gullets do not fit", entered, QString::fromLatin1(kGulletDoesNotFit)},
+        {"a style alone", [] { SawData s; s.ToothStyle = RoundBack; return s; }(),
+         QStringLiteral("Diameter must be greater than zero")},
+        {"a diameter and teeth without a style",
+         [] {
+             SawData s;
+             s.Diameter = 20;
+             s.NumTeeth = 40;
+             return s;
+         }(),
+         QStringLiteral("The tooth has no style")},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(isOn(c.saw.HasTooth));
+        EXPECT_EQ(TeethNotDrawn(c.saw), c.reason) << c.name;
+        EXPECT_FALSE(TeethDrawn(c.saw)) << c.name;
+        EXPECT_EQ(NotDrawnReasons(c.saw).contains(c.reason), !c.reason.isEmpty()) << c.name;
+    }
 }
 
 // Keyways a saw file crowds round its bore are drawn as the file holds them, cut into each

@@ -134,6 +134,24 @@ TEST(Keyways, AFilletTooSmallToCutIsASharpCorner) {
     EXPECT_EQ(CountKind(list, EntityKind::Arc), 6);
 }
 
+// A fillet of half the width (only a saw file holds one; the windows keep a gap) rounds the
+// whole bottom: the corner arcs meet in its middle and no bottom line of no length is drawn, as
+// for a fillet within a hair of it.
+TEST(Keyways, AFilletOfHalfTheWidthLeavesNoBottomLine) {
+    testing::FakePlatform fakes;
+    for (const double fillet : {0.25, 0.25 - 0.00001}) {
+        KeywaySets sets = Sets(Set(2, 0.5, 0.25, fillet, 0));
+        EntityList list;
+        GenerateKeyways(sets, list, 2);
+        EXPECT_EQ(CountKind(list, EntityKind::Line), 4) << fillet; // the side lines only
+        EXPECT_EQ(CountKind(list, EntityKind::Arc), 6) << fillet;
+        const std::vector<OutlineFault> faults = CheckOutline(list, OutlineTolerance());
+        EXPECT_TRUE(faults.empty()) << fillet << ": fault " << int(faults.front().Kind) << " at "
+                                    << faults.front().At.X << ", " << faults.front().At.Y;
+    }
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
 TEST(Keyways, SecondSetCountFollowsTheFirst) {
     struct Case { int first, before, after; };
     const Case cases[] = {{2, 3, 2}, {3, 2, 1}, {3, 4, 3}, {4, 3, 2}, {2, 2, 2}, {4, 4, 4},
@@ -165,13 +183,20 @@ TEST(Keyways, IncompleteSecondSetIsNotDrawnButCounted) {
     EXPECT_EQ(sets[1].StartAngle, -20);   // only a complete set is corrected
 }
 
-TEST(Keyways, NegativeSecondStartBecomesZeroWhenTheSetIsComplete) {
+TEST(Keyways, ANegativeSecondStartIsTakenAsZeroAndTurnedClearOfTheFirstSet) {
     testing::FakePlatform fakes;
     KeywaySets sets = Sets(Set(2, 0.5, 0.25, 0, 0), Set(2, 0.5, 0.25, 0, -20));
     EntityList list;
     GenerateKeyways(sets, list, 2);
-    EXPECT_GE(sets[1].StartAngle, 0);
-    EXPECT_LT(sets[1].StartAngle, 180);
+    // The start becomes 0, where the first set's first keyway stands: the second set is turned on
+    // by the room of two half keyways and a degree. A 0.5 keyway's side meets the bore (radius
+    // 1) 0.25 off the keyway's middle, at sqrt(1 - 0.25^2) = 0.968246 along it, which the
+    // drawing's five places (0.05 of the last place added, the rest cut) make 0.96824; half the
+    // keyway is atan(0.25 / 0.96824) = 14.47759 degrees (to five places, as the drawing keeps
+    // it), and the set starts at 2 x 14.47759 + 1.
+    EXPECT_NEAR(sets[1].StartAngle, 29.95518, 1e-9);
+    const double half = std::atan(0.25 / 0.96824) * 180 / std::numbers::pi;
+    EXPECT_NEAR(sets[1].StartAngle, 2 * half + 1, 2e-5);
 }
 
 TEST(Keyways, OneSetSitsOnWholeDegrees) {

@@ -5,7 +5,9 @@
 // editor's preview. The fingerprints of saws with Simple or Outside slots were taken again when
 // the slots began to open the tooth piece they really meet, from that change's own builders;
 // those of variable-pitch saws when each turned tooth's back radius came to be placed from the
-// lines' own directions (the outlines moved by less than a thousandth of an inch).
+// lines' own directions (the outlines moved by less than a thousandth of an inch); those of the
+// 2,730-tooth saws with Simple slots when the slots, on a pitch below a degree, came to open
+// their own tooth instead of the next one.
 #include "features/ClippedTeeth.h"
 #include "features/ToothPreview.h"
 
@@ -16,7 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 using namespace vantrel;
 
@@ -115,6 +121,60 @@ TEST(OutlineDigits, SameEntitiesToTheLastBit) {
         EXPECT_TRUE(same) << "{" << c.style << ", " << c.diameter << ", " << c.teeth << ", " << c.seat << ", "
                           << c.slotStyle << ", " << c.variable << ", " << c.loops << ", " << c.places << ", "
                           << got[0] << "u, " << got[1] << "u, " << got[2] << "u},";
+    }
+    Settings() = saved;
+}
+
+// Beside the fingerprints, what three of the table's blades hold worked out by hand (24 in, 60
+// Square Back teeth, the tip circle 24 - 0.02 across): four pieces a tooth (face, gullet arc,
+// back and land), each tip on the tip circle where the pitch puts it, and the slots' mouths
+// each opening one gullet arc in two.
+TEST(OutlineDigits, TheFingerprintedBladesHoldTheirWorkedShape) {
+    vantrel::testing::FakePlatform platform;
+    const AppSettings saved = Settings();
+    Settings() = AppSettings{};
+    Settings().DecimalPlaces = 5;
+    constexpr double kDegree = 3.14159265358979323846 / 180;
+    const double tipRadius = (24 - 0.02) / 2;
+    struct Worked {
+        const char* name;
+        int slotStyle;
+        bool variable;
+        int pieces;
+        // The tips' angles within one repeat of the pitch, from tooth 0 at 12 o'clock, and that
+        // repeat: every 6 degrees evenly; 5.4, 6.6, 6 and 6 degrees apart in a segment of 24.
+        std::vector<double> tips;
+        double repeat;
+    };
+    const Worked blades[] = {
+        {"even", 0, false, 60 * 4, {0}, 6},
+        {"six Outside slots", 2, false, 60 * 4 + 6, {0}, 6},
+        {"variable pitch", 0, true, 60 * 4, {0, 5.4, 12, 18}, 24},
+    };
+    for (const Worked& w : blades) {
+        SawData saw = sawOf(Case{1, 24, 60, false, w.slotStyle, w.variable, false, 5, 0, 0, 0});
+        EntityList list;
+        GenerateTeeth(saw, list, true);
+        EXPECT_EQ(EntityCount(list), w.pieces) << w.name;
+        std::vector<PlanePoint> ends;
+        ForEachEntity(list, [&](const DrawEntity& e) {
+            if (KindOf(e) == EntityKind::Line) {
+                ends.push_back({e.X1, e.Y1});
+                ends.push_back({e.X4, e.Y4});
+            }
+        });
+        int tips = 0;
+        for (double turn = 0; turn < 360 - 1e-9; turn += w.repeat)
+            for (const double within : w.tips) {
+                const double a = (90 + turn + within) * kDegree;
+                const PlanePoint tip{tipRadius * std::cos(a), tipRadius * std::sin(a)};
+                const bool found = std::any_of(ends.begin(), ends.end(), [&](const PlanePoint& p) {
+                    return std::hypot(p.X - tip.X, p.Y - tip.Y) < 5e-5;
+                });
+                EXPECT_TRUE(found) << w.name << ": no tip at " << turn + within << " degrees";
+                ++tips;
+            }
+        EXPECT_EQ(tips, 60) << w.name;
     }
     Settings() = saved;
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 using namespace vantrel;
@@ -30,6 +31,35 @@ const Case kCases[] = {
 };
 // clang-format on
 
+// A 24 in Round Back blade of 60 teeth with two sets of 12 slots of `style`, the second set
+// starting a degree after the first.
+SawData SlottedSaw(int style, double start) {
+    SawData s;
+    s.HasTooth = kOn;
+    s.ToothStyle = RoundBack;
+    s.Diameter = 24;
+    s.NumTeeth = 60;
+    s.HookAngle = 20;
+    s.ClearanceAngle = 12;
+    s.GulletBackAngle = 20;
+    s.GulletRadius = 0.25;
+    s.GulletDepth = 0.55;
+    s.GulletBackRadius = 0.08;
+    s.HasSlots = kOn;
+    for (int i = 0; i < 2; ++i) {
+        SlotSet& set = s.SlotSet[static_cast<std::size_t>(i)];
+        set.Style = static_cast<std::int16_t>(style);
+        set.Sets = 2;
+        set.Number = 12;
+        set.HoleDiameter = 0.3;
+        set.TotalLength = 2;
+        set.Width = 0.1;
+        set.BoltCircle = 18;
+        set.StartAngle = start + i;
+    }
+    return s;
+}
+
 } // namespace
 
 TEST(SlotDigits, SameSlotsToTheLastBitAtAnyStartAngle) {
@@ -38,33 +68,37 @@ TEST(SlotDigits, SameSlotsToTheLastBitAtAnyStartAngle) {
     Settings() = AppSettings{};
     Settings().MemorySize = 512000;
     for (const Case& c : kCases) {
-        SawData s;
-        s.HasTooth = kOn;
-        s.ToothStyle = RoundBack;
-        s.Diameter = 24;
-        s.NumTeeth = 60;
-        s.HookAngle = 20;
-        s.ClearanceAngle = 12;
-        s.GulletBackAngle = 20;
-        s.GulletRadius = 0.25;
-        s.GulletDepth = 0.55;
-        s.GulletBackRadius = 0.08;
-        s.HasSlots = kOn;
-        for (int i = 0; i < 2; ++i) {
-            SlotSet& set = s.SlotSet[static_cast<std::size_t>(i)];
-            set.Style = static_cast<std::int16_t>(c.style);
-            set.Sets = 2;
-            set.Number = 12;
-            set.HoleDiameter = 0.3;
-            set.TotalLength = 2;
-            set.Width = 0.1;
-            set.BoltCircle = 18;
-            set.StartAngle = c.start + i;
-        }
+        SawData s = SlottedSaw(c.style, c.start);
         EntityList list;
         GenerateSlots(s, list);
         EXPECT_EQ(EntityFingerprint(list), c.slotList)
             << "{" << c.style << ", " << c.start << ", " << EntityFingerprint(list) << "ull},";
+    }
+    Settings() = saved;
+}
+
+// Beside the fingerprints, the Outside sets worked out by hand: the bolt circle of 18 lies
+// within its limits on this blade (6.3 to about 22.5 across), so each of the 24 slots is two
+// sides and a hole of 0.3 whose centre stands 9 from the blade's centre, to the drawing's five
+// places, at any start angle.
+TEST(SlotDigits, OutsideSlotsHoldTheirWorkedHoles) {
+    vantrel::testing::FakePlatform platform;
+    const AppSettings saved = Settings();
+    Settings() = AppSettings{};
+    for (const double start : {0.0, 7.5, -400.0}) {
+        SawData s = SlottedSaw(OutsideSlot, start);
+        EntityList list;
+        GenerateSlots(s, list);
+        EXPECT_EQ(EntityCount(list), 24 * 3) << start;
+        int holes = 0;
+        ForEachEntity(list, [&](const DrawEntity& e) {
+            if (KindOf(e) != EntityKind::Arc)
+                return;
+            ++holes;
+            EXPECT_NEAR(e.Radius, 0.15, 1e-12) << start;
+            EXPECT_NEAR(std::hypot(e.CenterX, e.CenterY), 9, 5e-5) << start;
+        });
+        EXPECT_EQ(holes, 24) << start;
     }
     Settings() = saved;
 }

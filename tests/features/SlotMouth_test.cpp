@@ -1,9 +1,9 @@
 // Simple and Outside slots open the tooth outline where their sides really meet it: every tooth
 // style, seat or not, every hook, start angle, width and bolt circle the slot editor allows.
 #include "ExampleSaws.h"
+#include "ExportedOutline.h"
 
 #include "document/Settings.h"
-#include "features/SawOutline.h"
 #include "features/SlotRules.h"
 #include "support/Fakes.h"
 
@@ -11,7 +11,6 @@
 
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace vantrel {
 namespace {
@@ -24,9 +23,9 @@ protected:
     void TearDown() override { Settings() = saved; }
 };
 
+// Built, with its teeth and slots drawn, and an outline that can be cut: empty; else what is not.
 std::string Problems(const SawData& saw) {
-    const std::vector<OutlineProblem> problems = CheckSawOutline(saw, 4);
-    return problems.empty() ? std::string() : OutlineProblemText(problems).toStdString();
+    return testing::ExportedOutlineFault(saw);
 }
 
 SawData Example(const char* name) {

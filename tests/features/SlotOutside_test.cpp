@@ -1,4 +1,5 @@
 // The Outside slot: bolt circle limits, first face length, outline and trimming to the tooth.
+#include "ExportedOutline.h"
 #include "SlotTestSupport.h"
 #include "features/SawOutline.h"
 #include "features/SlotOutside.h"
@@ -13,6 +14,8 @@
 
 namespace vantrel {
 namespace {
+
+constexpr double kDegree = 3.14159265358979323846 / 180;
 
 using testing::ArcStart;
 using testing::P1;
@@ -47,11 +50,15 @@ TEST(OutsideSlot, BoltCircleIsKeptWithinItsLimits) {
     struct Case {
         double diameter, gulletDepth, hole, boltCircle, expected;
     };
-    // The highest circle keeps the whole hole inside the bottom of the gullets (a little below
-    // 10 - 1.2 on this blade, whose gullet bottoms lie below the tip circle less the depth).
+    // The highest circle keeps the whole hole, and 0.03 more, inside the root of the teeth.
+    // Worked by hand: the gullet circle (radius 0.15) touches the face, which leans 15 degrees
+    // back from the tip at (0, 5), and its bottom lies 0.6 below the tip, so its centre stands
+    // 4.55 up and (0.15 - (0.6 - 0.15) sin 15) / cos 15 = 0.03471 across; the root is that
+    // circle's point nearest the centre, hypot(0.03471, 4.55) - 0.15 = 4.40013, and a hole of
+    // 0.5 reaches 2 x (4.40013 - 0.25 - 0.03) = 8.24027 across at the most.
+    const double across = (0.15 - 0.45 * std::sin(15 * kDegree)) / std::cos(15 * kDegree);
     const double highest = HighestSlotBoltCircle(OutsideSaw(), 0.5);
-    EXPECT_GT(highest, 8);
-    EXPECT_LT(highest, 8.8);
+    EXPECT_NEAR(highest, 2 * (std::hypot(across, 4.55) - 0.15 - 0.25 - 0.03), 1e-6);
     const Case cases[] = {
         {10, 0.6, 0.5, 2, 3.0},                               // below 10 x 0.25 + 0.5
         {10, 0.6, 0.5, 9, highest},                           // above the highest
@@ -177,21 +184,41 @@ TEST(TrimOutsideSlot, AStartInTheFirstHalfOfAPitchIsTrimmedAtMidPitch) {
     EXPECT_EQ(cuts, cuts2);
 }
 
+// Each side runs from its hole out to the tooth outline and ends on the piece it meets: away
+// from the blade's centre, never further than from the bolt circle to the rim and a hole.
 TEST(TrimOutsideSlot, MouthEndsLandOnTheToothElementsTheyCross) {
-    for (const double start : {5.0, 6.0, 8.0})
-        for (const double width : {0.05, 0.1}) {
-            SCOPED_TRACE(::testing::Message() << "start " << start << " width " << width);
-            SawData saw = OutsideSaw(6, start, width);
-            SlotGeometry g;
-            CalculateOutsideSlot(saw, saw.SlotSet[0], g, 0);
-            ToothGeometry tooth{};
-            SideCuts cuts{};
-            TrimToothAtOutsideSlot(saw, g, tooth, saw.SlotSet[0].StartAngle, cuts);
-            ASSERT_NE(cuts[0], kCutNone);
-            ASSERT_NE(cuts[1], kCutNone);
-            EXPECT_TRUE(OnElement(tooth, cuts[0], P1(g.Side1)));
-            EXPECT_TRUE(OnElement(tooth, cuts[1], P1(g.Side2)));
+    struct Case {
+        double start;
+        double width;
+        bool centred;
+    };
+    // A start of 9.69999 puts the untrimmed mouth 2 - 0.6 / 0.30001 = 0.00007 in from the
+    // hole: a side of next to no length, which takes the way out of the other side (or, with
+    // both sides as short, of its own).
+    const Case cases[] = {
+        {5, 0.05, true}, {6, 0.05, true}, {8, 0.05, true},       {5, 0.1, true},
+        {6, 0.1, true},  {8, 0.1, true},  {9.69999, 0.1, false}, {9.69999, 0.1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "start " << c.start << " width " << c.width << " centred " << c.centred);
+        SawData saw = OutsideSaw(6, c.start, c.width);
+        saw.SlotSet[0].HoleCentered = c.centred ? kOn : kOff;
+        SlotGeometry g;
+        CalculateOutsideSlot(saw, saw.SlotSet[0], g, 0);
+        ToothGeometry tooth{};
+        SideCuts cuts{};
+        TrimToothAtOutsideSlot(saw, g, tooth, saw.SlotSet[0].StartAngle, cuts);
+        ASSERT_NE(cuts[0], kCutNone);
+        ASSERT_NE(cuts[1], kCutNone);
+        EXPECT_TRUE(OnElement(tooth, cuts[0], P1(g.Side1)));
+        EXPECT_TRUE(OnElement(tooth, cuts[1], P1(g.Side2)));
+        for (const ToothLine& side : {g.Side1, g.Side2}) {
+            const double outward = (side.X1 - side.X2) * side.X2 + (side.Y1 - side.Y2) * side.Y2;
+            EXPECT_GT(outward, 0) << "a side runs in towards the centre";
+            EXPECT_LT(std::hypot(side.X1 - side.X2, side.Y1 - side.Y2), (10 - 6) / 2.0 + 0.25);
         }
+    }
 }
 
 TEST(TrimOutsideSlot, LeavesTheSlotInPlaceWithOnlyItsMouthMoved) {
@@ -268,8 +295,15 @@ TEST(TrimOutsideSlot, ASideWhoseUntrimmedMouthLiesAtTheHoleStillOpensTheTooth) {
     CalculateOutsideSlot(placed, set, slot, 0);
     ASSERT_LT(set.FaceLength, 1e-4); // the case itself: a side of next to no length
 
-    const std::vector<OutlineProblem> problems = CheckSawOutline(saw, 4);
-    EXPECT_TRUE(problems.empty()) << OutlineProblemText(problems).toStdString();
+    // Built whole first: 79 teeth of five pieces each, one piece more for each of the three
+    // slots that opens one in two, and three pieces to each slot (two sides and the hole).
+    SawData built = saw;
+    EntityList list;
+    OutlineParts parts;
+    ASSERT_TRUE(GenerateSawForExport(built, list, &parts));
+    EXPECT_EQ(testing::PiecesOf(parts, {OutlinePartKind::Teeth}), 79 * 5 + 3);
+    EXPECT_EQ(testing::PiecesOf(parts, {OutlinePartKind::SlotSet}), 3 * 3);
+    EXPECT_EQ(testing::ExportedOutlineFault(saw), "");
 }
 
 } // namespace

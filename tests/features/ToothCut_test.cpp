@@ -15,6 +15,8 @@
 #include <initializer_list>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <thread>
 
 namespace vantrel {
 namespace {
@@ -295,12 +297,15 @@ TEST(ToothCut, AVariablePitchClosesAtEveryDecimalPlace) {
         const std::vector<OutlineProblem> problems = CheckSawOutline(saw, 3);
         EXPECT_TRUE(problems.empty()) << OutlineProblemText(problems).toStdString();
     }
-    // A segment that misses its share by a hundredth of a degree leaves a step at its joins.
+    // A segment that misses its share by a hundredth of a degree would leave a step at its
+    // joins: its angles are refused, naming the share they must add up to.
     SawData off = saw;
     off.General.SegmentAngle[3] += 0.01;
     for (int places : {5, 10}) {
         Settings().DecimalPlaces = static_cast<std::int16_t>(places);
-        EXPECT_EQ(ToothCutFault(off), QString::fromLatin1(kSegmentDoesNotFit)) << places;
+        EXPECT_EQ(ToothCutFault(off),
+                  QStringLiteral("The tooth angles of a variable pitch segment must add up to 32.727"))
+            << places;
     }
     Settings() = saved;
     EXPECT_TRUE(fakes.messages.shown.empty());
@@ -425,6 +430,45 @@ TEST(ToothCut, TheRealCauseOfAnOpenOutlineIsNamed) {
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
+// The rule's verdict on a saw as a thread that has asked about no other saw gives it: nothing
+// remembered from an earlier question can stand in for it.
+QString FreshFault(const SawData& saw) {
+    QString fault;
+    std::thread([&] { fault = ToothCutFault(saw); }).join();
+    return fault;
+}
+
+// The outline's verdict is remembered for the values it was made for: a saw that differs from
+// the one asked before only in a value the teeth are drawn from gets a verdict of its own.
+TEST(ToothCut, ARememberedVerdictBelongsToTheSameValuesOnly) {
+    testing::FakePlatform fakes;
+    SawData sound = Blade(SquareBack);
+    VariablePitch(sound, 4, {8, 10, 9, 9});
+    sound.General.VariableDepth = kOn;
+    sound.General.SegmentDepth = {0.6, 0.6, 0.6, 0.6, 0.6, 0.6, 0.6};
+    struct Case {
+        const char* name;
+        std::function<void(SawData&)> change;
+    };
+    const Case cases[] = {
+        // The third tooth's gullet reaches 5 in down, across its neighbours' gullets.
+        {"one segment depth", [](SawData& s) { s.General.SegmentDepth[2] = 5; }},
+        {"one segment angle", [](SawData& s) { s.General.SegmentAngle = {2, 16, 9, 9, 0, 0, 0}; }},
+    };
+    const std::string soundFault = FreshFault(sound).toStdString();
+    EXPECT_EQ(soundFault, "");
+    for (const Case& c : cases) {
+        SawData other = sound;
+        c.change(other);
+        const std::string otherFault = FreshFault(other).toStdString();
+        ASSERT_NE(otherFault, soundFault) << c.name;
+        EXPECT_EQ(ToothCutFault(sound).toStdString(), soundFault) << c.name;
+        EXPECT_EQ(ToothCutFault(other).toStdString(), otherFault) << c.name;
+        EXPECT_EQ(ToothCutFault(sound).toStdString(), soundFault) << c.name;
+    }
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
 TEST(ToothCut, TheRootOfTheTeethStandsOutsideTheBore) {
     testing::FakePlatform fakes;
     SawData saw = Blade(SquareBack); // a 20 in blade, gullets 0.6 deep
@@ -456,7 +500,9 @@ TEST(ToothCut, TheRootOfTheTeethStandsOutsideTheBore) {
     keyed.KeywaySet[0].Number = 2;
     keyed.KeywaySet[0].Width = 1;
     keyed.KeywaySet[0].Depth = 1;
-    EXPECT_GT(BoreReach(keyed), 9);
+    // Each keyway's far corners lie 8.5 + 1 = 9.5 out and 0.5 to the side: hypot(9.5, 0.5) =
+    // 9.51315 from the centre, which the drawing's five places bring to 9.51314.
+    EXPECT_NEAR(BoreReach(keyed), std::hypot(9.5, 0.5), 1e-5);
     EXPECT_EQ(ToothCutFault(keyed), QStringLiteral("The teeth must stand outside the bore"));
     EXPECT_TRUE(fakes.messages.shown.empty());
 }

@@ -103,3 +103,48 @@ TEST(BackRadiusSearch, SameToothAsTryingEveryRadiusInAFullPass) {
     // The sweep reaches radii stepped down many times, not only ones that fit at once.
     EXPECT_GT(stepped, 500);
 }
+
+// Radii that fit only after thousands of steps, up to the last pass that may try one: the
+// search ahead takes the design to the same pass, with the same radius, as stepping pass by
+// pass, also where one pass more or less decides whether the radius is given up.
+TEST(BackRadiusSearch, SameToothWhenTheRadiusFitsOnlyNearTheLastPass) {
+    vantrel::testing::FakePlatform platform;
+    const AppSettings saved = Settings();
+    Settings() = AppSettings{};
+    struct Case {
+        std::int16_t style;
+        int teeth;
+        double radius; // asked for
+        double fitted; // what stepping pass by pass finds (0: given up)
+    };
+    // On a 120 in blade of 4 Round Back teeth 10.925 is the first radius of the 0.025 steps
+    // that fits: asked 80 it is found at pass 2764, asked 10.925 + 3998 x 0.025 at pass 3999,
+    // the last pass that may try a radius; one step more and the radius is given up. The pitch
+    // caps a radius at 1.5 pitches, which on 6 teeth leaves 3337 and 3375 passes.
+    const Case cases[] = {
+        {RoundBack, 4, 80, 10.925},
+        {RoundBack, 4, 10.925 + 3997 * 0.025, 10.925},
+        {RoundBack, 4, 10.925 + 3998 * 0.025, 10.925},
+        {RoundBack, 4, 10.925 + 3999 * 0.025, 0},
+        {RoundBack, 6, 1e6, 10.847775},
+        {DoubleRadius, 6, 1e6, 9.897775},
+    };
+    for (const Case& c : cases) {
+        SawData s = blade(c.style, 120, c.teeth);
+        s.HookAngle = 10;
+        s.ClearanceAngle = 15;
+        s.GulletBackRadius = c.radius;
+        SawData fast = s, slow = s;
+        ToothGeometry a, b;
+        CalculateTooth(fast, a);
+        CalculateToothPassByPass(slow, b);
+        std::ostringstream what;
+        what << "style " << c.style << " teeth " << c.teeth << " radius " << c.radius;
+        EXPECT_NEAR(slow.GulletBackRadius, c.fitted, 1e-9) << what.str();
+        EXPECT_TRUE(sameBytes(fast.GulletBackRadius, slow.GulletBackRadius))
+            << what.str() << ": " << fast.GulletBackRadius << " against " << slow.GulletBackRadius;
+        EXPECT_TRUE(fast == slow) << what.str();
+        EXPECT_TRUE(a == b) << what.str();
+    }
+    Settings() = saved;
+}

@@ -105,27 +105,26 @@ private slots:
         QCOMPARE(est.vscPowerInfo->value(), est.vscPowerInfo->maximum());
     }
 
-    // F1 in the tabbed dialog and the power windows shows the window's own help topic.
-    void f1ShowsTheWindowsOwnTopic_data() {
+    // The tabbed dialog and the power windows have no help command: F1 there opens no help.
+    void f1OpensNoHelp_data() {
         QTest::addColumn<MakeWindow>("make");
-        QTest::addColumn<int>("context");
-        QTest::newRow("tabbed dialog") << Maker<frmInputData>() << int(kHelpTabbedDialog);
-        QTest::newRow("power requirements") << Maker<frmPower>() << int(kHelpPowerRequirements);
-        QTest::newRow("power estimates") << Maker<frmPowerEst>() << int(kHelpPowerEstimates);
+        QTest::newRow("tabbed dialog") << Maker<frmInputData>();
+        QTest::newRow("power requirements") << Maker<frmPower>();
+        QTest::newRow("power estimates") << Maker<frmPowerEst>();
     }
-    void f1ShowsTheWindowsOwnTopic() {
+    void f1OpensNoHelp() {
         QFETCH(MakeWindow, make);
-        QFETCH(int, context);
         ViewerFixture f;
+        if (frmHelp* open = frmHelp::Instance())
+            open->close();
         const std::unique_ptr<QWidget> window = make(&f.w());
         window->show();
         window->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), window.get());
         QTest::keyClick(window.get(), Qt::Key_F1);
+        QCoreApplication::processEvents();
         frmHelp* help = frmHelp::Instance();
-        QVERIFY(help != nullptr && help->isVisible());
-        QCOMPARE(help->CurrentPage(), HelpTopicUrl(context));
-        help->close();
+        QVERIFY(help == nullptr || !help->isVisible());
     }
 
     // The printer dialog's page choices stand on one line, and the variable-pitch window's rows

@@ -1,16 +1,13 @@
 // A whole saw entered, edited, sent and saved with the keyboard alone, through the real
-// windows: the main window's menus and shortcuts, the tabbed dialog, the editors in typing and
-// in dialog mode, and the value prompts. Every step is a key event sent where the keyboard
+// windows: the main window's menus and shortcuts, the tabbed dialog and the editors in typing
+// mode, which the keyboard turns on from dialog mode. Every step is a key event sent where the keyboard
 // sends it: to the open menu, else to the control with the focus.
 #include "ViewerFixture.h"
 
 #include "document/SawFile.h"
 #include "document/Settings.h"
-#include "editors/bore/frmBoreEd.h"
 #include "editors/tooth/frmToothEd.h"
 #include "input/frmInputData.h"
-#include "prompts/QtPrompts.h"
-#include "prompts/frmCDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -238,83 +235,42 @@ private slots:
         QCOMPARE(saved.Bore.BoreDiameter, 3.0);
     }
 
-    // Dialog mode, the default: every value through its prompt, opened by Return or Space on
-    // the focused locked box and answered with the keyboard; Send by Return on the focused OK.
-    void dialogMode() {
+    // Dialog mode, the default, takes its values by the mouse: Return and Space on a focused
+    // locked box open no prompt. The keyboard alone turns View > Dialog Boxes off and types the
+    // values; Return on the focused OK button sends.
+    void dialogModeGoesOverToTypingMode() {
         Session s(true);
-        QtPromptService prompts;
-        platform().setPrompts(&prompts);
-        // A prompt: a number typed and Enter, or a choice's first line picked in the list.
-        auto answer = [&s](const QString& number) {
-            s.script.add(Active<frmCDialog>, [number] {
-                if (number.isEmpty()) {
-                    Key(Qt::Key_Tab);
-                    Key(Qt::Key_Space); // the current line, the first, chosen
-                    Key(Qt::Key_Return);
-                } else {
-                    TypeEnter(number);
-                }
-            });
-        };
         s.onMain([] { Key(Qt::Key_T, Qt::ControlModifier); });
-        s.script.add(Active<frmToothEd>, [] {
+        s.script.add(Active<frmToothEd>, [&s] {
             QCOMPARE(FocusName(), QStringLiteral("txtToothStyle"));
             Key(Qt::Key_Return);
-        });
-        answer(QString()); // Square Back
-        s.script.add(Active<frmToothEd>, [] {
-            TabTo(QStringLiteral("txtDiameter"));
             Key(Qt::Key_Space);
-        });
-        answer(QStringLiteral("20"));
-        s.script.add(Active<frmToothEd>, [] {
-            TabTo(QStringLiteral("txtNumTeeth"));
+            TabTo(QStringLiteral("txtDiameter"));
             Key(Qt::Key_Return);
-        });
-        answer(QStringLiteral("40"));
-        s.script.add(Active<frmToothEd>, [] {
-            TabTo(QStringLiteral("txtGulletRadius"));
+            Key(Qt::Key_Space);
+            QCOMPARE(s.f.fakes.prompts.captions, QStringList());
+            QCOMPARE(FocusName(), QStringLiteral("txtDiameter"));
+            // View > Dialog Boxes by its keys: typing mode.
+            Key(Qt::Key_V, Qt::AltModifier);
+            Key(Qt::Key_D);
+            QVERIFY(!Settings().ToothShapeDialog);
+            TabTo(QStringLiteral("cboToothStyle"));
+            Key(Qt::Key_Down); // Square Back
             Key(Qt::Key_Return);
-        });
-        answer(QStringLiteral("0.3"));
-        s.script.add(Active<frmToothEd>, [] {
-            TabTo(QStringLiteral("txtClear"));
-            Key(Qt::Key_Return);
-        });
-        answer(QStringLiteral("10")); // a land that stays inside the tip circle
-        s.script.add(Active<frmToothEd>, [] {
+            QCOMPARE(FocusName(), QStringLiteral("txtDiameter"));
+            for (const char* v : {"20", "40", "20", "10", "0.3", "20"})
+                TypeEnter(QString::fromLatin1(v));
             TabTo(QStringLiteral("cmdOK"));
             Key(Qt::Key_Return);
         });
         s.run();
-        QCOMPARE(s.f.w().CurrentSaw.ToothStyle, std::int16_t(SquareBack));
-        QCOMPARE(s.f.w().CurrentSaw.Diameter, 20.0);
-        QCOMPARE(s.f.w().CurrentSaw.NumTeeth, std::int16_t(40));
-        QCOMPARE(s.f.w().CurrentSaw.GulletRadius, 0.3);
-
-        s.onMain([] { Key(Qt::Key_B, Qt::ControlModifier); });
-        s.script.add(Active<frmBoreEd>, [] {
-            QCOMPARE(FocusName(), QStringLiteral("txtBoreStyle"));
-            Key(Qt::Key_Space);
-        });
-        answer(QString()); // Round Bore
-        s.script.add(Active<frmBoreEd>, [] {
-            TabTo(QStringLiteral("txtDiameter"));
-            Key(Qt::Key_Return);
-        });
-        answer(QStringLiteral("3"));
-        s.script.add(Active<frmBoreEd>, [] {
-            TabTo(QStringLiteral("cmdOK"));
-            Key(Qt::Key_Return);
-        });
-        s.run();
-        QCOMPARE(s.f.w().CurrentSaw.Bore.BoreStyle, std::uint8_t(RoundBore));
-        QCOMPARE(s.f.w().CurrentSaw.Bore.BoreDiameter, 3.0);
-
-        const SawData saved = s.saveAs(QStringLiteral("dialog.saw"));
-        QCOMPARE(saved.Diameter, 20.0);
-        QCOMPARE(saved.Bore.BoreDiameter, 3.0);
-        platform().setPrompts(&s.f.fakes.prompts);
+        const SawData& sent = s.f.w().CurrentSaw;
+        QCOMPARE(sent.ToothStyle, std::int16_t(SquareBack));
+        QCOMPARE(sent.Diameter, 20.0);
+        QCOMPARE(sent.NumTeeth, std::int16_t(40));
+        QCOMPARE(sent.HookAngle, 20.0);
+        QCOMPARE(sent.GulletRadius, 0.3);
+        QCOMPARE(s.f.fakes.prompts.captions, QStringList());
     }
 
     // Ctrl+Tab and Ctrl+PageDown switch the tabbed dialog's tabs from a list too, and never

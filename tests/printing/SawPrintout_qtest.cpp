@@ -527,7 +527,8 @@ private slots:
         const double s20 = kFullSawHalfWidth / 20 * 0.99 * 1440;
         const Case cases[] = {
             {"4 inch saw at 1", 1.0, small, 1440, "1", "1"},
-            {"4 inch saw at 1.5", 1.5, small, 2160, "0.666", "0.666"},
+            // Below 1 the full saw's ratio has no zero before the point; the tooth shape's has.
+            {"4 inch saw at 1.5", 1.5, small, 2160, ".666", "0.666"},
             {"20 inch saw", 1.0, twenty, s20, nullptr, "1"},
             {"zero width", 0.75, ListOf({MakeLine(1, 0, 1, 5)}), 1080, "1.333", "1.333"},
         };

@@ -12,7 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <string>
 #include <tuple>
 
 using namespace vantrel;
@@ -272,14 +275,26 @@ private slots:
         // at the counter the table gives.
         struct Case {
             const char* name;
-            int generalLines; // 0 to 11 lines of General Information
-            bool slot;        // a slot set, else a keyway set
+            std::function<SawData()> saw;
+            bool slot; // a slot set, else a keyway set
             double metAt;
             int pages;
         };
+        auto withSet = [](SawData s, bool slot) {
+            if (slot) {
+                s.HasSlots = kOn;
+                s.SlotSet[0] = FullShopSaw().SlotSet[0];
+                s.SlotSet[0].Style = OutsideSlot; // the longest set: nine lines
+            } else {
+                s.HasKeyways = kOn;
+                s.KeywaySet[0] = FullShopSaw().KeywaySet[0];
+                s.KeywaySet[0].Sets = 1;
+            }
+            return s;
+        };
         // The second column: General's header at 50 and `n` lines, then Power at 50 + n + 1.3
         // with seven lines, then variable pitch of 2 teeth (header + 7 lines) with depth.
-        auto saw = [](int generalLines, bool slot) {
+        auto saw = [&withSet](int generalLines, bool slot) {
             SawData s = WithGeneralAndPower(SawData{});
             SawGeneralData& g = s.General;
             const int available = 10; // lines other than Tip Size in the shop saw's general data
@@ -298,27 +313,44 @@ private slots:
                 g.FaceBevel = 0;
             s = WithVariablePitch(s);
             g.TeethPerSegment = 5;
-            if (slot) {
-                s.HasSlots = kOn;
-                s.SlotSet[0] = FullShopSaw().SlotSet[0];
-                s.SlotSet[0].Style = OutsideSlot; // the longest set: nine lines
-            } else {
-                s.HasKeyways = kOn;
-                s.KeywaySet[0] = FullShopSaw().KeywaySet[0];
-                s.KeywaySet[0].Sets = 1;
-            }
-            return s;
+            return withSet(s, slot);
+        };
+        // Every header of the second column but its first stands 1.3 lines below the line
+        // before it, so the sheets above meet their sets between whole lines. An Other Bore's
+        // description of one short line after another runs on from the first column into the
+        // second a whole line at a time: cut after the line that lands on `line`, the set is
+        // met on that line itself.
+        auto describedUpTo = [&withSet](double line, bool slot) {
+            const auto rows = [](int n) {
+                std::string text = "1";
+                for (int k = 2; k <= n; ++k)
+                    text += "\n" + std::to_string(k);
+                return text;
+            };
+            SawData s;
+            s.Bore.BoreStyle = OtherBore;
+            s.General.OtherBoreText = rows(120);
+            const std::vector<SheetLine> lines = SawSheetLines(s, kLetterPortrait);
+            const auto at = std::find_if(lines.begin(), lines.end(), [line](const SheetLine& l) {
+                return l.page == 1 && l.line == line;
+            });
+            if (at == lines.end())
+                qFatal("no line of the description lands on %g", line);
+            s.General.OtherBoreText = rows(at->label.toInt());
+            return withSet(s, slot);
         };
         // General to 50 + n, Power 51.3 + n .. 58.3 + n, variable pitch 59.6 + n .. 80.6 + n
         // with five teeth: the set is met at 80.6 + n.
         const Case cases[] = {
-            {"slot met at 85.6 stays", 5, true, 85.6, 1},
-            {"slot met at 86.6 breaks", 6, true, 86.6, 2},
-            {"keyway met at 90.6 stays", 10, false, 90.6, 1},
-            {"keyway met at 91.6 breaks", 11, false, 91.6, 2},
+            {"slot met at 85.6 stays", [&] { return saw(5, true); }, true, 85.6, 1},
+            {"slot met at 86 stays", [&] { return describedUpTo(86, true); }, true, 86, 1},
+            {"slot met at 86.6 breaks", [&] { return saw(6, true); }, true, 86.6, 2},
+            {"keyway met at 90.6 stays", [&] { return saw(10, false); }, false, 90.6, 1},
+            {"keyway met at 91 stays", [&] { return describedUpTo(91, false); }, false, 91, 1},
+            {"keyway met at 91.6 breaks", [&] { return saw(11, false); }, false, 91.6, 2},
         };
         for (const Case& c : cases) {
-            const SawData s = saw(c.generalLines, c.slot);
+            const SawData s = c.saw();
             const std::vector<SheetLine> lines = SawSheetLines(s, kLetterPortrait);
             const SheetLine header =
                 *Find(lines, QString::fromLatin1(c.slot ? "Slot Set: # 1" : "Keyway Set: # 1"));
@@ -326,7 +358,7 @@ private slots:
                 lines[static_cast<std::size_t>(&*std::find(lines.begin(), lines.end(), header) - &lines[0]) -
                       1];
             QVERIFY2(std::abs(before.line - c.metAt) < 1e-9, c.name);
-            QCOMPARE(header.page, c.pages);
+            QVERIFY2(header.page == c.pages, c.name);
             QCOMPARE(header.line, c.pages == 1 ? c.metAt + 1.3 : 101.3);
             QCOMPARE(int(CountSawDataPages(s, kLetterPortrait)), c.pages);
         }

@@ -3,6 +3,8 @@
 #include "document/Settings.h"
 #include "document/ValueLists.h"
 #include "prompts/PromptRoutines.h"
+
+#include "document/EntryRules.h"
 #include "resources/FieldPictures.h"
 #include "support/Fakes.h"
 
@@ -388,7 +390,8 @@ private slots:
 
     void wholeNumbersRoundAndStayInTheirRange() {
         const IntCase cases[] = {
-            // Halves to the even neighbour; out of 16 bits nothing is stored.
+            // Halves to the even neighbour; out of 16 bits nothing is stored (and the user is
+            // told, below).
             {&kNumTeeth, "12.5", 12, true},
             {&kNumTeeth, "13.5", 14, true},
             {&kNumTeeth, "40000", std::nullopt, true},
@@ -407,10 +410,10 @@ private slots:
             {&kSlotNumber, "12.5", 12, true},
             {&kSlotNumber, "1000", 255, true},
             {&kSlotNumber, "-1", std::nullopt, true},
-            // Lobes: out of 16 bits stores 0; negative is not stored.
+            // Lobes: out of 16 bits refused; negative is not stored.
             {&kNumLobes, "25.5", 26, true},
             {&kNumLobes, "24.5", 24, true},
-            {&kNumLobes, "40000", 0, true},
+            {&kNumLobes, "40000", std::nullopt, true},
             {&kNumLobes, "-5", std::nullopt, true},
             // Slot sets: the whole part within 0 to 2; negative stores 0 and is a cancel.
             {&kSlotSets, "1.9", 1, true},
@@ -423,66 +426,77 @@ private slots:
         runIntCases(cases);
     }
 
-    // A choice typed in any case, between any blanks, is that choice; a name that is none of
-    // them is refused and asked again (here the second asking is cancelled: nothing is stored).
-    void choicesMatchTheirNamesInAnyCase() {
+    // An answer beyond the 16 bits it is read as is refused with that range, and the member keeps
+    // its value; within them a count with a most of its own (keyways, slots) takes that most,
+    // and a negative count is not stored, as before, with nothing said here.
+    void answersBeyondTheMemberAreRefusedWithAMessage() {
+        const struct {
+            const IntRoutine* routine;
+            const char* answer;
+            bool refused;
+        } cases[] = {
+            {&kNumTeeth, "40000", true},        {&kNumTeeth, "-40000", true},     {&kNumTeeth, "1e300", true},
+            {&kNumLobes, "40000", true},        {&kPinholeNumber, "40000", true}, {&kPinholeNumber, "-40000", true},
+            {&kNumTeeth, "32767", false},       {&kPinholeNumber, "-3", false},   {&kKeywayNumber, "40000", true},
+            {&kSlotNumber, "40000", true},      {&kKeywayNumber, "300", false},  {&kSlotNumber, "1000", false},
+        };
+        for (const auto& c : cases) {
+            FakePlatform fake;
+            fake.prompts.answerText(Text(c.answer));
+            SawData saw = FilledSaw();
+            const int before = c.routine->member(saw);
+            QVERIFY(c.routine->call(saw));
+            const QByteArray where = QByteArray(c.routine->name) + " answer " + c.answer;
+            QVERIFY2(fake.messages.shown.size() == (c.refused ? 1u : 0u), where.constData());
+            if (c.refused) {
+                QVERIFY2(fake.messages.lastText() == WholeRangeRefusal<std::int16_t>(), where.constData());
+                QVERIFY2(c.routine->member(saw) == before, where.constData());
+            }
+        }
+    }
+
+    // A choice is the list name equal to the whole answer, case and blanks counted; any other
+    // answer leaves the member as it was and is still an answer (true), asked once.
+    void choicesMatchTheirNamesExactly() {
         const IntCase cases[] = {
             {&kToothStyle, "Flat Bottom", 6, true},
             {&kToothStyle, "Square Back", 1, true},
-            {&kToothStyle, "flat bottom", 6, true},
-            {&kToothStyle, "Flat Bottom ", 6, true},
-            {&kToothStyle, "6", std::nullopt, false},
-            {&kToothStyle, "Saber", std::nullopt, false},
+            {&kToothStyle, "flat bottom", std::nullopt, true},
+            {&kToothStyle, "Flat Bottom ", std::nullopt, true},
+            {&kToothStyle, "6", std::nullopt, true},
+            {&kToothStyle, "Saber", std::nullopt, true},
             // The list shows Lobe Spline second and Import Bore fourth; the codes differ.
             {&kBoreStyle, "Round Bore", 1, true},
             {&kBoreStyle, "Import Bore", 2, true},
             {&kBoreStyle, "Lobe Spline", 3, true},
             {&kBoreStyle, "Other Bore", 4, true},
             {&kBoreStyle, "Involute Spline", 5, true},
-            {&kBoreStyle, "round bore", 1, true},
+            {&kBoreStyle, "round bore", std::nullopt, true},
             {&kSplineNumber, "#2", 1, true},
             {&kSplineNumber, "#3.5", 3, true},
             {&kSplineNumber, "#4", 4, true},
-            {&kSplineNumber, "#3 1/2", std::nullopt, false},
+            // The bore editor's own spline list writes this one.
+            {&kSplineNumber, "#3 1/2", std::nullopt, true},
             {&kInvoluteSize, "6 In. 30 Deg", 1, true},
             {&kInvoluteSize, "7 In. 37.5 Deg", 4, true},
             {&kInvoluteSize, "8 In. 37.5 Deg", 6, true},
-            {&kInvoluteSize, "8 in. 37.5 deg", 6, true},
-            // FilledSaw has tooth style 4: only Outside and Inside Slot may be taken.
-            {&kSlotStyle, "Simple Slot", std::nullopt, false},
+            {&kInvoluteSize, "8 in. 37.5 deg", std::nullopt, true},
+            // FilledSaw has tooth style 4: only Outside and Inside Slot are offered, yet a typed
+            // Simple Slot is taken (the slot editor turns it into an Outside slot itself).
+            {&kSlotStyle, "Simple Slot", 1, true},
             {&kSlotStyle, "Inside Slot", 4, true},
-            {&kSlotStyle, "inside slot", 4, true},
-            {&kSlotStyle, "Quiet slot", std::nullopt, false},
+            {&kSlotStyle, "inside slot", std::nullopt, true},
+            {&kSlotStyle, "Quiet slot", std::nullopt, true},
         };
         runIntCases(cases);
-    }
-
-    void aRefusedChoiceSaysWhyAndIsAskedAgain() {
-        FakePlatform fake;
-        fake.prompts.answerText(QStringLiteral("Saber"));
-        fake.prompts.answerText(QStringLiteral("round back"));
-        std::int16_t style = 0;
-        QVERIFY(EnterToothStyle(style));
-        QCOMPARE(style, std::int16_t(RoundBack));
-        QCOMPARE(fake.prompts.valuePrompts.size(), std::size_t(2));
-        QCOMPARE(fake.messages.shown.size(), std::size_t(1));
-        QCOMPARE(
-            fake.messages.shown[0].text,
-            QStringLiteral("Saber is not in the list. Choose one of: Square Back, Round Back, Control Style, "
-                           "Double Radius, Triple Radius, Flat Bottom"));
-        QCOMPARE(fake.messages.shown[0].title, QStringLiteral("Saw Tooth Style"));
-
-        // A slot style the tooth does not take is refused with the slot editor's words.
-        FakePlatform forSlots;
-        forSlots.prompts.answerText(QStringLiteral("Quiet Slot"));
-        forSlots.prompts.answerText(QStringLiteral("Outside Slot"));
-        std::int16_t slot = 0;
-        QVERIFY(EnterSlotStyle(slot, FlatBottom));
-        QCOMPARE(slot, std::int16_t(OutsideSlot));
-        QCOMPARE(forSlots.messages.shown.size(), std::size_t(1));
-        QCOMPARE(forSlots.messages.shown[0].text,
-                 QStringLiteral(
-                     "Quiet Slot not available with Double and Triple Radius and Flat Bottom Tooth Styles"));
+        for (const IntRoutine* r : {&kToothStyle, &kSplineNumber}) {
+            FakePlatform fake;
+            fake.prompts.answerText(QStringLiteral("Saber"));
+            SawData saw = FilledSaw();
+            QVERIFY(r->call(saw));
+            QCOMPARE(fake.prompts.valuePrompts.size(), std::size_t(1));
+            QCOMPARE(fake.messages.shown.size(), std::size_t(0));
+        }
     }
 
     void pictureAndListFollowTheToothStyle() {

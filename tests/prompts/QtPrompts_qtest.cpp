@@ -1,6 +1,10 @@
 // The Qt prompt service: the value and yes/no dialogs run modally and answer through the seam.
 #include "prompts/QtPrompts.h"
+
+#include "platform/Platform.h"
+#include "prompts/StepByStep.h"
 #include "support/Fakes.h"
+#include "widgets/frmHelp.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -40,6 +44,31 @@ QPushButton* Button(QDialog* d, const QString& text) {
 class QtPromptsTest : public QObject {
     Q_OBJECT
 private slots:
+    // Help in the value and the yes/no dialog shows the help's contents, also while a new saw is
+    // asked for step by step.
+    void helpShowsTheContentsDuringStepByStep() {
+        testing::FakePlatform fake;
+        QtPromptService dialogs;
+        platform().setPrompts(&dialogs);
+        QStringList pages;
+        const auto helpThenCancel = [&pages](QDialog* d) {
+            Button(d, "&Help")->click();
+            frmHelp* help = frmHelp::Instance();
+            pages << (help != nullptr && help->isVisible() ? help->CurrentPage().toString() : QString());
+            if (help != nullptr)
+                help->close();
+            Button(d, "&Cancel")->click();
+        };
+        SawData saw;
+        WhenShown(helpThenCancel);
+        QVERIFY(!EnterToothData(saw)); // the value dialog: the tooth style
+        WhenShown(helpThenCancel);
+        QVERIFY(!EnterBoreData(saw)); // the yes/no dialog: a bore or not
+        platform().setPrompts(&fake.prompts);
+        const QString contents = HelpTopicUrl(0).toString();
+        QCOMPARE(pages, (QStringList{contents, contents}));
+    }
+
     void numberAnswersAreEvaluated() {
         testing::FakePlatform fake;
         WhenShown([](QDialog* d) {

@@ -25,6 +25,14 @@ inline int CaptionRoom(const QWidget& w) {
     return input::GroupBoxContentsTop(w);
 }
 
+// How far down a frame's caption reaches, measured from its text alone: one line of the
+// frame's font from its top (0 for a frame without a caption, or any other widget). This does
+// not use the style's rule the window lays its rows out by, so a fault in that rule shows.
+inline int CaptionTextFoot(const QWidget& w) {
+    const auto* box = qobject_cast<const QGroupBox*>(&w);
+    return box == nullptr || box->title().isEmpty() ? 0 : QFontMetrics(box->font()).height();
+}
+
 // The first fault among the shown children of `panel` (and of the frames among them), or an
 // empty text.
 inline QString LayoutFault(const QWidget& panel) {
@@ -39,6 +47,8 @@ inline QString LayoutFault(const QWidget& panel) {
         const QWidget& w = *shown[i];
         if (!inside.contains(w.geometry()))
             return where + w.objectName() + QStringLiteral(" leaves its panel or meets its caption");
+        if (w.y() < CaptionTextFoot(panel))
+            return where + w.objectName() + QStringLiteral(" sits on its frame's caption");
         for (int j = i + 1; j < shown.size(); ++j)
             if (Covers(w.geometry(), shown[j]->geometry()))
                 return where + w.objectName() + QStringLiteral(" and ") + shown[j]->objectName() +

@@ -48,11 +48,10 @@ private slots:
         QTest::newRow("text") << 709 << "Text colour";
         QTest::newRow("centre") << 710 << "Center line colour";
         QTest::newRow("zoom") << 711 << "Zoom window colour";
-        QTest::newRow("step by step") << int(kHelpStepByStep) << "A new saw, step by step";
-        QTest::newRow("tabbed dialog") << int(kHelpTabbedDialog) << "A new saw on the tabbed dialog";
-        QTest::newRow("power requirements") << int(kHelpPowerRequirements) << "Faster feeds";
-        QTest::newRow("power estimates") << int(kHelpPowerEstimates) << "asterisk";
-        QTest::newRow("unknown shows contents") << 9999 << "Contents";
+        // The step-by-step, tabbed dialog and power pages are reached from the contents only.
+        for (const int unknown : {501, 1001, 1103, 1104, 9999})
+            QTest::newRow(qPrintable(QStringLiteral("%1 shows contents").arg(unknown)))
+                << unknown << "Contents";
     }
     void everyTopicNumberOpensAPageWithText() {
         QFETCH(int, context);
@@ -122,9 +121,8 @@ private slots:
             QCOMPARE(place.topLeft(), caller.topLeft());
     }
 
-    // A prompt's Help opens beside the prompt, at the contents or, while a new saw is asked for
-    // step by step, at that topic.
-    void aPromptsHelpOpensBesideItAtItsTopic() {
+    // A prompt's Help opens beside the prompt, at the contents.
+    void aPromptsHelpOpensBesideIt() {
         testing::FakePlatform fake;
         fake.screen.available = QRect(0, 0, 1280, 720);
         QDialog prompt;
@@ -132,17 +130,13 @@ private slots:
         prompt.move(412, 190);
         prompt.show();
         QVERIFY(QTest::qWaitForWindowExposed(&prompt));
-        for (const int context : {int(kHelpContents), int(kHelpStepByStep)}) {
-            const PromptHelpScope scope(context);
-            ShowHelpTopic(PromptHelpContext(), &prompt);
-            frmHelp* help = frmHelp::Instance();
-            QVERIFY(help && help->isVisible());
-            QCOMPARE(help->CurrentPage(), HelpTopicUrl(context));
-            QVERIFY2(!help->frameGeometry().intersects(prompt.frameGeometry()),
-                     qPrintable(QStringLiteral("help at %1,%2").arg(help->x()).arg(help->y())));
-            help->close();
-        }
-        QCOMPARE(PromptHelpContext(), int(kHelpContents));
+        ShowHelpContents(&prompt);
+        frmHelp* help = frmHelp::Instance();
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->CurrentPage(), HelpTopicUrl(kHelpContents));
+        QVERIFY2(!help->frameGeometry().intersects(prompt.frameGeometry()),
+                 qPrintable(QStringLiteral("help at %1,%2").arg(help->x()).arg(help->y())));
+        help->close();
     }
 };
 

@@ -327,6 +327,9 @@ void frmSlotEd::BindSet(int index) {
         default:
             b->prompt = [this, index, f] { PromptValue(index, f, false); };
             b->enter = [this, index, f] { TypedValue(index, f); };
+            // Enter in these locked boxes takes the shown value again and moves on.
+            b->enterInDialogMode = f == SlotField::Start || f == SlotField::Width || f == SlotField::Bolt ||
+                                   f == SlotField::Face;
             if (f == SlotField::Diameter || f == SlotField::Length || f == SlotField::Hook)
                 b->leave = [this, index, f] { LeaveBox(index, f); };
             break;
@@ -571,6 +574,7 @@ void frmSlotEd::RedrawSlotPreview() {
             BuildSlotPreview(SlotSaw, SlotEntities, list);
     } else
         SlotEntities = NewEntityList();
+    PreviewEntities = list;
     if (FullScale) {
         // The whole saw: fitted to the picture's width, and also to its height where the picture
         // is wider than tall, so that the whole saw shows.
@@ -599,7 +603,7 @@ bool frmSlotEd::HandOver() {
 
 bool frmSlotEd::SawToSend(SawData& saw) const {
     saw = SlotSaw;
-    saw.HasSlots = SlotSetComplete(saw.SlotSet[0]) ? kOn : kOff;
+    FlagSlotsToSend(saw);
     return true;
 }
 

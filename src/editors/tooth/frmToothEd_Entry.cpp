@@ -45,8 +45,9 @@ double SecondRadiusMinimum(int style) {
 
 } // namespace
 
-// One numeric tooth value: its box, member and prompt, when its box is written, whether leaving
-// the box rewrites it, and its least value by style.
+// One numeric tooth value: its box, member and prompt, when its box is written, whether a bad
+// typed expression brings a second message, whether leaving the box rewrites it, and its least
+// value by style.
 struct frmToothEd::NumericField {
     const char* box;
     double SawData::*member;
@@ -56,6 +57,7 @@ struct frmToothEd::NumericField {
     bool atOnceCaption;
     bool atOnceBox;
     bool atOnceTyping;
+    bool secondMessage;
     bool rewrittenOnLeave;
     double (*minimum)(int style);
     // Seat width and height: only with a seat.
@@ -94,22 +96,22 @@ double ThirdRadiusMinimum(int) {
 void frmToothEd::WireValueEntry() {
     // clang-format off
     static const NumericField fields[] = {
-        // box                    member                        prompt          cap    box    typing leave  minimum              seat size
-        {"txtDiameter",           &SawData::Diameter,           kAskDiameter,   true,  true,  true,  true,  nullptr,             false},
-        {"txtHook",               &SawData::HookAngle,          kAskHook,       true,  true,  true,  true,  nullptr,             false},
-        {"txtClear",              &SawData::ClearanceAngle,     kAskClear,      true,  true,  true,  true,  nullptr,             false},
-        {"txtTipClearance",       &SawData::TipClearance,       kAskTip,        true,  true,  true,  true,  nullptr,             false},
-        {"txtSeatWidth",          &SawData::SeatWidth,          kAskSeatWidth,  true,  true,  true,  true,  nullptr,             true},
-        {"txtSeatHeight",         &SawData::SeatHeight,         kAskSeatHeight, true,  true,  true,  true,  nullptr,             true},
-        {"txtGulletRadius",       &SawData::GulletRadius,       kAskRadius,     false, true,  true,  true,  nullptr,             false},
-        {"txt1stGulletRad",       &SawData::Gullet1stRadius,    kAsk1st,        true,  true,  false, false, &FirstRadiusMinimum, false},
-        {"txt2ndGulletRad",       &SawData::Gullet2ndRadius,    kAsk2nd,        true,  true,  false, false, &SecondRadiusMinimum, false},
-        {"txt3rdGulletRad",       &SawData::Gullet3rdRadius,    kAsk3rd,        true,  true,  false, false, &ThirdRadiusMinimum, false},
-        {"txtGulletBottomAngle",  &SawData::GulletBottomAngle,  kAskBottom,     true,  true,  false, false, nullptr,             false},
-        {"txtGulletWidth",        &SawData::GulletWidth,        kAskWidth,      true,  true,  false, false, nullptr,             false},
-        {"txtGulletDepth",        &SawData::GulletDepth,        kAskDepth,      false, false, false, true,  nullptr,             false},
-        {"txtGulletBackAngle",    &SawData::GulletBackAngle,    kAskBackAngle,  false, true,  true,  true,  nullptr,             false},
-        {"txtGulletBackRadius",   &SawData::GulletBackRadius,   kAskBackRadius, false, false, false, true,  nullptr,             false},
+        // box                    member                        prompt          cap    box    typing 2nd msg leave  minimum              seat size
+        {"txtDiameter",           &SawData::Diameter,           kAskDiameter,   true,  true,  true,  false, true,  nullptr,             false},
+        {"txtHook",               &SawData::HookAngle,          kAskHook,       true,  true,  true,  true,  true,  nullptr,             false},
+        {"txtClear",              &SawData::ClearanceAngle,     kAskClear,      true,  true,  true,  true,  true,  nullptr,             false},
+        {"txtTipClearance",       &SawData::TipClearance,       kAskTip,        true,  true,  true,  true,  true,  nullptr,             false},
+        {"txtSeatWidth",          &SawData::SeatWidth,          kAskSeatWidth,  true,  true,  true,  true,  true,  nullptr,             true},
+        {"txtSeatHeight",         &SawData::SeatHeight,         kAskSeatHeight, true,  true,  true,  true,  true,  nullptr,             true},
+        {"txtGulletRadius",       &SawData::GulletRadius,       kAskRadius,     false, true,  true,  true,  true,  nullptr,             false},
+        {"txt1stGulletRad",       &SawData::Gullet1stRadius,    kAsk1st,        true,  true,  false, false, false, &FirstRadiusMinimum, false},
+        {"txt2ndGulletRad",       &SawData::Gullet2ndRadius,    kAsk2nd,        true,  true,  false, false, false, &SecondRadiusMinimum, false},
+        {"txt3rdGulletRad",       &SawData::Gullet3rdRadius,    kAsk3rd,        true,  true,  false, false, false, &ThirdRadiusMinimum, false},
+        {"txtGulletBottomAngle",  &SawData::GulletBottomAngle,  kAskBottom,     true,  true,  false, true,  false, nullptr,             false},
+        {"txtGulletWidth",        &SawData::GulletWidth,        kAskWidth,      true,  true,  false, false, false, nullptr,             false},
+        {"txtGulletDepth",        &SawData::GulletDepth,        kAskDepth,      false, false, false, true,  true,  nullptr,             false},
+        {"txtGulletBackAngle",    &SawData::GulletBackAngle,    kAskBackAngle,  false, true,  true,  true,  true,  nullptr,             false},
+        {"txtGulletBackRadius",   &SawData::GulletBackRadius,   kAskBackRadius, false, false, false, false, true,  nullptr,             false},
     };
     // clang-format on
     for (const NumericField& f : fields) {
@@ -230,10 +232,13 @@ void frmToothEd::EnterNumeric(const NumericField& f, EntryPath path) {
 
     bool taken = false;
     if (path == EntryPath::Typing) {
-        // A bad expression is told once, by the evaluator.
+        // Each Enter evaluates anew, so a bad expression has just been told by the evaluator;
+        // nine values add a message of their own.
         if (const std::optional<double> typed = b->typedValue()) {
             s.*f.member = *typed;
             taken = true;
+        } else if (f.secondMessage) {
+            ShowInputMessage(QStringLiteral("Not a valid value"));
         }
     } else {
         taken = f.ask(s);
@@ -297,7 +302,7 @@ void frmToothEd::EnterNumTeethValue(EntryPath path) {
             if (const std::optional<std::int16_t> count = TypedCount(*typed))
                 s.NumTeeth = *count;
             else
-                ShowInputMessage(QStringLiteral("Not a valid value"));
+                ShowInputMessage(WholeRangeRefusal<std::int16_t>());
             b->writeCount(s.NumTeeth);
         }
     } else if (EnterNumTeeth(s.NumTeeth)) {

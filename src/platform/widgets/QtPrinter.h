@@ -7,9 +7,10 @@ namespace vantrel {
 
 // A job keeps what it is given to draw and hands it to the printer (or writes the PDF file)
 // only at end(), so an aborted job never reaches the printer and leaves no file. A PDF file is
-// written under a temporary name beside it and renamed when complete; its pages have the
-// locale's usual paper (Letter where the measurements are American, else A4) with margins of a
-// quarter inch, like a common office printer.
+// made in memory and written whole (WriteFileWhole), so a failed write never leaves half a file
+// in the place of an earlier one; its pages have the locale's usual paper (Letter where the
+// measurements are American, else A4) with margins of a quarter inch, like a common office
+// printer.
 class QtPrinterService final : public PrinterService {
 public:
     QStringList printerNames() const override;

@@ -6,7 +6,6 @@
 #include "widgets/ControlEvents.h"
 #include "widgets/Placement.h"
 #include "widgets/WheelScroll.h"
-#include "widgets/frmHelp.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,7 +47,6 @@ void PowerCanvas::paintEvent(QPaintEvent*) {
 
 frmPowerEst::frmPowerEst(QWidget* parent) : QDialog(parent) {
     SetUpFixedDialog(*this, "frmPowerEst", "Power Estimates", 8250, 5940);
-    AddHelpKey(*this, kHelpPowerEstimates);
 
     lblHeading = new QLabel(QStringLiteral("Power estimates based on increasing feedrate by percent"), this);
     lblHeading->setObjectName(QStringLiteral("lblHeading"));

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace vantrel;
@@ -326,8 +327,14 @@ private slots:
             } else {
                 Type(o.ed->Box(1, F::StartAngle), QStringLiteral("170"));
             }
+            // Worked by hand: half a keyway in the 2 in bore is atan(0.1875 / 0.98226) = 10.80697
+            // degrees for the first set and atan(0.125 / 0.99215) = 7.18080 for the second (each
+            // side's reach along the keyway, sqrt(1 - half width^2), to five places); two keyways
+            // keep those and a degree apart, 18.98777. The second set's keyway at 350 cuts into the
+            // first set's at 360, so the set is turned back to 360 - 18.98777, which is 161.01223
+            // within its pitch of 180.
             const double held = o.set(1).StartAngle;
-            QVERIFY2(held != 170.0, dialog ? "dialog" : "typing");
+            QVERIFY2(std::abs(held - 161.01223) < 1e-9, qPrintable(QString::number(held, 'g', 17)));
             QCOMPARE(o.text(1, F::StartAngle), FormatDisplay(held));
             std::array<KeywaySet, 4> again = o.ed->WorkKeyways;
             EntityList list = NewEntityList();
@@ -495,11 +502,10 @@ private slots:
             const int before = o.ed->PreviewRedraws();
             QTest::keyClick(box, Qt::Key_Left);
             QCOMPARE(o.ed->PreviewRedraws(), before + 1);
-            // Return opens the prompt as a click does (cancelled here): the key's redraw and
-            // the prompt's.
+            // Return, as every key in dialog mode, only redraws: the prompt opens by a click.
             QTest::keyClick(box, Qt::Key_Return);
-            QCOMPARE(o.ed->PreviewRedraws(), before + 3);
-            QCOMPARE(o.fakes.prompts.valuePrompts.size(), std::size_t(1));
+            QCOMPARE(o.ed->PreviewRedraws(), before + 2);
+            QCOMPARE(o.fakes.prompts.valuePrompts.size(), std::size_t(0));
         }
     }
 

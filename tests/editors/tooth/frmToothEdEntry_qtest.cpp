@@ -6,12 +6,14 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "document/EntryRules.h"
 #include "widgets/ValueBox.h"
 #include "platform/widgets/QtPlatform.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 #include "widgets/SawPicture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -125,6 +127,7 @@ double Member(const SawData& s, const QString& box) {
 
 const QString kEquation = QStringLiteral("Not a valid equation!");
 const QString kValue = QStringLiteral("Not a valid value");
+const QString kBeyond16 = WholeRangeRefusal<std::int16_t>();
 const QString kFourTeeth =
     QStringLiteral("  Saw must have at least four teeth\nfor Vantrel to calculate tooth shape!");
 const QString kControl = QStringLiteral("Control style saw can not exceed\n        100 inches in diameter");
@@ -226,10 +229,10 @@ private slots:
         QTest::addColumn<QString>("focus");
         const QStringList none;
         // clang-format off
-        QTest::newRow("hook, bad text")           << int(RoundBack) << "txtHook" << "abc" << 20.0 << QStringList{kEquation} << "txtClear";
-        QTest::newRow("hook, bad, control style") << int(ControlStyle) << "txtHook" << "abc" << 20.0 << QStringList{kEquation} << "txtGulletRadius";
+        QTest::newRow("hook, bad text")           << int(RoundBack) << "txtHook" << "abc" << 20.0 << QStringList{kEquation, kValue} << "txtClear";
+        QTest::newRow("hook, bad, control style") << int(ControlStyle) << "txtHook" << "abc" << 20.0 << QStringList{kEquation, kValue} << "txtGulletRadius";
         QTest::newRow("hook, expression")         << int(RoundBack) << "txtHook" << "10+2*3" << 16.0 << none << "txtClear";
-        QTest::newRow("gullet radius, bad text")  << int(RoundBack) << "txtGulletRadius" << "x" << 0.3 << QStringList{kEquation} << "txtGulletBackAngle";
+        QTest::newRow("gullet radius, bad text")  << int(RoundBack) << "txtGulletRadius" << "x" << 0.3 << QStringList{kEquation, kValue} << "txtGulletBackAngle";
         QTest::newRow("1st radius, bad text")     << int(DoubleRadius) << "txt1stGulletRad" << "x" << 0.2 << QStringList{kEquation} << "txt2ndGulletRad";
         QTest::newRow("teeth 24.9, whole part")   << int(RoundBack) << "txtNumTeeth" << "24.9" << 24.0 << none << "txtHook";
         QTest::newRow("teeth 24.5, whole part")   << int(RoundBack) << "txtNumTeeth" << "24.5" << 24.0 << none << "txtHook";
@@ -237,8 +240,8 @@ private slots:
         QTest::newRow("teeth 2")                  << int(RoundBack) << "txtNumTeeth" << "2" << 4.0 << QStringList{kFourTeeth} << "txtHook";
         QTest::newRow("teeth 3000")               << int(RoundBack) << "txtNumTeeth" << "3000" << 2730.0 << QStringList{QStringLiteral("Only up to 2730 teeth allowed")} << "txtHook";
         QTest::newRow("teeth 2730")               << int(RoundBack) << "txtNumTeeth" << "2730" << 2730.0 << none << "txtHook";
-        QTest::newRow("teeth out of range")       << int(RoundBack) << "txtNumTeeth" << "40000" << 40.0 << QStringList{kValue} << "txtHook";
-        QTest::newRow("teeth -70000")             << int(RoundBack) << "txtNumTeeth" << "-70000" << 40.0 << QStringList{kValue} << "txtHook";
+        QTest::newRow("teeth out of range")       << int(RoundBack) << "txtNumTeeth" << "40000" << 40.0 << QStringList{kBeyond16} << "txtHook";
+        QTest::newRow("teeth -70000")             << int(RoundBack) << "txtNumTeeth" << "-70000" << 40.0 << QStringList{kBeyond16} << "txtHook";
         QTest::newRow("teeth, bad text")          << int(RoundBack) << "txtNumTeeth" << "abc" << 40.0 << QStringList{kEquation} << "txtHook";
         QTest::newRow("diameter 150, control")    << int(ControlStyle) << "txtDiameter" << "150" << 100.0 << QStringList{kControl} << "txtNumTeeth";
         QTest::newRow("diameter 150, square")     << int(SquareBack) << "txtDiameter" << "150" << 150.0 << none << "txtNumTeeth";
@@ -249,10 +252,17 @@ private slots:
         QTest::newRow("2nd radius, triple")       << int(TripleRadius) << "txt2ndGulletRad" << "0.2" << 0.375 << none << "txt3rdGulletRad";
         QTest::newRow("2nd radius, flat")         << int(FlatBottom) << "txt2ndGulletRad" << "0.1" << 0.125 << none << "txtGulletBottomAngle";
         QTest::newRow("3rd radius 0.05")          << int(TripleRadius) << "txt3rdGulletRad" << "0.05" << 0.1 << none << "txtGulletBackAngle";
-        QTest::newRow("bottom angle, bad text")   << int(FlatBottom) << "txtGulletBottomAngle" << "?" << 5.0 << QStringList{kEquation} << "txtGulletBackAngle";
-        QTest::newRow("depth, bad text")          << int(RoundBack) << "txtGulletDepth" << "?" << -1.0 << QStringList{kEquation} << "txtGulletBackRadius";
+        QTest::newRow("bottom angle, bad text")   << int(FlatBottom) << "txtGulletBottomAngle" << "?" << 5.0 << QStringList{kEquation, kValue} << "txtGulletBackAngle";
+        QTest::newRow("depth, bad text")          << int(RoundBack) << "txtGulletDepth" << "?" << -1.0 << QStringList{kEquation, kValue} << "txtGulletBackRadius";
         QTest::newRow("back radius, bad text")    << int(RoundBack) << "txtGulletBackRadius" << "?" << -1.0 << QStringList{kEquation} << "cboSeat";
         QTest::newRow("tip clearance")            << int(RoundBack) << "txtTipClearance" << "0.03" << 0.03 << none << "cboToothStyle";
+        // The second message comes after the nine values the editor names; the radii, the width
+        // and the back radius have the evaluator's message alone.
+        QTest::newRow("clearance, bad text")      << int(RoundBack) << "txtClear" << "1/0" << 10.0 << QStringList{kEquation, kValue} << "txtGulletRadius";
+        QTest::newRow("tip clearance, bad text")  << int(RoundBack) << "txtTipClearance" << "t" << -1.0 << QStringList{kEquation, kValue} << "cboToothStyle";
+        QTest::newRow("back angle, bad text")     << int(RoundBack) << "txtGulletBackAngle" << "(" << -1.0 << QStringList{kEquation, kValue} << "txtGulletDepth";
+        QTest::newRow("gullet width, bad text")   << int(DoubleRadius) << "txtGulletWidth" << "w" << -1.0 << QStringList{kEquation} << "txt1stGulletRad";
+        QTest::newRow("3rd radius, bad text")     << int(TripleRadius) << "txt3rdGulletRad" << "r" << -1.0 << QStringList{kEquation} << "txtGulletBackAngle";
         // clang-format on
     }
     void typedEntryRules() {
@@ -336,15 +346,29 @@ private slots:
         QCOMPARE(f.saw().Gullet1stRadius, 0.2);
     }
 
-    // After drawing: a typed radius on a saw that cannot be drawn is shown as it is stored all
-    // the same, so the box never stands for another value than the saw's.
-    void anAfterDrawingValueIsShownWhenNothingIsDrawn() {
+    // After drawing: on a saw without a diameter a typed radius keeps the text typed, which
+    // stands for what the saw holds; a radius a minimum raised is shown raised at once; a drawn
+    // tooth shows the designed value.
+    void anAfterDrawingValueKeepsItsTextWhenNothingIsDrawn() {
         SawData saw = ToothSaw(DoubleRadius);
         saw.Diameter = 0;
         Editor e(saw, false);
         e.type(e->txt1stGulletRad, QStringLiteral("1/4"));
         QCOMPARE(e.saw().Gullet1stRadius, 0.25);
-        QCOMPARE(e->txt1stGulletRad->text(), QStringLiteral(" 0.250"));
+        QCOMPARE(e->txt1stGulletRad->text(), QStringLiteral("1/4"));
+        e.type(e->txt2ndGulletRad, QStringLiteral("1/20"));
+        QCOMPARE(e.saw().Gullet2ndRadius, 0.1);
+        QCOMPARE(e->txt2ndGulletRad->text(), QStringLiteral(" 0.100"));
+        QCOMPARE(e->txt1stGulletRad->text(), QStringLiteral("1/4"));
+        for (ValueBox* b : e->Boxes().boxes())
+            QVERIFY2(b->showsStored(), qPrintable(b->box()->objectName()));
+        // A switch of the entry mode keeps a box standing for what the saw holds.
+        ValueBox* first = e->Binder(QStringLiteral("txt1stGulletRad"));
+        for (int i = 0; i < 2; ++i) {
+            e->action(QStringLiteral("mnuItemDialogBoxes"))->trigger();
+            QVERIFY(first->showsStored());
+        }
+        QCOMPARE(e.saw().Gullet1stRadius, 0.25);
         // Drawn: the box shows the designed value.
         Editor d(ToothSaw(DoubleRadius), false);
         d.type(d->txt1stGulletRad, QStringLiteral("1/4"));
@@ -775,18 +799,20 @@ private slots:
             }
             ++boxes;
             QTest::keyPress(box, Qt::Key_Return);
+            if (boxes < 2)
+                QTimer::singleShot(10, closeNext);
         };
         QTimer::singleShot(10, closeNext);
         e.focus(e->txtHook);
         e->txtHook->setText(QStringLiteral("abc"));
         QTest::keyClick(e->txtHook, Qt::Key_Return);
         platform().setMessages(&e.fakes.messages);
-        // One message for the one bad entry.
-        QCOMPARE(boxes, 1);
+        // The evaluator's message, then the hook's own.
+        QCOMPARE(boxes, 2);
         e->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(e.ed.get()));
         QTRY_COMPARE(e.focused(), QStringLiteral("txtClear"));
-        // The release of the key that closed the message.
+        // The release of the key that closed the second message.
         e->txtClear->setText(QStringLiteral("7"));
         QTest::keyRelease(e->txtClear, Qt::Key_Return);
         QCOMPARE(e.saw().ClearanceAngle, 10.0);
