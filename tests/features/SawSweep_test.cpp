@@ -11,6 +11,7 @@
 #include "features/Keyways.h"
 #include "features/SawExport.h"
 #include "features/SawOutline.h"
+#include "features/SlotOutside.h"
 #include "features/SlotRules.h"
 #include "features/SlotToothCuts.h"
 #include "features/ToothCut.h"
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <iomanip>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -464,13 +466,15 @@ TEST(SawSweep, EveryToothTheRuleAcceptsOverTheWholeRangeCanBeCut) {
     Settings() = saved;
 }
 
-// A blade of fine pitch: SampleSaw's tooth drawn to a pitch of 0.25 to 0.34 in, on 300 to 2,730
-// teeth (the most a blade can have), with its bore, pinholes and slots sized for it.
+// A blade of fine pitch: SampleSaw's tooth drawn to a pitch of 0.15 to 0.34 in, on 300 to 2,730
+// teeth (the most a blade can have), with its bore, pinholes and slots sized for it, at any
+// decimal places the Options allow and the largest drawing, which holds 2,730 teeth of every style.
 SawData SampleFinePitchSaw(Sampler& s) {
     SawData saw;
     SampleTooth(s, saw);
-    // The tooth drawn to a pitch of 0.25 to 0.34 in, so that the largest blades stay near 300 in.
-    const double pitch = s.uniform(0.25, 0.34);
+    // Pitches below about 0.22 in give Double Radius teeth a second radius under 0.06 in, where
+    // the least first radius gives way to half the second.
+    const double pitch = std::exp(s.uniform(std::log(0.15), std::log(0.34)));
     const double scale = pitch / (kPiD * saw.Diameter / saw.NumTeeth);
     for (double* length : {&saw.TipClearance, &saw.GulletRadius, &saw.Gullet1stRadius, &saw.Gullet2ndRadius,
                            &saw.Gullet3rdRadius, &saw.GulletWidth, &saw.GulletDepth, &saw.GulletBackRadius,
@@ -480,8 +484,8 @@ SawData SampleFinePitchSaw(Sampler& s) {
     saw.Diameter = saw.NumTeeth * pitch / kPiD;
     Settings().Loops = s.coin(0.3);
     Settings().LoopType = static_cast<std::int16_t>(s.pick(1, 2));
-    // The largest drawing the Options allow, which holds 2,730 teeth of every style.
     Settings().MemorySize = 512000;
+    Settings().DecimalPlaces = static_cast<std::int16_t>(s.pick(4, 10));
     SawData work = saw;
     ToothGeometry tooth{};
     CalculateTooth(work, tooth);
@@ -494,33 +498,56 @@ SawData SampleFinePitchSaw(Sampler& s) {
 
 struct FineSweep {
     unsigned seed = FromEnvironment("VANTREL_SWEEP_SEED", 34);
-    unsigned saws = FromEnvironment("VANTREL_SWEEP_FINE_SAWS", 40);
+    unsigned saws = FromEnvironment("VANTREL_SWEEP_FINE_SAWS", 120);
 };
 
 // Fine pitches up to the most teeth a blade can have, with slots of every style (Inside slots
-// among them), pinholes and every bore: every blade the windows accept can be cut.
+// among them), pinholes and every bore: every blade the windows accept can be cut. Triple Radius
+// and Flat Bottom gullets, whose radii have floors of their own, do not fit the finest pitches
+// and are refused there.
 TEST(SawSweep, FinePitchBladesWithEveryFeatureCanBeCut) {
     testing::FakePlatform fakes;
     const AppSettings saved = Settings();
     Settings() = AppSettings{};
     const FineSweep sweep;
     Sampler s(sweep.seed);
-    int failed = 0, checked = 0, slotted = 0;
+    int failed = 0, checked = 0, slotted = 0, largest = 0, smallOutside = 0;
+    std::set<int> styles, slotStyles, places;
     for (unsigned i = 0; i < sweep.saws && failed < 5; ++i) {
         const SawData saw = SampleFinePitchSaw(s);
         if (!ToothCanBeCut(saw))
             continue;
         ++checked;
         slotted += isOn(saw.HasSlots) ? 1 : 0;
+        largest = std::max<int>(largest, saw.NumTeeth);
+        styles.insert(saw.ToothStyle);
+        places.insert(Settings().DecimalPlaces);
+        const double pitch = kPiD * saw.Diameter / saw.NumTeeth;
+        for (int k = 0; isOn(saw.HasSlots) && k < saw.SlotSet[0].Sets; ++k) {
+            const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(k)];
+            if (!SlotSetFault(saw, set).isEmpty())
+                continue;
+            slotStyles.insert(set.Style);
+            smallOutside += set.Style == OutsideSlot && pitch < 0.2 ? 1 : 0;
+        }
         const std::vector<OutlineProblem> problems = CheckSawOutline(saw, 4);
         if (!problems.empty()) {
             ++failed;
-            ADD_FAILURE() << "fine saw " << i << " (seed " << sweep.seed << "): " << Describe(saw) << "\n"
+            ADD_FAILURE() << "fine saw " << i << " (seed " << sweep.seed << ", " << Settings().DecimalPlaces
+                          << " places): " << Describe(saw) << "\n"
                           << OutlineProblemText(problems).toStdString();
         }
     }
-    EXPECT_GT(checked, static_cast<int>(sweep.saws) * 8 / 10);
+    // The sweep reaches what it is about: most blades accepted, most of them slotted, every tooth
+    // style and every slot style drawn, Outside slots on the finest pitches, blades of 2,700
+    // teeth and more, and every decimal place.
+    EXPECT_GT(checked, static_cast<int>(sweep.saws) * 7 / 10);
     EXPECT_GT(slotted, checked / 2);
+    EXPECT_EQ(styles.size(), 6u);
+    EXPECT_EQ(slotStyles, (std::set<int>{SimpleSlot, QuietSlot, OutsideSlot, InsideSlot}));
+    EXPECT_GT(smallOutside, 0);
+    EXPECT_GE(largest, 2700);
+    EXPECT_EQ(places.size(), 7u);
     EXPECT_TRUE(fakes.messages.shown.empty());
     Settings() = saved;
 }
