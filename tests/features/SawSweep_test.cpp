@@ -428,9 +428,10 @@ TEST(SawSweep, EveryToothTheRuleAcceptsOverTheWholeRangeCanBeCut) {
         }
         SawData saw;
         SampleWideTooth(s, saw);
-        // A fifth of them variable pitch, made at any decimal places and drawn at these.
+        // A fifth of them variable pitch, its angles stored at 3 decimal places (as typed in a
+        // box that shows three) to 10 and drawn at these.
         if (s.coin(0.2))
-            SampleVariablePitch(s, saw, s.pick(4, 10));
+            SampleVariablePitch(s, saw, s.pick(3, 10));
         if (const QString fault = ToothCutFault(saw); !fault.isEmpty()) {
             folds += fault.startsWith(QString::fromLatin1(kLandBelowGullet));
             heels += fault.startsWith(QString::fromLatin1(kLandLeavesTipCircle));
