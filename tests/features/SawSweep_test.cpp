@@ -327,6 +327,31 @@ TEST(SawSweep, ThePlainTeethOfEveryStyleCanBeCut) {
     Settings() = saved;
 }
 
+// Every tooth in the proportions a saw maker sizes it by is accepted, at every decimal place and
+// with tip loops or without: the rule refuses what cannot be cut, never an ordinary blade.
+TEST(SawSweep, EveryOrdinaryToothIsAccepted) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    const Sweep sweep;
+    Sampler s(sweep.seed + 3);
+    int refused = 0;
+    for (unsigned i = 0; i < sweep.saws; ++i) {
+        Settings() = AppSettings{};
+        Settings().DecimalPlaces = static_cast<std::int16_t>(s.pick(4, 10));
+        Settings().Loops = s.coin(0.3);
+        Settings().LoopType = static_cast<std::int16_t>(s.pick(1, 2));
+        SawData saw;
+        SampleTooth(s, saw);
+        if (const QString fault = ToothCutFault(saw); !fault.isEmpty() && refused++ < 5)
+            ADD_FAILURE() << "saw " << i << " (seed " << sweep.seed + 3 << ", " << Settings().DecimalPlaces
+                          << " places): " << Describe(saw) << "\n"
+                          << fault.toStdString();
+    }
+    EXPECT_EQ(refused, 0) << "of " << sweep.saws;
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    Settings() = saved;
+}
+
 // The same saws with every feature, each drawn at decimal places from 4 to 10 (the Options' range):
 // the outline meets, at every place, within the tolerance the check holds it to.
 TEST(SawSweep, EverySawCanBeCutAtEveryDecimalPlace) {
