@@ -9,9 +9,13 @@ slot's mouth on the gullet); it is counted apart from the loose ends. Two entiti
 they meet anywhere but at ends they share (near a shared end rounding is allowed for, more
 widely at a tangent joint), or where one ends on the middle of the other with that end meeting
 another end too; each such pair counts once. Tip loops cross the outline at the tips by design:
---loop-tip-radius R passes crossings on the circle of radius R about the origin.
+--loop-tip-radius R passes crossings on the circle of radius R about the origin. Two pieces that
+leave the end they share in directions less than half a degree apart fold back on each other
+(a cusp no cutter follows); each such joint counts once. With --rim R, a piece that reaches
+farther than R (and the tolerance) from the origin stands past the rim of the saw.
 
-Prints one line per file:  <path> loose=<n> onto=<n> shared=<n> zero=<n> cross=<n>
+Prints one line per file:
+  <path> loose=<n> onto=<n> shared=<n> zero=<n> cross=<n> fold=<n> past=<n>
 and exits 1 when a file cannot be read or audits with errors, or when a count differs from what
 --expect asks for (by default every count 0). Run it with /usr/bin/python3 (Debian's ezdxf).
 """
@@ -201,13 +205,69 @@ def count_crossings(pieces, onto_ends, tol, loop_tip_radius):
     return crossings
 
 
-def check(path, tolerance, loop_tip_radius=0.0):
+def leaving(entity, at_start):
+    """The direction (radians) in which a LINE or ARC leaves one of its ends into itself."""
+    if entity.dxftype() == "LINE":
+        a, b = entity.dxf.start, entity.dxf.end
+        if not at_start:
+            a, b = b, a
+        return math.atan2(b.y - a.y, b.x - a.x)
+    # Arcs run counter-clockwise: a right angle on from the radius at the start, back at the end.
+    if at_start:
+        return math.radians(entity.dxf.start_angle) + math.pi / 2
+    return math.radians(entity.dxf.end_angle) - math.pi / 2
+
+
+def count_folds(entities, tolerance):
+    """Joints of exactly two ends where the two pieces leave in directions under half a degree apart."""
+    ends = []
+    for index, e in enumerate(entities):
+        if e.dxftype() == "LINE" or (e.dxftype() == "ARC" and sweep_of(e) < 359.99):
+            start, end = ends_of(e)
+            ends.append((start, index, True))
+            ends.append((end, index, False))
+    grid = {}
+    for i, (p, _, _) in enumerate(ends):
+        grid.setdefault((math.floor(p[0] / tolerance), math.floor(p[1] / tolerance)), []).append(i)
+    folds = 0
+    for i, (p, owner, at_start) in enumerate(ends):
+        cx, cy = math.floor(p[0] / tolerance), math.floor(p[1] / tolerance)
+        met = [j for dx in (-1, 0, 1) for dy in (-1, 0, 1) for j in grid.get((cx + dx, cy + dy), ())
+               if j != i and math.hypot(p[0] - ends[j][0][0], p[1] - ends[j][0][1]) <= tolerance]
+        if len(met) != 1 or met[0] < i or ends[met[0]][1] == owner:
+            continue
+        other = ends[met[0]]
+        turn = leaving(entities[owner], at_start) - leaving(entities[other[1]], other[2])
+        if abs(math.remainder(turn, 2 * math.pi)) < math.radians(0.5):
+            folds += 1
+    return folds
+
+
+def count_past_rim(entities, rim, tolerance):
+    """Pieces that reach farther from the origin than the rim and the tolerance."""
+    past = 0
+    for e in entities:
+        if e.dxftype() == "LINE":
+            reach = max(math.hypot(e.dxf.start.x, e.dxf.start.y), math.hypot(e.dxf.end.x, e.dxf.end.y))
+        else:
+            c, r = e.dxf.center, e.dxf.radius
+            reach = max((math.hypot(x, y) for x, y in ends_of(e)), default=0.0)
+            away = math.degrees(math.atan2(c.y, c.x))
+            if e.dxftype() == "CIRCLE" or sweep_of(e) >= 359.99 or \
+                    (away - e.dxf.start_angle) % 360.0 <= sweep_of(e):
+                reach = math.hypot(c.x, c.y) + r
+        if reach > rim + tolerance:
+            past += 1
+    return past
+
+
+def check(path, tolerance, loop_tip_radius=0.0, rim=0.0):
     doc = ezdxf.readfile(path)
     auditor = doc.audit()
     if auditor.has_errors:
         raise ValueError("audit errors: %d" % len(auditor.errors))
     entities = [e for e in doc.modelspace() if e.dxftype() in ("LINE", "ARC", "CIRCLE")]
-    counts = {"loose": 0, "onto": 0, "shared": 0, "zero": 0, "cross": 0}
+    counts = {"loose": 0, "onto": 0, "shared": 0, "zero": 0, "cross": 0, "fold": 0, "past": 0}
     ends = []
     pieces, onto_ends = [], []
     for index, e in enumerate(entities):
@@ -246,6 +306,9 @@ def check(path, tolerance, loop_tip_radius=0.0):
         else:
             counts["loose"] += 1
     counts["cross"] = count_crossings(pieces, onto_ends, tolerance, loop_tip_radius)
+    counts["fold"] = count_folds(entities, tolerance)
+    if rim > 0:
+        counts["past"] = count_past_rim(entities, rim, tolerance)
     return counts
 
 
@@ -255,20 +318,23 @@ def main():
     parser.add_argument("--tolerance", type=float, default=1e-4)
     parser.add_argument("--loop-tip-radius", type=float, default=0.0,
                         help="the radius of the tips when the teeth are drawn with tip loops")
-    parser.add_argument("--expect", default="loose=0,onto=0,shared=0,zero=0,cross=0",
+    parser.add_argument("--rim", type=float, default=0.0,
+                        help="the radius of the saw: no piece may reach past it")
+    parser.add_argument("--expect", default="loose=0,onto=0,shared=0,zero=0,cross=0,fold=0,past=0",
                         help="the counts every file must show, e.g. loose=6,onto=6,shared=0,zero=0")
     args = parser.parse_args()
     expected = dict((k, int(v)) for k, v in (item.split("=") for item in args.expect.split(",")))
     failed = False
     for path in args.files:
         try:
-            counts = check(path, args.tolerance, args.loop_tip_radius)
+            counts = check(path, args.tolerance, args.loop_tip_radius, args.rim)
         except (IOError, ezdxf.DXFError, ValueError) as error:
             print("%s unreadable: %s" % (path, error))
             failed = True
             continue
-        print("%s loose=%d onto=%d shared=%d zero=%d cross=%d" % (path, counts["loose"], counts["onto"],
-                                                                counts["shared"], counts["zero"], counts["cross"]))
+        print("%s loose=%d onto=%d shared=%d zero=%d cross=%d fold=%d past=%d" % (
+            path, counts["loose"], counts["onto"], counts["shared"], counts["zero"], counts["cross"],
+            counts["fold"], counts["past"]))
         failed = failed or any(counts[k] != v for k, v in expected.items())
     return 1 if failed else 0
 

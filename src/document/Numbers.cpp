@@ -3,6 +3,7 @@
 
 #include "document/Settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -145,6 +146,12 @@ QString FormatDisplay(double value) {
 
 QString FormatDisplay(const QString& text) {
     return FormatDisplay(LeadingNumber(text));
+}
+
+QString ShownLimit(double value, bool atMost) {
+    const double scale = std::pow(10.0, std::clamp<int>(Settings().DisplayPlaces, 1, 10));
+    const double shown = (atMost ? std::floor(value * scale) : std::ceil(value * scale)) / scale;
+    return FormatDisplay(shown).trimmed();
 }
 
 QString FormatDisplayPlusOne(double value) {

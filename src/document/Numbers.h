@@ -36,6 +36,10 @@ QString FormatFixed(double value, int places);
 QString FormatDisplay(double value);
 QString FormatDisplay(const QString& text);
 
+// A limit as the boxes show it (FormatDisplay, without the blank), taken to the displayed
+// decimals on the side that still keeps to it: down for a most, up for a least.
+QString ShownLimit(double value, bool atMost);
+
 // As FormatDisplay with one decimal more (for a list of standard values stepped by 0.0025).
 QString FormatDisplayPlusOne(double value);
 QString FormatDisplayPlusOne(const QString& text);

@@ -390,17 +390,6 @@ double SmallestFittingBore(std::span<const KeywaySet> sets) {
     return hi;
 }
 
-namespace {
-
-// A limit as the boxes show it, taken to the displayed decimals on the side that still fits.
-QString ShownLimit(double value, bool atMost) {
-    const double scale = std::pow(10.0, std::clamp<int>(Settings().DisplayPlaces, 1, 10));
-    const double shown = (atMost ? std::floor(value * scale) : std::ceil(value * scale)) / scale;
-    return FormatDisplay(shown).trimmed();
-}
-
-} // namespace
-
 QString KeywayFitRefusal(std::span<const KeywaySet> sets, std::size_t setIndex, double boreDiameter) {
     if (setIndex >= sets.size() || KeywaySetsFit(sets, boreDiameter))
         return {};

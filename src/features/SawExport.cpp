@@ -12,6 +12,7 @@
 #include "features/Pinholes.h"
 #include "features/SawOutline.h"
 #include "features/SlotGeneration.h"
+#include "geometry/OutlineCheck.h"
 #include "platform/Platform.h"
 #include "platform/VectorState.h"
 
@@ -128,11 +129,15 @@ bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerat
 
     // The header: the drawing's extent at the diameter and the view centre at the saw centre.
     // Set after every join, since a join onto an empty list takes the joined list's element 0
-    // whole; a saw without teeth keeps the zeros of a fresh list.
+    // whole; a saw without teeth keeps the zeros of a fresh list. An outline written although
+    // something reaches past the rim (by more than the rounding of the tips) gets the extent it
+    // really has.
     if (isOn(saw.HasTooth)) {
         DrawEntity& head = list.front();
-        head.ExtentY = saw.Diameter;
-        head.ExtentX = saw.Diameter;
+        const double reach = OutlineReach(list);
+        const double extent = reach > saw.Diameter / 2 + OutlineTolerance() ? 2 * reach : saw.Diameter;
+        head.ExtentY = extent;
+        head.ExtentX = extent;
         head.ViewCenterX = 0;
         head.ViewCenterY = 0;
     }

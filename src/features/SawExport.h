@@ -48,7 +48,8 @@ SawExportGenerators DefaultSawExportGenerators();
 // Builds the whole saw into `list`, in this order: teeth, pinholes, the keyways (only on a
 // round bore) or else the bore, slots (not on a variable-pitch saw). An involute-spline bore is
 // left out with an information message. Element 0 carries the header values: the extent at the
-// saw's diameter and the view centre at 0, 0 when the saw has teeth, all 0 otherwise.
+// saw's diameter (or twice the farthest reach of the list, when something stands past the rim)
+// and the view centre at 0, 0 when the saw has teeth, all 0 otherwise.
 // Returns false, at once, when a generator fails or a join is refused for capacity (the join
 // shows "Increase dxf memory!"); the export then writes nothing rather than a partial saw.
 // `parts`, when given, is replaced by where each feature's entities lie in the list.

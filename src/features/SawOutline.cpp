@@ -4,6 +4,7 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "features/SlotRules.h"
+#include "features/ToothCut.h"
 #include "geometry/OutlineRuns.h"
 #include "platform/Platform.h"
 
@@ -91,6 +92,13 @@ QString ProblemLine(const OutlineProblem& p) {
         return part + QStringLiteral(": the outline crosses itself at ") + at + QStringLiteral(".");
     case OutlineFaultKind::OffOutline:
         return part + QStringLiteral(": a cut at ") + at + QStringLiteral(" does not start on the teeth.");
+    case OutlineFaultKind::Fold:
+        return part + QStringLiteral(": the outline folds back on itself at ") + at + QStringLiteral(".");
+    case OutlineFaultKind::PastRim:
+        return part + QStringLiteral(": a piece reaches past the rim at ") + at +
+               QStringLiteral(" (%1 from the centre, the rim %2).")
+                   .arg(std::hypot(p.Fault.At.X, p.Fault.At.Y), 0, 'f', 4)
+                   .arg(p.Rim, 0, 'f', 4);
     case OutlineFaultKind::SplitRun:
         return part +
                QStringLiteral(": the outline falls into separate pieces, not one closed loop round the "
@@ -127,6 +135,8 @@ std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const Out
     OutlineCutEnds cuts = QuietCutEnds(list, parts);
     if (saw != nullptr && isOn(saw->HasTooth) && Settings().Loops)
         cuts.loopTipRadius = (saw->Diameter - saw->TipClearance) / 2;
+    if (saw != nullptr && saw->Diameter > 0 && std::isfinite(saw->Diameter))
+        cuts.rim = std::max(saw->Diameter / 2, TipLoopReach(*saw));
     std::vector<OutlineFault> faults = CheckOutline(list, tolerance, cuts, true, limit);
     if (faults.size() < limit)
         if (const std::optional<OutlineFault> split = TeethSplit(list, parts, tolerance))
@@ -136,6 +146,7 @@ std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const Out
     for (const OutlineFault& f : faults) {
         OutlineProblem p;
         p.Fault = f;
+        p.Rim = cuts.rim;
         p.Part = PartOf(parts, f.Entity).value_or(OutlinePart{OutlinePartKind::Teeth, 0, 0});
         if (f.Other >= 0)
             p.OtherPart = PartOf(parts, f.Other);

@@ -1,13 +1,15 @@
 // Whether the teeth of a saw can be cut.
 #include "features/ToothCut.h"
 
+#include "document/Numbers.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
+#include "document/ToothStyles.h"
 #include "features/Bore.h"
+#include "features/FeatureMath.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/SlotToothCuts.h"
-#include "document/Numbers.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/OutlineRuns.h"
 #include "geometry/TeethEntities.h"
@@ -19,7 +21,9 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <string>
+#include <utility>
 
 namespace vantrel {
 
@@ -80,23 +84,29 @@ std::string OutlineKey(const SawData& s) {
     return key;
 }
 
-// Whether the teeth alone, drawn as the main window draws them (tip loops as set), leave an
-// outline that closes without crossing itself; false also for teeth that draw nothing (a
-// variable-pitch segment that does not divide the blade).
-bool TeethOutlineCloses(const SawData& s) {
+// The teeth alone, drawn as the main window draws them (tip loops as set): whether their outline
+// closes without crossing itself and keeps inside the rim (never for teeth that draw nothing,
+// such as a variable-pitch segment that does not divide the blade), and how many lines and arcs
+// they are drawn with.
+struct TeethOutline {
+    bool closes = false;
+    int entities = 0;
+};
+
+TeethOutline DrawnTeeth(const SawData& s) {
     // The last few verdicts: a window asks about the saw as opened and as drawn (a gullet
     // depth raised to its least, say) in turn, and designing a large blade again costs
     // milliseconds.
     struct Verdict {
         std::string key;
-        bool closes = false;
+        TeethOutline outline;
     };
     thread_local std::array<Verdict, 4> recent;
     thread_local std::size_t next = 0;
     std::string key = OutlineKey(s);
     for (const Verdict& v : recent)
         if (!v.key.empty() && v.key == key)
-            return v.closes;
+            return v.outline;
     SawData copy = s;
     copy.HasSlots = kOff;
     EntityList list;
@@ -109,13 +119,218 @@ bool TeethOutlineCloses(const SawData& s) {
     OutlineCutEnds cuts;
     if (Settings().Loops)
         cuts.loopTipRadius = (s.Diameter - s.TipClearance) / 2;
+    // Nothing past the rim: a back that passes beyond the next tip can carry its corner out.
+    cuts.rim = std::max(s.Diameter / 2, TipLoopReach(s));
+    TeethOutline outline;
+    outline.entities = EntityCount(list);
     // The teeth go round the blade as one closed run, not as teeth closed each on its own.
-    const EntityRange all{0, EntityCount(list)};
-    const bool closes = EntityCount(list) > 0 && CheckOutline(list, OutlineTolerance(), cuts, true, 1).empty() &&
-                        OutlineRunCount(list, std::span(&all, 1), OutlineTolerance()) == 1;
-    recent[next] = Verdict{std::move(key), closes};
+    const EntityRange all{0, outline.entities};
+    outline.closes = outline.entities > 0 && CheckOutline(list, OutlineTolerance(), cuts, true, 1).empty() &&
+                     OutlineRunCount(list, std::span(&all, 1), OutlineTolerance()) == 1;
+    recent[next] = Verdict{std::move(key), outline};
     next = (next + 1) % recent.size();
+    return outline;
+}
+
+bool TeethOutlineCloses(const SawData& s) {
+    return DrawnTeeth(s).closes;
+}
+
+// Tooth 0 designed on a copy with an even pitch, as the teeth of an evenly pitched saw are drawn:
+// whether its land still falls below the start of its back, so that the back would run back
+// down the gullet's tangent and fold.
+bool EvenLandBelowGullet(const SawData& s) {
+    SawData even = s;
+    even.General.VariablePitch = even.General.VariableDepth = kOff;
+    ToothGeometry tooth{};
+    MessagesSilenced quiet;
+    CalculateTooth(even, tooth);
+    return LandBelowGullet(even, tooth);
+}
+
+// Between a clearance angle whose tooth `holds` and one whose tooth does not, the angle where the
+// one turns into the other, on the side where it holds.
+template <typename Holds> double ClearanceTurn(SawData s, double holding, double failing, Holds holds) {
+    for (int i = 0; i < 48; ++i) {
+        s.ClearanceAngle = (holding + failing) / 2;
+        (holds(s) ? holding : failing) = s.ClearanceAngle;
+    }
+    return holding;
+}
+
+// The direction of a point from the centre, in degrees.
+double DirectionOf(double x, double y) {
+    return std::atan2(y, x) * 180 / std::numbers::pi;
+}
+
+// The farthest a tooth's land reaches from the centre, with its back and the arc between them,
+// when the land runs from the next tip toward the tooth and meets its back between the two tips;
+// 0 for a land that runs on past the next tip (a gullet too wide for the pitch) or below the
+// gullet (a fold), which are other faults.
+double HeelReach(const ToothGeometry& t) {
+    const double tip = DirectionOf(t.Face.X1, t.Face.Y1);
+    const double next = DirectionOf(t.Clearance.X2, t.Clearance.Y2);
+    const double heel = DirectionOf(t.Clearance.X1, t.Clearance.Y1);
+    if (!(WrapDegrees(heel - next) < WrapDegrees(tip - next)))
+        return 0;
+    EntityList pieces = NewEntityList();
+    AddEntity(pieces, MakeLine(t.Back.X1, t.Back.Y1, t.Back.X2, t.Back.Y2));
+    AddEntity(pieces, MakeLine(t.Clearance.X1, t.Clearance.Y1, t.Clearance.X2, t.Clearance.Y2));
+    if (t.BackRadius.Radius > 0)
+        AddEntity(pieces, MakeArc(t.BackRadius.CenterX, t.BackRadius.CenterY, t.BackRadius.Radius,
+                                  t.BackRadius.StartAngle, t.BackRadius.EndAngle));
+    return OutlineReach(pieces);
+}
+
+// Whether the saw's lands stay inside the tip circle: tooth 0 of an evenly pitched saw, or each
+// tooth of a variable-pitch segment, drawn without tip loops. Nothing else of a tooth can stand
+// out past its tips. A Control Style tooth has no land.
+bool LandInsideTipCircle(const SawData& s) {
+    if (s.ToothStyle == ControlStyle)
+        return true;
+    SawData copy = s;
+    const bool loopsWere = LoopsActive;
+    LoopsActive = false;
+    double reach = 0;
+    {
+        MessagesSilenced quiet;
+        if (isOn(copy.General.VariablePitch)) {
+            const int k = std::clamp<int>(copy.General.TeethPerSegment, 1, kMaxTeethPerSegment);
+            ToothArray teeth(static_cast<std::size_t>(k) + 1);
+            CalculateTooth(copy, teeth[0]);
+            const int built = CalculateVariableSawPartial(copy, copy.NumTeeth, teeth);
+            for (int i = 0; i < built; ++i)
+                reach = std::max(reach, HeelReach(teeth[static_cast<std::size_t>(i)]));
+        } else {
+            ToothGeometry tooth{};
+            CalculateTooth(copy, tooth);
+            reach = HeelReach(tooth);
+        }
+    }
+    LoopsActive = loopsWere;
+    return !(reach > (s.Diameter - s.TipClearance) / 2 + OutlineTolerance());
+}
+
+// A land that runs out of the tip circle, with the least clearance that keeps it in. Steeper lands
+// turn in sooner, up to the steepest a tip that does not fold allows.
+QString LandLeavesTipCircleFault(const SawData& s) {
+    const QString head = QString::fromLatin1(kLandLeavesTipCircle);
+    SawData steep = s;
+    steep.ClearanceAngle = std::nextafter(90 - kFoldDegrees - s.HookAngle, 0.0);
+    if (!LandInsideTipCircle(steep))
+        return head + QStringLiteral(": no clearance angle keeps it inside at this pitch");
+    const double least = ClearanceTurn(s, steep.ClearanceAngle, s.ClearanceAngle, LandInsideTipCircle);
+    SawData shown = s;
+    shown.ClearanceAngle = least;
+    if (!isOn(s.General.VariablePitch) && EvenLandBelowGullet(shown))
+        return head +
+               QStringLiteral(": no clearance angle keeps it inside and on the gullet, which must be deeper");
+    return head + QStringLiteral(": the clearance angle must be at least ") + ShownLimit(least, false) +
+           QStringLiteral(" for this pitch");
+}
+
+// A gullet typed no deeper than the end of its seat, which the design can only lift to start
+// there, with the least depth below it; empty for any other tooth. (Multi-radius gullets are
+// never lifted.)
+QString GulletShallowerThanSeatFault(const SawData& s) {
+    if (!isOn(s.Seat) || s.ToothStyle > ControlStyle)
+        return {};
+    SawData even = s;
+    even.General.VariablePitch = even.General.VariableDepth = kOff;
+    ToothGeometry tooth{};
+    {
+        MessagesSilenced quiet;
+        CalculateTooth(even, tooth);
+    }
+    const double seatDepth = (s.Diameter - s.TipClearance) / 2 - tooth.Seat.Y2;
+    if (!(s.GulletDepth <= seatDepth + OutlineTolerance()))
+        return {};
+    return QString::fromLatin1(kGulletShallowerThanSeat) +
+           QStringLiteral(": the gullet depth must be at least ") +
+           ShownLimit(seatDepth + OutlineTolerance(), false);
+}
+
+// Whether the teeth close when drawn without the tip loops the settings add.
+bool CloseWithoutLoops(const SawData& s) {
+    AppSettings& settings = Settings();
+    const bool loops = settings.Loops;
+    settings.Loops = false;
+    const bool closes = TeethOutlineCloses(s);
+    settings.Loops = loops;
     return closes;
+}
+
+// A land that passes below the whole gullet, with the steepest clearance that meets it.
+QString LandBelowGulletFault(const SawData& s) {
+    const QString head = QString::fromLatin1(kLandBelowGullet);
+    SawData flat = s;
+    flat.ClearanceAngle = 0;
+    if (EvenLandBelowGullet(flat))
+        return head + QStringLiteral(": no clearance angle brings it onto this gullet, which must be deeper");
+    const double most =
+        ClearanceTurn(s, 0, s.ClearanceAngle, [](const SawData& t) { return !EvenLandBelowGullet(t); });
+    return head + QStringLiteral(": the clearance angle must be at most ") + ShownLimit(most, true);
+}
+
+bool HasBackRadius(std::int16_t style) {
+    return style == RoundBack || style == DoubleRadius || style == TripleRadius || style == FlatBottom;
+}
+
+// The lines and arcs one tooth of the saw is drawn with: tooth 0 designed on a copy when its
+// gullet is known, else the face, gullet, back and land (or round clearance) its style always
+// draws, with the seat, back radius and tip loops it has.
+int ToothPieces(const SawData& s) {
+    const bool designable =
+        s.ToothStyle >= SquareBack && s.ToothStyle <= FlatBottom && s.Diameter > 0 && GulletRadiiOfStyle(s) &&
+        features::AllFinite({s.Diameter, s.TipClearance, s.HookAngle, s.ClearanceAngle, s.SeatWidth,
+                             s.SeatHeight, s.GulletRadius, s.GulletDepth, s.GulletBackAngle,
+                             s.GulletBackRadius, s.Gullet1stRadius, s.Gullet2ndRadius, s.Gullet3rdRadius,
+                             s.GulletWidth, s.GulletBottomAngle});
+    if (!designable) {
+        int pieces = s.ToothStyle == DoubleRadius                                 ? 5
+                     : s.ToothStyle == TripleRadius || s.ToothStyle == FlatBottom ? 6
+                                                                                  : 4;
+        if (isOn(s.Seat))
+            pieces += 2;
+        if (HasBackRadius(s.ToothStyle) && s.GulletBackRadius > 0)
+            ++pieces;
+        if (Settings().Loops)
+            pieces += s.ToothStyle == ControlStyle ? 2 : 1;
+        return pieces;
+    }
+    SawData copy = s;
+    copy.NumTeeth = static_cast<std::int16_t>(std::clamp<int>(copy.NumTeeth, 4, kMaxOutlineTeeth));
+    copy.General.VariablePitch = copy.General.VariableDepth = kOff;
+    const bool loopsWere = LoopsActive;
+    LoopsActive = Settings().Loops;
+    ToothArray teeth(1);
+    EntityList list;
+    {
+        MessagesSilenced quiet;
+        CalculateTooth(copy, teeth[0]);
+        TeethToEntities(teeth, list, 1);
+    }
+    LoopsActive = loopsWere;
+    return std::max(1, EntityCount(list));
+}
+
+int MostTeethFor(int pieces) {
+    const double capacity = EntityCapacity(CurrentMemorySize());
+    return static_cast<int>(
+        std::clamp(std::floor(capacity / std::max(pieces, 1)), 0.0, double(kMaxOutlineTeeth)));
+}
+
+QString TooManyTeethFor(const SawData& s, int pieces) {
+    const int most = MostTeethFor(pieces);
+    if (most >= kMaxOutlineTeeth)
+        return QString::fromLatin1(kTooManyTeeth);
+    return QStringLiteral(
+               "Only up to %1 teeth allowed: each %2 tooth is drawn with %3 lines and arcs, and the "
+               "drawing holds %4 (Options, File Size)")
+        .arg(most)
+        .arg(ToothStyleName(s.ToothStyle))
+        .arg(pieces)
+        .arg(static_cast<long long>(EntityCapacity(CurrentMemorySize())));
 }
 
 // The teeth of a segment fill its share of the turn, 360 x teeth per segment / teeth: the
@@ -138,6 +353,14 @@ QString SegmentAngleFault(const SawData& s) {
 
 } // namespace
 
+int MostTeethDrawn(const SawData& saw) {
+    return MostTeethFor(ToothPieces(saw));
+}
+
+QString TooManyTeethText(const SawData& saw) {
+    return TooManyTeethFor(saw, ToothPieces(saw));
+}
+
 bool GulletRadiiOfStyle(const SawData& s) {
     switch (s.ToothStyle) {
     case DoubleRadius:
@@ -148,6 +371,29 @@ bool GulletRadiiOfStyle(const SawData& s) {
     default:
         return s.GulletRadius > 0;
     }
+}
+
+double TipLoopReach(const SawData& saw) {
+    if (!Settings().Loops || !isOn(saw.HasTooth))
+        return 0;
+    SawData copy = saw;
+    ToothGeometry t{};
+    const bool loopsWere = LoopsActive;
+    LoopsActive = true;
+    {
+        MessagesSilenced quiet;
+        CalculateTooth(copy, t);
+    }
+    LoopsActive = loopsWere;
+    double reach = 0;
+    for (const auto& [x, y] :
+         {std::pair{t.Face.X1, t.Face.Y1}, std::pair{t.Clearance.X2, t.Clearance.Y2},
+          std::pair{t.LoopChamfer.X1, t.LoopChamfer.Y1}, std::pair{t.LoopChamfer.X2, t.LoopChamfer.Y2},
+          std::pair{t.TipCorner.X2, t.TipCorner.Y2}})
+        reach = std::max(reach, std::hypot(x, y));
+    if (t.LoopRadius.Radius > 0)
+        reach = std::max(reach, std::hypot(t.LoopRadius.CenterX, t.LoopRadius.CenterY) + t.LoopRadius.Radius);
+    return std::isfinite(reach) ? reach : 0;
 }
 
 double BoreReach(const SawData& saw) {
@@ -180,9 +426,16 @@ QString ToothCutFault(const SawData& s) {
         return QString::fromLatin1(kTooManyTeeth);
     if (!GulletRadiiOfStyle(s))
         return QStringLiteral("Gullet radius must be greater than zero");
+    // No more teeth than the drawing holds lines and arcs for.
+    if (const int pieces = ToothPieces(s); s.NumTeeth > MostTeethFor(pieces))
+        return TooManyTeethFor(s, pieces);
     // The tip's own angle is what the hook and the clearance leave of a right angle.
     if (s.ToothStyle != ControlStyle && !(s.HookAngle + s.ClearanceAngle < 90))
         return QString::fromLatin1(kNoTipAngle);
+    // A sharper tip than the outline check's fold angle (kTipFolds names it) cannot be cut.
+    static_assert(kFoldDegrees == 0.5);
+    if (s.ToothStyle != ControlStyle && !(s.HookAngle + s.ClearanceAngle < 90 - kFoldDegrees))
+        return QString::fromLatin1(kTipFolds);
     // The gullets must stay clear of the bore: the whole bore lies inside the root of the teeth.
     const double root = DesignedToothRoot(s);
     if (!(root > BoreReach(s) + OutlineTolerance()))
@@ -194,16 +447,31 @@ QString ToothCutFault(const SawData& s) {
         if (QString angles = SegmentAngleFault(s); !angles.isEmpty())
             return angles;
     }
-    if (!TeethOutlineCloses(s)) {
-        // A land that falls below the whole gullet on the evenly pitched tooth is the one cause
-        // told apart; whatever else leaves the outline open or crossing is a gullet too large
-        // for the space between the teeth (its back past the next tip, or into the next tooth).
+    // A land that passes below the gullet would leave the back folded back down the gullet. (Each
+    // tooth of a variable-pitch saw has a land of its own, judged as the blade is drawn.)
+    if (!isOn(s.General.VariablePitch) && EvenLandBelowGullet(s))
+        return LandBelowGulletFault(s);
+    // Nor may a land leave the tip circle: its heel would stand past the rim.
+    if (!LandInsideTipCircle(s))
+        return LandLeavesTipCircleFault(s);
+    const TeethOutline drawn = DrawnTeeth(s);
+    // Teeth of a variable pitch may each be drawn with a piece more than the even tooth.
+    if (drawn.entities > EntityCapacity(CurrentMemorySize()))
+        return TooManyTeethFor(s, (drawn.entities + s.NumTeeth - 1) / s.NumTeeth);
+    if (!drawn.closes) {
+        // The causes told apart: a land that falls below the whole gullet on the evenly pitched
+        // tooth, a gullet no deeper than its seat, tip loops that the teeth close without;
+        // whatever else leaves the outline open or crossing is a gullet too large for the space
+        // between the teeth (its back past the next tip, or into the next tooth).
+        if (EvenLandBelowGullet(s))
+            return LandBelowGulletFault(s);
+        if (const QString seat = GulletShallowerThanSeatFault(s); !seat.isEmpty())
+            return seat;
+        if (Settings().Loops && CloseWithoutLoops(s))
+            return QString::fromLatin1(kTipLoopsRunIntoTeeth) + QStringLiteral(": loop size ") +
+                   FormatDisplay(Settings().LoopSize).trimmed();
         SawData even = s;
         even.General.VariablePitch = even.General.VariableDepth = kOff;
-        ToothGeometry plain{};
-        CalculateTooth(even, plain);
-        if (LandBelowGullet(even, plain))
-            return QString::fromLatin1(kLandBelowGullet);
         if (isOn(s.General.VariablePitch) && TeethOutlineCloses(even))
             return QString::fromLatin1(kSegmentDoesNotFit);
         return QString::fromLatin1(kGulletDoesNotFit);

@@ -1,8 +1,9 @@
 // The one rule "this tooth can be cut", which the tooth editor's Send, step by step, the tabbed
-// dialog's OK and the opening of a saw file all apply: a tooth
-// style, a diameter, 4 to 2,730 teeth, every radius its style needs above 0, finite values, a tip
-// with an angle of its own, the root of the teeth outside the bore, and an outline of the teeth
-// that closes without crossing itself.
+// dialog's OK and the opening of a saw file all apply: a tooth style, a diameter, from 4 teeth to
+// as many as the drawing holds, every radius its style needs above 0, finite values, a tip with an
+// angle of its own, the root of the teeth outside the bore, a land that meets the gullet and stays
+// inside the tip circle, and an outline of the teeth that closes without crossing or folding and
+// keeps inside the rim.
 #pragma once
 
 #include "document/SawData.h"
@@ -15,35 +16,61 @@ namespace vantrel {
 inline constexpr char kTooManyTeeth[] = "Only up to 2730 teeth allowed";
 // A hook and a clearance that leave the tip no angle of its own.
 inline constexpr char kNoTipAngle[] = "Hook angle plus clearance angle must be less than 90";
+// A tip so sharp that its face and the land meeting it leave it the same way: a fold.
+inline constexpr char kTipFolds[] =
+    "Hook angle plus clearance angle must be less than 89.5: a sharper tip folds back on itself";
 // A clearance land so steep that it passes below the whole gullet of the tooth behind it.
 inline constexpr char kLandBelowGullet[] = "The clearance land passes below the whole gullet";
+// A clearance land so flat for the pitch that it runs out of the tip circle before it meets the
+// back: its heel would stand past the rim.
+inline constexpr char kLandLeavesTipCircle[] = "The clearance land leaves the tip circle";
+// A gullet typed no deeper than the seat: its arc can only start at the seat's end.
+inline constexpr char kGulletShallowerThanSeat[] = "The gullet is shallower than the seat";
+// Tip loops too large for the teeth: they run into the outline.
+inline constexpr char kTipLoopsRunIntoTeeth[] = "The tip loops run into the outline of the teeth";
 // A variable-pitch segment of no teeth, too many, or a size that does not divide the teeth.
-inline constexpr char kSegmentDoesNotDivide[] =
-    "The teeth per segment must divide the number of teeth";
+inline constexpr char kSegmentDoesNotDivide[] = "The teeth per segment must divide the number of teeth";
 // A gullet (or a Control Style back) that reaches past the next tooth's tip or into it.
 inline constexpr char kGulletDoesNotFit[] = "The gullet does not fit between the teeth";
 // The same for a tooth of a variable-pitch segment, whose even tooth fits.
 inline constexpr char kSegmentDoesNotFit[] =
     "The gullet does not fit between the teeth of the variable pitch segment";
 
+// The most teeth the saw's drawing can hold: MemorySize / 8 lines and arcs, each tooth drawn with
+// as many as its style and values give (tooth 0 designed on a copy, tip loops as set; before the
+// gullet is known, those the style always draws, with the seat and back radius it has), and never
+// more than kMaxOutlineTeeth.
+int MostTeethDrawn(const SawData& saw);
+
+// What the user is told of a count above MostTeethDrawn: kTooManyTeeth when the count is the
+// limit, else the most teeth, the pieces of each and what the drawing holds.
+QString TooManyTeethText(const SawData& saw);
+
 // Whether every gullet radius the saw's tooth style draws is above 0 (the radii of other styles,
 // kept in the record, do not count).
 bool GulletRadiiOfStyle(const SawData& saw);
 
 // Why the saw's teeth cannot be cut, as the message the user is shown ("Diameter must be
-// greater than zero", "Number of teeth must be at least four", kTooManyTeeth, "Gullet radius must
-// be greater than zero", kNoTipAngle, ..., kSegmentDoesNotDivide, "The tooth angles of a
-// variable pitch segment must add up to <360 x teeth per segment / teeth>", and last, when the
-// teeth as drawn leave an outline that is open, crosses itself or is not one closed run round
-// the blade, kLandBelowGullet, kSegmentDoesNotFit or kGulletDoesNotFit);
-// empty when they can. Looks only at the tooth values (variable pitch included), the bore (with
-// its keyways) the saw has and the drawing settings (decimal places, tip loops); designs the
-// teeth on a copy, and remembers the outline's verdict for the last values it was asked about.
+// greater than zero", "Number of teeth must be at least four", kTooManyTeeth or TooManyTeethText,
+// "Gullet radius must be greater than zero", kNoTipAngle, ..., kSegmentDoesNotDivide, "The tooth
+// angles of a variable pitch segment must add up to <360 x teeth per segment / teeth>",
+// kLandBelowGullet with the steepest clearance that meets the gullet, kLandLeavesTipCircle with
+// the least clearance that stays inside, and last, when the teeth as drawn leave an outline that
+// is open, crosses or folds, stands past the rim or is not one closed run round the blade,
+// kGulletShallowerThanSeat with the least depth, kTipLoopsRunIntoTeeth, kSegmentDoesNotFit or
+// kGulletDoesNotFit); empty when they can. Looks only at the tooth values (variable pitch
+// included), the bore (with its keyways) the saw has and the drawing settings (decimal places,
+// tip loops, drawing capacity, display places for the values named); designs the teeth on a
+// copy, and remembers the outline's verdict for the last values it was asked about.
 QString ToothCutFault(const SawData& saw);
 
 inline bool ToothCanBeCut(const SawData& saw) {
     return ToothCutFault(saw).isEmpty();
 }
+
+// How far from the centre the tip loops of the saw's teeth reach, as the Loops setting draws
+// them (they stand past the tips on purpose); 0 when no loops are drawn.
+double TipLoopReach(const SawData& saw);
 
 // The farthest any point of the saw's drawn bore (with its keyways) lies from the centre; 0
 // without a bore.

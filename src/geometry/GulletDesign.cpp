@@ -8,6 +8,7 @@
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
@@ -87,9 +88,12 @@ void DoubleRadiusGullet(SawData& saw, ToothGeometry& t) {
         const double r2 = saw.Gullet2ndRadius;
         double W = saw.GulletWidth;
 
-        // The half of r2 is tested first, so a small r2 can leave r1 below 0.03.
+        // The half of r2 wins over the least of 0.03, so a small r2 leaves r1 below 0.03. Raised
+        // to 0.03 first, an r1 would stand above the half of an r2 below 0.06 and be cut to it
+        // the next time the tooth is designed: the teeth and the slots that open them, designed
+        // in turn from the same saw, would have gullets of two sizes.
         if (checked(r2 * 0.5) < r1) r1 = r2 * 0.5;
-        else if (r1 < 0.03) r1 = 0.03;
+        else if (r1 < 0.03) r1 = std::min(0.03, r2 * 0.5);
         saw.Gullet1stRadius = r1;
         t.Gullet1.Radius = r1;
         t.Gullet2.Radius = r2;

@@ -30,6 +30,9 @@ constexpr double kRadian = 3.14159265358979323846 / 180.0;
 constexpr double kTwoPi = 2 * 3.14159265358979323846;
 // An arc that sweeps this close to a full turn closes itself (pinholes sweep 359.999 degrees).
 constexpr double kClosedSweep = 359.99 * kRadian;
+// Half a degree (kFoldDegrees): the tooth rule keeps every tip blunter, and the direction of a
+// piece the design keeps (at least two tolerances long) is known far better.
+constexpr double kFoldAngle = kFoldDegrees * kRadian;
 
 enum class PieceKind { Line, Arc, Circle };
 
@@ -49,6 +52,23 @@ struct Piece {
 
 double Distance(const PlanePoint& p, const PlanePoint& q) {
     return std::hypot(p.X - q.X, p.Y - q.Y);
+}
+
+// The direction (radians) in which a piece leaves one of its ends into itself.
+double Leaving(const Piece& p, bool atStart) {
+    if (p.kind == PieceKind::Line) {
+        const PlanePoint& from = atStart ? p.a : p.b;
+        const PlanePoint& to = atStart ? p.b : p.a;
+        return std::atan2(to.Y - from.Y, to.X - from.X);
+    }
+    // An arc runs counter-clockwise: at its start it turns a right angle on from the radius,
+    // at its end it leaves backwards, a right angle back.
+    return atStart ? p.start + kTwoPi / 4 : p.start + p.sweep - kTwoPi / 4;
+}
+
+// The angle between two directions, 0 to pi.
+double Between(double a, double b) {
+    return std::fabs(std::remainder(a - b, kTwoPi));
 }
 
 bool Finite(const DrawEntity& e, EntityKind k) {
@@ -88,6 +108,18 @@ Box ArcBox(const Piece& p) {
     return b;
 }
 
+// The point of a piece farthest from the centre of the blade.
+PlanePoint Farthest(const Piece& p) {
+    const PlanePoint far = std::hypot(p.a.X, p.a.Y) >= std::hypot(p.b.X, p.b.Y) ? p.a : p.b;
+    if (p.kind == PieceKind::Line)
+        return far;
+    // An arc reaches farthest where it crosses the ray from the centre through its own centre.
+    const double away = std::atan2(p.cy, p.cx);
+    if (p.kind == PieceKind::Circle || OnArc(p, away, 0))
+        return {p.cx + p.r * std::cos(away), p.cy + p.r * std::sin(away)};
+    return far;
+}
+
 // The cell of a coordinate on a grid of `size`; coordinates far beyond any blade share the
 // outermost cells rather than overflow.
 std::int64_t CellOf(double v, double size) {
@@ -99,6 +131,37 @@ std::int64_t CellOf(double v, double size) {
 // drawing the program makes; farther ones only share a bucket).
 std::uint64_t CellKey(std::int64_t x, std::int64_t y) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+}
+
+// The piece a finite LINE, ARC or CIRCLE draws; a line's box is set, an arc's is left to ArcBox.
+Piece PieceOf(const DrawEntity& e, EntityKind k, int index) {
+    Piece p;
+    p.entity = index;
+    if (k == EntityKind::Line) {
+        p.kind = PieceKind::Line;
+        p.a = {e.X1, e.Y1};
+        p.b = {e.X4, e.Y4};
+        p.box = {std::min(e.X1, e.X4), std::min(e.Y1, e.Y4), std::max(e.X1, e.X4), std::max(e.Y1, e.Y4)};
+        return p;
+    }
+    p.cx = e.CenterX;
+    p.cy = e.CenterY;
+    p.r = e.Radius;
+    if (k == EntityKind::Circle) {
+        p.kind = PieceKind::Circle;
+        p.sweep = kTwoPi;
+        return p;
+    }
+    const double turn = (e.EndAngle - e.StartAngle) * kRadian;
+    p.start = Wrap(e.StartAngle * kRadian);
+    p.sweep = Wrap(turn);
+    // An end angle a whole number of turns past the start is a full circle.
+    if (p.sweep == 0 && turn != 0)
+        p.sweep = kTwoPi;
+    p.kind = p.sweep >= kClosedSweep ? PieceKind::Circle : PieceKind::Arc;
+    p.a = {p.cx + p.r * std::cos(p.start), p.cy + p.r * std::sin(p.start)};
+    p.b = {p.cx + p.r * std::cos(p.start + p.sweep), p.cy + p.r * std::sin(p.start + p.sweep)};
+    return p;
 }
 
 class Checker {
@@ -114,6 +177,7 @@ public:
 
     void checkEnds();
     void checkCrossings();
+    void checkRim();
 
     std::vector<OutlineFault> result() {
         std::stable_sort(faults_.begin(), faults_.end(),
@@ -151,13 +215,8 @@ void Checker::takeOne(const DrawEntity& e, int index) {
         fault(OutlineFaultKind::NotFinite, index, {});
         return;
     }
-    Piece p;
-    p.entity = index;
-    if (k == EntityKind::Line) {
-        p.kind = PieceKind::Line;
-        p.a = {e.X1, e.Y1};
-        p.b = {e.X4, e.Y4};
-        p.box = {std::min(e.X1, e.X4), std::min(e.Y1, e.Y4), std::max(e.X1, e.X4), std::max(e.Y1, e.Y4)};
+    Piece p = PieceOf(e, k, index);
+    if (p.kind == PieceKind::Line) {
         if (Distance(p.a, p.b) <= tol_) {
             fault(OutlineFaultKind::ZeroLine, index, p.a);
             return;
@@ -165,26 +224,8 @@ void Checker::takeOne(const DrawEntity& e, int index) {
         pieces_.push_back(p);
         return;
     }
-    p.cx = e.CenterX;
-    p.cy = e.CenterY;
-    p.r = e.Radius;
-    const PlanePoint centre{p.cx, p.cy};
-    if (k == EntityKind::Circle) {
-        p.kind = PieceKind::Circle;
-        p.sweep = kTwoPi;
-    } else {
-        const double turn = (e.EndAngle - e.StartAngle) * kRadian;
-        p.start = Wrap(e.StartAngle * kRadian);
-        p.sweep = Wrap(turn);
-        // An end angle a whole number of turns past the start is a full circle.
-        if (p.sweep == 0 && turn != 0)
-            p.sweep = kTwoPi;
-        p.kind = p.sweep >= kClosedSweep ? PieceKind::Circle : PieceKind::Arc;
-        p.a = {p.cx + p.r * std::cos(p.start), p.cy + p.r * std::sin(p.start)};
-        p.b = {p.cx + p.r * std::cos(p.start + p.sweep), p.cy + p.r * std::sin(p.start + p.sweep)};
-    }
     if (!(p.r > tol_) || p.r * p.sweep <= tol_) {
-        fault(OutlineFaultKind::ZeroArc, index, centre);
+        fault(OutlineFaultKind::ZeroArc, index, PlanePoint{p.cx, p.cy});
         return;
     }
     p.box = ArcBox(p);
@@ -197,12 +238,13 @@ void Checker::checkEnds() {
     struct End {
         PlanePoint at;
         int piece;
+        bool start;
     };
     std::vector<End> ends;
     for (std::size_t i = 0; i < pieces_.size(); ++i)
         if (pieces_[i].hasEnds()) {
-            ends.push_back({pieces_[i].a, static_cast<int>(i)});
-            ends.push_back({pieces_[i].b, static_cast<int>(i)});
+            ends.push_back({pieces_[i].a, static_cast<int>(i), true});
+            ends.push_back({pieces_[i].b, static_cast<int>(i), false});
         }
     auto cellOf = [this](double v) { return CellOf(v, tol_); };
     auto key = CellKey;
@@ -216,6 +258,7 @@ void Checker::checkEnds() {
         const End& e = ends[i];
         const std::int64_t cx = cellOf(e.at.X), cy = cellOf(e.at.Y);
         int meets = 0;
+        int met = -1;
         for (std::int64_t dx = -1; dx <= 1; ++dx)
             for (std::int64_t dy = -1; dy <= 1; ++dy) {
                 const auto it = grid.find(key(cx + dx, cy + dy));
@@ -223,8 +266,10 @@ void Checker::checkEnds() {
                     continue;
                 for (const int j : it->second)
                     if (j != static_cast<int>(i) &&
-                        Distance(e.at, ends[static_cast<std::size_t>(j)].at) <= tol_)
+                        Distance(e.at, ends[static_cast<std::size_t>(j)].at) <= tol_) {
                         ++meets;
+                        met = j;
+                    }
             }
         const int entity = pieces_[static_cast<std::size_t>(e.piece)].entity;
         const auto onto = std::find_if(cuts_.ontoOutline.begin(), cuts_.ontoOutline.end(),
@@ -234,8 +279,18 @@ void Checker::checkEnds() {
                 fault(OutlineFaultKind::OffOutline, entity, e.at);
             continue;
         }
-        if (meets == 1)
+        if (meets == 1) {
+            // Each joint once, from its first end.
+            const End& o = ends[static_cast<std::size_t>(met)];
+            if (met > static_cast<int>(i) && o.piece != e.piece) {
+                const Piece& p = pieces_[static_cast<std::size_t>(e.piece)];
+                const Piece& q = pieces_[static_cast<std::size_t>(o.piece)];
+                if (Between(Leaving(p, e.start), Leaving(q, o.start)) < kFoldAngle)
+                    fault(OutlineFaultKind::Fold, std::min(p.entity, q.entity), e.at,
+                          std::max(p.entity, q.entity));
+            }
             continue;
+        }
         if (meets == 0) {
             bool excusedFree = false;
             for (std::size_t f = 0; f < cuts_.free.size() && !excusedFree; ++f)
@@ -246,6 +301,18 @@ void Checker::checkEnds() {
         } else {
             fault(OutlineFaultKind::SharedEnd, entity, e.at);
         }
+    }
+}
+
+void Checker::checkRim() {
+    if (!(cuts_.rim > 0))
+        return;
+    for (const Piece& p : pieces_) {
+        if (full())
+            return;
+        const PlanePoint far = Farthest(p);
+        if (std::hypot(far.X, far.Y) > cuts_.rim + tol_)
+            fault(OutlineFaultKind::PastRim, p.entity, far);
     }
 }
 
@@ -468,12 +535,25 @@ void Checker::checkCrossings() {
 
 } // namespace
 
+double OutlineReach(const EntityList& list) {
+    double reach = 0;
+    ForEachEntity(list, [&](const DrawEntity& e) {
+        const EntityKind k = KindOf(e);
+        if ((k != EntityKind::Line && k != EntityKind::Arc && k != EntityKind::Circle) || !Finite(e, k))
+            return;
+        const PlanePoint far = Farthest(PieceOf(e, k, 0));
+        reach = std::max(reach, std::hypot(far.X, far.Y));
+    });
+    return std::isfinite(reach) ? reach : 0;
+}
+
 std::vector<OutlineFault> CheckOutline(const EntityList& list, double tolerance, const OutlineCutEnds& cuts,
                                        bool crossings, std::size_t limit) {
     Checker checker(tolerance > 0 ? tolerance : std::numeric_limits<double>::min(), cuts,
                     std::max<std::size_t>(limit, 1));
     checker.take(list);
     checker.checkEnds();
+    checker.checkRim();
     if (crossings)
         checker.checkCrossings();
     return checker.result();

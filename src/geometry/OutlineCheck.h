@@ -1,5 +1,6 @@
 // The check that an entity list can be cut: every line and arc end meets exactly one other end,
-// no piece has zero length or radius, and no two pieces cross.
+// no piece has zero length or radius, no two pieces cross, no two leave a joint the same way,
+// and, when a rim is given, nothing reaches past it.
 #pragma once
 
 #include "document/EntityList.h"
@@ -10,7 +11,9 @@
 namespace vantrel {
 
 // How far apart two ends may lie and still meet: ten units of the last decimal the geometry
-// keeps (DecimalPlaces), so 0.0001 in at five places; never below 0.000001 in.
+// keeps (DecimalPlaces), so 0.0001 in at five places; never below 0.000001 in. Not less: an
+// arc's ends follow from its centre, radius and angles, each rounded, and the copies round the
+// blade are rounded again, so ends the design makes one stand up to about five units apart.
 double OutlineTolerance(int decimalPlaces);
 double OutlineTolerance(); // with the DecimalPlaces setting
 
@@ -20,6 +23,10 @@ double OutlineTolerance(); // with the DecimalPlaces setting
 // neighbours meeting where the piece was.
 double ShortestPiece();
 
+// Two pieces that leave the end they share in directions closer than this, in degrees, fold back
+// on each other: a cusp of no angle, which no cutter follows.
+inline constexpr double kFoldDegrees = 0.5;
+
 enum class OutlineFaultKind {
     NotFinite,  // a coordinate, radius or angle that is no finite number
     ZeroLine,   // a line no longer than the tolerance
@@ -28,6 +35,8 @@ enum class OutlineFaultKind {
     SharedEnd,  // an end that meets more than one other end (a branch or a doubled piece)
     Crossing,   // two pieces that cross, overlap, or where one ends on the middle of another
     OffOutline, // the start of a cut that should lie on the outline and does not
+    Fold,       // two pieces leaving the end they share the same way: the outline turns back on itself
+    PastRim,    // a piece reaching past the rim (OutlineCutEnds::rim)
     SplitRun,   // the teeth (with the slots that open them) fall into more than one closed run
 };
 
@@ -47,6 +56,9 @@ struct OutlineCutEnds {
     // Tip loops: the outline runs past each tip and loops back, crossing itself at the tip.
     // A crossing on the circle of this radius about the centre is such a tip; 0 for none.
     double loopTipRadius = 0;
+    // The blade's rim, the circle of this radius about the centre: no piece may reach past it
+    // by more than the tolerance. 0 for none.
+    double rim = 0;
 };
 
 // Checks the drawn entities (LINE, ARC, CIRCLE; others are passed over) of elements
@@ -56,5 +68,9 @@ struct OutlineCutEnds {
 std::vector<OutlineFault> CheckOutline(const EntityList& list, double tolerance,
                                        const OutlineCutEnds& cuts = {}, bool crossings = true,
                                        std::size_t limit = 32);
+
+// The farthest any drawn LINE, ARC or CIRCLE of the list (elements 0 .. Count - 1) reaches from
+// the centre of the blade; 0 for none. Pieces that are no finite numbers are passed over.
+double OutlineReach(const EntityList& list);
 
 } // namespace vantrel

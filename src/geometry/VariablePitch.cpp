@@ -25,6 +25,9 @@ constexpr int kDivisionByZero = 11;
 constexpr int kSubscriptOutOfRange = 9;
 constexpr int kInvalidArgument = 5;
 
+// How far, in degrees, the angles of a closing segment may miss its share of the blade.
+constexpr double kSegmentCloseSlack = 0.001;
+
 void reportVariableSawError(int number) {
     ShowMessage(QStringLiteral("Error in function CalculateVariableSaw  Error Number ") +
                     QString::number(number),
@@ -54,10 +57,18 @@ void buildFirstSegment(SawData& saw, int n, ToothArray& teeth, int k) {
         angles[static_cast<std::size_t>(i)] = saw.General.SegmentAngle[static_cast<std::size_t>(i)];
         depths[static_cast<std::size_t>(i)] = saw.General.SegmentDepth[static_cast<std::size_t>(i)];
     }
+    // The segment's share of the blade. Angles kept to the decimals in force when they were set
+    // (four at the fewest) miss their exact values by less than a unit of the last decimal, so a
+    // segment that closes misses its share by less than kSegmentCloseSlack: its last tooth then
+    // stands at the share itself, where the next segment's first land ends, at every decimal
+    // place the drawing keeps.
+    const double share = 360.0 * k / n;
     double reached = 0;
     for (int i = 1; i <= k; ++i) {
         const double nominal = reached + nominalPitch;
         reached += angles[static_cast<std::size_t>(i - 1)];
+        if (i == k && std::fabs(reached - share) <= kSegmentCloseSlack)
+            reached = share;
         ToothGeometry work = teeth[0];
         if (isOn(saw.General.VariableDepth)) {
             double depth = depths[static_cast<std::size_t>(i - 1)];

@@ -334,11 +334,15 @@ bool FieldEngine::take(const BoxRow& row, Path path) {
                 continue;
             if (!ok && !limit.afterBad)
                 continue;
-            if (!Applies(limit.test, FieldValue(row.field, saw), limit.bound))
+            const double bound = limit.boundOf != nullptr ? limit.boundOf(saw) : limit.bound;
+            if (!Applies(limit.test, FieldValue(row.field, saw), bound))
                 continue;
-            SetFieldValue(row.field, saw, limit.value);
-            if (limit.message != nullptr)
-                ShowMessage(QString::fromLatin1(limit.message), QString(), limit.icon, MsgButtons::Ok);
+            const QString message = limit.messageOf != nullptr ? limit.messageOf(saw)
+                                    : limit.message != nullptr ? QString::fromLatin1(limit.message)
+                                                               : QString();
+            SetFieldValue(row.field, saw, limit.boundOf != nullptr ? bound : limit.value);
+            if (!message.isEmpty())
+                ShowMessage(message, QString(), limit.icon, MsgButtons::Ok);
             if (limit.show == Show::Rewrite)
                 writeRow(row, BoxText(rule.text == Text::Typed ? Text::Plain : rule.text,
                                       FieldValue(row.field, saw)));

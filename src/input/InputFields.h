@@ -75,16 +75,17 @@ struct Limit {
     MsgIcon icon = MsgIcon::None;
     std::uint8_t styles = 0; // tooth styles it holds for (bit 1 << style); 0 for all
     bool afterBad = true;    // also on the unchanged field after a bad expression
+    // A bound that depends on the saw: used for both `bound` and `value`, with the message
+    // `messageOf` gives for the saw as typed.
+    int (*boundOf)(const SawData&) = nullptr;
+    QString (*messageOf)(const SawData&) = nullptr;
 };
 
 // The number of teeth, in the tooth and power tabs alike: at least four (the Enter of the tooth
-// tab tells why) and at most as many as an outline is drawn with.
+// tab tells why) and at most as many as the drawing holds for the tooth as typed so far.
 constexpr Limit kTeethAtLeast{.test = Test::Below, .bound = 4, .value = 4, .show = Show::Rewrite};
-constexpr Limit kTeethAtMost{.test = Test::Above,
-                             .bound = kMaxOutlineTeeth,
-                             .value = kMaxOutlineTeeth,
-                             .show = Show::Rewrite,
-                             .message = kTooManyTeeth};
+constexpr Limit kTeethAtMost{
+    .test = Test::Above, .show = Show::Rewrite, .boundOf = MostTeethDrawn, .messageOf = TooManyTeethText};
 
 // Entry, box text and limits of one path.
 struct PathRule {

@@ -468,14 +468,14 @@ bool EnterKeywayWidthInBore(SawData& saw) {
     }
 }
 
-// The number of teeth, held to the most an outline can hold as in every window.
-bool EnterTeethCount(std::int16_t& teeth) {
-    if (!EnterNumTeeth(teeth))
+// The number of teeth, held to the most the drawing holds for the tooth as far as it is known,
+// as in every window.
+bool EnterTeethCount(SawData& saw) {
+    if (!EnterNumTeeth(saw.NumTeeth))
         return false;
-    if (teeth > kMaxOutlineTeeth) {
-        ShowMessage(QString::fromLatin1(kTooManyTeeth), QStringLiteral("Number of Teeth"),
-                    MsgIcon::Information);
-        teeth = kMaxOutlineTeeth;
+    if (const int most = MostTeethDrawn(saw); saw.NumTeeth > most) {
+        ShowMessage(TooManyTeethText(saw), QStringLiteral("Number of Teeth"), MsgIcon::Information);
+        saw.NumTeeth = static_cast<std::int16_t>(most);
     }
     return true;
 }
@@ -513,7 +513,7 @@ bool EnterToothData(SawData& saw, ToothEntryPlace place) {
             saw.GulletBackRadius = 0;
             saw.ClearanceAngle = 0;
         }
-        return EnterDiameter(saw.Diameter) && EnterTeethCount(saw.NumTeeth) && EnterHookAngle(saw.HookAngle);
+        return EnterDiameter(saw.Diameter) && EnterTeethCount(saw) && EnterHookAngle(saw.HookAngle);
     }();
     if (!required) {
         ResetToothInput(saw);

@@ -5,12 +5,14 @@
 
 #include "OutlineCheck.h"
 #include "OutlineReadBack.h"
+#include "document/DxfWriter.h"
 #include "document/EntityList.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "features/ClippedTeeth.h"
 #include "features/SawExport.h"
 #include "features/SawOutline.h"
+#include "geometry/TeethEntities.h"
 #include "support/Fakes.h"
 
 #include <QDir>
@@ -113,5 +115,78 @@ TEST_F(ExamplesTest, EveryExampleExportsAClosedOutline) {
         if (!back.available)
             GTEST_SKIP() << "python3-ezdxf is not installed";
         EXPECT_EQ(back.exitCode, 0) << back.output.toStdString();
+    }
+}
+
+namespace {
+
+// Blades of the kinds the tooth rule now refuses, each at the limit its refusal names and as the
+// generator alone draws it (what was written before the rule refused it).
+SawData FoldingRoundBack() {
+    SawData s;
+    s.HasTooth = kOn;
+    s.ToothStyle = RoundBack;
+    s.Diameter = 16;
+    s.NumTeeth = 36;
+    s.HookAngle = 25;
+    s.ClearanceAngle = 25;
+    s.GulletBackAngle = 25;
+    s.GulletRadius = 0.1875;
+    s.GulletDepth = 0.375;
+    return s;
+}
+
+SawData HeeledSquareBack() {
+    SawData s;
+    s.HasTooth = kOn;
+    s.ToothStyle = SquareBack;
+    s.Diameter = 14;
+    s.NumTeeth = 8;
+    s.HookAngle = 15;
+    s.ClearanceAngle = 8;
+    s.GulletBackAngle = 20;
+    s.GulletRadius = 0.5;
+    s.GulletDepth = 1.5;
+    return s;
+}
+
+} // namespace
+
+// The independent reader sees what the tooth rule refuses: the back folded down each gullet and
+// the heel of each tooth past the rim, in the teeth as the generator alone draws them; at the
+// limits the refusals name, the same blades export clean.
+TEST_F(ExamplesTest, TheReaderSeesFoldsAndHeelsThatTheToothRuleRefuses) {
+    const struct {
+        const char* name;
+        SawData saw;
+        double limit; // the clearance angle the refusal names
+        const char* raw;
+    } blades[] = {
+        {"fold", FoldingRoundBack(), 21.454, "loose=0,shared=0,zero=0,cross=0,fold=36,past=0"},
+        {"heel", HeeledSquareBack(), 16.507, "loose=0,shared=0,zero=0,cross=0,fold=0,past=16"},
+    };
+    for (const auto& b : blades) {
+        SCOPED_TRACE(b.name);
+        const QStringList rim{QStringLiteral("--rim"), QString::number(b.saw.Diameter / 2)};
+        SawData raw = b.saw;
+        EntityList teeth;
+        GenerateTeeth(raw, teeth, true);
+        const QString rawPath = QDir(dir.path()).filePath(QStringLiteral("raw.dxf"));
+        ASSERT_TRUE(WriteDxfFile(teeth, rawPath));
+        const OutlineReadBack seen = ReadOutlineBack(rawPath, QString::fromLatin1(b.raw), rim);
+        if (!seen.available)
+            GTEST_SKIP() << "python3-ezdxf is not installed";
+        EXPECT_EQ(seen.exitCode, 0) << seen.output.toStdString();
+
+        SawData refused = b.saw;
+        EXPECT_FALSE(ExportSawToDxf(refused, QDir(dir.path()).filePath(QStringLiteral("refused.dxf"))));
+        SawData atLimit = b.saw;
+        atLimit.ClearanceAngle = b.limit;
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("limit.dxf"));
+        ASSERT_TRUE(ExportSawToDxf(atLimit, path));
+        const OutlineReadBack clean = ReadOutlineBack(
+            path, QStringLiteral("loose=0,onto=0,shared=0,zero=0,cross=0,fold=0,past=0"), rim);
+        EXPECT_EQ(clean.exitCode, 0) << clean.output.toStdString();
+        fakes.messages.shown.clear();
     }
 }

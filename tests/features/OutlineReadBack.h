@@ -15,13 +15,14 @@ struct OutlineReadBack {
     QString output;
 };
 
-// `expect` is the reader's --expect (empty: every count 0).
-inline OutlineReadBack ReadOutlineBack(const QString& path, const QString& expect = {}) {
+// `expect` is the reader's --expect (empty: every count 0); `more` are further options (--rim R).
+inline OutlineReadBack ReadOutlineBack(const QString& path, const QString& expect = {},
+                                       const QStringList& more = {}) {
     OutlineReadBack r;
     QStringList arguments{QStringLiteral(VANTREL_EXAMPLES "/../tools/dxf_outline_check.py")};
     if (!expect.isEmpty())
         arguments << QStringLiteral("--expect") << expect;
-    arguments << path;
+    arguments << more << path;
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"), arguments);
     if (!python.waitForStarted(10000) || !python.waitForFinished(120000))

@@ -99,6 +99,7 @@ SawData OverlappingPinholes() {
 
 SawData MoreSlotsThanTeeth() {
     SawData s = WorkedBlade(SquareBack, 14, 8);
+    s.ClearanceAngle = 25; // a land that stays inside the tip circle at this coarse pitch
     s.HasSlots = kOn;
     SlotSet& set = s.SlotSet[0];
     set.Sets = 1;

@@ -55,6 +55,7 @@ SawData FullSaw() {
     saw.ToothStyle = SquareBack;
     saw.Diameter = 10;
     saw.NumTeeth = 40;
+    saw.ClearanceAngle = 10; // a land that stays inside the tip circle
     saw.GulletRadius = 0.2;
     saw.HasPinholes = kOn;
     saw.HasKeyways = kOn;
@@ -148,17 +149,18 @@ TEST(SawExport, HeaderValuesInElementZero) {
     FakePlatform fake;
     FakeGenerators fakes;
     SawData saw = FullSaw();
+    saw.Diameter = 12; // the fake features (the slots' line at x = 5 reaches 5.1) lie inside it
     EntityList list;
     ASSERT_TRUE(GenerateSawForExport(saw, list, fakes.generators()));
-    EXPECT_EQ(list[0].ExtentX, 10);
-    EXPECT_EQ(list[0].ExtentY, 10);
+    EXPECT_EQ(list[0].ExtentX, 12);
+    EXPECT_EQ(list[0].ExtentY, 12);
     EXPECT_EQ(list[0].ViewCenterX, 0);
     EXPECT_EQ(list[0].ViewCenterY, 0);
     std::vector<DxfPair> pairs;
     ASSERT_EQ(BuildDxfPairs(list, 128000, pairs), DxfBuildStatus::Built);
-    EXPECT_EQ(pairs[9], (DxfPair{10, "10"}));   // $EXTMAX
-    EXPECT_EQ(pairs[16], (DxfPair{20, "10"}));  // $LIMMAX
-    EXPECT_EQ(pairs[21], (DxfPair{40, "7.5"})); // $VIEWSIZE
+    EXPECT_EQ(pairs[9], (DxfPair{10, "12"}));  // $EXTMAX
+    EXPECT_EQ(pairs[16], (DxfPair{20, "12"})); // $LIMMAX
+    EXPECT_EQ(pairs[21], (DxfPair{40, "9"}));  // $VIEWSIZE
 
     saw.HasTooth = kOff;
     ASSERT_TRUE(GenerateSawForExport(saw, list, fakes.generators()));
@@ -266,6 +268,58 @@ TEST(SawExport, AnOpenOutlineIsWrittenOnlyWhenTheUserSaysSo) {
     teeth.HasPinholes = teeth.HasKeyways = teeth.HasBore = teeth.HasSlots = kOff;
     EXPECT_TRUE(ExportSawToDxf(teeth, path, closed));
     EXPECT_TRUE(fake.messages.shown.empty());
+}
+
+// A piece past the rim and a fold are named in the question, and the header's extent is the
+// size of what is written, not the diameter it should have kept to.
+TEST(SawExport, FoldsAndPiecesPastTheRimAreNamedAndTheExtentIsTheDrawings) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saw.dxf"));
+    struct Case {
+        const char* name;
+        std::vector<DrawEntity> teeth; // closed, on a saw of 10 in
+        const char* named;
+        double extent;
+    };
+    const Case cases[] = {
+        {"a corner at 6 from the centre",
+         {MakeLine(0, 0, 1, 0), MakeLine(1, 0, 0, 6), MakeLine(0, 6, 0, 0)},
+         "The teeth: a piece reaches past the rim at X 0.0000, Y 6.0000 (6.0000 from the centre, the rim "
+         "5.0000).",
+         12},
+        {"a line back along its neighbour",
+         {MakeLine(0, 0, 3, 0), MakeLine(3, 0, 0, 0.001), MakeLine(0, 0.001, 0, 0)},
+         "The teeth: the outline folds back on itself at X 3.0000, Y 0.0000.",
+         10},
+        // A tip rounded a few units of the last decimal past the rim is on it.
+        {"a corner at 5.00005",
+         {MakeLine(0, 0, 1, 0), MakeLine(1, 0, 0, 5.00005), MakeLine(0, 5.00005, 0, 0)},
+         "",
+         10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePlatform fake;
+        fake.messages.answers = {MsgAnswer::Yes};
+        SawExportGenerators g;
+        g.Teeth = [&c](SawData&, EntityList& list) {
+            list = NewEntityList();
+            for (const DrawEntity& e : c.teeth)
+                AddEntity(list, e);
+            return true;
+        };
+        SawData saw = FullSaw();
+        saw.HasPinholes = saw.HasKeyways = saw.HasBore = saw.HasSlots = kOff;
+        ASSERT_TRUE(ExportSawToDxf(saw, path, g));
+        ASSERT_EQ(fake.messages.shown.size(), *c.named != 0 ? 1u : 0u);
+        if (*c.named != 0) {
+            EXPECT_TRUE(fake.messages.shown[0].text.contains(QString::fromLatin1(c.named)))
+                << fake.messages.shown[0].text.toStdString();
+        }
+        const QByteArray extent = QByteArray::number(c.extent);
+        EXPECT_TRUE(
+            ReadAll(path).contains(" 9 \r\n$EXTMAX\r\n 10 \r\n" + extent + "\r\n 20 \r\n" + extent + "\r\n"));
+    }
 }
 
 // An exported saw opens in an independent reader without audit errors, and reads back.

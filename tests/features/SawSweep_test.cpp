@@ -4,13 +4,18 @@
 // two sets. VANTREL_SWEEP_SAWS=<n> runs n saws instead of the few hundred CI runs, and
 // VANTREL_SWEEP_SEED=<s> another seed.
 #include "ExportedOutline.h"
+#include "document/Numbers.h"
 #include "document/Settings.h"
 #include "features/BoreSplines.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
+#include "features/SawExport.h"
+#include "features/SawOutline.h"
+#include "features/SlotOutside.h"
 #include "features/SlotRules.h"
 #include "features/SlotToothCuts.h"
 #include "features/ToothCut.h"
+#include "geometry/OutlineCheck.h"
 #include "geometry/ToothDesign.h"
 #include "support/Fakes.h"
 
@@ -20,6 +25,7 @@
 #include <cstdlib>
 #include <iomanip>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -321,13 +327,180 @@ TEST(SawSweep, ThePlainTeethOfEveryStyleCanBeCut) {
     Settings() = saved;
 }
 
-// A blade of fine pitch: SampleSaw's tooth drawn to a pitch of 0.25 to 0.34 in, on 300 to 2,730
-// teeth (the most a blade can have), with its bore, pinholes and slots sized for it.
+// Every tooth in the proportions a saw maker sizes it by is accepted, at every decimal place and
+// with tip loops or without: the rule refuses what cannot be cut, never an ordinary blade.
+TEST(SawSweep, EveryOrdinaryToothIsAccepted) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    const Sweep sweep;
+    Sampler s(sweep.seed + 3);
+    int refused = 0;
+    for (unsigned i = 0; i < sweep.saws; ++i) {
+        Settings() = AppSettings{};
+        Settings().DecimalPlaces = static_cast<std::int16_t>(s.pick(4, 10));
+        Settings().Loops = s.coin(0.3);
+        Settings().LoopType = static_cast<std::int16_t>(s.pick(1, 2));
+        SawData saw;
+        SampleTooth(s, saw);
+        if (const QString fault = ToothCutFault(saw); !fault.isEmpty() && refused++ < 5)
+            ADD_FAILURE() << "saw " << i << " (seed " << sweep.seed + 3 << ", " << Settings().DecimalPlaces
+                          << " places): " << Describe(saw) << "\n"
+                          << fault.toStdString();
+    }
+    EXPECT_EQ(refused, 0) << "of " << sweep.saws;
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    Settings() = saved;
+}
+
+// The same saws with every feature, each drawn at decimal places from 4 to 10 (the Options' range):
+// the outline meets, at every place, within the tolerance the check holds it to.
+TEST(SawSweep, EverySawCanBeCutAtEveryDecimalPlace) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    const Sweep sweep;
+    Sampler s(sweep.seed + 2);
+    int failed = 0, checked = 0;
+    for (unsigned i = 0; i < sweep.saws && failed < 5; ++i) {
+        Settings() = AppSettings{};
+        const SawData saw = SampleSaw(s);
+        Settings().DecimalPlaces = static_cast<std::int16_t>(s.pick(4, 10));
+        if (!ToothCanBeCut(saw))
+            continue;
+        ++checked;
+        const std::vector<OutlineProblem> problems = CheckSawOutline(saw, 4);
+        if (!problems.empty()) {
+            ++failed;
+            ADD_FAILURE() << "saw " << i << " (seed " << sweep.seed + 2 << ", " << Settings().DecimalPlaces
+                          << " places): " << Describe(saw) << "\n"
+                          << OutlineProblemText(problems).toStdString();
+        }
+    }
+    EXPECT_GT(checked, static_cast<int>(sweep.saws) * 9 / 10);
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    Settings() = saved;
+}
+
+// The tooth over the whole range its windows take, not only in the proportions a saw maker
+// sizes it by: any count from 4 to 2,730 (a pitch of 0.15 to 4 in), hook and clearance from
+// nothing to the steepest the tip allows, lands that fall below the gullet or leave the tip
+// circle, shallow and deep gullets, and every decimal place the Options allow.
+void SampleWideTooth(Sampler& s, SawData& saw) {
+    saw.HasTooth = kOn;
+    saw.ToothStyle = static_cast<std::int16_t>(s.pick(SquareBack, FlatBottom));
+    saw.NumTeeth =
+        static_cast<std::int16_t>(std::lround(std::exp(s.uniform(std::log(4.0), std::log(2730.0)))));
+    const double pitch = std::exp(s.uniform(std::log(0.15), std::log(4.0)));
+    saw.Diameter = saw.NumTeeth * pitch / kPiD;
+    saw.TipClearance = s.coin(0.5) ? 0 : s.uniform(0, 0.1);
+    saw.HookAngle = s.uniform(-15, 40);
+    saw.ClearanceAngle = s.uniform(0, std::min(60.0, 89 - saw.HookAngle));
+    saw.GulletBackAngle = s.uniform(0, 45);
+    saw.GulletRadius = s.uniform(0.05, 0.5) * pitch;
+    saw.Gullet1stRadius = s.uniform(0.03, 0.15) * pitch;
+    saw.Gullet2ndRadius = s.uniform(0.15, 0.5) * pitch;
+    saw.Gullet3rdRadius = s.uniform(0.08, 0.3) * pitch;
+    saw.GulletWidth = s.uniform(0.2, 0.7) * pitch;
+    saw.GulletBottomAngle = s.uniform(0, 30);
+    saw.GulletDepth = s.uniform(0.05, 0.9) * pitch;
+    if (s.coin(0.6))
+        saw.GulletBackRadius = s.uniform(0, 0.4) * pitch;
+    if (s.coin(0.3)) {
+        saw.Seat = kOn;
+        saw.SeatHeight = s.uniform(0.02, 0.2) * pitch;
+        saw.SeatWidth = s.uniform(0.005, 0.06) * pitch;
+    }
+}
+
+// A variable pitch of 3 to 5 teeth a segment, each within a tenth of the even pitch, stored as the
+// variable-pitch editor stores it: every angle cut to the decimal places in force when it was set
+// (`madeAt`), the last closing the segment's share of the blade.
+void SampleVariablePitch(Sampler& s, SawData& saw, int madeAt) {
+    const int k = s.pick(3, 5);
+    saw.NumTeeth = static_cast<std::int16_t>(std::max(k, saw.NumTeeth / k * k));
+    saw.General.VariablePitch = kOn;
+    saw.General.TeethPerSegment = static_cast<std::int16_t>(k);
+    const double share = 360.0 * k / saw.NumTeeth;
+    double sum = 0;
+    for (int i = 0; i < k - 1; ++i) {
+        const double angle = RoundDecimals(share / k * s.uniform(0.9, 1.1), madeAt);
+        saw.General.SegmentAngle[static_cast<std::size_t>(i)] = angle;
+        sum += angle;
+    }
+    saw.General.SegmentAngle[static_cast<std::size_t>(k - 1)] = RoundDecimals(share - sum, madeAt);
+    if (s.coin(0.5)) {
+        saw.General.VariableDepth = kOn;
+        for (int i = 0; i < k; ++i)
+            saw.General.SegmentDepth[static_cast<std::size_t>(i)] = saw.GulletDepth * s.uniform(0.9, 1.2);
+    }
+}
+
+// Every tooth the rule accepts, over that whole range, draws an outline that can be cut: closed,
+// with no crossing, no fold, and nothing past the rim (measured here apart from the check: the
+// farthest point of the plain blade's export). Refused teeth are counted; enough are accepted
+// for the sweep to mean something.
+TEST(SawSweep, EveryToothTheRuleAcceptsOverTheWholeRangeCanBeCut) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    const Sweep sweep;
+    Sampler s(sweep.seed + 1);
+    int failed = 0, checked = 0, large = 0, folds = 0, heels = 0, variable = 0;
+    for (unsigned i = 0; i < sweep.saws && failed < 5; ++i) {
+        Settings() = AppSettings{};
+        Settings().DecimalPlaces = static_cast<std::int16_t>(s.pick(4, 10));
+        if (s.coin(0.25)) {
+            Settings().Loops = true;
+            Settings().LoopType = static_cast<std::int16_t>(s.pick(1, 2));
+        }
+        SawData saw;
+        SampleWideTooth(s, saw);
+        // A fifth of them variable pitch, its angles stored at 3 decimal places (as typed in a
+        // box that shows three) to 10 and drawn at these.
+        if (s.coin(0.2))
+            SampleVariablePitch(s, saw, s.pick(3, 10));
+        if (const QString fault = ToothCutFault(saw); !fault.isEmpty()) {
+            folds += fault.startsWith(QString::fromLatin1(kLandBelowGullet));
+            heels += fault.startsWith(QString::fromLatin1(kLandLeavesTipCircle));
+            continue;
+        }
+        ++checked;
+        large += saw.NumTeeth >= 1000;
+        variable += isOn(saw.General.VariablePitch);
+        const std::vector<OutlineProblem> problems = CheckSawOutline(saw, 4);
+        SawData built = saw;
+        EntityList list;
+        {
+            MessagesSilenced quiet;
+            GenerateSawForExport(built, list);
+        }
+        const double rim = std::max(saw.Diameter / 2, TipLoopReach(saw)) + OutlineTolerance();
+        if (!problems.empty() || OutlineReach(list) > rim) {
+            ++failed;
+            ADD_FAILURE() << "saw " << i << " (seed " << sweep.seed + 1 << ", " << Settings().DecimalPlaces
+                          << " places): " << Describe(saw) << "\n"
+                          << OutlineProblemText(problems).toStdString() << "\nreach " << OutlineReach(list)
+                          << " against " << rim;
+        }
+    }
+    // The sweep reaches the blades it is about: many accepted, some of a thousand teeth and
+    // more, and lands that fold or leave the tip circle among those refused.
+    EXPECT_GT(checked, static_cast<int>(sweep.saws) / 4);
+    EXPECT_GT(large, 0);
+    EXPECT_GT(variable, 0);
+    EXPECT_GT(folds, 0);
+    EXPECT_GT(heels, 0);
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    Settings() = saved;
+}
+
+// A blade of fine pitch: SampleSaw's tooth drawn to a pitch of 0.15 to 0.34 in, on 300 to 2,730
+// teeth (the most a blade can have), with its bore, pinholes and slots sized for it, at any
+// decimal places the Options allow and the largest drawing, which holds 2,730 teeth of every style.
 SawData SampleFinePitchSaw(Sampler& s) {
     SawData saw;
     SampleTooth(s, saw);
-    // The tooth drawn to a pitch of 0.25 to 0.34 in, so that the largest blades stay near 300 in.
-    const double pitch = s.uniform(0.25, 0.34);
+    // Pitches below about 0.22 in give Double Radius teeth a second radius under 0.06 in, where
+    // the least first radius gives way to half the second.
+    const double pitch = std::exp(s.uniform(std::log(0.15), std::log(0.34)));
     const double scale = pitch / (kPiD * saw.Diameter / saw.NumTeeth);
     for (double* length : {&saw.TipClearance, &saw.GulletRadius, &saw.Gullet1stRadius, &saw.Gullet2ndRadius,
                            &saw.Gullet3rdRadius, &saw.GulletWidth, &saw.GulletDepth, &saw.GulletBackRadius,
@@ -337,6 +510,8 @@ SawData SampleFinePitchSaw(Sampler& s) {
     saw.Diameter = saw.NumTeeth * pitch / kPiD;
     Settings().Loops = s.coin(0.3);
     Settings().LoopType = static_cast<std::int16_t>(s.pick(1, 2));
+    Settings().MemorySize = 512000;
+    Settings().DecimalPlaces = static_cast<std::int16_t>(s.pick(4, 10));
     SawData work = saw;
     ToothGeometry tooth{};
     CalculateTooth(work, tooth);
@@ -349,33 +524,56 @@ SawData SampleFinePitchSaw(Sampler& s) {
 
 struct FineSweep {
     unsigned seed = FromEnvironment("VANTREL_SWEEP_SEED", 34);
-    unsigned saws = FromEnvironment("VANTREL_SWEEP_FINE_SAWS", 40);
+    unsigned saws = FromEnvironment("VANTREL_SWEEP_FINE_SAWS", 120);
 };
 
 // Fine pitches up to the most teeth a blade can have, with slots of every style (Inside slots
-// among them), pinholes and every bore: every blade the windows accept can be cut.
+// among them), pinholes and every bore: every blade the windows accept can be cut. Triple Radius
+// and Flat Bottom gullets, whose radii have floors of their own, do not fit the finest pitches
+// and are refused there.
 TEST(SawSweep, FinePitchBladesWithEveryFeatureCanBeCut) {
     testing::FakePlatform fakes;
     const AppSettings saved = Settings();
     Settings() = AppSettings{};
     const FineSweep sweep;
     Sampler s(sweep.seed);
-    int failed = 0, checked = 0, slotted = 0;
+    int failed = 0, checked = 0, slotted = 0, largest = 0, smallOutside = 0;
+    std::set<int> styles, slotStyles, places;
     for (unsigned i = 0; i < sweep.saws && failed < 5; ++i) {
         const SawData saw = SampleFinePitchSaw(s);
         if (!ToothCanBeCut(saw))
             continue;
         ++checked;
         slotted += isOn(saw.HasSlots) ? 1 : 0;
+        largest = std::max<int>(largest, saw.NumTeeth);
+        styles.insert(saw.ToothStyle);
+        places.insert(Settings().DecimalPlaces);
+        const double pitch = kPiD * saw.Diameter / saw.NumTeeth;
+        for (int k = 0; isOn(saw.HasSlots) && k < saw.SlotSet[0].Sets; ++k) {
+            const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(k)];
+            if (!SlotSetFault(saw, set).isEmpty())
+                continue;
+            slotStyles.insert(set.Style);
+            smallOutside += set.Style == OutsideSlot && pitch < 0.2 ? 1 : 0;
+        }
         const std::vector<OutlineProblem> problems = CheckSawOutline(saw, 4);
         if (!problems.empty()) {
             ++failed;
-            ADD_FAILURE() << "fine saw " << i << " (seed " << sweep.seed << "): " << Describe(saw) << "\n"
+            ADD_FAILURE() << "fine saw " << i << " (seed " << sweep.seed << ", " << Settings().DecimalPlaces
+                          << " places): " << Describe(saw) << "\n"
                           << OutlineProblemText(problems).toStdString();
         }
     }
-    EXPECT_GT(checked, static_cast<int>(sweep.saws) * 8 / 10);
+    // The sweep reaches what it is about: most blades accepted, most of them slotted, every tooth
+    // style and every slot style drawn, Outside slots on the finest pitches, blades of 2,700
+    // teeth and more, and every decimal place.
+    EXPECT_GT(checked, static_cast<int>(sweep.saws) * 7 / 10);
     EXPECT_GT(slotted, checked / 2);
+    EXPECT_EQ(styles.size(), 6u);
+    EXPECT_EQ(slotStyles, (std::set<int>{SimpleSlot, QuietSlot, OutsideSlot, InsideSlot}));
+    EXPECT_GT(smallOutside, 0);
+    EXPECT_GE(largest, 2700);
+    EXPECT_EQ(places.size(), 7u);
     EXPECT_TRUE(fakes.messages.shown.empty());
     Settings() = saved;
 }

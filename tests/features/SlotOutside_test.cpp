@@ -306,5 +306,46 @@ TEST(TrimOutsideSlot, ASideWhoseUntrimmedMouthLiesAtTheHoleStillOpensTheTooth) {
     EXPECT_EQ(testing::ExportedOutlineFault(saw), "");
 }
 
+// Double Radius teeth of fine pitch, where half the second radius is below 0.03 (the least first
+// radius): the slot and the teeth it opens are designed from the saw in turn, and must be cut
+// from the same gullet. A blade of 40 teeth at a pitch of 0.167 in and others, one and four
+// Outside slots each, on a tooth and between two.
+TEST(TrimOutsideSlot, SmallDoubleRadiusTeethAreOpenedWhereTheSlotMeetsThem) {
+    testing::FakePlatform fakes;
+    struct Case {
+        int teeth;
+        double pitch, firstRadius;
+    };
+    const Case cases[] = {{40, 0.167, 0.014}, {40, 0.15, 0.02}, {120, 0.2, 0.014}, {720, 0.18, 0.01}};
+    for (const Case& c : cases)
+        for (const int number : {1, 4})
+            for (const double start : {90.0, 91.3}) {
+                SawData saw;
+                saw.HasTooth = kOn;
+                saw.ToothStyle = DoubleRadius;
+                saw.NumTeeth = static_cast<std::int16_t>(c.teeth);
+                saw.Diameter = c.teeth * c.pitch / 3.14159265358979;
+                saw.HookAngle = 15;
+                saw.ClearanceAngle = 12;
+                saw.GulletBackAngle = 20;
+                saw.Gullet1stRadius = c.firstRadius;
+                saw.Gullet2ndRadius = 0.28 * c.pitch;
+                saw.GulletRadius = 0.2 * c.pitch;
+                saw.GulletDepth = 0.35 * c.pitch;
+                saw.HasSlots = kOn;
+                SlotSet& s = saw.SlotSet[0];
+                s.Style = OutsideSlot;
+                s.Sets = 1;
+                s.Number = static_cast<std::int16_t>(number);
+                s.HoleDiameter = 0.05;
+                s.Width = 0.03;
+                s.StartAngle = start;
+                s.BoltCircle = saw.Diameter - 0.5;
+                EXPECT_EQ(testing::ExportedOutlineFault(saw), "")
+                    << c.teeth << " teeth of pitch " << c.pitch << ", " << number << " slots at " << start;
+            }
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
 } // namespace
 } // namespace vantrel

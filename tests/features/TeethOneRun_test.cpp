@@ -54,7 +54,8 @@ TEST(TeethOneRun, ASegmentWhoseAnglesDoNotFillItsShareIsNamed) {
 }
 
 // The net under the rule: the teeth drawn from a segment at 0 degrees each close on their own.
-// Every end meets one other, nothing crosses, yet the outline is four pieces: the check says so.
+// Every end meets one other and nothing crosses (each tooth, squeezed into no angle, folds where
+// its land turns back), yet the outline is four pieces: the check says so.
 TEST(TeethOneRun, TeethClosedEachOnTheirOwnAreAFault) {
     testing::FakePlatform fakes;
     SawData saw = OneToothSegments(0);
@@ -63,10 +64,16 @@ TEST(TeethOneRun, TeethClosedEachOnTheirOwnAreAFault) {
     ASSERT_GT(EntityCount(list), 0);
     const OutlineParts parts{{OutlinePartKind::Teeth, 0, EntityCount(list)}};
     const std::vector<OutlineProblem> problems = CheckExportOutline(list, parts, OutlineTolerance());
-    ASSERT_EQ(problems.size(), 1u) << OutlineProblemText(problems).toStdString();
-    EXPECT_EQ(problems[0].Fault.Kind, OutlineFaultKind::SplitRun);
-    EXPECT_TRUE(OutlineProblemText(problems).contains(QStringLiteral(
-        "The teeth: the outline falls into separate pieces, not one closed loop round the blade.")));
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems.back().Fault.Kind, OutlineFaultKind::SplitRun)
+        << OutlineProblemText(problems).toStdString();
+    for (const OutlineProblem& p : problems)
+        EXPECT_TRUE(p.Fault.Kind == OutlineFaultKind::SplitRun || p.Fault.Kind == OutlineFaultKind::Fold)
+            << OutlineProblemText(problems).toStdString();
+    EXPECT_TRUE(
+        OutlineProblemText({problems.back()})
+            .contains(QStringLiteral(
+                "The teeth: the outline falls into separate pieces, not one closed loop round the blade.")));
 }
 
 } // namespace

@@ -63,14 +63,23 @@ TEST(DoubleRadiusGullet, Limits) {
         {0.4, 0.6, 0.9, 0.3, 0.9},                   // r1 above half of r2
         {0.01, 0.6, 0.9, 0.03, 0.9},                 // r1 below 0.03
         {0.04, 0.05, 0.06, 0.025, 0.0625},           // half of r2 wins, below 0.03
+        {0.014, 0.05, 0.06, 0.025, 0.0625},          // and so it does for an r1 below 0.03
         {0.1, 0.3, 0.0, 0.1, 0.1 * 0.1 / 0.3 + 0.3},  // no width: the least width
         {0.1, 0.3, 1.5, 0.1, 1.8 * 0.3},             // 5 x r2: the widest
     };
     for (const Case& c : cases) {
         SawData s = blade(DoubleRadius, c.r1, c.r2, 0, c.w);
-        build(s);
+        const ToothGeometry first = build(s);
         EXPECT_NEAR(s.Gullet1stRadius, c.r1After, 1e-12) << c.r1 << "/" << c.r2;
         EXPECT_NEAR(s.GulletWidth, c.wAfter, 1e-12) << c.r1 << "/" << c.r2;
+        // The limited values are limits already: the tooth designed again from them is the
+        // same tooth (the slots and the teeth of a blade are designed from the saw in turn).
+        const double width = s.GulletWidth;
+        const ToothGeometry again = build(s);
+        EXPECT_EQ(s.Gullet1stRadius, first.Gullet1.Radius) << c.r1 << "/" << c.r2;
+        EXPECT_EQ(again.Gullet1.Radius, first.Gullet1.Radius) << c.r1 << "/" << c.r2;
+        EXPECT_EQ(again.Gullet2.StartAngle, first.Gullet2.StartAngle) << c.r1 << "/" << c.r2;
+        EXPECT_EQ(s.GulletWidth, width) << c.r1 << "/" << c.r2;
     }
 }
 

@@ -130,11 +130,12 @@ TEST(CheckOutline, FindsEachKindOfFault) {
 }
 
 TEST(CheckOutline, ATangentJoinSeenThroughRoundingIsNoCrossing) {
-    // A line running into an arc along its tangent, the joint a few units of the last decimal
-    // apart, as turned and rounded geometry leaves it; the arc's far end closes the shape.
+    // A line running into an arc along its tangent, the arc going on the way the line went, the
+    // joint a few units of the last decimal apart, as turned and rounded geometry leaves it; the
+    // arc's far end closes the shape.
     const double r = 2;
-    std::vector<DrawEntity> shape{MakeLine(-3, r + 0.00002, 0, r + 0.00001), Arc(0, 0, r, 90, 180),
-                                  MakeLine(-r, 0, -3, 0), MakeLine(-3, 0, -3, r + 0.00002)};
+    std::vector<DrawEntity> shape{MakeLine(3, r + 0.00002, 0, r + 0.00001), Arc(0, 0, r, 90, 180),
+                                  MakeLine(-r, 0, 3, 0), MakeLine(3, 0, 3, r + 0.00002)};
     EXPECT_TRUE(CheckOutline(ListOf(shape), kTol).empty());
 }
 
@@ -175,6 +176,93 @@ TEST(CheckOutline, TipLoopsCrossTheOutlineAtTheTips) {
     EXPECT_TRUE(CheckOutline(list, kTol, loops).empty());
     loops.loopTipRadius = 9; // any other circle excuses nothing
     EXPECT_EQ(CheckOutline(list, kTol, loops).size(), 1u);
+}
+
+// A quarter arc below the centre from (-1, 0) to (0, -1), closed round the outside by a line
+// leaving its end at `leave` degrees and a frame back to its start.
+std::vector<DrawEntity> ArcLeftAt(double leave) {
+    const double a = leave * 3.14159265358979323846 / 180;
+    const double x = 0.5 * std::cos(a), y = -1 + 0.5 * std::sin(a);
+    return {Arc(0, 0, 1, 180, 270),  MakeLine(0, -1, x, y),   MakeLine(x, y, x, -2),
+            MakeLine(x, -2, -2, -2), MakeLine(-2, -2, -2, 0), MakeLine(-2, 0, -1, 0)};
+}
+
+TEST(CheckOutline, TwoPiecesLeavingAnEndTheSameWayFold) {
+    // The arc arrives at (0, -1) heading along +x. A line going on along +x continues it; one
+    // going back along -x retraces the arc's tangent, a cusp of no angle that no cutter follows.
+    struct Case {
+        const char* name;
+        std::vector<DrawEntity> entities;
+        bool folds;
+    };
+    // A sliver: two lines leaving (4, 0) a tenth of a degree apart, their far ends joined.
+    const double dy = 3 * std::tan(0.1 * 3.14159265358979323846 / 180);
+    const std::vector<Case> cases = {
+        {"a line on along the arc's tangent", ArcLeftAt(0), false},
+        {"a line back along the arc's tangent", ArcLeftAt(180), true},
+        {"a line back within a few hundredths of a degree", ArcLeftAt(180.03), true},
+        {"a sharp corner of five degrees", ArcLeftAt(185), false},
+        {"a square corner", ArcLeftAt(270), false},
+        {"two lines a tenth of a degree apart",
+         {MakeLine(1, 0, 4, 0), MakeLine(4, 0, 1, dy), MakeLine(1, dy, 1, 0)},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<OutlineFault> faults = CheckOutline(ListOf(c.entities), kTol);
+        if (!c.folds) {
+            EXPECT_TRUE(faults.empty());
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_EQ(faults[0].Kind, OutlineFaultKind::Fold);
+        EXPECT_EQ(faults[0].Entity, 0);
+        EXPECT_EQ(faults[0].Other, 1);
+        EXPECT_NEAR(faults[0].At.X, c.entities[1].X1, 1e-9);
+        EXPECT_NEAR(faults[0].At.Y, c.entities[1].Y1, 1e-9);
+    }
+}
+
+TEST(CheckOutline, NothingStandsPastTheRim) {
+    // A rim of radius 3 about the centre: the U of a slot just inside it, then moved up past it;
+    // an arc whose ends lie inside while its middle bulges out; a circle beyond it.
+    OutlineCutEnds rim;
+    rim.rim = 3;
+    std::vector<DrawEntity> inside = UShape(-0.5);
+    for (DrawEntity& e : inside) {
+        e.Y1 += 2.9;
+        e.Y4 += 2.9;
+        e.CenterY += 2.9;
+    }
+    EXPECT_TRUE(CheckOutline(ListOf(inside), kTol, rim).empty());
+    // Without a rim nothing is measured.
+    std::vector<DrawEntity> past = UShape(-0.5);
+    for (DrawEntity& e : past) {
+        e.Y1 += 3.1;
+        e.Y4 += 3.1;
+        e.CenterY += 3.1;
+    }
+    EXPECT_TRUE(CheckOutline(ListOf(past), kTol).empty());
+    const std::vector<OutlineFault> top = CheckOutline(ListOf(past), kTol, rim);
+    ASSERT_EQ(top.size(), 3u); // both sides and the top reach past it, the bottom arc does not
+    for (const OutlineFault& f : top)
+        EXPECT_EQ(f.Kind, OutlineFaultKind::PastRim);
+    EXPECT_NEAR(std::hypot(top[0].At.X, top[0].At.Y), std::hypot(0.5, 3.1), 1e-9);
+
+    // An arc about (0, 2) of radius 1.1 from 30 to 150 degrees: its ends lie 2.72 from the
+    // centre of the blade, its top 3.1.
+    const double c30 = 1.1 * std::cos(3.14159265358979323846 / 6);
+    const std::vector<DrawEntity> bulge{Arc(0, 2, 1.1, 30, 150), MakeLine(-c30, 2.55, 0, 0),
+                                        MakeLine(0, 0, c30, 2.55)};
+    const std::vector<OutlineFault> out = CheckOutline(ListOf(bulge), kTol, rim);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].Kind, OutlineFaultKind::PastRim);
+    EXPECT_NEAR(out[0].At.X, 0, 1e-9);
+    EXPECT_NEAR(out[0].At.Y, 3.1, 1e-9);
+    EXPECT_EQ(KindsOf(CheckOutline(ListOf({Circle(0, 3.5, 0.25)}), kTol, rim)),
+              std::vector<OutlineFaultKind>{OutlineFaultKind::PastRim});
+    // An end a few units of the last decimal past the rim is the rim, rounded.
+    EXPECT_TRUE(CheckOutline(ListOf({Circle(0, 2.50005, 0.5)}), kTol, rim).empty());
 }
 
 TEST(CheckOutline, ReportsNoMoreThanTheLimit) {

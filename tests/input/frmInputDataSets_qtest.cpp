@@ -546,6 +546,7 @@ private slots:
         QCOMPARE(f.saw().SlotSet[0].FaceLength, 0.0);
 
         in.typeEnter("txtDiameter", QStringLiteral("10"));
+        in.typeEnter("txtClear", QStringLiteral("10"));
         in.typeEnter("txtGulletDepth", QStringLiteral("0.5"));
         in.typeEnter("txtGulletRadius", QStringLiteral("0.3"));
         QTest::mouseClick(f.w().cmdOK, Qt::LeftButton);
@@ -566,6 +567,8 @@ private slots:
         OpenSlots(f, "Double Radius", nullptr);
         in.typeEnter("txtDiameter", QStringLiteral("20"));
         in.typeEnter("txtNumTeeth", QStringLiteral("36"));
+        in.typeEnter("txtClear", QStringLiteral("10"));
+        in.typeEnter("txtGulletDepth", QStringLiteral("0.6"));
         in.typeEnter("txt1stGulletRad", QStringLiteral("0.1"));
         in.typeEnter("txt2ndGulletRad", QStringLiteral("0.3"));
         in.typeEnter("txtNumber(0)", QStringLiteral("6"));
@@ -841,6 +844,7 @@ private slots:
             in.choose("cboToothStyle", QStringLiteral("Square Back"));
             in.typeEnter("txtDiameter", QStringLiteral("24"));
             in.typeEnter("txtNumTeeth", QStringLiteral("36"));
+            in.typeEnter("txtClear", QStringLiteral("10"));
             in.typeEnter("txtGulletRadius", QStringLiteral("0.5"));
             in.go("cboBoreStyle");
             if (lobe) {

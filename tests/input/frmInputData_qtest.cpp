@@ -90,6 +90,7 @@ private slots:
             s.ToothStyle = SquareBack;
             s.Diameter = 10;
             s.NumTeeth = 40;
+            s.ClearanceAngle = 10; // the land stays inside the tip circle
             s.GulletRadius = 0.25;
         };
         auto pin = [](PinholeSet& p) {
@@ -117,6 +118,7 @@ private slots:
                  s.ToothStyle = DoubleRadius;
                  s.Diameter = 10;
                  s.NumTeeth = 40;
+                 s.ClearanceAngle = 10;
                  s.Gullet1stRadius = 0.1;
                  s.Gullet2ndRadius = 0.25;
              },
@@ -584,6 +586,26 @@ private slots:
         if (withEnter)
             QCOMPARE(in.focused(), focus);
         QCOMPARE(f.messages(), messages);
+    }
+
+    // The count is held to what the drawing holds for the style chosen: a Triple Radius tooth
+    // is drawn with six lines and arcs at least, 2666 teeth in the drawing's 16000, by either box.
+    void theTeethAreHeldToWhatTheDrawingHoldsForTheStyle() {
+        Dialog f;
+        Driver in = f.in();
+        in.go("cboToothStyle");
+        in.choose("cboToothStyle", QStringLiteral("Triple Radius"));
+        in.typeEnter("txtDiameter", QStringLiteral("300"));
+        const QString told =
+            QStringLiteral("Only up to 2666 teeth allowed: each Triple Radius tooth is drawn with "
+                           "6 lines and arcs, and the drawing holds 16000 (Options, File Size)");
+        in.typeEnter("txtNumTeeth", QStringLiteral("2700"));
+        QCOMPARE(f.saw().NumTeeth, std::int16_t(2666));
+        QCOMPARE(in.text("txtNumTeeth"), QStringLiteral(" 2666"));
+        QCOMPARE(f.messages(), QStringList{told});
+        in.typeLeave("txtHPNumTeeth", QStringLiteral("2700"));
+        QCOMPARE(f.saw().NumTeeth, std::int16_t(2666));
+        QCOMPARE(f.messages(), (QStringList{told, told}));
     }
 
     void untouchedBoxesKeepTheirValues() {
@@ -1123,6 +1145,7 @@ private slots:
             in.choose("cboToothStyle", QStringLiteral("Square Back"));
             in.typeEnter("txtDiameter", QStringLiteral("20"));
             in.typeEnter("txtNumTeeth", QStringLiteral("30"));
+            in.typeEnter("txtClear", QStringLiteral("10"));
             in.typeEnter("txtGulletRadius", QStringLiteral("0.5"));
             QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
         });

@@ -96,11 +96,16 @@ private slots:
         // make its tooth.
         QTest::newRow("two radii of another style")
             << 10.0 << 4 << 0.0 << 0.1 << 0.2 << "Gullet radius must be greater than zero";
-        QTest::newRow("its own radius passes") << 10.0 << 4 << 0.3 << 0.0 << 0.0 << "";
+        // (Forty teeth: the land of four would leave the tip circle.)
+        QTest::newRow("its own radius passes") << 10.0 << 40 << 0.3 << 0.0 << 0.0 << "";
         QTest::newRow("more teeth than can be drawn")
             << 48.0 << 3000 << 0.03 << 0.0 << 0.0 << "Only up to 2730 teeth allowed";
         QTest::newRow("a blade inside its bore")
             << 0.5 << 4 << 0.03 << 0.0 << 0.0 << "The teeth must stand outside the bore";
+        // Eight teeth on 20 in: a land at clearance 10 runs out of the tip circle.
+        QTest::newRow("a land past the tips") << 20.0 << 8 << 0.3 << 0.0 << 0.0
+                                              << "The clearance land leaves the tip circle: the clearance "
+                                                 "angle must be at least 20.206 for this pitch";
     }
     void aToothThatCannotBeDrawnIsRefused() {
         QFETCH(double, diameter);
@@ -120,7 +125,7 @@ private slots:
         const bool taken = TransferToothToViewer(saw);
         QCOMPARE(taken, message.isEmpty());
         if (message.isEmpty()) {
-            QCOMPARE(f.w().CurrentSaw.NumTeeth, std::int16_t(4));
+            QCOMPARE(f.w().CurrentSaw.NumTeeth, std::int16_t(teeth));
             return;
         }
         QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));

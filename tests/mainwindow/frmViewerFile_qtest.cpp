@@ -363,6 +363,103 @@ private slots:
         }
     }
 
+    // A file whose teeth the drawing cannot hold, or whose teeth would stand past the rim or fold,
+    // opens without them and says why once (never only "Increase dxf memory!"); the panel lists
+    // them under "Not Drawn:" and the export says why it writes nothing.
+    void aFileWhoseTeethCannotBeDrawnSaysWhy_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Triple Radius, 2300 teeth")
+            << 0
+            << QStringLiteral(
+                   "Only up to 2285 teeth allowed: each Triple Radius tooth is drawn with 7 lines and "
+                   "arcs, and the drawing holds 16000 (Options, File Size)");
+        QTest::newRow("Round Back with a seat, 2667 teeth")
+            << 1
+            << QStringLiteral(
+                   "Only up to 2666 teeth allowed: each Round Back tooth is drawn with 6 lines and arcs, "
+                   "and the drawing holds 16000 (Options, File Size)");
+        QTest::newRow("a heel past the rim")
+            << 2
+            << QStringLiteral("The clearance land leaves the tip circle: the clearance angle must be at "
+                              "least 16.507 for this pitch");
+        QTest::newRow("a back folded down the gullet")
+            << 3
+            << QStringLiteral("The clearance land passes below the whole gullet: the clearance angle must be "
+                              "at most 21.454");
+    }
+    void aFileWhoseTeethCannotBeDrawnSaysWhy() {
+        QFETCH(int, which);
+        QFETCH(QString, said);
+        ViewerFixture f;
+        SawData saw = WholeSaw();
+        saw.HasSlots = kOff;
+        switch (which) {
+        case 0:
+            saw.ToothStyle = TripleRadius;
+            saw.Diameter = 300;
+            saw.NumTeeth = 2300;
+            saw.HookAngle = 10;
+            saw.Gullet1stRadius = 0.03;
+            saw.Gullet2ndRadius = 0.375;
+            saw.Gullet3rdRadius = 0.1;
+            saw.GulletWidth = 0.2;
+            saw.GulletDepth = 0.2;
+            saw.GulletBackRadius = 0.1;
+            break;
+        case 1:
+            saw.ToothStyle = RoundBack;
+            saw.Diameter = 200;
+            saw.NumTeeth = 2667;
+            saw.HookAngle = 15;
+            saw.ClearanceAngle = 15;
+            saw.GulletRadius = 0.05;
+            saw.GulletDepth = 0.1;
+            saw.Seat = kOn;
+            saw.SeatWidth = 0.01;
+            saw.SeatHeight = 0.03;
+            break;
+        case 2:
+            saw.Diameter = 14;
+            saw.NumTeeth = 8;
+            saw.HookAngle = 15;
+            saw.ClearanceAngle = 8;
+            saw.GulletRadius = 0.5;
+            saw.GulletDepth = 1.5;
+            break;
+        default:
+            saw.ToothStyle = RoundBack;
+            saw.Diameter = 16;
+            saw.NumTeeth = 36;
+            saw.HookAngle = 25;
+            saw.ClearanceAngle = 25;
+            saw.GulletBackAngle = 25;
+            saw.GulletRadius = 0.1875;
+            saw.GulletDepth = 0.375;
+            break;
+        }
+        const QString path = f.Path(QStringLiteral("odd.saw"));
+        QVERIFY(SaveSawFile(saw, path));
+        f.fakes.messages.shown.clear();
+        QVERIFY(f.w().OpenSawFileByPath(QStringLiteral("odd.saw"), f.folder.path() + QLatin1Char('/')));
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        QCOMPARE(f.fakes.messages.shown[0].text, said);
+        bool told = false;
+        for (const InfoLine& line : SawInfoLines(f.w().CurrentSaw))
+            told =
+                told || (line.label == QStringLiteral("Not Drawn:") && line.value == QLatin1Char(' ') + said);
+        QVERIFY(told);
+        QCOMPARE(EntityCount(f.w().ToothEntities), 0);
+        QVERIFY(EntityCount(f.w().BoreEntities) > 0);
+        f.fakes.messages.shown.clear();
+        f.fakes.files.answers.push_back(f.Path(QStringLiteral("odd")));
+        f.w().mnuItemExport_Click();
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        QCOMPARE(f.fakes.messages.shown[0].text,
+                 QStringLiteral("Unable to save saw to dxf file\n\nThe teeth are not drawn: ") + said);
+        QVERIFY(!QFile::exists(f.Path(QStringLiteral("odd.dxf"))));
+    }
+
     // A file whose keyways do not fit round its bore opens drawing them as it holds them, cut
     // into each other, and says so once; the panel notes it under each keyway set. The saw is
     // not changed.

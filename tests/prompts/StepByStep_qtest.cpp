@@ -601,6 +601,23 @@ private slots:
         QCOMPARE(saw.HasTooth, kOn);
     }
 
+    // A style whose teeth are drawn with more pieces: the drawing's 16000 lines and arcs hold
+    // 2666 teeth of the six a Triple Radius tooth always has.
+    void moreTeethThanTheDrawingHoldsForTheStyleAreHeldThere() {
+        FakePlatform fake;
+        SawData saw = BlankSaw();
+        const Script script = {{"Saw Tooth Style", T("Triple Radius")},
+                               {"Saw Diameter", N(300)},
+                               {"Number of Teeth", N(2700)},
+                               {"Hook Angle", kCancel}};
+        QVERIFY(!Play(fake, script, saw, EnterToothFromMainWindow));
+        QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+        QCOMPARE(fake.messages.shown[0].text,
+                 QStringLiteral(
+                     "Only up to 2666 teeth allowed: each Triple Radius tooth is drawn with 6 lines and "
+                     "arcs, and the drawing holds 16000 (Options, File Size)"));
+    }
+
     void withoutTeethOrDiameterThePitchDefaultsAreNotComputed() {
         struct Case {
             double diameter, teeth;

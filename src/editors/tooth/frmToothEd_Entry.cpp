@@ -320,10 +320,10 @@ void frmToothEd::EnterNumTeethValue(EntryPath path) {
         b->writeCount(s.NumTeeth);
         if (isOn(s.General.VariablePitch))
             ResetVariablePitch();
-    } else if (s.NumTeeth > kMaxOutlineTeeth) {
-        // No more teeth than an outline can hold, the limit of every window.
-        ShowInputMessage(QString::fromLatin1(kTooManyTeeth));
-        s.NumTeeth = kMaxOutlineTeeth;
+    } else if (const int most = MostTeethDrawn(s); s.NumTeeth > most) {
+        // No more teeth than the drawing holds, the limit of every window.
+        ShowInputMessage(TooManyTeethText(s));
+        s.NumTeeth = static_cast<std::int16_t>(most);
         b->writeCount(s.NumTeeth);
         if (isOn(s.General.VariablePitch))
             ResetVariablePitch();

@@ -287,6 +287,29 @@ private slots:
         QCOMPARE(b->text(), shown);
     }
 
+    // A count is held to what the drawing holds for the tooth as it is: seven pieces a tooth of
+    // this Triple Radius fill the 16000 lines and arcs of the drawing at 2285 teeth.
+    void aCountIsHeldToWhatTheDrawingHolds() {
+        SawData saw = ToothSaw(TripleRadius);
+        saw.Diameter = 300;
+        saw.NumTeeth = 2000;
+        saw.HookAngle = 10;
+        saw.Gullet1stRadius = 0.03;
+        saw.Gullet2ndRadius = 0.375;
+        saw.Gullet3rdRadius = 0.1;
+        saw.GulletWidth = 0.2;
+        saw.GulletDepth = 0.2;
+        saw.GulletBackRadius = 0.1;
+        Editor e(saw, false);
+        e.type(e->txtNumTeeth, QStringLiteral("2300"));
+        QCOMPARE(e.saw().NumTeeth, std::int16_t(2285));
+        QCOMPARE(e->txtNumTeeth->text(), QStringLiteral(" 2285"));
+        QCOMPARE(e.messages(),
+                 QStringList{QStringLiteral(
+                     "Only up to 2285 teeth allowed: each Triple Radius tooth is drawn with 7 lines and "
+                     "arcs, and the drawing holds 16000 (Options, File Size)")});
+    }
+
     // A box that shows what the program wrote gives back the stored value, not its display.
     void anUntouchedBoxKeepsItsStoredValue() {
         SawData saw = ToothSaw(SquareBack);
