@@ -8,11 +8,16 @@ JOBS ?= $(shell nproc)
 deps:
 	@tools/install-deps.sh
 
+# A new build folder is made for Ninja; one made earlier keeps the generator it was made with.
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) > /dev/null
+	@if [ -f $(BUILD_DIR)/CMakeCache.txt ]; then \
+	  cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) > /dev/null; \
+	else \
+	  cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) > /dev/null; \
+	fi
 
 build: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS) -- --no-print-directory
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # Only the program is built; without a display nothing is built at all.
 run:
@@ -21,7 +26,7 @@ run:
 	  exit 1; \
 	fi
 	@$(MAKE) --no-print-directory configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target vantrel -- --no-print-directory
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target vantrel
 	@$(BUILD_DIR)/vantrel $(ARGS)
 
 test: build
