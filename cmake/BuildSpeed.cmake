@@ -44,6 +44,11 @@ list(APPEND VANTREL_UNITY_ALONE ${VANTREL_SANITIZED_READERS})
 function(vantrel_unity target)
     if(VANTREL_UNITY)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+        # GCC warns of a test fixture in an anonymous namespace once its file is included in a
+        # batch instead of compiled as the main file; the warning says nothing of the code then.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        endif()
         get_target_property(_sources ${target} SOURCES)
         get_target_property(_dir ${target} SOURCE_DIR)
         foreach(_file IN LISTS VANTREL_UNITY_ALONE)
