@@ -6,8 +6,10 @@
 // locale) at the print scales given. The printer dialog is answered with the PDF file entry and
 // every question with Yes; each file is FOLDER/PAPER-SCALE-SAW-SHEET.pdf, and a line tells what
 // was printed and every message shown. Read the files back with pdftotext -bbox and pdftoppm.
+// With --printer NAME (once or more) the sheets go to those installed printers instead, each
+// job named by its saw file as the program names it, and a line tells whether it was sent.
 // Run it with a settings folder of its own, e.g.
-//   XDG_CONFIG_HOME=$(mktemp -d) QT_QPA_PLATFORM=offscreen print_tour FOLDER [SCALE ...]
+//   XDG_CONFIG_HOME=$(mktemp -d) QT_QPA_PLATFORM=offscreen print_tour FOLDER [--printer NAME] [SCALE ...]
 #include "document/SawData.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
@@ -37,8 +39,10 @@ using namespace vantrel;
 namespace {
 
 QString gFolder;
-QString gNextPdf;        // the file the next print goes to
-QString gPages = "BOTH"; // the main window's page choice
+QString gNextPdf;          // the file the next print goes to
+QString gEntry;            // the printer list's entry the tour chooses
+int gPrintingMessages = 0; // messages that tell a print went wrong or printed nothing
+QString gPages = "BOTH";   // the main window's page choice
 int gFaults = 0;
 
 void Note(const QString& line) {
@@ -52,9 +56,12 @@ public:
     MsgAnswer show(const QString& title, const QString& text, MsgIcon, MsgButtons buttons) override {
         Note(
             QStringLiteral("  message \"%1\": %2").arg(title, QString(text).replace(QLatin1Char('\n'), ' ')));
+        if (title == QLatin1String("Printing"))
+            ++gPrintingMessages;
         switch (buttons) {
         case MsgButtons::YesNo:
         case MsgButtons::YesNoCancel:
+        case MsgButtons::YesNoDefaultNo:
             return MsgAnswer::Yes;
         case MsgButtons::RetryCancel:
             return MsgAnswer::Cancel;
@@ -77,12 +84,18 @@ public:
     }
 };
 
-// Answers a printer dialog that is up: the PDF file entry, the page choice, OK.
+// Answers a printer dialog that is up: the tour's printer entry, the page choice, OK.
 void AnswerPrinterDialog() {
     auto* dialog = qobject_cast<frmPrinter*>(QApplication::activeModalWidget());
     if (dialog == nullptr || !dialog->isVisible())
         return;
-    dialog->SelectPrinterEntry(dialog->cboPrinters->findText(kPdfFileEntry));
+    const int entry = dialog->cboPrinters->findText(gEntry);
+    if (entry < 0) {
+        Note(QStringLiteral("  no printer %1 in the list").arg(gEntry));
+        dialog->cmdCancel->click();
+        return;
+    }
+    dialog->SelectPrinterEntry(entry);
     if (auto* pages = qobject_cast<frmPrinterPage*>(dialog)) {
         QRadioButton* choice = gPages == QLatin1String("SAWINFO")      ? pages->optSawInfo
                                : gPages == QLatin1String("SAWDRAWING") ? pages->optSawDrawing
@@ -92,8 +105,19 @@ void AnswerPrinterDialog() {
     dialog->cmdOK->click();
 }
 
-// Runs `print`, which prints to `file`, and tells whether the file was written.
+// Runs `print`, which prints to `file`, and tells whether the file was written; on a printer,
+// whether the job was sent.
 void Printed(const QString& file, const std::function<void()>& print) {
+    if (gEntry != kPdfFileEntry) {
+        const int before = gPrintingMessages;
+        print();
+        const bool sent = gPrintingMessages == before;
+        if (!sent)
+            ++gFaults;
+        Note(QStringLiteral("%1 %2 to %3")
+                 .arg(sent ? QStringLiteral("sent") : QStringLiteral("NOT SENT"), file, gEntry));
+        return;
+    }
     gNextPdf = gFolder + QLatin1Char('/') + file;
     QFile::remove(gNextPdf);
     print();
@@ -285,12 +309,18 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    QStringList printers;
+    for (qsizetype i = args.indexOf(QStringLiteral("--printer")); i >= 0 && i + 1 < args.size();
+         i = args.indexOf(QStringLiteral("--printer"))) {
+        printers << args[i + 1];
+        args.remove(i, 2);
+    }
     QList<double> scales;
     for (const QString& a : args.mid(1))
         scales << a.toDouble();
     if (args.isEmpty() || scales.contains(0.0)) {
-        std::fprintf(stderr, "usage: %s FOLDER [SCALE ...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FOLDER [--printer NAME] [SCALE ...]\n", argv[0]);
         return 2;
     }
     if (scales.isEmpty())
@@ -357,17 +387,25 @@ int main(int argc, char** argv) {
     };
 
     QTimer::singleShot(1000, [&] {
-        const struct {
-            const char* name;
+        struct Paper {
+            QString name;
             QLocale locale;
-        } papers[] = {{"Letter", QLocale(QLocale::English, QLocale::UnitedStates)},
-                      {"A4", QLocale(QLocale::English, QLocale::UnitedKingdom)}};
-        for (const auto& paper : papers) {
+            QString entry;
+        };
+        QList<Paper> papers;
+        for (const QString& printer : printers)
+            papers.append({printer, QLocale(QLocale::English, QLocale::UnitedStates), printer});
+        if (papers.isEmpty())
+            papers = {
+                {QStringLiteral("Letter"), QLocale(QLocale::English, QLocale::UnitedStates), kPdfFileEntry},
+                {QStringLiteral("A4"), QLocale(QLocale::English, QLocale::UnitedKingdom), kPdfFileEntry}};
+        for (const Paper& paper : papers) {
             QLocale::setDefault(paper.locale);
+            gEntry = paper.entry;
             for (const double scale : scales) {
                 for (Saw& saw : saws) {
                     const QString stem = QStringLiteral("%1-%2-%3")
-                                             .arg(QString::fromLatin1(paper.name))
+                                             .arg(paper.name)
                                              .arg(scale)
                                              .arg(QString::fromLatin1(saw.name));
                     const QString sawFile =

@@ -1,14 +1,14 @@
 // The DXF writer: the list becomes pairs, the pairs become the file text, written all or nothing.
 #include "document/DxfWriter.h"
 
+#include "platform/FileWrite.h"
 #include "platform/Platform.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -172,22 +172,34 @@ bool AllFinite(const EntityList& list) {
     return ok;
 }
 
-int ErrorNumberOf(const QSaveFile& file, const QString& path) {
-    switch (file.error()) {
-    case QFileDevice::PermissionsError:
-        return kDxfErrorPermission;
-    case QFileDevice::ResourceError:
+int ErrorNumberOf(int code) {
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
         return kDxfErrorDiskFull;
-    case QFileDevice::OpenError:
-        return QFileInfo(path).absoluteDir().exists() ? kDxfErrorAccess : kDxfErrorNoFolder;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return kDxfErrorPermission;
+    case ENOENT:
+    case ENOTDIR:
+        return kDxfErrorNoFolder;
+    case EISDIR:
+    case EEXIST:
+        return kDxfErrorAccess;
     default:
         return kDxfErrorWrite;
     }
 }
 
-void ShowWriteError(int number) {
-    // "Error " and the number with one blank before it, as the program has always shown it.
-    ShowMessage(QStringLiteral("Error  %1").arg(number), kAppTitle, MsgIcon::None, MsgButtons::Ok);
+// "Error " and the number with one blank before it, as the program has always shown it, then
+// the file and what went wrong in words.
+void ShowWriteError(int number, const QString& path, const QString& reason) {
+    ShowMessage(QStringLiteral("Error  %1\r\nThe DXF file %2 could not be written: %3.")
+                    .arg(number)
+                    .arg(QDir::toNativeSeparators(path), reason),
+                kAppTitle, MsgIcon::None, MsgButtons::Ok);
 }
 
 // The 68 pairs every file opens with.
@@ -402,38 +414,23 @@ bool WriteDxfFile(const EntityList& list, const QString& path, double memorySize
         ShowMessage(QStringLiteral("File is two large"), kAppTitle, MsgIcon::None, MsgButtons::Ok);
         return false;
     case DxfBuildStatus::NotFinite:
-        ShowWriteError(kDxfErrorNotFinite);
+        ShowWriteError(kDxfErrorNotFinite, path,
+                       QStringLiteral("a value to be written is not a finite number"));
         return false;
     case DxfBuildStatus::Built:
         break;
     }
 
-    // The new file takes the place of an earlier one only once it is complete.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        ShowWriteError(ErrorNumberOf(file, path));
-        return false;
-    }
-    // The text goes to the file block by block as it is made.
+    // The text goes to a temporary file block by block as it is made; the new file takes the
+    // place of an earlier one only once it is complete and on the disk.
     DxfEventPump pump;
-    const bool written = StreamDxfText(list, [&](QByteArrayView block) {
-        if (file.write(block.data(), block.size()) != block.size())
-            return false;
-        pump.poll();
+    FileWriteFailure failure;
+    if (WriteFileMade(
+            path, [&list](const FileBlockSink& sink) { return StreamDxfText(list, sink); }, &failure,
+            [&pump] { pump.poll(); }))
         return true;
-    });
-    if (!written) {
-        const int number = ErrorNumberOf(file, path);
-        file.cancelWriting();
-        ShowWriteError(number);
-        return false;
-    }
-    if (!file.commit()) {
-        ShowWriteError(ErrorNumberOf(file, path));
-        return false;
-    }
-    return true;
+    ShowWriteError(ErrorNumberOf(failure.code), path, failure.reason);
+    return false;
 }
 
 } // namespace vantrel

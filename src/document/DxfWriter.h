@@ -48,8 +48,8 @@ QByteArray DxfFileText(const std::vector<DxfPair>& pairs);
 
 // Writes `list` as a DXF file at `path` with the MemorySize setting. The file is replaced only
 // when it has been written whole: a failure leaves any earlier file at the path as it was. On
-// failure the user is told ("File is two large", or "Error " with the number of the failure)
-// and false is returned.
+// failure the user is told ("File is two large", or "Error " with the number of the failure,
+// the file and the reason in words) and false is returned.
 bool WriteDxfFile(const EntityList& list, const QString& path);
 
 // As WriteDxfFile with the capacity given.

@@ -7,19 +7,24 @@
 
 namespace vantrel {
 
+QString WholeRangeRefusal(long long lo, long long hi) {
+    return QStringLiteral("Not a valid value\n\nThe box holds whole numbers from %1 to %2.").arg(lo).arg(hi);
+}
+
 std::optional<std::int16_t> TypedCount(double value) {
     return CheckedInt16(value, WholeRounding::Down);
 }
 
 SetCountAnswer TypedSetCount(double value, int most, const QString& tooMany) {
-    if (!std::isfinite(value))
-        return {};
-    const double whole = std::floor(value);
+    const std::optional<std::int16_t> count = TypedCount(value);
+    if (!count)
+        return {0, WholeRangeRefusal<std::int16_t>(), true};
+    const int whole = *count;
     if (whole > most)
         return {most, tooMany};
     if (whole < 0)
         return {0, QString::fromLatin1(kNegativeNotAllowed)};
-    return {static_cast<int>(whole), QString()};
+    return {whole, QString()};
 }
 
 bool IsLatin1Text(const QString& text) {

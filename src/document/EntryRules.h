@@ -9,23 +9,35 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace vantrel {
 
 inline constexpr char kNegativeNotAllowed[] = "Negative value not allowed";
 
+// What the user is told of a value typed for a whole-number field of lo..hi that it does not
+// fit (or that is no finite number): "Not a valid value", and the range the box holds. The
+// value is not taken: the field keeps what it held. Every box of every window that stores into
+// an 8-, 16- or 32-bit field refuses so.
+QString WholeRangeRefusal(long long lo, long long hi);
+template <typename T> QString WholeRangeRefusal() {
+    return WholeRangeRefusal(std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+}
+
 // A typed count: the whole part of the value, toward minus infinity ("24.9" gives 24), checked
 // against a 16-bit field; nothing when the value is not finite or the count does not fit.
 std::optional<std::int16_t> TypedCount(double value);
 
 // The answer to a count typed for a set of at most `most` items: the whole part, toward minus
-// infinity; above `most` it is `most` and the user is told `tooMany`; below 0 it is 0 and the
-// user is told "Negative value not allowed". `told` is empty when nothing is to be said; a value
-// that is not finite gives 0 with nothing told.
+// infinity, read as a 16-bit count; above `most` it is `most` and the user is told `tooMany`;
+// below 0 it is 0 and the user is told "Negative value not allowed". A value beyond the 16-bit
+// count (or not finite) is refused: `refused`, told WholeRangeRefusal, and the set keeps its
+// count. `told` is empty when nothing is to be said.
 struct SetCountAnswer {
     int count = 0;
     QString told;
+    bool refused = false;
 };
 SetCountAnswer TypedSetCount(double value, int most, const QString& tooMany);
 

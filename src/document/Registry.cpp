@@ -3,11 +3,12 @@
 
 #include "platform/Platform.h"
 
+#include <QDir>
+
 namespace vantrel {
 
 namespace {
-// The store gives no system error code of its own; a store that cannot be written is reported
-// with the usual code for "access denied".
+// A store that gives no reason of its own is reported with the usual code for "access denied".
 constexpr int kWriteFailedCode = 5;
 } // namespace
 
@@ -23,8 +24,16 @@ bool CreateRegKey() {
 }
 
 namespace {
+// "Error " and the system's number for the failure, then the file and the reason in words.
 void ReportWriteFailure() {
-    ShowMessage(QStringLiteral("Error ") + QString::number(kWriteFailedCode), QStringLiteral("Vantrel"));
+    const SettingsStore& store = platform().settings();
+    const FileWriteFailure failure = store.lastFailure();
+    QString text =
+        QStringLiteral("Error ") + QString::number(failure.code != 0 ? failure.code : kWriteFailedCode);
+    if (!failure.reason.isEmpty())
+        text += QStringLiteral("\r\nThe settings file %1 could not be written: %2.")
+                    .arg(QDir::toNativeSeparators(store.location()), failure.reason);
+    ShowMessage(text, QStringLiteral("Vantrel"));
 }
 } // namespace
 
@@ -54,9 +63,13 @@ bool EndRegBatch(bool report) {
 }
 
 QString GetRegString(const QString& name) {
+    return GetRegValue(name).value_or(QString());
+}
+
+std::optional<QString> GetRegValue(const QString& name) {
     if (!RegKeyExists())
-        return {};
-    return platform().settings().read(name).value_or(QString());
+        return std::nullopt;
+    return platform().settings().read(name);
 }
 
 } // namespace vantrel

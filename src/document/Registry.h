@@ -4,15 +4,20 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace vantrel {
 
 // Creates the settings key when it is missing, then writes the value. False when the value
 // could not be written; a key that exists but cannot be written is reported with a message
-// "Error " and a number unless `report` is false.
+// "Error " and a number, the settings file and the reason, unless `report` is false.
 bool SaveRegString(const QString& name, const QString& text, bool report = true);
 
 // The value's text; empty when the key or the value does not exist. Never creates the key.
 QString GetRegString(const QString& name);
+
+// The value's text, or nothing when the key or the value does not exist.
+std::optional<QString> GetRegValue(const QString& name);
 
 // True when the settings key exists.
 bool RegKeyExists();

@@ -3,12 +3,12 @@
 
 #include "document/Paths.h"
 #include "document/SawCodec.h"
+#include "platform/FileWrite.h"
 #include "platform/Platform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <charconv>
@@ -135,19 +135,11 @@ bool SaveSawFile(SawData& saw, const QString& path) {
     }
 
     // The earlier file at the path stays as it was until the new one is complete.
-    QSaveFile file(path);
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly))
-        reason = file.errorString();
-    else if (file.write(bytes) != bytes.size())
-        reason = file.errorString();
-    else if (!file.commit())
-        reason = file.errorString();
-    if (reason.isEmpty())
+    FileWriteFailure failure;
+    if (WriteFileWhole(path, bytes, &failure))
         return true;
-    file.cancelWriting();
     ShowMessage(QStringLiteral("Error SaveSawFile. \r\nThe saw file %1 could not be saved: %2")
-                    .arg(QDir::toNativeSeparators(path), reason),
+                    .arg(QDir::toNativeSeparators(path), failure.reason),
                 ProgramTitle(), MsgIcon::Critical);
     return false;
 }

@@ -1,4 +1,4 @@
-// Loading, repairing and saving the settings; one walk over the stored values serves all three.
+// Loading, repairing and saving the settings; one walk over the stored values serves both ways.
 #include "document/Settings.h"
 
 #include "document/Numbers.h"
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace vantrel {
 
@@ -79,7 +80,8 @@ QString Numbered(const char* name, int n) {
 }
 
 // A whole-number setting: the number at the start of the text rounded to the nearest integer,
-// halves to even. A value that does not fit the setting's type is not taken.
+// halves to even. A value that does not fit the setting's type is not taken: the setting keeps
+// the value it had.
 template <typename Int> void ReadWhole(const QString& text, Int& value) {
     const double v = std::nearbyint(LeadingNumber(text));
     if (v < static_cast<double>(std::numeric_limits<Int>::min()) ||
@@ -88,15 +90,25 @@ template <typename Int> void ReadWhole(const QString& text, Int& value) {
     value = static_cast<Int>(v);
 }
 
+// Reads the stored values over the defaults: a value that is not stored keeps its default.
 struct Loader {
-    QString read(const char* name) const { return GetRegString(QLatin1String(name)); }
+    template <typename T, typename Convert> static void take(const char* name, T& v, Convert convert) {
+        if (const std::optional<QString> text = GetRegValue(QLatin1String(name)))
+            convert(*text, v);
+    }
 
-    void operator()(const char* name, std::int32_t& v) const { ReadWhole(read(name), v); }
-    void operator()(const char* name, std::int16_t& v) const { ReadWhole(read(name), v); }
-    void operator()(const char* name, std::uint8_t& v) const { ReadWhole(read(name), v); }
-    void operator()(const char* name, double& v) const { v = LeadingNumber(read(name)); }
-    void operator()(const char* name, bool& v) const { v = ParseBool(read(name)); }
-    void operator()(const char* name, QString& v) const { v = read(name).trimmed(); }
+    void operator()(const char* name, std::int32_t& v) const { take(name, v, ReadWhole<std::int32_t>); }
+    void operator()(const char* name, std::int16_t& v) const { take(name, v, ReadWhole<std::int16_t>); }
+    void operator()(const char* name, std::uint8_t& v) const { take(name, v, ReadWhole<std::uint8_t>); }
+    void operator()(const char* name, double& v) const {
+        take(name, v, [](const QString& t, double& x) { x = LeadingNumber(t); });
+    }
+    void operator()(const char* name, bool& v) const {
+        take(name, v, [](const QString& t, bool& x) { x = ParseBool(t); });
+    }
+    void operator()(const char* name, QString& v) const {
+        take(name, v, [](const QString& t, QString& x) { x = t.trimmed(); });
+    }
 
     void recentFiles(AppSettings& s) const {
         (*this)("RecentNumFiles", s.RecentNumFiles);
@@ -109,15 +121,22 @@ struct Loader {
         }
     }
 
+    // The stored counts are held to the limits, and the lists end where their stored entries
+    // do: a count claiming more than is there adds no empty entries.
     void presets(AppSettings& s) const {
         std::int16_t count = 0;
         (*this)("NumInvPresets", count);
         s.InvolutePresets.clear();
-        for (int n = 1; n <= count; ++n) {
+        for (int n = 1; n <= std::min<int>(count, kMaxInvolutePresets); ++n) {
+            const std::optional<QString> maker = GetRegValue(Numbered("Manufacturer", n));
+            const std::optional<QString> description = GetRegValue(Numbered("Description", n));
+            const std::optional<QString> thickness = GetRegValue(Numbered("ToothThickness", n));
+            if (!maker && !description && !thickness)
+                break;
             InvolutePreset p;
-            p.Manufacturer = PadOrCut(GetRegString(Numbered("Manufacturer", n)).trimmed(), 20);
-            p.Description = PadOrCut(GetRegString(Numbered("Description", n)).trimmed(), 30);
-            p.ToothThickness = LeadingNumber(GetRegString(Numbered("ToothThickness", n)));
+            p.Manufacturer = PadOrCut(maker.value_or(QString()).trimmed(), 20);
+            p.Description = PadOrCut(description.value_or(QString()).trimmed(), 30);
+            p.ToothThickness = LeadingNumber(thickness.value_or(QString()));
             s.InvolutePresets.push_back(p);
         }
     }
@@ -126,21 +145,13 @@ struct Loader {
         std::int16_t count = 0;
         (*this)("InvManufacturer.Count", count);
         s.InvManufacturer.clear();
-        for (int n = 1; n <= count; ++n)
-            s.InvManufacturer.append(GetRegString(Numbered("InvoluteManufacturer", n)).trimmed());
+        for (int n = 1; n <= std::min<int>(count, kMaxInvoluteManufacturers); ++n) {
+            const std::optional<QString> name = GetRegValue(Numbered("InvoluteManufacturer", n));
+            if (!name)
+                break;
+            s.InvManufacturer.append(name->trimmed());
+        }
     }
-};
-
-// Sets every stored setting to zero, false or empty: what a load starts from, so that a value
-// that is missing reads as zero whatever its default.
-struct Zeroer {
-    template <typename T> void operator()(const char*, T& v) const { v = T{}; }
-    void recentFiles(AppSettings& s) const {
-        s.RecentNumFiles = 0;
-        s.RecentFiles = {};
-    }
-    void presets(AppSettings& s) const { s.InvolutePresets.clear(); }
-    void manufacturers(AppSettings& s) const { s.InvManufacturer.clear(); }
 };
 
 struct Saver {
@@ -170,7 +181,8 @@ struct Saver {
     }
 
     void presets(AppSettings& s) {
-        const int count = static_cast<int>(std::min<std::size_t>(s.InvolutePresets.size(), 32767));
+        const int count =
+            static_cast<int>(std::min<std::size_t>(s.InvolutePresets.size(), kMaxInvolutePresets));
         (*this)("NumInvPresets", static_cast<std::int16_t>(count));
         for (int n = 1; n <= count; ++n) {
             const InvolutePreset& p = s.InvolutePresets[static_cast<std::size_t>(n - 1)];
@@ -181,7 +193,8 @@ struct Saver {
     }
 
     void manufacturers(AppSettings& s) {
-        const int count = static_cast<int>(std::min<qsizetype>(s.InvManufacturer.size(), 32767));
+        const int count =
+            static_cast<int>(std::min<qsizetype>(s.InvManufacturer.size(), kMaxInvoluteManufacturers));
         (*this)("InvManufacturer.Count", static_cast<std::int16_t>(count));
         for (int n = 1; n <= count; ++n)
             write(Numbered("InvoluteManufacturer", n), s.InvManufacturer.at(n - 1).trimmed());
@@ -226,8 +239,9 @@ bool LoadConfig() {
         ValidateConfig();
         return true;
     }
-    Zeroer zero;
-    WalkSettings(s, zero);
+    const QString currentFile = s.CurrentSawFile; // not stored
+    s = AppSettings{};
+    s.CurrentSawFile = currentFile;
     Loader load;
     WalkSettings(s, load);
     ValidateConfig();

@@ -27,6 +27,11 @@ constexpr Colour kMaxColour = 16777215;
 // Slots of the recent-file table; the main window keeps at most five of them in use.
 constexpr int kRecentFileSlots = 6;
 
+// The most involute presets and manufacturer names a load keeps, whatever count the settings
+// claim: room for every name a shop could type, and no more.
+constexpr int kMaxInvolutePresets = 1000;
+constexpr int kMaxInvoluteManufacturers = 1000;
+
 struct RecentFile {
     QString FileName;
     QString DriveDir; // a folder ending in the separator
@@ -108,8 +113,9 @@ struct AppSettings {
 AppSettings& Settings();
 
 // Reads every setting from the store: the defaults (and the document folders, created) when
-// there is no settings key yet, otherwise every stored value, then the repairs of
-// ValidateConfig. Always true.
+// there is no settings key yet, otherwise every stored value over the defaults (a setting that
+// is not stored keeps its default; the involute lists end where their stored entries do, at
+// most at their limits), then the repairs of ValidateConfig. Always true.
 bool LoadConfig();
 
 // Writes every setting to the store. False after an error of its own, already reported.

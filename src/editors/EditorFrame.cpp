@@ -225,16 +225,20 @@ bool EditorFrame::DialogMode() const {
 void EditorFrame::ToggleDialogMode() {
     // What was typed and never confirmed with Enter is not taken by the other mode either.
     boxes_->dropUnconfirmed();
+    // The focus stays on its value, in the control the value shows in the new mode.
+    ValueBox* focused = boxes_->focusedValue();
     QAction* mode = action(QStringLiteral("mnuItemDialogBoxes"));
     const bool dialog = !DialogMode();
     if (setup_.dialogModeSetting != nullptr)
         Settings().*setup_.dialogModeSetting = dialog;
     if (mode != nullptr)
         mode->setChecked(dialog);
-    boxes_->reselectFocused();
     for (ValueBox* b : boxes_->boxes())
         b->applyMode();
     ModeChanged();
+    if (focused != nullptr)
+        focused->takeFocus();
+    boxes_->reselectFocused();
 }
 
 // ---------------------------------------------------------------------------------------------

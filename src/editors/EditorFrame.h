@@ -87,8 +87,8 @@ public:
     // typed expressions. The mode is the editor's setting, shown as the "Dialog Boxes" check.
     bool DialogMode() const;
     // View > Dialog Boxes: drops the typing not confirmed in any box (each shows its stored value
-    // again), flips the mode, reselects the focused box's text for the new mode and runs
-    // ModeChanged.
+    // again), flips the mode, runs ModeChanged, keeps the focus on the value it was on (in its
+    // box, or its list in typing mode) and reselects the focused box's text for the new mode.
     void ToggleDialogMode();
 
     // ---- Status and hint lines ----

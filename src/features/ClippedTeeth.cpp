@@ -7,6 +7,7 @@
 #include "features/SlotGeometry.h"
 #include "features/SlotOutside.h"
 #include "features/SlotPlacement.h"
+#include "features/SlotRules.h"
 #include "features/SlotToothCuts.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/Precision.h"
@@ -102,7 +103,8 @@ int clippedSaw(SawData& saw, int n, ToothArray& teeth, const ShownTeeth* shown) 
     if (sets == 1 || sets == 2) {
         for (int i = 0; i < sets; ++i) {
             const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
-            if (!ClipsTeeth(set.Style))
+            // A set that is not drawn (SlotSetFault) opens no tooth.
+            if (!ClipsTeeth(set.Style) || !SlotSetFault(saw, set).isEmpty())
                 continue;
             std::vector<std::int16_t> slotTeeth(SlotListSize(set), 0);
             std::vector<ToothCut> cuts;

@@ -8,6 +8,7 @@
 #include "features/Keyways.h"
 #include "features/Pinholes.h"
 #include "features/SlotGeneration.h"
+#include "features/SlotRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,15 +145,21 @@ void BuildKeywayPreview(std::span<KeywaySet> keyways, std::span<const PinholeSet
 }
 
 void BuildSlotPreview(SawData& saw, EntityList& slotList, EntityList& list, const ShownView* view) {
+    // Drawn as the saw Send hands over is drawn: the slots first, which settle the slot values,
+    // then, from the settled values, the teeth trimmed where the slots open them (the sent
+    // saw's slots flagged as the main window flags them), then the slots.
+    GenerateSlots(saw, slotList);
+    SawData sent = saw;
+    FlagSlotsToSend(sent);
     EntityList a = NewEntityList();
     EntityList t = NewEntityList();
     if (view != nullptr)
-        GenerateShownTeeth(saw, t, *view);
+        GenerateShownTeeth(sent, t, *view);
     else
-        GenerateTeeth(saw, t, false);
-    GenerateSlots(saw, slotList);
+        GenerateTeeth(sent, t, false);
     AppendEntities(a, std::move(t));
-    AppendEntities(a, slotList);
+    if (isOn(sent.HasSlots))
+        AppendEntities(a, slotList);
     list = std::move(a);
 }
 

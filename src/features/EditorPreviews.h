@@ -76,9 +76,11 @@ void BuildBorePreview(std::span<PinholeSet> pinholes, std::span<KeywaySet> keywa
 void BuildKeywayPreview(std::span<KeywaySet> keyways, std::span<const PinholeSet> pinholes, BoreData& bore,
                         EntityList& importBore, EntityList& list);
 
-// The slot editor's list: every tooth of the saw (slot-clipped, no tip loops), then every slot set,
-// which also refills the editor's own slot list and may correct the slot sets. With a view, only
-// the teeth that can show in it (GenerateShownTeeth), for a close-up of the blade's top.
+// The slot editor's list, the saw that Send hands over as the main window draws it: every tooth
+// of the saw (no tip loops), trimmed where the slots open them, then the slots. The slot
+// generation refills the editor's own slot list and may correct the slot sets first. With a
+// view, only the teeth that can show in it (GenerateShownTeeth), for a close-up of the blade's
+// top.
 void BuildSlotPreview(SawData& saw, EntityList& slotList, EntityList& list, const ShownView* view = nullptr);
 
 } // namespace vantrel

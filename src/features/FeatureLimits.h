@@ -2,6 +2,7 @@
 // refuses a value by, naming the limit, and by which a saw file's holes are drawn or not.
 #pragma once
 
+#include "document/EntryRules.h"
 #include "document/SawData.h"
 
 #include <QString>
@@ -15,10 +16,25 @@ namespace vantrel {
 // diameter.
 double HoleRoom(const SawData& saw);
 
-// Why a complete pinhole set lies outside the blade ("Pinholes must lie inside the blade: the
-// bolt circle plus the pinhole diameter must be less than <2 x HoleRoom>"); empty when it lies
-// inside, or is not complete.
-QString PinholeSetFault(const SawData& saw, const PinholeSet& set);
+// The radius the pinholes and Inside slots stay outside: the farthest reach of the bore the saw
+// draws (with its keyways, BoreReach); 0 without a bore, or with one that is not drawn.
+double BoreRoom(const SawData& saw);
+
+// The value of a pinhole set being entered, so that a refusal names the limit of that value.
+enum class PinholeValue { Any, Number, Diameter, BoltCircle };
+
+// Why a complete pinhole set cannot be drawn, or empty when it can (or is not complete): it lies
+// outside the blade ("Pinholes must lie inside the blade: the bolt circle plus the pinhole
+// diameter must be less than <2 x HoleRoom>"), inside the bore ("Pinholes must lie outside the
+// bore: the bolt circle minus the pinhole diameter must be more than <2 x BoreRoom>"), or its
+// pinholes overlap one another ("Pinholes of one set must not overlap: " and the limit of the
+// value `entered`: the pinhole diameter, the bolt circle or the number of pinholes).
+QString PinholeSetFault(const SawData& saw, const PinholeSet& set, PinholeValue entered = PinholeValue::Any);
+
+// A count typed for pinhole set `set` (TypedPinholeCount), then held to the most pinholes of the
+// set's diameter that fit round its bolt circle without overlapping, told with PinholeSetFault's
+// words for the number.
+SetCountAnswer TypedPinholeCount(double value, const PinholeSet& set);
 
 // The saw's pinhole sets with those outside the blade emptied: the sets that are drawn.
 std::array<PinholeSet, kPinholeSetCount> PinholeSetsToDraw(const SawData& saw);
@@ -28,9 +44,19 @@ std::array<PinholeSet, kPinholeSetCount> PinholeSetsToDraw(const SawData& saw);
 int MostLobes();
 QString LobeCountFault(int lobes);
 
-// Why `bore` cannot be drawn on the saw: a lobe count beyond MostLobes, or a bore (with the saw's
-// keyways when it is round) reaching HoleRoom ("The bore must lie inside the blade: it must
-// reach less than <2 x HoleRoom> across"); empty when it can.
+// Why the lobes of a lobe spline that can be drawn run into each other ("The lobes of the spline
+// must not overlap: only up to <n> lobes of this size fit"): the minor circle keeps no arc
+// between two lobes. Empty when they stand apart, or when the spline draws nothing.
+QString LobeOverlapFault(const BoreData& bore);
+
+// Why `bore` cannot be drawn on the saw: a lobe count beyond MostLobes, lobes that overlap, or a
+// bore (with the saw's keyways when it is round) reaching HoleRoom ("The bore must lie inside
+// the blade: it must reach less than <2 x HoleRoom> across"); empty when it can.
 QString BoreFault(const SawData& saw, const BoreData& bore);
+
+// Why the bore `bore` would swallow a pinhole set the saw draws ("The bore must lie inside the
+// pinholes: it must reach less than <n> across"), or empty: the bore's side of the rule that
+// keeps pinholes outside the bore, for the windows that enter a bore.
+QString BorePinholesFault(const SawData& saw, const BoreData& bore);
 
 } // namespace vantrel

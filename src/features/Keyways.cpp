@@ -40,6 +40,11 @@ void ReportKeywayFailure(const QString& description, int number) {
 
 void ClearList(EntityList& list) { list = NewEntityList(); }
 
+double BottomLength(const KeywayShape& shape) {
+    const ToothLine& b = shape.BottomLine;
+    return std::hypot(b.X2 - b.X1, b.Y2 - b.Y1);
+}
+
 // Whether the bore arc from `from` counter-clockwise to `to` is too short to draw: no longer
 // than the outline's tolerance, the distance within which two drawn ends count as one point.
 bool BoreArcTooShort(double from, double to, double radius) {
@@ -577,7 +582,10 @@ void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDia
         const double a = slot.CenterAngle;
         put(turnedLine(shape.SideLine[0], a));
         put(turnedLine(shape.SideLine[1], a));
-        put(turnedLine(shape.BottomLine, a));
+        // A fillet of half the width rounds the whole bottom: the corner arcs meet where the
+        // bottom line would be, and a line of no length is no piece to cut.
+        if (BottomLength(shape) > OutlineTolerance())
+            put(turnedLine(shape.BottomLine, a));
         if (DrawnFillet(set) > 0) {
             put(turnedArc(shape.CornerArc[0], a, 0, 90));
             put(turnedArc(shape.CornerArc[1], a, 270, 0));

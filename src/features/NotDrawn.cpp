@@ -5,7 +5,10 @@
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/LobeSpline.h"
+#include "features/SlotRules.h"
 #include "features/ToothCut.h"
+
+#include <algorithm>
 
 namespace vantrel {
 
@@ -18,8 +21,12 @@ QString BoreNotDrawn(const SawData& saw) {
     return BoreFault(saw, saw.Bore);
 }
 
+bool HoldsToothValues(const SawData& saw) {
+    return isOn(saw.HasTooth) || saw.ToothStyle != NoToothStyle || saw.Diameter != 0 || saw.NumTeeth != 0;
+}
+
 QString TeethNotDrawn(const SawData& saw) {
-    if (!isOn(saw.HasTooth))
+    if (!HoldsToothValues(saw))
         return {};
     if (BoreNotDrawn(saw).isEmpty())
         return ToothCutFault(saw);
@@ -27,6 +34,13 @@ QString TeethNotDrawn(const SawData& saw) {
     SawData unbored = saw;
     unbored.HasBore = unbored.HasKeyways = kOff;
     return ToothCutFault(unbored);
+}
+
+QString ToothNotDrawnYet(const SawData& saw, const QString& kept) {
+    const QString why = TeethNotDrawn(saw);
+    if (why.isEmpty())
+        return {};
+    return QStringLiteral("The tooth cannot be drawn yet: ") + why + QStringLiteral(".\n\n") + kept;
 }
 
 QString KeywaysNotDrawn(const SawData& saw) {
@@ -50,6 +64,14 @@ QString SlotsNotDrawn(const SawData& saw) {
     return QStringLiteral("Saw must have teeth to have slots!");
 }
 
+QString SlotSetNotDrawn(const SawData& saw, int index) {
+    if (!isOn(saw.HasSlots) || index < 0 || index >= std::min<int>(saw.SlotSet[0].Sets, kSlotSetCount))
+        return {};
+    if (QString all = SlotsNotDrawn(saw); !all.isEmpty())
+        return all;
+    return SlotSetFault(saw, index);
+}
+
 QString PinholeSetNotDrawn(const SawData& saw, int index) {
     if (!isOn(saw.HasPinholes) || index < 0 || index >= kPinholeSetCount)
         return {};
@@ -67,6 +89,8 @@ QStringList NotDrawnReasons(const SawData& saw) {
     add(KeywaysNotDrawn(saw));
     add(KeywaysCutIntoEachOther(saw));
     add(SlotsNotDrawn(saw));
+    for (int i = 0; i < kSlotSetCount; ++i)
+        add(SlotSetNotDrawn(saw, i));
     for (const int i : DrawnPinholeSets(saw.PinholeSet))
         add(PinholeSetNotDrawn(saw, i));
     return reasons;

@@ -20,12 +20,23 @@ inline constexpr char kLobeSplineNotDrawable[] =
 // root of the teeth or the rim), or empty.
 QString BoreNotDrawn(const SawData& saw);
 
+// Whether the saw holds tooth values: its teeth are flagged, or a style, a diameter or a count
+// of teeth was entered. The tabbed dialog's OK and step by step keep a tooth that cannot be
+// drawn yet unflagged, for the Tooth Shape Editor to finish.
+bool HoldsToothValues(const SawData& saw);
+
 // Why the saw's teeth are not drawn (ToothCutFault, judged against the bore only when the bore
-// is drawn), or empty when they are drawn or the saw has none.
+// is drawn), also for tooth values kept unflagged; empty when they are drawn or the saw holds
+// no tooth values.
 QString TeethNotDrawn(const SawData& saw);
 inline bool TeethDrawn(const SawData& saw) {
     return isOn(saw.HasTooth) && TeethNotDrawn(saw).isEmpty();
 }
+
+// What the user is told once when tooth values are kept that cannot be drawn yet: "The tooth
+// cannot be drawn yet: " and the reason (TeethNotDrawn), then, after a blank line, `kept`
+// (where the values wait to be finished). Empty when the tooth can be drawn.
+QString ToothNotDrawnYet(const SawData& saw, const QString& kept);
 
 // Why the keyways of a round bore are not drawn (KeywayFault); the bore is then drawn whole.
 QString KeywaysNotDrawn(const SawData& saw);
@@ -40,6 +51,10 @@ QString KeywaysCutIntoEachOther(const SawData& saw);
 
 // Why the slots are not drawn: they hang from the teeth ("Saw must have teeth to have slots!").
 QString SlotsNotDrawn(const SawData& saw);
+
+// Why slot set `index` is not drawn: SlotsNotDrawn, else the set's own fault (SlotSetFault);
+// empty when it is drawn, and for a set beyond the saw's count of sets.
+QString SlotSetNotDrawn(const SawData& saw, int index);
 
 // Why pinhole set `index` is not drawn (PinholeSetFault), or empty.
 QString PinholeSetNotDrawn(const SawData& saw, int index);

@@ -15,6 +15,8 @@
 #include "platform/Platform.h"
 #include "platform/VectorState.h"
 
+#include <algorithm>
+
 namespace vantrel {
 
 namespace {
@@ -154,10 +156,44 @@ bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators
     return WriteDxfFile(list, path);
 }
 
+namespace {
+
+// Whether the teeth of `saw`, opened by its Simple and Outside slots, keep any piece.
+bool SlottedTeethKeepAPiece(SawData saw) {
+    EntityList list;
+    MessagesSilenced quiet;
+    GenerateTeeth(saw, list, true);
+    return EntityCount(list) > 0;
+}
+
+// Why slots that each pass the slot rules still leave no tooth to draw: too wide or too many
+// for the teeth they open, set by set and then together; empty when the teeth keep pieces.
+QString SlotsCutTheTeethAway(const SawData& saw) {
+    if (!isOn(saw.HasSlots) || isOn(saw.General.VariablePitch) || SlottedTeethKeepAPiece(saw))
+        return {};
+    const int sets = std::clamp<int>(saw.SlotSet[0].Sets, 0, kSlotSetCount);
+    for (int i = 0; i < sets; ++i) {
+        SawData alone = saw;
+        alone.SlotSet = {};
+        alone.SlotSet[0] = saw.SlotSet[static_cast<std::size_t>(i)];
+        alone.SlotSet[0].Sets = 1;
+        if (!SlottedTeethKeepAPiece(alone))
+            return QStringLiteral("The slots of slot set %1 cut every tooth away: they are too wide or too "
+                                  "many for the teeth.")
+                .arg(i + 1);
+    }
+    return QStringLiteral("The slots cut every tooth away: together they are too wide or too many for the "
+                          "teeth.");
+}
+
+} // namespace
+
 QString ExportRefusal(const SawData& saw) {
     QString text = QStringLiteral("Unable to save saw to dxf file");
     if (const QString why = TeethNotDrawn(saw); !why.isEmpty())
         text += QStringLiteral("\n\nThe teeth are not drawn: ") + why;
+    else if (const QString cut = SlotsCutTheTeethAway(saw); !cut.isEmpty())
+        text += QStringLiteral("\n\n") + cut;
     return text;
 }
 

@@ -64,7 +64,7 @@ bool GenerateSawForExport(SawData& saw, EntityList& list, OutlineParts* parts = 
 bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators& generators);
 
 // What the user is told when the export list cannot be built: "Unable to save saw to dxf file",
-// and, for teeth that are not drawn, why.
+// and why: the teeth are not drawn, or the slots cut every tooth away.
 QString ExportRefusal(const SawData& saw);
 bool ExportSawToDxf(SawData& saw, const QString& path);
 

@@ -4,6 +4,7 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "features/SlotRules.h"
+#include "geometry/OutlineRuns.h"
 #include "platform/Platform.h"
 
 #include <QStringList>
@@ -90,8 +91,33 @@ QString ProblemLine(const OutlineProblem& p) {
         return part + QStringLiteral(": the outline crosses itself at ") + at + QStringLiteral(".");
     case OutlineFaultKind::OffOutline:
         return part + QStringLiteral(": a cut at ") + at + QStringLiteral(" does not start on the teeth.");
+    case OutlineFaultKind::SplitRun:
+        return part +
+               QStringLiteral(": the outline falls into separate pieces, not one closed loop round the "
+                              "blade.");
     }
     return part;
+}
+
+// The teeth and the Simple and Outside slots that open them go round the blade as one closed
+// run; a fault when they make more than one, at the first end of the teeth.
+std::optional<OutlineFault> TeethSplit(const EntityList& list, const OutlineParts& parts, double tolerance) {
+    std::vector<EntityRange> run;
+    std::optional<OutlineFault> split;
+    for (const OutlinePart& p : parts) {
+        if (p.Kind == OutlinePartKind::Teeth && p.Count > 0) {
+            run.push_back({p.First, p.Count});
+            const DrawEntity& first = list[static_cast<std::size_t>(p.First)];
+            split = OutlineFault{OutlineFaultKind::SplitRun, p.First, -1, {first.X1, first.Y1}};
+            if (KindOf(first) == EntityKind::Arc)
+                split->At = {first.CenterX, first.CenterY};
+        }
+        if (p.Kind == OutlinePartKind::SlotSet && (p.SlotStyle == SimpleSlot || p.SlotStyle == OutsideSlot))
+            run.push_back({p.First, p.Count});
+    }
+    if (!split || OutlineRunCount(list, run, tolerance) <= 1)
+        return std::nullopt;
+    return split;
 }
 
 } // namespace
@@ -101,7 +127,10 @@ std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const Out
     OutlineCutEnds cuts = QuietCutEnds(list, parts);
     if (saw != nullptr && isOn(saw->HasTooth) && Settings().Loops)
         cuts.loopTipRadius = (saw->Diameter - saw->TipClearance) / 2;
-    const std::vector<OutlineFault> faults = CheckOutline(list, tolerance, cuts, true, limit);
+    std::vector<OutlineFault> faults = CheckOutline(list, tolerance, cuts, true, limit);
+    if (faults.size() < limit)
+        if (const std::optional<OutlineFault> split = TeethSplit(list, parts, tolerance))
+            faults.push_back(*split);
     std::vector<OutlineProblem> problems;
     problems.reserve(faults.size());
     for (const OutlineFault& f : faults) {
@@ -166,7 +195,7 @@ bool AcceptOutlineProblems(const std::vector<OutlineProblem>& problems, const QS
     if (problems.empty())
         return true;
     const MsgAnswer a = ShowMessage(OutlineProblemText(problems) + QStringLiteral("\n\n") + question, title,
-                                    MsgIcon::Warning, MsgButtons::YesNo);
+                                    MsgIcon::Warning, MsgButtons::YesNoDefaultNo);
     return a == MsgAnswer::Yes;
 }
 

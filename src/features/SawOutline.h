@@ -38,8 +38,9 @@ QString OutlinePartName(const OutlinePart& part);
 // What is wrong, one line for each of the first few problems, naming the feature and the place.
 QString OutlineProblemText(const std::vector<OutlineProblem>& problems);
 
-// When there are problems, says what they are and asks `question` (Yes/No, titled `title`);
-// true when there are none or the user answers Yes.
+// When there are problems, says what they are and asks `question` (Yes/No, titled `title`, No
+// the default: a reflex Enter sends or writes nothing); true when there are none or the user
+// answers Yes.
 bool AcceptOutlineProblems(const std::vector<OutlineProblem>& problems, const QString& question,
                            const QString& title);
 

@@ -4,6 +4,7 @@
 #include "features/SlotGeometry.h"
 #include "features/SlotOutside.h"
 #include "features/SlotPlacement.h"
+#include "features/SlotRules.h"
 #include "features/SlotToothCuts.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
@@ -58,6 +59,9 @@ double Side1Length(const SlotGeometry& g) {
 bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& setList) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
     if (set.Number < 0 || set.Style < NoSlotStyle || set.Style > InsideSlot || !FiniteSet(set))
+        return false;
+    // A set no window takes (a saw file's) is not drawn; the main window says why.
+    if (!SlotSetFault(saw, set).isEmpty())
         return false;
     const std::int16_t N = set.Number;
     const std::int16_t T = saw.NumTeeth;

@@ -201,12 +201,14 @@ void GetSlotTeeth(const SlotGeometry& /*slot0*/, std::int16_t N, std::int16_t T,
     for (std::size_t i = 0; i < positions.size(); ++i) {
         double theta = RoundPlaces(pitch * positions[i] + startAngle);
         NormalizeAngle(theta);
-        if (theta == 0) {
-            teeth[i] = T;
-        } else {
-            const double index = std::floor((theta + offset + 1) / pitch);
-            teeth[i] = static_cast<std::int16_t>(std::clamp(index, 0.0, 32767.0));
-        }
+        // theta + offset is a whole number of pitches but for rounding: the nearest whole
+        // number names the tooth. Tooth 0, at 0 or a whole turn, is named T.
+        // A start angle that is no number names no tooth.
+        const double index = std::nearbyint((theta + offset) / pitch);
+        if (!std::isfinite(index))
+            teeth[i] = 0;
+        else
+            teeth[i] = index <= 0 || index >= T ? T : static_cast<std::int16_t>(index);
     }
 }
 

@@ -29,7 +29,8 @@ void PlaceInsideSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double
 
 // The teeth that carry the set's slots, spread as the slots themselves are placed: entries
 // 0 .. N-1 of `teeth` (resized to at least N + 1) get 1 .. T, where T names tooth 0; an entry
-// may come out 0, which names no tooth. StartAngle may be moved forward as for Outside slots.
+// comes out 0, which names no tooth, only for a start angle that is no number. StartAngle may
+// be moved forward as for Outside slots.
 // `slot0` is not read.
 void GetSlotTeeth(const SlotGeometry& slot0, std::int16_t N, std::int16_t T, double& startAngle,
                   std::vector<std::int16_t>& teeth);

@@ -2,8 +2,12 @@
 #include "features/SlotRules.h"
 
 #include "document/EntityList.h"
+#include "document/Numbers.h"
+#include "features/FeatureLimits.h"
 #include "features/SlotGeneration.h"
+#include "features/SlotGeometry.h"
 #include "features/SlotToothCuts.h"
+#include "geometry/ToothDesign.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +17,132 @@ namespace vantrel {
 
 SetCountAnswer TypedSlotCount(double value) {
     return TypedSetCount(value, kMaxSlotsChecked, QString::fromLatin1(kTooManySlots));
+}
+
+namespace {
+
+bool Finite(const SlotSet& s) {
+    for (const double v :
+         {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width, s.TotalLength, s.FaceLength})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+QString TooManySlotsForTeeth(int teeth) {
+    return QStringLiteral("Only up to %1 slots allowed: no more slots than teeth").arg(teeth);
+}
+
+QString Shown(double value) {
+    return FormatDisplay(PlainNumberText(value)).trimmed();
+}
+
+// The shortest total length that keeps the hole of a Simple or Quiet slot below its gullet: a
+// Simple slot's hole clear of the gullet circle, a Quiet slot's cut still running down from the
+// gullet to where its curl leaves it (a diameter times (1 + sqrt 3) / 2).
+double ShortestTotalLength(const SlotSet& set) {
+    const double d = set.HoleDiameter;
+    return set.Style == SimpleSlot ? d : d * (1 + std::sqrt(3.0)) / 2;
+}
+
+// How near the saw centre the hole of a Simple or Quiet slot of `set` comes when its total length
+// is `length`, built as the drawing builds slot 0 from the gullet of `tooth`.
+double GulletSlotInnerEnd(const SlotSet& set, const ToothGeometry& tooth, double length) {
+    SlotSet work = set;
+    work.TotalLength = length;
+    SlotGeometry slot{};
+    const PlanePoint gulletCentre{tooth.Gullet.CenterX, tooth.Gullet.CenterY};
+    if (set.Style == SimpleSlot)
+        CalculateSimpleSlot(work, slot, tooth.Gullet.Radius, gulletCentre);
+    else
+        CalculateQuietSlot(work, slot, tooth.Gullet.Radius, gulletCentre);
+    // A hole whose centre has passed the saw's centre (the slot runs out the other side) comes
+    // nearer than any distance.
+    const double along = slot.HoleArc.CenterX * gulletCentre.X + slot.HoleArc.CenterY * gulletCentre.Y;
+    if (!(along > 0))
+        return -std::numeric_limits<double>::infinity();
+    return std::hypot(slot.HoleArc.CenterX, slot.HoleArc.CenterY) - std::fabs(slot.HoleArc.Radius);
+}
+
+// Why a Simple or Quiet slot runs into the bore or past the saw's centre, with the longest total
+// length that keeps it clear; empty when it is clear, or when the saw has no gullet to hang it
+// from.
+QString GulletSlotTooLong(const SawData& saw, const SlotSet& set) {
+    if (!(saw.Diameter > 0) || saw.NumTeeth < 1 || !(saw.GulletRadius > 0) ||
+        !SlotStyleAllowed(saw.ToothStyle, QuietSlot) || saw.ToothStyle < SquareBack || !Finite(set))
+        return {};
+    SawData work = saw;
+    ToothGeometry tooth{};
+    CalculateTooth(work, tooth);
+    const double clear = BoreRoom(saw);
+    auto fits = [&](double length) { return GulletSlotInnerEnd(set, tooth, length) > clear; };
+    if (fits(set.TotalLength) || std::isnan(GulletSlotInnerEnd(set, tooth, set.TotalLength)))
+        return {};
+    // The hole comes nearer the centre as the slot grows: the longest that fits, by halving.
+    double lo = 0, hi = set.TotalLength;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (fits(mid) ? lo : hi) = mid;
+    }
+    return QStringLiteral(
+               "The slot must end clear of the bore and the saw's centre: the total length must be "
+               "less than ") +
+           Shown(hi);
+}
+
+// How far from the saw centre an Inside slot reaches, built as the drawing builds it.
+double InsideSlotReach(const SlotSet& set) {
+    SlotSet work = set;
+    SlotGeometry slot{};
+    CalculateInsideSlot(work, slot);
+    double reach = 0;
+    for (const ToothLine& l : {slot.Side1, slot.Side2})
+        reach = std::max({reach, std::hypot(l.X1, l.Y1), std::hypot(l.X2, l.Y2)});
+    for (const ToothArc& a : {slot.HoleArc, slot.OuterArc})
+        reach = std::max(reach, std::hypot(a.CenterX, a.CenterY) + std::fabs(a.Radius));
+    return reach;
+}
+
+} // namespace
+
+SetCountAnswer TypedSlotCount(double value, const SawData& saw) {
+    const SetCountAnswer answer = TypedSlotCount(value);
+    if (saw.NumTeeth >= 1 && answer.count > saw.NumTeeth)
+        return {saw.NumTeeth, TooManySlotsForTeeth(saw.NumTeeth)};
+    return answer;
+}
+
+QString SlotSetFault(const SawData& saw, const SlotSet& set) {
+    if (saw.NumTeeth >= 1 && set.Number > saw.NumTeeth)
+        return TooManySlotsForTeeth(saw.NumTeeth);
+    const bool gulletSlot = set.Style == SimpleSlot || set.Style == QuietSlot || set.Style == NoSlotStyle;
+    if (gulletSlot && set.HoleDiameter > 0 && set.TotalLength > 0 && std::isfinite(set.HoleDiameter) &&
+        !(set.TotalLength > ShortestTotalLength(set)))
+        return QStringLiteral(
+                   "The slot's hole must lie below the gullet: the total length must be more than ") +
+               Shown(ShortestTotalLength(set));
+    if (gulletSlot && set.HoleDiameter > 0 && set.TotalLength > 0)
+        if (QString tooLong = GulletSlotTooLong(saw, set); !tooLong.isEmpty())
+            return tooLong;
+    if (set.Style == InsideSlot && set.Number >= 1 && set.HoleDiameter > 0 && set.FaceLength > 0 &&
+        set.BoltCircle > 0 && Finite(set)) {
+        const double room = HoleRoom(saw);
+        if (!(InsideSlotReach(set) < room))
+            return QStringLiteral("Inside slots must lie inside the blade: they must reach less than ") +
+                   Shown(2 * room) + QStringLiteral(" across");
+        const double bore = BoreRoom(saw);
+        if (!(set.BoltCircle / 2 - set.HoleDiameter / 2 > bore))
+            return QStringLiteral("Inside slots must lie outside the bore: the bolt circle minus the hole "
+                                  "diameter must be more than ") +
+                   Shown(2 * bore);
+    }
+    return {};
+}
+
+QString SlotSetFault(const SawData& saw, int index) {
+    if (index < 0 || index >= kSlotSetCount)
+        return {};
+    return SlotSetFault(saw, saw.SlotSet[static_cast<std::size_t>(index)]);
 }
 
 double LimitSlotWidth(std::int16_t style, double width, double hole) {
@@ -57,6 +187,10 @@ double LimitSlotBoltCircle(double boltCircle, double diameter, double hole, doub
 
 bool SlotBoltCircleLimitsApply(const SawData& saw, double hole) {
     return saw.Diameter > 0 && HighestSlotBoltCircle(saw, hole) >= 0.25 * saw.Diameter + hole;
+}
+
+void FlagSlotsToSend(SawData& saw) {
+    saw.HasSlots = SlotSetComplete(saw.SlotSet[0]) ? kOn : kOff;
 }
 
 bool SlotSetComplete(const SlotSet& set) {
@@ -173,14 +307,6 @@ bool SlotSetDisallowed(const SawData& saw, int index) {
 
 namespace {
 
-bool Finite(const SlotSet& s) {
-    for (const double v :
-         {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width, s.TotalLength, s.FaceLength})
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
-
 bool Finite(const DrawEntity& e) {
     for (const double v : {e.X1, e.Y1, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle})
         if (!std::isfinite(v))
@@ -191,6 +317,9 @@ bool Finite(const DrawEntity& e) {
 // Whether the slot generation builds the set (the tests it makes before building).
 bool Buildable(const SawData& saw, const SlotSet& s) {
     if (saw.NumTeeth < 1 || s.Number < 1 || !(s.HoleDiameter > 0))
+        return false;
+    // A set the drawing leaves out for its fault (SlotSetFault) is judged by that.
+    if (!SlotSetFault(saw, s).isEmpty())
         return false;
     switch (s.Style) {
     case NoSlotStyle:

@@ -23,6 +23,10 @@ inline constexpr char kTooManySlots[] = "Only up to 12 slots allowed";
 // A count typed for a slot set, as every window answers it (TypedSetCount with 12 and
 // kTooManySlots).
 SetCountAnswer TypedSlotCount(double value);
+// The same on a saw with teeth: no more slots in a set than the saw has teeth (slots beyond one a
+// tooth would stand on one another), told "Only up to <n> slots allowed: no more slots than
+// teeth" when the teeth are fewer than 12.
+SetCountAnswer TypedSlotCount(double value, const SawData& saw);
 // The thinnest Simple, Outside or Inside slot, inches: two sides that can be cut apart.
 constexpr double kMinClosedSlotWidth = 0.03;
 
@@ -57,6 +61,10 @@ bool SlotBoltCircleLimitsApply(const SawData& saw, double hole);
 // slots, when it has a hole, at least one slot and a total or a face length.
 bool SlotSetComplete(const SlotSet& set);
 
+// Flags the slots of a saw the slot editor hands over: on when the first set is complete. The
+// main window flags the saw it takes back so, and the editor's preview draws the saw so.
+void FlagSlotsToSend(SawData& saw);
+
 // The number of sets a record shows, held to 1..2 (0, negative or too many from a file).
 std::int16_t ShownSlotSetCount(const SawData& saw);
 
@@ -76,6 +84,22 @@ enum class SlotClearing {
 // centring and the seven values are zeroed; the reserved fields are kept. Nothing for any other
 // index.
 std::optional<SlotClearing> ClearSlotSetRecord(SawData& saw, int index);
+
+// Why slot set `set` cannot be drawn on `saw`, judged on what the set holds (a value still 0 is
+// judged by nothing); empty when it can:
+// - more slots than the saw has teeth ("Only up to <n> slots allowed: no more slots than teeth");
+// - a Simple or Quiet slot whose hole reaches into its gullet ("The slot's hole must lie below
+//   the gullet: the total length must be more than <x>"), or into the bore or past the saw's
+//   centre ("The slot must end clear of the bore and the saw's centre: the total length must be
+//   less than <x>");
+// - an Inside slot beyond the root of the teeth ("Inside slots must lie inside the blade: they
+//   must reach less than <2 x HoleRoom> across") or reaching into the bore ("Inside slots must
+//   lie outside the bore: the bolt circle minus the hole diameter must be more than
+//   <2 x BoreRoom>").
+// Every window refuses a value by it; the drawing leaves out a set a saw file holds so.
+QString SlotSetFault(const SawData& saw, const SlotSet& set);
+// Set `index` (0..3) of the saw; empty for any other index.
+QString SlotSetFault(const SawData& saw, int index);
 
 // Slot style names, as the lists and boxes show them ("Simple Slot" ... "Inside Slot"); empty
 // for 0 and codes outside 1..4. SlotStyleOfName gives 0 for any other text.

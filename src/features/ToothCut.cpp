@@ -7,7 +7,9 @@
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/SlotToothCuts.h"
+#include "document/Numbers.h"
 #include "geometry/OutlineCheck.h"
+#include "geometry/OutlineRuns.h"
 #include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/VariablePitch.h"
@@ -107,11 +109,31 @@ bool TeethOutlineCloses(const SawData& s) {
     OutlineCutEnds cuts;
     if (Settings().Loops)
         cuts.loopTipRadius = (s.Diameter - s.TipClearance) / 2;
-    const bool closes =
-        EntityCount(list) > 0 && CheckOutline(list, OutlineTolerance(), cuts, true, 1).empty();
+    // The teeth go round the blade as one closed run, not as teeth closed each on its own.
+    const EntityRange all{0, EntityCount(list)};
+    const bool closes = EntityCount(list) > 0 && CheckOutline(list, OutlineTolerance(), cuts, true, 1).empty() &&
+                        OutlineRunCount(list, std::span(&all, 1), OutlineTolerance()) == 1;
     recent[next] = Verdict{std::move(key), closes};
     next = (next + 1) % recent.size();
     return closes;
+}
+
+// The teeth of a segment fill its share of the turn, 360 x teeth per segment / teeth: the
+// segments are turned by that share, and the last tooth of the last one stands where tooth 0
+// stands. The angles as the drawing reads them: five from the record and a sixth of 0. Stored
+// angles are rounded to the decimal places, so a sum is held within half a unit of the third
+// place for each angle; a sum beyond that leaves teeth on top of each other or gaps between
+// segments (a segment of one tooth at 0 degrees draws every tooth closed on itself).
+QString SegmentAngleFault(const SawData& s) {
+    const int k = s.General.TeethPerSegment;
+    double sum = 0;
+    for (int i = 0; i < k && i < 5; ++i)
+        sum += s.General.SegmentAngle[static_cast<std::size_t>(i)];
+    const double span = 360.0 * k / s.NumTeeth;
+    if (std::fabs(sum - span) <= 0.0005 * k)
+        return {};
+    return QStringLiteral("The tooth angles of a variable pitch segment must add up to ") +
+           FormatDisplay(span).trimmed();
 }
 
 } // namespace
@@ -171,6 +193,8 @@ QString ToothCutFault(const SawData& s) {
         const int k = s.General.TeethPerSegment;
         if (k < 1 || k > kMaxTeethPerSegment || s.NumTeeth % k != 0)
             return QString::fromLatin1(kSegmentDoesNotDivide);
+        if (QString angles = SegmentAngleFault(s); !angles.isEmpty())
+            return angles;
     }
     if (!TeethOutlineCloses(s)) {
         // A land that falls below the whole gullet on the evenly pitched tooth is the one cause

@@ -32,8 +32,10 @@ bool GulletRadiiOfStyle(const SawData& saw);
 
 // Why the saw's teeth cannot be cut, as the message the user is shown ("Diameter must be
 // greater than zero", "Number of teeth must be at least four", kTooManyTeeth, "Gullet radius must
-// be greater than zero", kNoTipAngle, ..., and last, when the teeth as drawn leave an outline
-// that is open or crosses itself, kLandBelowGullet, kSegmentDoesNotFit or kGulletDoesNotFit);
+// be greater than zero", kNoTipAngle, ..., kSegmentDoesNotDivide, "The tooth angles of a
+// variable pitch segment must add up to <360 x teeth per segment / teeth>", and last, when the
+// teeth as drawn leave an outline that is open, crosses itself or is not one closed run round
+// the blade, kLandBelowGullet, kSegmentDoesNotFit or kGulletDoesNotFit);
 // empty when they can. Looks only at the tooth values (variable pitch included), the bore (with
 // its keyways) the saw has and the drawing settings (decimal places, tip loops); designs the
 // teeth on a copy, and remembers the outline's verdict for the last values it was asked about.

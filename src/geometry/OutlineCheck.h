@@ -28,6 +28,7 @@ enum class OutlineFaultKind {
     SharedEnd,  // an end that meets more than one other end (a branch or a doubled piece)
     Crossing,   // two pieces that cross, overlap, or where one ends on the middle of another
     OffOutline, // the start of a cut that should lie on the outline and does not
+    SplitRun,   // the teeth (with the slots that open them) fall into more than one closed run
 };
 
 struct OutlineFault {

@@ -8,6 +8,7 @@
 #include "features/FeatureLimits.h"
 #include "features/Keyways.h"
 #include "input/InputLayout.h"
+#include "input/InputOk.h"
 #include "input/frmInputData.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
@@ -50,9 +51,10 @@ template <auto Member> constexpr Field BoreField() {
 }
 
 // A value that leaves a bore the saw cannot draw (BoreFault: beyond the blade, more lobes than a
-// drawing holds), or a round bore the keyways entered no longer fit round (KeyedBoreRefusal:
-// every complete set on the Keyways tab counts, as OK counts them), is refused with the limit;
-// the bore keeps its value.
+// drawing holds, lobes that overlap), a round bore the keyways entered no longer fit round
+// (KeyedBoreRefusal: every complete set on the Keyways tab counts, as OK counts them), or a bore
+// over the pinholes entered (BorePinholesFault) is refused with the limit; the bore keeps its
+// value.
 template <auto Member> constexpr Field BoreFieldInsideTheBlade() {
     Field f = BoreField<Member>();
     f.set = [](SawData& saw, double v) {
@@ -62,6 +64,8 @@ template <auto Member> constexpr Field BoreFieldInsideTheBlade() {
         QString fault = BoreFault(saw, candidate);
         if (fault.isEmpty())
             fault = KeyedBoreRefusal(saw.KeywaySet, candidate);
+        if (fault.isEmpty())
+            fault = BorePinholesFault(AsOkTakesIt(saw), candidate);
         if (!fault.isEmpty()) {
             ShowMessage(fault, QStringLiteral("Vantrel"));
             return false;
@@ -247,7 +251,7 @@ const BoxRow kBoxes[] = {
      .also = LobeMinor},
     {.control = "txtLobeDia",
      .tab = kBore,
-     .field = BoreField<&BoreData::LobeDiameter>(),
+     .field = BoreFieldInsideTheBlade<&BoreData::LobeDiameter>(),
      .enter = kRewrittenFormatted,
      .leave = kRewrittenFormatted,
      .next = "txtNumLobes",

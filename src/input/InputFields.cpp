@@ -54,6 +54,16 @@ bool SetFieldValue(const Field& f, SawData& saw, double value) {
     return true;
 }
 
+QString FieldRefusal(const Field& f, double value) {
+    if (f.whole16 != nullptr)
+        return CheckedInt16(value) ? QString() : WholeRangeRefusal<std::int16_t>();
+    if (f.whole32 != nullptr)
+        return CheckedInt32(value) ? QString() : WholeRangeRefusal<std::int32_t>();
+    if (f.beyond != nullptr)
+        return f.beyond(value);
+    return {};
+}
+
 QString BoxText(Text form, double value) {
     switch (form) {
     case Text::Formatted:
@@ -268,33 +278,49 @@ bool FieldEngine::take(const BoxRow& row, Path path) {
     const bool reported = b->toldBad();
 
     bool ok = true;
+    // A value beyond the whole field is refused, on Enter and on leaving alike (a box taken on
+    // leaving only would otherwise drop it without a word): the field keeps its value.
+    bool refused = false;
+    auto store = [&](double value) {
+        if (const QString beyond = FieldRefusal(row.field, value); !beyond.isEmpty()) {
+            refused = true;
+            ShowMessage(beyond, QString(), MsgIcon::Information, MsgButtons::Ok);
+            return;
+        }
+        SetFieldValue(row.field, saw, value);
+    };
     if (reported) {
         ok = false;
     } else if (!unchanged) {
         double result = FieldValue(row.field, saw);
         if (row.entry == Entry::Read) {
-            SetFieldValue(row.field, saw, BoxNumber(text));
+            store(BoxNumber(text));
         } else {
             const std::optional<double> typed = b->typedValue();
             ok = typed.has_value();
             if (ok)
                 result = *typed;
             if (ok && row.count != nullptr) {
-                const SetCountAnswer answer = row.count(result);
-                SetFieldValue(row.field, saw, answer.count);
-                if (path == Path::Enter && !answer.told.isEmpty())
+                const SetCountAnswer answer = row.count(saw, result);
+                if (answer.refused) {
+                    refused = true;
                     ShowMessage(answer.told, QString(), MsgIcon::Information, MsgButtons::Ok);
+                } else {
+                    SetFieldValue(row.field, saw, answer.count);
+                    if (path == Path::Enter && !answer.told.isEmpty())
+                        ShowMessage(answer.told, QString(), MsgIcon::Information, MsgButtons::Ok);
+                }
             } else if (ok) {
                 if (row.entry == Entry::Whole || (row.entry == Entry::WholeOnEnter && path == Path::Enter))
                     result = std::floor(result);
-                // A whole number that does not fit its field leaves the field as it was.
-                SetFieldValue(row.field, saw, result);
+                store(result);
             }
         }
     }
 
     auto writeFromField = [&] {
-        if (rule.text == Text::Typed)
+        // A refused value is not kept in the box either: it shows the field's value.
+        if (rule.text == Text::Typed && !refused)
             b->writeNumber(box->text(), FieldValue(row.field, saw));
         else
             writeRow(row, BoxText(rule.text, FieldValue(row.field, saw)));

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 class QComboBox;
 class QLineEdit;
@@ -102,6 +103,9 @@ struct Field {
     std::int32_t SawGeneralData::*whole32 = nullptr;
     double (*get)(const SawData&) = nullptr;
     bool (*set)(SawData&, double) = nullptr; // false when the value does not fit the member
+    // A whole member reached through `set`: the refusal of a value it cannot hold (see
+    // FieldRefusal).
+    QString (*beyond)(double) = nullptr;
 };
 
 // A value into a member of any width: whole members take it only when it fits.
@@ -132,15 +136,28 @@ template <auto Array, int Set, typename Saw> constexpr auto& SetItem(Saw& saw) {
         return (saw.*Array)[Set];
 }
 
+// WholeRangeRefusal of a value a whole member of type T cannot hold (made whole as StoreChecked
+// makes it); empty when it can, and for a real member.
+template <typename T> QString BeyondMember(double v) {
+    if constexpr (std::is_same_v<T, std::int16_t>)
+        return CheckedInt16(v) ? QString() : WholeRangeRefusal<T>();
+    else if constexpr (std::is_same_v<T, std::uint8_t>)
+        return CheckedUInt8(v) ? QString() : WholeRangeRefusal<T>();
+    else
+        return {};
+}
+
 template <auto Array, int Set, auto Member> constexpr Field SetMember() {
+    using T = std::remove_cvref_t<decltype(SetItem<Array, Set>(std::declval<SawData&>()).*Member)>;
     return Field{
         .get = [](const SawData& s) -> double { return static_cast<double>(SetItem<Array, Set>(s).*Member); },
-        .set = [](SawData& s, double v) { return StoreChecked(SetItem<Array, Set>(s).*Member, v); }};
+        .set = [](SawData& s, double v) { return StoreChecked(SetItem<Array, Set>(s).*Member, v); },
+        .beyond = std::is_integral_v<T> ? &BeyondMember<T> : nullptr};
 }
 
 using NextRule = const char* (*)(const frmInputData&);
-// The shared answer to a count typed for a set (TypedKeywayCount, TypedPinholeCount ...).
-using CountRule = SetCountAnswer (*)(double);
+// The shared answer to a count typed for a set of the saw (TypedPinholeCount, TypedSlotCount ...).
+using CountRule = SetCountAnswer (*)(const SawData&, double);
 using Effect = void (*)(frmInputData&, Path);
 using ListAction = void (*)(frmInputData&, QComboBox&);
 
@@ -193,6 +210,9 @@ constexpr std::uint8_t StyleBit(int style) {
 }
 
 double FieldValue(const Field& f, const SawData& saw);
+// What the user is told of a value a whole field cannot hold (WholeRangeRefusal of its width);
+// empty when it can, and for a real field. The field then keeps its value.
+QString FieldRefusal(const Field& f, double value);
 // Stores a value; a whole field takes it only when it fits (false otherwise).
 bool SetFieldValue(const Field& f, SawData& saw, double value);
 // The text of a value in a box form (Typed gives the plain text).

@@ -218,6 +218,12 @@ void frmInputData::TakeKeywayCount(int set, Path path) {
     const double value = *typed;
     const SetCountAnswer n = TypedKeywayCount(value);
     KeywaySet& k = saw_.KeywaySet[static_cast<std::size_t>(set)];
+    if (n.refused) {
+        // Beyond the count (on leaving too): the set keeps its number, shown again.
+        ShowMessage(n.told, QString(), MsgIcon::Information);
+        engine_->write(b, BoxText(Text::Plain, k.Number));
+        return;
+    }
     KeywaySet entered = k;
     entered.Number = static_cast<std::uint8_t>(n.count);
     if (set == 0 ? RefusedForFit<0>(saw_, entered) : RefusedForFit<1>(saw_, entered)) {

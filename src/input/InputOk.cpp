@@ -62,4 +62,10 @@ void ApplyOkRules(SawData& s) {
     }
 }
 
+SawData AsOkTakesIt(const SawData& saw) {
+    SawData taken = saw;
+    ApplyOkRules(taken);
+    return taken;
+}
+
 } // namespace vantrel::input

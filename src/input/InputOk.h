@@ -13,4 +13,8 @@ namespace vantrel::input {
 // allow are removed first (SettleSlotSets).
 void ApplyOkRules(SawData& saw);
 
+// The saw as OK would hand it over (a copy with ApplyOkRules): what a value entered on a tab is
+// judged against, so that the holes entered on the other tabs count as they will.
+SawData AsOkTakesIt(const SawData& saw);
+
 } // namespace vantrel::input

@@ -4,6 +4,7 @@
 #include "features/FeatureSets.h"
 #include "geometry/Trig.h"
 #include "input/InputLayout.h"
+#include "input/InputOk.h"
 #include "input/InputSetRows.h"
 #include "input/frmInputData.h"
 #include "platform/Platform.h"
@@ -74,14 +75,17 @@ template <int I> const char* AfterNumber(const frmInputData& d) {
     return d.saw().PinholeSet[I].Number != 0 ? kSet[I].diameter : nullptr;
 }
 
-// A diameter or bolt circle that puts the set beyond the blade is refused with the limit
-// (PinholeSetFault); the set keeps its value.
+// A diameter or bolt circle that leaves a set that cannot be drawn (beyond the blade, in the
+// bore, its pinholes overlapping) is refused with the limit of that value (PinholeSetFault); the
+// set keeps its value.
 template <int I, double PinholeSet::*Member> constexpr Field InsideTheBlade() {
     Field f = SetMember<&SawData::PinholeSet, I, Member>();
     f.set = [](SawData& saw, double v) {
         PinholeSet candidate = saw.PinholeSet[I];
         candidate.*Member = v;
-        if (const QString fault = PinholeSetFault(saw, candidate); !fault.isEmpty()) {
+        constexpr PinholeValue entered =
+            Member == &PinholeSet::Diameter ? PinholeValue::Diameter : PinholeValue::BoltCircle;
+        if (const QString fault = PinholeSetFault(AsOkTakesIt(saw), candidate, entered); !fault.isEmpty()) {
             ShowMessage(fault, QStringLiteral("Vantrel"));
             return false;
         }
@@ -91,6 +95,11 @@ template <int I, double PinholeSet::*Member> constexpr Field InsideTheBlade() {
     return f;
 }
 
+// A count is held to 24 and to the most of the set's diameter that fit round its bolt circle.
+template <int I> SetCountAnswer PinholeCount(const SawData& saw, double value) {
+    return TypedPinholeCount(value, saw.PinholeSet[I]);
+}
+
 // A text that is no valid expression empties the box, keeps the focus on Enter and ends the
 // handling: no limit, no mark.
 constexpr PathRule kValue{.bad = Bad::StaysOnEnter};
@@ -98,7 +107,7 @@ constexpr PathRule kValue{.bad = Bad::StaysOnEnter};
 template <int I> std::span<const BoxRow> PinholeBoxes() {
     static const BoxRow rows[] = {
         SetCountRow<&SawData::PinholeSet, I, &frmInputData::ClearPinholeSet>(
-            kSet[I].number, kPinholesTab, TypedPinholeCount, AfterNumber<I>, "PinNum"),
+            kSet[I].number, kPinholesTab, PinholeCount<I>, AfterNumber<I>, "PinNum"),
         {.control = kSet[I].diameter,
          .tab = kPinholesTab,
          .field = InsideTheBlade<I, &PinholeSet::Diameter>(),

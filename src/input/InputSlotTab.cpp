@@ -6,9 +6,11 @@
 #include "features/SlotLimits.h"
 #include "features/SlotRules.h"
 #include "input/InputLayout.h"
+#include "input/InputOk.h"
 #include "input/InputSetRows.h"
 #include "input/InputSlotSets.h"
 #include "input/frmInputData.h"
+#include "platform/Platform.h"
 #include "widgets/ListFit.h"
 #include "widgets/ValueBox.h"
 
@@ -170,6 +172,44 @@ template <int I> void BoltTaken(frmInputData& d, Path) {
     FaceLengthStep(d, I);
 }
 
+// A count is held to 12 and to the saw's teeth.
+SetCountAnswer SlotCount(const SawData& saw, double value) {
+    return TypedSlotCount(value, saw);
+}
+
+// A value of set I, as every window takes it: a width held to the hole (LimitSlotWidth), a hole
+// that narrows below the width taking the width with it (CapSlotWidthToHole), and a value that
+// leaves a set the saw cannot draw (SlotSetFault, on the saw as OK takes it) refused with the
+// limit, the set keeping what it had.
+template <int I, double SlotSet::*Member> constexpr Field SlotValue() {
+    Field f = SetMember<&SawData::SlotSet, I, Member>();
+    f.set = [](SawData& saw, double v) {
+        SlotSet candidate = saw.SlotSet[I];
+        candidate.*Member = v;
+        // A width typed before the hole is kept until the hole holds it.
+        if constexpr (Member == &SlotSet::Width)
+            if (candidate.HoleDiameter > 0)
+                candidate.Width = LimitSlotWidth(candidate.Style, candidate.Width, candidate.HoleDiameter);
+        if constexpr (Member == &SlotSet::HoleDiameter)
+            CapSlotWidthToHole(candidate);
+        if constexpr (Member == &SlotSet::HookAngle)
+            TestHookAngle(candidate.HookAngle);
+        if (const QString fault = SlotSetFault(AsOkTakesIt(saw), candidate); !fault.isEmpty()) {
+            ShowMessage(fault, QStringLiteral("Vantrel"));
+            return false;
+        }
+        saw.SlotSet[I] = candidate;
+        return true;
+    };
+    return f;
+}
+
+// The hole taken: the set is marked, and the width box shows the width the hole left.
+template <int I> void HoleTaken(frmInputData& d, Path) {
+    Mark<I>(d);
+    d.fields().write(kSet[I].width, BoxText(Text::Formatted, d.saw().SlotSet[I].Width));
+}
+
 // A text that is no valid expression empties the box, keeps the focus on Enter and ends the
 // handling: no limit, no mark.
 constexpr PathRule kValue{.bad = Bad::StaysOnEnter};
@@ -177,19 +217,19 @@ constexpr PathRule kValue{.bad = Bad::StaysOnEnter};
 template <int I> std::span<const BoxRow> SlotBoxes() {
     static const BoxRow rows[] = {
         SetCountRow<&SawData::SlotSet, I, &frmInputData::RemoveSlotSet>(
-            kSet[I].number, kSlotsTab, TypedSlotCount, AfterNumber<I>, "SlotNum"),
+            kSet[I].number, kSlotsTab, SlotCount, AfterNumber<I>, "SlotNum"),
         {.control = kSet[I].hole,
          .tab = kSlotsTab,
-         .field = SetMember<&SawData::SlotSet, I, &SlotSet::HoleDiameter>(),
+         .field = SlotValue<I, &SlotSet::HoleDiameter>(),
          .enter = kValue,
          .leave = kValue,
          .nextRule = AfterHole<I>,
          .picture = "StHoleDi",
-         .also = Marked<I>,
+         .also = HoleTaken<I>,
          .flags = StopOnBad},
         {.control = kSet[I].length,
          .tab = kSlotsTab,
-         .field = SetMember<&SawData::SlotSet, I, &SlotSet::TotalLength>(),
+         .field = SlotValue<I, &SlotSet::TotalLength>(),
          .enter = kValue,
          .leave = kValue,
          .next = kSet[I].hook,
@@ -198,7 +238,7 @@ template <int I> std::span<const BoxRow> SlotBoxes() {
          .flags = StopOnBad},
         {.control = kSet[I].hook,
          .tab = kSlotsTab,
-         .field = SetMember<&SawData::SlotSet, I, &SlotSet::HookAngle>(),
+         .field = SlotValue<I, &SlotSet::HookAngle>(),
          .enter = kValue,
          .leave = kValue,
          .nextRule = AfterHook<I>,
@@ -208,17 +248,17 @@ template <int I> std::span<const BoxRow> SlotBoxes() {
         // The start angle is stored as typed: neither brought into a turn nor set on a tooth.
         {.control = kSet[I].start,
          .tab = kSlotsTab,
-         .field = SetMember<&SawData::SlotSet, I, &SlotSet::StartAngle>(),
+         .field = SlotValue<I, &SlotSet::StartAngle>(),
          .enter = kValue,
          .leave = kValue,
          .nextRule = AfterStart<I>,
          .picture = "SlotStAn",
          .also = Marked<I>,
          .flags = StopOnBad},
-        // Nor is the width held to the hole here.
+        // The width is held to the hole, as in the slot editor and step by step.
         {.control = kSet[I].width,
          .tab = kSlotsTab,
-         .field = SetMember<&SawData::SlotSet, I, &SlotSet::Width>(),
+         .field = SlotValue<I, &SlotSet::Width>(),
          .enter = kValue,
          .leave = kValue,
          .nextRule = AfterWidth<I>,
@@ -227,7 +267,7 @@ template <int I> std::span<const BoxRow> SlotBoxes() {
          .flags = StopOnBad},
         {.control = kSet[I].bolt,
          .tab = kSlotsTab,
-         .field = SetMember<&SawData::SlotSet, I, &SlotSet::BoltCircle>(),
+         .field = SlotValue<I, &SlotSet::BoltCircle>(),
          .enter = kValue,
          .leave = kValue,
          .nextRule = AfterBolt<I>,
@@ -237,7 +277,7 @@ template <int I> std::span<const BoxRow> SlotBoxes() {
         // Taken only for an Inside slot (BuildSlotTab gates its Enter and leaving).
         {.control = kSet[I].face,
          .tab = kSlotsTab,
-         .field = SetMember<&SawData::SlotSet, I, &SlotSet::FaceLength>(),
+         .field = SlotValue<I, &SlotSet::FaceLength>(),
          .enter = kValue,
          .leave = kValue,
          .next = kSet[I].style,

@@ -3,6 +3,7 @@
 #include "input/frmInputData.h"
 
 #include "document/Handover.h"
+#include "features/NotDrawn.h"
 #include "input/InputLayout.h"
 #include "input/InputOk.h"
 #include "platform/Clock.h"
@@ -284,6 +285,15 @@ void frmInputData::SelectEntry(QComboBox* list, int index) {
 
 void frmInputData::cmdOK_Click() {
     input::ApplyOkRules(saw_);
+    // OK never refuses: a tooth that cannot be drawn yet goes over unflagged, and the user is
+    // told once why, and where to finish it.
+    if (!isOn(saw_.HasTooth)) {
+        const QString told = ToothNotDrawnYet(
+            saw_, QStringLiteral("Your values are kept with the saw. Open the Tooth Shape Editor to finish the "
+                                 "tooth; slots can be added once the tooth is drawn."));
+        if (!told.isEmpty())
+            ShowMessage(told, QStringLiteral("Tooth Shape"), MsgIcon::Information);
+    }
     TransferInputToViewer(saw_);
     Pause();
     hide();

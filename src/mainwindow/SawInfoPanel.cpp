@@ -255,7 +255,7 @@ void SlotSection(const SawData& s, Lines& l) {
             l.add(QStringLiteral("Bolt Circle:"), Fd(t.BoltCircle));
             l.add(QStringLiteral("Face Length:"), Fd(t.FaceLength));
         }
-        l.notDrawn(SlotsNotDrawn(s));
+        l.notDrawn(SlotSetNotDrawn(s, i - 1));
     }
 }
 
@@ -347,9 +347,11 @@ void PowerSection(const SawData& s, Lines& l) {
 
 std::vector<InfoLine> SawInfoLines(const SawData& s) {
     Lines l;
-    if (isOn(s.HasTooth)) {
+    // Tooth values kept undrawn (a tooth the tabbed dialog or step by step could not draw yet)
+    // are listed too, with why they are not drawn.
+    if (isOn(s.HasTooth) || !TeethNotDrawn(s).isEmpty()) {
         TeethSection(s, l);
-        if (isOn(s.General.VariablePitch))
+        if (isOn(s.HasTooth) && isOn(s.General.VariablePitch))
             VariablePitchSection(s, l);
     }
     if (isOn(s.HasBore) && s.Bore.BoreStyle != OtherBore)

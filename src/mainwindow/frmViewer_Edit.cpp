@@ -12,6 +12,7 @@
 #include "features/Bore.h"
 #include "features/BoreFields.h"
 #include "features/FeatureSets.h"
+#include "features/SlotRules.h"
 #include "features/ToothCut.h"
 #include "mainwindow/Services.h"
 #include "platform/Platform.h"
@@ -185,11 +186,8 @@ void frmViewer::SetKeywayInfo() {
 
 void frmViewer::SetSlotInfo() {
     TakeTransferSaw();
-    SawData& s = CurrentSaw;
-    const SlotSet& first = s.SlotSet[0];
-    const bool has = first.HoleDiameter > 0 && first.Number > 0 && (first.TotalLength > 0 || first.FaceLength > 0);
-    s.HasSlots = has ? kOn : kOff;
-    setActionEnabled(Item(*this, "mnuItemClearSlots"), has);
+    FlagSlotsToSend(CurrentSaw);
+    setActionEnabled(Item(*this, "mnuItemClearSlots"), isOn(CurrentSaw.HasSlots));
     // Slots clip the teeth, so the teeth are rebuilt with them.
     RebuildAfterToothChange();
     TakeBackTail(false);

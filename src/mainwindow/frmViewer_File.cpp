@@ -6,6 +6,7 @@
 #include "document/DxfWriter.h"
 #include "document/Handover.h"
 #include "features/Bore.h"
+#include "features/ChangedValues.h"
 #include "features/NotDrawn.h"
 #include "features/SawExport.h"
 #include "features/SawOutline.h"
@@ -114,10 +115,17 @@ bool frmViewer::OpenSawPath(const QString& fileName, const QString& folder) {
             RebuildAllEntities();
             UpdateSawDisplayData();
             // A file may hold what no window accepts: what is not drawn is said once here, and
-            // the panel keeps saying it.
-            if (const QStringList notDrawn = NotDrawnReasons(CurrentSaw); !notDrawn.isEmpty())
-                ShowMessage(notDrawn.join(QLatin1Char('\n')), QStringLiteral("Vantrel"),
-                            MsgIcon::Information);
+            // the panel keeps saying it; so is every stored value the drawing corrected, which
+            // the next Save writes.
+            QStringList told = NotDrawnReasons(CurrentSaw);
+            if (const QStringList changed = ChangedValues(read, CurrentSaw); !changed.isEmpty()) {
+                if (!told.isEmpty())
+                    told << QString();
+                told << QStringLiteral("Drawing the saw changed these values; the next Save keeps the new ones:");
+                told << changed;
+            }
+            if (!told.isEmpty())
+                ShowMessage(told.join(QLatin1Char('\n')), QStringLiteral("Vantrel"), MsgIcon::Information);
             ZoomBase = ComputeZoomBase();
             ScrollGuard = true;
             FitView();

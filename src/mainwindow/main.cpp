@@ -1,12 +1,14 @@
 // The program's entry point.
 #include "mainwindow/frmViewer.h"
 #include "mainwindow/modMain.h"
+#include "platform/FileWrite.h"
 #include "platform/widgets/QtPlatform.h"
 #include "prompts/QtPrompts.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    vantrel::KeepRunningPastTheFileSizeLimit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));

@@ -54,6 +54,7 @@ MsgAnswer MessagesSilenced::Silent::show(const QString&, const QString&, MsgIcon
     case MsgButtons::Ok:
         return MsgAnswer::Ok;
     case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo:
         return MsgAnswer::No;
     default:
         return MsgAnswer::Cancel;

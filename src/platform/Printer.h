@@ -83,8 +83,11 @@ public:
 
     // Starts the next page; false once the job has ended or been aborted.
     virtual bool newPage() = 0;
-    // Finishes the job: the pages go to the printer or the file. True when they did.
+    // Finishes the job: the pages go to the printer or the file. True when they did; a failed
+    // file leaves an earlier file of its name as it was.
     virtual bool end() = 0;
+    // Why end() failed, in words ("No space left on device"), where that is known.
+    virtual QString failure() const { return {}; }
     // Drops the job: nothing is printed and no file is left (an existing file of the same name
     // is kept as it was).
     virtual void abort() = 0;

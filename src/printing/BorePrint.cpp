@@ -51,11 +51,8 @@ double FootOf(const std::vector<BoreRow>& rows) {
     return SheetLinePlace(last).y + PrintTextHeight(kSheetPoints);
 }
 
-// How far a span [from, to] must move to lie within [low, high]: nothing when it does; a span
-// longer than the room is centred in it.
+// How far a span [from, to] must move to lie within [low, high]: nothing when it does.
 double MoveInto(double from, double to, double low, double high) {
-    if (to - from > high - low)
-        return (low + high) / 2 - (from + to) / 2;
     if (from < low)
         return low - from;
     if (to > high)
@@ -99,9 +96,14 @@ BoreDrawingPlace PlaceBoreDrawing(const EntityList& list, double printScale, con
     const double s = place.scale;
     const double left = place.originX + s * e.MinX, right = place.originX + s * e.MaxX;
     const double upper = place.originY - s * e.MaxY, lower = place.originY - s * e.MinY;
-    place.whole = right - left <= area.width && lower - upper <= area.height - top;
-    place.originX += MoveInto(left, right, 0, area.width);
-    place.originY += MoveInto(upper, lower, top, area.height);
+    const bool wide = right - left > area.width;
+    const bool tall = lower - upper > area.height - top;
+    place.whole = !wide && !tall;
+    // A drawing that cannot be whole shows its top, where a spline's teeth or the keys can be
+    // read at the print scale, as the drawing page shows the teeth round the top of the saw:
+    // centred across the room on the middle of the drawing, its top at the top of the room.
+    place.originX += wide ? area.width / 2 - (left + right) / 2 : MoveInto(left, right, 0, area.width);
+    place.originY += tall ? top - upper : MoveInto(upper, lower, top, area.height);
     return place;
 }
 

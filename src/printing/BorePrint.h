@@ -31,8 +31,9 @@ struct BoreDrawingPlace {
 
 // The saw's centre 4.125 and 6.25 inches of paper from the page's left and top, whatever the
 // print scale, moved as little as it takes for the drawing to lie whole on the printable area
-// below `dataFoot`. A drawing larger than that room at the print scale is centred in it and
-// is not `whole`.
+// below `dataFoot`. A drawing larger than that room at the print scale is not `whole` and
+// shows its top: wider than the room, it is centred across it; taller, its top stands at the
+// top of the room and the rest is cut at the room's foot.
 BoreDrawingPlace PlaceBoreDrawing(const EntityList& list, double printScale, const PageArea& area,
                                   double dataFoot);
 

@@ -32,8 +32,13 @@ double Turned(double degrees) {
 
 } // namespace
 
-ClippedPainter::ClippedPainter(PrintEntityPainter& out, const PageWindow& window) : out_(out) {
-    const double s = out.scale();
+ClippedPainter::ClippedPainter(PrintEntityPainter& out, const PageWindow& window)
+    : ClippedPainter(out, out.originX(), out.originY(), out.scale(), window) {}
+
+ClippedPainter::ClippedPainter(EntityPainter& out, double originX, double originY, double scale,
+                               const PageWindow& window)
+    : out_(out) {
+    const double s = scale;
     // A hundredth of a twip: what lies on an edge is inside.
     tolerance_ = s > 0 ? 0.01 / s : 0;
     if (!(s > 0) || !std::isfinite(s)) {
@@ -42,10 +47,10 @@ ClippedPainter::ClippedPainter(PrintEntityPainter& out, const PageWindow& window
         maxX_ = maxY_ = -1;
         return;
     }
-    minX_ = (window.left - out.originX()) / s;
-    maxX_ = (window.right - out.originX()) / s;
-    maxY_ = (out.originY() - window.top) / s;
-    minY_ = (out.originY() - window.bottom) / s;
+    minX_ = (window.left - originX) / s;
+    maxX_ = (window.right - originX) / s;
+    maxY_ = (originY - window.top) / s;
+    minY_ = (originY - window.bottom) / s;
 }
 
 bool ClippedPainter::inside(double x, double y) const {
@@ -169,6 +174,22 @@ void ClippedPainter::pieces(double cx, double cy, double r, double start, double
             flush(from);
     }
     flush(sweep);
+}
+
+bool DrawingReaches(const EntityList& list, double originX, double originY, double scale,
+                    const PageWindow& window) {
+    // Notes whether the clipping hands on anything at all.
+    class Reached final : public EntityPainter {
+    public:
+        bool any = false;
+        void line(double, double, double, double) override { any = true; }
+        void arc(double, double, double, double, double) override { any = true; }
+        void circle(double, double, double) override { any = true; }
+    };
+    Reached reached;
+    ClippedPainter clipped(reached, originX, originY, scale, window);
+    PaintEntities(list, clipped);
+    return reached.any;
 }
 
 void PrintClipped(PrintJob& job, const EntityList& list, double originX, double originY, double scale,

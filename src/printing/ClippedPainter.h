@@ -22,6 +22,10 @@ struct PageWindow {
 class ClippedPainter final : public EntityPainter {
 public:
     ClippedPainter(PrintEntityPainter& out, const PageWindow& window);
+    // The same for any painter, the drawing mapped onto the page as a PrintEntityPainter with
+    // this origin and scale maps it.
+    ClippedPainter(EntityPainter& out, double originX, double originY, double scale,
+                   const PageWindow& window);
 
     void line(double x1, double y1, double x2, double y2) override;
     void arc(double centerX, double centerY, double radius, double startAngle, double endAngle) override;
@@ -33,10 +37,15 @@ private:
     // Draws the arc's parts inside, from `start` degrees over `sweep` degrees (0 < sweep <= 360).
     void pieces(double cx, double cy, double r, double start, double sweep);
 
-    PrintEntityPainter& out_;
+    EntityPainter& out_;
     double minX_, maxX_, minY_, maxY_;
     double tolerance_;
 };
+
+// Whether anything of the list, mapped onto the page with this origin and scale, lies within
+// the window.
+bool DrawingReaches(const EntityList& list, double originX, double originY, double scale,
+                    const PageWindow& window);
 
 // Prints the list at `scale` with its origin at (originX, originY) on the page (kept in
 // PrintOriginX/Y for the text printed after it), cut at the edges of `window`.

@@ -41,10 +41,13 @@ bool PrintToothShapeJob(PrintJob& job, const SawData& saw) {
     GenerateTeeth(copy, list, false);
     if (EntityCount(list) == 0)
         return false;
-    EntityList slotList = NewEntityList();
-    GenerateSlots(copy, slotList);
-    // Refused when the joined list would be too long: the teeth then print alone.
-    AppendEntities(list, slotList);
+    // The slots only of a saw whose slot section is on, as the main window draws them.
+    if (isOn(copy.HasSlots)) {
+        EntityList slotList = NewEntityList();
+        GenerateSlots(copy, slotList);
+        // Refused when the joined list would be too long: the teeth then print alone.
+        AppendEntities(list, slotList);
+    }
     QImage canvas = NewToothShapeCanvas();
     DrawToothShapePicture(canvas, list);
     PrintToothShapePicture(job, canvas);
@@ -72,6 +75,7 @@ bool PrintBoreSheetJob(PrintJob& job, const BoreData& bore, std::span<const Pinh
     // Asked before anything is drawn, so that No leaves nothing behind.
     if (!place.whole &&
         !AskDuringPrint(QStringLiteral("The bore drawing is larger than the paper at this print scale.\r\n"
+                                       "Only the top of the bore will be printed.\r\n"
                                        "Do you wish to continue!"),
                         QStringLiteral("Print Bore!")))
         throw PrintDeclined{};

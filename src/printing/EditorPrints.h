@@ -16,8 +16,8 @@ class QWidget;
 namespace vantrel {
 
 // The tooth editor's tooth shape on the job's pages: a variable-pitch saw prints one segment on
-// landscape pages, any other saw the tooth-shape picture on a portrait page. False when there
-// is no tooth to print.
+// landscape pages, any other saw the tooth-shape picture (with its expansion slots when its
+// slot section is on) on a portrait page. False when there is no tooth to print.
 bool PrintToothShapeJob(PrintJob& job, const SawData& saw);
 
 // The variable-pitch editor's "Print Segment": one segment of the saw (the plain window of
@@ -26,8 +26,9 @@ PrintOutcome PrintSegmentCommand(QWidget* parent, const SawData& saw);
 
 // The bore sheet of a bore with the pinholes near the hub: its data and its drawing at the
 // print scale. When the drawing is larger than the paper leaves it at the print scale, the
-// user is asked first whether to go on ("Print Bore!"); anything but Yes throws PrintDeclined
-// with nothing drawn. The bore and the outline given stay as they are.
+// user is told first that only the top of the bore will be printed and asked whether to go on
+// ("Print Bore!"); anything but Yes throws PrintDeclined with nothing drawn. The bore and the outline given
+// stay as they are.
 bool PrintBoreSheetJob(PrintJob& job, const BoreData& bore, std::span<const PinholeSet> pinholes,
                        std::span<const KeywaySet> keyways, const EntityList& importBoreEntities);
 

@@ -50,51 +50,70 @@ struct PowerText {
     bool bold;
 };
 
-// Places the sheet's texts column by column: a column that reaches the foot of the page goes
-// on at the top of the same column of the next page.
+// Places the sheet's texts row by row, the two columns side by side: a row takes as many lines
+// as the longer of its two sides needs, so that the columns stay in line. A row that reaches
+// the foot of the page goes on at the top of the next page, in both columns.
 class PowerWalk {
 public:
     explicit PowerWalk(const PageArea& area)
         : width_(area.width), foot_((area.height - PrintTextHeight(kSheetPoints)) / kLineHeight) {}
 
     const std::vector<PowerText>& texts() const { return texts_; }
+    int pages() const { return page_; }
 
-    // A text without a value; returns its line.
-    double text(double line, const QString& label, double points, bool bold) {
-        line = place(line);
-        texts_.push_back({page(line), line, label, QString(), points, bold});
-        return line;
-    }
-    // A label and its value, the value going on at its column's value place on further lines
-    // as far as it needs; returns the counter at its last line.
-    double line(double line, const QString& label, const QString& value) {
-        TextRows rows(value);
-        for (bool first = true; !rows.done(); first = false) {
-            line = place(first ? line : line + 1);
-            const double right = line < kRightColumn ? kLeftColumnRight : width_;
-            const double x = first ? ValueX(line, label) : PlaceOf(line).valueX;
-            texts_.push_back(
-                {page(line), line, first ? label : QString(), rows.take(right - x), kSheetPoints, false});
+    // The left column's and the right column's line (either may be missing) at the line
+    // counter `line`, counted in the left column; a line without a value is a text of its
+    // own, a value goes on at its column's value place on further lines as far as it needs.
+    // Returns the counter at the row's last line.
+    double row(double line, const PowerLine* left, const PowerLine* right, double points, bool bold) {
+        const PowerLine* sides[2] = {left, right};
+        std::vector<QString> rows[2];
+        for (int s = 0; s < 2; ++s) {
+            const PowerLine* l = sides[s];
+            if (l == nullptr)
+                continue;
+            if (l->value.isEmpty()) {
+                rows[s].push_back(l->label);
+                continue;
+            }
+            const double column = s == 0 ? line : line + kRightColumn;
+            const double right = s == 0 ? kLeftColumnRight : width_;
+            TextRows value(l->value);
+            for (bool first = true; !value.done(); first = false)
+                rows[s].push_back(
+                    value.take(right - (first ? ValueX(column, l->label) : PlaceOf(column).valueX)));
+        }
+        const std::size_t lines = std::max(rows[0].size(), rows[1].size());
+        for (std::size_t i = 0; i < lines; ++i) {
+            line = place(i == 0 ? line : line + 1);
+            for (int s = 0; s < 2; ++s) {
+                if (i >= rows[s].size())
+                    continue;
+                const PowerLine& l = *sides[s];
+                const double at = s == 0 ? line : line + kRightColumn;
+                if (l.value.isEmpty())
+                    texts_.push_back({page_, at, rows[s][i], QString(), points, bold});
+                else
+                    texts_.push_back({page_, at, i == 0 ? l.label : QString(), rows[s][i], points, bold});
+            }
         }
         return line;
     }
 
 private:
-    int& page(double line) { return pages_[line < kRightColumn ? 0 : 1]; }
-    // The line itself, or the top of its column on the next page when it would run past the
-    // foot (a line at a page's top always stays).
+    // The line itself, or the top of the next page when it would run past the foot (a line at
+    // a page's top always stays).
     double place(double line) {
-        const double column = line < kRightColumn ? 0 : kRightColumn;
-        if (line - column > foot_ && line - column > kLaterTop) {
-            ++page(line);
-            return column + kLaterTop;
+        if (line > foot_ && line > kLaterTop) {
+            ++page_;
+            return kLaterTop;
         }
         return line;
     }
 
     double width_;
     double foot_;
-    int pages_[2] = {1, 1};
+    int page_ = 1;
     std::vector<PowerText> texts_;
 };
 
@@ -111,41 +130,38 @@ void PrintPowerLine(PrintJob& job, const QString& label, const QString& value, d
 void PrintPowerEstimates(PrintJob& job, std::span<const PowerRow> rows, std::int16_t percent,
                          const std::function<void()>& pageEnds) {
     PowerWalk walk(job.pageArea());
-    walk.text(6,
-              QStringLiteral("Power estimates based on increasing feedrate by ") +
-                  PlainNumberText(percent).trimmed() + QStringLiteral(" percent"),
-              kTitlePoints, false);
-    // The window's lines, set by set, placed anew on the sheet's own line spacing.
+    const PowerLine title{QStringLiteral("Power estimates based on increasing feedrate by ") +
+                              PlainNumberText(percent).trimmed() + QStringLiteral(" percent"),
+                          QString(), 0};
+    walk.row(6, &title, nullptr, kTitlePoints, false);
+    // The window's sets, each its title and its lines, placed anew on the sheet's own line
+    // spacing: sets 0 and 1 in the left column, 2 and 3 beside them in the right.
+    std::vector<std::vector<PowerLine>> sets;
+    for (const PowerLine& l : PowerEstimateLines(rows)) {
+        if (IsSetTitle(l) || sets.empty())
+            sets.emplace_back();
+        sets.back().push_back(l);
+    }
+    const PowerLine note{QStringLiteral("Note: Changes have an asterisk * displayed beside the value."),
+                         QString(), 0};
     double line = 8;
-    int set = -1;
-    const std::vector<PowerLine> lines = PowerEstimateLines(rows);
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        const PowerLine& l = lines[k];
-        if (IsSetTitle(l)) {
-            ++set;
-            if (set == 2)
-                line = 58;
-            line = walk.text(line + 1.3, l.label, kSheetPoints, true);
-        } else {
-            line = walk.line(line + 1, l.label, l.value);
+    for (std::size_t pair = 0; pair < 2 && pair < sets.size(); ++pair) {
+        const std::vector<PowerLine>& left = sets[pair];
+        const std::vector<PowerLine>* right = pair + 2 < sets.size() ? &sets[pair + 2] : nullptr;
+        const std::size_t count = std::max(left.size(), right != nullptr ? right->size() : 0);
+        for (std::size_t k = 0; k < count; ++k) {
+            const PowerLine* l = k < left.size() ? &left[k] : nullptr;
+            const PowerLine* r = right != nullptr && k < right->size() ? &(*right)[k] : nullptr;
+            const bool heading = (l != nullptr && IsSetTitle(*l)) || (r != nullptr && IsSetTitle(*r));
+            line = walk.row(line + (heading ? 1.3 : 1), l, r, kSheetPoints, heading);
         }
-        const bool setEnds = k + 1 == lines.size() || IsSetTitle(lines[k + 1]);
-        if (set >= 0 && setEnds) {
-            line += 2;
-            if (set == 1) {
-                line = walk.text(
-                    line + 1, QStringLiteral("Note: Changes have an asterisk * displayed beside the value."),
-                    kSheetPoints, false);
-            }
-        }
+        line += 2;
+        if (pair == 1)
+            line = walk.row(line + 1, &note, nullptr, kSheetPoints, false);
     }
 
     job.setFontName(kPrintFontName);
-    int page = 1;
-    int last = 1;
-    for (const PowerText& t : walk.texts())
-        last = std::max(last, t.page);
-    for (; page <= last; ++page) {
+    for (int page = 1; page <= walk.pages(); ++page) {
         if (page > 1) {
             if (pageEnds)
                 pageEnds();

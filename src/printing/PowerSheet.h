@@ -25,10 +25,11 @@ void PrintPowerLine(PrintJob& job, const QString& label, const QString& value, d
 // then the sets of the table (at most four, as many as row 0 counts) with their titles bold
 // and their thirteen values regular at 12 pt, sets 2 and 3 in the right column, and the note
 // under set 1. A value too long for its column goes on at its value place on the next lines,
-// and the lines after it move down. A column that reaches the foot of the page goes on at the
-// top of the same column of a new page; `pageEnds`, when given, runs on each page before the
-// next is started (the caller prints the header there, and on the last page itself). The job
-// is left at 12 pt, not bold.
+// and the lines after it move down in both columns, so that each line stays in line with its
+// partner in the other column. A line that reaches the foot of the page goes on, with its
+// partner, at the top of a new page; `pageEnds`, when given, runs on each page before the next
+// is started (the caller prints the header there, and on the last page itself). The job is
+// left at 12 pt, not bold.
 void PrintPowerEstimates(PrintJob& job, std::span<const PowerRow> rows, std::int16_t percent,
                          const std::function<void()>& pageEnds = {});
 

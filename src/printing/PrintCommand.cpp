@@ -7,6 +7,7 @@
 #include "printing/frmPrinter.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 
 #include <exception>
@@ -156,11 +157,13 @@ PrintOutcome RunPrintCommand(const PrintRequest& request, const PrintDrawing& dr
         return PrintOutcome::NothingPrinted;
     }
     if (!job->end()) {
+        const QString why = job->failure();
         job->abort();
+        const QString reason = why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why + '.';
         ReportFailure(setup.pdfFile.isEmpty()
-                          ? QStringLiteral("The printout could not be sent to ") + chosen + '.'
-                          : QStringLiteral("The file ") + setup.pdfFile +
-                                QStringLiteral(" could not be written."));
+                          ? QStringLiteral("The printout could not be sent to ") + chosen + reason
+                          : QStringLiteral("The file ") + QDir::toNativeSeparators(setup.pdfFile) +
+                                QStringLiteral(" could not be written") + reason);
         return PrintOutcome::Failed;
     }
     return PrintOutcome::Printed;

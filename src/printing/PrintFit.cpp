@@ -63,6 +63,15 @@ double PrintTextHeight(double points) {
     return m.ascent() + m.descent();
 }
 
+QRectF PrintTextMarks(const QString& text, double points) {
+    const QFontMetricsF& m = Metrics(points, false);
+    // Leading blanks leave no marks, yet the box of the whole text would start with them.
+    qsizetype lead = 0;
+    while (lead < text.size() && IsBlank(text.at(lead)))
+        ++lead;
+    return m.tightBoundingRect(text.mid(lead)).translated(m.horizontalAdvance(text.left(lead)), m.ascent());
+}
+
 QString TakeRow(QString& rest, double room, double points, bool bold) {
     qsizetype end = 0;
     while (end < rest.size() && !IsBreak(rest.at(end)))

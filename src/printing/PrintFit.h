@@ -5,6 +5,7 @@
 #include "platform/Printer.h"
 #include "printing/PrintText.h"
 
+#include <QRectF>
 #include <QString>
 
 namespace vantrel {
@@ -17,6 +18,10 @@ double PrintTextWidth(const QString& text, double points = kSheetPoints, bool bo
 // The height in twips of the box one line of text takes on paper (ascent and descent) at
 // `points`: a line at y keeps within the page when y plus this is within it.
 double PrintTextHeight(double points = kSheetPoints);
+
+// The box of the marks a text leaves in the print font at `points`, in twips from the point at
+// which PrintJob::text places it (the top left corner of its line).
+QRectF PrintTextMarks(const QString& text, double points = kSheetPoints);
 
 // Takes the first row of `rest` that fits in `room` twips and leaves the remainder in `rest`.
 // A row ends at a line break, or else after the last blank, hyphen, slash, backslash,

@@ -9,6 +9,8 @@
 #include "printing/PrintFit.h"
 #include "printing/PrintText.h"
 
+#include <QPointF>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -29,6 +31,9 @@ constexpr double kFullSawLeft = 1440;
 constexpr double kScaleTextX = 1260;
 constexpr double kToothScaleY = 13680;
 constexpr double kFullScaleY = 13968;
+// The least room between the scale texts and the drawing, and the steps they move left by.
+constexpr double kScaleTextGap = 50;
+constexpr double kScaleTextStep = 20;
 
 PageWindow Printable(const PageArea& area) {
     return {0, 0, area.width, area.height};
@@ -52,6 +57,32 @@ double MoveInto(double from, double to, double low, double high) {
     if (to > high)
         return high - to;
     return 0;
+}
+
+// Where the two scale texts (their widest `width` twips) start: below the left of the full
+// saw, moved up together on paper too short for that place. Where the saw's rim comes near
+// them there (a large saw at a high print scale writes a long tooth-shape ratio), they move
+// left towards the edge of the printable area until they stand clear of it, or else below
+// the saw where the paper has room.
+QPointF ScaleTextPlace(const EntityList& list, double originX, double originY, double scale,
+                       const PageArea& area, double width) {
+    const double height = kFullScaleY - kToothScaleY + PrintTextHeight(kSheetPoints);
+    const double lift = std::max(0.0, kFullScaleY + PrintTextHeight(kSheetPoints) - area.height);
+    const auto clear = [&](double x, double y) {
+        return !DrawingReaches(
+            list, originX, originY, scale,
+            {x - kScaleTextGap, y - kScaleTextGap, x + width + kScaleTextGap, y + height + kScaleTextGap});
+    };
+    const double y = kToothScaleY - lift;
+    for (double x = kScaleTextX; x >= 0; x -= kScaleTextStep)
+        if (clear(x, y))
+            return {x, y};
+    ViewExtents e;
+    GetEntityExtents(list, e);
+    const double below = originY - e.MinY * scale + kScaleTextGap;
+    if (std::isfinite(below) && below > y && below + height <= area.height)
+        return {kScaleTextX, below};
+    return {kScaleTextX, y};
 }
 
 } // namespace
@@ -95,13 +126,14 @@ void PrintSawDrawing(PrintJob& job, const EntityList& list) {
 
     job.setFontName(kPrintFontName);
     job.setFontSize(kSheetPoints);
-    // On paper too short for their place the two texts move up together.
-    const double lift = std::max(0.0, kFullScaleY + PrintTextHeight(kSheetPoints) - area.height);
     // The tooth shape prints at the print scale, and says so.
-    job.text(kScaleTextX, kToothScaleY - lift,
-             QStringLiteral("Tooth Shape: Scale 1/") + RatioText(RoundDecimals(1 / printScale, 3)));
-    job.text(kScaleTextX, kFullScaleY - lift,
-             QStringLiteral("Full Saw: Scale 1/") + PlainNumberText(ratio).trimmed());
+    const QString tooth =
+        QStringLiteral("Tooth Shape: Scale 1/") + RatioText(RoundDecimals(1 / printScale, 3));
+    const QString full = QStringLiteral("Full Saw: Scale 1/") + PlainNumberText(ratio).trimmed();
+    const QPointF at = ScaleTextPlace(list, PrintOriginX, PrintOriginY, s, area,
+                                      std::max(PrintTextWidth(tooth), PrintTextWidth(full)));
+    job.text(at.x(), at.y(), tooth);
+    job.text(at.x(), at.y() + kFullScaleY - kToothScaleY, full);
 }
 
 ToothBand LayOutToothBand(const EntityList& list, const std::vector<ToothEntityRange>& teeth, double diameter,

@@ -24,7 +24,9 @@ double FullSawScale(const EntityList& list, double printScale, const PageArea& a
 // Draws the whole list fitted to the page (its left edge an inch from the page's left, its top
 // 4700 twips from the top) and prints "Tooth Shape: Scale 1/..." (the print scale) and "Full
 // Saw: Scale 1/..." (the fitted scale); the tooth shape's ratio has a zero before the point
-// below 1 (RatioText), the full saw's is written plain, without it ("1/.666").
+// below 1 (RatioText), the full saw's is written plain, without it ("1/.666"). The two texts
+// stand below the saw's left, moved left, or else below the saw, as far as it takes to keep
+// them clear of the drawing.
 void PrintSawDrawing(PrintJob& job, const EntityList& list);
 
 // Where the teeth round the top of the saw go on the drawing page: a band across the printable

@@ -9,6 +9,7 @@
 #include "printing/ClippedPainter.h"
 #include "printing/PrintCommand.h"
 #include "printing/PrintEntityPainter.h"
+#include "printing/PrintFit.h"
 #include "printing/PrintText.h"
 
 #include <QFont>
@@ -23,6 +24,8 @@ namespace {
 
 // More pages than this are not a section of a saw's teeth but a broken list.
 constexpr int kMostPages = 64;
+// The least room between a join's number and its arrowhead, in twips.
+constexpr double kNumberGap = 20;
 
 bool Printed(const DrawEntity& e) {
     const EntityKind k = KindOf(e);
@@ -55,6 +58,29 @@ double LeftmostX(const DrawEntity& e) {
             x = std::min(x, e.CenterX - e.Radius);
     }
     return x;
+}
+
+// Whether the segment from a to b passes through the box (Liang and Barsky).
+bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box) {
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double edges[4][2] = {{-dx, a.x() - box.left()},
+                                {dx, box.right() - a.x()},
+                                {-dy, a.y() - box.top()},
+                                {dy, box.bottom() - a.y()}};
+    double t0 = 0, t1 = 1;
+    for (const auto& [p, q] : edges) {
+        if (p == 0) {
+            if (q < 0)
+                return false;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    return t0 <= t1;
 }
 
 // The lines and arcs of the list, and whether there are any.
@@ -218,6 +244,24 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
         job.line(x, 7.6 * m, x + opens * 0.125 * m, (7.6 - 0.125) * m);
         job.line(x, 7.6 * m, x + opens * 0.125 * m, (7.6 + 0.125) * m);
     };
+    // A join's number at `x` beside the arrowhead opening from `join`: its digits stand in the
+    // arrowhead's mouth when it is wide enough for them; where its lines would cross them (at
+    // small print scales) the number moves out past the arrowhead's open end.
+    job.setFontName(kPrintFontName);
+    job.setFontSize(kSheetPoints);
+    job.setFontBold(false);
+    const auto joinNumber = [&](double join, double x, double opens, const QString& number) {
+        const QRectF marks = PrintTextMarks(number);
+        const QRectF clear =
+            marks.translated(x, 7.5 * m).adjusted(-kNumberGap, -kNumberGap, kNumberGap, kNumberGap);
+        const QPointF tip(join, 7.6 * m);
+        const double reach = 0.125 * m;
+        if (SegmentMeetsBox(tip, tip + QPointF(opens * reach, -reach), clear) ||
+            SegmentMeetsBox(tip, tip + QPointF(opens * reach, reach), clear))
+            x = opens > 0 ? join + reach + kNumberGap - marks.left()
+                          : join - reach - kNumberGap - marks.right();
+        job.text(x, 7.5 * m, number);
+    };
     PrintOriginY = layout.originY;
     for (std::size_t k = 0; k < pages.size(); ++k) {
         const SectionPage& page = pages[k];
@@ -225,7 +269,7 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
         if (k > 0) {
             // The join with the page before, at this page's right.
             joinLine(layout.right);
-            job.text(layout.right - 0.35 * m, 7.5 * m, number);
+            joinNumber(layout.right, layout.right - 0.35 * m, -1, number);
             arrow(layout.right, -1);
         }
         PrintOriginX = page.originX;
@@ -245,7 +289,7 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
             const QString next = QStringLiteral(" ") + QString::number(k + 1);
             PrintMatchPicture(job, layout.left);
             joinLine(layout.left);
-            job.text(layout.left + 0.05 * m, 7.5 * m, next);
+            joinNumber(layout.left, layout.left + 0.05 * m, 1, next);
             arrow(layout.left, 1);
             job.newPage();
         }

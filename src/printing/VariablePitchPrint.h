@@ -1,6 +1,7 @@
 // One variable-pitch section printed at the print scale on landscape pages: on one page when it
 // fits, otherwise cut into equal pieces on as many pages as it needs. Every join between two
-// pages carries a dotted join line, a number and an arrowhead on both pages, and the earlier
+// pages carries a dotted join line, a number (12 pt, clear of the arrowhead's lines at every
+// print scale) and an arrowhead on both pages, and the earlier
 // page the printed note on trimming and matching the ends, so that the pages can be put
 // together into one drawing.
 #pragma once

@@ -3,6 +3,7 @@
 #include "prompts/PromptRoutines.h"
 
 #include "document/CheckedNumbers.h"
+#include "document/EntryRules.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "document/ValueLists.h"
@@ -48,8 +49,9 @@ constexpr ChoiceName kInvoluteSizes[] = {{kInvoluteSizeTexts[0], 1}, {kInvoluteS
 constexpr ChoiceName kSlotStyles[] = {
     {"Simple Slot", 1}, {"Quiet Slot", 2}, {"Outside Slot", 3}, {"Inside Slot", 4}};
 
-// What a count above the row's `high` stores: `high` itself, nothing, or 0.
-enum class OutOfRange { Clamp, Keep, Zero };
+// What a count above the row's `high` stores: `high` itself, or nothing. A count beyond 16
+// bits is refused with a message.
+enum class OutOfRange { Clamp, Keep };
 
 struct Descriptor {
     Kind kind;
@@ -112,7 +114,7 @@ constexpr Descriptor kPrompts[IdCount] = {
     {K::Number, "Spline Outside Diameter", "Enter Spline Outside Diameter", 21, "SplMajDi"},
     {K::Number, "Spline Inside Diameter", "Enter Spline Inside Diameter", 22, "SplMinDi"},
     {K::Number, "Spline Lobe Diameter", "Enter Spline Lobe Diameter", 20, "LobeDia"},
-    {K::Count, "Number of Lobes", "Enter Number of Lobes", 23, "SpNumLob", {}, 0, kInt16Max, OutOfRange::Zero},
+    {K::Count, "Number of Lobes", "Enter Number of Lobes", 23, "SpNumLob", {}, 0, kInt16Max, OutOfRange::Keep},
     {K::Choice, "Involute Manufacturer", "Enter Involute Manufacturer", 0, ""}, // its own routine
     {K::Choice, "Involute Size and Style", "Enter Involute Size and Style", 29, "InvSpl", kInvoluteSizes},
     // The two involute diameters take their list and band from the involute size.
@@ -225,6 +227,12 @@ template <class T> bool Run(Id id, T& member, const Shown& shown) {
             member = n;
         return true;
     } else {
+        // An answer beyond the whole number it is read as is refused with the range that holds;
+        // the member keeps its value.
+        auto refuse = [&](const QString& range) {
+            ShowMessage(range, QString::fromLatin1(d.caption), MsgIcon::Information);
+            return true;
+        };
         switch (d.kind) {
         case Kind::Choice:
             // A name that is none of the list's leaves the member as it was.
@@ -234,17 +242,20 @@ template <class T> bool Run(Id id, T& member, const Shown& shown) {
         case Kind::Whole:
             if (const std::optional<T> whole = WholeFor<T>(n))
                 member = *whole;
+            else
+                return refuse(WholeRangeRefusal<T>());
             return true;
         case Kind::Count: {
-            // Judged on the rounded count: -0.3 is a count of 0, not a negative one.
+            // Judged on the rounded count: -0.3 is a count of 0, not a negative one. A count is
+            // read as a 16-bit count first, as every window reads one typed.
             const double r = RoundWhole(n);
+            if (!CheckedInt16(r))
+                return refuse(WholeRangeRefusal<std::int16_t>());
             if (r < 0)
                 return true;
             if (r > d.high) {
                 if (d.outOfRange == OutOfRange::Clamp)
                     member = WholeFor<T>(d.high).value_or(member);
-                else if (d.outOfRange == OutOfRange::Zero)
-                    member = T(0);
                 return true;
             }
             if (const std::optional<T> whole = WholeFor<T>(r))

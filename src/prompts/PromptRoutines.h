@@ -18,7 +18,7 @@ namespace vantrel {
 // Tooth and general data.
 bool EnterToothStyle(std::int16_t& toothStyle); // exact names of list 9; others change nothing
 bool EnterDiameter(double& diameter);
-bool EnterNumTeeth(std::int16_t& numTeeth); // rounded, halves to even; out of 16 bits: not stored
+bool EnterNumTeeth(std::int16_t& numTeeth); // rounded, halves to even; out of 16 bits: refused
 bool EnterTipClearance(double& tipClearance);
 bool EnterSeat(Flag16& seat);
 bool EnterSeatWidth(double& seatWidth);
@@ -45,7 +45,7 @@ bool EnterSplineNumber(std::int16_t& splineNumber); // "#2" 1, "#3" 2, "#3.5" 3,
 bool EnterSplineMajorDiameter(double& diameter);
 bool EnterSplineMinorDiameter(double& diameter);
 bool EnterLobeDiameter(double& diameter);
-bool EnterNumLobes(std::int16_t& numLobes); // negative: not stored; out of 16 bits: stores 0
+bool EnterNumLobes(std::int16_t& numLobes); // negative: not stored; out of 16 bits: refused
 // The configured manufacturer names are offered; the answer is taken without its surrounding
 // blanks (blanks only give an empty name).
 bool EnterInvoluteManufacturer(QString& manufacturer);
@@ -67,7 +67,7 @@ bool EnterBoreManufacturer(BoreData& bore);
 
 // Pinholes, keyways and slots.
 bool EnterPinholes(Flag16& hasPinholes);
-bool EnterPinholeNumber(std::int16_t& number); // negative or out of 16 bits: not stored
+bool EnterPinholeNumber(std::int16_t& number); // negative: not stored; out of 16 bits: refused
 bool EnterPinholeDiameter(double& diameter);
 bool EnterPinholeBoltCircle(double& boltCircle);
 bool EnterPinholeStartAngle(double& startAngle);

@@ -2,6 +2,7 @@
 #include "prompts/QtPrompts.h"
 
 #include "platform/Platform.h"
+#include "platform/widgets/QtPlatform.h"
 #include "prompts/frmBDialog.h"
 #include "prompts/frmCDialog.h"
 
@@ -30,12 +31,13 @@ std::optional<bool> RunYesNoDialog(const YesNoPrompt& prompt, QWidget* parent) {
     return answer == YesNoAnswerText(true);
 }
 
+// The prompts stand where their own rule puts them, over the window they are asked from.
 std::optional<QString> QtPromptService::askValue(const ValuePrompt& prompt) {
-    return RunValueDialog(prompt, QApplication::activeWindow());
+    return RunValueDialog(prompt, AskingWindow());
 }
 
 std::optional<bool> QtPromptService::askYesNo(const YesNoPrompt& prompt) {
-    return RunYesNoDialog(prompt, QApplication::activeWindow());
+    return RunYesNoDialog(prompt, AskingWindow());
 }
 
 void InstallQtPrompts() {

@@ -13,6 +13,7 @@
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/LobeSpline.h"
+#include "features/NotDrawn.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotLimits.h"
 #include "features/SlotRules.h"
@@ -24,6 +25,7 @@
 #include "platform/Platform.h"
 #include "prompts/PromptRoutines.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -53,8 +55,9 @@ private:
 };
 
 // Asks the number of holes of one set with `ask` (a prompt routine on a copy of the member).
-// A negative answer is refused with a message and asked again; an answer above `limit` gives
-// `limit`, with `overLimit` shown when it is not empty. False when the user cancelled.
+// A negative answer is refused with a message and asked again, and so is one beyond a 16-bit
+// count (the prompt has said so); an answer above `limit` gives `limit`, with `overLimit` shown
+// when it is not empty. False when the user cancelled.
 template <class T, class Ask>
 bool AskSetCount(T& member, Ask ask, int limit, const QString& overLimit, const QString& title) {
     for (;;) {
@@ -66,6 +69,8 @@ bool AskSetCount(T& member, Ask ask, int limit, const QString& overLimit, const 
                 return false;
             answered = watch.last ? RoundWhole(LeadingNumber(*watch.last)) : 0.0;
         }
+        if (!CheckedInt16(answered))
+            continue;
         if (answered < 0) {
             ShowMessage(QString::fromLatin1(kNegativeNotAllowed), title, MsgIcon::Information);
             continue;
@@ -260,9 +265,10 @@ bool AskInvoluteBore(BoreData& bore) {
     return true;
 }
 
-// An answer asked again while the bore it makes cannot be drawn on `saw` (BoreFault), or is a
-// round bore the saw's keyways no longer fit round (KeyedBoreRefusal), shown: false when it is
-// cancelled. Without a saw, asked once.
+// An answer asked again while the bore it makes cannot be drawn on `saw` (BoreFault), is a
+// round bore the saw's keyways no longer fit round (KeyedBoreRefusal), or would swallow the
+// saw's pinholes (BorePinholesFault), shown: false when it is cancelled. Without a saw, asked
+// once.
 template <typename T, typename Ask>
 bool AskInsideTheBlade(BoreData& bore, T BoreData::*member, Ask ask, const SawData* saw) {
     for (;;) {
@@ -272,6 +278,8 @@ bool AskInsideTheBlade(BoreData& bore, T BoreData::*member, Ask ask, const SawDa
         QString fault = saw != nullptr ? BoreFault(*saw, candidate) : QString();
         if (saw != nullptr && fault.isEmpty())
             fault = KeyedBoreRefusal(*saw, candidate);
+        if (saw != nullptr && fault.isEmpty())
+            fault = BorePinholesFault(*saw, candidate);
         if (fault.isEmpty()) {
             bore.*member = candidate.*member;
             return true;
@@ -295,7 +303,8 @@ bool AskBoreByStyle(BoreData& bore, const SawData* saw) {
         LimitLobeMinorDiameter(bore);
         return AskInsideTheBlade(
                    bore, &BoreData::NumLobes, [](std::int16_t& n) { return EnterNumLobes(n); }, saw) &&
-               EnterLobeDiameter(bore.LobeDiameter);
+               AskInsideTheBlade(
+                   bore, &BoreData::LobeDiameter, [](double& v) { return EnterLobeDiameter(v); }, saw);
     case InvoluteSpline:
         return AskInvoluteBore(bore);
     default: // Other Bore, or an answer that named no style
@@ -317,10 +326,31 @@ void LimitAnsweredSlotWidth(SlotSet& set) {
         set.Width = 0.03;
 }
 
+// A value of slot set `index` asked again while the set it makes cannot be drawn on the saw
+// (SlotSetFault), the limit shown: false when it is cancelled.
+template <typename Ask> bool AskDrawableSlotValue(SawData& saw, int index, double SlotSet::*member, Ask ask) {
+    SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    for (;;) {
+        SlotSet candidate = set;
+        if (!ask(candidate.*member))
+            return false;
+        const QString fault = SlotSetFault(saw, candidate);
+        if (fault.isEmpty()) {
+            set = candidate;
+            return true;
+        }
+        ShowMessage(fault, QStringLiteral("Vantrel"));
+    }
+}
+
 // The questions of one slot set by its style. False after a cancelled required answer; a
 // cancelled optional answer ends the set's questions with true.
 bool AskSlotSetByStyle(SawData& saw, int index) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    auto totalLength = [&] {
+        return AskDrawableSlotValue(saw, index, &SlotSet::TotalLength,
+                                    [](double& v) { return EnterSlotTotalLength(v); });
+    };
     auto hook = [&] {
         if (!EnterSlotHookAngle(set.HookAngle))
             return false;
@@ -344,20 +374,21 @@ bool AskSlotSetByStyle(SawData& saw, int index) {
     auto outsideRest = [&] {
         if (!hook() || !width() || !EnterSlotHoleCentered(set.HoleCentered))
             return true;
-        if (!EnterSlotBoltCircle(set.BoltCircle))
+        if (!AskDrawableSlotValue(saw, index, &SlotSet::BoltCircle,
+                                  [](double& v) { return EnterSlotBoltCircle(v); }))
             return false;
         startAngle();
         return true;
     };
     switch (set.Style) {
     case SimpleSlot:
-        if (!EnterSlotTotalLength(set.TotalLength))
+        if (!totalLength())
             return false;
         if (hook() && width())
             startAngle();
         return true;
     case QuietSlot:
-        if (!EnterSlotTotalLength(set.TotalLength))
+        if (!totalLength())
             return false;
         hook();
         return true;
@@ -376,10 +407,11 @@ bool AskSlotSet(SawData& saw, int index) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
     if (!AskSlotStyle(set.Style, saw.ToothStyle))
         return false;
+    // No more than 12, nor more than the saw has teeth, told as every window tells it.
+    const int most = saw.NumTeeth >= 1 ? std::min<int>(kMaxSlotsPerSet, saw.NumTeeth) : kMaxSlotsPerSet;
     const bool number = AskSetCount(
-        set.Number, [](std::int16_t& n) { return EnterSlotNumber(n); }, kMaxSlotsPerSet,
-        QStringLiteral("Only up to %1 slots allowed").arg(kMaxSlotsPerSet),
-        QStringLiteral("Number of Slots"));
+        set.Number, [](std::int16_t& n) { return EnterSlotNumber(n); }, most,
+        TypedSlotCount(most + 1, saw).told, QStringLiteral("Number of Slots"));
     if (!number || !EnterSlotHoleDiameter(set.HoleDiameter))
         return false;
     return AskSlotSetByStyle(saw, index);
@@ -400,7 +432,7 @@ bool EnterPinholeBoltCircleInside(SawData& saw) {
         PinholeSet candidate = p;
         if (!EnterPinholeBoltCircle(candidate.BoltCircle))
             return false;
-        const QString fault = PinholeSetFault(saw, candidate);
+        const QString fault = PinholeSetFault(saw, candidate, PinholeValue::BoltCircle);
         if (fault.isEmpty()) {
             p = candidate;
             return true;
@@ -522,8 +554,7 @@ bool EnterToothData(SawData& saw, ToothEntryPlace place) {
                                  "then send it once it is drawn.")
                 : QStringLiteral("Your answers are kept with the saw. Open the Tooth Shape Editor to "
                                  "finish the tooth; slots can be added once the tooth is drawn.");
-        ShowMessage(QStringLiteral("The tooth cannot be drawn yet: ") + why + QStringLiteral("\n\n") + kept,
-                    QStringLiteral("Tooth Shape"), MsgIcon::Information);
+        ShowMessage(ToothNotDrawnYet(saw, kept), QStringLiteral("Tooth Shape"), MsgIcon::Information);
         return true;
     }
     saw.HasTooth = kOn;

@@ -65,6 +65,13 @@ ValueBox* ValueBoxGroup::binderOf(const QWidget* box) const {
     return nullptr;
 }
 
+ValueBox* ValueBoxGroup::focusedValue() const {
+    for (ValueBox* b : boxes_)
+        if (b->hasFocus())
+            return b;
+    return nullptr;
+}
+
 void ValueBoxGroup::dropUnconfirmed() {
     for (ValueBox* b : boxes_)
         if (b->box() != nullptr && b->typedIn() && !b->standsForTaken())
@@ -272,10 +279,35 @@ void ValueBox::setShown(bool shown) {
 
 void ValueBox::applyMode() {
     const bool listInstead = combo_ != nullptr && !group_.DialogMode();
-    if (box_ != nullptr)
-        box_->setVisible(shown_ && !listInstead);
-    if (combo_ != nullptr)
-        combo_->setVisible(shown_ && listInstead);
+    QWidget* showing = listInstead ? static_cast<QWidget*>(combo_.data()) : box_.data();
+    QWidget* leaving = listInstead ? static_cast<QWidget*>(box_.data()) : combo_.data();
+    const bool focused = hasFocus();
+    if (showing != nullptr)
+        showing->setVisible(shown_);
+    if (focused && shown_ && showing != nullptr && showing->isVisible())
+        showing->setFocus(Qt::OtherFocusReason);
+    if (leaving != nullptr)
+        leaving->setVisible(false);
+}
+
+bool ValueBox::hasFocus() const {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        return false;
+    for (const QWidget* w : {static_cast<const QWidget*>(box_.data()), static_cast<const QWidget*>(combo_.data())})
+        if (w != nullptr && (w == focus || w->isAncestorOf(focus)))
+            return true;
+    return false;
+}
+
+void ValueBox::takeFocus() {
+    const bool listInstead = combo_ != nullptr && !group_.DialogMode();
+    QWidget* showing = listInstead ? static_cast<QWidget*>(combo_.data()) : box_.data();
+    if (showing == nullptr || !showing->isVisible())
+        return;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus != showing && !showing->isAncestorOf(focus))
+        showing->setFocus(Qt::OtherFocusReason);
 }
 
 void ValueBox::setLocked(bool locked) {

@@ -71,6 +71,8 @@ public:
     // After a mode switch: the focused box's text selected in typing mode, unselected with the
     // cursor at its start in dialog mode (for the binders that reselect).
     void reselectFocused();
+    // The value whose box or list has the focus; nullptr for none.
+    ValueBox* focusedValue() const;
 
 private:
     friend class ValueBox;
@@ -186,8 +188,14 @@ public:
     // A choice: `combo` stands in the box's place in typing mode, the locked box in dialog mode.
     void setChoice(QComboBox* combo);
     // Shows the box or the list for the group's current mode (setShown and the mode switch
-    // call it).
+    // call it). When the control the value leaves had the focus, the one it now shows in takes
+    // it, before the other is hidden, so the focus never wanders off to another control.
     void applyMode();
+    // Gives the focus to the control the value shows in (its box, or its list in typing mode)
+    // when it is shown and does not have it yet.
+    void takeFocus();
+    // True when the box or the list (or the list's own line edit) has the focus.
+    bool hasFocus() const;
     // Selects a list entry (-1: none) and writes `text` into the box, without running `choose`.
     void showEntry(int index, const QString& text);
     // Selects a list entry and runs `choose`, also when the entry was already selected: the same

@@ -4,6 +4,7 @@
 #include "document/DxfWriter.h"
 
 #include "DxfTestSupport.h"
+#include "support/ChildProcess.h"
 #include "support/Fakes.h"
 
 #include <QDir>
@@ -223,21 +224,83 @@ TEST(DxfWriter, FailuresKeepTheEarlierFile) {
     EntityList list = LinesAndCircles(3, 0);
     list[1].Y4 = std::numeric_limits<double>::infinity();
     EXPECT_FALSE(WriteDxfFile(list, path, 128000));
-    EXPECT_EQ(fake.messages.lastText(), QStringLiteral("Error  %1").arg(kDxfErrorNotFinite));
+    EXPECT_EQ(fake.messages.lastText(),
+              QStringLiteral("Error  %1\r\nThe DXF file %2 could not be written: a value "
+                             "to be written is not a finite number.")
+                  .arg(kDxfErrorNotFinite)
+                  .arg(QDir::toNativeSeparators(path)));
     EXPECT_EQ(ReadAll(path), QByteArray("earlier drawing"));
 
     // A folder in the way, or a folder that does not exist.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.dxf")));
     EXPECT_FALSE(WriteDxfFile(LinesAndCircles(1, 0), dir.filePath(QStringLiteral("folder.dxf")), 128000));
-    EXPECT_TRUE(fake.messages.lastText().startsWith(QStringLiteral("Error  ")));
+    EXPECT_TRUE(fake.messages.lastText().startsWith(QStringLiteral("Error  %1\r\n").arg(kDxfErrorAccess)));
+    EXPECT_TRUE(fake.messages.lastText().endsWith(
+        QStringLiteral("folder.dxf could not be written: Is a directory.")));
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder.dxf"))).isDir());
-    EXPECT_FALSE(WriteDxfFile(LinesAndCircles(1, 0), dir.filePath(QStringLiteral("no/such/x.dxf")), 128000));
-    EXPECT_EQ(fake.messages.lastText(), QStringLiteral("Error  %1").arg(kDxfErrorNoFolder));
+    const QString nowhere = dir.filePath(QStringLiteral("no/such/x.dxf"));
+    EXPECT_FALSE(WriteDxfFile(LinesAndCircles(1, 0), nowhere, 128000));
+    EXPECT_EQ(fake.messages.lastText(),
+              QStringLiteral("Error  %1\r\nThe DXF file %2 could not be written: No such file or directory.")
+                  .arg(kDxfErrorNoFolder)
+                  .arg(QDir::toNativeSeparators(nowhere)));
     EXPECT_EQ(fake.messages.shown.size(), 3u);
 
     // A successful write replaces the earlier file whole.
     ASSERT_TRUE(WriteDxfFile(LinesAndCircles(1, 0), path, 128000));
     EXPECT_TRUE(ReadAll(path).startsWith(" 0 \r\nSECTION\r\n"));
+}
+
+// An export that runs out of room (a file size limit here, as on a full disk) says so, naming the
+// file and the reason, and leaves the earlier drawing as it was: whether the room ends in a
+// file of one short block, in the short last block of a longer one, or in a whole block.
+TEST(DxfWriter, ExportThatRunsOutOfRoomKeepsTheEarlierDrawing) {
+    FakePlatform fake;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("target.dxf"));
+    const auto sizeOf = [](const EntityList& list) {
+        std::vector<DxfPair> pairs;
+        EXPECT_EQ(BuildDxfPairs(list, 512000, pairs), DxfBuildStatus::Built);
+        return DxfFileText(pairs).size();
+    };
+    int lines = 1800;
+    while (sizeOf(LinesAndCircles(lines, 0)) % 65536 < 2000 ||
+           sizeOf(LinesAndCircles(lines, 0)) % 65536 > 12000)
+        lines += 10;
+    const EntityList longer = LinesAndCircles(lines, 0);
+    const qsizetype longerSize = sizeOf(longer);
+    const struct {
+        const char* name;
+        EntityList list;
+        qint64 limit;
+    } cases[] = {
+        {"one short block", LinesAndCircles(125, 3), 4096},
+        {"in the short last block", longer, longerSize - 1000},
+        {"in a whole block", longer, 70000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteAll(path, "earlier drawing"));
+        const std::optional<QByteArray> report = RunWithFileSizeLimit(c.limit, [&] {
+            const bool written = WriteDxfFile(c.list, path, 512000);
+            return QByteArray(written ? "written" : "refused") + '\n' +
+                   QByteArray::number(static_cast<qulonglong>(fake.messages.shown.size())) + '\n' +
+                   fake.messages.lastText().toUtf8();
+        });
+        ASSERT_TRUE(report.has_value());
+        const QList<QByteArray> head = report->split('\n');
+        ASSERT_GE(head.size(), 3);
+        EXPECT_EQ(head[0], "refused");
+        EXPECT_EQ(head[1], "1");
+        const QString message = QString::fromUtf8(report->mid(head[0].size() + head[1].size() + 2));
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Error  %1\r\n").arg(kDxfErrorDiskFull)))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("File too large"))) << message.toStdString();
+        EXPECT_EQ(ReadAll(path), QByteArray("earlier drawing"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("target.dxf")});
+    }
 }
 
 TEST(DxfWriter, TextStaysOnOneLine) {

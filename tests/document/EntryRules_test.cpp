@@ -22,29 +22,47 @@ TEST(TypedCount, IsTheWholePartAndFitsSixteenBits) {
     EXPECT_FALSE(TypedCount(kNaN));
 }
 
+TEST(WholeRangeRefusal, NamesTheRangeOfTheField) {
+    EXPECT_EQ(WholeRangeRefusal<std::uint8_t>(),
+              QStringLiteral("Not a valid value\n\nThe box holds whole numbers from 0 to 255."));
+    EXPECT_EQ(WholeRangeRefusal<std::int16_t>(),
+              QStringLiteral("Not a valid value\n\nThe box holds whole numbers from -32768 to 32767."));
+    EXPECT_EQ(WholeRangeRefusal<std::int32_t>(),
+              QStringLiteral("Not a valid value\n\nThe box holds whole numbers from -2147483648 to 2147483647."));
+}
+
+// A set's count is read as a 16-bit count: within it, held to its most or to 0 with a word;
+// beyond it (or no number at all) refused, the set keeping its count.
 TEST(TypedSetCount, HoldsTheCountToItsMostAndSaysSo) {
     const QString tooMany = QStringLiteral("Only up to 4 keyways allowed");
+    const QString beyond = WholeRangeRefusal<std::int16_t>();
     struct Case {
         double typed;
         int count;
         QString told;
+        bool refused;
     };
     const Case cases[] = {
-        {2.9, 2, {}},
-        {4, 4, {}},
-        {4.5, 4, {}},
-        {5, 4, tooMany},
-        {300, 4, tooMany},
-        {1e300, 4, tooMany},
-        {0, 0, {}},
-        {-0.5, 0, QStringLiteral("Negative value not allowed")},
-        {-40000, 0, QStringLiteral("Negative value not allowed")},
-        {kNaN, 0, {}},
+        {2.9, 2, {}, false},
+        {4, 4, {}, false},
+        {4.5, 4, {}, false},
+        {5, 4, tooMany, false},
+        {300, 4, tooMany, false},
+        {32767.9, 4, tooMany, false},
+        {32768, 0, beyond, true},
+        {1e300, 0, beyond, true},
+        {0, 0, {}, false},
+        {-0.5, 0, QStringLiteral("Negative value not allowed"), false},
+        {-32768, 0, QStringLiteral("Negative value not allowed"), false},
+        {-40000, 0, beyond, true},
+        {kInf, 0, beyond, true},
+        {kNaN, 0, beyond, true},
     };
     for (const Case& c : cases) {
         const SetCountAnswer a = TypedSetCount(c.typed, 4, tooMany);
         EXPECT_EQ(a.count, c.count) << c.typed;
         EXPECT_EQ(a.told, c.told) << c.typed;
+        EXPECT_EQ(a.refused, c.refused) << c.typed;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "document/SawCodec.h"
 #include "document/Settings.h"
+#include "support/ChildProcess.h"
 #include "support/Fakes.h"
 
 #include <QDir>
@@ -11,10 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
+#include <unistd.h>
 
 using namespace vantrel;
 using vantrel::testing::FakePlatform;
+using vantrel::testing::KillChild;
+using vantrel::testing::RunWithFileSizeLimit;
+using vantrel::testing::StartChild;
 
 namespace {
 
@@ -166,6 +172,92 @@ TEST_F(SawFileTest, FailedSaveIsReportedWithTheFileAndReason) {
     EXPECT_TRUE(fakes.messages.lastText().startsWith(QStringLiteral("Error SaveSawFile. \r\n")));
     EXPECT_TRUE(fakes.messages.lastText().contains(QStringLiteral("blade.saw")));
     EXPECT_GT(fakes.messages.lastText().size(), QStringLiteral("Error SaveSawFile. \r\n").size() + p.size());
+}
+
+// A save that runs out of room (here a file size limit, as a full disk does) says so, names the
+// file and the reason, and leaves the earlier file as it was. The small saw is written in one
+// buffered write whose failure shows only when the file is flushed; the one with an imported
+// outline fails in the write itself.
+TEST_F(SawFileTest, SaveThatRunsOutOfRoomKeepsTheEarlierFile) {
+    EntityList bigOutline = NewEntityList();
+    for (int i = 0; i < 200; ++i)
+        AddEntity(bigOutline, MakeLine(i, 0, 0, i + 1));
+    const struct {
+        const char* name;
+        std::uint8_t boreStyle;
+        EntityList outline;
+        qint64 limit;
+    } cases[] = {
+        {"record only", RoundBore, NewEntityList(), 1024},
+        {"record and outline", ImportBore, bigOutline, 16 * 1024},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray earlier = fileOf("1.02", Populated(RoundBore));
+        writeAll(path(), earlier);
+        ImportBoreEntities = c.outline;
+        const std::optional<QByteArray> report = RunWithFileSizeLimit(c.limit, [&] {
+            SawData saw = Populated(c.boreStyle);
+            const bool saved = SaveSawFile(saw, path());
+            return QByteArray(saved ? "saved" : "refused") + '\n' +
+                   QByteArray::number(static_cast<qulonglong>(fakes.messages.shown.size())) + '\n' +
+                   fakes.messages.lastText().toUtf8();
+        });
+        ASSERT_TRUE(report.has_value());
+        const QList<QByteArray> lines = report->split('\n');
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_EQ(lines[0], "refused");
+        EXPECT_EQ(lines[1], "1");
+        const QString message = QString::fromUtf8(report->mid(lines[0].size() + lines[1].size() + 2));
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path()))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("File too large"))) << message.toStdString();
+        EXPECT_EQ(readAll(path()), earlier);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("blade.saw")});
+    }
+}
+
+// Killed at any moment of a run of saves, the file is always one whole version: the first or
+// the second saw, never a mix or a piece. A temporary file a killed save leaves behind goes
+// with the next save.
+TEST_F(SawFileTest, KilledSavesLeaveOneWholeVersion) {
+    SawData small = Populated(RoundBore);
+    SawData large = Populated(ImportBore);
+    EntityList outline = NewEntityList();
+    for (int i = 0; i < 2000; ++i)
+        AddEntity(outline, MakeArc(i, -i, 0.5 + i, 10, 20));
+    ImportBoreEntities = outline;
+    ASSERT_TRUE(SaveSawFile(large, path("large.saw")));
+    ASSERT_TRUE(SaveSawFile(small, path("small.saw")));
+    const QByteArray versions[] = {readAll(path("small.saw")), readAll(path("large.saw"))};
+    QFile::remove(path("small.saw"));
+    QFile::remove(path("large.saw"));
+    ASSERT_TRUE(SaveSawFile(small, path()));
+
+    std::mt19937 random(46);
+    int leftovers = 0;
+    for (int round = 0; round < 25; ++round) {
+        const pid_t child = StartChild([&] {
+            for (;;) {
+                SaveSawFile(small, path());
+                SaveSawFile(large, path());
+            }
+        });
+        ASSERT_GT(child, 0);
+        ::usleep(500 + random() % 4000);
+        KillChild(child);
+        const QByteArray now = readAll(path());
+        EXPECT_TRUE(now == versions[0] || now == versions[1])
+            << "round " << round << ", " << now.size() << " bytes";
+        leftovers += QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() - 1;
+
+        ASSERT_TRUE(SaveSawFile(small, path()));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("blade.saw")})
+            << "round " << round;
+    }
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    RecordProperty("leftovers", leftovers);
 }
 
 TEST_F(SawFileTest, VersionRules) {

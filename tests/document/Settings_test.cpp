@@ -3,18 +3,25 @@
 
 #include "document/Paths.h"
 #include "document/Registry.h"
+#include "platform/FileWrite.h"
 #include "platform/SettingsStore.h"
+#include "support/ChildProcess.h"
 #include "support/Fakes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <random>
 
 using namespace vantrel;
 using vantrel::testing::FakePlatform;
+using vantrel::testing::RunWithFileSizeLimit;
 
 namespace {
 
@@ -74,27 +81,26 @@ TEST_F(SettingsTest, NoSettingsKeyGivesEveryDefaultAndCreatesTheFolders) {
     EXPECT_FALSE(fakes.settings.exists);
 }
 
-TEST_F(SettingsTest, KeyWithoutValuesReadsZerosThenRepairs) {
-    fakes.settings.exists = true;
+// A setting the store does not hold reads as its default, whatever else the store holds.
+TEST_F(SettingsTest, KeyWithoutValuesReadsTheDefaults) {
     ASSERT_TRUE(LoadConfig());
+    const AppSettings defaults = Settings();
+    Settings() = AppSettings{};
+    fakes.settings.exists = true;
+    fakes.settings.values[QStringLiteral("SawLineColor")] = QString::number(kWhite);
+    ASSERT_TRUE(LoadConfig());
+    AppSettings expected = defaults;
+    expected.SawLineColor = kWhite;
+    expected.SawEdgeColor = DerivedColor(kWhite, kBlack);
+    EXPECT_TRUE(Settings() == expected);
     const AppSettings& s = Settings();
-    // Flags whose value is missing read false, whatever their default.
-    EXPECT_FALSE(s.ToothShapeDialog || s.BoreDialog || s.PinholeDialog || s.KeywayDialog || s.SlotDialog);
-    EXPECT_FALSE(s.RightPicViewer || s.OpenZoomAll || s.StartLastFile);
-    EXPECT_EQ(s.EditorRatio, 0.8);
-    EXPECT_EQ(s.DisplayScale, 1.0);
-    EXPECT_EQ(s.PrintScale, 1.0);
-    EXPECT_EQ(s.DecimalPlaces, 5);
-    EXPECT_EQ(s.DisplayPlaces, 3);
-    EXPECT_EQ(s.MemorySize, 128000);
-    EXPECT_EQ(s.DxfSaveColor, 0);
-    EXPECT_EQ(s.LoopType, 0);
-    EXPECT_EQ(s.CenterLineColor, kBlack);
-    EXPECT_EQ(s.TextColor, kBlack);
-    EXPECT_EQ(s.ZoomWindowColor, kBlack);
-    EXPECT_EQ(s.SawLineColor, kCyan);
-    EXPECT_EQ(s.BackGroundColor, kBlack);
-    EXPECT_TRUE(s.PrintHi);
+    EXPECT_TRUE(s.ToothShapeDialog && s.BoreDialog && s.PinholeDialog && s.KeywayDialog && s.SlotDialog);
+    EXPECT_TRUE(s.RightPicViewer && s.OpenZoomAll);
+    EXPECT_EQ(s.EditorRatio, 0.9);
+    EXPECT_EQ(s.LoopType, 1);
+    EXPECT_EQ(s.DxfSaveColor, 5);
+    EXPECT_EQ(s.ZoomWindowColor, kBlue);
+    EXPECT_EQ(s.CenterLineColor, kYellow);
     EXPECT_EQ(s.CurrentSawDir, base() + QStringLiteral("Saws/"));
     EXPECT_TRUE(QDir(s.ImportBoreDir).exists());
 }
@@ -150,9 +156,9 @@ TEST_F(SettingsTest, OutOfRangeValuesAreRepaired) {
         {"MemorySize", "512001", memory, 128000},
         {"MemorySize", "8000", memory, 8000},
         {"DxfSaveColor", "10", dxfColour, 5},
-        {"DxfSaveColor", "300", dxfColour, 0},
+        {"DxfSaveColor", "300", dxfColour, 5}, // does not fit: the default stays
         {"DxfSaveColor", "9", dxfColour, 9},
-        {"DxfSaveColor", "-1", dxfColour, 0},
+        {"DxfSaveColor", "-1", dxfColour, 5},
         {"ZoomWindowColor", "-1", zoom, kGreen},
         {"ZoomWindowColor", "16777216", zoom, kGreen},
         {"ZoomWindowColor", "16777215", zoom, kWhite},
@@ -370,6 +376,171 @@ TEST_F(SettingsTest, StoredFoldersAreKept) {
     EXPECT_EQ(Settings().CurrentDxfDir, base() + QStringLiteral("Dxfs/"));
 }
 
+// Counts read from the settings are held to their limits, and to the entries that are there,
+// before any loop uses them: a hostile count neither slows the load nor grows the file.
+TEST_F(SettingsTest, HostileCountsAreHeldToTheirLimits) {
+    const struct {
+        const char* name;
+        const char* count;
+        const char* countName;
+        int entries; // stored from 1 up
+        int kept;
+    } cases[] = {
+        {"presets, none stored", "32767", "NumInvPresets", 0, 0},
+        {"names, none stored", "32767", "InvManufacturer.Count", 0, 0},
+        {"names, fewer stored", "3", "InvManufacturer.Count", 2, 2},
+        {"names, more stored than the limit", "32767", "InvManufacturer.Count", kMaxInvoluteManufacturers + 5,
+         kMaxInvoluteManufacturers},
+        {"presets, more stored than the limit", "5000", "NumInvPresets", kMaxInvolutePresets + 5,
+         kMaxInvolutePresets},
+        {"names, negative", "-5", "InvManufacturer.Count", 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool names = QLatin1String(c.countName) == QLatin1String("InvManufacturer.Count");
+        fakes.settings.values.clear();
+        fakes.settings.exists = true;
+        fakes.settings.values[QLatin1String(c.countName)] = QLatin1String(c.count);
+        for (int n = 1; n <= c.entries; ++n) {
+            if (names)
+                fakes.settings.values[QStringLiteral("InvoluteManufacturer%1").arg(n)] =
+                    QStringLiteral("Maker %1").arg(n);
+            else
+                fakes.settings.values[QStringLiteral("Description%1").arg(n)] =
+                    QStringLiteral("Preset %1").arg(n);
+        }
+        Settings() = AppSettings{};
+        LoadConfig();
+        const int kept =
+            names ? int(Settings().InvManufacturer.size()) : int(Settings().InvolutePresets.size());
+        EXPECT_EQ(kept, c.kept);
+        if (kept > 0) {
+            EXPECT_EQ(names ? Settings().InvManufacturer.back()
+                            : Settings().InvolutePresets.back().Description.trimmed(),
+                      (names ? QStringLiteral("Maker %1") : QStringLiteral("Preset %1")).arg(kept));
+        }
+
+        fakes.settings.values.clear();
+        SaveConfig();
+        EXPECT_EQ(fakes.settings.values.value(QLatin1String(c.countName)), QString::number(kept));
+        EXPECT_LE(fakes.settings.values.size(), 45 + 3 * kept);
+    }
+}
+
+// The settings file on disk, as the program keeps it.
+class SettingsFileTest : public SettingsTest {
+protected:
+    void TearDown() override {
+        platform().setSettings(&fakes.settings);
+        SettingsTest::TearDown();
+    }
+    QString file() const { return files.filePath(QStringLiteral("Vantrel/Vantrel.ini")); }
+    void writeFile(const QByteArray& bytes) const {
+        QDir().mkpath(QFileInfo(file()).absolutePath());
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    QByteArray readFile() const {
+        QFile f(file());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Loads from a store made afresh on the file, as the program does when it starts.
+    AppSettings loadFromFile() {
+        store = std::make_unique<IniSettingsStore>(file());
+        platform().setSettings(store.get());
+        Settings() = AppSettings{};
+        LoadConfig();
+        return Settings();
+    }
+    AppSettings defaults() {
+        platform().setSettings(&fakes.settings);
+        Settings() = AppSettings{};
+        LoadConfig();
+        return Settings();
+    }
+
+    QTemporaryDir files;
+    std::unique_ptr<IniSettingsStore> store;
+};
+
+// A file of zeros or of garbage starts the program with every default, and is written back,
+// whole and silently, at the next save.
+TEST_F(SettingsFileTest, DamagedFilesStartWithTheDefaultsAndAreWrittenWithoutComplaint) {
+    std::mt19937 random(46);
+    QByteArray garbage;
+    for (int i = 0; i < 4000; ++i)
+        garbage += char(random() % 256);
+    garbage.insert(100, "\n[Settings]\nRightPicViewer\n==\n[");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"zeros", QByteArray(4096, '\0')},
+        {"garbage", garbage},
+        {"keys of no section", "junk=1\nRightPicViewer=False\n%%%=\x01\n"},
+        {"a section header cut short", "[Settings\nRightPicViewer=False\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AppSettings expected = defaults();
+        writeFile(c.bytes);
+        EXPECT_TRUE(loadFromFile() == expected);
+        EXPECT_TRUE(SaveConfig());
+        EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.lastText().toStdString();
+        EXPECT_TRUE(readFile().startsWith("[Settings]\n"));
+        EXPECT_TRUE(loadFromFile() == expected);
+    }
+}
+
+// Values that are there are read; the settings that are not read as their defaults, even in a
+// file that also holds keys it should not.
+TEST_F(SettingsFileTest, SettingsMissingFromTheFileReadAsTheirDefaults) {
+    AppSettings expected = defaults();
+    writeFile(
+        "[General]\nRightPicViewer=False\n\n[Settings]\n\x01\x02junk=\xff\nSawLineColor=255\nnonsense\n");
+    expected.SawLineColor = 255;
+    expected.SawEdgeColor = DerivedColor(255, kBlack);
+    EXPECT_TRUE(loadFromFile() == expected);
+    EXPECT_TRUE(Settings().RightPicViewer);
+}
+
+// A save that cannot be written says so once, naming the file and the reason, and the file
+// keeps the settings it had.
+TEST_F(SettingsFileTest, AFailedWriteIsToldOnceWithTheFileAndTheReason) {
+    loadFromFile();
+    Settings().Customer.City = QStringLiteral("Sawtown");
+    ASSERT_TRUE(SaveConfig());
+    const QByteArray saved = readFile();
+    ASSERT_GT(saved.size(), 512);
+    const std::optional<QByteArray> report = RunWithFileSizeLimit(512, [&] {
+        Settings().Customer.City = QStringLiteral("Elsewhere");
+        SaveConfig();
+        return QByteArray::number(static_cast<qulonglong>(fakes.messages.shown.size())) + '\n' +
+               fakes.messages.lastText().toUtf8();
+    });
+    ASSERT_TRUE(report.has_value());
+    EXPECT_TRUE(report->startsWith("1\n")) << report->constData();
+    const QString message = QString::fromUtf8(report->mid(2));
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(file()))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("File too large"))) << message.toStdString();
+    EXPECT_EQ(readFile(), saved);
+}
+
+// A file of very many keys loads in the time a small one does, give or take the reading of it:
+// no setting read lists every key.
+TEST_F(SettingsFileTest, AFileOfManyKeysLoadsQuickly) {
+    QByteArray text = "[Settings]\nSawLineColor=255\n";
+    for (int i = 0; i < 200000; ++i)
+        text += "Junk" + QByteArray::number(i) + "=" + QByteArray(50, 'z') + '\n';
+    writeFile(text);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(loadFromFile().SawLineColor, 255);
+    EXPECT_LT(clock.elapsed(), 3000); // 15 MB: far less than that when every read looks up one key
+    EXPECT_TRUE(Settings().RightPicViewer);
+}
+
 // A store whose key exists but cannot be written.
 class ReadOnlyStore final : public SettingsStore {
 public:
@@ -409,7 +580,10 @@ TEST_F(SettingsTest, AStoreThatCannotBeWrittenIsReportedOncePerSave) {
     platform().setSettings(&ini);
     EXPECT_TRUE(SaveConfig());
     ASSERT_EQ(fakes.messages.shown.size(), 2u);
-    EXPECT_TRUE(fakes.messages.lastText().startsWith(QStringLiteral("Error ")));
+    EXPECT_EQ(fakes.messages.lastText(),
+              QStringLiteral("Error %1\r\nThe settings file %2 could not be written: %3.")
+                  .arg(ENOTDIR)
+                  .arg(QDir::toNativeSeparators(ini.location()), SystemErrorText(ENOTDIR)));
 
     NoKeyStore none;
     platform().setSettings(&none);

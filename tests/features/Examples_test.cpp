@@ -4,6 +4,7 @@
 #include "ExportedOutline.h"
 
 #include "OutlineCheck.h"
+#include "OutlineReadBack.h"
 #include "document/EntityList.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
@@ -14,7 +15,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -90,32 +90,8 @@ TEST_F(ExamplesTest, EveryExampleOpensAndDrawsAClosedToothOutline) {
 
 } // namespace
 
-namespace {
-
-// Runs the independent outline reader (tools/dxf_outline_check.py, ezdxf) on an exported file.
-// Exit code 77 when ezdxf is missing; the printed counts otherwise.
-struct OutlineReadBack {
-    bool available = false;
-    int exitCode = -1;
-    QString output;
-};
-
-OutlineReadBack ReadOutlineBack(const QString& path, const QString& expect) {
-    OutlineReadBack r;
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(VANTREL_EXAMPLES "/../tools/dxf_outline_check.py"),
-                  QStringLiteral("--expect"), expect, path});
-    if (!python.waitForStarted(10000) || !python.waitForFinished(120000))
-        return r;
-    r.output = QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError());
-    r.exitCode = python.exitCode();
-    r.available =
-        python.exitStatus() == QProcess::NormalExit && !r.output.contains("No module named 'ezdxf'");
-    return r;
-}
-
-} // namespace
+using vantrel::testing::OutlineReadBack;
+using vantrel::testing::ReadOutlineBack;
 
 // Each example exports without a question, its outline passes the program's own check, and
 // the file read back by ezdxf shows every end meeting one other: a Quiet slot is one cut, its

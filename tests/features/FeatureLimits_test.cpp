@@ -8,6 +8,8 @@
 #include "features/NotDrawn.h"
 #include "features/SawExport.h"
 #include "features/SlotToothCuts.h"
+#include "features/ToothCut.h"
+#include "geometry/ToothDesign.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
@@ -93,9 +95,10 @@ TEST_F(FeatureLimitsTest, ABoreBeyondTheBladeOrTheDrawingIsNamed) {
 
     BoreData lobes{};
     lobes.BoreStyle = LobeSpline;
-    lobes.MajorDiameter = 5;
+    // Lobes small enough that 8000 of them stand clear of each other round the minor circle.
+    lobes.MajorDiameter = 4.501;
     lobes.MinorDiameter = 4.5;
-    lobes.LobeDiameter = 0.53;
+    lobes.LobeDiameter = 0.001;
     EXPECT_EQ(MostLobes(), 8000); // MemorySize 128000: 16000 entities, two a lobe
     const struct {
         std::int16_t lobes;
@@ -163,6 +166,48 @@ TEST_F(FeatureLimitsTest, ASawFileBoreBeyondTheBladeIsNotDrawnButItsTeethAre) {
             << c.name;
     }
     EXPECT_TRUE(fakes.messages.shown.empty()); // no "Increase dxf memory!"
+}
+
+// Tooth values a saw keeps without its teeth flag (the tabbed dialog's OK or step by step could
+// not draw them, or a saw file holds them so) are said not to be drawn, with the reason the
+// tooth editor's Send gives; a saw that holds no tooth values says nothing of teeth.
+TEST_F(FeatureLimitsTest, ToothValuesKeptUndrawnAreSaidNotToBeDrawn) {
+    SawData entered; // the tabbed dialog's tooth of 400 teeth on a 10 in saw
+    entered.ToothStyle = SquareBack;
+    entered.Diameter = 10;
+    entered.NumTeeth = 400;
+    entered.HookAngle = 15;
+    entered.ClearanceAngle = 12;
+    entered.GulletRadius = 0.15;
+    entered.GulletBackAngle = 15;
+    entered.GulletDepth = 0.3;
+    entered.HasBore = kOn;
+    entered.Bore.BoreStyle = RoundBore;
+    entered.Bore.BoreDiameter = 1;
+    const struct {
+        const char* name;
+        SawData saw;
+        QString reason;
+    } cases[] = {
+        {"no tooth values", SawData{}, {}},
+        {"a tooth whose gullets do not fit", entered, QString::fromLatin1(kGulletDoesNotFit)},
+        {"a style alone", [] { SawData s; s.ToothStyle = RoundBack; return s; }(),
+         QStringLiteral("Diameter must be greater than zero")},
+        {"a diameter and teeth without a style",
+         [] {
+             SawData s;
+             s.Diameter = 20;
+             s.NumTeeth = 40;
+             return s;
+         }(),
+         QStringLiteral("The tooth has no style")},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(isOn(c.saw.HasTooth));
+        EXPECT_EQ(TeethNotDrawn(c.saw), c.reason) << c.name;
+        EXPECT_FALSE(TeethDrawn(c.saw)) << c.name;
+        EXPECT_EQ(NotDrawnReasons(c.saw).contains(c.reason), !c.reason.isEmpty()) << c.name;
+    }
 }
 
 // Keyways a saw file crowds round its bore are drawn as the file holds them, cut into each

@@ -134,6 +134,24 @@ TEST(Keyways, AFilletTooSmallToCutIsASharpCorner) {
     EXPECT_EQ(CountKind(list, EntityKind::Arc), 6);
 }
 
+// A fillet of half the width (only a saw file holds one; the windows keep a gap) rounds the
+// whole bottom: the corner arcs meet in its middle and no bottom line of no length is drawn, as
+// for a fillet within a hair of it.
+TEST(Keyways, AFilletOfHalfTheWidthLeavesNoBottomLine) {
+    testing::FakePlatform fakes;
+    for (const double fillet : {0.25, 0.25 - 0.00001}) {
+        KeywaySets sets = Sets(Set(2, 0.5, 0.25, fillet, 0));
+        EntityList list;
+        GenerateKeyways(sets, list, 2);
+        EXPECT_EQ(CountKind(list, EntityKind::Line), 4) << fillet; // the side lines only
+        EXPECT_EQ(CountKind(list, EntityKind::Arc), 6) << fillet;
+        const std::vector<OutlineFault> faults = CheckOutline(list, OutlineTolerance());
+        EXPECT_TRUE(faults.empty()) << fillet << ": fault " << int(faults.front().Kind) << " at "
+                                    << faults.front().At.X << ", " << faults.front().At.Y;
+    }
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
 TEST(Keyways, SecondSetCountFollowsTheFirst) {
     struct Case { int first, before, after; };
     const Case cases[] = {{2, 3, 2}, {3, 2, 1}, {3, 4, 3}, {4, 3, 2}, {2, 2, 2}, {4, 4, 4},

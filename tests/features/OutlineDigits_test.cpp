@@ -5,7 +5,9 @@
 // editor's preview. The fingerprints of saws with Simple or Outside slots were taken again when
 // the slots began to open the tooth piece they really meet, from that change's own builders;
 // those of variable-pitch saws when each turned tooth's back radius came to be placed from the
-// lines' own directions (the outlines moved by less than a thousandth of an inch).
+// lines' own directions (the outlines moved by less than a thousandth of an inch); those of the
+// 2,730-tooth saws with Simple slots when the slots, on a pitch below a degree, came to open
+// their own tooth instead of the next one.
 #include "features/ClippedTeeth.h"
 #include "features/ToothPreview.h"
 

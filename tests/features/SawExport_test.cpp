@@ -226,7 +226,7 @@ TEST(SawExport, AnyFailedStepWritesNothing) {
     saw.HasKeyways = saw.HasBore = saw.HasSlots = kOff;
     ASSERT_TRUE(ExportSawToDxf(saw, path, fakes.generators()));
     ASSERT_EQ(fake.messages.shown.size(), 1u);
-    EXPECT_EQ(fake.messages.shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(fake.messages.shown[0].buttons, MsgButtons::YesNoDefaultNo);
 }
 
 // An outline that cannot be cut is written only when the user says so; the question names the
@@ -245,7 +245,7 @@ TEST(SawExport, AnOpenOutlineIsWrittenOnlyWhenTheUserSaysSo) {
         ASSERT_EQ(fake.messages.shown.size(), 1u);
         const ShownMessage& asked = fake.messages.shown[0];
         EXPECT_EQ(asked.title, QStringLiteral("Export Dxf File"));
-        EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
+        EXPECT_EQ(asked.buttons, MsgButtons::YesNoDefaultNo);
         EXPECT_TRUE(asked.text.contains(
             QStringLiteral("The teeth: an end at X 1.0000, Y 0.0000 meets no other end.")))
             << asked.text.toStdString();

@@ -321,5 +321,64 @@ TEST(SawSweep, ThePlainTeethOfEveryStyleCanBeCut) {
     Settings() = saved;
 }
 
+// A blade of fine pitch: SampleSaw's tooth drawn to a pitch of 0.25 to 0.34 in, on 300 to 2,730
+// teeth (the most a blade can have), with its bore, pinholes and slots sized for it.
+SawData SampleFinePitchSaw(Sampler& s) {
+    SawData saw;
+    SampleTooth(s, saw);
+    // The tooth drawn to a pitch of 0.25 to 0.34 in, so that the largest blades stay near 300 in.
+    const double pitch = s.uniform(0.25, 0.34);
+    const double scale = pitch / (kPiD * saw.Diameter / saw.NumTeeth);
+    for (double* length : {&saw.TipClearance, &saw.GulletRadius, &saw.Gullet1stRadius, &saw.Gullet2ndRadius,
+                           &saw.Gullet3rdRadius, &saw.GulletWidth, &saw.GulletDepth, &saw.GulletBackRadius,
+                           &saw.SeatHeight, &saw.SeatWidth})
+        *length *= scale;
+    saw.NumTeeth = static_cast<std::int16_t>(s.coin(0.3) ? s.pick(2600, 2730) : s.pick(300, 2730));
+    saw.Diameter = saw.NumTeeth * pitch / kPiD;
+    Settings().Loops = s.coin(0.3);
+    Settings().LoopType = static_cast<std::int16_t>(s.pick(1, 2));
+    SawData work = saw;
+    ToothGeometry tooth{};
+    CalculateTooth(work, tooth);
+    const double root = LowestOutlineRadius(tooth);
+    SampleBore(s, saw, 0.2 * root);
+    SamplePinholes(s, saw, 0.3 * root, 0.45 * root);
+    SampleSlots(s, saw, root, 0.5 * root, 0.7 * root);
+    return saw;
+}
+
+struct FineSweep {
+    unsigned seed = FromEnvironment("VANTREL_SWEEP_SEED", 34);
+    unsigned saws = FromEnvironment("VANTREL_SWEEP_FINE_SAWS", 40);
+};
+
+// Fine pitches up to the most teeth a blade can have, with slots of every style (Inside slots
+// among them), pinholes and every bore: every blade the windows accept can be cut.
+TEST(SawSweep, FinePitchBladesWithEveryFeatureCanBeCut) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    Settings() = AppSettings{};
+    const FineSweep sweep;
+    Sampler s(sweep.seed);
+    int failed = 0, checked = 0, slotted = 0;
+    for (unsigned i = 0; i < sweep.saws && failed < 5; ++i) {
+        const SawData saw = SampleFinePitchSaw(s);
+        if (!ToothCanBeCut(saw))
+            continue;
+        ++checked;
+        slotted += isOn(saw.HasSlots) ? 1 : 0;
+        const std::vector<OutlineProblem> problems = CheckSawOutline(saw, 4);
+        if (!problems.empty()) {
+            ++failed;
+            ADD_FAILURE() << "fine saw " << i << " (seed " << sweep.seed << "): " << Describe(saw) << "\n"
+                          << OutlineProblemText(problems).toStdString();
+        }
+    }
+    EXPECT_GT(checked, static_cast<int>(sweep.saws) * 8 / 10);
+    EXPECT_GT(slotted, checked / 2);
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    Settings() = saved;
+}
+
 } // namespace
 } // namespace vantrel

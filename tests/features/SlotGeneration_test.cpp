@@ -1,7 +1,9 @@
 // GenerateSlots, SnapSlotStartAngle and CalculateSlotFaceLength over whole saws.
 #include "SlotTestSupport.h"
+#include "document/Settings.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotGeometry.h"
+#include "features/SlotRules.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -291,8 +293,10 @@ TEST(GenerateSlots, DamagedRecordsGiveNoSlotsRatherThanACrash) {
 
 TEST(GenerateSlots, ACountNoListCouldHoldIsRefusedWithTheMemoryMessage) {
     ::vantrel::testing::FakePlatform platform;
+    const AppSettings saved = Settings();
+    Settings().MemorySize = 8 * 60; // room for 60 entities: 20 Simple slots
     SawData saw = Saw();
-    saw.SlotSet[0] = SimpleSet(32767);
+    saw.SlotSet[0] = SimpleSet(30);
     saw.SlotSet[0].Sets = 2;
     saw.SlotSet[1] = QuietSet(2);
     EntityList list;
@@ -300,6 +304,15 @@ TEST(GenerateSlots, ACountNoListCouldHoldIsRefusedWithTheMemoryMessage) {
     EXPECT_EQ(EntityCount(list), 8); // the second set is still built
     ASSERT_EQ(platform.messages.shown.size(), 1u);
     EXPECT_EQ(platform.messages.shown[0].text, QStringLiteral("Increase dxf memory!"));
+    Settings() = saved;
+
+    // A count beyond the teeth, as a damaged file may hold, is not drawn for that: the main
+    // window says so, and nothing is sized for it.
+    saw.SlotSet[0].Number = 32767;
+    GenerateSlots(saw, list);
+    EXPECT_EQ(EntityCount(list), 8);
+    EXPECT_EQ(platform.messages.shown.size(), 1u);
+    EXPECT_EQ(SlotSetFault(saw, 0), QStringLiteral("Only up to 36 slots allowed: no more slots than teeth"));
 
     // A set that lacks a required value is skipped silently, however many slots it names.
     saw.SlotSet[0].HoleDiameter = 0;

@@ -5,6 +5,8 @@
 
 #include "../mainwindow/ViewerFixture.h"
 #include "document/Numbers.h"
+#include "document/EntryRules.h"
+#include "features/FeatureLimits.h"
 #include "features/SlotRules.h"
 #include "input/InputOk.h"
 #include "input/InputSlotSets.h"
@@ -198,8 +200,9 @@ private slots:
         row("number 15", "Simple Slot", "txtNumber(0)", "15", true, 12, " 12", "txtHoleDia(0)", {kTooMany},
             "SlotNum", 1);
         row("number 15 left", "Simple Slot", "txtNumber(0)", "15", false, 12, " 12", "", quiet, "SlotNum", 1);
-        row("number beyond 16 bits", "Simple Slot", "txtNumber(0)", "99999", true, 12, " 12", "txtHoleDia(0)",
-            {kTooMany}, "SlotNum", 1);
+        // Beyond the 16-bit count: refused with its range, the set keeping its number.
+        row("number beyond 16 bits", "Simple Slot", "txtNumber(0)", "99999", true, 0, "", "txtNumber(0)",
+            {WholeRangeRefusal<std::int16_t>()}, "SlotNum", 1);
         row("number 2.9", "Simple Slot", "txtNumber(1)", "2.9", true, 2, " 2", "txtHoleDia(1)", quiet,
             "SlotNum", 2);
         row("number -0.5 removes the set", "Simple Slot", "txtNumber(0)", "-0.5", true, 0, "", "txtNumber(0)",
@@ -604,8 +607,8 @@ private slots:
         row("number 30", "txtPinNumber(0)", "30", true, 24, " 24", "txtPinDiameter(0)", {kTooManyPins},
             "PinNum", 1);
         row("number 30 left", "txtPinNumber(1)", "30", false, 24, " 24", "", quiet, "PinNum", 2);
-        row("number beyond 16 bits", "txtPinNumber(0)", "99999", true, 24, " 24", "txtPinDiameter(0)",
-            {kTooManyPins}, "PinNum", 1);
+        row("number beyond 16 bits", "txtPinNumber(0)", "99999", true, 0, "", "txtPinNumber(0)",
+            {WholeRangeRefusal<std::int16_t>()}, "PinNum", 1);
         row("number 2.7", "txtPinNumber(3)", "2.7", true, 2, " 2", "txtPinDiameter(3)", quiet, "PinNum", 4);
         row("number -1", "txtPinNumber(2)", "-1", true, 0, "", "txtPinNumber(2)", {kNegative}, "PinNum", 3);
         row("number empty left", "txtPinNumber(2)", "", false, 0, "", "", quiet, "PinNum", 3);
@@ -692,6 +695,87 @@ private slots:
         in.typeEnter("txtPinBoltCircle(0)", QStringLiteral("19"));
         QCOMPARE(f.saw().PinholeSet[0].BoltCircle, 19.0);
         QCOMPARE(f.messages().size(), 2);
+    }
+
+    // The Slots tab judges a value as every window does, against the saw as OK will take it:
+    // Inside slots beyond the root of the teeth are refused with the limit once, the set keeping
+    // its value; the count is held to the teeth; a width is held to its hole, and a narrower hole
+    // takes the width with it; a total length that puts the hole in the gullet is refused.
+    void slotValuesTheSawCannotDrawAreRefused() {
+        auto blade = [](SawData& r, int teeth) {
+            r.ToothStyle = SquareBack;
+            r.Diameter = 20;
+            r.NumTeeth = static_cast<std::int16_t>(teeth);
+            r.HookAngle = 20;
+            r.ClearanceAngle = 10;
+            r.GulletRadius = 0.3;
+            r.GulletBackAngle = 20;
+            r.GulletDepth = 0.6;
+        };
+        {
+            Dialog f;
+            Driver in = f.in();
+            OpenSlots(f, "Square Back", "Inside Slot");
+            blade(f.w().record(), 40);
+            in.typeEnter("txtNumber(0)", QStringLiteral("4"));
+            in.typeEnter("txtHoleDia(0)", QStringLiteral("0.375"));
+            in.typeEnter("txtWidth(0)", QStringLiteral("0.125"));
+            in.typeEnter("txtFaceLength(0)", QStringLiteral("1"));
+            in.typeEnter("txtBoltCircle(0)", QStringLiteral("9"));
+            QVERIFY(f.messages().isEmpty());
+            in.typeEnter("txtBoltCircle(0)", QStringLiteral("26"));
+            const QString room =
+                FormatDisplay(PlainNumberText(2 * HoleRoom(input::AsOkTakesIt(f.saw())))).trimmed();
+            QCOMPARE(f.messages(),
+                     QStringList{QStringLiteral("Inside slots must lie inside the blade: they must "
+                                                "reach less than ") +
+                                 room + QStringLiteral(" across")});
+            QCOMPARE(f.saw().SlotSet[0].BoltCircle, 9.0);
+            QCOMPARE(f.w().box(QStringLiteral("txtBoltCircle(0)"))->text(), QStringLiteral(" 9.000"));
+        }
+        Dialog f;
+        Driver in = f.in();
+        OpenSlots(f, "Square Back", "Simple Slot");
+        blade(f.w().record(), 8);
+        in.typeEnter("txtNumber(0)", QStringLiteral("10"));
+        QCOMPARE(f.messages(),
+                 QStringList{QStringLiteral("Only up to 8 slots allowed: no more slots than teeth")});
+        QCOMPARE(int(f.saw().SlotSet[0].Number), 8);
+        QCOMPARE(f.w().box(QStringLiteral("txtNumber(0)"))->text(), QStringLiteral(" 8"));
+        f.fakes.messages.shown.clear();
+        in.typeEnter("txtHoleDia(0)", QStringLiteral("0.25"));
+        in.typeEnter("txtWidth(0)", QStringLiteral("0.5"));
+        QCOMPARE(f.saw().SlotSet[0].Width, 0.25);
+        QCOMPARE(f.w().box(QStringLiteral("txtWidth(0)"))->text(), QStringLiteral(" 0.250"));
+        in.typeEnter("txtHoleDia(0)", QStringLiteral("0.2"));
+        QCOMPARE(f.saw().SlotSet[0].Width, 0.2);
+        QCOMPARE(f.w().box(QStringLiteral("txtWidth(0)"))->text(), QStringLiteral(" 0.200"));
+        QVERIFY(f.messages().isEmpty());
+        in.typeEnter("txtLength(0)", QStringLiteral("1"));
+        in.typeEnter("txtLength(0)", QStringLiteral("0.15"));
+        QCOMPARE(f.messages(),
+                 QStringList{QStringLiteral("The slot's hole must lie below the gullet: the total "
+                                            "length must be more than 0.200")});
+        QCOMPARE(f.saw().SlotSet[0].TotalLength, 1.0);
+    }
+
+    // Pinholes inside the bore entered on the Bore tab are refused where they are typed.
+    void aPinholeSetInsideTheBoreIsRefused() {
+        Dialog f;
+        Driver in = f.in();
+        f.w().record().Diameter = 24;
+        f.w().record().Bore = BoreData{RoundBore, 4};
+        f.w().InputSawData->setCurrentIndex(5);
+        in.typeEnter("txtPinNumber(0)", QStringLiteral("4"));
+        in.typeEnter("txtPinDiameter(0)", QStringLiteral("0.5"));
+        in.typeEnter("txtPinBoltCircle(0)", QStringLiteral("3"));
+        QCOMPARE(f.messages(),
+                 QStringList{QStringLiteral("Pinholes must lie outside the bore: the bolt circle "
+                                            "minus the pinhole diameter must be more than 4.000")});
+        QCOMPARE(f.saw().PinholeSet[0].BoltCircle, 0.0);
+        in.typeEnter("txtPinBoltCircle(0)", QStringLiteral("5"));
+        QCOMPARE(f.saw().PinholeSet[0].BoltCircle, 5.0);
+        QCOMPARE(f.messages().size(), 1);
     }
 
     void aPinholeNumberOfZeroEmptiesItsSetOnly() {
@@ -792,8 +876,9 @@ private slots:
                 {"txtPinNumber(1)", "txtPinDiameter(1)", "txtPinBoltCircle(1)", "txtPinStartAngle(1)"},
                 {"txtPinNumber(2)", "txtPinDiameter(2)", "txtPinBoltCircle(2)", "txtPinStartAngle(2)"},
             };
+            // The first set clear of the 6 in lobe spline.
             const char* const values[][4] = {
-                {"4", "0.5", "6", "0"}, {"6", "0.375", "8", "15"}, {"2", "0.75", "10", "45"}};
+                {"4", "0.5", "7", "0"}, {"6", "0.375", "8", "15"}, {"2", "0.75", "10", "45"}};
             for (int i = 0; i < 3; ++i)
                 for (int j = 0; j < 4; ++j)
                     in.typeEnter(pins[i][j], QString::fromLatin1(values[i][j]));

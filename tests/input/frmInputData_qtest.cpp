@@ -9,8 +9,10 @@
 #include "document/Numbers.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
+#include "document/EntryRules.h"
 #include "features/ToothCut.h"
 #include "input/InputOk.h"
+#include "mainwindow/SawInfoPanel.h"
 #include "support/Fakes.h"
 
 #include <QApplication>
@@ -450,8 +452,11 @@ private slots:
         row("saws -2 Enter", "txtNumberOfSaws", "-2", true, "NumberOfSaws", 0, " 0", "", none, "cboType",
             quiet);
         row("saws -2 left", "txtNumberOfSaws", "-2", false, "NumberOfSaws", 1, " 1", "", none, "", quiet);
+        // Beyond the field: refused with its range, the count kept.
+        const QStringList beyond16{WholeRangeRefusal<std::int16_t>()};
+        const QStringList beyond32{WholeRangeRefusal<std::int32_t>()};
         row("saws beyond 32 bits", "txtNumberOfSaws", "9999999999", true, "NumberOfSaws", 0, " 0", "", none,
-            "cboType", quiet);
+            "cboType", beyond32);
         // One message for one Enter: the box shows the stored count again, and the leaving that
         // follows does not repeat it.
         row("saws letters", "txtNumberOfSaws", "abc", true, "NumberOfSaws", 0, " 0", "", none, "cboType",
@@ -493,7 +498,7 @@ private slots:
         row("speed 3600.5", "txtRPMs", "3600.5", false, "RPM", 3600, "3600.5", "", none, "", quiet);
         row("speed 3601.5", "txtRPMs", "3601.5", true, "RPM", 3602, "3601.5", "", none, "txtRimSpeed", quiet);
         row("speed grouped", "txtRPMs", "3,600", false, "RPM", 3600, "3,600", "", none, "", quiet);
-        row("speed beyond 32 bits", "txtRPMs", "5e10", false, "RPM", 0, "", "", none, "", quiet);
+        row("speed beyond 32 bits", "txtRPMs", "5e10", false, "RPM", 0, "", "", none, "", beyond32);
         row("depth abc", "txtMaxDepth", "abc", false, "MaxDepthOfCut", 0, "", "", none, "", quiet);
         row("feed 0120", "txtFeedRate", "0120", false, "FeedRate", 120, " 120", "", none, "", quiet);
         // Tooth Shape tab.
@@ -508,7 +513,7 @@ private slots:
         row("teeth empty left", "txtNumTeeth", "", false, "NumTeeth", 4, " 4", "txtHPNumTeeth", " 4", "",
             quiet);
         row("teeth 40000", "txtNumTeeth", "40000", true, "NumTeeth", 4, " 4", "txtHPNumTeeth", " 4",
-            "txtHook", {fewTeeth});
+            "txtHook", beyond16 + QStringList{fewTeeth});
         // No more teeth than an outline can hold, by either box, as in every window.
         const QStringList tooMany{QStringLiteral("Only up to 2730 teeth allowed")};
         row("teeth 3000", "txtNumTeeth", "3000", true, "NumTeeth", 2730, " 2730", "txtHPNumTeeth", " 2730",
@@ -1027,6 +1032,83 @@ private slots:
         QVERIFY(w.OpenSawPath(QStringLiteral("entered.saw"), f.folder.path() + QStringLiteral("/")));
         QVERIFY(w.CurrentSaw == saved);
         QVERIFY(EntityCount(w.ToothEntities) > 0);
+    }
+
+    // A tooth OK cannot draw is kept for the Tooth Shape Editor: OK says once why, in the words
+    // the tooth editor and step by step use, and the panel lists the teeth as not drawn, also
+    // once the saw is saved and opened again. A tooth that is drawn is handed over with nothing
+    // said.
+    void aToothOkDoesNotDrawIsSaidOnceAndListed_data() {
+        QTest::addColumn<QString>("teeth");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("400 teeth on a 10 in saw") << QStringLiteral("400") << QString::fromLatin1(kGulletDoesNotFit);
+        QTest::newRow("40 teeth") << QStringLiteral("40") << QString();
+    }
+    void aToothOkDoesNotDrawIsSaidOnceAndListed() {
+        QFETCH(QString, teeth);
+        QFETCH(QString, reason);
+        ViewerFixture f;
+        Settings().DisplayPlaces = 3;
+        Settings().DecimalPlaces = 5;
+        QLocale::setDefault(QLocale::c());
+        frmViewer& w = f.w();
+        QTimer::singleShot(0, [&teeth] {
+            auto* dialog = qobject_cast<frmInputData*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            Driver in{*dialog};
+            in.go("cboToothStyle");
+            in.choose("cboToothStyle", QStringLiteral("Square Back"));
+            in.typeEnter("txtDiameter", QStringLiteral("10"));
+            in.typeEnter("txtNumTeeth", teeth);
+            in.typeEnter("txtHook", QStringLiteral("15"));
+            in.typeEnter("txtClear", QStringLiteral("12"));
+            in.typeEnter("txtGulletRadius", QStringLiteral("0.15"));
+            in.typeEnter("txtGulletBackAngle", QStringLiteral("15"));
+            in.typeEnter("txtGulletDepth", QStringLiteral("0.3"));
+            in.go("cboBoreStyle");
+            in.choose("cboBoreStyle", QStringLiteral("Round Bore"));
+            in.typeEnter("txtBoreDia", QStringLiteral("1"));
+            QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+        });
+        f.fakes.messages.shown.clear();
+        w.action(QStringLiteral("mnuItemNewTabbed"))->trigger();
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        auto listed = [](const SawData& saw) {
+            QString notDrawn;
+            bool header = false;
+            for (const InfoLine& line : SawInfoLines(saw)) {
+                header = header || line.label == QStringLiteral("Saw Teeth:");
+                if (header && notDrawn.isEmpty() && line.label == QStringLiteral("Not Drawn:"))
+                    notDrawn = line.value.trimmed();
+            }
+            return header ? notDrawn : QStringLiteral("no teeth");
+        };
+        if (reason.isEmpty()) {
+            QVERIFY2(f.fakes.messages.shown.empty(), qPrintable(f.fakes.messages.lastText()));
+            QCOMPARE(w.CurrentSaw.HasTooth, kOn);
+            QCOMPARE(listed(w.CurrentSaw), QString());
+            return;
+        }
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        const QString told = f.fakes.messages.shown[0].text;
+        QVERIFY2(told.startsWith(QStringLiteral("The tooth cannot be drawn yet: ") + reason + QLatin1Char('.')),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Tooth Shape Editor")), qPrintable(told));
+        // The values stay with the saw, unflagged, and the panel says why they are not drawn.
+        QCOMPARE(w.CurrentSaw.HasTooth, kOff);
+        QCOMPARE(w.CurrentSaw.NumTeeth, std::int16_t(400));
+        QCOMPARE(w.CurrentSaw.GulletRadius, 0.15);
+        QCOMPARE(EntityCount(w.ToothEntities), 0);
+        QCOMPARE(listed(w.CurrentSaw), reason);
+
+        f.fakes.files.answers.push_back(f.Path(QStringLiteral("kept.saw")));
+        QVERIFY(w.SaveSawAs());
+        w.mnuItemNew_Click();
+        f.fakes.messages.shown.clear();
+        QVERIFY(w.OpenSawPath(QStringLiteral("kept.saw"), f.folder.path() + QStringLiteral("/")));
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        QVERIFY2(f.fakes.messages.shown[0].text.contains(reason), qPrintable(f.fakes.messages.lastText()));
+        QCOMPARE(listed(w.CurrentSaw), reason);
     }
 
     void theStartUpDialogHandsItsSawOver() {

@@ -140,6 +140,25 @@ Subject BoreEditor() {
     });
 }
 
+// The bore editor on a lobe-spline bore, whose number of lobes is a whole field.
+Subject LobeBoreEditor() {
+    SawData saw = WholeSaw();
+    saw.HasKeyways = kOff;
+    saw.Bore = BoreData{};
+    saw.Bore.BoreStyle = LobeSpline;
+    saw.Bore.MajorDiameter = 5;
+    saw.Bore.MinorDiameter = 4.5;
+    saw.Bore.LobeDiameter = 0.53;
+    saw.Bore.NumLobes = 20;
+    auto ed = std::make_shared<frmBoreEd>();
+    TransferToBoreEditor(saw, *ed);
+    return EditorSubject(ed, [ed] {
+        SawData s = ed->EditorSaw;
+        s.Bore = ed->WorkBore;
+        return Packed(s);
+    });
+}
+
 Subject KeywayEditor() {
     auto ed = std::make_shared<frmKeywayEd>();
     TransferToKeywayEditor(WholeSaw(), *ed);
@@ -484,6 +503,41 @@ private slots:
         r.everyBoxShowsWhatIsStored(c.name);
     }
 
+    // A switch of View > Dialog Boxes leaves the focus on the value it was on, in the control
+    // that value shows in the new mode (its box, or its list in typing mode), visible: from the
+    // control the window opened on, and from a box the user went to.
+    void aModeSwitchKeepsTheFocusOnItsValue_data() { WindowRows(true); }
+    void aModeSwitchKeepsTheFocusOnItsValue() {
+        const Case& c = ThisWindow();
+        Run r(c, true);
+        auto valueOf = [&r](QWidget* w) -> ValueBox* {
+            for (ValueBox* b : r.s.boxes->boxes())
+                if (w != nullptr && (w == b->box() || (b->combo() != nullptr && (w == b->combo() ||
+                                                                                   w->parentWidget() == b->combo()))))
+                    return b;
+            return nullptr;
+        };
+        QCoreApplication::processEvents();
+        QWidget* opened = r.focused();
+        for (QWidget* start : {opened, static_cast<QWidget*>(r.box(c.entryBox))}) {
+            // A window may open on a control that is no value (the bore editor's style list).
+            if (valueOf(start) == nullptr && start == opened)
+                continue;
+            r.s.focus(start);
+            ValueBox* value = valueOf(r.focused());
+            QVERIFY2(value != nullptr, c.name);
+            for (int flip = 0; flip < 3; ++flip) {
+                r.s.toggleMode();
+                QCoreApplication::processEvents();
+                QWidget* now = r.focused();
+                const QByteArray where = QByteArray(c.name) + ", switch " + QByteArray::number(flip + 1) + ": " +
+                                         (now ? now->objectName().toLatin1() : QByteArray("no focus"));
+                QVERIFY2(valueOf(now) == value, where.constData());
+                QVERIFY2(now->isVisible() && now->hasFocus(), where.constData());
+            }
+        }
+    }
+
     // After an entry every box shows what the window holds, corrected values included, typed
     // or answered in a prompt.
     void everyBoxShowsWhatIsStoredAfterAnEntry_data() { WindowRows(); }
@@ -569,8 +623,8 @@ private slots:
             {"Keyways tab, -1", 12, "txtKeyNumber(0)", "-1", 0, negative},
             {"keyway editor, 2.9", 3, "txtNumber_0", "2.9", 2, {}},
             {"Keyways tab, 2.9", 12, "txtKeyNumber(0)", "2.9", 2, {}},
-            {"pinhole editor, 40000", 4, "txtNumber_1", "40000", 24, pinholes},
-            {"Pinholes tab, 40000", 11, "txtPinNumber(1)", "40000", 24, pinholes},
+            {"pinhole editor, 30", 4, "txtNumber_1", "30", 24, pinholes},
+            {"Pinholes tab, 30", 11, "txtPinNumber(1)", "30", 24, pinholes},
             {"pinhole editor, -1", 4, "txtNumber_1", "-1", 0, negative},
             {"Pinholes tab, -1", 11, "txtPinNumber(1)", "-1", 0, negative},
             {"slot editor, 13", 5, "txtNumber", "13", 12, manySlots},
@@ -605,6 +659,76 @@ private slots:
         QVERIFY(b->stored);
         QCOMPARE(*b->stored(), double(count));
         QVERIFY(b->showsStored());
+    }
+
+    // A value beyond the whole-number field its box stores into (8, 16 or 32 bits, or the
+    // 16-bit count a set's number is read as) is refused with a message naming the range, in
+    // every window: nothing is stored, and the box shows the value the field keeps.
+    void aValueBeyondItsFieldIsRefused_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("valid");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("bits");
+        struct Row {
+            const char* name;
+            int window; // index into Cases(), or -1 for the bore editor's lobe spline
+            const char* box;
+            const char* valid; // a value the field takes first, which it keeps
+            const char* typed;
+            int bits;
+        };
+        const Row rows[] = {
+            {"tooth editor, teeth", 0, "txtNumTeeth", "36", "40000", 16},
+            {"bore editor, lobes", -1, "txtNumLobes", "24", "40000", 16},
+            {"keyway editor, keyways", 3, "txtNumber_0", "3", "40000", 16},
+            {"pinhole editor, pinholes", 4, "txtNumber_1", "5", "-40000", 16},
+            {"slot editor, slots", 5, "txtNumber", "6", "40000", 16},
+            {"General tab, saws", 6, "txtNumberOfSaws", "7", "99999999999", 32},
+            {"Power tab, teeth", 7, "txtHPNumTeeth", "36", "40000", 16},
+            {"Power tab, shaft speed", 7, "txtRPMs", "3600", "3e9", 32},
+            {"Tooth Shape tab, teeth", 8, "txtNumTeeth", "36", "40000", 16},
+            {"Slots tab, slots", 10, "txtNumber(0)", "6", "40000", 16},
+            {"Pinholes tab, pinholes", 11, "txtPinNumber(1)", "5", "40000", 16},
+            {"Keyways tab, keyways", 12, "txtKeyNumber(0)", "3", "40000", 16},
+            {"General Information, saws", 13, "txtNumberOfSaws", "7", "99999999999", 32},
+            {"Power Requirements, shaft speed", 14, "txtRPMs", "3000", "3e9", 32},
+        };
+        for (const Row& r : rows)
+            QTest::newRow(r.name) << r.window << QString::fromLatin1(r.box) << QString::fromLatin1(r.valid)
+                                  << QString::fromLatin1(r.typed) << r.bits;
+    }
+    void aValueBeyondItsFieldIsRefused() {
+        QFETCH(int, window);
+        QFETCH(QString, box);
+        QFETCH(QString, valid);
+        QFETCH(QString, typed);
+        QFETCH(int, bits);
+        static const Case lobeEditor{"bore editor, lobe spline", LobeBoreEditor, &AppSettings::BoreDialog,
+                                     "txtNumLobes", "30", 30, "txtNumLobes", "((", "txtNumLobes"};
+        const Case& c = window == -1 ? lobeEditor : Cases().at(std::size_t(window));
+        Run r(c, false);
+        const QByteArray name = box.toLatin1();
+        QLineEdit* b = r.box(name.constData());
+        QWidget* ok = r.s.window->findChild<QWidget*>(QStringLiteral("cmdOK"));
+        r.typeEnter(name.constData(), valid);
+        ok->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QVERIFY2(r.fakes.messages.shown.empty(), qPrintable(r.fakes.messages.lastText()));
+        r.s.focus(b);
+        const QByteArray held = r.s.held();
+        r.typeEnter(name.constData(), typed);
+        ok->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const QString range = bits == 16 ? QStringLiteral("-32768 to 32767")
+                                         : QStringLiteral("-2147483648 to 2147483647");
+        QCOMPARE(r.fakes.messages.shown.size(), std::size_t(1));
+        QCOMPARE(r.fakes.messages.lastText(),
+                 QStringLiteral("Not a valid value\n\nThe box holds whole numbers from ") + range +
+                     QLatin1Char('.'));
+        QVERIFY(r.s.held() == held);
+        ValueBox* binder = r.s.boxes->binderOf(b);
+        QVERIFY2(binder->showsStored() && !binder->typedIn(), qPrintable(b->text()));
     }
 
     // A text longer than its field is refused with a message in every window that takes one,

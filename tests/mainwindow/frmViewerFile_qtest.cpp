@@ -4,6 +4,7 @@
 #include "ViewerSaws.h"
 
 #include "document/Handover.h"
+#include "document/Numbers.h"
 #include "document/SawFile.h"
 #include "features/Bore.h"
 #include "features/Keyways.h"
@@ -320,6 +321,10 @@ private slots:
         QCOMPARE(f.fakes.reads.readsOf(hub), 1);
         QCOMPARE(EntityCount(w.BoreEntities), 1);
         QCOMPARE(w.BoreEntities[0].Radius, 1.5);
+        // The whole saw's gullet depth is drawn anew and named at opening; nothing else is told.
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t{1});
+        QVERIFY(f.fakes.messages.lastText().startsWith(QStringLiteral("Drawing the saw changed these values")));
+        f.fakes.messages.shown.clear();
 
         SawData tooth = w.CurrentSaw;
         tooth.HookAngle = 22;
@@ -350,6 +355,7 @@ private slots:
         QFETCH(QString, said);
         ViewerFixture f;
         SawData saw = WholeSaw();
+        saw.GulletDepth = 0.6; // deep enough that drawing the teeth changes no value
         saw.HasSlots = kOff;
         switch (which) {
         case 0:
@@ -410,6 +416,7 @@ private slots:
     void aFileWithKeywaysThatDoNotFitSaysSo() {
         ViewerFixture f;
         SawData saw = WholeSaw();
+        saw.GulletDepth = 0.6; // deep enough that drawing the teeth changes no value
         saw.HasSlots = kOff;
         saw.HasKeyways = kOn;
         saw.Bore.BoreStyle = RoundBore;
@@ -446,6 +453,43 @@ private slots:
     // A file's holes beyond the blade, or a lobe spline of more lobes than a drawing holds, open:
     // the rest drawn, the reason said once (never "Increase dxf memory!"), the panel saying it
     // under the feature; the export leaves them out and writes the rest closed.
+    // Values the drawing corrects (an Outside slot's bolt circle above the highest circle, a
+    // keyway start beyond a turn) are named in the one message of the opening, old and new,
+    // each once, beside what is not drawn; the saw holds the new values, which Save writes.
+    void openingNamesEachValueItChangedOnce() {
+        ViewerFixture f;
+        SawData saw = WholeSaw();
+        saw.SlotSet[0] = SlotSet{.Style = OutsideSlot, .Sets = 1, .Number = 4, .HookAngle = 5,
+                                 .HoleDiameter = 0.5, .BoltCircle = 19.5, .StartAngle = 45, .Width = 0.25};
+        saw.KeywaySet[0].StartAngle = -400;
+        saw.PinholeSet[0].BoltCircle = 40; // beyond the blade: not drawn
+        const QString path = f.Path(QStringLiteral("changed.saw"));
+        QVERIFY(SaveSawFile(saw, path));
+        f.fakes.messages.shown.clear();
+        QVERIFY(f.w().OpenSawFileByPath(QStringLiteral("changed.saw"), f.folder.path() + QLatin1Char('/')));
+        const SawData& held = f.w().CurrentSaw;
+        QVERIFY(held.SlotSet[0].BoltCircle < 19.5);
+        QVERIFY(held.KeywaySet[0].StartAngle != -400);
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        const QString told = f.fakes.messages.shown[0].text;
+        auto plain = [](double v) { return PlainNumberText(v).trimmed(); };
+        const QString bolt = QStringLiteral("Slot set 1 Bolt Circle: 19.5 becomes ") + plain(held.SlotSet[0].BoltCircle);
+        const QString start =
+            QStringLiteral("Keyway set 1 Start Angle: -400 becomes ") + plain(held.KeywaySet[0].StartAngle);
+        QCOMPARE(told.count(bolt), 1);
+        QCOMPARE(told.count(start), 1);
+        QVERIFY2(told.contains(QStringLiteral("Pinholes must lie inside the blade")), qPrintable(told));
+        QVERIFY(!f.w().sawChanged());
+
+        // Saved as held: opened again, nothing more is changed.
+        QVERIFY(f.w().SaveSaw());
+        f.fakes.messages.shown.clear();
+        f.w().mnuItemNew_Click();
+        QVERIFY(f.w().OpenSawFileByPath(QStringLiteral("changed.saw"), f.folder.path() + QLatin1Char('/')));
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        QVERIFY2(!f.fakes.messages.shown[0].text.contains(QStringLiteral("becomes")), qPrintable(f.fakes.messages.lastText()));
+    }
+
     void aFileWithHolesNoWindowAcceptsSaysWhatIsNotDrawn_data() {
         QTest::addColumn<int>("which");
         QTest::addColumn<QString>("start");
@@ -455,12 +499,16 @@ private slots:
         QTest::newRow("a second pinhole set of diameter 1e20") << 1 << pinholes;
         QTest::newRow("a 30 in bore on a 20 in saw") << 2 << bore;
         QTest::newRow("a lobe spline of 32767 lobes") << 3 << QStringLiteral("Only up to");
+        QTest::newRow("pinholes inside the bore") << 4 << QStringLiteral("Pinholes must lie outside the bore");
+        QTest::newRow("Inside slots on a bolt circle of 26")
+            << 5 << QStringLiteral("Inside slots must lie inside the blade");
     }
     void aFileWithHolesNoWindowAcceptsSaysWhatIsNotDrawn() {
         QFETCH(int, which);
         QFETCH(QString, start);
         ViewerFixture f;
         SawData saw = WholeSaw();
+        saw.GulletDepth = 0.6; // deep enough that drawing the teeth changes no value
         saw.HasSlots = kOff;
         switch (which) {
         case 0:
@@ -472,6 +520,20 @@ private slots:
             break;
         case 2:
             saw.Bore.BoreDiameter = 30;
+            break;
+        case 4:
+            saw.PinholeSet[0].BoltCircle = 2.5;
+            break;
+        case 5:
+            saw.HasSlots = kOn;
+            saw.SlotSet[0] = SlotSet{};
+            saw.SlotSet[0].Sets = 1;
+            saw.SlotSet[0].Style = InsideSlot;
+            saw.SlotSet[0].Number = 4;
+            saw.SlotSet[0].HoleDiameter = 0.375;
+            saw.SlotSet[0].Width = 0.125;
+            saw.SlotSet[0].FaceLength = 1;
+            saw.SlotSet[0].BoltCircle = 26;
             break;
         default:
             saw.HasKeyways = kOff;
@@ -497,9 +559,14 @@ private slots:
                 told || (line.label == QStringLiteral("Not Drawn:") && line.value == QLatin1Char(' ') + said);
         QVERIFY(told);
         QVERIFY(EntityCount(f.w().ToothEntities) > 0);
-        if (which <= 1) {
+        if (which <= 1 || which == 4) {
             // The sets inside the blade are drawn, the one beyond is not; the bore is drawn.
-            QCOMPARE(EntityCount(f.w().PinholeEntities), which == 0 ? 0 : 4);
+            QCOMPARE(EntityCount(f.w().PinholeEntities), which == 1 ? 4 : 0);
+            QVERIFY(EntityCount(f.w().BoreEntities) > 0);
+        } else if (which == 5) {
+            // The Inside slots are not drawn; everything else is.
+            QCOMPARE(EntityCount(f.w().SlotEntities), 0);
+            QCOMPARE(EntityCount(f.w().PinholeEntities), 4);
             QVERIFY(EntityCount(f.w().BoreEntities) > 0);
         } else {
             QCOMPARE(EntityCount(f.w().BoreEntities), 0);
@@ -514,13 +581,15 @@ private slots:
         QVERIFY(QFile::exists(f.Path(QStringLiteral("holes.dxf"))));
     }
 
-    // An outline that cannot be cut (pinholes into the bore) is written only when asked for.
+    // An outline that cannot be cut (a second pinhole set on the first) is written only when
+    // asked for.
     void exportAsksBeforeAnOutlineThatCannotBeCut() {
         for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
             ViewerFixture f;
             SawData saw = WholeSaw();
             saw.HasTooth = saw.HasSlots = kOff;
-            saw.PinholeSet[0].BoltCircle = saw.Bore.BoreDiameter;
+            saw.PinholeSet[0].Sets = 2;
+            saw.PinholeSet[1] = {2, 4, 0.5, 4, 5, {}};
             TransferInputToViewer(saw);
             f.fakes.messages.shown.clear();
             f.fakes.files.answers.push_back(f.Path(QStringLiteral("open")));
@@ -529,6 +598,7 @@ private slots:
             QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
             QCOMPARE(f.fakes.messages.shown[0].title, QStringLiteral("Export Dxf File"));
             QVERIFY(f.fakes.messages.shown[0].text.endsWith(QStringLiteral("Write the DXF file anyway?")));
+            QCOMPARE(f.fakes.messages.shown[0].buttons, MsgButtons::YesNoDefaultNo);
             QCOMPARE(QFile::exists(f.Path(QStringLiteral("open.dxf"))), answer == MsgAnswer::Yes);
         }
     }

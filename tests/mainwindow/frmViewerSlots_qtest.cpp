@@ -165,6 +165,8 @@ private slots:
         saw.SlotSet[2] = saw.SlotSet[0];
         f.w().CurrentSaw = saw;
         f.w().RebuildAllEntities();
+        // The two sets lie on each other: the outline question is answered Yes (Enter says No).
+        f.fakes.messages.answers = {MsgAnswer::Yes};
         ModalDriver<frmSlotEd> driver([](frmSlotEd& e) {
             QCOMPARE(e.SetCount(), 2);
             QVERIFY(e.Set(1).fraSlotInfo->isVisible());

@@ -5,11 +5,14 @@
 #include "ViewerSaws.h"
 
 #include "document/Handover.h"
+#include "mainwindow/SawInfoPanel.h"
 #include "support/PromptScript.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -281,6 +284,16 @@ private slots:
             QVERIFY(f.w().sawChanged());
             QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
             QVERIFY(f.fakes.messages.lastText().contains(QStringLiteral("at least four")));
+            // The panel lists the teeth it keeps undrawn, with the reason.
+            const std::vector<InfoLine> lines = SawInfoLines(s);
+            const auto teeth = std::find_if(lines.begin(), lines.end(), [](const InfoLine& l) {
+                return l.label == QStringLiteral("Saw Teeth:");
+            });
+            QVERIFY(teeth != lines.end());
+            QVERIFY(std::find(teeth, lines.end(),
+                              InfoLine{QStringLiteral("Not Drawn:"),
+                                       QStringLiteral(" Number of teeth must be at least four"), false}) !=
+                    lines.end());
         }
     }
 };

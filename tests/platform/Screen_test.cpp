@@ -1,4 +1,6 @@
-// The editors' size rules and the prompts' placement on screens of different sizes.
+// The editors' size rules, the prompts' placement and the place of a message over its window,
+// on screens of different sizes.
+#include "platform/MessagePlacement.h"
 #include "platform/Platform.h"
 #include "support/Fakes.h"
 
@@ -22,6 +24,31 @@ TEST(EditorGeometry, TakesTheRatioOfAWideScreenCentredAndAllOfANarrowOne) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(EditorGeometry(c.screen, c.ratio), c.editor) << c.screen.width() << " x " << c.ratio;
+}
+
+// A message stands centred over the window it is asked over, and on the screen.
+TEST(CentredOver, CentresOverTheWindowAndStaysOnTheScreen) {
+    const QRect screen(0, 0, 1600, 1000);
+    struct Case {
+        const char* name;
+        QRect over;
+        QSize frame;
+        QPoint topLeft;
+    };
+    const Case cases[] = {
+        {"over a window in the middle", QRect(300, 200, 800, 600), QSize(200, 100), QPoint(600, 450)},
+        {"over a window at the top left", QRect(0, 0, 300, 200), QSize(200, 100), QPoint(50, 50)},
+        {"over a window off the right edge", QRect(1400, 400, 600, 300), QSize(300, 120), QPoint(1300, 490)},
+        {"over a window above the screen", QRect(500, -300, 400, 400), QSize(200, 150), QPoint(600, 0)},
+        {"larger than the screen", QRect(300, 200, 800, 600), QSize(2000, 1200), QPoint(0, 0)},
+        {"on a second screen", QRect(1700, 100, 600, 400), QSize(200, 100), QPoint(1900, 250)},
+    };
+    for (const Case& c : cases) {
+        const QRect on = QString::fromLatin1(c.name) == QLatin1String("on a second screen")
+                             ? QRect(1600, 0, 1280, 1000)
+                             : screen;
+        EXPECT_EQ(CentredOver(c.over, c.frame, on), c.topLeft) << c.name;
+    }
 }
 
 TEST(EditorGeometry, BoreEditorFallsBackToTheMinimumViewerSize) {

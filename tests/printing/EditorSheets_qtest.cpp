@@ -254,6 +254,7 @@ private slots:
                     QCOMPARE(
                         fakes.messages.lastText(),
                         QStringLiteral("The bore drawing is larger than the paper at this print scale.\r\n"
+                                       "Only the top of the bore will be printed.\r\n"
                                        "Do you wish to continue!"));
                     QCOMPARE(fakes.messages.shown.back().title, QStringLiteral("Print Bore!"));
                 }
@@ -304,6 +305,73 @@ private slots:
                     QCOMPARE(holes, 6);
                 }
             }
+    }
+
+    // A bore too large for the paper at the print scale (an 8 inch involute spline at 1.5 on
+    // Letter) prints the top of the bore at that scale: the question says so, the top of the
+    // outline stands at the top of the room below the data lines, centred across it, and the
+    // outline falls away to the sides as a circle of the bore's size does at that scale.
+    void aBoreTooLargeForThePaperPrintsItsTop() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        FakePlatform fakes;
+        Settings().PrintScale = 1.5;
+        BoreData bore = InvoluteBore();
+        bore.InvoluteSize = 5; // 8 inches
+        bore.MajorDiameter = 8;
+        bore.MinorDiameter = 7.75;
+        PinholeSet pinholes[5]{};
+        KeywaySet keyways[4]{};
+        PageArea area;
+        auto job = pdfJob(QStringLiteral("large-bore.pdf"), &area);
+        QVERIFY(job);
+        QVERIFY(PrintBoreSheetJob(*job, bore, pinholes, keyways, NewEntityList()));
+        const QString file = finish(std::move(job), QStringLiteral("large-bore.pdf"));
+        QLocale::setDefault(QLocale::c());
+
+        constexpr int dpi = 100;
+        const QImage page = RenderPage(file, 1, dpi);
+        QVERIFY(!page.isNull());
+        const auto px = [&](double twips) { return int(std::lround(twips / 1440 * dpi)); };
+        // The room below the data lines.
+        const QRect room(QPoint(px(area.left), px(area.top + BoreDataFoot(bore, area))),
+                         QPoint(px(area.left + area.width), px(area.top + area.height)));
+        const QRect ink = DarkBox(page.copy(room)).translated(room.topLeft());
+        QVERIFY(ink.isValid());
+        const QString where = QStringLiteral("ink %1,%2 to %3,%4 in the room %5,%6 to %7,%8")
+                                  .arg(ink.left())
+                                  .arg(ink.top())
+                                  .arg(ink.right())
+                                  .arg(ink.bottom())
+                                  .arg(room.left())
+                                  .arg(room.top())
+                                  .arg(room.right())
+                                  .arg(room.bottom());
+        // Its top a little below the top of the room, the outline cut at both sides of it.
+        QVERIFY2(ink.top() - room.top() < 0.5 * dpi, qPrintable(where));
+        QVERIFY2(ink.left() - room.left() <= 2 && room.right() - ink.right() <= 2, qPrintable(where));
+        // The outline falls away to both sides from a top in the middle: its highest marks
+        // stand about the middle, and the marks at the sides lie an inch or more lower.
+        double sum = 0;
+        int count = 0;
+        for (int y = ink.top(); y < ink.top() + dpi / 20; ++y)
+            for (int x = ink.left(); x <= ink.right(); ++x)
+                if (qGray(page.pixel(x, y)) < 128) {
+                    sum += x;
+                    ++count;
+                }
+        QVERIFY(count > 0);
+        QVERIFY2(std::abs(sum / count - room.center().x()) < 0.1 * dpi, qPrintable(where));
+        for (const int x : {ink.left(), ink.right()}) {
+            int y = ink.top();
+            while (y <= ink.bottom() && qGray(page.pixel(x, y)) >= 128)
+                ++y;
+            QVERIFY2(y - ink.top() > dpi, qPrintable(where));
+        }
+        QCOMPARE(fakes.messages.shown.size(), std::size_t(1));
+        QCOMPARE(fakes.messages.lastText(),
+                 QStringLiteral("The bore drawing is larger than the paper at this print scale.\r\n"
+                                "Only the top of the bore will be printed.\r\n"
+                                "Do you wish to continue!"));
     }
 
     // On paper: the lines where they belong, and the lobe spline at full size: its measured
@@ -419,6 +487,31 @@ private slots:
         QVERIFY(DarkBox(page.copy(int(px(tipX)) - 8, int(px(middle)) - 40, 10, 80)).isValid());
     }
 
+    // Print Tooth Shape draws the expansion slots of a saw whose slot section is on, and none of
+    // a saw that keeps slot data with its slot section off: its page is that of the same saw
+    // without slot data.
+    void theToothShapeDrawsSlotsOnlyWhenTheSawHasThem() {
+        FakePlatform fakes;
+        SawData slotted = FullShopSaw();
+        slotted.SlotSet[0].StartAngle = 90; // a slot at the right-hand edge the picture shows
+        SawData off = slotted;
+        off.HasSlots = kOff;
+        SawData none = off;
+        none.SlotSet = {};
+        const auto page = [&](const SawData& saw, const QString& name) {
+            auto job = pdfJob(name);
+            if (!job || !PrintToothShapeJob(*job, saw))
+                return QImage();
+            return RenderPage(finish(std::move(job), name), 1, 72);
+        };
+        const QImage withSlots = page(slotted, QStringLiteral("tooth-slots.pdf"));
+        const QImage slotsOff = page(off, QStringLiteral("tooth-slots-off.pdf"));
+        const QImage noSlots = page(none, QStringLiteral("tooth-no-slots.pdf"));
+        QVERIFY(!withSlots.isNull() && !slotsOff.isNull() && !noSlots.isNull());
+        QVERIFY(withSlots != noSlots);
+        QVERIFY(slotsOff == noSlots);
+    }
+
     // The estimates sheet of the worked example on a recording job: every text where the sheet
     // puts it, in its size and weight.
     void thePowerSheetOfTheWorkedExample() {
@@ -523,6 +616,47 @@ private slots:
             const auto place = std::make_tuple(c.page, c.values[0], c.values[1]);
             QVERIFY2(++places[place] == 1, qPrintable(c.text));
         }
+    }
+
+    // A wood name that goes on on a second line in one column and not in the other (on
+    // Letter, the right column is the wider) moves the lines after it down in both, so that
+    // every line of the left column stays in line with the same line of the right.
+    void thePowerColumnsStayInLineWhenAValueWraps() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        FakePlatform fakes;
+        Settings().DisplayPlaces = 3;
+        SawData saw = PowerExampleSaw();
+        saw.General.WoodType = "Douglas Fir (Rocky Mt)";
+        PowerTable rows;
+        QVERIFY(BuildPowerTable(saw, rows, 10));
+        PageArea area;
+        auto job = pdfJob(QStringLiteral("power-letter.pdf"), &area);
+        QVERIFY(job);
+        PrintPowerEstimates(*job, rows, 10);
+        const QString file = finish(std::move(job), QStringLiteral("power-letter.pdf"));
+        QLocale::setDefault(QLocale::c());
+        const PdfText pdf = ReadPdf(file);
+        QCOMPARE(pdf.pages.size(), 1);
+        // The lines of each column: where its labels stand.
+        const auto labelLines = [&](double x) {
+            QList<double> ys;
+            for (const PdfWord& w : pdf.words)
+                if (std::abs(w.xMin - (area.left + x) / 20) < 1)
+                    ys.append(std::round(w.yMin * 2) / 2);
+            std::sort(ys.begin(), ys.end());
+            ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+            return ys;
+        };
+        QList<double> left = labelLines(1200);
+        // The title and the note have no partner on the right.
+        left.removeAll(std::round(pdf.find(QStringLiteral("Power"))->yMin * 2) / 2);
+        left.removeAll(std::round(pdf.find(QStringLiteral("Note:"))->yMin * 2) / 2);
+        const QList<double> right = labelLines(6250);
+        QCOMPARE(right.size(), 28); // two sets of a title and thirteen lines
+        QCOMPARE(left, right);
+        // The name wraps in the left column only.
+        QCOMPARE(pdf.lineAt(pdf.find(QStringLiteral("Type"))),
+                 QStringLiteral("Type of Wood: Douglas Fir (Rocky Type of Wood: Douglas Fir (Rocky Mt)"));
     }
 
     void thePowerSheetOnPaper() {

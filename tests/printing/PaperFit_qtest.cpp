@@ -13,11 +13,15 @@
 #include "printing/PrintCommand.h"
 #include "printing/PrintFit.h"
 #include "printing/SawPrintout.h"
+#include "printing/SawSheet.h"
 #include "printing/VariablePitchPrint.h"
 #include "support/Fakes.h"
 
 #include <QFile>
 #include <QLocale>
+#include <QPageSize>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,13 +39,39 @@ const QString kLongTitle =
 CustomerInfo FullCustomer() {
     CustomerInfo c;
     c.CustomerName = QStringLiteral("Northwestern Sawmill Supply and Machine Works Ltd."); // 50, the most
-    c.Address = QStringLiteral("Unit 14, 2250 Industrial Parkway North\nBuilding C, Loading Dock 3");
+    // 90 characters, the most the Options take, on two lines.
+    c.Address = QStringLiteral(
+        "Unit 14, 2250 Industrial Parkway North\nBuilding C, Loading Dock 3, Attn: Saw Filing Room 2");
     c.City = QStringLiteral("Port Coquitlam South"); // 20
     c.Province = QStringLiteral("Newfoundland NL");  // 15
     c.PostalCode = QStringLiteral("B3H 1A1-0042");   // 12
     c.Phone = QStringLiteral("+1 (902) 555-0101 x1");
     c.Fax = QStringLiteral("+1 (902) 555-0102 x2");
     return c;
+}
+
+// Every member at its full length in the widest letters.
+CustomerInfo WidestCustomer() {
+    const auto wide = [](const char* text, int length) {
+        const QString t = QString::fromLatin1(text);
+        return t.repeated(length / t.size() + 1).left(length).trimmed();
+    };
+    CustomerInfo c;
+    c.CustomerName = wide("WMW Northwestern Sawmill Supply and Machine Works ", 50);
+    c.Address = wide("WWMM WMWM MWWM ", 44) + QLatin1Char('\n') + wide("MWMW WWMM ", 45);
+    c.City = wide("WMW Port Coquitlam ", 20);
+    c.Province = wide("MWM Newfoundland", 15);
+    c.PostalCode = wide("WMW 1A1-0042", 12);
+    c.Phone = wide("+1 (902) 555-0101 x1", 20);
+    c.Fax = wide("+1 (902) 555-0102 x2", 20);
+    return c;
+}
+
+// A text's words with their commas dropped, for comparing texts however they are broken into rows.
+QStringList Words(const QString& text) {
+    QString t = text;
+    t.remove(QLatin1Char(','));
+    return t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
 // The shop saw with every text field at its full length; the bore by style.
@@ -127,6 +157,38 @@ QStringList PaperFaults(const QString& file, const PageArea& area) {
     }
     return faults;
 }
+
+// Print queues that print to PDF files, each holding its own paper, with quarter-inch margins.
+// The printer made from a queue starts on the other paper, as a printer made from a real
+// queue starts on a paper of its own whatever the queue holds.
+class PdfQueues final : public PrintQueues {
+public:
+    explicit PdfQueues(QString folder) : folder_(std::move(folder)) {}
+    QStringList names() const override {
+        return {QStringLiteral("Letter Queue"), QStringLiteral("A4 Queue")};
+    }
+    QString defaultName() const override { return names().front(); }
+    std::unique_ptr<QPrinter> open(const QString& name) const override {
+        if (!name.isEmpty() && !names().contains(name))
+            return nullptr;
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(file(name));
+        printer->setPageSize(QPageSize(letter(name) ? QPageSize::A4 : QPageSize::Letter));
+        printer->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+        return printer;
+    }
+    QPageSize paper(const QString& name) const override {
+        return QPageSize(letter(name) ? QPageSize::Letter : QPageSize::A4);
+    }
+    QString file(const QString& name) const {
+        return folder_ + QLatin1Char('/') + (name.isEmpty() ? defaultName() : name) + QStringLiteral(".pdf");
+    }
+
+private:
+    static bool letter(const QString& name) { return !name.startsWith(QLatin1String("A4")); }
+    QString folder_;
+};
 
 } // namespace
 
@@ -236,6 +298,123 @@ private slots:
                              PageOrientation::Landscape, area,
                              [&](PrintJob& job) { PrintToothShapeJob(job, CoarseVariableSaw()); }),
                        area);
+        }
+    }
+
+    // A job on a printer is laid out on the paper the printer's queue holds, whatever paper the
+    // printer object starts on: the page size is the queue's, and a sheet long enough to fill
+    // its first column ends that column at the foot of that paper, every word on its printable
+    // area.
+    void printerJobsTakeTheQueuesPaper() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); // not the PDF file's paper
+        FakePlatform fakes;
+        const PdfQueues queues(dir_.path());
+        QtPrinterService service(&queues);
+        QCOMPARE(service.printerNames(), queues.names());
+        SawData saw = LongTextSaw(OtherBore);
+        // A description of wide words, one to a line: the first column runs to the foot of the page.
+        saw.General.OtherBoreText =
+            QStringLiteral("WWWWWWWWWWWW ").repeated(40).left(512).trimmed().toStdString();
+        const EntityList display = WholeSawList(saw);
+        const struct {
+            const char* queue;
+            PageArea paper;
+        } cases[] = {{"Letter Queue", kLetterPortrait}, {"A4 Queue", kA4Portrait}, {"", kLetterPortrait}};
+        std::vector<double> foots;
+        for (const auto& c : cases) {
+            const QString queue = QString::fromLatin1(c.queue);
+            PrintJobSetup setup;
+            setup.printerName = queue;
+            auto job = service.beginJob(setup);
+            QVERIFY2(job, c.queue);
+            const PageArea area = job->pageArea();
+            QVERIFY2(
+                std::abs(area.paperWidth - c.paper.paperWidth) < 5 &&
+                    std::abs(area.paperHeight - c.paper.paperHeight) < 5,
+                qPrintable(
+                    QStringLiteral("%1: %2 x %3").arg(queue).arg(area.paperWidth).arg(area.paperHeight)));
+            QVERIFY(PrintSawPages(*job, QStringLiteral("SAWINFO"), saw, display, kLongTitle, FullCustomer()));
+            QVERIFY(job->end());
+            job.reset();
+
+            const QString file = queues.file(queue);
+            const PdfText pdf = ReadPdf(file);
+            QVERIFY(!pdf.pages.isEmpty());
+            QVERIFY(std::abs(pdf.pages[0].width() - c.paper.paperWidth / 20) < 0.5);
+            QVERIFY(std::abs(pdf.pages[0].height() - c.paper.paperHeight / 20) < 0.5);
+            verifyFits(file, c.paper);
+            // The first column ends where the sheet's walk ends it on this paper.
+            double foot = 0;
+            for (const SheetLine& l : SawSheetLines(saw, c.paper))
+                if (l.page == 1 && l.line < 50)
+                    foot = std::max(foot, l.line);
+            QVERIFY2(foot > 45, qPrintable(QString::number(foot)));
+            foots.push_back(foot);
+            double lowest = 0;
+            for (const PdfWord& w : pdf.words)
+                if (w.page == 1 && w.xMin < (c.paper.left + 6200) / 20)
+                    lowest = std::max(lowest, w.yMin);
+            const double expected = (c.paper.top + SheetLinePlace(foot).y) / 20;
+            QVERIFY2(std::abs(lowest - expected) < 2.5,
+                     qPrintable(QStringLiteral("%1: %2, expected %3").arg(queue).arg(lowest).arg(expected)));
+        }
+        // The two papers end the column at different lines, so the foot tells them apart.
+        QVERIFY2(foots[0] < foots[1], qPrintable(QStringLiteral("%1 %2").arg(foots[0]).arg(foots[1])));
+    }
+
+    // The customer block at the head of the sheet prints every word of the name and address the
+    // Options take (an address of 90 characters on two lines, every member at its full length
+    // in wide letters, an address of one wide word), row by row in their order, between the
+    // date's line and the sheet, on Letter and on A4.
+    void theWholeAddressAtTheHeadOfTheSheet() {
+        for (const Paper& p : kPapers) {
+            QLocale::setDefault(p.locale);
+            FakePlatform fakes;
+            // An address of one word as wide as the Options take: its rows are cut where the
+            // paper ends.
+            CustomerInfo oneWord = WidestCustomer();
+            oneWord.Address = QStringLiteral("W").repeated(90);
+            const CustomerInfo customers[] = {FullCustomer(), WidestCustomer(), oneWord};
+            for (const CustomerInfo& customer : customers) {
+                PageArea area;
+                const SawData saw = ToothOnlySaw();
+                const QString file =
+                    print(QStringLiteral("%1-address-%2.pdf").arg(p.name).arg(&customer - customers),
+                          PageOrientation::Portrait, area, [&](PrintJob& job) {
+                              PrintSawPages(job, QStringLiteral("SAWINFO"), saw, EntityList(),
+                                            QStringLiteral("rip20.saw"), customer);
+                          });
+                verifyFits(file, area);
+                const PdfText pdf = ReadPdf(file);
+                const auto sheet = pdf.find(QStringLiteral("Teeth:"), 1);
+                QVERIFY(sheet);
+                // The block: left of the date and page texts, from the name's line to the sheet.
+                QList<PdfWord> block;
+                for (const PdfWord& w : pdf.words)
+                    if (w.page == 1 && w.yMin >= (area.top + 845) / 20 - 1 && w.yMin < sheet->yMin - 1 &&
+                        w.xMin < (area.left + 9500) / 20 - 1)
+                        block.append(w);
+                std::sort(block.begin(), block.end(), [](const PdfWord& a, const PdfWord& b) {
+                    return a.yMin < b.yMin - 1 || (std::abs(a.yMin - b.yMin) <= 1 && a.xMin < b.xMin);
+                });
+                QStringList printed;
+                double foot = 0;
+                for (const PdfWord& w : block) {
+                    printed << Words(w.text);
+                    foot = std::max(foot, w.yMax);
+                }
+                const QStringList expected =
+                    Words(customer.CustomerName + ' ' + customer.Address + ' ' + customer.City + ' ' +
+                          customer.Province + ' ' + customer.PostalCode + QStringLiteral(" Phone: ") +
+                          customer.Phone + QStringLiteral(" Fax: ") + customer.Fax);
+                // Every character in its order, wherever the rows break.
+                QCOMPARE(printed.join(QString()), expected.join(QString()));
+                QVERIFY2(foot <= sheet->yMin,
+                         qPrintable(QStringLiteral("%1: the block reaches %2, the sheet starts at %3")
+                                        .arg(p.name)
+                                        .arg(foot)
+                                        .arg(sheet->yMin)));
+            }
         }
     }
 

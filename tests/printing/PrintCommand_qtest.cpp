@@ -297,6 +297,24 @@ private slots:
             }
             QVERIFY(QDir(dir.path()).entryList(QDir::Files).size() <= 1); // no temporary file left
         }
+
+        // A file that cannot be written when the job ends is named with the reason.
+        const QString blocked = dir.filePath(QStringLiteral("blocked.pdf"));
+        const auto blocks = [&](PrintJob& job, const QString&) {
+            job.text(0, 0, QStringLiteral("printed"));
+            return QDir().mkdir(blocked); // a folder comes in the file's way
+        };
+        fakes.messages.shown.clear();
+        fakes.files.answers = {blocked};
+        DialogSeen seen;
+        WhenShown(seen, PressOk);
+        QCOMPARE(RunPrintCommand(PrintRequest{}, blocks), PrintOutcome::Failed);
+        QCOMPARE(fakes.messages.shown.size(), std::size_t(1));
+        QCOMPARE(fakes.messages.lastText(),
+                 QStringLiteral("The file %1 could not be written: Is a directory.\r\n"
+                                "Nothing was printed.")
+                     .arg(QDir::toNativeSeparators(blocked)));
+        QVERIFY(QFileInfo(blocked).isDir());
     }
 
     // The PDF file is proposed in the saw's folder when a file can be written there, else in

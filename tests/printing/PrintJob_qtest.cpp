@@ -2,6 +2,7 @@
 // and the fake printer that the print commands are tested with.
 #include "platform/widgets/QtPrinter.h"
 #include "printing/PrintEntityPainter.h"
+#include "support/ChildProcess.h"
 #include "support/Fakes.h"
 
 #include <QDir>
@@ -336,6 +337,34 @@ private slots:
         QVERIFY2(!left.contains(QStringLiteral("aborted.pdf")), qPrintable(left.join(QLatin1Char(' '))));
         for (const QString& name : left)
             QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
+    }
+
+    // A PDF file that runs out of room (a file size limit here, as on a full disk) is not
+    // written: the job says it failed and why, and an earlier file of the name stays as it was.
+    void aPdfThatRunsOutOfRoomKeepsTheEarlierFile() {
+        const QString kept = path("full.pdf");
+        {
+            QFile f(kept);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("earlier");
+        }
+        const std::optional<QByteArray> report = RunWithFileSizeLimit(4096, [&] {
+            auto job = pdfJob(service_, kept);
+            if (!job)
+                return QByteArray("no job");
+            for (int i = 0; i < 40; ++i)
+                job->text(720, 300.0 * i, QStringLiteral("Line %1 of a sheet that needs room").arg(i));
+            job->newPage();
+            job->line(0, 0, 7200, 7200);
+            return job->end() ? QByteArray("ended") : job->failure().toUtf8();
+        });
+        QVERIFY(report.has_value());
+        QCOMPARE(*report, QByteArray("File too large"));
+        QFile f(kept);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("earlier"));
+        QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("*full*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("full.pdf")});
     }
 
     void jobsThatCannotStartSayWhy() {

@@ -12,6 +12,9 @@
 #include "support/Fakes.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -70,6 +73,14 @@ void XRange(const DrawEntity& e, double& lo, double& hi) {
     GetEntityExtents(one, x);
     lo = x.MinX;
     hi = x.MaxX;
+}
+
+// Whether the segment from a to b passes through the box.
+bool Crosses(QPointF a, QPointF b, const QRectF& box) {
+    for (int i = 0; i <= 400; ++i)
+        if (box.contains(a + (b - a) * (i / 400.0)))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -371,6 +382,72 @@ private slots:
                     }
                 }
             }
+    }
+
+    // At every print scale the arrowheads of a join stay clear of its numbers: the marks of the
+    // digits, where the page read back puts them, meet neither line of either arrowhead.
+    void theArrowheadsStayClearOfTheirNumbers() {
+        for (const double scale : {0.5, 1.0, 1.5}) {
+            FakePlatform fakes; // the question about the pages answered Yes
+            Settings().PrintScale = scale;
+            QtPrinterService service;
+            PrintJobSetup setup;
+            setup.orientation = PageOrientation::Landscape;
+            setup.pdfFile = dir_.filePath(QStringLiteral("arrows-%1.pdf").arg(scale));
+            auto job = service.beginJob(setup);
+            QVERIFY(job);
+            const PageArea area = job->pageArea();
+            const EntityList list = Section(int(std::ceil(16 / scale)));
+            const SectionLayout l = LayOutSection(list, scale, area);
+            QVERIFY(l.pages >= 2);
+            QCOMPARE(PrintVariablePitch(*job, list), SectionPrint::Printed);
+            QVERIFY(job->end());
+            if (const QString dump = qEnvironmentVariable("VANTREL_PRINT_DUMP"); !dump.isEmpty()) {
+                const QString copy = dump + QLatin1Char('/') + QFileInfo(setup.pdfFile).fileName();
+                QFile::remove(copy);
+                QFile::copy(setup.pdfFile, copy);
+            }
+            const PdfText pdf = ReadPdf(setup.pdfFile);
+            QCOMPARE(int(pdf.pages.size()), l.pages);
+            // The digits' marks in the print font: from their top to the line's foot.
+            QFont font(QStringLiteral("Times New Roman"));
+            font.setPixelSize(1000);
+            font.setHintingPreference(QFont::PreferNoHinting);
+            const QFontMetricsF metrics(font);
+            const double ascent = metrics.ascent() / 1000 * 12; // points
+            const double digitTop =
+                -metrics.tightBoundingRect(QStringLiteral("0123456789")).top() / 1000 * 12;
+            const double m = l.markUnit / 20, h = 0.125 * m; // points
+            for (const PdfWord& w : pdf.words) {
+                // A join number on its page: at the left join of page k, k; at the right one, k - 1.
+                const bool left = w.text == QString::number(w.page) && w.page < l.pages;
+                const bool right = w.text == QString::number(w.page - 1);
+                if (!left && !right)
+                    continue;
+                const double x = (area.left + (left ? l.left : l.right)) / 20;
+                const double y = (area.top + 7.6 * l.markUnit) / 20;
+                const double opens = left ? 1 : -1;
+                const double baseline = w.yMin + ascent;
+                const QRectF marks(QPointF(w.xMin, baseline - digitTop), QPointF(w.xMax, baseline));
+                const QString where =
+                    QStringLiteral("scale %1, page %2, number %3: %4,%5 to %6,%7; arrow at %8,%9")
+                        .arg(scale)
+                        .arg(w.page)
+                        .arg(w.text)
+                        .arg(marks.left())
+                        .arg(marks.top())
+                        .arg(marks.right())
+                        .arg(marks.bottom())
+                        .arg(x)
+                        .arg(y);
+                for (const double side : {-1.0, 1.0})
+                    QVERIFY2(!Crosses(QPointF(x, y), QPointF(x + opens * h, y + side * h), marks),
+                             qPrintable(where));
+                // Beside its join, at the arrowhead's height.
+                QVERIFY2(std::abs((left ? w.xMin : w.xMax) - x) < 1.5 * m, qPrintable(where));
+                QVERIFY2(marks.top() < y + h && marks.bottom() > y - h, qPrintable(where));
+            }
+        }
     }
 
     // The pages on paper: each piece between its joins, the numbers and the note readable.

@@ -3,6 +3,8 @@
 #include "document/Settings.h"
 #include "document/ValueLists.h"
 #include "prompts/PromptRoutines.h"
+
+#include "document/EntryRules.h"
 #include "resources/FieldPictures.h"
 #include "support/Fakes.h"
 
@@ -388,7 +390,8 @@ private slots:
 
     void wholeNumbersRoundAndStayInTheirRange() {
         const IntCase cases[] = {
-            // Halves to the even neighbour; out of 16 bits nothing is stored.
+            // Halves to the even neighbour; out of 16 bits nothing is stored (and the user is
+            // told, below).
             {&kNumTeeth, "12.5", 12, true},
             {&kNumTeeth, "13.5", 14, true},
             {&kNumTeeth, "40000", std::nullopt, true},
@@ -407,10 +410,10 @@ private slots:
             {&kSlotNumber, "12.5", 12, true},
             {&kSlotNumber, "1000", 255, true},
             {&kSlotNumber, "-1", std::nullopt, true},
-            // Lobes: out of 16 bits stores 0; negative is not stored.
+            // Lobes: out of 16 bits refused; negative is not stored.
             {&kNumLobes, "25.5", 26, true},
             {&kNumLobes, "24.5", 24, true},
-            {&kNumLobes, "40000", 0, true},
+            {&kNumLobes, "40000", std::nullopt, true},
             {&kNumLobes, "-5", std::nullopt, true},
             // Slot sets: the whole part within 0 to 2; negative stores 0 and is a cancel.
             {&kSlotSets, "1.9", 1, true},
@@ -421,6 +424,35 @@ private slots:
             {&kSlotSets, "-0.5", 0, false},
         };
         runIntCases(cases);
+    }
+
+    // An answer beyond the 16 bits it is read as is refused with that range, and the member keeps
+    // its value; within them a count with a most of its own (keyways, slots) takes that most,
+    // and a negative count is not stored, as before, with nothing said here.
+    void answersBeyondTheMemberAreRefusedWithAMessage() {
+        const struct {
+            const IntRoutine* routine;
+            const char* answer;
+            bool refused;
+        } cases[] = {
+            {&kNumTeeth, "40000", true},        {&kNumTeeth, "-40000", true},     {&kNumTeeth, "1e300", true},
+            {&kNumLobes, "40000", true},        {&kPinholeNumber, "40000", true}, {&kPinholeNumber, "-40000", true},
+            {&kNumTeeth, "32767", false},       {&kPinholeNumber, "-3", false},   {&kKeywayNumber, "40000", true},
+            {&kSlotNumber, "40000", true},      {&kKeywayNumber, "300", false},  {&kSlotNumber, "1000", false},
+        };
+        for (const auto& c : cases) {
+            FakePlatform fake;
+            fake.prompts.answerText(Text(c.answer));
+            SawData saw = FilledSaw();
+            const int before = c.routine->member(saw);
+            QVERIFY(c.routine->call(saw));
+            const QByteArray where = QByteArray(c.routine->name) + " answer " + c.answer;
+            QVERIFY2(fake.messages.shown.size() == (c.refused ? 1u : 0u), where.constData());
+            if (c.refused) {
+                QVERIFY2(fake.messages.lastText() == WholeRangeRefusal<std::int16_t>(), where.constData());
+                QVERIFY2(c.routine->member(saw) == before, where.constData());
+            }
+        }
     }
 
     // A choice is the list name equal to the whole answer, case and blanks counted; any other

@@ -1,5 +1,6 @@
 // The step-by-step input sections through scripted prompts: which questions each asks in which
 // order, what required and optional cancels do, the defaults, the limits and the resets.
+#include "document/EntryRules.h"
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
@@ -912,6 +913,104 @@ private slots:
         }
     }
 
+    // Holes that clash are asked again with the limit, by the rule every window uses: pinholes
+    // in the 4 in bore of a 24 in saw, Inside slots beyond the root of the teeth of a 20 in saw
+    // (bolt circle 26), a Simple slot's hole in its gullet, a lobe spline whose lobes overlap.
+    void holesThatClashAreAskedAgain() {
+        {
+            FakePlatform fake;
+            SawData saw = BlankSaw();
+            saw.Diameter = 24;
+            saw.HasBore = kOn;
+            saw.Bore = BoreData{RoundBore, 4};
+            QVERIFY(Play(fake,
+                         {{"PinHoles", kYes},
+                          {"Number of Pinholes", N(4)},
+                          {"Diameter of Pinholes", N(0.5)},
+                          {"Bolt Circle of Pinholes", N(3)},
+                          {"Bolt Circle of Pinholes", N(6)},
+                          {"Start Angle of Pinholes", N(0)}},
+                         saw, EnterPinholeData));
+            QCOMPARE(saw.PinholeSet[0].BoltCircle, 6.0);
+            QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+            QCOMPARE(fake.messages.lastText(),
+                     QStringLiteral("Pinholes must lie outside the bore: the bolt circle minus the pinhole "
+                                    "diameter must be more than 4.000"));
+        }
+        const struct {
+            const char* name;
+            Script set;
+            const char* told;
+            double SlotSet::*member;
+            double kept;
+        } slots_[] = {
+            {"Inside",
+             {{"Slot Style", T("Inside Slot")},
+              {"Number of Slots", N(4)},
+              {"Hole Diameter of Slots", N(0.375)},
+              {"Length of Slot Face", N(1)},
+              {"Hook Angle of Slots", N(0)},
+              {"Width of Slots", N(0.125)},
+              {"Hole Centered", kNo},
+              {"Bolt Circle", N(26)},
+              {"Bolt Circle", N(12)},
+              {"Start Angle of Slots", N(0)}},
+             "Inside slots must lie inside the blade: they must reach less than ",
+             &SlotSet::BoltCircle,
+             12},
+            {"Simple",
+             {{"Slot Style", T("Simple Slot")},
+              {"Number of Slots", N(4)},
+              {"Hole Diameter of Slots", N(0.5)},
+              {"Total Length of Slots", N(0.4)},
+              {"Total Length of Slots", N(1.5)},
+              {"Hook Angle of Slots", N(0)},
+              {"Width of Slots", N(0.1)},
+              {"Start Angle of Slots", N(0)}},
+             "The slot's hole must lie below the gullet: the total length must be more than 0.500",
+             &SlotSet::TotalLength,
+             1.5},
+        };
+        for (const auto& c : slots_) {
+            FakePlatform fake;
+            SawData saw = BlankSaw();
+            saw.ToothStyle = SquareBack;
+            saw.HasTooth = kOn;
+            saw.Diameter = 20;
+            saw.NumTeeth = 40;
+            saw.HookAngle = 20;
+            saw.ClearanceAngle = 10;
+            saw.GulletRadius = 0.3;
+            saw.GulletBackAngle = 20;
+            saw.GulletDepth = 0.6;
+            const Script script = Script{{"Slots", kYes}, {"Number of Sets", N(1)}} + c.set;
+            QVERIFY2(Play(fake, script, saw, EnterSlotData), c.name);
+            QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+            QVERIFY2(fake.messages.lastText().startsWith(QString::fromLatin1(c.told)),
+                     qPrintable(fake.messages.lastText()));
+            QCOMPARE(saw.SlotSet[0].*c.member, c.kept);
+        }
+        {
+            FakePlatform fake;
+            SawData saw = BlankSaw();
+            saw.Diameter = 20;
+            QVERIFY(Play(fake,
+                         {{"Bore", kYes},
+                          {"Saw Bore Style", T("Lobe Spline")},
+                          {"Spline Outside Diameter", N(5)},
+                          {"Spline Inside Diameter", N(4.46)},
+                          {"Number of Lobes", N(34)},
+                          {"Spline Lobe Diameter", N(0.54)},
+                          {"Spline Lobe Diameter", N(0.4)}},
+                         saw, EnterBoreData));
+            QCOMPARE(saw.Bore.LobeDiameter, 0.4);
+            QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+            QVERIFY2(fake.messages.lastText().startsWith(
+                         QStringLiteral("The lobes of the spline must not overlap: only up to ")),
+                     qPrintable(fake.messages.lastText()));
+        }
+    }
+
     // A keyway not narrower than the bore is refused where it is answered, with the keyway
     // generator's message once, and asked again.
     void aKeywayWiderThanTheBoreIsAskedAgain() {
@@ -1057,7 +1156,7 @@ private slots:
             bool message;
         };
         for (const Case c :
-             {Case{24, 24, false}, Case{30, 24, true}, Case{40000, 24, true}, Case{6, 6, false}}) {
+             {Case{24, 24, false}, Case{30, 24, true}, Case{32767, 24, true}, Case{6, 6, false}}) {
             FakePlatform fake;
             SawData saw = BlankSaw();
             QVERIFY(Play(fake,
@@ -1092,6 +1191,42 @@ private slots:
             QCOMPARE(fake.messages.shown.size(), std::size_t(c.message ? 1 : 0));
             if (c.message)
                 QCOMPARE(fake.messages.lastText(), QStringLiteral("Only up to 12 slots allowed"));
+        }
+        {
+            // No more slots than teeth.
+            FakePlatform fake;
+            SawData saw = BlankSaw();
+            saw.ToothStyle = SquareBack;
+            saw.NumTeeth = 8;
+            QVERIFY(Play(fake,
+                         {{"Slots", kYes},
+                          {"Number of Sets", N(1)},
+                          {"Slot Style", T("Quiet Slot")},
+                          {"Number of Slots", N(10)},
+                          {"Hole Diameter of Slots", N(0.3)},
+                          {"Total Length of Slots", N(2)},
+                          {"Hook Angle of Slots", N(10)}},
+                         saw, EnterSlotData));
+            QCOMPARE(int(saw.SlotSet[0].Number), 8);
+            QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+            QCOMPARE(fake.messages.lastText(),
+                     QStringLiteral("Only up to 8 slots allowed: no more slots than teeth"));
+        }
+        {
+            // Beyond a 16-bit count the answer is refused with that range and asked again.
+            FakePlatform fake;
+            SawData saw = BlankSaw();
+            QVERIFY(Play(fake,
+                         {{"PinHoles", kYes},
+                          {"Number of Pinholes", N(40000)},
+                          {"Number of Pinholes", N(6)},
+                          {"Diameter of Pinholes", N(0.5)},
+                          {"Bolt Circle of Pinholes", N(4)},
+                          {"Start Angle of Pinholes", N(0)}},
+                         saw, EnterPinholeData));
+            QCOMPARE(int(saw.PinholeSet[0].Number), 6);
+            QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+            QCOMPARE(fake.messages.lastText(), WholeRangeRefusal<std::int16_t>());
         }
     }
 

@@ -21,6 +21,8 @@ MsgAnswer FakeMessages::show(const QString& title, const QString& text, MsgIcon 
     case MsgButtons::YesNo:
     case MsgButtons::YesNoCancel:
         return MsgAnswer::Yes;
+    case MsgButtons::YesNoDefaultNo:
+        return MsgAnswer::No; // as Enter answers it
     case MsgButtons::RetryCancel:
         return MsgAnswer::Cancel;
     case MsgButtons::AbortRetryIgnore:

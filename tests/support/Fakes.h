@@ -22,7 +22,8 @@ struct ShownMessage {
 class FakeMessages final : public MessageService {
 public:
     std::vector<ShownMessage> shown;
-    std::deque<MsgAnswer> answers;   // answered in order; Ok/Yes-less default when empty
+    std::deque<MsgAnswer> answers;   // answered in order; when empty, as Enter would (Ok, Yes, or
+                                     // No where No is the default)
 
     MsgAnswer show(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons) override;
     QString lastText() const { return shown.empty() ? QString() : shown.back().text; }

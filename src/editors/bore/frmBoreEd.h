@@ -185,9 +185,11 @@ private:
     void SplineNumberPrompt();
     void LobeDiameterPrompt(double BoreData::*field, bool fromCaption);
     void NumLobesPrompt(bool fromCaption);
-    // A value that leaves a bore that cannot be drawn on the saw (BoreFault) is refused with the
-    // limit: true, and the bore is unchanged.
+    // A value that leaves a bore that cannot be drawn on the saw (BoreFault), that the keyways no
+    // longer fit round, or that would swallow the saw's pinholes is refused with the limit: true,
+    // and the bore is unchanged.
     template <typename T> bool RefusedOffTheBlade(T BoreData::*member, T value);
+    bool RefusedBore(const BoreData& candidate);
     void LobeDiameterEnter(double BoreData::*field);
     void NumLobesEnter();
 

@@ -3,6 +3,7 @@
 #include "editors/bore/frmBoreEd.h"
 
 #include "document/CheckedNumbers.h"
+#include "document/EntryRules.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "features/Bore.h"
@@ -326,6 +327,7 @@ void frmBoreEd::LobeDiameterPrompt(double BoreData::*field, bool fromCaption) {
     }
     if (answered) {
         BoreData& b = WorkBore;
+        const BoreData before = b;
         b.*field = Rounded(value);
         if (field == &BoreData::LobeDiameter) {
             if (!fromCaption)
@@ -338,6 +340,12 @@ void frmBoreEd::LobeDiameterPrompt(double BoreData::*field, bool fromCaption) {
                 SettleLobeDiameters();
             if (field == &BoreData::MajorDiameter)
                 Binder(QStringLiteral("txtSplineID"))->writeValue(b.MinorDiameter);
+        }
+        // A spline whose lobes would overlap (or that the saw cannot take) keeps its sizes.
+        if (RefusedBore(b)) {
+            b = before;
+            WriteLobeBoxes();
+            ShowSplineNumberText();
         }
         const char* box = field == &BoreData::MajorDiameter   ? "txtSplineOD"
                           : field == &BoreData::MinorDiameter ? "txtSplineID"
@@ -353,6 +361,7 @@ void frmBoreEd::LobeDiameterEnter(double BoreData::*field) {
                           : field == &BoreData::MinorDiameter ? "txtSplineID"
                                                               : "txtLobeDia";
     ValueBox* box = Binder(QString::fromLatin1(boxName));
+    const BoreData before = b;
     if (const std::optional<double> typed = box->typedValue()) {
         if (UsableSize(*typed))
             b.*field = *typed;
@@ -371,6 +380,12 @@ void frmBoreEd::LobeDiameterEnter(double BoreData::*field) {
         }
         box->writeValue(b.*field);
     }
+    // A spline whose lobes would overlap (or that the saw cannot take) keeps its sizes.
+    if (RefusedBore(b)) {
+        b = before;
+        WriteLobeBoxes();
+        ShowSplineNumberText();
+    }
     RedrawBorePreview();
     if (field == &BoreData::MajorDiameter)
         txtSplineID->setFocus();
@@ -383,10 +398,16 @@ void frmBoreEd::LobeDiameterEnter(double BoreData::*field) {
 template <typename T> bool frmBoreEd::RefusedOffTheBlade(T BoreData::*member, T value) {
     BoreData candidate = WorkBore;
     candidate.*member = value;
-    // The keyways the saw has must still fit round a round bore.
+    return RefusedBore(candidate);
+}
+
+bool frmBoreEd::RefusedBore(const BoreData& candidate) {
+    // The keyways the saw has must still fit round a round bore, and its pinholes stay outside.
     QString fault = BoreFault(EditorSaw, candidate);
     if (fault.isEmpty())
         fault = KeyedBoreRefusal(EditorSaw, candidate);
+    if (fault.isEmpty())
+        fault = BorePinholesFault(EditorSaw, candidate);
     if (fault.isEmpty())
         return false;
     ShowMessage(fault, QStringLiteral("Vantrel"));
@@ -414,7 +435,9 @@ void frmBoreEd::NumLobesEnter() {
     ValueBox* box = Binder(QStringLiteral("txtNumLobes"));
     if (const std::optional<double> typed = box->typedValue()) {
         const std::optional<std::int16_t> whole = CheckedInt16(*typed, WholeRounding::Down);
-        if (!whole || *whole < 0)
+        if (!whole)
+            ShowMessage(WholeRangeRefusal<std::int16_t>(), QStringLiteral("Vantrel"));
+        else if (*whole < 0)
             ShowNotValid();
         else if (!RefusedOffTheBlade(&BoreData::NumLobes, *whole))
             WorkBore.NumLobes = *whole;

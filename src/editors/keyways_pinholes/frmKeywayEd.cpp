@@ -344,6 +344,13 @@ void frmKeywayEd::TypedEntry(int set, int field) {
     switch (field) {
     case Number: {
         const SetCountAnswer n = TypedKeywayCount(v);
+        if (n.refused) {
+            // Beyond the count: the set keeps its number, shown again, and the box the focus.
+            ShowMessage(n.told, QStringLiteral("Vantrel"), MsgIcon::Information);
+            WriteBox(set, Number);
+            FocusBox(set, Number);
+            break;
+        }
         KeywaySet entered = k;
         entered.Number = static_cast<std::uint8_t>(n.count);
         if (RefusedForFit(set, entered)) {

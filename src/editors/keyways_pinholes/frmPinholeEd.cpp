@@ -268,9 +268,15 @@ void frmPinholeEd::DialogEntry(int set, int field) {
             ShowNotValid();
             break;
         }
-        if (n > kMaxPinholesPerSet) {
-            ShowTooMany();
-            n = kMaxPinholesPerSet;
+        // Held to 24, and to the most of the set's diameter that fit without overlapping, with
+        // the one limit that holds it.
+        const SetCountAnswer fits = TypedPinholeCount(n, p);
+        if (fits.count < n) {
+            if (fits.told == QString::fromLatin1(kTooManyPinholes))
+                ShowTooMany();
+            else
+                ShowMessage(fits.told, QStringLiteral("Vantrel"), MsgIcon::Information);
+            n = static_cast<std::int16_t>(fits.count);
         }
         p.Number = n;
         WriteBox(set, Number);
@@ -287,7 +293,7 @@ void frmPinholeEd::DialogEntry(int set, int field) {
                                                     : EnterPinholeStartAngle(v);
         if (!answered)
             break;
-        if (RefusedOffTheBlade(set)) {
+        if (RefusedOffTheBlade(set, field)) {
             v = before;
             break;
         }
@@ -320,9 +326,16 @@ void frmPinholeEd::TypedEntry(int set, int field) {
         return;
     }
     if (field == Number) {
-        const SetCountAnswer n = TypedPinholeCount(v);
+        const SetCountAnswer n = TypedPinholeCount(v, p);
         if (!n.told.isEmpty())
             ShowMessage(n.told, QStringLiteral("Vantrel"), MsgIcon::Information);
+        if (n.refused) {
+            // Beyond the count: the set keeps its number, shown again, and the box the focus.
+            WriteBox(set, Number);
+            FocusBox(set, Number);
+            RedrawPinholePreview();
+            return;
+        }
         p.Number = static_cast<std::int16_t>(n.count);
         WriteBox(set, Number);
         MarkPinholeSet(set);
@@ -339,7 +352,7 @@ void frmPinholeEd::TypedEntry(int set, int field) {
         NormalizeAngle(v);
     const double before = ValueOf(set, field);
     ValueOf(set, field) = v;
-    if (RefusedOffTheBlade(set)) {
+    if (RefusedOffTheBlade(set, field)) {
         // The value the set had stays, shown again, and the box keeps the focus.
         ValueOf(set, field) = before;
         WriteBox(set, field);
@@ -352,8 +365,11 @@ void frmPinholeEd::TypedEntry(int set, int field) {
     MarkPinholeSet(set);
 }
 
-bool frmPinholeEd::RefusedOffTheBlade(int set) {
-    const QString fault = PinholeSetFault(EditorSaw, WorkPinholes.at(static_cast<std::size_t>(set)));
+bool frmPinholeEd::RefusedOffTheBlade(int set, int field) {
+    const PinholeValue entered = field == Diameter     ? PinholeValue::Diameter
+                                 : field == BoltCircle ? PinholeValue::BoltCircle
+                                                       : PinholeValue::Any;
+    const QString fault = PinholeSetFault(EditorSaw, WorkPinholes.at(static_cast<std::size_t>(set)), entered);
     if (fault.isEmpty())
         return false;
     ShowMessage(fault, QStringLiteral("Vantrel"));

@@ -67,8 +67,9 @@ protected:
     bool HandOver() override;
     bool SawToSend(SawData& saw) const override;
     void NewCommand() override;
-    // A set that now reaches beyond the blade is refused with the limit (PinholeSetFault): true.
-    bool RefusedOffTheBlade(int set);
+    // A set that now cannot be drawn (beyond the blade, in the bore, its pinholes overlapping)
+    // is refused with the limit of the value in `field` (PinholeSetFault): true.
+    bool RefusedOffTheBlade(int set, int field);
 
     void DialogEntry(int set, int field) override;
     void TypedEntry(int set, int field) override;

@@ -574,6 +574,7 @@ void frmSlotEd::RedrawSlotPreview() {
             BuildSlotPreview(SlotSaw, SlotEntities, list);
     } else
         SlotEntities = NewEntityList();
+    PreviewEntities = list;
     if (FullScale) {
         // The whole saw: fitted to the picture's width, and also to its height where the picture
         // is wider than tall, so that the whole saw shows.
@@ -602,7 +603,7 @@ bool frmSlotEd::HandOver() {
 
 bool frmSlotEd::SawToSend(SawData& saw) const {
     saw = SlotSaw;
-    saw.HasSlots = SlotSetComplete(saw.SlotSet[0]) ? kOn : kOff;
+    FlagSlotsToSend(saw);
     return true;
 }
 

@@ -72,6 +72,9 @@ public:
     SawData SlotSaw;
     // The slots of the last preview drawn.
     EntityList SlotEntities;
+    // Everything the last preview drew: the teeth (or the teeth the close-up shows), then the
+    // slots.
+    EntityList PreviewEntities;
     // The preview shows the whole saw (true) or the top band at the display scale (false).
     bool FullScale = false;
 

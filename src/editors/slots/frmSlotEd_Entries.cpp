@@ -62,6 +62,12 @@ bool frmSlotEd::ReadTyped(int index, SlotField field, double stored, double& val
 }
 
 bool frmSlotEd::Acceptable(int index, const SlotSet& before) {
+    // A set the saw cannot draw is refused with the limit, by the rule every window uses.
+    if (const QString fault = SlotSetFault(SlotSaw, index); !fault.isEmpty()) {
+        Rec(index) = before;
+        ShowMessage(fault, QStringLiteral("Vantrel"));
+        return false;
+    }
     if (SlotOutlineFinite(SlotSaw, index))
         return true;
     // A set a damaged file already left without an outline can still be mended value by value,
@@ -149,10 +155,11 @@ void frmSlotEd::PromptNumber(int index) {
     if (EnterSlotNumber(number)) {
         if (number < 0)
             number = 0;
-        if (number > kMaxSlotsPerSet) {
-            ShowMessage(QString::fromLatin1(kTooManySlots), QString(), MsgIcon::Information);
-            number = kMaxSlotsPerSet;
-        }
+        // Held to 12 and to the saw's teeth, as a typed count.
+        const SetCountAnswer held = TypedSlotCount(number, SlotSaw);
+        if (!held.told.isEmpty())
+            ShowMessage(held.told, QString(), MsgIcon::Information);
+        number = static_cast<std::int16_t>(held.count);
         s.Number = number;
         Binder(index, SlotField::Number)->writeCount(s.Number);
         if (s.Number == 0)
@@ -166,9 +173,16 @@ void frmSlotEd::TypedNumber(int index) {
     double value = 0;
     if (!ReadTyped(index, SlotField::Number, s.Number, value))
         return;
-    const SetCountAnswer number = TypedSlotCount(value);
+    const SetCountAnswer number = TypedSlotCount(value, SlotSaw);
     if (!number.told.isEmpty())
         ShowMessage(number.told, QString(), MsgIcon::Information);
+    if (number.refused) {
+        // Beyond the count: the set keeps its number, shown again, and the box the focus.
+        Binder(index, SlotField::Number)->writeCount(s.Number);
+        FocusTo(Set(index).txtNumber);
+        RedrawSlotPreview();
+        return;
+    }
     s.Number = static_cast<std::int16_t>(number.count);
     Binder(index, SlotField::Number)->writeCount(s.Number);
     Mark(index);

@@ -302,7 +302,7 @@ void frmToothEd::EnterNumTeethValue(EntryPath path) {
             if (const std::optional<std::int16_t> count = TypedCount(*typed))
                 s.NumTeeth = *count;
             else
-                ShowInputMessage(QStringLiteral("Not a valid value"));
+                ShowInputMessage(WholeRangeRefusal<std::int16_t>());
             b->writeCount(s.NumTeeth);
         }
     } else if (EnterNumTeeth(s.NumTeeth)) {

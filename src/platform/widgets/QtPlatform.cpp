@@ -1,6 +1,7 @@
 // The platform services on Qt Widgets.
 #include "platform/widgets/QtPlatform.h"
 
+#include "platform/MessagePlacement.h"
 #include "platform/widgets/QtPrinter.h"
 #include "platform/widgets/QtScreen.h"
 
@@ -10,9 +11,16 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QMainWindow>
+#include <QWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
+#include <QScreen>
+#include <QShowEvent>
 #include <QSpacerItem>
+
+#include <vector>
 
 namespace vantrel {
 
@@ -35,7 +43,8 @@ QMessageBox::StandardButtons toQt(MsgButtons buttons) {
     switch (buttons) {
     case MsgButtons::Ok: return QMessageBox::Ok;
     case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
     case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     case MsgButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
@@ -54,9 +63,9 @@ MsgAnswer fromQt(int button, MsgButtons buttons) {
     case QMessageBox::Ignore: return MsgAnswer::Ignore;
     default: break;
     }
-    return buttons == MsgButtons::YesNo ? MsgAnswer::No
-           : buttons == MsgButtons::Ok  ? MsgAnswer::Ok
-                                        : MsgAnswer::Cancel;
+    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoDefaultNo ? MsgAnswer::No
+           : buttons == MsgButtons::Ok                                          ? MsgAnswer::Ok
+                                                                                : MsgAnswer::Cancel;
 }
 } // namespace
 
@@ -73,15 +82,99 @@ void KeepTitleWhole(QMessageBox& box) {
                   1, grid->columnCount());
 }
 
+namespace {
+
+bool CanStandOver(const QWidget* w) {
+    if (w == nullptr || !w->isVisible() || w->isMinimized())
+        return false;
+    const Qt::WindowType type = w->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
+}
+
+// The windows that were active, the latest last.
+std::vector<QPointer<QWidget>>& ActiveWindows() {
+    static std::vector<QPointer<QWidget>> windows;
+    return windows;
+}
+
+void FollowTheActivation() {
+    static bool following = false;
+    if (following || qApp == nullptr)
+        return;
+    following = true;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* active) {
+        if (active == nullptr)
+            return;
+        QWidget* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == active)
+                window = w;
+        if (window == nullptr)
+            return;
+        auto& windows = ActiveWindows();
+        std::erase_if(windows, [window](const QPointer<QWidget>& w) { return w.isNull() || w == window; });
+        windows.emplace_back(window);
+    });
+}
+
+// A message box that, once it knows its size, stands centred over the window it is asked over.
+class PlacedMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous())
+            CentreOverParent(*this);
+    }
+};
+
+} // namespace
+
+QWidget* AskingWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget(); CanStandOver(modal))
+        return modal;
+    if (QWidget* active = QApplication::activeWindow(); CanStandOver(active))
+        return active;
+    const auto& windows = ActiveWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (CanStandOver(*it))
+            return *it;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) != nullptr && CanStandOver(w))
+            return w;
+    return nullptr;
+}
+
+void CentreOverParent(QWidget& dialog) {
+    QWidget* over = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
+    if (over == nullptr)
+        return;
+    const QRect overFrame = over->frameGeometry();
+    const QRect overInside = over->geometry();
+    const QMargins frame(overInside.left() - overFrame.left(), overInside.top() - overFrame.top(),
+                         overFrame.right() - overInside.right(), overFrame.bottom() - overInside.bottom());
+    const QScreen* screen = over->screen();
+    const QRect usable = screen != nullptr ? screen->availableGeometry() : overFrame;
+    dialog.move(CentredOver(overFrame, dialog.size().grownBy(frame), usable));
+}
+
+QtMessageService::QtMessageService() {
+    FollowTheActivation();
+}
+
 MsgAnswer QtMessageService::show(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons) {
-    QMessageBox box(toQt(icon), title, text, toQt(buttons), QApplication::activeWindow());
+    PlacedMessageBox box(toQt(icon), title, text, toQt(buttons), AskingWindow());
+    if (buttons == MsgButtons::YesNoDefaultNo)
+        box.setDefaultButton(QMessageBox::No);
     KeepTitleWhole(box);
     return fromQt(box.exec(), buttons);
 }
 
 std::optional<QString> QtFileChooser::chooseOpen(const FileChoice& choice) {
     const QString start = choice.fileName.isEmpty() ? choice.folder : QDir(choice.folder).filePath(choice.fileName);
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), choice.title, start, choice.filter);
+    const QString path = QFileDialog::getOpenFileName(AskingWindow(), choice.title, start, choice.filter);
     if (path.isEmpty())
         return std::nullopt;
     return path;
@@ -92,7 +185,7 @@ std::optional<QString> QtFileChooser::chooseSave(const FileChoice& choice) {
     QFileDialog::Options options;
     if (!choice.overwritePrompt)
         options |= QFileDialog::DontConfirmOverwrite;
-    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), choice.title, start,
+    const QString path = QFileDialog::getSaveFileName(AskingWindow(), choice.title, start,
                                                       choice.filter, nullptr, options);
     if (path.isEmpty())
         return std::nullopt;

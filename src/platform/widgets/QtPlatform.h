@@ -13,8 +13,22 @@ namespace vantrel {
 // Widens a message box so that its title bar shows the title whole beside the window buttons.
 void KeepTitleWhole(QMessageBox& box);
 
+// The window a message, question, prompt or file dialog is asked over: the modal window on top
+// (a dialog, an editor), else the active window, else the window that was active last and is
+// still shown (a window manager gives the activation back to a window only after a dialog over
+// it has closed), else the program's main window; nullptr when no window is shown. Popups, tool
+// tips and minimised windows are passed over.
+QWidget* AskingWindow();
+
+// Moves a dialog being shown so that it stands centred over its parent's window, on that
+// window's screen (CentredOver), whatever the window manager would choose: its frame is taken
+// to be as wide as the parent's. Call it once its size is known (from its showEvent).
+void CentreOverParent(QWidget& dialog);
+
 class QtMessageService final : public MessageService {
 public:
+    // Starts following which window is active, for AskingWindow.
+    QtMessageService();
     MsgAnswer show(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons) override;
 };
 

@@ -2,9 +2,10 @@
 #include "platform/widgets/QtPrinter.h"
 
 #include "geometry/Trig.h"
+#include "platform/FileWrite.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -12,10 +13,10 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 
 #include <cmath>
 #include <functional>
@@ -30,6 +31,7 @@ constexpr double kTurn = 2 * kPi;
 constexpr double kDotLength = 20;
 constexpr double kDotGap = 40;
 constexpr double kPdfMargin = 0.25; // inch
+constexpr int kPdfResolution = 1200; // dots per inch, as a printer at its best quality
 
 bool finite(std::initializer_list<double> values) {
     for (double v : values)
@@ -43,17 +45,40 @@ QStringList textLines(const QString& text) {
     return text.split(breaks);
 }
 
+// The page set-up of a PDF file: the locale's usual paper with quarter-inch margins.
+QPageLayout PdfPageLayout(PageOrientation orientation) {
+    const bool american = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+    return QPageLayout(QPageSize(american ? QPageSize::Letter : QPageSize::A4),
+                       orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                 : QPageLayout::Portrait,
+                       QMarginsF(kPdfMargin, kPdfMargin, kPdfMargin, kPdfMargin), QPageLayout::Inch);
+}
+
 class QtPrintJob final : public PrintJob {
 public:
-    QtPrintJob(std::unique_ptr<QPrinter> printer, QString pdfFile)
-        : printer_(std::move(printer)), pdfFile_(std::move(pdfFile)) {
+    // A job on a printer.
+    explicit QtPrintJob(std::unique_ptr<QPrinter> printer)
+        : printer_(std::move(printer)), device_(printer_.get()) {
+        applyFont();
+    }
+    // A job whose pages become a PDF file. Qt's PDF writer does not tell when a write fails, so
+    // the file is made in memory and written to the disk, checked, only when the job ends.
+    explicit QtPrintJob(const PrintJobSetup& setup)
+        : pdf_(std::make_unique<QPdfWriter>(&pdfBytes_)), device_(pdf_.get()), pdfFile_(setup.pdfFile) {
+        pdfBytes_.open(QIODevice::WriteOnly);
+        pdf_->setResolution(kPdfResolution);
+        pdf_->setPageLayout(PdfPageLayout(setup.orientation));
+        pdf_->setTitle(setup.documentName);
+        pdf_->setCreator(QStringLiteral("Vantrel"));
         applyFont();
     }
     ~QtPrintJob() override { abort(); }
 
     PageArea pageArea() const override {
-        const QRectF paper = printer_->paperRect(QPrinter::Inch);
-        const QRectF page = printer_->pageRect(QPrinter::Inch);
+        const QRectF paper =
+            printer_ ? printer_->paperRect(QPrinter::Inch) : pdf_->pageLayout().fullRect(QPageLayout::Inch);
+        const QRectF page =
+            printer_ ? printer_->pageRect(QPrinter::Inch) : pdf_->pageLayout().paintRect(QPageLayout::Inch);
         PageArea a;
         a.paperWidth = paper.width() * kTwipsPerInch;
         a.paperHeight = paper.height() * kTwipsPerInch;
@@ -85,7 +110,7 @@ public:
     void text(double x, double y, const QString& text) override {
         if (!finite({x, y}) || text.isEmpty())
             return;
-        const QFontMetricsF metrics(font_, printer_.get());
+        const QFontMetricsF metrics(font_, device_);
         double baseline = y + metrics.ascent();
         for (const QString& line : textLines(text)) {
             if (!line.isEmpty())
@@ -94,14 +119,14 @@ public:
         }
     }
     double textWidth(const QString& text) const override {
-        const QFontMetricsF metrics(font_, printer_.get());
+        const QFontMetricsF metrics(font_, device_);
         double width = 0;
         for (const QString& line : textLines(text))
             width = std::max(width, metrics.horizontalAdvance(line));
         return width;
     }
     double textHeight(const QString& text) const override {
-        const QFontMetricsF metrics(font_, printer_.get());
+        const QFontMetricsF metrics(font_, device_);
         return metrics.lineSpacing() * textLines(text).size();
     }
 
@@ -149,7 +174,7 @@ public:
     bool newPage() override {
         if (done_)
             return false;
-        ops_.push_back([this](QPainter&) { pagesOk_ = printer_->newPage() && pagesOk_; });
+        ops_.push_back([this](QPainter&) { pagesOk_ = device_->newPage() && pagesOk_; });
         return true;
     }
 
@@ -157,46 +182,32 @@ public:
         if (done_)
             return false;
         done_ = true;
-        QString part;
-        if (!pdfFile_.isEmpty()) {
-            // The file is written under a name of its own beside the wanted one and takes the
-            // wanted name only when complete, so a failure never leaves half a file.
-            QTemporaryFile temp(QFileInfo(pdfFile_).absolutePath() +
-                                QStringLiteral("/.vantrel-print-XXXXXX.pdf"));
-            temp.setAutoRemove(false);
-            if (!temp.open())
-                return false;
-            part = temp.fileName();
-            temp.close();
-            printer_->setOutputFileName(part);
-        }
+        failure_.clear();
         QPainter painter;
-        bool ok = painter.begin(printer_.get());
+        bool ok = painter.begin(device_);
         if (ok) {
-            painter.scale(printer_->logicalDpiX() / kTwipsPerInch, printer_->logicalDpiY() / kTwipsPerInch);
+            painter.scale(device_->logicalDpiX() / kTwipsPerInch, device_->logicalDpiY() / kTwipsPerInch);
             painter.setBrush(Qt::NoBrush);
             for (const auto& op : ops_)
                 op(painter);
             ok = painter.end() && pagesOk_;
         }
         ops_.clear();
-        if (part.isEmpty())
+        if (!pdf_)
             return ok;
-        if (ok && QFileInfo(part).size() > 0) {
-            // The file gets the permissions of the one it replaces, or those of a new document.
-            const QFileDevice::Permissions permissions =
-                QFile::exists(pdfFile_) ? QFile::permissions(pdfFile_)
-                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ReadGroup | QFileDevice::ReadOther;
-            QFile::remove(pdfFile_);
-            if (QFile::rename(part, pdfFile_)) {
-                QFile::setPermissions(pdfFile_, permissions);
-                return true;
-            }
+        if (!ok || pdfBytes_.data().isEmpty()) {
+            failure_ = QStringLiteral("the pages could not be made");
+            return false;
         }
-        QFile::remove(part);
-        return false;
+        FileWriteFailure failure;
+        if (!WriteFileWhole(pdfFile_, pdfBytes_.data(), &failure)) {
+            failure_ = failure.reason;
+            return false;
+        }
+        return true;
     }
+
+    QString failure() const override { return failure_; }
 
     void abort() override {
         done_ = true;
@@ -226,7 +237,7 @@ private:
         }
         if (style_ == PrintLineStyle::Dotted) {
             // The pattern counts in pen widths; a hairline counts in device pixels.
-            const double unit = lineWidth_ > 0 ? lineWidth_ : kTwipsPerInch / printer_->logicalDpiX();
+            const double unit = lineWidth_ > 0 ? lineWidth_ : kTwipsPerInch / device_->logicalDpiX();
             pen.setDashPattern({kDotLength / unit, kDotGap / unit});
         }
         return pen;
@@ -248,7 +259,11 @@ private:
     }
 
     std::unique_ptr<QPrinter> printer_;
+    QBuffer pdfBytes_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    QPagedPaintDevice* device_ = nullptr; // the printer or the PDF writer
     QString pdfFile_;
+    QString failure_;
     std::vector<Op> ops_;
     QString fontName_ = QStringLiteral("Times New Roman");
     double fontSize_ = 12;
@@ -269,16 +284,41 @@ void setError(QString* error, const QString& text) {
 
 } // namespace
 
-QStringList QtPrinterService::printerNames() const {
+QStringList SystemPrintQueues::names() const {
     return QPrinterInfo::availablePrinterNames();
 }
 
-QString QtPrinterService::defaultPrinterName() const {
+QString SystemPrintQueues::defaultName() const {
     return QPrinterInfo::defaultPrinterName();
 }
 
+std::unique_ptr<QPrinter> SystemPrintQueues::open(const QString& name) const {
+    const QPrinterInfo info =
+        name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
+    if (info.isNull())
+        return nullptr;
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+QPageSize SystemPrintQueues::paper(const QString& name) const {
+    const QPrinterInfo info =
+        name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
+    // The queue's default page size: with CUPS the media the queue (or the user's own queue
+    // options) is set to.
+    return info.isNull() ? QPageSize() : info.defaultPageSize();
+}
+
+QtPrinterService::QtPrinterService(const PrintQueues* queues) : queues_(queues) {}
+
+QStringList QtPrinterService::printerNames() const {
+    return queues().names();
+}
+
+QString QtPrinterService::defaultPrinterName() const {
+    return queues().defaultName();
+}
+
 std::unique_ptr<PrintJob> QtPrinterService::beginJob(const PrintJobSetup& setup, QString* error) {
-    std::unique_ptr<QPrinter> printer;
     if (!setup.pdfFile.isEmpty()) {
         const QFileInfo target(setup.pdfFile);
         const QFileInfo folder(target.absolutePath());
@@ -288,22 +328,21 @@ std::unique_ptr<PrintJob> QtPrinterService::beginJob(const PrintJobSetup& setup,
                 QStringLiteral("Unable to write the file %1").arg(QDir::toNativeSeparators(setup.pdfFile)));
             return nullptr;
         }
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        const bool american = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-        printer->setPageSize(QPageSize(american ? QPageSize::Letter : QPageSize::A4));
-        printer->setPageMargins(QMarginsF(kPdfMargin, kPdfMargin, kPdfMargin, kPdfMargin), QPageLayout::Inch);
-    } else {
-        const QPrinterInfo info = setup.printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
-                                                              : QPrinterInfo::printerInfo(setup.printerName);
-        if (info.isNull()) {
-            setError(error, setup.printerName.isEmpty()
-                                ? QStringLiteral("There is no default printer.")
-                                : QStringLiteral("The printer %1 is not installed.").arg(setup.printerName));
-            return nullptr;
-        }
-        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        return std::make_unique<QtPrintJob>(setup);
     }
+    std::unique_ptr<QPrinter> printer = queues().open(setup.printerName);
+    if (!printer) {
+        setError(error, setup.printerName.isEmpty()
+                            ? QStringLiteral("There is no default printer.")
+                            : QStringLiteral("The printer %1 is not installed.").arg(setup.printerName));
+        return nullptr;
+    }
+    // A printer made from its queue starts on a paper of its own, whatever the queue holds: the
+    // job takes the queue's paper (and the queue's margins for it) before the sheets are laid
+    // out on it.
+    const QPageSize paper = queues().paper(setup.printerName);
+    if (paper.isValid())
+        printer->setPageSize(paper);
     printer->setFullPage(false);
     printer->setPageOrientation(setup.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                                 : QPageLayout::Portrait);
@@ -312,7 +351,7 @@ std::unique_ptr<PrintJob> QtPrinterService::beginJob(const PrintJobSetup& setup,
         setError(error, QStringLiteral("The printer is not available."));
         return nullptr;
     }
-    return std::make_unique<QtPrintJob>(std::move(printer), setup.pdfFile);
+    return std::make_unique<QtPrintJob>(std::move(printer));
 }
 
 } // namespace vantrel

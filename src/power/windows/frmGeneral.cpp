@@ -344,9 +344,11 @@ void frmGeneral::StoreNumberBox(NumberBox& nb, bool enter) {
             Write(nb, enter ? nb.afterEnter : nb.afterLeaving);
     } else if (const std::optional<double> result = b.typedValue()) {
         if (nb.store == Store::Count) {
-            // A count beyond the field is not stored; the box shows the count held before.
+            // A count beyond the field is refused; the box shows the count held before.
             if (const auto whole = CheckedInt32(*result, WholeRounding::Down))
                 g.NumberOfSaws = *whole;
+            else
+                ShowMessage(WholeRangeRefusal<std::int32_t>(), QStringLiteral("Vantrel"));
         } else if (nb.store == Store::WholeOnEnter && enter) {
             g.*nb.member = std::floor(*result);
         } else {

@@ -2,6 +2,7 @@
 #include "power/windows/frmPower.h"
 
 #include "document/CheckedNumbers.h"
+#include "document/EntryRules.h"
 #include "document/Numbers.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
@@ -306,7 +307,8 @@ void frmPower::LeaveEntryBox(QLineEdit* box) {
         if (const auto rpm = RpmOf(box->text())) {
             g.RPM = *rpm;
         } else {
-            // Beyond the field: the speed stays as it was, and the box says so.
+            // Beyond the field: refused, the speed stays as it was, and the box shows it.
+            ShowMessage(WholeRangeRefusal<std::int32_t>(), QStringLiteral("Vantrel"));
             binder->writeNumber(OrEmpty(g.RPM, Plain), g.RPM);
         }
         stored = g.RPM;

@@ -81,6 +81,9 @@ SawData BoreSaw(int style) {
     s.HasKeyways = kOff;
     s.KeywaySet = {};
     s.Bore.BoreStyle = static_cast<std::uint8_t>(style);
+    // The pinholes stand clear of the largest standard lobe spline, so no bore entered here
+    // swallows them.
+    s.PinholeSet[0].BoltCircle = 9;
     return s;
 }
 
@@ -488,6 +491,71 @@ private slots:
         }
     }
 
+    // The report's lobe spline (major 5, lobe 0.54, 34 lobes) runs its lobes into each other:
+    // a lobe diameter or a count that does so is refused with the most lobes that fit, told once,
+    // and the spline keeps its values; so is a bore over the saw's pinholes.
+    void lobesThatOverlapAndABoreOverThePinholesAreRefused() {
+        for (const bool dialog : {true, false}) {
+            Fixture f(dialog);
+            frmBoreEd ed;
+            SawData saw = BoreSaw(LobeSpline);
+            saw.Bore.MajorDiameter = 5;
+            saw.Bore.MinorDiameter = 4.46;
+            saw.Bore.LobeDiameter = 0.4;
+            saw.Bore.NumLobes = 34;
+            Open(ed, saw);
+            ed.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&ed));
+            ed.activateWindow();
+            const BoreData before = ed.WorkBore;
+            const struct {
+                QLineEdit* box;
+                double entered;
+            } entries[] = {{ed.txtLobeDia, 0.54}, {ed.txtNumLobes, 40}};
+            for (const auto& e : entries) {
+                f.fakes.messages.shown.clear();
+                if (dialog) {
+                    f.fakes.prompts.answerNumber(e.entered);
+                    QTest::mouseClick(e.box, Qt::LeftButton);
+                } else {
+                    e.box->setFocus();
+                    Type(e.box, QString::number(e.entered));
+                    Enter(e.box);
+                }
+                QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+                QVERIFY2(f.fakes.messages.lastText().startsWith(
+                             QStringLiteral("The lobes of the spline must not overlap: only up to ")),
+                         qPrintable(f.fakes.messages.lastText()));
+                QCOMPARE(ed.WorkBore.LobeDiameter, before.LobeDiameter);
+                QCOMPARE(ed.WorkBore.NumLobes, before.NumLobes);
+            }
+            QCOMPARE(ed.txtLobeDia->text(), QStringLiteral(" 0.400"));
+            QCOMPARE(ed.txtNumLobes->text(), QStringLiteral("34"));
+        }
+        for (const bool dialog : {true, false}) {
+            Fixture f(dialog);
+            frmBoreEd ed;
+            Open(ed, HubSaw()); // pinholes of 0.5 on a bolt circle of 4
+            ed.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&ed));
+            ed.activateWindow();
+            f.fakes.messages.shown.clear();
+            if (dialog) {
+                f.fakes.prompts.answerNumber(3.5);
+                QTest::mouseClick(ed.lblDiameter, Qt::LeftButton);
+            } else {
+                ed.txtDiameter->setFocus();
+                Type(ed.txtDiameter, QStringLiteral("3.5"));
+                Enter(ed.txtDiameter);
+            }
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(f.fakes.messages.lastText(),
+                     QStringLiteral(
+                         "The bore must lie inside the pinholes: it must reach less than 3.500 across"));
+            QCOMPARE(ed.WorkBore.BoreDiameter, 2.0);
+        }
+    }
+
     // A saw file's lobe spline of more lobes than a drawing holds opens without a word at
     // every redraw: the picture leaves it out.
     void aFilesLobeCountBeyondTheDrawingIsLeftOutOfThePicture() {
@@ -545,7 +613,8 @@ private slots:
             Enter(ed.txtSplineID);
             QCOMPARE(ed.WorkBore.MinorDiameter, RoundDecimals(c.held, 5));
         }
-        // Lobes typed: cut downwards; negative and oversized counts are not valid values.
+        // Lobes typed: cut downwards; a negative count is not a valid value, nor one beyond the
+        // field, which says the range it holds.
         Type(ed.txtNumLobes, QStringLiteral("25.9"));
         Enter(ed.txtNumLobes);
         QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(25));
@@ -554,7 +623,7 @@ private slots:
             f.fakes.messages.shown.clear();
             Type(ed.txtNumLobes, QString::fromLatin1(bad));
             Enter(ed.txtNumLobes);
-            QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid value"));
+            QVERIFY(f.fakes.messages.lastText().startsWith(QStringLiteral("Not a valid value")));
             QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(25));
         }
         // Enter in the lobe diameter recognises #3 (25 lobes, major 6, lobe 0.53).

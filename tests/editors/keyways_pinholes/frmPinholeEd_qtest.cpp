@@ -7,6 +7,7 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "document/EntryRules.h"
 #include "features/FeatureSets.h"
 #include "support/Fakes.h"
 #include "widgets/ValueBox.h"
@@ -157,8 +158,8 @@ private slots:
         // The answers every window gives: the most, or 0 (the set cleared) for a negative count.
         QTest::newRow("negative") << "-1" << 0 << ""
                                   << "Negative value not allowed";
-        QTest::newRow("above the field") << "40000" << 24 << " 24"
-                                         << "Only up to 24 pinholes allowed";
+        // Beyond the 16-bit count: refused with its range, the set keeping its number.
+        QTest::newRow("above the field") << "40000" << 6 << " 6" << WholeRangeRefusal<std::int16_t>();
         QTest::newRow("not an expression") << "(3" << 6 << " 6"
                                            << "Not a valid equation!";
     }
@@ -465,23 +466,80 @@ private slots:
         QCOMPARE(o.set(0).BoltCircle, 19.0);
     }
 
-    // Pinholes that cut into the bore give an outline that cannot be cut: Send says so and
-    // sends only when the user answers Yes (the editor stays open with its values on No).
+    // Pinholes the saw cannot have are refused where they are typed or answered, the limit said
+    // once and the set's value kept: inside the 2 in bore (its keyways reach past it), or running
+    // into each other. A count is held to the most that fit, said once.
+    void pinholesInTheBoreOrOnEachOtherAreRefused() {
+        struct Case {
+            int set, field;
+            double entered;
+            const char* told;
+        };
+        const Case cases[] = {
+            {0, F::BoltCircle, 2,
+             "Pinholes must lie outside the bore: the bolt circle minus the pinhole diameter "
+             "must be more than 2.392"},
+            {0, F::Diameter, 1.6, "Pinholes must lie outside the bore: "},
+            {3, F::Diameter, 2.1,
+             "Pinholes of one set must not overlap: the pinhole diameter must be less than "},
+        };
+        for (const bool dialog : {false, true})
+            for (const Case& c : cases) {
+                Opened o(dialog);
+                const PinholeSet before = o.set(c.set);
+                if (dialog) {
+                    o.fakes.prompts.answerNumber(c.entered);
+                    Click(o.ed->Box(c.set, c.field));
+                } else {
+                    Type(o.ed->Box(c.set, c.field), QString::number(c.entered));
+                }
+                QCOMPARE(o.fakes.messages.shown.size(), std::size_t(1));
+                QVERIFY2(o.lastMessage().startsWith(QString::fromLatin1(c.told)),
+                         qPrintable(o.lastMessage()));
+                QVERIFY(o.set(c.set) == before);
+                QVERIFY(o.ed->Binder(c.set, c.field)->showsStored());
+            }
+        // Pinholes of 1 in on a 3.5 in bolt circle: ten fit round it.
+        SawData saw = HubSaw();
+        saw.PinholeSet[0].Diameter = 1;
+        for (const bool dialog : {false, true}) {
+            Opened o(dialog, saw);
+            if (dialog) {
+                o.fakes.prompts.answerNumber(12);
+                Click(o.ed->Box(0, F::Number));
+            } else {
+                Type(o.ed->Box(0, F::Number), QStringLiteral("12"));
+            }
+            QCOMPARE(int(o.set(0).Number), 10);
+            QCOMPARE(o.text(0, F::Number), QStringLiteral(" 10"));
+            QCOMPARE(o.fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(o.lastMessage(),
+                     QStringLiteral("Pinholes of one set must not overlap: only up to 10 pinholes of this "
+                                    "diameter fit"));
+        }
+    }
+
+    // Pinholes of two sets that cut into each other give an outline that cannot be cut: Send
+    // says so and sends only when the user answers Yes (the editor stays open with its values on
+    // No).
     void sendAsksBeforeAnOutlineThatCannotBeCut() {
         for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
             Opened o(false);
-            Type(o.ed->Box(0, F::BoltCircle), QStringLiteral("2"));
+            // The first set onto the second's bolt circle, 5 degrees off its pinhole at 15.
+            Type(o.ed->Box(0, F::StartAngle), QStringLiteral("20"));
+            Type(o.ed->Box(0, F::BoltCircle), QStringLiteral("4.5"));
+            QVERIFY(o.fakes.messages.shown.empty());
             TransferSaw = SawData{};
             o.fakes.messages.answers = {answer};
             o.ed->cmdOK->click();
             QCOMPARE(o.fakes.messages.shown.size(), std::size_t(1));
             const ShownMessage& asked = o.fakes.messages.shown[0];
             QCOMPARE(asked.title, QStringLiteral("Pinhole Editor"));
-            QCOMPARE(asked.buttons, MsgButtons::YesNo);
-            QVERIFY2(asked.text.contains(QStringLiteral("The pinholes and the keyways cross at")),
+            QCOMPARE(asked.buttons, MsgButtons::YesNoDefaultNo);
+            QVERIFY2(asked.text.contains(QStringLiteral("The pinholes: the outline crosses itself at")),
                      qPrintable(asked.text));
             QVERIFY(asked.text.endsWith(QStringLiteral("Send the saw anyway?")));
-            QCOMPARE(TransferSaw.PinholeSet[0].BoltCircle, answer == MsgAnswer::Yes ? 2.0 : 0.0);
+            QCOMPARE(TransferSaw.PinholeSet[0].BoltCircle, answer == MsgAnswer::Yes ? 4.5 : 0.0);
             QCOMPARE(o.ed->isVisible(), answer == MsgAnswer::No);
         }
         // The saw as it came, every set clear of the hub, is sent with nothing asked.

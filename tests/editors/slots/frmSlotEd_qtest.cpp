@@ -12,6 +12,7 @@
 #include "features/SlotGeneration.h"
 #include "features/SlotRules.h"
 #include "support/ComboFit.h"
+#include "support/EntityFingerprint.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 #include "widgets/SawPicture.h"
@@ -59,7 +60,8 @@ SlotSet MakeSet(std::int16_t style, std::int16_t sets = 1) {
     s.Width = 0.25;
     s.HookAngle = 5;
     if (style == OutsideSlot || style == InsideSlot) {
-        s.BoltCircle = 11;
+        // Inside slots stand inside the root of the teeth of the 14 in blade.
+        s.BoltCircle = style == InsideSlot ? 9 : 11;
         s.FaceLength = style == InsideSlot ? 1 : 0;
         s.StartAngle = 45;
     } else {
@@ -390,7 +392,7 @@ private slots:
             {QuietSlot, SlotField::Hook, "40", 25, " 25.000"},
             {QuietSlot, SlotField::Hook, "-30", -25, " -25.000"},
             {QuietSlot, SlotField::Hook, "25", 25, " 25.000"},
-            {QuietSlot, SlotField::Length, "1/3", 1.0 / 3, " 0.333"},
+            {QuietSlot, SlotField::Length, "4/3", 4.0 / 3, " 1.333"},
             {QuietSlot, SlotField::Start, "13", 10, " 10.000"},
             {QuietSlot, SlotField::Start, "15", 20, " 20.000"},
             {QuietSlot, SlotField::Start, "400", 400, " 400.000"},
@@ -419,6 +421,74 @@ private slots:
             // Every outline drawn stays finite.
             QVERIFY(AllFinite(ed.SlotEntities));
             QVERIFY(EntityCount(ed.SlotEntities) > 0);
+        }
+    }
+
+    // Values that leave a set the saw cannot draw are refused with the limit, told once, and the
+    // set keeps what it had, typed or answered in a prompt: the report's Inside slots on a bolt
+    // circle of 26 on a 20 in saw, a Simple slot whose total length puts its hole in the gullet.
+    void valuesTheSawCannotDrawAreRefusedWithTheLimit() {
+        struct Case {
+            std::int16_t style;
+            SlotField field;
+            double entered;
+            const char* told;
+        };
+        const Case cases[] = {
+            {InsideSlot, SlotField::Bolt, 26,
+             "Inside slots must lie inside the blade: they must reach less than "},
+            {InsideSlot, SlotField::Face, 9,
+             "Inside slots must lie inside the blade: they must reach less than "},
+            {InsideSlot, SlotField::Bolt, 1, "Inside slots must lie outside the bore: "},
+            {SimpleSlot, SlotField::Length, 0.4,
+             "The slot's hole must lie below the gullet: the total length must be more than 0.500"},
+            {QuietSlot, SlotField::Diameter, 1.2,
+             "The slot's hole must lie below the gullet: the total length must be more than "},
+        };
+        for (const bool dialog : {false, true})
+            for (const Case& c : cases) {
+                Fixture f(dialog);
+                SawData saw = Blade(SquareBack, 40, 20);
+                saw.HasBore = kOn;
+                saw.Bore = BoreData{RoundBore, 2};
+                saw.SlotSet[0] = MakeSet(c.style);
+                const SawData drawn = Drawn(saw);
+                frmSlotEd ed;
+                Open(ed, drawn);
+                if (dialog) {
+                    f.fakes.prompts.answerNumber(c.entered);
+                    QTest::mouseClick(BoxOf(ed, 0, c.field), Qt::LeftButton);
+                } else {
+                    Type(BoxOf(ed, 0, c.field), QString::number(c.entered));
+                }
+                const QString what = QStringLiteral("%1 %2").arg(kNames[int(c.field)]).arg(c.entered);
+                QVERIFY2(f.fakes.messages.shown.size() == 1, qPrintable(what));
+                QVERIFY2(f.fakes.messages.lastText().startsWith(QString::fromLatin1(c.told)),
+                         qPrintable(f.fakes.messages.lastText()));
+                QVERIFY2(ed.SlotSaw.SlotSet[0] == drawn.SlotSet[0], qPrintable(what));
+                QVERIFY2(ed.Binder(0, c.field)->showsStored(), qPrintable(what));
+            }
+    }
+
+    // No more slots than teeth: a count beyond them is held to them, said once, in both modes.
+    void aCountIsHeldToTheTeeth() {
+        for (const bool dialog : {false, true}) {
+            Fixture f(dialog);
+            SawData saw = Blade(SquareBack, 8, 14);
+            saw.SlotSet[0] = MakeSet(SimpleSlot);
+            frmSlotEd ed;
+            Open(ed, Drawn(saw));
+            if (dialog) {
+                f.fakes.prompts.answerNumber(10);
+                QTest::mouseClick(ed.Set(0).lblNumber, Qt::LeftButton);
+            } else {
+                Type(BoxOf(ed, 0, SlotField::Number), QStringLiteral("10"));
+            }
+            QCOMPARE(int(ed.SlotSaw.SlotSet[0].Number), 8);
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(f.fakes.messages.lastText(),
+                     QStringLiteral("Only up to 8 slots allowed: no more slots than teeth"));
+            QCOMPARE(BoxOf(ed, 0, SlotField::Number)->text(), QStringLiteral(" 8"));
         }
     }
 
@@ -652,7 +722,7 @@ private slots:
             {QuietSlot, SlotField::Width, false, 7, 7},
             {QuietSlot, SlotField::Hook, true, 40, 25},
             {QuietSlot, SlotField::Hook, false, -40, -25},
-            {QuietSlot, SlotField::Length, false, 1.0 / 3, 0.33333},
+            {QuietSlot, SlotField::Length, false, 4.0 / 3, 1.33333},
             {QuietSlot, SlotField::Start, true, 400, 40},
             {QuietSlot, SlotField::Start, false, 13, 10},
         };
@@ -1084,6 +1154,96 @@ private slots:
             QVERIFY(AllFinite(ed.SlotEntities));
             QVERIFY(ed.SetCount() <= 2);
         }
+    }
+
+    // The preview is the saw Send hands over: after every entry it draws the teeth cut where
+    // the slots open them and the slots, exactly as the main window draws the saw sent (an
+    // Outside slot first entered on a saw with no slots, and a table of slot sets).
+    void thePreviewDrawsTheSawThatIsSent_data() {
+        QTest::addColumn<int>("row");
+        const char* const names[] = {"Outside slots typed in", "Simple", "Quiet", "Outside", "Inside",
+                                     "Simple and Outside"};
+        for (int i = 0; i < int(std::size(names)); ++i)
+            QTest::newRow(names[i]) << i;
+    }
+    void thePreviewDrawsTheSawThatIsSent() {
+        QFETCH(int, row);
+        Fixture f(false);
+        Settings().Loops = false;
+        // What the main window draws of a sent saw: its slotList flagged as it flags them, the
+        // teeth cut by the slotList, then the slotList.
+        auto drawnFromSent = [](SawData s, EntityList& slotList) {
+            s.HasSlots = SlotSetComplete(s.SlotSet[0]) ? kOn : kOff;
+            EntityList list = NewEntityList();
+            GenerateTeeth(s, list, false);
+            slotList = NewEntityList();
+            if (isOn(s.HasSlots))
+                GenerateSlots(s, slotList);
+            AppendEntities(list, slotList);
+            return list;
+        };
+        auto same = [&](frmSlotEd& ed, const SawData& sent, const char* after) {
+            EntityList slotList;
+            const EntityList drawn = drawnFromSent(sent, slotList);
+            QVERIFY2(EntityFingerprint(ed.PreviewEntities) == EntityFingerprint(drawn), after);
+            QVERIFY2(EntityFingerprint(ed.SlotEntities) == EntityFingerprint(slotList), after);
+        };
+        SawData saw = Blade(RoundBack, 40, 20);
+        saw.HasSlots = kOff;
+        switch (row) {
+        case 1:
+            saw.SlotSet[0] = MakeSet(SimpleSlot);
+            break;
+        case 2:
+            saw.SlotSet[0] = MakeSet(QuietSlot);
+            break;
+        case 3:
+            saw.SlotSet[0] = MakeSet(OutsideSlot);
+            break;
+        case 4:
+            saw.SlotSet[0] = MakeSet(InsideSlot);
+            break;
+        case 5:
+            saw.SlotSet[0] = MakeSet(SimpleSlot, 2);
+            saw.SlotSet[1] = MakeSet(OutsideSlot, 2);
+            saw.SlotSet[1].StartAngle = 20;
+            break;
+        default:
+            break;
+        }
+        frmSlotEd ed;
+        Open(ed, saw);
+        ed.action(QStringLiteral("mnuItemFullScale"))->trigger();
+        if (row == 0) {
+            QComboBox* style = ed.Set(0).cboSlotStyle;
+            const int outside = style->findText(QStringLiteral("Outside Slot"));
+            style->setCurrentIndex(outside);
+            emit style->activated(outside);
+            same(ed, ed.SlotSaw, "style");
+            const std::pair<SlotField, const char*> entries[] = {
+                {SlotField::Number, "4"}, {SlotField::Diameter, "0.375"}, {SlotField::Hook, "-25"},
+                {SlotField::Start, "0"},  {SlotField::Width, "0.125"},    {SlotField::Bolt, "15"}};
+            for (const auto& [field, text] : entries) {
+                Type(BoxOf(ed, 0, field), QString::fromLatin1(text));
+                same(ed, ed.SlotSaw, kNames[static_cast<int>(field)]);
+                if (field == SlotField::Diameter) {
+                    emit ed.Set(0).cboCentered->activated(1); // Hole Centered False
+                    same(ed, ed.SlotSaw, "centring");
+                }
+            }
+        } else {
+            same(ed, ed.SlotSaw, "opening");
+            Type(BoxOf(ed, 0, SlotField::Width), QStringLiteral("0.125"));
+            same(ed, ed.SlotSaw, "width");
+        }
+        const EntityList shown = ed.PreviewEntities;
+        TransferSaw = SawData{};
+        f.fakes.messages.answers = {MsgAnswer::Yes}; // should the outline be asked about
+        ed.cmdOK->click();
+        QVERIFY(!ed.isVisible());
+        EntityList slotList;
+        QVERIFY(EntityFingerprint(shown) == EntityFingerprint(drawnFromSent(TransferSaw, slotList)));
+        QVERIFY(EntityCount(slotList) > 0);
     }
 
     void fullViewIsOffAtEveryOpeningAndShowsTheWholeSaw() {

@@ -2,6 +2,7 @@
 // the Enter chain, OK and Cancel.
 #include "power/windows/frmGeneral.h"
 
+#include "document/EntryRules.h"
 #include "power/windows/PowerWindowFixture.h"
 
 #include <QApplication>
@@ -178,7 +179,13 @@ private slots:
                                                                     : double(g.NumberOfSaws);
         QCOMPARE(value, stored);
         QCOMPARE(b->text(), shown);
-        QVERIFY(f.fakes.messages.shown.empty());
+        // A count beyond the field is refused with its range; nothing else is said.
+        if (typed == QLatin1String("5000000000")) {
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(f.fakes.messages.lastText(), WholeRangeRefusal<std::int32_t>());
+        } else {
+            QVERIFY(f.fakes.messages.shown.empty());
+        }
     }
 
     void enterShowsThePlainFormUntilTheFocusMoves() {

@@ -1,0 +1,19 @@
+// What drawing a saw changed of the values it stores: a saw file may hold values the outline
+// generators correct as they draw (an Outside slot's bolt circle above the highest circle, a
+// variable-pitch depth below the depth drawn, a keyway start beyond a turn). The next Save
+// writes the corrected values, so opening a file names each one, old and new.
+#pragma once
+
+#include "document/SawData.h"
+
+#include <QStringList>
+
+namespace vantrel {
+
+// One line for each value a user enters (the computed areas, bite and face length and the save
+// marker are left out) that differs between `stored` and `drawn`, in the record's order:
+// "Slot set 1 Bolt Circle: 22.75 becomes 22.337", numbers in their plain text. Empty when
+// nothing changed.
+QStringList ChangedValues(const SawData& stored, const SawData& drawn);
+
+} // namespace vantrel

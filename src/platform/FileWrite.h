@@ -1,0 +1,54 @@
+// Writing a file whole or not at all, the one way every file the program writes reaches the disk.
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <functional>
+
+namespace vantrel {
+
+// Why a write failed: the system's error number and its description ("No space left on
+// device", "File too large", "Permission denied").
+struct FileWriteFailure {
+    int code = 0;
+    QString reason;
+};
+
+// Writes `bytes` as the file at `path` (through a symbolic link, to the file it names). The
+// bytes go to a temporary file in the same folder, are flushed to the disk and checked, and
+// only then does the temporary file take the file's name, keeping an earlier file's
+// permissions. Any failure leaves an earlier file at the path exactly as it was, removes the
+// temporary file, fills `failure` and returns false.
+//
+// The temporary file has no name while it is written where the file system allows it; where
+// not, it is named ".<file name>.<six letters or digits>.part". Such a file left behind by a
+// write that never ended (the program was killed) is removed by the next write of the same
+// file; one that a running write holds is left alone.
+//
+// `betweenBlocks`, when given, is called after each 64 KiB written.
+bool WriteFileWhole(const QString& path, QByteArrayView bytes, FileWriteFailure* failure = nullptr,
+                    const std::function<void()>& betweenBlocks = {});
+
+// Takes the bytes of a file a block at a time as they are made; false when they could not be
+// written, and the maker then stops.
+using FileBlockSink = std::function<bool(QByteArrayView block)>;
+
+// As WriteFileWhole, with the bytes made while they are written: `make` hands them to the sink
+// it is given, in blocks, and returns false as soon as the sink has refused one. The file is
+// checked and takes its name exactly as with WriteFileWhole, so no whole copy of the bytes need
+// be held.
+bool WriteFileMade(const QString& path, const std::function<bool(const FileBlockSink&)>& make,
+                   FileWriteFailure* failure = nullptr, const std::function<void()>& betweenBlocks = {});
+
+// Makes a write past the file size limit of the process (ulimit -f) fail with "File too large",
+// to be told like any other failed write, instead of ending the program with its unsaved work.
+void KeepRunningPastTheFileSizeLimit();
+
+// The description of a system error number, as WriteFileWhole gives it.
+QString SystemErrorText(int code);
+
+// Tests only: write through named temporary files even where unnamed ones are possible.
+void UseNamedWriteTemporariesForTesting(bool named);
+
+} // namespace vantrel

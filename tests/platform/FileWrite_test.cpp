@@ -1,0 +1,251 @@
+// Whole-file writes: the file is replaced only by a complete, flushed file, every failure keeps
+// the earlier file and says why, and temporary files never pile up.
+#include "platform/FileWrite.h"
+
+#include "support/ChildProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace vantrel;
+using vantrel::testing::RunWithFileSizeLimit;
+
+namespace {
+
+// Unnamed temporary files where the file system has them, and named ones where it has not.
+class FileWriteTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        UseNamedWriteTemporariesForTesting(GetParam());
+    }
+    void TearDown() override { UseNamedWriteTemporariesForTesting(false); }
+
+    QString path(const QString& name = QStringLiteral("drawing.dxf")) const { return dir.filePath(name); }
+    QStringList files() const {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+    static QByteArray read(const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+    static void write(const QString& p, const QByteArray& bytes) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    static mode_t modeOf(const QString& p) {
+        struct stat s;
+        return ::stat(QFile::encodeName(p).constData(), &s) == 0 ? s.st_mode & 07777 : 0;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_P(FileWriteTest, ReplacesTheFileWholeAndKeepsItsPermissions) {
+    QByteArray large(200 * 1024, 'x');
+    for (int i = 0; i < large.size(); i += 97)
+        large[i] = char('a' + i % 26);
+    int blocks = 0;
+    ASSERT_TRUE(WriteFileWhole(path(), large, nullptr, [&] { ++blocks; }));
+    EXPECT_EQ(read(path()), large);
+    EXPECT_EQ(blocks, 4); // 64 KiB each, the last one short
+    const mode_t umaskNow = ::umask(0);
+    ::umask(umaskNow);
+    EXPECT_EQ(modeOf(path()), 0666 & ~umaskNow);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0640), 0);
+    ASSERT_TRUE(WriteFileWhole(path(), "short"));
+    EXPECT_EQ(read(path()), "short"); // nothing of the longer earlier file remains
+    EXPECT_EQ(modeOf(path()), mode_t(0640));
+
+    ASSERT_TRUE(WriteFileWhole(path(), QByteArray()));
+    EXPECT_EQ(read(path()), QByteArray());
+    EXPECT_EQ(files(), QStringList{QStringLiteral("drawing.dxf")});
+}
+
+TEST_P(FileWriteTest, WritesThroughASymbolicLinkToTheFileItNames) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("real")));
+    const QString real = dir.filePath(QStringLiteral("real/blade.saw"));
+    write(real, "earlier");
+    ASSERT_TRUE(QFile::link(QStringLiteral("real/blade.saw"), path(QStringLiteral("link.saw"))));
+    ASSERT_TRUE(WriteFileWhole(path(QStringLiteral("link.saw")), "later"));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("link.saw"))).isSymLink());
+    EXPECT_EQ(read(real), "later");
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("blade.saw")});
+}
+
+TEST_P(FileWriteTest, FailuresKeepTheEarlierFileAndSayWhy) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.dxf")));
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("no such folder/drawing.dxf")),
+         QStringLiteral("No such file or directory")},
+        {dir.filePath(QStringLiteral("folder.dxf")), QStringLiteral("Is a directory")},
+        {QString(), QStringLiteral("No such file or directory")},
+    };
+    for (const auto& c : cases) {
+        FileWriteFailure failure;
+        EXPECT_FALSE(WriteFileWhole(c.path, "new", &failure)) << c.path.toStdString();
+        EXPECT_EQ(failure.reason, c.reason) << c.path.toStdString();
+        EXPECT_NE(failure.code, 0);
+    }
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder.dxf"))).isDir());
+    EXPECT_TRUE(files().isEmpty());
+}
+
+TEST_P(FileWriteTest, ReadOnlyFilesAndFoldersAreRefused) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser may write anything";
+    write(path(), "earlier");
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0444), 0);
+    FileWriteFailure failure;
+    EXPECT_FALSE(WriteFileWhole(path(), "new", &failure));
+    EXPECT_EQ(failure.reason, QStringLiteral("Permission denied"));
+    EXPECT_EQ(read(path()), "earlier");
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("locked"))).constData(), 0555), 0);
+    EXPECT_FALSE(WriteFileWhole(dir.filePath(QStringLiteral("locked/new.dxf")), "new", &failure));
+    EXPECT_EQ(failure.reason, QStringLiteral("Permission denied"));
+    ::chmod(QFile::encodeName(dir.filePath(QStringLiteral("locked"))).constData(), 0755);
+}
+
+// A write that runs out of room (a file size limit here, a full disk alike) fails whether the
+// room ends in the middle of the bytes or at their very end, and leaves the earlier file.
+TEST_P(FileWriteTest, RunningOutOfRoomKeepsTheEarlierFile) {
+    const QByteArray earlier(3105, 'e');
+    const struct {
+        qsizetype size;
+        qint64 limit;
+    } cases[] = {{3105, 1024}, {200 * 1024, 100 * 1024}, {4096, 4095}};
+    for (const auto& c : cases) {
+        write(path(), earlier);
+        const std::optional<QByteArray> reason = RunWithFileSizeLimit(c.limit, [&] {
+            FileWriteFailure failure;
+            if (WriteFileWhole(path(), QByteArray(c.size, 'n'), &failure))
+                return QByteArray("written");
+            return failure.reason.toUtf8();
+        });
+        ASSERT_TRUE(reason.has_value());
+        EXPECT_EQ(*reason, "File too large") << c.size << " bytes, limit " << c.limit;
+        EXPECT_EQ(read(path()), earlier);
+        EXPECT_EQ(files(), QStringList{QStringLiteral("drawing.dxf")});
+    }
+}
+
+// Bytes made while they are written land as one file; a block refused stops the maker there and
+// keeps the earlier file, and a maker that gives up on its own keeps it too.
+TEST_P(FileWriteTest, BytesMadeWhileWrittenLandWholeOrNotAtAll) {
+    const auto pieces = [](int count) {
+        return [count](const FileBlockSink& sink) {
+            for (int i = 0; i < count; ++i)
+                if (!sink(QByteArray(40 * 1024, char('a' + i % 26))))
+                    return false;
+            return true;
+        };
+    };
+    int blocks = 0;
+    ASSERT_TRUE(WriteFileMade(path(), pieces(5), nullptr, [&] { ++blocks; }));
+    EXPECT_EQ(read(path()), QByteArray(40 * 1024, 'a') + QByteArray(40 * 1024, 'b') + QByteArray(40 * 1024, 'c') +
+                                QByteArray(40 * 1024, 'd') + QByteArray(40 * 1024, 'e'));
+    EXPECT_EQ(blocks, 5);
+
+    const QByteArray earlier(3105, 'e');
+    write(path(), earlier);
+    const std::optional<QByteArray> report = RunWithFileSizeLimit(100 * 1024, [&] {
+        int made = 0;
+        FileWriteFailure failure;
+        const bool written = WriteFileMade(
+            path(),
+            [&](const FileBlockSink& sink) {
+                for (int i = 0; i < 10; ++i, ++made)
+                    if (!sink(QByteArray(40 * 1024, 'n')))
+                        return false;
+                return true;
+            },
+            &failure);
+        return QByteArray(written ? "written " : "refused ") + QByteArray::number(made) + ' ' + failure.reason.toUtf8();
+    });
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(*report, "refused 2 File too large");
+    EXPECT_EQ(read(path()), earlier);
+
+    FileWriteFailure failure;
+    EXPECT_FALSE(WriteFileMade(
+        path(), [](const FileBlockSink& sink) { return sink("half") && false; }, &failure));
+    EXPECT_EQ(failure.code, EIO);
+    EXPECT_EQ(read(path()), earlier);
+    EXPECT_EQ(files(), QStringList{QStringLiteral("drawing.dxf")});
+}
+
+// Under a file size limit, a write past it fails and is told: the program is not ended by the
+// signal the system sends for it.
+TEST(FileWrite, AWritePastTheFileSizeLimitFailsWithoutEndingTheProgram) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("blade.saw"));
+    const pid_t child = vantrel::testing::StartChild([&] {
+        ::signal(SIGXFSZ, SIG_DFL);
+        KeepRunningPastTheFileSizeLimit();
+        const rlimit limit{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        FileWriteFailure failure;
+        const bool written = WriteFileWhole(path, QByteArray(3105, 'x'), &failure);
+        ::_exit(!written && failure.code == EFBIG ? 0 : 1);
+    });
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+}
+
+// Temporary files of writes that never ended go with the next write of the same file; those of
+// a write still running, and those of other files, stay.
+TEST_P(FileWriteTest, LeftoverTemporaryFilesGoWithTheNextWrite) {
+    const QString stale = path(QStringLiteral(".drawing.dxf.Ab3xYz.part"));
+    const QString running = path(QStringLiteral(".drawing.dxf.Qq9Rr8.part"));
+    const QStringList others = {
+        QStringLiteral(".other.dxf.Ab3xYz.part"), QStringLiteral(".drawing.dxf.Ab3x.part"),
+        QStringLiteral(".drawing.dxf.Ab-xYz.part"), QStringLiteral("drawing.dxf.Ab3xYz.part")};
+    write(stale, "half a file");
+    write(running, "being written");
+    for (const QString& other : others)
+        write(path(other), "not ours");
+    const int held = ::open(QFile::encodeName(running).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    ASSERT_TRUE(WriteFileWhole(path(), "complete"));
+    ::close(held);
+    EXPECT_FALSE(QFile::exists(stale));
+    EXPECT_TRUE(QFile::exists(running));
+    for (const QString& other : others)
+        EXPECT_TRUE(QFile::exists(path(other))) << other.toStdString();
+    EXPECT_EQ(read(path()), "complete");
+
+    // Once its write has ended without finishing, it goes too.
+    ASSERT_TRUE(WriteFileWhole(path(), "again"));
+    EXPECT_FALSE(QFile::exists(running));
+}
+
+INSTANTIATE_TEST_SUITE_P(Temporaries, FileWriteTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Named") : std::string("Unnamed");
+                         });
+
+} // namespace
