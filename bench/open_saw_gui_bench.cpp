@@ -33,22 +33,33 @@ using vantrel::bench::Teeth;
 
 namespace {
 
+// SlotsAndPinholes on a 24 in blade of as many teeth as slots in a set.
+SawData Heavy(std::int16_t number, double start, bool pinholes) {
+    SawData s = SlotsAndPinholes(number, start, pinholes);
+    const SawData teeth = Teeth(24, number);
+    s.NumTeeth = teeth.NumTeeth;
+    s.GulletRadius = teeth.GulletRadius;
+    s.GulletBackRadius = teeth.GulletBackRadius;
+    return s;
+}
+
 struct Files {
     QTemporaryDir dir;
     Files() {
         WriteExampleSaws(dir.path());
         write("most-teeth.saw", Teeth(240, kMaxOutlineTeeth));
-        write("quiet-slots-near.saw", SlotsAndPinholes(4000, 0, false));
-        write("quiet-slots-far.saw", SlotsAndPinholes(4000, -1e30, false));
-        write("slots-and-pinholes-near.saw", SlotsAndPinholes(3000, 0, true));
-        write("slots-and-pinholes-far.saw", SlotsAndPinholes(3000, -1e30, true));
-        SawData sizes = SlotsAndPinholes(3000, 0, true);
+        // No more slots in a set than the saw has teeth: the slotted saws have the most teeth.
+        write("quiet-slots-near.saw", Heavy(kMaxOutlineTeeth, 0, false));
+        write("quiet-slots-far.saw", Heavy(kMaxOutlineTeeth, -1e30, false));
+        write("slots-and-pinholes-near.saw", Heavy(kMaxOutlineTeeth, 0, true));
+        write("slots-and-pinholes-far.saw", Heavy(kMaxOutlineTeeth, -1e30, true));
+        SawData sizes = Heavy(kMaxOutlineTeeth, 0, true);
         for (int i = 0; i < 4; ++i)
             sizes.PinholeSet[static_cast<std::size_t>(i)].Diameter = 0.2 + 0.05 * i;
         write("slots-and-pinholes-of-four-sizes.saw", sizes);
         SawData slotted = Teeth(240, kMaxOutlineTeeth);
         slotted.HasSlots = kOn;
-        slotted.SlotSet = SlotsAndPinholes(4000, 0, false).SlotSet;
+        slotted.SlotSet = SlotsAndPinholes(kMaxOutlineTeeth, 0, false).SlotSet;
         write("most-teeth-and-quiet-slots.saw", slotted);
         // A 4 in bore drawn as 20,000 lines round its centre, saved with the saw and in its file.
         EntityList outline = NewEntityList();
@@ -87,12 +98,18 @@ void BM_OpenInWindow(benchmark::State& state, const char* name) {
     for (auto _ : state) {
         const bool opened = viewer->OpenSawFileByPath(QString::fromLatin1(name), folder);
         state.PauseTiming();
-        if (!opened)
+        if (!opened) {
             state.SkipWithError("not opened");
+            break;
+        }
         // A list refused for want of room ("Increase dxf memory!") would leave part of the
-        // file undrawn.
-        if (!fakes.messages.shown.empty())
-            state.SkipWithError(qPrintable(fakes.messages.lastText()));
+        // file undrawn; values the drawing settles are only named.
+        for (const auto& m : fakes.messages.shown)
+            if (!m.text.startsWith(QStringLiteral("Drawing the saw changed these values")))
+                state.SkipWithError(qPrintable(m.text));
+        if (state.error_occurred())
+            break;
+        fakes.messages.shown.clear();
         viewer->SetSawChanged(false);
         state.ResumeTiming();
     }
