@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
         return Read(argv[2], std::strtod(argv[3], nullptr));
     if (argc == 4 && std::strcmp(argv[1], "export") == 0)
         return Export(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: dxf_compare write <folder> | read <file> <memorySize> | export <file> largest|lines\n");
+    std::fprintf(
+        stderr,
+        "usage: dxf_compare write <folder> | read <file> <memorySize> | export <file> largest|lines\n");
     return 2;
 }

@@ -31,7 +31,8 @@ std::vector<Entity> Largest() {
         list.push_back({3, {x, 1.23456, x + 0.5, 1.23456, x, 2.5, x + 0.5, 2.5}});
     }
     for (int i = 0; i < 42693; ++i)
-        list.push_back({1, {i * 0.01, -i * 0.02, 0.0625 + i * 1e-5, double(i % 360), double((i + 90) % 360)}});
+        list.push_back(
+            {1, {i * 0.01, -i * 0.02, 0.0625 + i * 1e-5, double(i % 360), double((i + 90) % 360)}});
     return list;
 }
 

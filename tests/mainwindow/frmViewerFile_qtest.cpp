@@ -323,7 +323,8 @@ private slots:
         QCOMPARE(w.BoreEntities[0].Radius, 1.5);
         // The whole saw's gullet depth is drawn anew and named at opening; nothing else is told.
         QCOMPARE(f.fakes.messages.shown.size(), std::size_t{1});
-        QVERIFY(f.fakes.messages.lastText().startsWith(QStringLiteral("Drawing the saw changed these values")));
+        QVERIFY(
+            f.fakes.messages.lastText().startsWith(QStringLiteral("Drawing the saw changed these values")));
         f.fakes.messages.shown.clear();
 
         SawData tooth = w.CurrentSaw;

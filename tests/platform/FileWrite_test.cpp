@@ -161,8 +161,9 @@ TEST_P(FileWriteTest, BytesMadeWhileWrittenLandWholeOrNotAtAll) {
     };
     int blocks = 0;
     ASSERT_TRUE(WriteFileMade(path(), pieces(5), nullptr, [&] { ++blocks; }));
-    EXPECT_EQ(read(path()), QByteArray(40 * 1024, 'a') + QByteArray(40 * 1024, 'b') + QByteArray(40 * 1024, 'c') +
-                                QByteArray(40 * 1024, 'd') + QByteArray(40 * 1024, 'e'));
+    EXPECT_EQ(read(path()), QByteArray(40 * 1024, 'a') + QByteArray(40 * 1024, 'b') +
+                                QByteArray(40 * 1024, 'c') + QByteArray(40 * 1024, 'd') +
+                                QByteArray(40 * 1024, 'e'));
     EXPECT_EQ(blocks, 5);
 
     const QByteArray earlier(3105, 'e');
@@ -179,7 +180,8 @@ TEST_P(FileWriteTest, BytesMadeWhileWrittenLandWholeOrNotAtAll) {
                 return true;
             },
             &failure);
-        return QByteArray(written ? "written " : "refused ") + QByteArray::number(made) + ' ' + failure.reason.toUtf8();
+        return QByteArray(written ? "written " : "refused ") + QByteArray::number(made) + ' ' +
+               failure.reason.toUtf8();
     });
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(*report, "refused 2 File too large");
