@@ -2,6 +2,8 @@
 #include "mainwindow/SawInfoPanel.h"
 
 #include "features/FeatureSets.h"
+#include "document/ChoiceNames.h"
+#include "document/ToothStyles.h"
 #include "features/NotDrawn.h"
 #include "mainwindow/Services.h"
 
@@ -45,48 +47,34 @@ public:
     std::vector<InfoLine> out;
 };
 
-QString ToothStyleWord(int style) {
-    switch (style) {
-    case 1:
-        return QStringLiteral(" Square Back");
-    case 2:
-        return QStringLiteral(" Round Back");
-    case 3:
-        return QStringLiteral(" Control Style");
-    case 4:
-        return QStringLiteral(" Double Radius");
-    case 5:
-        return QStringLiteral(" Triple Radius");
-    case 6:
-        return QStringLiteral(" Flat Bottom");
-    default:
-        return QString();
-    }
+// A name as the panel shows it: after a blank; nothing for no name.
+QString Word(const QString& name) {
+    return name.isEmpty() ? name : QStringLiteral(" ") + name;
 }
 
 void TeethSection(const SawData& s, Lines& l) {
     const int style = s.ToothStyle;
-    const bool multiRadius = style == 4 || style == 5 || style == 6;
+    const auto uses = [style](ToothValue v) { return ToothStyleUses(style, v); };
     l.header(QStringLiteral("Saw Teeth:"));
     const QString notDrawn = TeethNotDrawn(s);
     if (style >= 1 && style <= 6)
-        l.add(QStringLiteral("Tooth Style:"), ToothStyleWord(style));
+        l.add(QStringLiteral("Tooth Style:"), Word(ToothStyleName(style)));
     else
         l.blank();
     l.add(QStringLiteral("Diameter:"), Fd(s.Diameter));
     l.add(QStringLiteral("Number of Teeth:"), Plain(s.NumTeeth));
     l.add(QStringLiteral("Hook Angle:"), Fd(s.HookAngle));
-    if (style != 3)
+    if (uses(ToothValue::ClearanceAngle))
         l.add(QStringLiteral("Clearance Angle:"), Fd(s.ClearanceAngle));
-    if (multiRadius) {
+    if (uses(ToothValue::Gullet1stRadius)) {
         l.add(QStringLiteral("1st Gullet Radius:"), Fd(s.Gullet1stRadius));
         l.add(QStringLiteral("2nd Gullet Radius:"), Fd(s.Gullet2ndRadius));
     }
-    if (style == 5)
+    if (uses(ToothValue::Gullet3rdRadius))
         l.add(QStringLiteral("3rd Gullet Radius:"), Fd(s.Gullet3rdRadius));
-    if (style == 6)
+    if (uses(ToothValue::GulletBottomAngle))
         l.add(QStringLiteral("Gullet Bottom Angle:"), Fd(s.GulletBottomAngle));
-    if (multiRadius)
+    if (uses(ToothValue::GulletWidth))
         l.add(QStringLiteral("Gullet Width:"), Fd(s.GulletWidth));
     else
         l.add(QStringLiteral("Gullet Radius:"), Fd(s.GulletRadius));
@@ -126,36 +114,17 @@ void VariablePitchSection(const SawData& s, Lines& l) {
     }
 }
 
-QString InvoluteSizeWord(int size) {
-    switch (size) {
-    case 1:
-        return QStringLiteral(" 6 In. 30 Deg");
-    case 2:
-        return QStringLiteral(" 6 In. 37.5 Deg");
-    case 3:
-        return QStringLiteral(" 7 In. 30 Deg");
-    case 4:
-        return QStringLiteral(" 7 In. 37.5 Deg");
-    case 5:
-        return QStringLiteral(" 8 In. 30 Deg");
-    case 6:
-        return QStringLiteral(" 8 In. 37.5 Deg");
-    default:
-        return QString();
-    }
-}
-
 void BoreSection(const SawData& s, Lines& l) {
     const BoreData& b = s.Bore;
     switch (b.BoreStyle) {
     case RoundBore:
         l.header(QStringLiteral("Bore:"));
-        l.add(QStringLiteral("Bore Style:"), QStringLiteral(" Round Bore"));
+        l.add(QStringLiteral("Bore Style:"), Word(BoreStyleDescription(b.BoreStyle)));
         l.add(QStringLiteral("Bore Diameter:"), Fd(b.BoreDiameter));
         break;
     case LobeSpline:
         l.header(QStringLiteral("Bore:"));
-        l.add(QStringLiteral("Bore Style:"), QStringLiteral(" Lobe Spline"));
+        l.add(QStringLiteral("Bore Style:"), Word(BoreStyleDescription(b.BoreStyle)));
         l.add(QStringLiteral("Major Diameter:"), Fd(b.MajorDiameter));
         l.add(QStringLiteral("Minor Diameter:"), Fd(b.MinorDiameter));
         l.add(QStringLiteral("Lobe Diameter:"), Fd(b.LobeDiameter));
@@ -163,7 +132,7 @@ void BoreSection(const SawData& s, Lines& l) {
         break;
     case ImportBore: {
         l.header(QStringLiteral("Bore:"));
-        l.add(QStringLiteral("Bore Style:"), QStringLiteral(" Imported Bore"));
+        l.add(QStringLiteral("Bore Style:"), Word(BoreStyleDescription(b.BoreStyle)));
         // Files written on Windows keep backslashes in the stored path.
         QString path = QString::fromLatin1(b.BoreFile.trimmed());
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -172,12 +141,12 @@ void BoreSection(const SawData& s, Lines& l) {
     }
     case InvoluteSpline:
         l.header(QStringLiteral("Bore:"));
-        l.add(QStringLiteral("Bore Style:"), QStringLiteral(" Involute Spline"));
+        l.add(QStringLiteral("Bore Style:"), Word(BoreStyleDescription(b.BoreStyle)));
         if (b.InvoluteFlag == 1) {
             const QString maker = QString::fromLatin1(b.Manufacturer.trimmed()).trimmed();
             if (!maker.isEmpty())
                 l.add(QStringLiteral("Manufacturer:"), QStringLiteral(" ") + maker);
-            const QString size = InvoluteSizeWord(b.InvoluteSize);
+            const QString size = Word(InvoluteSizeName(b.InvoluteSize));
             if (!size.isEmpty())
                 l.add(QStringLiteral("Size and Style"), size);
             l.add(QStringLiteral("Rounded Top:"),
@@ -212,21 +181,9 @@ void KeywaySection(const SawData& s, Lines& l) {
     }
 }
 
+// A set of no style is the demonstration slot.
 QString SlotStyleWord(int style) {
-    switch (style) {
-    case 0:
-        return QStringLiteral(" Demo Slot");
-    case 1:
-        return QStringLiteral(" Simple Slot");
-    case 2:
-        return QStringLiteral(" Quiet Slot");
-    case 3:
-        return QStringLiteral(" Outside Slot");
-    case 4:
-        return QStringLiteral(" Inside Slot");
-    default:
-        return QString();
-    }
+    return style == NoSlotStyle ? QStringLiteral(" Demo Slot") : Word(SlotStyleName(style));
 }
 
 void SlotSection(const SawData& s, Lines& l) {
@@ -273,20 +230,6 @@ void PinholeSection(const SawData& s, Lines& l) {
     }
 }
 
-QString TipSizeWord(double size) {
-    // Compared exactly: these are the sizes the tip-size list offers.
-    struct Size {
-        double value;
-        const char* word;
-    };
-    static const Size kSizes[] = {{0.25, " 1/4"}, {0.3125, " 5/16"}, {0.375, " 3/8"}, {0.4375, " 7/16"},
-                                  {0.5, " 1/2"},  {0.625, " 5/8"},   {0.75, " 3/4"}};
-    for (const Size& s : kSizes)
-        if (size == s.value)
-            return QString::fromLatin1(s.word);
-    return QString();
-}
-
 void GeneralSection(const SawData& s, Lines& l) {
     const SawGeneralData& g = s.General;
     l.header(QStringLiteral("General Info:"));
@@ -294,13 +237,11 @@ void GeneralSection(const SawData& s, Lines& l) {
         l.add(QStringLiteral("Number of Saws:"), Plain(g.NumberOfSaws));
     if (!g.TypeOfSaw.isEmpty())
         l.add(QStringLiteral("Type of Saw:"), Text(g.TypeOfSaw));
-    const QString tip = TipSizeWord(g.TipSize);
+    const QString tip = Word(TipSizeName(g.TipSize));
     if (!tip.isEmpty())
         l.add(QStringLiteral("Tip Size:"), tip);
-    if (g.TipType == 1)
-        l.add(QStringLiteral("Type of Tip:"), QStringLiteral(" Carbide"));
-    else if (g.TipType == 2)
-        l.add(QStringLiteral("Type of Tip:"), QStringLiteral(" Stellite"));
+    if (g.TipType == 1 || g.TipType == 2)
+        l.add(QStringLiteral("Type of Tip:"), Word(TipTypeName(g.TipType)));
     if (g.PlateThickness > 0)
         l.add(QStringLiteral("Plate Thickness:"), Fd(g.PlateThickness));
     if (g.TipKerf > 0)

@@ -3,7 +3,9 @@
 
 #include "document/Numbers.h"
 #include "document/Paths.h"
+#include "document/ChoiceNames.h"
 #include "document/Settings.h"
+#include "document/ToothStyles.h"
 #include "features/FeatureSets.h"
 #include "geometry/TeethEntities.h"
 #include "printing/PrintFit.h"
@@ -31,6 +33,10 @@ QString Fd(double v) {
 }
 QString Plain(double v) {
     return PlainNumberText(v);
+}
+// A name as the sheet shows it: after a blank; nothing for no name.
+QString Word(const QString& name) {
+    return name.isEmpty() ? name : QStringLiteral(" ") + name;
 }
 
 // The lowest line of a column, in tenths below the column's top, whose text stays on the
@@ -120,32 +126,26 @@ private:
     int page_ = 1;
 };
 
-QString ToothStyleName(int style) {
-    static const char* const kNames[] = {" Square Back",   " Round Back",    " Control Style",
-                                         " Double Radius", " Triple Radius", " Flat Bottom"};
-    return style >= 1 && style <= 6 ? QString::fromLatin1(kNames[style - 1]) : QString();
-}
-
 void TeethSection(const SawData& s, Walk& w) {
     const int style = s.ToothStyle;
-    const bool multiRadius = style == 4 || style == 5 || style == 6;
+    const auto uses = [style](ToothValue v) { return ToothStyleUses(style, v); };
     const bool variableDepth = isOn(s.General.VariableDepth);
     w.header(QStringLiteral("Saw Teeth:"), 0);
-    w.line(QStringLiteral("Tooth Style:"), ToothStyleName(style));
+    w.line(QStringLiteral("Tooth Style:"), Word(ToothStyleName(style)));
     w.line(QStringLiteral("Diameter:"), Fd(s.Diameter));
     w.line(QStringLiteral("Number of Teeth:"), Plain(s.NumTeeth));
     w.line(QStringLiteral("Hook Angle:"), Fd(s.HookAngle));
-    if (style != ControlStyle)
+    if (uses(ToothValue::ClearanceAngle))
         w.line(QStringLiteral("Clearance Angle:"), Fd(s.ClearanceAngle));
-    if (multiRadius) {
+    if (uses(ToothValue::Gullet1stRadius)) {
         w.line(QStringLiteral("1st Gullet Radius:"), Fd(s.Gullet1stRadius));
         w.line(QStringLiteral("2nd Gullet Radius:"), Fd(s.Gullet2ndRadius));
     }
-    if (style == TripleRadius)
+    if (uses(ToothValue::Gullet3rdRadius))
         w.line(QStringLiteral("3rd Gullet Radius:"), Fd(s.Gullet3rdRadius));
-    if (style == FlatBottom)
+    if (uses(ToothValue::GulletBottomAngle))
         w.line(QStringLiteral("Gullet Bottom Angle:"), Fd(s.GulletBottomAngle));
-    if (multiRadius)
+    if (uses(ToothValue::GulletWidth))
         w.line(QStringLiteral("Gullet Width:"), Fd(s.GulletWidth));
     else
         w.line(QStringLiteral("Gullet Radius:"), Fd(s.GulletRadius));
@@ -166,26 +166,6 @@ void TeethSection(const SawData& s, Walk& w) {
     w.line(QStringLiteral("Tip Clearance:"), Fd(s.TipClearance));
 }
 
-QString BoreStyleName(int style) {
-    switch (style) {
-    case RoundBore:
-        return QStringLiteral(" Round Bore");
-    case ImportBore:
-        return QStringLiteral(" Imported Bore");
-    case LobeSpline:
-        return QStringLiteral(" Lobe Spline");
-    case InvoluteSpline:
-        return QStringLiteral(" Involute Spline");
-    default:
-        return QString();
-    }
-}
-
-QString InvoluteSizeName(int size) {
-    static const char* const kNames[] = {" 6 In. 30 Deg",   " 6 In. 37.5 Deg", " 7 In. 30 Deg",
-                                         " 7 In. 37.5 Deg", " 8 In. 30 Deg",   " 8 In. 37.5 Deg"};
-    return size >= 1 && size <= 6 ? QString::fromLatin1(kNames[size - 1]) : QString();
-}
 
 void BoreSection(const SawData& s, Walk& w) {
     w.header(QStringLiteral("Bore:"), kSpacing);
@@ -230,20 +210,6 @@ void OtherBoreSection(const SawData& s, Walk& w) {
     w.line(TrimmedText(s.General.OtherBoreText));
 }
 
-QString TipSizeName(double size) {
-    // Compared exactly: these are the sizes the tip-size list offers.
-    struct Size {
-        double value;
-        const char* name;
-    };
-    static const Size kSizes[] = {{0.25, " 1/4"}, {0.3125, " 5/16"}, {0.375, " 3/8"}, {0.4375, " 7/16"},
-                                  {0.5, " 1/2"},  {0.625, " 5/8"},   {0.75, " 3/4"}};
-    for (const Size& s : kSizes)
-        if (size == s.value)
-            return QString::fromLatin1(s.name);
-    return QString();
-}
-
 void GeneralSection(const SawData& s, Walk& w) {
     const SawGeneralData& g = s.General;
     std::vector<SheetValue> lines;
@@ -254,12 +220,11 @@ void GeneralSection(const SawData& s, Walk& w) {
         line("Number of Saws:", Plain(g.NumberOfSaws));
     if (!TrimmedText(g.TypeOfSaw).isEmpty())
         line("Type of Saw:", QStringLiteral(" ") + TrimmedText(g.TypeOfSaw));
-    const QString tip = TipSizeName(g.TipSize);
+    const QString tip = Word(TipSizeName(g.TipSize));
     if (!tip.isEmpty())
         line("Tip Size:", tip);
-    static const char* const kTipTypes[] = {" None", " Carbide", " Stellite"};
-    if (g.TipType >= 0 && g.TipType <= 2)
-        line("Type of Tip:", QString::fromLatin1(kTipTypes[g.TipType]));
+    if (const QString type = TipTypeName(g.TipType); !type.isEmpty())
+        line("Type of Tip:", Word(type));
     if (g.PlateThickness > 0)
         line("Plate Thickness:", Fd(g.PlateThickness));
     if (g.TipKerf > 0)
@@ -311,11 +276,6 @@ void VariablePitchSection(const SawData& s, Walk& w) {
             w.line(QStringLiteral("    Depth:"), Fd(g.SegmentDepth[static_cast<std::size_t>(k)]));
         w.line(QStringLiteral("    Angle:"), Fd(angle) + QStringLiteral(" Degrees"));
     }
-}
-
-QString SlotStyleName(int style) {
-    static const char* const kNames[] = {"Simple Slot", "Quiet Slot", "Outside Slot", "Inside Slot"};
-    return style >= 1 && style <= 4 ? QString::fromLatin1(kNames[style - 1]) : QString();
 }
 
 void SlotSection(const SawData& s, Walk& w) {
@@ -442,18 +402,18 @@ std::vector<SheetValue> BoreDataLines(const BoreData& b) {
     const auto line = [&out](const QString& label, const QString& value) { out.push_back({label, value}); };
     switch (b.BoreStyle) {
     case RoundBore:
-        line(QStringLiteral("Bore Style:"), BoreStyleName(b.BoreStyle));
+        line(QStringLiteral("Bore Style:"), Word(BoreStyleDescription(b.BoreStyle)));
         line(QStringLiteral("Bore Diameter:"), Fd(b.BoreDiameter));
         break;
     case LobeSpline:
-        line(QStringLiteral("Bore Style:"), BoreStyleName(b.BoreStyle));
+        line(QStringLiteral("Bore Style:"), Word(BoreStyleDescription(b.BoreStyle)));
         line(QStringLiteral("Major Diameter:"), Fd(b.MajorDiameter));
         line(QStringLiteral("Minor Diameter:"), Fd(b.MinorDiameter));
         line(QStringLiteral("Lobe Diameter:"), Fd(b.LobeDiameter));
         line(QStringLiteral("Number of Lobes:"), Plain(b.NumLobes));
         break;
     case ImportBore: {
-        line(QStringLiteral("Bore Style:"), BoreStyleName(b.BoreStyle));
+        line(QStringLiteral("Bore Style:"), Word(BoreStyleDescription(b.BoreStyle)));
         // Files written on Windows keep backslashes in the stored path.
         QString path = TrimmedText(b.BoreFile);
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -461,10 +421,10 @@ std::vector<SheetValue> BoreDataLines(const BoreData& b) {
         break;
     }
     case InvoluteSpline:
-        line(QStringLiteral("Bore Style:"), BoreStyleName(b.BoreStyle));
+        line(QStringLiteral("Bore Style:"), Word(BoreStyleDescription(b.BoreStyle)));
         if (b.InvoluteFlag == 1) {
             line(QStringLiteral("Manufacturer:"), QStringLiteral(" ") + StoredText(b.Manufacturer));
-            const QString size = InvoluteSizeName(b.InvoluteSize);
+            const QString size = Word(InvoluteSizeName(b.InvoluteSize));
             if (!size.isEmpty())
                 line(QStringLiteral("Size and Style"), size);
             line(QStringLiteral("Rounded Top:"),
