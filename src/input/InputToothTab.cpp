@@ -163,6 +163,20 @@ constexpr std::array<Limit, 2> kDiameterLimits{
       .afterBad = false},
      {.test = Test::Below, .value = 1, .show = Show::Rewrite}}};
 
+// The least gullet radii (document/ToothStyles). The second radius is held on Double and
+// Triple Radius only: on Flat Bottom the tooth design alone holds it.
+constexpr Limit kLeastFirst{.test = Test::Below, .bound = kLeastFirstGulletRadius, .value = kLeastFirstGulletRadius};
+constexpr Limit kLeastThird{.test = Test::Below, .bound = kLeastThirdGulletRadius, .value = kLeastThirdGulletRadius};
+constexpr std::array<Limit, 2> kLeastSecond{
+    {{.test = Test::Below,
+      .bound = LeastSecondGulletRadius(DoubleRadius),
+      .value = LeastSecondGulletRadius(DoubleRadius),
+      .styles = StyleBit(DoubleRadius)},
+     {.test = Test::Below,
+      .bound = LeastSecondGulletRadius(TripleRadius),
+      .value = LeastSecondGulletRadius(TripleRadius),
+      .styles = StyleBit(TripleRadius)}}};
+
 const BoxRow kBoxes[] = {
     {.control = "txtDiameter",
      .tab = kTooth,
@@ -228,32 +242,24 @@ const BoxRow kBoxes[] = {
     {.control = "txt1stGulletRad",
      .tab = kTooth,
      .field = {.value = &SawData::Gullet1stRadius},
-     .enter = {.bad = Bad::Rewritten, .limits = {{{.test = Test::Below, .bound = 0.03, .value = 0.03}}}},
-     .leave = {.bad = Bad::Rewritten, .limits = {{{.test = Test::Below, .bound = 0.03, .value = 0.03}}}},
+     .enter = {.bad = Bad::Rewritten, .limits = {kLeastFirst}},
+     .leave = {.bad = Bad::Rewritten, .limits = {kLeastFirst}},
      .next = "txt2ndGulletRad",
      .picture = "Gu1stRd",
      .also = Design},
     {.control = "txt2ndGulletRad",
      .tab = kTooth,
      .field = {.value = &SawData::Gullet2ndRadius},
-     .enter =
-         {.bad = Bad::Rewritten,
-          .limits =
-              {{{.test = Test::Below, .bound = 0.1, .value = 0.1, .styles = StyleBit(DoubleRadius)},
-                {.test = Test::Below, .bound = 0.375, .value = 0.375, .styles = StyleBit(TripleRadius)}}}},
-     .leave =
-         {.bad = Bad::Rewritten,
-          .limits =
-              {{{.test = Test::Below, .bound = 0.1, .value = 0.1, .styles = StyleBit(DoubleRadius)},
-                {.test = Test::Below, .bound = 0.375, .value = 0.375, .styles = StyleBit(TripleRadius)}}}},
+     .enter = {.bad = Bad::Rewritten, .limits = kLeastSecond},
+     .leave = {.bad = Bad::Rewritten, .limits = kLeastSecond},
      .nextRule = AfterSecondRadius,
      .picture = "Gu2ndRd",
      .also = Design},
     {.control = "txt3rdGulletRad",
      .tab = kTooth,
      .field = {.value = &SawData::Gullet3rdRadius},
-     .enter = {.bad = Bad::Rewritten, .limits = {{{.test = Test::Below, .bound = 0.1, .value = 0.1}}}},
-     .leave = {.bad = Bad::Rewritten, .limits = {{{.test = Test::Below, .bound = 0.1, .value = 0.1}}}},
+     .enter = {.bad = Bad::Rewritten, .limits = {kLeastThird}},
+     .leave = {.bad = Bad::Rewritten, .limits = {kLeastThird}},
      .next = "txtGulletBackAngle",
      .picture = "Gu3rdRd",
      .also = Design},

@@ -29,18 +29,15 @@ void ShowInputMessage(const QString& text) {
     ShowMessage(text, kTitle);
 }
 
-// The least second gullet radius of a style (0: none).
+// The least gullet radii by style (document/ToothStyles).
+double FirstRadiusMinimum(int) {
+    return kLeastFirstGulletRadius;
+}
 double SecondRadiusMinimum(int style) {
-    switch (style) {
-    case DoubleRadius:
-        return 0.1;
-    case TripleRadius:
-        return 0.375;
-    case FlatBottom:
-        return 0.125;
-    default:
-        return 0;
-    }
+    return LeastSecondGulletRadius(style);
+}
+double ThirdRadiusMinimum(int) {
+    return kLeastThirdGulletRadius;
 }
 
 } // namespace
@@ -83,13 +80,6 @@ const auto kAskDepth = [](SawData& s) { return EnterGulletDepth(s.GulletDepth); 
 const auto kAskBackAngle = [](SawData& s) { return EnterGulletBackAngle(s.GulletBackAngle); };
 const auto kAskBackRadius = [](SawData& s) { return EnterGulletBackRadius(s.GulletBackRadius); };
 // clang-format on
-
-double FirstRadiusMinimum(int) {
-    return 0.03;
-}
-double ThirdRadiusMinimum(int) {
-    return 0.1;
-}
 
 } // namespace
 
