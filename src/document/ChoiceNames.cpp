@@ -6,8 +6,9 @@ namespace vantrel {
 namespace {
 
 template <std::size_t N> QString NameAt(const std::array<const char*, N>& names, int index) {
-    return index >= 0 && index < static_cast<int>(N) ? QString::fromLatin1(names[static_cast<std::size_t>(index)])
-                                                     : QString();
+    return index >= 0 && index < static_cast<int>(N)
+               ? QString::fromLatin1(names[static_cast<std::size_t>(index)])
+               : QString();
 }
 
 const BoreStyleNameRow* BoreStyleRow(int style) {

@@ -12,6 +12,15 @@
 
 namespace vantrel {
 
+// The names of a table's rows, in the same order.
+template <class Row, std::size_t N>
+constexpr std::array<const char*, N> NamesOfRows(const std::array<Row, N>& rows) {
+    std::array<const char*, N> names{};
+    for (std::size_t i = 0; i < N; ++i)
+        names[i] = rows[i].name;
+    return names;
+}
+
 // ---- Bore styles ----
 
 struct BoreStyleNameRow {
@@ -29,12 +38,7 @@ inline constexpr std::array<BoreStyleNameRow, 5> kBoreStyles = {{
     {OtherBore, "Other Bore", ""},
 }};
 // The names alone, in the same order.
-inline constexpr std::array<const char*, kBoreStyles.size()> kBoreStyleListNames = [] {
-    std::array<const char*, kBoreStyles.size()> names{};
-    for (std::size_t i = 0; i < names.size(); ++i)
-        names[i] = kBoreStyles[i].name;
-    return names;
-}();
+inline constexpr std::array<const char*, kBoreStyles.size()> kBoreStyleListNames = NamesOfRows(kBoreStyles);
 // The style's name as the list shows it, and as the panel and sheets describe it; empty for no
 // style or an unknown one.
 QString BoreStyleName(int style);
@@ -75,12 +79,7 @@ inline constexpr std::array<TipSizeRow, 8> kTipSizes = {{
     {0.625, "5/8"},
     {0.75, "3/4"},
 }};
-inline constexpr std::array<const char*, kTipSizes.size()> kTipSizeNames = [] {
-    std::array<const char*, kTipSizes.size()> names{};
-    for (std::size_t i = 0; i < names.size(); ++i)
-        names[i] = kTipSizes[i].name;
-    return names;
-}();
+inline constexpr std::array<const char*, kTipSizes.size()> kTipSizeNames = NamesOfRows(kTipSizes);
 // The name of a size the list offers other than none, compared exactly ("1/4" for 0.25);
 // empty for 0 and any other value.
 QString TipSizeName(double size);

@@ -17,8 +17,8 @@ namespace vantrel {
 // ---- The style list ----
 
 // The bore styles' names in the order the style lists show them are kBoreStyleListNames
-// (document/ChoiceNames). A style's place in that list (-1 for no style or an unknown one), and the style at a place
-// (NoBoreStyle outside the list).
+// (document/ChoiceNames). A style's place in that list (-1 for no style or an unknown one), and the style at
+// a place (NoBoreStyle outside the list).
 int BoreStyleListPosition(int style);
 int BoreStyleOfListPosition(int position);
 

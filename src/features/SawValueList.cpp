@@ -45,7 +45,9 @@ class Block {
 public:
     Block(ValueSection section, Shown shown = Shown::Both) : block_{section, shown, {}} {}
 
-    void header(const QString& label, Shown shown = Shown::Both) { block_.rows.push_back({label, {}, shown, true}); }
+    void header(const QString& label, Shown shown = Shown::Both) {
+        block_.rows.push_back({label, {}, shown, true});
+    }
     void row(const QString& label, const QString& value, Shown shown = Shown::Both) {
         block_.rows.push_back({label, value, shown, false});
     }
@@ -58,7 +60,9 @@ public:
             row(label, onPaper, Shown::OnPaper);
         }
     }
-    void rows(const std::vector<ValueRow>& more) { block_.rows.insert(block_.rows.end(), more.begin(), more.end()); }
+    void rows(const std::vector<ValueRow>& more) {
+        block_.rows.insert(block_.rows.end(), more.begin(), more.end());
+    }
     // What the drawing leaves out is told on screen under the header, with the reason; what it
     // draws other than the file holds it, likewise.
     void notDrawn(const QString& reason) {
@@ -134,7 +138,8 @@ ValueBlock TeethBlock(const SawData& s, const QString& notDrawn) {
 
 // The paper prints the segment whenever the saw holds variable pitch; the screen with the teeth.
 ValueBlock VariablePitchBlock(const SawData& s) {
-    static const char* const kOrdinals[] = {"1st Tooth:", "2nd Tooth:", "3rd Tooth:", "4th Tooth:", "5th Tooth:"};
+    static const char* const kOrdinals[] = {
+        "1st Tooth:", "2nd Tooth:", "3rd Tooth:", "4th Tooth:", "5th Tooth:"};
     const SawGeneralData& g = s.General;
     Block b(ValueSection::VariablePitch, isOn(s.HasTooth) ? Shown::Both : Shown::OnPaper);
     b.header(QStringLiteral("Variable Pitch:"));
@@ -174,7 +179,9 @@ void KeywayBlocks(const SawData& s, std::vector<ValueBlock>& out) {
     const QString cut = KeywaysCutIntoEachOther(s);
     for (int i = 0; i < std::max(onScreen, onPaper); ++i) {
         const KeywaySet& k = s.KeywaySet[static_cast<std::size_t>(i)];
-        const Shown shown = i < onScreen && i < onPaper ? Shown::Both : i < onScreen ? Shown::OnScreen : Shown::OnPaper;
+        const Shown shown = i < onScreen && i < onPaper ? Shown::Both
+                            : i < onScreen              ? Shown::OnScreen
+                                                        : Shown::OnPaper;
         Block b(ValueSection::KeywaySet, shown);
         b.header(QStringLiteral("Keyway Set: #") + Plain(i + 1));
         b.row(QStringLiteral("Number:"), Plain(k.Number));
@@ -304,7 +311,8 @@ ValueBlock PowerBlock(const SawData& s) {
     b.row(QStringLiteral("RPM's:"), Plain(g.RPM));
     b.row(QStringLiteral("Depth of Cut:"), Plain(g.MaxDepthOfCut));
     b.row(QStringLiteral("Feed Rate:"), Plain(g.FeedRate));
-    b.row(QStringLiteral("Type of Wood:"), ScreenText(g.WoodType), QStringLiteral(" ") + StoredText(g.WoodType));
+    b.row(QStringLiteral("Type of Wood:"), ScreenText(g.WoodType),
+          QStringLiteral(" ") + StoredText(g.WoodType));
     b.row(QStringLiteral("Bite:"), Fd(s.Bite));
     b.row(QStringLiteral("Area Below Tip:"), Fd(s.AreaBelowTipRequired) + QStringLiteral(" (Required)"),
           Shown::OnScreen);

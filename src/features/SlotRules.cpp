@@ -252,7 +252,6 @@ std::optional<SlotClearing> ClearSlotSetRecord(SawData& saw, int index) {
     return SlotClearing::EmptiedFirst;
 }
 
-
 bool SlotStyleAllowed(int toothStyle, int slotStyle) {
     const bool sideGullets =
         toothStyle == DoubleRadius || toothStyle == TripleRadius || toothStyle == FlatBottom;

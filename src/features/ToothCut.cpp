@@ -140,8 +140,8 @@ QString SegmentAngleFault(const SawData& s) {
 } // namespace
 
 bool GulletRadiiOfStyle(const SawData& s) {
-    for (const ToothValue v : {ToothValue::GulletRadius, ToothValue::Gullet1stRadius, ToothValue::Gullet2ndRadius,
-                               ToothValue::Gullet3rdRadius})
+    for (const ToothValue v : {ToothValue::GulletRadius, ToothValue::Gullet1stRadius,
+                               ToothValue::Gullet2ndRadius, ToothValue::Gullet3rdRadius})
         if (ToothStyleUses(s.ToothStyle, v) && !(s.*ToothValueMember(v) > 0))
             return false;
     return true;

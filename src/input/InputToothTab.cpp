@@ -42,10 +42,9 @@ bool Uses(const SawData& s, ToothValue value) {
     return ToothStyleUses(s.ToothStyle, value);
 }
 
-// Stores a style, clears what the other styles hold and shows its rows, in the order of each
-// style. A later choice taken in during the wait of the rows is left to finish the work.
-// What is cleared is what the style does not use (ClearUnusedToothValues): before the rows for
-// Square Back and Round Back, after them for the other styles.
+// Stores a style, clears what it does not use (ClearUnusedToothValues) and shows its rows: the
+// clearing comes before the rows for Square Back and Round Back, after them for the other
+// styles. A later choice taken in during the wait of the rows is left to finish the work.
 void ApplyStyle(frmInputData& d, std::int16_t style) {
     SawData& s = d.record();
     s.ToothStyle = style;
@@ -165,17 +164,18 @@ constexpr std::array<Limit, 2> kDiameterLimits{
 
 // The least gullet radii (document/ToothStyles). The second radius is held on Double and
 // Triple Radius only: on Flat Bottom the tooth design alone holds it.
-constexpr Limit kLeastFirst{.test = Test::Below, .bound = kLeastFirstGulletRadius, .value = kLeastFirstGulletRadius};
-constexpr Limit kLeastThird{.test = Test::Below, .bound = kLeastThirdGulletRadius, .value = kLeastThirdGulletRadius};
-constexpr std::array<Limit, 2> kLeastSecond{
-    {{.test = Test::Below,
-      .bound = LeastSecondGulletRadius(DoubleRadius),
-      .value = LeastSecondGulletRadius(DoubleRadius),
-      .styles = StyleBit(DoubleRadius)},
-     {.test = Test::Below,
-      .bound = LeastSecondGulletRadius(TripleRadius),
-      .value = LeastSecondGulletRadius(TripleRadius),
-      .styles = StyleBit(TripleRadius)}}};
+constexpr Limit kLeastFirst{
+    .test = Test::Below, .bound = kLeastFirstGulletRadius, .value = kLeastFirstGulletRadius};
+constexpr Limit kLeastThird{
+    .test = Test::Below, .bound = kLeastThirdGulletRadius, .value = kLeastThirdGulletRadius};
+constexpr std::array<Limit, 2> kLeastSecond{{{.test = Test::Below,
+                                              .bound = LeastSecondGulletRadius(DoubleRadius),
+                                              .value = LeastSecondGulletRadius(DoubleRadius),
+                                              .styles = StyleBit(DoubleRadius)},
+                                             {.test = Test::Below,
+                                              .bound = LeastSecondGulletRadius(TripleRadius),
+                                              .value = LeastSecondGulletRadius(TripleRadius),
+                                              .styles = StyleBit(TripleRadius)}}};
 
 const BoxRow kBoxes[] = {
     {.control = "txtDiameter",
@@ -360,10 +360,14 @@ const struct {
     const char* control;
     ToothValue value;
 } kStyledRows[] = {
-    {"txtClear", ToothValue::ClearanceAngle},           {"txtGulletWidth", ToothValue::GulletWidth},
-    {"txtGulletRadius", ToothValue::GulletRadius},      {"txt1stGulletRad", ToothValue::Gullet1stRadius},
-    {"txt2ndGulletRad", ToothValue::Gullet2ndRadius},   {"txt3rdGulletRad", ToothValue::Gullet3rdRadius},
-    {"txtGulletBottomAngle", ToothValue::GulletBottomAngle}, {"txtGulletBackRadius", ToothValue::GulletBackRadius},
+    {"txtClear", ToothValue::ClearanceAngle},
+    {"txtGulletWidth", ToothValue::GulletWidth},
+    {"txtGulletRadius", ToothValue::GulletRadius},
+    {"txt1stGulletRad", ToothValue::Gullet1stRadius},
+    {"txt2ndGulletRad", ToothValue::Gullet2ndRadius},
+    {"txt3rdGulletRad", ToothValue::Gullet3rdRadius},
+    {"txtGulletBottomAngle", ToothValue::GulletBottomAngle},
+    {"txtGulletBackRadius", ToothValue::GulletBackRadius},
 };
 
 } // namespace

@@ -42,7 +42,8 @@ struct ChoiceName {
 };
 
 // The names of a table whose entry i names code i + 1.
-template <std::size_t N> constexpr std::array<ChoiceName, N> CodedFromOne(const std::array<const char*, N>& names) {
+template <std::size_t N>
+constexpr std::array<ChoiceName, N> CodedFromOne(const std::array<const char*, N>& names) {
     std::array<ChoiceName, N> out{};
     for (std::size_t i = 0; i < N; ++i)
         out[i] = {names[i], static_cast<int>(i + 1)};

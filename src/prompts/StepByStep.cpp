@@ -191,7 +191,8 @@ void AskGulletValues(SawData& saw) {
     if (ToothStyleUses(style, ToothValue::Gullet3rdRadius))
         DefaultOnCancel(EnterThirdGulletRadius(saw.Gullet3rdRadius), saw.Gullet3rdRadius, pitch, 0.1);
     AskGulletWidth(saw, pitch);
-    if (ToothStyleUses(style, ToothValue::GulletBottomAngle) && !EnterGulletBottomAngle(saw.GulletBottomAngle))
+    if (ToothStyleUses(style, ToothValue::GulletBottomAngle) &&
+        !EnterGulletBottomAngle(saw.GulletBottomAngle))
         saw.GulletBottomAngle = 5;
 }
 
@@ -515,7 +516,8 @@ bool EnterToothData(SawData& saw, ToothEntryPlace place) {
         ResetToothInput(saw);
         return false;
     }
-    if (ToothStyleUses(saw.ToothStyle, ToothValue::ClearanceAngle) && !EnterClearanceAngle(saw.ClearanceAngle))
+    if (ToothStyleUses(saw.ToothStyle, ToothValue::ClearanceAngle) &&
+        !EnterClearanceAngle(saw.ClearanceAngle))
         saw.ClearanceAngle = 8;
     EnterTipClearance(saw.TipClearance);
     // The saw's type is asked again in the general information once its plate or kerf changed.

@@ -26,7 +26,6 @@ TEST(ToothStyles, OtherCodesHaveNoNameAndOtherTextsNoCode) {
         EXPECT_EQ(ToothStyleCode(QString::fromLatin1(text)), 0) << text;
 }
 
-
 // Which boxes each style shows and which values choosing it empties, as the tooth editor, the
 // tabbed dialog, step by step, the panel and the sheet have always had them: by style 0 (none
 // yet, laid out as Square Back) to 6.
@@ -37,10 +36,14 @@ TEST(ToothStyles, EachStyleUsesItsValues) {
         const char* cleared; // styles 1..6
     };
     const Row rows[] = {
-        {ToothValue::ClearanceAngle, "1110111", "001000"},   {ToothValue::GulletWidth, "0000111", "000000"},
-        {ToothValue::GulletRadius, "1111000", "000111"},     {ToothValue::Gullet1stRadius, "0000111", "111000"},
-        {ToothValue::Gullet2ndRadius, "0000111", "111000"},  {ToothValue::Gullet3rdRadius, "0000010", "111101"},
-        {ToothValue::GulletBottomAngle, "0000001", "000000"}, {ToothValue::GulletBackRadius, "0010111", "101000"},
+        {ToothValue::ClearanceAngle, "1110111", "001000"},
+        {ToothValue::GulletWidth, "0000111", "000000"},
+        {ToothValue::GulletRadius, "1111000", "000111"},
+        {ToothValue::Gullet1stRadius, "0000111", "111000"},
+        {ToothValue::Gullet2ndRadius, "0000111", "111000"},
+        {ToothValue::Gullet3rdRadius, "0000010", "111101"},
+        {ToothValue::GulletBottomAngle, "0000001", "000000"},
+        {ToothValue::GulletBackRadius, "0010111", "101000"},
     };
     for (const Row& r : rows) {
         const double SawData::*member = ToothValueMember(r.value);

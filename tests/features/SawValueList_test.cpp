@@ -50,6 +50,7 @@ TEST_F(SawValueListTest, RowsTheScreenAndThePaperShowDifferently) {
         const char* label;
         std::vector<Listed> expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"variable pitch without teeth is printed only",
          [](SawData& s) { s.General.VariablePitch = kOn; }, ValueSection::VariablePitch, "Variable Pitch:",
@@ -99,6 +100,7 @@ TEST_F(SawValueListTest, RowsTheScreenAndThePaperShowDifferently) {
          [](SawData& s) { s.HasBore = kOn; s.Bore.BoreStyle = ImportBore; }, ValueSection::Bore, "Bore Style:",
          {{QStringLiteral(" Imported Bore"), Shown::Both}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SawData saw;

@@ -339,10 +339,14 @@ void frmToothEd::ShowToothControls(int style) {
         const char* box;
         ToothValue value;
     } styleBoxes[] = {
-        {"txtGulletBackRadius", ToothValue::GulletBackRadius}, {"txtClear", ToothValue::ClearanceAngle},
-        {"txtGulletRadius", ToothValue::GulletRadius},         {"txt1stGulletRad", ToothValue::Gullet1stRadius},
-        {"txt2ndGulletRad", ToothValue::Gullet2ndRadius},      {"txt3rdGulletRad", ToothValue::Gullet3rdRadius},
-        {"txtGulletWidth", ToothValue::GulletWidth},           {"txtGulletBottomAngle", ToothValue::GulletBottomAngle},
+        {"txtGulletBackRadius", ToothValue::GulletBackRadius},
+        {"txtClear", ToothValue::ClearanceAngle},
+        {"txtGulletRadius", ToothValue::GulletRadius},
+        {"txt1stGulletRad", ToothValue::Gullet1stRadius},
+        {"txt2ndGulletRad", ToothValue::Gullet2ndRadius},
+        {"txt3rdGulletRad", ToothValue::Gullet3rdRadius},
+        {"txtGulletWidth", ToothValue::GulletWidth},
+        {"txtGulletBottomAngle", ToothValue::GulletBottomAngle},
     };
     for (const auto& row : styleBoxes)
         Binder(QString::fromLatin1(row.box))->setShown(ToothStyleUses(style, row.value));

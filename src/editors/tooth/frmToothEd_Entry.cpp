@@ -411,10 +411,11 @@ QWidget* frmToothEd::NextAfterEnter(const QString& from) const {
         {"txtGulletRadius", txtGulletBackAngle},
         {"txtGulletWidth", txt1stGulletRad},
         {"txt1stGulletRad", txt2ndGulletRad},
-        {"txt2ndGulletRad", !multiRadius                               ? nullptr
-                            : uses(ToothValue::Gullet3rdRadius)   ? txt3rdGulletRad
-                            : uses(ToothValue::GulletBottomAngle) ? txtGulletBottomAngle
-                                                                  : static_cast<QWidget*>(txtGulletBackAngle)},
+        {"txt2ndGulletRad", !multiRadius                        ? nullptr
+                            : uses(ToothValue::Gullet3rdRadius) ? txt3rdGulletRad
+                            : uses(ToothValue::GulletBottomAngle)
+                                ? txtGulletBottomAngle
+                                : static_cast<QWidget*>(txtGulletBackAngle)},
         {"txt3rdGulletRad", txtGulletBackAngle},
         {"txtGulletBottomAngle", txtGulletBackAngle},
         {"txtGulletBackAngle", txtGulletDepth},
