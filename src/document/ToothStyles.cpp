@@ -4,18 +4,28 @@
 namespace vantrel {
 
 QStringList ToothStyleNames() {
-    return {QStringLiteral("Square Back"),   QStringLiteral("Round Back"),    QStringLiteral("Control Style"),
-            QStringLiteral("Double Radius"), QStringLiteral("Triple Radius"), QStringLiteral("Flat Bottom")};
+    QStringList names;
+    for (const char* name : kToothStyleNames)
+        names << QString::fromLatin1(name);
+    return names;
 }
 
 QString ToothStyleName(int code) {
-    const QStringList names = ToothStyleNames();
-    return code >= 1 && code <= names.size() ? names[code - 1] : QString();
+    return IsToothStyle(code) ? QString::fromLatin1(kToothStyleNames[static_cast<std::size_t>(code - 1)])
+                              : QString();
 }
 
 int ToothStyleCode(const QString& name) {
     const int i = static_cast<int>(ToothStyleNames().indexOf(name));
     return i < 0 ? 0 : i + 1;
+}
+
+void ClearUnusedToothValues(SawData& saw) {
+    if (!IsToothStyle(saw.ToothStyle))
+        return;
+    for (const ToothStyleValue& row : kToothStyleValues)
+        if (row.clearedWhenUnused && !ToothStyleUses(saw.ToothStyle, row.value))
+            saw.*row.member = 0;
 }
 
 } // namespace vantrel

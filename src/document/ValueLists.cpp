@@ -1,7 +1,9 @@
 // The catalogue of standard value lists, kept as data: each list is a few runs of entries.
 #include "document/ValueLists.h"
 
+#include "document/ChoiceNames.h"
 #include "document/Numbers.h"
+#include "document/ToothStyles.h"
 
 #include <numeric>
 #include <utility>
@@ -41,6 +43,9 @@ Run Fixed(std::vector<const char*> texts) {
     r.texts = std::move(texts);
     return r;
 }
+template <std::size_t N> Run Fixed(const std::array<const char*, N>& texts) {
+    return Fixed(std::vector<const char*>(texts.begin(), texts.end()));
+}
 
 struct ListDef {
     int number;
@@ -57,15 +62,13 @@ const std::vector<ListDef>& Catalogue() {
         {5, {Integers(0, 35)}},
         {7, {Fixed({"0"}), Fractions(2, 32, 32)}},
         {8, {Fractions(8, 32, 32), Fractions(34, 48, 32)}},
-        {9,
-         {Fixed({"Square Back", "Round Back", "Control Style", "Double Radius", "Triple Radius",
-                 "Flat Bottom"})}},
-        {10, {Fixed({"Round Bore", "Lobe Spline", "Involute Spline", "Import Bore", "Other Bore"})}},
+        {9, {Fixed(kToothStyleNames)}},
+        {10, {Fixed(kBoreStyleListNames)}},
         {11, {Fractions(8, 128, 16)}},
         {12, {Integers(0, 12)}},
         {13, {Integers(0, 90)}},
         {15, {Integers(1, 4)}},
-        {16, {Fixed({"Simple Slot", "Quiet Slot", "Outside Slot", "Inside Slot"})}},
+        {16, {Fixed(kSlotStyleNames)}},
         {17, {Integers(15, -15)}},
         {18, {Fractions(8, 96, 16)}},
         {19, {Fixed({"#2", "#3", "#3.5", "#4"})}},
@@ -80,11 +83,9 @@ const std::vector<ListDef>& Catalogue() {
         {24, {Integers(0, 2)}},
         {25, {Fractions(104, 224, 16)}},
         {26, {Fractions(18, 96, 16)}},
-        {27, {Fixed({"Outside Slot", "Inside Slot"})}},
+        {27, {Fixed({kSlotStyleNames[OutsideSlot - 1], kSlotStyleNames[InsideSlot - 1]})}},
         {28, {Decimals(0.002, 0.001, 31)}},
-        {29,
-         {Fixed({"6 In. 30 Deg", "6 In. 37.5 Deg", "7 In. 30 Deg", "7 In. 37.5 Deg", "8 In. 30 Deg",
-                 "8 In. 37.5 Deg"})}},
+        {29, {Fixed(kInvoluteSizeTexts)}},
         {31, {Decimals(5.995, 0.005, 16)}},
         {32, {Decimals(6.995, 0.005, 16)}},
         {33, {Decimals(7.995, 0.005, 16)}},

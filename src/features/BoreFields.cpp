@@ -10,9 +10,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr std::array<std::uint8_t, kBoreStyleListNames.size()> kBoreStyleListCodes = {
-    RoundBore, LobeSpline, InvoluteSpline, ImportBore, OtherBore};
-
 void ClearLobeValues(BoreData& b) {
     b.SplineNumber = 0;
     b.MajorDiameter = 0;
@@ -24,21 +21,16 @@ void ClearLobeValues(BoreData& b) {
 } // namespace
 
 int BoreStyleListPosition(int style) {
-    for (std::size_t i = 0; i < kBoreStyleListCodes.size(); ++i)
-        if (kBoreStyleListCodes[i] == style)
+    for (std::size_t i = 0; i < kBoreStyles.size(); ++i)
+        if (kBoreStyles[i].code == style)
             return static_cast<int>(i);
     return -1;
 }
 
 int BoreStyleOfListPosition(int position) {
-    if (position < 0 || position >= static_cast<int>(kBoreStyleListCodes.size()))
+    if (position < 0 || position >= static_cast<int>(kBoreStyles.size()))
         return NoBoreStyle;
-    return kBoreStyleListCodes[static_cast<std::size_t>(position)];
-}
-
-QString BoreStyleName(int style) {
-    const int p = BoreStyleListPosition(style);
-    return p < 0 ? QString() : QString::fromLatin1(kBoreStyleListNames[static_cast<std::size_t>(p)]);
+    return kBoreStyles[static_cast<std::size_t>(position)].code;
 }
 
 void ClearBore(BoreData& b, BoreClearing clearing) {

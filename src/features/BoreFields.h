@@ -3,6 +3,7 @@
 // the choice and storing of an imported outline's file, and the texts a saw file can hold.
 #pragma once
 
+#include "document/ChoiceNames.h"
 #include "document/EntryRules.h"
 #include "document/SawData.h"
 
@@ -15,15 +16,11 @@ namespace vantrel {
 
 // ---- The style list ----
 
-// The bore styles' names in the order the style lists show them.
-inline constexpr std::array<const char*, 5> kBoreStyleListNames = {
-    "Round Bore", "Lobe Spline", "Involute Spline", "Import Bore", "Other Bore"};
-// A style's place in that list (-1 for no style or an unknown one), and the style at a place
-// (NoBoreStyle outside the list).
+// The bore styles' names in the order the style lists show them are kBoreStyleListNames
+// (document/ChoiceNames). A style's place in that list (-1 for no style or an unknown one), and the style at
+// a place (NoBoreStyle outside the list).
 int BoreStyleListPosition(int style);
 int BoreStyleOfListPosition(int position);
-// The style's name as the list shows it; empty for no style or an unknown one.
-QString BoreStyleName(int style);
 
 // ---- Emptying ----
 

@@ -4,6 +4,7 @@
 // input, so every window offers the same standards.
 #pragma once
 
+#include "document/ChoiceNames.h"
 #include "document/SawData.h"
 
 #include <QString>
@@ -47,10 +48,7 @@ std::optional<int> MatchLobeSplineNumber(BoreData& bore);
 std::optional<int> SettleLobeDiameters(BoreData& bore);
 
 // ---- Involute splines ----
-// The sizes 1 to 6 as the size lists show them.
-inline constexpr std::array<const char*, 6> kInvoluteSizeTexts = {
-    "6 In. 30 Deg", "6 In. 37.5 Deg", "7 In. 30 Deg", "7 In. 37.5 Deg", "8 In. 30 Deg", "8 In. 37.5 Deg"};
-
+// The sizes 1 to 6 as the size lists show them are kInvoluteSizeTexts (document/ChoiceNames).
 struct InvoluteSplineRow {
     int size;         // BoreData.InvoluteSize
     const char* text; // "6 In. 30 Deg" ...

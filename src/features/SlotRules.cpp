@@ -252,28 +252,6 @@ std::optional<SlotClearing> ClearSlotSetRecord(SawData& saw, int index) {
     return SlotClearing::EmptiedFirst;
 }
 
-QString SlotStyleName(int style) {
-    switch (style) {
-    case SimpleSlot:
-        return QStringLiteral("Simple Slot");
-    case QuietSlot:
-        return QStringLiteral("Quiet Slot");
-    case OutsideSlot:
-        return QStringLiteral("Outside Slot");
-    case InsideSlot:
-        return QStringLiteral("Inside Slot");
-    default:
-        return QString();
-    }
-}
-
-std::int16_t SlotStyleOfName(const QString& name) {
-    for (std::int16_t s = SimpleSlot; s <= InsideSlot; ++s)
-        if (name == SlotStyleName(s))
-            return s;
-    return NoSlotStyle;
-}
-
 bool SlotStyleAllowed(int toothStyle, int slotStyle) {
     const bool sideGullets =
         toothStyle == DoubleRadius || toothStyle == TripleRadius || toothStyle == FlatBottom;

@@ -4,6 +4,7 @@
 // The hook-angle limit, TestHookAngle, lives with the other entry limits in SlotLimits.h.
 #pragma once
 
+#include "document/ChoiceNames.h"
 #include "document/EntryRules.h"
 #include "document/SawData.h"
 #include "features/SlotLimits.h"
@@ -101,10 +102,7 @@ QString SlotSetFault(const SawData& saw, const SlotSet& set);
 // Set `index` (0..3) of the saw; empty for any other index.
 QString SlotSetFault(const SawData& saw, int index);
 
-// Slot style names, as the lists and boxes show them ("Simple Slot" ... "Inside Slot"); empty
-// for 0 and codes outside 1..4. SlotStyleOfName gives 0 for any other text.
-QString SlotStyleName(int style);
-std::int16_t SlotStyleOfName(const QString& name);
+// Slot style names: SlotStyleName and SlotStyleOfName (document/ChoiceNames).
 
 // Simple and Quiet slots hang from a single gullet radius: Double Radius, Triple Radius and
 // Flat Bottom teeth take only Outside and Inside slots.

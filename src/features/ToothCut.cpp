@@ -362,15 +362,11 @@ QString TooManyTeethText(const SawData& saw) {
 }
 
 bool GulletRadiiOfStyle(const SawData& s) {
-    switch (s.ToothStyle) {
-    case DoubleRadius:
-    case FlatBottom:
-        return s.Gullet1stRadius > 0 && s.Gullet2ndRadius > 0;
-    case TripleRadius:
-        return s.Gullet1stRadius > 0 && s.Gullet2ndRadius > 0 && s.Gullet3rdRadius > 0;
-    default:
-        return s.GulletRadius > 0;
-    }
+    for (const ToothValue v : {ToothValue::GulletRadius, ToothValue::Gullet1stRadius,
+                               ToothValue::Gullet2ndRadius, ToothValue::Gullet3rdRadius})
+        if (ToothStyleUses(s.ToothStyle, v) && !(s.*ToothValueMember(v) > 0))
+            return false;
+    return true;
 }
 
 double TipLoopReach(const SawData& saw) {

@@ -1,6 +1,7 @@
 // Gullet shapes by tooth style, back lines and the Control Style's round clearance.
 #include "geometry/GulletDesign.h"
 
+#include "document/ToothStyles.h"
 #include "geometry/ArithmeticFault.h"
 #include "geometry/GulletArea.h"
 #include "geometry/Precision.h"
@@ -88,12 +89,12 @@ void DoubleRadiusGullet(SawData& saw, ToothGeometry& t) {
         const double r2 = saw.Gullet2ndRadius;
         double W = saw.GulletWidth;
 
-        // The half of r2 wins over the least of 0.03, so a small r2 leaves r1 below 0.03. Raised
-        // to 0.03 first, an r1 would stand above the half of an r2 below 0.06 and be cut to it
-        // the next time the tooth is designed: the teeth and the slots that open them, designed
-        // in turn from the same saw, would have gullets of two sizes.
+        // The half of r2 wins over the least radius, so a small r2 leaves r1 below it. Raised to
+        // the least radius first, an r1 would stand above the half of an r2 below twice that and
+        // be cut to it the next time the tooth is designed: the teeth and the slots that open
+        // them, designed in turn from the same saw, would have gullets of two sizes.
         if (checked(r2 * 0.5) < r1) r1 = r2 * 0.5;
-        else if (r1 < 0.03) r1 = std::min(0.03, r2 * 0.5);
+        else if (r1 < kLeastFirstGulletRadius) r1 = std::min(kLeastFirstGulletRadius, r2 * 0.5);
         saw.Gullet1stRadius = r1;
         t.Gullet1.Radius = r1;
         t.Gullet2.Radius = r2;
@@ -140,9 +141,9 @@ void TripleRadiusGullet(SawData& saw, ToothGeometry& t) {
         double r3 = saw.Gullet3rdRadius;
         double W = saw.GulletWidth;
 
-        if (r2 < 0.375) r2 = 0.375;
+        if (r2 < LeastSecondGulletRadius(TripleRadius)) r2 = LeastSecondGulletRadius(TripleRadius);
         if (checked(r2 * 0.25) < r1) r1 = r2 * 0.25;
-        else if (r1 < 0.03) r1 = 0.03;
+        else if (r1 < kLeastFirstGulletRadius) r1 = kLeastFirstGulletRadius;
         if (checked(r2 * 0.75) < r3) r3 = r2 * 0.75;
         else if (r2 * 0.25 > r3) r3 = r2 * 0.25;
         saw.Gullet1stRadius = r1;
@@ -205,9 +206,9 @@ void FlatBottomGullet(SawData& saw, ToothGeometry& t) {
         double beta = saw.GulletBottomAngle;
         double W = saw.GulletWidth;
 
-        if (r2 < 0.125) r2 = 0.125;
+        if (r2 < LeastSecondGulletRadius(FlatBottom)) r2 = LeastSecondGulletRadius(FlatBottom);
         if (r1 > r2) r1 = r2;
-        else if (r1 < 0.03) r1 = 0.03;
+        else if (r1 < kLeastFirstGulletRadius) r1 = kLeastFirstGulletRadius;
         saw.Gullet1stRadius = r1;
         saw.Gullet2ndRadius = r2;
         t.Gullet1.Radius = r1;

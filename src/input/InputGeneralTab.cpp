@@ -1,4 +1,5 @@
 // The General tab of the tabbed input dialog: the shop data of the saw.
+#include "document/ChoiceNames.h"
 #include "document/EntryRules.h"
 #include "input/InputLayout.h"
 #include "input/frmInputData.h"
@@ -17,9 +18,6 @@ using namespace input;
 namespace {
 
 const char* const kSawTypes[] = {"Edger Saw", "Plates Only", "Slot Saw", "Trim Saw", "Slabber", "Eased Edge"};
-const char* const kTipSizeNames[] = {"None", "1/4", "5/16", "3/8", "7/16", "1/2", "5/8", "3/4"};
-constexpr std::array<double, 8> kTipSizes{0, 0.25, 0.3125, 0.375, 0.4375, 0.5, 0.625, 0.75};
-const char* const kTipTypes[] = {"None", "Carbide", "Stellite"};
 const char* const kAlternations[] = {"1 Left, 1 Right", "2 Left, 1 Right", "1 Left, 2 Right",
                                      "3 Left, 1 Right", "1 Left, 3 Right", "4 Left, 1 Right",
                                      "1 Left, 4 Right"};
@@ -44,7 +42,7 @@ void StoreTopAlternating(frmInputData& d, QComboBox& list) {
 void ChooseTipSize(frmInputData& d, QComboBox& list) {
     const int i = list.findText(list.currentText());
     if (i >= 0 && i < static_cast<int>(kTipSizes.size()))
-        d.record().General.TipSize = kTipSizes[static_cast<std::size_t>(i)];
+        d.record().General.TipSize = kTipSizes[static_cast<std::size_t>(i)].size;
 }
 void ChooseTipType(frmInputData& d, QComboBox& list) {
     const int i = list.findText(list.currentText());
@@ -156,7 +154,7 @@ void frmInputData::BuildGeneralTab(QWidget* page) {
         {"lblNumOfSaws", "Number of Saws:", "txtNumberOfSaws", {}, 0},
         {"lblTypeOfSaw", "Type of Saw:", "cboType", kSawTypes, 25, "type of saw"},
         {"lblTipSize", "Tip Size:", "cboTipSize", kTipSizeNames, 0},
-        {"lblTipType", "Type of Tips:", "cboTipType", kTipTypes, 0},
+        {"lblTipType", "Type of Tips:", "cboTipType", kTipTypeNames, 0},
         {"lblPlateThick", "Plate Thickness:", "txtPlateThick", {}, 0},
         {"lblKerf", "Tip Kerf:", "txtKerf", {}, 0},
         {"lblFaceBevel", "Face Bevel:", "txtFaceBevel", {}, 0},

@@ -83,7 +83,7 @@ const LayoutRow kLayout[] = {
 };
 
 // The style lists hold these until the first tooth style fills them.
-const char* const kDesignStyles[] = {"Simple Slot", "Quiet Slot"};
+const char* const kDesignStyles[] = {kSlotStyleNames[SimpleSlot - 1], kSlotStyleNames[QuietSlot - 1]};
 const char* const kTrueFalse[] = {"True", "False"};
 // The picture a click on a slot style shows, by style.
 const char* const kStylePictures[] = {"", "SlotSimp", "SlotQuit", "SlotOut", "SlotIn"};

@@ -36,34 +36,25 @@ std::int16_t StyleOf(const QString& text) {
 }
 
 bool MultiRadius(const SawData& s) {
-    return s.ToothStyle >= DoubleRadius && s.ToothStyle <= FlatBottom;
+    return MultiRadiusStyle(s.ToothStyle);
+}
+bool Uses(const SawData& s, ToothValue value) {
+    return ToothStyleUses(s.ToothStyle, value);
 }
 
-// Stores a style, clears what the other styles hold and shows its rows, in the order of each
-// style. A later choice taken in during the wait of the rows is left to finish the work.
+// Stores a style, clears what it does not use (ClearUnusedToothValues) and shows its rows: the
+// clearing comes before the rows for Square Back and Round Back, after them for the other
+// styles. A later choice taken in during the wait of the rows is left to finish the work.
 void ApplyStyle(frmInputData& d, std::int16_t style) {
     SawData& s = d.record();
     s.ToothStyle = style;
-    auto clear = [&s](std::initializer_list<double SawData::*> fields) {
-        for (auto f : fields)
-            s.*f = 0;
-    };
     const bool clearFirst = style == SquareBack || style == RoundBack;
-    if (style == SquareBack)
-        clear({&SawData::GulletBackRadius, &SawData::Gullet1stRadius, &SawData::Gullet2ndRadius,
-               &SawData::Gullet3rdRadius});
-    else if (style == RoundBack)
-        clear({&SawData::Gullet1stRadius, &SawData::Gullet2ndRadius, &SawData::Gullet3rdRadius});
+    if (clearFirst)
+        ClearUnusedToothValues(s);
     d.ShowToothStyleFields(style);
     if (clearFirst || s.ToothStyle != style)
         return;
-    if (style == ControlStyle)
-        clear({&SawData::GulletBackRadius, &SawData::ClearanceAngle, &SawData::Gullet1stRadius,
-               &SawData::Gullet2ndRadius, &SawData::Gullet3rdRadius});
-    else if (style == DoubleRadius || style == FlatBottom)
-        clear({&SawData::GulletRadius, &SawData::Gullet3rdRadius});
-    else if (style == TripleRadius)
-        clear({&SawData::GulletRadius});
+    ClearUnusedToothValues(s);
 }
 
 void ChooseStyle(frmInputData& d, QComboBox& list) {
@@ -130,7 +121,7 @@ constexpr std::uint8_t kControl = StyleBit(ControlStyle);
 
 const char* AfterHook(const frmInputData& d) {
     const SawData& s = d.saw();
-    return s.ToothStyle == ControlStyle ? "txtGulletRadius" : "txtClear";
+    return Uses(s, ToothValue::ClearanceAngle) ? "txtClear" : "txtGulletRadius";
 }
 const char* AfterClearance(const frmInputData& d) {
     const SawData& s = d.saw();
@@ -142,20 +133,15 @@ const char* AfterGulletWidth(const frmInputData& d) {
 }
 const char* AfterSecondRadius(const frmInputData& d) {
     const SawData& s = d.saw();
-    switch (s.ToothStyle) {
-    case DoubleRadius:
-        return "txtGulletBackAngle";
-    case TripleRadius:
-        return "txt3rdGulletRad";
-    case FlatBottom:
-        return "txtGulletBottomAngle";
-    default:
+    if (!MultiRadius(s))
         return nullptr;
-    }
+    if (Uses(s, ToothValue::Gullet3rdRadius))
+        return "txt3rdGulletRad";
+    return Uses(s, ToothValue::GulletBottomAngle) ? "txtGulletBottomAngle" : "txtGulletBackAngle";
 }
 const char* AfterDepth(const frmInputData& d) {
     const SawData& s = d.saw();
-    return s.ToothStyle == RoundBack || MultiRadius(s) ? "txtGulletBackRadius" : "cboSeat";
+    return Uses(s, ToothValue::GulletBackRadius) ? "txtGulletBackRadius" : "cboSeat";
 }
 
 // A bad expression is told by the evaluator, and by "Not a valid value" after it where the row
@@ -175,6 +161,21 @@ constexpr std::array<Limit, 2> kDiameterLimits{
       .styles = kControl,
       .afterBad = false},
      {.test = Test::Below, .value = 1, .show = Show::Rewrite}}};
+
+// The least gullet radii (document/ToothStyles). The second radius is held on Double and
+// Triple Radius only: on Flat Bottom the tooth design alone holds it.
+constexpr Limit kLeastFirst{
+    .test = Test::Below, .bound = kLeastFirstGulletRadius, .value = kLeastFirstGulletRadius};
+constexpr Limit kLeastThird{
+    .test = Test::Below, .bound = kLeastThirdGulletRadius, .value = kLeastThirdGulletRadius};
+constexpr std::array<Limit, 2> kLeastSecond{{{.test = Test::Below,
+                                              .bound = LeastSecondGulletRadius(DoubleRadius),
+                                              .value = LeastSecondGulletRadius(DoubleRadius),
+                                              .styles = StyleBit(DoubleRadius)},
+                                             {.test = Test::Below,
+                                              .bound = LeastSecondGulletRadius(TripleRadius),
+                                              .value = LeastSecondGulletRadius(TripleRadius),
+                                              .styles = StyleBit(TripleRadius)}}};
 
 const BoxRow kBoxes[] = {
     {.control = "txtDiameter",
@@ -241,32 +242,24 @@ const BoxRow kBoxes[] = {
     {.control = "txt1stGulletRad",
      .tab = kTooth,
      .field = {.value = &SawData::Gullet1stRadius},
-     .enter = {.bad = Bad::Rewritten, .limits = {{{.test = Test::Below, .bound = 0.03, .value = 0.03}}}},
-     .leave = {.bad = Bad::Rewritten, .limits = {{{.test = Test::Below, .bound = 0.03, .value = 0.03}}}},
+     .enter = {.bad = Bad::Rewritten, .limits = {kLeastFirst}},
+     .leave = {.bad = Bad::Rewritten, .limits = {kLeastFirst}},
      .next = "txt2ndGulletRad",
      .picture = "Gu1stRd",
      .also = Design},
     {.control = "txt2ndGulletRad",
      .tab = kTooth,
      .field = {.value = &SawData::Gullet2ndRadius},
-     .enter =
-         {.bad = Bad::Rewritten,
-          .limits =
-              {{{.test = Test::Below, .bound = 0.1, .value = 0.1, .styles = StyleBit(DoubleRadius)},
-                {.test = Test::Below, .bound = 0.375, .value = 0.375, .styles = StyleBit(TripleRadius)}}}},
-     .leave =
-         {.bad = Bad::Rewritten,
-          .limits =
-              {{{.test = Test::Below, .bound = 0.1, .value = 0.1, .styles = StyleBit(DoubleRadius)},
-                {.test = Test::Below, .bound = 0.375, .value = 0.375, .styles = StyleBit(TripleRadius)}}}},
+     .enter = {.bad = Bad::Rewritten, .limits = kLeastSecond},
+     .leave = {.bad = Bad::Rewritten, .limits = kLeastSecond},
      .nextRule = AfterSecondRadius,
      .picture = "Gu2ndRd",
      .also = Design},
     {.control = "txt3rdGulletRad",
      .tab = kTooth,
      .field = {.value = &SawData::Gullet3rdRadius},
-     .enter = {.bad = Bad::Rewritten, .limits = {{{.test = Test::Below, .bound = 0.1, .value = 0.1}}}},
-     .leave = {.bad = Bad::Rewritten, .limits = {{{.test = Test::Below, .bound = 0.1, .value = 0.1}}}},
+     .enter = {.bad = Bad::Rewritten, .limits = {kLeastThird}},
+     .leave = {.bad = Bad::Rewritten, .limits = {kLeastThird}},
      .next = "txtGulletBackAngle",
      .picture = "Gu3rdRd",
      .also = Design},
@@ -362,19 +355,19 @@ const std::pair<const char*, double SawData::*> kRefreshed[] = {
     {"txtGulletWidth", &SawData::GulletWidth},
 };
 
-// The rows a style shows: clearance, gullet width, gullet radius, 1st, 2nd, 3rd radius,
-// bottom angle, back radius.
-const char* const kStyledRows[] = {
-    "txtClear",        "txtGulletWidth",  "txtGulletRadius",      "txt1stGulletRad",
-    "txt2ndGulletRad", "txt3rdGulletRad", "txtGulletBottomAngle", "txtGulletBackRadius"};
-constexpr bool kShown[7][8] = {
-    {true, false, true, false, false, false, false, false},  // none
-    {true, false, true, false, false, false, false, false},  // Square Back
-    {true, false, true, false, false, false, false, true},   // Round Back
-    {false, false, true, false, false, false, false, false}, // Control Style
-    {true, true, false, true, true, false, false, true},     // Double Radius
-    {true, true, false, true, true, true, false, true},      // Triple Radius
-    {true, true, false, true, true, false, true, true},      // Flat Bottom
+// The rows a style shows: those of the values it uses (ToothStyleUses).
+const struct {
+    const char* control;
+    ToothValue value;
+} kStyledRows[] = {
+    {"txtClear", ToothValue::ClearanceAngle},
+    {"txtGulletWidth", ToothValue::GulletWidth},
+    {"txtGulletRadius", ToothValue::GulletRadius},
+    {"txt1stGulletRad", ToothValue::Gullet1stRadius},
+    {"txt2ndGulletRad", ToothValue::Gullet2ndRadius},
+    {"txt3rdGulletRad", ToothValue::Gullet3rdRadius},
+    {"txtGulletBottomAngle", ToothValue::GulletBottomAngle},
+    {"txtGulletBackRadius", ToothValue::GulletBackRadius},
 };
 
 } // namespace
@@ -469,10 +462,11 @@ void frmInputData::ShowToothStyleFields(std::int16_t style) {
         style = saw_.ToothStyle;
     if (style < 0 || style > 6)
         return;
-    for (int i = 0; i < 8; ++i) {
-        const QString name = QString::fromLatin1(kStyledRows[i]);
-        control(name)->setVisible(kShown[style][i]);
-        labelOf(name)->setVisible(kShown[style][i]);
+    for (const auto& row : kStyledRows) {
+        const QString name = QString::fromLatin1(row.control);
+        const bool shown = ToothStyleUses(style, row.value);
+        control(name)->setVisible(shown);
+        labelOf(name)->setVisible(shown);
     }
 }
 

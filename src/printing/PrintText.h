@@ -2,7 +2,7 @@
 // scale ratio text, and the drawing origin of the drawing routines.
 #pragma once
 
-#include "document/FixedText.h"
+#include "document/StoredText.h"
 
 #include <QDate>
 #include <QString>
@@ -29,17 +29,5 @@ QString PrintDateText(const QDate& date);
 // A scale ratio as the drawing page writes it after "Scale 1/": a point as the decimal mark,
 // no blanks, no trailing zeros, and a zero before the point below 1 (3, 2.666, 0.666).
 QString RatioText(double ratio);
-
-// A stored text field whole, as it stands (trailing blanks kept); zero padding reads as blanks.
-template <std::size_t N> QString StoredText(const FixedText<N>& field) {
-    QString s = QString::fromLatin1(field.bytes.data(), static_cast<qsizetype>(N));
-    s.replace(QChar(u'\0'), QChar(u' '));
-    return s;
-}
-
-// A stored text field without its blanks (and zero padding) at either end.
-template <std::size_t N> QString TrimmedText(const FixedText<N>& field) {
-    return StoredText(field).trimmed();
-}
 
 } // namespace vantrel

@@ -1,11 +1,9 @@
-// The saw data sheet: its sections, the walk that places their lines, and its two receivers.
+// The saw data sheet: the walk that places the paper's rows of the value list in columns and
+// pages, and its receivers.
 #include "printing/SawSheet.h"
 
-#include "document/Numbers.h"
-#include "document/Paths.h"
 #include "document/Settings.h"
-#include "features/FeatureSets.h"
-#include "geometry/TeethEntities.h"
+#include "features/SawValueList.h"
 #include "printing/PrintFit.h"
 #include "printing/PrintText.h"
 
@@ -25,13 +23,6 @@ constexpr int kSecondColumn = 500;
 constexpr int kLaterPage = 1000;
 // The first column's values end a little before the second column's labels.
 constexpr double kFirstColumnRight = 6250 - 150;
-
-QString Fd(double v) {
-    return FormatDisplay(v);
-}
-QString Plain(double v) {
-    return PlainNumberText(v);
-}
 
 // The lowest line of a column, in tenths below the column's top, whose text stays on the
 // printable area: the sheet's lines start 2300 twips down, one line 260 below the other.
@@ -120,252 +111,22 @@ private:
     int page_ = 1;
 };
 
-QString ToothStyleName(int style) {
-    static const char* const kNames[] = {" Square Back",   " Round Back",    " Control Style",
-                                         " Double Radius", " Triple Radius", " Flat Bottom"};
-    return style >= 1 && style <= 6 ? QString::fromLatin1(kNames[style - 1]) : QString();
-}
-
-void TeethSection(const SawData& s, Walk& w) {
-    const int style = s.ToothStyle;
-    const bool multiRadius = style == 4 || style == 5 || style == 6;
-    const bool variableDepth = isOn(s.General.VariableDepth);
-    w.header(QStringLiteral("Saw Teeth:"), 0);
-    w.line(QStringLiteral("Tooth Style:"), ToothStyleName(style));
-    w.line(QStringLiteral("Diameter:"), Fd(s.Diameter));
-    w.line(QStringLiteral("Number of Teeth:"), Plain(s.NumTeeth));
-    w.line(QStringLiteral("Hook Angle:"), Fd(s.HookAngle));
-    if (style != ControlStyle)
-        w.line(QStringLiteral("Clearance Angle:"), Fd(s.ClearanceAngle));
-    if (multiRadius) {
-        w.line(QStringLiteral("1st Gullet Radius:"), Fd(s.Gullet1stRadius));
-        w.line(QStringLiteral("2nd Gullet Radius:"), Fd(s.Gullet2ndRadius));
-    }
-    if (style == TripleRadius)
-        w.line(QStringLiteral("3rd Gullet Radius:"), Fd(s.Gullet3rdRadius));
-    if (style == FlatBottom)
-        w.line(QStringLiteral("Gullet Bottom Angle:"), Fd(s.GulletBottomAngle));
-    if (multiRadius)
-        w.line(QStringLiteral("Gullet Width:"), Fd(s.GulletWidth));
-    else
-        w.line(QStringLiteral("Gullet Radius:"), Fd(s.GulletRadius));
-    w.line(QStringLiteral("Gullet Back Angle:"), Fd(s.GulletBackAngle));
-    w.line(QStringLiteral("Gullet Depth:"), Fd(s.GulletDepth));
-    if (s.GulletBackRadius > 0)
-        w.line(QStringLiteral("Gullet Back Radius:"), Fd(s.GulletBackRadius));
-    const QString average = QStringLiteral(" (Average)");
-    w.line(QStringLiteral("Gullet Area:"), Fd(s.TotalGulletArea) + (variableDepth ? average : QString()));
-    if (variableDepth)
-        w.line(QStringLiteral("Area Below Tip:"), Fd(s.AreaBelowTipActual) + average);
-    else
-        w.line(QStringLiteral("Area Below Tip (Actual):"), Fd(s.AreaBelowTipActual));
-    if (isOn(s.Seat)) {
-        w.line(QStringLiteral("Seat Width:"), Fd(s.SeatWidth));
-        w.line(QStringLiteral("Seat Height:"), Fd(s.SeatHeight));
-    }
-    w.line(QStringLiteral("Tip Clearance:"), Fd(s.TipClearance));
-}
-
-QString BoreStyleName(int style) {
-    switch (style) {
-    case RoundBore:
-        return QStringLiteral(" Round Bore");
-    case ImportBore:
-        return QStringLiteral(" Imported Bore");
-    case LobeSpline:
-        return QStringLiteral(" Lobe Spline");
-    case InvoluteSpline:
-        return QStringLiteral(" Involute Spline");
-    default:
-        return QString();
+// The rows of a block the paper prints, its header `spacing` tenths below the counter.
+void PrintBlock(const ValueBlock& block, Walk& w, int spacing) {
+    for (const ValueRow& row : block.rows) {
+        if (!OnPaper(row.shown))
+            continue;
+        if (row.header)
+            w.header(row.label, spacing);
+        else
+            w.line(row.label, row.value);
     }
 }
 
-QString InvoluteSizeName(int size) {
-    static const char* const kNames[] = {" 6 In. 30 Deg",   " 6 In. 37.5 Deg", " 7 In. 30 Deg",
-                                         " 7 In. 37.5 Deg", " 8 In. 30 Deg",   " 8 In. 37.5 Deg"};
-    return size >= 1 && size <= 6 ? QString::fromLatin1(kNames[size - 1]) : QString();
-}
-
-void BoreSection(const SawData& s, Walk& w) {
-    w.header(QStringLiteral("Bore:"), kSpacing);
-    const std::vector<SheetValue> lines = BoreDataLines(s.Bore);
-    if (lines.empty())
-        w.line(QStringLiteral("Bore Style:"), QString());
-    for (const SheetValue& l : lines)
-        w.line(l.label, l.value);
-}
-
-// The sets the outlines draw: a stored count is held to them, so the sheet lists what the
-// main window shows and never reads past the record's arrays (the pinhole sets listed are
-// DrawnPinholeSets).
-int SlotSetsToList(const SawData& s) {
-    return std::clamp<int>(s.SlotSet[0].Sets, 0, kSlotSetCount);
-}
-int KeywaySetsToList(const SawData& s) {
-    return std::clamp<int>(s.KeywaySet[0].Sets, 0, kKeywaySetsUsed);
-}
-
-void PinholeSection(const SawData& s, Walk& w) {
-    for (const int i : DrawnPinholeSets(s.PinholeSet)) {
-        const PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(i)];
-        // A set that would not end in the first column starts the second one.
-        const int spaced = w.counter() + kSpacing;
-        int spacing = kSpacing;
-        if (spaced > 42 * kLine && spaced < kSecondColumn) {
-            w.setCounter(kSecondColumn);
-            spacing = 0;
-        }
-        w.header(QStringLiteral("Pinhole Set: #") + Plain(i + 1), spacing);
-        w.line(QStringLiteral("Number:"), Plain(p.Number));
-        w.line(QStringLiteral("Diameter:"), Fd(p.Diameter));
-        w.line(QStringLiteral("Bolt Circle:"), Fd(p.BoltCircle));
-        w.line(QStringLiteral("Start Angle:"), Fd(p.StartAngle));
-    }
-}
-
-void OtherBoreSection(const SawData& s, Walk& w) {
-    w.header(QStringLiteral("Bore:"), kSpacing);
-    // One text at the label's place, in as many lines as the column needs.
-    w.line(TrimmedText(s.General.OtherBoreText));
-}
-
-QString TipSizeName(double size) {
-    // Compared exactly: these are the sizes the tip-size list offers.
-    struct Size {
-        double value;
-        const char* name;
-    };
-    static const Size kSizes[] = {{0.25, " 1/4"}, {0.3125, " 5/16"}, {0.375, " 3/8"}, {0.4375, " 7/16"},
-                                  {0.5, " 1/2"},  {0.625, " 5/8"},   {0.75, " 3/4"}};
-    for (const Size& s : kSizes)
-        if (size == s.value)
-            return QString::fromLatin1(s.name);
-    return QString();
-}
-
-void GeneralSection(const SawData& s, Walk& w) {
-    const SawGeneralData& g = s.General;
-    std::vector<SheetValue> lines;
-    const auto line = [&lines](const char* label, const QString& value) {
-        lines.push_back({QString::fromLatin1(label), value});
-    };
-    if (g.NumberOfSaws > 0)
-        line("Number of Saws:", Plain(g.NumberOfSaws));
-    if (!TrimmedText(g.TypeOfSaw).isEmpty())
-        line("Type of Saw:", QStringLiteral(" ") + TrimmedText(g.TypeOfSaw));
-    const QString tip = TipSizeName(g.TipSize);
-    if (!tip.isEmpty())
-        line("Tip Size:", tip);
-    static const char* const kTipTypes[] = {" None", " Carbide", " Stellite"};
-    if (g.TipType >= 0 && g.TipType <= 2)
-        line("Type of Tip:", QString::fromLatin1(kTipTypes[g.TipType]));
-    if (g.PlateThickness > 0)
-        line("Plate Thickness:", Fd(g.PlateThickness));
-    if (g.TipKerf > 0)
-        line("Tip Kerf:", Fd(g.TipKerf));
-    if (g.FaceBevel > 0) {
-        line("Face Bevel:", Plain(g.FaceBevel));
-        if (!TrimmedText(g.FaceAlternating).isEmpty())
-            line("Face Alternating:", QStringLiteral(" ") + TrimmedText(g.FaceAlternating));
-    }
-    if (g.TopBevel > 0) {
-        line("Top Bevel:", Plain(g.TopBevel));
-        if (!TrimmedText(g.TopAlternating).isEmpty())
-            line("Top Alternating:", QStringLiteral(" ") + TrimmedText(g.TopAlternating));
-    }
-    if (g.Tension > 0)
-        line("Tension:", Plain(g.Tension));
-    // Nothing to say: no header either, so that the next section does not print over it.
-    if (lines.empty())
-        return;
-    w.header(QStringLiteral("General Information"), w.counter() > kSecondColumn ? kSpacing : 0);
-    for (const SheetValue& l : lines)
-        w.line(l.label, l.value);
-}
-
-void PowerSection(const SawData& s, Walk& w) {
-    const SawGeneralData& g = s.General;
-    w.header(QStringLiteral("Power Requirements:"), kSpacing);
-    w.line(QStringLiteral("RPM's:"), Plain(g.RPM));
-    w.line(QStringLiteral("Depth of Cut:"), Plain(g.MaxDepthOfCut));
-    w.line(QStringLiteral("Feed Rate:"), Plain(g.FeedRate));
-    w.line(QStringLiteral("Type of Wood:"), QStringLiteral(" ") + StoredText(g.WoodType));
-    w.line(QStringLiteral("Bite:"), Fd(s.Bite));
-    w.line(QStringLiteral("Area Below Tip (Required):"), Fd(s.AreaBelowTipRequired));
-    w.line(QStringLiteral("Horsepower:"), Fd(g.HorsePower));
-}
-
-void VariablePitchSection(const SawData& s, Walk& w) {
-    static const char* const kOrdinals[] = {
-        "1st Tooth:", "2nd Tooth:", "3rd Tooth:", "4th Tooth:", "5th Tooth:"};
-    const SawGeneralData& g = s.General;
-    w.header(QStringLiteral("Variable Pitch:"), w.counter() > kSecondColumn ? kSpacing : 0);
-    w.line(QStringLiteral("Teeth per Segment:"), Plain(g.TeethPerSegment) + QStringLiteral(" Teeth"));
-    const int teeth = (g.TeethPerSegment >= 3 && g.TeethPerSegment <= 5) ? g.TeethPerSegment : 2;
-    for (int k = 0; k < teeth; ++k) {
-        const double angle = g.SegmentAngle[static_cast<std::size_t>(k)];
-        w.line(QString::fromLatin1(kOrdinals[k]));
-        w.line(QStringLiteral("    Pitch:"), Fd(ArcLengthAtDiameter(s.Diameter - s.TipClearance, angle)));
-        if (isOn(g.VariableDepth))
-            w.line(QStringLiteral("    Depth:"), Fd(g.SegmentDepth[static_cast<std::size_t>(k)]));
-        w.line(QStringLiteral("    Angle:"), Fd(angle) + QStringLiteral(" Degrees"));
-    }
-}
-
-QString SlotStyleName(int style) {
-    static const char* const kNames[] = {"Simple Slot", "Quiet Slot", "Outside Slot", "Inside Slot"};
-    return style >= 1 && style <= 4 ? QString::fromLatin1(kNames[style - 1]) : QString();
-}
-
-void SlotSection(const SawData& s, Walk& w) {
-    for (int i = 0; i < SlotSetsToList(s); ++i) {
-        const SlotSet& t = s.SlotSet[static_cast<std::size_t>(i)];
-        const int style = t.Style;
-        w.breakAbove(86);
-        w.header(QStringLiteral("Slot Set: #") + Plain(i + 1), kSpacing);
-        if (style >= 1 && style <= 4)
-            w.line(QStringLiteral("Slot Style:"), SlotStyleName(style));
-        w.line(QStringLiteral("Number:"), Plain(t.Number));
-        w.line(QStringLiteral("Hole Diameter:"), Fd(t.HoleDiameter));
-        w.line(QStringLiteral("Hook Angle:"), Fd(t.HookAngle));
-        switch (style) {
-        case SimpleSlot:
-            w.line(QStringLiteral("Total Length:"), Fd(t.TotalLength));
-            w.line(QStringLiteral("Width:"), Fd(t.Width));
-            w.line(QStringLiteral("Start Angle:"), Fd(t.StartAngle));
-            break;
-        case NoSlotStyle:
-        case QuietSlot:
-            w.line(QStringLiteral("Total Length:"), Fd(t.TotalLength));
-            w.line(QStringLiteral("Start Angle:"), Fd(t.StartAngle));
-            break;
-        case OutsideSlot:
-        case InsideSlot:
-            w.line(QStringLiteral("Hole Centered:"),
-                   isOn(t.HoleCentered) ? QStringLiteral("True") : QStringLiteral("False"));
-            w.line(QStringLiteral("Width:"), Fd(t.Width));
-            w.line(QStringLiteral("Start Angle:"), Fd(t.StartAngle));
-            w.line(QStringLiteral("Bolt Circle:"), Fd(t.BoltCircle));
-            w.line(QStringLiteral("Face Length:"), Fd(t.FaceLength));
-            break;
-        default:
-            break;
-        }
-    }
-}
-
-void KeywaySection(const SawData& s, Walk& w) {
-    for (int i = 0; i < KeywaySetsToList(s); ++i) {
-        const KeywaySet& k = s.KeywaySet[static_cast<std::size_t>(i)];
-        w.breakAbove(91);
-        w.header(QStringLiteral("Keyway Set: #") + Plain(i + 1), kSpacing);
-        w.line(QStringLiteral("Number:"), Plain(k.Number));
-        w.line(QStringLiteral("Width:"), Fd(k.Width));
-        w.line(QStringLiteral("Depth:"), Fd(k.Depth));
-        w.line(QStringLiteral("Fillet Radius:"), Fd(k.FilletRadius));
-        w.line(QStringLiteral("Start Angle:"), Fd(k.StartAngle));
-    }
+// Whether the paper has anything to print under a block's header.
+bool HasPaperValues(const ValueBlock& block) {
+    return std::any_of(block.rows.begin(), block.rows.end(),
+                       [](const ValueRow& row) { return !row.header && OnPaper(row.shown); });
 }
 
 class CountingSink final : public SheetSink {
@@ -439,72 +200,59 @@ void PrintDataLine(PrintJob& job, const QString& label, const QString& value, do
 
 std::vector<SheetValue> BoreDataLines(const BoreData& b) {
     std::vector<SheetValue> out;
-    const auto line = [&out](const QString& label, const QString& value) { out.push_back({label, value}); };
-    switch (b.BoreStyle) {
-    case RoundBore:
-        line(QStringLiteral("Bore Style:"), BoreStyleName(b.BoreStyle));
-        line(QStringLiteral("Bore Diameter:"), Fd(b.BoreDiameter));
-        break;
-    case LobeSpline:
-        line(QStringLiteral("Bore Style:"), BoreStyleName(b.BoreStyle));
-        line(QStringLiteral("Major Diameter:"), Fd(b.MajorDiameter));
-        line(QStringLiteral("Minor Diameter:"), Fd(b.MinorDiameter));
-        line(QStringLiteral("Lobe Diameter:"), Fd(b.LobeDiameter));
-        line(QStringLiteral("Number of Lobes:"), Plain(b.NumLobes));
-        break;
-    case ImportBore: {
-        line(QStringLiteral("Bore Style:"), BoreStyleName(b.BoreStyle));
-        // Files written on Windows keep backslashes in the stored path.
-        QString path = TrimmedText(b.BoreFile);
-        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        line(QStringLiteral("Bore Filename:"), QStringLiteral(" ") + FileNameOf(path));
-        break;
-    }
-    case InvoluteSpline:
-        line(QStringLiteral("Bore Style:"), BoreStyleName(b.BoreStyle));
-        if (b.InvoluteFlag == 1) {
-            line(QStringLiteral("Manufacturer:"), QStringLiteral(" ") + StoredText(b.Manufacturer));
-            const QString size = InvoluteSizeName(b.InvoluteSize);
-            if (!size.isEmpty())
-                line(QStringLiteral("Size and Style"), size);
-            line(QStringLiteral("Rounded Top:"),
-                 isOn(b.RoundedTop) ? QStringLiteral(" Yes") : QStringLiteral(" No"));
-            line(QStringLiteral("Major Diameter:"), Fd(b.MajorDiameter));
-            line(QStringLiteral("Minor Diameter:"), Fd(b.MinorDiameter));
-            line(QStringLiteral("Clearance:"), Fd(b.InvoluteClearance));
-            line(QStringLiteral("Fillet Radius:"), Fd(b.InvoluteFilletRadius));
-        }
-        break;
-    default:
-        break;
-    }
+    for (const ValueRow& row : BoreValueRows(b))
+        if (OnPaper(row.shown))
+            out.push_back({row.label, row.value});
     return out;
 }
 
 int WalkSawSheet(const SawData& s, SheetSink& sink, const PageArea& area) {
     Walk w(sink, area);
+    const std::vector<ValueBlock> blocks = SawValueList(s);
+    // The blocks of one section that the paper prints, in their order.
+    const auto each = [&blocks](ValueSection section, const auto& print) {
+        for (const ValueBlock& b : blocks)
+            if (b.section == section && OnPaper(b.shown))
+                print(b);
+    };
+    const auto spaced = [&w](const ValueBlock& b) { PrintBlock(b, w, kSpacing); };
+    // A section at the top of the second column starts there; lower down, spaced.
+    const auto inSecondColumn = [&w](const ValueBlock& b) {
+        PrintBlock(b, w, w.counter() > kSecondColumn ? kSpacing : 0);
+    };
     // First column.
-    if (isOn(s.HasTooth))
-        TeethSection(s, w);
-    if (isOn(s.HasBore) && s.Bore.BoreStyle != OtherBore)
-        BoreSection(s, w);
-    if (isOn(s.HasPinholes))
-        PinholeSection(s, w);
-    if (s.Bore.BoreStyle == OtherBore)
-        OtherBoreSection(s, w);
+    each(ValueSection::Teeth, [&w](const ValueBlock& b) { PrintBlock(b, w, 0); });
+    each(ValueSection::Bore, spaced);
+    each(ValueSection::PinholeSet, [&w](const ValueBlock& b) {
+        // A set that would not end in the first column starts the second one.
+        const int below = w.counter() + kSpacing;
+        int spacing = kSpacing;
+        if (below > 42 * kLine && below < kSecondColumn) {
+            w.setCounter(kSecondColumn);
+            spacing = 0;
+        }
+        PrintBlock(b, w, spacing);
+    });
+    each(ValueSection::OtherBore, spaced);
     // Second column.
     if (w.counter() < kSecondColumn)
         w.setCounter(kSecondColumn);
-    if (isOn(s.HasGeneral))
-        GeneralSection(s, w);
-    if (isOn(s.HasPower) && Settings().PrintPowerReq)
-        PowerSection(s, w);
-    if (isOn(s.General.VariablePitch))
-        VariablePitchSection(s, w);
-    if (isOn(s.HasSlots))
-        SlotSection(s, w);
-    if (isOn(s.HasKeyways))
-        KeywaySection(s, w);
+    each(ValueSection::General, [&](const ValueBlock& b) {
+        // Nothing to say: no header either, so that the next section does not print over it.
+        if (HasPaperValues(b))
+            inSecondColumn(b);
+    });
+    if (Settings().PrintPowerReq)
+        each(ValueSection::Power, spaced);
+    each(ValueSection::VariablePitch, inSecondColumn);
+    each(ValueSection::SlotSet, [&](const ValueBlock& b) {
+        w.breakAbove(86);
+        spaced(b);
+    });
+    each(ValueSection::KeywaySet, [&](const ValueBlock& b) {
+        w.breakAbove(91);
+        spaced(b);
+    });
     return w.pages();
 }
 

@@ -3,15 +3,18 @@
 #include "prompts/PromptRoutines.h"
 
 #include "document/CheckedNumbers.h"
+#include "document/ChoiceNames.h"
 #include "document/EntryRules.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "document/ToothStyles.h"
 #include "document/ValueLists.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -38,16 +41,25 @@ struct ChoiceName {
     int code;
 };
 
-constexpr ChoiceName kToothStyles[] = {{"Square Back", 1},   {"Round Back", 2},    {"Control Style", 3},
-                                       {"Double Radius", 4}, {"Triple Radius", 5}, {"Flat Bottom", 6}};
-constexpr ChoiceName kBoreStyles[] = {
-    {"Round Bore", 1}, {"Import Bore", 2}, {"Lobe Spline", 3}, {"Other Bore", 4}, {"Involute Spline", 5}};
+// The names of a table whose entry i names code i + 1.
+template <std::size_t N>
+constexpr std::array<ChoiceName, N> CodedFromOne(const std::array<const char*, N>& names) {
+    std::array<ChoiceName, N> out{};
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = {names[i], static_cast<int>(i + 1)};
+    return out;
+}
+
+constexpr auto kToothStyleChoices = CodedFromOne(kToothStyleNames);
+constexpr auto kBoreStyleChoices = [] {
+    std::array<ChoiceName, kBoreStyles.size()> out{};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = {kBoreStyles[i].name, kBoreStyles[i].code};
+    return out;
+}();
 constexpr ChoiceName kSplineNumbers[] = {{"#2", 1}, {"#3", 2}, {"#3.5", 3}, {"#4", 4}};
-constexpr ChoiceName kInvoluteSizes[] = {{kInvoluteSizeTexts[0], 1}, {kInvoluteSizeTexts[1], 2},
-                                         {kInvoluteSizeTexts[2], 3}, {kInvoluteSizeTexts[3], 4},
-                                         {kInvoluteSizeTexts[4], 5}, {kInvoluteSizeTexts[5], 6}};
-constexpr ChoiceName kSlotStyles[] = {
-    {"Simple Slot", 1}, {"Quiet Slot", 2}, {"Outside Slot", 3}, {"Inside Slot", 4}};
+constexpr auto kInvoluteSizes = CodedFromOne(kInvoluteSizeTexts);
+constexpr auto kSlotStyleChoices = CodedFromOne(kSlotStyleNames);
 
 // What a count above the row's `high` stores: `high` itself, or nothing. A count beyond 16
 // bits is refused with a message.
@@ -86,7 +98,7 @@ constexpr double kInt16Max = std::numeric_limits<std::int16_t>::max();
 // clang-format off
 constexpr Descriptor kPrompts[IdCount] = {
     // Tooth and general data.
-    {K::Choice, "Saw Tooth Style", "Enter Saw Tooth Style", 9, "SqrBack", kToothStyles},
+    {K::Choice, "Saw Tooth Style", "Enter Saw Tooth Style", 9, "SqrBack", kToothStyleChoices},
     {K::Number, "Saw Diameter", "Enter Saw Diameter", 1, "Diameter"},
     {K::Whole, "Number of Teeth", "Enter Number of Teeth", 2, "NumTeeth"},
     {K::Number, "Tip Clearance", "Enter the Tip Clearance. Value to \r\nremove from diameter of saw for tips.", 3, "TipClear"},
@@ -108,7 +120,7 @@ constexpr Descriptor kPrompts[IdCount] = {
     {K::Number, "Plate Thickness", "Enter the Plate Thickness.", 40, "PlateTh"},
     // Bore, lobe spline and involute spline.
     {K::YesNo, "Bore", "Does Saw Have a Bore?", 0, "Bore"},
-    {K::Choice, "Saw Bore Style", "Enter Saw Bore Style", 10, "BoreStyl", kBoreStyles},
+    {K::Choice, "Saw Bore Style", "Enter Saw Bore Style", 10, "BoreStyl", kBoreStyleChoices},
     {K::Number, "Round Bore Diameter", "Enter Round Bore Diameter", 11, "BoreDia"},
     {K::Choice, "Saw Spline Number", "Enter Saw Spline Number", 19, "SplSize", kSplineNumbers},
     {K::Number, "Spline Outside Diameter", "Enter Spline Outside Diameter", 21, "SplMajDi"},
@@ -139,7 +151,7 @@ constexpr Descriptor kPrompts[IdCount] = {
     {K::Number, "Start Angle of keyways", "Enter start angle of keyways", 13, "KeyStAng"},
     {K::YesNo, "Slots", "Does Saw Have Slots?", 0, "Slots"},
     // List and picture by the tooth style.
-    {K::Choice, "Slot Style", "Enter slot style", 0, "", kSlotStyles},
+    {K::Choice, "Slot Style", "Enter slot style", 0, "", kSlotStyleChoices},
     {K::Count, "Number of Slots", "Enter number of slots", 12, "SlotNum", {}, 0, 255},
     {K::SetCount, "Number of Sets", "Enter number of sets", 24, "SlotSets", {}, 0, 2},
     {K::Number, "Hole Diameter of Slots", "Enter the hole diameter of slots", 7, "StHoleDi"},

@@ -180,23 +180,20 @@ void AskGulletWidth(SawData& saw, const std::optional<double>& pitch) {
 
 void AskGulletValues(SawData& saw) {
     const std::optional<double> pitch = PitchForDefaults(saw);
-    switch (saw.ToothStyle) {
-    case DoubleRadius:
-    case TripleRadius:
-    case FlatBottom:
-        DefaultOnCancel(EnterFirstGulletRadius(saw.Gullet1stRadius), saw.Gullet1stRadius, pitch, 0.1);
-        DefaultOnCancel(EnterSecondGulletRadius(saw.Gullet2ndRadius, saw.ToothStyle), saw.Gullet2ndRadius,
-                        pitch, 0.3);
-        if (saw.ToothStyle == TripleRadius)
-            DefaultOnCancel(EnterThirdGulletRadius(saw.Gullet3rdRadius), saw.Gullet3rdRadius, pitch, 0.1);
-        AskGulletWidth(saw, pitch);
-        if (saw.ToothStyle == FlatBottom && !EnterGulletBottomAngle(saw.GulletBottomAngle))
-            saw.GulletBottomAngle = 5;
-        break;
-    default:
+    const int style = saw.ToothStyle;
+    if (!MultiRadiusStyle(style)) {
         DefaultOnCancel(EnterGulletRadius(saw.GulletRadius), saw.GulletRadius, pitch, 0.18);
-        break;
+        return;
     }
+    DefaultOnCancel(EnterFirstGulletRadius(saw.Gullet1stRadius), saw.Gullet1stRadius, pitch, 0.1);
+    DefaultOnCancel(EnterSecondGulletRadius(saw.Gullet2ndRadius, saw.ToothStyle), saw.Gullet2ndRadius, pitch,
+                    0.3);
+    if (ToothStyleUses(style, ToothValue::Gullet3rdRadius))
+        DefaultOnCancel(EnterThirdGulletRadius(saw.Gullet3rdRadius), saw.Gullet3rdRadius, pitch, 0.1);
+    AskGulletWidth(saw, pitch);
+    if (ToothStyleUses(style, ToothValue::GulletBottomAngle) &&
+        !EnterGulletBottomAngle(saw.GulletBottomAngle))
+        saw.GulletBottomAngle = 5;
 }
 
 // The seat and the general values after it. True when the plate thickness or the tip kerf was
@@ -507,19 +504,20 @@ void ResetToothInput(SawData& saw) {
 
 bool EnterToothData(SawData& saw, ToothEntryPlace place) {
     const bool required = AskToothStyle(saw.ToothStyle) && [&] {
-        if (saw.ToothStyle == SquareBack)
-            saw.GulletBackRadius = 0;
-        if (saw.ToothStyle == ControlStyle) {
-            saw.GulletBackRadius = 0;
-            saw.ClearanceAngle = 0;
-        }
+        // The back radius and the clearance of a style that has none are emptied at once; the
+        // gullet radii are asked by style later.
+        if (IsToothStyle(saw.ToothStyle))
+            for (const ToothValue v : {ToothValue::GulletBackRadius, ToothValue::ClearanceAngle})
+                if (!ToothStyleUses(saw.ToothStyle, v))
+                    saw.*ToothValueMember(v) = 0;
         return EnterDiameter(saw.Diameter) && EnterTeethCount(saw) && EnterHookAngle(saw.HookAngle);
     }();
     if (!required) {
         ResetToothInput(saw);
         return false;
     }
-    if (saw.ToothStyle != ControlStyle && !EnterClearanceAngle(saw.ClearanceAngle))
+    if (ToothStyleUses(saw.ToothStyle, ToothValue::ClearanceAngle) &&
+        !EnterClearanceAngle(saw.ClearanceAngle))
         saw.ClearanceAngle = 8;
     EnterTipClearance(saw.TipClearance);
     // The saw's type is asked again in the general information once its plate or kerf changed.
@@ -530,21 +528,10 @@ bool EnterToothData(SawData& saw, ToothEntryPlace place) {
         saw.GulletDepth = 0;
     if (!EnterGulletBackAngle(saw.GulletBackAngle))
         saw.GulletBackAngle = 15;
-    switch (saw.ToothStyle) {
-    case SquareBack:
-    case ControlStyle:
+    // A style without a back radius empties it; with no style it stays as it is.
+    if (IsToothStyle(saw.ToothStyle) && (!ToothStyleUses(saw.ToothStyle, ToothValue::GulletBackRadius) ||
+                                         !EnterGulletBackRadius(saw.GulletBackRadius)))
         saw.GulletBackRadius = 0;
-        break;
-    case RoundBack:
-    case DoubleRadius:
-    case TripleRadius:
-    case FlatBottom:
-        if (!EnterGulletBackRadius(saw.GulletBackRadius))
-            saw.GulletBackRadius = 0;
-        break;
-    default:
-        break;
-    }
     const QString why = ToothNotDrawableReason(saw);
     if (!why.isEmpty()) {
         saw.HasTooth = kOff;

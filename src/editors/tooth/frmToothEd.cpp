@@ -334,18 +334,22 @@ void frmToothEd::ShowToothControls(int style) {
     Binder(QStringLiteral("txtToothStyle"))->applyMode();
     Binder(QStringLiteral("txtSeat"))->applyMode();
 
-    // Which style shows which value (styles 0 to 6, 0 laid out as 1).
+    // Each box shows when the style uses its value (ToothStyleUses; no style yet as Square Back).
     const struct {
         const char* box;
-        const char* shownFor;
+        ToothValue value;
     } styleBoxes[] = {
-        {"txtGulletBackRadius", "0010111"}, {"txtClear", "1110111"},
-        {"txtGulletRadius", "1111000"},     {"txt1stGulletRad", "0000111"},
-        {"txt2ndGulletRad", "0000111"},     {"txt3rdGulletRad", "0000010"},
-        {"txtGulletWidth", "0000111"},      {"txtGulletBottomAngle", "0000001"},
+        {"txtGulletBackRadius", ToothValue::GulletBackRadius},
+        {"txtClear", ToothValue::ClearanceAngle},
+        {"txtGulletRadius", ToothValue::GulletRadius},
+        {"txt1stGulletRad", ToothValue::Gullet1stRadius},
+        {"txt2ndGulletRad", ToothValue::Gullet2ndRadius},
+        {"txt3rdGulletRad", ToothValue::Gullet3rdRadius},
+        {"txtGulletWidth", ToothValue::GulletWidth},
+        {"txtGulletBottomAngle", ToothValue::GulletBottomAngle},
     };
     for (const auto& row : styleBoxes)
-        Binder(QString::fromLatin1(row.box))->setShown(row.shownFor[style] == '1');
+        Binder(QString::fromLatin1(row.box))->setShown(ToothStyleUses(style, row.value));
 
     // Every visible value box is locked exactly in dialog mode.
     for (const char* name :
@@ -353,7 +357,7 @@ void frmToothEd::ShowToothControls(int style) {
           "txtSeatHeight", "txtGulletRadius", "txtGulletBackRadius", "txtGulletBackAngle", "txtGulletDepth",
           "txtTipClearance", "txtClear", "txtGulletBottomAngle"})
         Binder(QString::fromLatin1(name))->setLocked(dialog);
-    if (style >= DoubleRadius) {
+    if (MultiRadiusStyle(style)) {
         for (const char* name : {"txt1stGulletRad", "txt2ndGulletRad", "txt3rdGulletRad", "txtGulletWidth"})
             Binder(QString::fromLatin1(name))->setLocked(dialog);
     }

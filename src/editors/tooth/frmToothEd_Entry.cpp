@@ -29,18 +29,15 @@ void ShowInputMessage(const QString& text) {
     ShowMessage(text, kTitle);
 }
 
-// The least second gullet radius of a style (0: none).
+// The least gullet radii by style (document/ToothStyles).
+double FirstRadiusMinimum(int) {
+    return kLeastFirstGulletRadius;
+}
 double SecondRadiusMinimum(int style) {
-    switch (style) {
-    case DoubleRadius:
-        return 0.1;
-    case TripleRadius:
-        return 0.375;
-    case FlatBottom:
-        return 0.125;
-    default:
-        return 0;
-    }
+    return LeastSecondGulletRadius(style);
+}
+double ThirdRadiusMinimum(int) {
+    return kLeastThirdGulletRadius;
 }
 
 } // namespace
@@ -83,13 +80,6 @@ const auto kAskDepth = [](SawData& s) { return EnterGulletDepth(s.GulletDepth); 
 const auto kAskBackAngle = [](SawData& s) { return EnterGulletBackAngle(s.GulletBackAngle); };
 const auto kAskBackRadius = [](SawData& s) { return EnterGulletBackRadius(s.GulletBackRadius); };
 // clang-format on
-
-double FirstRadiusMinimum(int) {
-    return 0.03;
-}
-double ThirdRadiusMinimum(int) {
-    return 0.1;
-}
 
 } // namespace
 
@@ -407,28 +397,32 @@ void frmToothEd::EnterSeatListOnEnter() {
 
 QWidget* frmToothEd::NextAfterEnter(const QString& from) const {
     const int style = ToothSaw.ToothStyle;
-    const bool multiRadius = style == DoubleRadius || style == TripleRadius || style == FlatBottom;
+    const bool multiRadius = MultiRadiusStyle(style);
     const bool seat = isOn(ToothSaw.Seat);
+    auto uses = [style](ToothValue v) { return ToothStyleUses(style, v); };
     const struct {
         const char* from;
         QWidget* to;
     } chain[] = {
         {"txtDiameter", txtNumTeeth},
         {"txtNumTeeth", txtHook},
-        {"txtHook", style == ControlStyle ? txtGulletRadius : txtClear},
+        {"txtHook", uses(ToothValue::ClearanceAngle) ? txtClear : txtGulletRadius},
         {"txtClear", multiRadius ? txtGulletWidth : txtGulletRadius},
         {"txtGulletRadius", txtGulletBackAngle},
         {"txtGulletWidth", txt1stGulletRad},
         {"txt1stGulletRad", txt2ndGulletRad},
-        {"txt2ndGulletRad", style == DoubleRadius   ? static_cast<QWidget*>(txtGulletBackAngle)
-                            : style == TripleRadius ? txt3rdGulletRad
-                            : style == FlatBottom   ? txtGulletBottomAngle
-                                                    : nullptr},
+        {"txt2ndGulletRad", !multiRadius                        ? nullptr
+                            : uses(ToothValue::Gullet3rdRadius) ? txt3rdGulletRad
+                            : uses(ToothValue::GulletBottomAngle)
+                                ? txtGulletBottomAngle
+                                : static_cast<QWidget*>(txtGulletBackAngle)},
         {"txt3rdGulletRad", txtGulletBackAngle},
         {"txtGulletBottomAngle", txtGulletBackAngle},
         {"txtGulletBackAngle", txtGulletDepth},
-        {"txtGulletDepth",
-         style == SquareBack || style == ControlStyle ? static_cast<QWidget*>(cboSeat) : txtGulletBackRadius},
+        // With no style yet the back radius box is hidden: the focus stays.
+        {"txtGulletDepth", IsToothStyle(style) && !uses(ToothValue::GulletBackRadius)
+                               ? static_cast<QWidget*>(cboSeat)
+                               : txtGulletBackRadius},
         {"txtGulletBackRadius", cboSeat},
         {"txtSeatWidth", seat ? txtSeatHeight : nullptr},
         {"txtSeatHeight", seat ? txtTipClearance : nullptr},
@@ -463,18 +457,7 @@ void frmToothEd::ChangeToothStyle(int style, bool fromDialog) {
     if (fromDialog)
         box->selectEntry(style - 1);
 
-    // The values only other styles use, by the new style (1 to 6): cleared when marked.
-    const struct {
-        double SawData::*member;
-        const char* clearedFor;
-    } cleared[] = {
-        {&SawData::ClearanceAngle, "001000"},   {&SawData::GulletRadius, "000111"},
-        {&SawData::GulletBackRadius, "101000"}, {&SawData::Gullet1stRadius, "111000"},
-        {&SawData::Gullet2ndRadius, "111000"},  {&SawData::Gullet3rdRadius, "111101"},
-    };
-    for (const auto& row : cleared)
-        if (row.clearedFor[style - 1] == '1')
-            s.*row.member = 0;
+    ClearUnusedToothValues(s);
     ShowToothControls(style);
 }
 

@@ -2,6 +2,7 @@
 #include "power/windows/frmGeneral.h"
 
 #include "document/CheckedNumbers.h"
+#include "document/ChoiceNames.h"
 #include "document/EntryRules.h"
 #include "document/Numbers.h"
 #include "platform/Units.h"
@@ -27,8 +28,6 @@ namespace vantrel {
 
 namespace {
 
-const char* const kTipSizeNames[] = {"None", "1/4", "5/16", "3/8", "7/16", "1/2", "5/8", "3/4"};
-const char* const kTipTypes[] = {"None", "Carbide", "Stellite"};
 const char* const kAlternations[] = {"1 Left, 1 Right", "2 Left, 1 Right", "1 Left, 2 Right",
                                      "3 Left, 1 Right", "1 Left, 3 Right", "4 Left, 1 Right",
                                      "1 Left, 4 Right"};
@@ -99,7 +98,7 @@ void frmGeneral::BuildControls() {
     txtNumberOfSaws = text("lblNumOfSaws", "Number of Saws:", "txtNumberOfSaws", 180);
     cboType = list("lblTypeOfSaw", "Type of Saw:", "cboType", 510, kSawTypes, 25, "type of saw");
     cboTipSize = list("lblTipSize", "Tip Size:", "cboTipSize", 840, kTipSizeNames, 0);
-    cboTipType = list("lblTipType", "Type of Tips:", "cboTipType", 1170, kTipTypes, 0);
+    cboTipType = list("lblTipType", "Type of Tips:", "cboTipType", 1170, kTipTypeNames, 0);
     txtPlateThick = text("lblPlateThick", "Plate Thickness:", "txtPlateThick", 1530);
     txtKerf = text("lblKerf", "Tip Kerf (Width):", "txtKerf", 1860);
     txtFaceBevel = text("lblFaceBevel", "Face Bevel:", "txtFaceBevel", 2190);
@@ -252,7 +251,7 @@ void frmGeneral::DisplayGeneralData() {
 
     // Tip size: "None" for 0, an entry for a listed size, nothing for any other value.
     for (std::size_t i = 0; i < kTipSizes.size(); ++i) {
-        if (g.TipSize == kTipSizes[i]) {
+        if (g.TipSize == kTipSizes[i].size) {
             SelectEntry(cboTipSize, static_cast<int>(i));
             break;
         }
@@ -296,7 +295,7 @@ void frmGeneral::ListClick(QComboBox* list) {
     const int index = list->currentIndex();
     if (list == cboTipSize) {
         if (index >= 0 && index < static_cast<int>(kTipSizes.size()))
-            g.TipSize = kTipSizes[static_cast<std::size_t>(index)];
+            g.TipSize = kTipSizes[static_cast<std::size_t>(index)].size;
     } else if (list == cboTipType) {
         if (index >= 0 && index <= 2) {
             g.TipType = static_cast<std::int16_t>(index);

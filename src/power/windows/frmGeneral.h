@@ -37,9 +37,6 @@ public:
     // The key of the picture shown beside the entries; empty when none is shown.
     const QString& pictureKey() const { return pictureKey_; }
 
-    // The tip sizes of the tip-size list, by entry ("None" is 0).
-    static constexpr std::array<double, 8> kTipSizes{0, 0.25, 0.3125, 0.375, 0.4375, 0.5, 0.625, 0.75};
-
     // ---- Controls, by their names ----
     QGroupBox* fraGeneral = nullptr;
     QLineEdit* txtNumberOfSaws = nullptr;
