@@ -28,6 +28,7 @@ set(VANTREL_UNITY_ALONE
     src/input/InputSlotTab.cpp
     src/input/InputToothTab.cpp
     src/power/Species.cpp
+    src/prompts/PromptRoutines.cpp
     src/prompts/StepByStep.cpp
     src/prompts/frmCDialog.cpp
     src/resources/FieldPicturesHoles.cpp
