@@ -478,16 +478,9 @@ void EditorFrame::resizeEvent(QResizeEvent* event) {
 }
 
 void EditorFrame::keyPressEvent(QKeyEvent* event) {
-    // No button is a default button and Escape does nothing: Enter never closes the editor.
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
+    // Neither Enter nor Escape closes the editor: Send and Cancel are the ways out.
+    if (!TakeEnterAndEscape(event))
         QDialog::keyPressEvent(event);
-    }
 }
 
 bool EditorFrame::eventFilter(QObject* watched, QEvent* event) {
