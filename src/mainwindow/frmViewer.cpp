@@ -581,12 +581,12 @@ void frmViewer::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 bool frmViewer::AskToSaveChanges(bool yesIsDefault) {
-    Q_UNUSED(yesIsDefault);
     if (!sawChanged())
         return true;
     const MsgAnswer a = ShowMessage(
         QStringLiteral("     Saw file has changed!\n\nDo you want to save this file?              "),
-        QStringLiteral("Save File."), MsgIcon::Information, MsgButtons::YesNoCancel);
+        QStringLiteral("Save File."), MsgIcon::Information,
+        yesIsDefault ? MsgButtons::YesNoCancel : MsgButtons::YesNoCancelDefaultNo);
     if (a == MsgAnswer::Cancel)
         return false;
     // A Yes whose save did not happen stops the command as Cancel does: the user asked to keep
@@ -599,16 +599,7 @@ bool frmViewer::AskToSaveChanges(bool yesIsDefault) {
 }
 
 void frmViewer::closeEvent(QCloseEvent* e) {
-    bool cancel = false;
-    if (sawChanged()) {
-        const MsgAnswer a = ShowMessage(
-            QStringLiteral("     Saw file has changed!\n\nDo you want to save this file?              "),
-            QStringLiteral("Save File."), MsgIcon::Information, MsgButtons::YesNoCancel);
-        if (a == MsgAnswer::Cancel)
-            cancel = true;
-        else if (a == MsgAnswer::Yes && !SaveSawAs())
-            cancel = true;
-    }
+    const bool cancel = !AskToSaveChanges(true);
     SaveConfigOrWarn();
     // Every other window of the program goes with the main window.
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -667,7 +658,7 @@ void frmViewer::mnuItemNew_Click() {
 }
 
 void frmViewer::mnuItemExit_Click() {
-    if (!AskToSaveChanges(false))
+    if (!AskToSaveChanges(true))
         return;
     // Answered: the closing asks nothing more.
     SetSawChanged(false);

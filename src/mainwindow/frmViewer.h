@@ -211,7 +211,8 @@ public:
 
     // The "Saw file has changed!" question; true when the command may go on: the saw is
     // unchanged, or Yes saved it, or No (the saw then stays marked changed until the command
-    // replaces it). Cancel, or a Yes whose save did not happen, stops the command.
+    // replaces it). Cancel, or a Yes whose save did not happen, stops the command. Enter
+    // answers Yes when yesIsDefault, No otherwise.
     bool AskToSaveChanges(bool yesIsDefault);
 
     // The information panel's scroll value: 0 at the top, down to 10 - lines.
@@ -375,6 +376,9 @@ private:
     void BuildControls();
     void SetCaption();
     void RescaleScrollValues(double f);
+    // Zooms the view by the factor f about the picture's centre: the scale (rounded to
+    // DecimalPlaces) and its box, both scroll values, the view state kept, and the drawing.
+    void ApplyZoomFactor(double f);
     void hscViewer_Change();
     void hscViewer_Scroll();
     void vscViewer_Change();

@@ -179,15 +179,17 @@ void frmViewer::ViewFullScale() {
     SaveViewState();
 }
 
-void frmViewer::ZoomPercent(double p) {
-    const int places = Settings().DecimalPlaces;
-    ScrollGuard = true;
-    const double f = RoundDecimals(p / ViewScale, places);
-    ViewScale = RoundDecimals(f * ViewScale, places);
+void frmViewer::ApplyZoomFactor(double f) {
+    ViewScale = RoundDecimals(f * ViewScale, Settings().DecimalPlaces);
     txtScale->setText(FormatDisplay(ViewScale));
     RescaleScrollValues(f);
     SaveViewState();
     DrawViewer();
+}
+
+void frmViewer::ZoomPercent(double p) {
+    ScrollGuard = true;
+    ApplyZoomFactor(RoundDecimals(p / ViewScale, Settings().DecimalPlaces));
     ScrollGuard = false;
 }
 
@@ -276,26 +278,16 @@ void frmViewer::mnuItemIn_Click() {
             f = RoundDecimals((ViewScale + 0.25) / ViewScale, places);
         else
             f = 1.25;
-        ViewScale = RoundDecimals(f * ViewScale, places);
-        txtScale->setText(FormatDisplay(ViewScale));
-        RescaleScrollValues(f);
-        SaveViewState();
-        DrawViewer();
+        ApplyZoomFactor(f);
     }
     ScrollGuard = false;
 }
 
 void frmViewer::mnuItemOut_Click() {
-    const int places = Settings().DecimalPlaces;
     ScrollGuard = true;
-    if (ViewScale > 0.01) {
-        const double f = ViewScale > 0.25 ? RoundDecimals((ViewScale - 0.25) / ViewScale, places) : 1 / 1.25;
-        RescaleScrollValues(f);
-        ViewScale = RoundDecimals(f * ViewScale, places);
-        txtScale->setText(FormatDisplay(ViewScale));
-        SaveViewState();
-        DrawViewer();
-    }
+    if (ViewScale > 0.01)
+        ApplyZoomFactor(ViewScale > 0.25 ? RoundDecimals((ViewScale - 0.25) / ViewScale, Settings().DecimalPlaces)
+                                         : 1 / 1.25);
     ScrollGuard = false;
 }
 
