@@ -1,6 +1,7 @@
 // The DXF writer: the list becomes pairs, the pairs become the file, written all or nothing.
 #include "document/DxfWriter.h"
 
+#include "document/Numbers.h"
 #include "platform/FileWrite.h"
 #include "platform/Platform.h"
 
@@ -52,35 +53,29 @@ int PairsOf(const DrawEntity& e) {
 constexpr int kOpeningPairs = 68;
 constexpr int kClosingPairs = 2;
 
-bool AllFinite(const EntityList& list) {
-    const auto finite = [](std::initializer_list<double> values) {
-        for (double v : values)
-            if (!std::isfinite(v))
-                return false;
-        return true;
-    };
+bool EntitiesFinite(const EntityList& list) {
     if (!list.empty()) {
         const DrawEntity& head = list.front();
-        if (!finite({head.ExtentX, head.ExtentY, head.ViewCenterX, head.ViewCenterY}))
+        if (!AllFinite({head.ExtentX, head.ExtentY, head.ViewCenterX, head.ViewCenterY}))
             return false;
     }
     bool ok = true;
     ForEachEntity(list, [&](const DrawEntity& e) {
         switch (KindOf(e)) {
         case EntityKind::Line:
-            ok = ok && finite({e.X1, e.Y1, e.X4, e.Y4});
+            ok = ok && AllFinite({e.X1, e.Y1, e.X4, e.Y4});
             break;
         case EntityKind::Arc:
-            ok = ok && finite({e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle});
+            ok = ok && AllFinite({e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle});
             break;
         case EntityKind::Circle:
-            ok = ok && finite({e.CenterX, e.CenterY, e.Radius});
+            ok = ok && AllFinite({e.CenterX, e.CenterY, e.Radius});
             break;
         case EntityKind::Solid:
-            ok = ok && finite({e.X1, e.Y1, e.X2, e.Y2, e.X3, e.Y3, e.X4, e.Y4});
+            ok = ok && AllFinite({e.X1, e.Y1, e.X2, e.Y2, e.X3, e.Y3, e.X4, e.Y4});
             break;
         case EntityKind::Text:
-            ok = ok && finite({e.X1, e.Y1, e.TextHeight});
+            ok = ok && AllFinite({e.X1, e.Y1, e.TextHeight});
             break;
         case EntityKind::None:
             break;
@@ -261,7 +256,7 @@ DxfBuildStatus BuildDxfPairs(const EntityList& list, double memorySize, std::vec
     const std::int64_t count = DxfPairCount(list);
     if (!std::isfinite(memorySize) || static_cast<double>(count) > memorySize + 1.0)
         return DxfBuildStatus::TooLarge;
-    if (!AllFinite(list))
+    if (!EntitiesFinite(list))
         return DxfBuildStatus::NotFinite;
     pairs = DxfOpeningPairs(list);
     pairs.reserve(static_cast<std::size_t>(count));

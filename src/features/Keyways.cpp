@@ -493,8 +493,8 @@ KeywayCheck CheckKeyways(std::span<const KeywaySet> sets, double boreDiameter) {
     const bool secondTakesPart = KeywaySetComplete(second);
     // Sizes come from saw files and boxes: a keyway must be a real notch in a real bore.
     const bool sizesFinite =
-        features::AllFinite({boreDiameter, first.Width, first.Depth, first.FilletRadius}) &&
-        (!secondTakesPart || features::AllFinite({second.Width, second.Depth, second.FilletRadius}));
+        AllFinite({boreDiameter, first.Width, first.Depth, first.FilletRadius}) &&
+        (!secondTakesPart || AllFinite({second.Width, second.Depth, second.FilletRadius}));
     if (!sizesFinite)
         return {KeywayFailure(QStringLiteral("Invalid procedure call or argument"), 5), false};
     if (!KeywayWidthFits(first.Width, boreDiameter) ||

@@ -25,7 +25,7 @@ int VisitedSetCount(std::span<const PinholeSet> sets) {
 
 bool IsValidSet(const PinholeSet& s) {
     return s.Diameter > 0 && s.Number >= 1 && s.BoltCircle > 0 &&
-           features::AllFinite({s.Diameter, s.BoltCircle, s.StartAngle});
+           AllFinite({s.Diameter, s.BoltCircle, s.StartAngle});
 }
 
 // Shared body of both generators; endGap is how far short of a full turn each arc stops.
