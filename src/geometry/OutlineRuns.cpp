@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace vantrel {
 
 namespace {
 
-constexpr double kRadian = 3.14159265358979323846 / 180.0;
+constexpr double kRadian = std::numbers::pi / 180.0;
 // An arc that sweeps this close to a full turn closes itself, as the outline check has it.
 constexpr double kClosedSweepDegrees = 359.99;
 
