@@ -4,6 +4,7 @@
 #include "document/Numbers.h"
 #include "platform/FileWrite.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 
 #include <QDir>
 
@@ -13,8 +14,6 @@
 namespace vantrel {
 
 namespace {
-
-const QString kAppTitle = QStringLiteral("Vantrel");
 
 void Add(std::vector<DxfPair>& pairs, std::int16_t code, std::string value) {
     pairs.push_back(DxfPair{code, std::move(value)});
@@ -111,7 +110,7 @@ void ShowWriteError(int number, const QString& path, const QString& reason) {
     ShowMessage(QStringLiteral("Error  %1\r\nThe DXF file %2 could not be written: %3.")
                     .arg(number)
                     .arg(QDir::toNativeSeparators(path), reason),
-                kAppTitle, MsgIcon::None, MsgButtons::Ok);
+                ProgramTitle(), MsgIcon::None, MsgButtons::Ok);
 }
 
 } // namespace
@@ -296,7 +295,7 @@ bool WriteDxfFile(const EntityList& list, const QString& path, double memorySize
     std::vector<DxfPair> pairs;
     switch (BuildDxfPairs(list, memorySize, pairs)) {
     case DxfBuildStatus::TooLarge:
-        ShowMessage(QStringLiteral("File is two large"), kAppTitle, MsgIcon::None, MsgButtons::Ok);
+        ShowMessage(QStringLiteral("File is two large"), ProgramTitle(), MsgIcon::None, MsgButtons::Ok);
         return false;
     case DxfBuildStatus::NotFinite:
         ShowWriteError(kDxfErrorNotFinite, path,

@@ -5,6 +5,7 @@
 #include "features/SawOutline.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "widgets/BusyAnimation.h"
 #include "widgets/ControlEvents.h"
 #include "widgets/DialogFrame.h"
@@ -364,7 +365,7 @@ void EditorFrame::SendToViewer() {
     if (IsLocked())
         return;
     if (const QString refusal = SendRefusal(); !refusal.isEmpty()) {
-        ShowMessage(refusal, QStringLiteral("Vantrel"), MsgIcon::None, MsgButtons::Ok);
+        ShowMessage(refusal, ProgramTitle(), MsgIcon::None, MsgButtons::Ok);
         return;
     }
     if (SawData saw;
@@ -404,7 +405,7 @@ void EditorFrame::ShowOptions() {
 
 void EditorFrame::ShowAbout() {
     frmAbout about(this);
-    about.setDisplayText(QStringLiteral("Vantrel") + setup_.aboutText);
+    about.setDisplayText(ProgramTitle() + setup_.aboutText);
     about.exec();
 }
 

@@ -7,6 +7,7 @@
 #include "features/FeatureSets.h"
 #include "geometry/OutlineCheck.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "platform/VectorState.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ double DrawnFillet(const KeywaySet& set) {
 }
 
 void ReportKeywayFailure(const QString& description, int number) {
-    ShowMessage(KeywayFailure(description, number), QStringLiteral("Vantrel"));
+    ShowMessage(KeywayFailure(description, number), ProgramTitle());
 }
 
 void ClearList(EntityList& list) { list = NewEntityList(); }
@@ -521,7 +522,7 @@ void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDia
             MatchKeywaySetCounts(sets);
         if (!check.keepsList)
             ClearList(list);
-        ShowMessage(check.fault, QStringLiteral("Vantrel"));
+        ShowMessage(check.fault, ProgramTitle());
         return;
     }
     MatchKeywaySetCounts(sets);

@@ -4,6 +4,7 @@
 #include "document/EntityList.h"
 #include "features/FeatureSets.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "platform/VectorState.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ void BuildPinholes(std::span<const PinholeSet> sets, EntityList& list, double en
     // More holes than any entity list could hold (only a file can claim so many) are refused
     // before anything is sized for them, with the message the join would give.
     if (static_cast<double>(built) > EntityCapacity(CurrentMemorySize())) {
-        ShowMessage(QStringLiteral("Increase dxf memory!"), QStringLiteral("Vantrel"));
+        ShowMessage(QStringLiteral("Increase dxf memory!"), ProgramTitle());
         list.assign(1, DrawEntity{});
         return;
     }

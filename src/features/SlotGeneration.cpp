@@ -9,6 +9,7 @@
 #include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "platform/VectorState.h"
 
 #include <algorithm>
@@ -84,7 +85,7 @@ bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& setList) {
     // for it, with the message the join would give.
     const double perSlot = (set.Style == SimpleSlot || set.Style == OutsideSlot) ? 3 : 4;
     if (perSlot * N > EntityCapacity(CurrentMemorySize())) {
-        ShowMessage(QStringLiteral("Increase dxf memory!"), QStringLiteral("Vantrel"));
+        ShowMessage(QStringLiteral("Increase dxf memory!"), ProgramTitle());
         return false;
     }
 

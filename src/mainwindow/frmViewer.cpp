@@ -1,6 +1,7 @@
 // The main window: controls, menus and toolbar, life cycle, command state, clock and the busy
 // animation.
 #include "mainwindow/frmViewer.h"
+#include "platform/ProgramTitle.h"
 #include "widgets/BusyAnimation.h"
 
 #include "mainwindow/SawInfoPanel.h"
@@ -613,7 +614,7 @@ void frmViewer::closeEvent(QCloseEvent* e) {
 }
 
 void frmViewer::SetCaption() {
-    setWindowTitle(Settings().CurrentSawFile + QStringLiteral(" - ") + QStringLiteral("Vantrel") +
+    setWindowTitle(Settings().CurrentSawFile + QStringLiteral(" - ") + ProgramTitle() +
                    QStringLiteral(" Viewer"));
 }
 
@@ -673,7 +674,7 @@ void frmViewer::mnuItemsplash_Click() {
 
 void frmViewer::mnuAboutItem_Click() {
     frmAbout about(this);
-    about.setDisplayText(QStringLiteral("Vantrel") + QStringLiteral(" Version ") + QStringLiteral("2.00") +
+    about.setDisplayText(ProgramTitle() + QStringLiteral(" Version ") + QStringLiteral("2.00") +
                          QStringLiteral("\n\n") + frmAbout::NoticeLine());
     about.exec();
 }

@@ -16,6 +16,7 @@
 #include "features/ToothCut.h"
 #include "mainwindow/Services.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "prompts/StepByStep.h"
 
 #include <QAction>
@@ -86,7 +87,7 @@ bool frmViewer::SetToothInfo() {
     // The one rule of a tooth that can be cut; its reason is the refusal.
     const QString refusal = ToothCutFault(TransferSaw);
     if (!refusal.isEmpty()) {
-        ShowMessage(refusal, QStringLiteral("Vantrel"), MsgIcon::None, MsgButtons::Ok);
+        ShowMessage(refusal, ProgramTitle(), MsgIcon::None, MsgButtons::Ok);
         return false;
     }
     TakeTransferSaw();

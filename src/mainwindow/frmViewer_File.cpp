@@ -14,6 +14,7 @@
 #include "mainwindow/Services.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "widgets/SawPicture.h"
 #include "widgets/frmCfg.h"
 #include "widgets/frmHelp.h"
@@ -120,7 +121,7 @@ bool frmViewer::OpenSawPath(const QString& fileName, const QString& folder) {
                 told << changed;
             }
             if (!told.isEmpty())
-                ShowMessage(told.join(QLatin1Char('\n')), QStringLiteral("Vantrel"), MsgIcon::Information);
+                ShowMessage(told.join(QLatin1Char('\n')), ProgramTitle(), MsgIcon::Information);
             ZoomBase = ComputeZoomBase();
             ScrollGuard = true;
             FitView();

@@ -7,6 +7,7 @@
 // DisplayScale that does not depend on the zoom, so zooming about the picture's centre
 // multiplies both scroll values by the zoom factor.
 #include "mainwindow/frmViewer.h"
+#include "platform/ProgramTitle.h"
 #include "widgets/BusyAnimation.h"
 
 #include "mainwindow/SawInfoPanel.h"
@@ -222,7 +223,7 @@ void frmViewer::SetScale() {
             ScrollGuard = false;
             ShowMessage(QStringLiteral("   Error Number: ") + PlainNumberText(6) + QStringLiteral(",\n") +
                             QStringLiteral("in sub program SetScale.\nOverflow"),
-                        QStringLiteral("Vantrel"));
+                        ProgramTitle());
             return;
         }
         const double t = r * s;
@@ -397,7 +398,7 @@ void frmViewer::InitViewerWindow() {
         fitToFramePending_ = true;
     }
     QAction* about = action(QStringLiteral("mnuAboutItem"));
-    about->setText(about->text() + QStringLiteral(" ") + QStringLiteral("Vantrel"));
+    about->setText(about->text() + QStringLiteral(" ") + ProgramTitle());
 }
 
 QRect FrameFitGeometry(const QRect& available, const QMargins& frame, const QSize& minimum) {

@@ -15,6 +15,7 @@
 #include "features/FeatureSets.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Screen.h"
 #include "prompts/PromptRoutines.h"
 #include "widgets/ListFit.h"
@@ -510,7 +511,7 @@ std::optional<EntityList> frmBoreEd::ReadOutline(const QString& path, bool tell)
         return std::nullopt; // the join has told why
     }
     if (tell)
-        ShowMessage(DxfReadMessage(read, path), QStringLiteral("Vantrel"));
+        ShowMessage(DxfReadMessage(read, path), ProgramTitle());
     return std::nullopt;
 }
 
@@ -574,7 +575,7 @@ bool frmBoreEd::HandOver() {
 }
 
 void frmBoreEd::ShowNotValid() {
-    ShowMessage(QStringLiteral("Not a valid value"), QStringLiteral("Vantrel"));
+    ShowMessage(QStringLiteral("Not a valid value"), ProgramTitle());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "features/FeatureSets.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "prompts/PromptRoutines.h"
 #include "widgets/ValueBox.h"
 
@@ -44,7 +45,7 @@ const std::vector<HubSetEditor::FieldRow>& PinholeRows() {
 }
 
 void ShowTooMany() {
-    ShowMessage(QString::fromLatin1(kTooManyPinholes), QStringLiteral("Vantrel"), MsgIcon::Information);
+    ShowMessage(QString::fromLatin1(kTooManyPinholes), ProgramTitle(), MsgIcon::Information);
 }
 
 bool SetEmpty(const PinholeSet& p) {
@@ -241,7 +242,7 @@ void frmPinholeEd::AddPinholeSet() {
     const SetsAdded added = PinholeSetsAfterAdding(WorkPinholes);
     if (added.refused)
         ShowMessage(QStringLiteral("You must enter all data for previous pinholes"),
-                    QStringLiteral("Vantrel"));
+                    ProgramTitle());
     WorkPinholes[0].Sets = static_cast<std::int16_t>(added.count);
     SetFrame(added.count - 1)->setVisible(true);
 }
@@ -275,7 +276,7 @@ void frmPinholeEd::DialogEntry(int set, int field) {
             if (fits.told == QString::fromLatin1(kTooManyPinholes))
                 ShowTooMany();
             else
-                ShowMessage(fits.told, QStringLiteral("Vantrel"), MsgIcon::Information);
+                ShowMessage(fits.told, ProgramTitle(), MsgIcon::Information);
             n = static_cast<std::int16_t>(fits.count);
         }
         p.Number = n;
@@ -328,7 +329,7 @@ void frmPinholeEd::TypedEntry(int set, int field) {
     if (field == Number) {
         const SetCountAnswer n = TypedPinholeCount(v, p);
         if (!n.told.isEmpty())
-            ShowMessage(n.told, QStringLiteral("Vantrel"), MsgIcon::Information);
+            ShowMessage(n.told, ProgramTitle(), MsgIcon::Information);
         if (n.refused) {
             // Beyond the count: the set keeps its number, shown again, and the box the focus.
             WriteBox(set, Number);
@@ -372,7 +373,7 @@ bool frmPinholeEd::RefusedOffTheBlade(int set, int field) {
     const QString fault = PinholeSetFault(EditorSaw, WorkPinholes.at(static_cast<std::size_t>(set)), entered);
     if (fault.isEmpty())
         return false;
-    ShowMessage(fault, QStringLiteral("Vantrel"));
+    ShowMessage(fault, ProgramTitle());
     return true;
 }
 

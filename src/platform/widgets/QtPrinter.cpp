@@ -4,6 +4,7 @@
 #include "document/Numbers.h"
 #include "geometry/Trig.h"
 #include "platform/FileWrite.h"
+#include "platform/ProgramTitle.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -63,7 +64,7 @@ public:
         pdf_->setResolution(kPdfResolution);
         pdf_->setPageLayout(PdfPageLayout(setup.orientation));
         pdf_->setTitle(setup.documentName);
-        pdf_->setCreator(QStringLiteral("Vantrel"));
+        pdf_->setCreator(ProgramTitle());
         applyFont();
     }
     ~QtPrintJob() override { abort(); }
