@@ -144,19 +144,10 @@ QAction* EditorFrame::addCommand(QMenu* menu, const QString& name, const QString
     else
         menu->addAction(a);
     actions_.insert(name, a);
-    wired_.insert(a, false);
     if (lockable)
         lockable_.push_back(a);
-    a->setEnabled(false);
+    a->setEnabled(!(lockable && IsLocked()));
     return a;
-}
-
-void EditorFrame::setCommandWired(QAction* a, bool wired) {
-    if (a == nullptr)
-        return;
-    wired_.insert(a, wired);
-    const bool lockedOut = IsLocked() && std::find(lockable_.begin(), lockable_.end(), a) != lockable_.end();
-    a->setEnabled(wired && !lockedOut);
 }
 
 void EditorFrame::BuildMenus() {
@@ -171,7 +162,6 @@ void EditorFrame::BuildMenus() {
 
     auto wire = [this](QAction* a, void (EditorFrame::*handler)()) {
         connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-        setCommandWired(a);
     };
     wire(addCommand(mnuFile_, QStringLiteral("mnuItemNew"), QStringLiteral("&New"), true),
          &EditorFrame::NewCommand);
@@ -198,15 +188,12 @@ void EditorFrame::BuildMenus() {
     QAction* contents =
         addCommand(mnuHelp_, QStringLiteral("mnuItemContents"), QStringLiteral("&Contents"), false);
     connect(contents, &QAction::triggered, this, [this] { ShowHelpContents(HelpOwner()); });
-    setCommandWired(contents);
     QAction* search = addCommand(mnuHelp_, QStringLiteral("mnuItemSearch"),
                                  QStringLiteral("&Search For Help On..."), false);
     connect(search, &QAction::triggered, this, [this] { ShowHelpSearch(HelpOwner()); });
-    setCommandWired(search);
     QAction* tech = addCommand(mnuHelp_, QStringLiteral("mnuItemTech"),
                                QStringLiteral("Obtain Technical Help..."), false);
     connect(tech, &QAction::triggered, this, [this] { ShowHelpTopic(setup_.techHelpContext, HelpOwner()); });
-    setCommandWired(tech);
     wire(addCommand(mnuHelp_, QStringLiteral("mnuItemSplash"), QStringLiteral("Splash"), true),
          &EditorFrame::ShowSplash);
     mnuHelp_->addSeparator();
@@ -347,7 +334,7 @@ void EditorFrame::UnlockEditor() {
     unsetCursor();
     picture_->unsetCursor();
     for (QAction* a : lockable_)
-        a->setEnabled(isCommandWired(a));
+        a->setEnabled(true);
 }
 
 void EditorFrame::SaveAnimationBackground(const QImage& pictureImage, QPoint spot) {

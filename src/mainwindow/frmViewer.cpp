@@ -104,17 +104,7 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     qApp->installEventFilter(this);
     RegisterViewer(this);
     RegisterOptionsMainWindow(this);
-    WireFileCommands();
-    WireEditCommands();
-    WirePrintCommand();
-    WirePowerCommands();
-    WireVariableCommand();
-    WireStepByStepCommand();
-    WireSlotCommand();
-    setCommandWired(action(QStringLiteral("mnuItemToothShape")));
-    setCommandWired(action(QStringLiteral("mnuItemBore")));
-    setCommandWired(action(QStringLiteral("mnuItemPinholes")));
-    setCommandWired(action(QStringLiteral("mnuItemKeyways")));
+    DisableEditCommands();
     Form_Load();
 }
 
@@ -216,8 +206,6 @@ QAction* frmViewer::makeAction(QMenu* menu, const QString& name, const QString& 
     if (!shortcut.isEmpty())
         a->setShortcut(shortcut);
     actions_.insert(name, a);
-    wired_.insert(a, false);
-    a->setEnabled(false);
     return a;
 }
 
@@ -308,7 +296,7 @@ void frmViewer::BuildMenus() {
     mnuHelp->addSeparator();
     makeAction(mnuHelp, QStringLiteral("mnuAboutItem"), QStringLiteral("&About"));
 
-    // Every item calls its handler; the handlers that are placeholders stay unwired.
+    // Every item calls its handler.
     const struct {
         const char* name;
         void (frmViewer::*handler)();
@@ -355,10 +343,6 @@ void frmViewer::BuildMenus() {
     for (const auto& h : handlers)
         connect(action(QString::fromLatin1(h.name)), &QAction::triggered, this, h.handler);
 
-    // The commands built with this window.
-    for (const char* name : {"mnuItemNew", "mnuItemExit", "mnuItemAll", "mnuItemFullScale", "mnuItemLast",
-                             "mnuItemIn", "mnuItemOut", "mnuItemsplash", "mnuAboutItem"})
-        setCommandWired(action(QString::fromLatin1(name)));
     action(QStringLiteral("mnuItemFeedsSpeeds"))->setVisible(false);
 }
 
@@ -376,7 +360,7 @@ void frmViewer::BuildToolbar() {
         toolButtons_.insert(key, a);
         connect(a, &QAction::triggered, this, [this, key] { tlbViewer_ButtonClick(key); });
         QAction* command = action(QString::fromLatin1(b.command));
-        a->setEnabled(command != nullptr && isCommandWired(command));
+        a->setEnabled(command != nullptr);
         if (key == QLatin1String("tlbPrint") || key == QLatin1String("tlbRedo") ||
             key == QLatin1String("tlbVariable"))
             tlbViewer->addSeparator();
@@ -406,21 +390,6 @@ QAction* frmViewer::action(const QString& name) const {
     return toolButtons_.value(name);
 }
 
-void frmViewer::setCommandWired(QAction* a, bool wired) {
-    if (a == nullptr)
-        return;
-    wired_.insert(a, wired);
-    a->setEnabled(wired);
-    for (QAction* b : toolButtons_)
-        if (b->data().toString() == a->objectName())
-            b->setEnabled(wired);
-}
-
-void frmViewer::setActionEnabled(QAction* a, bool on) {
-    if (a != nullptr)
-        a->setEnabled(on && isCommandWired(a));
-}
-
 void frmViewer::tlbViewer_ButtonClick(const QString& key) {
     for (const ToolButtonSpec& b : kToolButtons) {
         if (key != QLatin1String(b.key))
@@ -429,7 +398,7 @@ void frmViewer::tlbViewer_ButtonClick(const QString& key) {
         // The button runs its menu command even when the menu item is disabled (Undo and Redo
         // check their own items).
         QAction* command = action(QString::fromLatin1(b.command));
-        if (command != nullptr && isCommandWired(command)) {
+        if (command != nullptr) {
             const bool was = command->isEnabled();
             command->setEnabled(true);
             command->trigger();
@@ -625,8 +594,8 @@ void frmViewer::SetSawChanged(bool changed) {
 void frmViewer::SetUndoRedoEnabled(bool undo, bool redo) {
     UndoAvailable = undo;
     RedoAvailable = redo;
-    setActionEnabled(action(QStringLiteral("mnuItemUndo")), undo);
-    setActionEnabled(action(QStringLiteral("mnuItemRedo")), redo);
+    action(QStringLiteral("mnuItemUndo"))->setEnabled(undo);
+    action(QStringLiteral("mnuItemRedo"))->setEnabled(redo);
     // The toolbar buttons look as their menu items do.
     for (const char* key : {"tlbUndo", "tlbRedo"})
         if (QAction* b = toolButtons_.value(QString::fromLatin1(key)))
@@ -733,12 +702,12 @@ void frmViewer::EnableViewerCommands() {
     action(QStringLiteral("mnuItemUndo"))->setVisible(true);
     action(QStringLiteral("mnuItemRedo"))->setVisible(true);
     for (const char* name : kSwitchedItems)
-        setActionEnabled(action(QString::fromLatin1(name)), true);
+        action(QString::fromLatin1(name))->setEnabled(true);
     if (!Settings().FeedSpeedLocation.trimmed().isEmpty())
-        setActionEnabled(action(QStringLiteral("mnuItemFeedsSpeeds")), true);
+        action(QStringLiteral("mnuItemFeedsSpeeds"))->setEnabled(true);
     mnuItemRemove->setEnabled(true);
     for (QAction* item : mnuRecentFiles)
-        setActionEnabled(item, true);
+        item->setEnabled(true);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -35,13 +35,6 @@ const QString kUntitled = QStringLiteral("untitled.saw");
 
 } // namespace
 
-void frmViewer::WireFileCommands() {
-    for (const char* name : {"mnuItemNewTabbed", "mnuItemOpen", "mnuItemSave", "mnuItemSaveAs",
-                             "mnuItemExport", "mnuItemFeedsSpeeds", "mnuItemOptions", "mnuItemContents",
-                             "mnuItemSearch", "mnuItemTech", "mnuItemOnlineHelp"})
-        setCommandWired(action(QString::fromLatin1(name)));
-}
-
 // ---------------------------------------------------------------------------------------------
 // New saw from the tabbed dialog
 
@@ -289,7 +282,6 @@ void frmViewer::AddMenuFile(const QString& NewFileName, const QString& NewFileDr
 void frmViewer::RebuildRecentMenu() {
     for (QAction* item : mnuRecentFiles) {
         mnuFile->removeAction(item);
-        wired_.remove(item);
         item->deleteLater();
     }
     mnuRecentFiles.clear();
@@ -304,7 +296,6 @@ void frmViewer::RebuildRecentMenu() {
         item->setObjectName(QStringLiteral("mnuRecentFiles%1").arg(i + 1));
         mnuFile->insertAction(before, item);
         mnuRecentFiles.push_back(item);
-        wired_.insert(item, true);
         // Listed while a job runs, it stays off with the other commands until the job ends.
         item->setEnabled(tlbViewer->isEnabled());
         const int index = i + 1;
@@ -379,7 +370,7 @@ void frmViewer::ShowFeedsSpeedsCommand() {
     action(QStringLiteral("mnuItemFileSep4"))->setVisible(true);
     QAction* feeds = action(QStringLiteral("mnuItemFeedsSpeeds"));
     feeds->setVisible(true);
-    setActionEnabled(feeds, true);
+    feeds->setEnabled(true);
 }
 
 void frmViewer::mnuItemContents_Click() {

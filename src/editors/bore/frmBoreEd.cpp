@@ -95,7 +95,6 @@ frmBoreEd::frmBoreEd(QWidget* parent)
     WireFields();
     QAction* step = action(QStringLiteral("mnuItemStepByStep"));
     connect(step, &QAction::triggered, this, [this] { NewStepByStep(); });
-    setCommandWired(step);
     WireBorePrint(*this);
     // A non-zero mode setting counts as dialog mode.
     Settings().BoreDialog = Settings().BoreDialog != 0;

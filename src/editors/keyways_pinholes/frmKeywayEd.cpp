@@ -75,11 +75,9 @@ frmKeywayEd::frmKeywayEd(QWidget* parent)
     QAction* add =
         addCommand(editMenu(), QStringLiteral("mnuItemAddSet"), QStringLiteral("&Add Set of Keyways"), false);
     connect(add, &QAction::triggered, this, &frmKeywayEd::AddKeywaySet);
-    setCommandWired(add);
     QAction* remove = addCommand(editMenu(), QStringLiteral("mnuItemRemoveSet"),
                                  QStringLiteral("&Remove Set of Keyways"), false);
     connect(remove, &QAction::triggered, this, &frmKeywayEd::RemoveKeywaySetCommand);
-    setCommandWired(remove);
 
     BindValueBoxes([this](int s, int f) {
         return f == Number ? WorkKeyways.at(static_cast<std::size_t>(s)).Number : ValueOf(s, f);

@@ -69,11 +69,9 @@ frmPinholeEd::frmPinholeEd(QWidget* parent)
     QAction* add = addCommand(editMenu(), QStringLiteral("mnuItemAddSet"),
                               QStringLiteral("&Add Set of Pinholes"), false);
     connect(add, &QAction::triggered, this, &frmPinholeEd::AddPinholeSet);
-    setCommandWired(add);
     QAction* remove = addCommand(editMenu(), QStringLiteral("mnuItemRemoveSet"),
                                  QStringLiteral("&Remove Set of Pinholes"), false);
     connect(remove, &QAction::triggered, this, &frmPinholeEd::RemovePinholeSetCommand);
-    setCommandWired(remove);
 
     BindValueBoxes([this](int s, int f) {
         return f == Number ? WorkPinholes.at(static_cast<std::size_t>(s)).Number : ValueOf(s, f);
