@@ -283,7 +283,7 @@ void GenerateInvoluteSpline(BoreData& bore, EntityList& list) {
         return;
     // Values from saw files: an outline is only built from real numbers.
     if (!AllFinite({bore.MajorDiameter, bore.MinorDiameter, bore.InvoluteClearance,
-                              bore.InvoluteToothThickness, bore.InvoluteFilletRadius}))
+                    bore.InvoluteToothThickness, bore.InvoluteFilletRadius}))
         return;
 
     InvoluteTemplate tmpl;

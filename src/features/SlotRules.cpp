@@ -20,7 +20,8 @@ SetCountAnswer TypedSlotCount(double value) {
 }
 
 bool SlotSetFinite(const SlotSet& s) {
-    return AllFinite({s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width, s.TotalLength, s.FaceLength});
+    return AllFinite(
+        {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width, s.TotalLength, s.FaceLength});
 }
 
 namespace {

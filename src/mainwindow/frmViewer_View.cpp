@@ -287,8 +287,9 @@ void frmViewer::mnuItemIn_Click() {
 void frmViewer::mnuItemOut_Click() {
     ScrollGuard = true;
     if (ViewScale > 0.01)
-        ApplyZoomFactor(ViewScale > 0.25 ? RoundDecimals((ViewScale - 0.25) / ViewScale, Settings().DecimalPlaces)
-                                         : 1 / 1.25);
+        ApplyZoomFactor(ViewScale > 0.25
+                            ? RoundDecimals((ViewScale - 0.25) / ViewScale, Settings().DecimalPlaces)
+                            : 1 / 1.25);
     ScrollGuard = false;
 }
 

@@ -386,8 +386,9 @@ private slots:
     void theLockDisablesInputAndAlwaysComesOff() {
         Fixture f(true);
         TestEditor ed;
-        const QStringList lockable = {"mnuItemNew",     "mnuItemStepByStep", "mnuItemSend", "mnuItemDialogBoxes",
-                                      "mnuItemOptions", "mnuItemSplash",     "mnuItemAbout"};
+        const QStringList lockable = {"mnuItemNew",         "mnuItemStepByStep", "mnuItemSend",
+                                      "mnuItemDialogBoxes", "mnuItemOptions",    "mnuItemSplash",
+                                      "mnuItemAbout"};
         const QStringList staying = {"mnuItemExit", "mnuItemContents", "mnuItemSearch", "mnuItemTech"};
         try {
             EditorLock lock(ed);

@@ -145,7 +145,8 @@ private slots:
                  (QStringList{"25%", "50%", "75%", "100%", "125%", "150%", "175%", "200%", "250%", "300%"}));
         // At the start every button can be pressed but Undo and Redo, as their menu items.
         for (const QString& key : keys)
-            QVERIFY2(f.w().action(key)->isEnabled() == (key != QLatin1String("tlbUndo") && key != QLatin1String("tlbRedo")),
+            QVERIFY2(f.w().action(key)->isEnabled() ==
+                         (key != QLatin1String("tlbUndo") && key != QLatin1String("tlbRedo")),
                      qPrintable(key));
     }
 
@@ -156,8 +157,8 @@ private slots:
         QStringList off;
         for (QMenu* menu : f.w().menuBar()->findChildren<QMenu*>())
             for (QAction* a : menu->actions())
-                if (a->isVisible() && !a->isSeparator() && a->menu() == nullptr && !a->objectName().isEmpty() &&
-                    !a->isEnabled())
+                if (a->isVisible() && !a->isSeparator() && a->menu() == nullptr &&
+                    !a->objectName().isEmpty() && !a->isEnabled())
                     off << a->objectName();
         off.sort();
         QCOMPARE(off, (QStringList{"mnuItemClearBore", "mnuItemClearGeneral", "mnuItemClearKeyways",

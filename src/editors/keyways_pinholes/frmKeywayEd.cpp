@@ -229,8 +229,7 @@ void frmKeywayEd::RemoveKeywaySets(int mask) {
 void frmKeywayEd::AddKeywaySet() {
     const SetsAdded added = KeywaySetsAfterAdding(WorkKeyways);
     if (added.refused)
-        ShowMessage(QStringLiteral("You must enter all data for previous keyways"),
-                    ProgramTitle());
+        ShowMessage(QStringLiteral("You must enter all data for previous keyways"), ProgramTitle());
     WorkKeyways[0].Sets = static_cast<std::uint8_t>(added.count);
     SetFrame(added.count - 1)->setVisible(true);
 }

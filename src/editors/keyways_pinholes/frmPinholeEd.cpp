@@ -239,8 +239,7 @@ void frmPinholeEd::NewCommand() {
 void frmPinholeEd::AddPinholeSet() {
     const SetsAdded added = PinholeSetsAfterAdding(WorkPinholes);
     if (added.refused)
-        ShowMessage(QStringLiteral("You must enter all data for previous pinholes"),
-                    ProgramTitle());
+        ShowMessage(QStringLiteral("You must enter all data for previous pinholes"), ProgramTitle());
     WorkPinholes[0].Sets = static_cast<std::int16_t>(added.count);
     SetFrame(added.count - 1)->setVisible(true);
 }
