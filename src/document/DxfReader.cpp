@@ -3,6 +3,7 @@
 
 #include "document/DxfPairs.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 
 #include <QFileInfo>
 
@@ -531,7 +532,7 @@ bool ReadDxfFile(EntityList& list, const QString& path) {
         // The pairs could not be read: the list stays as it was passed.
         break;
     }
-    ShowMessage(DxfReadMessage(result, path), QStringLiteral("Vantrel"), MsgIcon::None, MsgButtons::Ok);
+    ShowMessage(DxfReadMessage(result, path), ProgramTitle(), MsgIcon::None, MsgButtons::Ok);
     return false;
 }
 

@@ -1,8 +1,10 @@
 // The DXF writer: the list becomes pairs, the pairs become the file text, written all or nothing.
 #include "document/DxfWriter.h"
 
+#include "document/Numbers.h"
 #include "platform/FileWrite.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 
 #include <QDir>
 
@@ -17,8 +19,6 @@
 namespace vantrel {
 
 namespace {
-
-const QString kAppTitle = QStringLiteral("Vantrel");
 
 // The pairs of a file are made once, by the functions below, for two outputs: the list of pairs
 // (PairList) and the file text made as it goes (TextBlocks), so the two cannot differ.
@@ -135,35 +135,29 @@ int PairsOf(const DrawEntity& e) {
 constexpr int kOpeningPairs = 68;
 constexpr int kClosingPairs = 2;
 
-bool AllFinite(const EntityList& list) {
-    const auto finite = [](std::initializer_list<double> values) {
-        for (double v : values)
-            if (!std::isfinite(v))
-                return false;
-        return true;
-    };
+bool EntitiesFinite(const EntityList& list) {
     if (!list.empty()) {
         const DrawEntity& head = list.front();
-        if (!finite({head.ExtentX, head.ExtentY, head.ViewCenterX, head.ViewCenterY}))
+        if (!AllFinite({head.ExtentX, head.ExtentY, head.ViewCenterX, head.ViewCenterY}))
             return false;
     }
     bool ok = true;
     ForEachEntity(list, [&](const DrawEntity& e) {
         switch (KindOf(e)) {
         case EntityKind::Line:
-            ok = ok && finite({e.X1, e.Y1, e.X4, e.Y4});
+            ok = ok && AllFinite({e.X1, e.Y1, e.X4, e.Y4});
             break;
         case EntityKind::Arc:
-            ok = ok && finite({e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle});
+            ok = ok && AllFinite({e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle});
             break;
         case EntityKind::Circle:
-            ok = ok && finite({e.CenterX, e.CenterY, e.Radius});
+            ok = ok && AllFinite({e.CenterX, e.CenterY, e.Radius});
             break;
         case EntityKind::Solid:
-            ok = ok && finite({e.X1, e.Y1, e.X2, e.Y2, e.X3, e.Y3, e.X4, e.Y4});
+            ok = ok && AllFinite({e.X1, e.Y1, e.X2, e.Y2, e.X3, e.Y3, e.X4, e.Y4});
             break;
         case EntityKind::Text:
-            ok = ok && finite({e.X1, e.Y1, e.TextHeight});
+            ok = ok && AllFinite({e.X1, e.Y1, e.TextHeight});
             break;
         case EntityKind::None:
             break;
@@ -199,7 +193,7 @@ void ShowWriteError(int number, const QString& path, const QString& reason) {
     ShowMessage(QStringLiteral("Error  %1\r\nThe DXF file %2 could not be written: %3.")
                     .arg(number)
                     .arg(QDir::toNativeSeparators(path), reason),
-                kAppTitle, MsgIcon::None, MsgButtons::Ok);
+                ProgramTitle(), MsgIcon::None, MsgButtons::Ok);
 }
 
 // The 68 pairs every file opens with.
@@ -355,7 +349,7 @@ DxfBuildStatus CheckDxfList(const EntityList& list, double memorySize) {
     const std::int64_t count = DxfPairCount(list);
     if (!std::isfinite(memorySize) || static_cast<double>(count) > memorySize + 1.0)
         return DxfBuildStatus::TooLarge;
-    if (!AllFinite(list))
+    if (!EntitiesFinite(list))
         return DxfBuildStatus::NotFinite;
     return DxfBuildStatus::Built;
 }
@@ -411,7 +405,7 @@ bool WriteDxfFile(const EntityList& list, const QString& path) {
 bool WriteDxfFile(const EntityList& list, const QString& path, double memorySize) {
     switch (CheckDxfList(list, memorySize)) {
     case DxfBuildStatus::TooLarge:
-        ShowMessage(QStringLiteral("File is two large"), kAppTitle, MsgIcon::None, MsgButtons::Ok);
+        ShowMessage(QStringLiteral("File is two large"), ProgramTitle(), MsgIcon::None, MsgButtons::Ok);
         return false;
     case DxfBuildStatus::NotFinite:
         ShowWriteError(kDxfErrorNotFinite, path,

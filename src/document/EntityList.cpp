@@ -3,6 +3,7 @@
 
 #include "document/Settings.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 
 #include <algorithm>
 
@@ -61,8 +62,7 @@ bool AppendEntities(EntityList& destination, const EntityList& source, double me
     const int sourceCount = EntityCount(source);
     const std::int64_t total = std::int64_t{start} + sourceCount;
     if (static_cast<double>(total) > EntityCapacity(memorySize)) {
-        ShowMessage(QStringLiteral("Increase dxf memory!"), QStringLiteral("Vantrel"), MsgIcon::None,
-                    MsgButtons::Ok);
+        ShowMessage(QStringLiteral("Increase dxf memory!"), ProgramTitle(), MsgIcon::None, MsgButtons::Ok);
         return false;
     }
     destination.resize(static_cast<std::size_t>(total) + 2);

@@ -8,6 +8,7 @@
 #include "document/Evaluator.h"
 
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 
 #include <QRegularExpression>
 
@@ -192,7 +193,7 @@ bool EvaluateEquation(QString& text, double& value) {
     const std::optional<double> v = EvaluateExpression(text);
     text = SettleCommas(text);
     if (!v) {
-        ShowMessage(QStringLiteral("Not a valid equation!"), QStringLiteral("Vantrel"));
+        ShowMessage(QStringLiteral("Not a valid equation!"), ProgramTitle());
         return false;
     }
     value = *v;

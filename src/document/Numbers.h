@@ -4,9 +4,11 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 
 namespace vantrel {
 
@@ -15,6 +17,11 @@ namespace vantrel {
 // are biased toward zero (-2.5 at five places gives -2.49999). Geometry everywhere relies on
 // these exact results. A non-finite input, or a scaled value that overflows, gives 0.
 inline double RoundDecimals(double x, int n);
+
+// True when every value is a finite number: no infinity and no NaN.
+inline bool AllFinite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
 
 // The number at the start of a text as the program writes numbers: leading blanks skipped, an
 // optional sign, digits with at most one point, an optional exponent (E or e and a signed whole

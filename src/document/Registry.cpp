@@ -2,6 +2,7 @@
 #include "document/Registry.h"
 
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 
 #include <QDir>
 
@@ -33,7 +34,7 @@ void ReportWriteFailure() {
     if (!failure.reason.isEmpty())
         text += QStringLiteral("\r\nThe settings file %1 could not be written: %2.")
                     .arg(QDir::toNativeSeparators(store.location()), failure.reason);
-    ShowMessage(text, QStringLiteral("Vantrel"));
+    ShowMessage(text, ProgramTitle());
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "document/SawCodec.h"
 #include "platform/FileWrite.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,10 +26,6 @@ constexpr qsizetype kTextFieldSize = 25;
 constexpr qsizetype kEntityCountSize = 4;
 constexpr auto kEntitySize = static_cast<qsizetype>(kDrawEntityPackedSize);
 constexpr auto kRecordSize = static_cast<qsizetype>(kSawDataPackedSize);
-
-QString ProgramTitle() {
-    return QStringLiteral("Vantrel");
-}
 
 QByteArray FixedField(std::string_view text) {
     QByteArray field(text.data(), static_cast<qsizetype>(text.size()));

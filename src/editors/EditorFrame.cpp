@@ -5,6 +5,7 @@
 #include "features/SawOutline.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "widgets/BusyAnimation.h"
 #include "widgets/ControlEvents.h"
 #include "widgets/DialogFrame.h"
@@ -143,19 +144,10 @@ QAction* EditorFrame::addCommand(QMenu* menu, const QString& name, const QString
     else
         menu->addAction(a);
     actions_.insert(name, a);
-    wired_.insert(a, false);
     if (lockable)
         lockable_.push_back(a);
-    a->setEnabled(false);
+    a->setEnabled(!(lockable && IsLocked()));
     return a;
-}
-
-void EditorFrame::setCommandWired(QAction* a, bool wired) {
-    if (a == nullptr)
-        return;
-    wired_.insert(a, wired);
-    const bool lockedOut = IsLocked() && std::find(lockable_.begin(), lockable_.end(), a) != lockable_.end();
-    a->setEnabled(wired && !lockedOut);
 }
 
 void EditorFrame::BuildMenus() {
@@ -170,7 +162,6 @@ void EditorFrame::BuildMenus() {
 
     auto wire = [this](QAction* a, void (EditorFrame::*handler)()) {
         connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-        setCommandWired(a);
     };
     wire(addCommand(mnuFile_, QStringLiteral("mnuItemNew"), QStringLiteral("&New"), true),
          &EditorFrame::NewCommand);
@@ -197,15 +188,12 @@ void EditorFrame::BuildMenus() {
     QAction* contents =
         addCommand(mnuHelp_, QStringLiteral("mnuItemContents"), QStringLiteral("&Contents"), false);
     connect(contents, &QAction::triggered, this, [this] { ShowHelpContents(HelpOwner()); });
-    setCommandWired(contents);
     QAction* search = addCommand(mnuHelp_, QStringLiteral("mnuItemSearch"),
                                  QStringLiteral("&Search For Help On..."), false);
     connect(search, &QAction::triggered, this, [this] { ShowHelpSearch(HelpOwner()); });
-    setCommandWired(search);
     QAction* tech = addCommand(mnuHelp_, QStringLiteral("mnuItemTech"),
                                QStringLiteral("Obtain Technical Help..."), false);
     connect(tech, &QAction::triggered, this, [this] { ShowHelpTopic(setup_.techHelpContext, HelpOwner()); });
-    setCommandWired(tech);
     wire(addCommand(mnuHelp_, QStringLiteral("mnuItemSplash"), QStringLiteral("Splash"), true),
          &EditorFrame::ShowSplash);
     mnuHelp_->addSeparator();
@@ -346,7 +334,7 @@ void EditorFrame::UnlockEditor() {
     unsetCursor();
     picture_->unsetCursor();
     for (QAction* a : lockable_)
-        a->setEnabled(isCommandWired(a));
+        a->setEnabled(true);
 }
 
 void EditorFrame::SaveAnimationBackground(const QImage& pictureImage, QPoint spot) {
@@ -364,7 +352,7 @@ void EditorFrame::SendToViewer() {
     if (IsLocked())
         return;
     if (const QString refusal = SendRefusal(); !refusal.isEmpty()) {
-        ShowMessage(refusal, QStringLiteral("Vantrel"), MsgIcon::None, MsgButtons::Ok);
+        ShowMessage(refusal, ProgramTitle(), MsgIcon::None, MsgButtons::Ok);
         return;
     }
     if (SawData saw;
@@ -404,7 +392,7 @@ void EditorFrame::ShowOptions() {
 
 void EditorFrame::ShowAbout() {
     frmAbout about(this);
-    about.setDisplayText(QStringLiteral("Vantrel") + setup_.aboutText);
+    about.setDisplayText(ProgramTitle() + setup_.aboutText);
     about.exec();
 }
 
@@ -478,16 +466,9 @@ void EditorFrame::resizeEvent(QResizeEvent* event) {
 }
 
 void EditorFrame::keyPressEvent(QKeyEvent* event) {
-    // No button is a default button and Escape does nothing: Enter never closes the editor.
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
+    // Neither Enter nor Escape closes the editor: Send and Cancel are the ways out.
+    if (!TakeEnterAndEscape(event))
         QDialog::keyPressEvent(event);
-    }
 }
 
 bool EditorFrame::eventFilter(QObject* watched, QEvent* event) {

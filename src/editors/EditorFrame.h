@@ -76,11 +76,9 @@ public:
     // mnuItemTech, mnuItemSplash, mnuItemAbout, and what the editor added.
     QAction* action(const QString& name) const { return actions_.value(name); }
     // Adds an entry to a menu (before File's separator for the File menu). A `lockable` entry is
-    // disabled while the editor is locked. A command is unwired (disabled) until setCommandWired.
+    // disabled while the editor is locked.
     QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, bool lockable,
                         const QKeySequence& shortcut = {});
-    void setCommandWired(QAction* action, bool wired = true);
-    bool isCommandWired(QAction* action) const { return wired_.value(action, false); }
 
     // ---- Input modes ----
     // Dialog mode: the value boxes are locked and a click opens a prompt; typing mode: they take
@@ -196,7 +194,6 @@ private:
     QMenu* mnuHelp_ = nullptr;
     QAction* fileSeparator_ = nullptr;
     QHash<QString, QAction*> actions_;
-    QHash<QAction*, bool> wired_;
     std::vector<QAction*> lockable_;
     ValueBoxGroup* boxes_ = nullptr;
     std::unique_ptr<BusyAnimation> animation_;

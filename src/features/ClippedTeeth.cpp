@@ -14,6 +14,7 @@
 #include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "platform/VectorState.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ void ClipTooth(SawData& saw, const ToothGeometry& tooth, std::vector<std::int16_
     cuts.clear();
     if (setIndex < 0 || setIndex >= kSlotSetCount) {
         ShowMessage(QStringLiteral("Clip Tooth Error. Subscript out of range Error Number = 9"),
-                    QStringLiteral("Vantrel"));
+                    ProgramTitle());
         return;
     }
     SlotSet& s = saw.SlotSet[static_cast<std::size_t>(setIndex)];

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/EntityList.h"
+#include "document/Numbers.h"
 #include "geometry/Precision.h"
 #include "geometry/ToothGeometry.h"
 #include "geometry/Trig.h"
@@ -52,13 +53,6 @@ inline double WrapOnce(double a) {
 
 // A whole number of degrees, halves to the even neighbour (the default rounding mode).
 inline double WholeDegrees(double a) { return std::nearbyint(a); }
-
-inline bool AllFinite(std::initializer_list<double> values) {
-    for (double v : values)
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
 
 inline PlanePoint Turned(double x, double y, double angle) {
     PlanePoint out{};

@@ -282,8 +282,8 @@ void GenerateInvoluteSpline(BoreData& bore, EntityList& list) {
     if (bore.InvoluteFlag != 1 || SizeOf(bore.InvoluteSize) == nullptr)
         return;
     // Values from saw files: an outline is only built from real numbers.
-    if (!features::AllFinite({bore.MajorDiameter, bore.MinorDiameter, bore.InvoluteClearance,
-                              bore.InvoluteToothThickness, bore.InvoluteFilletRadius}))
+    if (!AllFinite({bore.MajorDiameter, bore.MinorDiameter, bore.InvoluteClearance,
+                    bore.InvoluteToothThickness, bore.InvoluteFilletRadius}))
         return;
 
     InvoluteTemplate tmpl;

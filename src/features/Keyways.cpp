@@ -7,6 +7,7 @@
 #include "features/FeatureSets.h"
 #include "geometry/OutlineCheck.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "platform/VectorState.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ double DrawnFillet(const KeywaySet& set) {
 }
 
 void ReportKeywayFailure(const QString& description, int number) {
-    ShowMessage(KeywayFailure(description, number), QStringLiteral("Vantrel"));
+    ShowMessage(KeywayFailure(description, number), ProgramTitle());
 }
 
 void ClearList(EntityList& list) { list = NewEntityList(); }
@@ -482,8 +483,8 @@ KeywayCheck CheckKeyways(std::span<const KeywaySet> sets, double boreDiameter) {
     const bool secondTakesPart = KeywaySetComplete(second);
     // Sizes come from saw files and boxes: a keyway must be a real notch in a real bore.
     const bool sizesFinite =
-        features::AllFinite({boreDiameter, first.Width, first.Depth, first.FilletRadius}) &&
-        (!secondTakesPart || features::AllFinite({second.Width, second.Depth, second.FilletRadius}));
+        AllFinite({boreDiameter, first.Width, first.Depth, first.FilletRadius}) &&
+        (!secondTakesPart || AllFinite({second.Width, second.Depth, second.FilletRadius}));
     if (!sizesFinite)
         return {KeywayFailure(QStringLiteral("Invalid procedure call or argument"), 5), false};
     if (!KeywayWidthFits(first.Width, boreDiameter) ||
@@ -510,7 +511,7 @@ void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDia
             MatchKeywaySetCounts(sets);
         if (!check.keepsList)
             ClearList(list);
-        ShowMessage(check.fault, QStringLiteral("Vantrel"));
+        ShowMessage(check.fault, ProgramTitle());
         return;
     }
     MatchKeywaySetCounts(sets);

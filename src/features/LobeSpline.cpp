@@ -81,7 +81,7 @@ void LobesToEntities(const std::vector<LobeGeometry>& lobes, EntityList& list) {
 
 bool LobeSplineDrawable(const BoreData& bore) {
     return bore.MajorDiameter > 0 && bore.MinorDiameter > 0 && bore.NumLobes > 10 && bore.LobeDiameter > 0 &&
-           features::AllFinite({bore.MajorDiameter, bore.MinorDiameter, bore.LobeDiameter});
+           AllFinite({bore.MajorDiameter, bore.MinorDiameter, bore.LobeDiameter});
 }
 
 void GenerateLobeSpline(const BoreData& bore, EntityList& list, bool /*loops*/) {

@@ -4,6 +4,7 @@
 #include "document/EntityList.h"
 #include "features/FeatureSets.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "platform/VectorState.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ int VisitedSetCount(std::span<const PinholeSet> sets) {
 
 bool IsValidSet(const PinholeSet& s) {
     return s.Diameter > 0 && s.Number >= 1 && s.BoltCircle > 0 &&
-           features::AllFinite({s.Diameter, s.BoltCircle, s.StartAngle});
+           AllFinite({s.Diameter, s.BoltCircle, s.StartAngle});
 }
 
 // Shared body of both generators; endGap is how far short of a full turn each arc stops.
@@ -44,7 +45,7 @@ void BuildPinholes(std::span<const PinholeSet> sets, EntityList& list, double en
     // More holes than any entity list could hold (only a file can claim so many) are refused
     // before anything is sized for them, with the message the join would give.
     if (static_cast<double>(built) > EntityCapacity(CurrentMemorySize())) {
-        ShowMessage(QStringLiteral("Increase dxf memory!"), QStringLiteral("Vantrel"));
+        ShowMessage(QStringLiteral("Increase dxf memory!"), ProgramTitle());
         list.assign(1, DrawEntity{});
         return;
     }

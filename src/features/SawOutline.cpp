@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace vantrel {
 
@@ -29,7 +30,7 @@ bool IsQuietSet(const OutlinePart& part) {
 }
 
 PlanePoint ArcEnd(const DrawEntity& e) {
-    const double a = e.EndAngle * 3.14159265358979323846 / 180;
+    const double a = e.EndAngle * std::numbers::pi / 180;
     return {e.CenterX + e.Radius * std::cos(a), e.CenterY + e.Radius * std::sin(a)};
 }
 

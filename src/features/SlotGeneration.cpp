@@ -9,6 +9,7 @@
 #include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "platform/VectorState.h"
 
 #include <algorithm>
@@ -25,16 +26,6 @@ bool ValidIndex(std::int16_t index) {
 // The number of sets to build: SlotSet[0].Sets as stored, kept within the record's four sets.
 int SetCount(const SawData& saw) {
     return std::clamp<int>(saw.SlotSet[0].Sets, 0, kSlotSetCount);
-}
-
-// A set with a value that is not a number (a damaged record) is not built, so no NaN or
-// infinity reaches the list or is written back.
-bool FiniteSet(const SlotSet& s) {
-    for (const double v :
-         {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width, s.TotalLength, s.FaceLength})
-        if (!std::isfinite(v))
-            return false;
-    return true;
 }
 
 bool FiniteLine(const ToothLine& l) {
@@ -58,7 +49,7 @@ double Side1Length(const SlotGeometry& g) {
 // Builds set i into `setList`; false when the set is not built.
 bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& setList) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
-    if (set.Number < 0 || set.Style < NoSlotStyle || set.Style > InsideSlot || !FiniteSet(set))
+    if (set.Number < 0 || set.Style < NoSlotStyle || set.Style > InsideSlot || !SlotSetFinite(set))
         return false;
     // A set no window takes (a saw file's) is not drawn; the main window says why.
     if (!SlotSetFault(saw, set).isEmpty())
@@ -94,7 +85,7 @@ bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& setList) {
     // for it, with the message the join would give.
     const double perSlot = (set.Style == SimpleSlot || set.Style == OutsideSlot) ? 3 : 4;
     if (perSlot * N > EntityCapacity(CurrentMemorySize())) {
-        ShowMessage(QStringLiteral("Increase dxf memory!"), QStringLiteral("Vantrel"));
+        ShowMessage(QStringLiteral("Increase dxf memory!"), ProgramTitle());
         return false;
     }
 
@@ -182,7 +173,7 @@ void CalculateSlotFaceLength(SawData& saw, std::int16_t index) {
     ToothGeometry tooth{};
     CalculateTooth(saw, tooth);
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
-    if (!(set.BoltCircle > 0) || !(set.HoleDiameter > 0) || !FiniteSet(set))
+    if (!(set.BoltCircle > 0) || !(set.HoleDiameter > 0) || !SlotSetFinite(set))
         return;
     SlotGeometry slot{};
     SideCuts cuts{};

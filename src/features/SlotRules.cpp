@@ -19,15 +19,12 @@ SetCountAnswer TypedSlotCount(double value) {
     return TypedSetCount(value, kMaxSlotsChecked, QString::fromLatin1(kTooManySlots));
 }
 
-namespace {
-
-bool Finite(const SlotSet& s) {
-    for (const double v :
-         {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width, s.TotalLength, s.FaceLength})
-        if (!std::isfinite(v))
-            return false;
-    return true;
+bool SlotSetFinite(const SlotSet& s) {
+    return AllFinite(
+        {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width, s.TotalLength, s.FaceLength});
 }
+
+namespace {
 
 QString TooManySlotsForTeeth(int teeth) {
     return QStringLiteral("Only up to %1 slots allowed: no more slots than teeth").arg(teeth);
@@ -69,7 +66,7 @@ double GulletSlotInnerEnd(const SlotSet& set, const ToothGeometry& tooth, double
 // from.
 QString GulletSlotTooLong(const SawData& saw, const SlotSet& set) {
     if (!(saw.Diameter > 0) || saw.NumTeeth < 1 || !(saw.GulletRadius > 0) ||
-        !SlotStyleAllowed(saw.ToothStyle, QuietSlot) || saw.ToothStyle < SquareBack || !Finite(set))
+        !SlotStyleAllowed(saw.ToothStyle, QuietSlot) || saw.ToothStyle < SquareBack || !SlotSetFinite(set))
         return {};
     SawData work = saw;
     ToothGeometry tooth{};
@@ -125,7 +122,7 @@ QString SlotSetFault(const SawData& saw, const SlotSet& set) {
         if (QString tooLong = GulletSlotTooLong(saw, set); !tooLong.isEmpty())
             return tooLong;
     if (set.Style == InsideSlot && set.Number >= 1 && set.HoleDiameter > 0 && set.FaceLength > 0 &&
-        set.BoltCircle > 0 && Finite(set)) {
+        set.BoltCircle > 0 && SlotSetFinite(set)) {
         const double room = HoleRoom(saw);
         if (!(InsideSlotReach(set) < room))
             return QStringLiteral("Inside slots must lie inside the blade: they must reach less than ") +
@@ -286,10 +283,7 @@ bool SlotSetDisallowed(const SawData& saw, int index) {
 namespace {
 
 bool Finite(const DrawEntity& e) {
-    for (const double v : {e.X1, e.Y1, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle})
-        if (!std::isfinite(v))
-            return false;
-    return true;
+    return AllFinite({e.X1, e.Y1, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle});
 }
 
 // Whether the slot generation builds the set (the tests it makes before building).
@@ -319,7 +313,7 @@ bool SlotOutlineFinite(const SawData& saw, int index) {
     if (index < 0 || index >= kMaxSlotSets)
         return true;
     const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
-    if (!Finite(set))
+    if (!SlotSetFinite(set))
         return false;
     if (!Buildable(saw, set))
         return true;
@@ -332,7 +326,7 @@ bool SlotOutlineFinite(const SawData& saw, int index) {
     alone.SlotSet[0].Number = std::min<std::int16_t>(set.Number, kMaxSlotsChecked);
     EntityList list = NewEntityList();
     GenerateSlots(alone, list);
-    if (EntityCount(list) == 0 || !Finite(alone.SlotSet[0]))
+    if (EntityCount(list) == 0 || !SlotSetFinite(alone.SlotSet[0]))
         return false;
     bool finite = true;
     ForEachEntity(list, [&finite](const DrawEntity& e) { finite = finite && Finite(e); });

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace vantrel {
 
@@ -16,7 +17,7 @@ namespace {
 // A side line no longer than this (inches) before trimming gives no direction of its own.
 constexpr double kShortSide = 1e-3;
 
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
+constexpr double kDegree = std::numbers::pi / 180.0;
 
 ToothArc* ArcOf(ToothGeometry& t, std::int16_t code) {
     switch (code) {

@@ -8,6 +8,7 @@
 #include "geometry/ToothPitch.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,13 +23,11 @@ using detail::orKeep;
 
 namespace {
 
-const QString kProgramTitle = QStringLiteral("Vantrel");
-
 // The multi-radius gullets stop at an arithmetic fault and say so; the design goes on.
 void reportGulletFault(const ArithmeticFault& f) {
     ShowMessage(QString::fromLatin1(f.description) + QStringLiteral("\nError Number = ") +
                     QString::number(f.number),
-                kProgramTitle, MsgIcon::None, MsgButtons::Ok);
+                ProgramTitle(), MsgIcon::None, MsgButtons::Ok);
 }
 
 PlanePoint gulletStart(const ToothGeometry& t) { return {t.FaceLower.X2, t.FaceLower.Y2}; }
@@ -279,7 +278,7 @@ void CalcRoundClear(SawData& saw, ToothGeometry& t) {
     } catch (const ArithmeticFault& f) {
         ShowMessage(QStringLiteral("CalcRoundClear    Error #") + QString::number(f.number) +
                         QStringLiteral("\n") + QString::fromLatin1(f.description),
-                    kProgramTitle, MsgIcon::None, MsgButtons::Ok);
+                    ProgramTitle(), MsgIcon::None, MsgButtons::Ok);
         return;
     }
     CalculateGulletArea(t, saw);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <unordered_map>
 
 namespace vantrel {
@@ -26,8 +27,8 @@ double ShortestPiece() {
 
 namespace {
 
-constexpr double kRadian = 3.14159265358979323846 / 180.0;
-constexpr double kTwoPi = 2 * 3.14159265358979323846;
+constexpr double kRadian = std::numbers::pi / 180.0;
+constexpr double kTwoPi = 2 * std::numbers::pi;
 // An arc that sweeps this close to a full turn closes itself (pinholes sweep 359.999 degrees).
 constexpr double kClosedSweep = 359.99 * kRadian;
 // Half a degree (kFoldDegrees): the tooth rule keeps every tip blunter, and the direction of a

@@ -1,8 +1,11 @@
 // Counting the separate runs of an outline: the pieces joined where their ends meet.
 #include "geometry/OutlineRuns.h"
 
+#include "document/Numbers.h"
+
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 #include <vector>
 
@@ -10,7 +13,7 @@ namespace vantrel {
 
 namespace {
 
-constexpr double kRadian = 3.14159265358979323846 / 180.0;
+constexpr double kRadian = std::numbers::pi / 180.0;
 // An arc that sweeps this close to a full turn closes itself, as the outline check has it.
 constexpr double kClosedSweepDegrees = 359.99;
 
@@ -46,10 +49,6 @@ private:
     std::vector<int> parent_;
 };
 
-bool Finite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
 } // namespace
 
 int OutlineRunCount(const EntityList& list, std::span<const EntityRange> ranges, double tolerance) {
@@ -62,13 +61,13 @@ int OutlineRunCount(const EntityList& list, std::span<const EntityRange> ranges,
             const DrawEntity& e = list[static_cast<std::size_t>(i)];
             switch (KindOf(e)) {
             case EntityKind::Line:
-                if (!Finite({e.X1, e.Y1, e.X4, e.Y4}))
+                if (!AllFinite({e.X1, e.Y1, e.X4, e.Y4}))
                     break;
                 ends.push_back({e.X1, e.Y1, runs.add()});
                 ends.push_back({e.X4, e.Y4, ends.back().piece});
                 break;
             case EntityKind::Arc: {
-                if (!Finite({e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle}))
+                if (!AllFinite({e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle}))
                     break;
                 double sweep = std::fmod(e.EndAngle - e.StartAngle, 360.0);
                 if (sweep < 0)
@@ -82,7 +81,7 @@ int OutlineRunCount(const EntityList& list, std::span<const EntityRange> ranges,
                 break;
             }
             case EntityKind::Circle:
-                if (Finite({e.CenterX, e.CenterY, e.Radius}))
+                if (AllFinite({e.CenterX, e.CenterY, e.Radius}))
                     runs.add();
                 break;
             default:

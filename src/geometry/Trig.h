@@ -10,7 +10,9 @@
 
 namespace vantrel {
 
-// The value of pi used in every conversion between degrees and radians.
+// The value of pi used in every conversion between degrees and radians of the outlines, the
+// formulas and the printed pages; code that measures a drawn outline exactly takes the full
+// double, std::numbers::pi, and writes neither out.
 constexpr double kPi = 3.14159265358979;
 
 // A point of the drawing plane (inches, y up, the blade centre at the origin).

@@ -7,6 +7,7 @@
 #include "geometry/ReplicationDetail.h"
 #include "geometry/ToothDesign.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 
 #include <array>
 #include <cmath>
@@ -31,7 +32,7 @@ constexpr double kSegmentCloseSlack = 0.001;
 void reportVariableSawError(int number) {
     ShowMessage(QStringLiteral("Error in function CalculateVariableSaw  Error Number ") +
                     QString::number(number),
-                QStringLiteral("Vantrel"));
+                ProgramTitle());
 }
 
 // Checks what both segment builders need; returns 0 when fine, else the error number.

@@ -12,6 +12,7 @@
 #include "input/frmInputData.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "widgets/DescriptionBox.h"
 #include "widgets/ManufacturerList.h"
 
@@ -67,7 +68,7 @@ template <auto Member> constexpr Field BoreFieldInsideTheBlade() {
         if (fault.isEmpty())
             fault = BorePinholesFault(AsOkTakesIt(saw), candidate);
         if (!fault.isEmpty()) {
-            ShowMessage(fault, QStringLiteral("Vantrel"));
+            ShowMessage(fault, ProgramTitle());
             return false;
         }
         saw.Bore = candidate;

@@ -8,6 +8,7 @@
 #include "input/InputLayout.h"
 #include "input/frmInputData.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "widgets/ValueBox.h"
 
 #include <QGroupBox>
@@ -50,7 +51,7 @@ template <int Set> bool RefusedForFit(const SawData& saw, const KeywaySet& enter
     const QString refusal = KeywayEntryRefusal(sets, Set, saw.Bore.BoreDiameter);
     if (refusal.isEmpty())
         return false;
-    ShowMessage(refusal, QStringLiteral("Vantrel"));
+    ShowMessage(refusal, ProgramTitle());
     return true;
 }
 
@@ -60,7 +61,7 @@ template <int Set> constexpr Field KeyWidthField() {
     Field f = KeyField<Set, &KeywaySet::Width>();
     f.set = [](SawData& saw, double v) {
         if (!KeywayWidthFits(v, saw.Bore.BoreDiameter)) {
-            ShowMessage(QString::fromLatin1(kKeywayTooWide), QStringLiteral("Vantrel"));
+            ShowMessage(QString::fromLatin1(kKeywayTooWide), ProgramTitle());
             return false;
         }
         KeywaySet entered = saw.KeywaySet[Set];

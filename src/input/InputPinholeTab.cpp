@@ -8,6 +8,7 @@
 #include "input/InputSetRows.h"
 #include "input/frmInputData.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -86,7 +87,7 @@ template <int I, double PinholeSet::*Member> constexpr Field InsideTheBlade() {
         constexpr PinholeValue entered =
             Member == &PinholeSet::Diameter ? PinholeValue::Diameter : PinholeValue::BoltCircle;
         if (const QString fault = PinholeSetFault(AsOkTakesIt(saw), candidate, entered); !fault.isEmpty()) {
-            ShowMessage(fault, QStringLiteral("Vantrel"));
+            ShowMessage(fault, ProgramTitle());
             return false;
         }
         saw.PinholeSet[I].*Member = v;

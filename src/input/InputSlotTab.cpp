@@ -11,6 +11,7 @@
 #include "input/InputSlotSets.h"
 #include "input/frmInputData.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "widgets/ListFit.h"
 #include "widgets/ValueBox.h"
 
@@ -195,7 +196,7 @@ template <int I, double SlotSet::*Member> constexpr Field SlotValue() {
         if constexpr (Member == &SlotSet::HookAngle)
             TestHookAngle(candidate.HookAngle);
         if (const QString fault = SlotSetFault(AsOkTakesIt(saw), candidate); !fault.isEmpty()) {
-            ShowMessage(fault, QStringLiteral("Vantrel"));
+            ShowMessage(fault, ProgramTitle());
             return false;
         }
         saw.SlotSet[I] = candidate;

@@ -1,6 +1,7 @@
 // The main window: controls, menus and toolbar, life cycle, command state, clock and the busy
 // animation.
 #include "mainwindow/frmViewer.h"
+#include "platform/ProgramTitle.h"
 #include "widgets/BusyAnimation.h"
 
 #include "mainwindow/SawInfoPanel.h"
@@ -103,17 +104,7 @@ frmViewer::frmViewer(QWidget* parent) : QMainWindow(parent) {
     qApp->installEventFilter(this);
     RegisterViewer(this);
     RegisterOptionsMainWindow(this);
-    WireFileCommands();
-    WireEditCommands();
-    WirePrintCommand();
-    WirePowerCommands();
-    WireVariableCommand();
-    WireStepByStepCommand();
-    WireSlotCommand();
-    setCommandWired(action(QStringLiteral("mnuItemToothShape")));
-    setCommandWired(action(QStringLiteral("mnuItemBore")));
-    setCommandWired(action(QStringLiteral("mnuItemPinholes")));
-    setCommandWired(action(QStringLiteral("mnuItemKeyways")));
+    DisableEditCommands();
     Form_Load();
 }
 
@@ -215,8 +206,6 @@ QAction* frmViewer::makeAction(QMenu* menu, const QString& name, const QString& 
     if (!shortcut.isEmpty())
         a->setShortcut(shortcut);
     actions_.insert(name, a);
-    wired_.insert(a, false);
-    a->setEnabled(false);
     return a;
 }
 
@@ -307,7 +296,7 @@ void frmViewer::BuildMenus() {
     mnuHelp->addSeparator();
     makeAction(mnuHelp, QStringLiteral("mnuAboutItem"), QStringLiteral("&About"));
 
-    // Every item calls its handler; the handlers that are placeholders stay unwired.
+    // Every item calls its handler.
     const struct {
         const char* name;
         void (frmViewer::*handler)();
@@ -354,10 +343,6 @@ void frmViewer::BuildMenus() {
     for (const auto& h : handlers)
         connect(action(QString::fromLatin1(h.name)), &QAction::triggered, this, h.handler);
 
-    // The commands built with this window.
-    for (const char* name : {"mnuItemNew", "mnuItemExit", "mnuItemAll", "mnuItemFullScale", "mnuItemLast",
-                             "mnuItemIn", "mnuItemOut", "mnuItemsplash", "mnuAboutItem"})
-        setCommandWired(action(QString::fromLatin1(name)));
     action(QStringLiteral("mnuItemFeedsSpeeds"))->setVisible(false);
 }
 
@@ -375,7 +360,7 @@ void frmViewer::BuildToolbar() {
         toolButtons_.insert(key, a);
         connect(a, &QAction::triggered, this, [this, key] { tlbViewer_ButtonClick(key); });
         QAction* command = action(QString::fromLatin1(b.command));
-        a->setEnabled(command != nullptr && isCommandWired(command));
+        a->setEnabled(command != nullptr);
         if (key == QLatin1String("tlbPrint") || key == QLatin1String("tlbRedo") ||
             key == QLatin1String("tlbVariable"))
             tlbViewer->addSeparator();
@@ -405,21 +390,6 @@ QAction* frmViewer::action(const QString& name) const {
     return toolButtons_.value(name);
 }
 
-void frmViewer::setCommandWired(QAction* a, bool wired) {
-    if (a == nullptr)
-        return;
-    wired_.insert(a, wired);
-    a->setEnabled(wired);
-    for (QAction* b : toolButtons_)
-        if (b->data().toString() == a->objectName())
-            b->setEnabled(wired);
-}
-
-void frmViewer::setActionEnabled(QAction* a, bool on) {
-    if (a != nullptr)
-        a->setEnabled(on && isCommandWired(a));
-}
-
 void frmViewer::tlbViewer_ButtonClick(const QString& key) {
     for (const ToolButtonSpec& b : kToolButtons) {
         if (key != QLatin1String(b.key))
@@ -428,7 +398,7 @@ void frmViewer::tlbViewer_ButtonClick(const QString& key) {
         // The button runs its menu command even when the menu item is disabled (Undo and Redo
         // check their own items).
         QAction* command = action(QString::fromLatin1(b.command));
-        if (command != nullptr && isCommandWired(command)) {
+        if (command != nullptr) {
             const bool was = command->isEnabled();
             command->setEnabled(true);
             command->trigger();
@@ -581,12 +551,12 @@ void frmViewer::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 bool frmViewer::AskToSaveChanges(bool yesIsDefault) {
-    Q_UNUSED(yesIsDefault);
     if (!sawChanged())
         return true;
     const MsgAnswer a = ShowMessage(
         QStringLiteral("     Saw file has changed!\n\nDo you want to save this file?              "),
-        QStringLiteral("Save File."), MsgIcon::Information, MsgButtons::YesNoCancel);
+        QStringLiteral("Save File."), MsgIcon::Information,
+        yesIsDefault ? MsgButtons::YesNoCancel : MsgButtons::YesNoCancelDefaultNo);
     if (a == MsgAnswer::Cancel)
         return false;
     // A Yes whose save did not happen stops the command as Cancel does: the user asked to keep
@@ -599,16 +569,7 @@ bool frmViewer::AskToSaveChanges(bool yesIsDefault) {
 }
 
 void frmViewer::closeEvent(QCloseEvent* e) {
-    bool cancel = false;
-    if (sawChanged()) {
-        const MsgAnswer a = ShowMessage(
-            QStringLiteral("     Saw file has changed!\n\nDo you want to save this file?              "),
-            QStringLiteral("Save File."), MsgIcon::Information, MsgButtons::YesNoCancel);
-        if (a == MsgAnswer::Cancel)
-            cancel = true;
-        else if (a == MsgAnswer::Yes && !SaveSawAs())
-            cancel = true;
-    }
+    const bool cancel = !AskToSaveChanges(true);
     SaveConfigOrWarn();
     // Every other window of the program goes with the main window.
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -622,7 +583,7 @@ void frmViewer::closeEvent(QCloseEvent* e) {
 }
 
 void frmViewer::SetCaption() {
-    setWindowTitle(Settings().CurrentSawFile + QStringLiteral(" - ") + QStringLiteral("Vantrel") +
+    setWindowTitle(Settings().CurrentSawFile + QStringLiteral(" - ") + ProgramTitle() +
                    QStringLiteral(" Viewer"));
 }
 
@@ -633,8 +594,8 @@ void frmViewer::SetSawChanged(bool changed) {
 void frmViewer::SetUndoRedoEnabled(bool undo, bool redo) {
     UndoAvailable = undo;
     RedoAvailable = redo;
-    setActionEnabled(action(QStringLiteral("mnuItemUndo")), undo);
-    setActionEnabled(action(QStringLiteral("mnuItemRedo")), redo);
+    action(QStringLiteral("mnuItemUndo"))->setEnabled(undo);
+    action(QStringLiteral("mnuItemRedo"))->setEnabled(redo);
     // The toolbar buttons look as their menu items do.
     for (const char* key : {"tlbUndo", "tlbRedo"})
         if (QAction* b = toolButtons_.value(QString::fromLatin1(key)))
@@ -667,7 +628,7 @@ void frmViewer::mnuItemNew_Click() {
 }
 
 void frmViewer::mnuItemExit_Click() {
-    if (!AskToSaveChanges(false))
+    if (!AskToSaveChanges(true))
         return;
     // Answered: the closing asks nothing more.
     SetSawChanged(false);
@@ -682,7 +643,7 @@ void frmViewer::mnuItemsplash_Click() {
 
 void frmViewer::mnuAboutItem_Click() {
     frmAbout about(this);
-    about.setDisplayText(QStringLiteral("Vantrel") + QStringLiteral(" Version ") + QStringLiteral("2.00") +
+    about.setDisplayText(ProgramTitle() + QStringLiteral(" Version ") + QStringLiteral("2.00") +
                          QStringLiteral("\n\n") + frmAbout::NoticeLine());
     about.exec();
 }
@@ -741,12 +702,12 @@ void frmViewer::EnableViewerCommands() {
     action(QStringLiteral("mnuItemUndo"))->setVisible(true);
     action(QStringLiteral("mnuItemRedo"))->setVisible(true);
     for (const char* name : kSwitchedItems)
-        setActionEnabled(action(QString::fromLatin1(name)), true);
+        action(QString::fromLatin1(name))->setEnabled(true);
     if (!Settings().FeedSpeedLocation.trimmed().isEmpty())
-        setActionEnabled(action(QStringLiteral("mnuItemFeedsSpeeds")), true);
+        action(QStringLiteral("mnuItemFeedsSpeeds"))->setEnabled(true);
     mnuItemRemove->setEnabled(true);
     for (QAction* item : mnuRecentFiles)
-        setActionEnabled(item, true);
+        item->setEnabled(true);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,8 +5,7 @@
 // frmViewer_Lists.cpp (the saw and its entity lists), frmViewer_View.cpp (drawing, view
 // navigation, mouse gestures, layout).
 // The commands (file commands, undo, remove, editors, printing, help) are declared here with
-// their handlers; each lives in a file of its own (frmViewer_<concern>.cpp) and is made
-// available with setCommandWired: an unwired command's menu item and button stay disabled.
+// their handlers; each lives in a file of its own (frmViewer_<concern>.cpp).
 #pragma once
 
 #include "document/EntityList.h"
@@ -199,19 +198,13 @@ public:
     // Spot of the animation frames on the picture, in pixels.
     QPoint AnimationSpot() const;
 
-    // A command is wired once its handler exists; an unwired command stays disabled whatever
-    // the command state says.
-    void setCommandWired(QAction* action, bool wired = true);
-    bool isCommandWired(QAction* action) const { return wired_.value(action, false); }
-    // Enables a wired command; an unwired one stays disabled.
-    void setActionEnabled(QAction* a, bool on);
-
     // Finds a menu item or toolbar button by its name ("mnuItemAll", "tlbViewAll").
     QAction* action(const QString& name) const;
 
     // The "Saw file has changed!" question; true when the command may go on: the saw is
     // unchanged, or Yes saved it, or No (the saw then stays marked changed until the command
-    // replaces it). Cancel, or a Yes whose save did not happen, stops the command.
+    // replaces it). Cancel, or a Yes whose save did not happen, stops the command. Enter
+    // answers Yes when yesIsDefault, No otherwise.
     bool AskToSaveChanges(bool yesIsDefault);
 
     // The information panel's scroll value: 0 at the top, down to 10 - lines.
@@ -265,7 +258,6 @@ public slots:
     void tmrClock_Timer();
 
     // ---- Commands with a file of their own (file, undo, remove, editors, printing, help) ----
-    // Each is wired (setCommandWired) where it is built, so its menu item and button come alive.
     void mnuItemStepByStep_Click();
     void mnuItemNewTabbed_Click();
     void mnuItemOpen_Click();
@@ -351,13 +343,7 @@ protected:
 
 private:
     void Form_Load();
-    void WireFileCommands();
-    void WireEditCommands();
-    void WirePrintCommand();
-    void WirePowerCommands();
-    void WireVariableCommand();
-    void WireSlotCommand();
-    void WireStepByStepCommand();
+    void DisableEditCommands();
     void FitView();
     void TakeBackTail(bool newZoomBase);
     void RefitAfterRemove();
@@ -375,6 +361,9 @@ private:
     void BuildControls();
     void SetCaption();
     void RescaleScrollValues(double f);
+    // Zooms the view by the factor f about the picture's centre: the scale (rounded to
+    // DecimalPlaces) and its box, both scroll values, the view state kept, and the drawing.
+    void ApplyZoomFactor(double f);
     void hscViewer_Change();
     void hscViewer_Scroll();
     void vscViewer_Change();
@@ -388,7 +377,6 @@ private:
                         const QKeySequence& shortcut = {});
 
     QHash<QString, QAction*> actions_;
-    QHash<QAction*, bool> wired_;
     QHash<QString, QAction*> toolButtons_;
     bool loaded_ = false;
     bool activatedOnce_ = false;

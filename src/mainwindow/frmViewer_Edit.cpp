@@ -16,6 +16,7 @@
 #include "features/ToothCut.h"
 #include "mainwindow/Services.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "prompts/StepByStep.h"
 
 #include <QAction>
@@ -31,12 +32,11 @@ QAction* Item(const frmViewer& w, const char* name) { return w.action(QString::f
 
 } // namespace
 
-void frmViewer::WireEditCommands() {
+void frmViewer::DisableEditCommands() {
     for (const char* name : {"mnuItemUndo", "mnuItemRedo", "mnuItemClearGeneral", "mnuItemClearTeeth",
                              "mnuItemClearBore", "mnuItemClearPinholes", "mnuItemClearKeyways",
                              "mnuItemClearSlots"}) {
-        // Wired, but their state comes from the saw: all start disabled.
-        setCommandWired(Item(*this, name));
+        // Their state comes from the saw: all start disabled.
         Item(*this, name)->setEnabled(false);
     }
     // The toolbar's Undo and Redo show their menu items' state: one state for both.
@@ -86,11 +86,11 @@ bool frmViewer::SetToothInfo() {
     // The one rule of a tooth that can be cut; its reason is the refusal.
     const QString refusal = ToothCutFault(TransferSaw);
     if (!refusal.isEmpty()) {
-        ShowMessage(refusal, QStringLiteral("Vantrel"), MsgIcon::None, MsgButtons::Ok);
+        ShowMessage(refusal, ProgramTitle(), MsgIcon::None, MsgButtons::Ok);
         return false;
     }
     TakeTransferSaw();
-    setActionEnabled(Item(*this, "mnuItemClearTeeth"), true);
+    Item(*this, "mnuItemClearTeeth")->setEnabled(true);
     RebuildAfterToothChange();
     TakeBackTail(true);
     return true;
@@ -107,14 +107,14 @@ void frmViewer::SetBoreInfo() {
     SawData& s = CurrentSaw;
     BoreData& b = s.Bore;
     if (isOn(s.HasKeyways) && !BoreTakesKeyways(b)) {
-        setActionEnabled(Item(*this, "mnuItemClearKeyways"), false);
+        Item(*this, "mnuItemClearKeyways")->setEnabled(false);
         ResetKeywayInput(s);
         for (int i = 0; i < 3; ++i)
             s.KeywaySet[static_cast<std::size_t>(i)].Reserved1 = 0;
     }
     auto setBore = [&](bool has) {
         s.HasBore = has ? kOn : kOff;
-        setActionEnabled(Item(*this, "mnuItemClearBore"), has);
+        Item(*this, "mnuItemClearBore")->setEnabled(has);
     };
     const bool has = BoreIsComplete(b);
     switch (b.BoreStyle) {
@@ -164,7 +164,7 @@ void frmViewer::SetPinholeInfo() {
     s.PinholeSet[0].Sets = PinholeSetsInUse(s.PinholeSet);
     const bool has = !DrawnPinholeSets(s.PinholeSet).empty();
     s.HasPinholes = has ? kOn : kOff;
-    setActionEnabled(Item(*this, "mnuItemClearPinholes"), has);
+    Item(*this, "mnuItemClearPinholes")->setEnabled(has);
     RebuildAfterPinholeChange();
     TakeBackTail(true);
 }
@@ -174,11 +174,11 @@ void frmViewer::SetKeywayInfo() {
     SawData& s = CurrentSaw;
     if (KeywaySetComplete(s.KeywaySet[0])) {
         s.HasKeyways = kOn;
-        setActionEnabled(Item(*this, "mnuItemClearKeyways"), true);
+        Item(*this, "mnuItemClearKeyways")->setEnabled(true);
         s.KeywaySet[0].Sets = KeywaySetComplete(s.KeywaySet[1]) ? 2 : 1;
     } else {
         s.HasKeyways = kOff;
-        setActionEnabled(Item(*this, "mnuItemClearKeyways"), false);
+        Item(*this, "mnuItemClearKeyways")->setEnabled(false);
     }
     RebuildAfterBoreChange();
     TakeBackTail(false);
@@ -187,7 +187,7 @@ void frmViewer::SetKeywayInfo() {
 void frmViewer::SetSlotInfo() {
     TakeTransferSaw();
     FlagSlotsToSend(CurrentSaw);
-    setActionEnabled(Item(*this, "mnuItemClearSlots"), isOn(CurrentSaw.HasSlots));
+    Item(*this, "mnuItemClearSlots")->setEnabled(isOn(CurrentSaw.HasSlots));
     // Slots clip the teeth, so the teeth are rebuilt with them.
     RebuildAfterToothChange();
     TakeBackTail(false);
@@ -195,7 +195,7 @@ void frmViewer::SetSlotInfo() {
 
 void frmViewer::SetGeneralInfo() {
     TakeTransferSaw();
-    setActionEnabled(Item(*this, "mnuItemClearGeneral"), isOn(CurrentSaw.HasGeneral));
+    Item(*this, "mnuItemClearGeneral")->setEnabled(isOn(CurrentSaw.HasGeneral));
     UpdateSawDisplayData();
     SetSawChanged(true);
 }
@@ -290,7 +290,7 @@ void frmViewer::mnuItemClearGeneral_Click() {
     KeepForUndo();
     RemoveGeneralData();
     UpdateSawDisplayData();
-    setActionEnabled(Item(*this, "mnuItemClearGeneral"), false);
+    Item(*this, "mnuItemClearGeneral")->setEnabled(false);
 }
 
 void frmViewer::mnuItemClearTeeth_Click() {
@@ -301,8 +301,8 @@ void frmViewer::mnuItemClearTeeth_Click() {
     UpdateSawDisplayData();
     RefitAfterRemove();
     DrawViewer();
-    setActionEnabled(Item(*this, "mnuItemClearTeeth"), false);
-    setActionEnabled(Item(*this, "mnuItemClearSlots"), false);
+    Item(*this, "mnuItemClearTeeth")->setEnabled(false);
+    Item(*this, "mnuItemClearSlots")->setEnabled(false);
 }
 
 void frmViewer::mnuItemClearBore_Click() {
@@ -313,7 +313,7 @@ void frmViewer::mnuItemClearBore_Click() {
     if (!isOn(CurrentSaw.HasTooth))
         RefitAfterRemove();
     DrawViewer();
-    setActionEnabled(Item(*this, "mnuItemClearBore"), false);
+    Item(*this, "mnuItemClearBore")->setEnabled(false);
 }
 
 void frmViewer::mnuItemClearPinholes_Click() {
@@ -324,7 +324,7 @@ void frmViewer::mnuItemClearPinholes_Click() {
     if (!isOn(CurrentSaw.HasTooth))
         RefitAfterRemove();
     DrawViewer();
-    setActionEnabled(Item(*this, "mnuItemClearPinholes"), false);
+    Item(*this, "mnuItemClearPinholes")->setEnabled(false);
 }
 
 void frmViewer::mnuItemClearKeyways_Click() {
@@ -335,7 +335,7 @@ void frmViewer::mnuItemClearKeyways_Click() {
     if (!isOn(CurrentSaw.HasTooth))
         RefitAfterRemove();
     DrawViewer();
-    setActionEnabled(Item(*this, "mnuItemClearKeyways"), false);
+    Item(*this, "mnuItemClearKeyways")->setEnabled(false);
 }
 
 void frmViewer::mnuItemClearSlots_Click() {
@@ -344,7 +344,7 @@ void frmViewer::mnuItemClearSlots_Click() {
     RebuildAllEntities();
     UpdateSawDisplayData();
     DrawViewer();
-    setActionEnabled(Item(*this, "mnuItemClearSlots"), false);
+    Item(*this, "mnuItemClearSlots")->setEnabled(false);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "mainwindow/Services.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "widgets/SawPicture.h"
 #include "widgets/frmCfg.h"
 #include "widgets/frmHelp.h"
@@ -34,13 +35,6 @@ namespace {
 const QString kUntitled = QStringLiteral("untitled.saw");
 
 } // namespace
-
-void frmViewer::WireFileCommands() {
-    for (const char* name : {"mnuItemNewTabbed", "mnuItemOpen", "mnuItemSave", "mnuItemSaveAs",
-                             "mnuItemExport", "mnuItemFeedsSpeeds", "mnuItemOptions", "mnuItemContents",
-                             "mnuItemSearch", "mnuItemTech", "mnuItemOnlineHelp"})
-        setCommandWired(action(QString::fromLatin1(name)));
-}
 
 // ---------------------------------------------------------------------------------------------
 // New saw from the tabbed dialog
@@ -125,7 +119,7 @@ bool frmViewer::OpenSawPath(const QString& fileName, const QString& folder) {
                 told << changed;
             }
             if (!told.isEmpty())
-                ShowMessage(told.join(QLatin1Char('\n')), QStringLiteral("Vantrel"), MsgIcon::Information);
+                ShowMessage(told.join(QLatin1Char('\n')), ProgramTitle(), MsgIcon::Information);
             ZoomBase = ComputeZoomBase();
             ScrollGuard = true;
             FitView();
@@ -293,7 +287,6 @@ void frmViewer::AddMenuFile(const QString& NewFileName, const QString& NewFileDr
 void frmViewer::RebuildRecentMenu() {
     for (QAction* item : mnuRecentFiles) {
         mnuFile->removeAction(item);
-        wired_.remove(item);
         item->deleteLater();
     }
     mnuRecentFiles.clear();
@@ -308,7 +301,6 @@ void frmViewer::RebuildRecentMenu() {
         item->setObjectName(QStringLiteral("mnuRecentFiles%1").arg(i + 1));
         mnuFile->insertAction(before, item);
         mnuRecentFiles.push_back(item);
-        wired_.insert(item, true);
         // Listed while a job runs, it stays off with the other commands until the job ends.
         item->setEnabled(tlbViewer->isEnabled());
         const int index = i + 1;
@@ -383,7 +375,7 @@ void frmViewer::ShowFeedsSpeedsCommand() {
     action(QStringLiteral("mnuItemFileSep4"))->setVisible(true);
     QAction* feeds = action(QStringLiteral("mnuItemFeedsSpeeds"));
     feeds->setVisible(true);
-    setActionEnabled(feeds, true);
+    feeds->setEnabled(true);
 }
 
 void frmViewer::mnuItemContents_Click() {

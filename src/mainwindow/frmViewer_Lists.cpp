@@ -154,16 +154,16 @@ void frmViewer::RemoveSlotData() {
 }
 
 void frmViewer::UpdateRemoveMenus() {
-    setActionEnabled(action(QStringLiteral("mnuItemClearTeeth")), isOn(CurrentSaw.HasTooth));
-    setActionEnabled(action(QStringLiteral("mnuItemClearBore")), isOn(CurrentSaw.HasBore));
-    setActionEnabled(action(QStringLiteral("mnuItemClearPinholes")), isOn(CurrentSaw.HasPinholes));
-    setActionEnabled(action(QStringLiteral("mnuItemClearKeyways")), isOn(CurrentSaw.HasKeyways));
-    setActionEnabled(action(QStringLiteral("mnuItemClearSlots")), isOn(CurrentSaw.HasSlots));
+    action(QStringLiteral("mnuItemClearTeeth"))->setEnabled(isOn(CurrentSaw.HasTooth));
+    action(QStringLiteral("mnuItemClearBore"))->setEnabled(isOn(CurrentSaw.HasBore));
+    action(QStringLiteral("mnuItemClearPinholes"))->setEnabled(isOn(CurrentSaw.HasPinholes));
+    action(QStringLiteral("mnuItemClearKeyways"))->setEnabled(isOn(CurrentSaw.HasKeyways));
+    action(QStringLiteral("mnuItemClearSlots"))->setEnabled(isOn(CurrentSaw.HasSlots));
 }
 
 void frmViewer::UpdateAllRemoveMenus() {
     UpdateRemoveMenus();
-    setActionEnabled(action(QStringLiteral("mnuItemClearGeneral")), isOn(CurrentSaw.HasGeneral));
+    action(QStringLiteral("mnuItemClearGeneral"))->setEnabled(isOn(CurrentSaw.HasGeneral));
 }
 
 bool frmViewer::OpenSawFileByPath(const QString& fileName, const QString& folder) {

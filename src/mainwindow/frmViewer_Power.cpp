@@ -7,11 +7,6 @@
 
 namespace vantrel {
 
-void frmViewer::WirePowerCommands() {
-    setCommandWired(action(QStringLiteral("mnuItemGeneral")));
-    setCommandWired(action(QStringLiteral("mnuItemPower")));
-}
-
 // General Information opens without disabling the commands, without the busy animation and
 // without the pause.
 void frmViewer::mnuItemGeneral_Click() {

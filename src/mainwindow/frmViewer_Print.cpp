@@ -10,10 +10,6 @@
 
 namespace vantrel {
 
-void frmViewer::WirePrintCommand() {
-    setCommandWired(action(QStringLiteral("mnuItemPrint")));
-}
-
 void frmViewer::mnuItemPrint_Click() {
     std::optional<CommandGuard> guard;
     PrintRequest request;

@@ -7,10 +7,6 @@
 
 namespace vantrel {
 
-void frmViewer::WireSlotCommand() {
-    setCommandWired(action(QStringLiteral("mnuItemSlots")));
-}
-
 void frmViewer::mnuItemSlots_Click() {
     const SawData& s = CurrentSaw;
     // A damaged file can claim teeth and hold none: no teeth to place slots among either.

@@ -8,10 +8,6 @@
 
 namespace vantrel {
 
-void frmViewer::WireStepByStepCommand() {
-    setCommandWired(action(QStringLiteral("mnuItemStepByStep")));
-}
-
 void frmViewer::mnuItemStepByStep_Click() {
     if (!AskToSaveChanges(true))
         return;

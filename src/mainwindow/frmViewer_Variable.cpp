@@ -10,10 +10,6 @@
 
 namespace vantrel {
 
-void frmViewer::WireVariableCommand() {
-    setCommandWired(action(QStringLiteral("mnuItemVariable")));
-}
-
 void frmViewer::mnuItemVariable_Click() {
     const SawData& s = CurrentSaw;
     auto refuse = [](const QString& text, const QString& title) {

@@ -7,6 +7,7 @@
 // DisplayScale that does not depend on the zoom, so zooming about the picture's centre
 // multiplies both scroll values by the zoom factor.
 #include "mainwindow/frmViewer.h"
+#include "platform/ProgramTitle.h"
 #include "widgets/BusyAnimation.h"
 
 #include "mainwindow/SawInfoPanel.h"
@@ -179,15 +180,17 @@ void frmViewer::ViewFullScale() {
     SaveViewState();
 }
 
-void frmViewer::ZoomPercent(double p) {
-    const int places = Settings().DecimalPlaces;
-    ScrollGuard = true;
-    const double f = RoundDecimals(p / ViewScale, places);
-    ViewScale = RoundDecimals(f * ViewScale, places);
+void frmViewer::ApplyZoomFactor(double f) {
+    ViewScale = RoundDecimals(f * ViewScale, Settings().DecimalPlaces);
     txtScale->setText(FormatDisplay(ViewScale));
     RescaleScrollValues(f);
     SaveViewState();
     DrawViewer();
+}
+
+void frmViewer::ZoomPercent(double p) {
+    ScrollGuard = true;
+    ApplyZoomFactor(RoundDecimals(p / ViewScale, Settings().DecimalPlaces));
     ScrollGuard = false;
 }
 
@@ -220,7 +223,7 @@ void frmViewer::SetScale() {
             ScrollGuard = false;
             ShowMessage(QStringLiteral("   Error Number: ") + PlainNumberText(6) + QStringLiteral(",\n") +
                             QStringLiteral("in sub program SetScale.\nOverflow"),
-                        QStringLiteral("Vantrel"));
+                        ProgramTitle());
             return;
         }
         const double t = r * s;
@@ -276,26 +279,17 @@ void frmViewer::mnuItemIn_Click() {
             f = RoundDecimals((ViewScale + 0.25) / ViewScale, places);
         else
             f = 1.25;
-        ViewScale = RoundDecimals(f * ViewScale, places);
-        txtScale->setText(FormatDisplay(ViewScale));
-        RescaleScrollValues(f);
-        SaveViewState();
-        DrawViewer();
+        ApplyZoomFactor(f);
     }
     ScrollGuard = false;
 }
 
 void frmViewer::mnuItemOut_Click() {
-    const int places = Settings().DecimalPlaces;
     ScrollGuard = true;
-    if (ViewScale > 0.01) {
-        const double f = ViewScale > 0.25 ? RoundDecimals((ViewScale - 0.25) / ViewScale, places) : 1 / 1.25;
-        RescaleScrollValues(f);
-        ViewScale = RoundDecimals(f * ViewScale, places);
-        txtScale->setText(FormatDisplay(ViewScale));
-        SaveViewState();
-        DrawViewer();
-    }
+    if (ViewScale > 0.01)
+        ApplyZoomFactor(ViewScale > 0.25
+                            ? RoundDecimals((ViewScale - 0.25) / ViewScale, Settings().DecimalPlaces)
+                            : 1 / 1.25);
     ScrollGuard = false;
 }
 
@@ -405,7 +399,7 @@ void frmViewer::InitViewerWindow() {
         fitToFramePending_ = true;
     }
     QAction* about = action(QStringLiteral("mnuAboutItem"));
-    about->setText(about->text() + QStringLiteral(" ") + QStringLiteral("Vantrel"));
+    about->setText(about->text() + QStringLiteral(" ") + ProgramTitle());
 }
 
 QRect FrameFitGeometry(const QRect& available, const QMargins& frame, const QSize& minimum) {

@@ -2,6 +2,7 @@
 #include "mainwindow/frmViewer.h"
 #include "mainwindow/modMain.h"
 #include "platform/FileWrite.h"
+#include "platform/ProgramTitle.h"
 #include "platform/widgets/QtPlatform.h"
 #include "prompts/QtPrompts.h"
 
@@ -10,7 +11,7 @@
 int main(int argc, char* argv[]) {
     vantrel::KeepRunningPastTheFileSizeLimit();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vantrel"));
+    QApplication::setApplicationName(vantrel::ProgramTitle());
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));
     vantrel::InstallQtPlatform();
     vantrel::InstallQtPrompts();

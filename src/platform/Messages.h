@@ -8,7 +8,17 @@ namespace vantrel {
 enum class MsgIcon { None, Information, Warning, Critical, Question };
 // YesNoDefaultNo asks as YesNo does, with No as the button Enter presses: for a question whose
 // Yes does something that cannot be taken back (sending or writing what cannot be cut).
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore, YesNoDefaultNo };
+// YesNoCancelDefaultNo is YesNoCancel with No the button Enter presses.
+enum class MsgButtons {
+    Ok,
+    OkCancel,
+    YesNo,
+    YesNoCancel,
+    RetryCancel,
+    AbortRetryIgnore,
+    YesNoDefaultNo,
+    YesNoCancelDefaultNo
+};
 enum class MsgAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
 class MessageService {

@@ -4,6 +4,7 @@
 #include "document/CheckedNumbers.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "geometry/Trig.h"
 #include "power/Species.h"
 
 #include <cmath>
@@ -11,9 +12,6 @@
 namespace vantrel {
 
 namespace {
-
-// The program's pi in every formula: fifteen digits, not the full double constant.
-constexpr double kPi = 3.14159265358979;
 
 double Rounded(double x) {
     return RoundDecimals(x, Settings().DecimalPlaces);

@@ -51,15 +51,6 @@ double FootOf(const std::vector<BoreRow>& rows) {
     return SheetLinePlace(last).y + PrintTextHeight(kSheetPoints);
 }
 
-// How far a span [from, to] must move to lie within [low, high]: nothing when it does.
-double MoveInto(double from, double to, double low, double high) {
-    if (from < low)
-        return low - from;
-    if (to > high)
-        return high - to;
-    return 0;
-}
-
 } // namespace
 
 double PrintBoreData(PrintJob& job, const BoreData& bore) {

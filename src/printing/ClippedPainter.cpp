@@ -2,6 +2,7 @@
 #include "printing/ClippedPainter.h"
 
 #include "document/EntityPainter.h"
+#include "document/Numbers.h"
 #include "geometry/Trig.h"
 #include "printing/PrintText.h"
 
@@ -14,10 +15,6 @@ namespace vantrel {
 namespace {
 
 constexpr double kDegrees = 180 / kPi;
-
-bool Finite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
 
 // An angle as the page painter takes it: held within one turn either way, then a turn up
 // when below zero.
@@ -59,7 +56,7 @@ bool ClippedPainter::inside(double x, double y) const {
 }
 
 void ClippedPainter::line(double x1, double y1, double x2, double y2) {
-    if (!Finite({x1, y1, x2, y2}))
+    if (!AllFinite({x1, y1, x2, y2}))
         return;
     const double dx = x2 - x1, dy = y2 - y1;
     double t0 = 0, t1 = 1;
@@ -100,7 +97,7 @@ void ClippedPainter::line(double x1, double y1, double x2, double y2) {
 }
 
 void ClippedPainter::arc(double centerX, double centerY, double radius, double startAngle, double endAngle) {
-    if (!Finite({centerX, centerY, radius, startAngle, endAngle}) || !(radius > 0))
+    if (!AllFinite({centerX, centerY, radius, startAngle, endAngle}) || !(radius > 0))
         return;
     const double start = Held(startAngle);
     const double end = Held(endAngle);
@@ -117,7 +114,7 @@ void ClippedPainter::arc(double centerX, double centerY, double radius, double s
 }
 
 void ClippedPainter::circle(double centerX, double centerY, double radius) {
-    if (!Finite({centerX, centerY, radius}) || !(radius > 0))
+    if (!AllFinite({centerX, centerY, radius}) || !(radius > 0))
         return;
     if (inside(centerX - radius, centerY - radius) && inside(centerX + radius, centerY + radius)) {
         out_.circle(centerX, centerY, radius);

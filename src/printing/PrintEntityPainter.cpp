@@ -1,6 +1,8 @@
 // Drawing entity lists on a print job.
 #include "printing/PrintEntityPainter.h"
 
+#include "geometry/Trig.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,7 +10,7 @@ namespace vantrel {
 
 namespace {
 // One turn in radians as the page's arcs count it.
-constexpr double kTurn = 2 * 3.14159265358979;
+constexpr double kTurn = 2 * kPi;
 
 double printedAngle(double degrees) {
     double a = std::clamp(degrees / 180 * kPrintPi, -kTurn, kTurn);

@@ -54,6 +54,17 @@ const QString kEllipsis = QString(QChar(0x2026));
 
 } // namespace
 
+qsizetype LongestFitting(qsizetype low, qsizetype high, const std::function<bool(qsizetype)>& fits) {
+    while (low < high) {
+        const qsizetype mid = low + (high - low + 1) / 2;
+        if (fits(mid))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low;
+}
+
 double PrintTextWidth(const QString& text, double points, bool bold) {
     return Metrics(points, bold).horizontalAdvance(text);
 }
@@ -84,14 +95,7 @@ QString TakeRow(QString& rest, double room, double points, bool bold) {
     qsizetype take = end;
     if (!fits(end)) {
         // The longest start that fits: its width grows with its length.
-        qsizetype lo = 0, hi = end;
-        while (lo < hi) {
-            const qsizetype mid = (lo + hi + 1) / 2;
-            if (fits(mid))
-                lo = mid;
-            else
-                hi = mid - 1;
-        }
+        const qsizetype lo = LongestFitting(0, end, fits);
         // The last place within it where a row may end, after something that is not blank.
         take = 0;
         for (qsizetype k = lo; k >= 1 && take == 0; --k) {
@@ -154,29 +158,18 @@ QString ShortenTitle(const QString& title, double room, double points, bool bold
     };
     if (PrintTextWidth(shortened(0), points, bold) > room)
         return ShortenLine(title, room, points, bold);
-    qsizetype lo = 0, hi = base.size() - 1;
-    while (lo < hi) {
-        const qsizetype mid = (lo + hi + 1) / 2;
-        if (PrintTextWidth(shortened(mid), points, bold) <= room)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    return shortened(lo);
+    return shortened(LongestFitting(0, base.size() - 1, [&](qsizetype keep) {
+        return PrintTextWidth(shortened(keep), points, bold) <= room;
+    }));
 }
 
 QString ShortenLine(const QString& text, double room, double points, bool bold) {
     if (PrintTextWidth(text, points, bold) <= room)
         return text;
-    qsizetype lo = 0, hi = text.size() - 1;
-    while (lo < hi) {
-        const qsizetype mid = (lo + hi + 1) / 2;
-        if (PrintTextWidth(RightTrimmed(text.left(mid)) + kEllipsis, points, bold) <= room)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    return RightTrimmed(text.left(lo)) + kEllipsis;
+    const qsizetype keep = LongestFitting(0, text.size() - 1, [&](qsizetype n) {
+        return PrintTextWidth(RightTrimmed(text.left(n)) + kEllipsis, points, bold) <= room;
+    });
+    return RightTrimmed(text.left(keep)) + kEllipsis;
 }
 
 } // namespace vantrel

@@ -1,5 +1,6 @@
-// Fitting printed texts into the room a page gives them: their width in the print font, rows of
-// a text too long for its column, and titles and lines shortened with an ellipsis.
+// Fitting printed texts and drawings into the room a page gives them: their width in the print
+// font, rows of a text too long for its column, titles and lines shortened with an ellipsis,
+// and how far a drawing moves to lie within its room.
 #pragma once
 
 #include "platform/Printer.h"
@@ -7,6 +8,8 @@
 
 #include <QRectF>
 #include <QString>
+
+#include <functional>
 
 namespace vantrel {
 
@@ -57,5 +60,20 @@ QString ShortenTitle(const QString& title, double room, double points, bool bold
 
 // A text too wide for its room, cut at its end with an ellipsis.
 QString ShortenLine(const QString& text, double room, double points, bool bold = false);
+
+// The largest n from low to high for which fits(n) holds, where fits holds up to some n and
+// fails beyond it (a text's start grows wider with its length); low when no larger n fits,
+// and when high is below low. fits(low) itself is never asked.
+qsizetype LongestFitting(qsizetype low, qsizetype high, const std::function<bool(qsizetype)>& fits);
+
+// How far a span [from, to] must move to lie within [low, high]: nothing when it does. A span
+// that starts before low is moved to start at low, even when that takes its end beyond high.
+inline double MoveInto(double from, double to, double low, double high) {
+    if (from < low)
+        return low - from;
+    if (to > high)
+        return high - to;
+    return 0;
+}
 
 } // namespace vantrel

@@ -50,15 +50,6 @@ ViewExtents PartExtents(const EntityList& list, const ToothEntityRange& part) {
     return e;
 }
 
-// How far a span [from, to] must move to lie within [low, high]: nothing when it does.
-double MoveInto(double from, double to, double low, double high) {
-    if (from < low)
-        return low - from;
-    if (to > high)
-        return high - to;
-    return 0;
-}
-
 // Where the two scale texts (their widest `width` twips) start: below the left of the full
 // saw, moved up together on paper too short for that place. Where the saw's rim comes near
 // them there (a large saw at a high print scale writes a long tooth-shape ratio), they move

@@ -23,6 +23,7 @@
 #include "geometry/ToothPitch.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "prompts/PromptRoutines.h"
 
 #include <algorithm>
@@ -281,7 +282,7 @@ bool AskInsideTheBlade(BoreData& bore, T BoreData::*member, Ask ask, const SawDa
             bore.*member = candidate.*member;
             return true;
         }
-        ShowMessage(fault, QStringLiteral("Vantrel"));
+        ShowMessage(fault, ProgramTitle());
     }
 }
 
@@ -336,7 +337,7 @@ template <typename Ask> bool AskDrawableSlotValue(SawData& saw, int index, doubl
             set = candidate;
             return true;
         }
-        ShowMessage(fault, QStringLiteral("Vantrel"));
+        ShowMessage(fault, ProgramTitle());
     }
 }
 
@@ -434,7 +435,7 @@ bool EnterPinholeBoltCircleInside(SawData& saw) {
             p = candidate;
             return true;
         }
-        ShowMessage(fault, QStringLiteral("Vantrel"));
+        ShowMessage(fault, ProgramTitle());
     }
 }
 
@@ -447,7 +448,7 @@ bool EnterKeywayWidthInBore(SawData& saw) {
         if (!EnterKeywayWidth(typed))
             return false;
         if (!KeywayWidthFits(typed, saw.Bore.BoreDiameter)) {
-            ShowMessage(QString::fromLatin1(kKeywayTooWide), QStringLiteral("Vantrel"));
+            ShowMessage(QString::fromLatin1(kKeywayTooWide), ProgramTitle());
             continue;
         }
         // The questions make one set. The depth is asked next and does not decide the fit: the
@@ -461,7 +462,7 @@ bool EnterKeywayWidthInBore(SawData& saw) {
             k.Width = typed;
             return true;
         }
-        ShowMessage(refusal, QStringLiteral("Vantrel"));
+        ShowMessage(refusal, ProgramTitle());
     }
 }
 

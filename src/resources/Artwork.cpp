@@ -3,6 +3,7 @@
 #include "resources/Artwork.h"
 
 #include "geometry/Trig.h"
+#include "platform/ProgramTitle.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -150,7 +151,7 @@ QImage LogoBlac(qreal devicePixelRatio) {
 
     // The texts are drawn in whatever font the system gives for the family; each is made
     // smaller until it fits its box, so no letter is cut off.
-    const QString name = QStringLiteral("Vantrel");
+    const QString name = ProgramTitle();
     const QRectF nameBox(180, 70, 170, 54);
     QFont title(QStringLiteral("Sans Serif"));
     title.setPixelSize(44);

@@ -170,4 +170,25 @@ void ReturnPressesButtons(QWidget* window) {
         b->installEventFilter(keys);
 }
 
+bool TakeEnterAndEscape(QKeyEvent* event, const std::function<void()>& escape) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        if (escape)
+            escape();
+        return true;
+    }
+    if (ControlEvents::IsEnterKey(*event)) {
+        event->accept();
+        return true;
+    }
+    return false;
+}
+
+bool TakeEnterAndEscape(QKeyEvent* event, QPushButton* cancel) {
+    return TakeEnterAndEscape(event, [cancel] {
+        if (cancel != nullptr && cancel->isEnabled() && cancel->isVisible())
+            cancel->click();
+    });
+}
+
 } // namespace vantrel

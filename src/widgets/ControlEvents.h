@@ -9,6 +9,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QPushButton;
 class QWidget;
 
 namespace vantrel {
@@ -59,5 +60,13 @@ private:
 // Space does; a value box keeps its own Enter rule (its router takes the key first). Buttons
 // made after the call are covered by calling it again.
 void ReturnPressesButtons(QWidget* window);
+
+// The keys of a window's own key handler: Enter never closes a window by itself (it acts when
+// it is released, in the control that has the focus), and Escape runs `escape`, or nothing when
+// there is none, so the window stays open. True when the key press was one of them and has been
+// taken; the handler passes any other on.
+bool TakeEnterAndEscape(QKeyEvent* event, const std::function<void()>& escape = {});
+// As above, Escape doing what `cancel` does when it can be pressed (enabled and shown).
+bool TakeEnterAndEscape(QKeyEvent* event, QPushButton* cancel);
 
 } // namespace vantrel

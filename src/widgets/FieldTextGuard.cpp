@@ -2,6 +2,7 @@
 #include "widgets/FieldTextGuard.h"
 
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -36,7 +37,7 @@ private:
             edit_->setText(accepted_);
             edit_->setCursorPosition(std::clamp(at, 0, static_cast<int>(accepted_.size())));
         }
-        ShowMessage(refusal, QStringLiteral("Vantrel"), MsgIcon::Warning);
+        ShowMessage(refusal, ProgramTitle(), MsgIcon::Warning);
     }
 
     QLineEdit* edit_;

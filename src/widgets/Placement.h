@@ -1,7 +1,7 @@
 // What the power and general windows share in building themselves: the fixed dialog frame and
-// type, bold captions, white panels, command buttons, the keys that never close them, and where
-// they open (centred on the usable area of the screen). Controls are placed in twips with the
-// prompt dialogs' PlaceTwips.
+// type, bold captions, white panels, command buttons, and where they open (centred on the
+// usable area of the screen). Controls are placed in twips with the prompt dialogs' PlaceTwips;
+// their keys go through TakeEnterAndEscape (widgets/ControlEvents.h).
 #pragma once
 
 #include "platform/Platform.h"
@@ -10,7 +10,6 @@
 #include "widgets/PromptDialogParts.h"
 
 #include <QDialog>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QWidget>
 
@@ -46,24 +45,6 @@ inline QPushButton* CommandButton(QWidget* parent, const char* name, const char*
     QPushButton* b = PlainButton(QString::fromLatin1(caption), name, parent);
     b->setFont(Bold(b->font()));
     return b;
-}
-
-// Enter never closes these windows by itself: it acts when it is released, in the control that
-// has the focus. Escape does what the window's Cancel button does (nothing in a window without
-// one). True when the key press was one of them and has been taken; the window's handler passes
-// any other on.
-inline bool TakeEnterAndEscape(QKeyEvent* event, QPushButton* cancel = nullptr) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        if (cancel != nullptr && cancel->isEnabled() && cancel->isVisible())
-            cancel->click();
-        return true;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return true;
-    }
-    return false;
 }
 
 inline void CentreOnScreen(QWidget& window) {

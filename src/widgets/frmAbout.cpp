@@ -1,6 +1,7 @@
 // The About box.
 #include "widgets/frmAbout.h"
 
+#include "platform/ProgramTitle.h"
 #include "resources/Artwork.h"
 #include "widgets/ControlEvents.h"
 #include "widgets/DialogFrame.h"
@@ -16,7 +17,7 @@ namespace vantrel {
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Vantrel"));
+    setWindowTitle(QStringLiteral("About ") + ProgramTitle());
     SetFixedDialogFrame(*this, CloseBox::None);
     picLogo = new QLabel(this);
     picLogo->setObjectName(QStringLiteral("picLogo"));

@@ -6,6 +6,7 @@
 #include "document/Numbers.h"
 #include "document/Paths.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "widgets/ControlEvents.h"
 #include "widgets/DialogFrame.h"
 #include "widgets/Units.h"
@@ -69,7 +70,7 @@ std::int32_t frmCfg::MemoryOfPosition(int position) {
 
 frmCfg::frmCfg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCfg"));
-    setWindowTitle(QStringLiteral("Vantrel") + QStringLiteral(" Options"));
+    setWindowTitle(ProgramTitle() + QStringLiteral(" Options"));
     SetFixedDialogFrame(*this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     ChooseColour = [this](const QColor& start) -> std::optional<QColor> {

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -121,7 +122,7 @@ QUrl HelpTopicUrl(int context) {
 frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     InitHelpResources();
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("Vantrel") + QStringLiteral(" Help"));
+    setWindowTitle(ProgramTitle() + QStringLiteral(" Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* split = new QSplitter(this);
     auto* side = new QWidget(split);

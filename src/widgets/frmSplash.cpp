@@ -1,6 +1,7 @@
 // The splash window.
 #include "widgets/frmSplash.h"
 
+#include "platform/ProgramTitle.h"
 #include "resources/Artwork.h"
 #include "widgets/DialogFrame.h"
 
@@ -16,7 +17,7 @@ namespace vantrel {
 
 frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral("Vantrel"));
+    setWindowTitle(ProgramTitle());
     SetFixedDialogFrame(*this, CloseBox::None);
     StartProgram = true;
     picSplash = new QLabel(this);

@@ -386,8 +386,9 @@ private slots:
     void theLockDisablesInputAndAlwaysComesOff() {
         Fixture f(true);
         TestEditor ed;
-        const QStringList lockable = {"mnuItemNew",     "mnuItemSend",   "mnuItemDialogBoxes",
-                                      "mnuItemOptions", "mnuItemSplash", "mnuItemAbout"};
+        const QStringList lockable = {"mnuItemNew",         "mnuItemStepByStep", "mnuItemSend",
+                                      "mnuItemDialogBoxes", "mnuItemOptions",    "mnuItemSplash",
+                                      "mnuItemAbout"};
         const QStringList staying = {"mnuItemExit", "mnuItemContents", "mnuItemSearch", "mnuItemTech"};
         try {
             EditorLock lock(ed);
@@ -405,8 +406,6 @@ private slots:
         QVERIFY(ed.inputFrame()->isEnabled());
         for (const QString& n : lockable)
             QVERIFY2(ed.action(n)->isEnabled(), qPrintable(n));
-        // A command not wired yet stays off after unlocking.
-        QVERIFY(!ed.action(QStringLiteral("mnuItemStepByStep"))->isEnabled());
         QCOMPARE(ed.cursor().shape(), Qt::ArrowCursor);
     }
 
@@ -488,9 +487,14 @@ private slots:
         QAction* extra =
             ed.addCommand(ed.fileMenu(), QStringLiteral("mnuItemExtra"), QStringLiteral("Extra"), true);
         QCOMPARE(ed.fileMenu()->actions().indexOf(extra), 3);
-        QVERIFY(!extra->isEnabled());
-        ed.setCommandWired(extra);
         QVERIFY(extra->isEnabled());
+        // One added while the editor is locked waits for the unlocking, as the others do.
+        ed.LockEditor();
+        QAction* late =
+            ed.addCommand(ed.fileMenu(), QStringLiteral("mnuItemLate"), QStringLiteral("Late"), true);
+        QVERIFY(!late->isEnabled());
+        ed.UnlockEditor();
+        QVERIFY(late->isEnabled());
     }
 
     void theSizeRuleOnTwoScreens_data() {

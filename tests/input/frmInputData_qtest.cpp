@@ -1008,7 +1008,7 @@ private slots:
         Settings().DecimalPlaces = 5;
         QLocale::setDefault(QLocale::c());
         frmViewer& w = f.w();
-        QVERIFY(w.isCommandWired(w.action(QStringLiteral("mnuItemNewTabbed"))));
+        QVERIFY(w.action(QStringLiteral("mnuItemNewTabbed"))->isEnabled());
         bool filled = false;
         QTimer::singleShot(0, [&filled] {
             auto* dialog = qobject_cast<frmInputData*>(QApplication::activeModalWidget());

@@ -143,10 +143,27 @@ private slots:
             percents << a->text();
         QCOMPARE(percents,
                  (QStringList{"25%", "50%", "75%", "100%", "125%", "150%", "175%", "200%", "250%", "300%"}));
-        // A button whose command is not built (unwired) cannot be pressed.
-        f.w().setCommandWired(f.w().action(QStringLiteral("tlbSlots")), false);
-        QVERIFY(!f.w().action(QStringLiteral("tlbSlots"))->isEnabled());
-        QVERIFY(f.w().action(QStringLiteral("tlbViewAll"))->isEnabled());
+        // At the start every button can be pressed but Undo and Redo, as their menu items.
+        for (const QString& key : keys)
+            QVERIFY2(f.w().action(key)->isEnabled() ==
+                         (key != QLatin1String("tlbUndo") && key != QLatin1String("tlbRedo")),
+                     qPrintable(key));
+    }
+
+    // At the start every menu command shown can be chosen but Undo, Redo and the Remove items,
+    // whose state comes from the saw.
+    void everyCommandStartsUsableButThoseOfTheSaw() {
+        ViewerFixture f;
+        QStringList off;
+        for (QMenu* menu : f.w().menuBar()->findChildren<QMenu*>())
+            for (QAction* a : menu->actions())
+                if (a->isVisible() && !a->isSeparator() && a->menu() == nullptr &&
+                    !a->objectName().isEmpty() && !a->isEnabled())
+                    off << a->objectName();
+        off.sort();
+        QCOMPARE(off, (QStringList{"mnuItemClearBore", "mnuItemClearGeneral", "mnuItemClearKeyways",
+                                   "mnuItemClearPinholes", "mnuItemClearSlots", "mnuItemClearTeeth",
+                                   "mnuItemRedo", "mnuItemUndo"}));
     }
 
     void statusBarShowsScaleAndClock() {
@@ -199,8 +216,6 @@ private slots:
         ViewerFixture f;
         frmViewer& w = f.w();
         QAction* undo = w.action(QStringLiteral("mnuItemUndo"));
-        w.setCommandWired(undo);
-        w.setCommandWired(w.action(QStringLiteral("mnuItemSlots")), false);
         w.SetSawChanged(true);
         QVERIFY(undo->isEnabled());
         {
@@ -219,8 +234,7 @@ private slots:
         QVERIFY(undo->isEnabled());
         QVERIFY(w.tlbViewer->isEnabled());
         QVERIFY(w.action(QStringLiteral("mnuItemAll"))->isEnabled());
-        // An unbuilt command stays disabled after the commands come back.
-        QVERIFY(!w.action(QStringLiteral("mnuItemSlots"))->isEnabled());
+        QVERIFY(w.action(QStringLiteral("mnuItemSlots"))->isEnabled());
     }
 
     void commandsComeBackWhenTheWorkThrows() {

@@ -45,12 +45,15 @@ private slots:
     }
 
     // A reflex Enter answers a question with its default button: Yes for an ordinary question,
-    // No for one whose Yes sends or writes what cannot be cut.
+    // No for one whose Yes sends or writes what cannot be cut, with or without a Cancel.
     void enterAnswersTheDefaultButton_data() {
         QTest::addColumn<int>("buttons");
         QTest::addColumn<int>("answer");
         QTest::newRow("yes/no") << int(MsgButtons::YesNo) << int(MsgAnswer::Yes);
         QTest::newRow("yes/no, No the default") << int(MsgButtons::YesNoDefaultNo) << int(MsgAnswer::No);
+        QTest::newRow("yes/no/cancel") << int(MsgButtons::YesNoCancel) << int(MsgAnswer::Yes);
+        QTest::newRow("yes/no/cancel, No the default")
+            << int(MsgButtons::YesNoCancelDefaultNo) << int(MsgAnswer::No);
     }
     void enterAnswersTheDefaultButton() {
         QFETCH(int, buttons);

@@ -98,7 +98,7 @@ private slots:
         frmToothEd ed;
         TransferToToothEditor(PlainSaw(), ed);
         QAction* entry = ed.action(QStringLiteral("mnuItemPrintShape"));
-        QVERIFY(entry && ed.isCommandWired(entry) && entry->isEnabled());
+        QVERIFY(entry && entry->isEnabled());
         const SawData before = ed.ToothSaw;
         AnswerPrinterDialog(true);
         entry->trigger();
@@ -216,7 +216,7 @@ private slots:
         saw.Bore.BoreDiameter = 2;
         TransferToBoreEditor(saw, ed);
         QAction* entry = ed.action(QStringLiteral("mnuItemPrintBore"));
-        QVERIFY(entry && ed.isCommandWired(entry) && entry->isEnabled());
+        QVERIFY(entry && entry->isEnabled());
         entry->trigger();
         QCOMPARE(fakes.messages.shown.back().title, QStringLiteral("Print Bore!"));
         QVERIFY(fakes.printer.jobs.empty());

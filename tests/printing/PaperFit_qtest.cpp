@@ -456,6 +456,33 @@ private slots:
         }
     }
 
+    // The one search behind the rows and the shortened titles: the boundary found at either end
+    // of the range and inside it, nothing asked outside the range or at its least length (which
+    // is taken when nothing longer fits), and an empty range answering its least length.
+    void longestFittingFindsTheBoundary() {
+        struct Case {
+            qsizetype low, high, limit, expected;
+        };
+        const Case cases[] = {
+            {0, 10, -1, 0}, {0, 10, 0, 0}, {0, 10, 1, 1}, {0, 10, 9, 9}, {0, 10, 10, 10},     {0, 10, 50, 10},
+            {0, 0, 5, 0},   {0, -1, 5, 0}, {3, 4, 2, 3},  {3, 4, 4, 4},  {0, 1000, 617, 617}, {7, 8, 7, 7},
+        };
+        for (const Case& c : cases) {
+            int asked = 0;
+            bool outside = false;
+            const qsizetype got = LongestFitting(c.low, c.high, [&](qsizetype n) {
+                ++asked;
+                outside = outside || n <= c.low || n > c.high;
+                return n <= c.limit;
+            });
+            const QByteArray row = QByteArray::number(c.low) + ".." + QByteArray::number(c.high) + " up to " +
+                                   QByteArray::number(c.limit);
+            QVERIFY2(got == c.expected, row + " gave " + QByteArray::number(got));
+            QVERIFY2(!outside, row);
+            QVERIFY2(asked <= 11, row); // halving 1000 lengths
+        }
+    }
+
     // Titles shortened in the middle, keeping the extension; lines cut at their end.
     void shortenedTitles() {
         const double room = PrintTextWidth(QStringLiteral("Double-Arbor-Edger-Saw-2"), kTitlePoints);

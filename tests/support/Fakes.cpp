@@ -22,6 +22,7 @@ MsgAnswer FakeMessages::show(const QString& title, const QString& text, MsgIcon 
     case MsgButtons::YesNoCancel:
         return MsgAnswer::Yes;
     case MsgButtons::YesNoDefaultNo:
+    case MsgButtons::YesNoCancelDefaultNo:
         return MsgAnswer::No; // as Enter answers it
     case MsgButtons::RetryCancel:
         return MsgAnswer::Cancel;

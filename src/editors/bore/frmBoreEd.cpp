@@ -15,6 +15,7 @@
 #include "features/FeatureSets.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Screen.h"
 #include "prompts/PromptRoutines.h"
 #include "widgets/ListFit.h"
@@ -94,7 +95,6 @@ frmBoreEd::frmBoreEd(QWidget* parent)
     WireFields();
     QAction* step = action(QStringLiteral("mnuItemStepByStep"));
     connect(step, &QAction::triggered, this, [this] { NewStepByStep(); });
-    setCommandWired(step);
     WireBorePrint(*this);
     // A non-zero mode setting counts as dialog mode.
     Settings().BoreDialog = Settings().BoreDialog != 0;
@@ -510,7 +510,7 @@ std::optional<EntityList> frmBoreEd::ReadOutline(const QString& path, bool tell)
         return std::nullopt; // the join has told why
     }
     if (tell)
-        ShowMessage(DxfReadMessage(read, path), QStringLiteral("Vantrel"));
+        ShowMessage(DxfReadMessage(read, path), ProgramTitle());
     return std::nullopt;
 }
 
@@ -567,7 +567,7 @@ bool frmBoreEd::HandOver() {
 }
 
 void frmBoreEd::ShowNotValid() {
-    ShowMessage(QStringLiteral("Not a valid value"), QStringLiteral("Vantrel"));
+    ShowMessage(QStringLiteral("Not a valid value"), ProgramTitle());
 }
 
 // ---------------------------------------------------------------------------------------------

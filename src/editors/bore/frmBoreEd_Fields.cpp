@@ -13,6 +13,7 @@
 #include "features/Keyways.h"
 #include "features/LobeSpline.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "prompts/PromptRoutines.h"
 #include "prompts/StepByStep.h"
 #include "widgets/DescriptionBox.h"
@@ -410,7 +411,7 @@ bool frmBoreEd::RefusedBore(const BoreData& candidate) {
         fault = BorePinholesFault(EditorSaw, candidate);
     if (fault.isEmpty())
         return false;
-    ShowMessage(fault, QStringLiteral("Vantrel"));
+    ShowMessage(fault, ProgramTitle());
     return true;
 }
 
@@ -436,7 +437,7 @@ void frmBoreEd::NumLobesEnter() {
     if (const std::optional<double> typed = box->typedValue()) {
         const std::optional<std::int16_t> whole = CheckedInt16(*typed, WholeRounding::Down);
         if (!whole)
-            ShowMessage(WholeRangeRefusal<std::int16_t>(), QStringLiteral("Vantrel"));
+            ShowMessage(WholeRangeRefusal<std::int16_t>(), ProgramTitle());
         else if (*whole < 0)
             ShowNotValid();
         else if (!RefusedOffTheBlade(&BoreData::NumLobes, *whole))

@@ -17,7 +17,6 @@ void WireBorePrint(frmBoreEd& editor) {
         PrintBoreCommand(editor, editor.WorkBore, editor.WorkPinholes, editor.WorkKeyways,
                          editor.ImportOutline, [&editor] { editor.RedrawBorePreview(); });
     });
-    editor.setCommandWired(entry);
 }
 
 } // namespace vantrel

@@ -3,6 +3,7 @@
 
 #include "document/Settings.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "widgets/SawPicture.h"
 #include "widgets/ValueBox.h"
 
@@ -178,7 +179,7 @@ void HubSetEditor::FocusBox(int set, int field) {
 }
 
 void HubSetEditor::ShowNotValid() {
-    ShowMessage(QStringLiteral("Not a valid value"), QStringLiteral("Vantrel"), MsgIcon::Information);
+    ShowMessage(QStringLiteral("Not a valid value"), ProgramTitle(), MsgIcon::Information);
 }
 
 bool HubSetEditor::EvaluateBox(int set, int field, double& value) {

@@ -12,6 +12,7 @@
 #include "features/Keyways.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "prompts/PromptRoutines.h"
 #include "widgets/ValueBox.h"
 
@@ -45,11 +46,11 @@ const std::vector<HubSetEditor::FieldRow>& KeywayRows() {
 }
 
 void ShowTooMany() {
-    ShowMessage(QString::fromLatin1(kTooManyKeyways), QStringLiteral("Vantrel"), MsgIcon::Information);
+    ShowMessage(QString::fromLatin1(kTooManyKeyways), ProgramTitle(), MsgIcon::Information);
 }
 
 void ShowKeywayTooWide() {
-    ShowMessage(QString::fromLatin1(kKeywayTooWide), QStringLiteral("Vantrel"));
+    ShowMessage(QString::fromLatin1(kKeywayTooWide), ProgramTitle());
 }
 
 // The fields whose entry can change whether the keyways fit round the bore: the count and the
@@ -74,11 +75,9 @@ frmKeywayEd::frmKeywayEd(QWidget* parent)
     QAction* add =
         addCommand(editMenu(), QStringLiteral("mnuItemAddSet"), QStringLiteral("&Add Set of Keyways"), false);
     connect(add, &QAction::triggered, this, &frmKeywayEd::AddKeywaySet);
-    setCommandWired(add);
     QAction* remove = addCommand(editMenu(), QStringLiteral("mnuItemRemoveSet"),
                                  QStringLiteral("&Remove Set of Keyways"), false);
     connect(remove, &QAction::triggered, this, &frmKeywayEd::RemoveKeywaySetCommand);
-    setCommandWired(remove);
 
     BindValueBoxes([this](int s, int f) {
         return f == Number ? WorkKeyways.at(static_cast<std::size_t>(s)).Number : ValueOf(s, f);
@@ -163,7 +162,7 @@ bool frmKeywayEd::RefusedForFit(int set, const KeywaySet& entered) const {
     const QString refusal = KeywayEntryRefusal(sets, static_cast<std::size_t>(set), WorkBore.BoreDiameter);
     if (refusal.isEmpty())
         return false;
-    ShowMessage(refusal, QStringLiteral("Vantrel"));
+    ShowMessage(refusal, ProgramTitle());
     return true;
 }
 
@@ -230,8 +229,7 @@ void frmKeywayEd::RemoveKeywaySets(int mask) {
 void frmKeywayEd::AddKeywaySet() {
     const SetsAdded added = KeywaySetsAfterAdding(WorkKeyways);
     if (added.refused)
-        ShowMessage(QStringLiteral("You must enter all data for previous keyways"),
-                    QStringLiteral("Vantrel"));
+        ShowMessage(QStringLiteral("You must enter all data for previous keyways"), ProgramTitle());
     WorkKeyways[0].Sets = static_cast<std::uint8_t>(added.count);
     SetFrame(added.count - 1)->setVisible(true);
 }
@@ -346,7 +344,7 @@ void frmKeywayEd::TypedEntry(int set, int field) {
         const SetCountAnswer n = TypedKeywayCount(v);
         if (n.refused) {
             // Beyond the count: the set keeps its number, shown again, and the box the focus.
-            ShowMessage(n.told, QStringLiteral("Vantrel"), MsgIcon::Information);
+            ShowMessage(n.told, ProgramTitle(), MsgIcon::Information);
             WriteBox(set, Number);
             FocusBox(set, Number);
             break;
@@ -361,7 +359,7 @@ void frmKeywayEd::TypedEntry(int set, int field) {
             break;
         }
         if (!n.told.isEmpty())
-            ShowMessage(n.told, QStringLiteral("Vantrel"), MsgIcon::Information);
+            ShowMessage(n.told, ProgramTitle(), MsgIcon::Information);
         k.Number = static_cast<std::uint8_t>(n.count);
         WriteBox(set, Number);
         if (k.Number == 0) {

@@ -12,6 +12,7 @@
 #include "features/FeatureSets.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "prompts/PromptRoutines.h"
 #include "widgets/ValueBox.h"
 
@@ -44,7 +45,7 @@ const std::vector<HubSetEditor::FieldRow>& PinholeRows() {
 }
 
 void ShowTooMany() {
-    ShowMessage(QString::fromLatin1(kTooManyPinholes), QStringLiteral("Vantrel"), MsgIcon::Information);
+    ShowMessage(QString::fromLatin1(kTooManyPinholes), ProgramTitle(), MsgIcon::Information);
 }
 
 bool SetEmpty(const PinholeSet& p) {
@@ -68,11 +69,9 @@ frmPinholeEd::frmPinholeEd(QWidget* parent)
     QAction* add = addCommand(editMenu(), QStringLiteral("mnuItemAddSet"),
                               QStringLiteral("&Add Set of Pinholes"), false);
     connect(add, &QAction::triggered, this, &frmPinholeEd::AddPinholeSet);
-    setCommandWired(add);
     QAction* remove = addCommand(editMenu(), QStringLiteral("mnuItemRemoveSet"),
                                  QStringLiteral("&Remove Set of Pinholes"), false);
     connect(remove, &QAction::triggered, this, &frmPinholeEd::RemovePinholeSetCommand);
-    setCommandWired(remove);
 
     BindValueBoxes([this](int s, int f) {
         return f == Number ? WorkPinholes.at(static_cast<std::size_t>(s)).Number : ValueOf(s, f);
@@ -240,8 +239,7 @@ void frmPinholeEd::NewCommand() {
 void frmPinholeEd::AddPinholeSet() {
     const SetsAdded added = PinholeSetsAfterAdding(WorkPinholes);
     if (added.refused)
-        ShowMessage(QStringLiteral("You must enter all data for previous pinholes"),
-                    QStringLiteral("Vantrel"));
+        ShowMessage(QStringLiteral("You must enter all data for previous pinholes"), ProgramTitle());
     WorkPinholes[0].Sets = static_cast<std::int16_t>(added.count);
     SetFrame(added.count - 1)->setVisible(true);
 }
@@ -275,7 +273,7 @@ void frmPinholeEd::DialogEntry(int set, int field) {
             if (fits.told == QString::fromLatin1(kTooManyPinholes))
                 ShowTooMany();
             else
-                ShowMessage(fits.told, QStringLiteral("Vantrel"), MsgIcon::Information);
+                ShowMessage(fits.told, ProgramTitle(), MsgIcon::Information);
             n = static_cast<std::int16_t>(fits.count);
         }
         p.Number = n;
@@ -328,7 +326,7 @@ void frmPinholeEd::TypedEntry(int set, int field) {
     if (field == Number) {
         const SetCountAnswer n = TypedPinholeCount(v, p);
         if (!n.told.isEmpty())
-            ShowMessage(n.told, QStringLiteral("Vantrel"), MsgIcon::Information);
+            ShowMessage(n.told, ProgramTitle(), MsgIcon::Information);
         if (n.refused) {
             // Beyond the count: the set keeps its number, shown again, and the box the focus.
             WriteBox(set, Number);
@@ -372,7 +370,7 @@ bool frmPinholeEd::RefusedOffTheBlade(int set, int field) {
     const QString fault = PinholeSetFault(EditorSaw, WorkPinholes.at(static_cast<std::size_t>(set)), entered);
     if (fault.isEmpty())
         return false;
-    ShowMessage(fault, QStringLiteral("Vantrel"));
+    ShowMessage(fault, ProgramTitle());
     return true;
 }
 

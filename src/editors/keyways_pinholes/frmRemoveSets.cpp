@@ -114,19 +114,9 @@ void frmRemoveSets::reject() {
 }
 
 void frmRemoveSets::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        cmdCancel_Click();
-        event->accept();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // No default button: Enter does not close the dialog.
-        event->accept();
-        return;
-    default:
+    // Escape answers as Cancel does.
+    if (!TakeEnterAndEscape(event, [this] { cmdCancel_Click(); }))
         QDialog::keyPressEvent(event);
-    }
 }
 
 frmRemoveKeyways::frmRemoveKeyways(QWidget* parent)

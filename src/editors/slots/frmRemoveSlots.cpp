@@ -74,15 +74,8 @@ frmRemoveSlots::frmRemoveSlots(QWidget* parent) : QDialog(parent) {
 }
 
 void frmRemoveSlots::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
+    if (!TakeEnterAndEscape(event))
         QDialog::keyPressEvent(event);
-    }
 }
 
 int frmRemoveSlots::Ask(QWidget* parent) {

@@ -132,7 +132,6 @@ void frmSlotEd::BuildMenus() {
 
     QAction* step = action(QStringLiteral("mnuItemStepByStep"));
     connect(step, &QAction::triggered, this, &frmSlotEd::NewStepByStep);
-    setCommandWired(step);
 
     auto* edit = new QMenu(QStringLiteral("&Edit"), menuBar());
     edit->setObjectName(QStringLiteral("mnuEdit"));
@@ -140,11 +139,9 @@ void frmSlotEd::BuildMenus() {
     QAction* add =
         addCommand(edit, QStringLiteral("mnuItemAddSet"), QStringLiteral("&Add Set of Slots"), false);
     connect(add, &QAction::triggered, this, &frmSlotEd::AddSetOfSlots);
-    setCommandWired(add);
     QAction* remove =
         addCommand(edit, QStringLiteral("mnuItemRemoveSet"), QStringLiteral("&Remove Set of Slots"), false);
     connect(remove, &QAction::triggered, this, &frmSlotEd::RemoveSetOfSlots);
-    setCommandWired(remove);
 
     fullView_ =
         addCommand(viewMenu(), QStringLiteral("mnuItemFullScale"), QStringLiteral("&Full View"), true);
@@ -153,7 +150,6 @@ void frmSlotEd::BuildMenus() {
     viewMenu()->removeAction(fullView_);
     viewMenu()->insertAction(action(QStringLiteral("mnuItemDialogBoxes")), fullView_);
     connect(fullView_, &QAction::triggered, this, &frmSlotEd::ToggleFullView);
-    setCommandWired(fullView_);
 }
 
 void frmSlotEd::BuildControls() {

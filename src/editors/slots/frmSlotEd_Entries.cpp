@@ -8,6 +8,7 @@
 #include "features/SlotRules.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "prompts/PromptRoutines.h"
 #include "prompts/StepByStep.h"
 #include "widgets/ValueBox.h"
@@ -65,7 +66,7 @@ bool frmSlotEd::Acceptable(int index, const SlotSet& before) {
     // A set the saw cannot draw is refused with the limit, by the rule every window uses.
     if (const QString fault = SlotSetFault(SlotSaw, index); !fault.isEmpty()) {
         Rec(index) = before;
-        ShowMessage(fault, QStringLiteral("Vantrel"));
+        ShowMessage(fault, ProgramTitle());
         return false;
     }
     if (SlotOutlineFinite(SlotSaw, index))

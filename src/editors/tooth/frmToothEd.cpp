@@ -196,7 +196,6 @@ void frmToothEd::BuildControls() {
     connect(cmdVariable, &QPushButton::clicked, this, &frmToothEd::OpenVariablePitch);
     QAction* stepByStep = action(QStringLiteral("mnuItemStepByStep"));
     connect(stepByStep, &QAction::triggered, this, &frmToothEd::NewStepByStep);
-    setCommandWired(stepByStep);
 
     // The computed values are shown only; they take the focus by a click, not by Tab.
     for (QLineEdit* shown : {txtToothFaceLength, txtGulletBite, txtAreaBelowTip}) {

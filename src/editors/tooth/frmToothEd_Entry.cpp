@@ -9,6 +9,7 @@
 #include "features/ToothCut.h"
 #include "geometry/TeethEntities.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "prompts/PromptRoutines.h"
 #include "widgets/ValueBox.h"
 
@@ -23,10 +24,9 @@ namespace vantrel {
 namespace {
 
 const QString kNA = QStringLiteral("N/A");
-const QString kTitle = QStringLiteral("Vantrel");
 
 void ShowInputMessage(const QString& text) {
-    ShowMessage(text, kTitle);
+    ShowMessage(text, ProgramTitle());
 }
 
 // The least gullet radii by style (document/ToothStyles).

@@ -15,7 +15,6 @@ void WireToothShapePrint(frmToothEd& editor) {
     QObject::connect(entry, &QAction::triggered, &editor, [&editor] {
         PrintToothShapeCommand(editor, editor.ToothSaw, [&editor] { editor.RedrawToothPreview(); });
     });
-    editor.setCommandWired(entry);
 }
 
 } // namespace vantrel

@@ -329,15 +329,8 @@ void frmVariable::TakeBoxEntry(ValueBox& box, Column column, int row) {
 
 void frmVariable::keyPressEvent(QKeyEvent* event) {
     // Enter acts in the boxes on its release, and Escape does not close this window.
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        event->accept();
-        return;
-    default:
+    if (!TakeEnterAndEscape(event))
         QDialog::keyPressEvent(event);
-    }
 }
 
 void frmVariable::cboPattern_Click(int index) {

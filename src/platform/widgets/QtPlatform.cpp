@@ -45,7 +45,9 @@ QMessageBox::StandardButtons toQt(MsgButtons buttons) {
     case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case MsgButtons::YesNo:
     case MsgButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
-    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::YesNoCancel:
+    case MsgButtons::YesNoCancelDefaultNo:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     case MsgButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
     }
@@ -166,7 +168,7 @@ QtMessageService::QtMessageService() {
 
 MsgAnswer QtMessageService::show(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons) {
     PlacedMessageBox box(toQt(icon), title, text, toQt(buttons), AskingWindow());
-    if (buttons == MsgButtons::YesNoDefaultNo)
+    if (buttons == MsgButtons::YesNoDefaultNo || buttons == MsgButtons::YesNoCancelDefaultNo)
         box.setDefaultButton(QMessageBox::No);
     KeepTitleWhole(box);
     return fromQt(box.exec(), buttons);

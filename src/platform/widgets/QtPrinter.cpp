@@ -1,8 +1,10 @@
 // Printing on Qt: QPrinter and QPainter, with the painter's unit set to the twip.
 #include "platform/widgets/QtPrinter.h"
 
+#include "document/Numbers.h"
 #include "geometry/Trig.h"
 #include "platform/FileWrite.h"
+#include "platform/ProgramTitle.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -33,13 +35,6 @@ constexpr double kDotGap = 40;
 constexpr double kPdfMargin = 0.25; // inch
 constexpr int kPdfResolution = 1200; // dots per inch, as a printer at its best quality
 
-bool finite(std::initializer_list<double> values) {
-    for (double v : values)
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
-
 QStringList textLines(const QString& text) {
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
     return text.split(breaks);
@@ -69,7 +64,7 @@ public:
         pdf_->setResolution(kPdfResolution);
         pdf_->setPageLayout(PdfPageLayout(setup.orientation));
         pdf_->setTitle(setup.documentName);
-        pdf_->setCreator(QStringLiteral("Vantrel"));
+        pdf_->setCreator(ProgramTitle());
         applyFont();
     }
     ~QtPrintJob() override { abort(); }
@@ -108,7 +103,7 @@ public:
     bool fontBold() const override { return bold_; }
 
     void text(double x, double y, const QString& text) override {
-        if (!finite({x, y}) || text.isEmpty())
+        if (!AllFinite({x, y}) || text.isEmpty())
             return;
         const QFontMetricsF metrics(font_, device_);
         double baseline = y + metrics.ascent();
@@ -142,12 +137,12 @@ public:
     }
 
     void line(double x1, double y1, double x2, double y2) override {
-        if (!finite({x1, y1, x2, y2}))
+        if (!AllFinite({x1, y1, x2, y2}))
             return;
         draw([l = QLineF(x1, y1, x2, y2)](QPainter& p) { p.drawLine(l); });
     }
     void arc(double centerX, double centerY, double radius, double startAngle, double endAngle) override {
-        if (!finite({centerX, centerY, radius, startAngle, endAngle}) || radius <= 0 ||
+        if (!AllFinite({centerX, centerY, radius, startAngle, endAngle}) || radius <= 0 ||
             startAngle == endAngle)
             return;
         double sweep = std::fmod(endAngle - startAngle, kTurn);
@@ -161,12 +156,12 @@ public:
         draw([path](QPainter& p) { p.drawPath(path); });
     }
     void circle(double centerX, double centerY, double radius) override {
-        if (!finite({centerX, centerY, radius}) || radius <= 0)
+        if (!AllFinite({centerX, centerY, radius}) || radius <= 0)
             return;
         draw([c = QPointF(centerX, centerY), radius](QPainter& p) { p.drawEllipse(c, radius, radius); });
     }
     void image(const QImage& picture, double x, double y, double width, double height) override {
-        if (!finite({x, y, width, height}) || picture.isNull() || width <= 0 || height <= 0)
+        if (!AllFinite({x, y, width, height}) || picture.isNull() || width <= 0 || height <= 0)
             return;
         draw([picture, r = QRectF(x, y, width, height)](QPainter& p) { p.drawImage(r, picture); });
     }

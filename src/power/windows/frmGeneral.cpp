@@ -5,6 +5,7 @@
 #include "document/ChoiceNames.h"
 #include "document/EntryRules.h"
 #include "document/Numbers.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Units.h"
 #include "resources/FieldPictures.h"
 #include "widgets/ControlEvents.h"
@@ -347,7 +348,7 @@ void frmGeneral::StoreNumberBox(NumberBox& nb, bool enter) {
             if (const auto whole = CheckedInt32(*result, WholeRounding::Down))
                 g.NumberOfSaws = *whole;
             else
-                ShowMessage(WholeRangeRefusal<std::int32_t>(), QStringLiteral("Vantrel"));
+                ShowMessage(WholeRangeRefusal<std::int32_t>(), ProgramTitle());
         } else if (nb.store == Store::WholeOnEnter && enter) {
             g.*nb.member = std::floor(*result);
         } else {

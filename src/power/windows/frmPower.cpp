@@ -6,6 +6,7 @@
 #include "document/Numbers.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Units.h"
 #include "power/PowerFormulas.h"
 #include "power/PowerTable.h"
@@ -308,7 +309,7 @@ void frmPower::LeaveEntryBox(QLineEdit* box) {
             g.RPM = *rpm;
         } else {
             // Beyond the field: refused, the speed stays as it was, and the box shows it.
-            ShowMessage(WholeRangeRefusal<std::int32_t>(), QStringLiteral("Vantrel"));
+            ShowMessage(WholeRangeRefusal<std::int32_t>(), ProgramTitle());
             binder->writeNumber(OrEmpty(g.RPM, Plain), g.RPM);
         }
         stored = g.RPM;
