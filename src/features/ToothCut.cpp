@@ -282,7 +282,7 @@ bool HasBackRadius(std::int16_t style) {
 int ToothPieces(const SawData& s) {
     const bool designable =
         s.ToothStyle >= SquareBack && s.ToothStyle <= FlatBottom && s.Diameter > 0 && GulletRadiiOfStyle(s) &&
-        features::AllFinite({s.Diameter, s.TipClearance, s.HookAngle, s.ClearanceAngle, s.SeatWidth,
+        AllFinite({s.Diameter, s.TipClearance, s.HookAngle, s.ClearanceAngle, s.SeatWidth,
                              s.SeatHeight, s.GulletRadius, s.GulletDepth, s.GulletBackAngle,
                              s.GulletBackRadius, s.Gullet1stRadius, s.Gullet2ndRadius, s.Gullet3rdRadius,
                              s.GulletWidth, s.GulletBottomAngle});

@@ -569,7 +569,7 @@ bool frmViewer::AskToSaveChanges(bool yesIsDefault) {
 }
 
 void frmViewer::closeEvent(QCloseEvent* e) {
-    const bool cancel = !AskToSaveChanges(true);
+    const bool cancel = !AskToSaveChanges(false);
     SaveConfigOrWarn();
     // Every other window of the program goes with the main window.
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -628,7 +628,7 @@ void frmViewer::mnuItemNew_Click() {
 }
 
 void frmViewer::mnuItemExit_Click() {
-    if (!AskToSaveChanges(true))
+    if (!AskToSaveChanges(false))
         return;
     // Answered: the closing asks nothing more.
     SetSawChanged(false);

@@ -280,6 +280,37 @@ private slots:
         QVERIFY(f.w().close());
     }
 
+    // The save question defaults to Yes where a new saw replaces the changed one, and to No where
+    // the program ends.
+    void theSaveQuestionsDefaultButton_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("New") << "new" << int(MsgButtons::YesNoCancel);
+        QTest::newRow("Tabbed Dialog Box") << "tabbed" << int(MsgButtons::YesNoCancel);
+        QTest::newRow("Exit") << "exit" << int(MsgButtons::YesNoCancelDefaultNo);
+        QTest::newRow("close box") << "close" << int(MsgButtons::YesNoCancelDefaultNo);
+    }
+
+    void theSaveQuestionsDefaultButton() {
+        QFETCH(QString, command);
+        QFETCH(int, buttons);
+        ViewerFixture f;
+        f.w().SetSawChanged(true);
+        f.fakes.messages.answers = {MsgAnswer::Cancel};
+        if (command == QLatin1String("new"))
+            f.w().mnuItemNew_Click();
+        else if (command == QLatin1String("tabbed"))
+            f.w().mnuItemNewTabbed_Click();
+        else if (command == QLatin1String("exit"))
+            f.w().mnuItemExit_Click();
+        else
+            f.w().close();
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        QCOMPARE(f.fakes.messages.shown[0].title, QStringLiteral("Save File."));
+        QCOMPARE(int(f.fakes.messages.shown[0].buttons), buttons);
+        QVERIFY(f.w().isVisible());
+    }
+
     void closingUnchangedAsksNothing() {
         ViewerFixture f;
         QVERIFY(f.w().close());
