@@ -4,6 +4,8 @@
 //   dxf_compare write <folder>             writes largest.dxf and lines.dxf into the folder
 //   dxf_compare read <file> <memorySize>   reads the file, prints the number of entities and
 //                                          the bytes of the list that holds them
+//   dxf_compare export <file> largest|lines   makes one drawing and writes it, prints the number
+//                                          of entities
 #include "document/DxfReader.h"
 #include "document/DxfWriter.h"
 
@@ -41,6 +43,18 @@ int Write(const QString& folder) {
     return 0;
 }
 
+int Export(const char* path, const char* which) {
+    const bool largest = std::strcmp(which, "largest") == 0;
+    const EntityList list = largest ? bench::LargestList() : bench::ManyLines(kLines);
+    if (!WriteDxfFile(list, QString::fromLocal8Bit(path),
+                      largest ? bench::kLargestMemorySize : bench::MemorySizeForLines(kLines))) {
+        std::fprintf(stderr, "cannot write %s\n", path);
+        return 1;
+    }
+    std::printf("%d\n", EntityCount(list));
+    return 0;
+}
+
 int Read(const char* path, double memorySize) {
     const DxfReadResult r = ReadDxfEntities(QString::fromLocal8Bit(path), memorySize);
     if (r.status != DxfReadStatus::Read && r.status != DxfReadStatus::NoEntities) {
@@ -59,6 +73,10 @@ int main(int argc, char** argv) {
         return Write(QString::fromLocal8Bit(argv[2]));
     if (argc == 4 && std::strcmp(argv[1], "read") == 0)
         return Read(argv[2], std::strtod(argv[3], nullptr));
-    std::fprintf(stderr, "usage: dxf_compare write <folder> | read <file> <memorySize>\n");
+    if (argc == 4 && std::strcmp(argv[1], "export") == 0)
+        return Export(argv[2], argv[3]);
+    std::fprintf(
+        stderr,
+        "usage: dxf_compare write <folder> | read <file> <memorySize> | export <file> largest|lines\n");
     return 2;
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Times whole-process reads of two DXF drawings by our reader, by dxflib and by ezdxf, in one run
-# on this machine, and prints the ratios and the peak memory of each read.
+# on this machine, and prints the ratios and the peak memory of each read; then whole-process
+# writes of the same drawings by our writer and by dxflib (each process makes the drawing and
+# writes it), with their ratio.
 #
 #   bench/dxf_compare.sh [build folder]        RUNS=n: rounds (5), EZDXF_RUNS=n: of them with ezdxf (3)
 #
@@ -44,6 +46,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # shellcheck disable=SC2046
 g++ -O2 -std=c++17 "$here/dxflib_read.cpp" $(pkg-config --cflags --libs dxflib) -o "$work/dxflib_read"
+# shellcheck disable=SC2046
+g++ -O2 -std=c++17 "$here/dxflib_write.cpp" $(pkg-config --cflags --libs dxflib) -o "$work/dxflib_write"
 read -r largest_size lines_size < <("$build/bench/dxf_compare" write "$work")
 printf '0\r\nEOF\r\n' >"$work/empty.dxf"
 
@@ -129,6 +133,34 @@ for name, _ in files:
     print(f"{name:12} {ours_rss:8} {best[(name, 'dxflib')][1]:8} {best[(name, 'ezdxf')][1]:8} "
           f"{read:9} {result:9} {result + 2048:10}")
 print("goal: our read at most its list + 2 MiB")
+# Writes: each process makes its drawing and writes it, ours through the checked write (a
+# temporary file flushed to the disk, then renamed), dxflib straight to the file.
+drawings = [("largest", ["largest"]), ("lines", ["lines", str(100000)])]
+wbest = {}
+for round in range(runs):
+    loads.append(os.getloadavg()[0])
+    for name, args in drawings:
+        target = os.path.join(work, "written.dxf")
+        for writer, command in (("ours", [ours, "export", target, name]),
+                                ("dxflib", [os.path.join(work, "dxflib_write"), target] + args)):
+            wall, rss, output = run(command)
+            key = (name, writer)
+            if key not in wbest or wall < wbest[key][0]:
+                wbest[key] = (wall, rss, output)
+print()
+print(f"writes, best of {runs} rounds, whole process, wall time")
+print(f"{'drawing':12} {'entities':>8} {'ours ms':>8} {'dxflib ms':>9} {'dxflib/ours':>11} {'ours KiB':>9} {'dxflib KiB':>10}")
+for name, _ in drawings:
+    ours_t, ours_rss, ours_out = wbest[(name, "ours")]
+    dxflib_t, dxflib_rss, dxflib_out = wbest[(name, "dxflib")]
+    if ours_out[0] != dxflib_out[0]:
+        print(f"{name}: the writers wrote different numbers of entities: ours {ours_out[0]}, dxflib {dxflib_out[0]}")
+        ok = False
+    ok = ok and dxflib_t / ours_t >= 5
+    print(f"{name:12} {ours_out[0]:>8} {ours_t * 1000:8.1f} {dxflib_t * 1000:9.1f} {dxflib_t / ours_t:10.1f}x "
+          f"{ours_rss:9} {dxflib_rss:10}")
+print("goal: dxflib/ours at least 5x")
+
 print()
 print("load average (1 min) at the start of each round:", " ".join(f"{x:.2f}" for x in loads))
 print("all goals met" if ok else "GOALS NOT MET")

@@ -2,15 +2,17 @@
 // and draw the view (1920 x 1080). At the largest drawing capacity (MemorySize 512000): the
 // example saws, the most teeth, and files the reader accepts with thousands of Quiet slots and
 // pinholes, their start angles ordinary (0) or far off (-1e30), pinholes of four sizes, and the
-// most teeth with thousands of Quiet slots. Each must open in under 100 ms, and far-off angles
-// as fast as ordinary ones.
+// most teeth with thousands of Quiet slots, and a saw whose bore is imported from a DXF file of
+// 20,000 lines. Each must open in under 100 ms, and far-off angles as fast as ordinary ones.
 #include "GuiState.h"
 
 #include "ExampleSaws.h"
 #include "HeavySaws.h"
 
+#include "document/DxfWriter.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
+#include "features/Bore.h"
 #include "geometry/TeethEntities.h"
 #include "mainwindow/frmViewer.h"
 #include "support/Fakes.h"
@@ -18,6 +20,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 #include <benchmark/benchmark.h>
 
@@ -29,23 +33,49 @@ using vantrel::bench::Teeth;
 
 namespace {
 
+// SlotsAndPinholes on a 24 in blade of as many teeth as slots in a set.
+SawData Heavy(std::int16_t number, double start, bool pinholes) {
+    SawData s = SlotsAndPinholes(number, start, pinholes);
+    const SawData teeth = Teeth(24, number);
+    s.NumTeeth = teeth.NumTeeth;
+    s.GulletRadius = teeth.GulletRadius;
+    s.GulletBackRadius = teeth.GulletBackRadius;
+    return s;
+}
+
 struct Files {
     QTemporaryDir dir;
     Files() {
         WriteExampleSaws(dir.path());
         write("most-teeth.saw", Teeth(240, kMaxOutlineTeeth));
-        write("quiet-slots-near.saw", SlotsAndPinholes(4000, 0, false));
-        write("quiet-slots-far.saw", SlotsAndPinholes(4000, -1e30, false));
-        write("slots-and-pinholes-near.saw", SlotsAndPinholes(3000, 0, true));
-        write("slots-and-pinholes-far.saw", SlotsAndPinholes(3000, -1e30, true));
-        SawData sizes = SlotsAndPinholes(3000, 0, true);
+        // No more slots in a set than the saw has teeth: the slotted saws have the most teeth.
+        write("quiet-slots-near.saw", Heavy(kMaxOutlineTeeth, 0, false));
+        write("quiet-slots-far.saw", Heavy(kMaxOutlineTeeth, -1e30, false));
+        write("slots-and-pinholes-near.saw", Heavy(kMaxOutlineTeeth, 0, true));
+        write("slots-and-pinholes-far.saw", Heavy(kMaxOutlineTeeth, -1e30, true));
+        SawData sizes = Heavy(kMaxOutlineTeeth, 0, true);
         for (int i = 0; i < 4; ++i)
             sizes.PinholeSet[static_cast<std::size_t>(i)].Diameter = 0.2 + 0.05 * i;
         write("slots-and-pinholes-of-four-sizes.saw", sizes);
         SawData slotted = Teeth(240, kMaxOutlineTeeth);
         slotted.HasSlots = kOn;
-        slotted.SlotSet = SlotsAndPinholes(4000, 0, false).SlotSet;
+        slotted.SlotSet = SlotsAndPinholes(kMaxOutlineTeeth, 0, false).SlotSet;
         write("most-teeth-and-quiet-slots.saw", slotted);
+        // A 4 in bore drawn as 20,000 lines round its centre, saved with the saw and in its file.
+        EntityList outline = NewEntityList();
+        constexpr int kPieces = 20000;
+        for (int i = 0; i < kPieces; ++i) {
+            const double a = 2 * 3.14159265358979 * i / kPieces, b = 2 * 3.14159265358979 * (i + 1) / kPieces;
+            AddEntity(outline, MakeLine(2 * std::cos(a), 2 * std::sin(a), 2 * std::cos(b), 2 * std::sin(b)));
+        }
+        WriteDxfFile(outline, path("bore.dxf"), 512000);
+        SawData imported = Teeth(24, 60);
+        imported.HasBore = kOn;
+        imported.Bore.BoreStyle = ImportBore;
+        SetBoreFilePath(imported.Bore, path("bore.dxf"));
+        ImportBoreEntities = outline;
+        write("imported-bore.saw", imported);
+        ImportBoreEntities = NewEntityList();
     }
     void write(const char* name, SawData saw) { SaveSawFile(saw, path(name)); }
     QString path(const char* name) const { return QDir(dir.path()).filePath(QString::fromLatin1(name)); }
@@ -68,12 +98,18 @@ void BM_OpenInWindow(benchmark::State& state, const char* name) {
     for (auto _ : state) {
         const bool opened = viewer->OpenSawFileByPath(QString::fromLatin1(name), folder);
         state.PauseTiming();
-        if (!opened)
+        if (!opened) {
             state.SkipWithError("not opened");
+            break;
+        }
         // A list refused for want of room ("Increase dxf memory!") would leave part of the
-        // file undrawn.
-        if (!fakes.messages.shown.empty())
-            state.SkipWithError(qPrintable(fakes.messages.lastText()));
+        // file undrawn; values the drawing settles are only named.
+        for (const auto& m : fakes.messages.shown)
+            if (!m.text.startsWith(QStringLiteral("Drawing the saw changed these values")))
+                state.SkipWithError(qPrintable(m.text));
+        if (state.error_occurred())
+            break;
+        fakes.messages.shown.clear();
         viewer->SetSawChanged(false);
         state.ResumeTiming();
     }
@@ -95,3 +131,4 @@ OPEN_CASE(slots_and_pinholes_near, "slots-and-pinholes-near.saw");
 OPEN_CASE(slots_and_pinholes_far, "slots-and-pinholes-far.saw");
 OPEN_CASE(slots_and_pinholes_of_four_sizes, "slots-and-pinholes-of-four-sizes.saw");
 OPEN_CASE(most_teeth_and_quiet_slots, "most-teeth-and-quiet-slots.saw");
+OPEN_CASE(imported_bore, "imported-bore.saw");

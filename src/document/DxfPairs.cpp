@@ -13,17 +13,24 @@
 
 namespace vantrel {
 
-std::string FormatDxfNumber(double value) {
-    if (!std::isfinite(value) || value == 0.0)
-        return "0";
-    char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    std::string text(buffer, result.ptr);
+char* FormatDxfNumber(double value, char* out) {
+    if (!std::isfinite(value) || value == 0.0) {
+        *out = '0';
+        return out + 1;
+    }
+    char* const end = std::to_chars(out, out + 40, value, std::chars_format::general, 15).ptr;
     // to_chars already drops trailing zeros in the general form; a value that rounds to zero
     // at 15 digits cannot occur, but keep "-0" out all the same.
-    if (text == "-0")
-        return "0";
-    return text;
+    if (end - out == 2 && out[0] == '-' && out[1] == '0') {
+        *out = '0';
+        return out + 1;
+    }
+    return end;
+}
+
+std::string FormatDxfNumber(double value) {
+    char buffer[40];
+    return std::string(buffer, FormatDxfNumber(value, buffer));
 }
 
 namespace {

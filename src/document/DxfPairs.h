@@ -35,6 +35,9 @@ inline std::int64_t DxfPairCapacity(std::int64_t memorySize) {
 // same value. Only finite values are meant; a non-finite one gives "0".
 std::string FormatDxfNumber(double value);
 
+// The same text written at `out`, which has room for 40 characters; the end of what was written.
+char* FormatDxfNumber(double value, char* out);
+
 // The number at the start of a value line, as the reader takes it: an optional sign, digits, an
 // optional fraction after a point and an optional exponent after E or e; blanks, tabs and line
 // feeds are skipped, also inside the number; reading stops at the first character that cannot

@@ -4,7 +4,6 @@
 #include "document/DxfPairs.h"
 #include "platform/Platform.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -481,8 +481,8 @@ DxfReadResult ReadDxfEntities(const QString& path, double memorySize) {
     // may block the program on opening.
     if (!info.isFile())
         return Failure(DxfReadStatus::NotAFile);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    const std::unique_ptr<QIODevice> file = platform().reads().openForReading(path);
+    if (!file)
         return Failure(DxfReadStatus::CannotOpen);
 
     // Far beyond any setting, but a size the whole numbers below can hold.
@@ -495,9 +495,9 @@ DxfReadResult ReadDxfEntities(const QString& path, double memorySize) {
     // hold (a name pair takes at least five bytes), so a small file never asks for much.
     const auto fileRoom = info.size() / 5 + 1;
     EntityTaker taker(room, static_cast<std::size_t>(std::min<std::int64_t>(room + 1, fileRoom)));
-    if (auto failure = ReadPairs(file, capacity, taker))
+    if (auto failure = ReadPairs(*file, capacity, taker))
         return *failure;
-    file.close();
+    file->close();
     return taker.finish();
 }
 

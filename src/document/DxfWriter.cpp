@@ -1,4 +1,4 @@
-// The DXF writer: the list becomes pairs, the pairs become the file, written all or nothing.
+// The DXF writer: the list becomes pairs, the pairs become the file text, written all or nothing.
 #include "document/DxfWriter.h"
 
 #include "platform/FileWrite.h"
@@ -6,8 +6,13 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 namespace vantrel {
 
@@ -15,13 +20,91 @@ namespace {
 
 const QString kAppTitle = QStringLiteral("Vantrel");
 
-void Add(std::vector<DxfPair>& pairs, std::int16_t code, std::string value) {
-    pairs.push_back(DxfPair{code, std::move(value)});
-}
+// The pairs of a file are made once, by the functions below, for two outputs: the list of pairs
+// (PairList) and the file text made as it goes (TextBlocks), so the two cannot differ.
 
-void AddNumber(std::vector<DxfPair>& pairs, std::int16_t code, double value) {
-    Add(pairs, code, FormatDxfNumber(value));
-}
+// Collects the pairs.
+struct PairList {
+    std::vector<DxfPair>& pairs;
+    void text(std::int16_t code, std::string_view value) {
+        pairs.push_back(DxfPair{code, std::string(value)});
+    }
+    void number(std::int16_t code, double value) { pairs.push_back(DxfPair{code, FormatDxfNumber(value)}); }
+};
+
+// Makes the file text of the pairs in a buffer of its own and hands it on in blocks.
+class TextBlocks {
+public:
+    explicit TextBlocks(const DxfTextSink& sink) : sink_(sink) {}
+
+    void text(std::int16_t code, std::string_view value) {
+        if (value.size() > kRoom) {
+            // Longer than a block (no entity value is): written as DxfFileText writes it.
+            reserve(kCodeRoom);
+            codeLine(code);
+            append(value.data(), value.size());
+            append("\r\n", 2);
+            return;
+        }
+        reserve(value.size() + kCodeRoom);
+        codeLine(code);
+        put(value.data(), value.size());
+        put("\r\n", 2);
+    }
+    void number(std::int16_t code, double value) {
+        reserve(kNumberRoom + kCodeRoom);
+        codeLine(code);
+        at_ = FormatDxfNumber(value, at_);
+        put("\r\n", 2);
+    }
+    // Hands on what is left; false when the sink refused a block.
+    bool finish() {
+        flush();
+        return ok_;
+    }
+
+private:
+    static constexpr std::size_t kBlock = std::size_t{1} << 16;
+    static constexpr std::size_t kCodeRoom = 12;   // " -32768 \r\n" and the value's line end
+    static constexpr std::size_t kNumberRoom = 40; // FormatDxfNumber's longest form, and more
+    static constexpr std::size_t kRoom = kBlock - kCodeRoom;
+
+    void codeLine(std::int16_t code) {
+        *at_++ = ' ';
+        at_ = std::to_chars(at_, at_ + 6, code).ptr;
+        put(" \r\n", 3);
+    }
+    void put(const char* data, std::size_t n) {
+        std::memcpy(at_, data, n);
+        at_ += n;
+    }
+    // Room for n more characters in the block, handing the block on first when it lacks it.
+    void reserve(std::size_t n) {
+        if (static_cast<std::size_t>(block_.data() + block_.size() - at_) < n)
+            flush();
+    }
+    void append(const char* data, std::size_t n) {
+        while (n > 0) {
+            reserve(1);
+            const std::size_t room = static_cast<std::size_t>(block_.data() + block_.size() - at_);
+            const std::size_t part = std::min(room, n);
+            put(data, part);
+            data += part;
+            n -= part;
+        }
+    }
+    void flush() {
+        const auto n = static_cast<qsizetype>(at_ - block_.data());
+        if (n > 0 && ok_)
+            ok_ = sink_(QByteArrayView(block_.data(), n));
+        at_ = block_.data();
+    }
+
+    const DxfTextSink& sink_;
+    std::array<char, kBlock> block_;
+    char* at_ = block_.data();
+    bool ok_ = true;
+};
 
 // A text value may not hold a line end: it would split the pair and shift every pair after it.
 std::string OneLine(std::string text) {
@@ -119,135 +202,147 @@ void ShowWriteError(int number, const QString& path, const QString& reason) {
                 kAppTitle, MsgIcon::None, MsgButtons::Ok);
 }
 
-} // namespace
-
-std::vector<DxfPair> DxfOpeningPairs(const EntityList& list) {
+// The 68 pairs every file opens with.
+template <typename Out> void PutOpeningPairs(const EntityList& list, Out& p) {
     const DrawEntity head = list.empty() ? DrawEntity{} : list.front();
-    std::vector<DxfPair> p;
-    p.reserve(kOpeningPairs);
-    Add(p, 0, "SECTION");
-    Add(p, 2, "HEADER");
-    Add(p, 9, "$INSBASE");
-    Add(p, 10, "0.0000");
-    Add(p, 20, "0.0000");
-    Add(p, 9, "$EXTMIN");
-    Add(p, 10, "0.0000");
-    Add(p, 20, "0.0000");
-    Add(p, 9, "$EXTMAX");
-    AddNumber(p, 10, head.ExtentX);
-    AddNumber(p, 20, head.ExtentY);
-    Add(p, 9, "$LIMMIN");
-    Add(p, 10, "0.0000");
-    Add(p, 20, "0.0000");
-    Add(p, 9, "$LIMMAX");
-    AddNumber(p, 10, head.ExtentX);
-    AddNumber(p, 20, head.ExtentY);
-    Add(p, 9, "$VIEWCTR");
-    AddNumber(p, 10, head.ViewCenterX);
-    AddNumber(p, 20, head.ViewCenterY);
-    Add(p, 9, "$VIEWSIZE");
-    AddNumber(p, 40, 0.75 * head.ExtentX);
-    Add(p, 9, "$TEXTSTYLE");
-    Add(p, 7, "STANDARD");
-    Add(p, 9, "$CLAYER");
-    Add(p, 8, "Default");
-    Add(p, 0, "ENDSEC");
-    Add(p, 0, "SECTION");
-    Add(p, 2, "TABLES");
-    Add(p, 0, "TABLE");
-    Add(p, 2, "LTYPE");
-    Add(p, 70, "     2");
-    Add(p, 0, "LTYPE");
-    Add(p, 2, "CONTINUOUS");
-    Add(p, 70, "    64");
-    Add(p, 3, "Solid Line");
-    Add(p, 72, "    65");
-    Add(p, 73, "     0");
-    Add(p, 40, "0.0");
-    Add(p, 0, "LTYPE");
-    Add(p, 2, "DOT");
-    Add(p, 70, "    64");
-    Add(p, 3, std::string(47, '.'));
-    Add(p, 72, "    65");
-    Add(p, 73, "     2");
-    Add(p, 40, "0.25");
-    Add(p, 49, "0.0");
-    Add(p, 49, "-0.25");
-    Add(p, 0, "ENDTAB");
-    Add(p, 0, "TABLE");
-    Add(p, 2, "LAYER");
-    Add(p, 70, "     1");
-    Add(p, 0, "LAYER");
-    Add(p, 2, "Default");
-    Add(p, 70, "    64");
-    Add(p, 62, "     7");
-    Add(p, 6, "CONTINUOUS");
-    Add(p, 0, "ENDTAB");
-    Add(p, 0, "TABLE");
-    Add(p, 2, "VIEW");
-    Add(p, 70, "     0");
-    Add(p, 0, "ENDTAB");
-    Add(p, 0, "ENDSEC");
-    Add(p, 0, "SECTION");
-    Add(p, 2, "BLOCKS");
-    Add(p, 0, "ENDSEC");
-    Add(p, 0, "SECTION");
-    Add(p, 2, "ENTITIES");
-    return p;
+    p.text(0, "SECTION");
+    p.text(2, "HEADER");
+    p.text(9, "$INSBASE");
+    p.text(10, "0.0000");
+    p.text(20, "0.0000");
+    p.text(9, "$EXTMIN");
+    p.text(10, "0.0000");
+    p.text(20, "0.0000");
+    p.text(9, "$EXTMAX");
+    p.number(10, head.ExtentX);
+    p.number(20, head.ExtentY);
+    p.text(9, "$LIMMIN");
+    p.text(10, "0.0000");
+    p.text(20, "0.0000");
+    p.text(9, "$LIMMAX");
+    p.number(10, head.ExtentX);
+    p.number(20, head.ExtentY);
+    p.text(9, "$VIEWCTR");
+    p.number(10, head.ViewCenterX);
+    p.number(20, head.ViewCenterY);
+    p.text(9, "$VIEWSIZE");
+    p.number(40, 0.75 * head.ExtentX);
+    p.text(9, "$TEXTSTYLE");
+    p.text(7, "STANDARD");
+    p.text(9, "$CLAYER");
+    p.text(8, "Default");
+    p.text(0, "ENDSEC");
+    p.text(0, "SECTION");
+    p.text(2, "TABLES");
+    p.text(0, "TABLE");
+    p.text(2, "LTYPE");
+    p.text(70, "     2");
+    p.text(0, "LTYPE");
+    p.text(2, "CONTINUOUS");
+    p.text(70, "    64");
+    p.text(3, "Solid Line");
+    p.text(72, "    65");
+    p.text(73, "     0");
+    p.text(40, "0.0");
+    p.text(0, "LTYPE");
+    p.text(2, "DOT");
+    p.text(70, "    64");
+    p.text(3, std::string(47, '.'));
+    p.text(72, "    65");
+    p.text(73, "     2");
+    p.text(40, "0.25");
+    p.text(49, "0.0");
+    p.text(49, "-0.25");
+    p.text(0, "ENDTAB");
+    p.text(0, "TABLE");
+    p.text(2, "LAYER");
+    p.text(70, "     1");
+    p.text(0, "LAYER");
+    p.text(2, "Default");
+    p.text(70, "    64");
+    p.text(62, "     7");
+    p.text(6, "CONTINUOUS");
+    p.text(0, "ENDTAB");
+    p.text(0, "TABLE");
+    p.text(2, "VIEW");
+    p.text(70, "     0");
+    p.text(0, "ENDTAB");
+    p.text(0, "ENDSEC");
+    p.text(0, "SECTION");
+    p.text(2, "BLOCKS");
+    p.text(0, "ENDSEC");
+    p.text(0, "SECTION");
+    p.text(2, "ENTITIES");
 }
 
-void AppendDxfEntityPairs(const DrawEntity& e, std::vector<DxfPair>& p) {
+// The pairs of one entity.
+template <typename Out> void PutEntityPairs(const DrawEntity& e, Out& p) {
     switch (KindOf(e)) {
     case EntityKind::Line:
-        Add(p, 0, "LINE");
-        Add(p, 8, "default");
+        p.text(0, "LINE");
+        p.text(8, "default");
         if (e.Dotted != 0)
-            Add(p, 6, "DOT");
-        AddNumber(p, 10, e.X1);
-        AddNumber(p, 20, e.Y1);
-        AddNumber(p, 11, e.X4);
-        AddNumber(p, 21, e.Y4);
+            p.text(6, "DOT");
+        p.number(10, e.X1);
+        p.number(20, e.Y1);
+        p.number(11, e.X4);
+        p.number(21, e.Y4);
         break;
     case EntityKind::Arc:
-        Add(p, 0, "ARC");
-        Add(p, 8, "default");
-        AddNumber(p, 10, e.CenterX);
-        AddNumber(p, 20, e.CenterY);
-        AddNumber(p, 40, e.Radius);
-        AddNumber(p, 50, e.StartAngle);
-        AddNumber(p, 51, e.EndAngle);
+        p.text(0, "ARC");
+        p.text(8, "default");
+        p.number(10, e.CenterX);
+        p.number(20, e.CenterY);
+        p.number(40, e.Radius);
+        p.number(50, e.StartAngle);
+        p.number(51, e.EndAngle);
         break;
     case EntityKind::Circle:
-        Add(p, 0, "CIRCLE");
-        Add(p, 8, "default");
-        AddNumber(p, 10, e.CenterX);
-        AddNumber(p, 20, e.CenterY);
-        AddNumber(p, 40, e.Radius);
+        p.text(0, "CIRCLE");
+        p.text(8, "default");
+        p.number(10, e.CenterX);
+        p.number(20, e.CenterY);
+        p.number(40, e.Radius);
         break;
     case EntityKind::Solid:
-        Add(p, 0, "SOLID");
-        Add(p, 8, "default");
-        AddNumber(p, 10, e.X1);
-        AddNumber(p, 20, e.Y1);
-        AddNumber(p, 11, e.X2);
-        AddNumber(p, 21, e.Y2);
-        AddNumber(p, 12, e.X3);
-        AddNumber(p, 22, e.Y3);
-        AddNumber(p, 13, e.X4);
-        AddNumber(p, 23, e.Y4);
+        p.text(0, "SOLID");
+        p.text(8, "default");
+        p.number(10, e.X1);
+        p.number(20, e.Y1);
+        p.number(11, e.X2);
+        p.number(21, e.Y2);
+        p.number(12, e.X3);
+        p.number(22, e.Y3);
+        p.number(13, e.X4);
+        p.number(23, e.Y4);
         break;
     case EntityKind::Text:
-        Add(p, 0, "TEXT");
-        Add(p, 8, "default");
-        AddNumber(p, 10, e.X1);
-        AddNumber(p, 20, e.Y1);
-        AddNumber(p, 40, e.TextHeight);
+        p.text(0, "TEXT");
+        p.text(8, "default");
+        p.number(10, e.X1);
+        p.number(20, e.Y1);
+        p.number(40, e.TextHeight);
         // All 20 characters, trailing blanks included.
-        Add(p, 1, OneLine(e.Text.str()));
+        p.text(1, OneLine(e.Text.str()));
         break;
     case EntityKind::None:
         break;
     }
+}
+
+} // namespace
+
+std::vector<DxfPair> DxfOpeningPairs(const EntityList& list) {
+    std::vector<DxfPair> pairs;
+    pairs.reserve(kOpeningPairs);
+    PairList out{pairs};
+    PutOpeningPairs(list, out);
+    return pairs;
+}
+
+void AppendDxfEntityPairs(const DrawEntity& e, std::vector<DxfPair>& pairs) {
+    PairList out{pairs};
+    PutEntityPairs(e, out);
 }
 
 std::int64_t DxfPairCount(const EntityList& list) {
@@ -256,23 +351,39 @@ std::int64_t DxfPairCount(const EntityList& list) {
     return count;
 }
 
-DxfBuildStatus BuildDxfPairs(const EntityList& list, double memorySize, std::vector<DxfPair>& pairs) {
-    pairs.clear();
+DxfBuildStatus CheckDxfList(const EntityList& list, double memorySize) {
     const std::int64_t count = DxfPairCount(list);
     if (!std::isfinite(memorySize) || static_cast<double>(count) > memorySize + 1.0)
         return DxfBuildStatus::TooLarge;
     if (!AllFinite(list))
         return DxfBuildStatus::NotFinite;
-    pairs = DxfOpeningPairs(list);
-    pairs.reserve(static_cast<std::size_t>(count));
+    return DxfBuildStatus::Built;
+}
+
+DxfBuildStatus BuildDxfPairs(const EntityList& list, double memorySize, std::vector<DxfPair>& pairs) {
+    pairs.clear();
+    if (const DxfBuildStatus status = CheckDxfList(list, memorySize); status != DxfBuildStatus::Built)
+        return status;
+    pairs.reserve(static_cast<std::size_t>(DxfPairCount(list)));
+    PairList out{pairs};
+    PutOpeningPairs(list, out);
     DxfEventPump pump;
     ForEachEntity(list, [&](const DrawEntity& e) {
-        AppendDxfEntityPairs(e, pairs);
+        PutEntityPairs(e, out);
         pump.tick();
     });
-    Add(pairs, 0, "ENDSEC");
-    Add(pairs, 0, "EOF");
+    out.text(0, "ENDSEC");
+    out.text(0, "EOF");
     return DxfBuildStatus::Built;
+}
+
+bool StreamDxfText(const EntityList& list, const DxfTextSink& sink) {
+    TextBlocks out(sink);
+    PutOpeningPairs(list, out);
+    ForEachEntity(list, [&](const DrawEntity& e) { PutEntityPairs(e, out); });
+    out.text(0, "ENDSEC");
+    out.text(0, "EOF");
+    return out.finish();
 }
 
 QByteArray DxfFileText(const std::vector<DxfPair>& pairs) {
@@ -298,8 +409,7 @@ bool WriteDxfFile(const EntityList& list, const QString& path) {
 }
 
 bool WriteDxfFile(const EntityList& list, const QString& path, double memorySize) {
-    std::vector<DxfPair> pairs;
-    switch (BuildDxfPairs(list, memorySize, pairs)) {
+    switch (CheckDxfList(list, memorySize)) {
     case DxfBuildStatus::TooLarge:
         ShowMessage(QStringLiteral("File is two large"), kAppTitle, MsgIcon::None, MsgButtons::Ok);
         return false;
@@ -310,12 +420,14 @@ bool WriteDxfFile(const EntityList& list, const QString& path, double memorySize
     case DxfBuildStatus::Built:
         break;
     }
-    const QByteArray text = DxfFileText(pairs);
 
-    // The new file takes the place of an earlier one only once it is complete and on the disk.
+    // The text goes to a temporary file block by block as it is made; the new file takes the
+    // place of an earlier one only once it is complete and on the disk.
     DxfEventPump pump;
     FileWriteFailure failure;
-    if (WriteFileWhole(path, text, &failure, [&pump] { pump.poll(); }))
+    if (WriteFileMade(
+            path, [&list](const FileBlockSink& sink) { return StreamDxfText(list, sink); }, &failure,
+            [&pump] { pump.poll(); }))
         return true;
     ShowWriteError(ErrorNumberOf(failure.code), path, failure.reason);
     return false;

@@ -5,8 +5,10 @@
 #include "document/DxfPairs.h"
 #include "document/EntityList.h"
 
+#include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace vantrel {
@@ -23,11 +25,22 @@ std::int64_t DxfPairCount(const EntityList& list);
 
 enum class DxfBuildStatus { Built, TooLarge, NotFinite };
 
+// Whether the file of `list` can be written: TooLarge when it takes more than `memorySize` + 1
+// pairs; NotFinite when a value to be written is infinite or not a number (never written as a
+// number a CAD program would take).
+DxfBuildStatus CheckDxfList(const EntityList& list, double memorySize);
+
 // Every pair of the file: the opening pairs, the entities of elements 0 to Count - 1 in list
-// order, (0, ENDSEC) and (0, EOF). TooLarge when that is more than `memorySize` + 1 pairs;
-// NotFinite when a value to be written is infinite or not a number (never written as a number
-// a CAD program would take).
+// order, (0, ENDSEC) and (0, EOF); with CheckDxfList's outcome, and no pairs unless Built.
 DxfBuildStatus BuildDxfPairs(const EntityList& list, double memorySize, std::vector<DxfPair>& pairs);
+
+// Takes the text of a file as it is made, a block at a time; answers false to stop the writing.
+using DxfTextSink = std::function<bool(QByteArrayView block)>;
+
+// The text of the file of `list`, byte for byte DxfFileText of its pairs, made straight from the
+// list without the pairs and handed to the sink in blocks of at most 64 KiB. For a list that
+// CheckDxfList passes. False when the sink stopped it.
+bool StreamDxfText(const EntityList& list, const DxfTextSink& sink);
 
 // The file text of the pairs: each code line holds the code with one blank before and after
 // it, each value line the value exactly, every line ended by CR LF.

@@ -12,6 +12,10 @@ EntityList NewEntityList() {
     return EntityList(2);
 }
 
+void ClearEntityList(EntityList& list) {
+    list.assign(2, DrawEntity{});
+}
+
 int EntityCount(const EntityList& list) {
     if (list.empty())
         return 0;

@@ -24,6 +24,9 @@ using EntityList = std::vector<DrawEntity>;
 // A fresh list: elements 0 and 1, both blank.
 EntityList NewEntityList();
 
+// Makes `list` a fresh list in place, keeping its memory for the entities to come.
+void ClearEntityList(EntityList& list);
+
 // The number of entities: element 0's Count, limited to 0 .. list.size(), so a walk over
 // 0 .. EntityCount - 1 never leaves the vector (an empty vector counts 0).
 int EntityCount(const EntityList& list);

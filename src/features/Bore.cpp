@@ -50,7 +50,19 @@ void SetBoreFilePath(BoreData& bore, const QString& path) {
     bore.BoreFile = path.toLatin1().toStdString();
 }
 
-void GenerateBore(BoreData& bore, EntityList& list, bool loops, EntityList& importBoreEntities) {
+void ReadImportedBore(const BoreData& bore, EntityList& importBoreEntities) {
+    if (bore.BoreStyle != ImportBore)
+        return;
+    const QString path = BoreFilePath(bore);
+    // A file that opens but yields no outline must not wipe the outline kept with the saw.
+    EntityList read = NewEntityList();
+    if (CanOpenFile(path) && ReadDxfFile(read, path)) {
+        importBoreEntities = NewEntityList();
+        AppendEntities(importBoreEntities, read);
+    }
+}
+
+void GenerateBore(BoreData& bore, EntityList& list, bool loops, const EntityList& importBoreEntities) {
     ClearVectorUpperState();
     list = NewEntityList();
     switch (bore.BoreStyle) {
@@ -61,20 +73,9 @@ void GenerateBore(BoreData& bore, EntityList& list, bool loops, EntityList& impo
     case LobeSpline:
         GenerateLobeSpline(bore, list, loops);
         break;
-    case ImportBore: {
-        const QString path = BoreFilePath(bore);
-        // A file that opens but yields no outline (the reader has told the user why) must
-        // not wipe the outline kept with the saw, which is saved with it: it is drawn as for a
-        // missing file.
-        if (CanOpenFile(path) && ReadDxfFile(list, path)) {
-            importBoreEntities = NewEntityList();
-            AppendEntities(importBoreEntities, list);
-        } else {
-            list = NewEntityList();
-            AppendEntities(list, importBoreEntities);
-        }
+    case ImportBore:
+        AppendEntities(list, importBoreEntities);
         break;
-    }
     case InvoluteSpline:
         GenerateInvoluteSpline(bore, list);
         break;

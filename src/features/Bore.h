@@ -13,12 +13,18 @@ namespace vantrel {
 // or involute spline, or the imported outline; nothing for Other Bore, no bore or an unknown
 // style. The involute generator writes its corrected diameters and thickness back into bore.
 //
-// importBoreEntities is the imported outline that belongs with this bore: the document's own
-// list for the main window and the export, a list the preview owns for an editor, so a preview
-// that reads another file never replaces what the document draws and saves. When the bore's
-// file can be opened it is read into the list and importBoreEntities becomes a copy of it; when
-// it cannot (gone, blank, not a regular file) importBoreEntities is drawn instead.
-void GenerateBore(BoreData& bore, EntityList& list, bool loops, EntityList& importBoreEntities);
+// importBoreEntities is the imported outline that belongs with this bore, as ReadImportedBore
+// last left it: the document's own list for the main window and the export, a list the preview
+// owns for an editor, so a preview of another file never replaces what the document draws and
+// saves. No file is read here.
+void GenerateBore(BoreData& bore, EntityList& list, bool loops, const EntityList& importBoreEntities);
+
+// Reads the outline of an imported bore from its file, when the file is chosen or the saw is
+// opened; every later drawing takes the outline from importBoreEntities. When the file can be
+// opened and holds an outline, importBoreEntities becomes it; when it cannot (gone, blank, not a
+// regular file) or holds none (the reader has told the user why), importBoreEntities stays as it
+// was: the outline kept with the saw, which is saved with it. Nothing for another style.
+void ReadImportedBore(const BoreData& bore, EntityList& importBoreEntities);
 
 // The round bore circle at the saw centre.
 void MakeBoreCircle(double diameter, DrawEntity& entity);

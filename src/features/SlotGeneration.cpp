@@ -158,7 +158,7 @@ void GenerateSlots(SawData& saw, EntityList& list, std::vector<BuiltSlotSet>* bu
     ClearVectorUpperState();
     SnapSlotStartAngle(saw, 0);
     SnapSlotStartAngle(saw, 1);
-    list = NewEntityList();
+    ClearEntityList(list);
     if (saw.NumTeeth < 1)
         return;
 
@@ -166,8 +166,9 @@ void GenerateSlots(SawData& saw, EntityList& list, std::vector<BuiltSlotSet>* bu
     CalculateTooth(saw, tooth);
 
     const int sets = SetCount(saw);
+    EntityList setList;
     for (int i = 0; i < sets; ++i) {
-        EntityList setList = NewEntityList();
+        ClearEntityList(setList);
         const int first = EntityCount(list);
         if (BuildSet(saw, i, tooth, setList) && AppendEntities(list, setList) && built)
             built->push_back(

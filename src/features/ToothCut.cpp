@@ -406,8 +406,10 @@ double BoreReach(const SawData& saw) {
     if (isOn(copy.HasKeyways) && round && KeywayFault(copy.KeywaySet, copy.Bore.BoreDiameter).isEmpty()) {
         GenerateKeyways(copy.KeywaySet, list, copy.Bore.BoreDiameter);
     } else if (isOn(copy.HasBore) && (!isOn(copy.HasKeyways) || round)) {
-        EntityList imported = ImportBoreEntities;
-        GenerateBore(copy.Bore, list, true, imported);
+        // An imported outline is measured where it is kept, as read when its file was chosen.
+        if (copy.Bore.BoreStyle == ImportBore)
+            return FarthestPoint(ImportBoreEntities);
+        GenerateBore(copy.Bore, list, true, ImportBoreEntities);
     }
     return FarthestPoint(list);
 }

@@ -5,6 +5,7 @@
 
 #include "document/DxfWriter.h"
 #include "document/Handover.h"
+#include "features/Bore.h"
 #include "features/ChangedValues.h"
 #include "features/NotDrawn.h"
 #include "features/SawExport.h"
@@ -59,6 +60,8 @@ void frmViewer::TakeNewSaw(const SawData& saw) {
     SetCaption();
     ClearEntityLists();
     CurrentSaw = saw;
+    // The new saw's bore file was chosen, not read: it is read once, here.
+    ReadImportedBore(CurrentSaw.Bore, ImportBoreEntities);
     RebuildAllEntities();
     UpdateAllRemoveMenus();
     TakeBackTail(true);
@@ -101,10 +104,12 @@ bool frmViewer::OpenSawPath(const QString& fileName, const QString& folder) {
         const SawFileOutcome outcome = OpenSawFile(read, folder + fileName, readBore);
         opened = outcome == SawFileOutcome::Opened;
         if (opened) {
-            const EntityList imported = ImportBoreEntities;
+            EntityList imported = ImportBoreEntities;
+            // The bore's file is read once here; everything after takes the outline kept.
+            ReadImportedBore(read.Bore, imported);
             ClearEntityLists();
             ClearSawData();
-            ImportBoreEntities = imported;
+            ImportBoreEntities = std::move(imported);
             FileBoreEntities = readBore;
             CurrentSaw = read;
             RebuildAllEntities();

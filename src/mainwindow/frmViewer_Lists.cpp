@@ -17,7 +17,7 @@
 namespace vantrel {
 
 void frmViewer::ClearEntityLists() {
-    DisplayEntities = NewEntityList();
+    ClearEntityList(DisplayEntities);
     BoreEntities = NewEntityList();
     FileBoreEntities = NewEntityList();
     ImportBoreEntities = NewEntityList();
@@ -56,8 +56,8 @@ void JoinRegeneratedBore(SawData& saw, EntityList& bore, EntityList& display) {
 
 // Teeth that cannot be cut (a file's) are not drawn, nor the slots that hang from them.
 void frmViewer::RebuildAllEntities() {
-    DisplayEntities = NewEntityList();
-    ToothEntities = NewEntityList();
+    ClearEntityList(DisplayEntities);
+    ClearEntityList(ToothEntities);
     if (TeethDrawn(CurrentSaw)) {
         GenerateTeeth(CurrentSaw, ToothEntities, true);
         AppendEntities(DisplayEntities, ToothEntities);
@@ -70,7 +70,7 @@ void frmViewer::RebuildAllEntities() {
     if (isOn(CurrentSaw.General.VariablePitch)) {
         RemoveSlotData();
     } else if (isOn(CurrentSaw.HasSlots)) {
-        SlotEntities = NewEntityList();
+        ClearEntityList(SlotEntities);
         if (TeethDrawn(CurrentSaw))
             GenerateSlots(CurrentSaw, SlotEntities);
         AppendEntities(DisplayEntities, SlotEntities);
@@ -78,8 +78,8 @@ void frmViewer::RebuildAllEntities() {
 }
 
 void frmViewer::RebuildAfterToothChange() {
-    DisplayEntities = NewEntityList();
-    ToothEntities = NewEntityList();
+    ClearEntityList(DisplayEntities);
+    ClearEntityList(ToothEntities);
     if (TeethDrawn(CurrentSaw)) {
         GenerateTeeth(CurrentSaw, ToothEntities, true);
         AppendEntities(DisplayEntities, ToothEntities);
@@ -92,7 +92,7 @@ void frmViewer::RebuildAfterToothChange() {
         RemoveSlotData();
     } else if (isOn(CurrentSaw.HasSlots)) {
         // Slots sit between the teeth, so they follow every tooth change.
-        SlotEntities = NewEntityList();
+        ClearEntityList(SlotEntities);
         if (TeethDrawn(CurrentSaw))
             GenerateSlots(CurrentSaw, SlotEntities);
         AppendEntities(DisplayEntities, SlotEntities);
@@ -100,7 +100,7 @@ void frmViewer::RebuildAfterToothChange() {
 }
 
 void frmViewer::RebuildAfterBoreChange() {
-    DisplayEntities = NewEntityList();
+    ClearEntityList(DisplayEntities);
     if (isOn(CurrentSaw.HasTooth))
         AppendEntities(DisplayEntities, ToothEntities);
     if (isOn(CurrentSaw.HasPinholes))
@@ -111,7 +111,7 @@ void frmViewer::RebuildAfterBoreChange() {
 }
 
 void frmViewer::RebuildAfterPinholeChange() {
-    DisplayEntities = NewEntityList();
+    ClearEntityList(DisplayEntities);
     if (isOn(CurrentSaw.HasTooth))
         AppendEntities(DisplayEntities, ToothEntities);
     if (isOn(CurrentSaw.HasPinholes)) {

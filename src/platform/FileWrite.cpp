@@ -164,6 +164,12 @@ void UseNamedWriteTemporariesForTesting(bool named) {
 
 bool WriteFileWhole(const QString& path, QByteArrayView bytes, FileWriteFailure* failure,
                     const std::function<void()>& betweenBlocks) {
+    return WriteFileMade(
+        path, [bytes](const FileBlockSink& sink) { return sink(bytes); }, failure, betweenBlocks);
+}
+
+bool WriteFileMade(const QString& path, const std::function<bool(const FileBlockSink&)>& make,
+                   FileWriteFailure* failure, const std::function<void()>& betweenBlocks) {
     QByteArray temporary; // the temporary file's name, once it has one
     const auto fail = [&](int code) {
         if (!temporary.isEmpty())
@@ -213,7 +219,16 @@ bool WriteFileWhole(const QString& path, QByteArrayView bytes, FileWriteFailure*
         }
     }
 
-    if (!WriteAll(file.fd, bytes, betweenBlocks) || ::fsync(file.fd) != 0)
+    int writeError = 0;
+    const bool written = make([&](QByteArrayView block) {
+        if (WriteAll(file.fd, block, betweenBlocks))
+            return true;
+        writeError = errno;
+        return false;
+    });
+    if (!written)
+        return fail(writeError != 0 ? writeError : EIO);
+    if (::fsync(file.fd) != 0)
         return fail(errno);
     if (hasEarlier && ::fchmod(file.fd, earlier.st_mode & 07777) != 0)
         return fail(errno);

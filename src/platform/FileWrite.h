@@ -30,6 +30,17 @@ struct FileWriteFailure {
 bool WriteFileWhole(const QString& path, QByteArrayView bytes, FileWriteFailure* failure = nullptr,
                     const std::function<void()>& betweenBlocks = {});
 
+// Takes the bytes of a file a block at a time as they are made; false when they could not be
+// written, and the maker then stops.
+using FileBlockSink = std::function<bool(QByteArrayView block)>;
+
+// As WriteFileWhole, with the bytes made while they are written: `make` hands them to the sink
+// it is given, in blocks, and returns false as soon as the sink has refused one. The file is
+// checked and takes its name exactly as with WriteFileWhole, so no whole copy of the bytes need
+// be held.
+bool WriteFileMade(const QString& path, const std::function<bool(const FileBlockSink&)>& make,
+                   FileWriteFailure* failure = nullptr, const std::function<void()>& betweenBlocks = {});
+
 // Makes a write past the file size limit of the process (ulimit -f) fail with "File too large",
 // to be told like any other failed write, instead of ending the program with its unsaved work.
 void KeepRunningPastTheFileSizeLimit();

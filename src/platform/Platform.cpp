@@ -27,6 +27,11 @@ Clock& Platform::clock() const {
     return clock_ != nullptr ? *clock_ : systemClock;
 }
 
+FileReader& Platform::reads() const {
+    static SystemFileReader systemReader;
+    return reads_ != nullptr ? *reads_ : systemReader;
+}
+
 Platform& platform() {
     static Platform instance;
     return instance;

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/FileChooser.h"
+#include "platform/FileReader.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
 #include "platform/Prompts.h"
@@ -16,6 +17,7 @@ class Platform {
 public:
     MessageService& messages() const;
     FileChooser& files() const;
+    FileReader& reads() const;
     SettingsStore& settings() const;
     Clock& clock() const;
     Desktop& desktop() const;
@@ -27,6 +29,7 @@ public:
     // The message service installed, or none.
     MessageService* installedMessages() const { return messages_; }
     void setFiles(FileChooser* s) { files_ = s; }
+    void setReads(FileReader* s) { reads_ = s; }
     void setSettings(SettingsStore* s) { settings_ = s; }
     void setClock(Clock* s) { clock_ = s; }
     void setDesktop(Desktop* s) { desktop_ = s; }
@@ -37,6 +40,7 @@ public:
 private:
     MessageService* messages_ = nullptr;
     FileChooser* files_ = nullptr;
+    FileReader* reads_ = nullptr;
     SettingsStore* settings_ = nullptr;
     Clock* clock_ = nullptr;
     Desktop* desktop_ = nullptr;
@@ -46,7 +50,7 @@ private:
 };
 
 // The services the program runs with. Each must be installed before it is used; the
-// clock defaults to the system clock.
+// clock defaults to the system clock, and files are read from the file system.
 Platform& platform();
 
 // Shorthand for a message through the installed service.

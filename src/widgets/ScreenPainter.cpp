@@ -69,10 +69,6 @@ void ScreenEntityPainter::finish() {
         }
     }
     const std::vector<QLineF>& strokedLines = stamps.empty() ? lines_ : stroked;
-    std::vector<QPainterPath> paths(curves_.size());
-    for (std::size_t i = 0; i < curves_.size(); ++i)
-        if (stamps.curveStamp(i) < 0)
-            paths[i] = CurvePath(curves_[i]);
     // Both strokes, the two-pixel edge and the one-pixel line over it, are drawn as the
     // painter is set: smoothed when it antialiases.
     QPen thin(line_, 1.0);
@@ -86,8 +82,10 @@ void ScreenEntityPainter::finish() {
             p_.drawImage(stamps.lineAt(i), stamped, stamps.cell(stamps.lineStamp(i)));
         for (std::size_t i = 0; i < curves_.size(); ++i) {
             const int stamp = stamps.curveStamp(i);
+            // Each path is made as it is drawn: a path drawn keeps a converted copy of itself,
+            // and thousands held at once cost more fresh memory than making them twice.
             if (stamp < 0)
-                p_.drawPath(paths[i]);
+                p_.drawPath(CurvePath(curves_[i]));
             else
                 p_.drawImage(stamps.curveAt(i), stamped, stamps.cell(stamp));
         }

@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -329,8 +330,16 @@ void StrokeStamps::pack() {
 }
 
 QImage StrokeStamps::paint(const QPen& pen) const {
-    QImage image(size_, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    // One image serves every paint while no one else holds it: painted pictures come one after
+    // another, and megabytes of fresh memory for each cost more than the strokes on them. Only
+    // the cells are read, so only the part that holds them is cleared.
+    static QImage kept;
+    if (!kept.isDetached() || kept.width() < size_.width() || kept.height() < size_.height())
+        kept = QImage(size_.expandedTo(kept.size()), QImage::Format_ARGB32_Premultiplied);
+    QImage& image = kept;
+    const std::size_t rowBytes = static_cast<std::size_t>(size_.width()) * 4;
+    for (int y = 0; y < size_.height(); ++y)
+        std::memset(image.scanLine(y), 0, rowBytes);
     QPainter q(&image);
     q.setRenderHint(QPainter::Antialiasing);
     q.setPen(pen);
@@ -350,6 +359,7 @@ QImage StrokeStamps::paint(const QPen& pen) const {
     }
     if (!lines.empty())
         q.drawLines(lines.data(), static_cast<int>(lines.size()));
+    q.end(); // an image copied while it is painted on is copied whole
     return image;
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -311,6 +312,42 @@ TEST(DxfWriter, TextStaysOnOneLine) {
     std::vector<DxfPair> pairs;
     ASSERT_EQ(BuildDxfPairs(list, 128000, pairs), DxfBuildStatus::Built);
     EXPECT_EQ(pairs[68 + 5], (DxfPair{1, "two  lines          "}));
+}
+
+// The text made straight from the list is the text of its pairs byte for byte, whatever block
+// boundary a pair falls on; a sink that refuses a block stops the writing there.
+TEST(DxfWriter, StreamedTextIsTheTextOfItsPairs) {
+    EntityList numbers = NewEntityList();
+    AddEntity(numbers, MakeLine(-0.0, 1e20, 1e-5, -2.49999));
+    AddEntity(numbers, MakeArc(0.1 + 0.2, 1.0 / 3.0, 123456.78901, -90, 359.99999));
+    numbers.front().ExtentX = 48.000001;
+    numbers.front().ViewCenterY = -7.5;
+    const struct {
+        const char* name;
+        EntityList list;
+    } cases[] = {
+        {"every kind", EveryKindList()},
+        {"no entities", NewEntityList()},
+        {"numbers of every form", numbers},
+        {"many blocks", LinesAndCircles(20000, 7001)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<DxfPair> pairs;
+        ASSERT_EQ(BuildDxfPairs(c.list, 1e9, pairs), DxfBuildStatus::Built);
+        QByteArray streamed;
+        qsizetype largest = 0;
+        ASSERT_TRUE(StreamDxfText(c.list, [&](QByteArrayView block) {
+            streamed.append(block);
+            largest = std::max(largest, block.size());
+            return true;
+        }));
+        EXPECT_EQ(streamed, DxfFileText(pairs));
+        EXPECT_LE(largest, qsizetype{1} << 16);
+    }
+    int blocks = 0;
+    EXPECT_FALSE(StreamDxfText(LinesAndCircles(20000, 0), [&](QByteArrayView) { return ++blocks < 2; }));
+    EXPECT_EQ(blocks, 2);
 }
 
 // An independent reader opens what we write, finds no fault, and sees our entities.

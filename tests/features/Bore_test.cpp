@@ -88,6 +88,7 @@ TEST(Bore, ImportedBoreWithoutItsFileDrawsTheKeptOutline) {
         SetBoreFilePath(bore, path);
         EntityList imported = StoredOutline();
         EntityList list;
+        ReadImportedBore(bore, imported);
         GenerateBore(bore, list, true, imported);
         EXPECT_EQ(EntityCount(list), 2);
         EXPECT_EQ(list[1], MakeLine(1, 0, 0, 1));
@@ -97,6 +98,7 @@ TEST(Bore, ImportedBoreWithoutItsFileDrawsTheKeptOutline) {
     SetBoreFilePath(bore, folder + "/gone.dxf");
     EntityList emptied = NewEntityList();   // a new saw: nothing kept
     EntityList list = StoredOutline();
+    ReadImportedBore(bore, emptied);
     GenerateBore(bore, list, true, emptied);
     EXPECT_EQ(EntityCount(list), 0);
 }
@@ -124,6 +126,7 @@ TEST(Bore, ImportedBoreIsReadAndKeptWithItsDocument) {
     SetBoreFilePath(bore, WriteDxf(dir, "hub.dxf", kOneCircle));
     EntityList document;   // the list kept with the saw (saved after its record)
     EntityList list;
+    ReadImportedBore(bore, document);
     GenerateBore(bore, list, true, document);
     ASSERT_EQ(EntityCount(list), 1);
     EXPECT_EQ(KindOf(list[0]), EntityKind::Circle);
@@ -131,12 +134,17 @@ TEST(Bore, ImportedBoreIsReadAndKeptWithItsDocument) {
     ASSERT_EQ(EntityCount(document), 1);
     EXPECT_EQ(document[0].Radius, 1.5);
     EXPECT_EQ(document[1], DrawEntity{});
+    // Drawing it again reads no file: the outline is the one read.
+    GenerateBore(bore, list, true, document);
+    EXPECT_EQ(EntityCount(list), 1);
+    EXPECT_EQ(fakes.reads.readsOf(BoreFilePath(bore)), 1);
 
     // An editor previews another file with a list of its own: the document's stays.
     BoreData edited = bore;
     SetBoreFilePath(edited, WriteDxf(dir, "other.dxf", kTwoLines));
     EntityList previewKept = document;
     EntityList preview;
+    ReadImportedBore(edited, previewKept);
     GenerateBore(edited, preview, false, previewKept);
     EXPECT_EQ(EntityCount(preview), 2);
     EXPECT_EQ(EntityCount(previewKept), 2);
@@ -144,6 +152,7 @@ TEST(Bore, ImportedBoreIsReadAndKeptWithItsDocument) {
 
     // Once the file is gone, the outline read before is drawn.
     ASSERT_TRUE(QFile::remove(BoreFilePath(bore)));
+    ReadImportedBore(bore, document);
     GenerateBore(bore, list, true, document);
     ASSERT_EQ(EntityCount(list), 1);
     EXPECT_EQ(list[0].Radius, 1.5);
@@ -166,6 +175,7 @@ TEST(Bore, UnreadableFileKeepsTheSavedOutline) {
         SetBoreFilePath(bore, path);
         EntityList kept = StoredOutline();
         EntityList list;
+        ReadImportedBore(bore, kept);
         GenerateBore(bore, list, true, kept);
         EXPECT_EQ(kept, StoredOutline());
         EXPECT_EQ(EntityCount(list), 2);

@@ -1,13 +1,18 @@
 // The rule of a tooth that can be cut: each reason, and the root of the teeth against the bore.
 #include "features/ToothCut.h"
 
+#include "document/SawFile.h"
 #include "document/Settings.h"
+#include "features/Bore.h"
 #include "features/SawOutline.h"
 #include "geometry/TeethEntities.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -505,6 +510,29 @@ TEST(ToothCut, TheRootOfTheTeethStandsOutsideTheBore) {
     EXPECT_NEAR(BoreReach(keyed), std::hypot(9.5, 0.5), 1e-5);
     EXPECT_EQ(ToothCutFault(keyed), QStringLiteral("The teeth must stand outside the bore"));
     EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// An imported bore reaches as far as the outline the saw holds, which was read when its file was
+// chosen or the saw opened: the rule reads no file, even when the file now holds another outline.
+TEST(ToothCut, AnImportedBoreReachesAsItsOutlineInMemory) {
+    testing::FakePlatform fakes;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hub.dxf"));
+    QFile dxf(path);
+    ASSERT_TRUE(dxf.open(QIODevice::WriteOnly));
+    dxf.write("0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n9.8\n0\nENDSEC\n0\nEOF\n");
+    dxf.close();
+    SawData saw = Blade(SquareBack); // a 20 in blade, its root inside 9.5 in
+    saw.HasBore = kOn;
+    saw.Bore.BoreStyle = ImportBore;
+    SetBoreFilePath(saw.Bore, path);
+    const EntityList kept = ImportBoreEntities;
+    ImportBoreEntities = NewEntityList();
+    AddEntity(ImportBoreEntities, MakeCircle(0.5, 0, 1.25));
+    EXPECT_NEAR(BoreReach(saw), 1.75, 1e-12);
+    EXPECT_TRUE(ToothCanBeCut(saw));
+    EXPECT_EQ(fakes.reads.readsOf(path), 0);
+    ImportBoreEntities = kept;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/SawFile.h"
+#include "features/Bore.h"
 #include "features/Keyways.h"
 #include "features/SawExport.h"
 #include "mainwindow/SawFilePaths.h"
@@ -290,6 +291,53 @@ private slots:
         ForEachEntity(exported, [&](const DrawEntity& e) { drawn += KindOf(e) != EntityKind::None; });
         QVERIFY(drawn > 0);
         QCOMPARE(QString::fromLatin1(py.readAllStandardOutput()).trimmed().toInt(), drawn);
+    }
+
+    // A saw with an imported bore reads its DXF file once as it opens; the drawing, the panel,
+    // the tooth rule, a tooth sent, the export and Undo all take the outline read then.
+    void anImportedBoreIsReadOncePerOpening() {
+        ViewerFixture f;
+        frmViewer& w = f.w();
+        const QString hub = f.Path(QStringLiteral("hub.dxf"));
+        {
+            QFile dxf(hub);
+            QVERIFY(dxf.open(QIODevice::WriteOnly));
+            dxf.write("0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n1.5\n"
+                      "0\nENDSEC\n0\nEOF\n");
+        }
+        SawData saw = WholeSaw();
+        saw.HasKeyways = kOff;
+        saw.KeywaySet = {};
+        saw.Bore.BoreStyle = ImportBore;
+        SetBoreFilePath(saw.Bore, hub);
+        // The outline saved with the saw is an older one: the file's is what the open shows.
+        ImportBoreEntities = ListOf({MakeCircle(0, 0, 1)});
+        QVERIFY(SaveSawFile(saw, f.Path(QStringLiteral("hub.saw"))));
+        ImportBoreEntities = NewEntityList();
+
+        f.fakes.files.answers.push_back(f.Path(QStringLiteral("hub.saw")));
+        w.mnuItemOpen_Click();
+        QCOMPARE(Settings().CurrentSawFile, QStringLiteral("hub.saw"));
+        QCOMPARE(f.fakes.reads.readsOf(hub), 1);
+        QCOMPARE(EntityCount(w.BoreEntities), 1);
+        QCOMPARE(w.BoreEntities[0].Radius, 1.5);
+        // The whole saw's gullet depth is drawn anew and named at opening; nothing else is told.
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t{1});
+        QVERIFY(
+            f.fakes.messages.lastText().startsWith(QStringLiteral("Drawing the saw changed these values")));
+        f.fakes.messages.shown.clear();
+
+        SawData tooth = w.CurrentSaw;
+        tooth.HookAngle = 22;
+        QVERIFY(TransferToothToViewer(tooth));
+        f.fakes.files.answers.push_back(f.Path(QStringLiteral("blade")));
+        w.mnuItemExport_Click();
+        QVERIFY(QFile::exists(f.Path(QStringLiteral("blade.dxf"))));
+        w.action(QStringLiteral("mnuItemUndo"))->trigger();
+        QCOMPARE(w.CurrentSaw.HookAngle, saw.HookAngle);
+        QCOMPARE(w.BoreEntities[0].Radius, 1.5);
+        QVERIFY(f.fakes.messages.shown.empty());
+        QCOMPARE(f.fakes.reads.readsOf(hub), 1);
     }
 
     // A file holding what no window accepts opens, draws the rest, says once what it does not

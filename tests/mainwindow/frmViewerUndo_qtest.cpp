@@ -365,6 +365,8 @@ private slots:
         saw.Bore.BoreStyle = ImportBore;
         const QString first = WriteCircleDxf(f.Path(QStringLiteral("first.dxf")), 1.0);
         SetBoreFilePath(saw.Bore, first);
+        // Sent with its outline, as the bore editor sends an import.
+        ReadImportedBore(saw.Bore, ImportBoreEntities);
         TransferBoreToViewer(saw);
         QFile::remove(first);
         w.RebuildAllEntities();

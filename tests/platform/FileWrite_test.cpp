@@ -148,6 +148,53 @@ TEST_P(FileWriteTest, RunningOutOfRoomKeepsTheEarlierFile) {
     }
 }
 
+// Bytes made while they are written land as one file; a block refused stops the maker there and
+// keeps the earlier file, and a maker that gives up on its own keeps it too.
+TEST_P(FileWriteTest, BytesMadeWhileWrittenLandWholeOrNotAtAll) {
+    const auto pieces = [](int count) {
+        return [count](const FileBlockSink& sink) {
+            for (int i = 0; i < count; ++i)
+                if (!sink(QByteArray(40 * 1024, char('a' + i % 26))))
+                    return false;
+            return true;
+        };
+    };
+    int blocks = 0;
+    ASSERT_TRUE(WriteFileMade(path(), pieces(5), nullptr, [&] { ++blocks; }));
+    EXPECT_EQ(read(path()), QByteArray(40 * 1024, 'a') + QByteArray(40 * 1024, 'b') +
+                                QByteArray(40 * 1024, 'c') + QByteArray(40 * 1024, 'd') +
+                                QByteArray(40 * 1024, 'e'));
+    EXPECT_EQ(blocks, 5);
+
+    const QByteArray earlier(3105, 'e');
+    write(path(), earlier);
+    const std::optional<QByteArray> report = RunWithFileSizeLimit(100 * 1024, [&] {
+        int made = 0;
+        FileWriteFailure failure;
+        const bool written = WriteFileMade(
+            path(),
+            [&](const FileBlockSink& sink) {
+                for (int i = 0; i < 10; ++i, ++made)
+                    if (!sink(QByteArray(40 * 1024, 'n')))
+                        return false;
+                return true;
+            },
+            &failure);
+        return QByteArray(written ? "written " : "refused ") + QByteArray::number(made) + ' ' +
+               failure.reason.toUtf8();
+    });
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(*report, "refused 2 File too large");
+    EXPECT_EQ(read(path()), earlier);
+
+    FileWriteFailure failure;
+    EXPECT_FALSE(WriteFileMade(
+        path(), [](const FileBlockSink& sink) { return sink("half") && false; }, &failure));
+    EXPECT_EQ(failure.code, EIO);
+    EXPECT_EQ(read(path()), earlier);
+    EXPECT_EQ(files(), QStringList{QStringLiteral("drawing.dxf")});
+}
+
 // Under a file size limit, a write past it fails and is told: the program is not ended by the
 // signal the system sends for it.
 TEST(FileWrite, AWritePastTheFileSizeLimitFailsWithoutEndingTheProgram) {

@@ -55,6 +55,11 @@ std::optional<QString> FakeFileChooser::chooseSave(const FileChoice& choice) {
     return next(answers);
 }
 
+std::unique_ptr<QIODevice> CountingFileReader::openForReading(const QString& path) {
+    opened.push_back(path);
+    return system_.openForReading(path);
+}
+
 std::optional<QString> MemorySettingsStore::read(const QString& name) const {
     auto it = values.find(name);
     if (it == values.end())
@@ -207,6 +212,7 @@ FakePlatform::FakePlatform() : saved_(platform()), savedSettings_(Settings()) {
     Platform& p = platform();
     p.setMessages(&messages);
     p.setFiles(&files);
+    p.setReads(&reads);
     p.setSettings(&settings);
     p.setClock(&clock);
     p.setDesktop(&desktop);

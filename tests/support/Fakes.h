@@ -38,6 +38,18 @@ public:
     std::optional<QString> chooseSave(const FileChoice& choice) override;
 };
 
+// Reads the real files and counts every opening, by path as it was asked for.
+class CountingFileReader final : public FileReader {
+public:
+    QStringList opened;
+
+    std::unique_ptr<QIODevice> openForReading(const QString& path) override;
+    int readsOf(const QString& path) const { return static_cast<int>(opened.count(path)); }
+
+private:
+    SystemFileReader system_;
+};
+
 class MemorySettingsStore final : public SettingsStore {
 public:
     bool exists = false;
@@ -153,6 +165,7 @@ public:
     QTemporaryDir documents;
     FakeMessages messages;
     FakeFileChooser files;
+    CountingFileReader reads;
     MemorySettingsStore settings;
     FakeClock clock;
     FakeDesktop desktop;

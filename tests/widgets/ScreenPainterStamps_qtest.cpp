@@ -348,6 +348,22 @@ private slots:
             QVERIFY2(std::abs(apart.ink) <= 0.005, what.constData());
         }
     }
+
+    // The stamps of one picture are painted where those of the one before were: a picture comes
+    // out the same, pixel for pixel, whatever was painted before it, and a stamp image still
+    // held elsewhere is never painted over.
+    void aPictureIsTheSameWhateverCameBefore() {
+        const EntityList small = Circles(300, 0.05, 0.02);
+        const QImage first = Paint(small, kScale, false);
+        Paint(HeavyFile(3000, 0, true), kScale, false);
+        QCOMPARE(Paint(small, kScale, false), first);
+        const StrokeStamps stamps(Round(300, 3).lines, Round(300, 3).curves);
+        QVERIFY(!stamps.empty());
+        const QImage held = stamps.paint(QPen(Qt::white, 2.0));
+        const QImage heldCopy = held.copy();
+        stamps.paint(QPen(Qt::red, 1.0));
+        QCOMPARE(held, heldCopy);
+    }
 };
 
 QTEST_MAIN(ScreenPainterStampsTest)

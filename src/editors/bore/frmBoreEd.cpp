@@ -525,15 +525,8 @@ void frmBoreEd::RedrawBorePreview() {
     const double major = WorkBore.MajorDiameter;
     const double minor = WorkBore.MinorDiameter;
     EntityList list;
-    if (WorkBore.BoreStyle == ImportBore) {
-        // Read quietly here: the user heard about a file that cannot be read when it was chosen.
-        ReadImportOutline(false);
-        BoreData drawn = WorkBore;
-        drawn.BoreFile = "";
-        BuildBorePreview(WorkPinholes, WorkKeyways, drawn, false, ImportOutline, list);
-    } else {
-        BuildBorePreview(WorkPinholes, WorkKeyways, WorkBore, false, ImportOutline, list);
-    }
+    // An imported outline is the one read when its file was chosen (or the saw opened).
+    BuildBorePreview(WorkPinholes, WorkKeyways, WorkBore, false, ImportOutline, list);
     DrawHubEntities(list, *this, WorkBore);
     SaveFeatureAnimationBackground(*this);
     // The involute outline holds its diameters (and a rounded top sets the major one): the boxes

@@ -845,6 +845,8 @@ private slots:
         saw.HasPinholes = kOff;
         saw.PinholeSet = {};
         SetBoreFilePath(saw.Bore, QStringLiteral(VANTREL_TEST_DATA "/dxf/") + file);
+        // The outline the main window read when the saw came to it.
+        ReadImportedBore(saw.Bore, ImportBoreEntities);
         frmBoreEd ed;
         Open(ed, saw);
         QVERIFY(EntityCount(ed.ImportOutline) > 0);
@@ -1006,6 +1008,8 @@ private slots:
         const QString second = WriteDxf(dir.filePath(QStringLiteral("second.dxf")), {2.5});
         SawData saw = BoreSaw(ImportBore);
         SetBoreFilePath(saw.Bore, first);
+        // Sent with its outline, as the editor sends an import.
+        ReadImportedBore(saw.Bore, ImportBoreEntities);
         TransferSaw = saw;
         f.w().SetBoreInfo();
         QCOMPARE(RadiusOf(ImportBoreEntities), 1.0);
@@ -1046,6 +1050,48 @@ private slots:
         QFile::remove(second);
         f.w().RebuildAllEntities();
         QCOMPARE(RadiusOf(ImportBoreEntities), 2.5);
+    }
+
+    // A chosen file is read once: the editor's redraws and its Send take the outline read then,
+    // and an editor opened on an imported bore shows the outline the main window holds.
+    void anImportIsReadOncePerChoice() {
+        ViewerFixture f;
+        QTemporaryDir dir;
+        const QString first = WriteDxf(dir.filePath(QStringLiteral("first.dxf")), {1.0});
+        const QString second = WriteDxf(dir.filePath(QStringLiteral("second.dxf")), {2.5});
+        SawData saw = BoreSaw(ImportBore);
+        SetBoreFilePath(saw.Bore, first);
+        ImportBoreEntities = NewEntityList();
+        AddEntity(ImportBoreEntities, MakeCircle(0, 0, 1.0));
+        TransferSaw = saw;
+        f.w().SetBoreInfo();
+        const int firstReads = f.fakes.reads.readsOf(first);
+        f.fakes.files.answers.push_back(second);
+        bool seen = false;
+        double shownFirst = -1, shownSecond = -1;
+        int readsAtOpening = -1;
+        QTimer::singleShot(0, [&] {
+            auto* ed = qobject_cast<frmBoreEd*>(QApplication::activeModalWidget());
+            if (!ed)
+                return;
+            seen = true;
+            shownFirst = RadiusOf(ed->ImportOutline);
+            readsAtOpening = f.fakes.reads.readsOf(first);
+            ed->cmdImportBore->click();
+            shownSecond = RadiusOf(ed->ImportOutline);
+            ed->RedrawBorePreview();
+            ed->RedrawBorePreview();
+            ed->cmdOK->click();
+        });
+        f.w().action(QStringLiteral("mnuItemBore"))->trigger();
+        QVERIFY(seen);
+        QCOMPARE(shownFirst, 1.0);
+        QCOMPARE(readsAtOpening, firstReads);
+        QCOMPARE(shownSecond, 2.5);
+        QCOMPARE(RadiusOf(ImportBoreEntities), 2.5);
+        QCOMPARE(RadiusOf(f.w().BoreEntities), 2.5);
+        QCOMPARE(f.fakes.reads.readsOf(second), 1);
+        QCOMPARE(f.fakes.reads.readsOf(first), firstReads);
     }
 
     void optionsApplyRedrawsAndRearranges() {
