@@ -339,21 +339,16 @@ void frmViewer::mnuItemExport_Click() {
             return;
     }
     CommandGuard guard(*this);
-    EntityList list;
-    OutlineParts parts;
-    if (!GenerateSawForExport(CurrentSaw, list, &parts)) {
-        ShowMessage(ExportRefusal(CurrentSaw), QStringLiteral("Dxf Canceled"), MsgIcon::Information,
-                    MsgButtons::Ok);
-        return;
-    }
-    // An outline that cannot be cut is written only when the user asks for it.
-    if (!AcceptOutlineProblems(CheckExportOutline(list, parts, OutlineTolerance(), 32, &CurrentSaw),
-                               QString::fromLatin1(kWriteDxfAnyway), QStringLiteral("Export Dxf File")))
-        return;
-    ShowBusyAnimation();
-    WriteDxfFile(list, target);
-    HideBusyAnimation();
-    DrawViewer();
+    // The export tells every outcome itself: a saw it refuses, an outline that cannot be cut, a
+    // file that cannot be written.
+    ExportSawToDxf(CurrentSaw, target, DefaultSawExportGenerators(), [this](bool writing) {
+        if (writing) {
+            ShowBusyAnimation();
+            return;
+        }
+        HideBusyAnimation();
+        DrawViewer();
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
