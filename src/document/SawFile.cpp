@@ -75,13 +75,16 @@ double VersionNumber(QByteArrayView text) {
     return negative ? -value : value;
 }
 
-// The failure's number, then one plain line naming the file and what is wrong with it.
-void ShowDamaged(int errorNumber, const QString& path, const QString& what) {
-    ShowMessage(
+// A refusal as the file was damaged: the failure's number, then one plain line naming the file
+// and what is wrong with it.
+SawFileRead Damaged(int errorNumber, const QString& path, const QString& what) {
+    SawFileRead read;
+    read.Outcome = SawFileOutcome::Damaged;
+    read.Message =
         QStringLiteral("Error OpenSawFile. \r\nError Number = %1\r\nThe file %2 cannot be opened: %3.")
             .arg(errorNumber)
-            .arg(QDir::toNativeSeparators(path), what),
-        ProgramTitle());
+            .arg(QDir::toNativeSeparators(path), what);
+    return read;
 }
 
 // A count as a user reads it: grouped by thousands with commas, whatever the locale.
@@ -92,21 +95,22 @@ QString GroupedCount(std::int64_t n) {
 const char* const kEndsInRecord = "it ends in the middle of the saw record";
 const char* const kEndsInOutline = "it ends in the middle of the imported bore outline";
 
-void ShowNewerVersion() {
-    ShowMessage(QStringLiteral("File was saved in a newer version of this program!\r\n"
-                               "Some information may not be available to the version\r\n"
-                               "you are currently using!\r\n"
-                               "Contact %1 for an update.")
-                    .arg(QLatin1String(kMakerWebSite)),
-                ProgramTitle());
+QString NewerVersionText() {
+    return QStringLiteral("File was saved in a newer version of this program!\r\n"
+                          "Some information may not be available to the version\r\n"
+                          "you are currently using!\r\n"
+                          "Contact %1 for an update.")
+        .arg(QLatin1String(kMakerWebSite));
 }
 
-void ShowUnreadableVersion(QByteArrayView versionText) {
+SawFileRead UnreadableVersion(QByteArrayView versionText) {
     const QString version = QString::fromLatin1(versionText).remove(QChar(0)).trimmed();
-    ShowMessage(QStringLiteral("This saw file has the version \"%1\", which this version of the "
-                               "program can not read.")
-                    .arg(version),
-                ProgramTitle());
+    SawFileRead read;
+    read.Outcome = SawFileOutcome::UnreadableVersion;
+    read.Message = QStringLiteral("This saw file has the version \"%1\", which this version of the "
+                                  "program can not read.")
+                       .arg(version);
+    return read;
 }
 
 } // namespace
@@ -141,89 +145,90 @@ bool SaveSawFile(SawData& saw, const QString& path) {
     return false;
 }
 
-SawFileOutcome OpenSawFile(SawData& saw, const QString& path, EntityList& list) {
+SawFileRead ReadSawFile(const QString& path) {
     if (!FileExists(path))
-        return SawFileOutcome::NoFile;
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowDamaged(kSawFileCannotRead, path,
-                    QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
-        return SawFileOutcome::Damaged;
+        return Damaged(kSawFileCannotRead, path,
+                       QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
     }
 
     const QByteArray header = file.read(kTextFieldSize);
     if (header != FixedField(kSawFileHeader)) {
-        ShowMessage(QStringLiteral("Not a valid Tornick or Vantrel File     "), ProgramTitle());
-        return SawFileOutcome::NotSawFile;
+        SawFileRead read;
+        read.Outcome = SawFileOutcome::NotSawFile;
+        read.Message = QStringLiteral("Not a valid Tornick or Vantrel File     ");
+        return read;
     }
     const QByteArray versionText = file.read(kTextFieldSize);
-    if (versionText.size() != kTextFieldSize) {
-        ShowDamaged(kSawFileShortRecord, path, QLatin1String(kEndsInRecord));
-        return SawFileOutcome::Damaged;
-    }
+    if (versionText.size() != kTextFieldSize)
+        return Damaged(kSawFileShortRecord, path, QLatin1String(kEndsInRecord));
     const double version = VersionNumber(versionText);
     const bool known = version == 1.0 || version == 1.01 || version == 1.02;
     const bool newer = version > 1.02;
-    if (!known && !newer) {
-        ShowUnreadableVersion(versionText);
-        return SawFileOutcome::UnreadableVersion;
-    }
+    if (!known && !newer)
+        return UnreadableVersion(versionText);
 
     SawData read;
-    if (!UnpackSawData(file.read(kRecordSize), read)) {
-        ShowDamaged(kSawFileShortRecord, path, QLatin1String(kEndsInRecord));
-        return SawFileOutcome::Damaged;
-    }
+    if (!UnpackSawData(file.read(kRecordSize), read))
+        return Damaged(kSawFileShortRecord, path, QLatin1String(kEndsInRecord));
 
     EntityList outline;
     const bool hasOutline = read.Bore.BoreStyle == ImportBore;
     if (hasOutline) {
         const QByteArray countBytes = file.read(kEntityCountSize);
-        if (countBytes.size() != kEntityCountSize) {
-            ShowDamaged(kSawFileBadEntityCount, path,
-                        QStringLiteral("it ends before the count of its imported bore outline"));
-            return SawFileOutcome::Damaged;
-        }
+        if (countBytes.size() != kEntityCountSize)
+            return Damaged(kSawFileBadEntityCount, path,
+                           QStringLiteral("it ends before the count of its imported bore outline"));
         // N records: the entities and one blank record, so N - 1 entities at most the capacity.
         const std::int64_t n = ReadLittleEndian32(countBytes);
-        if (n < 0 || static_cast<double>(n - 1) > EntityCapacity(CurrentMemorySize())) {
-            ShowDamaged(
+        if (n < 0 || static_cast<double>(n - 1) > EntityCapacity(CurrentMemorySize()))
+            return Damaged(
                 kSawFileBadEntityCount, path,
                 n < 0 ? QStringLiteral("its outline count is negative (%1)").arg(n)
                       : QStringLiteral("it claims %1 outline entities, more than the drawing memory holds")
                             .arg(GroupedCount(n - 1)));
-            return SawFileOutcome::Damaged;
-        }
-        if (n * kEntitySize > file.bytesAvailable()) {
-            ShowDamaged(kSawFileShortOutline, path, QLatin1String(kEndsInOutline));
-            return SawFileOutcome::Damaged;
-        }
+        if (n * kEntitySize > file.bytesAvailable())
+            return Damaged(kSawFileShortOutline, path, QLatin1String(kEndsInOutline));
         outline.resize(static_cast<std::size_t>(n) + 1);
         for (std::int64_t i = 0; i < n; ++i) {
-            if (!UnpackDrawEntity(file.read(kEntitySize), outline[static_cast<std::size_t>(i)])) {
-                ShowDamaged(kSawFileShortOutline, path, QLatin1String(kEndsInOutline));
-                return SawFileOutcome::Damaged;
-            }
+            if (!UnpackDrawEntity(file.read(kEntitySize), outline[static_cast<std::size_t>(i)]))
+                return Damaged(kSawFileShortOutline, path, QLatin1String(kEndsInOutline));
         }
         const std::int32_t count = outline.front().Count;
         if (count < 0 || count > n - 1) {
             // With N = 0 only a count of 0 fits: there is no first record.
-            if (!(n == 0 && count == 0)) {
-                ShowDamaged(kSawFileBadListCount, path,
-                            QStringLiteral("its imported bore outline counts %1 entities but holds %2")
-                                .arg(GroupedCount(count), GroupedCount(std::max<std::int64_t>(n - 1, 0))));
-                return SawFileOutcome::Damaged;
-            }
+            if (!(n == 0 && count == 0))
+                return Damaged(kSawFileBadListCount, path,
+                               QStringLiteral("its imported bore outline counts %1 entities but holds %2")
+                                   .arg(GroupedCount(count), GroupedCount(std::max<std::int64_t>(n - 1, 0))));
         }
     }
 
-    saw = read;
-    if (hasOutline) {
-        list = outline;
-        AppendEntities(ImportBoreEntities, list);
-    }
+    SawFileRead done;
+    done.Outcome = SawFileOutcome::Opened;
+    done.Saw = read;
+    if (hasOutline)
+        done.Outline = std::move(outline);
     if (newer)
-        ShowNewerVersion();
+        done.Message = NewerVersionText();
+    return done;
+}
+
+void TellSawFileRead(const SawFileRead& read) {
+    if (!read.Message.isEmpty())
+        ShowMessage(read.Message, ProgramTitle());
+}
+
+SawFileOutcome OpenSawFile(SawData& saw, const QString& path, EntityList& list) {
+    SawFileRead read = ReadSawFile(path);
+    TellSawFileRead(read);
+    if (read.Outcome != SawFileOutcome::Opened)
+        return read.Outcome;
+    saw = read.Saw;
+    if (saw.Bore.BoreStyle == ImportBore)
+        list = std::move(read.Outline);
     return SawFileOutcome::Opened;
 }
 

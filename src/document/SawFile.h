@@ -20,8 +20,8 @@ inline constexpr qsizetype kSawFileBodyOffset = 50;
 inline constexpr const char* kMakerWebSite = "www.vantrel.example";
 
 // The outline of the last imported bore. The bore generator refills it from the DXF file of an
-// Import Bore, SaveSawFile stores it, OpenSawFile appends what it reads to it; the main window
-// empties it when it clears its drawing lists.
+// Import Bore, SaveSawFile stores it; the main window sets it to the outline of a saw file it
+// opens, and empties it when it clears its drawing lists.
 extern EntityList ImportBoreEntities;
 
 // Writes `saw` (whose SaveMarker becomes 2) to `path`, with ImportBoreEntities after the record
@@ -47,10 +47,25 @@ enum SawFileError : int {
     kSawFileBadListCount = 5,   // the outline's first record counts more entities than stored
 };
 
-// Reads the saw file at `path` into `saw` (replaced whole) and, when its bore is an Import
-// Bore, the stored outline into `list` (replaced), which is also appended to
-// ImportBoreEntities. Every outcome other than Opened and NoFile is told to the user by a
-// message; `saw` and `list` change only when the file is read (Opened).
+// What reading a saw file gave: how it went, what the user is to be told, and what it held.
+struct SawFileRead {
+    SawFileOutcome Outcome = SawFileOutcome::NoFile;
+    // For the user, with the title ProgramTitle(): why the file is refused, or, for a file of a
+    // newer version that was read, that some of it may not be available. Empty for a file read
+    // as it is and for NoFile.
+    QString Message;
+    SawData Saw;                          // the saw read (Opened)
+    EntityList Outline = NewEntityList(); // an Import Bore's stored outline (Opened)
+};
+
+// Reads the saw file at `path`; shows nothing (TellSawFileRead shows the message).
+SawFileRead ReadSawFile(const QString& path);
+
+// Shows the message of `read`, when it has one.
+void TellSawFileRead(const SawFileRead& read);
+
+// ReadSawFile with its message shown: `saw` (replaced whole) and, when its bore is an Import
+// Bore, `list` (replaced) take what was read; they change only when the file is read (Opened).
 SawFileOutcome OpenSawFile(SawData& saw, const QString& path, EntityList& list);
 
 } // namespace vantrel

@@ -5,6 +5,7 @@
 #include "document/SawFile.h"
 #include "features/Bore.h"
 #include "features/ClippedTeeth.h"
+#include "features/DrawnParts.h"
 #include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
@@ -96,36 +97,31 @@ bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerat
     // Teeth that cannot be cut are not drawn, and a saw without them is not exported.
     if (isOn(saw.HasTooth) && !TeethDrawn(saw))
         return false;
-    if (isOn(saw.HasTooth) && !JoinFeature(generators.Teeth, saw, list, OutlinePartKind::Teeth, parts))
-        return false;
-
-    if (isOn(saw.HasPinholes) &&
-        !JoinFeature(generators.Pinholes, saw, list, OutlinePartKind::Pinholes, parts))
-        return false;
-
-    if (!BoreNotDrawn(saw).isEmpty()) {
-        // A bore that cannot be drawn is not exported.
-    } else if (isOn(saw.HasKeyways) && KeywaysDrawn(saw)) {
-        // Keyways belong to a round bore; on any other bore neither is exported.
-        if (BoreTakesKeyways(saw.Bore) &&
-            !JoinFeature(generators.Keyways, saw, list, OutlinePartKind::Keyways, parts))
-            return false;
-    } else if (isOn(saw.HasBore) && (!isOn(saw.HasKeyways) || BoreTakesKeyways(saw.Bore))) {
-        // A bore whose keyways cannot be drawn is exported whole, as it is drawn.
-        if (saw.Bore.BoreStyle == InvoluteSpline) {
+    const bool built = BuildDrawnParts(saw, [&](SawPart part) {
+        switch (part) {
+        case SawPart::Teeth:
+            return JoinFeature(generators.Teeth, saw, list, OutlinePartKind::Teeth, parts);
+        case SawPart::Pinholes:
+            return JoinFeature(generators.Pinholes, saw, list, OutlinePartKind::Pinholes, parts);
+        case SawPart::Keyways:
+            return JoinFeature(generators.Keyways, saw, list, OutlinePartKind::Keyways, parts);
+        case SawPart::Bore:
+            if (saw.Bore.BoreStyle != InvoluteSpline)
+                return JoinFeature(generators.Bore, saw, list, OutlinePartKind::Bore, parts);
             ShowMessage(QStringLiteral("Vantrel does not currently\nexport involute splines."),
                         QStringLiteral("Exporting Dxf File"), MsgIcon::Information, MsgButtons::Ok);
-        } else if (!JoinFeature(generators.Bore, saw, list, OutlinePartKind::Bore, parts)) {
-            return false;
+            return true;
+        case SawPart::Slots:
+            if (!JoinFeature(generators.Slots, saw, list, OutlinePartKind::Slots, parts))
+                return false;
+            if (parts)
+                SplitSlotPart(generators, *parts);
+            return true;
         }
-    }
-
-    if (!isOn(saw.General.VariablePitch) && isOn(saw.HasSlots)) {
-        if (!JoinFeature(generators.Slots, saw, list, OutlinePartKind::Slots, parts))
-            return false;
-        if (parts)
-            SplitSlotPart(generators, *parts);
-    }
+        return false;
+    });
+    if (!built)
+        return false;
 
     // The header: the drawing's extent at the diameter and the view centre at the saw centre.
     // Set after every join, since a join onto an empty list takes the joined list's element 0
@@ -148,7 +144,8 @@ bool GenerateSawForExport(SawData& saw, EntityList& list, OutlineParts* parts) {
     return GenerateSawForExport(saw, list, DefaultSawExportGenerators(), parts);
 }
 
-bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators& generators) {
+bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators& generators,
+                    const ExportWriting& writing) {
     EntityList list;
     OutlineParts parts;
     if (!GenerateSawForExport(saw, list, generators, &parts)) {
@@ -158,7 +155,12 @@ bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators
     if (!AcceptOutlineProblems(CheckExportOutline(list, parts, OutlineTolerance(), 32, &saw),
                                QString::fromLatin1(kWriteDxfAnyway), QStringLiteral("Export Dxf File")))
         return false;
-    return WriteDxfFile(list, path);
+    if (writing)
+        writing(true);
+    const bool written = WriteDxfFile(list, path);
+    if (writing)
+        writing(false);
+    return written;
 }
 
 namespace {

@@ -45,9 +45,9 @@ using OutlineParts = std::vector<OutlinePart>;
 SawExportGenerators DefaultSawExportGenerators(EntityList& importBoreEntities);
 SawExportGenerators DefaultSawExportGenerators();
 
-// Builds the whole saw into `list`, in this order: teeth, pinholes, the keyways (only on a
-// round bore) or else the bore, slots (not on a variable-pitch saw). An involute-spline bore is
-// left out with an information message. Element 0 carries the header values: the extent at the
+// Builds the whole saw into `list`: its drawn parts (BuildDrawnParts), in their order. Teeth
+// flagged but not drawn refuse the export; an involute-spline bore is left out with an
+// information message. Element 0 carries the header values: the extent at the
 // saw's diameter (or twice the farthest reach of the list, when something stands past the rim)
 // and the view centre at 0, 0 when the saw has teeth, all 0 otherwise.
 // Returns false, at once, when a generator fails or a join is refused for capacity (the join
@@ -57,12 +57,17 @@ bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerat
                           OutlineParts* parts = nullptr);
 bool GenerateSawForExport(SawData& saw, EntityList& list, OutlineParts* parts = nullptr);
 
+// What a window does while the file is written: told true just before the writing starts and
+// false once it ended (written or not); never told when no writing starts.
+using ExportWriting = std::function<void(bool writing)>;
+
 // Export Dxf File: builds the list and writes it to `path`. When the list cannot be built the
 // user is told "Unable to save saw to dxf file" (title "Dxf Canceled") and no file is written;
 // an outline that cannot be cut (CheckExportOutline) is written only when the user answers Yes
 // to the question that says what is open; a failed write is reported by the writer. Returns
 // true when the file was written.
-bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators& generators);
+bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators& generators,
+                    const ExportWriting& writing = {});
 
 // What the user is told when the export list cannot be built: "Unable to save saw to dxf file",
 // and why: the teeth are not drawn, or the slots cut every tooth away.

@@ -6,6 +6,7 @@
 #include "document/Settings.h"
 #include "document/ToothStyles.h"
 #include "features/Bore.h"
+#include "features/DrawnParts.h"
 #include "features/FeatureMath.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -393,15 +395,15 @@ double TipLoopReach(const SawData& saw) {
 }
 
 double BoreReach(const SawData& saw) {
+    const std::optional<SawPart> part = BorePart(saw);
+    if (!part)
+        return 0;
     SawData copy = saw;
     EntityList list = NewEntityList();
-    // The bore as the main window draws it: a round bore with its keyways, or the bore alone
-    // (also when its keyways cannot be drawn).
     MessagesSilenced quiet;
-    const bool round = BoreTakesKeyways(copy.Bore);
-    if (isOn(copy.HasKeyways) && round && KeywayFault(copy.KeywaySet, copy.Bore.BoreDiameter).isEmpty()) {
+    if (*part == SawPart::Keyways) {
         GenerateKeyways(copy.KeywaySet, list, copy.Bore.BoreDiameter);
-    } else if (isOn(copy.HasBore) && (!isOn(copy.HasKeyways) || round)) {
+    } else {
         // An imported outline is measured where it is kept, as read when its file was chosen.
         if (copy.Bore.BoreStyle == ImportBore)
             return FarthestPoint(ImportBoreEntities);

@@ -72,8 +72,8 @@ inline bool ToothCanBeCut(const SawData& saw) {
 // them (they stand past the tips on purpose); 0 when no loops are drawn.
 double TipLoopReach(const SawData& saw);
 
-// The farthest any point of the saw's drawn bore (with its keyways) lies from the centre; 0
-// without a bore.
+// The farthest any point of the saw's bore part (BorePart: the bore, or its keyways) lies from
+// the centre; 0 without one.
 double BoreReach(const SawData& saw);
 
 } // namespace vantrel

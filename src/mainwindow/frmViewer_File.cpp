@@ -5,6 +5,7 @@
 
 #include "document/DxfWriter.h"
 #include "document/Handover.h"
+#include "document/SawFile.h"
 #include "features/Bore.h"
 #include "features/ChangedValues.h"
 #include "features/NotDrawn.h"
@@ -79,40 +80,38 @@ void frmViewer::StartInputData() {
 // Opening
 
 bool frmViewer::OpenSawPath(const QString& fileName, const QString& folder) {
-    AppSettings& cfg = Settings();
-    const QString previousFile = cfg.CurrentSawFile;
-    const QString previousDir = cfg.CurrentSawDir;
-    cfg.CurrentSawFile = fileName;
-    cfg.CurrentSawDir = folder;
-    SetCaption();
     bool opened = false;
     {
         CommandGuard guard(*this);
         ShowBusyAnimation();
         // The file is read aside first: a file that cannot be read leaves the saw on the
         // screen, its lists and its name as they were.
-        SawData read;
-        EntityList readBore = NewEntityList();
-        const EntityList previousImport = ImportBoreEntities;
-        ImportBoreEntities = NewEntityList();
-        const SawFileOutcome outcome = OpenSawFile(read, folder + fileName, readBore);
-        opened = outcome == SawFileOutcome::Opened;
+        const SawFileRead read = ReadSawFile(folder + fileName);
+        TellSawFileRead(read);
+        opened = read.Outcome == SawFileOutcome::Opened;
         if (opened) {
-            EntityList imported = ImportBoreEntities;
+            // The window's document replaced in one step: the name, the saw and its outline.
+            AppSettings& cfg = Settings();
+            cfg.CurrentSawFile = fileName;
+            cfg.CurrentSawDir = folder;
+            SetCaption();
+            EntityList imported = NewEntityList();
+            if (read.Saw.Bore.BoreStyle == ImportBore)
+                AppendEntities(imported, read.Outline);
             // The bore's file is read once here; everything after takes the outline kept.
-            ReadImportedBore(read.Bore, imported);
+            ReadImportedBore(read.Saw.Bore, imported);
             ClearEntityLists();
             ClearSawData();
             ImportBoreEntities = std::move(imported);
-            FileBoreEntities = readBore;
-            CurrentSaw = read;
+            FileBoreEntities = read.Outline;
+            CurrentSaw = read.Saw;
             RebuildAllEntities();
             UpdateSawDisplayData();
             // A file may hold what no window accepts: what is not drawn is said once here, and
             // the panel keeps saying it; so is every stored value the drawing corrected, which
             // the next Save writes.
             QStringList told = NotDrawnReasons(CurrentSaw);
-            if (const QStringList changed = ChangedValues(read, CurrentSaw); !changed.isEmpty()) {
+            if (const QStringList changed = ChangedValues(read.Saw, CurrentSaw); !changed.isEmpty()) {
                 if (!told.isEmpty())
                     told << QString();
                 told << QStringLiteral("Drawing the saw changed these values; the next Save keeps the new ones:");
@@ -125,14 +124,9 @@ bool frmViewer::OpenSawPath(const QString& fileName, const QString& folder) {
             FitView();
             SaveViewState();
             ScrollGuard = false;
-        } else {
-            ImportBoreEntities = previousImport;
-            cfg.CurrentSawFile = previousFile;
-            cfg.CurrentSawDir = previousDir;
-            SetCaption();
-            if (outcome == SawFileOutcome::NoFile)
-                ShowMessage(QStringLiteral("File ") + folder + fileName + QStringLiteral(" not found!"),
-                            QStringLiteral("File Not Found!"), MsgIcon::Critical, MsgButtons::Ok);
+        } else if (read.Outcome == SawFileOutcome::NoFile) {
+            ShowMessage(QStringLiteral("File ") + folder + fileName + QStringLiteral(" not found!"),
+                        QStringLiteral("File Not Found!"), MsgIcon::Critical, MsgButtons::Ok);
         }
         HideBusyAnimation();
         if (opened)
@@ -331,21 +325,16 @@ void frmViewer::mnuItemExport_Click() {
             return;
     }
     CommandGuard guard(*this);
-    EntityList list;
-    OutlineParts parts;
-    if (!GenerateSawForExport(CurrentSaw, list, &parts)) {
-        ShowMessage(ExportRefusal(CurrentSaw), QStringLiteral("Dxf Canceled"), MsgIcon::Information,
-                    MsgButtons::Ok);
-        return;
-    }
-    // An outline that cannot be cut is written only when the user asks for it.
-    if (!AcceptOutlineProblems(CheckExportOutline(list, parts, OutlineTolerance(), 32, &CurrentSaw),
-                               QString::fromLatin1(kWriteDxfAnyway), QStringLiteral("Export Dxf File")))
-        return;
-    ShowBusyAnimation();
-    WriteDxfFile(list, target);
-    HideBusyAnimation();
-    DrawViewer();
+    // The export tells every outcome itself: a saw it refuses, an outline that cannot be cut, a
+    // file that cannot be written.
+    ExportSawToDxf(CurrentSaw, target, DefaultSawExportGenerators(), [this](bool writing) {
+        if (writing) {
+            ShowBusyAnimation();
+            return;
+        }
+        HideBusyAnimation();
+        DrawViewer();
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // base, and opening a saw file named on the command line.
 #include "mainwindow/frmViewer.h"
 
+#include "features/DrawnParts.h"
 #include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "features/NotDrawn.h"
@@ -13,6 +14,7 @@
 #include <QMenu>
 
 #include <cmath>
+#include <optional>
 
 namespace vantrel {
 
@@ -32,49 +34,63 @@ void frmViewer::ClearSawData() {
 
 namespace {
 
-// The bore step shared by the full and the bore rebuild: a round bore with keyways, or the
-// bore alone; a keyed bore of any other style shows no centre hole. Keyways that cannot be
-// drawn (a file's keyway wider than its bore) leave the bore drawn whole.
+// The bore's part, keyways or the bore, regenerated into `bore` and shown.
+void JoinBorePart(SawPart part, SawData& saw, EntityList& bore, EntityList& display) {
+    if (part == SawPart::Keyways)
+        GenerateKeyways(saw.KeywaySet, bore, saw.Bore.BoreDiameter);
+    else
+        GenerateBore(saw.Bore, bore, true, ImportBoreEntities);
+    AppendEntities(display, bore);
+}
+
+// The bore step of the bore rebuild: the bore's part (BorePart) regenerated and shown; a bore
+// that is not drawn leaves no list. Without a part the list stays as it was.
 void JoinRegeneratedBore(SawData& saw, EntityList& bore, EntityList& display) {
-    // A bore beyond the blade or beyond what a drawing holds is not drawn at all.
     if (!BoreNotDrawn(saw).isEmpty()) {
         bore = NewEntityList();
         return;
     }
-    if (isOn(saw.HasKeyways) && KeywaysDrawn(saw)) {
-        if (BoreTakesKeyways(saw.Bore)) {
-            GenerateKeyways(saw.KeywaySet, bore, saw.Bore.BoreDiameter);
-            AppendEntities(display, bore);
-        }
-    } else if (isOn(saw.HasBore) && (!isOn(saw.HasKeyways) || BoreTakesKeyways(saw.Bore))) {
-        GenerateBore(saw.Bore, bore, true, ImportBoreEntities);
-        AppendEntities(display, bore);
-    }
+    if (const std::optional<SawPart> part = BorePart(saw))
+        JoinBorePart(*part, saw, bore, display);
 }
 
 } // namespace
 
-// Teeth that cannot be cut (a file's) are not drawn, nor the slots that hang from them.
+// Every drawn part (BuildDrawnParts) regenerated and shown in its order: teeth that cannot be cut
+// (a file's) are not drawn, nor the slots that hang from them.
 void frmViewer::RebuildAllEntities() {
     ClearEntityList(DisplayEntities);
     ClearEntityList(ToothEntities);
-    if (TeethDrawn(CurrentSaw)) {
-        GenerateTeeth(CurrentSaw, ToothEntities, true);
-        AppendEntities(DisplayEntities, ToothEntities);
-    }
-    if (isOn(CurrentSaw.HasPinholes)) {
-        GeneratePinholes(PinholeSetsToDraw(CurrentSaw), PinholeEntities);
-        AppendEntities(DisplayEntities, PinholeEntities);
-    }
-    JoinRegeneratedBore(CurrentSaw, BoreEntities, DisplayEntities);
-    if (isOn(CurrentSaw.General.VariablePitch)) {
-        RemoveSlotData();
-    } else if (isOn(CurrentSaw.HasSlots)) {
-        ClearEntityList(SlotEntities);
-        if (TeethDrawn(CurrentSaw))
+    bool slotsBuilt = false;
+    BuildDrawnParts(CurrentSaw, [&](SawPart part) {
+        switch (part) {
+        case SawPart::Teeth:
+            GenerateTeeth(CurrentSaw, ToothEntities, true);
+            AppendEntities(DisplayEntities, ToothEntities);
+            break;
+        case SawPart::Pinholes:
+            GeneratePinholes(PinholeSetsToDraw(CurrentSaw), PinholeEntities);
+            AppendEntities(DisplayEntities, PinholeEntities);
+            break;
+        case SawPart::Keyways:
+        case SawPart::Bore:
+            JoinBorePart(part, CurrentSaw, BoreEntities, DisplayEntities);
+            break;
+        case SawPart::Slots:
             GenerateSlots(CurrentSaw, SlotEntities);
-        AppendEntities(DisplayEntities, SlotEntities);
-    }
+            AppendEntities(DisplayEntities, SlotEntities);
+            slotsBuilt = true;
+            break;
+        }
+        return true;
+    });
+    // A bore that is not drawn leaves no list for the rebuilds that show the lists kept.
+    if (!BoreNotDrawn(CurrentSaw).isEmpty())
+        BoreEntities = NewEntityList();
+    if (isOn(CurrentSaw.General.VariablePitch))
+        RemoveSlotData();
+    else if (isOn(CurrentSaw.HasSlots) && !slotsBuilt)
+        ClearEntityList(SlotEntities);
 }
 
 void frmViewer::RebuildAfterToothChange() {

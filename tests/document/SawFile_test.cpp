@@ -140,9 +140,13 @@ TEST_F(SawFileTest, ImportedBoreOutlineTravelsAfterTheRecord) {
     for (std::size_t i = 0; i < 13; ++i)
         EXPECT_EQ(list[i], outline[i]) << i;
     EXPECT_EQ(list[13], DrawEntity{});
-    EXPECT_EQ(EntityCount(ImportBoreEntities), 12);
-    EXPECT_EQ(ImportBoreEntities[0], outline[0]);
-    EXPECT_EQ(ImportBoreEntities[11], outline[11]);
+    // The reader returns what it read and leaves the document's outline to its caller.
+    EXPECT_TRUE(ImportBoreEntities.empty());
+    const SawFileRead read = ReadSawFile(path());
+    EXPECT_EQ(read.Outcome, SawFileOutcome::Opened);
+    EXPECT_TRUE(read.Message.isEmpty());
+    EXPECT_EQ(read.Saw, saw);
+    EXPECT_EQ(read.Outline, list);
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
@@ -393,7 +397,7 @@ TEST_F(SawFileTest, OutlineAtExactlyTheCapacityOpens) {
     EntityList list;
     EXPECT_EQ(OpenSawFile(back, path(), list), SawFileOutcome::Opened);
     EXPECT_EQ(EntityCount(list), 16000);
-    EXPECT_EQ(EntityCount(ImportBoreEntities), 16000);
+    EXPECT_TRUE(ImportBoreEntities.empty());
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 

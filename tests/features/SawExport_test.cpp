@@ -116,6 +116,10 @@ TEST(SawExport, JoinsTheFeaturesInOrder) {
          [](SawData& s) { s.HasPinholes = s.HasKeyways = s.HasBore = s.HasSlots = kOff; },
          {Teeth},
          false},
+        {"slots hang from drawn teeth: none with tooth values kept unflagged",
+         [](SawData& s) { s.HasTooth = kOff; },
+         {Pinholes, Keyways},
+         false},
         {"no feature", [](SawData& s) { s = SawData{}; }, {}, false},
     };
     for (const auto& c : cases) {

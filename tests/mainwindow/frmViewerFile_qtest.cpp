@@ -293,6 +293,23 @@ private slots:
         QCOMPARE(QString::fromLatin1(py.readAllStandardOutput()).trimmed().toInt(), drawn);
     }
 
+    // The Export command writes the file the tested export writes, byte for byte.
+    void exportCommandWritesWhatTheExportWrites() {
+        ViewerFixture f;
+        TransferInputToViewer(WholeSaw());
+        SawData copy = f.w().CurrentSaw;
+        f.fakes.files.answers.push_back(f.Path(QStringLiteral("command.dxf")));
+        f.w().mnuItemExport_Click();
+        QVERIFY(f.fakes.messages.shown.empty());
+        QVERIFY(ExportSawToDxf(copy, f.Path(QStringLiteral("tested.dxf"))));
+        QFile command(f.Path(QStringLiteral("command.dxf")));
+        QFile tested(f.Path(QStringLiteral("tested.dxf")));
+        QVERIFY(command.open(QIODevice::ReadOnly) && tested.open(QIODevice::ReadOnly));
+        const QByteArray written = command.readAll();
+        QVERIFY(written.contains("LWPOLYLINE") || written.contains("ARC"));
+        QCOMPARE(written, tested.readAll());
+    }
+
     // A saw with an imported bore reads its DXF file once as it opens; the drawing, the panel,
     // the tooth rule, a tooth sent, the export and Undo all take the outline read then.
     void anImportedBoreIsReadOncePerOpening() {
