@@ -16,7 +16,7 @@
 #include "mainwindow/frmViewer.h"
 #include "mainwindow/modMain.h"
 #include "platform/Platform.h"
-#include "platform/widgets/QtPlatform.h"
+#include "qtplatform/QtPlatform.h"
 #include "printing/PrintCommand.h"
 #include "printing/frmPrinter.h"
 #include "prompts/QtPrompts.h"

@@ -9,7 +9,7 @@
 #include "document/Settings.h"
 #include "mainwindow/frmViewer.h"
 #include "mainwindow/modMain.h"
-#include "platform/widgets/QtPlatform.h"
+#include "qtplatform/QtPlatform.h"
 #include "prompts/PromptRoutines.h"
 #include "prompts/QtPrompts.h"
 

@@ -2,8 +2,8 @@
 #include "mainwindow/frmViewer.h"
 
 #include "platform/Platform.h"
-#include "power/windows/frmGeneral.h"
-#include "power/windows/frmPower.h"
+#include "powerwindows/frmGeneral.h"
+#include "powerwindows/frmPower.h"
 
 namespace vantrel {
 

@@ -3,7 +3,7 @@
 #include "mainwindow/modMain.h"
 #include "platform/FileWrite.h"
 #include "platform/ProgramTitle.h"
-#include "platform/widgets/QtPlatform.h"
+#include "qtplatform/QtPlatform.h"
 #include "prompts/QtPrompts.h"
 
 #include <QApplication>

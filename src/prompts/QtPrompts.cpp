@@ -2,7 +2,7 @@
 #include "prompts/QtPrompts.h"
 
 #include "platform/Platform.h"
-#include "platform/widgets/QtPlatform.h"
+#include "qtplatform/QtPlatform.h"
 #include "prompts/frmBDialog.h"
 #include "prompts/frmCDialog.h"
 

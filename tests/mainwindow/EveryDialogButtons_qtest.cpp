@@ -2,7 +2,7 @@
 // button is a default button, so without this a keyboard user could reach OK and not press it.
 #include "editors/keyways_pinholes/frmRemoveSets.h"
 #include "editors/slots/frmRemoveSlots.h"
-#include "power/windows/frmPowerEst.h"
+#include "powerwindows/frmPowerEst.h"
 #include "printing/frmPrinter.h"
 #include "support/Fakes.h"
 #include "widgets/frmAbout.h"

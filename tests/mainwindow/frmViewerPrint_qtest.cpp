@@ -3,7 +3,7 @@
 #include "../printing/PdfReadback.h"
 #include "ViewerFixture.h"
 #include "ViewerSaws.h"
-#include "platform/widgets/QtPrinter.h"
+#include "qtplatform/QtPrinter.h"
 #include "printing/frmPrinter.h"
 #include "widgets/BusyAnimation.h"
 #include "widgets/SawPicture.h"

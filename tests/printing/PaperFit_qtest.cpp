@@ -6,7 +6,7 @@
 #include "PrintSaws.h"
 #include "document/Settings.h"
 #include "geometry/Extents.h"
-#include "platform/widgets/QtPrinter.h"
+#include "qtplatform/QtPrinter.h"
 #include "power/PowerTable.h"
 #include "printing/EditorPrints.h"
 #include "printing/PowerSheet.h"

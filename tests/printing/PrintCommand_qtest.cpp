@@ -2,7 +2,7 @@
 // printer's repair, the dialogs' answers, and no file left behind by a job that did not print.
 #include "document/Paths.h"
 #include "document/Settings.h"
-#include "platform/widgets/QtPrinter.h"
+#include "qtplatform/QtPrinter.h"
 #include "printing/PrintCommand.h"
 #include "printing/frmPrinter.h"
 #include "support/Fakes.h"

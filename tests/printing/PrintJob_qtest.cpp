@@ -1,6 +1,6 @@
 // Print jobs: real jobs written to PDF and read back with poppler's tools, the entity painter,
 // and the fake printer that the print commands are tested with.
-#include "platform/widgets/QtPrinter.h"
+#include "qtplatform/QtPrinter.h"
 #include "printing/PrintEntityPainter.h"
 #include "support/ChildProcess.h"
 #include "support/Fakes.h"

@@ -5,7 +5,7 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "geometry/Extents.h"
-#include "platform/widgets/QtPrinter.h"
+#include "qtplatform/QtPrinter.h"
 #include "printing/PageHeaders.h"
 #include "printing/PrintCommand.h"
 #include "printing/PrintFit.h"

@@ -7,7 +7,7 @@
 #include "document/Settings.h"
 #include "geometry/Extents.h"
 #include "geometry/TeethEntities.h"
-#include "platform/widgets/QtPrinter.h"
+#include "qtplatform/QtPrinter.h"
 #include "printing/VariablePitchPrint.h"
 #include "support/Fakes.h"
 

@@ -8,7 +8,7 @@
 #include "document/Settings.h"
 #include "document/EntryRules.h"
 #include "widgets/ValueBox.h"
-#include "platform/widgets/QtPlatform.h"
+#include "qtplatform/QtPlatform.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 #include "widgets/SawPicture.h"

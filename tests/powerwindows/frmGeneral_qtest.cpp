@@ -1,9 +1,9 @@
 // The General Information editor: how it shows a saw, the entry rules of each box and list,
 // the Enter chain, OK and Cancel.
-#include "power/windows/frmGeneral.h"
+#include "powerwindows/frmGeneral.h"
 
 #include "document/EntryRules.h"
-#include "power/windows/PowerWindowFixture.h"
+#include "powerwindows/PowerWindowFixture.h"
 
 #include <QApplication>
 #include <QComboBox>

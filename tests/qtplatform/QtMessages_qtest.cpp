@@ -3,7 +3,7 @@
 // active when it is asked (a window manager on a virtual screen runs the same scenarios through
 // the real windows: MessagePlacement_wmtest).
 #include "platform/MessagePlacement.h"
-#include "platform/widgets/QtPlatform.h"
+#include "qtplatform/QtPlatform.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -8,7 +8,7 @@
 #include "editors/keyways_pinholes/frmPinholeEd.h"
 #include "editors/slots/frmSlotEd.h"
 #include "editors/tooth/frmToothEd.h"
-#include "platform/widgets/QtPlatform.h"
+#include "qtplatform/QtPlatform.h"
 #include "support/WhenShown.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 // The Power Requirements window: what it shows on opening, how each entry box stores and
 // recomputes, the species list, the percent box, View Results, OK and Cancel.
-#include "power/windows/frmPower.h"
-#include "power/windows/frmPowerEst.h"
+#include "powerwindows/frmPower.h"
+#include "powerwindows/frmPowerEst.h"
 
-#include "power/windows/PowerWindowFixture.h"
+#include "powerwindows/PowerWindowFixture.h"
 #include "support/ComboFit.h"
 #include "support/PowerExample.h"
 

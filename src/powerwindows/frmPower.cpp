@@ -1,5 +1,5 @@
 // The Power Requirements window.
-#include "power/windows/frmPower.h"
+#include "powerwindows/frmPower.h"
 
 #include "document/CheckedNumbers.h"
 #include "document/EntryRules.h"
@@ -11,7 +11,7 @@
 #include "power/PowerFormulas.h"
 #include "power/PowerTable.h"
 #include "power/Species.h"
-#include "power/windows/frmPowerEst.h"
+#include "powerwindows/frmPowerEst.h"
 #include "printing/EditorPrints.h"
 #include "widgets/ControlEvents.h"
 #include "widgets/ListFit.h"

@@ -1,9 +1,9 @@
 // The platform services on Qt Widgets.
-#include "platform/widgets/QtPlatform.h"
+#include "qtplatform/QtPlatform.h"
 
 #include "platform/MessagePlacement.h"
-#include "platform/widgets/QtPrinter.h"
-#include "platform/widgets/QtScreen.h"
+#include "qtplatform/QtPrinter.h"
+#include "qtplatform/QtScreen.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -4,8 +4,8 @@
 
 #include "document/Handover.h"
 #include "mainwindow/SawInfoPanel.h"
-#include "power/windows/frmGeneral.h"
-#include "power/windows/frmPower.h"
+#include "powerwindows/frmGeneral.h"
+#include "powerwindows/frmPower.h"
 #include "support/WhenShown.h"
 
 #include <QAction>

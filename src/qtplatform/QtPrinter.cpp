@@ -1,5 +1,5 @@
 // Printing on Qt: QPrinter and QPainter, with the painter's unit set to the twip.
-#include "platform/widgets/QtPrinter.h"
+#include "qtplatform/QtPrinter.h"
 
 #include "document/Numbers.h"
 #include "geometry/Trig.h"

@@ -1,5 +1,5 @@
 // The Power Estimates window.
-#include "power/windows/frmPowerEst.h"
+#include "powerwindows/frmPowerEst.h"
 
 #include "platform/Units.h"
 #include "printing/EditorPrints.h"

@@ -1,6 +1,6 @@
 // The Power Estimates window: the example table line by line at its places on the canvas,
 // the heading, the scrolling, and that it hands nothing back.
-#include "power/windows/frmPowerEst.h"
+#include "powerwindows/frmPowerEst.h"
 
 #include "document/Handover.h"
 #include "document/Settings.h"

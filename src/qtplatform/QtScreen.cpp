@@ -1,5 +1,5 @@
 // The screen service on Qt.
-#include "platform/widgets/QtScreen.h"
+#include "qtplatform/QtScreen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

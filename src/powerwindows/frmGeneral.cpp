@@ -1,5 +1,5 @@
 // The General Information editor.
-#include "power/windows/frmGeneral.h"
+#include "powerwindows/frmGeneral.h"
 
 #include "document/CheckedNumbers.h"
 #include "document/ChoiceNames.h"
