@@ -16,10 +16,8 @@ set(VANTREL_UNITY_ALONE
     src/editors/tooth/frmToothEd.cpp
     src/editors/tooth/frmToothEd_Entry.cpp
     src/features/FeatureLimits.cpp
-    src/geometry/Intersections.cpp
     src/geometry/OutlineRuns.cpp
     src/geometry/ToothDesign.cpp
-    src/geometry/Trig.cpp
     src/input/InputBoreTab.cpp
     src/input/InputGeneralTab.cpp
     src/input/InputKeywayTab.cpp

@@ -1,15 +1,16 @@
 // Line-arc and line-segment crossings, and the joining of two lines at a corner.
 #include "geometry/Intersections.h"
 
+#include "geometry/ArithmeticFault.h"
 #include "geometry/Precision.h"
 
 #include <cmath>
 
 namespace vantrel {
 
-namespace {
+using detail::orKeep;
 
-inline double orKeep(double v, double previous) { return std::isfinite(v) ? v : previous; }
+namespace {
 
 // The direction from F to T as if T lay above F: 90 straight up, less toward +x, more
 // toward -x. A horizontal direction therefore counts as vertical. The arc tangent is taken

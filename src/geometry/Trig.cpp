@@ -3,6 +3,7 @@
 // results is 0: degenerate geometry gives 0, never inf or NaN.
 #include "geometry/Trig.h"
 
+#include "geometry/ArithmeticFault.h"
 #include "geometry/Precision.h"
 
 #include <cmath>
@@ -11,12 +12,7 @@
 
 namespace vantrel {
 
-namespace {
-
-// The value of a statement that may fail: v when it is a number, otherwise the fallback.
-inline double orKeep(double v, double previous) { return std::isfinite(v) ? v : previous; }
-
-} // namespace
+using detail::orKeep;
 
 double DegreesToRadians(double d) { return (d * kPi) / 180.0; }
 double RadiansToDegrees(double r) { return (r * 180.0) / kPi; }
