@@ -81,6 +81,24 @@ private slots:
         w.CurrentSaw.HasSlots = kOff;
         w.RebuildAfterBoreChange();
         QCOMPARE(MarkersOf(w.DisplayEntities), (std::vector<double>{1}));
+
+        // Keyways on a round bore with the bore flag clear: the full and bore rebuilds draw the
+        // keyed bore; the tooth and pinhole rebuilds join the bore list only with the flag set.
+        w.CurrentSaw.HasBore = kOff;
+        w.CurrentSaw.Bore.BoreStyle = RoundBore;
+        w.CurrentSaw.KeywaySet[0].Sets = 1;
+        w.CurrentSaw.KeywaySet[0].Number = 2;
+        w.CurrentSaw.KeywaySet[0].Width = 0.25;
+        w.CurrentSaw.KeywaySet[0].Depth = 0.125;
+        w.RebuildAfterBoreChange();
+        const int keyedBore = EntityCount(w.BoreEntities);
+        QVERIFY(keyedBore > 1);
+        QCOMPARE(EntityCount(w.DisplayEntities), 1 + keyedBore);
+        w.RebuildAfterPinholeChange();
+        QCOMPARE(MarkersOf(w.DisplayEntities), (std::vector<double>{1}));
+        w.CurrentSaw.HasBore = kOn;
+        w.RebuildAfterPinholeChange();
+        QCOMPARE(EntityCount(w.DisplayEntities), 1 + keyedBore);
     }
 
     void variablePitchRemovesTheSlotsAndMarksTheSawChanged() {
