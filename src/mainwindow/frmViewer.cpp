@@ -121,8 +121,10 @@ frmViewer::~frmViewer() {
 void frmViewer::BuildControls() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("fraMain"));
+    // The window filters every event of the program (the constructor installs it on the
+    // application), the central widget's resize among them: a filter on the widget as well
+    // would see each resize twice and draw the picture twice.
     setCentralWidget(central);
-    central->installEventFilter(this);
 
     picViewer = new SawPicture(central);
     Busy = std::make_unique<BusyAnimation>(picViewer);

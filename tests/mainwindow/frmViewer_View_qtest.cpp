@@ -45,6 +45,12 @@ bool DrawnNear(const QImage& img, int x, int y, QColor c) {
     return false;
 }
 
+// Every QImage made takes the next serial number (the high half of its cache key), so a probe
+// image made before and after something tells how many images it made.
+qint64 ImagesMadeSoFar() {
+    return QImage(1, 1, QImage::Format_RGB32).cacheKey() >> 32;
+}
+
 } // namespace
 
 class FrmViewerViewTest : public QObject {
@@ -340,6 +346,23 @@ private slots:
         QTest::mouseClick(f.w().picViewer, Qt::MiddleButton, {}, QPoint(100, 100));
         QTRY_VERIFY(f.w().mnuView->isVisible());
         f.w().mnuView->close();
+    }
+
+    // The drawing follows every change of the window's size, once for each: drawing the picture
+    // takes fresh memory, which is dear where pages are, above all as the window first shows.
+    void aResizeDrawsThePictureOnceAtTheNewSize() {
+        ViewerFixture f;
+        frmViewer& w = f.w();
+        qint64 before = ImagesMadeSoFar();
+        w.DrawViewer();
+        const qint64 oneDrawing = ImagesMadeSoFar() - before - 1;
+        QVERIFY(oneDrawing > 0);
+        for (const QSize step : {QSize(40, 30), QSize(-60, 0), QSize(0, -50)}) {
+            before = ImagesMadeSoFar();
+            w.resize(w.size() + step);
+            QCOMPARE(ImagesMadeSoFar() - before - 1, oneDrawing);
+            QCOMPARE(w.picViewer->image().size(), w.picViewer->size());
+        }
     }
 
     void drawingPutsTheCentreCrossAndACircleOfKnownRadius() {
