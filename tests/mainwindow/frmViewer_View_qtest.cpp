@@ -45,12 +45,6 @@ bool DrawnNear(const QImage& img, int x, int y, QColor c) {
     return false;
 }
 
-// Every QImage made takes the next serial number (the high half of its cache key), so a probe
-// image made before and after something tells how many images it made.
-qint64 ImagesMadeSoFar() {
-    return QImage(1, 1, QImage::Format_RGB32).cacheKey() >> 32;
-}
-
 } // namespace
 
 class FrmViewerViewTest : public QObject {
@@ -348,21 +342,41 @@ private slots:
         f.w().mnuView->close();
     }
 
-    // The drawing follows every change of the window's size, once for each: drawing the picture
+    // The drawing follows the window's size, drawn once for a run of resizes before the window
+    // paints (as it is shown, then fitted to its frame), at the last size: drawing the picture
     // takes fresh memory, which is dear where pages are, above all as the window first shows.
-    void aResizeDrawsThePictureOnceAtTheNewSize() {
+    void resizesBeforeAPaintDrawThePictureOnceAtTheLastSize_data() {
+        QTest::addColumn<QList<QSize>>("steps");
+        QTest::newRow("one") << QList<QSize>{QSize(40, 30)};
+        QTest::newRow("narrower") << QList<QSize>{QSize(-60, 0)};
+        QTest::newRow("three") << QList<QSize>{QSize(40, 30), QSize(-60, 0), QSize(0, -50)};
+    }
+    void resizesBeforeAPaintDrawThePictureOnceAtTheLastSize() {
+        QFETCH(QList<QSize>, steps);
         ViewerFixture f;
         frmViewer& w = f.w();
-        qint64 before = ImagesMadeSoFar();
-        w.DrawViewer();
-        const qint64 oneDrawing = ImagesMadeSoFar() - before - 1;
-        QVERIFY(oneDrawing > 0);
-        for (const QSize step : {QSize(40, 30), QSize(-60, 0), QSize(0, -50)}) {
-            before = ImagesMadeSoFar();
+        const int before = w.picViewer->imagesSet();
+        for (const QSize step : steps)
             w.resize(w.size() + step);
-            QCOMPARE(ImagesMadeSoFar() - before - 1, oneDrawing);
-            QCOMPARE(w.picViewer->image().size(), w.picViewer->size());
-        }
+        QTRY_VERIFY(w.picViewer->imagesSet() > before);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.picViewer->imagesSet() - before, 1);
+        QCOMPARE(w.picViewer->image().size(), w.picViewer->size());
+    }
+
+    // What the picture shows is drawn before it is painted or grabbed, and under the busy
+    // animation, which composes its frames from the drawing.
+    void aPictureResizedIsDrawnBeforeItShows() {
+        ViewerFixture f;
+        frmViewer& w = f.w();
+        w.resize(w.size() + QSize(30, 20));
+        const QImage grabbed = w.picViewer->grab().toImage();
+        QCOMPARE(w.picViewer->image().size(), w.picViewer->size());
+        QCOMPARE(grabbed.size(), w.picViewer->size());
+        w.resize(w.size() - QSize(50, 10));
+        w.ShowBusyAnimation();
+        QCOMPARE(w.picViewer->image().size(), w.picViewer->size());
+        w.HideBusyAnimation();
     }
 
     void drawingPutsTheCentreCrossAndACircleOfKnownRadius() {
