@@ -14,10 +14,10 @@
 // QApplication made, the main window built (up to the pause), and the pause's end to the paint.
 #include <spawn.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -32,10 +32,10 @@ extern char** environ;
 
 namespace {
 
+// The monotonic clock in nanoseconds, the same in the program and in the benchmark.
 std::int64_t Now() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // The stages of one run, in ms: from the start of the process to the libraries loaded and linked,

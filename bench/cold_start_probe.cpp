@@ -14,7 +14,7 @@
 //   flush of the window's backing store are done.
 // The line written to standard error reads
 //   cold-start-probe loaded <ns> app-begin <ns> app-end <ns> pause-begin <ns> pause-end <ns> painted <ns>
-// in CLOCK_MONOTONIC nanoseconds, and the program ends at once (_exit), so leaving it is not timed.
+// in nanoseconds of the monotonic clock (steady_clock), and the program ends at once (_exit), so leaving it is not timed.
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -23,18 +23,18 @@
 #include <QTimer>
 
 #include <dlfcn.h>
-#include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 
 namespace {
 
+// The monotonic clock in nanoseconds, the same in the program and in the benchmark.
 std::int64_t Now() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 std::int64_t loaded = 0;
