@@ -17,8 +17,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +34,8 @@ namespace {
 
 // The monotonic clock in nanoseconds, the same in the program and in the benchmark.
 std::int64_t Now() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -54,12 +55,13 @@ struct Run {
 
 // The environment of a run: ours, with the settings, the platform and the probe replaced.
 std::vector<std::string> RunEnvironment(const std::filesystem::path& home) {
-    static const char* const replaced[] = {"HOME=", "XDG_CONFIG_HOME=", "XDG_CACHE_HOME=", "QT_QPA_PLATFORM=",
-                                           "LD_PRELOAD="};
+    static const char* const replaced[] = {
+        "HOME=", "XDG_CONFIG_HOME=", "XDG_CACHE_HOME=", "QT_QPA_PLATFORM=", "LD_PRELOAD="};
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
-        const bool drop = std::any_of(std::begin(replaced), std::end(replaced),
-                                      [&](const char* p) { return std::strncmp(*e, p, std::strlen(p)) == 0; });
+        const bool drop = std::any_of(std::begin(replaced), std::end(replaced), [&](const char* p) {
+            return std::strncmp(*e, p, std::strlen(p)) == 0;
+        });
         if (!drop)
             env.emplace_back(*e);
     }
@@ -123,10 +125,11 @@ std::optional<Run> RunOnce(const std::string& program) {
     const std::size_t at = output.rfind("cold-start-probe ");
     long long loaded = 0, appBegin = 0, appEnd = 0, begin = 0, end = 0, painted = 0;
     if (at == std::string::npos ||
-        std::sscanf(output.c_str() + at,
-                    "cold-start-probe loaded %lld app-begin %lld app-end %lld pause-begin %lld pause-end %lld "
-                    "painted %lld",
-                    &loaded, &appBegin, &appEnd, &begin, &end, &painted) != 6 ||
+        std::sscanf(
+            output.c_str() + at,
+            "cold-start-probe loaded %lld app-begin %lld app-end %lld pause-begin %lld pause-end %lld "
+            "painted %lld",
+            &loaded, &appBegin, &appEnd, &begin, &end, &painted) != 6 ||
         !(start < loaded && loaded <= appBegin && appBegin <= appEnd && appEnd <= begin && begin <= end &&
           end <= painted)) {
         std::fprintf(stderr, "%s painted no main window after one start-up pause; it wrote:\n%s\n",

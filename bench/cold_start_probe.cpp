@@ -14,7 +14,8 @@
 //   flush of the window's backing store are done.
 // The line written to standard error reads
 //   cold-start-probe loaded <ns> app-begin <ns> app-end <ns> pause-begin <ns> pause-end <ns> painted <ns>
-// in nanoseconds of the monotonic clock (steady_clock), and the program ends at once (_exit), so leaving it is not timed.
+// in nanoseconds of the monotonic clock (steady_clock), and the program ends at once (_exit), so leaving it
+// is not timed.
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -33,7 +34,8 @@ namespace {
 
 // The monotonic clock in nanoseconds, the same in the program and in the benchmark.
 std::int64_t Now() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -49,9 +51,9 @@ void Report() {
     std::fprintf(stderr,
                  "cold-start-probe loaded %lld app-begin %lld app-end %lld pause-begin %lld pause-end %lld "
                  "painted %lld\n",
-                 static_cast<long long>(loaded), static_cast<long long>(appBegin), static_cast<long long>(appEnd),
-                 static_cast<long long>(pauseBegin), static_cast<long long>(pauseEnd),
-                 static_cast<long long>(done));
+                 static_cast<long long>(loaded), static_cast<long long>(appBegin),
+                 static_cast<long long>(appEnd), static_cast<long long>(pauseBegin),
+                 static_cast<long long>(pauseEnd), static_cast<long long>(done));
     std::fflush(stderr);
     _exit(0);
 }
@@ -71,8 +73,7 @@ __attribute__((constructor)) void Loaded() {
     loaded = Now();
 }
 
-template <typename F>
-F Next(const char* name) {
+template <typename F> F Next(const char* name) {
     return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
 
