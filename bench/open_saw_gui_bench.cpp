@@ -33,13 +33,21 @@ using vantrel::bench::Teeth;
 
 namespace {
 
-// SlotsAndPinholes on a 24 in blade of as many teeth as slots in a set.
-SawData Heavy(std::int16_t number, double start, bool pinholes) {
+// SlotsAndPinholes on a 24 in blade of as many teeth as slots in a set. The pinholes of a set
+// may not overlap, so thousands of them take small holes: the four sets lie on bolt circles of
+// 16 to 19 in, inside the slots (which reach 2 in in from the gullets), their holes `diameter`
+// across (the set's index in, at most 0.015 in, under the 0.0184 in between two centres).
+SawData Heavy(std::int16_t number, double start, bool pinholes, double (*diameter)(int) = nullptr) {
     SawData s = SlotsAndPinholes(number, start, pinholes);
     const SawData teeth = Teeth(24, number);
     s.NumTeeth = teeth.NumTeeth;
     s.GulletRadius = teeth.GulletRadius;
     s.GulletBackRadius = teeth.GulletBackRadius;
+    for (int i = 0; pinholes && i < 4; ++i) {
+        PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(i)];
+        p.BoltCircle = 16 + i;
+        p.Diameter = diameter ? diameter(i) : 0.015;
+    }
     return s;
 }
 
@@ -53,10 +61,8 @@ struct Files {
         write("quiet-slots-far.saw", Heavy(kMaxOutlineTeeth, -1e30, false));
         write("slots-and-pinholes-near.saw", Heavy(kMaxOutlineTeeth, 0, true));
         write("slots-and-pinholes-far.saw", Heavy(kMaxOutlineTeeth, -1e30, true));
-        SawData sizes = Heavy(kMaxOutlineTeeth, 0, true);
-        for (int i = 0; i < 4; ++i)
-            sizes.PinholeSet[static_cast<std::size_t>(i)].Diameter = 0.2 + 0.05 * i;
-        write("slots-and-pinholes-of-four-sizes.saw", sizes);
+        write("slots-and-pinholes-of-four-sizes.saw",
+              Heavy(kMaxOutlineTeeth, 0, true, [](int i) { return 0.006 + 0.003 * i; }));
         SawData slotted = Teeth(240, kMaxOutlineTeeth);
         slotted.HasSlots = kOn;
         slotted.SlotSet = SlotsAndPinholes(kMaxOutlineTeeth, 0, false).SlotSet;

@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 // The pictures live in the GUI library, whose resources must be registered by name once.
 static void InitViewerResources() {
@@ -121,8 +122,10 @@ frmViewer::~frmViewer() {
 void frmViewer::BuildControls() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("fraMain"));
+    // The window filters every event of the program (the constructor installs it on the
+    // application), the central widget's resize among them: a filter on the widget as well
+    // would see each resize twice and draw the picture twice.
     setCentralWidget(central);
-    central->installEventFilter(this);
 
     picViewer = new SawPicture(central);
     Busy = std::make_unique<BusyAnimation>(picViewer);
@@ -490,12 +493,32 @@ void frmViewer::Form_Resize() {
     if (!loaded_ || isMinimized())
         return;
     ArrangeViewerControls();
-    DrawViewer();
+    // The picture is drawn when the window next paints, so a run of resizes (the window shown,
+    // then fitted to its frame) draws it once, at the last size.
+    drawPending_ = true;
+    picViewer->update();
     PrevPicWidth = picViewer->widthInches();
     PrevPicHeight = picViewer->heightInches();
 }
 
+bool frmViewer::DrawsBeforeThePaint(const QObject* watched, const QEvent* e) const {
+    if (!drawPending_)
+        return false;
+    switch (e->type()) {
+    case QEvent::UpdateRequest: // the window paints what changed
+        return watched == this || watched == windowHandle();
+    case QEvent::Expose: // the window paints as it is first shown
+        return watched == windowHandle();
+    case QEvent::Paint: // the picture alone, or grabbed
+        return watched == picViewer;
+    default:
+        return false;
+    }
+}
+
 bool frmViewer::eventFilter(QObject* watched, QEvent* e) {
+    if (DrawsBeforeThePaint(watched, e))
+        DrawViewer();
     if (watched == centralWidget() && e->type() == QEvent::Resize) {
         Form_Resize();
         return false;
@@ -726,6 +749,9 @@ QPoint frmViewer::AnimationSpot() const {
 }
 
 void frmViewer::ShowBusyAnimation() {
+    // The animation composes its frames from the drawing under it.
+    if (drawPending_)
+        DrawViewer();
     Busy->Start();
     AnimateBusySaw();
 }

@@ -379,6 +379,9 @@ private:
     QHash<QString, QAction*> actions_;
     QHash<QString, QAction*> toolButtons_;
     bool loaded_ = false;
+    // A resize left the picture to be drawn before the window next paints.
+    bool drawPending_ = false;
+    bool DrawsBeforeThePaint(const QObject* watched, const QEvent* e) const;
     bool activatedOnce_ = false;
     int sawInfoMax_ = -50;
     double PrevPicWidth = 0;

@@ -53,6 +53,7 @@ bool InBar(const QScrollBar* bar, double v) {
 void frmViewer::DrawViewer() {
     if (!loaded_)
         return;
+    drawPending_ = false;
     const AppSettings& cfg = Settings();
     const int places = cfg.DecimalPlaces;
     const double ds = cfg.DisplayScale;

@@ -360,6 +360,43 @@ private slots:
         f.w().mnuView->close();
     }
 
+    // The drawing follows the window's size, drawn once for a run of resizes before the window
+    // paints (as it is shown, then fitted to its frame), at the last size: drawing the picture
+    // takes fresh memory, which is dear where pages are, above all as the window first shows.
+    void resizesBeforeAPaintDrawThePictureOnceAtTheLastSize_data() {
+        QTest::addColumn<QList<QSize>>("steps");
+        QTest::newRow("one") << QList<QSize>{QSize(40, 30)};
+        QTest::newRow("narrower") << QList<QSize>{QSize(-60, 0)};
+        QTest::newRow("three") << QList<QSize>{QSize(40, 30), QSize(-60, 0), QSize(0, -50)};
+    }
+    void resizesBeforeAPaintDrawThePictureOnceAtTheLastSize() {
+        QFETCH(QList<QSize>, steps);
+        ViewerFixture f;
+        frmViewer& w = f.w();
+        const int before = w.picViewer->imagesSet();
+        for (const QSize step : steps)
+            w.resize(w.size() + step);
+        QTRY_VERIFY(w.picViewer->imagesSet() > before);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.picViewer->imagesSet() - before, 1);
+        QCOMPARE(w.picViewer->image().size(), w.picViewer->size());
+    }
+
+    // What the picture shows is drawn before it is painted or grabbed, and under the busy
+    // animation, which composes its frames from the drawing.
+    void aPictureResizedIsDrawnBeforeItShows() {
+        ViewerFixture f;
+        frmViewer& w = f.w();
+        w.resize(w.size() + QSize(30, 20));
+        const QImage grabbed = w.picViewer->grab().toImage();
+        QCOMPARE(w.picViewer->image().size(), w.picViewer->size());
+        QCOMPARE(grabbed.size(), w.picViewer->size());
+        w.resize(w.size() - QSize(50, 10));
+        w.ShowBusyAnimation();
+        QCOMPARE(w.picViewer->image().size(), w.picViewer->size());
+        w.HideBusyAnimation();
+    }
+
     void drawingPutsTheCentreCrossAndACircleOfKnownRadius() {
         ViewerFixture f;
         frmViewer& w = f.w();
