@@ -11,6 +11,7 @@
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <utility>
 
 namespace vantrel {
 
@@ -38,6 +39,17 @@ constexpr int kReach = 3;
 // Strokes further off than this, in pixels, are stroked (the painter leaves out everything
 // outside the picture): their cells' places must be whole numbers that fit.
 constexpr double kFar = 1e7;
+
+// Whether stamping a stroke drawn `copies` times pays: stroking every copy, against clearing its
+// cell of `area` pixels, stroking it there once and copying the cell to every place. Microseconds
+// per stroke pass, measured on a 1920 x 1080 picture: a line costs 0.6 and 0.04 a pixel of its
+// length, a small arc 4 and 0.5 a pixel of its radius, a copy 0.1 and a pixel 0.00025, and
+// clearing a pixel 0.0001. A long line drawn twice is stroked: its cell, mostly empty, costs
+// more to clear and copy twice than the line to stroke twice.
+bool StampPays(double strokeCost, int copies, double area) {
+    const double copy = 0.1 + 0.00025 * area, clear = 0.0001 * area;
+    return copies * strokeCost > strokeCost + clear + copies * copy;
+}
 
 // Exact numbers as keys: strokes are alike only when every number is the same.
 std::uint64_t Mix(std::uint64_t h, double v) {
@@ -77,12 +89,15 @@ std::vector<int> FirstOfEach(const std::vector<std::array<double, 6>>& keys) {
 // never the other way.
 class RepeatCounter {
 public:
-    explicit RepeatCounter(std::size_t count) {
+    explicit RepeatCounter(std::size_t count) : table_(std::move(Kept())) {
         std::size_t size = 1;
         while (size < 2 * count)
             size *= 2;
         table_.assign(size, 0);
     }
+    ~RepeatCounter() { Kept() = std::move(table_); }
+    RepeatCounter(const RepeatCounter&) = delete;
+    RepeatCounter& operator=(const RepeatCounter&) = delete;
     void add(std::uint64_t h) {
         h |= 1; // never 0, the empty slot
         const std::size_t mask = table_.size() - 1;
@@ -97,6 +112,12 @@ public:
     std::int64_t repeats() const { return repeats_; }
 
 private:
+    // The table of the last count, kept for the next: every picture counts, and a large one's
+    // table is a megabyte of fresh memory.
+    static std::vector<std::uint64_t>& Kept() {
+        thread_local std::vector<std::uint64_t> kept;
+        return kept;
+    }
     std::vector<std::uint64_t> table_;
     std::int64_t repeats_ = 0;
 };
@@ -266,13 +287,15 @@ void StrokeStamps::stampRepeats(const std::vector<QLineF>& lines, const std::vec
             if (f < lines.size()) {
                 const QLineF& l = lines[f];
                 if (cellOf(std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2()), std::max(l.x1(), l.x2()),
-                           std::max(l.y1(), l.y2()), cell)) {
+                           std::max(l.y1(), l.y2()), cell) &&
+                    StampPays(0.6 + 0.04 * l.length(), copies[f], double(cell.width()) * cell.height())) {
                     const Stamp stamp{true, l.translated(-QPointF(cell.topLeft())), ScreenCurve{}, QRect()};
                     stampOf[f] = add(stamp, cell.width(), cell.height());
                 }
             } else {
                 ScreenCurve c = curves[curveOf[f - lines.size()]];
-                if (cellOf(c.x - c.r, c.y - c.r, c.x + c.r, c.y + c.r, cell)) {
+                if (cellOf(c.x - c.r, c.y - c.r, c.x + c.r, c.y + c.r, cell) &&
+                    StampPays(4 + 0.5 * c.r, copies[f], double(cell.width()) * cell.height())) {
                     c.x -= cell.left();
                     c.y -= cell.top();
                     stampOf[f] = add(Stamp{false, QLineF(), c, QRect()}, cell.width(), cell.height());

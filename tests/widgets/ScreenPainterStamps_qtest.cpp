@@ -223,6 +223,15 @@ Strokes Repeated(int count, QLineF line) {
     return s;
 }
 
+// `count` lines like the given one, each a pixel right of the last, each drawn `copies` times.
+Strokes Copied(int count, QLineF line, int copies) {
+    Strokes s;
+    for (int i = 0; i < count; ++i)
+        for (int k = 0; k < copies; ++k)
+            s.lines.push_back(line.translated(i, 0));
+    return s;
+}
+
 } // namespace
 
 class ScreenPainterStampsTest : public QObject {
@@ -254,6 +263,11 @@ private slots:
             {"300 copies of a line of no place", Repeated(300, QLineF(kNaN, 0, 10, 10)), false},
             {"300 copies of a line far off", Repeated(300, QLineF(1e300, 0, 1e300, 10)), false},
             {"300 circles far off", Far(Round(300, 5.3)), false},
+            // A line drawn a few times is stamped only when its cell, which it crosses, costs
+            // less to copy than the line to stroke.
+            {"300 lines of 45 pixels, each drawn twice", Copied(300, slot, 2), true},
+            {"300 lines of 212 pixels, each drawn twice", Copied(300, QLineF(0, 0, 150, 150), 2), false},
+            {"100 lines of 212 pixels, each drawn ten times", Copied(100, QLineF(0, 0, 150, 150), 10), true},
         };
         for (const Case& c : cases) {
             const StrokeStamps stamps(c.strokes.lines, c.strokes.curves);
