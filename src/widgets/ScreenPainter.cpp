@@ -57,13 +57,16 @@ ScreenEntityPainter::~ScreenEntityPainter() {
 }
 
 void ScreenEntityPainter::finish() {
-    if (lists_.lines.empty() && lists_.curves.empty())
+    if (lists_.lines.empty() && lists_.curves.empty()) {
+        lists_.specks.clear();
         return;
+    }
     // Stamps draw as the strokes do when the painter smooths, draws in pixels and paints over.
     const bool stamping = cull_ && p_.testRenderHint(QPainter::Antialiasing) &&
                           p_.deviceTransform().isIdentity() &&
                           p_.compositionMode() == QPainter::CompositionMode_SourceOver;
-    const StrokeStamps stamps = stamping ? StrokeStamps(lists_.lines, lists_.curves) : StrokeStamps();
+    const StrokeStamps stamps = stamping ? StrokeStamps(lists_.lines, lists_.curves, lists_.specks)
+                                        : StrokeStamps();
     // The lines stroked, and those stamped.
     std::vector<QLineF>& stroked = lists_.stroked;
     std::vector<std::size_t>& stampedLines = lists_.stamped;
@@ -71,10 +74,11 @@ void ScreenEntityPainter::finish() {
     stampedLines.clear();
     if (!stamps.empty()) {
         for (std::size_t i = 0; i < lists_.lines.size(); ++i) {
-            if (stamps.lineStamp(i) < 0)
-                stroked.push_back(lists_.lines[i]);
-            else
+            const int stamp = stamps.lineStamp(i);
+            if (stamp >= 0)
                 stampedLines.push_back(i);
+            else if (stamp != StrokeStamps::kInSpeck)
+                stroked.push_back(lists_.lines[i]);
         }
     }
     const std::vector<QLineF>& strokedLines = stamps.empty() ? lists_.lines : stroked;
@@ -98,9 +102,15 @@ void ScreenEntityPainter::finish() {
             else
                 p_.drawImage(stamps.curveAt(i), stamped, stamps.cell(stamp));
         }
+        for (std::size_t i = 0; i < lists_.specks.size(); ++i) {
+            const int stamp = stamps.speckStamp(i);
+            if (stamp >= 0)
+                p_.drawImage(stamps.speckAt(i), stamped, stamps.cell(stamp));
+        }
     }
     lists_.lines.clear();
     lists_.curves.clear();
+    lists_.specks.clear();
 }
 
 void ScreenEntityPainter::line(double x1, double y1, double x2, double y2) {
@@ -143,17 +153,11 @@ void ScreenEntityPainter::arc(double centerX, double centerY, double radius, dou
     if (!visible(cx - r, cy - r, cx + r, cy + r))
         return;
     if (r < kChordRadius) {
-        // An arc smaller than half a pixel is drawn as chords of at most an eighth of a turn,
-        // with the lines (at most 0.04 pixel off the arc): the strokes look the same, and
-        // stroking thousands of such specks as curves took most of a large blade's repaint.
-        const int n = std::max(1, static_cast<int>(std::ceil(sweep / (kPi / 4))));
-        QPointF prev(cx + r * std::cos(a0), cy - r * std::sin(a0));
-        for (int i = 1; i <= n; ++i) {
-            const double a = a0 + sweep * i / n;
-            const QPointF next(cx + r * std::cos(a), cy - r * std::sin(a));
-            lists_.lines.emplace_back(prev, next);
-            prev = next;
-        }
+        // A speck: its chords are stroked with the lines, or it is stamped with others.
+        const std::size_t first = lists_.lines.size();
+        AddSpeckChords(cx, cy, r, a0, sweep, lists_.lines);
+        lists_.specks.push_back(
+            ScreenSpeck{ScreenCurve{cx, cy, r, a0, sweep, false}, first, static_cast<int>(lists_.lines.size() - first)});
         return;
     }
     // The picture's y points down while QPainter's angles run counter-clockwise on the

@@ -25,8 +25,9 @@ namespace vantrel {
 // half a pixel is stroked as short chords with the lines.
 //
 // A picture with hundreds of small whole circles of one size, or hundreds of strokes drawn over
-// themselves (a file may hold thousands of pinholes or slots on top of each other), draws them
-// from stamps (StrokeStamps): it looks the same, and other pictures are stroked one by one.
+// themselves (a file may hold thousands of pinholes or slots on top of each other), or hundreds of
+// arcs under half a pixel of one size (the teeth of a large blade seen whole), draws them from
+// stamps (StrokeStamps): it looks the same, and other pictures are stroked one by one.
 class ScreenEntityPainter final : public EntityPainter {
 public:
     ScreenEntityPainter(QPainter& painter, double originX, double originY, double k, int places, QColor edge,
@@ -50,6 +51,7 @@ private:
         std::vector<QLineF> lines;
         std::vector<ScreenCurve> curves; // gathered as plain numbers: no call into the GUI
                                          // library happens while the list is walked
+        std::vector<ScreenSpeck> specks; // arcs under half a pixel, whose chords are among the lines
         std::vector<QLineF> stroked;     // the lines stroked when some are stamped
         std::vector<std::size_t> stamped;
     };

@@ -10,6 +10,7 @@
 #include "features/ClippedTeeth.h"
 #include "features/Pinholes.h"
 #include "features/SlotGeneration.h"
+#include "mainwindow/SampleSaws.h"
 
 #include <QImage>
 #include <QPainter>
@@ -162,6 +163,19 @@ EntityList HeavyFile(int number, double start, bool pinholes) {
     return display;
 }
 
+// The teeth of a 240 in blade of 2,730 teeth, as the main window draws them.
+EntityList ManyTeeth() {
+    SawData saw = testing::LargeSlottedSaw();
+    saw.Diameter = 240;
+    saw.NumTeeth = 2730;
+    saw.GulletRadius = 0.06;
+    saw.GulletDepth = 0.12;
+    saw.GulletBackRadius = 0.02;
+    EntityList teeth = NewEntityList();
+    GenerateTeeth(saw, teeth, true);
+    return teeth;
+}
+
 // `copies` copies of one line across the picture.
 EntityList Copies(int copies) {
     EntityList list = NewEntityList();
@@ -283,6 +297,23 @@ private slots:
         QCOMPARE(copies.lineAt(0), copies.lineAt(256));
         QVERIFY(
             copies.cell(copies.lineStamp(0)).contains(QRect(QPoint(0, 0), QSize(41, 21)).translated(3, 3)));
+        // Specks of one size and sweep, each at a place and start of its own: all stamped, their
+        // chords with them, once there are 256.
+        for (const int count : {255, 256}) {
+            std::vector<QLineF> lines;
+            std::vector<ScreenSpeck> specks;
+            for (int i = 0; i < count; ++i) {
+                const ScreenCurve arc{100 + 0.37 * i, 300 + 0.11 * i, 0.3, 0.1 * i, 5.0, false};
+                const std::size_t first = lines.size();
+                AddSpeckChords(arc.x, arc.y, arc.r, arc.start, arc.sweep, lines);
+                specks.push_back(ScreenSpeck{arc, first, static_cast<int>(lines.size() - first)});
+            }
+            const StrokeStamps stamps(lines, {}, specks);
+            for (std::size_t i = 0; i < specks.size(); ++i)
+                QCOMPARE(stamps.speckStamp(i) >= 0, count == 256);
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                QCOMPARE(stamps.lineStamp(i) == StrokeStamps::kInSpeck, count == 256);
+        }
     }
 
     // However many small circles a picture holds, the stamps' image stays within 16 MB: the
@@ -314,6 +345,7 @@ private slots:
             {"255 circles of one size, one short of stamps", Circles(255, 0.125, 0.01), kScale},
             {"3,000 pinholes of 64 pixels across", Pinholes(1, 3000, 0), 6 * kScale},
             {"256 copies of a line, 255 repeats", Copies(256), kScale},
+            {"255 specks of one size, one short of stamps", Circles(255, 0.007, 0.01, true), kScale},
         };
         for (const Case& c : cases) {
             const QImage drawn = Paint(c.list, c.scale, false);
@@ -358,6 +390,33 @@ private slots:
                                     QByteArray::number(100 * apart.ink, 'f', 4) + " %";
             qInfo("%s", what.constData());
             QVERIFY2(apart.most <= 80, what.constData());
+            QVERIFY2(apart.moved == 0, what.constData());
+            QVERIFY2(std::abs(apart.ink) <= 0.005, what.constData());
+        }
+    }
+
+    // Arcs under half a pixel, specks, are stamped once hundreds are alike (the teeth of a large
+    // blade seen whole: thousands of gullets under a pixel across), each within 0.15 pixel of its
+    // place (a tenth from the position within the pixel, a twentieth from the direction).
+    void manySpecksLookAsStroked() {
+        struct Case {
+            const char* what;
+            EntityList list;
+            double scale;
+        };
+        const Case cases[] = {
+            {"2,730 teeth seen whole", ManyTeeth(), 0.044},
+            {"2,730 teeth, gullets nearly a pixel across", ManyTeeth(), 0.08},
+        };
+        for (const Case& c : cases) {
+            const QImage stamped = Paint(c.list, c.scale, false);
+            const QImage stroked = Paint(c.list, c.scale, true);
+            const Apart apart = Compare(stamped, stroked);
+            const QByteArray what = QByteArray(c.what) + ": " + QByteArray::number(apart.differing) +
+                                    " pixels differ, by up to " + QByteArray::number(apart.most) + ", " +
+                                    QByteArray::number(apart.moved) + " moved, ink " +
+                                    QByteArray::number(100 * apart.ink, 'f', 4) + " %";
+            qInfo("%s", what.constData());
             QVERIFY2(apart.moved == 0, what.constData());
             QVERIFY2(std::abs(apart.ink) <= 0.005, what.constData());
         }
