@@ -44,10 +44,12 @@ constexpr double kFar = 1e7;
 // cell of `area` pixels, stroking it there once and copying the cell to every place. Microseconds
 // per stroke pass, measured on a 1920 x 1080 picture: a line costs 0.6 and 0.04 a pixel of its
 // length, a small arc 4 and 0.5 a pixel of its radius, a copy 0.1 and a pixel 0.00025, and
-// clearing a pixel 0.0001. A long line drawn twice is stroked: its cell, mostly empty, costs
-// more to clear and copy twice than the line to stroke twice.
+// clearing a pixel 0.0001; a pixel of the stamps' image also costs its memory, fresh the first
+// time (a page of 1,024 pixels at 12 to 279 microseconds where pages are dear, 30 here), which
+// counts as 0.001 more. A long line drawn twice is stroked: its cell, mostly empty, costs more
+// to clear and copy twice than the line to stroke twice.
 bool StampPays(double strokeCost, int copies, double area) {
-    const double copy = 0.1 + 0.00025 * area, clear = 0.0001 * area;
+    const double copy = 0.1 + 0.00025 * area, clear = 0.0011 * area;
     return copies * strokeCost > strokeCost + clear + copies * copy;
 }
 

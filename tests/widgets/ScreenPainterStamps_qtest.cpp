@@ -281,7 +281,7 @@ private slots:
             // less to copy than the line to stroke.
             {"300 lines of 45 pixels, each drawn twice", Copied(300, slot, 2), true},
             {"300 lines of 212 pixels, each drawn twice", Copied(300, QLineF(0, 0, 150, 150), 2), false},
-            {"100 lines of 212 pixels, each drawn ten times", Copied(100, QLineF(0, 0, 150, 150), 10), true},
+            {"100 lines of 212 pixels, each drawn twenty times", Copied(100, QLineF(0, 0, 150, 150), 20), true},
         };
         for (const Case& c : cases) {
             const StrokeStamps stamps(c.strokes.lines, c.strokes.curves);
