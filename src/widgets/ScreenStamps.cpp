@@ -181,7 +181,6 @@ void StrokeStamps::stampSpecks(std::size_t lines, const std::vector<ScreenSpeck>
     std::map<std::tuple<Shape, int, int, int>, int> index; // shape, phases and turn -> stamp
     std::vector<std::pair<int, ScreenCurve>> first;        // per stamp made here: its first speck
     std::vector<char> alike;
-    constexpr int kTurns = 32;
     constexpr double kTurn = 6.283185307179586;
     for (std::size_t i = 0; i < specks.size(); ++i) {
         const ScreenSpeck& s = specks[i];
@@ -199,14 +198,16 @@ void StrokeStamps::stampSpecks(std::size_t lines, const std::vector<ScreenSpeck>
             iy = 0;
             y += 1;
         }
-        const int turn = static_cast<int>(((std::lround(c.start / kTurn * kTurns) % kTurns) + kTurns) % kTurns);
+        // Directions a twentieth of a pixel apart at the speck's radius.
+        const int turns = std::max(4, static_cast<int>(std::ceil(c.r * kTurn / 2 / 0.05)));
+        const int turn = static_cast<int>(((std::lround(c.start / kTurn * turns) % turns) + turns) % turns);
         const int half = 1 + kReach; // the speck within its middle pixel, its pen's reach about it
         const ScreenCurve here{c.x - x + half, c.y - y + half, c.r, c.start, c.sweep, false};
         const auto key = std::tuple{shape(s), ix, iy, turn};
         auto it = index.find(key);
         if (it == index.end()) {
             const ScreenCurve grid{half + static_cast<double>(ix) / kPhases, half + static_cast<double>(iy) / kPhases,
-                                   c.r, turn * kTurn / kTurns, c.sweep, false};
+                                   c.r, turn * kTurn / turns, c.sweep, false};
             Stamp stamp{false, QLineF(), grid, QRect()};
             stamp.isSpeck = true;
             const int made = add(stamp, 2 * half + 1, 2 * half + 1);

@@ -47,9 +47,9 @@ struct ScreenSpeck {
 //   a pixel (and per direction of an arc's seam, a sixteenth of a turn), so a circle lands up to a
 //   tenth of a pixel from its own place (exactly there when all its stamp's circles are alike);
 // - specks of one size and sweep: a stamp per position within the pixel, as the circles, and per
-//   direction of the speck's start, a thirty-second of a turn (at most a twentieth of a pixel at
-//   half a pixel's radius), so a speck lands up to 0.15 pixel from its own place (exactly there
-//   when all its stamp's specks are alike);
+//   direction of the speck's start, directions a twentieth of a pixel apart at its radius, so a
+//   speck lands up to 0.15 pixel from its own place (exactly there when all its stamp's specks
+//   are alike);
 // - strokes repeated exactly, lines or curves: a stamp per stroke, in its own place.
 // The stamps together cover a bounded number of pixels; strokes past it are stroked.
 class StrokeStamps {
