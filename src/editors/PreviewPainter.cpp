@@ -28,23 +28,9 @@ QImage BlankImage(QSize size) {
     return image;
 }
 
-PreviewFit Show(const EntityList& list, EditorFrame& editor, const PreviewFit& fit, bool centreLines) {
-    SawPicture& picture = *editor.picture();
-    picture.setImage(PaintPreview(list, picture.size(), fit, centreLines));
-    return fit;
-}
-
-} // namespace
-
-PreviewPicture PictureSizes(const SawPicture& picture) {
-    const double w = picture.widthInches();
-    const double h = picture.heightInches();
-    return {w, h, w, h};
-}
-
-QImage PaintPreview(const EntityList& list, QSize size, const PreviewFit& fit, bool centreLines) {
+// Draws the list on `image`, blank in the BackGroundColor, as PaintPreview tells.
+void PaintOn(QImage& image, const EntityList& list, const PreviewFit& fit, bool centreLines) {
     const AppSettings& cfg = Settings();
-    QImage image = BlankImage(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     if (centreLines) {
@@ -58,7 +44,32 @@ QImage PaintPreview(const EntityList& list, QSize size, const PreviewFit& fit, b
                                ToQColor(cfg.SawEdgeColor), ToQColor(cfg.SawLineColor));
     PaintEntities(list, screen);
     screen.finish();
+}
+
+PreviewFit Show(const EntityList& list, EditorFrame& editor, const PreviewFit& fit, bool centreLines) {
+    ShowPreview(list, *editor.picture(), fit, centreLines);
+    return fit;
+}
+
+} // namespace
+
+PreviewPicture PictureSizes(const SawPicture& picture) {
+    const double w = picture.widthInches();
+    const double h = picture.heightInches();
+    return {w, h, w, h};
+}
+
+QImage PaintPreview(const EntityList& list, QSize size, const PreviewFit& fit, bool centreLines) {
+    QImage image = BlankImage(size);
+    PaintOn(image, list, fit, centreLines);
     return image;
+}
+
+void ShowPreview(const EntityList& list, SawPicture& picture, const PreviewFit& fit, bool centreLines) {
+    QImage image =
+        picture.blankImage(picture.size().expandedTo(QSize(1, 1)), ToQColor(Settings().BackGroundColor));
+    PaintOn(image, list, fit, centreLines);
+    picture.setImage(std::move(image));
 }
 
 bool RedrawToothPreview(SawData& saw, EditorFrame& editor) {
@@ -77,12 +88,9 @@ bool RedrawToothPreview(SawData& saw, EditorFrame& editor) {
     const bool drawn = scale > 0 && std::isfinite(view.halfWidth) && std::isfinite(view.lowest)
                            ? BuildToothPreview(saw, list, view)
                            : BuildToothPreview(saw, list);
-    QImage image;
-    if (drawn) {
-        image = PaintPreview(list, picture.size(), PreviewFit{cfg.DisplayScale, c.x, c.y}, false);
-    } else {
-        image = BlankImage(picture.size());
-    }
+    QImage image = picture.blankImage(picture.size().expandedTo(QSize(1, 1)), ToQColor(cfg.BackGroundColor));
+    if (drawn)
+        PaintOn(image, list, PreviewFit{cfg.DisplayScale, c.x, c.y}, false);
     editor.SaveAnimationBackground(
         image, BusyAnimation::CentredSpot(QSizeF(picture.widthInches(), picture.heightInches())));
     picture.setImage(std::move(image));

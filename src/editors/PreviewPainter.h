@@ -21,6 +21,8 @@ PreviewPicture PictureSizes(const SawPicture& picture);
 // outline 2 pixels in the saw edge colour under 1 pixel in the saw line colour); with
 // centreLines, dash-dot-dot lines in the CenterLineColor through the fit's origin first.
 QImage PaintPreview(const EntityList& list, QSize size, const PreviewFit& fit, bool centreLines);
+// The same drawn into the picture's next image (SawPicture::blankImage) and shown.
+void ShowPreview(const EntityList& list, SawPicture& picture, const PreviewFit& fit, bool centreLines);
 
 // The tooth editor's picture: designs the editor's saw (the design writes back into it), draws
 // the teeth to show into the picture at DisplayScale with the blade's centre placed by

@@ -66,8 +66,7 @@ void frmViewer::DrawViewer() {
     OriginY = static_cast<float>(RoundDecimals(h / 2 - vv / 96.0 * ds, places));
     const double k = RoundDecimals(ds * ViewScale, places);
 
-    QImage image(picViewer->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    image.fill(ToQColor(cfg.BackGroundColor));
+    QImage image = picViewer->blankImage(picViewer->size().expandedTo(QSize(1, 1)), ToQColor(cfg.BackGroundColor));
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);

@@ -54,6 +54,15 @@ void SawPicture::setImage(QImage image) {
     update();
 }
 
+QImage SawPicture::blankImage(QSize size, const QColor& colour) {
+    QImage image = std::move(image_);
+    image_ = QImage();
+    if (!image.isDetached() || image.size() != size || image.format() != QImage::Format_RGB32)
+        image = QImage(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
 void SawPicture::showPanLine(QPointF from, QPointF to, QColor colour) {
     band_ = Band::Pan;
     bandFrom_ = from;

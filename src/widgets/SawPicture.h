@@ -26,6 +26,11 @@ public:
     // The drawing as last drawn; kept until the next drawing, so repaints need no redraw.
     const QImage& image() const { return image_; }
     void setImage(QImage image);
+    // An image of `size` filled with `colour`, to draw the next picture on and give back with
+    // setImage: the picture's own image, taken from it, when no one else holds a copy and it has
+    // that size, or else a new one. Pictures are drawn one after another, and megabytes of fresh
+    // memory for each cost more, where fresh pages are dear, than the strokes on them.
+    QImage blankImage(QSize size, const QColor& colour);
     // How many drawings it has been given: the window's redraws, counted.
     int imagesSet() const { return imagesSet_; }
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vantrel {
 
@@ -22,7 +23,7 @@ constexpr double kChordRadius = 0.5;
 
 ScreenEntityPainter::ScreenEntityPainter(QPainter& painter, double originX, double originY, double k,
                                          int places, QColor edge, QColor line)
-    : p_(painter), originX_(originX), originY_(originY), k_(k),
+    : p_(painter), lists_(std::exchange(Kept(), Lists{})), originX_(originX), originY_(originY), k_(k),
       width_(painter.device() ? painter.device()->width() : 0),
       height_(painter.device() ? painter.device()->height() : 0),
       cull_(width_ > 0 && height_ > 0 && !painter.hasClipping() && painter.transform().isIdentity()),
@@ -45,30 +46,42 @@ double ScreenEntityPainter::py(double y) const {
     return RoundDecimals(originY_ - k_ * y, places_) * kPixelsPerInch;
 }
 
+ScreenEntityPainter::Lists& ScreenEntityPainter::Kept() {
+    thread_local Lists kept;
+    return kept;
+}
+
 ScreenEntityPainter::~ScreenEntityPainter() {
     finish();
+    Kept() = std::move(lists_);
 }
 
 void ScreenEntityPainter::finish() {
-    if (lines_.empty() && curves_.empty())
+    if (lists_.lines.empty() && lists_.curves.empty()) {
+        lists_.specks.clear();
         return;
+    }
     // Stamps draw as the strokes do when the painter smooths, draws in pixels and paints over.
     const bool stamping = cull_ && p_.testRenderHint(QPainter::Antialiasing) &&
                           p_.deviceTransform().isIdentity() &&
                           p_.compositionMode() == QPainter::CompositionMode_SourceOver;
-    const StrokeStamps stamps = stamping ? StrokeStamps(lines_, curves_) : StrokeStamps();
+    const StrokeStamps stamps = stamping ? StrokeStamps(lists_.lines, lists_.curves, lists_.specks)
+                                        : StrokeStamps();
     // The lines stroked, and those stamped.
-    std::vector<QLineF> stroked;
-    std::vector<std::size_t> stampedLines;
+    std::vector<QLineF>& stroked = lists_.stroked;
+    std::vector<std::size_t>& stampedLines = lists_.stamped;
+    stroked.clear();
+    stampedLines.clear();
     if (!stamps.empty()) {
-        for (std::size_t i = 0; i < lines_.size(); ++i) {
-            if (stamps.lineStamp(i) < 0)
-                stroked.push_back(lines_[i]);
-            else
+        for (std::size_t i = 0; i < lists_.lines.size(); ++i) {
+            const int stamp = stamps.lineStamp(i);
+            if (stamp >= 0)
                 stampedLines.push_back(i);
+            else if (stamp != StrokeStamps::kInSpeck)
+                stroked.push_back(lists_.lines[i]);
         }
     }
-    const std::vector<QLineF>& strokedLines = stamps.empty() ? lines_ : stroked;
+    const std::vector<QLineF>& strokedLines = stamps.empty() ? lists_.lines : stroked;
     // Both strokes, the two-pixel edge and the one-pixel line over it, are drawn as the
     // painter is set: smoothed when it antialiases.
     QPen thin(line_, 1.0);
@@ -80,18 +93,24 @@ void ScreenEntityPainter::finish() {
             p_.drawLines(strokedLines.data(), static_cast<int>(strokedLines.size()));
         for (const std::size_t i : stampedLines)
             p_.drawImage(stamps.lineAt(i), stamped, stamps.cell(stamps.lineStamp(i)));
-        for (std::size_t i = 0; i < curves_.size(); ++i) {
+        for (std::size_t i = 0; i < lists_.curves.size(); ++i) {
             const int stamp = stamps.curveStamp(i);
             // Each path is made as it is drawn: a path drawn keeps a converted copy of itself,
             // and thousands held at once cost more fresh memory than making them twice.
             if (stamp < 0)
-                p_.drawPath(CurvePath(curves_[i]));
+                p_.drawPath(CurvePath(lists_.curves[i]));
             else
                 p_.drawImage(stamps.curveAt(i), stamped, stamps.cell(stamp));
         }
+        for (std::size_t i = 0; i < lists_.specks.size(); ++i) {
+            const int stamp = stamps.speckStamp(i);
+            if (stamp >= 0)
+                p_.drawImage(stamps.speckAt(i), stamped, stamps.cell(stamp));
+        }
     }
-    lines_.clear();
-    curves_.clear();
+    lists_.lines.clear();
+    lists_.curves.clear();
+    lists_.specks.clear();
 }
 
 void ScreenEntityPainter::line(double x1, double y1, double x2, double y2) {
@@ -100,7 +119,7 @@ void ScreenEntityPainter::line(double x1, double y1, double x2, double y2) {
     if (!visible(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
                  std::max(a.y(), b.y())))
         return;
-    lines_.emplace_back(a, b);
+    lists_.lines.emplace_back(a, b);
 }
 
 void ScreenEntityPainter::arc(double centerX, double centerY, double radius, double startAngle,
@@ -134,22 +153,16 @@ void ScreenEntityPainter::arc(double centerX, double centerY, double radius, dou
     if (!visible(cx - r, cy - r, cx + r, cy + r))
         return;
     if (r < kChordRadius) {
-        // An arc smaller than half a pixel is drawn as chords of at most an eighth of a turn,
-        // with the lines (at most 0.04 pixel off the arc): the strokes look the same, and
-        // stroking thousands of such specks as curves took most of a large blade's repaint.
-        const int n = std::max(1, static_cast<int>(std::ceil(sweep / (kPi / 4))));
-        QPointF prev(cx + r * std::cos(a0), cy - r * std::sin(a0));
-        for (int i = 1; i <= n; ++i) {
-            const double a = a0 + sweep * i / n;
-            const QPointF next(cx + r * std::cos(a), cy - r * std::sin(a));
-            lines_.emplace_back(prev, next);
-            prev = next;
-        }
+        // A speck: its chords are stroked with the lines, or it is stamped with others.
+        const std::size_t first = lists_.lines.size();
+        AddSpeckChords(cx, cy, r, a0, sweep, lists_.lines);
+        lists_.specks.push_back(
+            ScreenSpeck{ScreenCurve{cx, cy, r, a0, sweep, false}, first, static_cast<int>(lists_.lines.size() - first)});
         return;
     }
     // The picture's y points down while QPainter's angles run counter-clockwise on the
     // screen, so the saw's counter-clockwise angles pass unchanged.
-    curves_.push_back(ScreenCurve{cx, cy, r, a0 * 180 / kPi, sweep * 180 / kPi, false});
+    lists_.curves.push_back(ScreenCurve{cx, cy, r, a0 * 180 / kPi, sweep * 180 / kPi, false});
 }
 
 void ScreenEntityPainter::circle(double centerX, double centerY, double radius) {
@@ -159,7 +172,7 @@ void ScreenEntityPainter::circle(double centerX, double centerY, double radius) 
     const double cx = px(centerX), cy = py(centerY);
     if (!visible(cx - r, cy - r, cx + r, cy + r))
         return;
-    curves_.push_back(ScreenCurve{cx, cy, r, 0, 0, true});
+    lists_.curves.push_back(ScreenCurve{cx, cy, r, 0, 0, true});
 }
 
 } // namespace vantrel

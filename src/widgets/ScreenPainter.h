@@ -25,8 +25,9 @@ namespace vantrel {
 // half a pixel is stroked as short chords with the lines.
 //
 // A picture with hundreds of small whole circles of one size, or hundreds of strokes drawn over
-// themselves (a file may hold thousands of pinholes or slots on top of each other), draws them
-// from stamps (StrokeStamps): it looks the same, and other pictures are stroked one by one.
+// themselves (a file may hold thousands of pinholes or slots on top of each other), or hundreds of
+// arcs under half a pixel of one size (the teeth of a large blade seen whole), draws them from
+// stamps (StrokeStamps): it looks the same, and other pictures are stroked one by one.
 class ScreenEntityPainter final : public EntityPainter {
 public:
     ScreenEntityPainter(QPainter& painter, double originX, double originY, double k, int places, QColor edge,
@@ -43,10 +44,20 @@ private:
     // Whether a stroke within the given pixel box can reach the picture; one that cannot is
     // left out (most of a large blade's outline lies outside a close-up).
     bool visible(double left, double top, double right, double bottom) const;
+    // The gathered strokes and the lists that sort them. Their memory passes from each painter to
+    // the next (pictures are painted one after another, and a large picture's lists are a
+    // megabyte of fresh memory each time).
+    struct Lists {
+        std::vector<QLineF> lines;
+        std::vector<ScreenCurve> curves; // gathered as plain numbers: no call into the GUI
+                                         // library happens while the list is walked
+        std::vector<ScreenSpeck> specks; // arcs under half a pixel, whose chords are among the lines
+        std::vector<QLineF> stroked;     // the lines stroked when some are stamped
+        std::vector<std::size_t> stamped;
+    };
+    static Lists& Kept();
     QPainter& p_;
-    std::vector<QLineF> lines_;
-    std::vector<ScreenCurve> curves_; // gathered as plain numbers: no call into the GUI library
-                                      // happens while the list is walked
+    Lists lists_;
     double originX_, originY_, k_;
     double width_, height_; // the picture, in pixels
     bool cull_;             // strokes outside the picture are left out (no clip, no transform)

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <utility>
 
 namespace vantrel {
 
@@ -38,6 +39,19 @@ constexpr int kReach = 3;
 // Strokes further off than this, in pixels, are stroked (the painter leaves out everything
 // outside the picture): their cells' places must be whole numbers that fit.
 constexpr double kFar = 1e7;
+
+// Whether stamping a stroke drawn `copies` times pays: stroking every copy, against clearing its
+// cell of `area` pixels, stroking it there once and copying the cell to every place. Microseconds
+// per stroke pass, measured on a 1920 x 1080 picture: a line costs 0.6 and 0.04 a pixel of its
+// length, a small arc 4 and 0.5 a pixel of its radius, a copy 0.1 and a pixel 0.00025, and
+// clearing a pixel 0.0001; a pixel of the stamps' image also costs its memory, fresh the first
+// time (a page of 1,024 pixels at 12 to 279 microseconds where pages are dear, 30 here), which
+// counts as 0.001 more. A long line drawn twice is stroked: its cell, mostly empty, costs more
+// to clear and copy twice than the line to stroke twice.
+bool StampPays(double strokeCost, int copies, double area) {
+    const double copy = 0.1 + 0.00025 * area, clear = 0.0011 * area;
+    return copies * strokeCost > strokeCost + clear + copies * copy;
+}
 
 // Exact numbers as keys: strokes are alike only when every number is the same.
 std::uint64_t Mix(std::uint64_t h, double v) {
@@ -77,12 +91,15 @@ std::vector<int> FirstOfEach(const std::vector<std::array<double, 6>>& keys) {
 // never the other way.
 class RepeatCounter {
 public:
-    explicit RepeatCounter(std::size_t count) {
+    explicit RepeatCounter(std::size_t count) : table_(std::move(Kept())) {
         std::size_t size = 1;
         while (size < 2 * count)
             size *= 2;
         table_.assign(size, 0);
     }
+    ~RepeatCounter() { Kept() = std::move(table_); }
+    RepeatCounter(const RepeatCounter&) = delete;
+    RepeatCounter& operator=(const RepeatCounter&) = delete;
     void add(std::uint64_t h) {
         h |= 1; // never 0, the empty slot
         const std::size_t mask = table_.size() - 1;
@@ -97,6 +114,12 @@ public:
     std::int64_t repeats() const { return repeats_; }
 
 private:
+    // The table of the last count, kept for the next: every picture counts, and a large one's
+    // table is a megabyte of fresh memory.
+    static std::vector<std::uint64_t>& Kept() {
+        thread_local std::vector<std::uint64_t> kept;
+        return kept;
+    }
     std::vector<std::uint64_t> table_;
     std::int64_t repeats_ = 0;
 };
@@ -123,10 +146,101 @@ QPainterPath CurvePath(const ScreenCurve& c) {
     return path;
 }
 
-StrokeStamps::StrokeStamps(const std::vector<QLineF>& lines, const std::vector<ScreenCurve>& curves) {
+void AddSpeckChords(double x, double y, double r, double start, double sweep, std::vector<QLineF>& chords) {
+    constexpr double kEighth = 3.14159265358979 / 4;
+    const int n = std::max(1, static_cast<int>(std::ceil(sweep / kEighth)));
+    QPointF prev(x + r * std::cos(start), y - r * std::sin(start));
+    for (int i = 1; i <= n; ++i) {
+        const double a = start + sweep * i / n;
+        const QPointF next(x + r * std::cos(a), y - r * std::sin(a));
+        chords.emplace_back(prev, next);
+        prev = next;
+    }
+}
+
+StrokeStamps::StrokeStamps(const std::vector<QLineF>& lines, const std::vector<ScreenCurve>& curves,
+                           const std::vector<ScreenSpeck>& specks) {
     stampWholeCircles(curves);
+    stampSpecks(lines.size(), specks);
     stampRepeats(lines, curves);
     pack();
+}
+
+void StrokeStamps::stampSpecks(std::size_t lines, const std::vector<ScreenSpeck>& specks) {
+    // A speck's shape: its radius and its sweep to a millionth of a turn.
+    using Shape = std::pair<double, double>;
+    auto shape = [](const ScreenSpeck& s) { return Shape{s.arc.r, std::round(s.arc.sweep * 1e6 / 6.283185307179586)}; };
+    auto usable = [](const ScreenSpeck& s) {
+        return std::abs(s.arc.x) < kFar && std::abs(s.arc.y) < kFar && std::isfinite(s.arc.start) &&
+               std::isfinite(s.arc.sweep) && s.arc.r < 1;
+    };
+    std::map<Shape, int> count;
+    for (const ScreenSpeck& s : specks)
+        if (usable(s))
+            ++count[shape(s)];
+    std::map<std::tuple<Shape, int, int, int>, int> index; // shape, phases and turn -> stamp
+    std::vector<std::pair<int, ScreenCurve>> first;        // per stamp made here: its first speck
+    std::vector<char> alike;
+    constexpr double kTurn = 6.283185307179586;
+    for (std::size_t i = 0; i < specks.size(); ++i) {
+        const ScreenSpeck& s = specks[i];
+        if (!usable(s) || count[shape(s)] < kStampFrom)
+            continue;
+        const ScreenCurve& c = s.arc;
+        double x = std::floor(c.x), y = std::floor(c.y);
+        int ix = static_cast<int>(std::lround((c.x - x) * kPhases));
+        int iy = static_cast<int>(std::lround((c.y - y) * kPhases));
+        if (ix == kPhases) {
+            ix = 0;
+            x += 1;
+        }
+        if (iy == kPhases) {
+            iy = 0;
+            y += 1;
+        }
+        // Directions a twentieth of a pixel apart at the speck's radius.
+        const int turns = std::max(4, static_cast<int>(std::ceil(c.r * kTurn / 2 / 0.05)));
+        const int turn = static_cast<int>(((std::lround(c.start / kTurn * turns) % turns) + turns) % turns);
+        const int half = 1 + kReach; // the speck within its middle pixel, its pen's reach about it
+        const ScreenCurve here{c.x - x + half, c.y - y + half, c.r, c.start, c.sweep, false};
+        const auto key = std::tuple{shape(s), ix, iy, turn};
+        auto it = index.find(key);
+        if (it == index.end()) {
+            const ScreenCurve grid{half + static_cast<double>(ix) / kPhases, half + static_cast<double>(iy) / kPhases,
+                                   c.r, turn * kTurn / turns, c.sweep, false};
+            Stamp stamp{false, QLineF(), grid, QRect()};
+            stamp.isSpeck = true;
+            const int made = add(stamp, 2 * half + 1, 2 * half + 1);
+            if (made < 0)
+                continue;
+            it = index.emplace(key, made).first;
+            first.emplace_back(made, here);
+            alike.push_back(true);
+        } else {
+            // The stamps made here follow those made before, in order.
+            const auto k = static_cast<std::size_t>(it->second - first.front().first);
+            const ScreenCurve& f = first[k].second;
+            if (here.x != f.x || here.y != f.y || here.start != f.start || here.sweep != f.sweep)
+                alike[k] = false;
+        }
+        if (speckStamp_.empty()) {
+            speckStamp_.assign(specks.size(), -1);
+            speckAt_.resize(specks.size());
+        }
+        if (lineStamp_.empty()) {
+            lineStamp_.assign(lines, -1);
+            lineAt_.resize(lines);
+        }
+        speckStamp_[i] = it->second;
+        speckAt_[i] = QPoint(static_cast<int>(x) - half, static_cast<int>(y) - half);
+        for (int k = 0; k < s.chords; ++k)
+            lineStamp_[s.firstChord + static_cast<std::size_t>(k)] = kInSpeck;
+    }
+    for (std::size_t k = 0; k < alike.size(); ++k)
+        if (alike[k]) {
+            ScreenCurve& c = stamps_[static_cast<std::size_t>(first[k].first)].curve;
+            c = first[k].second;
+        }
 }
 
 int StrokeStamps::add(const Stamp& stamp, int width, int height) {
@@ -219,8 +333,9 @@ void StrokeStamps::stampRepeats(const std::vector<QLineF>& lines, const std::vec
     std::vector<std::size_t> curveOf; // the curve of each key after the lines
     {
         RepeatCounter counter(lines.size() + curves.size());
-        for (const QLineF& l : lines)
-            counter.add(ExactHash<6>{}(KeyOf(l)));
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lineStamp(i) == -1)
+                counter.add(ExactHash<6>{}(KeyOf(lines[i])));
         for (std::size_t i = 0; i < curves.size(); ++i)
             if (curveStamp(i) < 0)
                 counter.add(ExactHash<6>{}(KeyOf(curves[i])));
@@ -258,7 +373,7 @@ void StrokeStamps::stampRepeats(const std::vector<QLineF>& lines, const std::vec
     std::vector<QPoint> placeOf(keys.size());
     for (std::size_t k = 0; k < keys.size(); ++k) {
         const auto f = static_cast<std::size_t>(first[k]);
-        if (copies[f] < 2)
+        if (copies[f] < 2 || (k < lines.size() && lineStamp(k) == kInSpeck))
             continue;
         if (stampOf[f] == kUnmade) {
             stampOf[f] = kRefused;
@@ -266,13 +381,15 @@ void StrokeStamps::stampRepeats(const std::vector<QLineF>& lines, const std::vec
             if (f < lines.size()) {
                 const QLineF& l = lines[f];
                 if (cellOf(std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2()), std::max(l.x1(), l.x2()),
-                           std::max(l.y1(), l.y2()), cell)) {
+                           std::max(l.y1(), l.y2()), cell) &&
+                    StampPays(0.6 + 0.04 * l.length(), copies[f], double(cell.width()) * cell.height())) {
                     const Stamp stamp{true, l.translated(-QPointF(cell.topLeft())), ScreenCurve{}, QRect()};
                     stampOf[f] = add(stamp, cell.width(), cell.height());
                 }
             } else {
                 ScreenCurve c = curves[curveOf[f - lines.size()]];
-                if (cellOf(c.x - c.r, c.y - c.r, c.x + c.r, c.y + c.r, cell)) {
+                if (cellOf(c.x - c.r, c.y - c.r, c.x + c.r, c.y + c.r, cell) &&
+                    StampPays(4 + 0.5 * c.r, copies[f], double(cell.width()) * cell.height())) {
                     c.x -= cell.left();
                     c.y -= cell.top();
                     stampOf[f] = add(Stamp{false, QLineF(), c, QRect()}, cell.width(), cell.height());
@@ -350,6 +467,9 @@ QImage StrokeStamps::paint(const QPen& pen) const {
         const QPointF corner = s.cell.topLeft();
         if (s.isLine) {
             lines.push_back(s.line.translated(corner));
+        } else if (s.isSpeck) {
+            AddSpeckChords(s.curve.x + corner.x(), s.curve.y + corner.y(), s.curve.r, s.curve.start, s.curve.sweep,
+                           lines);
         } else {
             ScreenCurve c = s.curve;
             c.x += corner.x();

@@ -25,6 +25,19 @@ struct ScreenCurve {
 // The path the screen strokes for a curve.
 QPainterPath CurvePath(const ScreenCurve& c);
 
+// An arc smaller than half a pixel, a speck, is stroked as chords of at most an eighth of a turn
+// (at most 0.04 pixel off the arc): the strokes look the same, and stroking thousands of specks
+// as curves took most of a large blade's repaint. The chords of the arc about (x, y) of radius r
+// from `start` through `sweep` (radians, counter-clockwise on the screen), added to `chords`.
+void AddSpeckChords(double x, double y, double r, double start, double sweep, std::vector<QLineF>& chords);
+
+// A speck as gathered: its arc (start and sweep in radians) and its chords among the lines.
+struct ScreenSpeck {
+    ScreenCurve arc;
+    std::size_t firstChord;
+    int chords;
+};
+
 // Which strokes of a picture are drawn from stamps, and the stamps. A picture's strokes all have
 // one pen per pass, so each pixel ends as the pen's colour over the background in the proportion
 // the strokes over it leave uncovered, whatever their order; a stamp, the stroke painted smoothed
@@ -33,6 +46,10 @@ QPainterPath CurvePath(const ScreenCurve& c);
 // - whole circles of one size, small enough: a stamp per position within the pixel to a fifth of
 //   a pixel (and per direction of an arc's seam, a sixteenth of a turn), so a circle lands up to a
 //   tenth of a pixel from its own place (exactly there when all its stamp's circles are alike);
+// - specks of one size and sweep: a stamp per position within the pixel, as the circles, and per
+//   direction of the speck's start, directions a twentieth of a pixel apart at its radius, so a
+//   speck lands up to 0.15 pixel from its own place (exactly there when all its stamp's specks
+//   are alike);
 // - strokes repeated exactly, lines or curves: a stamp per stroke, in its own place.
 // The stamps together cover a bounded number of pixels; strokes past it are stroked.
 class StrokeStamps {
@@ -40,15 +57,20 @@ public:
     static constexpr int kStampFrom = 256;
 
     StrokeStamps() = default;
-    StrokeStamps(const std::vector<QLineF>& lines, const std::vector<ScreenCurve>& curves);
+    StrokeStamps(const std::vector<QLineF>& lines, const std::vector<ScreenCurve>& curves,
+                 const std::vector<ScreenSpeck>& specks = {});
 
     bool empty() const { return stamps_.empty(); }
-    // The stamp of line or curve i, -1 when it is stroked.
+    // The stamp of line, curve or speck i, -1 when it is stroked; a line that is the chord of a
+    // stamped speck is kInSpeck.
+    static constexpr int kInSpeck = -2;
     int lineStamp(std::size_t i) const { return lineStamp_.empty() ? -1 : lineStamp_[i]; }
     int curveStamp(std::size_t i) const { return curveStamp_.empty() ? -1 : curveStamp_[i]; }
+    int speckStamp(std::size_t i) const { return speckStamp_.empty() ? -1 : speckStamp_[i]; }
     // Where the cell of that stamp goes on the picture (its top-left pixel).
     QPoint lineAt(std::size_t i) const { return lineAt_[i]; }
     QPoint curveAt(std::size_t i) const { return curveAt_[i]; }
+    QPoint speckAt(std::size_t i) const { return speckAt_[i]; }
     // A stamp's cell on the image `paint` makes.
     QRect cell(int stamp) const { return stamps_[static_cast<std::size_t>(stamp)].cell; }
     // Every stamp stroked with the pen, smoothed, on a clear image, each in its cell.
@@ -59,17 +81,19 @@ private:
     struct Stamp {
         bool isLine;
         QLineF line;
-        ScreenCurve curve;
+        ScreenCurve curve; // a speck's in radians
         QRect cell;
+        bool isSpeck = false;
     };
     void stampWholeCircles(const std::vector<ScreenCurve>& curves);
+    void stampSpecks(std::size_t lines, const std::vector<ScreenSpeck>& specks);
     void stampRepeats(const std::vector<QLineF>& lines, const std::vector<ScreenCurve>& curves);
     // Adds a stamp with a cell of the given size, if the pixels allow; its number or -1.
     int add(const Stamp& stamp, int width, int height);
     void pack();
 
-    std::vector<int> lineStamp_, curveStamp_;
-    std::vector<QPoint> lineAt_, curveAt_;
+    std::vector<int> lineStamp_, curveStamp_, speckStamp_;
+    std::vector<QPoint> lineAt_, curveAt_, speckAt_;
     std::vector<Stamp> stamps_;
     std::int64_t pixels_ = 0;
     QSize size_;

@@ -83,6 +83,18 @@ private slots:
         const QRgb yellow = qRgb(255, 255, 0);
         QVERIFY(Lit(hub, QPointF(2 * 96, 20), yellow));
         QVERIFY(Lit(hub, QPointF(20, 1.5 * 96), yellow) || Lit(hub, QPointF(23, 1.5 * 96), yellow));
+        // Shown in a picture, drawn over the picture's last image: the same pixels whatever that
+        // image held, and a copy of it held elsewhere stays as it was.
+        SawPicture picture;
+        picture.resize(400, 300);
+        ShowPreview(list, picture, PreviewFit{0.5, 2, 1.5}, false);
+        QCOMPARE(picture.image(), image);
+        const QImage held = picture.image();
+        ShowPreview(EntityList{}, picture, PreviewFit{1, 2, 1.5}, true);
+        QCOMPARE(picture.image(), hub);
+        QCOMPARE(held, image);
+        ShowPreview(list, picture, PreviewFit{0.5, 2, 1.5}, false);
+        QCOMPARE(picture.image(), image);
     }
 
     // A round bore of diameter 4 in a picture 6 inches wide and 5 high: 4 x 5/6 is not above 4,

@@ -10,6 +10,7 @@
 #include "features/ClippedTeeth.h"
 #include "features/Pinholes.h"
 #include "features/SlotGeneration.h"
+#include "mainwindow/SampleSaws.h"
 
 #include <QImage>
 #include <QPainter>
@@ -162,6 +163,19 @@ EntityList HeavyFile(int number, double start, bool pinholes) {
     return display;
 }
 
+// The teeth of a 240 in blade of 2,730 teeth, as the main window draws them.
+EntityList ManyTeeth() {
+    SawData saw = testing::LargeSlottedSaw();
+    saw.Diameter = 240;
+    saw.NumTeeth = 2730;
+    saw.GulletRadius = 0.06;
+    saw.GulletDepth = 0.12;
+    saw.GulletBackRadius = 0.02;
+    EntityList teeth = NewEntityList();
+    GenerateTeeth(saw, teeth, true);
+    return teeth;
+}
+
 // `copies` copies of one line across the picture.
 EntityList Copies(int copies) {
     EntityList list = NewEntityList();
@@ -223,6 +237,15 @@ Strokes Repeated(int count, QLineF line) {
     return s;
 }
 
+// `count` lines like the given one, each a pixel right of the last, each drawn `copies` times.
+Strokes Copied(int count, QLineF line, int copies) {
+    Strokes s;
+    for (int i = 0; i < count; ++i)
+        for (int k = 0; k < copies; ++k)
+            s.lines.push_back(line.translated(i, 0));
+    return s;
+}
+
 } // namespace
 
 class ScreenPainterStampsTest : public QObject {
@@ -254,6 +277,11 @@ private slots:
             {"300 copies of a line of no place", Repeated(300, QLineF(kNaN, 0, 10, 10)), false},
             {"300 copies of a line far off", Repeated(300, QLineF(1e300, 0, 1e300, 10)), false},
             {"300 circles far off", Far(Round(300, 5.3)), false},
+            // A line drawn a few times is stamped only when its cell, which it crosses, costs
+            // less to copy than the line to stroke.
+            {"300 lines of 45 pixels, each drawn twice", Copied(300, slot, 2), true},
+            {"300 lines of 212 pixels, each drawn twice", Copied(300, QLineF(0, 0, 150, 150), 2), false},
+            {"100 lines of 212 pixels, each drawn twenty times", Copied(100, QLineF(0, 0, 150, 150), 20), true},
         };
         for (const Case& c : cases) {
             const StrokeStamps stamps(c.strokes.lines, c.strokes.curves);
@@ -269,6 +297,23 @@ private slots:
         QCOMPARE(copies.lineAt(0), copies.lineAt(256));
         QVERIFY(
             copies.cell(copies.lineStamp(0)).contains(QRect(QPoint(0, 0), QSize(41, 21)).translated(3, 3)));
+        // Specks of one size and sweep, each at a place and start of its own: all stamped, their
+        // chords with them, once there are 256.
+        for (const int count : {255, 256}) {
+            std::vector<QLineF> lines;
+            std::vector<ScreenSpeck> specks;
+            for (int i = 0; i < count; ++i) {
+                const ScreenCurve arc{100 + 0.37 * i, 300 + 0.11 * i, 0.3, 0.1 * i, 5.0, false};
+                const std::size_t first = lines.size();
+                AddSpeckChords(arc.x, arc.y, arc.r, arc.start, arc.sweep, lines);
+                specks.push_back(ScreenSpeck{arc, first, static_cast<int>(lines.size() - first)});
+            }
+            const StrokeStamps stamps(lines, {}, specks);
+            for (std::size_t i = 0; i < specks.size(); ++i)
+                QCOMPARE(stamps.speckStamp(i) >= 0, count == 256);
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                QCOMPARE(stamps.lineStamp(i) == StrokeStamps::kInSpeck, count == 256);
+        }
     }
 
     // However many small circles a picture holds, the stamps' image stays within 16 MB: the
@@ -300,6 +345,7 @@ private slots:
             {"255 circles of one size, one short of stamps", Circles(255, 0.125, 0.01), kScale},
             {"3,000 pinholes of 64 pixels across", Pinholes(1, 3000, 0), 6 * kScale},
             {"256 copies of a line, 255 repeats", Copies(256), kScale},
+            {"255 specks of one size, one short of stamps", Circles(255, 0.007, 0.01, true), kScale},
         };
         for (const Case& c : cases) {
             const QImage drawn = Paint(c.list, c.scale, false);
@@ -344,6 +390,33 @@ private slots:
                                     QByteArray::number(100 * apart.ink, 'f', 4) + " %";
             qInfo("%s", what.constData());
             QVERIFY2(apart.most <= 80, what.constData());
+            QVERIFY2(apart.moved == 0, what.constData());
+            QVERIFY2(std::abs(apart.ink) <= 0.005, what.constData());
+        }
+    }
+
+    // Arcs under half a pixel, specks, are stamped once hundreds are alike (the teeth of a large
+    // blade seen whole: thousands of gullets under a pixel across), each within 0.15 pixel of its
+    // place (a tenth from the position within the pixel, a twentieth from the direction).
+    void manySpecksLookAsStroked() {
+        struct Case {
+            const char* what;
+            EntityList list;
+            double scale;
+        };
+        const Case cases[] = {
+            {"2,730 teeth seen whole", ManyTeeth(), 0.044},
+            {"2,730 teeth, gullets nearly a pixel across", ManyTeeth(), 0.08},
+        };
+        for (const Case& c : cases) {
+            const QImage stamped = Paint(c.list, c.scale, false);
+            const QImage stroked = Paint(c.list, c.scale, true);
+            const Apart apart = Compare(stamped, stroked);
+            const QByteArray what = QByteArray(c.what) + ": " + QByteArray::number(apart.differing) +
+                                    " pixels differ, by up to " + QByteArray::number(apart.most) + ", " +
+                                    QByteArray::number(apart.moved) + " moved, ink " +
+                                    QByteArray::number(100 * apart.ink, 'f', 4) + " %";
+            qInfo("%s", what.constData());
             QVERIFY2(apart.moved == 0, what.constData());
             QVERIFY2(std::abs(apart.ink) <= 0.005, what.constData());
         }

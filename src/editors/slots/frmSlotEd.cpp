@@ -582,7 +582,7 @@ void frmSlotEd::RedrawSlotPreview() {
         const double byHeight = height > 0 ? sizes.scaleHeight / height * 0.99 : 0;
         if (std::isfinite(byHeight) && byHeight > 0 && byHeight < fit.scale)
             fit.scale = byHeight;
-        picture()->setImage(PaintPreview(list, picture()->size(), fit, false));
+        ShowPreview(list, *picture(), fit, false);
     } else {
         DrawSlotEditorScaleView(list, *this);
     }
