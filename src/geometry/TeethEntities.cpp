@@ -26,6 +26,10 @@ bool longerThan(const ToothLine& l, double tolerance) {
     // (Lengths whose square overflows measure 0, so they are measured too.)
     if (dx < 1e150 && dy < 1e150 && (dx > 2 * tolerance || dy > 2 * tolerance))
         return true;
+    // Ends that coincide (a seat the tooth does not have, a piece it leaves blank; several a
+    // tooth) measure 0, which no tolerance (never below 1e-6) is below.
+    if (dx == 0 && dy == 0)
+        return false;
     return PointDistance(PlanePoint{l.X1, l.Y1}, PlanePoint{l.X2, l.Y2}) > tolerance;
 }
 
