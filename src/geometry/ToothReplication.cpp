@@ -65,7 +65,9 @@ void turnPolar(const PolarForm& f, double& x, double& y, double angle, int place
         return;
     }
     double t = f.angle + angle;
-    normalizeTurned(t, places);
+    // Most turned directions are already within 0..360, which normalizeTurned leaves as they are.
+    if (!(t >= 0.0 && t <= 360.0))
+        normalizeTurned(t, places);
     PlanePoint out{x, y};
     PolarPoint(PlanePoint{}, out, f.distance, t);
     x = RoundDecimals(out.X, places);
