@@ -85,13 +85,21 @@ public:
 private:
     DrawEntity& next() {
         ++count_;
-        return list_.emplace_back();
+        // Copied from a blank rather than built in place: the compiler clears a built entity
+        // with a string instruction whose start-up costs more than the copy of its 200 bytes,
+        // and an outline writes some ten thousand of them.
+        list_.push_back(kBlank);
+        return list_.back();
     }
+
+    static const DrawEntity kBlank;
 
     EntityList& list_;
     double tolerance_;
     std::size_t count_ = 0;
 };
+
+const DrawEntity EntityWriter::kBlank{};
 
 struct Emitter {
     EntityWriter& out;
