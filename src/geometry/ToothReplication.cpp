@@ -173,19 +173,24 @@ void TurnPrepared(const PreparedTooth& p, ToothGeometry& dest, double angle, con
     }
     // RoundDecimals(0 + angle): 0 + angle is angle itself, -0 + -0 apart, which rounds alike.
     const BlankArcTurn blank{RoundDecimals(0.0 + angle, places)};
-    turnArc(s.Gullet, p.gullet, dest.Gullet, angle, places, blank);
-    turnArc(s.Gullet1, p.gullet1, dest.Gullet1, angle, places, blank);
-    turnArc(s.Gullet2, p.gullet2, dest.Gullet2, angle, places, blank);
-    turnArc(s.Gullet3, p.gullet3, dest.Gullet3, angle, places, blank);
-    turnArc(s.BackRadius, p.backRadius, dest.BackRadius, angle, places, blank);
-    turnArc(s.RoundClear, p.roundClear, dest.RoundClear, angle, places, blank);
+    const auto arc = [&](unsigned bit, const ToothArc& source, const PolarForm& centre, ToothArc& to) {
+        if ((p.leftArcs & bit) == 0)
+            turnArc(source, centre, to, angle, places, blank);
+    };
+    arc(kGulletBit, s.Gullet, p.gullet, dest.Gullet);
+    arc(kGullet1Bit, s.Gullet1, p.gullet1, dest.Gullet1);
+    arc(kGullet2Bit, s.Gullet2, p.gullet2, dest.Gullet2);
+    arc(kGullet3Bit, s.Gullet3, p.gullet3, dest.Gullet3);
+    arc(kBackRadiusBit, s.BackRadius, p.backRadius, dest.BackRadius);
+    arc(kRoundClearBit, s.RoundClear, p.roundClear, dest.RoundClear);
     if (variable) {
         // The round clearance starts at the neighbour's tip, which keeps the even pitch too.
-        dest.RoundClear.StartAngle = RoundDecimals(s.RoundClear.StartAngle + variable->nominal, places);
+        if ((p.leftArcs & kRoundClearBit) == 0)
+            dest.RoundClear.StartAngle = RoundDecimals(s.RoundClear.StartAngle + variable->nominal, places);
     } else {
         // A variable-pitch blade has no slot-clipped teeth.
         turnLine(p.clipLine, dest.ClipLine, angle, places);
-        turnArc(s.ClipArc, p.clipArc, dest.ClipArc, angle, places, blank);
+        arc(kClipArcBit, s.ClipArc, p.clipArc, dest.ClipArc);
     }
     if (LoopsActiveNow()) {
         const int loopType = LoopTypeSetting();
@@ -193,20 +198,38 @@ void TurnPrepared(const PreparedTooth& p, ToothGeometry& dest, double angle, con
             turnLine(p.loopChamfer, dest.LoopChamfer, angle, places);
             turnLine(p.tipCorner, dest.TipCorner, angle, places);
         } else if (loopType == 2) {
-            turnArc(s.LoopRadius, p.loopRadius, dest.LoopRadius, angle, places, blank);
+            arc(kLoopRadiusBit, s.LoopRadius, p.loopRadius, dest.LoopRadius);
             turnLine(p.tipCorner, dest.TipCorner, angle, places);
         }
     }
-    bringArcAnglesIntoRange(dest, places);
+    bringArcAnglesIntoRange(dest, places, p.leftArcs);
 }
 
-void bringArcAnglesIntoRange(ToothGeometry& tooth, int places) {
+void PreparedTooth::leaveUndrawnArcs(int places) {
+    const ToothGeometry& s = source;
+    leftArcs = 0;
+    unsigned bit = 1;
+    for (const ToothArc* a : {&s.Gullet, &s.Gullet1, &s.Gullet2, &s.Gullet3, &s.BackRadius, &s.RoundClear,
+                              &s.LoopRadius, &s.ClipArc}) {
+        // A blank arc turns to radius 0 as well.
+        if (!(RoundDecimals(a->Radius, places) > 0))
+            leftArcs |= bit;
+        bit <<= 1;
+    }
+}
+
+void bringArcAnglesIntoRange(ToothGeometry& tooth, int places, unsigned left) {
     // An angle already rounded to `places` (at most 10 here) and within 0..360 rounds to itself:
     // with fewer than 10^14 units of the last decimal the bias of the rounding cannot carry it
     // to the next unit, and a value at or above 0 is not moved toward zero. Such angles are left.
     const bool roundedStays = places >= 0 && places <= 10;
+    unsigned bit = 1;
     for (ToothArc* arc : {&tooth.Gullet, &tooth.Gullet1, &tooth.Gullet2, &tooth.Gullet3, &tooth.BackRadius,
                           &tooth.RoundClear, &tooth.LoopRadius, &tooth.ClipArc}) {
+        const bool skipped = (left & bit) != 0;
+        bit <<= 1;
+        if (skipped)
+            continue;
         for (double* a : {&arc->StartAngle, &arc->EndAngle}) {
             if (*a >= 360)
                 *a -= 360;
