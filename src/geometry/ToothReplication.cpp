@@ -45,7 +45,9 @@ PolarForm polarOf(double x, double y) {
 // with (the setting NormalizeAngle reads itself), without looking the setting up again.
 void normalizeTurned(double& a, int places) {
     if (a > 360.0 && a < 2e9) { // whole turns that NormalizeAngle counts as a 32-bit product
-        const double k = std::nearbyint((a - 180.0) / 360.0);
+        // Up to 540 (a tooth's direction plus one turn) the count is 1: a - 180 is exact there
+        // and above 180, so the quotient is above a half and rounds to 1 without being worked out.
+        const double k = a <= 540.0 ? 1.0 : std::nearbyint((a - 180.0) / 360.0);
         a = RoundDecimals(a - 360.0 * k, places);
         if (a == 360.0)
             a = 0.0;
