@@ -150,15 +150,15 @@ TEST(RotateTooth, LeavingUndrawnArcsOutChangesNoListedPiece) {
     };
     // Just below and at one unit of the last decimal (the rounding's bias lifts 0.95 of a unit
     // to 1), none, negative. The arc is given no sweep: a whole circle is drawn however small.
-    const Edge edges[] = {{0.000009, 5}, {0.00001, 5},  {0.0009, 3}, {0.001, 3}, {9e-11, 10},
-                          {1e-10, 10},   {0, 5},        {-0.3, 5},   {1e-300, 4}};
+    const Edge edges[] = {{0.000009, 5}, {0.00001, 5}, {0.0009, 3}, {0.001, 3}, {9e-11, 10},
+                          {1e-10, 10},   {0, 5},       {-0.3, 5},   {1e-300, 4}};
     for (const int style : {RoundBack, ControlStyle, DoubleRadius, TripleRadius, FlatBottom})
         for (const int loopType : {1, 2})
             for (ToothArc ToothGeometry::*const arc : arcs)
                 for (const Edge& e : edges) {
-                    SCOPED_TRACE(testing::Message() << "style " << style << " loop type " << loopType << " arc "
-                                                    << (&(full.*arc) - &full.Gullet) << " radius " << e.radius
-                                                    << " places " << e.places);
+                    SCOPED_TRACE(testing::Message() << "style " << style << " loop type " << loopType
+                                                    << " arc " << (&(full.*arc) - &full.Gullet) << " radius "
+                                                    << e.radius << " places " << e.places);
                     Settings().DecimalPlaces = static_cast<std::int16_t>(e.places);
                     Settings().LoopType = static_cast<std::int16_t>(loopType);
                     LoopsActive = true;
