@@ -42,14 +42,16 @@ struct PreparedTooth {
     PolarForm seatEnd, faceLowerEnd;
     PreparedLine back, flatBottom, clearance, clipLine, loopChamfer, tipCorner;
     PolarForm gullet, gullet1, gullet2, gullet3, backRadius, roundClear, loopRadius, clipArc;
-    // Arcs every turn leaves unwritten, one bit each in ToothArcBit order; none unless
-    // leaveUndrawnArcs marked some.
+    // Arcs every turn leaves unwritten, one bit each in ToothArcBit order, and whether the lines
+    // with both ends at the centre are left too; none unless leaveUndrawnPieces marked some.
     unsigned leftArcs = 0;
+    bool leftCentreLines = false;
 
     // For turned records that only an outline reads: leaves out the arcs whose turned radius
-    // (the source's rounded to `places`) is not above 0, which an outline never draws. A record
-    // the turns write into must then start with those arcs at radius 0.
-    void leaveUndrawnArcs(int places);
+    // (the source's rounded to `places`) is not above 0, which an outline never draws, and the
+    // lines a turn would give both ends 0, 0 (the pieces the tooth does not have). A record the
+    // turns write into must then start blank.
+    void leaveUndrawnPieces(int places);
 };
 
 // The eight arcs of a tooth, in the order the turns bring their angles into range.

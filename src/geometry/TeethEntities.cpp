@@ -239,8 +239,9 @@ void evenBladeToEntities(SawData& saw, EntityList& list) {
     const int n = saw.NumTeeth;
     const int places = DecimalPlacesSetting();
     PreparedTooth prepared(tooth0);
-    // The turned copies feed only the outline, which draws no arc of radius 0 (arcIfRound).
-    prepared.leaveUndrawnArcs(places);
+    // The turned copies feed only the outline, which draws no arc of radius 0 (arcIfRound) and
+    // no line of no length.
+    prepared.leaveUndrawnPieces(places);
     // Tooth 0 is rounded once more after the others were turned from it; with the rounding's
     // bias a negative coordinate moves one unit toward zero. Kept: printed and exported
     // outlines have always carried it.
@@ -249,7 +250,7 @@ void evenBladeToEntities(SawData& saw, EntityList& list) {
     const Emitter emitter{out, tooth0.Style, LoopsActiveNow(), LoopTypeSetting()};
     emitter.standard(tooth0);
     // Every element a tooth emits is written by each turn, so the work record needs no
-    // blanking between teeth; the arcs the turns leave keep radius 0 and are never drawn.
+    // blanking between teeth; the pieces the turns leave stay blank and are never drawn.
     ToothGeometry turned{};
     const double pitch = 360.0 / n;
     double a = 0;

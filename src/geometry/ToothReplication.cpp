@@ -103,6 +103,10 @@ void turnLine(const PreparedLine& p, ToothLine& dest, double angle, int places) 
     turnPolarOr(p.p2, dest.X2, dest.Y2, angle, places, p.p1, dest.X1, dest.Y1);
 }
 
+bool atCentre(const PreparedLine& p) {
+    return p.p1.distance == 0.0 && p.p2.distance == 0.0;
+}
+
 // The angles of the turn shared by every arc the tooth does not have (all of it 0): both
 // angles of such an arc become the turn rounded, its centre and radius stay 0.
 struct BlankArcTurn {
@@ -163,7 +167,12 @@ void TurnPrepared(const PreparedTooth& p, ToothGeometry& dest, double angle, con
     dest.FaceLower.X1 = dest.Seat.X2;
     dest.FaceLower.Y1 = dest.Seat.Y2;
     turnLine(p.back, dest.Back, angle, places);
-    turnLine(p.flatBottom, dest.FlatBottom, angle, places);
+    // A line with both ends at the centre turns to 0, 0, 0, 0, which a blank record holds.
+    const auto line = [&](const PreparedLine& from, ToothLine& to) {
+        if (!(p.leftCentreLines && atCentre(from)))
+            turnLine(from, to, angle, places);
+    };
+    line(p.flatBottom, dest.FlatBottom);
     // A variable-pitch tooth's clearance land keeps the even pitch from the tooth before.
     if (variable) {
         turnLine(p.clearance, dest.Clearance, variable->nominal, places);
@@ -191,24 +200,25 @@ void TurnPrepared(const PreparedTooth& p, ToothGeometry& dest, double angle, con
             dest.RoundClear.StartAngle = RoundDecimals(s.RoundClear.StartAngle + variable->nominal, places);
     } else {
         // A variable-pitch blade has no slot-clipped teeth.
-        turnLine(p.clipLine, dest.ClipLine, angle, places);
+        line(p.clipLine, dest.ClipLine);
         arc(kClipArcBit, s.ClipArc, p.clipArc, dest.ClipArc);
     }
     if (LoopsActiveNow()) {
         const int loopType = LoopTypeSetting();
         if (loopType == 1) {
-            turnLine(p.loopChamfer, dest.LoopChamfer, angle, places);
-            turnLine(p.tipCorner, dest.TipCorner, angle, places);
+            line(p.loopChamfer, dest.LoopChamfer);
+            line(p.tipCorner, dest.TipCorner);
         } else if (loopType == 2) {
             arc(kLoopRadiusBit, s.LoopRadius, p.loopRadius, dest.LoopRadius);
-            turnLine(p.tipCorner, dest.TipCorner, angle, places);
+            line(p.tipCorner, dest.TipCorner);
         }
     }
     bringArcAnglesIntoRange(dest, places, p.leftArcs);
 }
 
-void PreparedTooth::leaveUndrawnArcs(int places) {
+void PreparedTooth::leaveUndrawnPieces(int places) {
     const ToothGeometry& s = source;
+    leftCentreLines = true;
     leftArcs = 0;
     unsigned bit = 1;
     for (const ToothArc* a : {&s.Gullet, &s.Gullet1, &s.Gullet2, &s.Gullet3, &s.BackRadius, &s.RoundClear,

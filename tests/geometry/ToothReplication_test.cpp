@@ -128,10 +128,11 @@ TEST(RotateTooth, LoopElementsOnlyWhileLoopsAreActive) {
     }
 }
 
-// A blade's outline turns its teeth without the arcs it cannot draw (radius 0 once rounded):
-// each arc in turn is given a radius at the edge of the rounding, the others drawn ones, and the
-// listed teeth must be those of fully turned records, at every loop form and decimal count.
-TEST(RotateTooth, LeavingUndrawnArcsOutChangesNoListedPiece) {
+// A blade's outline turns its teeth without the arcs it cannot draw (radius 0 once rounded) and
+// the lines with both ends at the centre: each arc in turn is given a radius at the edge of the
+// rounding, the others drawn ones, two lines have one end at the centre, and the listed teeth
+// must be those of fully turned records, at every loop form and decimal count.
+TEST(RotateTooth, LeavingUndrawnPiecesOutChangesNoListedPiece) {
     LoopSettings restore;
     const AppSettings saved = Settings();
     ToothGeometry full = sampleTooth();
@@ -140,6 +141,8 @@ TEST(RotateTooth, LeavingUndrawnArcsOutChangesNoListedPiece) {
     full.Gullet3 = {0.35, 9.74, 0.04, 300, 340, 0};
     full.RoundClear = {0, 0, 10, 80, 89, 0};
     full.ClipArc = {0.5, 9.6, 0.06, 200, 260, 0};
+    full.FlatBottom = {0, 0, 0.3, 9.7};
+    full.ClipLine = {0.5, 9.6, 0, 0};
     ToothArc ToothGeometry::*const arcs[] = {&ToothGeometry::Gullet,     &ToothGeometry::Gullet1,
                                              &ToothGeometry::Gullet2,    &ToothGeometry::Gullet3,
                                              &ToothGeometry::BackRadius, &ToothGeometry::RoundClear,
@@ -168,7 +171,7 @@ TEST(RotateTooth, LeavingUndrawnArcsOutChangesNoListedPiece) {
                     (source.*arc).StartAngle = 100;
                     (source.*arc).EndAngle = 100;
                     detail::PreparedTooth all(source), drawn(source);
-                    drawn.leaveUndrawnArcs(e.places);
+                    drawn.leaveUndrawnPieces(e.places);
                     ToothArray wholly(1, source), outline(1, source);
                     for (const double a : {13.3, 200.0, 359.7, -40.0}) {
                         wholly.emplace_back();
