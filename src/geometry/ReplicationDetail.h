@@ -42,6 +42,28 @@ struct PreparedTooth {
     PolarForm seatEnd, faceLowerEnd;
     PreparedLine back, flatBottom, clearance, clipLine, loopChamfer, tipCorner;
     PolarForm gullet, gullet1, gullet2, gullet3, backRadius, roundClear, loopRadius, clipArc;
+    // Arcs every turn leaves unwritten, one bit each in ToothArcBit order, and whether the lines
+    // with both ends at the centre are left too; none unless leaveUndrawnPieces marked some.
+    unsigned leftArcs = 0;
+    bool leftCentreLines = false;
+
+    // For turned records that only an outline reads: leaves out the arcs whose turned radius
+    // (the source's rounded to `places`) is not above 0, which an outline never draws, and the
+    // lines a turn would give both ends 0, 0 (the pieces the tooth does not have). A record the
+    // turns write into must then start blank.
+    void leaveUndrawnPieces(int places);
+};
+
+// The eight arcs of a tooth, in the order the turns bring their angles into range.
+enum ToothArcBit : unsigned {
+    kGulletBit = 1u << 0,
+    kGullet1Bit = 1u << 1,
+    kGullet2Bit = 1u << 2,
+    kGullet3Bit = 1u << 3,
+    kBackRadiusBit = 1u << 4,
+    kRoundClearBit = 1u << 5,
+    kLoopRadiusBit = 1u << 6,
+    kClipArcBit = 1u << 7,
 };
 
 // The extra turn of a variable-pitch tooth: its clearance land (and the start of a round
@@ -54,7 +76,8 @@ struct VariableTurn {
 void TurnPrepared(const PreparedTooth& tooth, ToothGeometry& dest, double angle,
                   const VariableTurn* variable = nullptr);
 
-// One step of 360 back into range for both angles of all eight arcs, then rounding.
-void bringArcAnglesIntoRange(ToothGeometry& tooth, int places);
+// One step of 360 back into range for both angles of the eight arcs, then rounding; the arcs
+// of `left` (ToothArcBit) are not touched.
+void bringArcAnglesIntoRange(ToothGeometry& tooth, int places, unsigned left = 0);
 
 } // namespace vantrel::detail

@@ -26,6 +26,10 @@ bool longerThan(const ToothLine& l, double tolerance) {
     // (Lengths whose square overflows measure 0, so they are measured too.)
     if (dx < 1e150 && dy < 1e150 && (dx > 2 * tolerance || dy > 2 * tolerance))
         return true;
+    // Ends that coincide (a seat the tooth does not have, a piece it leaves blank; several a
+    // tooth) measure 0, which no tolerance (never below 1e-6) is below.
+    if (dx == 0 && dy == 0)
+        return false;
     return PointDistance(PlanePoint{l.X1, l.Y1}, PlanePoint{l.X2, l.Y2}) > tolerance;
 }
 
@@ -81,13 +85,21 @@ public:
 private:
     DrawEntity& next() {
         ++count_;
-        return list_.emplace_back();
+        // Copied from a blank rather than built in place: the compiler clears a built entity
+        // with a string instruction whose start-up costs more than the copy of its 200 bytes,
+        // and an outline writes some ten thousand of them.
+        list_.push_back(kBlank);
+        return list_.back();
     }
+
+    static const DrawEntity kBlank;
 
     EntityList& list_;
     double tolerance_;
     std::size_t count_ = 0;
 };
+
+const DrawEntity EntityWriter::kBlank{};
 
 struct Emitter {
     EntityWriter& out;
@@ -226,7 +238,10 @@ void evenBladeToEntities(SawData& saw, EntityList& list) {
     CalculateTooth(saw, tooth0);
     const int n = saw.NumTeeth;
     const int places = DecimalPlacesSetting();
-    const PreparedTooth prepared(tooth0);
+    PreparedTooth prepared(tooth0);
+    // The turned copies feed only the outline, which draws no arc of radius 0 (arcIfRound) and
+    // no line of no length.
+    prepared.leaveUndrawnPieces(places);
     // Tooth 0 is rounded once more after the others were turned from it; with the rounding's
     // bias a negative coordinate moves one unit toward zero. Kept: printed and exported
     // outlines have always carried it.
@@ -235,7 +250,7 @@ void evenBladeToEntities(SawData& saw, EntityList& list) {
     const Emitter emitter{out, tooth0.Style, LoopsActiveNow(), LoopTypeSetting()};
     emitter.standard(tooth0);
     // Every element a tooth emits is written by each turn, so the work record needs no
-    // blanking between teeth.
+    // blanking between teeth; the pieces the turns leave stay blank and are never drawn.
     ToothGeometry turned{};
     const double pitch = 360.0 / n;
     double a = 0;

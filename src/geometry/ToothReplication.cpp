@@ -45,7 +45,9 @@ PolarForm polarOf(double x, double y) {
 // with (the setting NormalizeAngle reads itself), without looking the setting up again.
 void normalizeTurned(double& a, int places) {
     if (a > 360.0 && a < 2e9) { // whole turns that NormalizeAngle counts as a 32-bit product
-        const double k = std::nearbyint((a - 180.0) / 360.0);
+        // Up to 540 (a tooth's direction plus one turn) the count is 1: a - 180 is exact there
+        // and above 180, so the quotient is above a half and rounds to 1 without being worked out.
+        const double k = a <= 540.0 ? 1.0 : std::nearbyint((a - 180.0) / 360.0);
         a = RoundDecimals(a - 360.0 * k, places);
         if (a == 360.0)
             a = 0.0;
@@ -65,7 +67,9 @@ void turnPolar(const PolarForm& f, double& x, double& y, double angle, int place
         return;
     }
     double t = f.angle + angle;
-    normalizeTurned(t, places);
+    // Most turned directions are already within 0..360, which normalizeTurned leaves as they are.
+    if (!(t >= 0.0 && t <= 360.0))
+        normalizeTurned(t, places);
     PlanePoint out{x, y};
     PolarPoint(PlanePoint{}, out, f.distance, t);
     x = RoundDecimals(out.X, places);
@@ -97,6 +101,10 @@ void turnPolarOr(const PolarForm& f, double& x, double& y, double angle, int pla
 void turnLine(const PreparedLine& p, ToothLine& dest, double angle, int places) {
     turnPolar(p.p1, dest.X1, dest.Y1, angle, places);
     turnPolarOr(p.p2, dest.X2, dest.Y2, angle, places, p.p1, dest.X1, dest.Y1);
+}
+
+bool atCentre(const PreparedLine& p) {
+    return p.p1.distance == 0.0 && p.p2.distance == 0.0;
 }
 
 // The angles of the turn shared by every arc the tooth does not have (all of it 0): both
@@ -159,7 +167,12 @@ void TurnPrepared(const PreparedTooth& p, ToothGeometry& dest, double angle, con
     dest.FaceLower.X1 = dest.Seat.X2;
     dest.FaceLower.Y1 = dest.Seat.Y2;
     turnLine(p.back, dest.Back, angle, places);
-    turnLine(p.flatBottom, dest.FlatBottom, angle, places);
+    // A line with both ends at the centre turns to 0, 0, 0, 0, which a blank record holds.
+    const auto line = [&](const PreparedLine& from, ToothLine& to) {
+        if (!(p.leftCentreLines && atCentre(from)))
+            turnLine(from, to, angle, places);
+    };
+    line(p.flatBottom, dest.FlatBottom);
     // A variable-pitch tooth's clearance land keeps the even pitch from the tooth before.
     if (variable) {
         turnLine(p.clearance, dest.Clearance, variable->nominal, places);
@@ -171,40 +184,64 @@ void TurnPrepared(const PreparedTooth& p, ToothGeometry& dest, double angle, con
     }
     // RoundDecimals(0 + angle): 0 + angle is angle itself, -0 + -0 apart, which rounds alike.
     const BlankArcTurn blank{RoundDecimals(0.0 + angle, places)};
-    turnArc(s.Gullet, p.gullet, dest.Gullet, angle, places, blank);
-    turnArc(s.Gullet1, p.gullet1, dest.Gullet1, angle, places, blank);
-    turnArc(s.Gullet2, p.gullet2, dest.Gullet2, angle, places, blank);
-    turnArc(s.Gullet3, p.gullet3, dest.Gullet3, angle, places, blank);
-    turnArc(s.BackRadius, p.backRadius, dest.BackRadius, angle, places, blank);
-    turnArc(s.RoundClear, p.roundClear, dest.RoundClear, angle, places, blank);
+    const auto arc = [&](unsigned bit, const ToothArc& source, const PolarForm& centre, ToothArc& to) {
+        if ((p.leftArcs & bit) == 0)
+            turnArc(source, centre, to, angle, places, blank);
+    };
+    arc(kGulletBit, s.Gullet, p.gullet, dest.Gullet);
+    arc(kGullet1Bit, s.Gullet1, p.gullet1, dest.Gullet1);
+    arc(kGullet2Bit, s.Gullet2, p.gullet2, dest.Gullet2);
+    arc(kGullet3Bit, s.Gullet3, p.gullet3, dest.Gullet3);
+    arc(kBackRadiusBit, s.BackRadius, p.backRadius, dest.BackRadius);
+    arc(kRoundClearBit, s.RoundClear, p.roundClear, dest.RoundClear);
     if (variable) {
         // The round clearance starts at the neighbour's tip, which keeps the even pitch too.
-        dest.RoundClear.StartAngle = RoundDecimals(s.RoundClear.StartAngle + variable->nominal, places);
+        if ((p.leftArcs & kRoundClearBit) == 0)
+            dest.RoundClear.StartAngle = RoundDecimals(s.RoundClear.StartAngle + variable->nominal, places);
     } else {
         // A variable-pitch blade has no slot-clipped teeth.
-        turnLine(p.clipLine, dest.ClipLine, angle, places);
-        turnArc(s.ClipArc, p.clipArc, dest.ClipArc, angle, places, blank);
+        line(p.clipLine, dest.ClipLine);
+        arc(kClipArcBit, s.ClipArc, p.clipArc, dest.ClipArc);
     }
     if (LoopsActiveNow()) {
         const int loopType = LoopTypeSetting();
         if (loopType == 1) {
-            turnLine(p.loopChamfer, dest.LoopChamfer, angle, places);
-            turnLine(p.tipCorner, dest.TipCorner, angle, places);
+            line(p.loopChamfer, dest.LoopChamfer);
+            line(p.tipCorner, dest.TipCorner);
         } else if (loopType == 2) {
-            turnArc(s.LoopRadius, p.loopRadius, dest.LoopRadius, angle, places, blank);
-            turnLine(p.tipCorner, dest.TipCorner, angle, places);
+            arc(kLoopRadiusBit, s.LoopRadius, p.loopRadius, dest.LoopRadius);
+            line(p.tipCorner, dest.TipCorner);
         }
     }
-    bringArcAnglesIntoRange(dest, places);
+    bringArcAnglesIntoRange(dest, places, p.leftArcs);
 }
 
-void bringArcAnglesIntoRange(ToothGeometry& tooth, int places) {
+void PreparedTooth::leaveUndrawnPieces(int places) {
+    const ToothGeometry& s = source;
+    leftCentreLines = true;
+    leftArcs = 0;
+    unsigned bit = 1;
+    for (const ToothArc* a : {&s.Gullet, &s.Gullet1, &s.Gullet2, &s.Gullet3, &s.BackRadius, &s.RoundClear,
+                              &s.LoopRadius, &s.ClipArc}) {
+        // A blank arc turns to radius 0 as well.
+        if (!(RoundDecimals(a->Radius, places) > 0))
+            leftArcs |= bit;
+        bit <<= 1;
+    }
+}
+
+void bringArcAnglesIntoRange(ToothGeometry& tooth, int places, unsigned left) {
     // An angle already rounded to `places` (at most 10 here) and within 0..360 rounds to itself:
     // with fewer than 10^14 units of the last decimal the bias of the rounding cannot carry it
     // to the next unit, and a value at or above 0 is not moved toward zero. Such angles are left.
     const bool roundedStays = places >= 0 && places <= 10;
+    unsigned bit = 1;
     for (ToothArc* arc : {&tooth.Gullet, &tooth.Gullet1, &tooth.Gullet2, &tooth.Gullet3, &tooth.BackRadius,
                           &tooth.RoundClear, &tooth.LoopRadius, &tooth.ClipArc}) {
+        const bool skipped = (left & bit) != 0;
+        bit <<= 1;
+        if (skipped)
+            continue;
         for (double* a : {&arc->StartAngle, &arc->EndAngle}) {
             if (*a >= 360)
                 *a -= 360;

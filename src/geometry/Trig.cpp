@@ -14,7 +14,6 @@ namespace vantrel {
 
 using detail::orKeep;
 
-double DegreesToRadians(double d) { return (d * kPi) / 180.0; }
 double RadiansToDegrees(double r) { return (r * 180.0) / kPi; }
 
 double SinSide(double a, double b) { return orKeep(std::sin(DegreesToRadians(b)) * a, 0.0); }
@@ -92,45 +91,6 @@ double PointAngle(const PlanePoint& P, const PlanePoint& Q) {
 
 double PointAngleFrom(const PlanePoint& P, const PlanePoint& /*ignored*/, const PlanePoint& Q) {
     return PointAngle(P, Q);
-}
-
-void PolarPoint(const PlanePoint& C, PlanePoint& Out, double r, double a) {
-    // Angles on the axes give exact coordinates; the others go through the quadrant's
-    // reference angle. Callers pass angles from 0 upward; a negative one writes nothing.
-    // CosSide(r, t) and SinSide(r, t) of the reference angle, their sine and cosine taken
-    // together (the same values the two functions give one by one).
-    auto sides = [r](double t) {
-        const double rad = DegreesToRadians(t);
-        return PlanePoint{orKeep(std::cos(rad) * r, 0.0), orKeep(std::sin(rad) * r, 0.0)};
-    };
-    PlanePoint o;
-    if (a == 360.0) {
-        o = {C.X + r, C.Y};
-    } else if (a > 270.0) {
-        const PlanePoint cs = sides(360.0 - a);
-        o = {C.X + cs.X, C.Y - cs.Y};
-    } else if (a == 270.0) {
-        o = {C.X, C.Y - r};
-    } else if (a > 180.0) {
-        const PlanePoint cs = sides(a - 180.0);
-        o = {C.X - cs.X, C.Y - cs.Y};
-    } else if (a == 180.0) {
-        o = {C.X - r, C.Y};
-    } else if (a > 90.0) {
-        const PlanePoint cs = sides(180.0 - a);
-        o = {C.X - cs.X, C.Y + cs.Y};
-    } else if (a == 90.0) {
-        o = {C.X, C.Y + r};
-    } else if (a > 0.0) {
-        const PlanePoint cs = sides(a);
-        o = {C.X + cs.X, C.Y + cs.Y};
-    } else if (a == 0.0) {
-        o = {C.X + r, C.Y};
-    } else {
-        return;
-    }
-    Out.X = orKeep(o.X, Out.X);
-    Out.Y = orKeep(o.Y, Out.Y);
 }
 
 void RotatePoint(const PlanePoint& P, PlanePoint& Out, double a) {

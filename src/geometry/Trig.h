@@ -5,6 +5,8 @@
 // than an error. Saved outlines depend on these exact digits.
 #pragma once
 
+#include "geometry/ArithmeticFault.h"
+
 #include <array>
 #include <cmath>
 
@@ -32,7 +34,7 @@ struct ChordSegment {
     double Angle = 0;
 };
 
-double DegreesToRadians(double d);
+inline double DegreesToRadians(double d) { return (d * kPi) / 180.0; }
 double RadiansToDegrees(double r);
 
 // Right-triangle helpers: a side times a function of an angle in degrees.
@@ -55,7 +57,46 @@ double PointAngle(const PlanePoint& P, const PlanePoint& Q);
 double PointAngleFrom(const PlanePoint& P, const PlanePoint& ignored, const PlanePoint& Q);
 
 // Out := C + r (cos a, sin a), exact on the axes; a negative angle leaves Out unwritten.
-void PolarPoint(const PlanePoint& C, PlanePoint& Out, double r, double a);
+// Inline: every turned point of every tooth of a blade goes through it.
+inline void PolarPoint(const PlanePoint& C, PlanePoint& Out, double r, double a) {
+    // Angles on the axes give exact coordinates; the others go through the quadrant's
+    // reference angle. Callers pass angles from 0 upward; a negative one writes nothing.
+    // CosSide(r, t) and SinSide(r, t) of the reference angle, their sine and cosine taken
+    // together (the same values the two functions give one by one).
+    auto sides = [r](double t) {
+        const double rad = DegreesToRadians(t);
+        return PlanePoint{detail::orKeep(std::cos(rad) * r, 0.0), detail::orKeep(std::sin(rad) * r, 0.0)};
+    };
+    PlanePoint o;
+    if (a == 360.0) {
+        o = {C.X + r, C.Y};
+    } else if (a > 270.0) {
+        const PlanePoint cs = sides(360.0 - a);
+        o = {C.X + cs.X, C.Y - cs.Y};
+    } else if (a == 270.0) {
+        o = {C.X, C.Y - r};
+    } else if (a > 180.0) {
+        const PlanePoint cs = sides(a - 180.0);
+        o = {C.X - cs.X, C.Y - cs.Y};
+    } else if (a == 180.0) {
+        o = {C.X - r, C.Y};
+    } else if (a > 90.0) {
+        const PlanePoint cs = sides(180.0 - a);
+        o = {C.X - cs.X, C.Y + cs.Y};
+    } else if (a == 90.0) {
+        o = {C.X, C.Y + r};
+    } else if (a > 0.0) {
+        const PlanePoint cs = sides(a);
+        o = {C.X + cs.X, C.Y + cs.Y};
+    } else if (a == 0.0) {
+        o = {C.X + r, C.Y};
+    } else {
+        return;
+    }
+    Out.X = detail::orKeep(o.X, Out.X);
+    Out.Y = detail::orKeep(o.Y, Out.Y);
+}
+
 // Out := P turned about the origin by a degrees, through its rounded distance and direction.
 void RotatePoint(const PlanePoint& P, PlanePoint& Out, double a);
 // Brings a into 0..360 in place (360 itself stays 360); a non-finite angle becomes 0.

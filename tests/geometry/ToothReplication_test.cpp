@@ -3,6 +3,8 @@
 
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "geometry/ReplicationDetail.h"
+#include "geometry/TeethEntities.h"
 #include "geometry/Trig.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +126,65 @@ TEST(RotateTooth, LoopElementsOnlyWhileLoopsAreActive) {
         EXPECT_EQ(dest.LoopRadius.Radius != 0, c.radius);
         EXPECT_EQ(dest.TipCorner != ToothLine{}, c.corner);
     }
+}
+
+// A blade's outline turns its teeth without the arcs it cannot draw (radius 0 once rounded) and
+// the lines with both ends at the centre: each arc in turn is given a radius at the edge of the
+// rounding, the others drawn ones, two lines have one end at the centre, and the listed teeth
+// must be those of fully turned records, at every loop form and decimal count.
+TEST(RotateTooth, LeavingUndrawnPiecesOutChangesNoListedPiece) {
+    LoopSettings restore;
+    const AppSettings saved = Settings();
+    ToothGeometry full = sampleTooth();
+    full.Gullet1 = {0.2, 9.7, 0.05, 170, 250, 0};
+    full.Gullet2 = {0.3, 9.72, 0.07, 250, 300, 0};
+    full.Gullet3 = {0.35, 9.74, 0.04, 300, 340, 0};
+    full.RoundClear = {0, 0, 10, 80, 89, 0};
+    full.ClipArc = {0.5, 9.6, 0.06, 200, 260, 0};
+    full.FlatBottom = {0, 0, 0.3, 9.7};
+    full.ClipLine = {0.5, 9.6, 0, 0};
+    ToothArc ToothGeometry::*const arcs[] = {&ToothGeometry::Gullet,     &ToothGeometry::Gullet1,
+                                             &ToothGeometry::Gullet2,    &ToothGeometry::Gullet3,
+                                             &ToothGeometry::BackRadius, &ToothGeometry::RoundClear,
+                                             &ToothGeometry::LoopRadius, &ToothGeometry::ClipArc};
+    struct Edge {
+        double radius;
+        int places;
+    };
+    // Just below and at one unit of the last decimal (the rounding's bias lifts 0.95 of a unit
+    // to 1), none, negative. The arc is given no sweep: a whole circle is drawn however small.
+    const Edge edges[] = {{0.000009, 5}, {0.00001, 5}, {0.0009, 3}, {0.001, 3}, {9e-11, 10},
+                          {1e-10, 10},   {0, 5},       {-0.3, 5},   {1e-300, 4}};
+    for (const int style : {RoundBack, ControlStyle, DoubleRadius, TripleRadius, FlatBottom})
+        for (const int loopType : {1, 2})
+            for (ToothArc ToothGeometry::*const arc : arcs)
+                for (const Edge& e : edges) {
+                    SCOPED_TRACE(testing::Message() << "style " << style << " loop type " << loopType
+                                                    << " arc " << (&(full.*arc) - &full.Gullet) << " radius "
+                                                    << e.radius << " places " << e.places);
+                    Settings().DecimalPlaces = static_cast<std::int16_t>(e.places);
+                    Settings().LoopType = static_cast<std::int16_t>(loopType);
+                    LoopsActive = true;
+                    ToothGeometry source = full;
+                    source.Style = static_cast<std::int16_t>(style);
+                    (source.*arc).Radius = e.radius;
+                    (source.*arc).StartAngle = 100;
+                    (source.*arc).EndAngle = 100;
+                    detail::PreparedTooth all(source), drawn(source);
+                    drawn.leaveUndrawnPieces(e.places);
+                    ToothArray wholly(1, source), outline(1, source);
+                    for (const double a : {13.3, 200.0, 359.7, -40.0}) {
+                        wholly.emplace_back();
+                        outline.emplace_back();
+                        detail::TurnPrepared(all, wholly.back(), a);
+                        detail::TurnPrepared(drawn, outline.back(), a);
+                    }
+                    EntityList expected, got;
+                    TeethToEntities(wholly, expected, static_cast<int>(wholly.size()));
+                    TeethToEntities(outline, got, static_cast<int>(outline.size()));
+                    EXPECT_EQ(got, expected);
+                }
+    Settings() = saved;
 }
 
 TEST(CalculateStandardSaw, EveryToothIsToothZeroTurnedByTheAccumulatedPitch) {
