@@ -9,6 +9,7 @@
 #include "widgets/BusyAnimation.h"
 #include "widgets/SawPicture.h"
 #include "widgets/ValueBox.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -568,5 +569,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EditorFrameTest)
+VANTREL_QTEST_MAIN(EditorFrameTest)
 #include "EditorFrame_qtest.moc"

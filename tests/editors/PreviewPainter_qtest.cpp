@@ -10,6 +10,7 @@
 #include "support/Fakes.h"
 #include "widgets/BusyAnimation.h"
 #include "widgets/SawPicture.h"
+#include "support/QtTestMain.h"
 
 #include <QFrame>
 #include <QWidget>
@@ -242,5 +243,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PreviewPainterTest)
+VANTREL_QTEST_MAIN(PreviewPainterTest)
 #include "PreviewPainter_qtest.moc"

@@ -12,6 +12,7 @@
 #include "input/InputSlotSets.h"
 #include "support/ComboFit.h"
 #include "support/LayoutChecks.h"
+#include "support/QtTestMain.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -946,18 +947,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    int status = 0;
-    {
-        InputSetsTest t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        InputSetsViewerTest t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
-}
+VANTREL_QTEST_MAIN_EACH(InputSetsTest, InputSetsViewerTest)
 
 #include "frmInputDataSets_qtest.moc"

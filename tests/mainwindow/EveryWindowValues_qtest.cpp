@@ -25,6 +25,7 @@
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 #include "widgets/ValueBox.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -751,5 +752,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EveryWindowValuesTest)
+VANTREL_QTEST_MAIN(EveryWindowValuesTest)
 #include "EveryWindowValues_qtest.moc"

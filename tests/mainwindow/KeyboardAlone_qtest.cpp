@@ -8,6 +8,7 @@
 #include "document/Settings.h"
 #include "editors/tooth/frmToothEd.h"
 #include "input/frmInputData.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -306,5 +307,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(KeyboardAloneTest)
+VANTREL_QTEST_MAIN(KeyboardAloneTest)
 #include "KeyboardAlone_qtest.moc"

@@ -4,6 +4,7 @@
 
 #include "document/Handover.h"
 #include "mainwindow/SawInfoPanel.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QtTest>
@@ -357,5 +358,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmViewerEditTest)
+VANTREL_QTEST_MAIN(FrmViewerEditTest)
 #include "frmViewerEdit_qtest.moc"

@@ -8,6 +8,7 @@
 #include "editors/slots/frmSlotEd.h"
 #include "features/SlotGeneration.h"
 #include "widgets/ValueBox.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -233,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmViewerSlotsTest)
+VANTREL_QTEST_MAIN(FrmViewerSlotsTest)
 #include "frmViewerSlots_qtest.moc"

@@ -7,6 +7,7 @@
 #include "document/Handover.h"
 #include "mainwindow/SawInfoPanel.h"
 #include "support/PromptScript.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QLabel>
@@ -298,5 +299,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmViewerStepByStepTest)
+VANTREL_QTEST_MAIN(FrmViewerStepByStepTest)
 #include "frmViewerStepByStep_qtest.moc"

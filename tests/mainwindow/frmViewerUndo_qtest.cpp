@@ -13,6 +13,7 @@
 #include "features/Bore.h"
 #include "support/PromptScript.h"
 #include "support/WhenShown.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QDialog>
@@ -399,5 +400,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmViewerUndoTest)
+VANTREL_QTEST_MAIN(FrmViewerUndoTest)
 #include "frmViewerUndo_qtest.moc"

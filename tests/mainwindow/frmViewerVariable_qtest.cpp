@@ -8,6 +8,7 @@
 #include "editors/tooth/frmVariable.h"
 #include "features/ClippedTeeth.h"
 #include "support/WhenShown.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -159,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmViewerVariableTest)
+VANTREL_QTEST_MAIN(FrmViewerVariableTest)
 #include "frmViewerVariable_qtest.moc"

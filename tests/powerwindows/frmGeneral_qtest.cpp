@@ -4,6 +4,7 @@
 
 #include "document/EntryRules.h"
 #include "powerwindows/PowerWindowFixture.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -332,5 +333,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmGeneralTest)
+VANTREL_QTEST_MAIN(FrmGeneralTest)
 #include "frmGeneral_qtest.moc"

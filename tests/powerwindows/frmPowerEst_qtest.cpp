@@ -7,6 +7,7 @@
 #include "power/PowerTable.h"
 #include "support/Fakes.h"
 #include "support/PowerExample.h"
+#include "support/QtTestMain.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -151,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmPowerEstTest)
+VANTREL_QTEST_MAIN(FrmPowerEstTest)
 #include "frmPowerEst_qtest.moc"

@@ -6,6 +6,7 @@
 #include "powerwindows/PowerWindowFixture.h"
 #include "support/ComboFit.h"
 #include "support/PowerExample.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -377,5 +378,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmPowerTest)
+VANTREL_QTEST_MAIN(FrmPowerTest)
 #include "frmPower_qtest.moc"

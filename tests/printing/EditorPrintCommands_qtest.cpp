@@ -14,6 +14,7 @@
 #include "printing/frmPrinter.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -325,5 +326,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EditorPrintCommandsTest)
+VANTREL_QTEST_MAIN(EditorPrintCommandsTest)
 #include "EditorPrintCommands_qtest.moc"

@@ -14,6 +14,7 @@
 #include "printing/PrintText.h"
 #include "printing/ToothShapePrint.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QFile>
 #include <QLocale>
@@ -691,5 +692,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EditorSheetsTest)
+VANTREL_QTEST_MAIN(EditorSheetsTest)
 #include "EditorSheets_qtest.moc"

@@ -4,6 +4,7 @@
 #include "printing/PrintEntityPainter.h"
 #include "support/ChildProcess.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -431,5 +432,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PrintJobTest)
+VANTREL_QTEST_MAIN(PrintJobTest)
 #include "PrintJob_qtest.moc"

@@ -6,6 +6,7 @@
 #include "printing/PrintFit.h"
 #include "printing/SawSheet.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QLocale>
 #include <QRandomGenerator>
@@ -683,5 +684,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SawSheetTest)
+VANTREL_QTEST_MAIN(SawSheetTest)
 #include "SawSheet_qtest.moc"

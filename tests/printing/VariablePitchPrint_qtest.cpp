@@ -10,6 +10,7 @@
 #include "qtplatform/QtPrinter.h"
 #include "printing/VariablePitchPrint.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -502,5 +503,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(VariablePitchPrintTest)
+VANTREL_QTEST_MAIN(VariablePitchPrintTest)
 #include "VariablePitchPrint_qtest.moc"

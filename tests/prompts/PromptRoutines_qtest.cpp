@@ -7,6 +7,7 @@
 #include "document/EntryRules.h"
 #include "resources/FieldPictures.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QtTest>
 
@@ -701,5 +702,5 @@ private:
     }
 };
 
-QTEST_MAIN(PromptRoutinesTest)
+VANTREL_QTEST_MAIN(PromptRoutinesTest)
 #include "PromptRoutines_qtest.moc"

@@ -7,6 +7,7 @@
 #include "prompts/StepByStep.h"
 #include "support/Fakes.h"
 #include "support/PromptScript.h"
+#include "support/QtTestMain.h"
 
 #include <QtTest>
 
@@ -1551,5 +1552,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StepByStepTest)
+VANTREL_QTEST_MAIN(StepByStepTest)
 #include "StepByStep_qtest.moc"

@@ -3,6 +3,7 @@
 #include "prompts/PromptDialogChecks.h"
 #include "prompts/frmBDialog.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -198,5 +199,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmBDialogTest)
+VANTREL_QTEST_MAIN(FrmBDialogTest)
 #include "frmBDialog_qtest.moc"

@@ -4,6 +4,7 @@
 #include "prompts/PromptDialogChecks.h"
 #include "prompts/frmCDialog.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -373,5 +374,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmCDialogTest)
+VANTREL_QTEST_MAIN(FrmCDialogTest)
 #include "frmCDialog_qtest.moc"

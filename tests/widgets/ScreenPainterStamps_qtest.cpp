@@ -10,6 +10,7 @@
 #include "features/ClippedTeeth.h"
 #include "features/Pinholes.h"
 #include "features/SlotGeneration.h"
+#include "support/QtTestMain.h"
 
 #include <QImage>
 #include <QPainter>
@@ -366,5 +367,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ScreenPainterStampsTest)
+VANTREL_QTEST_MAIN(ScreenPainterStampsTest)
 #include "ScreenPainterStamps_qtest.moc"

@@ -15,6 +15,7 @@
 #include "support/Fakes.h"
 #include "widgets/SawPicture.h"
 #include "widgets/ValueBox.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1154,5 +1155,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmBoreEdTest)
+VANTREL_QTEST_MAIN(FrmBoreEdTest)
 #include "frmBoreEd_qtest.moc"

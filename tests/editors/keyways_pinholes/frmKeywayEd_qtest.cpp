@@ -15,6 +15,7 @@
 #include "support/Fakes.h"
 #include "widgets/SawPicture.h"
 #include "widgets/ValueBox.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QFrame>
@@ -608,5 +609,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmKeywayEdTest)
+VANTREL_QTEST_MAIN(FrmKeywayEdTest)
 #include "frmKeywayEd_qtest.moc"

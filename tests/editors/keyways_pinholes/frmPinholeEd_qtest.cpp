@@ -11,6 +11,7 @@
 #include "features/FeatureSets.h"
 #include "support/Fakes.h"
 #include "widgets/ValueBox.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -550,5 +551,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmPinholeEdTest)
+VANTREL_QTEST_MAIN(FrmPinholeEdTest)
 #include "frmPinholeEd_qtest.moc"

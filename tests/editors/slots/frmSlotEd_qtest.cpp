@@ -17,6 +17,7 @@
 #include "support/WorkedExample.h"
 #include "widgets/SawPicture.h"
 #include "widgets/ValueBox.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1339,5 +1340,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmSlotEdTest)
+VANTREL_QTEST_MAIN(FrmSlotEdTest)
 #include "frmSlotEd_qtest.moc"

@@ -13,6 +13,7 @@
 #include "support/WorkedExample.h"
 #include "widgets/SawPicture.h"
 #include "widgets/ValueBox.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -348,5 +349,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmToothEdCommandsTest)
+VANTREL_QTEST_MAIN(FrmToothEdCommandsTest)
 #include "frmToothEdCommands_qtest.moc"

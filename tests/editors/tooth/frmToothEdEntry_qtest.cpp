@@ -12,6 +12,7 @@
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 #include "widgets/SawPicture.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -824,5 +825,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmToothEdEntryTest)
+VANTREL_QTEST_MAIN(FrmToothEdEntryTest)
 #include "frmToothEdEntry_qtest.moc"

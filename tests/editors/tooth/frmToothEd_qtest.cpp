@@ -15,6 +15,7 @@
 #include "widgets/BusyAnimation.h"
 #include "widgets/SawPicture.h"
 #include "widgets/ValueBox.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -673,5 +674,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmToothEdTest)
+VANTREL_QTEST_MAIN(FrmToothEdTest)
 #include "frmToothEd_qtest.moc"

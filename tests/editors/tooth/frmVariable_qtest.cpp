@@ -8,6 +8,7 @@
 #include "resources/FieldPictures.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
+#include "support/QtTestMain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -383,5 +384,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmVariableTest)
+VANTREL_QTEST_MAIN(FrmVariableTest)
 #include "frmVariable_qtest.moc"
