@@ -26,7 +26,6 @@ namespace {
 const QString kTooMany = QStringLiteral("Only up to 12 slots allowed");
 const QString kTooManyPins = QStringLiteral("Only up to 24 pinholes allowed");
 const QString kNegative = QStringLiteral("Negative value not allowed");
-const QString kNotValidEquation = QStringLiteral("Not a valid equation!");
 
 QStringList Entries(const QComboBox* list) {
     QStringList e;

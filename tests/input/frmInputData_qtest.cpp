@@ -35,7 +35,6 @@ using namespace vantrel::testing;
 
 namespace {
 
-const QString kNotValidEquation = QStringLiteral("Not a valid equation!");
 const QString kNotValidValue = QStringLiteral("Not a valid value");
 
 // A field of the dialog's record, by the name a row of the test tables gives it.

@@ -14,8 +14,6 @@ using namespace vantrel::testing;
 
 namespace {
 
-bool Enabled(frmViewer& w, const char* name) { return w.action(QString::fromLatin1(name))->isEnabled(); }
-
 } // namespace
 
 class FrmViewerEditTest : public QObject {

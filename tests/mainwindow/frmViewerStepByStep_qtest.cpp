@@ -20,10 +20,6 @@ using namespace vantrel::testing;
 
 namespace {
 
-bool Enabled(frmViewer& w, const char* name) {
-    return w.action(QString::fromLatin1(name))->isEnabled();
-}
-
 const char* const kRemoveItems[] = {"mnuItemClearGeneral",  "mnuItemClearTeeth",   "mnuItemClearBore",
                                     "mnuItemClearPinholes", "mnuItemClearKeyways", "mnuItemClearSlots"};
 

@@ -27,10 +27,6 @@ using namespace vantrel::testing;
 
 namespace {
 
-bool Enabled(frmViewer& w, const char* name) {
-    return w.action(QString::fromLatin1(name))->isEnabled();
-}
-
 QString Caption(const char* file) {
     return QString::fromLatin1(file) + QStringLiteral(" - Vantrel Viewer");
 }
