@@ -32,3 +32,10 @@ function(vantrel_unity target)
         endforeach()
     endif()
 endfunction()
+
+# A static library needs no other library built before its own files compile, and the moc step
+# of a target waits for no library it links (none of ours generates a header another includes):
+# without these the GUI library and its moc step wait for the whole core library, and the start
+# of the build runs on a few cores.
+set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
