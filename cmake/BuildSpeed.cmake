@@ -1,44 +1,14 @@
 # How the build is kept quick on a newcomer's machine.
 
 # Unity builds: the sources of a library or a core test program are compiled a few at a time
-# as one file, so the headers they share are parsed once per batch. Files that define a helper
-# under the same name as another file of their target (in an anonymous namespace) are compiled
-# on their own. Turn off with -DVANTREL_UNITY=OFF to check that every file stands alone.
+# as one file, so the headers they share are parsed once per batch. A batch is one translation
+# unit: a helper in an anonymous namespace must have a name no other file of its target uses
+# (a rule two files share lives once, in a header). Turn off with -DVANTREL_UNITY=OFF to check
+# that every file stands alone.
 option(VANTREL_UNITY "Compile the libraries and core tests a few files at a time" ON)
-# Files that define a helper under the name of another file's helper:
-set(VANTREL_UNITY_ALONE
-    src/editors/keyways_pinholes/HubSetEditor.cpp
-    src/editors/keyways_pinholes/frmPinholeEd.cpp
-    src/editors/keyways_pinholes/frmRemoveSets.cpp
-    src/editors/slots/frmRemoveSlots.cpp
-    src/editors/slots/frmSlotEd.cpp
-    src/editors/slots/frmSlotEd_Entries.cpp
-    src/editors/tooth/frmToothEd.cpp
-    src/editors/tooth/frmToothEd_Entry.cpp
-    src/features/FeatureLimits.cpp
-    src/geometry/OutlineRuns.cpp
-    src/geometry/ToothDesign.cpp
-    src/input/InputBoreTab.cpp
-    src/input/InputGeneralTab.cpp
-    src/input/InputKeywayTab.cpp
-    src/input/InputPinholeTab.cpp
-    src/input/InputPowerTab.cpp
-    src/input/InputSlotTab.cpp
-    src/input/InputToothTab.cpp
-    src/power/Species.cpp
-    src/prompts/PromptRoutines.cpp
-    src/prompts/StepByStep.cpp
-    src/prompts/frmCDialog.cpp
-    src/resources/FieldPicturesHoles.cpp
-    tests/document/EntryRules_test.cpp
-    tests/features/ReportedSawsExport_test.cpp
-    tests/geometry/Extents_test.cpp
-    tests/geometry/GulletDesign_test.cpp
-    tests/geometry/TeethEntities_test.cpp
-    tests/geometry/ToothReplication_test.cpp)
-# The readers the sanitizer build compiles again beside the core library: a batch holding one
-# of them would bring a second copy into that program.
-list(APPEND VANTREL_UNITY_ALONE ${VANTREL_SANITIZED_READERS})
+# Files compiled on their own: the readers the sanitizer build compiles again beside the core
+# library (a batch holding one of them would bring a second copy into that program).
+set(VANTREL_UNITY_ALONE ${VANTREL_SANITIZED_READERS})
 
 function(vantrel_unity target)
     if(VANTREL_UNITY)
@@ -62,3 +32,10 @@ function(vantrel_unity target)
         endforeach()
     endif()
 endfunction()
+
+# A static library needs no other library built before its own files compile, and the moc step
+# of a target waits for no library it links (none of ours generates a header another includes):
+# without these the GUI library and its moc step wait for the whole core library, and the start
+# of the build runs on a few cores.
+set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)

@@ -2,6 +2,7 @@
 #include "geometry/OutlineCheck.h"
 
 #include "document/Settings.h"
+#include "geometry/OutlineRuns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,13 +28,11 @@ double ShortestPiece() {
 
 namespace {
 
-constexpr double kRadian = std::numbers::pi / 180.0;
 constexpr double kTwoPi = 2 * std::numbers::pi;
-// An arc that sweeps this close to a full turn closes itself (pinholes sweep 359.999 degrees).
-constexpr double kClosedSweep = 359.99 * kRadian;
+constexpr double kClosedSweep = kClosedSweepDegrees * kExactRadian;
 // Half a degree (kFoldDegrees): the tooth rule keeps every tip blunter, and the direction of a
 // piece the design keeps (at least two tolerances long) is known far better.
-constexpr double kFoldAngle = kFoldDegrees * kRadian;
+constexpr double kFoldAngle = kFoldDegrees * kExactRadian;
 
 enum class PieceKind { Line, Arc, Circle };
 
@@ -153,8 +152,8 @@ Piece PieceOf(const DrawEntity& e, EntityKind k, int index) {
         p.sweep = kTwoPi;
         return p;
     }
-    const double turn = (e.EndAngle - e.StartAngle) * kRadian;
-    p.start = Wrap(e.StartAngle * kRadian);
+    const double turn = (e.EndAngle - e.StartAngle) * kExactRadian;
+    p.start = Wrap(e.StartAngle * kExactRadian);
     p.sweep = Wrap(turn);
     // An end angle a whole number of turns past the start is a full circle.
     if (p.sweep == 0 && turn != 0)

@@ -2,6 +2,7 @@
 #include "geometry/OutlineRuns.h"
 
 #include "document/Numbers.h"
+#include "geometry/Trig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +13,6 @@
 namespace vantrel {
 
 namespace {
-
-constexpr double kRadian = std::numbers::pi / 180.0;
-// An arc that sweeps this close to a full turn closes itself, as the outline check has it.
-constexpr double kClosedSweepDegrees = 359.99;
 
 struct End {
     double x, y;
@@ -76,8 +73,8 @@ int OutlineRunCount(const EntityList& list, std::span<const EntityRange> ranges,
                 if (sweep >= kClosedSweepDegrees)
                     break;
                 for (const double a : {e.StartAngle, e.EndAngle})
-                    ends.push_back({e.CenterX + e.Radius * std::cos(a * kRadian),
-                                    e.CenterY + e.Radius * std::sin(a * kRadian), piece});
+                    ends.push_back({e.CenterX + e.Radius * std::cos(a * kExactRadian),
+                                    e.CenterY + e.Radius * std::sin(a * kExactRadian), piece});
                 break;
             }
             case EntityKind::Circle:

@@ -8,6 +8,10 @@
 
 namespace vantrel {
 
+// An arc that sweeps this close to a full turn, in degrees, closes itself: a circle of its own
+// to the run count and to the outline check (pinholes sweep 359.999 degrees).
+inline constexpr double kClosedSweepDegrees = 359.99;
+
 // A stretch of a list: entities First .. First + Count - 1.
 struct EntityRange {
     int First = 0;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace vantrel {
 
@@ -16,6 +17,8 @@ namespace vantrel {
 // formulas and the printed pages; code that measures a drawn outline exactly takes the full
 // double, std::numbers::pi, and writes neither out.
 constexpr double kPi = 3.14159265358979;
+// One degree in radians from the full double, for the code that measures a drawn outline.
+inline constexpr double kExactRadian = std::numbers::pi / 180.0;
 
 // A point of the drawing plane (inches, y up, the blade centre at the origin).
 struct PlanePoint {

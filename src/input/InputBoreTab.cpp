@@ -226,7 +226,7 @@ constexpr PathRule kRewrittenFormatted{.bad = Bad::Rewritten};
 constexpr PathRule kNotNegative{.bad = Bad::Rewritten,
                                 .limits = {{{.test = Test::Below, .value = 0, .show = Show::Rewrite}}}};
 
-const BoxRow kBoxes[] = {
+const BoxRow kBoreBoxes[] = {
     {.control = "txtBoreDia",
      .tab = kBore,
      .field = BoreFieldInsideTheBlade<&BoreData::BoreDiameter>(),
@@ -300,7 +300,7 @@ const BoxRow kBoxes[] = {
      .also = FilletRadius},
 };
 
-const ListRow kLists[] = {
+const ListRow kBoreLists[] = {
     {.control = "cboBoreStyle",
      .tab = kBore,
      .picture = "BoreStyl",
@@ -449,8 +449,8 @@ void frmInputData::BuildBoreTab(QWidget* page) {
                 l->hide();
         }
     control(QStringLiteral("txtManufacturer"))->hide();
-    engine_->addBoxes(kBoxes);
-    engine_->addLists(kLists);
+    engine_->addBoxes(kBoreBoxes);
+    engine_->addLists(kBoreLists);
 }
 
 void frmInputData::ShowBoreStyleFields(int style) {

@@ -53,7 +53,7 @@ void ChooseTipType(frmInputData& d, QComboBox& list) {
 }
 
 // Whole numbers of saws; Enter holds a negative count at 0, leaving at 1.
-const BoxRow kBoxes[] = {
+const BoxRow kGeneralBoxes[] = {
     {.control = "txtNumberOfSaws",
      .tab = kGeneral,
      .field = {.whole32 = &G::NumberOfSaws},
@@ -103,7 +103,7 @@ const BoxRow kBoxes[] = {
      .picture = "Tension"},
 };
 
-const ListRow kLists[] = {
+const ListRow kGeneralLists[] = {
     {.control = "cboType",
      .tab = kGeneral,
      .picture = "",
@@ -187,8 +187,8 @@ void frmInputData::BuildGeneralTab(QWidget* page) {
         previous = c;
         top += 300;
     }
-    engine_->addBoxes(kBoxes);
-    engine_->addLists(kLists);
+    engine_->addBoxes(kGeneralBoxes);
+    engine_->addLists(kGeneralLists);
 }
 
 } // namespace vantrel

@@ -30,7 +30,7 @@ struct PinNames {
     const char* start;
 };
 
-constexpr PinNames kSet[kPinholeSetsUsed] = {
+constexpr PinNames kPinSet[kPinholeSetsUsed] = {
     {"fraPinholeInfo(0)", "txtPinNumber(0)", "txtPinDiameter(0)", "txtPinBoltCircle(0)",
      "txtPinStartAngle(0)"},
     {"fraPinholeInfo(1)", "txtPinNumber(1)", "txtPinDiameter(1)", "txtPinBoltCircle(1)",
@@ -45,7 +45,7 @@ const char* const kFrameCaptions[kPinholeSetsUsed] = {"First Set", "Second Set",
 constexpr int kFrameTops[kPinholeSetsUsed] = {390, 1860, 3330, 4800};
 
 // The rows of a set from the top of its frame: the box's top and its label's top and width.
-struct LayoutRow {
+struct PinLayoutRow {
     const char* PinNames::*control;
     const char* label;
     const char* caption;
@@ -54,26 +54,26 @@ struct LayoutRow {
     int labelWidth;
 };
 
-const LayoutRow kLayout[] = {
+const PinLayoutRow kPinLayout[] = {
     {&PinNames::number, "lblPinNumber", "Number of Pinholes:", 180, 270, 1725},
     {&PinNames::diameter, "lblPinDiameter", "Diameter:", 480, 570, 1695},
     {&PinNames::bolt, "lblPinBoltCircle", "Bolt Circle:", 780, 870, 1695},
     {&PinNames::start, "lblPinStartAngle", "Start Angle:", 1080, 1140, 1695},
 };
 
-template <int I> constexpr auto Mark = MarkSet<&SawData::PinholeSet, I>;
-template <int I> constexpr Effect Marked = MarkedSet<&SawData::PinholeSet, I>;
+template <int I> constexpr auto MarkPin = MarkSet<&SawData::PinholeSet, I>;
+template <int I> constexpr Effect MarkedPin = MarkedSet<&SawData::PinholeSet, I>;
 
 // The start angle is brought into 0..360 and shown as stored.
 template <int I> void StartTaken(frmInputData& d, Path) {
     double& angle = d.record().PinholeSet[I].StartAngle;
     NormalizeAngle(angle);
-    d.fields().write(kSet[I].start, BoxText(Text::Formatted, angle));
-    Mark<I>(d);
+    d.fields().write(kPinSet[I].start, BoxText(Text::Formatted, angle));
+    MarkPin<I>(d);
 }
 
-template <int I> const char* AfterNumber(const frmInputData& d) {
-    return d.saw().PinholeSet[I].Number != 0 ? kSet[I].diameter : nullptr;
+template <int I> const char* AfterPinNumber(const frmInputData& d) {
+    return d.saw().PinholeSet[I].Number != 0 ? kPinSet[I].diameter : nullptr;
 }
 
 // A diameter or bolt circle that leaves a set that cannot be drawn (beyond the blade, in the
@@ -103,37 +103,37 @@ template <int I> SetCountAnswer PinholeCount(const SawData& saw, double value) {
 
 // A text that is no valid expression empties the box, keeps the focus on Enter and ends the
 // handling: no limit, no mark.
-constexpr PathRule kValue{.bad = Bad::StaysOnEnter};
+constexpr PathRule kPinValue{.bad = Bad::StaysOnEnter};
 
 template <int I> std::span<const BoxRow> PinholeBoxes() {
     static const BoxRow rows[] = {
         SetCountRow<&SawData::PinholeSet, I, &frmInputData::ClearPinholeSet>(
-            kSet[I].number, kPinholesTab, PinholeCount<I>, AfterNumber<I>, "PinNum"),
-        {.control = kSet[I].diameter,
+            kPinSet[I].number, kPinholesTab, PinholeCount<I>, AfterPinNumber<I>, "PinNum"),
+        {.control = kPinSet[I].diameter,
          .tab = kPinholesTab,
          .field = InsideTheBlade<I, &PinholeSet::Diameter>(),
-         .enter = kValue,
-         .leave = kValue,
-         .next = kSet[I].bolt,
+         .enter = kPinValue,
+         .leave = kPinValue,
+         .next = kPinSet[I].bolt,
          .picture = "PinDia",
-         .also = Marked<I>,
+         .also = MarkedPin<I>,
          .flags = StopOnBad},
-        {.control = kSet[I].bolt,
+        {.control = kPinSet[I].bolt,
          .tab = kPinholesTab,
          .field = InsideTheBlade<I, &PinholeSet::BoltCircle>(),
-         .enter = kValue,
-         .leave = kValue,
-         .next = kSet[I].start,
+         .enter = kPinValue,
+         .leave = kPinValue,
+         .next = kPinSet[I].start,
          .picture = "PinBC",
-         .also = Marked<I>,
+         .also = MarkedPin<I>,
          .flags = StopOnBad},
         // The last set leads back to the first.
-        {.control = kSet[I].start,
+        {.control = kPinSet[I].start,
          .tab = kPinholesTab,
          .field = SetMember<&SawData::PinholeSet, I, &PinholeSet::StartAngle>(),
-         .enter = kValue,
-         .leave = kValue,
-         .next = kSet[(I + 1) % kPinholeSetsUsed].number,
+         .enter = kPinValue,
+         .leave = kPinValue,
+         .next = kPinSet[(I + 1) % kPinholeSetsUsed].number,
          .picture = "PinAngle",
          .also = StartTaken<I>,
          .flags = StopOnBad},
@@ -147,7 +147,7 @@ void frmInputData::BuildPinholeTab(QWidget* page) {
     QWidget* previous = nullptr;
     QWidget* frames[kPinholeSetsUsed] = {};
     for (int i = 0; i < kPinholeSetsUsed; ++i) {
-        const PinNames& n = kSet[i];
+        const PinNames& n = kPinSet[i];
         auto* frame = new QGroupBox(QString::fromLatin1(kFrameCaptions[i]), page);
         frame->setObjectName(QString::fromLatin1(n.frame));
         QFont bold = frame->font();
@@ -157,7 +157,7 @@ void frmInputData::BuildPinholeTab(QWidget* page) {
         plain.setBold(false);
         PlaceOnTab(frame, 210, kFrameTops[i], 3225, 1455);
         controls_[frame->objectName()] = frame;
-        for (const LayoutRow& r : kLayout) {
+        for (const PinLayoutRow& r : kPinLayout) {
             const QByteArray labelName = QByteArray(r.label) + '(' + QByteArray::number(i) + ')';
             QLabel* label = MakeLabel(frame, labelName.constData(), r.caption);
             Place(label, 150, r.labelTop, r.labelWidth, 255);
@@ -182,7 +182,7 @@ void frmInputData::ClearPinholeSet(int set) {
     if (set < 0 || set >= kPinholeSetsUsed)
         return;
     EmptyPinholeValues(saw_.PinholeSet[static_cast<std::size_t>(set)]);
-    const PinNames& n = kSet[set];
+    const PinNames& n = kPinSet[set];
     for (const char* b : {n.number, n.diameter, n.bolt, n.start})
         engine_->write(b, QString());
 }

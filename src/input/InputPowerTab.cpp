@@ -108,7 +108,7 @@ void ChooseWood(frmInputData& d, QComboBox& list) {
 constexpr unsigned kEntry = LeaveOnly | 0u;
 constexpr unsigned kResult = LeaveOnly | FocusOnly;
 
-const BoxRow kBoxes[] = {
+const BoxRow kPowerBoxes[] = {
     {.control = "txtHPSawOD",
      .tab = kPower,
      .field = {.value = &SawData::Diameter},
@@ -196,7 +196,7 @@ const BoxRow kBoxes[] = {
 };
 
 // The wood list has no focus handling of its own.
-const ListRow kLists[] = {
+const ListRow kPowerLists[] = {
     {.control = "cboSpecificEnergy",
      .tab = kPower,
      .next = "txtBite",
@@ -278,8 +278,8 @@ void frmInputData::BuildPowerTab(QWidget* page) {
     }
     // The species names read whole: the list's column grows as far as its longest name needs.
     GrowListColumn(*frame, *list(QStringLiteral("cboSpecificEnergy")));
-    engine_->addBoxes(kBoxes);
-    engine_->addLists(kLists);
+    engine_->addBoxes(kPowerBoxes);
+    engine_->addLists(kPowerLists);
 }
 
 } // namespace vantrel

@@ -46,7 +46,7 @@ struct SlotNames {
     const char* face;
 };
 
-constexpr SlotNames kSet[kMaxSlotSets] = {
+constexpr SlotNames kSlotSet[kMaxSlotSets] = {
     {"fraSlotInfo(0)", "cboSlotStyle(0)", "txtNumber(0)", "txtHoleDia(0)", "txtLength(0)", "cboCentered(0)",
      "txtHookAngle(0)", "txtSlotStartAngle(0)", "txtWidth(0)", "txtBoltCircle(0)", "txtFaceLength(0)"},
     {"fraSlotInfo(1)", "cboSlotStyle(1)", "txtNumber(1)", "txtHoleDia(1)", "txtLength(1)", "cboCentered(1)",
@@ -56,7 +56,7 @@ constexpr SlotNames kSet[kMaxSlotSets] = {
 // The rows of a set from the top of its frame: the control's top in twips (its label stands
 // 90 lower), the label, and the slot styles that show the row (none, Simple, Quiet, Outside,
 // Inside). Total Length and Hole Centered share one place; a style shows one of them.
-struct LayoutRow {
+struct SlotLayoutRow {
     const char* SlotNames::*control;
     const char* label;
     const char* caption;
@@ -65,7 +65,7 @@ struct LayoutRow {
     bool shown[5];
 };
 
-const LayoutRow kLayout[] = {
+const SlotLayoutRow kSlotLayout[] = {
     {&SlotNames::style, "lblStyle", "Slot Style:", 180, 1725, {true, true, true, true, true}},
     {&SlotNames::number, "lblNumber", "Number of Slots:", 480, 1725, {true, true, true, true, true}},
     {&SlotNames::hole, "lblHoleDia", "Hole Diameter:", 780, 1725, {true, true, true, true, true}},
@@ -87,7 +87,7 @@ const LayoutRow kLayout[] = {
 const char* const kDesignStyles[] = {kSlotStyleNames[SimpleSlot - 1], kSlotStyleNames[QuietSlot - 1]};
 const char* const kTrueFalse[] = {"True", "False"};
 // The picture a click on a slot style shows, by style.
-const char* const kStylePictures[] = {"", "SlotSimp", "SlotQuit", "SlotOut", "SlotIn"};
+const char* const kSlotStylePictures[] = {"", "SlotSimp", "SlotQuit", "SlotOut", "SlotIn"};
 
 QString Name(const char* name) {
     return QString::fromLatin1(name);
@@ -95,63 +95,63 @@ QString Name(const char* name) {
 
 // The slot style the set's list shows; 0 when it shows none.
 std::int16_t ShownStyle(const frmInputData& d, int set) {
-    const QComboBox* list = d.list(Name(kSet[set].style));
+    const QComboBox* list = d.list(Name(kSlotSet[set].style));
     return list == nullptr ? std::int16_t{NoSlotStyle} : SlotStyleOfName(list->currentText());
 }
 
-template <int I> constexpr auto Mark = MarkSet<&SawData::SlotSet, I>;
+template <int I> constexpr auto MarkSlot = MarkSet<&SawData::SlotSet, I>;
 
 // ---- Next by the style shown in the set's list, or by the style stored ----
 
-template <int I> const char* AfterNumber(const frmInputData& d) {
-    return d.saw().SlotSet[I].Number != 0 ? kSet[I].hole : nullptr;
+template <int I> const char* AfterSlotNumber(const frmInputData& d) {
+    return d.saw().SlotSet[I].Number != 0 ? kSlotSet[I].hole : nullptr;
 }
 
 template <int I> const char* AfterHole(const frmInputData& d) {
     switch (ShownStyle(d, I)) {
     case SimpleSlot:
     case QuietSlot:
-        return kSet[I].length;
+        return kSlotSet[I].length;
     case OutsideSlot:
     case InsideSlot:
-        return kSet[I].centered;
+        return kSlotSet[I].centered;
     default:
         return nullptr;
     }
 }
 
 template <int I> const char* AfterHook(const frmInputData& d) {
-    return ShownStyle(d, I) != NoSlotStyle ? kSet[I].start : nullptr;
+    return ShownStyle(d, I) != NoSlotStyle ? kSlotSet[I].start : nullptr;
 }
 
 template <int I> const char* AfterStart(const frmInputData& d) {
-    return ShownStyle(d, I) == QuietSlot ? kSet[I].number : kSet[I].width;
+    return ShownStyle(d, I) == QuietSlot ? kSlotSet[I].number : kSlotSet[I].width;
 }
 
 template <int I> const char* AfterWidth(const frmInputData& d) {
-    return ShownStyle(d, I) == SimpleSlot ? kSet[I].number : kSet[I].bolt;
+    return ShownStyle(d, I) == SimpleSlot ? kSlotSet[I].number : kSlotSet[I].bolt;
 }
 
 template <int I> const char* AfterBolt(const frmInputData& d) {
-    return d.saw().SlotSet[I].Style == OutsideSlot ? kSet[I].style : kSet[I].face;
+    return d.saw().SlotSet[I].Style == OutsideSlot ? kSlotSet[I].style : kSlotSet[I].face;
 }
 
 // ---- What a row does once its value is stored ----
 
-template <int I> constexpr Effect Marked = MarkedSet<&SawData::SlotSet, I>;
+template <int I> constexpr Effect MarkedSlot = MarkedSet<&SawData::SlotSet, I>;
 
 template <int I> void HookTaken(frmInputData& d, Path) {
     double& hook = d.record().SlotSet[I].HookAngle;
     TestHookAngle(hook);
-    d.fields().write(kSet[I].hook, BoxText(Text::Formatted, hook));
-    Mark<I>(d);
+    d.fields().write(kSlotSet[I].hook, BoxText(Text::Formatted, hook));
+    MarkSlot<I>(d);
 }
 
 // The face-length step of a confirmed bolt circle: an Outside set gets its limits and face
 // length, shown in a face-length box that takes no typing; any other set types its face length.
 void FaceLengthStep(frmInputData& d, int i) {
     SawData& s = d.record();
-    const SlotNames& n = kSet[i];
+    const SlotNames& n = kSlotSet[i];
     const bool outside = s.SlotSet[i].Style == OutsideSlot;
     const double start = s.SlotSet[i].StartAngle;
     if (outside)
@@ -169,7 +169,7 @@ void FaceLengthStep(frmInputData& d, int i) {
 }
 
 template <int I> void BoltTaken(frmInputData& d, Path) {
-    Mark<I>(d);
+    MarkSlot<I>(d);
     FaceLengthStep(d, I);
 }
 
@@ -207,83 +207,83 @@ template <int I, double SlotSet::*Member> constexpr Field SlotValue() {
 
 // The hole taken: the set is marked, and the width box shows the width the hole left.
 template <int I> void HoleTaken(frmInputData& d, Path) {
-    Mark<I>(d);
-    d.fields().write(kSet[I].width, BoxText(Text::Formatted, d.saw().SlotSet[I].Width));
+    MarkSlot<I>(d);
+    d.fields().write(kSlotSet[I].width, BoxText(Text::Formatted, d.saw().SlotSet[I].Width));
 }
 
 // A text that is no valid expression empties the box, keeps the focus on Enter and ends the
 // handling: no limit, no mark.
-constexpr PathRule kValue{.bad = Bad::StaysOnEnter};
+constexpr PathRule kSlotValue{.bad = Bad::StaysOnEnter};
 
 template <int I> std::span<const BoxRow> SlotBoxes() {
     static const BoxRow rows[] = {
         SetCountRow<&SawData::SlotSet, I, &frmInputData::RemoveSlotSet>(
-            kSet[I].number, kSlotsTab, SlotCount, AfterNumber<I>, "SlotNum"),
-        {.control = kSet[I].hole,
+            kSlotSet[I].number, kSlotsTab, SlotCount, AfterSlotNumber<I>, "SlotNum"),
+        {.control = kSlotSet[I].hole,
          .tab = kSlotsTab,
          .field = SlotValue<I, &SlotSet::HoleDiameter>(),
-         .enter = kValue,
-         .leave = kValue,
+         .enter = kSlotValue,
+         .leave = kSlotValue,
          .nextRule = AfterHole<I>,
          .picture = "StHoleDi",
          .also = HoleTaken<I>,
          .flags = StopOnBad},
-        {.control = kSet[I].length,
+        {.control = kSlotSet[I].length,
          .tab = kSlotsTab,
          .field = SlotValue<I, &SlotSet::TotalLength>(),
-         .enter = kValue,
-         .leave = kValue,
-         .next = kSet[I].hook,
+         .enter = kSlotValue,
+         .leave = kSlotValue,
+         .next = kSlotSet[I].hook,
          .picture = "StTotLen",
-         .also = Marked<I>,
+         .also = MarkedSlot<I>,
          .flags = StopOnBad},
-        {.control = kSet[I].hook,
+        {.control = kSlotSet[I].hook,
          .tab = kSlotsTab,
          .field = SlotValue<I, &SlotSet::HookAngle>(),
-         .enter = kValue,
-         .leave = kValue,
+         .enter = kSlotValue,
+         .leave = kSlotValue,
          .nextRule = AfterHook<I>,
          .picture = "SlotHook",
          .also = HookTaken<I>,
          .flags = StopOnBad},
         // The start angle is stored as typed: neither brought into a turn nor set on a tooth.
-        {.control = kSet[I].start,
+        {.control = kSlotSet[I].start,
          .tab = kSlotsTab,
          .field = SlotValue<I, &SlotSet::StartAngle>(),
-         .enter = kValue,
-         .leave = kValue,
+         .enter = kSlotValue,
+         .leave = kSlotValue,
          .nextRule = AfterStart<I>,
          .picture = "SlotStAn",
-         .also = Marked<I>,
+         .also = MarkedSlot<I>,
          .flags = StopOnBad},
         // The width is held to the hole, as in the slot editor and step by step.
-        {.control = kSet[I].width,
+        {.control = kSlotSet[I].width,
          .tab = kSlotsTab,
          .field = SlotValue<I, &SlotSet::Width>(),
-         .enter = kValue,
-         .leave = kValue,
+         .enter = kSlotValue,
+         .leave = kSlotValue,
          .nextRule = AfterWidth<I>,
          .picture = "SlotWide",
-         .also = Marked<I>,
+         .also = MarkedSlot<I>,
          .flags = StopOnBad},
-        {.control = kSet[I].bolt,
+        {.control = kSlotSet[I].bolt,
          .tab = kSlotsTab,
          .field = SlotValue<I, &SlotSet::BoltCircle>(),
-         .enter = kValue,
-         .leave = kValue,
+         .enter = kSlotValue,
+         .leave = kSlotValue,
          .nextRule = AfterBolt<I>,
          .picture = "SlotBC",
          .also = BoltTaken<I>,
          .flags = StopOnBad},
         // Taken only for an Inside slot (BuildSlotTab gates its Enter and leaving).
-        {.control = kSet[I].face,
+        {.control = kSlotSet[I].face,
          .tab = kSlotsTab,
          .field = SlotValue<I, &SlotSet::FaceLength>(),
-         .enter = kValue,
-         .leave = kValue,
-         .next = kSet[I].style,
+         .enter = kSlotValue,
+         .leave = kSlotValue,
+         .next = kSlotSet[I].style,
          .picture = "SlotFace",
-         .also = Marked<I>,
+         .also = MarkedSlot<I>,
          .flags = StopOnBad},
     };
     return rows;
@@ -297,14 +297,14 @@ void TakeStyle(frmInputData& d, int i, const QComboBox& list, bool clicked) {
     if (style != NoSlotStyle) {
         s.SlotSet[static_cast<std::size_t>(i)].Style = style;
         if (clicked)
-            d.ShowPicture(kStylePictures[style]);
+            d.ShowPicture(kSlotStylePictures[style]);
     }
     s.SlotSet[0].Sets = static_cast<std::int16_t>(i + 1);
     // A set that shows the Hole Centered list shows what the set holds there: "False" for a
     // new set, never an empty list.
     const SlotSet& set = s.SlotSet[static_cast<std::size_t>(i)];
     if (set.Style == OutsideSlot || set.Style == InsideSlot)
-        if (QComboBox* centered = d.list(Name(kSet[i].centered)))
+        if (QComboBox* centered = d.list(Name(kSlotSet[i].centered)))
             centered->setCurrentIndex(isOn(set.HoleCentered) ? 0 : 1);
     d.ShowSlotStyleFields();
 }
@@ -340,15 +340,15 @@ template <int I> void EnterCentered(frmInputData& d, QComboBox& list) {
 
 template <int I> std::span<const ListRow> SlotLists() {
     static const ListRow rows[] = {
-        {.control = kSet[I].style,
+        {.control = kSlotSet[I].style,
          .tab = kSlotsTab,
          .picture = "Slots",
          .click = ChooseStyle<I>,
          .onEnter = EnterStyle<I>},
-        {.control = kSet[I].centered,
+        {.control = kSlotSet[I].centered,
          .tab = kSlotsTab,
          .picture = "SlotCent",
-         .next = kSet[I].hook,
+         .next = kSlotSet[I].hook,
          .click = ChooseCentered<I>,
          .onEnter = EnterCentered<I>},
     };
@@ -405,7 +405,7 @@ void SettleSlotSets(SawData& saw) {
 void frmInputData::BuildSlotTab(QWidget* page) {
     QWidget* previous = nullptr;
     for (int i = 0; i < kMaxSlotSets; ++i) {
-        const SlotNames& n = kSet[i];
+        const SlotNames& n = kSlotSet[i];
         auto* frame =
             new QGroupBox(i == 0 ? QStringLiteral("First Set") : QStringLiteral("Second Set"), page);
         frame->setObjectName(Name(n.frame));
@@ -419,7 +419,7 @@ void frmInputData::BuildSlotTab(QWidget* page) {
         frame->setEnabled(false);
         controls_[frame->objectName()] = frame;
 
-        for (const LayoutRow& r : kLayout) {
+        for (const SlotLayoutRow& r : kSlotLayout) {
             const char* name = n.*r.control;
             const QByteArray labelName = QByteArray(r.label) + (i == 0 ? "(0)" : "(1)");
             QLabel* label = MakeLabel(frame, labelName.constData(), r.caption);
@@ -448,7 +448,7 @@ void frmInputData::BuildSlotTab(QWidget* page) {
     for (int style = SimpleSlot; style <= InsideSlot; ++style)
         styles << SlotStyleName(style);
     int width = 0;
-    for (const SlotNames& n : kSet) {
+    for (const SlotNames& n : kSlotSet) {
         QWidget& frame = *control(Name(n.frame));
         GrowListColumn(frame, *list(Name(n.style)), styles);
         GrowListColumn(frame, *list(Name(n.centered)));
@@ -456,7 +456,7 @@ void frmInputData::BuildSlotTab(QWidget* page) {
     }
     QWidget* frames[kMaxSlotSets] = {};
     for (int i = 0; i < kMaxSlotSets; ++i) {
-        frames[i] = control(Name(kSet[i].frame));
+        frames[i] = control(Name(kSlotSet[i].frame));
         frames[i]->resize(width, frames[i]->height());
     }
     StackSetFrames(frames);
@@ -469,7 +469,7 @@ void frmInputData::BuildSlotTab(QWidget* page) {
     // The face length is typed only for an Inside slot; for any other style its Enter and
     // leaving do nothing at all.
     auto gateFace = [this](int i, const BoxRow& row) {
-        ValueBox* b = engine_->binder(box(Name(kSet[i].face)));
+        ValueBox* b = engine_->binder(box(Name(kSlotSet[i].face)));
         const auto inside = [this, i] {
             return saw_.SlotSet[static_cast<std::size_t>(i)].Style == InsideSlot;
         };
@@ -487,7 +487,7 @@ void frmInputData::BuildSlotTab(QWidget* page) {
 }
 
 void frmInputData::FillSlotStyleLists() {
-    for (const SlotNames& n : kSet)
+    for (const SlotNames& n : kSlotSet)
         control(Name(n.frame))->setEnabled(true);
     const int number = SlotStyleListFor(saw_.ToothStyle);
     if (number == 0)
@@ -496,7 +496,7 @@ void frmInputData::FillSlotStyleLists() {
     std::int16_t count = 0;
     FillValueList(names, count, number);
     names = names.mid(0, count);
-    for (const SlotNames& n : kSet) {
+    for (const SlotNames& n : kSlotSet) {
         QComboBox* styles = list(Name(n.style));
         styles->clear();
         styles->addItems(names);
@@ -515,8 +515,8 @@ void frmInputData::ShowSlotStyleFields() {
         const int style = saw_.SlotSet[static_cast<std::size_t>(i)].Style;
         if (style < NoSlotStyle || style > InsideSlot)
             continue;
-        for (const LayoutRow& r : kLayout) {
-            const QString name = Name(kSet[i].*r.control);
+        for (const SlotLayoutRow& r : kSlotLayout) {
+            const QString name = Name(kSlotSet[i].*r.control);
             control(name)->setVisible(r.shown[style]);
             labelOf(name)->setVisible(r.shown[style]);
         }
@@ -527,7 +527,7 @@ void frmInputData::RemoveSlotSet(int set) {
     if (set < 0 || set >= kMaxSlotSets)
         return;
     input::RemoveSlotSetRecord(saw_, set);
-    const SlotNames& n = kSet[set];
+    const SlotNames& n = kSlotSet[set];
     list(Name(n.style))->setCurrentIndex(-1);
     list(Name(n.centered))->setCurrentIndex(-1);
     for (const char* b : {n.number, n.hole, n.length, n.hook, n.start, n.width, n.bolt, n.face})

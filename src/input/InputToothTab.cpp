@@ -26,7 +26,7 @@ namespace {
 constexpr int kTooth = 2;
 
 // The picture of each tooth style, by code.
-const char* const kStylePictures[] = {"",         "SqrBack",  "RndBack", "GuContro",
+const char* const kToothStylePictures[] = {"",         "SqrBack",  "RndBack", "GuContro",
                                       "GuDouble", "GuTriple", "GuFlatBo"};
 const char* const kYesNo[] = {"Yes", "No"};
 
@@ -60,7 +60,7 @@ void ApplyStyle(frmInputData& d, std::int16_t style) {
 void ChooseStyle(frmInputData& d, QComboBox& list) {
     const std::int16_t style = StyleOf(list.currentText());
     if (style != NoToothStyle) {
-        d.ShowPicture(kStylePictures[style]);
+        d.ShowPicture(kToothStylePictures[style]);
         ApplyStyle(d, style);
         d.FillSlotStyleLists();
     }
@@ -77,7 +77,7 @@ void EnterStyle(frmInputData& d, QComboBox& list) {
 void StyleFocus(frmInputData& d, QComboBox& list) {
     const std::int16_t style = StyleOf(list.currentText());
     if (style != NoToothStyle)
-        d.ShowPicture(kStylePictures[style]);
+        d.ShowPicture(kToothStylePictures[style]);
 }
 
 // "Yes" gives the seat its defaults where they are 0; "No" shows "N/A" and keeps them.
@@ -177,7 +177,7 @@ constexpr std::array<Limit, 2> kLeastSecond{{{.test = Test::Below,
                                               .value = LeastSecondGulletRadius(TripleRadius),
                                               .styles = StyleBit(TripleRadius)}}};
 
-const BoxRow kBoxes[] = {
+const BoxRow kToothBoxes[] = {
     {.control = "txtDiameter",
      .tab = kTooth,
      .field = {.value = &SawData::Diameter},
@@ -324,7 +324,7 @@ const BoxRow kBoxes[] = {
      .also = Refresh},
 };
 
-const ListRow kLists[] = {
+const ListRow kToothLists[] = {
     {.control = "cboToothStyle",
      .tab = kTooth,
      .next = "txtDiameter",
@@ -437,8 +437,8 @@ void frmInputData::BuildToothTab(QWidget* page) {
         box(QString::fromLatin1(name))->installEventFilter(this);
     // The style names read whole ("Square Back", "Double Radius").
     GrowListColumn(*frame, *list(QStringLiteral("cboToothStyle")));
-    engine_->addBoxes(kBoxes);
-    engine_->addLists(kLists);
+    engine_->addBoxes(kToothBoxes);
+    engine_->addLists(kToothLists);
 }
 
 bool frmInputData::eventFilter(QObject* watched, QEvent* event) {

@@ -18,14 +18,14 @@ namespace vantrel {
 
 namespace {
 // The dialog's client area in twips.
-constexpr int kWidth = 6405;
-constexpr int kHeight = 4785;
+constexpr int kBWidth = 6405;
+constexpr int kBHeight = 4785;
 } // namespace
 
 frmBDialog::frmBDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmBDialog"));
     SetFixedDialogFrame(*this, CloseBox::None);
-    setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+    setFixedSize(TwipsToPixels(kBWidth), TwipsToPixels(kBHeight));
     const QFont bold = DialogFont(8.25, true);
     setFont(bold);
 

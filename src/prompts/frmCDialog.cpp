@@ -25,8 +25,8 @@ namespace vantrel {
 
 namespace {
 // The dialog's client area in twips.
-constexpr int kWidth = 6840;
-constexpr int kHeight = 5100;
+constexpr int kCWidth = 6840;
+constexpr int kCHeight = 5100;
 } // namespace
 
 QString BoxNumberText(double value) {
@@ -48,7 +48,7 @@ QString BoxNumberText(double value) {
 frmCDialog::frmCDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCDialog"));
     SetFixedDialogFrame(*this, CloseBox::None);
-    setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+    setFixedSize(TwipsToPixels(kCWidth), TwipsToPixels(kCHeight));
 
     const QFont bold = DialogFont(8.25, true);
     const QFont plain = DialogFont(9.75, false);

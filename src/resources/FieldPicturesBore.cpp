@@ -16,12 +16,6 @@ namespace vantrel::pictures {
 
 namespace {
 
-// The hub view: the saw centre in the middle of the box, `across` inches fitting the box.
-View HubView(double across) {
-    const QRectF box = DrawingBox();
-    return View(QPointF(0, 0), std::min(box.width(), box.height()) / across, box.center());
-}
-
 void RoundBorePicture(QPainter& p, const QRectF& area, bool dimension, const QString& caption) {
     BeginPicture(p, area);
     const View view = HubView(4.6);

@@ -17,11 +17,6 @@ namespace {
 
 constexpr double kBore = 2;
 
-View HubView(double across) {
-    const QRectF box = DrawingBox();
-    return View(QPointF(0, 0), std::min(box.width(), box.height()) / across, box.center());
-}
-
 // Four pinholes of 0.4 in on a 4 in bolt circle, the first at 45 degrees.
 PinholeSet SamplePinholes() {
     PinholeSet s;

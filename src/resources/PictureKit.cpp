@@ -137,6 +137,11 @@ QRectF DrawingBox(double margin) {
     return QRectF(margin, margin, kSide - 2 * margin, kSide - 2 * margin - 16);
 }
 
+View HubView(double across) {
+    const QRectF box = DrawingBox();
+    return View(QPointF(0, 0), std::min(box.width(), box.height()) / across, box.center());
+}
+
 void DrawEntities(QPainter& p, const View& view, const EntityList& list, const QPen& pen) {
     p.save();
     p.setPen(pen);

@@ -59,6 +59,9 @@ private:
 // The screen box of a picture that keeps the bottom strip free for its caption.
 QRectF DrawingBox(double margin = 14);
 
+// The hub view: the saw centre in the middle of the drawing box, `across` inches fitting it.
+View HubView(double across);
+
 // Draws an entity list through the entity painter with the given pen.
 void DrawEntities(QPainter& p, const View& view, const EntityList& list, const QPen& pen);
 

@@ -1,6 +1,8 @@
 // Whole-number conversions that refuse instead of wrapping, and the number read from a box.
 #include "document/CheckedNumbers.h"
 
+#include "support/NonFinite.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,9 +10,6 @@
 
 namespace vantrel {
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(RoundWhole, HalvesGoToTheEvenNeighbourDownAndTowardZeroAsAsked) {
     struct Case {

@@ -1,15 +1,14 @@
 // The shared answers to typed counts and texts, and why a tooth cannot be sent.
 #include "document/EntryRules.h"
 
+#include "support/NonFinite.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
 namespace vantrel {
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(TypedCount, IsTheWholePartAndFitsSixteenBits) {
     EXPECT_EQ(TypedCount(24.9), std::int16_t(24));

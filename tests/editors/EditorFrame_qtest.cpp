@@ -9,6 +9,7 @@
 #include "widgets/BusyAnimation.h"
 #include "widgets/SawPicture.h"
 #include "widgets/ValueBox.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -79,9 +80,9 @@ protected:
     bool HandOver() override { return handOver(); }
 };
 
-struct Fixture {
+struct FrameFixture {
     FakePlatform fakes;
-    Fixture(bool dialogMode) {
+    FrameFixture(bool dialogMode) {
         Settings() = AppSettings{};
         Settings().BoreDialog = dialogMode;
     }
@@ -97,7 +98,7 @@ class EditorFrameTest : public QObject {
     Q_OBJECT
 private slots:
     void aBoxTheProgramWroteKeepsTheStoredValue() {
-        Fixture f(false);
+        FrameFixture f(false);
         TestEditor ed;
         struct Case {
             double value;
@@ -128,7 +129,7 @@ private slots:
     }
 
     void anEnteredValueIsEvaluatedOnlyWhenTyped() {
-        Fixture f(false);
+        FrameFixture f(false);
         TestEditor ed;
         ed.a->writeValue(14.4096);
         QCOMPARE(ed.a->typedValue(), std::optional<double>(14.4096));
@@ -152,7 +153,7 @@ private slots:
     // again on Enter does so on the same release.
     void enterActsOnKeyReleaseAfterItsPress() {
         for (bool dialog : {false, true}) {
-            Fixture f(dialog);
+            FrameFixture f(dialog);
             TestEditor ed;
             int entered = 0;
             int prompted = 0;
@@ -195,7 +196,7 @@ private slots:
             int fromBox;
         };
         for (const Case& c : {Case{true, true, 1, 1}, Case{true, false, 0, 1}, Case{false, true, 0, 0}}) {
-            Fixture f(c.dialog);
+            FrameFixture f(c.dialog);
             TestEditor ed;
             ed.show();
             QVERIFY(QTest::qWaitForWindowExposed(&ed));
@@ -215,7 +216,7 @@ private slots:
     }
 
     void typingModeSelectsTheWholeTextOnFocus() {
-        Fixture f(false);
+        FrameFixture f(false);
         TestEditor ed;
         ed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ed));
@@ -229,7 +230,7 @@ private slots:
     // the box afterwards, even with the same text typed in again, tells nothing more; the next
     // Enter is an entry of its own and tells it again, as does leaving with another bad text.
     void aBadTextIsToldOnceAndNotAgainWhenTheBoxIsLeft() {
-        Fixture f(false);
+        FrameFixture f(false);
         TestEditor ed;
         ed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ed));
@@ -271,7 +272,7 @@ private slots:
     }
 
     void leavingRunsTheLeaveHandlerButNeverWithinOne() {
-        Fixture f(false);
+        FrameFixture f(false);
         TestEditor ed;
         ed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ed));
@@ -307,7 +308,7 @@ private slots:
     }
 
     void statusAndHintFollowTheMode() {
-        Fixture f(true);
+        FrameFixture f(true);
         TestEditor ed;
         ed.a->setCaptionTexts(
             {QStringLiteral("Click A"), QStringLiteral("Enter A"), QStringLiteral("Hint A")});
@@ -344,7 +345,7 @@ private slots:
     }
 
     void theModeSwitchFlipsTheSettingAndReselects() {
-        Fixture f(true);
+        FrameFixture f(true);
         TestEditor ed;
         ed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ed));
@@ -370,7 +371,7 @@ private slots:
     }
 
     void choosingFromCodeRunsTheHandlerShowingDoesNot() {
-        Fixture f(false);
+        FrameFixture f(false);
         TestEditor ed;
         QList<int> chosen;
         ed.c->choose = [&](int i) { chosen << i; };
@@ -384,7 +385,7 @@ private slots:
     }
 
     void theLockDisablesInputAndAlwaysComesOff() {
-        Fixture f(true);
+        FrameFixture f(true);
         TestEditor ed;
         const QStringList lockable = {"mnuItemNew",         "mnuItemStepByStep", "mnuItemSend",
                                       "mnuItemDialogBoxes", "mnuItemOptions",    "mnuItemSplash",
@@ -425,7 +426,7 @@ private slots:
             {"main window failed", true, 2, false, 1, 18},
         };
         for (const Case& c : cases) {
-            Fixture f(true);
+            FrameFixture f(true);
             TestEditor ed;
             ed.show();
             QVERIFY(QTest::qWaitForWindowExposed(&ed));
@@ -457,7 +458,7 @@ private slots:
     }
 
     void exitAndKeysThatDoNotClose() {
-        Fixture f(true);
+        FrameFixture f(true);
         TestEditor ed;
         ed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ed));
@@ -472,7 +473,7 @@ private slots:
     }
 
     void theMenusInOrder() {
-        Fixture f(true);
+        FrameFixture f(true);
         TestEditor ed;
         QStringList captions;
         for (QMenu* m : {ed.fileMenu(), ed.viewMenu(), ed.toolsMenu(), ed.helpMenu()})
@@ -508,7 +509,7 @@ private slots:
         QFETCH(QRect, screen);
         QFETCH(double, ratio);
         QFETCH(QRect, window);
-        Fixture f(true);
+        FrameFixture f(true);
         f.fakes.screen.available = screen;
         Settings().EditorRatio = ratio;
         TestEditor ed;
@@ -519,7 +520,7 @@ private slots:
     }
 
     void theSizeIsKeptAndThePictureStandsAboveTheFrame() {
-        Fixture f(true);
+        FrameFixture f(true);
         TestEditor ed;
         ed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ed));
@@ -542,7 +543,7 @@ private slots:
     }
 
     void minimisingTakesTheMainWindowAlong() {
-        Fixture f(true);
+        FrameFixture f(true);
         QMainWindow viewer;
         viewer.showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(&viewer));
@@ -556,7 +557,7 @@ private slots:
     }
 
     void optionsApplyRedrawsAnOpenEditor() {
-        Fixture f(true);
+        FrameFixture f(true);
         TestEditor ed;
         ed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ed));
@@ -568,5 +569,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EditorFrameTest)
+VANTREL_QTEST_MAIN(EditorFrameTest)
 #include "EditorFrame_qtest.moc"

@@ -18,6 +18,7 @@
 #include "printing/PrintCommand.h"
 #include "printing/SawPrintout.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -319,5 +320,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OddRecordsTest)
+VANTREL_QTEST_MAIN(OddRecordsTest)
 #include "OddRecords_qtest.moc"

@@ -10,6 +10,7 @@
 #include "support/Fakes.h"
 #include "widgets/BusyAnimation.h"
 #include "widgets/SawPicture.h"
+#include "support/QtTestMain.h"
 
 #include <QFrame>
 #include <QWidget>
@@ -33,9 +34,9 @@ public:
     }
 };
 
-struct Fixture {
+struct PreviewFixture {
     FakePlatform fakes;
-    Fixture() {
+    PreviewFixture() {
         Settings() = AppSettings{};
         Settings().BackGroundColor = kBlack;
         Settings().SawLineColor = kWhite;
@@ -68,7 +69,7 @@ class PreviewPainterTest : public QObject {
     Q_OBJECT
 private slots:
     void aListIsDrawnThroughItsFit() {
-        Fixture f;
+        PreviewFixture f;
         // A circle of radius 1 and a line, at scale 0.5 about (2, 1.5) inches: y grows downward.
         const EntityList list = ListOf({MakeCircle(0, 0, 1), MakeLine(0, 1, 2, 1)});
         const QImage image = PaintPreview(list, QSize(400, 300), PreviewFit{0.5, 2, 1.5}, false);
@@ -101,7 +102,7 @@ private slots:
     // so the height rules, the scale is 0.95 x 5 / 4 = 1.1875, and the circle is drawn with a
     // radius of 2.375 picture inches about the picture's centre.
     void theHubPictureFitsARoundBore() {
-        Fixture f;
+        PreviewFixture f;
         HubEditor ed;
         ed.picture()->setGeometry(0, 0, 6 * 96, 5 * 96);
         BoreData bore;
@@ -118,7 +119,7 @@ private slots:
     }
 
     void theAnimationSquareLiesUnderTheWindowsCentre() {
-        Fixture f;
+        PreviewFixture f;
         for (bool right : {true, false}) {
             Settings().RightPicViewer = right;
             HubEditor ed;
@@ -140,7 +141,7 @@ private slots:
     // The tooth picture of a large blade builds only the teeth that reach into the picture;
     // what it paints is the whole window's picture, pixel for pixel, at any size and scale.
     void theToothPictureShowsWhatTheWholeWindowShows() {
-        Fixture f;
+        PreviewFixture f;
         int pruned = 0;
         for (const auto& [diameter, teeth] : {std::pair{48.0, 200}, {240.0, 2730}, {20.0, 40}, {10.0, 24}}) {
             for (std::int16_t style : {SquareBack, RoundBack, ControlStyle, FlatBottom}) {
@@ -193,7 +194,7 @@ private slots:
     // The slot editor's close-up builds only the teeth near the blade's top; the band it fits
     // and the picture it paints are the whole outline's, with and without slots.
     void theSlotCloseUpShowsWhatTheWholeOutlineShows() {
-        Fixture f;
+        PreviewFixture f;
         int pruned = 0;
         for (const auto& [diameter, teeth] : {std::pair{48.0, 200}, {240.0, 2730}, {24.0, 60}}) {
             for (int slotStyle : {0, int{SimpleSlot}, int{OutsideSlot}, int{QuietSlot}}) {
@@ -254,5 +255,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PreviewPainterTest)
+VANTREL_QTEST_MAIN(PreviewPainterTest)
 #include "PreviewPainter_qtest.moc"

@@ -1,5 +1,6 @@
 // Extents of entity lists: the box, the top band and the right band that views are fitted to.
 #include "geometry/Extents.h"
+#include "geometry/Trig.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,6 @@
 using namespace vantrel;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979;
 
 EntityList listOf(const std::vector<DrawEntity>& entities) {
     EntityList list = NewEntityList();

@@ -160,7 +160,7 @@ TEST(TeethToEntities, PiecesOfNoLengthOrRadiusAreNotDrawn) {
     LoopsActive = true;
     for (const int type : {1, 2})
         for (const int style : {0, 1, 3, 4, 5, 6}) {
-            SCOPED_TRACE(testing::Message() << "style " << style << " loop type " << type);
+            SCOPED_TRACE(::testing::Message() << "style " << style << " loop type " << type);
             Settings().LoopType = static_cast<std::int16_t>(type);
             ToothGeometry blank;
             blank.Style = static_cast<std::int16_t>(style);
@@ -194,7 +194,7 @@ TEST(TeethToEntities, LoopsOnFillTwelveEntitiesPerTooth) {
     for (const int type : {1, 2}) {
         Settings().LoopType = static_cast<std::int16_t>(type);
         for (const int style : {TripleRadius, FlatBottom}) {
-            SCOPED_TRACE(testing::Message() << "style " << style << " loop type " << type);
+            SCOPED_TRACE(::testing::Message() << "style " << style << " loop type " << type);
             const int n = 25;
             ToothArray teeth(static_cast<std::size_t>(n), fullTooth(style));
             EntityList list;

@@ -117,7 +117,7 @@ TEST(RotateTooth, LoopElementsOnlyWhileLoopsAreActive) {
                                            {true, 1, true, false, true},
                                            {true, 2, false, true, true},
                                            {true, 3, false, false, false}}) {
-        SCOPED_TRACE(testing::Message() << c.active << " " << c.type);
+        SCOPED_TRACE(::testing::Message() << c.active << " " << c.type);
         LoopsActive = c.active;
         Settings().LoopType = static_cast<std::int16_t>(c.type);
         ToothGeometry dest;

@@ -19,6 +19,9 @@
 
 namespace vantrel::testing {
 
+// The message of a box whose text is no number.
+inline const QString kNotValidEquation = QStringLiteral("Not a valid equation!");
+
 class RecordingViewer final : public ViewerPort {
 public:
     int inputTaken = 0;

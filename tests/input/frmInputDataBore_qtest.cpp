@@ -12,6 +12,7 @@
 #include "features/BoreSplines.h"
 #include "input/InputOk.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -875,18 +876,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    int status = 0;
-    {
-        BoreTabTest t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        BoreTabViewerTest t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
-}
+VANTREL_QTEST_MAIN_EACH(BoreTabTest, BoreTabViewerTest)
 
 #include "frmInputDataBore_qtest.moc"

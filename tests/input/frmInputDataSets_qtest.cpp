@@ -12,6 +12,7 @@
 #include "input/InputSlotSets.h"
 #include "support/ComboFit.h"
 #include "support/LayoutChecks.h"
+#include "support/QtTestMain.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -25,7 +26,6 @@ namespace {
 const QString kTooMany = QStringLiteral("Only up to 12 slots allowed");
 const QString kTooManyPins = QStringLiteral("Only up to 24 pinholes allowed");
 const QString kNegative = QStringLiteral("Negative value not allowed");
-const QString kNotValidEquation = QStringLiteral("Not a valid equation!");
 
 QStringList Entries(const QComboBox* list) {
     QStringList e;
@@ -946,18 +946,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    int status = 0;
-    {
-        InputSetsTest t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        InputSetsViewerTest t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
-}
+VANTREL_QTEST_MAIN_EACH(InputSetsTest, InputSetsViewerTest)
 
 #include "frmInputDataSets_qtest.moc"

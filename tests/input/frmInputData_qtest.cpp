@@ -14,6 +14,7 @@
 #include "input/InputOk.h"
 #include "mainwindow/SawInfoPanel.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,7 +35,6 @@ using namespace vantrel::testing;
 
 namespace {
 
-const QString kNotValidEquation = QStringLiteral("Not a valid equation!");
 const QString kNotValidValue = QStringLiteral("Not a valid value");
 
 // A field of the dialog's record, by the name a row of the test tables gives it.
@@ -1171,18 +1171,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    int status = 0;
-    {
-        FrmInputDataTest t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        InputDataViewerTest t;
-        status |= QTest::qExec(&t, argc, argv);
-    }
-    return status;
-}
+VANTREL_QTEST_MAIN_EACH(FrmInputDataTest, InputDataViewerTest)
 
 #include "frmInputData_qtest.moc"

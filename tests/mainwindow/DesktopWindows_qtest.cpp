@@ -17,6 +17,7 @@
 #include "printing/frmPrinter.h"
 #include "widgets/frmCfg.h"
 #include "widgets/frmHelp.h"
+#include "support/QtTestMain.h"
 
 #include <QFrame>
 #include <QRadioButton>
@@ -153,5 +154,5 @@ private:
     }
 };
 
-QTEST_MAIN(DesktopWindowsTest)
+VANTREL_QTEST_MAIN(DesktopWindowsTest)
 #include "DesktopWindows_qtest.moc"

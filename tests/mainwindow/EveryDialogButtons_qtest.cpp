@@ -7,6 +7,7 @@
 #include "support/Fakes.h"
 #include "widgets/frmAbout.h"
 #include "widgets/frmCfg.h"
+#include "support/QtTestMain.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -59,5 +60,5 @@ private slots:
 };
 
 
-QTEST_MAIN(EveryDialogButtonsTest)
+VANTREL_QTEST_MAIN(EveryDialogButtonsTest)
 #include "EveryDialogButtons_qtest.moc"

@@ -25,6 +25,7 @@
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 #include "widgets/ValueBox.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,7 +47,7 @@ namespace {
 // A saw with something in every section: a Round Back tooth, a round bore with two keyway
 // sets, two pinhole sets, an Outside slot set, shop and power data; drawn once, as the main
 // window holds it.
-SawData WholeSaw() {
+SawData EveryValueSaw() {
     SawData s = WorkedExampleSaw(RoundBack);
     s.HasTooth = kOn;
     s.HasBore = kOn;
@@ -126,13 +127,13 @@ QByteArray Packed(const SawData& saw) {
 
 Subject ToothEditor() {
     auto ed = std::make_shared<frmToothEd>();
-    TransferToToothEditor(WholeSaw(), *ed);
+    TransferToToothEditor(EveryValueSaw(), *ed);
     return EditorSubject(ed, [ed] { return Packed(ed->ToothSaw); });
 }
 
 Subject BoreEditor() {
     auto ed = std::make_shared<frmBoreEd>();
-    TransferToBoreEditor(WholeSaw(), *ed);
+    TransferToBoreEditor(EveryValueSaw(), *ed);
     return EditorSubject(ed, [ed] {
         SawData s = ed->EditorSaw;
         s.Bore = ed->WorkBore;
@@ -142,7 +143,7 @@ Subject BoreEditor() {
 
 // The bore editor on a lobe-spline bore, whose number of lobes is a whole field.
 Subject LobeBoreEditor() {
-    SawData saw = WholeSaw();
+    SawData saw = EveryValueSaw();
     saw.HasKeyways = kOff;
     saw.Bore = BoreData{};
     saw.Bore.BoreStyle = LobeSpline;
@@ -161,7 +162,7 @@ Subject LobeBoreEditor() {
 
 Subject KeywayEditor() {
     auto ed = std::make_shared<frmKeywayEd>();
-    TransferToKeywayEditor(WholeSaw(), *ed);
+    TransferToKeywayEditor(EveryValueSaw(), *ed);
     return EditorSubject(ed, [ed] {
         SawData s;
         s.KeywaySet = ed->WorkKeyways;
@@ -171,7 +172,7 @@ Subject KeywayEditor() {
 
 Subject PinholeEditor() {
     auto ed = std::make_shared<frmPinholeEd>();
-    TransferToPinholeEditor(WholeSaw(), *ed);
+    TransferToPinholeEditor(EveryValueSaw(), *ed);
     return EditorSubject(ed, [ed] {
         SawData s;
         std::copy(ed->WorkPinholes.begin(), ed->WorkPinholes.end(), s.PinholeSet.begin());
@@ -181,7 +182,7 @@ Subject PinholeEditor() {
 
 Subject SlotEditor() {
     auto ed = std::make_shared<frmSlotEd>();
-    TransferToSlotEditor(WholeSaw(), *ed);
+    TransferToSlotEditor(EveryValueSaw(), *ed);
     return EditorSubject(ed, [ed] { return Packed(ed->SlotSaw); });
 }
 
@@ -211,7 +212,7 @@ Subject VariablePitch() {
 
 Subject GeneralWindow() {
     auto w = std::make_shared<frmGeneral>();
-    TransferToGeneralEditor(WholeSaw(), *w);
+    TransferToGeneralEditor(EveryValueSaw(), *w);
     Subject s;
     s.window = w;
     s.boxes = &w->Boxes();
@@ -224,7 +225,7 @@ Subject GeneralWindow() {
 
 Subject PowerWindow() {
     auto w = std::make_shared<frmPower>();
-    TransferToPowerEditor(WholeSaw(), *w);
+    TransferToPowerEditor(EveryValueSaw(), *w);
     Subject s;
     s.window = w;
     s.boxes = &w->Boxes();
@@ -256,7 +257,7 @@ Subject TabbedDialog(const std::function<void(Driver&)>& prepare) {
     return s;
 }
 
-void SquareBack(Driver& in) {
+void ChooseSquareBack(Driver& in) {
     in.go("cboToothStyle");
     in.choose("cboToothStyle", QStringLiteral("Square Back"));
 }
@@ -268,7 +269,7 @@ void RoundBoreOf3(Driver& in) {
 }
 
 void SimpleSlots(Driver& in) {
-    SquareBack(in);
+    ChooseSquareBack(in);
     in.go("cboSlotStyle(0)");
     in.choose("cboSlotStyle(0)", QStringLiteral("Simple Slot"));
 }
@@ -317,7 +318,7 @@ const std::vector<Case>& Cases() {
          "txtPlateThick", "abc", "txtKerf"},
         {"tabbed dialog, Power Requirements", [] { return TabbedDialog({}); }, nullptr, "txtHPSawOD", "20", 0,
          "txtHPSawOD", "((", "txtHPToothWidth"},
-        {"tabbed dialog, Tooth Shape", [] { return TabbedDialog(SquareBack); }, nullptr, "txtDiameter", "20",
+        {"tabbed dialog, Tooth Shape", [] { return TabbedDialog(ChooseSquareBack); }, nullptr, "txtDiameter", "20",
          0, "txtDiameter", "1e9", "txtGulletRadius"},
         {"tabbed dialog, Bore", [] { return TabbedDialog(RoundBoreOf3); }, nullptr, "txtBoreDia", "2.5", 0,
          "txtBoreDia", "((", "txtBoreDia"},
@@ -751,5 +752,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EveryWindowValuesTest)
+VANTREL_QTEST_MAIN(EveryWindowValuesTest)
 #include "EveryWindowValues_qtest.moc"

@@ -8,6 +8,7 @@
 #include "document/Settings.h"
 #include "editors/tooth/frmToothEd.h"
 #include "input/frmInputData.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,7 +41,7 @@ void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 }
 
 // Types text, one key a character.
-void Type(const QString& text) {
+void TypeKeys(const QString& text) {
     for (const QChar c : text)
         QTest::keyClick(KeyTarget(), c.toLatin1());
 }
@@ -48,7 +49,7 @@ void Type(const QString& text) {
 // Types text over the focused box's text, as a user does after the box selected it, and
 // presses Enter.
 void TypeEnter(const QString& text) {
-    Type(text);
+    TypeKeys(text);
     Key(Qt::Key_Return);
 }
 
@@ -306,5 +307,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(KeyboardAloneTest)
+VANTREL_QTEST_MAIN(KeyboardAloneTest)
 #include "KeyboardAlone_qtest.moc"

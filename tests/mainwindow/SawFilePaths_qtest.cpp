@@ -1,5 +1,6 @@
 // The main window's file names: the recent-file list, chosen save and export paths.
 #include "mainwindow/SawFilePaths.h"
+#include "support/QtTestMain.h"
 
 #include <QtTest>
 
@@ -87,5 +88,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SawFilePathsTest)
+VANTREL_QTEST_MAIN(SawFilePathsTest)
 #include "SawFilePaths_qtest.moc"

@@ -5,6 +5,7 @@
 #include "geometry/TeethEntities.h"
 #include "mainwindow/SawInfoPanel.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QtTest>
 
@@ -385,5 +386,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SawInfoPanelTest)
+VANTREL_QTEST_MAIN(SawInfoPanelTest)
 #include "SawInfoPanel_qtest.moc"

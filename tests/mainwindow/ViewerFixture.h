@@ -16,6 +16,11 @@
 
 namespace vantrel::testing {
 
+// Whether the main window's command of this name can be chosen now.
+inline bool Enabled(frmViewer& w, const char* name) {
+    return w.action(QString::fromLatin1(name))->isEnabled();
+}
+
 struct ViewerFixture {
     QTemporaryDir folder;
     FakePlatform fakes;

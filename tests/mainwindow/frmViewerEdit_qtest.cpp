@@ -4,6 +4,7 @@
 
 #include "document/Handover.h"
 #include "mainwindow/SawInfoPanel.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QtTest>
@@ -12,8 +13,6 @@ using namespace vantrel;
 using namespace vantrel::testing;
 
 namespace {
-
-bool Enabled(frmViewer& w, const char* name) { return w.action(QString::fromLatin1(name))->isEnabled(); }
 
 } // namespace
 
@@ -357,5 +356,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmViewerEditTest)
+VANTREL_QTEST_MAIN(FrmViewerEditTest)
 #include "frmViewerEdit_qtest.moc"

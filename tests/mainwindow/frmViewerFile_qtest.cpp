@@ -13,6 +13,7 @@
 #include "mainwindow/SawInfoPanel.h"
 #include "widgets/frmCfg.h"
 #include "widgets/frmHelp.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -796,5 +797,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmViewerFileTest)
+VANTREL_QTEST_MAIN(FrmViewerFileTest)
 #include "frmViewerFile_qtest.moc"

@@ -4,6 +4,7 @@
 
 #include "document/Handover.h"
 #include "widgets/BusyAnimation.h"
+#include "support/QtTestMain.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -134,5 +135,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmViewerOpenTest)
+VANTREL_QTEST_MAIN(FrmViewerOpenTest)
 #include "frmViewerOpen_qtest.moc"

@@ -7,6 +7,7 @@
 #include "printing/frmPrinter.h"
 #include "widgets/BusyAnimation.h"
 #include "widgets/SawPicture.h"
+#include "support/QtTestMain.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -265,5 +266,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ViewerPrintTest)
+VANTREL_QTEST_MAIN(ViewerPrintTest)
 #include "frmViewerPrint_qtest.moc"

@@ -8,6 +8,7 @@
 #include "editors/slots/frmSlotEd.h"
 #include "features/SlotGeneration.h"
 #include "widgets/ValueBox.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +57,7 @@ private:
     QTimer timer_;
 };
 
-void Type(QLineEdit* box, const QString& text) {
+void TypeInSlots(QLineEdit* box, const QString& text) {
     box->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
     box->selectAll();
@@ -127,9 +128,9 @@ private slots:
             const int quiet = style->findText(QStringLiteral("Quiet Slot"));
             style->setCurrentIndex(quiet);
             emit style->activated(quiet);
-            Type(e.Binder(0, SlotField::Number)->box(), QStringLiteral("6"));
-            Type(e.Binder(0, SlotField::Diameter)->box(), QStringLiteral("0.25"));
-            Type(e.Binder(0, SlotField::Length)->box(), QStringLiteral("1 1/2"));
+            TypeInSlots(e.Binder(0, SlotField::Number)->box(), QStringLiteral("6"));
+            TypeInSlots(e.Binder(0, SlotField::Diameter)->box(), QStringLiteral("0.25"));
+            TypeInSlots(e.Binder(0, SlotField::Length)->box(), QStringLiteral("1 1/2"));
             QTest::mouseClick(e.cmdOK, Qt::LeftButton);
         });
         Item(f, "mnuItemSlots")->trigger();
@@ -233,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmViewerSlotsTest)
+VANTREL_QTEST_MAIN(FrmViewerSlotsTest)
 #include "frmViewerSlots_qtest.moc"

@@ -7,6 +7,7 @@
 #include "document/Handover.h"
 #include "mainwindow/SawInfoPanel.h"
 #include "support/PromptScript.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QLabel>
@@ -18,10 +19,6 @@ using namespace vantrel;
 using namespace vantrel::testing;
 
 namespace {
-
-bool Enabled(frmViewer& w, const char* name) {
-    return w.action(QString::fromLatin1(name))->isEnabled();
-}
 
 const char* const kRemoveItems[] = {"mnuItemClearGeneral",  "mnuItemClearTeeth",   "mnuItemClearBore",
                                     "mnuItemClearPinholes", "mnuItemClearKeyways", "mnuItemClearSlots"};
@@ -298,5 +295,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmViewerStepByStepTest)
+VANTREL_QTEST_MAIN(FrmViewerStepByStepTest)
 #include "frmViewerStepByStep_qtest.moc"

@@ -13,6 +13,7 @@
 #include "features/Bore.h"
 #include "support/PromptScript.h"
 #include "support/WhenShown.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QDialog>
@@ -25,10 +26,6 @@ using namespace vantrel;
 using namespace vantrel::testing;
 
 namespace {
-
-bool Enabled(frmViewer& w, const char* name) {
-    return w.action(QString::fromLatin1(name))->isEnabled();
-}
 
 QString Caption(const char* file) {
     return QString::fromLatin1(file) + QStringLiteral(" - Vantrel Viewer");
@@ -399,5 +396,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmViewerUndoTest)
+VANTREL_QTEST_MAIN(FrmViewerUndoTest)
 #include "frmViewerUndo_qtest.moc"

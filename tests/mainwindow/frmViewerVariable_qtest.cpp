@@ -8,6 +8,7 @@
 #include "editors/tooth/frmVariable.h"
 #include "features/ClippedTeeth.h"
 #include "support/WhenShown.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,7 +39,7 @@ struct EditorDriver : WhenShown<frmVariable> {
     explicit EditorDriver(std::function<void(frmVariable&)> act) : WhenShown(std::move(act), 10) {}
 };
 
-void Type(QLineEdit* box, const QString& text) {
+void TypeInVariable(QLineEdit* box, const QString& text) {
     box->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
     box->selectAll();
@@ -106,7 +107,7 @@ private slots:
         EditorDriver driver([&](frmVariable& e) {
             tag = e.Tag;
             QCOMPARE(e.cboPattern->currentText(), QStringLiteral(" 3 Teeth"));
-            Type(e.txtToothAngle[0], QStringLiteral("20"));
+            TypeInVariable(e.txtToothAngle[0], QStringLiteral("20"));
             QTest::mouseClick(e.cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(f.w().tlbViewer->widgetForAction(f.w().action(QStringLiteral("tlbVariable"))),
@@ -148,7 +149,7 @@ private slots:
         f.w().CurrentSaw = saw;
         UndoSaw = SawData{};
         EditorDriver driver([](frmVariable& e) {
-            Type(e.txtToothAngle[0], QStringLiteral("17"));
+            TypeInVariable(e.txtToothAngle[0], QStringLiteral("17"));
             QTest::mouseClick(e.cmdCancel, Qt::LeftButton);
         });
         f.w().mnuItemVariable_Click();
@@ -159,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmViewerVariableTest)
+VANTREL_QTEST_MAIN(FrmViewerVariableTest)
 #include "frmViewerVariable_qtest.moc"

@@ -3,6 +3,7 @@
 #include "ViewerFixture.h"
 
 #include "document/Numbers.h"
+#include "support/QtTestMain.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -527,5 +528,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmViewerViewTest)
+VANTREL_QTEST_MAIN(FrmViewerViewTest)
 #include "frmViewer_View_qtest.moc"

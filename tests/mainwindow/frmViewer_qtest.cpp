@@ -10,6 +10,7 @@
 #include "widgets/BusyAnimation.h"
 #include "widgets/frmAbout.h"
 #include "widgets/frmSplash.h"
+#include "support/QtTestMain.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -628,5 +629,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmViewerTest)
+VANTREL_QTEST_MAIN(FrmViewerTest)
 #include "frmViewer_qtest.moc"

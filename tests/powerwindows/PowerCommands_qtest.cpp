@@ -7,6 +7,7 @@
 #include "powerwindows/frmGeneral.h"
 #include "powerwindows/frmPower.h"
 #include "support/WhenShown.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -204,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PowerCommandsTest)
+VANTREL_QTEST_MAIN(PowerCommandsTest)
 #include "PowerCommands_qtest.moc"

@@ -4,6 +4,7 @@
 
 #include "document/EntryRules.h"
 #include "powerwindows/PowerWindowFixture.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,8 +35,8 @@ SawData GeneralSaw() {
     return s;
 }
 
-struct Window : OpenWindow<frmGeneral> {
-    explicit Window(const SawData& saw = GeneralSaw()) : OpenWindow(saw, TransferToGeneralEditor) {}
+struct GeneralWindow : OpenWindow<frmGeneral> {
+    explicit GeneralWindow(const SawData& saw = GeneralSaw()) : OpenWindow(saw, TransferToGeneralEditor) {}
 
     const SawGeneralData& g() const { return dlg->saw().General; }
 
@@ -55,7 +56,7 @@ class FrmGeneralTest : public QObject {
     Q_OBJECT
 private slots:
     void opensWithTheSawsValues() {
-        Window f;
+        GeneralWindow f;
         frmGeneral& w = f.w();
         QCOMPARE(w.windowTitle(), QStringLiteral("General Information"));
         QCOMPARE(w.txtNumberOfSaws->text(), QStringLiteral(" 4"));
@@ -95,7 +96,7 @@ private slots:
         s.General.FaceAlternating = "2 Left, 2 Right";
         s.General.TypeOfSaw = "  Gang Saw";
         s.General.TipType = 7;
-        Window f(s);
+        GeneralWindow f(s);
         frmGeneral& w = f.w();
         QCOMPARE(w.cboTipSize->currentIndex(), -1);
         QCOMPARE(w.cboTipType->currentIndex(), -1);
@@ -161,7 +162,7 @@ private slots:
         QFETCH(bool, enter);
         QFETCH(double, stored);
         QFETCH(QString, shown);
-        Window f;
+        GeneralWindow f;
         auto* b = f.w().findChild<QLineEdit*>(box);
         QVERIFY(b != nullptr);
         f.type(b, typed);
@@ -189,7 +190,7 @@ private slots:
     }
 
     void enterShowsThePlainFormUntilTheFocusMoves() {
-        Window f;
+        GeneralWindow f;
         frmGeneral& w = f.w();
         // Enter stores and moves on; the box shows the display form once it is left.
         f.type(w.txtTopBevel, QStringLiteral("20"));
@@ -206,7 +207,7 @@ private slots:
     }
 
     void anInvalidExpressionKeepsTheValueAndIsToldOnce() {
-        Window f;
+        GeneralWindow f;
         frmGeneral& w = f.w();
         f.type(w.txtPlateThick, QStringLiteral("1/"));
         QTest::keyClick(w.txtPlateThick, Qt::Key_Return);
@@ -222,7 +223,7 @@ private slots:
     }
 
     void theEnterChainRunsRoundTheWindow() {
-        Window f;
+        GeneralWindow f;
         frmGeneral& w = f.w();
         const QList<QWidget*> chain{w.txtNumberOfSaws, w.cboType,   w.cboTipSize,   w.cboTipType,
                                     w.txtPlateThick,   w.txtKerf,   w.txtFaceBevel, w.cboFaceAlt,
@@ -243,7 +244,7 @@ private slots:
     }
 
     void theListsStoreTheirChoice() {
-        Window f;
+        GeneralWindow f;
         frmGeneral& w = f.w();
         w.cboTipSize->setCurrentIndex(5);
         emit w.cboTipSize->activated(5);
@@ -272,7 +273,7 @@ private slots:
     }
 
     void eachBoxShowsItsPicture() {
-        Window f;
+        GeneralWindow f;
         frmGeneral& w = f.w();
         const std::pair<QWidget*, const char*> rows[] = {
             {w.txtPlateThick, "PlateTh"}, {w.txtKerf, "TipKerf"},    {w.txtFaceBevel, "FacBevel"},
@@ -286,7 +287,7 @@ private slots:
     }
 
     void aTypedTextLongerThanItsFieldIsRefused() {
-        Window f;
+        GeneralWindow f;
         frmGeneral& w = f.w();
         w.cboFaceAlt->setFocus(Qt::MouseFocusReason);
         w.cboFaceAlt->lineEdit()->selectAll();
@@ -299,7 +300,7 @@ private slots:
     void okSetsTheGeneralFlagAndHandsTheSawBack() {
         SawData s;
         s.Diameter = 24;
-        Window f(s);
+        GeneralWindow f(s);
         QTest::mouseClick(f.w().cmdOK, Qt::LeftButton);
         QCOMPARE(f.viewer.generalTaken, 1);
         QCOMPARE(f.viewer.taken.HasGeneral, kOn);
@@ -310,7 +311,7 @@ private slots:
 
     void cancelAndTheCloseBoxHandNothingBack() {
         for (bool closeBox : {false, true}) {
-            Window f;
+            GeneralWindow f;
             f.type(f.w().txtTension, QStringLiteral("20"));
             if (closeBox)
                 f.w().close();
@@ -323,7 +324,7 @@ private slots:
 
     // Escape cancels as Cancel does; nothing goes back.
     void escapeCancels() {
-        Window f;
+        GeneralWindow f;
         f.w().txtKerf->setFocus(Qt::TabFocusReason);
         QTest::keyClick(f.w().txtKerf, Qt::Key_Escape);
         QVERIFY(!f.w().isVisible());
@@ -332,5 +333,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmGeneralTest)
+VANTREL_QTEST_MAIN(FrmGeneralTest)
 #include "frmGeneral_qtest.moc"

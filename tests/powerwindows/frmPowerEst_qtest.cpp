@@ -7,6 +7,7 @@
 #include "power/PowerTable.h"
 #include "support/Fakes.h"
 #include "support/PowerExample.h"
+#include "support/QtTestMain.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,11 +21,11 @@ using namespace vantrel::testing;
 
 namespace {
 
-struct Window {
+struct EstimateWindow {
     FakePlatform fakes;
     std::unique_ptr<frmPowerEst> dlg;
 
-    Window(const SawData& saw, double percent) {
+    EstimateWindow(const SawData& saw, double percent) {
         Settings().DisplayPlaces = 3;
         PowerTable table;
         bool built = BuildPowerTable(saw, table, percent);
@@ -50,7 +51,7 @@ class FrmPowerEstTest : public QObject {
     Q_OBJECT
 private slots:
     void theExampleTableLineByLine() {
-        Window f(PowerExampleSaw(), 10);
+        EstimateWindow f(PowerExampleSaw(), 10);
         frmPowerEst& w = *f.dlg;
         QCOMPARE(w.windowTitle(), QStringLiteral("Power Estimates"));
         QCOMPARE(w.lblHeading->text(),
@@ -112,7 +113,7 @@ private slots:
     }
 
     void aSmallPercentInTheHeading() {
-        Window f(PowerExampleSaw(), 5);
+        EstimateWindow f(PowerExampleSaw(), 5);
         QCOMPARE(f.dlg->lblHeading->text(),
                  QStringLiteral("Power estimates based on increasing feedrate by 5 percent."));
         QCOMPARE(f.dlg->percent(), std::int16_t(5));
@@ -121,7 +122,7 @@ private slots:
     void anUnreachableShaftSpeedIsNotAvailable() {
         SawData s = PowerExampleSaw();
         s.General.FeedRate = 2000;
-        Window f(s, 10);
+        EstimateWindow f(s, 10);
         QCOMPARE(f.at(4100, 240), QStringLiteral("Power Estimate # 2"));
         for (int i = 0; i < 13; ++i)
             QCOMPARE(f.at(6100, 480 + 240 * i), QStringLiteral(" N/A"));
@@ -129,7 +130,7 @@ private slots:
     }
 
     void theScrollBarMovesTheCanvas() {
-        Window f(PowerExampleSaw(), 10);
+        EstimateWindow f(PowerExampleSaw(), 10);
         frmPowerEst& w = *f.dlg;
         QCOMPARE(w.CanvasTop(), 0);
         w.vscPowerInfo->setValue(w.vscPowerInfo->maximum());
@@ -142,7 +143,7 @@ private slots:
     }
 
     void okLeavesTheSharedTableAsItWas() {
-        Window f(PowerExampleSaw(), 10);
+        EstimateWindow f(PowerExampleSaw(), 10);
         const auto before = PowerRows;
         QTest::mouseClick(f.dlg->cmdOK, Qt::LeftButton);
         QCOMPARE(f.dlg->result(), int(QDialog::Accepted));
@@ -151,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmPowerEstTest)
+VANTREL_QTEST_MAIN(FrmPowerEstTest)
 #include "frmPowerEst_qtest.moc"

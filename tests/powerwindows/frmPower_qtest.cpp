@@ -6,6 +6,7 @@
 #include "powerwindows/PowerWindowFixture.h"
 #include "support/ComboFit.h"
 #include "support/PowerExample.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,8 +31,8 @@ SawData ExampleSaw() {
     return s;
 }
 
-struct Window : OpenWindow<frmPower> {
-    explicit Window(const SawData& saw = ExampleSaw()) : OpenWindow(saw, TransferToPowerEditor) {}
+struct PowerWindow : OpenWindow<frmPower> {
+    explicit PowerWindow(const SawData& saw = ExampleSaw()) : OpenWindow(saw, TransferToPowerEditor) {}
 
     // Types a text into an entry box from scratch.
     void type(QLineEdit* box, const QString& text) {
@@ -49,7 +50,7 @@ private slots:
     // Every species name reads whole in the wood list; its frame and the frames beside it stand
     // clear of each other inside the window.
     void theWoodListShowsEveryNameWhole() {
-        Window f;
+        PowerWindow f;
         frmPower& w = f.w();
         QVERIFY2(CutComboEntry(*w.cboSpecificEnergy).isEmpty(),
                  qPrintable(CutComboEntry(*w.cboSpecificEnergy)));
@@ -65,7 +66,7 @@ private slots:
     }
 
     void openingShowsTheSawAndWhatFollows() {
-        Window f;
+        PowerWindow f;
         frmPower& w = f.w();
         QCOMPARE(w.windowTitle(), QStringLiteral("Power Requirements"));
         // Centred on the usable screen (the fake's is 1600 x 1000 pixels).
@@ -100,7 +101,7 @@ private slots:
         s.General.MaxDepthOfCut = 0;
         s.General.FeedRate = 0;
         s.Bite = 0;
-        Window f(s);
+        PowerWindow f(s);
         frmPower& w = f.w();
         for (QLineEdit* box : {w.txtRPMs, w.txtMaxDepth, w.txtFeedRate, w.txtBite, w.txtAreaBelow,
                                w.txtHorsePower, w.txtRimSpeed})
@@ -139,7 +140,7 @@ private slots:
         QFETCH(int, rpm);
         QFETCH(QString, bite);
         QFETCH(QString, rim);
-        Window f;
+        PowerWindow f;
         frmPower& w = f.w();
         f.type(w.txtRPMs, typed);
         if (enter) {
@@ -162,7 +163,7 @@ private slots:
     void anUntouchedBoxKeepsEveryDigit() {
         SawData s = ExampleSaw();
         s.General.FeedRate = 200.0 / 3.0; // more digits than the box shows
-        Window f(s);
+        PowerWindow f(s);
         frmPower& w = f.w();
         w.txtFeedRate->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w.txtFeedRate, Qt::Key_Return);
@@ -171,7 +172,7 @@ private slots:
     }
 
     void clearingTheFeedEmptiesItsResults() {
-        Window f;
+        PowerWindow f;
         frmPower& w = f.w();
         f.type(w.txtFeedRate, QString());
         QTest::keyClick(w.txtFeedRate, Qt::Key_Backspace);
@@ -185,7 +186,7 @@ private slots:
     }
 
     void aDeeperCutRaisesTheAreaAndThePower() {
-        Window f;
+        PowerWindow f;
         frmPower& w = f.w();
         f.type(w.txtMaxDepth, QStringLiteral("4"));
         QTest::keyClick(w.txtMaxDepth, Qt::Key_Return);
@@ -200,7 +201,7 @@ private slots:
     }
 
     void theEnterChainOfTheEntries() {
-        Window f;
+        PowerWindow f;
         frmPower& w = f.w();
         w.txtRPMs->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w.txtRPMs, Qt::Key_Enter);
@@ -227,7 +228,7 @@ private slots:
     void choosingASpecies() {
         QFETCH(QString, entry);
         QFETCH(double, power);
-        Window f;
+        PowerWindow f;
         frmPower& w = f.w();
         w.SelectSpecies(w.cboSpecificEnergy->findText(entry));
         QCOMPARE(QString::fromLatin1(w.saw().General.WoodType.str()), entry.leftJustified(30));
@@ -249,7 +250,7 @@ private slots:
         QFETCH(int, selected);
         SawData s = ExampleSaw();
         s.General.WoodType = wood.toStdString();
-        Window f(s);
+        PowerWindow f(s);
         QCOMPARE(f.w().cboSpecificEnergy->currentIndex(), selected);
         if (selected != 5)
             QVERIFY(f.w().txtHorsePower->text().isEmpty() || wood.startsWith(QLatin1String("Oak")));
@@ -270,7 +271,7 @@ private slots:
     void thePercentBoxKeepsWholePercents() {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        Window f;
+        PowerWindow f;
         frmPower& w = f.w();
         w.cboPercent->setFocus(Qt::MouseFocusReason);
         w.cboPercent->setEditText(typed);
@@ -290,7 +291,7 @@ private slots:
     }
     void viewResultsWantsAPercent() {
         QFETCH(QString, percent);
-        Window f;
+        PowerWindow f;
         f.w().cboPercent->setEditText(percent);
         f.w().cmdView_Click();
         QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
@@ -301,7 +302,7 @@ private slots:
     }
 
     void viewResultsShowsTheEstimatesOfTheLatestEntries() {
-        Window f;
+        PowerWindow f;
         frmPower& w = f.w();
         w.cboPercent->setFocus(Qt::MouseFocusReason);
         w.cboPercent->setEditText(QStringLiteral("7.9"));
@@ -328,7 +329,7 @@ private slots:
     }
 
     void okHandsBackTheRecomputedSaw() {
-        Window f;
+        PowerWindow f;
         f.type(f.w().txtFeedRate, QStringLiteral("220"));
         QTest::mouseClick(f.w().cmdOK, Qt::LeftButton);
         QCOMPARE(f.viewer.powerTaken, 1);
@@ -342,7 +343,7 @@ private slots:
     }
 
     void cancelHandsNothingBack() {
-        Window f;
+        PowerWindow f;
         f.type(f.w().txtFeedRate, QStringLiteral("220"));
         QTest::mouseClick(f.w().cmdCancel, Qt::LeftButton);
         QCOMPARE(f.viewer.powerTaken, 0);
@@ -354,7 +355,7 @@ private slots:
     // Return presses the focused button and Escape cancels, as Cancel does.
     void returnPressesTheFocusedButtonAndEscapeCancels() {
         {
-            Window f;
+            PowerWindow f;
             f.w().cmdCancel->setFocus(Qt::TabFocusReason);
             QTest::keyClick(f.w().cmdCancel, Qt::Key_Return);
             QVERIFY(!f.w().isVisible());
@@ -362,14 +363,14 @@ private slots:
             QCOMPARE(f.fakes.clock.pauses, 1);
         }
         {
-            Window f;
+            PowerWindow f;
             QTest::keyClick(f.w().txtRPMs, Qt::Key_Escape);
             QVERIFY(!f.w().isVisible());
             QCOMPARE(f.w().result(), int(QDialog::Rejected));
             QCOMPARE(f.viewer.powerTaken, 0);
         }
         {
-            Window f;
+            PowerWindow f;
             f.w().cmdOK->setFocus(Qt::TabFocusReason);
             QTest::keyClick(f.w().cmdOK, Qt::Key_Return);
             QCOMPARE(f.viewer.powerTaken, 1);
@@ -377,5 +378,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmPowerTest)
+VANTREL_QTEST_MAIN(FrmPowerTest)
 #include "frmPower_qtest.moc"

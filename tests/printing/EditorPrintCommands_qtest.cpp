@@ -14,6 +14,7 @@
 #include "printing/frmPrinter.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,7 +49,7 @@ SawData PlainSaw() {
 }
 
 // 30 inches, 40 teeth, segments of five teeth over 45 degrees: two pages at the print scale 1.
-SawData VariableSaw() {
+SawData CommandsVariableSaw() {
     SawData s;
     s.HasTooth = kOn;
     s.ToothStyle = SquareBack;
@@ -123,7 +124,7 @@ private slots:
     void toothShapeOfAVariablePitchSaw() {
         FakePlatform fakes;
         frmToothEd ed;
-        TransferToToothEditor(VariableSaw(), ed);
+        TransferToToothEditor(CommandsVariableSaw(), ed);
         QVERIFY(isOn(ed.ToothSaw.General.VariablePitch));
         QAction* entry = ed.action(QStringLiteral("mnuItemPrintShape"));
 
@@ -245,7 +246,7 @@ private slots:
         FakePlatform fakes;
         frmVariable dlg;
         dlg.Tag = kVariableTagViewer;
-        TransferToVariableEditor(VariableSaw(), dlg, kVariableTagViewer);
+        TransferToVariableEditor(CommandsVariableSaw(), dlg, kVariableTagViewer);
         QVERIFY(dlg.cmdPrint->isEnabled());
         // A changed pitch: the working values differ from the record.
         QLineEdit* first = dlg.txtToothAngle[0];
@@ -325,5 +326,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EditorPrintCommandsTest)
+VANTREL_QTEST_MAIN(EditorPrintCommandsTest)
 #include "EditorPrintCommands_qtest.moc"

@@ -14,6 +14,7 @@
 #include "printing/PrintText.h"
 #include "printing/ToothShapePrint.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QFile>
 #include <QLocale>
@@ -70,15 +71,15 @@ SawData PowerExampleSaw() {
     return s;
 }
 
-struct Placed {
+struct SheetPlaced {
     QString text;
     double x, y;
     bool bold;
     double size;
 };
 
-std::vector<Placed> Texts(const FakePrintJobRecord& r) {
-    std::vector<Placed> out;
+std::vector<SheetPlaced> Texts(const FakePrintJobRecord& r) {
+    std::vector<SheetPlaced> out;
     for (const PrintCall& c : r.callsOf(PrintCall::Kind::Text))
         if (!c.text.isEmpty()) // an empty value prints nothing to see
             out.push_back({c.text, c.values[0], c.values[1], c.bold, c.fontSize});
@@ -173,7 +174,7 @@ private slots:
         Settings().DisplayPlaces = 3;
         auto job = fakes.printer.beginJob({});
         PrintBoreData(*job, bore);
-        const std::vector<Placed> t = Texts(fakes.printer.lastJob());
+        const std::vector<SheetPlaced> t = Texts(fakes.printer.lastJob());
         QVERIFY(!t.empty());
         QCOMPARE(t[0].text, QStringLiteral("Bore:"));
         QCOMPARE(t[0].x, 1200.0);
@@ -691,5 +692,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EditorSheetsTest)
+VANTREL_QTEST_MAIN(EditorSheetsTest)
 #include "EditorSheets_qtest.moc"

@@ -16,6 +16,7 @@
 #include "printing/SawSheet.h"
 #include "printing/VariablePitchPrint.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QFile>
 #include <QLocale>
@@ -567,5 +568,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PaperFitTest)
+VANTREL_QTEST_MAIN(PaperFitTest)
 #include "PaperFit_qtest.moc"

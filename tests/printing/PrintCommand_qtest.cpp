@@ -6,6 +6,7 @@
 #include "printing/PrintCommand.h"
 #include "printing/frmPrinter.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -387,5 +388,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PrintCommandTest)
+VANTREL_QTEST_MAIN(PrintCommandTest)
 #include "PrintCommand_qtest.moc"

@@ -4,6 +4,7 @@
 #include "printing/PrintEntityPainter.h"
 #include "support/ChildProcess.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,15 +22,15 @@ using namespace vantrel::testing;
 namespace {
 
 // A word of `pdftotext -bbox`, in points from the sheet's top left corner.
-struct PdfWord {
+struct JobPdfWord {
     int page;
     QString text;
     double xMin, yMin, xMax, yMax;
 };
 
-struct PdfText {
+struct JobPdfText {
     QList<QSizeF> pages; // points
-    QList<PdfWord> words;
+    QList<JobPdfWord> words;
 };
 
 QString runTool(const QString& program, const QStringList& arguments) {
@@ -40,8 +41,8 @@ QString runTool(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-PdfText readPdf(const QString& file) {
-    PdfText out;
+JobPdfText readPdf(const QString& file) {
+    JobPdfText out;
     const QString html =
         runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
     static const QRegularExpression tag(QStringLiteral(
@@ -58,8 +59,8 @@ PdfText readPdf(const QString& file) {
     return out;
 }
 
-std::optional<PdfWord> findWord(const PdfText& pdf, const QString& text) {
-    for (const PdfWord& w : pdf.words)
+std::optional<JobPdfWord> findWord(const JobPdfText& pdf, const QString& text) {
+    for (const JobPdfWord& w : pdf.words)
         if (w.text == text)
             return w;
     return std::nullopt;
@@ -158,7 +159,7 @@ private slots:
         }
         QVERIFY(job->end());
 
-        const PdfText pdf = readPdf(file);
+        const JobPdfText pdf = readPdf(file);
         QCOMPARE(pdf.pages.size(), 2);
         QVERIFY(qAbs(pdf.pages[0].width() - area.paperWidth / kTwipsPerPoint) < 0.5);
         QVERIFY(qAbs(pdf.pages[0].height() - area.paperHeight / kTwipsPerPoint) < 0.5);
@@ -199,7 +200,7 @@ private slots:
         job->text(1200, 4000, QStringLiteral("first line\nsecond"));
         QVERIFY(job->end());
 
-        const PdfText pdf = readPdf(file);
+        const JobPdfText pdf = readPdf(file);
         const PageArea area = job->pageArea();
         const auto w = findWord(pdf, word);
         QVERIFY(w);
@@ -228,7 +229,7 @@ private slots:
             QCOMPARE(area.width > area.height, orientation == PageOrientation::Landscape);
             job->text(100, 100, QStringLiteral("Page"));
             QVERIFY(job->end());
-            const PdfText pdf = readPdf(file);
+            const JobPdfText pdf = readPdf(file);
             QCOMPARE(pdf.pages.size(), 1);
             QCOMPARE(pdf.pages[0].width() > pdf.pages[0].height(), orientation == PageOrientation::Landscape);
         }
@@ -431,5 +432,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PrintJobTest)
+VANTREL_QTEST_MAIN(PrintJobTest)
 #include "PrintJob_qtest.moc"

@@ -14,6 +14,7 @@
 #include "printing/SawPrintout.h"
 #include "printing/SawSheet.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -666,5 +667,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SawPrintoutTest)
+VANTREL_QTEST_MAIN(SawPrintoutTest)
 #include "SawPrintout_qtest.moc"

@@ -6,6 +6,7 @@
 #include "printing/PrintFit.h"
 #include "printing/SawSheet.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QLocale>
 #include <QRandomGenerator>
@@ -23,7 +24,7 @@ using namespace vantrel::testing;
 
 namespace {
 
-struct Placed {
+struct SawPlaced {
     const char* label;
     double line;
     int page;
@@ -45,11 +46,11 @@ std::optional<SheetLine> Find(const std::vector<SheetLine>& lines, const QString
     return std::nullopt;
 }
 
-void CompareHeaders(const SawData& saw, std::initializer_list<Placed> expected) {
+void CompareHeaders(const SawData& saw, std::initializer_list<SawPlaced> expected) {
     const std::vector<SheetLine> headers = Headers(SawSheetLines(saw, kLetterPortrait));
     QCOMPARE(headers.size(), expected.size());
     std::size_t i = 0;
-    for (const Placed& p : expected) {
+    for (const SawPlaced& p : expected) {
         const SheetLine& h = headers[i++];
         QCOMPARE(h.label, QString::fromLatin1(p.label));
         QVERIFY2(std::abs(h.line - p.line) < 1e-9,
@@ -683,5 +684,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SawSheetTest)
+VANTREL_QTEST_MAIN(SawSheetTest)
 #include "SawSheet_qtest.moc"

@@ -10,6 +10,7 @@
 #include "qtplatform/QtPrinter.h"
 #include "printing/VariablePitchPrint.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +44,7 @@ EntityList Section(int n, double right = 0) {
 }
 
 // A variable-pitch saw: 30 inches, 40 teeth, segments of five teeth spanning 45 degrees.
-SawData VariableSaw() {
+SawData PitchVariableSaw() {
     SawData s;
     s.HasTooth = kOn;
     s.ToothStyle = SquareBack;
@@ -158,7 +159,7 @@ private slots:
         FakePlatform fakes;
         for (const double scale : {0.5, 1.0, 1.5}) {
             Settings().PrintScale = scale;
-            SawData saw = VariableSaw();
+            SawData saw = PitchVariableSaw();
             EntityList teeth = NewEntityList();
             GenerateToothWindow(saw, teeth);
             QVERIFY(EntityCount(teeth) > 10);
@@ -461,7 +462,7 @@ private slots:
         auto job = service.beginJob(setup);
         QVERIFY(job);
         const PageArea area = job->pageArea();
-        SawData saw = VariableSaw();
+        SawData saw = PitchVariableSaw();
         EntityList list = NewEntityList();
         GenerateToothWindow(saw, list);
         Settings().PrintScale = 1.5;
@@ -502,5 +503,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(VariablePitchPrintTest)
+VANTREL_QTEST_MAIN(VariablePitchPrintTest)
 #include "VariablePitchPrint_qtest.moc"

@@ -7,6 +7,7 @@
 #include "document/EntryRules.h"
 #include "resources/FieldPictures.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QtTest>
 
@@ -19,7 +20,7 @@ using namespace vantrel::testing;
 namespace {
 
 // A saw whose every asked member holds a value of its own, so that a stray write shows.
-SawData FilledSaw() {
+SawData RoutinesSaw() {
     SawData s;
     s.HasBore = s.HasPinholes = s.HasKeyways = s.HasSlots = 1; // neither Yes (-1) nor No (0)
     s.Seat = 1;
@@ -330,7 +331,7 @@ private slots:
     void everyRoutineShowsItsPromptAndACancelStoresNothing() {
         for (const Routine& r : kRoutines) {
             FakePlatform fake; // an empty script cancels
-            SawData saw = FilledSaw();
+            SawData saw = RoutinesSaw();
             const SawData before = saw;
             const QByteArray where = QByteArray(r.name);
             QVERIFY2(!r.call(saw), where.constData());
@@ -365,7 +366,7 @@ private slots:
             for (const NumberRoutine& r : kNumberRoutines) {
                 FakePlatform fake;
                 fake.prompts.answerNumber(answer);
-                SawData saw = FilledSaw();
+                SawData saw = RoutinesSaw();
                 SawData expected = saw;
                 r.member(expected) = answer;
                 QVERIFY2(r.call(saw), r.name);
@@ -381,7 +382,7 @@ private slots:
             for (const bool yes : {true, false}) {
                 FakePlatform fake;
                 fake.prompts.yesNoAnswers = {yes};
-                SawData saw = FilledSaw();
+                SawData saw = RoutinesSaw();
                 QVERIFY2(r.call(saw), r.name);
                 QVERIFY2(r.member(saw) == (yes ? -1 : 0), r.name);
             }
@@ -443,7 +444,7 @@ private slots:
         for (const auto& c : cases) {
             FakePlatform fake;
             fake.prompts.answerText(Text(c.answer));
-            SawData saw = FilledSaw();
+            SawData saw = RoutinesSaw();
             const int before = c.routine->member(saw);
             QVERIFY(c.routine->call(saw));
             const QByteArray where = QByteArray(c.routine->name) + " answer " + c.answer;
@@ -492,7 +493,7 @@ private slots:
         for (const IntRoutine* r : {&kToothStyle, &kSplineNumber}) {
             FakePlatform fake;
             fake.prompts.answerText(QStringLiteral("Saber"));
-            SawData saw = FilledSaw();
+            SawData saw = RoutinesSaw();
             QVERIFY(r->call(saw));
             QCOMPARE(fake.prompts.valuePrompts.size(), std::size_t(1));
             QCOMPARE(fake.messages.shown.size(), std::size_t(0));
@@ -690,7 +691,7 @@ private:
         for (const IntCase& c : cases) {
             FakePlatform fake;
             fake.prompts.answerText(Text(c.answer));
-            SawData saw = FilledSaw();
+            SawData saw = RoutinesSaw();
             const int before = c.routine->member(saw);
             const bool result = c.routine->call(saw);
             const QByteArray where = QByteArray(c.routine->name) + " answer " + c.answer;
@@ -701,5 +702,5 @@ private:
     }
 };
 
-QTEST_MAIN(PromptRoutinesTest)
+VANTREL_QTEST_MAIN(PromptRoutinesTest)
 #include "PromptRoutines_qtest.moc"

@@ -5,6 +5,7 @@
 #include "prompts/StepByStep.h"
 #include "support/Fakes.h"
 #include "widgets/frmHelp.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -137,5 +138,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(QtPromptsTest)
+VANTREL_QTEST_MAIN(QtPromptsTest)
 #include "QtPrompts_qtest.moc"

@@ -7,6 +7,7 @@
 #include "prompts/StepByStep.h"
 #include "support/Fakes.h"
 #include "support/PromptScript.h"
+#include "support/QtTestMain.h"
 
 #include <QtTest>
 
@@ -38,7 +39,7 @@ bool EnterToothFromMainWindow(SawData& saw) {
 }
 
 // A saw whose every field a section touches or must leave alone holds a value of its own.
-SawData FilledSaw() {
+SawData StepSaw() {
     SawData s;
     s.HasTooth = s.HasBore = s.HasPinholes = s.HasSlots = s.HasKeyways = s.HasGeneral = kOn;
     s.ToothStyle = DoubleRadius;
@@ -142,7 +143,7 @@ template <class Section>
 void CheckNoAtFirstQuestionChangesNothing(const char* caption, Flag16 SawData::*has, Section section) {
     for (const Answer a : {kNo, kYesNoCancel}) {
         FakePlatform fake;
-        SawData saw = FilledSaw();
+        SawData saw = StepSaw();
         saw.*has = kOff;
         const SawData before = saw;
         QVERIFY(!Play(fake, {{caption, a}}, saw, section));
@@ -165,7 +166,7 @@ std::vector<Script> CancelledAtEach(const Script& full, std::size_t from) {
 // with the section emptied by `reset`, and the changed flag is left alone. `also` checks more.
 template <class Section>
 void CheckRequiredCancelsReset(const std::vector<Script>& scripts, Section section, void (*reset)(SawData&),
-                               const SawData& start = FilledSaw(),
+                               const SawData& start = StepSaw(),
                                void (*also)(const SawData&, const FakePlatform&) = nullptr) {
     for (const Script& script : scripts) {
         FakePlatform fake;
@@ -189,7 +190,7 @@ private slots:
     // ---- Resets ----
 
     void resetsEmptyTheirFieldsAndNothingElse() {
-        const SawData before = FilledSaw();
+        const SawData before = StepSaw();
         {
             SawData s = before;
             ResetToothInput(s);
@@ -260,7 +261,7 @@ private slots:
     void toothRequiredCancelsResetTheToothAndEndTheInput() {
         CheckRequiredCancelsReset(
             CancelledAtEach(ToothStart("Round Back", 10, 40), 0), EnterToothFromMainWindow, ResetToothInput,
-            FilledSaw(),
+            StepSaw(),
             [](const SawData&, const FakePlatform& fake) { QVERIFY(fake.messages.shown.empty()); });
     }
 
@@ -445,7 +446,7 @@ private slots:
         };
         for (const Case& c : cases) {
             FakePlatform fake;
-            SawData saw = FilledSaw();
+            SawData saw = StepSaw();
             saw.HasGeneral = kOff;
             saw.ToothStyle = 0;
             const Script script =
@@ -466,7 +467,7 @@ private slots:
 
     void typeOfSawIsKeptWhenGeneralDataWasThereButNothingWasAnswered() {
         FakePlatform fake;
-        SawData saw = FilledSaw(); // HasGeneral already on
+        SawData saw = StepSaw(); // HasGeneral already on
         const Script script =
             ToothStart("Square Back", 10, 40) +
             Script{{"Clearance Angle", N(12)},   {"Tip Clearance", N(0.02)}, {"Seat", kNo},
@@ -514,7 +515,7 @@ private slots:
         };
         for (const Case& c : cases) {
             FakePlatform fake;
-            SawData saw = FilledSaw();
+            SawData saw = StepSaw();
             Script script = ToothStart(c.style, 10, 40) + Script{{"Clearance Angle", kCancel},
                                                                  {"Tip Clearance", kCancel},
                                                                  {"Seat", kNo},
@@ -624,7 +625,7 @@ private slots:
         };
         for (const Case c : {Case{10, 0}, Case{0, 40}, Case{-10, 40}}) {
             FakePlatform fake;
-            SawData saw = FilledSaw(); // radii 0.051, 0.061, 0.071, width 0.081
+            SawData saw = StepSaw(); // radii 0.051, 0.061, 0.071, width 0.081
             const Script script = ToothStart("Triple Radius", c.diameter, c.teeth) + kClearanceNoSeat +
                                   Script{{"First Gullet Radius", kCancel}, {"Second Gullet Radius", kCancel},
                                          {"Third Gullet Radius", kCancel}, {"Gullet Width", kCancel},
@@ -715,8 +716,8 @@ private slots:
             // Refused, then cancelled: the bore is reset.
             FakePlatform fake;
             fake.files.answers = {QString(300, QLatin1Char('b')), std::nullopt};
-            SawData saw = FilledSaw();
-            SawData expected = FilledSaw();
+            SawData saw = StepSaw();
+            SawData expected = StepSaw();
             ResetBoreInput(expected);
             QVERIFY(!Play(fake, {{"Bore", kYes}, {"Saw Bore Style", T("Import Bore")}}, saw, EnterBoreData));
             QVERIFY(saw == expected);
@@ -861,7 +862,7 @@ private slots:
         };
         for (const Case& c : cases) {
             FakePlatform fake;
-            SawData saw = FilledSaw();
+            SawData saw = StepSaw();
             saw.HasKeyways = kOff;
             saw.KeywaySet[0].Sets = 0;
             QVERIFY(Play(fake,
@@ -1253,7 +1254,7 @@ private slots:
         CheckNoAtFirstQuestionChangesNothing("PinHoles", &SawData::HasPinholes, EnterPinholeData);
         {
             FakePlatform fake;
-            SawData saw = FilledSaw();
+            SawData saw = StepSaw();
             QVERIFY(Play(fake,
                          {{"PinHoles", kYes},
                           {"Number of Pinholes", N(8)},
@@ -1542,7 +1543,7 @@ private slots:
                           {"Bolt Circle", kCancel}},
             head + firstSet + Script{{"Slot Style", kCancel}},
         };
-        SawData start = FilledSaw();
+        SawData start = StepSaw();
         start.HasSlots = kOff;
         start.ToothStyle = SquareBack; // a tooth that takes every slot style
         CheckRequiredCancelsReset(
@@ -1551,5 +1552,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StepByStepTest)
+VANTREL_QTEST_MAIN(StepByStepTest)
 #include "StepByStep_qtest.moc"

@@ -3,6 +3,7 @@
 #include "prompts/PromptDialogChecks.h"
 #include "prompts/frmBDialog.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,7 +17,7 @@ using namespace vantrel;
 
 namespace {
 
-enum class Act {
+enum class BAct {
     Ok,            // click OK
     EnterOnYes,    // press and release Enter with the focus on "Yes."
     EnterOnCancel, // press and release Enter on the Cancel button: the dialog takes it first
@@ -38,31 +39,31 @@ std::unique_ptr<frmBDialog> OpenDialog(const QString& caption, const QString& ke
 
 } // namespace
 
-Q_DECLARE_METATYPE(Act)
+Q_DECLARE_METATYPE(BAct)
 
 class FrmBDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void answers_data() {
         QTest::addColumn<bool>("chooseNo"); // click "No." first
-        QTest::addColumn<Act>("act");
+        QTest::addColumn<BAct>("act");
         QTest::addColumn<bool>("open");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("OK on a fresh dialog") << false << Act::Ok << false << "True";
-        QTest::newRow("No, then OK") << true << Act::Ok << false << "False";
-        QTest::newRow("Enter on Yes") << false << Act::EnterOnYes << false << "True";
-        QTest::newRow("No, then Enter") << true << Act::EnterOnYes << false << "False";
-        QTest::newRow("Enter on the Cancel button is OK") << true << Act::EnterOnCancel << false << "False";
-        QTest::newRow("a stray Enter release") << false << Act::ReleaseOnly << true << "";
-        QTest::newRow("Cancel") << false << Act::Cancel << false << "";
-        QTest::newRow("No, then Cancel") << true << Act::Cancel << false << "";
-        QTest::newRow("Escape") << false << Act::Escape << false << "";
-        QTest::newRow("close box") << true << Act::CloseBox << false << "";
+        QTest::newRow("OK on a fresh dialog") << false << BAct::Ok << false << "True";
+        QTest::newRow("No, then OK") << true << BAct::Ok << false << "False";
+        QTest::newRow("Enter on Yes") << false << BAct::EnterOnYes << false << "True";
+        QTest::newRow("No, then Enter") << true << BAct::EnterOnYes << false << "False";
+        QTest::newRow("Enter on the Cancel button is OK") << true << BAct::EnterOnCancel << false << "False";
+        QTest::newRow("a stray Enter release") << false << BAct::ReleaseOnly << true << "";
+        QTest::newRow("Cancel") << false << BAct::Cancel << false << "";
+        QTest::newRow("No, then Cancel") << true << BAct::Cancel << false << "";
+        QTest::newRow("Escape") << false << BAct::Escape << false << "";
+        QTest::newRow("close box") << true << BAct::CloseBox << false << "";
     }
 
     void answers() {
         QFETCH(bool, chooseNo);
-        QFETCH(Act, act);
+        QFETCH(BAct, act);
         QFETCH(bool, open);
         QFETCH(QString, answer);
         testing::FakePlatform fake;
@@ -71,27 +72,27 @@ private slots:
         if (chooseNo)
             QTest::mouseClick(d->optNo, Qt::LeftButton);
         switch (act) {
-        case Act::Ok:
+        case BAct::Ok:
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);
             break;
-        case Act::EnterOnYes:
+        case BAct::EnterOnYes:
             QTest::keyPress(d->optYes, Qt::Key_Enter, Qt::KeypadModifier);
             QTest::keyRelease(d->optYes, Qt::Key_Enter, Qt::KeypadModifier);
             break;
-        case Act::EnterOnCancel:
+        case BAct::EnterOnCancel:
             QTest::keyPress(d->cmdCancel, Qt::Key_Return);
             QTest::keyRelease(d->cmdCancel, Qt::Key_Return);
             break;
-        case Act::ReleaseOnly:
+        case BAct::ReleaseOnly:
             QTest::keyRelease(d->optYes, Qt::Key_Return);
             break;
-        case Act::Cancel:
+        case BAct::Cancel:
             QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
             break;
-        case Act::Escape:
+        case BAct::Escape:
             QTest::keyClick(d->optYes, Qt::Key_Escape);
             break;
-        case Act::CloseBox:
+        case BAct::CloseBox:
             d->close();
             break;
         }
@@ -198,5 +199,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmBDialogTest)
+VANTREL_QTEST_MAIN(FrmBDialogTest)
 #include "frmBDialog_qtest.moc"

@@ -4,6 +4,7 @@
 #include "prompts/PromptDialogChecks.h"
 #include "prompts/frmCDialog.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,7 +23,7 @@ const QStringList kFractions{"1/8", "3/16", "1 1/2", "0.00001"};
 const QStringList kToothStyles{"Square Back",   "Round Back",    "Control Style",
                                "Double Radius", "Triple Radius", "Flat Bottom"};
 
-enum class Act {
+enum class CAct {
     Ok,            // click OK
     EnterInBox,    // press and release Enter in the value box
     ReleaseOnly,   // a release of Enter in the box whose press went elsewhere
@@ -63,7 +64,7 @@ void ClickLine(frmCDialog& d, int row, bool twice = false) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Act)
+Q_DECLARE_METATYPE(CAct)
 
 class FrmCDialogTest : public QObject {
     Q_OBJECT
@@ -71,7 +72,7 @@ private slots:
     void answers_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<Act>("act");
+        QTest::addColumn<CAct>("act");
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("open");      // still open afterwards
         QTest::addColumn<QString>("answer"); // the answer text
@@ -81,95 +82,95 @@ private slots:
         const QString number = "Gullet Radius";
         const QString choice = "Saw Tooth Style";
         // A number is asked for.
-        QTest::newRow("number: OK on an empty box") << number << "" << Act::Ok << -1 << true << ""
+        QTest::newRow("number: OK on an empty box") << number << "" << CAct::Ok << -1 << true << ""
                                                     << "" << 0;
-        QTest::newRow("number: OK on a mixed number") << number << "1 1/2" << Act::Ok << -1 << false << "1.5"
+        QTest::newRow("number: OK on a mixed number") << number << "1 1/2" << CAct::Ok << -1 << false << "1.5"
                                                       << "1 1/2" << 0;
-        QTest::newRow("number: OK on an expression") << number << "2*(3+4)" << Act::Ok << -1 << false << "14"
+        QTest::newRow("number: OK on an expression") << number << "2*(3+4)" << CAct::Ok << -1 << false << "14"
                                                      << "2*(3+4)" << 0;
         QTest::newRow("number: OK reads a comma as a point")
-            << number << "2,5" << Act::Ok << -1 << false << "2.5"
+            << number << "2,5" << CAct::Ok << -1 << false << "2.5"
             << "2,5" << 0;
         QTest::newRow("number: OK keeps 15 digits")
-            << number << "1/3" << Act::Ok << -1 << false << "0.333333333333333"
+            << number << "1/3" << CAct::Ok << -1 << false << "0.333333333333333"
             << "1/3" << 0;
-        QTest::newRow("number: OK on a bad equation") << number << "abc" << Act::Ok << -1 << true << ""
+        QTest::newRow("number: OK on a bad equation") << number << "abc" << CAct::Ok << -1 << true << ""
                                                       << "" << 1;
         QTest::newRow("number: Enter evaluates and accepts")
-            << number << "1 1/2" << Act::EnterInBox << -1 << false << "1.5"
+            << number << "1 1/2" << CAct::EnterInBox << -1 << false << "1.5"
             << "1.5" << 0;
         QTest::newRow("number: Enter on a bad equation")
-            << number << "abc" << Act::EnterInBox << -1 << true << ""
+            << number << "abc" << CAct::EnterInBox << -1 << true << ""
             << "" << 1;
         QTest::newRow("number: Enter on an empty box is not a 0")
-            << number << "" << Act::EnterInBox << -1 << true << ""
+            << number << "" << CAct::EnterInBox << -1 << true << ""
             << "" << 0;
         QTest::newRow("number: Enter pressed but not released")
-            << number << "5" << Act::PressOnly << -1 << true << ""
+            << number << "5" << CAct::PressOnly << -1 << true << ""
             << "5" << 0;
         QTest::newRow("number: a stray Enter release")
-            << number << "5" << Act::ReleaseOnly << -1 << true << ""
+            << number << "5" << CAct::ReleaseOnly << -1 << true << ""
             << "5" << 0;
         QTest::newRow("number: a tiny value is written out in the box")
-            << number << "0.00001" << Act::EnterInBox << -1 << false << "1e-05"
+            << number << "0.00001" << CAct::EnterInBox << -1 << false << "1e-05"
             << "0.00001" << 0;
         QTest::newRow("number: a pick of a fraction writes its value")
-            << number << "typed" << Act::Pick << 1 << true << ""
+            << number << "typed" << CAct::Pick << 1 << true << ""
             << "0.1875" << 0;
         QTest::newRow("number: a pick, then Enter")
-            << number << "" << Act::PickThenEnter << 1 << false << "0.1875"
+            << number << "" << CAct::PickThenEnter << 1 << false << "0.1875"
             << "0.1875" << 0;
-        QTest::newRow("number: a pick, then OK") << number << "" << Act::PickThenOk << 2 << false << "1.5"
+        QTest::newRow("number: a pick, then OK") << number << "" << CAct::PickThenOk << 2 << false << "1.5"
                                                  << "1.5" << 0;
         QTest::newRow("number: a tiny line picked, then Enter")
-            << number << "" << Act::PickThenEnter << 3 << false << "1e-05"
+            << number << "" << CAct::PickThenEnter << 3 << false << "1e-05"
             << "0.00001" << 0;
         QTest::newRow("number: a double-click accepts the line")
-            << number << "" << Act::DoubleClick << 1 << false << "0.1875"
+            << number << "" << CAct::DoubleClick << 1 << false << "0.1875"
             << "0.1875" << 0;
         QTest::newRow("number: Enter in the list runs OK")
-            << number << "3/8" << Act::EnterInList << -1 << false << "0.375"
+            << number << "3/8" << CAct::EnterInList << -1 << false << "0.375"
             << "3/8" << 0;
-        QTest::newRow("number: Cancel") << number << "5" << Act::Cancel << -1 << false << ""
+        QTest::newRow("number: Cancel") << number << "5" << CAct::Cancel << -1 << false << ""
                                         << "5" << 0;
-        QTest::newRow("number: Escape") << number << "5" << Act::Escape << -1 << false << ""
+        QTest::newRow("number: Escape") << number << "5" << CAct::Escape << -1 << false << ""
                                         << "5" << 0;
-        QTest::newRow("number: close box") << number << "5" << Act::CloseBox << -1 << false << ""
+        QTest::newRow("number: close box") << number << "5" << CAct::CloseBox << -1 << false << ""
                                            << "5" << 0;
         // A name is asked for.
-        QTest::newRow("choice: OK on an empty box") << choice << "" << Act::Ok << -1 << true << ""
+        QTest::newRow("choice: OK on an empty box") << choice << "" << CAct::Ok << -1 << true << ""
                                                     << "" << 0;
         QTest::newRow("choice: OK takes the typed name")
-            << choice << "Square Back" << Act::Ok << -1 << false << "Square Back"
+            << choice << "Square Back" << CAct::Ok << -1 << false << "Square Back"
             << "Square Back" << 0;
         QTest::newRow("choice: OK passes an unknown name unchanged")
-            << choice << " odd  one " << Act::Ok << -1 << false << " odd  one "
+            << choice << " odd  one " << CAct::Ok << -1 << false << " odd  one "
             << " odd  one " << 0;
         QTest::newRow("choice: Enter in the box evaluates the name")
-            << choice << "Square Back" << Act::EnterInBox << -1 << true << ""
+            << choice << "Square Back" << CAct::EnterInBox << -1 << true << ""
             << "" << 1;
-        QTest::newRow("choice: Enter on an empty box") << choice << "" << Act::EnterInBox << -1 << true << ""
+        QTest::newRow("choice: Enter on an empty box") << choice << "" << CAct::EnterInBox << -1 << true << ""
                                                        << "" << 0;
-        QTest::newRow("choice: a pick writes the name") << choice << "" << Act::Pick << 1 << true << ""
+        QTest::newRow("choice: a pick writes the name") << choice << "" << CAct::Pick << 1 << true << ""
                                                         << "Round Back" << 0;
         QTest::newRow("choice: a pick, then Enter in the list")
-            << choice << "" << Act::PickThenEnter << 3 << false << "Double Radius"
+            << choice << "" << CAct::PickThenEnter << 3 << false << "Double Radius"
             << "Double Radius" << 0;
         QTest::newRow("choice: a double-click accepts the name")
-            << choice << "" << Act::DoubleClick << 5 << false << "Flat Bottom"
+            << choice << "" << CAct::DoubleClick << 5 << false << "Flat Bottom"
             << "Flat Bottom" << 0;
-        QTest::newRow("choice: Cancel") << choice << "Square Back" << Act::Cancel << -1 << false << ""
+        QTest::newRow("choice: Cancel") << choice << "Square Back" << CAct::Cancel << -1 << false << ""
                                         << "Square Back" << 0;
-        QTest::newRow("choice: Escape") << choice << "x" << Act::Escape << -1 << false << ""
+        QTest::newRow("choice: Escape") << choice << "x" << CAct::Escape << -1 << false << ""
                                         << "x" << 0;
-        QTest::newRow("choice: close box") << choice << "x" << Act::CloseBox << -1 << false << ""
+        QTest::newRow("choice: close box") << choice << "x" << CAct::CloseBox << -1 << false << ""
                                            << "x" << 0;
     }
 
     void answers() {
         QFETCH(QString, caption);
         QFETCH(QString, typed);
-        QFETCH(Act, act);
+        QFETCH(CAct, act);
         QFETCH(int, row);
         QFETCH(bool, open);
         QFETCH(QString, answer);
@@ -181,46 +182,46 @@ private slots:
         auto d = OpenDialog(caption, choice ? kToothStyles : kFractions, choice ? "SqrBack" : "GuRadius");
         d->txtValue->setText(typed);
         switch (act) {
-        case Act::Ok:
+        case CAct::Ok:
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);
             break;
-        case Act::EnterInBox:
+        case CAct::EnterInBox:
             Enter(d->txtValue);
             break;
-        case Act::ReleaseOnly:
+        case CAct::ReleaseOnly:
             QTest::keyPress(d->cmdCancel, Qt::Key_Return);
             QTest::keyRelease(d->txtValue, Qt::Key_Return);
             break;
-        case Act::PressOnly:
+        case CAct::PressOnly:
             QTest::keyPress(d->txtValue, Qt::Key_Return);
             break;
-        case Act::EnterInList:
+        case CAct::EnterInList:
             Enter(d->ListValues);
             break;
-        case Act::Pick:
+        case CAct::Pick:
             ClickLine(*d, row);
             break;
-        case Act::PickThenEnter: {
+        case CAct::PickThenEnter: {
             ClickLine(*d, row);
             QWidget* focus = QApplication::focusWidget();
             QCOMPARE(focus, choice ? static_cast<QWidget*>(d->ListValues) : d->txtValue);
             Enter(focus);
             break;
         }
-        case Act::PickThenOk:
+        case CAct::PickThenOk:
             ClickLine(*d, row);
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);
             break;
-        case Act::DoubleClick:
+        case CAct::DoubleClick:
             ClickLine(*d, row, true);
             break;
-        case Act::Cancel:
+        case CAct::Cancel:
             QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
             break;
-        case Act::Escape:
+        case CAct::Escape:
             QTest::keyClick(d->txtValue, Qt::Key_Escape);
             break;
-        case Act::CloseBox:
+        case CAct::CloseBox:
             d->close();
             break;
         }
@@ -373,5 +374,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmCDialogTest)
+VANTREL_QTEST_MAIN(FrmCDialogTest)
 #include "frmCDialog_qtest.moc"

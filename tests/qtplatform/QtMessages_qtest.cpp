@@ -4,6 +4,7 @@
 // the real windows: MessagePlacement_wmtest).
 #include "platform/MessagePlacement.h"
 #include "qtplatform/QtPlatform.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -138,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(QtMessagesTest)
+VANTREL_QTEST_MAIN(QtMessagesTest)
 #include "QtMessages_qtest.moc"

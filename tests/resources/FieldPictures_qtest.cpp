@@ -3,6 +3,7 @@
 #include "platform/Prompts.h"
 #include "resources/FieldPictures.h"
 #include "resources/PictureKit.h"
+#include "support/QtTestMain.h"
 
 #include <QPainter>
 #include <QSet>
@@ -202,5 +203,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FieldPicturesTest)
+VANTREL_QTEST_MAIN(FieldPicturesTest)
 #include "FieldPictures_qtest.moc"

@@ -4,6 +4,7 @@
 #include "resources/Artwork.h"
 #include "support/Fakes.h"
 #include "widgets/BusyAnimation.h"
+#include "support/QtTestMain.h"
 
 #include <QWidget>
 #include <QtTest>
@@ -156,5 +157,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BusyAnimationTest)
+VANTREL_QTEST_MAIN(BusyAnimationTest)
 #include "BusyAnimation_qtest.moc"

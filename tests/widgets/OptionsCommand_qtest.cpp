@@ -3,6 +3,7 @@
 #include "support/Fakes.h"
 #include "widgets/OptionsCommand.h"
 #include "widgets/frmCfg.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -96,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OptionsCommandTest)
+VANTREL_QTEST_MAIN(OptionsCommandTest)
 #include "OptionsCommand_qtest.moc"

@@ -2,6 +2,8 @@
 // else holds it and it has the size asked for, always wholly in the colour asked for.
 #include "widgets/SawPicture.h"
 
+#include "support/QtTestMain.h"
+
 #include <QImage>
 #include <QtTest>
 
@@ -68,5 +70,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SawPictureTest)
+VANTREL_QTEST_MAIN(SawPictureTest)
 #include "SawPicture_qtest.moc"

@@ -1,6 +1,7 @@
 // Windows cut down to the screen: a window that fits only moves inside the usable area; a larger
 // one scrolls its controls in the room there is; a window with a layout is only moved.
 #include "widgets/ScreenFit.h"
+#include "support/QtTestMain.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -77,5 +78,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ScreenFitTest)
+VANTREL_QTEST_MAIN(ScreenFitTest)
 #include "ScreenFit_qtest.moc"

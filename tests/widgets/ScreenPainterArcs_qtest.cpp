@@ -2,6 +2,7 @@
 // is drawn as a circle, a truly tiny arc still draws next to nothing, and an arc under half a
 // pixel (drawn as chords) inks the same spot as one a little larger (drawn as a curve).
 #include "widgets/ScreenPainter.h"
+#include "support/QtTestMain.h"
 
 #include <QImage>
 #include <QPainter>
@@ -86,5 +87,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ScreenPainterArcsTest)
+VANTREL_QTEST_MAIN(ScreenPainterArcsTest)
 #include "ScreenPainterArcs_qtest.moc"

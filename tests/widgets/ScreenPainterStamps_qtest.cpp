@@ -11,6 +11,7 @@
 #include "features/Pinholes.h"
 #include "features/SlotGeneration.h"
 #include "mainwindow/SampleSaws.h"
+#include "support/QtTestMain.h"
 
 #include <QImage>
 #include <QPainter>
@@ -439,5 +440,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ScreenPainterStampsTest)
+VANTREL_QTEST_MAIN(ScreenPainterStampsTest)
 #include "ScreenPainterStamps_qtest.moc"

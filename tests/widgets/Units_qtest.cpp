@@ -1,5 +1,6 @@
 // Lengths and colours for the windows.
 #include "widgets/Units.h"
+#include "support/QtTestMain.h"
 
 #include <QTest>
 
@@ -28,5 +29,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UnitsTest)
+VANTREL_QTEST_MAIN(UnitsTest)
 #include "Units_qtest.moc"

@@ -3,6 +3,7 @@
 #include "support/Fakes.h"
 #include "widgets/frmCfg.h"
 #include "widgets/frmHelp.h"
+#include "support/QtTestMain.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -300,5 +301,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmCfgTest)
+VANTREL_QTEST_MAIN(FrmCfgTest)
 #include "frmCfg_qtest.moc"

@@ -1,6 +1,7 @@
 // The help window: the contents, the topics opened by number, and the search.
 #include "support/Fakes.h"
 #include "widgets/frmHelp.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -140,5 +141,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmHelpTest)
+VANTREL_QTEST_MAIN(FrmHelpTest)
 #include "frmHelp_qtest.moc"

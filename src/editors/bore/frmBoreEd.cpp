@@ -42,13 +42,9 @@ namespace vantrel {
 
 namespace {
 
-int Px(int twips) {
-    return TwipsToPixels(twips);
-}
-
 // The panel as designed, and the rows of its fields (twips).
-constexpr int kPanelWidth = 3105;
-constexpr int kPanelHeight = 7785;
+constexpr int kBorePanelWidth = 3105;
+constexpr int kBorePanelHeight = 7785;
 constexpr int kRows[] = {210, 510, 810, 1110, 1410, 1710, 2010, 2310};
 constexpr int kCaptionX = 150;
 constexpr int kEntryX = 1620;
@@ -108,12 +104,12 @@ void frmBoreEd::BuildControls() {
     QFrame* frame = inputFrame();
     frame->setObjectName(QStringLiteral("fraBoreInfo"));
     frame->setFont(CaptionFont(font()));
-    frame->resize(Px(kPanelWidth), Px(kPanelHeight));
+    frame->resize(TwipsToPixels(kBorePanelWidth), TwipsToPixels(kBorePanelHeight));
 
     auto caption = [frame](const char* name, const char* text, int row, int width = 1665, int height = 255) {
         auto* l = new QLabel(QString::fromLatin1(text), frame);
         l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(Px(kCaptionX), Px(row + 30), Px(width), Px(height));
+        l->setGeometry(TwipsToPixels(kCaptionX), TwipsToPixels(row + 30), TwipsToPixels(width), TwipsToPixels(height));
         // A move over a caption shows its hint; passed on to the panel it would empty it again.
         l->setAttribute(Qt::WA_NoMousePropagation);
         return l;
@@ -121,13 +117,13 @@ void frmBoreEd::BuildControls() {
     auto box = [frame](const char* name, int row) {
         auto* b = new QLineEdit(frame);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(Px(kEntryX), Px(row), Px(kEntryWidth), Px(285));
+        b->setGeometry(TwipsToPixels(kEntryX), TwipsToPixels(row), TwipsToPixels(kEntryWidth), TwipsToPixels(285));
         return b;
     };
     auto list = [frame](const char* name, int row, const QStringList& items, bool editable = false) {
         auto* c = new QComboBox(frame);
         c->setObjectName(QString::fromLatin1(name));
-        c->setGeometry(Px(kEntryX), Px(row), Px(kEntryWidth), Px(315));
+        c->setGeometry(TwipsToPixels(kEntryX), TwipsToPixels(row), TwipsToPixels(kEntryWidth), TwipsToPixels(315));
         c->setEditable(editable);
         if (editable)
             c->setInsertPolicy(QComboBox::NoInsert);
@@ -150,7 +146,7 @@ void frmBoreEd::BuildControls() {
     txtFileName = box("txtFileName", kRows[1]);
     cmdImportBore = new QPushButton(QStringLiteral("Select File"), frame);
     cmdImportBore->setObjectName(QStringLiteral("cmdImportBore"));
-    cmdImportBore->setGeometry(Px(kEntryX), Px(kRows[2]), Px(kEntryWidth), Px(315));
+    cmdImportBore->setGeometry(TwipsToPixels(kEntryX), TwipsToPixels(kRows[2]), TwipsToPixels(kEntryWidth), TwipsToPixels(315));
     cmdImportBore->setAutoDefault(false);
 
     lblDescription = caption("lblDescription", "Description:", kRows[1], 1845, 285);
@@ -158,7 +154,7 @@ void frmBoreEd::BuildControls() {
     // Tab leaves the description, so the keyboard alone gets out of it.
     txtOther->setTabChangesFocus(true);
     txtOther->setObjectName(QStringLiteral("txtOther"));
-    txtOther->setGeometry(Px(120), Px(kRows[2]), Px(2865), Px(4785));
+    txtOther->setGeometry(TwipsToPixels(120), TwipsToPixels(kRows[2]), TwipsToPixels(2865), TwipsToPixels(4785));
     txtOther->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtOther->setMouseTracking(true);
     txtOther->viewport()->setMouseTracking(true);
@@ -204,7 +200,7 @@ void frmBoreEd::BuildControls() {
     auto button = [frame](const char* name, const char* text, int x) {
         auto* b = new QPushButton(QString::fromLatin1(text), frame);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(Px(x), Px(7290), Px(1335), Px(345));
+        b->setGeometry(TwipsToPixels(x), TwipsToPixels(7290), TwipsToPixels(1335), TwipsToPixels(345));
         b->setAutoDefault(false);
         b->setDefault(false);
         return b;
@@ -226,7 +222,7 @@ void frmBoreEd::BuildControls() {
             w = std::max(w, m.horizontalAdvance(l->text()));
         return w;
     };
-    while (captionFont.pointSizeF() > 7 && widest(captionFont) > Px(kEntryX - kCaptionX - 30))
+    while (captionFont.pointSizeF() > 7 && widest(captionFont) > TwipsToPixels(kEntryX - kCaptionX - 30))
         captionFont.setPointSizeF(captionFont.pointSizeF() - 0.25);
     for (QLabel* l : captions)
         l->setFont(captionFont);
@@ -270,10 +266,10 @@ void frmBoreEd::Arrange() {
         frame->move(RoundPixels(pictureWidth + kGap), 0);
     }
     const int statusWidth = std::max(1, RoundPixels(pictureWidth - 0.1 * kPixelsPerInch));
-    statusLine()->setGeometry(Px(60), 0, statusWidth, Px(315));
+    statusLine()->setGeometry(TwipsToPixels(60), 0, statusWidth, TwipsToPixels(315));
     statusLine()->setAlignment((right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     hintLine()->hide();
-    const int buttonsTop = std::max(0, frame->height() - Px(565));
+    const int buttonsTop = std::max(0, frame->height() - TwipsToPixels(565));
     cmdOK->move(cmdOK->x(), buttonsTop);
     cmdCancel->move(cmdCancel->x(), buttonsTop);
     frame->raise();

@@ -1,5 +1,6 @@
 // The panel of set frames beside the hub picture, shared by the keyway and pinhole editors.
 #include "editors/keyways_pinholes/HubSetEditor.h"
+#include "editors/keyways_pinholes/frmRemoveSets.h"
 
 #include "document/Settings.h"
 #include "platform/Platform.h"
@@ -25,16 +26,10 @@ namespace vantrel {
 
 namespace {
 
-// The panel was designed in twips for a narrow font; it is drawn a fifth larger (12.5 twips
-// to a pixel instead of 15) so that the captions fit beside their boxes.
-int Px(int twips) {
-    return static_cast<int>(std::lround(twips / 12.5));
-}
-
 // Room for a set frame's caption above its first row.
 constexpr int kCaptionRoom = 6;
 
-constexpr int kPanelWidth = 3135;
+constexpr int kHubPanelWidth = 3135;
 constexpr int kSetFrameLeft = 90;
 constexpr int kSetFrameWidth = 2955;
 constexpr int kCaptionLeft = 150;
@@ -60,7 +55,7 @@ HubSetEditor::HubSetEditor(QWidget* parent, const EditorFrameSetup& setup, const
     bold.setPointSizeF(8.25);
     bold.setBold(true);
     panel->setFont(bold);
-    panel->resize(Px(kPanelWidth), Px(6615));
+    panel->resize(SetPanelPixels(kHubPanelWidth), SetPanelPixels(6615));
     hintLine()->hide();
     statusLine()->setText(QString());
 
@@ -75,8 +70,8 @@ HubSetEditor::HubSetEditor(QWidget* parent, const EditorFrameSetup& setup, const
     for (std::size_t s = 0; s < frameCaptions.size(); ++s) {
         auto* frame = new QGroupBox(frameCaptions[s], panel);
         frame->setObjectName(QStringLiteral("fraInfo%1").arg(s));
-        frame->setGeometry(Px(kSetFrameLeft), Px(frameTops[s]) + kCaptionRoom * static_cast<int>(s),
-                           Px(kSetFrameWidth), Px(frameHeight) + kCaptionRoom);
+        frame->setGeometry(SetPanelPixels(kSetFrameLeft), SetPanelPixels(frameTops[s]) + kCaptionRoom * static_cast<int>(s),
+                           SetPanelPixels(kSetFrameWidth), SetPanelPixels(frameHeight) + kCaptionRoom);
         frame->setMouseTracking(true);
         frame->installEventFilter(this);
         frame->setVisible(s == 0);
@@ -86,13 +81,13 @@ HubSetEditor::HubSetEditor(QWidget* parent, const EditorFrameSetup& setup, const
         binders_.emplace_back();
         for (std::size_t f = 0; f < rows_.size(); ++f) {
             const FieldRow& row = rows_[f];
-            const int top = Px(kFirstBoxTop + kRowStep * static_cast<int>(f)) + kCaptionRoom;
+            const int top = SetPanelPixels(kFirstBoxTop + kRowStep * static_cast<int>(f)) + kCaptionRoom;
             auto* label = new QLabel(QString::fromUtf8(row.caption), frame);
             label->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(row.labelName)).arg(s));
-            label->setGeometry(Px(kCaptionLeft - 90), top, Px(kBoxLeft - kCaptionLeft + 60), Px(kBoxHeight));
+            label->setGeometry(SetPanelPixels(kCaptionLeft - 90), top, SetPanelPixels(kBoxLeft - kCaptionLeft + 60), SetPanelPixels(kBoxHeight));
             auto* box = new QLineEdit(frame);
             box->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(row.boxName)).arg(s));
-            box->setGeometry(Px(kBoxLeft - 90), top, Px(kBoxWidth), Px(kBoxHeight));
+            box->setGeometry(SetPanelPixels(kBoxLeft - 90), top, SetPanelPixels(kBoxWidth), SetPanelPixels(kBoxHeight));
             auto* binder = new ValueBox(Boxes(), label, box);
             const int set = static_cast<int>(s);
             const int field = static_cast<int>(f);
@@ -113,8 +108,8 @@ HubSetEditor::HubSetEditor(QWidget* parent, const EditorFrameSetup& setup, const
     auto button = [panel](const char* name, const char* caption, int left) {
         auto* b = new QPushButton(QString::fromUtf8(caption), panel);
         b->setObjectName(QString::fromLatin1(name));
-        b->resize(Px(1335), Px(345));
-        b->move(Px(left), 0);
+        b->resize(SetPanelPixels(1335), SetPanelPixels(345));
+        b->move(SetPanelPixels(left), 0);
         b->setAutoDefault(false);
         b->setDefault(false);
         return b;
@@ -197,7 +192,7 @@ void HubSetEditor::Arrange() {
     const int w = area->width();
     const int h = area->height();
     QFrame* panel = inputFrame();
-    const int panelWidth = Px(kPanelWidth);
+    const int panelWidth = SetPanelPixels(kHubPanelWidth);
     const int pictureWidth = std::max(1, static_cast<int>(std::lround(w - panelWidth - kPanelGap)));
     int panelLeft = 0;
     int pictureLeft = 0;
@@ -210,8 +205,8 @@ void HubSetEditor::Arrange() {
     }
     panel->setGeometry(panelLeft, 0, panelWidth, std::max(1, h));
     picture()->setGeometry(pictureLeft, 0, pictureWidth, std::max(1, h));
-    statusLine()->setGeometry(Px(60), Px(30), std::max(1, pictureWidth - Px(150)), Px(225) + 4);
-    const int buttonTop = std::max(0, h - Px(buttonLift_));
+    statusLine()->setGeometry(SetPanelPixels(60), SetPanelPixels(30), std::max(1, pictureWidth - SetPanelPixels(150)), SetPanelPixels(225) + 4);
+    const int buttonTop = std::max(0, h - SetPanelPixels(buttonLift_));
     cmdOK->move(cmdOK->x(), buttonTop);
     cmdCancel->move(cmdCancel->x(), buttonTop);
     // A picture of a new size is drawn again to fit it.

@@ -27,7 +27,7 @@ namespace vantrel {
 
 namespace {
 
-constexpr int kFields = 5;
+constexpr int kKeywayFields = 5;
 
 const std::vector<HubSetEditor::FieldRow>& KeywayRows() {
     static const std::vector<HubSetEditor::FieldRow> rows = {
@@ -114,7 +114,7 @@ void frmKeywayEd::RedrawKeyways() {
 
 void frmKeywayEd::DisplayKeywayInfo() {
     for (int s : FilledKeywaySets(WorkKeyways))
-        for (int f = 0; f < kFields; ++f)
+        for (int f = 0; f < kKeywayFields; ++f)
             WriteBox(s, f);
 }
 
@@ -181,7 +181,7 @@ void frmKeywayEd::LimitKeywayFilletRadius(int set) {
 
 void frmKeywayEd::ClearKeywaySet(int set) {
     EmptyKeywaySet(WorkKeyways.at(static_cast<std::size_t>(set)));
-    for (int f = 0; f < kFields; ++f)
+    for (int f = 0; f < kKeywayFields; ++f)
         Binder(set, f)->write(QString());
 }
 
@@ -194,7 +194,7 @@ void frmKeywayEd::MoveKeywaySet(int source, int target) {
     to.Depth = from.Depth;
     to.FilletRadius = from.FilletRadius;
     to.StartAngle = from.StartAngle;
-    for (int f = 0; f < kFields; ++f) {
+    for (int f = 0; f < kKeywayFields; ++f) {
         // The text goes as it stands; a box that still shows what was written keeps its value.
         ValueBox* b = Binder(source, f);
         if (b->untouched())
@@ -323,7 +323,7 @@ void frmKeywayEd::DialogEntry(int set, int field) {
 }
 
 void frmKeywayEd::TypedEntry(int set, int field) {
-    const int next = (field + 1) % kFields;
+    const int next = (field + 1) % kKeywayFields;
     if (KeepsStoredValue(set, field)) {
         // Nothing was typed over what the box shows: the stored value stays as it is.
         FocusBox(set, next);

@@ -28,7 +28,7 @@ namespace vantrel {
 
 namespace {
 
-constexpr int kFields = 4;
+constexpr int kPinholeFields = 4;
 
 const std::vector<HubSetEditor::FieldRow>& PinholeRows() {
     static const std::vector<HubSetEditor::FieldRow> rows = {
@@ -159,7 +159,7 @@ void frmPinholeEd::WriteBox(int set, int field) {
 }
 
 void frmPinholeEd::WriteSet(int set) {
-    for (int f = 0; f < kFields; ++f)
+    for (int f = 0; f < kPinholeFields; ++f)
         WriteBox(set, f);
 }
 
@@ -172,7 +172,7 @@ void frmPinholeEd::MarkPinholeSet(int set) {
 
 void frmPinholeEd::ClearPinholeSet(int set) {
     EmptyPinholeSet(WorkPinholes.at(static_cast<std::size_t>(set)));
-    for (int f = 0; f < kFields; ++f)
+    for (int f = 0; f < kPinholeFields; ++f)
         Binder(set, f)->write(QString());
 }
 
@@ -183,7 +183,7 @@ void frmPinholeEd::MovePinholeSet(int source, int target) {
     to.Diameter = from.Diameter;
     to.BoltCircle = from.BoltCircle;
     to.StartAngle = from.StartAngle;
-    for (int f = 0; f < kFields; ++f) {
+    for (int f = 0; f < kPinholeFields; ++f) {
         // The text goes as it stands; a box that still shows what was written keeps its value.
         ValueBox* b = Binder(source, f);
         if (b->untouched() && !b->text().isEmpty())
@@ -223,7 +223,7 @@ void frmPinholeEd::RemovePinholeSets(int mask) {
 void frmPinholeEd::ClearPinholeSets() {
     for (int s = 0; s < SetCount(); ++s) {
         EmptyPinholeValues(WorkPinholes[static_cast<std::size_t>(s)]);
-        for (int f = 0; f < kFields; ++f)
+        for (int f = 0; f < kPinholeFields; ++f)
             Binder(s, f)->write(QString());
         if (s > 0)
             SetFrame(s)->setVisible(false);
@@ -307,7 +307,7 @@ void frmPinholeEd::DialogEntry(int set, int field) {
 }
 
 void frmPinholeEd::TypedEntry(int set, int field) {
-    const int next = (field + 1) % kFields;
+    const int next = (field + 1) % kPinholeFields;
     if (KeepsStoredValue(set, field)) {
         // Nothing was typed over what the box shows: the stored value stays as it is.
         FocusBox(set, next);

@@ -18,11 +18,6 @@ namespace vantrel {
 
 namespace {
 
-// Laid out in twips for a narrow font; drawn a fifth larger, as the editors' set panels.
-int Px(int twips) {
-    return static_cast<int>(std::lround(twips / 12.5));
-}
-
 QString MaskText(int mask) {
     return QStringLiteral(" ") + QString::number(mask);
 }
@@ -49,7 +44,7 @@ frmRemoveSets::frmRemoveSets(QWidget* parent, const QString& objectName, const Q
     lblDisplay->setObjectName(QStringLiteral("lblDisplay"));
     lblDisplay->setAlignment(Qt::AlignCenter);
     lblDisplay->setWordWrap(true);
-    lblDisplay->setGeometry(Px(150), Px(150), Px(3135), Px(495));
+    lblDisplay->setGeometry(SetPanelPixels(150), SetPanelPixels(150), SetPanelPixels(3135), SetPanelPixels(495));
 
     const char* ordinals[] = {"First", "Second", "Third", "Fourth"};
     const char* names[] = {"chkFirstSet", "chkSecondSet", "chkThirdSet", "chkFourthSet"};
@@ -61,14 +56,14 @@ frmRemoveSets::frmRemoveSets(QWidget* parent, const QString& objectName, const Q
         c->setObjectName(QString::fromLatin1(names[i]));
         // The caption on the left, the box on the right.
         c->setLayoutDirection(Qt::RightToLeft);
-        c->setGeometry(Px(150), Px(tops[i]), Px(3075), Px(345));
+        c->setGeometry(SetPanelPixels(150), SetPanelPixels(tops[i]), SetPanelPixels(3075), SetPanelPixels(345));
         *boxes[i] = c;
     }
     const int buttonTop = four ? 2310 : 1530;
     auto button = [this, buttonTop](const char* name, const char* caption, int left) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(Px(left), Px(buttonTop), Px(1335), Px(345));
+        b->setGeometry(SetPanelPixels(left), SetPanelPixels(buttonTop), SetPanelPixels(1335), SetPanelPixels(345));
         b->setAutoDefault(false);
         b->setDefault(false);
         return b;
@@ -77,7 +72,7 @@ frmRemoveSets::frmRemoveSets(QWidget* parent, const QString& objectName, const Q
     cmdCancel = button("cmdCancel", "&Cancel", 1920);
     connect(cmdOK, &QPushButton::clicked, this, &frmRemoveSets::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmRemoveSets::cmdCancel_Click);
-    setFixedSize(Px(3420), Px(buttonTop + 345 + 150));
+    setFixedSize(SetPanelPixels(3420), SetPanelPixels(buttonTop + 345 + 150));
 
     // Centred on the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

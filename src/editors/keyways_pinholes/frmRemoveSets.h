@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <cmath>
 #include <vector>
 
 class QCheckBox;
@@ -13,6 +14,13 @@ class QLabel;
 class QPushButton;
 
 namespace vantrel {
+
+// The set panels of the keyway and pinhole editors and this dialog were laid out in twips for a
+// narrow font; they are drawn a fifth larger (12.5 twips to a pixel instead of 15) so that the
+// captions fit beside their boxes.
+inline int SetPanelPixels(int twips) {
+    return static_cast<int>(std::lround(twips / 12.5));
+}
 
 class frmRemoveSets : public QDialog {
     Q_OBJECT

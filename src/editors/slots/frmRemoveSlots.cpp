@@ -2,6 +2,7 @@
 #include "editors/slots/frmRemoveSlots.h"
 
 #include "platform/Platform.h"
+#include "platform/Units.h"
 #include "widgets/ControlEvents.h"
 #include "widgets/DialogFrame.h"
 
@@ -14,14 +15,6 @@
 
 namespace vantrel {
 
-namespace {
-
-int Px(int twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-
-} // namespace
-
 frmRemoveSlots::frmRemoveSlots(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmRemoveSlots"));
     setWindowTitle(QStringLiteral("Slots to Remove "));
@@ -32,20 +25,20 @@ frmRemoveSlots::frmRemoveSlots(QWidget* parent) : QDialog(parent) {
     bold.setPointSizeF(8.25);
     bold.setBold(true);
     setFont(bold);
-    setFixedSize(Px(3420), Px(2100));
+    setFixedSize(TwipsToPixels(3420), TwipsToPixels(2100));
 
     lblDisplay = new QLabel(QStringLiteral("Check the sets of slots you wish to remove and click OK."), this);
     lblDisplay->setObjectName(QStringLiteral("lblDisplay"));
     lblDisplay->setAlignment(Qt::AlignCenter);
     lblDisplay->setWordWrap(true);
-    lblDisplay->setGeometry(Px(150), Px(150), Px(3135), Px(495));
+    lblDisplay->setGeometry(TwipsToPixels(150), TwipsToPixels(150), TwipsToPixels(3135), TwipsToPixels(495));
 
     auto check = [this](const char* name, const char* caption, int y, int h) {
         auto* c = new QCheckBox(QString::fromUtf8(caption), this);
         c->setObjectName(QString::fromLatin1(name));
         // The text stands left of the box.
         c->setLayoutDirection(Qt::RightToLeft);
-        c->setGeometry(Px(240), Px(y), Px(2925), Px(h));
+        c->setGeometry(TwipsToPixels(240), TwipsToPixels(y), TwipsToPixels(2925), TwipsToPixels(h));
         return c;
     };
     chkFirstSet = check("chkFirstSet", "Remove First Set of Slots", 720, 435);
@@ -54,7 +47,7 @@ frmRemoveSlots::frmRemoveSlots(QWidget* parent) : QDialog(parent) {
     auto button = [this](const char* name, const char* caption, int x) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(Px(x), Px(1620), Px(1335), Px(345));
+        b->setGeometry(TwipsToPixels(x), TwipsToPixels(1620), TwipsToPixels(1335), TwipsToPixels(345));
         b->setAutoDefault(false);
         b->setDefault(false);
         return b;

@@ -38,9 +38,9 @@ namespace {
 
 // The window was designed in twips, 15 to a pixel, for a narrower font than today's: the input
 // side is laid out 15 percent larger so that every caption and style name fits its place.
-constexpr double kTwipsPerPixel = 15.0 / 1.15;
-int Px(int twips) {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+constexpr double kSlotTwipsPerPixel = 15.0 / 1.15;
+int SlotPx(int twips) {
+    return static_cast<int>(std::lround(twips / kSlotTwipsPerPixel));
 }
 
 int Inches(double inches) {
@@ -93,12 +93,9 @@ const char* ShownFor(SlotField f) {
     }
 }
 
-constexpr SlotField kFields[kSlotFieldCount] = {
+constexpr SlotField kSlotFields[kSlotFieldCount] = {
     SlotField::Style, SlotField::Number, SlotField::Diameter, SlotField::Centered, SlotField::Length,
     SlotField::Hook,  SlotField::Start,  SlotField::Width,    SlotField::Bolt,     SlotField::Face};
-
-const QString kTrue = QStringLiteral("True");
-const QString kFalse = QStringLiteral("False");
 
 } // namespace
 
@@ -158,7 +155,7 @@ void frmSlotEd::BuildControls() {
     QFont small = frame->font();
     small.setPointSizeF(8.25);
     frame->setFont(small);
-    frame->resize(Px(kFrameWidth), Px(6525));
+    frame->resize(SlotPx(kFrameWidth), SlotPx(6525));
     for (int i = 0; i < 2; ++i)
         BuildSet(i);
     // The lists were laid out for a narrower font: each set's column grows until the lists show
@@ -179,7 +176,7 @@ void frmSlotEd::BuildControls() {
         auto* b = new QPushButton(QString::fromUtf8(caption), frame);
         b->setObjectName(QString::fromLatin1(name));
         b->setFont(bold);
-        b->setGeometry(Px(x), Px(6180), Px(1335), Px(345));
+        b->setGeometry(SlotPx(x), SlotPx(6180), SlotPx(1335), SlotPx(345));
         b->setAutoDefault(false);
         b->setDefault(false);
         return b;
@@ -202,7 +199,7 @@ void frmSlotEd::BuildSet(int index) {
         new QGroupBox(index == 0 ? QStringLiteral("First Set") : QStringLiteral("Second Set"), inputFrame());
     c.fraSlotInfo->setObjectName(QStringLiteral("fraSlotInfo%1").arg(index));
     c.fraSlotInfo->setFont(bold);
-    c.fraSlotInfo->setGeometry(Px(90), Px(index == 0 ? 150 : 3180), Px(3165), Px(2955));
+    c.fraSlotInfo->setGeometry(SlotPx(90), SlotPx(index == 0 ? 150 : 3180), SlotPx(3165), SlotPx(2955));
     c.fraSlotInfo->setMouseTracking(true);
     c.fraSlotInfo->installEventFilter(this);
 
@@ -212,21 +209,21 @@ void frmSlotEd::BuildSet(int index) {
         auto* l = new QLabel(QString::fromUtf8(caption), c.fraSlotInfo);
         l->setObjectName(QString::fromLatin1(name));
         l->setFont(bold);
-        l->setGeometry(Px(150), Px(BoxTop(f) + 90) - 2 + kCaptionRoom, Px(width), Px(255));
+        l->setGeometry(SlotPx(150), SlotPx(BoxTop(f) + 90) - 2 + kCaptionRoom, SlotPx(width), SlotPx(255));
         return l;
     };
     auto box = [&](const char* name, SlotField f) {
         auto* b = new QLineEdit(c.fraSlotInfo);
         b->setObjectName(QString::fromLatin1(name));
         b->setFont(plain);
-        b->setGeometry(Px(1860), Px(BoxTop(f)) + kCaptionRoom, Px(1215), Px(285));
+        b->setGeometry(SlotPx(1860), SlotPx(BoxTop(f)) + kCaptionRoom, SlotPx(1215), SlotPx(285));
         return b;
     };
     auto combo = [&](const char* name, SlotField f) {
         auto* b = new QComboBox(c.fraSlotInfo);
         b->setObjectName(QString::fromLatin1(name));
         b->setFont(plain);
-        b->setGeometry(Px(1860), Px(BoxTop(f)) + kCaptionRoom, Px(1215), Px(315));
+        b->setGeometry(SlotPx(1860), SlotPx(BoxTop(f)) + kCaptionRoom, SlotPx(1215), SlotPx(315));
         b->hide();
         return b;
     };
@@ -252,7 +249,7 @@ void frmSlotEd::BuildSet(int index) {
     c.txtFaceLength = box("txtFaceLength", SlotField::Face);
     c.cboSlotStyle = combo("cboSlotStyle", SlotField::Style);
     c.cboCentered = combo("cboCentered", SlotField::Centered);
-    c.cboCentered->addItems({kTrue, kFalse});
+    c.cboCentered->addItems({kCenteredTrue, kCenteredFalse});
     c.cboCentered->setCurrentIndex(-1);
 }
 
@@ -283,7 +280,7 @@ void frmSlotEd::BindSet(int index) {
         texts("bolt circle of slot bottom hole"),
         T{}};
     for (int k = 0; k < kSlotFieldCount; ++k) {
-        const SlotField f = kFields[k];
+        const SlotField f = kSlotFields[k];
         auto* b = new ValueBox(Boxes(), pairs[k].first, pairs[k].second);
         c.value[static_cast<std::size_t>(k)] = b;
         // Clicks on a caption are this window's own (the caption and the box of some values
@@ -343,10 +340,10 @@ void frmSlotEd::SizeSlotEditor() {
     frame->resize(frame->width(), h); // as designed, or wider for its lists
     const int pictureWidth = std::max(1, w - frame->width() - Inches(0.025));
     picture()->resize(pictureWidth, h);
-    const int lineHeight = std::max(Px(225), statusLine()->fontMetrics().height());
-    statusLine()->setGeometry(Px(60), Px(30), std::max(0, pictureWidth - Inches(0.1)), lineHeight);
-    cmdOK->move(cmdOK->x(), h - Px(435));
-    cmdCancel->move(cmdCancel->x(), h - Px(435));
+    const int lineHeight = std::max(SlotPx(225), statusLine()->fontMetrics().height());
+    statusLine()->setGeometry(SlotPx(60), SlotPx(30), std::max(0, pictureWidth - Inches(0.1)), lineHeight);
+    cmdOK->move(cmdOK->x(), h - SlotPx(435));
+    cmdCancel->move(cmdCancel->x(), h - SlotPx(435));
 }
 
 void frmSlotEd::ArrangeSlotEditor() {
@@ -423,7 +420,7 @@ void frmSlotEd::ShowSet(int index) {
     if (style < NoSlotStyle || style > InsideSlot)
         return;
     const bool dialog = DialogMode();
-    for (SlotField f : kFields) {
+    for (SlotField f : kSlotFields) {
         ValueBox* b = Binder(index, f);
         b->setShown(ShownFor(f)[style] == '1');
         b->setLocked(dialog);
@@ -454,7 +451,7 @@ void frmSlotEd::ShowStyleOf(int index) {
     }
     if (s.Style == OutsideSlot || s.Style == InsideSlot) {
         const bool on = isOn(s.HoleCentered);
-        centered->showEntry(on ? 0 : 1, on ? kTrue : kFalse);
+        centered->showEntry(on ? 0 : 1, on ? kCenteredTrue : kCenteredFalse);
     } else {
         centered->showEntry(1, QString());
     }
@@ -510,7 +507,7 @@ std::optional<double> frmSlotEd::StoredValue(int index, SlotField field) const {
 }
 
 void frmSlotEd::EmptyBoxes(int index) {
-    for (SlotField f : kFields) {
+    for (SlotField f : kSlotFields) {
         ValueBox* b = Binder(index, f);
         if (f == SlotField::Style || f == SlotField::Centered)
             b->showEntry(-1, QString());
@@ -528,7 +525,7 @@ void frmSlotEd::ClearSlotSet(int index) {
         EmptyBoxes(0);
         break;
     case SlotClearing::MovedSecondUp:
-        for (SlotField f : kFields) {
+        for (SlotField f : kSlotFields) {
             ValueBox* from = Binder(1, f);
             ValueBox* to = Binder(0, f);
             if (from->combo() != nullptr)

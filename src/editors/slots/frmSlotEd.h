@@ -10,6 +10,7 @@
 #include "editors/EditorFrame.h"
 
 #include <QHash>
+#include <QString>
 
 #include <array>
 #include <optional>
@@ -28,6 +29,10 @@ class ValueBox;
 // The values of a slot set, in the order of their rows.
 enum class SlotField { Style, Number, Diameter, Centered, Length, Hook, Start, Width, Bolt, Face };
 constexpr int kSlotFieldCount = 10;
+
+// The two entries of a set's Centered list.
+inline const QString kCenteredTrue = QStringLiteral("True");
+inline const QString kCenteredFalse = QStringLiteral("False");
 
 // The controls of one set frame ("First Set", "Second Set").
 struct SlotSetControls {

@@ -20,13 +20,6 @@
 
 namespace vantrel {
 
-namespace {
-
-const QString kTrue = QStringLiteral("True");
-const QString kFalse = QStringLiteral("False");
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------------
 // Entry helpers
 
@@ -130,8 +123,8 @@ void frmSlotEd::PromptStyle(int index) {
 void frmSlotEd::CenteredChosen(int index, int entry) {
     if (!DialogMode()) {
         const QString text = Set(index).cboCentered->itemText(entry);
-        if (text == kTrue || text == kFalse) {
-            Rec(index).HoleCentered = text == kTrue ? kOn : kOff;
+        if (text == kCenteredTrue || text == kCenteredFalse) {
+            Rec(index).HoleCentered = text == kCenteredTrue ? kOn : kOff;
             Binder(index, SlotField::Centered)->write(text);
         }
     }
@@ -143,7 +136,7 @@ void frmSlotEd::PromptCentered(int index) {
     SlotSet& s = Rec(index);
     if (EnterSlotHoleCentered(s.HoleCentered)) {
         const bool on = isOn(s.HoleCentered);
-        Binder(index, SlotField::Centered)->showEntry(on ? 0 : 1, on ? kTrue : kFalse);
+        Binder(index, SlotField::Centered)->showEntry(on ? 0 : 1, on ? kCenteredTrue : kCenteredFalse);
     }
     RedrawSlotPreview();
     WriteFace(index);

@@ -31,13 +31,6 @@ namespace vantrel {
 
 namespace {
 
-const QString kNA = QStringLiteral("N/A");
-
-// The grid was designed in twips.
-int Px(int twips) {
-    return TwipsToPixels(twips);
-}
-
 // Rows are 300 twips apart from 240; labels stand 30 twips lower than their boxes.
 int RowTop(int row) {
     return 240 + 300 * (row - 1);
@@ -58,7 +51,7 @@ void FitCaptions(QFrame* frame) {
             w = std::max(w, m.horizontalAdvance(l->text()));
         return w;
     };
-    while (font.pointSizeF() > 7 && widest(font) > Px(1650))
+    while (font.pointSizeF() > 7 && widest(font) > TwipsToPixels(1650))
         font.setPointSizeF(font.pointSizeF() - 0.25);
     frame->setFont(font);
 }
@@ -104,24 +97,24 @@ void frmToothEd::done(int result) {
 
 void frmToothEd::BuildControls() {
     QFrame* frame = inputFrame();
-    frame->resize(Px(9480), Px(2490));
+    frame->resize(TwipsToPixels(9480), TwipsToPixels(2490));
 
     auto label = [frame](const char* name, const char* caption, int x, int y) {
         auto* l = new QLabel(QString::fromUtf8(caption), frame);
         l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(Px(x), Px(y), Px(1935), Px(315));
+        l->setGeometry(TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(1935), TwipsToPixels(315));
         return l;
     };
     auto box = [frame](const char* name, int x, int y) {
         auto* b = new QLineEdit(frame);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(Px(x), Px(y), Px(1305), Px(285));
+        b->setGeometry(TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(1305), TwipsToPixels(285));
         return b;
     };
     auto combo = [frame](const char* name, int x, int y, const QStringList& items) {
         auto* c = new QComboBox(frame);
         c->setObjectName(QString::fromLatin1(name));
-        c->setGeometry(Px(x), Px(y), Px(1305), Px(315));
+        c->setGeometry(TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(1305), TwipsToPixels(315));
         c->addItems(items);
         c->setCurrentIndex(-1);
         return c;
@@ -129,7 +122,7 @@ void frmToothEd::BuildControls() {
     auto button = [frame](const char* name, const char* caption, int x, int w) {
         auto* b = new QPushButton(QString::fromUtf8(caption), frame);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(Px(x), Px(2070), Px(w), Px(315));
+        b->setGeometry(TwipsToPixels(x), TwipsToPixels(2070), TwipsToPixels(w), TwipsToPixels(315));
         b->setAutoDefault(false);
         b->setDefault(false);
         return b;

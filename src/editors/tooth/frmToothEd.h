@@ -10,6 +10,7 @@
 #include "features/ToothCut.h"
 
 #include <QHash>
+#include <QString>
 
 #include <functional>
 
@@ -19,6 +20,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace vantrel {
+
+// What a box of the tooth editor shows when its value does not apply to the tooth.
+inline const QString kNA = QStringLiteral("N/A");
 
 class ValueBox;
 

@@ -23,8 +23,6 @@ namespace vantrel {
 
 namespace {
 
-const QString kNA = QStringLiteral("N/A");
-
 void ShowInputMessage(const QString& text) {
     ShowMessage(text, ProgramTitle());
 }

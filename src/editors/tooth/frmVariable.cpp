@@ -26,12 +26,12 @@ namespace {
 
 constexpr int kRows = VariablePitchModel::kRows;
 
-int px(int twips) {
+int VariablePx(int twips) {
     return (twips + 7) / 15;
 }
 
-void Place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(px(left), px(top), px(width), px(height));
+void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(VariablePx(left), VariablePx(top), VariablePx(width), VariablePx(height));
 }
 
 // Row tops of the boxes, the row labels and the up and down buttons, in twips.
@@ -57,11 +57,11 @@ frmVariable::frmVariable(QWidget* parent) : QDialog(parent), boxes_(new ValueBox
     setObjectName(QStringLiteral("frmVariable"));
     setWindowTitle(QStringLiteral("Variable Pitch "));
     SetFixedDialogFrame(*this);
-    setFixedSize(px(9780), px(3945));
+    setFixedSize(VariablePx(9780), VariablePx(3945));
     BuildControls();
     // The top row stood on the window's very edge: the controls left of the picture move down
     // by a margin, and the window grows by as much.
-    const int margin = px(90);
+    const int margin = VariablePx(90);
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w != PicDisplay)
             w->move(w->x(), w->y() + margin);
@@ -128,66 +128,66 @@ void frmVariable::BuildControls() {
     };
 
     lblPattern = label(this, QStringLiteral("lblPattern"), QStringLiteral("Number of Teeth in Segment:"));
-    Place(lblPattern, 60, 90, 2745, 285);
+    PlaceTwips(lblPattern, 60, 90, 2745, 285);
     cboPattern = new QComboBox(this);
     cboPattern->setObjectName(QStringLiteral("cboPattern"));
-    Place(cboPattern, 2640, 60, 1395, 315);
+    PlaceTwips(cboPattern, 2640, 60, 1395, 315);
     chkVarDepth = new QCheckBox(QStringLiteral("Variable Depth"), this);
     chkVarDepth->setObjectName(QStringLiteral("chkVarDepth"));
     chkVarDepth->setFont(bold);
-    Place(chkVarDepth, 4140, 30, 1635, 375);
+    PlaceTwips(chkVarDepth, 4140, 30, 1635, 375);
 
     fraToothSegments = new QFrame(this);
     fraToothSegments->setObjectName(QStringLiteral("fraToothSegments"));
     fraToothSegments->setFrameShape(QFrame::Box);
     fraToothSegments->setFrameShadow(QFrame::Sunken);
-    Place(fraToothSegments, 60, 360, 5745, 3045);
+    PlaceTwips(fraToothSegments, 60, 360, 5745, 3045);
     QFrame* fra = fraToothSegments;
     lblAngle = label(fra, QStringLiteral("lblAngle"), QStringLiteral("Angle"));
-    Place(lblAngle, 1500, 210, 915, 225);
+    PlaceTwips(lblAngle, 1500, 210, 915, 225);
     Label1 = label(fra, QStringLiteral("Label1"), QStringLiteral("Space"));
-    Place(Label1, 3030, 210, 1035, 255);
+    PlaceTwips(Label1, 3030, 210, 1035, 255);
     Label2 = label(fra, QStringLiteral("Label2"), QStringLiteral("Depth"));
-    Place(Label2, 4380, 210, 1065, 255);
+    PlaceTwips(Label2, 4380, 210, 1065, 255);
     for (QLabel* heading : {lblAngle, Label1, Label2})
         heading->setAlignment(Qt::AlignCenter);
 
     // Created row by row, so the Tab key goes along a row and then down.
     for (int i = 0; i < kRows; ++i) {
         lblToothAngle[i] = label(fra, Indexed("lblToothAngle", i), QString::fromLatin1(kRowCaptions[i]));
-        Place(lblToothAngle[i], 120, kLabelTop[i], 1485, 195);
+        PlaceTwips(lblToothAngle[i], 120, kLabelTop[i], 1485, 195);
         txtToothAngle[i] = MakeBox(fra, Column::Angle, i, Indexed("txtToothAngle", i));
-        Place(txtToothAngle[i], 1470, kBoxTop[i], 1200, 285);
+        PlaceTwips(txtToothAngle[i], 1470, kBoxTop[i], 1200, 285);
         if (i < kRows - 1) {
             cmdAngleUp[i] = new QToolButton(fra);
             cmdAngleUp[i]->setObjectName(Indexed("cmdAngleUp", i));
             cmdAngleUp[i]->setArrowType(Qt::UpArrow);
-            Place(cmdAngleUp[i], 2670, kBoxTop[i], 255, 165);
+            PlaceTwips(cmdAngleUp[i], 2670, kBoxTop[i], 255, 165);
             cmdAngleDown[i] = new QToolButton(fra);
             cmdAngleDown[i]->setObjectName(Indexed("cmdAngleDown", i));
             cmdAngleDown[i]->setArrowType(Qt::DownArrow);
-            Place(cmdAngleDown[i], 2670, kDownTop[i], 255, 165);
+            PlaceTwips(cmdAngleDown[i], 2670, kDownTop[i], 255, 165);
             // A click takes the focus, so a box being typed in takes its entry first; the
             // Tab key passes them by.
             for (QToolButton* b : {cmdAngleUp[i], cmdAngleDown[i]}) {
                 b->setFocusPolicy(Qt::ClickFocus);
-                b->setIconSize(QSize(px(255) - 4, px(165) - 4));
+                b->setIconSize(QSize(VariablePx(255) - 4, VariablePx(165) - 4));
             }
             connect(cmdAngleUp[i], &QToolButton::clicked, this, [this, i] { cmdAngleUp_Click(i); });
             connect(cmdAngleDown[i], &QToolButton::clicked, this, [this, i] { cmdAngleDown_Click(i); });
         }
         txtToothSpace[i] = MakeBox(fra, Column::Space, i, Indexed("txtToothSpace", i));
-        Place(txtToothSpace[i], 3060, kBoxTop[i], 1200, 285);
+        PlaceTwips(txtToothSpace[i], 3060, kBoxTop[i], 1200, 285);
         txtToothDepth[i] = MakeBox(fra, Column::Depth, i, Indexed("txtToothDepth", i));
-        Place(txtToothDepth[i], 4410, kDepthTop[i], 1200, 285);
+        PlaceTwips(txtToothDepth[i], 4410, kDepthTop[i], 1200, 285);
     }
     lblAverage = label(fra, QStringLiteral("lblAverage"), QStringLiteral("Average:"));
-    Place(lblAverage, 120, 2580, 1335, 285);
+    PlaceTwips(lblAverage, 120, 2580, 1335, 285);
     auto average = [&](const QString& name, int left) {
         auto* box = new QLineEdit(fra);
         box->setObjectName(name);
         box->setEnabled(false);
-        Place(box, left, 2550, 1200, 285);
+        PlaceTwips(box, left, 2550, 1200, 285);
         return box;
     };
     txtAverageAngle = average(QStringLiteral("txtAverageAngle"), 1470);
@@ -195,20 +195,20 @@ void frmVariable::BuildControls() {
     txtAverageDepth = average(QStringLiteral("txtAverageDepth"), 4410);
 
     cmdPrint = button(QStringLiteral("cmdPrint"), QStringLiteral("Print Segment"));
-    Place(cmdPrint, 60, 3480, 1485, 375);
+    PlaceTwips(cmdPrint, 60, 3480, 1485, 375);
     cmdReset = button(QStringLiteral("cmdReset"), QStringLiteral("Reset Values"));
-    Place(cmdReset, 1650, 3480, 1485, 375);
+    PlaceTwips(cmdReset, 1650, 3480, 1485, 375);
     cmdOK = button(QStringLiteral("cmdOK"), QStringLiteral("&OK"));
-    Place(cmdOK, 3720, 3480, 1005, 375);
+    PlaceTwips(cmdOK, 3720, 3480, 1005, 375);
     cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
-    Place(cmdCancel, 4800, 3480, 1005, 375);
+    PlaceTwips(cmdCancel, 4800, 3480, 1005, 375);
 
     PicDisplay = new QLabel(this);
     PicDisplay->setObjectName(QStringLiteral("PicDisplay"));
     PicDisplay->setAutoFillBackground(true);
     PicDisplay->setStyleSheet(QStringLiteral("background: white"));
     PicDisplay->setAlignment(Qt::AlignCenter);
-    Place(PicDisplay, 5880, 60, 3810, 3810);
+    PlaceTwips(PicDisplay, 5880, 60, 3810, 3810);
 
     connect(cboPattern, &QComboBox::activated, this, &frmVariable::cboPattern_Click);
     connect(chkVarDepth, &QCheckBox::clicked, this, [this] { chkVarDepth_Click(); });

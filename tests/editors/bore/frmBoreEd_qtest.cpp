@@ -15,6 +15,7 @@
 #include "support/Fakes.h"
 #include "widgets/SawPicture.h"
 #include "widgets/ValueBox.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,9 +36,9 @@ using namespace vantrel::testing;
 
 namespace {
 
-struct Fixture {
+struct BoreFixture {
     FakePlatform fakes;
-    explicit Fixture(bool dialogMode = true, QStringList names = {}) {
+    explicit BoreFixture(bool dialogMode = true, QStringList names = {}) {
         Settings() = AppSettings{};
         Settings().BoreDialog = dialogMode;
         Settings().InvManufacturer = names;
@@ -54,7 +55,7 @@ void Open(frmBoreEd& ed, const SawData& saw) {
 }
 
 // A saw with a round bore of `diameter`, a keyway set of two and a set of four pinholes.
-SawData HubSaw(double diameter = 2) {
+SawData BoreHubSaw(double diameter = 2) {
     SawData s;
     s.HasBore = kOn;
     s.Bore.BoreStyle = RoundBore;
@@ -77,7 +78,7 @@ SawData HubSaw(double diameter = 2) {
 }
 
 SawData BoreSaw(int style) {
-    SawData s = HubSaw();
+    SawData s = BoreHubSaw();
     s.HasKeyways = kOff;
     s.KeywaySet = {};
     s.Bore.BoreStyle = static_cast<std::uint8_t>(style);
@@ -109,7 +110,7 @@ void Enter(QWidget* w) {
     QTest::keyClick(w, Qt::Key_Return);
 }
 
-void Type(QLineEdit* box, const QString& text) {
+void SetBoxText(QLineEdit* box, const QString& text) {
     box->setText(text);
 }
 
@@ -130,7 +131,7 @@ private slots:
             if (positions[style] >= 0)
                 QCOMPARE(frmBoreEd::StyleOfListPosition(positions[style]), style);
         }
-        Fixture f(false);
+        BoreFixture f(false);
         frmBoreEd ed;
         QStringList items;
         for (int i = 0; i < ed.cboBoreStyle->count(); ++i)
@@ -159,7 +160,7 @@ private slots:
         QFETCH(int, style);
         QFETCH(bool, dialog);
         QFETCH(bool, names);
-        Fixture f(dialog, names ? QStringList{QStringLiteral("Acme")} : QStringList{});
+        BoreFixture f(dialog, names ? QStringList{QStringLiteral("Acme")} : QStringList{});
         frmBoreEd ed;
         BoreData b;
         b.BoreStyle = static_cast<std::uint8_t>(style);
@@ -202,7 +203,7 @@ private slots:
     // The lists show every entry whole in the font in use, in every style's layout: they grow
     // (never below their designed width) with the boxes of their column, the panel widening.
     void theListsShowTheirEntriesWhole() {
-        Fixture f(false, {QStringLiteral("Acme")});
+        BoreFixture f(false, {QStringLiteral("Acme")});
         frmBoreEd ed;
         const int designed = TwipsToPixels(1365);
         const struct {
@@ -257,7 +258,7 @@ private slots:
         QFETCH(double, major);
         QFETCH(bool, fileKept);
         QFETCH(QString, manufacturer);
-        Fixture f(route == 0 ? false : true);
+        BoreFixture f(route == 0 ? false : true);
         frmBoreEd ed;
         SawData s = BoreSaw(RoundBore);
         BoreData& b = s.Bore;
@@ -294,7 +295,7 @@ private slots:
     // Choosing Involute Spline again resets the diameters and the manufacturer; the boxes show
     // the record after the resets and the drawing's hold.
     void involuteAgainShowsTheRecord() {
-        Fixture f(true, {QStringLiteral("Acme"), QStringLiteral("Borg")});
+        BoreFixture f(true, {QStringLiteral("Acme"), QStringLiteral("Borg")});
         frmBoreEd ed;
         SawData s = BoreSaw(InvoluteSpline);
         BoreData& b = s.Bore;
@@ -323,7 +324,7 @@ private slots:
     }
 
     void newAndAStyleOutsideTheTable() {
-        Fixture f(false);
+        BoreFixture f(false);
         frmBoreEd ed;
         SawData s = BoreSaw(LobeSpline);
         s.Bore.MajorDiameter = 6;
@@ -345,7 +346,7 @@ private slots:
     }
 
     void roundBoreDiameterInBothModes() {
-        Fixture f(true);
+        BoreFixture f(true);
         frmBoreEd ed;
         Open(ed, BoreSaw(RoundBore));
         ed.show();
@@ -368,7 +369,7 @@ private slots:
         QVERIFY(!Settings().BoreDialog);
         ed.activateWindow();
         ed.txtDiameter->setFocus();
-        Type(ed.txtDiameter, QStringLiteral("1 1/2"));
+        SetBoxText(ed.txtDiameter, QStringLiteral("1 1/2"));
         Enter(ed.txtDiameter);
         QCOMPARE(ed.WorkBore.BoreDiameter, 1.5);
         QCOMPARE(ed.txtDiameter->text(), QStringLiteral(" 1.500"));
@@ -379,7 +380,7 @@ private slots:
         QCOMPARE(ed.PreviewRedraws(), before + 1);
         QVERIFY(f.fakes.prompts.valueAnswers.empty());
         f.fakes.messages.shown.clear();
-        Type(ed.txtDiameter, QStringLiteral("-0.5"));
+        SetBoxText(ed.txtDiameter, QStringLiteral("-0.5"));
         Enter(ed.txtDiameter);
         QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid value"));
         QCOMPARE(ed.WorkBore.BoreDiameter, 1.5);
@@ -398,9 +399,9 @@ private slots:
     void aBoreTheKeywaysDoNotFitRoundIsRefused() {
         for (const bool keyed : {true, false}) {
             for (const bool dialog : {true, false}) {
-                Fixture f(dialog);
+                BoreFixture f(dialog);
                 frmBoreEd ed;
-                SawData saw = HubSaw(2);
+                SawData saw = BoreHubSaw(2);
                 saw.HasKeyways = keyed ? kOn : kOff;
                 saw.KeywaySet[0].Sets = 2;
                 saw.KeywaySet[0].Width = 1.2;
@@ -417,7 +418,7 @@ private slots:
                     QTest::mouseClick(ed.lblDiameter, Qt::LeftButton);
                 } else {
                     ed.txtDiameter->setFocus();
-                    Type(ed.txtDiameter, QStringLiteral("1.25"));
+                    SetBoxText(ed.txtDiameter, QStringLiteral("1.25"));
                     Enter(ed.txtDiameter);
                 }
                 if (!keyed) {
@@ -439,7 +440,7 @@ private slots:
         const QString beyond =
             QStringLiteral("The bore must lie inside the blade: it must reach less than 20.000 across");
         for (const bool dialog : {true, false}) {
-            Fixture f(dialog);
+            BoreFixture f(dialog);
             frmBoreEd ed;
             SawData saw = BoreSaw(RoundBore);
             saw.Diameter = 20;
@@ -453,7 +454,7 @@ private slots:
                 QTest::mouseClick(ed.lblDiameter, Qt::LeftButton);
             } else {
                 ed.txtDiameter->setFocus();
-                Type(ed.txtDiameter, QStringLiteral("30"));
+                SetBoxText(ed.txtDiameter, QStringLiteral("30"));
                 Enter(ed.txtDiameter);
             }
             QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
@@ -462,7 +463,7 @@ private slots:
             QCOMPARE(ed.txtDiameter->text(), QStringLiteral(" 2.000"));
         }
         for (const bool dialog : {true, false}) {
-            Fixture f(dialog);
+            BoreFixture f(dialog);
             frmBoreEd ed;
             SawData saw = BoreSaw(LobeSpline);
             saw.Bore.MajorDiameter = 7;
@@ -480,7 +481,7 @@ private slots:
                 QTest::mouseClick(ed.txtNumLobes, Qt::LeftButton);
             } else {
                 ed.txtNumLobes->setFocus();
-                Type(ed.txtNumLobes, QString::number(most + 1));
+                SetBoxText(ed.txtNumLobes, QString::number(most + 1));
                 Enter(ed.txtNumLobes);
             }
             QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
@@ -496,7 +497,7 @@ private slots:
     // and the spline keeps its values; so is a bore over the saw's pinholes.
     void lobesThatOverlapAndABoreOverThePinholesAreRefused() {
         for (const bool dialog : {true, false}) {
-            Fixture f(dialog);
+            BoreFixture f(dialog);
             frmBoreEd ed;
             SawData saw = BoreSaw(LobeSpline);
             saw.Bore.MajorDiameter = 5;
@@ -519,7 +520,7 @@ private slots:
                     QTest::mouseClick(e.box, Qt::LeftButton);
                 } else {
                     e.box->setFocus();
-                    Type(e.box, QString::number(e.entered));
+                    SetBoxText(e.box, QString::number(e.entered));
                     Enter(e.box);
                 }
                 QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
@@ -533,9 +534,9 @@ private slots:
             QCOMPARE(ed.txtNumLobes->text(), QStringLiteral("34"));
         }
         for (const bool dialog : {true, false}) {
-            Fixture f(dialog);
+            BoreFixture f(dialog);
             frmBoreEd ed;
-            Open(ed, HubSaw()); // pinholes of 0.5 on a bolt circle of 4
+            Open(ed, BoreHubSaw()); // pinholes of 0.5 on a bolt circle of 4
             ed.show();
             QVERIFY(QTest::qWaitForWindowExposed(&ed));
             ed.activateWindow();
@@ -545,7 +546,7 @@ private slots:
                 QTest::mouseClick(ed.lblDiameter, Qt::LeftButton);
             } else {
                 ed.txtDiameter->setFocus();
-                Type(ed.txtDiameter, QStringLiteral("3.5"));
+                SetBoxText(ed.txtDiameter, QStringLiteral("3.5"));
                 Enter(ed.txtDiameter);
             }
             QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
@@ -559,7 +560,7 @@ private slots:
     // A saw file's lobe spline of more lobes than a drawing holds opens without a word at
     // every redraw: the picture leaves it out.
     void aFilesLobeCountBeyondTheDrawingIsLeftOutOfThePicture() {
-        Fixture f(false);
+        BoreFixture f(false);
         frmBoreEd ed;
         SawData saw = BoreSaw(LobeSpline);
         saw.Bore.MajorDiameter = 3;
@@ -577,7 +578,7 @@ private slots:
     }
 
     void lobeSplineFields() {
-        Fixture f(false);
+        BoreFixture f(false);
         frmBoreEd ed;
         Open(ed, BoreSaw(LobeSpline));
         ed.show();
@@ -595,7 +596,7 @@ private slots:
         // A typed major 7.34 recognises #3.5 again after another number; the list keeps its item.
         ed.WorkBore.SplineNumber = 1;
         ed.txtSplineOD->setFocus();
-        Type(ed.txtSplineOD, QStringLiteral("7.34"));
+        SetBoxText(ed.txtSplineOD, QStringLiteral("7.34"));
         Enter(ed.txtSplineOD);
         QCOMPARE(ed.WorkBore.SplineNumber, std::int16_t(3));
         QCOMPARE(ed.txtSplineNum->text(), QStringLiteral("#3.5"));
@@ -609,36 +610,36 @@ private slots:
             double held;
         } band[] = {{"6", 6 - 0.75 * 0.53}, {"5", 6 - 1.25 * 0.53}, {"5.5", 5.5}};
         for (const auto& c : band) {
-            Type(ed.txtSplineID, QString::fromLatin1(c.typed));
+            SetBoxText(ed.txtSplineID, QString::fromLatin1(c.typed));
             Enter(ed.txtSplineID);
             QCOMPARE(ed.WorkBore.MinorDiameter, RoundDecimals(c.held, 5));
         }
         // Lobes typed: cut downwards; a negative count is not a valid value, nor one beyond the
         // field, which says the range it holds.
-        Type(ed.txtNumLobes, QStringLiteral("25.9"));
+        SetBoxText(ed.txtNumLobes, QStringLiteral("25.9"));
         Enter(ed.txtNumLobes);
         QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(25));
         QCOMPARE(ed.WorkBore.SplineNumber, std::int16_t(3)); // no recognition from the count
         for (const char* bad : {"-2.5", "40000"}) {
             f.fakes.messages.shown.clear();
-            Type(ed.txtNumLobes, QString::fromLatin1(bad));
+            SetBoxText(ed.txtNumLobes, QString::fromLatin1(bad));
             Enter(ed.txtNumLobes);
             QVERIFY(f.fakes.messages.lastText().startsWith(QStringLiteral("Not a valid value")));
             QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(25));
         }
         // Enter in the lobe diameter recognises #3 (25 lobes, major 6, lobe 0.53).
-        Type(ed.txtLobeDia, QStringLiteral("0.53"));
+        SetBoxText(ed.txtLobeDia, QStringLiteral("0.53"));
         Enter(ed.txtLobeDia);
         QCOMPARE(ed.WorkBore.SplineNumber, std::int16_t(2));
         QCOMPARE(ed.txtSplineNum->text(), QStringLiteral("#3"));
         // A negative typed major is not a valid value and keeps the major.
-        Type(ed.txtSplineOD, QStringLiteral("-1"));
+        SetBoxText(ed.txtSplineOD, QStringLiteral("-1"));
         Enter(ed.txtSplineOD);
         QCOMPARE(ed.WorkBore.MajorDiameter, 6.0);
     }
 
     void lobeSplineDialogAnswers() {
-        Fixture f(true);
+        BoreFixture f(true);
         frmBoreEd ed;
         Open(ed, BoreSaw(LobeSpline));
         f.fakes.prompts.answerText(QStringLiteral("#3.5"));
@@ -662,7 +663,7 @@ private slots:
     }
 
     void involuteSizesAndValuesTyped() {
-        Fixture f(false);
+        BoreFixture f(false);
         frmBoreEd ed;
         SawData s = BoreSaw(InvoluteSpline);
         s.Bore.InvoluteFlag = 1;
@@ -672,10 +673,10 @@ private slots:
         ed.activateWindow();
         // Before a size: Enter in the diameters does nothing, the clearance is taken.
         ed.txtGearOD->setFocus();
-        Type(ed.txtGearOD, QStringLiteral("9"));
+        SetBoxText(ed.txtGearOD, QStringLiteral("9"));
         Enter(ed.txtGearOD);
         QCOMPARE(ed.WorkBore.MajorDiameter, 0.0);
-        Type(ed.txtClearance, QStringLiteral("0.1"));
+        SetBoxText(ed.txtClearance, QStringLiteral("0.1"));
         Enter(ed.txtClearance);
         QCOMPARE(ed.WorkBore.InvoluteClearance, 0.05);
         // Size 1, then 9 typed for the major: held at the size's top.
@@ -683,16 +684,16 @@ private slots:
         QCOMPARE(ed.WorkBore.InvoluteToothThickness, 0.3869);
         QCOMPARE(ed.WorkBore.InvoluteClearance, 0.003);
         QCOMPARE(ed.txtClearance->text(), QStringLiteral(" 0.003"));
-        Type(ed.txtGearOD, QStringLiteral("9"));
+        SetBoxText(ed.txtGearOD, QStringLiteral("9"));
         Enter(ed.txtGearOD);
         QCOMPARE(ed.WorkBore.MajorDiameter, 6.255);
         QCOMPARE(ed.txtGearOD->text(), QStringLiteral(" 6.255"));
-        Type(ed.txtFilletRadius, QStringLiteral("-1"));
+        SetBoxText(ed.txtFilletRadius, QStringLiteral("-1"));
         Enter(ed.txtFilletRadius);
         QCOMPARE(ed.WorkBore.InvoluteFilletRadius, 0.0);
         // Size 3, minor 5: the size's lower bound.
         ed.Binder(QStringLiteral("txtSizeStyle"))->selectEntry(2);
-        Type(ed.txtGearID, QStringLiteral("5"));
+        SetBoxText(ed.txtGearID, QStringLiteral("5"));
         Enter(ed.txtGearID);
         QCOMPARE(ed.WorkBore.MinorDiameter, 6.45);
         // A rounded top: the major is the tops' diameter and takes no entry.
@@ -700,7 +701,7 @@ private slots:
         QCOMPARE(ed.WorkBore.RoundedTop, kOn);
         const double tops = ed.WorkBore.MajorDiameter;
         QCOMPARE(ed.txtGearOD->text(), FormatDisplay(tops));
-        Type(ed.txtGearOD, QStringLiteral("7.2"));
+        SetBoxText(ed.txtGearOD, QStringLiteral("7.2"));
         Enter(ed.txtGearOD);
         QCOMPARE(ed.WorkBore.MajorDiameter, tops);
         // A click on an involute value or its caption asks nothing and only redraws; the
@@ -725,7 +726,7 @@ private slots:
     }
 
     void manufacturerListGrowsSortedWithoutDoubles() {
-        Fixture f(false, {QStringLiteral("Borg"), QStringLiteral("Zeta")});
+        BoreFixture f(false, {QStringLiteral("Borg"), QStringLiteral("Zeta")});
         frmBoreEd ed;
         SawData s = BoreSaw(InvoluteSpline);
         s.Bore.InvoluteFlag = 1;
@@ -767,7 +768,7 @@ private slots:
     }
 
     void aManufacturerTypedWhileNoneIsConfigured() {
-        Fixture f(false);
+        BoreFixture f(false);
         frmBoreEd ed;
         SawData s = BoreSaw(InvoluteSpline);
         s.Bore.InvoluteFlag = 1;
@@ -784,7 +785,7 @@ private slots:
     }
 
     void selectFileImportsIntoTheEditorsOwnOutline() {
-        Fixture f(true);
+        BoreFixture f(true);
         QTemporaryDir dir;
         const QString hub = WriteDxf(dir.filePath(QStringLiteral("hub.dxf")), {1.5});
         const QString empty = WriteDxf(dir.filePath(QStringLiteral("empty.dxf")), {});
@@ -840,7 +841,7 @@ private slots:
     }
     void theImportedOutlineIsShownWhole() {
         QFETCH(QString, file);
-        Fixture f(true);
+        BoreFixture f(true);
         SawData saw = BoreSaw(ImportBore);
         saw.HasPinholes = kOff;
         saw.PinholeSet = {};
@@ -872,7 +873,7 @@ private slots:
     }
 
     void descriptionGoesWithTheSawWhateverTheStyle() {
-        Fixture f(false);
+        BoreFixture f(false);
         frmBoreEd ed;
         SawData s = BoreSaw(OtherBore);
         s.General.OtherBoreText = "  a hex bore  ";
@@ -894,10 +895,10 @@ private slots:
     }
 
     void stepByStepEntry() {
-        Fixture f(true);
+        BoreFixture f(true);
         frmBoreEd ed;
         UndoSaw = SawData{};
-        Open(ed, HubSaw());
+        Open(ed, BoreHubSaw());
         FakePrompts& p = f.fakes.prompts;
         // Lobe spline: major 6 and minor 4 (raised into the band), 25 lobes, lobe 0.53: "#3".
         p.answerText(QStringLiteral("Lobe Spline"));
@@ -967,7 +968,7 @@ private slots:
         QFETCH(bool, hasBore);
         QFETCH(bool, hasKeyways);
         ViewerFixture f;
-        const SawData saw = HubSaw(3);
+        const SawData saw = BoreHubSaw(3);
         f.w().CurrentSaw = saw;
         f.w().RebuildAllEntities();
         // Cancel: nothing comes back.
@@ -1095,9 +1096,9 @@ private slots:
     }
 
     void optionsApplyRedrawsAndRearranges() {
-        Fixture f(true);
+        BoreFixture f(true);
         frmBoreEd ed;
-        Open(ed, HubSaw());
+        Open(ed, BoreHubSaw());
         QVERIFY(ed.picture()->x() > ed.inputFrame()->x());
         Settings().RightPicViewer = false;
         Settings().BackGroundColor = kBlue;
@@ -1113,10 +1114,10 @@ private slots:
 
     // Looked at as a user: a round bore with two keyways and four pinholes.
     void lookAtTheEditor() {
-        Fixture f(true);
+        BoreFixture f(true);
         Settings().RightPicViewer = true;
         frmBoreEd ed;
-        Open(ed, HubSaw());
+        Open(ed, BoreHubSaw());
         ed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ed));
         QCOMPARE(ed.windowTitle(), QStringLiteral("Bore Editor"));
@@ -1154,5 +1155,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmBoreEdTest)
+VANTREL_QTEST_MAIN(FrmBoreEdTest)
 #include "frmBoreEd_qtest.moc"

@@ -5,6 +5,7 @@
 #include "editors/keyways_pinholes/frmKeywayEd.h"
 #include "editors/keyways_pinholes/frmPinholeEd.h"
 #include "mainwindow/ViewerFixture.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -205,5 +206,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HubEditorsViewerTest)
+VANTREL_QTEST_MAIN(HubEditorsViewerTest)
 #include "HubEditorsViewer_qtest.moc"

@@ -15,6 +15,7 @@
 #include "support/Fakes.h"
 #include "widgets/SawPicture.h"
 #include "widgets/ValueBox.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QFrame>
@@ -32,11 +33,11 @@ using namespace vantrel::testing;
 
 namespace {
 
-using F = frmKeywayEd::Field;
+using KeywayField = frmKeywayEd::Field;
 
 // An editor shown on a saw, in dialog or typing mode.
-struct Opened {
-    explicit Opened(bool dialogMode, const SawData& saw = HubSaw()) {
+struct OpenedKeyways {
+    explicit OpenedKeyways(bool dialogMode, const SawData& saw = HubSaw()) {
         Settings() = AppSettings{};
         Settings().KeywayDialog = dialogMode;
         ed = std::make_unique<frmKeywayEd>();
@@ -71,14 +72,14 @@ class FrmKeywayEdTest : public QObject {
     Q_OBJECT
 private slots:
     void opensOnTheSawsSets() {
-        Opened o(true);
+        OpenedKeyways o(true);
         QCOMPARE(o.ed->windowTitle(), QStringLiteral("Keyway Editor"));
         QVERIFY(o.ed->SetFrame(0)->isVisible());
         QVERIFY(o.ed->SetFrame(1)->isVisible());
-        QCOMPARE(o.text(0, F::Number), QStringLiteral(" 2"));
-        QCOMPARE(o.text(0, F::Width), QStringLiteral(" 0.375"));
-        QCOMPARE(o.text(1, F::StartAngle), QStringLiteral(" 90.000"));
-        QVERIFY(o.ed->Box(0, F::Width)->isReadOnly());
+        QCOMPARE(o.text(0, KeywayField::Number), QStringLiteral(" 2"));
+        QCOMPARE(o.text(0, KeywayField::Width), QStringLiteral(" 0.375"));
+        QCOMPARE(o.text(1, KeywayField::StartAngle), QStringLiteral(" 90.000"));
+        QVERIFY(o.ed->Box(0, KeywayField::Width)->isReadOnly());
         QCOMPARE(o.ed->action(QStringLiteral("mnuItemAddSet"))->text(),
                  QStringLiteral("&Add Set of Keyways"));
         QCOMPARE(o.ed->action(QStringLiteral("mnuItemRemoveSet"))->text(),
@@ -87,14 +88,14 @@ private slots:
         // The mode switch unlocks the boxes.
         o.ed->action(QStringLiteral("mnuItemDialogBoxes"))->trigger();
         QVERIFY(!Settings().KeywayDialog);
-        QVERIFY(!o.ed->Box(1, F::Depth)->isReadOnly());
+        QVERIFY(!o.ed->Box(1, KeywayField::Depth)->isReadOnly());
     }
 
     // The picture stands right or left of the set panel by RightPicViewer, after Options Apply
     // too, with the values kept.
     void arrangesBySide() {
-        Opened o(false);
-        Type(o.ed->Box(0, F::Width), QStringLiteral("0.3"));
+        OpenedKeyways o(false);
+        Type(o.ed->Box(0, KeywayField::Width), QStringLiteral("0.3"));
         for (bool right : {false, true}) {
             Settings().RightPicViewer = right;
             o.ed->RedrawForSettings();
@@ -105,7 +106,7 @@ private slots:
             QVERIFY(!panel.intersects(picture));
             QCOMPARE(o.ed->statusLine()->alignment() & Qt::AlignHorizontal_Mask,
                      right ? Qt::AlignLeft : Qt::AlignRight);
-            QCOMPARE(o.text(0, F::Width), QStringLiteral(" 0.300"));
+            QCOMPARE(o.text(0, KeywayField::Width), QStringLiteral(" 0.300"));
         }
     }
 
@@ -125,11 +126,11 @@ private slots:
         SawData saw = HubSaw();
         saw.KeywaySet[0].Sets = static_cast<std::uint8_t>(count);
         saw.KeywaySet[2] = saw.KeywaySet[1]; // a third set the editor never shows
-        Opened o(true, saw);
+        OpenedKeyways o(true, saw);
         QCOMPARE(int(o.ed->WorkKeyways[0].Sets), shown);
         QCOMPARE(int(o.ed->EditorSaw.KeywaySet[0].Sets), shown);
         QCOMPARE(o.ed->SetFrame(1)->isVisible(), shown == 2);
-        QCOMPARE(o.text(1, F::Number).isEmpty(), shown == 1);
+        QCOMPARE(o.text(1, KeywayField::Number).isEmpty(), shown == 1);
         // Every command still works on the sets shown.
         o.ed->AddKeywaySet();
         QCOMPARE(int(o.ed->WorkKeyways[0].Sets), 2);
@@ -166,33 +167,33 @@ private slots:
         QFETCH(int, number);
         QFETCH(QString, shown);
         QFETCH(QString, message);
-        Opened o(false);
-        Type(o.ed->Box(0, F::Number), typed);
+        OpenedKeyways o(false);
+        Type(o.ed->Box(0, KeywayField::Number), typed);
         QCOMPARE(int(o.set(0).Number), number);
-        QCOMPARE(o.text(0, F::Number), shown);
+        QCOMPARE(o.text(0, KeywayField::Number), shown);
         QCOMPARE(o.lastMessage(), message);
         // Refused and invalid entries keep the focus; an accepted one moves on to the width.
-        QCOMPARE(o.ed->Box(0, F::Width)->hasFocus(), message.isEmpty() || number == 4);
+        QCOMPARE(o.ed->Box(0, KeywayField::Width)->hasFocus(), message.isEmpty() || number == 4);
     }
 
     // The keyway rule fits the second set's count to the first's as the picture is drawn; the
     // box shows what will be sent.
     void secondSetFollowsTheFirst() {
-        Opened o(false);
-        Type(o.ed->Box(0, F::Number), QStringLiteral("3"));
+        OpenedKeyways o(false);
+        Type(o.ed->Box(0, KeywayField::Number), QStringLiteral("3"));
         QCOMPARE(int(o.set(1).Number), 1);
-        QCOMPARE(o.text(1, F::Number), QStringLiteral(" 1"));
+        QCOMPARE(o.text(1, KeywayField::Number), QStringLiteral(" 1"));
     }
 
     void numberZeroClearsTheSet() {
         for (bool dialog : {false, true}) {
-            Opened o(dialog);
+            OpenedKeyways o(dialog);
             if (dialog) {
                 o.fakes.prompts.answerText(QStringLiteral("0"));
-                Click(o.ed->Box(0, F::Number));
+                Click(o.ed->Box(0, KeywayField::Number));
             } else {
-                Type(o.ed->Box(0, F::Number), QStringLiteral("0"));
-                QVERIFY(o.ed->Box(0, F::Number)->hasFocus());
+                Type(o.ed->Box(0, KeywayField::Number), QStringLiteral("0"));
+                QVERIFY(o.ed->Box(0, KeywayField::Number)->hasFocus());
             }
             QVERIFY(o.setEmpty(0));
             // The first set's count goes with it; the second set stays.
@@ -216,16 +217,16 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(int, number);
         QFETCH(QString, message);
-        Opened o(true);
+        OpenedKeyways o(true);
         if (answer.isEmpty())
             o.fakes.prompts.answerCancel();
         else
             o.fakes.prompts.answerText(answer);
         const int before = o.ed->PreviewRedraws();
-        Click(o.ed->Caption(0, F::Number));
+        Click(o.ed->Caption(0, KeywayField::Number));
         QCOMPARE(o.fakes.prompts.valuePrompts.back().caption, QStringLiteral("Number of Keyways"));
         QCOMPARE(int(o.set(0).Number), number);
-        QCOMPARE(o.text(0, F::Number), QStringLiteral(" %1").arg(number));
+        QCOMPARE(o.text(0, KeywayField::Number), QStringLiteral(" %1").arg(number));
         QCOMPARE(o.lastMessage(), message);
         if (!message.isEmpty())
             QCOMPARE(o.fakes.messages.shown.back().icon, MsgIcon::Information);
@@ -244,19 +245,19 @@ private slots:
         for (bool dialog : {false, true}) {
             const char* mode = dialog ? "dialog: " : "typed: ";
             QTest::addRow("%swidth narrows it", mode)
-                << dialog << 1.0 << 0.5 << 0.2 << int(F::Width) << "0.25" << 0.11;
+                << dialog << 1.0 << 0.5 << 0.2 << int(KeywayField::Width) << "0.25" << 0.11;
             QTest::addRow("%sdepth lowers it", mode)
-                << dialog << 0.25 << 0.5 << 0.11 << int(F::Depth) << "0.05" << 0.05;
+                << dialog << 0.25 << 0.5 << 0.11 << int(KeywayField::Depth) << "0.05" << 0.05;
             QTest::addRow("%sradius held", mode)
-                << dialog << 0.25 << 0.5 << 0.0 << int(F::Radius) << "0.3" << 0.11;
+                << dialog << 0.25 << 0.5 << 0.0 << int(KeywayField::Radius) << "0.3" << 0.11;
             QTest::addRow("%sradius fits", mode)
-                << dialog << 0.25 << 0.5 << 0.0 << int(F::Radius) << "0.05" << 0.05;
+                << dialog << 0.25 << 0.5 << 0.0 << int(KeywayField::Radius) << "0.05" << 0.05;
             QTest::addRow("%sno width: 0, not -0.015", mode)
-                << dialog << 0.0 << 0.0 << 0.0 << int(F::Depth) << "0.1" << 0.0;
+                << dialog << 0.0 << 0.0 << 0.0 << int(KeywayField::Depth) << "0.1" << 0.0;
             QTest::addRow("%snarrow: 0", mode)
-                << dialog << 0.25 << 0.5 << 0.1 << int(F::Width) << "0.02" << 0.0;
+                << dialog << 0.25 << 0.5 << 0.1 << int(KeywayField::Width) << "0.02" << 0.0;
             QTest::addRow("%snegative radius: 0", mode)
-                << dialog << 0.25 << 0.5 << 0.1 << int(F::Radius) << "-0.1" << 0.0;
+                << dialog << 0.25 << 0.5 << 0.1 << int(KeywayField::Radius) << "-0.1" << 0.0;
         }
     }
     void filletRule() {
@@ -267,7 +268,7 @@ private slots:
         QFETCH(int, field);
         QFETCH(QString, entered);
         QFETCH(double, fillet);
-        Opened o(dialog);
+        OpenedKeyways o(dialog);
         o.set(0).Width = width;
         o.set(0).Depth = depth;
         o.set(0).FilletRadius = radius;
@@ -278,7 +279,7 @@ private slots:
             Type(o.ed->Box(0, field), entered);
         }
         QVERIFY(qAbs(o.set(0).FilletRadius - fillet) < 1e-12);
-        QCOMPARE(o.text(0, F::Radius), FormatDisplay(fillet));
+        QCOMPARE(o.text(0, KeywayField::Radius), FormatDisplay(fillet));
         QVERIFY(o.set(0).FilletRadius >= 0);
     }
 
@@ -289,28 +290,28 @@ private slots:
             // from a file and for a typed one alike.
             SawData saw = HubSaw();
             saw.KeywaySet[0].StartAngle = 1500;
-            Opened o(false, saw);
+            OpenedKeyways o(false, saw);
             QCOMPARE(o.set(0).Number, 2);
             QCOMPARE(o.set(0).StartAngle, 180.0);
-            QCOMPARE(o.text(0, F::StartAngle), QStringLiteral(" 180.000"));
-            Type(o.ed->Box(0, F::StartAngle), QString()); // Enter on the untouched text
+            QCOMPARE(o.text(0, KeywayField::StartAngle), QStringLiteral(" 180.000"));
+            Type(o.ed->Box(0, KeywayField::StartAngle), QString()); // Enter on the untouched text
             QCOMPARE(o.set(0).StartAngle, 180.0);
-            QVERIFY(o.ed->Box(0, F::Number)->hasFocus());
-            Type(o.ed->Box(0, F::StartAngle), QStringLiteral("400"));
+            QVERIFY(o.ed->Box(0, KeywayField::Number)->hasFocus());
+            Type(o.ed->Box(0, KeywayField::StartAngle), QStringLiteral("400"));
             QCOMPARE(o.set(0).StartAngle, 180.0);
-            QCOMPARE(o.text(0, F::StartAngle), QStringLiteral(" 180.000"));
-            Type(o.ed->Box(0, F::StartAngle), QStringLiteral("12.5"));
+            QCOMPARE(o.text(0, KeywayField::StartAngle), QStringLiteral(" 180.000"));
+            Type(o.ed->Box(0, KeywayField::StartAngle), QStringLiteral("12.5"));
             QCOMPARE(o.set(0).StartAngle, 12.5);
-            QCOMPARE(o.text(0, F::StartAngle), QStringLiteral(" 12.500"));
+            QCOMPARE(o.text(0, KeywayField::StartAngle), QStringLiteral(" 12.500"));
         }
         {
             // Dialog answers come into one turn and are rounded to the decimal places.
-            Opened o(true);
+            OpenedKeyways o(true);
             o.fakes.prompts.answerText(QStringLiteral("400"));
-            Click(o.ed->Box(0, F::StartAngle));
+            Click(o.ed->Box(0, KeywayField::StartAngle));
             QCOMPARE(o.set(0).StartAngle, 40.0);
             o.fakes.prompts.answerText(QStringLiteral("12.3456789"));
-            Click(o.ed->Caption(0, F::StartAngle));
+            Click(o.ed->Caption(0, KeywayField::StartAngle));
             QCOMPARE(o.set(0).StartAngle, 12.34567); // cut after adding 0.05 of the last place
             QCOMPARE(o.fakes.prompts.valuePrompts.back().caption, QStringLiteral("Start Angle of keyways"));
         }
@@ -320,12 +321,12 @@ private slots:
     // modes, and the box shows it: the same rule run again by the main window changes nothing.
     void correctedStartAnglesAreShown() {
         for (bool dialog : {false, true}) {
-            Opened o(dialog);
+            OpenedKeyways o(dialog);
             if (dialog) {
                 o.fakes.prompts.answerNumber(170);
-                Click(o.ed->Box(1, F::StartAngle));
+                Click(o.ed->Box(1, KeywayField::StartAngle));
             } else {
-                Type(o.ed->Box(1, F::StartAngle), QStringLiteral("170"));
+                Type(o.ed->Box(1, KeywayField::StartAngle), QStringLiteral("170"));
             }
             // Worked by hand: half a keyway in the 2 in bore is atan(0.1875 / 0.98226) = 10.80697
             // degrees for the first set and atan(0.125 / 0.99215) = 7.18080 for the second (each
@@ -335,7 +336,7 @@ private slots:
             // within its pitch of 180.
             const double held = o.set(1).StartAngle;
             QVERIFY2(std::abs(held - 161.01223) < 1e-9, qPrintable(QString::number(held, 'g', 17)));
-            QCOMPARE(o.text(1, F::StartAngle), FormatDisplay(held));
+            QCOMPARE(o.text(1, KeywayField::StartAngle), FormatDisplay(held));
             std::array<KeywaySet, 4> again = o.ed->WorkKeyways;
             EntityList list = NewEntityList();
             GenerateKeyways(again, list, o.ed->WorkBore.BoreDiameter);
@@ -348,22 +349,22 @@ private slots:
     // keyway generator's message once, the width the set had kept, the bore still drawn.
     void aWidthNotNarrowerThanTheBoreIsRefused() {
         for (const bool dialog : {false, true}) {
-            Opened o(dialog);
+            OpenedKeyways o(dialog);
             if (dialog) {
                 o.fakes.prompts.answerNumber(3);
-                Click(o.ed->Caption(0, F::Width));
+                Click(o.ed->Caption(0, KeywayField::Width));
             } else {
-                Type(o.ed->Box(0, F::Width), QStringLiteral("3"));
-                QVERIFY(o.ed->Box(0, F::Width)->hasFocus());
+                Type(o.ed->Box(0, KeywayField::Width), QStringLiteral("3"));
+                QVERIFY(o.ed->Box(0, KeywayField::Width)->hasFocus());
                 // Leaving the box rewritten by the program says nothing more.
-                o.ed->Box(0, F::Depth)->setFocus();
+                o.ed->Box(0, KeywayField::Depth)->setFocus();
                 QCoreApplication::processEvents();
             }
             QCOMPARE(o.messages(), 1);
             QCOMPARE(o.lastMessage(),
                      QStringLiteral("Generate Keyways. Keyway width must be less than the bore diameter."));
             QCOMPARE(o.set(0).Width, 0.375);
-            QCOMPARE(o.text(0, F::Width), QStringLiteral(" 0.375"));
+            QCOMPARE(o.text(0, KeywayField::Width), QStringLiteral(" 0.375"));
             QVERIFY(KeywayFault(o.ed->WorkKeyways, o.ed->WorkBore.BoreDiameter).isEmpty());
         }
     }
@@ -379,16 +380,16 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString head = QStringLiteral("The keyways do not fit round the bore.");
         QTest::newRow("a second set too wide beside the first")
-            << 1 << int(F::Width) << "1.98" << false << head + " Keyway width must be at most 1.964.";
+            << 1 << int(KeywayField::Width) << "1.98" << false << head + " Keyway width must be at most 1.964.";
         QTest::newRow("a first set too wide beside the second")
-            << 0 << int(F::Width) << "1.99" << false << head + " Keyway width must be at most 1.984.";
+            << 0 << int(KeywayField::Width) << "1.99" << false << head + " Keyway width must be at most 1.984.";
         QTest::newRow("more keyways than fit")
-            << 0 << int(F::Number) << "4" << true << head + " Keyway width must be at most 1.015.";
+            << 0 << int(KeywayField::Number) << "4" << true << head + " Keyway width must be at most 1.015.";
         QTest::newRow("more keyways than fit, beyond four")
-            << 0 << int(F::Number) << "9" << true << head + " Keyway width must be at most 1.015.";
+            << 0 << int(KeywayField::Number) << "9" << true << head + " Keyway width must be at most 1.015.";
         // A second set without its depth takes no part: its depth makes it whole.
         QTest::newRow("a depth that makes a crowded set whole")
-            << 1 << int(F::Depth) << "0.1" << true << head + " Keyway width must be at most 1.600.";
+            << 1 << int(KeywayField::Depth) << "0.1" << true << head + " Keyway width must be at most 1.600.";
     }
     void keywaysThatDoNotFitAreRefused() {
         QFETCH(int, set);
@@ -401,12 +402,12 @@ private slots:
             saw.KeywaySet[0].Width = 1.2;
             saw.KeywaySet[1].Width = 0.5;
         }
-        if (field == F::Depth) {
+        if (field == KeywayField::Depth) {
             saw.KeywaySet[1].Width = 1.9;
             saw.KeywaySet[1].Depth = 0;
         }
         for (const bool dialog : {false, true}) {
-            Opened o(dialog, saw);
+            OpenedKeyways o(dialog, saw);
             const KeywaySet before = o.set(set);
             QString shown = o.text(set, field);
             // A typed box of a set not yet whole shows, refused, the value the set holds.
@@ -438,7 +439,7 @@ private slots:
             if (k.Number != 0)
                 k.Width = 1.9; // two and two keyways of 1.9 in a 2 in bore
         for (const bool dialog : {false, true}) {
-            Opened o(dialog, saw);
+            OpenedKeyways o(dialog, saw);
             QVERIFY(!KeywaySetsFit(o.ed->WorkKeyways, 2));
             auto enter = [&](int set, int field, const QString& entry) {
                 if (dialog) {
@@ -448,12 +449,12 @@ private slots:
                     Type(o.ed->Box(set, field), entry);
                 }
             };
-            enter(1, F::StartAngle, QStringLiteral("45"));
-            enter(0, F::Radius, QStringLiteral("0.1"));
-            enter(1, F::Number, QStringLiteral("0"));
+            enter(1, KeywayField::StartAngle, QStringLiteral("45"));
+            enter(0, KeywayField::Radius, QStringLiteral("0.1"));
+            enter(1, KeywayField::Number, QStringLiteral("0"));
             QVERIFY(o.setEmpty(1));
             QCOMPARE(o.messages(), 0);
-            enter(0, F::Width, QStringLiteral("1"));
+            enter(0, KeywayField::Width, QStringLiteral("1"));
             QCOMPARE(o.set(0).Width, 1.0);
             QCOMPARE(o.messages(), 0);
             QVERIFY(KeywaySetsFit(o.ed->WorkKeyways, 2));
@@ -463,16 +464,16 @@ private slots:
     // One message; the box shows the stored width again and keeps the focus, and leaving it
     // tells nothing more.
     void invalidTypedWidthShowsTheStoredWidth() {
-        Opened o(false);
-        Type(o.ed->Box(0, F::Width), QStringLiteral("0.3/"));
+        OpenedKeyways o(false);
+        Type(o.ed->Box(0, KeywayField::Width), QStringLiteral("0.3/"));
         QCOMPARE(o.lastMessage(), QStringLiteral("Not a valid equation!"));
         QCOMPARE(o.set(0).Width, 0.375);
-        QCOMPARE(o.text(0, F::Width), QStringLiteral(" 0.375"));
-        QVERIFY(o.ed->Box(0, F::Width)->hasFocus());
+        QCOMPARE(o.text(0, KeywayField::Width), QStringLiteral(" 0.375"));
+        QVERIFY(o.ed->Box(0, KeywayField::Width)->hasFocus());
         const std::size_t told = o.fakes.messages.shown.size();
-        o.ed->Box(0, F::Depth)->setFocus(Qt::TabFocusReason);
+        o.ed->Box(0, KeywayField::Depth)->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
-        QCOMPARE(o.text(0, F::Width), QStringLiteral(" 0.375"));
+        QCOMPARE(o.text(0, KeywayField::Width), QStringLiteral(" 0.375"));
         QCOMPARE(o.fakes.messages.shown.size(), told);
     }
 
@@ -480,8 +481,8 @@ private slots:
     // is the entry's own.
     void everyKeyRedraws() {
         {
-            Opened o(false);
-            QLineEdit* box = o.ed->Box(0, F::Depth);
+            OpenedKeyways o(false);
+            QLineEdit* box = o.ed->Box(0, KeywayField::Depth);
             box->setFocus();
             box->selectAll();
             int before = o.ed->PreviewRedraws();
@@ -492,12 +493,12 @@ private slots:
             QCOMPARE(o.set(0).Depth, 0.2);
             QCOMPARE(o.ed->PreviewRedraws(), before + 2); // after the depth, and at the end
             before = o.ed->PreviewRedraws();
-            Click(o.ed->Caption(1, F::Width));
+            Click(o.ed->Caption(1, KeywayField::Width));
             QCOMPARE(o.ed->PreviewRedraws(), before + 1);
         }
         {
-            Opened o(true);
-            QLineEdit* box = o.ed->Box(1, F::Radius);
+            OpenedKeyways o(true);
+            QLineEdit* box = o.ed->Box(1, KeywayField::Radius);
             box->setFocus();
             const int before = o.ed->PreviewRedraws();
             QTest::keyClick(box, Qt::Key_Left);
@@ -514,7 +515,7 @@ private slots:
             // One complete set: the second frame comes.
             SawData saw = HubSaw();
             saw.KeywaySet[0].Sets = 1;
-            Opened o(true, saw);
+            OpenedKeyways o(true, saw);
             QVERIFY(!o.ed->SetFrame(1)->isVisible());
             o.ed->action(QStringLiteral("mnuItemAddSet"))->trigger();
             QCOMPARE(int(o.set(0).Sets), 2);
@@ -530,7 +531,7 @@ private slots:
             SawData saw = HubSaw();
             saw.KeywaySet[0].Sets = 1;
             saw.KeywaySet[0].Depth = 0;
-            Opened o(true, saw);
+            OpenedKeyways o(true, saw);
             o.ed->AddKeywaySet();
             QCOMPARE(o.lastMessage(), QStringLiteral("You must enter all data for previous keyways"));
             QCOMPARE(o.fakes.messages.shown.back().icon, MsgIcon::None);
@@ -539,9 +540,9 @@ private slots:
         }
         {
             // With the first set cleared the first use brings the count back to 1 only.
-            Opened o(false);
+            OpenedKeyways o(false);
             o.ed->RemoveKeywaySets(2);
-            Type(o.ed->Box(0, F::Number), QStringLiteral("0"));
+            Type(o.ed->Box(0, KeywayField::Number), QStringLiteral("0"));
             QCOMPARE(int(o.set(0).Sets), 0);
             o.ed->AddKeywaySet();
             QCOMPARE(int(o.set(0).Sets), 1);
@@ -567,23 +568,23 @@ private slots:
         QFETCH(int, count);
         QFETCH(double, firstWidth);
         QFETCH(bool, secondShown);
-        Opened o(false);
-        o.ed->Box(1, F::Depth)->setText(QStringLiteral("0.5 typed")); // goes along as it stands
+        OpenedKeyways o(false);
+        o.ed->Box(1, KeywayField::Depth)->setText(QStringLiteral("0.5 typed")); // goes along as it stands
         o.ed->RemoveKeywaySets(mask);
         QCOMPARE(int(o.set(0).Sets), count);
         QCOMPARE(o.set(0).Width, firstWidth);
         QCOMPARE(o.ed->SetFrame(1)->isVisible(), secondShown);
         if (mask == 1) {
             QCOMPARE(o.set(0).StartAngle, 90.0);
-            QCOMPARE(o.text(0, F::Depth), QStringLiteral("0.5 typed"));
-            QCOMPARE(o.text(0, F::StartAngle), QStringLiteral(" 90.000"));
+            QCOMPARE(o.text(0, KeywayField::Depth), QStringLiteral("0.5 typed"));
+            QCOMPARE(o.text(0, KeywayField::StartAngle), QStringLiteral(" 90.000"));
         }
         if (mask >= 1 && mask <= 3)
             QVERIFY(o.setEmpty(1));
     }
 
     void newEmptiesBothSets() {
-        Opened o(true);
+        OpenedKeyways o(true);
         o.ed->action(QStringLiteral("mnuItemNew"))->trigger();
         QVERIFY(o.setEmpty(1));
         QCOMPARE(o.set(0).Number, std::uint8_t(0));
@@ -596,8 +597,8 @@ private slots:
     void sendHandsTheSawBack() {
         SawData saw = HubSaw();
         saw.KeywaySet[3].Number = 7; // beyond the sets the editor loads
-        Opened o(false, saw);
-        Type(o.ed->Box(1, F::Width), QStringLiteral("0.3"));
+        OpenedKeyways o(false, saw);
+        Type(o.ed->Box(1, KeywayField::Width), QStringLiteral("0.3"));
         o.ed->WorkPinholes[0].Number = 99; // the preview's copy is never handed back
         o.ed->cmdOK->click();
         QCOMPARE(TransferSaw.KeywaySet[1].Width, 0.3);
@@ -608,5 +609,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmKeywayEdTest)
+VANTREL_QTEST_MAIN(FrmKeywayEdTest)
 #include "frmKeywayEd_qtest.moc"

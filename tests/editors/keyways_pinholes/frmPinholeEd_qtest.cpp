@@ -11,6 +11,7 @@
 #include "features/FeatureSets.h"
 #include "support/Fakes.h"
 #include "widgets/ValueBox.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -28,11 +29,11 @@ using namespace vantrel::testing;
 
 namespace {
 
-using F = frmPinholeEd::Field;
+using PinholeField = frmPinholeEd::Field;
 
 // An editor shown on a saw, in dialog or typing mode.
-struct Opened {
-    explicit Opened(bool dialogMode, const SawData& saw = HubSaw()) {
+struct OpenedPinholes {
+    explicit OpenedPinholes(bool dialogMode, const SawData& saw = HubSaw()) {
         Settings() = AppSettings{};
         Settings().PinholeDialog = dialogMode;
         ed = std::make_unique<frmPinholeEd>();
@@ -108,7 +109,7 @@ private slots:
         QFETCH(int, after);
         QFETCH(QString, frames);
         const SawData saw = WithSets(count, pattern.toStdString());
-        Opened o(true, saw);
+        OpenedPinholes o(true, saw);
         QCOMPARE(o.count(), after);
         QCOMPARE(o.frames(), frames);
         // The main window counts the same sets from the same record.
@@ -118,7 +119,7 @@ private slots:
         // Only complete sets are written; an incomplete first set shows empty boxes.
         for (int s = 0; s < 4; ++s) {
             const bool filled = frames[s] == QLatin1Char('1') && pattern[s] == QLatin1Char('c');
-            QCOMPARE(o.text(s, F::Number).isEmpty(), !filled);
+            QCOMPARE(o.text(s, PinholeField::Number).isEmpty(), !filled);
         }
         QCOMPARE(o.ed->WorkPinholes[4], PinholeSet{});
         // The commands stay within the four sets.
@@ -129,21 +130,21 @@ private slots:
     }
 
     void opensWithTheValuesShown() {
-        Opened o(true);
+        OpenedPinholes o(true);
         QCOMPARE(o.ed->windowTitle(), QStringLiteral("Pinhole Editor"));
-        QCOMPARE(o.text(2, F::Number), QStringLiteral(" 8"));
-        QCOMPARE(o.text(2, F::Diameter), QStringLiteral(" 0.350"));
-        QCOMPARE(o.text(2, F::BoltCircle), QStringLiteral(" 5.500"));
-        QCOMPARE(o.text(3, F::StartAngle), QStringLiteral(" 45.000"));
+        QCOMPARE(o.text(2, PinholeField::Number), QStringLiteral(" 8"));
+        QCOMPARE(o.text(2, PinholeField::Diameter), QStringLiteral(" 0.350"));
+        QCOMPARE(o.text(2, PinholeField::BoltCircle), QStringLiteral(" 5.500"));
+        QCOMPARE(o.text(3, PinholeField::StartAngle), QStringLiteral(" 45.000"));
         QCOMPARE(o.ed->SetFrame(3)->title(), QStringLiteral("Fourth Set"));
-        QCOMPARE(o.ed->Caption(0, F::Number)->text(), QStringLiteral("Number of Pinholes:"));
+        QCOMPARE(o.ed->Caption(0, PinholeField::Number)->text(), QStringLiteral("Number of Pinholes:"));
         QCOMPARE(o.ed->action(QStringLiteral("mnuItemAddSet"))->text(),
                  QStringLiteral("&Add Set of Pinholes"));
         for (int s = 0; s < 4; ++s)
-            QVERIFY(o.ed->Box(s, F::BoltCircle)->isReadOnly());
+            QVERIFY(o.ed->Box(s, PinholeField::BoltCircle)->isReadOnly());
         o.ed->action(QStringLiteral("mnuItemDialogBoxes"))->trigger();
         for (int s = 0; s < 4; ++s)
-            QVERIFY(!o.ed->Box(s, F::BoltCircle)->isReadOnly());
+            QVERIFY(!o.ed->Box(s, PinholeField::BoltCircle)->isReadOnly());
     }
 
     void typedNumber_data() {
@@ -168,12 +169,12 @@ private slots:
         QFETCH(int, number);
         QFETCH(QString, shown);
         QFETCH(QString, message);
-        Opened o(false);
-        Type(o.ed->Box(1, F::Number), typed);
+        OpenedPinholes o(false);
+        Type(o.ed->Box(1, PinholeField::Number), typed);
         QCOMPARE(int(o.set(1).Number), number);
-        QCOMPARE(o.text(1, F::Number), shown);
+        QCOMPARE(o.text(1, PinholeField::Number), shown);
         QCOMPARE(o.lastMessage(), message);
-        QCOMPARE(o.ed->Box(1, F::Diameter)->hasFocus(), message.isEmpty() || number == 24);
+        QCOMPARE(o.ed->Box(1, PinholeField::Diameter)->hasFocus(), message.isEmpty() || number == 24);
         QCOMPARE(o.count(), 4);
     }
 
@@ -191,16 +192,16 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(int, number);
         QFETCH(QString, message);
-        Opened o(true);
+        OpenedPinholes o(true);
         if (answer.isEmpty())
             o.fakes.prompts.answerCancel();
         else
             o.fakes.prompts.answerText(answer);
         const int before = o.ed->PreviewRedraws();
-        Click(o.ed->Box(0, F::Number));
+        Click(o.ed->Box(0, PinholeField::Number));
         QCOMPARE(o.fakes.prompts.valuePrompts.back().caption, QStringLiteral("Number of Pinholes"));
         QCOMPARE(int(o.set(0).Number), number);
-        QCOMPARE(o.text(0, F::Number), QStringLiteral(" %1").arg(number));
+        QCOMPARE(o.text(0, PinholeField::Number), QStringLiteral(" %1").arg(number));
         QCOMPARE(o.lastMessage(), message);
         QCOMPARE(o.ed->PreviewRedraws(), before + 1);
         QCOMPARE(o.count(), 4);
@@ -209,25 +210,25 @@ private slots:
     // Number 0 clears the set; in the first set the count goes to 0 until the next entry there.
     void numberZeroClearsTheSet() {
         for (bool dialog : {false, true}) {
-            Opened o(dialog);
+            OpenedPinholes o(dialog);
             if (dialog) {
                 o.fakes.prompts.answerText(QStringLiteral("0"));
-                Click(o.ed->Caption(0, F::Number));
+                Click(o.ed->Caption(0, PinholeField::Number));
             } else {
-                Type(o.ed->Box(0, F::Number), QStringLiteral("0"));
-                QVERIFY(o.ed->Box(0, F::Number)->hasFocus());
+                Type(o.ed->Box(0, PinholeField::Number), QStringLiteral("0"));
+                QVERIFY(o.ed->Box(0, PinholeField::Number)->hasFocus());
             }
             QVERIFY(o.setEmpty(0));
             QCOMPARE(o.count(), 0);
             if (dialog) {
                 o.fakes.prompts.answerText(QStringLiteral("0.3"));
-                Click(o.ed->Box(0, F::Diameter));
+                Click(o.ed->Box(0, PinholeField::Diameter));
             } else {
                 // Leaving the cleared Number box shows 0 again.
-                o.ed->Box(0, F::Diameter)->setFocus(Qt::TabFocusReason);
+                o.ed->Box(0, PinholeField::Diameter)->setFocus(Qt::TabFocusReason);
                 QCoreApplication::processEvents();
-                QCOMPARE(o.text(0, F::Number), QStringLiteral(" 0"));
-                Type(o.ed->Box(0, F::Diameter), QStringLiteral("0.3"));
+                QCOMPARE(o.text(0, PinholeField::Number), QStringLiteral(" 0"));
+                Type(o.ed->Box(0, PinholeField::Diameter), QStringLiteral("0.3"));
             }
             QCOMPARE(o.count(), 1);
         }
@@ -249,29 +250,29 @@ private slots:
         QFETCH(bool, dialog);
         QFETCH(QString, entered);
         QFETCH(double, stored);
-        Opened o(dialog);
+        OpenedPinholes o(dialog);
         if (dialog) {
             o.fakes.prompts.answerText(entered);
-            Click(o.ed->Box(2, F::StartAngle));
+            Click(o.ed->Box(2, PinholeField::StartAngle));
         } else {
-            Type(o.ed->Box(2, F::StartAngle), entered);
-            QVERIFY(o.ed->Box(2, F::Number)->hasFocus());
+            Type(o.ed->Box(2, PinholeField::StartAngle), entered);
+            QVERIFY(o.ed->Box(2, PinholeField::Number)->hasFocus());
         }
         QCOMPARE(o.set(2).StartAngle, stored);
-        QCOMPARE(o.text(2, F::StartAngle), FormatDisplay(stored));
+        QCOMPARE(o.text(2, PinholeField::StartAngle), FormatDisplay(stored));
     }
 
     void diameterRounding() {
         {
-            Opened o(false);
-            Type(o.ed->Box(0, F::Diameter), QStringLiteral("0.1234567"));
+            OpenedPinholes o(false);
+            Type(o.ed->Box(0, PinholeField::Diameter), QStringLiteral("0.1234567"));
             QCOMPARE(o.set(0).Diameter, 0.1234567);
-            QVERIFY(o.ed->Box(0, F::BoltCircle)->hasFocus());
+            QVERIFY(o.ed->Box(0, PinholeField::BoltCircle)->hasFocus());
         }
         {
-            Opened o(true);
+            OpenedPinholes o(true);
             o.fakes.prompts.answerText(QStringLiteral("0.1234567"));
-            Click(o.ed->Caption(0, F::Diameter));
+            Click(o.ed->Caption(0, PinholeField::Diameter));
             QCOMPARE(o.set(0).Diameter, 0.12345);
         }
     }
@@ -280,14 +281,14 @@ private slots:
     void entriesMarkTheirSet() {
         SawData saw = WithSets(3, "cccc");
         saw.PinholeSet[2].Sets = 0;
-        Opened o(false, saw);
-        Type(o.ed->Box(2, F::BoltCircle), QStringLiteral("6"));
+        OpenedPinholes o(false, saw);
+        Type(o.ed->Box(2, PinholeField::BoltCircle), QStringLiteral("6"));
         QCOMPARE(int(o.set(2).Sets), 3);
-        Type(o.ed->Box(0, F::BoltCircle), QStringLiteral("3"));
+        Type(o.ed->Box(0, PinholeField::BoltCircle), QStringLiteral("3"));
         QCOMPARE(o.count(), 3);
         // A refused entry marks nothing.
         o.set(1).Sets = 0;
-        Type(o.ed->Box(1, F::Number), QStringLiteral("-4"));
+        Type(o.ed->Box(1, PinholeField::Number), QStringLiteral("-4"));
         QCOMPARE(int(o.set(1).Sets), 0);
     }
 
@@ -295,13 +296,13 @@ private slots:
     // redraws unless on the Number caption; in dialog mode keys draw nothing.
     void redrawsPerKey() {
         {
-            Opened o(false);
-            QLineEdit* number = o.ed->Box(1, F::Number);
+            OpenedPinholes o(false);
+            QLineEdit* number = o.ed->Box(1, PinholeField::Number);
             number->setFocus();
             int before = o.ed->PreviewRedraws();
             QTest::keyClicks(number, QStringLiteral("12"));
             QCOMPARE(o.ed->PreviewRedraws(), before + 2);
-            QLineEdit* diameter = o.ed->Box(1, F::Diameter);
+            QLineEdit* diameter = o.ed->Box(1, PinholeField::Diameter);
             diameter->setFocus();
             before = o.ed->PreviewRedraws();
             QTest::keyClicks(diameter, QStringLiteral("0.5"));
@@ -309,14 +310,14 @@ private slots:
             QTest::keyClick(diameter, Qt::Key_Return);
             QCOMPARE(o.ed->PreviewRedraws(), before + 1);
             before = o.ed->PreviewRedraws();
-            Click(o.ed->Caption(1, F::Number));
+            Click(o.ed->Caption(1, PinholeField::Number));
             QCOMPARE(o.ed->PreviewRedraws(), before);
-            Click(o.ed->Caption(1, F::Diameter));
+            Click(o.ed->Caption(1, PinholeField::Diameter));
             QCOMPARE(o.ed->PreviewRedraws(), before + 1);
         }
         {
-            Opened o(true);
-            QLineEdit* number = o.ed->Box(0, F::Number);
+            OpenedPinholes o(true);
+            QLineEdit* number = o.ed->Box(0, PinholeField::Number);
             number->setFocus();
             const int before = o.ed->PreviewRedraws();
             QTest::keyClick(number, Qt::Key_Right);
@@ -330,7 +331,7 @@ private slots:
 
     void addSet() {
         {
-            Opened o(true, WithSets(2, "cccc"));
+            OpenedPinholes o(true, WithSets(2, "cccc"));
             QCOMPARE(o.frames(), QStringLiteral("1100"));
             o.ed->action(QStringLiteral("mnuItemAddSet"))->trigger();
             QCOMPARE(o.count(), 3);
@@ -338,7 +339,7 @@ private slots:
         }
         {
             // The last set without a bolt circle: refused, no further frame.
-            Opened o(true, WithSets(2, "cccc"));
+            OpenedPinholes o(true, WithSets(2, "cccc"));
             o.set(1).BoltCircle = 0;
             o.ed->AddPinholeSet();
             QCOMPARE(o.lastMessage(), QStringLiteral("You must enter all data for previous pinholes"));
@@ -347,7 +348,7 @@ private slots:
         }
         {
             // Four in use: nothing, no message.
-            Opened o(true);
+            OpenedPinholes o(true);
             o.ed->AddPinholeSet();
             QCOMPARE(o.count(), 4);
             QVERIFY(o.fakes.messages.shown.empty());
@@ -359,8 +360,8 @@ private slots:
     // removed (at least 1), and as many frames as sets removed are hidden from the fourth back.
     void removeEveryMask() {
         for (int mask = 0; mask <= 16; ++mask) {
-            Opened o(false);
-            o.ed->Box(3, F::Diameter)->setText(QStringLiteral("0.4 typed"));
+            OpenedPinholes o(false);
+            o.ed->Box(3, PinholeField::Diameter)->setText(QStringLiteral("0.4 typed"));
             o.ed->RemovePinholeSets(mask);
             const bool acts = mask >= 1 && mask <= 15;
             const int removed = acts ? std::popcount(static_cast<unsigned>(mask)) : 0;
@@ -378,10 +379,10 @@ private slots:
                 if (!kept)
                     QVERIFY(o.setEmpty(s));
                 else
-                    QCOMPARE(o.text(s, F::BoltCircle), FormatDisplay(remaining[static_cast<std::size_t>(s)]));
+                    QCOMPARE(o.text(s, PinholeField::BoltCircle), FormatDisplay(remaining[static_cast<std::size_t>(s)]));
             }
             if (acts && (mask & 8) == 0)
-                QCOMPARE(o.text(3 - std::popcount(static_cast<unsigned>(mask & 7)), F::Diameter),
+                QCOMPARE(o.text(3 - std::popcount(static_cast<unsigned>(mask & 7)), PinholeField::Diameter),
                          QStringLiteral("0.4 typed"));
             QString frames;
             for (int s = 0; s < 4; ++s)
@@ -395,12 +396,12 @@ private slots:
     void removeTheSecondOfThree() {
         SawData saw = WithSets(3, "ccc-");
         saw.PinholeSet[3] = {};
-        Opened o(false, saw);
+        OpenedPinholes o(false, saw);
         QCOMPARE(o.frames(), QStringLiteral("1110"));
         o.ed->RemovePinholeSets(2);
         QCOMPARE(o.count(), 2);
         QCOMPARE(o.set(1).BoltCircle, 5.5);
-        QCOMPARE(o.text(1, F::Number), QStringLiteral(" 8"));
+        QCOMPARE(o.text(1, PinholeField::Number), QStringLiteral(" 8"));
         QVERIFY(o.setEmpty(2));
         QCOMPARE(o.frames(), QStringLiteral("1110"));
         // A set beyond the count that was not in use does not lower the count.
@@ -409,7 +410,7 @@ private slots:
     }
 
     void newClearsEverySet() {
-        Opened o(true);
+        OpenedPinholes o(true);
         o.ed->action(QStringLiteral("mnuItemNew"))->trigger();
         for (int s = 0; s < 4; ++s)
             QVERIFY(o.setEmpty(s));
@@ -426,8 +427,8 @@ private slots:
         saw.KeywaySet[0].Number = 3; // the picture fits the second set (2) to 1
         saw.KeywaySet[0].StartAngle = 1500;
         saw.PinholeSet[4].Number = 5; // beyond the four sets: never loaded, sent as received
-        Opened o(false, saw);
-        Type(o.ed->Box(3, F::Number), QStringLiteral("6"));
+        OpenedPinholes o(false, saw);
+        Type(o.ed->Box(3, PinholeField::Number), QStringLiteral("6"));
         o.ed->cmdOK->click();
         QCOMPARE(TransferSaw.PinholeSet[3].Number, std::int16_t(6));
         QCOMPARE(TransferSaw.PinholeSet[4], saw.PinholeSet[4]);
@@ -444,24 +445,24 @@ private slots:
             "Pinholes must lie inside the blade: the bolt circle plus the pinhole diameter must "
             "be less than 20.000");
         for (const bool dialog : {false, true}) {
-            Opened o(dialog, saw);
+            OpenedPinholes o(dialog, saw);
             if (dialog) {
                 o.fakes.prompts.answerText(QStringLiteral("1000"));
-                Click(o.ed->Caption(0, F::BoltCircle));
+                Click(o.ed->Caption(0, PinholeField::BoltCircle));
             } else {
-                Type(o.ed->Box(0, F::BoltCircle), QStringLiteral("1000"));
-                QVERIFY(o.ed->Box(0, F::BoltCircle)->hasFocus());
-                o.ed->Box(0, F::StartAngle)->setFocus();
+                Type(o.ed->Box(0, PinholeField::BoltCircle), QStringLiteral("1000"));
+                QVERIFY(o.ed->Box(0, PinholeField::BoltCircle)->hasFocus());
+                o.ed->Box(0, PinholeField::StartAngle)->setFocus();
                 QCoreApplication::processEvents();
             }
             QCOMPARE(o.fakes.messages.shown.size(), std::size_t(1));
             QCOMPARE(o.lastMessage(), said);
             QCOMPARE(o.set(0).BoltCircle, 3.5);
-            QCOMPARE(o.text(0, F::BoltCircle).trimmed(), QStringLiteral("3.500"));
+            QCOMPARE(o.text(0, PinholeField::BoltCircle).trimmed(), QStringLiteral("3.500"));
         }
         // Up to the rim is accepted.
-        Opened o(false, saw);
-        Type(o.ed->Box(0, F::BoltCircle), QStringLiteral("19"));
+        OpenedPinholes o(false, saw);
+        Type(o.ed->Box(0, PinholeField::BoltCircle), QStringLiteral("19"));
         QVERIFY(o.fakes.messages.shown.empty());
         QCOMPARE(o.set(0).BoltCircle, 19.0);
     }
@@ -476,16 +477,16 @@ private slots:
             const char* told;
         };
         const Case cases[] = {
-            {0, F::BoltCircle, 2,
+            {0, PinholeField::BoltCircle, 2,
              "Pinholes must lie outside the bore: the bolt circle minus the pinhole diameter "
              "must be more than 2.392"},
-            {0, F::Diameter, 1.6, "Pinholes must lie outside the bore: "},
-            {3, F::Diameter, 2.1,
+            {0, PinholeField::Diameter, 1.6, "Pinholes must lie outside the bore: "},
+            {3, PinholeField::Diameter, 2.1,
              "Pinholes of one set must not overlap: the pinhole diameter must be less than "},
         };
         for (const bool dialog : {false, true})
             for (const Case& c : cases) {
-                Opened o(dialog);
+                OpenedPinholes o(dialog);
                 const PinholeSet before = o.set(c.set);
                 if (dialog) {
                     o.fakes.prompts.answerNumber(c.entered);
@@ -503,15 +504,15 @@ private slots:
         SawData saw = HubSaw();
         saw.PinholeSet[0].Diameter = 1;
         for (const bool dialog : {false, true}) {
-            Opened o(dialog, saw);
+            OpenedPinholes o(dialog, saw);
             if (dialog) {
                 o.fakes.prompts.answerNumber(12);
-                Click(o.ed->Box(0, F::Number));
+                Click(o.ed->Box(0, PinholeField::Number));
             } else {
-                Type(o.ed->Box(0, F::Number), QStringLiteral("12"));
+                Type(o.ed->Box(0, PinholeField::Number), QStringLiteral("12"));
             }
             QCOMPARE(int(o.set(0).Number), 10);
-            QCOMPARE(o.text(0, F::Number), QStringLiteral(" 10"));
+            QCOMPARE(o.text(0, PinholeField::Number), QStringLiteral(" 10"));
             QCOMPARE(o.fakes.messages.shown.size(), std::size_t(1));
             QCOMPARE(o.lastMessage(),
                      QStringLiteral("Pinholes of one set must not overlap: only up to 10 pinholes of this "
@@ -524,10 +525,10 @@ private slots:
     // No).
     void sendAsksBeforeAnOutlineThatCannotBeCut() {
         for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
-            Opened o(false);
+            OpenedPinholes o(false);
             // The first set onto the second's bolt circle, 5 degrees off its pinhole at 15.
-            Type(o.ed->Box(0, F::StartAngle), QStringLiteral("20"));
-            Type(o.ed->Box(0, F::BoltCircle), QStringLiteral("4.5"));
+            Type(o.ed->Box(0, PinholeField::StartAngle), QStringLiteral("20"));
+            Type(o.ed->Box(0, PinholeField::BoltCircle), QStringLiteral("4.5"));
             QVERIFY(o.fakes.messages.shown.empty());
             TransferSaw = SawData{};
             o.fakes.messages.answers = {answer};
@@ -543,12 +544,12 @@ private slots:
             QCOMPARE(o.ed->isVisible(), answer == MsgAnswer::No);
         }
         // The saw as it came, every set clear of the hub, is sent with nothing asked.
-        Opened o(false);
+        OpenedPinholes o(false);
         o.ed->cmdOK->click();
         QVERIFY(o.fakes.messages.shown.empty());
         QVERIFY(!o.ed->isVisible());
     }
 };
 
-QTEST_MAIN(FrmPinholeEdTest)
+VANTREL_QTEST_MAIN(FrmPinholeEdTest)
 #include "frmPinholeEd_qtest.moc"

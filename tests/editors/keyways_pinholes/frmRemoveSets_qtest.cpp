@@ -8,6 +8,7 @@
 #include "editors/keyways_pinholes/frmKeywayEd.h"
 #include "editors/keyways_pinholes/frmPinholeEd.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -185,5 +186,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmRemoveSetsTest)
+VANTREL_QTEST_MAIN(FrmRemoveSetsTest)
 #include "frmRemoveSets_qtest.moc"

@@ -17,6 +17,7 @@
 #include "support/WorkedExample.h"
 #include "widgets/SawPicture.h"
 #include "widgets/ValueBox.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,9 +79,9 @@ SawData Drawn(SawData s) {
     return s;
 }
 
-struct Fixture {
+struct SlotFixture {
     FakePlatform fakes;
-    explicit Fixture(bool dialogMode) {
+    explicit SlotFixture(bool dialogMode) {
         Settings() = AppSettings{};
         Settings().SlotDialog = dialogMode;
         UndoSaw = SawData{};
@@ -107,7 +108,7 @@ void Focus(QWidget* w) {
 }
 
 // Types `text` into a box and releases Enter.
-void Type(QLineEdit* box, const QString& text) {
+void TypeInSlot(QLineEdit* box, const QString& text) {
     Focus(box);
     box->selectAll();
     QTest::keyClicks(box, text);
@@ -183,7 +184,7 @@ private slots:
     void theSetCountIsHeldToOneOrTwoOnOpening() {
         QFETCH(int, stored);
         QFETCH(int, shown);
-        Fixture f(true);
+        SlotFixture f(true);
         SawData saw = Blade();
         for (int i = 0; i < 4; ++i)
             saw.SlotSet[std::size_t(i)] = MakeSet(SimpleSlot, std::int16_t(stored));
@@ -201,7 +202,7 @@ private slots:
     }
 
     void theStyleListsFollowTheToothStyle() {
-        Fixture f(false);
+        SlotFixture f(false);
         for (ToothStyleCode tooth :
              {SquareBack, RoundBack, ControlStyle, DoubleRadius, TripleRadius, FlatBottom}) {
             frmSlotEd ed;
@@ -225,7 +226,7 @@ private slots:
     }
 
     void simpleAndQuietSetsAreEmptiedOnASideGulletTooth() {
-        Fixture f(true);
+        SlotFixture f(true);
         // Second set first: a Simple second set goes, then the Quiet first set.
         SawData both = Blade(DoubleRadius);
         both.SlotSet[0] = MakeSet(QuietSlot, 2);
@@ -256,7 +257,7 @@ private slots:
         // Shown rows by style 0..4, in SlotField order.
         const char* shown[] = {"1110111000", "1110111100", "1110111000", "1111011111", "1111011111"};
         for (bool dialog : {true, false}) {
-            Fixture f(dialog);
+            SlotFixture f(dialog);
             for (std::int16_t style = NoSlotStyle; style <= InsideSlot; ++style) {
                 SawData saw = Blade();
                 saw.SlotSet[0] = MakeSet(style);
@@ -277,7 +278,7 @@ private slots:
     }
 
     void displayWritesPresentSetsInTheBoxes() {
-        Fixture f(true);
+        SlotFixture f(true);
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(OutsideSlot, 2);
         saw.SlotSet[0].Number = 6;
@@ -325,7 +326,7 @@ private slots:
         QFETCH(int, second);
         QFETCH(bool, dialog);
         QFETCH(QString, styleText);
-        Fixture f(dialog);
+        SlotFixture f(dialog);
         SawData saw = Blade(ToothStyleCode(tooth));
         saw.SlotSet[0] = MakeSet(std::int16_t(first), second >= 0 ? 2 : 1);
         if (second >= 0)
@@ -349,7 +350,7 @@ private slots:
     }
 
     void switchingModeReselectsOnlyTheFirstSetsLeadingBoxes() {
-        Fixture f(false);
+        SlotFixture f(false);
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(QuietSlot, 2);
         saw.SlotSet[1] = MakeSet(QuietSlot, 2);
@@ -380,7 +381,7 @@ private slots:
     // ---- Typed entries ----
 
     void typedValuesTakeTheirLimits() {
-        Fixture f(false);
+        SlotFixture f(false);
         struct Case {
             std::int16_t style;
             SlotField field;
@@ -410,7 +411,7 @@ private slots:
             saw.SlotSet[0].StartAngle = 0;
             frmSlotEd ed;
             Open(ed, Drawn(saw));
-            Type(BoxOf(ed, 0, c.field), QString::fromLatin1(c.typed));
+            TypeInSlot(BoxOf(ed, 0, c.field), QString::fromLatin1(c.typed));
             const SlotSet& s = ed.SlotSaw.SlotSet[0];
             const double stored = c.field == SlotField::Hook     ? s.HookAngle
                                   : c.field == SlotField::Length ? s.TotalLength
@@ -447,7 +448,7 @@ private slots:
         };
         for (const bool dialog : {false, true})
             for (const Case& c : cases) {
-                Fixture f(dialog);
+                SlotFixture f(dialog);
                 SawData saw = Blade(SquareBack, 40, 20);
                 saw.HasBore = kOn;
                 saw.Bore = BoreData{RoundBore, 2};
@@ -459,7 +460,7 @@ private slots:
                     f.fakes.prompts.answerNumber(c.entered);
                     QTest::mouseClick(BoxOf(ed, 0, c.field), Qt::LeftButton);
                 } else {
-                    Type(BoxOf(ed, 0, c.field), QString::number(c.entered));
+                    TypeInSlot(BoxOf(ed, 0, c.field), QString::number(c.entered));
                 }
                 const QString what = QStringLiteral("%1 %2").arg(kNames[int(c.field)]).arg(c.entered);
                 QVERIFY2(f.fakes.messages.shown.size() == 1, qPrintable(what));
@@ -473,7 +474,7 @@ private slots:
     // No more slots than teeth: a count beyond them is held to them, said once, in both modes.
     void aCountIsHeldToTheTeeth() {
         for (const bool dialog : {false, true}) {
-            Fixture f(dialog);
+            SlotFixture f(dialog);
             SawData saw = Blade(SquareBack, 8, 14);
             saw.SlotSet[0] = MakeSet(SimpleSlot);
             frmSlotEd ed;
@@ -482,7 +483,7 @@ private slots:
                 f.fakes.prompts.answerNumber(10);
                 QTest::mouseClick(ed.Set(0).lblNumber, Qt::LeftButton);
             } else {
-                Type(BoxOf(ed, 0, SlotField::Number), QStringLiteral("10"));
+                TypeInSlot(BoxOf(ed, 0, SlotField::Number), QStringLiteral("10"));
             }
             QCOMPARE(int(ed.SlotSaw.SlotSet[0].Number), 8);
             QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
@@ -493,14 +494,14 @@ private slots:
     }
 
     void aBadExpressionIsToldOnceAndStoresNothing() {
-        Fixture f(false);
+        SlotFixture f(false);
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(QuietSlot, 0);
         frmSlotEd ed;
         Open(ed, Drawn(saw));
         ed.SlotSaw.SlotSet[0].Sets = 0;
         QLineEdit* length = BoxOf(ed, 0, SlotField::Length);
-        Type(length, QStringLiteral("2*(3"));
+        TypeInSlot(length, QStringLiteral("2*(3"));
         QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid equation!"));
         QCOMPARE(length->text(), QStringLiteral(" 1.500"));
         QCOMPARE(FocusNow(), length);
@@ -509,7 +510,7 @@ private slots:
     }
 
     void anOutlineThatCannotBeComputedIsRefused() {
-        Fixture f(true);
+        SlotFixture f(true);
         SawData saw = Blade(SquareBack, 40, 20);
         saw.SlotSet[0] = MakeSet(OutsideSlot);
         saw.SlotSet[0].BoltCircle = 15;
@@ -527,16 +528,16 @@ private slots:
     // A set whose start angle a damaged record left as no number: other values are still taken,
     // and a typed start angle mends it.
     void aDamagedSetCanBeMended() {
-        Fixture f(false);
+        SlotFixture f(false);
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(QuietSlot);
         saw.SlotSet[0].StartAngle = std::numeric_limits<double>::quiet_NaN();
         frmSlotEd ed;
         Open(ed, saw);
         QCOMPARE(EntityCount(ed.SlotEntities), 0);
-        Type(BoxOf(ed, 0, SlotField::Hook), QStringLiteral("12"));
+        TypeInSlot(BoxOf(ed, 0, SlotField::Hook), QStringLiteral("12"));
         QCOMPARE(ed.SlotSaw.SlotSet[0].HookAngle, 12.0);
-        Type(BoxOf(ed, 0, SlotField::Start), QStringLiteral("10"));
+        TypeInSlot(BoxOf(ed, 0, SlotField::Start), QStringLiteral("10"));
         QCOMPARE(ed.SlotSaw.SlotSet[0].StartAngle, 10.0);
         QCOMPARE(EntityCount(ed.SlotEntities), 4 * 4);
         QVERIFY(AllFinite(ed.SlotEntities));
@@ -544,7 +545,7 @@ private slots:
     }
 
     void untouchedBoxesKeepTheStoredValue() {
-        Fixture f(false);
+        SlotFixture f(false);
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(OutsideSlot);
         saw.SlotSet[0].StartAngle = 1080;
@@ -559,7 +560,7 @@ private slots:
     }
 
     void enterMovesAlongTheSetsChain() {
-        Fixture f(false);
+        SlotFixture f(false);
         struct Case {
             std::int16_t style;
             SlotField from;
@@ -579,7 +580,7 @@ private slots:
             saw.SlotSet[0] = MakeSet(c.style);
             frmSlotEd ed;
             Open(ed, Drawn(saw));
-            Type(BoxOf(ed, 0, c.from), BoxOf(ed, 0, c.from)->text());
+            TypeInSlot(BoxOf(ed, 0, c.from), BoxOf(ed, 0, c.from)->text());
             QCOMPARE(FocusNow(), static_cast<QWidget*>(BoxOf(ed, 0, c.to)));
         }
         // Outside: the hole goes on to the centring list.
@@ -587,19 +588,19 @@ private slots:
         saw.SlotSet[0] = MakeSet(OutsideSlot);
         frmSlotEd ed;
         Open(ed, Drawn(saw));
-        Type(BoxOf(ed, 0, SlotField::Diameter), QStringLiteral("0.4"));
+        TypeInSlot(BoxOf(ed, 0, SlotField::Diameter), QStringLiteral("0.4"));
         QCOMPARE(FocusNow(), static_cast<QWidget*>(ed.Set(0).cboCentered));
     }
 
     void aTypedBoltCircleIsKeptInRangeAndMeasuresAnOutsideFace() {
-        Fixture f(false);
+        SlotFixture f(false);
         SawData saw = Blade(SquareBack, 36, 10);
         saw.GulletDepth = 0.6;
         saw.SlotSet[0] = MakeSet(OutsideSlot);
         saw.SlotSet[0].BoltCircle = 5;
         frmSlotEd ed;
         Open(ed, Drawn(saw));
-        Type(BoxOf(ed, 0, SlotField::Bolt), QStringLiteral("2"));
+        TypeInSlot(BoxOf(ed, 0, SlotField::Bolt), QStringLiteral("2"));
         QCOMPARE(ed.SlotSaw.SlotSet[0].BoltCircle, 3.0);
         QCOMPARE(BoxOf(ed, 0, SlotField::Bolt)->text(), QStringLiteral(" 3.000"));
         QVERIFY(ed.SlotSaw.SlotSet[0].FaceLength > 0);
@@ -609,21 +610,21 @@ private slots:
     }
 
     void typedEntriesMarkTheirSet() {
-        Fixture f(false);
+        SlotFixture f(false);
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(QuietSlot, 2);
         saw.SlotSet[1] = MakeSet(QuietSlot, 0);
         frmSlotEd ed;
         Open(ed, Drawn(saw));
-        Type(BoxOf(ed, 0, SlotField::Length), QStringLiteral("1.25"));
+        TypeInSlot(BoxOf(ed, 0, SlotField::Length), QStringLiteral("1.25"));
         QCOMPARE(ed.SetCount(), 2);
-        Type(BoxOf(ed, 1, SlotField::Length), QStringLiteral("1.25"));
+        TypeInSlot(BoxOf(ed, 1, SlotField::Length), QStringLiteral("1.25"));
         QCOMPARE(ed.SlotSaw.SlotSet[1].Sets, std::int16_t(2));
         QCOMPARE(EntityCount(ed.SlotEntities), 2 * 4 * 4);
     }
 
     void leavingABoxRewritesOnlyTheFirstFour() {
-        Fixture f(false);
+        SlotFixture f(false);
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(SimpleSlot);
         frmSlotEd ed;
@@ -641,7 +642,7 @@ private slots:
     }
 
     void typedNumbers() {
-        Fixture f(false);
+        SlotFixture f(false);
         struct Case {
             const char* typed;
             int stored;
@@ -658,7 +659,7 @@ private slots:
             saw.SlotSet[0] = MakeSet(SimpleSlot);
             frmSlotEd ed;
             Open(ed, Drawn(saw));
-            Type(BoxOf(ed, 0, SlotField::Number), QString::fromLatin1(c.typed));
+            TypeInSlot(BoxOf(ed, 0, SlotField::Number), QString::fromLatin1(c.typed));
             QCOMPARE(int(ed.SlotSaw.SlotSet[0].Number), c.stored);
             if (c.message != nullptr) {
                 QCOMPARE(f.fakes.messages.lastText(), QString::fromLatin1(c.message));
@@ -677,7 +678,7 @@ private slots:
     }
 
     void choosingStylesInTypingMode() {
-        Fixture f(false);
+        SlotFixture f(false);
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(SimpleSlot);
         frmSlotEd ed;
@@ -707,7 +708,7 @@ private slots:
     // ---- Dialog entries ----
 
     void promptedValuesTakeTheirLimits() {
-        Fixture f(true);
+        SlotFixture f(true);
         struct Case {
             std::int16_t style;
             SlotField field;
@@ -760,7 +761,7 @@ private slots:
     }
 
     void aNewHoleByTheBoxNarrowsTheWidthTheCaptionDoesNot() {
-        Fixture f(true);
+        SlotFixture f(true);
         for (bool onLabel : {false, true}) {
             SawData saw = Blade();
             saw.SlotSet[0] = MakeSet(OutsideSlot);
@@ -780,7 +781,7 @@ private slots:
     // The bolt circle answered by the caption is held to its range at once; the box shows what
     // is held, by either way in.
     void aBoltCircleByTheCaptionShowsWhatIsHeld() {
-        Fixture f(true);
+        SlotFixture f(true);
         SawData saw = Blade(SquareBack, 36, 10);
         saw.GulletDepth = 0.6;
         saw.SlotSet[0] = MakeSet(OutsideSlot);
@@ -801,7 +802,7 @@ private slots:
     // sent saw is what the boxes said.
     void correctedValuesAreShownAfterEveryEntry() {
         for (bool dialog : {false, true}) {
-            Fixture f(dialog);
+            SlotFixture f(dialog);
             SawData saw = Blade();
             saw.SlotSet[0] = MakeSet(OutsideSlot);
             saw.SlotSet[0].BoltCircle = 0;
@@ -812,7 +813,7 @@ private slots:
                     f.fakes.prompts.answerNumber(value);
                     QTest::mouseClick(BoxOf(ed, 0, field), Qt::LeftButton);
                 } else {
-                    Type(BoxOf(ed, 0, field), QString::number(value));
+                    TypeInSlot(BoxOf(ed, 0, field), QString::number(value));
                 }
             };
             enter(SlotField::Start, 1);
@@ -851,7 +852,7 @@ private slots:
         QFETCH(int, field);
         QFETCH(bool, acts);
         QFETCH(int, next);
-        Fixture f(true);
+        SlotFixture f(true);
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(static_cast<std::int16_t>(style));
         // More digits than the box shows: Enter keeps them.
@@ -885,7 +886,7 @@ private slots:
     }
 
     void promptedNumbers() {
-        Fixture f(true);
+        SlotFixture f(true);
         struct Case {
             double answer;
             int stored;
@@ -908,7 +909,7 @@ private slots:
     }
 
     void promptedStylesOnASideGulletToothBecomeOutside() {
-        Fixture f(true);
+        SlotFixture f(true);
         for (const char* answer : {"Simple Slot", "Quiet Slot"}) {
             SawData saw = Blade(TripleRadius);
             saw.SlotSet[0] = MakeSet(InsideSlot);
@@ -927,7 +928,7 @@ private slots:
     }
 
     void promptedCentringRewritesTheFace() {
-        Fixture f(true);
+        SlotFixture f(true);
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(OutsideSlot);
         frmSlotEd ed;
@@ -942,7 +943,7 @@ private slots:
 
     void statusTextsFollowTheMode() {
         for (bool dialog : {true, false}) {
-            Fixture f(dialog);
+            SlotFixture f(dialog);
             SawData saw = Blade();
             saw.SlotSet[0] = MakeSet(OutsideSlot);
             frmSlotEd ed;
@@ -966,7 +967,7 @@ private slots:
     // ---- Set commands ----
 
     void addSetNeedsACompleteFirstSetAndShowsTheNewSetAtOnce() {
-        Fixture f(false);
+        SlotFixture f(false);
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(QuietSlot);
         saw.SlotSet[0].Number = 0;
@@ -977,7 +978,7 @@ private slots:
         add->trigger();
         QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("You must enter all data for previous slots"));
         QCOMPARE(ed.SetCount(), 1);
-        Type(BoxOf(ed, 0, SlotField::Number), QStringLiteral("4"));
+        TypeInSlot(BoxOf(ed, 0, SlotField::Number), QStringLiteral("4"));
         add->trigger();
         QCOMPARE(ed.SetCount(), 2);
         QVERIFY(ed.Set(1).fraSlotInfo->isVisible());
@@ -1009,7 +1010,7 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(int, style0);
         QFETCH(int, count);
-        Fixture f(false);
+        SlotFixture f(false);
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(SimpleSlot, 2);
         saw.SlotSet[1] = MakeSet(InsideSlot, 2);
@@ -1037,27 +1038,27 @@ private slots:
     }
 
     void aNumberOfZeroEmptiesItsSet() {
-        Fixture f(false);
+        SlotFixture f(false);
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(SimpleSlot, 2);
         saw.SlotSet[1] = MakeSet(QuietSlot, 2);
         frmSlotEd a;
         Open(a, Drawn(saw));
-        Type(BoxOf(a, 1, SlotField::Number), QStringLiteral("0"));
+        TypeInSlot(BoxOf(a, 1, SlotField::Number), QStringLiteral("0"));
         QCOMPARE(a.SetCount(), 1);
         QVERIFY(!a.Set(1).fraSlotInfo->isVisible());
         QCOMPARE(a.SlotSaw.SlotSet[0].Style, std::int16_t(SimpleSlot));
 
         frmSlotEd b;
         Open(b, Drawn(saw));
-        Type(BoxOf(b, 0, SlotField::Number), QStringLiteral("0"));
+        TypeInSlot(BoxOf(b, 0, SlotField::Number), QStringLiteral("0"));
         QCOMPARE(b.SetCount(), 1);
         QCOMPARE(b.SlotSaw.SlotSet[0].Style, std::int16_t(QuietSlot));
         QCOMPARE(EntityCount(b.SlotEntities), 4 * 4);
     }
 
     void newLeavesOneEmptySet() {
-        Fixture f(true);
+        SlotFixture f(true);
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(SimpleSlot, 2);
         saw.SlotSet[1] = MakeSet(InsideSlot, 2);
@@ -1075,7 +1076,7 @@ private slots:
     }
 
     void newStepByStep() {
-        Fixture f(true);
+        SlotFixture f(true);
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(SimpleSlot, 2);
         saw.SlotSet[1] = MakeSet(InsideSlot, 2);
@@ -1139,7 +1140,7 @@ private slots:
         QFETCH(int, sets);
         QFETCH(int, style);
         for (bool dialog : {true, false}) {
-            Fixture f(dialog);
+            SlotFixture f(dialog);
             SawData saw = Blade(ToothStyleCode(tooth), teeth);
             for (int i = 0; i < 4; ++i)
                 saw.SlotSet[std::size_t(i)] = MakeSet(std::int16_t(style), std::int16_t(sets));
@@ -1168,7 +1169,7 @@ private slots:
     }
     void thePreviewDrawsTheSawThatIsSent() {
         QFETCH(int, row);
-        Fixture f(false);
+        SlotFixture f(false);
         Settings().Loops = false;
         // What the main window draws of a sent saw: its slotList flagged as it flags them, the
         // teeth cut by the slotList, then the slotList.
@@ -1224,7 +1225,7 @@ private slots:
                 {SlotField::Number, "4"}, {SlotField::Diameter, "0.375"}, {SlotField::Hook, "-25"},
                 {SlotField::Start, "0"},  {SlotField::Width, "0.125"},    {SlotField::Bolt, "15"}};
             for (const auto& [field, text] : entries) {
-                Type(BoxOf(ed, 0, field), QString::fromLatin1(text));
+                TypeInSlot(BoxOf(ed, 0, field), QString::fromLatin1(text));
                 same(ed, ed.SlotSaw, kNames[static_cast<int>(field)]);
                 if (field == SlotField::Diameter) {
                     emit ed.Set(0).cboCentered->activated(1); // Hole Centered False
@@ -1233,7 +1234,7 @@ private slots:
             }
         } else {
             same(ed, ed.SlotSaw, "opening");
-            Type(BoxOf(ed, 0, SlotField::Width), QStringLiteral("0.125"));
+            TypeInSlot(BoxOf(ed, 0, SlotField::Width), QStringLiteral("0.125"));
             same(ed, ed.SlotSaw, "width");
         }
         const EntityList shown = ed.PreviewEntities;
@@ -1247,7 +1248,7 @@ private slots:
     }
 
     void fullViewIsOffAtEveryOpeningAndShowsTheWholeSaw() {
-        Fixture f(true);
+        SlotFixture f(true);
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(SimpleSlot);
         frmSlotEd ed;
@@ -1274,7 +1275,7 @@ private slots:
 
     void thePictureStandsBesideTheInputSideBySetting() {
         for (bool right : {true, false}) {
-            Fixture f(true);
+            SlotFixture f(true);
             Settings().RightPicViewer = right;
             frmSlotEd ed;
             Open(ed, Drawn(Blade()));
@@ -1301,7 +1302,7 @@ private slots:
     }
 
     void menusAndLock() {
-        Fixture f(true);
+        SlotFixture f(true);
         frmSlotEd ed;
         Open(ed, Drawn(Blade()));
         const QStringList captions = {"&New",
@@ -1339,5 +1340,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmSlotEdTest)
+VANTREL_QTEST_MAIN(FrmSlotEdTest)
 #include "frmSlotEd_qtest.moc"

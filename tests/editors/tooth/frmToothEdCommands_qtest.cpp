@@ -13,6 +13,7 @@
 #include "support/WorkedExample.h"
 #include "widgets/SawPicture.h"
 #include "widgets/ValueBox.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +32,7 @@ using namespace vantrel::testing;
 
 namespace {
 
-SawData ToothSaw(int style, int teeth = 40) {
+SawData CommandsSaw(int style, int teeth = 40) {
     SawData s = WorkedExampleSaw(static_cast<ToothStyleCode>(style));
     s.HasTooth = kOn;
     s.NumTeeth = static_cast<std::int16_t>(teeth);
@@ -39,11 +40,11 @@ SawData ToothSaw(int style, int teeth = 40) {
     return s;
 }
 
-struct Editor {
+struct CommandsEditor {
     FakePlatform fakes;
     std::unique_ptr<frmToothEd> ed;
 
-    explicit Editor(const SawData& saw, bool dialog = true) {
+    explicit CommandsEditor(const SawData& saw, bool dialog = true) {
         Settings() = AppSettings{};
         Settings().ToothShapeDialog = dialog;
         ed = std::make_unique<frmToothEd>();
@@ -119,14 +120,14 @@ private slots:
         QFETCH(double, third);
         QFETCH(QString, title);
         QFETCH(QString, text);
-        SawData saw = ToothSaw(style, teeth);
+        SawData saw = CommandsSaw(style, teeth);
         saw.Diameter = diameter;
         saw.HasSlots = withSlots ? kOn : kOff;
         saw.GulletRadius = radius;
         saw.Gullet1stRadius = second > 0 ? 0.2 : 0;
         saw.Gullet2ndRadius = second;
         saw.Gullet3rdRadius = third;
-        Editor e(saw);
+        CommandsEditor e(saw);
         const SawData before = e.saw();
         bool opened = false;
         QString tag;
@@ -157,8 +158,8 @@ private slots:
     // OK in the variable-pitch editor brings its segments back; the main window's undo copy
     // keeps its own saw.
     void variablePitchRoundTrip() {
-        Editor e(ToothSaw(RoundBack, 24));
-        const SawData undo = ToothSaw(SquareBack, 60);
+        CommandsEditor e(CommandsSaw(RoundBack, 24));
+        const SawData undo = CommandsSaw(SquareBack, 60);
         UndoSaw = undo;
         e->Binder(QStringLiteral("txtHook"))->write(QStringLiteral("shown"));
         WhenShown<frmVariable>([](frmVariable& v) {
@@ -194,7 +195,7 @@ private slots:
     }
 
     void stepByStepCancelledLeavesTheEditorEmpty() {
-        Editor e(ToothSaw(DoubleRadius));
+        CommandsEditor e(CommandsSaw(DoubleRadius));
         SawChanged = kOff;
         e.fakes.prompts.answerCancel();
         e->action(QStringLiteral("mnuItemStepByStep"))->trigger();
@@ -210,7 +211,7 @@ private slots:
     }
 
     void stepByStepToTheEnd() {
-        Editor e(ToothSaw(SquareBack));
+        CommandsEditor e(CommandsSaw(SquareBack));
         SawChanged = kOff;
         FakePrompts& p = e.fakes.prompts;
         p.answerText(QStringLiteral("Round Back"));
@@ -241,7 +242,7 @@ private slots:
     // A tooth that cannot be drawn yet: its answers stay in the saw and are shown, so the user
     // can finish it here and Send never hands on values the boxes hide.
     void stepByStepWithAToothThatCannotBeDrawn() {
-        Editor e(ToothSaw(SquareBack));
+        CommandsEditor e(CommandsSaw(SquareBack));
         FakePrompts& p = e.fakes.prompts;
         p.answerText(QStringLiteral("Square Back"));
         for (double v : {0.5, 12.0, 20.0, 10.0, 0.0})
@@ -261,7 +262,7 @@ private slots:
 
     // Three teeth: the user is told the tooth waits here, not sent to open the editor he is in.
     void stepByStepSaysTheToothWaitsInTheEditor() {
-        Editor e(ToothSaw(SquareBack));
+        CommandsEditor e(CommandsSaw(SquareBack));
         FakePrompts& p = e.fakes.prompts;
         p.answerText(QStringLiteral("Square Back"));
         for (double v : {10.0, 3.0, 20.0, 10.0, 0.0})
@@ -284,7 +285,7 @@ private slots:
     void aUsersWholeTask() {
         ViewerFixture f;
         Settings().ToothShapeDialog = true;
-        const SawData saw = ToothSaw(RoundBack);
+        const SawData saw = CommandsSaw(RoundBack);
         f.w().CurrentSaw = saw;
         f.w().RebuildAllEntities();
         f.w().DrawViewer();
@@ -348,5 +349,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmToothEdCommandsTest)
+VANTREL_QTEST_MAIN(FrmToothEdCommandsTest)
 #include "frmToothEdCommands_qtest.moc"

@@ -12,6 +12,7 @@
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 #include "widgets/SawPicture.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +31,7 @@ using namespace vantrel::testing;
 
 namespace {
 
-SawData ToothSaw(int style) {
+SawData EntrySaw(int style) {
     SawData s = WorkedExampleSaw(static_cast<ToothStyleCode>(style));
     s.HasTooth = kOn;
     s.GulletDepth = 0.5;
@@ -47,11 +48,11 @@ SawData ToothSaw(int style) {
 }
 
 // The editor opened on a saw as the main window opens it, shown and active.
-struct Editor {
+struct EntryEditor {
     FakePlatform fakes;
     std::unique_ptr<frmToothEd> ed;
 
-    Editor(const SawData& saw, bool dialog) {
+    EntryEditor(const SawData& saw, bool dialog) {
         Settings() = AppSettings{};
         Settings().ToothShapeDialog = dialog;
         ed = std::make_unique<frmToothEd>();
@@ -197,12 +198,12 @@ private slots:
         QFETCH(int, style);
         QFETCH(bool, seat);
         QFETCH(QStringList, walk);
-        SawData saw = ToothSaw(style == 0 ? SquareBack : style);
+        SawData saw = EntrySaw(style == 0 ? SquareBack : style);
         saw.ToothStyle = static_cast<std::int16_t>(style);
         saw.Seat = seat ? kOn : kOff;
         saw.SeatWidth = seat ? 0.05 : 0;
         saw.SeatHeight = seat ? 0.25 : 0;
-        Editor e(saw, false);
+        EntryEditor e(saw, false);
         const SawData before = e.saw();
         e.focus(e->txtDiameter);
         QStringList seen{e.focused()};
@@ -272,7 +273,7 @@ private slots:
         QFETCH(double, stored);
         QFETCH(QStringList, messages);
         QFETCH(QString, focus);
-        Editor e(ToothSaw(style), false);
+        EntryEditor e(EntrySaw(style), false);
         // The design may change a depth or back radius: those are compared with the design's.
         const double before = Member(e.saw(), box);
         e.type(e.box(box), typed);
@@ -290,7 +291,7 @@ private slots:
     // A count is held to what the drawing holds for the tooth as it is: seven pieces a tooth of
     // this Triple Radius fill the 16000 lines and arcs of the drawing at 2285 teeth.
     void aCountIsHeldToWhatTheDrawingHolds() {
-        SawData saw = ToothSaw(TripleRadius);
+        SawData saw = EntrySaw(TripleRadius);
         saw.Diameter = 300;
         saw.NumTeeth = 2000;
         saw.HookAngle = 10;
@@ -300,7 +301,7 @@ private slots:
         saw.GulletWidth = 0.2;
         saw.GulletDepth = 0.2;
         saw.GulletBackRadius = 0.1;
-        Editor e(saw, false);
+        EntryEditor e(saw, false);
         e.type(e->txtNumTeeth, QStringLiteral("2300"));
         QCOMPARE(e.saw().NumTeeth, std::int16_t(2285));
         QCOMPARE(e->txtNumTeeth->text(), QStringLiteral(" 2285"));
@@ -312,11 +313,11 @@ private slots:
 
     // A box that shows what the program wrote gives back the stored value, not its display.
     void anUntouchedBoxKeepsItsStoredValue() {
-        SawData saw = ToothSaw(SquareBack);
+        SawData saw = EntrySaw(SquareBack);
         saw.HookAngle = 14.4096;
         saw.Diameter = 1500;
         saw.TipClearance = 0.03125;
-        Editor e(saw, false);
+        EntryEditor e(saw, false);
         QCOMPARE(e->txtHook->text(), QStringLiteral(" 14.410"));
         e.focus(e->txtHook);
         QTest::keyClick(e->txtHook, Qt::Key_Return);
@@ -337,8 +338,8 @@ private slots:
         QCOMPARE(e->txtHook->text(), QStringLiteral(" 14.410"));
         QCOMPARE(e.saw().HookAngle, 14.4096);
         // The three radii, width and bottom angle keep what was typed.
-        SawData flat = ToothSaw(FlatBottom);
-        Editor f(flat, false);
+        SawData flat = EntrySaw(FlatBottom);
+        EntryEditor f(flat, false);
         f.focus(f->txt1stGulletRad);
         f->txt1stGulletRad->setText(QStringLiteral("0.25"));
         f.focus(f->txtGulletWidth);
@@ -350,9 +351,9 @@ private slots:
     // stands for what the saw holds; a radius a minimum raised is shown raised at once; a drawn
     // tooth shows the designed value.
     void anAfterDrawingValueKeepsItsTextWhenNothingIsDrawn() {
-        SawData saw = ToothSaw(DoubleRadius);
+        SawData saw = EntrySaw(DoubleRadius);
         saw.Diameter = 0;
-        Editor e(saw, false);
+        EntryEditor e(saw, false);
         e.type(e->txt1stGulletRad, QStringLiteral("1/4"));
         QCOMPARE(e.saw().Gullet1stRadius, 0.25);
         QCOMPARE(e->txt1stGulletRad->text(), QStringLiteral("1/4"));
@@ -370,14 +371,14 @@ private slots:
         }
         QCOMPARE(e.saw().Gullet1stRadius, 0.25);
         // Drawn: the box shows the designed value.
-        Editor d(ToothSaw(DoubleRadius), false);
+        EntryEditor d(EntrySaw(DoubleRadius), false);
         d.type(d->txt1stGulletRad, QStringLiteral("1/4"));
         QCOMPARE(d->txt1stGulletRad->text(), FormatDisplay(d.saw().Gullet1stRadius));
         QVERIFY(d.drawn());
     }
 
     void theNumberOfTeethAndVariablePitch() {
-        SawData saw = ToothSaw(RoundBack);
+        SawData saw = EntrySaw(RoundBack);
         saw.NumTeeth = 24;
         saw.General.VariablePitch = kOn;
         saw.General.TeethPerSegment = 3;
@@ -389,7 +390,7 @@ private slots:
         };
         for (const Case& c : {Case{true, 24, true}, Case{true, 25, false}, Case{false, 24, true},
                               Case{false, 25, false}, Case{false, 24.4, true}}) {
-            Editor e(saw, !c.typed);
+            EntryEditor e(saw, !c.typed);
             if (c.typed) {
                 e.type(e->txtNumTeeth, QString::number(c.count));
             } else {
@@ -402,9 +403,9 @@ private slots:
             QCOMPARE(e->txtNumTeeth->text(), QStringLiteral(" ") + QString::number(e.saw().NumTeeth));
         }
         // A new saw has no teeth: a cancelled prompt brings the four-teeth message and 4.
-        SawData empty = ToothSaw(RoundBack);
+        SawData empty = EntrySaw(RoundBack);
         empty.NumTeeth = 0;
-        Editor e(empty, true);
+        EntryEditor e(empty, true);
         e.fakes.prompts.answerCancel();
         QTest::mouseClick(e->txtNumTeeth, Qt::LeftButton);
         QCOMPARE(e.messages(), QStringList{kFourTeeth});
@@ -450,7 +451,7 @@ private slots:
         QFETCH(double, stored);
         QFETCH(QString, picture);
         QFETCH(QStringList, messages);
-        Editor e(ToothSaw(style), true);
+        EntryEditor e(EntrySaw(style), true);
         if (answer.isEmpty())
             e.fakes.prompts.answerCancel();
         else
@@ -471,7 +472,7 @@ private slots:
 
     void dialogModeOnTheEdges() {
         // The gullet width caption opens nothing; typing-mode clicks open nothing.
-        Editor e(ToothSaw(DoubleRadius), true);
+        EntryEditor e(EntrySaw(DoubleRadius), true);
         QTest::mouseClick(e->lblGulletWidth, Qt::LeftButton);
         QCOMPARE(e.fakes.prompts.valuePrompts.size(), std::size_t(0));
         e->ToggleDialogMode();
@@ -480,9 +481,9 @@ private slots:
         QCOMPARE(e.fakes.prompts.valuePrompts.size(), std::size_t(0));
         // Through the caption or the box, the gullet radius is shown as stored, also on a saw
         // that cannot be drawn.
-        SawData saw = ToothSaw(RoundBack);
+        SawData saw = EntrySaw(RoundBack);
         saw.Diameter = 0.5;
-        Editor d(saw, true);
+        EntryEditor d(saw, true);
         d.fakes.prompts.answerNumber(0.2);
         QTest::mouseClick(d->lblGulletRadius, Qt::LeftButton);
         QCOMPARE(d.saw().GulletRadius, 0.2);
@@ -491,7 +492,7 @@ private slots:
         QTest::mouseClick(d->txtGulletRadius, Qt::LeftButton);
         QCOMPARE(d->txtGulletRadius->text(), QStringLiteral(" 0.250"));
         // The depth is shown after drawing; drawn, the box holds the designed depth.
-        Editor g(ToothSaw(RoundBack), true);
+        EntryEditor g(EntrySaw(RoundBack), true);
         g.fakes.prompts.answerNumber(0.7);
         QTest::mouseClick(g->txtGulletDepth, Qt::LeftButton);
         QCOMPARE(g->txtGulletDepth->text(), FormatDisplay(g.saw().GulletDepth));
@@ -499,7 +500,7 @@ private slots:
     }
 
     void theSeatInDialogMode() {
-        Editor e(ToothSaw(SquareBack), true);
+        EntryEditor e(EntrySaw(SquareBack), true);
         // Yes: the width, then the height (also when the width is cancelled).
         e.fakes.prompts.yesNoAnswers = {true};
         e.fakes.prompts.answerCancel();
@@ -557,9 +558,9 @@ private slots:
     void theSeatListInTypingMode() {
         QFETCH(double, radius);
         QFETCH(double, height);
-        SawData saw = ToothSaw(SquareBack);
+        SawData saw = EntrySaw(SquareBack);
         saw.GulletRadius = radius;
-        Editor e(saw, false);
+        EntryEditor e(saw, false);
         ValueBox* seat = e->Binder(QStringLiteral("txtSeat"));
         e->cboSeat->setCurrentIndex(0);
         emit e->cboSeat->activated(0); // the user's choice of "Yes"
@@ -588,7 +589,7 @@ private slots:
     }
 
     void theSeatListWithoutASeat() {
-        Editor e(ToothSaw(SquareBack), false);
+        EntryEditor e(EntrySaw(SquareBack), false);
         // Nothing chosen and Enter: "No", the focus to the tip clearance.
         e->cboSeat->setCurrentIndex(-1);
         e.focus(e->cboSeat);
@@ -630,7 +631,7 @@ private slots:
         QFETCH(int, to);
         QFETCH(QString, cleared);
         for (int path = 0; path < 3; ++path) { // list click, Enter on the list, dialog prompt
-            SawData saw = ToothSaw(from);
+            SawData saw = EntrySaw(from);
             saw.ClearanceAngle = from == ControlStyle ? 0 : 10;
             saw.GulletRadius = 0.3;
             saw.GulletBackRadius = 0.2;
@@ -641,7 +642,7 @@ private slots:
             saw.GulletBottomAngle = 4;
             saw.General.VariablePitch = kOn;
             saw.General.TeethPerSegment = 4;
-            Editor e(saw, path == 2);
+            EntryEditor e(saw, path == 2);
             const SawData before = e.saw();
             const int pauses = e.fakes.clock.pauses;
             const QString name = QStringList{QStringLiteral("Square Back"),   QStringLiteral("Round Back"),
@@ -689,8 +690,8 @@ private slots:
     }
 
     void theStyleChangeRelaysTheBoxes() {
-        SawData saw = ToothSaw(FlatBottom);
-        Editor e(saw, false);
+        SawData saw = EntrySaw(FlatBottom);
+        EntryEditor e(saw, false);
         auto choose = [&](int style) {
             e->cboToothStyle->setCurrentIndex(style - 1);
             emit e->cboToothStyle->activated(style - 1);
@@ -702,7 +703,7 @@ private slots:
         QCOMPARE(e.saw().GulletBottomAngle, saw.GulletBottomAngle);
         QCOMPARE(e.saw().Gullet3rdRadius, 0.0);
         // To Double Radius from Square Back: the radii are 0, the picture stays cleared.
-        Editor s(ToothSaw(SquareBack), false);
+        EntryEditor s(EntrySaw(SquareBack), false);
         s->cboToothStyle->setCurrentIndex(DoubleRadius - 1);
         emit s->cboToothStyle->activated(DoubleRadius - 1);
         QVERIFY(s->txt1stGulletRad->isVisibleTo(s->inputFrame()));
@@ -712,7 +713,7 @@ private slots:
         // is no choice. An answer that names no style changes nothing.
         QTest::mouseClick(s->lblToothStyle, Qt::LeftButton);
         QVERIFY(s.fakes.prompts.captions.isEmpty());
-        Editor d(ToothSaw(RoundBack), true);
+        EntryEditor d(EntrySaw(RoundBack), true);
         d->Binder(QStringLiteral("txtToothStyle"))->selectEntry(ControlStyle - 1);
         QCOMPARE(d.saw().ToothStyle, std::int16_t(RoundBack));
         d.fakes.prompts.answerText(QStringLiteral("Rounded"));
@@ -745,7 +746,7 @@ private slots:
         QFETCH(QString, typingText);
         QFETCH(QString, hint);
         for (bool dialog : {true, false}) {
-            Editor e(ToothSaw(DoubleRadius), dialog);
+            EntryEditor e(EntrySaw(DoubleRadius), dialog);
             e->SetStatus(QStringLiteral("before"));
             e->SetHint(QStringLiteral("kept"));
             QWidget* w = e->findChild<QWidget*>(widget);
@@ -755,11 +756,11 @@ private slots:
             QCOMPARE(e->Hint(), hint == QLatin1String("=") ? QStringLiteral("kept") : hint);
         }
         // The style box has a text in dialog mode; its caption and list leave the status line.
-        Editor d(ToothSaw(RoundBack), true);
+        EntryEditor d(EntrySaw(RoundBack), true);
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(d->txtToothStyle, &enter);
         QCOMPARE(d->Status(), QStringLiteral("Click to activate tooth style input box."));
-        Editor t(ToothSaw(RoundBack), false);
+        EntryEditor t(EntrySaw(RoundBack), false);
         t->SetStatus(QStringLiteral("before"));
         QCoreApplication::sendEvent(t->cboToothStyle, &enter);
         QCoreApplication::sendEvent(t->lblToothStyle, &enter);
@@ -771,7 +772,7 @@ private slots:
     // The mouse moving over a caption keeps the caption's status text: the move is not passed on
     // to the input frame, where it would count as the mouse over the background.
     void aMoveOverACaptionKeepsItsStatusText() {
-        Editor e(ToothSaw(DoubleRadius), true);
+        EntryEditor e(EntrySaw(DoubleRadius), true);
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(e->lblHook, &enter);
         const QString text = e->Status();
@@ -786,7 +787,7 @@ private slots:
     // A message box closed with Enter gets the key press; its release then reaches the box that
     // has the focus and must not enter that box's value as well.
     void theEnterThatClosesAMessageBoxEntersNothing() {
-        Editor e(ToothSaw(RoundBack), false);
+        EntryEditor e(EntrySaw(RoundBack), false);
         QtMessageService real;
         platform().setMessages(&real);
         int boxes = 0;
@@ -824,5 +825,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmToothEdEntryTest)
+VANTREL_QTEST_MAIN(FrmToothEdEntryTest)
 #include "frmToothEdEntry_qtest.moc"

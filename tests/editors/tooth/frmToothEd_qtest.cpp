@@ -15,6 +15,7 @@
 #include "widgets/BusyAnimation.h"
 #include "widgets/SawPicture.h"
 #include "widgets/ValueBox.h"
+#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,15 +37,15 @@ using namespace vantrel::testing;
 
 namespace {
 
-struct Fixture {
+struct ToothFixture {
     FakePlatform fakes;
-    explicit Fixture(bool dialogMode = true) {
+    explicit ToothFixture(bool dialogMode = true) {
         Settings() = AppSettings{};
         Settings().ToothShapeDialog = dialogMode;
     }
 };
 
-SawData ToothSaw(ToothStyleCode style = RoundBack) {
+SawData ToothEdSaw(ToothStyleCode style = RoundBack) {
     SawData s = WorkedExampleSaw(style);
     s.HasTooth = kOn;
     s.GulletDepth = 0.5;
@@ -105,7 +106,7 @@ class FrmToothEdTest : public QObject {
     Q_OBJECT
 private slots:
     void aFreshEditorShowsSquareBack() {
-        Fixture f;
+        ToothFixture f;
         frmToothEd ed;
         QCOMPARE(ed.windowTitle(), QStringLiteral("Tooth Shape Editor"));
         QVERIFY(Shown(ed.txtClear) && Shown(ed.txtGulletRadius));
@@ -130,7 +131,7 @@ private slots:
     void showToothControlsByStyleAndMode() {
         QFETCH(int, style);
         QFETCH(bool, dialog);
-        Fixture f(dialog);
+        ToothFixture f(dialog);
         frmToothEd ed;
         ed.ShowToothControls(style);
         // The table of shown values, styles 0 to 6, each with its caption.
@@ -173,7 +174,7 @@ private slots:
     // The lists show every entry whole in the font in use, and stand clear of the next column in
     // every layout; they never shrink below the width they were laid out with.
     void theListsShowTheirEntriesWhole() {
-        Fixture f(false);
+        ToothFixture f(false);
         frmToothEd ed;
         const int designed = TwipsToPixels(1305);
         const struct {
@@ -194,7 +195,7 @@ private slots:
     }
 
     void aStyleOutsideTheTableChangesNothing() {
-        Fixture f(false);
+        ToothFixture f(false);
         frmToothEd ed;
         ed.ShowToothControls(DoubleRadius);
         const int pauses = f.fakes.clock.pauses;
@@ -207,16 +208,16 @@ private slots:
     }
 
     void theModeSwitchRelaysTheSawsStyle() {
-        Fixture f(true);
+        ToothFixture f(true);
         frmToothEd ed;
-        Open(ed, ToothSaw(DoubleRadius));
+        Open(ed, ToothEdSaw(DoubleRadius));
         QVERIFY(ed.txt1stGulletRad->isReadOnly() && ed.txtGulletWidth->isReadOnly());
         ed.action(QStringLiteral("mnuItemDialogBoxes"))->trigger();
         QVERIFY(!Settings().ToothShapeDialog);
         QVERIFY(!ed.txt1stGulletRad->isReadOnly() && !ed.txtGulletWidth->isReadOnly());
         QVERIFY(Shown(ed.cboToothStyle) && Shown(ed.cboSeat));
         // A saw without a style lays out as Square Back, the style box staying blank.
-        SawData none = ToothSaw(SquareBack);
+        SawData none = ToothEdSaw(SquareBack);
         none.ToothStyle = NoToothStyle;
         frmToothEd other;
         Open(other, none);
@@ -226,9 +227,9 @@ private slots:
     }
 
     void getTeethDataFillsTheBoxes() {
-        Fixture f;
+        ToothFixture f;
         frmToothEd ed;
-        SawData saw = ToothSaw(RoundBack);
+        SawData saw = ToothEdSaw(RoundBack);
         saw.NumTeeth = 24;
         saw.Seat = kOff;
         saw.SeatWidth = 0.1;
@@ -261,12 +262,12 @@ private slots:
     }
 
     void getTeethDataOnTheEdgeCases() {
-        Fixture f;
+        ToothFixture f;
         {
             // No diameter, teeth or gullet radius: nothing to draw, but the saw keeps every value
             // and shows those it holds; the boxes of the zeros stay blank.
             frmToothEd ed;
-            SawData saw = ToothSaw(DoubleRadius);
+            SawData saw = ToothEdSaw(DoubleRadius);
             saw.Diameter = 0;
             saw.NumTeeth = 0;
             saw.GulletRadius = 0;
@@ -293,8 +294,8 @@ private slots:
         {
             // Style 0 with a diameter: the style boxes keep their text and no layout is made.
             frmToothEd ed;
-            Open(ed, ToothSaw(TripleRadius));
-            SawData none = ToothSaw(SquareBack);
+            Open(ed, ToothEdSaw(TripleRadius));
+            SawData none = ToothEdSaw(SquareBack);
             none.ToothStyle = NoToothStyle;
             Open(ed, none);
             QCOMPARE(ed.txtToothStyle->text(), QStringLiteral("Triple Radius"));
@@ -304,7 +305,7 @@ private slots:
         {
             // Seven teeth with stored areas: shown as stored, where the refresh would say N/A.
             frmToothEd ed;
-            SawData saw = ToothSaw(SquareBack);
+            SawData saw = ToothEdSaw(SquareBack);
             saw.NumTeeth = 7;
             saw.TotalGulletArea = 0.5;
             Open(ed, saw);
@@ -315,7 +316,7 @@ private slots:
     }
 
     void aDamagedSawOpensSafely() {
-        Fixture f;
+        ToothFixture f;
         // A value that is no number shows as 0; a huge one in full, grouped by thousands.
         const QString thousands = QStringLiteral(",000").repeated(100) + QStringLiteral(".000");
         const struct {
@@ -327,7 +328,7 @@ private slots:
                      {-1e300, QStringLiteral(" -1") + thousands}};
         for (const auto& [bad, diameter] : cases) {
             frmToothEd ed;
-            SawData saw = ToothSaw(TripleRadius);
+            SawData saw = ToothEdSaw(TripleRadius);
             saw.Diameter = bad;
             saw.GulletRadius = bad;
             saw.Gullet3rdRadius = bad;
@@ -358,7 +359,7 @@ private slots:
         QFETCH(int, teeth);
         QFETCH(int, style);
         QFETCH(bool, shown);
-        Fixture f;
+        ToothFixture f;
         frmToothEd ed;
         SawData& s = ed.ToothSaw;
         s.Diameter = diameter;
@@ -374,9 +375,9 @@ private slots:
     }
 
     void updateToothInfoBoxesRewritesOnlyWhatTheDesignChanged() {
-        Fixture f;
+        ToothFixture f;
         frmToothEd ed;
-        Open(ed, ToothSaw(RoundBack));
+        Open(ed, ToothEdSaw(RoundBack));
         SawData& s = ed.ToothSaw;
         // A value the program wrote with more decimals than shown stays as written.
         s.GulletBackAngle = 14.4096;
@@ -401,9 +402,9 @@ private slots:
     }
 
     void emptyDataAndNew() {
-        Fixture f;
+        ToothFixture f;
         frmToothEd ed;
-        SawData saw = ToothSaw(DoubleRadius);
+        SawData saw = ToothEdSaw(DoubleRadius);
         saw.General.VariablePitch = kOn;
         saw.General.TeethPerSegment = 4;
         saw.General.SegmentAngle[2] = 9;
@@ -445,12 +446,12 @@ private slots:
 
     void removeDataPutsTheFocusOnTheStyle() {
         for (bool dialog : {true, false}) {
-            Fixture f(dialog);
+            ToothFixture f(dialog);
             frmToothEd ed;
             ed.show();
             QVERIFY(QTest::qWaitForWindowExposed(&ed));
             ed.activateWindow();
-            Open(ed, ToothSaw(RoundBack));
+            Open(ed, ToothEdSaw(RoundBack));
             ed.RemoveData();
             QCOMPARE(ed.ToothSaw.ToothStyle, std::int16_t(0));
             QCOMPARE(ed.ToothSaw.Diameter, 0.0);
@@ -466,9 +467,9 @@ private slots:
     }
 
     void setVariableInfoRedrawsButLeavesTheBoxes() {
-        Fixture f;
+        ToothFixture f;
         frmToothEd ed;
-        Open(ed, ToothSaw(RoundBack));
+        Open(ed, ToothEdSaw(RoundBack));
         SawData back = ed.ToothSaw;
         back.HookAngle = 25;
         back.General.VariablePitch = kOn;
@@ -480,12 +481,12 @@ private slots:
     }
 
     void thePictureShowsTheToothAtItsPlace() {
-        Fixture f;
+        ToothFixture f;
         Settings().BackGroundColor = kBlack;
         Settings().SawLineColor = kWhite;
         Settings().SawEdgeColor = kWhite;
         frmToothEd ed;
-        SawData saw = ToothSaw(SquareBack);
+        SawData saw = ToothEdSaw(SquareBack);
         Open(ed, saw);
         const QImage image = ed.picture()->image();
         const double cx = std::round(ed.picture()->width() / 2.0 / 96 * 1e5) / 1e5;
@@ -567,7 +568,7 @@ private slots:
         ViewerFixture f;
         const SawData before = f.w().CurrentSaw;
         frmToothEd ed(&f.w());
-        SawData saw = ToothSaw(DoubleRadius);
+        SawData saw = ToothEdSaw(DoubleRadius);
         saw.GulletRadius = radius;
         saw.Gullet1stRadius = first;
         saw.Gullet2ndRadius = second;
@@ -593,11 +594,11 @@ private slots:
     }
 
     void aMainWindowThatFailsLeavesTheEditorOpen() {
-        Fixture f;
+        ToothFixture f;
         RegisteredStub stub;
         stub.viewer.fail = true;
         frmToothEd ed;
-        Open(ed, ToothSaw(RoundBack));
+        Open(ed, ToothEdSaw(RoundBack));
         ed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ed));
         const SawData edited = ed.ToothSaw;
@@ -612,11 +613,11 @@ private slots:
     }
 
     void ctrlVPastesInABoxAndSendsElsewhere() {
-        Fixture f(false);
+        ToothFixture f(false);
         RegisteredStub stub;
         stub.viewer.accept = false;
         frmToothEd ed;
-        Open(ed, ToothSaw(RoundBack));
+        Open(ed, ToothEdSaw(RoundBack));
         ed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ed));
         ed.activateWindow();
@@ -661,7 +662,7 @@ private slots:
     }
 
     void optionsApplyRedrawsAFreshEditor() {
-        Fixture f;
+        ToothFixture f;
         frmToothEd ed;
         // Never shown, empty saw: the redraw only clears the picture.
         ed.RedrawTooth();
@@ -673,5 +674,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmToothEdTest)
+VANTREL_QTEST_MAIN(FrmToothEdTest)
 #include "frmToothEd_qtest.moc"

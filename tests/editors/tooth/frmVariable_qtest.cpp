@@ -8,6 +8,7 @@
 #include "resources/FieldPictures.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
+#include "support/QtTestMain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,13 +59,13 @@ struct FakeViewer : ViewerPort {
 };
 
 // The editor as a caller opens it, shown (not modally) so the test can type into it.
-struct Editor {
+struct VariableEditor {
     FakePlatform fakes;
     FakeToothEditor tooth;
     FakeViewer viewer;
     std::unique_ptr<frmVariable> dlg;
 
-    explicit Editor(const SawData& saw, const QString& tag = kVariableTagViewer) {
+    explicit VariableEditor(const SawData& saw, const QString& tag = kVariableTagViewer) {
         Settings().DecimalPlaces = 5;
         Settings().DisplayPlaces = 3;
         RegisterViewer(&viewer);
@@ -77,7 +78,7 @@ struct Editor {
         dlg->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
     }
-    ~Editor() {
+    ~VariableEditor() {
         dlg.reset();
         RegisterViewer(nullptr);
         RegisterToothEditor(nullptr);
@@ -141,7 +142,7 @@ private slots:
             saw.General.TeethPerSegment = static_cast<std::int16_t>(storedSize);
             saw.General.SegmentAngle.fill(360.0 / teeth);
         }
-        Editor e(saw);
+        VariableEditor e(saw);
         frmVariable& d = e.d();
         QCOMPARE(d.windowTitle(), QStringLiteral("Variable Pitch "));
         QStringList shownItems;
@@ -179,7 +180,7 @@ private slots:
         saw.General.VariablePitch = kOn;
         saw.General.TeethPerSegment = 5;
         saw.General.SegmentAngle.fill(14.4);
-        Editor e(saw);
+        VariableEditor e(saw);
         frmVariable& d = e.d();
         e.enter(d.txtToothAngle[0], "19.2");
         QCOMPARE(d.txtToothAngle[0]->text(), QStringLiteral(" 19.200"));
@@ -218,7 +219,7 @@ private slots:
     }
 
     void upAndDownStopAtTheLimits() {
-        Editor e(SawWithTeeth(24));
+        VariableEditor e(SawWithTeeth(24));
         frmVariable& d = e.d();
         e.enter(d.txtToothAngle[0], "25");
         QCOMPARE(e.m().ToothAngle[0], e.m().MaxAngle);
@@ -248,7 +249,7 @@ private slots:
     }
 
     void variableDepthOnAndOff() {
-        Editor e(SawWithTeeth(25));
+        VariableEditor e(SawWithTeeth(25));
         frmVariable& d = e.d();
         e.choosePattern(2); // " 5 Teeth"
         QCOMPARE(e.m().SegmentSize, 5);
@@ -281,7 +282,7 @@ private slots:
     }
 
     void picturesFollowTheFocusedColumn() {
-        Editor e(SawWithTeeth(24));
+        VariableEditor e(SawWithTeeth(24));
         frmVariable& d = e.d();
         e.focus(d.txtToothSpace[1]);
         QCOMPARE(d.PictureKey(), QStringLiteral("Pitch"));
@@ -308,7 +309,7 @@ private slots:
     }
 
     void enterAndEscapeDoNotCloseTheWindow() {
-        Editor e(SawWithTeeth(24));
+        VariableEditor e(SawWithTeeth(24));
         frmVariable& d = e.d();
         e.focus(d.cboPattern);
         QTest::keyClick(&d, Qt::Key_Escape);
@@ -321,7 +322,7 @@ private slots:
     void okFromTheToothEditorGoesBackToIt() {
         const SawData undo = SawWithTeeth(40);
         UndoSaw = undo;
-        Editor e(SawWithTeeth(24), kVariableTagToothShape);
+        VariableEditor e(SawWithTeeth(24), kVariableTagToothShape);
         QCOMPARE(UndoSaw, undo); // the tooth editor's unsent saw never becomes the undo copy
         e.enter(e.d().txtToothAngle[0], "17");
         QTest::mouseClick(e.d().cmdOK, Qt::LeftButton);
@@ -337,7 +338,7 @@ private slots:
     }
 
     void okFromTheMainWindowTagGoesToTheMainWindow() {
-        Editor e(SawWithTeeth(14));
+        VariableEditor e(SawWithTeeth(14));
         QTest::mouseClick(e.d().cmdOK, Qt::LeftButton);
         QCOMPARE(e.viewer.variable, 1);
         QCOMPARE(e.tooth.taken, 0);
@@ -356,7 +357,7 @@ private slots:
         saw.General.VariablePitch = kOn;
         saw.General.TeethPerSegment = 4;
         saw.General.SegmentAngle = {9, 9, -1e305, 9, 0, 0, 0};
-        Editor e(saw);
+        VariableEditor e(saw);
         QCOMPARE(e.d().txtToothAngle[2]->text(), Shown(9));
         QTest::mouseClick(e.d().cmdOK, Qt::LeftButton);
         QCOMPARE(e.viewer.variable, 1);
@@ -367,7 +368,7 @@ private slots:
     void cancelBringsNothingBack() {
         const SawData saw = SawWithTeeth(24);
         for (bool closeBox : {false, true}) {
-            Editor e(saw, closeBox ? kVariableTagViewer : kVariableTagToothShape);
+            VariableEditor e(saw, closeBox ? kVariableTagViewer : kVariableTagToothShape);
             e.enter(e.d().txtToothAngle[0], "17");
             e.choosePattern(0);
             if (closeBox)
@@ -383,5 +384,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmVariableTest)
+VANTREL_QTEST_MAIN(FrmVariableTest)
 #include "frmVariable_qtest.moc"
