@@ -159,7 +159,7 @@ TEST(RotateTooth, LeavingUndrawnPiecesOutChangesNoListedPiece) {
         for (const int loopType : {1, 2})
             for (ToothArc ToothGeometry::*const arc : arcs)
                 for (const Edge& e : edges) {
-                    SCOPED_TRACE(testing::Message() << "style " << style << " loop type " << loopType
+                    SCOPED_TRACE(::testing::Message() << "style " << style << " loop type " << loopType
                                                     << " arc " << (&(full.*arc) - &full.Gullet) << " radius "
                                                     << e.radius << " places " << e.places);
                     Settings().DecimalPlaces = static_cast<std::int16_t>(e.places);
