@@ -6,6 +6,7 @@
 #include "platform/ProgramTitle.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace vantrel {
 
@@ -65,14 +66,17 @@ bool AppendEntities(EntityList& destination, const EntityList& source, double me
         ShowMessage(QStringLiteral("Increase dxf memory!"), ProgramTitle(), MsgIcon::None, MsgButtons::Ok);
         return false;
     }
-    destination.resize(static_cast<std::size_t>(total) + 2);
-    // Elements 0 to Count of the source, its trailing blank included; a source without an
-    // element at Count (read from DXF) leaves the destination's new element blank.
-    for (int j = 0; j <= sourceCount; ++j) {
-        const auto from = static_cast<std::size_t>(j);
-        auto& to = destination[static_cast<std::size_t>(start + j)];
-        to = from < source.size() ? source[from] : DrawEntity{};
-    }
+    // Elements 0 to Count of the source, its trailing blank included, copied straight into place
+    // (not made blank first and then overwritten: a large list is megabytes written twice); a
+    // source without an element at Count (read from DXF) leaves the new element blank, as the
+    // padding to Count + 2 does.
+    const std::size_t copied = std::min(static_cast<std::size_t>(sourceCount) + 1, source.size());
+    const auto size = static_cast<std::size_t>(total) + 2;
+    if (destination.capacity() < size)
+        destination.reserve(std::max(size, 2 * destination.size())); // one move, growth as resize's
+    destination.resize(static_cast<std::size_t>(start));
+    destination.insert(destination.end(), source.begin(), source.begin() + static_cast<std::ptrdiff_t>(copied));
+    destination.resize(size);
     SetEntityCount(destination, static_cast<int>(total));
     return true;
 }

@@ -88,6 +88,10 @@ void ScreenEntityPainter::finish() {
     thin.setCosmetic(true);
     for (const QPen& pen : {QPen(edge_, 2.0), thin}) {
         const QImage stamped = stamps.empty() ? QImage() : stamps.paint(pen);
+        CurveStroker stroker(p_, pen);
+        for (std::size_t i = 0; stamping && i < lists_.curves.size(); ++i)
+            if (stamps.curveStamp(i) < 0)
+                stroker.count(lists_.curves[i]);
         p_.setPen(pen);
         if (!strokedLines.empty())
             p_.drawLines(strokedLines.data(), static_cast<int>(strokedLines.size()));
@@ -98,7 +102,7 @@ void ScreenEntityPainter::finish() {
             // Each path is made as it is drawn: a path drawn keeps a converted copy of itself,
             // and thousands held at once cost more fresh memory than making them twice.
             if (stamp < 0)
-                p_.drawPath(CurvePath(lists_.curves[i]));
+                stroker.draw(lists_.curves[i]);
             else
                 p_.drawImage(stamps.curveAt(i), stamped, stamps.cell(stamp));
         }

@@ -27,7 +27,9 @@ namespace vantrel {
 // A picture with hundreds of small whole circles of one size, or hundreds of strokes drawn over
 // themselves (a file may hold thousands of pinholes or slots on top of each other), or hundreds of
 // arcs under half a pixel of one size (the teeth of a large blade seen whole), draws them from
-// stamps (StrokeStamps): it looks the same, and other pictures are stroked one by one.
+// stamps (StrokeStamps): it looks the same, and other pictures are stroked one by one. Hundreds of
+// small arcs of one size turned every way (slots) have their edge stroke's outline made once
+// (CurveStroker).
 class ScreenEntityPainter final : public EntityPainter {
 public:
     ScreenEntityPainter(QPainter& painter, double originX, double originY, double k, int places, QColor edge,

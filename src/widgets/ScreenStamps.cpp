@@ -2,7 +2,9 @@
 #include "widgets/ScreenStamps.h"
 
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QPen>
+#include <QTransform>
 
 #include <algorithm>
 #include <array>
@@ -144,6 +146,60 @@ QPainterPath CurvePath(const ScreenCurve& c) {
         path.arcTo(box, c.start, c.sweep);
     }
     return path;
+}
+
+CurveStroker::CurveStroker(QPainter& painter, const QPen& pen)
+    : p_(painter), pen_(pen), wide_(!pen.isCosmetic() && pen.widthF() > 1 && pen.style() == Qt::SolidLine) {}
+
+namespace {
+// An arc's shape: its radius and its sweep to a thousandth of a degree (arcs of one sweep, turned,
+// differ by less once their angles are rounded; the shape's outline has the sweep of its first arc,
+// under a thousandth of a pixel from any other's at the radii outlined).
+std::pair<double, double> ShapeOf(const ScreenCurve& c) {
+    return {c.r, std::round(c.sweep * 1000) / 1000};
+}
+} // namespace
+
+void CurveStroker::count(const ScreenCurve& c) {
+    if (wide_ && !c.circle)
+        ++shapes_[ShapeOf(c)];
+}
+
+void CurveStroker::draw(const ScreenCurve& c) {
+    if (!wide_ || c.circle || !(c.r <= kStampRadius) || !std::isfinite(c.start) || std::abs(c.x) > kFar ||
+        std::abs(c.y) > kFar) {
+        p_.setPen(pen_);
+        p_.drawPath(CurvePath(c));
+        return;
+    }
+    const auto shape = ShapeOf(c);
+    const auto many = shapes_.find(shape);
+    if (many == shapes_.end() || many->second < StrokeStamps::kStampFrom) {
+        p_.setPen(pen_);
+        p_.drawPath(CurvePath(c));
+        return;
+    }
+    auto it = outlines_.find(shape);
+    if (it == outlines_.end()) {
+        // The outline as the painter makes it when it strokes: curves flattened to a quarter of
+        // a pixel, no dashes.
+        QPainterPathStroker stroker(pen_);
+        stroker.setCurveThreshold(0.25);
+        // The outline of the first arc, in its own direction: the painter cuts an arc into curves
+        // at the quarter turns and outlines each, so an arc laid from a quarter turn (one
+        // curve for a quarter-turn sweep) comes out a little thinner than most.
+        QPainterPath outline = stroker.createStroke(CurvePath(ScreenCurve{0, 0, c.r, c.start, c.sweep, false}));
+        outline.setFillRule(Qt::WindingFill); // as a stroke is filled: where the outline folds, once
+        it = outlines_.emplace(shape, Outline{std::move(outline), c.start}).first;
+    }
+    // The screen's y points down: turning counter-clockwise by a is turning by -a.
+    QTransform turn;
+    turn.translate(c.x, c.y);
+    turn.rotate(it->second.start - c.start);
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(pen_.brush());
+    p_.drawPath(turn.map(it->second.path));
+    p_.setBrush(Qt::NoBrush);
 }
 
 void AddSpeckChords(double x, double y, double r, double start, double sweep, std::vector<QLineF>& chords) {
@@ -463,6 +519,10 @@ QImage StrokeStamps::paint(const QPen& pen) const {
     q.setBrush(Qt::NoBrush);
     // The lines in one call: their cells never overlap, so no two strokes meet.
     std::vector<QLineF> lines;
+    CurveStroker stroker(q, pen);
+    for (const Stamp& s : stamps_)
+        if (!s.isLine && !s.isSpeck)
+            stroker.count(s.curve);
     for (const Stamp& s : stamps_) {
         const QPointF corner = s.cell.topLeft();
         if (s.isLine) {
@@ -474,9 +534,10 @@ QImage StrokeStamps::paint(const QPen& pen) const {
             ScreenCurve c = s.curve;
             c.x += corner.x();
             c.y += corner.y();
-            q.drawPath(CurvePath(c));
+            stroker.draw(c);
         }
     }
+    q.setPen(pen);
     if (!lines.empty())
         q.drawLines(lines.data(), static_cast<int>(lines.size()));
     q.end(); // an image copied while it is painted on is copied whole

@@ -9,9 +9,13 @@
 #include <QSize>
 
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
-class QPen;
+#include <QPen>
+
+class QPainter;
 
 namespace vantrel {
 
@@ -24,6 +28,32 @@ struct ScreenCurve {
 
 // The path the screen strokes for a curve.
 QPainterPath CurvePath(const ScreenCurve& c);
+
+// Strokes curves with one pen. Where the pen is wide (its stroke is outlined before it is
+// filled) and hundreds of small arcs (up to the stamps' radius) share a radius and sweep, differing
+// only in where they are and which way they face (the slots of a large blade), the outline is made
+// once for their shape and each arc is filled with it, turned and moved into place: the outline
+// of a turned arc is the turned outline, to a few hundredths of a pixel (the width the painter
+// gives an arc varies that much with where its quarter turns fall), and outlining was a good
+// part of each stroke's time. Other curves are stroked.
+class CurveStroker {
+public:
+    CurveStroker(QPainter& painter, const QPen& pen);
+    // Counts a curve that will be drawn, before the first draw.
+    void count(const ScreenCurve& c);
+    void draw(const ScreenCurve& c);
+
+private:
+    QPainter& p_;
+    QPen pen_;
+    bool wide_;
+    std::map<std::pair<double, double>, int> shapes_;        // radius and sweep -> arcs
+    struct Outline {
+        QPainterPath path; // about (0, 0)
+        double start;      // the direction of its arc
+    };
+    std::map<std::pair<double, double>, Outline> outlines_;
+};
 
 // An arc smaller than half a pixel, a speck, is stroked as chords of at most an eighth of a turn
 // (at most 0.04 pixel off the arc): the strokes look the same, and stroking thousands of specks

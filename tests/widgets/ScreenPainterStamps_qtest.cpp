@@ -209,6 +209,18 @@ EntityList Circles(int count, double radius, double step, bool arcs = false) {
     return list;
 }
 
+// `count` arcs of one radius and sweep (inches, degrees) round a ring of 10 in about the saw's
+// centre, each turned a `count`th of a turn from the last, as a set of slots is.
+EntityList TurnedArcs(int count, double radius, double sweep) {
+    EntityList list = NewEntityList();
+    for (int i = 0; i < count; ++i) {
+        const double turn = 360.0 * i / count, a = turn * 3.14159265358979 / 180;
+        const double start = std::fmod(turn + 20, 360), end = std::fmod(start + sweep, 360);
+        AddEntity(list, MakeArc(10 * std::cos(a), 10 * std::sin(a), radius, start, end));
+    }
+    return list;
+}
+
 // Lines and curves in pixels, as the painter gathers them.
 struct Strokes {
     std::vector<QLineF> lines;
@@ -393,6 +405,46 @@ private slots:
             QVERIFY2(apart.most <= 80, what.constData());
             QVERIFY2(apart.moved == 0, what.constData());
             QVERIFY2(std::abs(apart.ink) <= 0.005, what.constData());
+        }
+    }
+
+    // Hundreds of small arcs of one radius and sweep facing every way (the slots of a large blade)
+    // have the edge stroke's outline made once and turned into place for each. The stroked arcs
+    // differ among themselves by a few hundredths of a pixel in width (the painter outlines an
+    // arc in pieces cut at the quarter turns, and a longer piece comes out a little thinner), the
+    // filled ones all have the width of the first: a channel may differ by a few levels, nothing
+    // moves, the ink stays within a percent. Fewer arcs, or larger ones, are stroked pixel for
+    // pixel. Measured: up to 20 levels and 0.07 % of ink at 6 pixels, 28 levels and 0.5 % for
+    // quarter turns.
+    void manyTurnedArcsLookAsStroked() {
+        struct Case {
+            const char* what;
+            EntityList list;
+            double scale;
+            bool same; // pixel for pixel
+        };
+        const Case cases[] = {
+            {"2,730 arcs of 60 degrees, 6 pixels in radius", TurnedArcs(2730, 0.15, 60), kScale, false},
+            {"2,730 arcs of 240 degrees, 6 pixels in radius", TurnedArcs(2730, 0.15, 240), kScale, false},
+            {"300 arcs of 90 degrees, 17 pixels in radius", TurnedArcs(300, 0.4, 90), kScale, false},
+            {"300 arcs of 90 degrees, 3 pixels in radius", TurnedArcs(300, 0.075, 90), kScale, false},
+            {"300 arcs of 90 degrees, 26 pixels in radius", TurnedArcs(300, 0.6, 90), kScale, true},
+            {"255 arcs", TurnedArcs(255, 0.15, 60), kScale, true},
+        };
+        for (const Case& c : cases) {
+            const QImage filled = Paint(c.list, c.scale, false);
+            const QImage stroked = Paint(c.list, c.scale, true);
+            const Apart apart = Compare(filled, stroked);
+            const QByteArray what = QByteArray(c.what) + ": " + QByteArray::number(apart.differing) +
+                                    " pixels differ, by up to " + QByteArray::number(apart.most) + ", " +
+                                    QByteArray::number(apart.moved) + " moved, ink " +
+                                    QByteArray::number(100 * apart.ink, 'f', 4) + " %";
+            qInfo("%s", what.constData());
+            if (c.same)
+                QVERIFY2(apart.differing == 0, what.constData());
+            QVERIFY2(apart.most <= 32, what.constData());
+            QVERIFY2(apart.moved == 0, what.constData());
+            QVERIFY2(std::abs(apart.ink) <= 0.01, what.constData());
         }
     }
 
