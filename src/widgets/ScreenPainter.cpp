@@ -4,6 +4,7 @@
 #include "document/Numbers.h"
 #include "geometry/Trig.h"
 #include "platform/Units.h"
+#include "widgets/ScreenBands.h"
 #include "widgets/ScreenStamps.h"
 
 #include <QPaintDevice>
@@ -32,11 +33,9 @@ ScreenEntityPainter::ScreenEntityPainter(QPainter& painter, double originX, doub
 }
 
 bool ScreenEntityPainter::visible(double left, double top, double right, double bottom) const {
-    // The widest stroke is two pixels, smoothed over one more on each side.
-    constexpr double kReach = 3;
     if (!cull_)
         return true;
-    return right >= -kReach && left <= width_ + kReach && bottom >= -kReach && top <= height_ + kReach;
+    return right >= -kStrokeReach && left <= width_ + kStrokeReach && bottom >= -kStrokeReach && top <= height_ + kStrokeReach;
 }
 
 double ScreenEntityPainter::px(double x) const {
@@ -84,33 +83,33 @@ void ScreenEntityPainter::finish() {
     const std::vector<QLineF>& strokedLines = stamps.empty() ? lists_.lines : stroked;
     // Both strokes, the two-pixel edge and the one-pixel line over it, are drawn as the
     // painter is set: smoothed when it antialiases.
+    std::vector<std::size_t>& strokedCurves = lists_.strokedCurves;
+    strokedCurves.clear();
+    for (std::size_t i = 0; i < lists_.curves.size(); ++i)
+        if (stamps.curveStamp(i) < 0)
+            strokedCurves.push_back(i);
     QPen thin(line_, 1.0);
     thin.setCosmetic(true);
     for (const QPen& pen : {QPen(edge_, 2.0), thin}) {
         const QImage stamped = stamps.empty() ? QImage() : stamps.paint(pen);
-        CurveStroker stroker(p_, pen);
-        for (std::size_t i = 0; stamping && i < lists_.curves.size(); ++i)
-            if (stamps.curveStamp(i) < 0)
-                stroker.count(lists_.curves[i]);
-        p_.setPen(pen);
-        if (!strokedLines.empty())
-            p_.drawLines(strokedLines.data(), static_cast<int>(strokedLines.size()));
+        CurveStroker counted(p_, pen);
+        for (std::size_t i = 0; stamping && i < strokedCurves.size(); ++i)
+            counted.count(lists_.curves[strokedCurves[i]]);
+        // The stamped strokes after those stroked: the pass's strokes are all of one pen, so each
+        // pixel comes out the same whatever their order (but for rounding).
+        std::vector<CellCopy>& copies = lists_.copies;
+        copies.clear();
         for (const std::size_t i : stampedLines)
-            p_.drawImage(stamps.lineAt(i), stamped, stamps.cell(stamps.lineStamp(i)));
-        for (std::size_t i = 0; i < lists_.curves.size(); ++i) {
-            const int stamp = stamps.curveStamp(i);
-            // Each path is made as it is drawn: a path drawn keeps a converted copy of itself,
-            // and thousands held at once cost more fresh memory than making them twice.
-            if (stamp < 0)
-                stroker.draw(lists_.curves[i]);
-            else
-                p_.drawImage(stamps.curveAt(i), stamped, stamps.cell(stamp));
-        }
-        for (std::size_t i = 0; i < lists_.specks.size(); ++i) {
-            const int stamp = stamps.speckStamp(i);
-            if (stamp >= 0)
-                p_.drawImage(stamps.speckAt(i), stamped, stamps.cell(stamp));
-        }
+            copies.push_back(CellCopy{stamps.lineAt(i), stamps.cell(stamps.lineStamp(i))});
+        for (std::size_t i = 0; i < lists_.curves.size(); ++i)
+            if (const int stamp = stamps.curveStamp(i); stamp >= 0)
+                copies.push_back(CellCopy{stamps.curveAt(i), stamps.cell(stamp)});
+        for (std::size_t i = 0; i < lists_.specks.size(); ++i)
+            if (const int stamp = stamps.speckStamp(i); stamp >= 0)
+                copies.push_back(CellCopy{stamps.speckAt(i), stamps.cell(stamp)});
+        // Each path is made as it is drawn: a path drawn keeps a converted copy of itself, and
+        // thousands held at once cost more fresh memory than making them twice.
+        DrawPass(p_, pen, counted, ScreenPass{strokedLines, lists_.curves, strokedCurves, stamped, copies});
     }
     lists_.lines.clear();
     lists_.curves.clear();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/EntityPainter.h"
+#include "widgets/ScreenBands.h"
 #include "widgets/ScreenStamps.h"
 
 #include <QColor>
@@ -56,6 +57,8 @@ private:
         std::vector<ScreenSpeck> specks; // arcs under half a pixel, whose chords are among the lines
         std::vector<QLineF> stroked;     // the lines stroked when some are stamped
         std::vector<std::size_t> stamped;
+        std::vector<std::size_t> strokedCurves;
+        std::vector<CellCopy> copies; // the stamped strokes' places
     };
     static Lists& Kept();
     QPainter& p_;

@@ -1,6 +1,8 @@
 // Stamps for the screen painter: which strokes are stamped, the stamps' cells, their painting.
 #include "widgets/ScreenStamps.h"
 
+#include "widgets/DrawingThreads.h"
+
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QPen>
@@ -35,9 +37,6 @@ constexpr int kPhases = 5;
 // ends reach a tenth of a pixel out of the stroke.
 constexpr double kWholeTurn = 359;
 constexpr int kSeams = 16;
-// How far a stroke reaches past its line or curve, in pixels: half the two-pixel pen, the square
-// pen end as far again, and a pixel of smoothing.
-constexpr int kReach = 3;
 // Strokes further off than this, in pixels, are stroked (the painter leaves out everything
 // outside the picture): their cells' places must be whole numbers that fit.
 constexpr double kFar = 1e7;
@@ -151,6 +150,9 @@ QPainterPath CurvePath(const ScreenCurve& c) {
 CurveStroker::CurveStroker(QPainter& painter, const QPen& pen)
     : p_(painter), pen_(pen), wide_(!pen.isCosmetic() && pen.widthF() > 1 && pen.style() == Qt::SolidLine) {}
 
+CurveStroker::CurveStroker(QPainter& painter, const CurveStroker& counted)
+    : p_(painter), pen_(counted.pen_), wide_(counted.wide_), shapes_(counted.shapes_) {}
+
 namespace {
 // An arc's shape: its radius and its sweep to a thousandth of a degree (arcs of one sweep, turned,
 // differ by less once their angles are rounded; the shape's outline has the sweep of its first arc,
@@ -158,27 +160,34 @@ namespace {
 std::pair<double, double> ShapeOf(const ScreenCurve& c) {
     return {c.r, std::round(c.sweep * 1000) / 1000};
 }
+
+// Whether a curve may be filled from its shape's outline; others are always stroked.
+bool Fillable(const ScreenCurve& c) {
+    return !c.circle && c.r <= kStampRadius && std::isfinite(c.start) && std::abs(c.x) <= kFar &&
+           std::abs(c.y) <= kFar;
+}
 } // namespace
 
 void CurveStroker::count(const ScreenCurve& c) {
-    if (wide_ && !c.circle)
-        ++shapes_[ShapeOf(c)];
+    if (!wide_ || c.circle)
+        return;
+    Shape& shape = shapes_[ShapeOf(c)];
+    ++shape.arcs;
+    if (!shape.started && Fillable(c)) {
+        shape.start = c.start;
+        shape.started = true;
+    }
 }
 
 void CurveStroker::draw(const ScreenCurve& c) {
-    if (!wide_ || c.circle || !(c.r <= kStampRadius) || !std::isfinite(c.start) || std::abs(c.x) > kFar ||
-        std::abs(c.y) > kFar) {
-        p_.setPen(pen_);
-        p_.drawPath(CurvePath(c));
-        return;
-    }
     const auto shape = ShapeOf(c);
-    const auto many = shapes_.find(shape);
-    if (many == shapes_.end() || many->second < StrokeStamps::kStampFrom) {
+    const auto many = wide_ && Fillable(c) ? shapes_.find(shape) : shapes_.end();
+    if (many == shapes_.end() || many->second.arcs < StrokeStamps::kStampFrom || !many->second.started) {
         p_.setPen(pen_);
         p_.drawPath(CurvePath(c));
         return;
     }
+    const double start = many->second.start;
     auto it = outlines_.find(shape);
     if (it == outlines_.end()) {
         // The outline as the painter makes it when it strokes: curves flattened to a quarter of
@@ -188,17 +197,17 @@ void CurveStroker::draw(const ScreenCurve& c) {
         // The outline of the first arc, in its own direction: the painter cuts an arc into curves
         // at the quarter turns and outlines each, so an arc laid from a quarter turn (one
         // curve for a quarter-turn sweep) comes out a little thinner than most.
-        QPainterPath outline = stroker.createStroke(CurvePath(ScreenCurve{0, 0, c.r, c.start, c.sweep, false}));
+        QPainterPath outline = stroker.createStroke(CurvePath(ScreenCurve{0, 0, c.r, start, c.sweep, false}));
         outline.setFillRule(Qt::WindingFill); // as a stroke is filled: where the outline folds, once
-        it = outlines_.emplace(shape, Outline{std::move(outline), c.start}).first;
+        it = outlines_.emplace(shape, std::move(outline)).first;
     }
     // The screen's y points down: turning counter-clockwise by a is turning by -a.
     QTransform turn;
     turn.translate(c.x, c.y);
-    turn.rotate(it->second.start - c.start);
+    turn.rotate(start - c.start);
     p_.setPen(Qt::NoPen);
     p_.setBrush(pen_.brush());
-    p_.drawPath(turn.map(it->second.path));
+    p_.drawPath(turn.map(it->second));
     p_.setBrush(Qt::NoBrush);
 }
 
@@ -257,7 +266,7 @@ void StrokeStamps::stampSpecks(std::size_t lines, const std::vector<ScreenSpeck>
         // Directions a twentieth of a pixel apart at the speck's radius.
         const int turns = std::max(4, static_cast<int>(std::ceil(c.r * kTurn / 2 / 0.05)));
         const int turn = static_cast<int>(((std::lround(c.start / kTurn * turns) % turns) + turns) % turns);
-        const int half = 1 + kReach; // the speck within its middle pixel, its pen's reach about it
+        const int half = 1 + kStrokeReach; // the speck within its middle pixel, its pen's reach about it
         const ScreenCurve here{c.x - x + half, c.y - y + half, c.r, c.start, c.sweep, false};
         const auto key = std::tuple{shape(s), ix, iy, turn};
         auto it = index.find(key);
@@ -348,7 +357,7 @@ void StrokeStamps::stampWholeCircles(const std::vector<ScreenCurve>& curves) {
         }
         const int seam = c.circle ? 0 : static_cast<int>(std::lround(c.start / 360 * kSeams)) % kSeams;
         // The cell: 2 half + 1 pixels square, the circle's centre in its middle pixel.
-        const int half = static_cast<int>(std::ceil(c.r)) + kReach;
+        const int half = static_cast<int>(std::ceil(c.r)) + kStrokeReach;
         const ScreenCurve here{c.x - x + half, c.y - y + half, c.r, c.start, c.sweep, c.circle};
         const auto key = std::tuple{shape(c), ix, iy, seam};
         auto it = index.find(key);
@@ -417,8 +426,8 @@ void StrokeStamps::stampRepeats(const std::vector<QLineF>& lines, const std::vec
     // A stroke's cell: its bounds, widened by the stroke's reach, to whole pixels; a stroke in
     // a larger (or endless) box is stroked.
     auto cellOf = [](double left, double top, double right, double bottom, QRect& cell) {
-        const double l = std::floor(left) - kReach, t = std::floor(top) - kReach;
-        const double w = std::ceil(right) + kReach + 1 - l, h = std::ceil(bottom) + kReach + 1 - t;
+        const double l = std::floor(left) - kStrokeReach, t = std::floor(top) - kStrokeReach;
+        const double w = std::ceil(right) + kStrokeReach + 1 - l, h = std::ceil(bottom) + kStrokeReach + 1 - t;
         if (!(w <= kStampSide && h <= kStampSide && std::abs(l) < kFar && std::abs(t) < kFar))
             return false;
         cell = QRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(w), static_cast<int>(h));
@@ -502,46 +511,84 @@ void StrokeStamps::pack() {
     size_ = QSize(width, y + row);
 }
 
-QImage StrokeStamps::paint(const QPen& pen) const {
+QImage StrokeStamps::paint(const QPen& pen, int bands) const {
     // One image serves every paint while no one else holds it: painted pictures come one after
     // another, and megabytes of fresh memory for each cost more than the strokes on them. Only
     // the cells are read, so only the part that holds them is cleared.
     static QImage kept;
     if (!kept.isDetached() || kept.width() < size_.width() || kept.height() < size_.height())
         kept = QImage(size_.expandedTo(kept.size()), QImage::Format_ARGB32_Premultiplied);
-    QImage& image = kept;
-    const std::size_t rowBytes = static_cast<std::size_t>(size_.width()) * 4;
-    for (int y = 0; y < size_.height(); ++y)
-        std::memset(image.scanLine(y), 0, rowBytes);
-    QPainter q(&image);
-    q.setRenderHint(QPainter::Antialiasing);
-    q.setPen(pen);
-    q.setBrush(Qt::NoBrush);
-    // The lines in one call: their cells never overlap, so no two strokes meet.
-    std::vector<QLineF> lines;
-    CurveStroker stroker(q, pen);
+    // The stamps by row, and the rows in bands of about as many stamps each. The bands follow from
+    // the stamps alone, so a picture comes out the same on any number of threads.
+    std::vector<std::size_t> order(stamps_.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return stamps_[a].cell.top() < stamps_[b].cell.top(); });
+    constexpr int kStampsPerBand = 256, kMostBands = 16;
+    if (bands <= 0)
+        bands = static_cast<int>(std::clamp<std::size_t>(stamps_.size() / kStampsPerBand, 1, kMostBands));
+    std::vector<std::size_t> firstOf{0}; // each band's first stamp in `order`
+    for (std::size_t k = 1; k < order.size(); ++k) {
+        const bool newRow = stamps_[order[k]].cell.top() != stamps_[order[k - 1]].cell.top();
+        if (newRow && static_cast<int>(firstOf.size()) < bands &&
+            k * static_cast<std::size_t>(bands) >= order.size() * firstOf.size())
+            firstOf.push_back(k);
+    }
+    firstOf.push_back(order.size());
+    // The shapes of the curves, counted over every band: each band fills a shape from the same
+    // outline. The painter counts only.
+    QPainter counting;
+    CurveStroker counted(counting, pen);
     for (const Stamp& s : stamps_)
         if (!s.isLine && !s.isSpeck)
-            stroker.count(s.curve);
-    for (const Stamp& s : stamps_) {
-        const QPointF corner = s.cell.topLeft();
-        if (s.isLine) {
-            lines.push_back(s.line.translated(corner));
-        } else if (s.isSpeck) {
-            AddSpeckChords(s.curve.x + corner.x(), s.curve.y + corner.y(), s.curve.r, s.curve.start, s.curve.sweep,
-                           lines);
-        } else {
-            ScreenCurve c = s.curve;
-            c.x += corner.x();
-            c.y += corner.y();
-            stroker.draw(c);
+            counted.count(s.curve);
+    uchar* const bits = kept.bits();
+    const qsizetype stride = kept.bytesPerLine();
+    const int width = size_.width();
+    RunParts(static_cast<int>(firstOf.size()) - 1, [&](int band) {
+        const std::size_t from = firstOf[static_cast<std::size_t>(band)];
+        const std::size_t to = firstOf[static_cast<std::size_t>(band) + 1];
+        const int top = from == 0 ? 0 : stamps_[order[from]].cell.top();
+        const int bottom = to == order.size() ? size_.height() : stamps_[order[to]].cell.top();
+        if (bottom <= top)
+            return;
+        for (int y = top; y < bottom; ++y)
+            std::memset(bits + y * stride, 0, static_cast<std::size_t>(width) * 4);
+        // Each band paints the whole image, clipped to its rows: no stroke crosses a row of cells,
+        // and each is painted where it would be painted in one band.
+        QImage image(bits, kept.width(), kept.height(), stride, QImage::Format_ARGB32_Premultiplied);
+        std::vector<std::size_t> mine(order.begin() + static_cast<std::ptrdiff_t>(from),
+                                      order.begin() + static_cast<std::ptrdiff_t>(to));
+        std::sort(mine.begin(), mine.end());
+        QPainter q(&image);
+        q.setClipRect(QRect(0, top, width, bottom - top));
+        q.setRenderHint(QPainter::Antialiasing);
+        q.setPen(pen);
+        q.setBrush(Qt::NoBrush);
+        // The lines in one call: their cells never overlap, so no two strokes meet.
+        std::vector<QLineF> lines;
+        CurveStroker stroker(q, counted);
+        for (const std::size_t k : mine) {
+            const Stamp& s = stamps_[k];
+            const QPointF corner = s.cell.topLeft();
+            if (s.isLine) {
+                lines.push_back(s.line.translated(corner));
+            } else if (s.isSpeck) {
+                AddSpeckChords(s.curve.x + corner.x(), s.curve.y + corner.y(), s.curve.r, s.curve.start,
+                               s.curve.sweep, lines);
+            } else {
+                ScreenCurve c = s.curve;
+                c.x += corner.x();
+                c.y += corner.y();
+                stroker.draw(c);
+            }
         }
-    }
-    q.setPen(pen);
-    if (!lines.empty())
-        q.drawLines(lines.data(), static_cast<int>(lines.size()));
-    q.end(); // an image copied while it is painted on is copied whole
-    return image;
+        q.setPen(pen);
+        if (!lines.empty())
+            q.drawLines(lines.data(), static_cast<int>(lines.size()));
+    });
+    return kept;
 }
 
 } // namespace vantrel

@@ -19,6 +19,10 @@ class QPainter;
 
 namespace vantrel {
 
+// How far a stroke's pixels reach past its line or curve, in pixels: half the two-pixel pen, the
+// square pen end as far again, and a pixel of smoothing.
+inline constexpr int kStrokeReach = 3;
+
 // An arc (start and sweep in degrees, counter-clockwise on the screen) or a whole circle,
 // centre and radius in pixels.
 struct ScreenCurve {
@@ -39,6 +43,9 @@ QPainterPath CurvePath(const ScreenCurve& c);
 class CurveStroker {
 public:
     CurveStroker(QPainter& painter, const QPen& pen);
+    // A stroker for another painter that draws as `counted` does, with its counts: each shape is
+    // outlined from the same arc, so the two draw a curve alike.
+    CurveStroker(QPainter& painter, const CurveStroker& counted);
     // Counts a curve that will be drawn, before the first draw.
     void count(const ScreenCurve& c);
     void draw(const ScreenCurve& c);
@@ -47,12 +54,13 @@ private:
     QPainter& p_;
     QPen pen_;
     bool wide_;
-    std::map<std::pair<double, double>, int> shapes_;        // radius and sweep -> arcs
-    struct Outline {
-        QPainterPath path; // about (0, 0)
-        double start;      // the direction of its arc
+    struct Shape {
+        int arcs = 0;
+        double start = 0; // the direction of the first arc counted that may be filled
+        bool started = false;
     };
-    std::map<std::pair<double, double>, Outline> outlines_;
+    std::map<std::pair<double, double>, Shape> shapes_; // radius and sweep -> its arcs
+    std::map<std::pair<double, double>, QPainterPath> outlines_; // about (0, 0), facing the shape's start
 };
 
 // An arc smaller than half a pixel, a speck, is stroked as chords of at most an eighth of a turn
@@ -103,8 +111,10 @@ public:
     QPoint speckAt(std::size_t i) const { return speckAt_[i]; }
     // A stamp's cell on the image `paint` makes.
     QRect cell(int stamp) const { return stamps_[static_cast<std::size_t>(stamp)].cell; }
-    // Every stamp stroked with the pen, smoothed, on a clear image, each in its cell.
-    QImage paint(const QPen& pen) const;
+    // Every stamp stroked with the pen, smoothed, on a clear image, each in its cell. The image is
+    // painted in bands of whole rows of cells, side by side on the drawing threads: `bands` of them,
+    // or as many as the stamps fill when 0. A cell is painted alike in any band.
+    QImage paint(const QPen& pen, int bands = 0) const;
 
 private:
     // A line or curve in the pixels of its cell, and the cell's place on the stamp image.

@@ -475,6 +475,23 @@ private slots:
         }
     }
 
+    // The stamps are painted in bands side by side: each comes out as painted with the rest in one,
+    // arcs of one shape filled from the same outline in every band.
+    void stampsPaintedInBandsAreStampsPaintedInOne() {
+        Strokes strokes = Copied(600, QLineF(100.5, 200.25, 140.75, 180), 2);
+        for (int i = 0; i < 600; ++i)
+            for (int copy = 0; copy < 2; ++copy)
+                strokes.curves.push_back(ScreenCurve{40 + 3.1 * i, 20 + 1.7 * i, 6.3, 0.6 * i, 60, false});
+        const StrokeStamps stamps(strokes.lines, strokes.curves);
+        QPen thin(Qt::cyan, 1.0);
+        thin.setCosmetic(true);
+        for (const QPen& pen : {QPen(Qt::cyan, 2.0), thin}) {
+            const QImage one = stamps.paint(pen, 1).copy();
+            for (const int bands : {0, 2, 16})
+                QVERIFY(stamps.paint(pen, bands) == one);
+        }
+    }
+
     // The stamps of one picture are painted where those of the one before were: a picture comes
     // out the same, pixel for pixel, whatever was painted before it, and a stamp image still
     // held elsewhere is never painted over.

@@ -1,0 +1,13 @@
+// The drawing threads: a large picture's work shared among the processor's cores.
+#pragma once
+
+#include <functional>
+
+namespace vantrel {
+
+// Runs work(0) to work(parts - 1), each once, on the drawing threads and the calling thread, and
+// returns when every part has run. Parts run in any order and side by side: each may touch only
+// what is its own, and may not throw.
+void RunParts(int parts, const std::function<void(int)>& work);
+
+} // namespace vantrel
