@@ -50,8 +50,8 @@ inline std::uint32_t Over(std::uint32_t above, std::uint32_t below) {
     return above + (rb | ag);
 }
 
-// A row of premultiplied pixels over another.
-void OverRow(const std::uint32_t* above, std::uint32_t* below, int count) {
+// A row of premultiplied pixels over another, `times` times.
+void OverRow(const std::uint32_t* above, std::uint32_t* below, int count, int times) {
     int x = 0;
 #if defined(__SSE2__)
     // Four pixels at once, in the same arithmetic; a stamp's cell is mostly clear.
@@ -61,18 +61,22 @@ void OverRow(const std::uint32_t* above, std::uint32_t* below, int count) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + x));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff)
             continue;
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below + x));
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below + x));
         __m128i left = _mm_sub_epi32(full, _mm_srli_epi32(s, 24));
         left = _mm_or_si128(left, _mm_slli_epi32(left, 16));
-        __m128i rb = _mm_mullo_epi16(_mm_and_si128(d, low), left);
-        __m128i ag = _mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(d, 8), low), left);
-        rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
-        ag = _mm_and_si128(_mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half), high);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(below + x), _mm_add_epi32(s, _mm_or_si128(rb, ag)));
+        for (int t = 0; t < times; ++t) {
+            __m128i rb = _mm_mullo_epi16(_mm_and_si128(d, low), left);
+            __m128i ag = _mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(d, 8), low), left);
+            rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
+            ag = _mm_and_si128(_mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half), high);
+            d = _mm_add_epi32(s, _mm_or_si128(rb, ag));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(below + x), d);
     }
 #endif
     for (; x < count; ++x)
-        below[x] = Over(above[x], below[x]);
+        for (int t = 0; t < times; ++t)
+            below[x] = Over(above[x], below[x]);
 }
 
 // The painter's picture when it can be drawn in bands: a whole image of 32-bit pixels, drawn on as
@@ -127,10 +131,26 @@ void DrawInOne(QPainter& painter, const QPen& pen, const CurveStroker& counted, 
         stroker.draw(pass.curves[i]);
     painter.setPen(pen);
     for (const CellCopy& c : pass.copies)
-        painter.drawImage(c.at, pass.stamps, c.cell);
+        for (int t = 0; t < c.times; ++t)
+            painter.drawImage(c.at, pass.stamps, c.cell);
 }
 
 } // namespace
+
+void AddCopy(std::vector<CellCopy>& copies, std::vector<int>& last, int stamp, QPoint at, QRect cell) {
+    const auto k = static_cast<std::size_t>(stamp);
+    if (last.size() <= k)
+        last.resize(k + 1, -1);
+    if (last[k] >= 0) {
+        CellCopy& before = copies[static_cast<std::size_t>(last[k])];
+        if (before.at == at && before.cell == cell) {
+            ++before.times;
+            return;
+        }
+    }
+    last[k] = static_cast<int>(copies.size());
+    copies.push_back(CellCopy{at, cell});
+}
 
 int DrawPass(QPainter& painter, const QPen& pen, const CurveStroker& counted, const ScreenPass& pass, int bands) {
     QImage* const target = PlainTarget(painter, pass.stamps);
@@ -256,7 +276,7 @@ int DrawPass(QPainter& painter, const QPen& pen, const CurveStroker& counted, co
             for (int y = y0; y < y1; ++y)
                 OverRow(reinterpret_cast<const std::uint32_t*>(pass.stamps.constScanLine(cell.top() + y - dy)) +
                             (cell.left() + x0 - dx),
-                        reinterpret_cast<std::uint32_t*>(bits + y * stride) + x0, x1 - x0);
+                        reinterpret_cast<std::uint32_t*>(bits + y * stride) + x0, x1 - x0, c.times);
         }
     });
     return bands;

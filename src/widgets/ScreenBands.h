@@ -17,11 +17,18 @@ class QPen;
 
 namespace vantrel {
 
-// A stamp's cell copied to a place on the picture: the cell's top-left pixel lands at `at`.
+// A stamp's cell copied to a place on the picture, `times` times over: the cell's top-left pixel
+// lands at `at`.
 struct CellCopy {
     QPoint at;
     QRect cell;
+    int times = 1;
 };
+
+// Adds a copy of the cell at the place to the list. A copy of the cell last copied to that place
+// copies it once more instead: strokes drawn over themselves cost one pass over their cell's
+// pixels. `last` holds, per stamp, its last copy in the list (-1 for none).
+void AddCopy(std::vector<CellCopy>& copies, std::vector<int>& last, int stamp, QPoint at, QRect cell);
 
 // The strokes of one pass, drawn in this order: the lines, the curves stroked, then the stamps'
 // cells copied over what is there.

@@ -59,6 +59,7 @@ private:
         std::vector<std::size_t> stamped;
         std::vector<std::size_t> strokedCurves;
         std::vector<CellCopy> copies; // the stamped strokes' places
+        std::vector<int> lastCopy;
     };
     static Lists& Kept();
     QPainter& p_;

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -96,12 +97,16 @@ QImage Draw(const Pass& pass, const QImage& background, const QPen& pen, int ban
     QImage picture = background.copy();
     const StrokeStamps stamps(pass.repeatedLines, pass.repeatedCurves);
     std::vector<CellCopy> copies;
+    std::vector<int> last;
     for (std::size_t i = 0; i < pass.repeatedLines.size(); ++i)
-        if (stamps.lineStamp(i) >= 0)
-            copies.push_back(CellCopy{stamps.lineAt(i), stamps.cell(stamps.lineStamp(i))});
+        if (const int stamp = stamps.lineStamp(i); stamp >= 0)
+            AddCopy(copies, last, stamp, stamps.lineAt(i), stamps.cell(stamp));
     for (std::size_t i = 0; i < pass.repeatedCurves.size(); ++i)
-        if (stamps.curveStamp(i) >= 0)
-            copies.push_back(CellCopy{stamps.curveAt(i), stamps.cell(stamps.curveStamp(i))});
+        if (const int stamp = stamps.curveStamp(i); stamp >= 0)
+            AddCopy(copies, last, stamp, stamps.curveAt(i), stamps.cell(stamp));
+    // Each stroke stamped is drawn twice: one copy of its cell, twice over.
+    if (copies.size() < 300 || !std::all_of(copies.begin(), copies.end(), [](const CellCopy& c) { return c.times == 2; }))
+        return QImage();
     const QImage stamped = stamps.paint(pen);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -139,6 +144,7 @@ private slots:
             const QImage background = Noise(format, 7);
             for (const QPen& pen : {wide, thin}) {
                 const QImage one = Draw(pass, background, pen, 1);
+                QVERIFY(!one.isNull());
                 QVERIFY(one != background);
                 for (const int bands : {0, 3, 16}) {
                     int drawn = 0;
