@@ -393,9 +393,10 @@ void StrokeStamps::stampWholeCircles(const std::vector<ScreenCurve>& curves) {
 }
 
 void StrokeStamps::stampRepeats(const std::vector<QLineF>& lines, const std::vector<ScreenCurve>& curves) {
-    // Every stroke as a key: a line's ends with a radius of -1, or a curve not stamped yet.
+    // Every stroke not stamped yet as a key: a line's ends with a radius of -1 (the chords of
+    // stamped specks are drawn with them), or a curve.
     std::vector<std::array<double, 6>> keys;
-    std::vector<std::size_t> curveOf; // the curve of each key after the lines
+    std::vector<std::size_t> lineOf, curveOf; // the line of each key, then the curve of each after them
     {
         RepeatCounter counter(lines.size() + curves.size());
         for (std::size_t i = 0; i < lines.size(); ++i)
@@ -408,8 +409,12 @@ void StrokeStamps::stampRepeats(const std::vector<QLineF>& lines, const std::vec
             return;
     }
     keys.reserve(lines.size() + curves.size());
-    for (const QLineF& l : lines)
-        keys.push_back(KeyOf(l));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lineStamp(i) == -1) {
+            keys.push_back(KeyOf(lines[i]));
+            lineOf.push_back(i);
+        }
+    const std::size_t lineKeys = lineOf.size();
     for (std::size_t i = 0; i < curves.size(); ++i)
         if (curveStamp(i) < 0) {
             keys.push_back(KeyOf(curves[i]));
@@ -438,13 +443,13 @@ void StrokeStamps::stampRepeats(const std::vector<QLineF>& lines, const std::vec
     std::vector<QPoint> placeOf(keys.size());
     for (std::size_t k = 0; k < keys.size(); ++k) {
         const auto f = static_cast<std::size_t>(first[k]);
-        if (copies[f] < 2 || (k < lines.size() && lineStamp(k) == kInSpeck))
+        if (copies[f] < 2)
             continue;
         if (stampOf[f] == kUnmade) {
             stampOf[f] = kRefused;
             QRect cell;
-            if (f < lines.size()) {
-                const QLineF& l = lines[f];
+            if (f < lineKeys) {
+                const QLineF& l = lines[lineOf[f]];
                 if (cellOf(std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2()), std::max(l.x1(), l.x2()),
                            std::max(l.y1(), l.y2()), cell) &&
                     StampPays(0.6 + 0.04 * l.length(), copies[f], double(cell.width()) * cell.height())) {
@@ -452,7 +457,7 @@ void StrokeStamps::stampRepeats(const std::vector<QLineF>& lines, const std::vec
                     stampOf[f] = add(stamp, cell.width(), cell.height());
                 }
             } else {
-                ScreenCurve c = curves[curveOf[f - lines.size()]];
+                ScreenCurve c = curves[curveOf[f - lineKeys]];
                 if (cellOf(c.x - c.r, c.y - c.r, c.x + c.r, c.y + c.r, cell) &&
                     StampPays(4 + 0.5 * c.r, copies[f], double(cell.width()) * cell.height())) {
                     c.x -= cell.left();
@@ -466,15 +471,15 @@ void StrokeStamps::stampRepeats(const std::vector<QLineF>& lines, const std::vec
         }
         if (stampOf[f] < 0)
             continue;
-        if (k < lines.size()) {
+        if (k < lineKeys) {
             if (lineStamp_.empty()) {
                 lineStamp_.assign(lines.size(), -1);
                 lineAt_.resize(lines.size());
             }
-            lineStamp_[k] = stampOf[f];
-            lineAt_[k] = placeOf[f];
+            lineStamp_[lineOf[k]] = stampOf[f];
+            lineAt_[lineOf[k]] = placeOf[f];
         } else {
-            const std::size_t i = curveOf[k - lines.size()];
+            const std::size_t i = curveOf[k - lineKeys];
             if (curveStamp_.empty()) {
                 curveStamp_.assign(curves.size(), -1);
                 curveAt_.resize(curves.size());
