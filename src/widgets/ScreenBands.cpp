@@ -7,16 +7,19 @@
 #include <QPen>
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
-#include <memory>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__unix__)
+#include <sys/mman.h>
 #endif
 
 namespace vantrel {
@@ -95,21 +98,55 @@ QImage* PlainTarget(QPainter& painter, const QImage& stamps) {
     return image;
 }
 
-// The picture a band draws on, kept for the next pass. It is allocated as zeros and never cleared:
-// only the rows its strokes reach are ever touched, so only they take memory.
+// Memory of pixels that takes room only where it is written: mapped from the system as zeros, page
+// by page as it is touched. (Zeroed memory from the allocator may come from memory freed before,
+// which it clears, touching every page.)
+class UntouchedPixels {
+public:
+    UntouchedPixels() = default;
+    explicit UntouchedPixels(std::size_t count) : bytes_(count * sizeof(std::uint32_t)) {
+#if defined(__unix__)
+        void* p = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        pixels_ = p == MAP_FAILED ? nullptr : static_cast<std::uint32_t*>(p);
+#else
+        pixels_ = static_cast<std::uint32_t*>(std::calloc(count, sizeof(std::uint32_t)));
+#endif
+        if (!pixels_)
+            throw std::bad_alloc();
+    }
+    UntouchedPixels(UntouchedPixels&& other) noexcept
+        : pixels_(std::exchange(other.pixels_, nullptr)), bytes_(std::exchange(other.bytes_, 0)) {}
+    UntouchedPixels& operator=(UntouchedPixels&& other) noexcept {
+        std::swap(pixels_, other.pixels_);
+        std::swap(bytes_, other.bytes_);
+        return *this;
+    }
+    ~UntouchedPixels() {
+#if defined(__unix__)
+        if (pixels_)
+            munmap(pixels_, bytes_);
+#else
+        std::free(pixels_);
+#endif
+    }
+    std::uint32_t* get() const { return pixels_; }
+    std::size_t size() const { return bytes_ / sizeof(std::uint32_t); }
+
+private:
+    std::uint32_t* pixels_ = nullptr;
+    std::size_t bytes_ = 0;
+};
+
+// The picture a band draws on, kept for the next pass. It is never cleared: only the rows its
+// strokes reach are ever touched, so only they take memory.
 struct BandPicture {
-    std::unique_ptr<std::uint32_t[], decltype(&std::free)> pixels{nullptr, &std::free};
+    UntouchedPixels pixels;
     int width = 0, height = 0;
-    std::size_t size = 0;
 
     void hold(int w, int h) {
         const std::size_t needed = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-        if (needed > size) {
-            pixels.reset(static_cast<std::uint32_t*>(std::calloc(needed, sizeof(std::uint32_t))));
-            if (!pixels)
-                throw std::bad_alloc();
-            size = needed;
-        }
+        if (needed > pixels.size())
+            pixels = UntouchedPixels(needed);
         width = w;
         height = h;
     }
