@@ -42,11 +42,13 @@ struct ScreenPass {
 
 // Draws the pass with the pen, each curve as `counted` draws it. A picture in memory drawn as it
 // stands (an image of 32-bit pixels, no clip, no transform, fully opaque, painting over) with
-// thousands of strokes is drawn in `bands` bands of rows (as many as suit it when 0), each with its
-// own painter clipped to its rows, side by side: every pixel gets the strokes that reach it in the
-// same order, so the picture is the one drawn in one band, pixel for pixel. The cells are copied by
-// hand, in the painter's arithmetic. A pass with a stroke that reaches more than three bands, or one of
-// no place, and other pictures, are drawn with the painter as it stands. Returns the bands drawn.
+// thousands of strokes is drawn in `bands` bands of rows (as many as suit it when 0) side by side:
+// each band draws the strokes that reach its rows, whole, on a picture of its own that starts as
+// the band's rows, and its rows are copied back. Every pixel gets the strokes that reach it in the
+// same order, each smoothed as on the whole picture, so the picture is the one drawn in one band,
+// pixel for pixel; the cells are copied by hand, in the painter's arithmetic. A pass with a line
+// or curve that reaches more than three bands, or one of no place, and other pictures, are drawn
+// with the painter as it stands. Returns the bands drawn.
 int DrawPass(QPainter& painter, const QPen& pen, const CurveStroker& counted, const ScreenPass& pass,
               int bands = 0);
 

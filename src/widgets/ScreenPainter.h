@@ -30,7 +30,8 @@ namespace vantrel {
 // arcs under half a pixel of one size (the teeth of a large blade seen whole), draws them from
 // stamps (StrokeStamps): it looks the same, and other pictures are stroked one by one. Hundreds of
 // small arcs of one size turned every way (slots) have their edge stroke's outline made once
-// (CurveStroker).
+// (CurveStroker). A picture of thousands of strokes is drawn in bands of rows side by side on the
+// drawing threads (DrawPass), pixel for pixel as drawn whole.
 class ScreenEntityPainter final : public EntityPainter {
 public:
     ScreenEntityPainter(QPainter& painter, double originX, double originY, double k, int places, QColor edge,
