@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <latch>
+#include <mutex>
 
 namespace vantrel {
 
@@ -29,24 +31,37 @@ void RunParts(int parts, const std::function<void(int)>& work) {
     if (parts <= 0)
         return;
     std::atomic<int> next{0};
+    // The first failure (out of memory) is held until every part has stopped, then passed on; the
+    // parts not yet begun are left.
+    std::exception_ptr failure;
+    std::mutex failing;
     auto run = [&] {
-        for (int part = next.fetch_add(1); part < parts; part = next.fetch_add(1))
-            work(part);
+        try {
+            for (int part = next.fetch_add(1); part < parts; part = next.fetch_add(1))
+                work(part);
+        } catch (...) {
+            next = parts;
+            const std::lock_guard lock(failing);
+            if (!failure)
+                failure = std::current_exception();
+        }
     };
     if (parts == 1) {
         run();
-        return;
+    } else {
+        QThreadPool& pool = Pool();
+        const int helpers = std::min(parts - 1, pool.maxThreadCount());
+        std::latch finished(helpers);
+        for (int i = 0; i < helpers; ++i)
+            pool.start([&] {
+                run();
+                finished.count_down();
+            });
+        run();
+        finished.wait();
     }
-    QThreadPool& pool = Pool();
-    const int helpers = std::min(parts - 1, pool.maxThreadCount());
-    std::latch finished(helpers);
-    for (int i = 0; i < helpers; ++i)
-        pool.start([&] {
-            run();
-            finished.count_down();
-        });
-    run();
-    finished.wait();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace vantrel

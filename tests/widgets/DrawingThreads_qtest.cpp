@@ -1,0 +1,59 @@
+// The drawing threads run every part once and return only when all have stopped, a failing part
+// included.
+#include "widgets/DrawingThreads.h"
+
+#include "support/QtTestMain.h"
+
+#include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+using namespace vantrel;
+
+class DrawingThreadsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyPartRunsOnce() {
+        for (const int parts : {0, 1, 2, 7, 100}) {
+            std::vector<std::atomic<int>> runs(static_cast<std::size_t>(parts));
+            RunParts(parts, [&](int part) { ++runs[static_cast<std::size_t>(part)]; });
+            for (const auto& r : runs)
+                QCOMPARE(r.load(), 1);
+        }
+    }
+
+    // A part that throws: the exception reaches the caller only after the parts under way have
+    // finished with what they touch, and no part runs twice.
+    void aFailureIsPassedOnOnceEveryPartHasStopped() {
+        constexpr int kParts = 64;
+        std::vector<std::atomic<int>> runs(kParts);
+        std::atomic<int> busy{0};
+        bool thrown = false;
+        try {
+            RunParts(kParts, [&](int part) {
+                ++busy;
+                ++runs[static_cast<std::size_t>(part)];
+                if (part == 3) {
+                    --busy;
+                    throw std::runtime_error("out of room");
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                --busy;
+            });
+        } catch (const std::runtime_error& e) {
+            thrown = QByteArray(e.what()) == "out of room";
+            QCOMPARE(busy.load(), 0);
+        }
+        QVERIFY(thrown);
+        for (const auto& r : runs)
+            QVERIFY(r.load() <= 1);
+        QCOMPARE(runs[3].load(), 1);
+    }
+};
+
+VANTREL_QTEST_MAIN(DrawingThreadsTest)
+#include "DrawingThreads_qtest.moc"
