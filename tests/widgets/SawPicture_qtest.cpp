@@ -38,6 +38,8 @@ private slots:
             {"another width", {64, 48}, {65, 48}, QImage::Format_RGB32, false, false},
             {"another height", {64, 48}, {64, 47}, QImage::Format_RGB32, false, false},
             {"another pixel layout", {64, 48}, {64, 48}, QImage::Format_ARGB32, false, false},
+            {"a large picture, filled in bands", {1920, 1080}, {1920, 1080}, QImage::Format_RGB32, false, true},
+            {"a large picture of another height", {1920, 1080}, {1920, 1079}, QImage::Format_RGB32, false, false},
         };
         for (const Case& c : cases) {
             SawPicture picture;
