@@ -14,11 +14,17 @@ namespace vantrel {
 
 namespace {
 
+// The threads besides the caller's: one fewer than the processor's cores, as the caller works too.
+int Helpers() {
+    static const int helpers = std::max(0, QThread::idealThreadCount() - 1);
+    return helpers;
+}
+
 // A pool of its own: the threads wait between pictures, and no other work can hold them up.
 QThreadPool& Pool() {
     static QThreadPool pool;
     static const bool sized = [] {
-        pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1)); // the caller works too
+        pool.setMaxThreadCount(std::max(1, Helpers()));
         return true;
     }();
     (void)sized;
@@ -46,7 +52,7 @@ void RunParts(int parts, const std::function<void(int)>& work) {
                 failure = std::current_exception();
         }
     };
-    if (parts == 1) {
+    if (parts == 1 || Helpers() == 0) {
         run();
     } else {
         QThreadPool& pool = Pool();

@@ -28,7 +28,7 @@ namespace {
 
 // Bands are drawn once a pass holds this many strokes; each band is at least this many rows.
 constexpr std::size_t kBandFrom = 1024;
-constexpr int kRowsPerBand = 128, kMostBands = 16;
+constexpr int kRowsPerBand = 64, kMostBands = 16;
 // A line or curve may reach this many bands; the rows a band's picture holds past the lowest they
 // reach.
 constexpr int kMostBandsReached = 3;

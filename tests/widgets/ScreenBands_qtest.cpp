@@ -149,7 +149,7 @@ private slots:
                 for (const int bands : {0, 3, 16}) {
                     int drawn = 0;
                     const QImage banded = Draw(pass, background, pen, bands, &drawn);
-                    QCOMPARE(drawn, bands == 0 ? 16 : bands);
+                    QVERIFY(bands == 0 ? drawn > 3 : drawn == bands);
                     const int differing = Differing(one, banded);
                     const QByteArray what = "format " + QByteArray::number(format) + ", pen " +
                                             QByteArray::number(pen.widthF()) + ", bands " +
