@@ -63,12 +63,35 @@ void TurnFar(PlanePoint& p, const FarTurn& f) {
     PolarPoint(PlanePoint{}, p, dist, f.direction);
 }
 
-ToothLine TurnLine(const ToothLine& l, double angle, const FarTurn& far = {}) {
+// The points of slot 0 that the placement turns, each measured from the centre once for every
+// slot of the set (RotatePoint would measure them again for each slot).
+struct MeasuredLine {
+    OriginMeasure p1, p2;
+};
+MeasuredLine Measure(const ToothLine& l) {
+    return {MeasureFromOrigin(PlanePoint{l.X1, l.Y1}), MeasureFromOrigin(PlanePoint{l.X2, l.Y2})};
+}
+OriginMeasure Measure(const ToothArc& a) {
+    return MeasureFromOrigin(PlanePoint{a.CenterX, a.CenterY});
+}
+struct MeasuredSlot {
+    explicit MeasuredSlot(const SlotGeometry& g)
+        : Side1(Measure(g.Side1)), Side2(Measure(g.Side2)), HoleArc(Measure(g.HoleArc)),
+          TailArc(Measure(g.TailArc)), CurlArc(Measure(g.CurlArc)), OuterArc(Measure(g.OuterArc)) {}
+    MeasuredLine Side1, Side2;
+    OriginMeasure HoleArc, TailArc, CurlArc, OuterArc;
+};
+
+ToothLine TurnLine(const ToothLine& l, double angle, const FarTurn& far = {},
+                   const MeasuredLine* measured = nullptr) {
     PlanePoint p1{l.X1, l.Y1};
     PlanePoint p2{l.X2, l.Y2};
     if (far.far) {
         TurnFar(p1, far);
         TurnFar(p2, far);
+    } else if (measured) {
+        RotateMeasured(measured->p1, p1, angle);
+        RotateMeasured(measured->p2, p2, angle);
     } else {
         RotatePoint(p1, p1, angle);
         RotatePoint(p2, p2, angle);
@@ -85,10 +108,12 @@ ToothLine TurnLine(const ToothLine& l, double angle, const FarTurn& far = {}) {
 // brought into range by `wrap`.
 template <typename Wrap>
 ToothArc TurnArc(const ToothArc& a, double angle, Wrap wrap, const FarTurn& far = {},
-                 const double* farWrapped = nullptr) {
+                 const double* farWrapped = nullptr, const OriginMeasure* measured = nullptr) {
     PlanePoint c{a.CenterX, a.CenterY};
     if (far.far)
         TurnFar(c, far);
+    else if (measured)
+        RotateMeasured(*measured, c, angle);
     else
         RotatePoint(c, c, angle);
     ToothArc out = a;
@@ -116,6 +141,7 @@ void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& star
     const std::vector<int> positions = SlotToothPositions(n, T);
     const double pitch = 360.0 / T;
     const SlotGeometry first = slotList[0];
+    const MeasuredSlot m(first);
 
     for (int i = 0; i < static_cast<int>(positions.size()); ++i) {
         double theta = pitch * positions[static_cast<std::size_t>(i)] + startAngle;
@@ -126,19 +152,19 @@ void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& star
 
         SlotGeometry& slot = slotList[static_cast<std::size_t>(i)];
         const FarTurn far = FarTurnOf(theta);
-        slot.Side1 = TurnLine(first.Side1, theta, far);
+        slot.Side1 = TurnLine(first.Side1, theta, far, &m.Side1);
         if (style == PlaceStyle::Quiet) {
             const double wrapped = far.far ? WrapDown(RoundPlaces(theta)) : 0;
-            slot.HoleArc = TurnArc(first.HoleArc, theta, WrapDown, far, &wrapped);
-            slot.TailArc = TurnArc(first.TailArc, theta, WrapDown, far, &wrapped);
-            slot.CurlArc = TurnArc(first.CurlArc, theta, WrapDown, far, &wrapped);
+            slot.HoleArc = TurnArc(first.HoleArc, theta, WrapDown, far, &wrapped, &m.HoleArc);
+            slot.TailArc = TurnArc(first.TailArc, theta, WrapDown, far, &wrapped, &m.TailArc);
+            slot.CurlArc = TurnArc(first.CurlArc, theta, WrapDown, far, &wrapped, &m.CurlArc);
             continue;
         }
         const double wrapped = far.far ? WrapBoth(RoundPlaces(theta)) : 0;
-        slot.Side2 = TurnLine(first.Side2, theta, far);
-        slot.HoleArc = TurnArc(first.HoleArc, theta, WrapBoth, far, &wrapped);
+        slot.Side2 = TurnLine(first.Side2, theta, far, &m.Side2);
+        slot.HoleArc = TurnArc(first.HoleArc, theta, WrapBoth, far, &wrapped, &m.HoleArc);
         if (style == PlaceStyle::Inside)
-            slot.OuterArc = TurnArc(first.OuterArc, theta, WrapBoth, far, &wrapped);
+            slot.OuterArc = TurnArc(first.OuterArc, theta, WrapBoth, far, &wrapped, &m.OuterArc);
     }
 }
 
