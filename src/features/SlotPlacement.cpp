@@ -254,11 +254,11 @@ void RotateSlot(SlotGeometry& slot, double& angle) {
     slot.HoleArc = TurnArc(copy.HoleArc, angle, once);
 }
 
-void SlotsToEntities(const SlotList& slotList, EntityList& list, std::int16_t N, std::int16_t styleCode) {
-    const int n = std::clamp<int>(N, 0, static_cast<int>(slotList.size()));
-    list.assign(static_cast<std::size_t>(5 * n + 1), DrawEntity{});
-    std::size_t c = 0;
-    auto put = [&](const DrawEntity& e) { list[c++] = e; };
+namespace {
+
+// The entities of slots 0 .. n-1 in their order, handed to `put` one by one.
+template <typename Put>
+void ForEachSlotEntity(const SlotList& slotList, int n, std::int16_t styleCode, Put put) {
     for (int k = 0; k < n; ++k) {
         const SlotGeometry& s = slotList[static_cast<std::size_t>(k)];
         put(LineEntity(s.Side1));
@@ -272,8 +272,43 @@ void SlotsToEntities(const SlotList& slotList, EntityList& list, std::int16_t N,
             put(ArcEntity(s.CurlArc));
         }
     }
+}
+
+int SlotCount(const SlotList& slotList, std::int16_t N) {
+    return std::clamp<int>(N, 0, static_cast<int>(slotList.size()));
+}
+
+} // namespace
+
+void SlotsToEntities(const SlotList& slotList, EntityList& list, std::int16_t N, std::int16_t styleCode) {
+    const int n = SlotCount(slotList, N);
+    list.assign(static_cast<std::size_t>(5 * n + 1), DrawEntity{});
+    std::size_t c = 0;
+    ForEachSlotEntity(slotList, n, styleCode, [&](const DrawEntity& e) { list[c++] = e; });
     list.resize(c + 1);
     list[0].Count = static_cast<std::int32_t>(c);
+}
+
+bool AppendSlotEntities(const SlotList& slotList, EntityList& list, std::int16_t N, std::int16_t styleCode) {
+    const int n = SlotCount(slotList, N);
+    int perSlot = 0;
+    if (n > 0)
+        ForEachSlotEntity(slotList, 1, styleCode, [&](const DrawEntity&) { ++perSlot; });
+    const int count = n * perSlot;
+    const int start = EntityCount(list);
+    if (!JoinFits(start, count, CurrentMemorySize()))
+        return false;
+    const auto total = static_cast<std::size_t>(start) + static_cast<std::size_t>(count);
+    if (list.capacity() < total + 2)
+        list.reserve(std::max(total + 2, 2 * list.size())); // AppendEntities' growth
+    list.resize(static_cast<std::size_t>(start));
+    ForEachSlotEntity(slotList, n, styleCode, [&](const DrawEntity& e) { list.push_back(e); });
+    // The set's own list would carry its Count in its first element, and the copy with it.
+    if (count > 0)
+        list[static_cast<std::size_t>(start)].Count = count;
+    list.resize(total + 2);
+    SetEntityCount(list, static_cast<int>(total));
+    return true;
 }
 
 } // namespace vantrel
