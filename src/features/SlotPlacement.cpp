@@ -1,6 +1,7 @@
 // Placement of the slots of one set among the teeth, and their conversion to entities.
 #include "features/SlotPlacement.h"
 
+#include "document/Numbers.h"
 #include "geometry/Precision.h"
 #include "geometry/Trig.h"
 
@@ -97,10 +98,12 @@ ToothLine TurnLine(const ToothLine& l, double angle, const FarTurn& far = {},
         RotatePoint(p2, p2, angle);
     }
     ToothLine out = l;
-    out.X1 = RoundPlaces(p1.X);
-    out.Y1 = RoundPlaces(p1.Y);
-    out.X2 = RoundPlaces(p2.X);
-    out.Y2 = RoundPlaces(p2.Y);
+    // RoundPlaces, with the setting looked up once for the four.
+    const int places = GeometryDecimalPlaces();
+    out.X1 = RoundDecimals(p1.X, places);
+    out.Y1 = RoundDecimals(p1.Y, places);
+    out.X2 = RoundDecimals(p2.X, places);
+    out.Y2 = RoundDecimals(p2.Y, places);
     return out;
 }
 
@@ -117,15 +120,17 @@ ToothArc TurnArc(const ToothArc& a, double angle, Wrap wrap, const FarTurn& far 
     else
         RotatePoint(c, c, angle);
     ToothArc out = a;
-    out.CenterX = RoundPlaces(c.X);
-    out.CenterY = RoundPlaces(c.Y);
-    out.Radius = RoundPlaces(a.Radius);
+    // RoundPlaces, with the setting looked up once for the arc.
+    const int places = GeometryDecimalPlaces();
+    out.CenterX = RoundDecimals(c.X, places);
+    out.CenterY = RoundDecimals(c.Y, places);
+    out.Radius = RoundDecimals(a.Radius, places);
     // A far-off turn absorbs an arc angle of at most a turn: wrap(RoundPlaces(angle)), given.
     const bool absorbed = far.far && farWrapped != nullptr;
-    out.StartAngle =
-        absorbed && std::fabs(a.StartAngle) <= 360 ? *farWrapped : wrap(RoundPlaces(a.StartAngle + angle));
-    out.EndAngle =
-        absorbed && std::fabs(a.EndAngle) <= 360 ? *farWrapped : wrap(RoundPlaces(a.EndAngle + angle));
+    out.StartAngle = absorbed && std::fabs(a.StartAngle) <= 360 ? *farWrapped
+                                                                : wrap(RoundDecimals(a.StartAngle + angle, places));
+    out.EndAngle = absorbed && std::fabs(a.EndAngle) <= 360 ? *farWrapped
+                                                            : wrap(RoundDecimals(a.EndAngle + angle, places));
     return out;
 }
 
