@@ -2,8 +2,9 @@
 // every tooth style with and without a seat, every slot style, variable pitch, tip loops of both
 // forms, 4 to 10 decimal places, 3 to 2,730 teeth, and the example saws as made and as their files
 // hold them, and the heavy saws the opening benchmarks open (thousands of Quiet slots and small
-// pinholes, their start angles ordinary or far off). A change meant to make the outline faster must leave every line of the output as it
-// was: build this program on the code before and after the change, run both, and compare.
+// pinholes, their start angles ordinary or far off). A change meant to make the outline faster
+// must leave every line of the output as it was: build this program on the code before and after
+// the change, run both, and compare.
 //
 //   outline_digests [examples folder] [full dump file]
 //
@@ -18,9 +19,9 @@
 #include "document/Settings.h"
 #include "features/ClippedTeeth.h"
 #include "features/SawExport.h"
-#include "geometry/TeethEntities.h"
 #include "features/ToothPreview.h"
 #include "geometry/Extents.h"
+#include "geometry/TeethEntities.h"
 #include "support/Fakes.h"
 
 #include <QCoreApplication>
@@ -269,7 +270,8 @@ int main(int argc, char** argv) {
                     bench::HeavySlottedSaw(kMaxOutlineTeeth, -1e30, false),
                     bench::HeavySlottedSaw(kMaxOutlineTeeth, 0, true),
                     bench::HeavySlottedSaw(kMaxOutlineTeeth, -1e30, true),
-                    bench::HeavySlottedSaw(kMaxOutlineTeeth, 0, true, [](int i) { return 0.006 + 0.003 * i; }),
+                    bench::HeavySlottedSaw(kMaxOutlineTeeth, 0, true,
+                                           [](int i) { return 0.006 + 0.003 * i; }),
                     bench::TeethAndQuietSlots(kMaxOutlineTeeth),
                 };
                 int h = 0;

@@ -127,8 +127,9 @@ ToothArc TurnArc(const ToothArc& a, double angle, Wrap wrap, const FarTurn& far 
     out.Radius = RoundDecimals(a.Radius, places);
     // A far-off turn absorbs an arc angle of at most a turn: wrap(RoundPlaces(angle)), given.
     const bool absorbed = far.far && farWrapped != nullptr;
-    out.StartAngle = absorbed && std::fabs(a.StartAngle) <= 360 ? *farWrapped
-                                                                : wrap(RoundDecimals(a.StartAngle + angle, places));
+    out.StartAngle = absorbed && std::fabs(a.StartAngle) <= 360
+                         ? *farWrapped
+                         : wrap(RoundDecimals(a.StartAngle + angle, places));
     out.EndAngle = absorbed && std::fabs(a.EndAngle) <= 360 ? *farWrapped
                                                             : wrap(RoundDecimals(a.EndAngle + angle, places));
     return out;
