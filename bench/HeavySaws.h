@@ -58,4 +58,31 @@ inline SawData SlotsAndPinholes(std::int16_t number, double start, bool pinholes
     return s;
 }
 
+// SlotsAndPinholes on a 24 in blade of as many teeth as slots in a set. The pinholes of a set
+// may not overlap, so thousands of them take small holes: the four sets lie on bolt circles of
+// 16 to 19 in, inside the slots (which reach 2 in in from the gullets), their holes `diameter`
+// across (the set's index in, at most 0.015 in, under the 0.0184 in between two centres).
+inline SawData HeavySlottedSaw(std::int16_t number, double start, bool pinholes,
+                               double (*diameter)(int) = nullptr) {
+    SawData s = SlotsAndPinholes(number, start, pinholes);
+    const SawData teeth = Teeth(24, number);
+    s.NumTeeth = teeth.NumTeeth;
+    s.GulletRadius = teeth.GulletRadius;
+    s.GulletBackRadius = teeth.GulletBackRadius;
+    for (int i = 0; pinholes && i < 4; ++i) {
+        PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(i)];
+        p.BoltCircle = 16 + i;
+        p.Diameter = diameter ? diameter(i) : 0.015;
+    }
+    return s;
+}
+
+// A 240 in blade of `number` teeth with the two Quiet slot sets of SlotsAndPinholes.
+inline SawData TeethAndQuietSlots(std::int16_t number) {
+    SawData s = Teeth(240, number);
+    s.HasSlots = kOn;
+    s.SlotSet = SlotsAndPinholes(number, 0, false).SlotSet;
+    return s;
+}
+
 } // namespace vantrel::bench

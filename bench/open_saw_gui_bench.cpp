@@ -28,28 +28,10 @@
 #include <memory>
 
 using namespace vantrel;
-using vantrel::bench::SlotsAndPinholes;
+using vantrel::bench::HeavySlottedSaw;
 using vantrel::bench::Teeth;
 
 namespace {
-
-// SlotsAndPinholes on a 24 in blade of as many teeth as slots in a set. The pinholes of a set
-// may not overlap, so thousands of them take small holes: the four sets lie on bolt circles of
-// 16 to 19 in, inside the slots (which reach 2 in in from the gullets), their holes `diameter`
-// across (the set's index in, at most 0.015 in, under the 0.0184 in between two centres).
-SawData Heavy(std::int16_t number, double start, bool pinholes, double (*diameter)(int) = nullptr) {
-    SawData s = SlotsAndPinholes(number, start, pinholes);
-    const SawData teeth = Teeth(24, number);
-    s.NumTeeth = teeth.NumTeeth;
-    s.GulletRadius = teeth.GulletRadius;
-    s.GulletBackRadius = teeth.GulletBackRadius;
-    for (int i = 0; pinholes && i < 4; ++i) {
-        PinholeSet& p = s.PinholeSet[static_cast<std::size_t>(i)];
-        p.BoltCircle = 16 + i;
-        p.Diameter = diameter ? diameter(i) : 0.015;
-    }
-    return s;
-}
 
 struct Files {
     QTemporaryDir dir;
@@ -57,16 +39,13 @@ struct Files {
         WriteExampleSaws(dir.path());
         write("most-teeth.saw", Teeth(240, kMaxOutlineTeeth));
         // No more slots in a set than the saw has teeth: the slotted saws have the most teeth.
-        write("quiet-slots-near.saw", Heavy(kMaxOutlineTeeth, 0, false));
-        write("quiet-slots-far.saw", Heavy(kMaxOutlineTeeth, -1e30, false));
-        write("slots-and-pinholes-near.saw", Heavy(kMaxOutlineTeeth, 0, true));
-        write("slots-and-pinholes-far.saw", Heavy(kMaxOutlineTeeth, -1e30, true));
+        write("quiet-slots-near.saw", HeavySlottedSaw(kMaxOutlineTeeth, 0, false));
+        write("quiet-slots-far.saw", HeavySlottedSaw(kMaxOutlineTeeth, -1e30, false));
+        write("slots-and-pinholes-near.saw", HeavySlottedSaw(kMaxOutlineTeeth, 0, true));
+        write("slots-and-pinholes-far.saw", HeavySlottedSaw(kMaxOutlineTeeth, -1e30, true));
         write("slots-and-pinholes-of-four-sizes.saw",
-              Heavy(kMaxOutlineTeeth, 0, true, [](int i) { return 0.006 + 0.003 * i; }));
-        SawData slotted = Teeth(240, kMaxOutlineTeeth);
-        slotted.HasSlots = kOn;
-        slotted.SlotSet = SlotsAndPinholes(kMaxOutlineTeeth, 0, false).SlotSet;
-        write("most-teeth-and-quiet-slots.saw", slotted);
+              HeavySlottedSaw(kMaxOutlineTeeth, 0, true, [](int i) { return 0.006 + 0.003 * i; }));
+        write("most-teeth-and-quiet-slots.saw", vantrel::bench::TeethAndQuietSlots(kMaxOutlineTeeth));
         // A 4 in bore drawn as 20,000 lines round its centre, saved with the saw and in its file.
         EntityList outline = NewEntityList();
         constexpr int kPieces = 20000;

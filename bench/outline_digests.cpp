@@ -1,21 +1,27 @@
 // Digests of every list the teeth builders make and of the DXF text, for a broad table of saws:
 // every tooth style with and without a seat, every slot style, variable pitch, tip loops of both
 // forms, 4 to 10 decimal places, 3 to 2,730 teeth, and the example saws as made and as their files
-// hold them. A change meant to make the outline faster must leave every line of the output as it
-// was: build this program on the code before and after the change, run both, and compare.
+// hold them, and the heavy saws the opening benchmarks open (thousands of Quiet slots and small
+// pinholes, their start angles ordinary or far off). A change meant to make the outline faster
+// must leave every line of the output as it was: build this program on the code before and after
+// the change, run both, and compare.
 //
 //   outline_digests [examples folder] [full dump file]
 //
-// Each line: case, list (teeth, shown, window, preview, export, dxf), bytes, SHA-256 of the bytes
-// (every double of every entity in hex, the saw file the builders left, the DXF text). With a
+// Each line: case, list (teeth, shown, window, preview, export, extents, dxf), bytes, SHA-256 of the bytes
+// (every double of every entity in hex, the saw file the builders left, the export list's
+// extents of every kind, the DXF text). With a
 // dump file, the hex of the small saws' lists is written there as well.
 #include "ExampleSaws.h"
+#include "HeavySaws.h"
 #include "document/DxfWriter.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "features/ClippedTeeth.h"
 #include "features/SawExport.h"
 #include "features/ToothPreview.h"
+#include "geometry/Extents.h"
+#include "geometry/TeethEntities.h"
 #include "support/Fakes.h"
 
 #include <QCoreApplication>
@@ -130,6 +136,16 @@ void allLists(const std::string& name, const SawData& design, bool full) {
             p += std::to_string(static_cast<int>(q.Kind)) + " " + std::to_string(q.First) + " " +
                  std::to_string(q.Count) + " " + std::to_string(q.SlotSet) + "\n";
         put(name, "export", p + dumpList(l), full);
+        std::string x;
+        for (void (*extentsOf)(const EntityList&, ViewExtents&) :
+             {&GetEntityExtents, &GetTopBandExtents, &GetRightBandExtents}) {
+            ViewExtents e;
+            extentsOf(l, e);
+            for (double v : {e.MinX, e.MaxX, e.MinY, e.MaxY, e.CenterX, e.CenterY})
+                x += hexOf(v) + ' ';
+            x += '\n';
+        }
+        put(name, "extents", x, full);
         if (ok && CheckDxfList(l, Settings().MemorySize) == DxfBuildStatus::Built) {
             std::string bytes;
             StreamDxfText(l, [&](QByteArrayView b) {
@@ -247,6 +263,24 @@ int main(int argc, char** argv) {
                                         sawOf(style, z.diameter, z.teeth, seat, slotKind, variable, variant),
                                         z.teeth <= 24);
                                 }
+            // The heavy saws the window opens, at every place count and at the usual one with loops.
+            if (loops == 0 || places == 5) {
+                const SawData heavy[] = {
+                    bench::HeavySlottedSaw(kMaxOutlineTeeth, 0, false),
+                    bench::HeavySlottedSaw(kMaxOutlineTeeth, -1e30, false),
+                    bench::HeavySlottedSaw(kMaxOutlineTeeth, 0, true),
+                    bench::HeavySlottedSaw(kMaxOutlineTeeth, -1e30, true),
+                    bench::HeavySlottedSaw(kMaxOutlineTeeth, 0, true,
+                                           [](int i) { return 0.006 + 0.003 * i; }),
+                    bench::TeethAndQuietSlots(kMaxOutlineTeeth),
+                };
+                int h = 0;
+                for (const SawData& saw : heavy) {
+                    char name[80];
+                    std::snprintf(name, sizeof name, "p%d_l%d_heavy%d", places, loops, h++);
+                    allLists(name, saw, false);
+                }
+            }
             // The example saws, as made and as their files hold them.
             int i = 0;
             for (const ExampleSaw& e : ExampleSaws()) {

@@ -62,10 +62,8 @@ bool AppendEntities(EntityList& destination, const EntityList& source, double me
     const int start = EntityCount(destination);
     const int sourceCount = EntityCount(source);
     const std::int64_t total = std::int64_t{start} + sourceCount;
-    if (static_cast<double>(total) > EntityCapacity(memorySize)) {
-        ShowMessage(QStringLiteral("Increase dxf memory!"), ProgramTitle(), MsgIcon::None, MsgButtons::Ok);
+    if (!JoinFits(start, sourceCount, memorySize))
         return false;
-    }
     // Elements 0 to Count of the source, its trailing blank included, copied straight into place
     // (not made blank first and then overwritten: a large list is megabytes written twice); a
     // source without an element at Count (read from DXF) leaves the new element blank, as the
@@ -98,6 +96,14 @@ bool AppendEntities(EntityList& destination, EntityList&& source) {
     destination.resize(static_cast<std::size_t>(count) + 2);
     destination[static_cast<std::size_t>(count) + 1] = DrawEntity{};
     SetEntityCount(destination, count);
+    return true;
+}
+
+bool JoinFits(std::int64_t start, std::int64_t count, double memorySize) {
+    if (static_cast<double>(start + count) > EntityCapacity(memorySize)) {
+        ShowMessage(QStringLiteral("Increase dxf memory!"), ProgramTitle(), MsgIcon::None, MsgButtons::Ok);
+        return false;
+    }
     return true;
 }
 

@@ -66,6 +66,10 @@ bool AppendEntities(EntityList& destination, const EntityList& source);
 // over instead of copied (the result is the same list).
 bool AppendEntities(EntityList& destination, EntityList&& source);
 
+// Whether `count` entities may join a list of `start` entities as AppendEntities joins them:
+// false, with AppendEntities' message, when the joined Count would exceed MemorySize / 8.
+bool JoinFits(std::int64_t start, std::int64_t count, double memorySize);
+
 // The MemorySize of the current settings.
 double CurrentMemorySize();
 

@@ -3,6 +3,7 @@
 
 #include "document/EntityList.h"
 #include "features/FeatureSets.h"
+#include "geometry/Trig.h"
 #include "platform/Platform.h"
 #include "platform/ProgramTitle.h"
 #include "platform/VectorState.h"
@@ -60,8 +61,11 @@ void BuildPinholes(std::span<const PinholeSet> sets, EntityList& list, double en
         const double r = s.BoltCircle / 2;
         const double step = 360.0 / s.Number;
         double a = s.StartAngle;
+        // Every hole's centre is (r, 0) turned: measured from the centre once for the set.
+        const OriginMeasure centre = MeasureFromOrigin(PlanePoint{r, 0});
         for (int n = 0; n < s.Number; ++n) {
-            const PlanePoint c = features::Turned(r, 0, a);
+            PlanePoint c{};
+            RotateMeasured(centre, c, a);
             DrawEntity& e = list[k];
             e = features::MakeArcEntity(Rd(c.X), Rd(c.Y), Rd(s.Diameter / 2),
                                         features::WrapDownRounded(Rd(180 + a)),

@@ -46,8 +46,8 @@ double Side1Length(const SlotGeometry& g) {
     return PointDistance(PlanePoint{g.Side1.X1, g.Side1.Y1}, PlanePoint{g.Side1.X2, g.Side1.Y2});
 }
 
-// Builds set i into `setList`; false when the set is not built.
-bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& setList) {
+// Builds set i and joins its entities onto `list`; false when the set is not built or joined.
+bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& list) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
     if (set.Number < 0 || set.Style < NoSlotStyle || set.Style > InsideSlot || !SlotSetFinite(set))
         return false;
@@ -119,10 +119,10 @@ bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& setList) {
 
     if (!std::all_of(slotList.begin(), slotList.end(), FiniteSlot))
         return false;
-    SlotsToEntities(slotList, setList, N, set.Style);
+    const bool joined = AppendSlotEntities(slotList, list, N, set.Style);
     if (set.Style == OutsideSlot)
         set.FaceLength = Side1Length(slotList[0]);
-    return true;
+    return joined;
 }
 
 } // namespace
@@ -157,13 +157,11 @@ void GenerateSlots(SawData& saw, EntityList& list, std::vector<BuiltSlotSet>* bu
     CalculateTooth(saw, tooth);
 
     const int sets = SetCount(saw);
-    EntityList setList;
     for (int i = 0; i < sets; ++i) {
-        ClearEntityList(setList);
         const int first = EntityCount(list);
-        if (BuildSet(saw, i, tooth, setList) && AppendEntities(list, setList) && built)
+        if (BuildSet(saw, i, tooth, list) && built)
             built->push_back(
-                {i, saw.SlotSet[static_cast<std::size_t>(i)].Style, first, EntityCount(setList)});
+                {i, saw.SlotSet[static_cast<std::size_t>(i)].Style, first, EntityCount(list) - first});
     }
 }
 

@@ -1,6 +1,7 @@
 // Placement of the slots of one set among the teeth, and their conversion to entities.
 #include "features/SlotPlacement.h"
 
+#include "document/Numbers.h"
 #include "geometry/Precision.h"
 #include "geometry/Trig.h"
 
@@ -63,21 +64,46 @@ void TurnFar(PlanePoint& p, const FarTurn& f) {
     PolarPoint(PlanePoint{}, p, dist, f.direction);
 }
 
-ToothLine TurnLine(const ToothLine& l, double angle, const FarTurn& far = {}) {
+// The points of slot 0 that the placement turns, each measured from the centre once for every
+// slot of the set (RotatePoint would measure them again for each slot).
+struct MeasuredLine {
+    OriginMeasure p1, p2;
+};
+MeasuredLine Measure(const ToothLine& l) {
+    return {MeasureFromOrigin(PlanePoint{l.X1, l.Y1}), MeasureFromOrigin(PlanePoint{l.X2, l.Y2})};
+}
+OriginMeasure Measure(const ToothArc& a) {
+    return MeasureFromOrigin(PlanePoint{a.CenterX, a.CenterY});
+}
+struct MeasuredSlot {
+    explicit MeasuredSlot(const SlotGeometry& g)
+        : Side1(Measure(g.Side1)), Side2(Measure(g.Side2)), HoleArc(Measure(g.HoleArc)),
+          TailArc(Measure(g.TailArc)), CurlArc(Measure(g.CurlArc)), OuterArc(Measure(g.OuterArc)) {}
+    MeasuredLine Side1, Side2;
+    OriginMeasure HoleArc, TailArc, CurlArc, OuterArc;
+};
+
+ToothLine TurnLine(const ToothLine& l, double angle, const FarTurn& far = {},
+                   const MeasuredLine* measured = nullptr) {
     PlanePoint p1{l.X1, l.Y1};
     PlanePoint p2{l.X2, l.Y2};
     if (far.far) {
         TurnFar(p1, far);
         TurnFar(p2, far);
+    } else if (measured) {
+        RotateMeasured(measured->p1, p1, angle);
+        RotateMeasured(measured->p2, p2, angle);
     } else {
         RotatePoint(p1, p1, angle);
         RotatePoint(p2, p2, angle);
     }
     ToothLine out = l;
-    out.X1 = RoundPlaces(p1.X);
-    out.Y1 = RoundPlaces(p1.Y);
-    out.X2 = RoundPlaces(p2.X);
-    out.Y2 = RoundPlaces(p2.Y);
+    // RoundPlaces, with the setting looked up once for the four.
+    const int places = GeometryDecimalPlaces();
+    out.X1 = RoundDecimals(p1.X, places);
+    out.Y1 = RoundDecimals(p1.Y, places);
+    out.X2 = RoundDecimals(p2.X, places);
+    out.Y2 = RoundDecimals(p2.Y, places);
     return out;
 }
 
@@ -85,22 +111,27 @@ ToothLine TurnLine(const ToothLine& l, double angle, const FarTurn& far = {}) {
 // brought into range by `wrap`.
 template <typename Wrap>
 ToothArc TurnArc(const ToothArc& a, double angle, Wrap wrap, const FarTurn& far = {},
-                 const double* farWrapped = nullptr) {
+                 const double* farWrapped = nullptr, const OriginMeasure* measured = nullptr) {
     PlanePoint c{a.CenterX, a.CenterY};
     if (far.far)
         TurnFar(c, far);
+    else if (measured)
+        RotateMeasured(*measured, c, angle);
     else
         RotatePoint(c, c, angle);
     ToothArc out = a;
-    out.CenterX = RoundPlaces(c.X);
-    out.CenterY = RoundPlaces(c.Y);
-    out.Radius = RoundPlaces(a.Radius);
+    // RoundPlaces, with the setting looked up once for the arc.
+    const int places = GeometryDecimalPlaces();
+    out.CenterX = RoundDecimals(c.X, places);
+    out.CenterY = RoundDecimals(c.Y, places);
+    out.Radius = RoundDecimals(a.Radius, places);
     // A far-off turn absorbs an arc angle of at most a turn: wrap(RoundPlaces(angle)), given.
     const bool absorbed = far.far && farWrapped != nullptr;
-    out.StartAngle =
-        absorbed && std::fabs(a.StartAngle) <= 360 ? *farWrapped : wrap(RoundPlaces(a.StartAngle + angle));
-    out.EndAngle =
-        absorbed && std::fabs(a.EndAngle) <= 360 ? *farWrapped : wrap(RoundPlaces(a.EndAngle + angle));
+    out.StartAngle = absorbed && std::fabs(a.StartAngle) <= 360
+                         ? *farWrapped
+                         : wrap(RoundDecimals(a.StartAngle + angle, places));
+    out.EndAngle = absorbed && std::fabs(a.EndAngle) <= 360 ? *farWrapped
+                                                            : wrap(RoundDecimals(a.EndAngle + angle, places));
     return out;
 }
 
@@ -116,6 +147,7 @@ void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& star
     const std::vector<int> positions = SlotToothPositions(n, T);
     const double pitch = 360.0 / T;
     const SlotGeometry first = slotList[0];
+    const MeasuredSlot m(first);
 
     for (int i = 0; i < static_cast<int>(positions.size()); ++i) {
         double theta = pitch * positions[static_cast<std::size_t>(i)] + startAngle;
@@ -126,19 +158,19 @@ void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& star
 
         SlotGeometry& slot = slotList[static_cast<std::size_t>(i)];
         const FarTurn far = FarTurnOf(theta);
-        slot.Side1 = TurnLine(first.Side1, theta, far);
+        slot.Side1 = TurnLine(first.Side1, theta, far, &m.Side1);
         if (style == PlaceStyle::Quiet) {
             const double wrapped = far.far ? WrapDown(RoundPlaces(theta)) : 0;
-            slot.HoleArc = TurnArc(first.HoleArc, theta, WrapDown, far, &wrapped);
-            slot.TailArc = TurnArc(first.TailArc, theta, WrapDown, far, &wrapped);
-            slot.CurlArc = TurnArc(first.CurlArc, theta, WrapDown, far, &wrapped);
+            slot.HoleArc = TurnArc(first.HoleArc, theta, WrapDown, far, &wrapped, &m.HoleArc);
+            slot.TailArc = TurnArc(first.TailArc, theta, WrapDown, far, &wrapped, &m.TailArc);
+            slot.CurlArc = TurnArc(first.CurlArc, theta, WrapDown, far, &wrapped, &m.CurlArc);
             continue;
         }
         const double wrapped = far.far ? WrapBoth(RoundPlaces(theta)) : 0;
-        slot.Side2 = TurnLine(first.Side2, theta, far);
-        slot.HoleArc = TurnArc(first.HoleArc, theta, WrapBoth, far, &wrapped);
+        slot.Side2 = TurnLine(first.Side2, theta, far, &m.Side2);
+        slot.HoleArc = TurnArc(first.HoleArc, theta, WrapBoth, far, &wrapped, &m.HoleArc);
         if (style == PlaceStyle::Inside)
-            slot.OuterArc = TurnArc(first.OuterArc, theta, WrapBoth, far, &wrapped);
+            slot.OuterArc = TurnArc(first.OuterArc, theta, WrapBoth, far, &wrapped, &m.OuterArc);
     }
 }
 
@@ -228,11 +260,11 @@ void RotateSlot(SlotGeometry& slot, double& angle) {
     slot.HoleArc = TurnArc(copy.HoleArc, angle, once);
 }
 
-void SlotsToEntities(const SlotList& slotList, EntityList& list, std::int16_t N, std::int16_t styleCode) {
-    const int n = std::clamp<int>(N, 0, static_cast<int>(slotList.size()));
-    list.assign(static_cast<std::size_t>(5 * n + 1), DrawEntity{});
-    std::size_t c = 0;
-    auto put = [&](const DrawEntity& e) { list[c++] = e; };
+namespace {
+
+// The entities of slots 0 .. n-1 in their order, handed to `put` one by one.
+template <typename Put>
+void ForEachSlotEntity(const SlotList& slotList, int n, std::int16_t styleCode, Put put) {
     for (int k = 0; k < n; ++k) {
         const SlotGeometry& s = slotList[static_cast<std::size_t>(k)];
         put(LineEntity(s.Side1));
@@ -246,8 +278,43 @@ void SlotsToEntities(const SlotList& slotList, EntityList& list, std::int16_t N,
             put(ArcEntity(s.CurlArc));
         }
     }
+}
+
+int SlotCount(const SlotList& slotList, std::int16_t N) {
+    return std::clamp<int>(N, 0, static_cast<int>(slotList.size()));
+}
+
+} // namespace
+
+void SlotsToEntities(const SlotList& slotList, EntityList& list, std::int16_t N, std::int16_t styleCode) {
+    const int n = SlotCount(slotList, N);
+    list.assign(static_cast<std::size_t>(5 * n + 1), DrawEntity{});
+    std::size_t c = 0;
+    ForEachSlotEntity(slotList, n, styleCode, [&](const DrawEntity& e) { list[c++] = e; });
     list.resize(c + 1);
     list[0].Count = static_cast<std::int32_t>(c);
+}
+
+bool AppendSlotEntities(const SlotList& slotList, EntityList& list, std::int16_t N, std::int16_t styleCode) {
+    const int n = SlotCount(slotList, N);
+    int perSlot = 0;
+    if (n > 0)
+        ForEachSlotEntity(slotList, 1, styleCode, [&](const DrawEntity&) { ++perSlot; });
+    const int count = n * perSlot;
+    const int start = EntityCount(list);
+    if (!JoinFits(start, count, CurrentMemorySize()))
+        return false;
+    const auto total = static_cast<std::size_t>(start) + static_cast<std::size_t>(count);
+    if (list.capacity() < total + 2)
+        list.reserve(std::max(total + 2, 2 * list.size())); // AppendEntities' growth
+    list.resize(static_cast<std::size_t>(start));
+    ForEachSlotEntity(slotList, n, styleCode, [&](const DrawEntity& e) { list.push_back(e); });
+    // The set's own list would carry its Count in its first element, and the copy with it.
+    if (count > 0)
+        list[static_cast<std::size_t>(start)].Count = count;
+    list.resize(total + 2);
+    SetEntityCount(list, static_cast<int>(total));
+    return true;
 }
 
 } // namespace vantrel

@@ -43,4 +43,9 @@ void RotateSlot(SlotGeometry& slot, double& angle);
 // (0 to 4): Quiet 4 entities a slot, Simple 3, Outside 3, Inside 4.
 void SlotsToEntities(const SlotList& slotList, EntityList& list, std::int16_t N, std::int16_t styleCode);
 
+// Joins the entities SlotsToEntities gives onto `list` as AppendEntities would join that list
+// (the same elements, heads and blanks, refused the same way), writing them in place: no list of
+// the set is built and copied.
+bool AppendSlotEntities(const SlotList& slotList, EntityList& list, std::int16_t N, std::int16_t styleCode);
+
 } // namespace vantrel

@@ -33,34 +33,58 @@ double shifted(double angle, double shift) {
     return a;
 }
 
+// ArcPointX or ArcPointY of one angle, worked out on the first call only.
+class ArcPoint {
+public:
+    ArcPoint(double (*of)(double, double), double radius, double angle) : of_(of), r_(radius), a_(angle) {}
+    double operator()() {
+        if (!done_) {
+            v_ = of_(r_, a_);
+            done_ = true;
+        }
+        return v_;
+    }
+
+private:
+    double (*of_)(double, double);
+    double r_, a_, v_ = 0;
+    bool done_ = false;
+};
+
 void scanArc(const DrawEntity& e, ViewExtents& x) {
     const double cx = e.CenterX, cy = e.CenterY, r = e.Radius;
     const double s = e.StartAngle, en = e.EndAngle;
+    // A point of the arc lies within |r| of its centre on each axis (the sine and cosine are
+    // at most 1, and rounding keeps the order), so a side the centre +- |r| cannot move is left
+    // without working out the points; each point that is needed is worked out once.
+    const double reach = std::fabs(r);
+    ArcPoint xs(ArcPointX, r, s), xe(ArcPointX, r, en);
+    ArcPoint ys(ArcPointY, r, s), ye(ArcPointY, r, en);
     // An arc passes through a direction when, with that direction shifted to 0 degrees,
     // its start angle lies beyond its end angle.
     if (s > en) {
         raise(x.MaxX, cx + r);
-    } else {
-        raise(x.MaxX, cx + ArcPointX(r, s));
-        raise(x.MaxX, cx + ArcPointX(r, en));
+    } else if (!(cx + reach <= x.MaxX)) {
+        raise(x.MaxX, cx + xs());
+        raise(x.MaxX, cx + xe());
     }
     if (shifted(s, 180) > shifted(en, 180)) {
         lower(x.MinX, cx - r);
-    } else {
-        lower(x.MinX, cx + ArcPointX(r, s));
-        lower(x.MinX, cx + ArcPointX(r, en));
+    } else if (!(cx - reach >= x.MinX)) {
+        lower(x.MinX, cx + xs());
+        lower(x.MinX, cx + xe());
     }
     if (shifted(s, 90) > shifted(en, 90)) {
         lower(x.MinY, cy - r);
-    } else {
-        lower(x.MinY, cy + ArcPointY(r, s));
-        lower(x.MinY, cy + ArcPointY(r, en));
+    } else if (!(cy - reach >= x.MinY)) {
+        lower(x.MinY, cy + ys());
+        lower(x.MinY, cy + ye());
     }
     if (shifted(s, 270) > shifted(en, 270)) {
         raise(x.MaxY, cy + r);
-    } else {
-        raise(x.MaxY, cy + ArcPointY(r, s));
-        raise(x.MaxY, cy + ArcPointY(r, en));
+    } else if (!(cy + reach <= x.MaxY)) {
+        raise(x.MaxY, cy + ys());
+        raise(x.MaxY, cy + ye());
     }
 }
 

@@ -94,12 +94,18 @@ double PointAngleFrom(const PlanePoint& P, const PlanePoint& /*ignored*/, const 
 }
 
 void RotatePoint(const PlanePoint& P, PlanePoint& Out, double a) {
+    RotateMeasured(MeasureFromOrigin(P), Out, a);
+}
+
+OriginMeasure MeasureFromOrigin(const PlanePoint& P) {
     const PlanePoint origin{};
-    const double ang = PointAngle(origin, P);
-    const double dist = PointDistance(origin, P);
-    double t = ang + a;
+    return OriginMeasure{PointAngle(origin, P), PointDistance(origin, P)};
+}
+
+void RotateMeasured(const OriginMeasure& m, PlanePoint& Out, double a) {
+    double t = m.Angle + a;
     NormalizeAngle(t);
-    PolarPoint(origin, Out, dist, t);
+    PolarPoint(PlanePoint{}, Out, m.Distance, t);
 }
 
 void NormalizeAngle(double& a) {

@@ -102,6 +102,15 @@ inline void PolarPoint(const PlanePoint& C, PlanePoint& Out, double r, double a)
 
 // Out := P turned about the origin by a degrees, through its rounded distance and direction.
 void RotatePoint(const PlanePoint& P, PlanePoint& Out, double a);
+// A point's direction and distance from the origin as RotatePoint measures them, so that a point
+// turned by many angles is measured once: RotateMeasured(MeasureFromOrigin(P), Out, a) is
+// RotatePoint(P, Out, a).
+struct OriginMeasure {
+    double Angle = 0;
+    double Distance = 0;
+};
+OriginMeasure MeasureFromOrigin(const PlanePoint& P);
+void RotateMeasured(const OriginMeasure& m, PlanePoint& Out, double a);
 // Brings a into 0..360 in place (360 itself stays 360); a non-finite angle becomes 0.
 void NormalizeAngle(double& a);
 // a taken by whole turns into 0..360, unrounded: the remainder, a turn added when it is negative

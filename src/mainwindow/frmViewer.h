@@ -41,6 +41,7 @@ namespace vantrel {
 class BusyAnimation;
 class SawInfoView;
 class SawPicture;
+struct ViewExtents;
 
 // One view of the drawing: the two scroll values and the zoom scale.
 struct ViewState {
@@ -130,6 +131,8 @@ public:
     void RebuildAfterBoreChange();
     void RebuildAfterPinholeChange();
     double ComputeZoomBase() const;
+    // The same from the extents of DisplayEntities, already measured.
+    double ComputeZoomBase(const ViewExtents& extents) const;
     void RemoveSlotData();
     void UpdateRemoveMenus();
     void UpdateAllRemoveMenus();
@@ -144,6 +147,8 @@ public:
 
     void DrawViewer();
     void ViewAll();
+    // The same with the extents of DisplayEntities, already measured.
+    void ViewAll(const ViewExtents& extents);
     void ViewFullScale();
     void SaveViewState();
     void ZoomPercent(double p);
@@ -344,7 +349,8 @@ protected:
 private:
     void Form_Load();
     void DisableEditCommands();
-    void FitView();
+    // ViewAll or ViewFullScale as the settings ask; ViewAll takes `extents` when given.
+    void FitView(const ViewExtents* extents = nullptr);
     void TakeBackTail(bool newZoomBase);
     void RefitAfterRemove();
     void SwapWithUndoSaw(bool refitWithTeeth);

@@ -45,8 +45,10 @@ void frmViewer::DisableEditCommands() {
             b->setEnabled(false);
 }
 
-void frmViewer::FitView() {
-    if (Settings().OpenZoomAll)
+void frmViewer::FitView(const ViewExtents* extents) {
+    if (Settings().OpenZoomAll && extents)
+        ViewAll(*extents);
+    else if (Settings().OpenZoomAll)
         ViewAll();
     else
         ViewFullScale();

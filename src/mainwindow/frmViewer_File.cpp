@@ -11,6 +11,7 @@
 #include "features/NotDrawn.h"
 #include "features/SawExport.h"
 #include "features/SawOutline.h"
+#include "geometry/Extents.h"
 #include "input/frmInputData.h"
 #include "mainwindow/SawFilePaths.h"
 #include "mainwindow/Services.h"
@@ -119,9 +120,12 @@ bool frmViewer::OpenSawPath(const QString& fileName, const QString& folder) {
             }
             if (!told.isEmpty())
                 ShowMessage(told.join(QLatin1Char('\n')), ProgramTitle(), MsgIcon::Information);
-            ZoomBase = ComputeZoomBase();
+            // One pass over the outline for the zoom base and the fit.
+            ViewExtents extents;
+            GetEntityExtents(DisplayEntities, extents);
+            ZoomBase = ComputeZoomBase(extents);
             ScrollGuard = true;
-            FitView();
+            FitView(&extents);
             SaveViewState();
             ScrollGuard = false;
         } else if (read.Outcome == SawFileOutcome::NoFile) {

@@ -141,9 +141,13 @@ void frmViewer::RebuildAfterPinholeChange() {
 }
 
 double frmViewer::ComputeZoomBase() const {
-    constexpr double kSmallest = 0.3334;
     ViewExtents e;
     GetEntityExtents(DisplayEntities, e);
+    return ComputeZoomBase(e);
+}
+
+double frmViewer::ComputeZoomBase(const ViewExtents& e) const {
+    constexpr double kSmallest = 0.3334;
     const double width = std::fabs(e.MinX - e.MaxX);
     const double height = std::fabs(e.MaxY - e.MinY);
     const double larger = height > width ? height : width;

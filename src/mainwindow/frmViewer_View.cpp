@@ -142,9 +142,13 @@ void frmViewer::RescaleScrollValues(double f) {
 }
 
 void frmViewer::ViewAll() {
-    const AppSettings& cfg = Settings();
     ViewExtents e;
     GetEntityExtents(DisplayEntities, e);
+    ViewAll(e);
+}
+
+void frmViewer::ViewAll(const ViewExtents& e) {
+    const AppSettings& cfg = Settings();
     const double w = std::fabs(e.MinX - e.MaxX) * cfg.DisplayScale;
     const double h = std::fabs(e.MaxY - e.MinY) * cfg.DisplayScale;
     if (!(w > 0) || !(h > 0))
