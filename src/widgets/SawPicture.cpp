@@ -1,8 +1,6 @@
 // The drawing picture: the kept image, the rubber bands and the animation frame over it.
 #include "widgets/SawPicture.h"
 
-#include "widgets/DrawingThreads.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -61,17 +59,7 @@ QImage SawPicture::blankImage(QSize size, const QColor& colour) {
     image_ = QImage();
     if (!image.isDetached() || image.size() != size || image.format() != QImage::Format_RGB32)
         image = QImage(size, QImage::Format_RGB32);
-    // A large picture is filled in bands of rows side by side.
-    constexpr int kRowsPerPart = 128;
-    const int parts = image.width() >= 512 ? std::max(1, image.height() / kRowsPerPart) : 1;
-    const QRgb pixel = colour.rgb();
-    const int height = image.height(), width = image.width();
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    RunParts(parts, [&](int part) {
-        for (int y = height * part / parts, end = height * (part + 1) / parts; y < end; ++y)
-            std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride), width, pixel);
-    });
+    image.fill(colour);
     return image;
 }
 
