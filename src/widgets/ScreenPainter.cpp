@@ -88,6 +88,20 @@ void ScreenEntityPainter::finish() {
     for (std::size_t i = 0; i < lists_.curves.size(); ++i)
         if (stamps.curveStamp(i) < 0)
             strokedCurves.push_back(i);
+    // The stamped strokes' places, laid on after the strokes stroked: a pass's strokes are all of
+    // one pen, so each pixel comes out the same whatever their order (but for rounding).
+    std::vector<CellCopy>& copies = lists_.copies;
+    std::vector<int>& last = lists_.lastCopy;
+    copies.clear();
+    last.clear();
+    for (const std::size_t i : stampedLines)
+        AddCopy(copies, last, stamps.lineStamp(i), stamps.lineAt(i), stamps.cell(stamps.lineStamp(i)));
+    for (std::size_t i = 0; i < lists_.curves.size(); ++i)
+        if (const int stamp = stamps.curveStamp(i); stamp >= 0)
+            AddCopy(copies, last, stamp, stamps.curveAt(i), stamps.cell(stamp));
+    for (std::size_t i = 0; i < lists_.specks.size(); ++i)
+        if (const int stamp = stamps.speckStamp(i); stamp >= 0)
+            AddCopy(copies, last, stamp, stamps.speckAt(i), stamps.cell(stamp));
     QPen thin(line_, 1.0);
     thin.setCosmetic(true);
     for (const QPen& pen : {QPen(edge_, 2.0), thin}) {
@@ -95,20 +109,6 @@ void ScreenEntityPainter::finish() {
         CurveStroker counted(p_, pen);
         for (std::size_t i = 0; stamping && i < strokedCurves.size(); ++i)
             counted.count(lists_.curves[strokedCurves[i]]);
-        // The stamped strokes after those stroked: the pass's strokes are all of one pen, so each
-        // pixel comes out the same whatever their order (but for rounding).
-        std::vector<CellCopy>& copies = lists_.copies;
-        std::vector<int>& last = lists_.lastCopy;
-        copies.clear();
-        last.clear();
-        for (const std::size_t i : stampedLines)
-            AddCopy(copies, last, stamps.lineStamp(i), stamps.lineAt(i), stamps.cell(stamps.lineStamp(i)));
-        for (std::size_t i = 0; i < lists_.curves.size(); ++i)
-            if (const int stamp = stamps.curveStamp(i); stamp >= 0)
-                AddCopy(copies, last, stamp, stamps.curveAt(i), stamps.cell(stamp));
-        for (std::size_t i = 0; i < lists_.specks.size(); ++i)
-            if (const int stamp = stamps.speckStamp(i); stamp >= 0)
-                AddCopy(copies, last, stamp, stamps.speckAt(i), stamps.cell(stamp));
         // Each path is made as it is drawn: a path drawn keeps a converted copy of itself, and
         // thousands held at once cost more fresh memory than making them twice.
         DrawPass(p_, pen, counted, ScreenPass{strokedLines, lists_.curves, strokedCurves, stamped, copies});

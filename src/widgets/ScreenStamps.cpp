@@ -54,6 +54,27 @@ bool StampPays(double strokeCost, int copies, double area) {
     return copies * strokeCost > strokeCost + clear + copies * copy;
 }
 
+// A curve's centre as a whole pixel and the nearest of the kPhases positions within it each way;
+// the last position rounds up to the next pixel.
+struct Phase {
+    double x, y;
+    int ix, iy;
+};
+Phase NearestPhase(const ScreenCurve& c) {
+    Phase p{std::floor(c.x), std::floor(c.y), 0, 0};
+    p.ix = static_cast<int>(std::lround((c.x - p.x) * kPhases));
+    p.iy = static_cast<int>(std::lround((c.y - p.y) * kPhases));
+    if (p.ix == kPhases) {
+        p.ix = 0;
+        p.x += 1;
+    }
+    if (p.iy == kPhases) {
+        p.iy = 0;
+        p.y += 1;
+    }
+    return p;
+}
+
 // Exact numbers as keys: strokes are alike only when every number is the same.
 std::uint64_t Mix(std::uint64_t h, double v) {
     h ^= v == 0 ? 0 : std::bit_cast<std::uint64_t>(v); // -0 is 0
@@ -252,17 +273,7 @@ void StrokeStamps::stampSpecks(std::size_t lines, const std::vector<ScreenSpeck>
         if (!usable(s) || count[shape(s)] < kStampFrom)
             continue;
         const ScreenCurve& c = s.arc;
-        double x = std::floor(c.x), y = std::floor(c.y);
-        int ix = static_cast<int>(std::lround((c.x - x) * kPhases));
-        int iy = static_cast<int>(std::lround((c.y - y) * kPhases));
-        if (ix == kPhases) {
-            ix = 0;
-            x += 1;
-        }
-        if (iy == kPhases) {
-            iy = 0;
-            y += 1;
-        }
+        const auto [x, y, ix, iy] = NearestPhase(c);
         // Directions a twentieth of a pixel apart at the speck's radius.
         const int turns = std::max(4, static_cast<int>(std::ceil(c.r * kTurn / 2 / 0.05)));
         const int turn = static_cast<int>(((std::lround(c.start / kTurn * turns) % turns) + turns) % turns);
@@ -343,18 +354,7 @@ void StrokeStamps::stampWholeCircles(const std::vector<ScreenCurve>& curves) {
         const ScreenCurve& c = curves[i];
         if (!whole(c) || count[shape(c)] < kStampFrom)
             continue;
-        // The nearest of the positions within the pixel; the last rounds up to the next pixel.
-        double x = std::floor(c.x), y = std::floor(c.y);
-        int ix = static_cast<int>(std::lround((c.x - x) * kPhases));
-        int iy = static_cast<int>(std::lround((c.y - y) * kPhases));
-        if (ix == kPhases) {
-            ix = 0;
-            x += 1;
-        }
-        if (iy == kPhases) {
-            iy = 0;
-            y += 1;
-        }
+        const auto [x, y, ix, iy] = NearestPhase(c);
         const int seam = c.circle ? 0 : static_cast<int>(std::lround(c.start / 360 * kSeams)) % kSeams;
         // The cell: 2 half + 1 pixels square, the circle's centre in its middle pixel.
         const int half = static_cast<int>(std::ceil(c.r)) + kStrokeReach;

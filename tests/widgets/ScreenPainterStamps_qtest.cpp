@@ -103,6 +103,16 @@ Apart Compare(const QImage& a, const QImage& b) {
     return apart;
 }
 
+// A case and how far its pictures are apart, told in the test's log.
+QByteArray Told(const char* what, const Apart& apart) {
+    const QByteArray told = QByteArray(what) + ": " + QByteArray::number(apart.differing) +
+                            " pixels differ, by up to " + QByteArray::number(apart.most) + ", " +
+                            QByteArray::number(apart.moved) + " moved, ink " +
+                            QByteArray::number(100 * apart.ink, 'f', 4) + " %";
+    qInfo("%s", told.constData());
+    return told;
+}
+
 // Pinhole sets as the heavy file holds them: `sets` sets of `number` holes 0.25 in across on bolt
 // circles of 4, 5, 6 and 7 in, from `start` degrees.
 void SetPinholes(SawData& saw, int sets, int number, double start) {
@@ -397,11 +407,7 @@ private slots:
             const QImage stamped = Paint(c.list, c.scale, false);
             const QImage stroked = Paint(c.list, c.scale, true);
             const Apart apart = Compare(stamped, stroked);
-            const QByteArray what = QByteArray(c.what) + ": " + QByteArray::number(apart.differing) +
-                                    " pixels differ, by up to " + QByteArray::number(apart.most) + ", " +
-                                    QByteArray::number(apart.moved) + " moved, ink " +
-                                    QByteArray::number(100 * apart.ink, 'f', 4) + " %";
-            qInfo("%s", what.constData());
+            const QByteArray what = Told(c.what, apart);
             QVERIFY2(apart.most <= 80, what.constData());
             QVERIFY2(apart.moved == 0, what.constData());
             QVERIFY2(std::abs(apart.ink) <= 0.005, what.constData());
@@ -435,11 +441,7 @@ private slots:
             const QImage filled = Paint(c.list, c.scale, false);
             const QImage stroked = Paint(c.list, c.scale, true);
             const Apart apart = Compare(filled, stroked);
-            const QByteArray what = QByteArray(c.what) + ": " + QByteArray::number(apart.differing) +
-                                    " pixels differ, by up to " + QByteArray::number(apart.most) + ", " +
-                                    QByteArray::number(apart.moved) + " moved, ink " +
-                                    QByteArray::number(100 * apart.ink, 'f', 4) + " %";
-            qInfo("%s", what.constData());
+            const QByteArray what = Told(c.what, apart);
             if (c.same)
                 QVERIFY2(apart.differing == 0, what.constData());
             QVERIFY2(apart.most <= 32, what.constData());
@@ -465,11 +467,7 @@ private slots:
             const QImage stamped = Paint(c.list, c.scale, false);
             const QImage stroked = Paint(c.list, c.scale, true);
             const Apart apart = Compare(stamped, stroked);
-            const QByteArray what = QByteArray(c.what) + ": " + QByteArray::number(apart.differing) +
-                                    " pixels differ, by up to " + QByteArray::number(apart.most) + ", " +
-                                    QByteArray::number(apart.moved) + " moved, ink " +
-                                    QByteArray::number(100 * apart.ink, 'f', 4) + " %";
-            qInfo("%s", what.constData());
+            const QByteArray what = Told(c.what, apart);
             QVERIFY2(apart.moved == 0, what.constData());
             QVERIFY2(std::abs(apart.ink) <= 0.005, what.constData());
         }
