@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <numeric>
+#include <set>
 #include <unordered_map>
+#include <utility>
 
 namespace vantrel {
 
@@ -178,6 +181,11 @@ public:
     void checkEnds();
     void checkCrossings();
     void checkRim();
+    void checkNesting();
+
+    const std::vector<Piece>& pieces() const { return pieces_; }
+    void intersect(const Piece& p, const Piece& q, std::vector<PlanePoint>& out) const;
+    bool encloses(const std::vector<int>& members, const PlanePoint& at) const;
 
     std::vector<OutlineFault> result() {
         std::stable_sort(faults_.begin(), faults_.end(),
@@ -194,7 +202,9 @@ private:
     void takeOne(const DrawEntity& e, int index);
     double distanceTo(const Piece& p, const PlanePoint& q) const;
     bool liesOnAnother(const PlanePoint& q, int self) const;
-    void intersect(const Piece& p, const Piece& q, std::vector<PlanePoint>& out) const;
+    bool rayCrossings(const Piece& p, const PlanePoint& from, double ux, double uy, int& count) const;
+    int runOf(int piece);
+    void join(int a, int b) { runParent_[static_cast<std::size_t>(runOf(a))] = runOf(b); }
     void lineLine(const Piece& p, const Piece& q, std::vector<PlanePoint>& out) const;
     void lineArc(const Piece& line, const Piece& arc, std::vector<PlanePoint>& out) const;
     void arcArc(const Piece& p, const Piece& q, std::vector<PlanePoint>& out) const;
@@ -205,7 +215,22 @@ private:
     std::size_t limit_;
     std::vector<Piece> pieces_;
     std::vector<OutlineFault> faults_;
+    // The runs the pieces make where their ends meet (a union of sets), and the pieces with an
+    // end that meets no other end or more than one: their runs are not closed.
+    std::vector<int> runParent_;
+    std::vector<bool> openEnd_;
+    // The pieces found crossing, by index: the runs they join have no inside to speak of.
+    std::vector<std::pair<int, int>> crossed_;
 };
+
+int Checker::runOf(int piece) {
+    auto at = [this](int i) -> int& { return runParent_[static_cast<std::size_t>(i)]; };
+    while (at(piece) != piece) {
+        at(piece) = at(at(piece));
+        piece = at(piece);
+    }
+    return piece;
+}
 
 void Checker::takeOne(const DrawEntity& e, int index) {
     const EntityKind k = KindOf(e);
@@ -253,6 +278,9 @@ void Checker::checkEnds() {
     for (std::size_t i = 0; i < ends.size(); ++i)
         grid[key(cellOf(ends[i].at.X), cellOf(ends[i].at.Y))].push_back(static_cast<int>(i));
 
+    runParent_.resize(pieces_.size());
+    std::iota(runParent_.begin(), runParent_.end(), 0);
+    openEnd_.assign(pieces_.size(), false);
     std::vector<bool> freeUsed(cuts_.free.size(), false);
     for (std::size_t i = 0; i < ends.size() && !full(); ++i) {
         const End& e = ends[i];
@@ -274,7 +302,10 @@ void Checker::checkEnds() {
         const int entity = pieces_[static_cast<std::size_t>(e.piece)].entity;
         const auto onto = std::find_if(cuts_.ontoOutline.begin(), cuts_.ontoOutline.end(),
                                        [&](const PlanePoint& p) { return Distance(p, e.at) <= tol_; });
+        if (meets != 1)
+            openEnd_[static_cast<std::size_t>(e.piece)] = true;
         if (onto != cuts_.ontoOutline.end()) {
+            openEnd_[static_cast<std::size_t>(e.piece)] = true;
             if (!liesOnAnother(e.at, e.piece))
                 fault(OutlineFaultKind::OffOutline, entity, e.at);
             continue;
@@ -282,6 +313,7 @@ void Checker::checkEnds() {
         if (meets == 1) {
             // Each joint once, from its first end.
             const End& o = ends[static_cast<std::size_t>(met)];
+            join(e.piece, o.piece);
             if (met > static_cast<int>(i) && o.piece != e.piece) {
                 const Piece& p = pieces_[static_cast<std::size_t>(e.piece)];
                 const Piece& q = pieces_[static_cast<std::size_t>(o.piece)];
@@ -504,6 +536,7 @@ void Checker::checkCrossings() {
             if (!excused(p, q, x)) {
                 fault(OutlineFaultKind::Crossing, std::min(p.entity, q.entity), x,
                       std::max(p.entity, q.entity));
+                crossed_.emplace_back(i, j);
                 return;
             }
     };
@@ -533,7 +566,218 @@ void Checker::checkCrossings() {
                 tryPair(l, static_cast<int>(j));
 }
 
+// Adds to `count` the places where the ray from `from` along (ux, uy) crosses piece p. False
+// when the ray passes within the tolerance of one of the piece's ends or grazes it: the count
+// there would depend on rounding, and the caller tries another direction.
+bool Checker::rayCrossings(const Piece& p, const PlanePoint& from, double ux, double uy, int& count) const {
+    auto nearRay = [&](const PlanePoint& q) {
+        const double dx = q.X - from.X, dy = q.Y - from.Y;
+        return dx * ux + dy * uy > -tol_ && std::fabs(dx * uy - dy * ux) <= tol_;
+    };
+    if (p.hasEnds() && (nearRay(p.a) || nearRay(p.b)))
+        return false;
+    if (p.kind == PieceKind::Line) {
+        const double dx = p.b.X - p.a.X, dy = p.b.Y - p.a.Y;
+        const double denom = ux * dy - uy * dx;
+        if (denom == 0)
+            return true; // parallel, and clear of both ends: no crossing
+        const double ax = p.a.X - from.X, ay = p.a.Y - from.Y;
+        const double t = (ax * dy - ay * dx) / denom;
+        const double s = (ax * uy - ay * ux) / denom;
+        if (t > 0 && s >= 0 && s <= 1)
+            ++count;
+        return true;
+    }
+    const double fx = from.X - p.cx, fy = from.Y - p.cy;
+    const double along = fx * ux + fy * uy;
+    const double across = std::fabs(fx * uy - fy * ux); // the ray's line from the centre
+    if (std::fabs(across - p.r) <= tol_ && -along > 0)
+        return false;
+    if (across >= p.r)
+        return true;
+    const double half = std::sqrt(p.r * p.r - across * across);
+    for (const double t : {-along - half, -along + half}) {
+        if (!(t > 0))
+            continue;
+        const double x = from.X + t * ux - p.cx, y = from.Y + t * uy - p.cy;
+        if (OnArc(p, std::atan2(y, x), 0))
+            ++count;
+    }
+    return true;
+}
+
+// Whether `at` lies inside the closed run of the pieces `members`: a ray from it crosses them an
+// odd number of times. Directions whose ray passes through a joint or grazes an arc are passed
+// over for the next.
+bool Checker::encloses(const std::vector<int>& members, const PlanePoint& at) const {
+    static constexpr double kDirections[] = {0.3927, 1.9635, 2.7489, 4.1233, 5.3014, 0.8836, 3.5343, 5.8905};
+    int count = 0;
+    for (const double angle : kDirections) {
+        const double ux = std::cos(angle), uy = std::sin(angle);
+        count = 0;
+        bool clean = true;
+        for (std::size_t k = 0; k < members.size() && clean; ++k)
+            clean = rayCrossings(pieces_[static_cast<std::size_t>(members[k])], at, ux, uy, count);
+        if (clean)
+            break;
+    }
+    return count % 2 == 1;
+}
+
+namespace {
+
+// A point on a piece: its start, or a circle's point at angle 0.
+PlanePoint PointOn(const Piece& p) {
+    return p.hasEnds() ? p.a : PlanePoint{p.cx + p.r, p.cy};
+}
+
+bool BoxInside(const Box& inner, const Box& outer, double tol) {
+    return inner.minX >= outer.minX - tol && inner.maxX <= outer.maxX + tol &&
+           inner.minY >= outer.minY - tol && inner.maxY <= outer.maxY + tol;
+}
+
+// The distance from the centre of the blade to the nearest point of a piece.
+double NearestToCentre(const Piece& p) {
+    if (p.kind == PieceKind::Line) {
+        const double dx = p.b.X - p.a.X, dy = p.b.Y - p.a.Y;
+        const double t = std::clamp(-(p.a.X * dx + p.a.Y * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        return std::hypot(p.a.X + t * dx, p.a.Y + t * dy);
+    }
+    const double toward = std::atan2(-p.cy, -p.cx);
+    const double d = std::hypot(p.cx, p.cy);
+    if (p.kind == PieceKind::Circle || OnArc(p, toward, 0))
+        return std::fabs(d - p.r);
+    return std::min(std::hypot(p.a.X, p.a.Y), std::hypot(p.b.X, p.b.Y));
+}
+
 } // namespace
+
+// Each closed run is tried against the others: one inside another that is not the blade's
+// falls out with that one's slug; with the blade's run known, every other run lies inside it.
+void Checker::checkNesting() {
+    if (full() || pieces_.size() < 2 || runParent_.size() != pieces_.size())
+        return;
+    struct Run {
+        std::vector<int> members;
+        Box box{};
+        bool open = false;
+        int entity = 0;
+    };
+    std::vector<int> index(pieces_.size(), -1);
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const int root = runOf(static_cast<int>(i));
+        int& r = index[static_cast<std::size_t>(root)];
+        const Piece& p = pieces_[i];
+        if (r < 0) {
+            r = static_cast<int>(runs.size());
+            runs.push_back({{}, p.box, false, p.entity});
+        }
+        Run& run = runs[static_cast<std::size_t>(r)];
+        run.members.push_back(static_cast<int>(i));
+        run.open = run.open || openEnd_[i];
+        run.box = {std::min(run.box.minX, p.box.minX), std::min(run.box.minY, p.box.minY),
+                   std::max(run.box.maxX, p.box.maxX), std::max(run.box.maxY, p.box.maxY)};
+        run.entity = std::min(run.entity, p.entity);
+    }
+    std::set<std::pair<int, int>> crossing;
+    for (const auto& [p, q] : crossed_) {
+        const int a = index[static_cast<std::size_t>(runOf(p))],
+                  b = index[static_cast<std::size_t>(runOf(q))];
+        crossing.insert({std::min(a, b), std::max(a, b)});
+    }
+    auto cross = [&](std::size_t a, std::size_t b) {
+        return crossing.count({static_cast<int>(std::min(a, b)), static_cast<int>(std::max(a, b))}) > 0;
+    };
+    // The runs of the blade's own outline, and the one the holes lie in.
+    int blade = -1;
+    std::vector<bool> ofBlade(runs.size(), false);
+    for (std::size_t r = 0; r < runs.size() && cuts_.bladeCount > 0; ++r)
+        for (const int m : runs[r].members) {
+            const int entity = pieces_[static_cast<std::size_t>(m)].entity;
+            if (entity < cuts_.bladeFirst || entity >= cuts_.bladeFirst + cuts_.bladeCount)
+                continue;
+            ofBlade[r] = true;
+            if (entity == cuts_.bladeFirst && !runs[r].open)
+                blade = static_cast<int>(r);
+        }
+    // Runs within the disc the blade's outline leaves clear round the centre share the centre's
+    // side of it: one ray from the centre answers for all of them.
+    double clearRound = 0;
+    bool centreInside = false;
+    if (blade >= 0) {
+        const Run& b = runs[static_cast<std::size_t>(blade)];
+        clearRound = std::numeric_limits<double>::infinity();
+        for (const int m : b.members)
+            clearRound = std::min(clearRound, NearestToCentre(pieces_[static_cast<std::size_t>(m)]));
+        centreInside = clearRound > tol_ && encloses(b.members, PlanePoint{0, 0});
+    }
+    for (std::size_t l = 0; l < runs.size() && !full(); ++l) {
+        const Run& inner = runs[l];
+        if (inner.open || ofBlade[l] || (blade >= 0 && cross(l, static_cast<std::size_t>(blade))))
+            continue;
+        const PlanePoint at = PointOn(pieces_[static_cast<std::size_t>(inner.members.front())]);
+        if (blade >= 0) {
+            const Box& b = inner.box;
+            const double reach = std::hypot(std::max(std::fabs(b.minX), std::fabs(b.maxX)),
+                                            std::max(std::fabs(b.minY), std::fabs(b.maxY)));
+            const bool inBlade = reach < clearRound - tol_
+                                     ? centreInside
+                                     : encloses(runs[static_cast<std::size_t>(blade)].members, at);
+            if (!inBlade) {
+                fault(OutlineFaultKind::Nested, inner.entity, at);
+                continue;
+            }
+        }
+        for (std::size_t m = 0; m < runs.size(); ++m) {
+            const Run& outer = runs[m];
+            if (m == l || outer.open || ofBlade[m] || cross(l, m) || !BoxInside(inner.box, outer.box, tol_))
+                continue;
+            if (encloses(outer.members, at)) {
+                fault(OutlineFaultKind::Nested, inner.entity, at, outer.entity);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+bool OutlinesMeet(const EntityList& a, const EntityList& b, double tolerance) {
+    const double tol = tolerance > 0 ? tolerance : std::numeric_limits<double>::min();
+    const OutlineCutEnds none;
+    Checker ca(tol, none, std::numeric_limits<std::size_t>::max());
+    Checker cb(tol, none, std::numeric_limits<std::size_t>::max());
+    ca.take(a);
+    cb.take(b);
+    const std::vector<Piece>& pa = ca.pieces();
+    const std::vector<Piece>& pb = cb.pieces();
+    std::vector<PlanePoint> points;
+    for (const Piece& p : pa)
+        for (const Piece& q : pb) {
+            if (p.box.maxX + tol < q.box.minX || q.box.maxX + tol < p.box.minX ||
+                p.box.maxY + tol < q.box.minY || q.box.maxY + tol < p.box.minY)
+                continue;
+            points.clear();
+            ca.intersect(p, q, points);
+            if (!points.empty())
+                return true;
+        }
+    // Clear of each other: a run of one lies wholly inside the other or wholly outside.
+    auto all = [](const std::vector<Piece>& pieces) {
+        std::vector<int> members(pieces.size());
+        std::iota(members.begin(), members.end(), 0);
+        return members;
+    };
+    const std::vector<int> ma = all(pa), mb = all(pb);
+    for (const Piece& p : pa)
+        if (cb.encloses(mb, PointOn(p)))
+            return true;
+    for (const Piece& q : pb)
+        if (ca.encloses(ma, PointOn(q)))
+            return true;
+    return false;
+}
 
 double OutlineReach(const EntityList& list) {
     double reach = 0;
@@ -554,8 +798,10 @@ std::vector<OutlineFault> CheckOutline(const EntityList& list, double tolerance,
     checker.take(list);
     checker.checkEnds();
     checker.checkRim();
-    if (crossings)
+    if (crossings) {
         checker.checkCrossings();
+        checker.checkNesting();
+    }
     return checker.result();
 }
 
