@@ -208,47 +208,57 @@ QString OwnFault(const PinholeSet& set, PinholeValue entered, const BoreSeen& bo
     return PinholeOverlap(set, entered);
 }
 
-// A hole a pinhole set must stand clear of: another set's pinholes or a slot set's ground, the
-// words that name it, and the band round the centre it lies in.
-struct Obstacle {
-    QString head;
-    EntityList outline;
-    double inner = 0;
-    double outer = 0;
-};
-
-Obstacle ObstacleOf(QString head, EntityList outline) {
-    Obstacle o{std::move(head), std::move(outline), std::numeric_limits<double>::infinity(), 0};
-    ForEachEntity(o.outline, [&](const DrawEntity& e) {
+// How near the centre and how far from it the pieces of a list come.
+void BandOf(const EntityList& list, double& inner, double& outer) {
+    inner = std::numeric_limits<double>::infinity();
+    outer = 0;
+    ForEachEntity(list, [&](const DrawEntity& e) {
         if (KindOf(e) == EntityKind::Line) {
             // A line's nearest point to the centre may lie between its ends.
             const double dx = e.X4 - e.X1, dy = e.Y4 - e.Y1;
             const double len2 = dx * dx + dy * dy;
             const double t = len2 > 0 ? std::clamp(-(e.X1 * dx + e.Y1 * dy) / len2, 0.0, 1.0) : 0.0;
-            o.inner = std::min(o.inner, std::hypot(e.X1 + t * dx, e.Y1 + t * dy));
-            o.outer = std::max({o.outer, std::hypot(e.X1, e.Y1), std::hypot(e.X4, e.Y4)});
+            inner = std::min(inner, std::hypot(e.X1 + t * dx, e.Y1 + t * dy));
+            outer = std::max({outer, std::hypot(e.X1, e.Y1), std::hypot(e.X4, e.Y4)});
         } else {
             const double d = std::hypot(e.CenterX, e.CenterY);
-            o.inner = std::min(o.inner, std::max(d - e.Radius, 0.0));
-            o.outer = std::max(o.outer, d + e.Radius);
+            inner = std::min(inner, std::max(d - e.Radius, 0.0));
+            outer = std::max(outer, d + e.Radius);
         }
     });
-    return o;
 }
+
+// A hole a pinhole set must stand clear of: another set's pinholes or a slot set's ground, the
+// words that name it, the band round the centre it lies in, and its outline, built the first
+// time a set reaches into the band.
+struct Obstacle {
+    QString head;
+    double inner = 0;
+    double outer = 0;
+    std::function<EntityList()> build;
+    mutable std::optional<EntityList> outline;
+
+    const EntityList& drawn() const {
+        if (!outline)
+            outline = build();
+        return *outline;
+    }
+};
 
 bool Meets(const PinholeSet& set, const Obstacle& o) {
     const double gap = OutlineTolerance();
     if (set.BoltCircle / 2 - set.Diameter / 2 > o.outer + gap ||
         set.BoltCircle / 2 + set.Diameter / 2 < o.inner - gap)
         return false;
-    return OutlinesMeet(o.outline, PinholeSetOutline(set), gap);
+    return OutlinesMeet(o.drawn(), PinholeSetOutline(set), gap);
 }
 
 bool SlotsDrawn(const SawData& saw) {
     return !isOn(saw.General.VariablePitch) && isOn(saw.HasSlots) && TeethDrawn(saw);
 }
 
-// The slot sets the saw draws, as obstacles.
+// The slot sets the saw draws, as obstacles. Every slot of a set is its first turned about the
+// centre, so the first alone gives the set's band.
 std::vector<Obstacle> DrawnSlotObstacles(const SawData& saw) {
     std::vector<Obstacle> found;
     if (!SlotsDrawn(saw))
@@ -257,17 +267,24 @@ std::vector<Obstacle> DrawnSlotObstacles(const SawData& saw) {
     for (int i = 0; i < sets; ++i) {
         if (!SlotSetNotDrawn(saw, i).isEmpty())
             continue;
-        EntityList ground = SlotSetGround(saw, saw.SlotSet[static_cast<std::size_t>(i)]);
-        if (EntityCount(ground) > 0)
-            found.push_back(ObstacleOf(
-                QStringLiteral("Pinholes must not overlap the slots of set %1: ").arg(i + 1), ground));
+        const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
+        SlotSet first = set;
+        first.Number = std::min<std::int16_t>(set.Number, 1);
+        const EntityList one = SlotSetGround(saw, first);
+        if (EntityCount(one) == 0)
+            continue;
+        Obstacle o{QStringLiteral("Pinholes must not overlap the slots of set %1: ").arg(i + 1), 0, 0,
+                   [&saw, set] { return SlotSetGround(saw, set); }, std::nullopt};
+        BandOf(one, o.inner, o.outer);
+        found.push_back(std::move(o));
     }
     return found;
 }
 
 Obstacle PinholeObstacle(const PinholeSet& set, int index) {
-    return ObstacleOf(QStringLiteral("Pinholes must not overlap the pinholes of set %1: ").arg(index + 1),
-                      PinholeSetOutline(set));
+    return {QStringLiteral("Pinholes must not overlap the pinholes of set %1: ").arg(index + 1),
+            set.BoltCircle / 2 - set.Diameter / 2, set.BoltCircle / 2 + set.Diameter / 2,
+            [set] { return PinholeSetOutline(set); }, std::nullopt};
 }
 
 // The nearest values either side of `value`, within (lo, hi), that `accepted` takes: stepped
@@ -463,15 +480,18 @@ QString SlotPinholesFault(const SawData& saw, const SlotSet& set) {
     const std::array<PinholeSet, kPinholeSetCount> drawn = PinholeSetsToDraw(saw);
     std::vector<std::pair<int, Obstacle>> pinholes;
     for (const int j : DrawnPinholeSets(drawn))
-        pinholes.emplace_back(j, ObstacleOf({}, PinholeSetOutline(drawn[static_cast<std::size_t>(j)])));
+        pinholes.emplace_back(j, PinholeObstacle(drawn[static_cast<std::size_t>(j)], j));
     if (pinholes.empty())
         return {};
     auto firstMet = [&](const SlotSet& s) -> int {
         const EntityList ground = SlotSetGround(saw, s);
         if (EntityCount(ground) == 0)
             return -1;
+        double inner = 0, outer = 0;
+        BandOf(ground, inner, outer);
+        const double gap = OutlineTolerance();
         for (const auto& [j, o] : pinholes)
-            if (OutlinesMeet(ground, o.outline, OutlineTolerance()))
+            if (o.inner <= outer + gap && o.outer >= inner - gap && OutlinesMeet(ground, o.drawn(), gap))
                 return j;
         return -1;
     };
