@@ -3,17 +3,30 @@
 
 #include "document/EntityList.h"
 #include "document/Numbers.h"
+#include "document/SawFile.h"
+#include "document/Settings.h"
+#include "features/Bore.h"
+#include "features/DrawnParts.h"
 #include "features/FeatureSets.h"
+#include "features/Keyways.h"
 #include "features/LobeSpline.h"
 #include "features/NotDrawn.h"
+#include "features/Pinholes.h"
+#include "features/SlotGeneration.h"
+#include "features/SlotRules.h"
 #include "features/SlotToothCuts.h"
 #include "features/ToothCut.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/Precision.h"
 #include "geometry/Trig.h"
+#include "platform/Platform.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace vantrel {
 
@@ -30,6 +43,127 @@ QString Across(double room) {
 
 QString Shown(double value) {
     return FormatDisplay(PlainNumberText(value)).trimmed();
+}
+
+} // namespace
+
+double HoleRoom(const SawData& saw) {
+    if (!(saw.Diameter > 0) || !std::isfinite(saw.Diameter))
+        return std::numeric_limits<double>::infinity();
+    if (isOn(saw.HasTooth) && ToothDesigned(saw)) {
+        const double root = DesignedToothRoot(saw);
+        if (std::isfinite(root) && root > 0)
+            return root;
+    }
+    return saw.Diameter / 2;
+}
+
+double BoreRoom(const SawData& saw) {
+    if (!BoreNotDrawn(saw).isEmpty())
+        return 0;
+    return BoreReach(saw);
+}
+
+EntityList DrawnBoreOutline(const SawData& saw) {
+    EntityList list = NewEntityList();
+    const std::optional<SawPart> part = BorePart(saw);
+    if (!part || !BoreNotDrawn(saw).isEmpty())
+        return list;
+    SawData copy = saw;
+    MessagesSilenced quiet;
+    if (*part == SawPart::Keyways)
+        GenerateKeyways(copy.KeywaySet, list, copy.Bore.BoreDiameter);
+    else if (copy.Bore.BoreStyle == ImportBore)
+        list = ImportBoreEntities; // as read when its file was chosen
+    else
+        GenerateBore(copy.Bore, list, true, ImportBoreEntities);
+    return list;
+}
+
+EntityList PinholeSetOutline(const PinholeSet& set) {
+    std::array<PinholeSet, 1> alone{set};
+    alone[0].Sets = 1;
+    EntityList list = NewEntityList();
+    MessagesSilenced quiet;
+    GeneratePinholes(alone, list);
+    return list;
+}
+
+namespace {
+
+constexpr int kHalvings = 48;
+
+// The narrowest pinhole a diameter limit may name: one the outline can cut (a radius well above
+// its tolerance) and the boxes can show (one unit of the last decimal shown).
+double LeastShownDiameter() {
+    return std::max(4 * OutlineTolerance(),
+                    std::pow(10.0, -std::clamp<int>(Settings().DisplayPlaces, 0, 10)));
+}
+
+// The largest value in [lo, hi] that `clear` takes, `clear(lo)` true and `clear(hi)` false,
+// found by halving: the side it returns is always one `clear` took.
+double LastClear(double lo, double hi, const std::function<bool(double)>& clear) {
+    for (int i = 0; i < kHalvings; ++i) {
+        const double mid = (lo + hi) / 2;
+        (clear(mid) ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+// What a pinhole set is measured against on a saw, seen once: the room inside the blade, and
+// the bore's drawn outline with how far it reaches from the centre (nothing farther out can meet
+// it). Without a bore drawn, a pinhole over the centre is refused.
+struct BoreSeen {
+    double room = 0;
+    EntityList outline;
+    double reach = 0;
+    explicit BoreSeen(const SawData& saw)
+        : room(HoleRoom(saw)), outline(DrawnBoreOutline(saw)), reach(BoreRoom(saw)) {}
+
+    bool met(const PinholeSet& set) const {
+        const double inner = set.BoltCircle / 2 - set.Diameter / 2;
+        if (EntityCount(outline) == 0)
+            return !(inner > reach);
+        if (inner > reach + OutlineTolerance())
+            return false;
+        return OutlinesMeet(outline, PinholeSetOutline(set), OutlineTolerance());
+    }
+};
+
+// The bore's refusal, naming the least bolt circle minus pinhole diameter that clears the bore
+// along the value entered: for a diameter the widest pinholes that clear on this bolt circle,
+// else (or when no diameter does: a centre inside the bore) the least bolt circle that clears.
+QString OutsideTheBore(const PinholeSet& set, PinholeValue entered, const BoreSeen& bore) {
+    auto clearAt = [&](double bolt, double diameter) {
+        PinholeSet s = set;
+        s.BoltCircle = bolt;
+        s.Diameter = diameter;
+        return !bore.met(s);
+    };
+    double across = 2 * bore.reach;
+    const double tiny = LeastShownDiameter();
+    if (entered == PinholeValue::Diameter && tiny < set.Diameter && clearAt(set.BoltCircle, tiny)) {
+        const double widest =
+            LastClear(tiny, set.Diameter, [&](double d) { return clearAt(set.BoltCircle, d); });
+        across = set.BoltCircle - widest;
+    } else {
+        double hi = 2 * (bore.reach + set.Diameter / 2) + 4 * OutlineTolerance();
+        for (int i = 0; i < 8 && !clearAt(hi, set.Diameter); ++i)
+            hi *= 2;
+        if (clearAt(hi, set.Diameter)) {
+            // The least clear bolt circle: halved towards the refused one from the clear side.
+            double lo = set.BoltCircle;
+            for (int i = 0; i < kHalvings; ++i) {
+                const double mid = (lo + hi) / 2;
+                (clearAt(mid, set.Diameter) ? hi : lo) = mid;
+            }
+            across = hi - set.Diameter;
+        }
+    }
+    return QStringLiteral(
+               "Pinholes must lie outside the bore: the bolt circle minus the pinhole diameter must "
+               "be more than ") +
+           Shown(across);
 }
 
 // Why the pinholes of a set with more than one pinhole run into each other, naming the limit of
@@ -58,42 +192,233 @@ QString PinholeOverlap(const PinholeSet& set, PinholeValue entered) {
     }
 }
 
-} // namespace
-
-double HoleRoom(const SawData& saw) {
-    if (!(saw.Diameter > 0) || !std::isfinite(saw.Diameter))
-        return std::numeric_limits<double>::infinity();
-    if (isOn(saw.HasTooth) && ToothDesigned(saw)) {
-        const double root = DesignedToothRoot(saw);
-        if (std::isfinite(root) && root > 0)
-            return root;
-    }
-    return saw.Diameter / 2;
-}
-
-double BoreRoom(const SawData& saw) {
-    if (!BoreNotDrawn(saw).isEmpty())
-        return 0;
-    return BoreReach(saw);
-}
-
-QString PinholeSetFault(const SawData& saw, const PinholeSet& set, PinholeValue entered) {
+// The fault of a set on its own, the blade and the bore seen once.
+QString OwnFault(const PinholeSet& set, PinholeValue entered, const BoreSeen& bore) {
     if (!PinholeSetComplete(set))
         return {};
-    const double room = HoleRoom(saw);
+    const double room = bore.room;
     if (!(set.BoltCircle / 2 + set.Diameter / 2 < room))
         return QStringLiteral(
                    "Pinholes must lie inside the blade: the bolt circle plus the pinhole diameter must "
                    "be less than ") +
                Across(room);
     // The slug the bore cuts out takes pinholes inside it along.
-    const double bore = BoreRoom(saw);
-    if (!(set.BoltCircle / 2 - set.Diameter / 2 > bore))
-        return QStringLiteral(
-                   "Pinholes must lie outside the bore: the bolt circle minus the pinhole diameter must "
-                   "be more than ") +
-               Across(bore);
+    if (bore.met(set))
+        return OutsideTheBore(set, entered, bore);
     return PinholeOverlap(set, entered);
+}
+
+// How near the centre and how far from it the pieces of a list come.
+void BandOf(const EntityList& list, double& inner, double& outer) {
+    inner = std::numeric_limits<double>::infinity();
+    outer = 0;
+    ForEachEntity(list, [&](const DrawEntity& e) {
+        if (KindOf(e) == EntityKind::Line) {
+            // A line's nearest point to the centre may lie between its ends.
+            const double dx = e.X4 - e.X1, dy = e.Y4 - e.Y1;
+            const double len2 = dx * dx + dy * dy;
+            const double t = len2 > 0 ? std::clamp(-(e.X1 * dx + e.Y1 * dy) / len2, 0.0, 1.0) : 0.0;
+            inner = std::min(inner, std::hypot(e.X1 + t * dx, e.Y1 + t * dy));
+            outer = std::max({outer, std::hypot(e.X1, e.Y1), std::hypot(e.X4, e.Y4)});
+        } else {
+            const double d = std::hypot(e.CenterX, e.CenterY);
+            inner = std::min(inner, std::max(d - e.Radius, 0.0));
+            outer = std::max(outer, d + e.Radius);
+        }
+    });
+}
+
+// A hole a pinhole set must stand clear of: another set's pinholes or a slot set's ground, the
+// words that name it, the band round the centre it lies in, and its outline, built the first
+// time a set reaches into the band.
+struct Obstacle {
+    QString head;
+    double inner = 0;
+    double outer = 0;
+    std::function<EntityList()> build;
+    mutable std::optional<EntityList> outline;
+
+    const EntityList& drawn() const {
+        if (!outline)
+            outline = build();
+        return *outline;
+    }
+};
+
+bool Meets(const PinholeSet& set, const Obstacle& o) {
+    const double gap = OutlineTolerance();
+    if (set.BoltCircle / 2 - set.Diameter / 2 > o.outer + gap ||
+        set.BoltCircle / 2 + set.Diameter / 2 < o.inner - gap)
+        return false;
+    return OutlinesMeet(o.drawn(), PinholeSetOutline(set), gap);
+}
+
+bool SlotsDrawn(const SawData& saw) {
+    return !isOn(saw.General.VariablePitch) && isOn(saw.HasSlots) && TeethDrawn(saw);
+}
+
+// The slot sets the saw draws, as obstacles. Every slot of a set is its first turned about the
+// centre, so the first alone gives the set's band.
+std::vector<Obstacle> DrawnSlotObstacles(const SawData& saw) {
+    std::vector<Obstacle> found;
+    if (!SlotsDrawn(saw))
+        return found;
+    const int sets = std::clamp<int>(saw.SlotSet[0].Sets, 0, kSlotSetCount);
+    for (int i = 0; i < sets; ++i) {
+        if (!SlotSetNotDrawn(saw, i).isEmpty())
+            continue;
+        const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
+        SlotSet first = set;
+        first.Number = std::min<std::int16_t>(set.Number, 1);
+        const EntityList one = SlotSetGround(saw, first);
+        if (EntityCount(one) == 0)
+            continue;
+        Obstacle o{QStringLiteral("Pinholes must not overlap the slots of set %1: ").arg(i + 1), 0, 0,
+                   [&saw, set] { return SlotSetGround(saw, set); }, std::nullopt};
+        BandOf(one, o.inner, o.outer);
+        found.push_back(std::move(o));
+    }
+    return found;
+}
+
+Obstacle PinholeObstacle(const PinholeSet& set, int index) {
+    return {QStringLiteral("Pinholes must not overlap the pinholes of set %1: ").arg(index + 1),
+            set.BoltCircle / 2 - set.Diameter / 2, set.BoltCircle / 2 + set.Diameter / 2,
+            [set] { return PinholeSetOutline(set); }, std::nullopt};
+}
+
+// The nearest values either side of `value`, within (lo, hi), that `accepted` takes: stepped
+// out from the value, then halved back to where the refusal ends. Each side is a value `accepted`
+// took, or nothing where none was found.
+struct NearestAccepted {
+    std::optional<double> below, above;
+};
+
+NearestAccepted NearestTaken(double value, double lo, double hi, double step,
+                             const std::function<bool(double)>& accepted) {
+    NearestAccepted found;
+    constexpr int kMostSteps = 400;
+    if (!(hi > lo) || !std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(value))
+        return found;
+    step = std::max(step, (hi - lo) / kMostSteps);
+    for (const int way : {-1, 1}) {
+        double refused = value;
+        for (int i = 1; i <= kMostSteps; ++i) {
+            const double x = value + way * step * i;
+            if (x <= lo || x >= hi)
+                break;
+            if (accepted(x)) {
+                double taken = x;
+                for (int k = 0; k < kHalvings; ++k) {
+                    const double mid = (taken + refused) / 2;
+                    (accepted(mid) ? taken : refused) = mid;
+                }
+                (way < 0 ? found.below : found.above) = taken;
+                break;
+            }
+            refused = x;
+        }
+    }
+    return found;
+}
+
+QString LessOrMore(const QString& what, const NearestAccepted& n) {
+    if (n.below && n.above)
+        return what + QStringLiteral(" must be less than ") + Shown(*n.below) +
+               QStringLiteral(" or more than ") + Shown(*n.above);
+    if (n.below)
+        return what + QStringLiteral(" must be less than ") + Shown(*n.below);
+    return what + QStringLiteral(" must be more than ") + Shown(*n.above);
+}
+
+// The limit that clears a pinhole set refused for an obstacle, along the value entered: the
+// widest pinholes that are taken, else the nearest bolt circles that are.
+QString PinholeLimit(const PinholeSet& set, PinholeValue entered, double room,
+                     const std::function<bool(const PinholeSet&)>& accepted) {
+    auto withDiameter = [&](double d) {
+        PinholeSet s = set;
+        s.Diameter = d;
+        return accepted(s);
+    };
+    auto withBolt = [&](double b) {
+        PinholeSet s = set;
+        s.BoltCircle = b;
+        return accepted(s);
+    };
+    const double tiny = LeastShownDiameter();
+    const bool diameterClears = tiny < set.Diameter && withDiameter(tiny);
+    if (entered != PinholeValue::BoltCircle && diameterClears)
+        return QStringLiteral("the pinhole diameter must be less than ") +
+               Shown(LastClear(tiny, set.Diameter, withDiameter));
+    const double hi = std::isfinite(room) ? 2 * room : 4 * (set.BoltCircle + set.Diameter);
+    const NearestAccepted bolt = NearestTaken(set.BoltCircle, 0, hi, set.Diameter / 8, withBolt);
+    if (bolt.below || bolt.above)
+        return LessOrMore(QStringLiteral("the bolt circle"), bolt);
+    if (diameterClears)
+        return QStringLiteral("the pinhole diameter must be less than ") +
+               Shown(LastClear(tiny, set.Diameter, withDiameter));
+    return QStringLiteral("no pinholes of this set fit there");
+}
+
+// A set's fault against obstacles, after its own fault: the first obstacle met, with the limit
+// that clears every one of them (and keeps the set's own rule).
+QString ObstacleFault(const PinholeSet& set, PinholeValue entered, const BoreSeen& bore,
+                      const std::vector<Obstacle>& obstacles) {
+    const auto met =
+        std::find_if(obstacles.begin(), obstacles.end(), [&](const Obstacle& o) { return Meets(set, o); });
+    if (met == obstacles.end())
+        return {};
+    const auto accepted = [&](const PinholeSet& s) {
+        return OwnFault(s, PinholeValue::Any, bore).isEmpty() &&
+               std::none_of(obstacles.begin(), obstacles.end(),
+                            [&](const Obstacle& o) { return Meets(s, o); });
+    };
+    return met->head + PinholeLimit(set, entered, bore.room, accepted);
+}
+
+// Why each pinhole set in use is not drawn, in one pass: each set in turn against its own rule,
+// the slots drawn and the sets before it that are drawn.
+std::array<QString, kPinholeSetCount> DrawingFaults(const SawData& saw) {
+    std::array<QString, kPinholeSetCount> faults;
+    const std::vector<int> inUse = DrawnPinholeSets(saw.PinholeSet);
+    if (inUse.empty())
+        return faults;
+    const BoreSeen bore(saw);
+    std::vector<Obstacle> before = DrawnSlotObstacles(saw);
+    for (const int j : inUse) {
+        const PinholeSet& set = saw.PinholeSet[static_cast<std::size_t>(j)];
+        QString& fault = faults[static_cast<std::size_t>(j)];
+        fault = OwnFault(set, PinholeValue::Any, bore);
+        if (fault.isEmpty())
+            fault = ObstacleFault(set, PinholeValue::Any, bore, before);
+        if (fault.isEmpty())
+            before.push_back(PinholeObstacle(set, j));
+    }
+    return faults;
+}
+
+} // namespace
+
+QString PinholeSetFault(const SawData& saw, const PinholeSet& set, PinholeValue entered) {
+    if (!PinholeSetComplete(set))
+        return {};
+    return OwnFault(set, entered, BoreSeen(saw));
+}
+
+QString PinholeSetFault(const SawData& saw, int index, const PinholeSet& set, PinholeValue entered) {
+    if (!PinholeSetComplete(set))
+        return {};
+    const BoreSeen bore(saw);
+    if (QString own = OwnFault(set, entered, bore); !own.isEmpty())
+        return own;
+    std::vector<Obstacle> obstacles;
+    const std::array<PinholeSet, kPinholeSetCount> drawn = PinholeSetsToDraw(saw);
+    for (const int j : DrawnPinholeSets(drawn))
+        if (j != index)
+            obstacles.push_back(PinholeObstacle(drawn[static_cast<std::size_t>(j)], j));
+    for (Obstacle& o : DrawnSlotObstacles(saw))
+        obstacles.push_back(std::move(o));
+    return ObstacleFault(set, entered, bore, obstacles);
 }
 
 SetCountAnswer TypedPinholeCount(double value, const PinholeSet& set) {
@@ -114,12 +439,79 @@ SetCountAnswer TypedPinholeCount(double value, const PinholeSet& set) {
     return {1, overlap};
 }
 
+SetCountAnswer TypedPinholeCount(double value, const SawData& saw, int index) {
+    if (index < 0 || index >= kPinholeSetsUsed)
+        return TypedPinholeCount(value);
+    const PinholeSet& was = saw.PinholeSet[static_cast<std::size_t>(index)];
+    const SetCountAnswer answer = TypedPinholeCount(value, was);
+    if (answer.refused || answer.count == 0)
+        return answer;
+    PinholeSet entered = was;
+    entered.Number = static_cast<std::int16_t>(answer.count);
+    const QString fault = PinholeSetFault(saw, index, entered, PinholeValue::Number);
+    if (fault.isEmpty() || fault == answer.told)
+        return answer;
+    return {was.Number, fault, true};
+}
+
+QString PinholeSetDrawingFault(const SawData& saw, int index) {
+    if (index < 0 || index >= kPinholeSetCount)
+        return {};
+    return DrawingFaults(saw)[static_cast<std::size_t>(index)];
+}
+
 std::array<PinholeSet, kPinholeSetCount> PinholeSetsToDraw(const SawData& saw) {
     std::array<PinholeSet, kPinholeSetCount> sets = saw.PinholeSet;
-    for (PinholeSet& set : sets)
-        if (!PinholeSetFault(saw, set).isEmpty())
+    const std::array<QString, kPinholeSetCount> faults = DrawingFaults(saw);
+    const std::vector<int> inUse = DrawnPinholeSets(saw.PinholeSet);
+    for (int i = 0; i < kPinholeSetCount; ++i) {
+        // A set beyond those in use is not drawn either way; it is judged on its own.
+        const bool used = std::find(inUse.begin(), inUse.end(), i) != inUse.end();
+        PinholeSet& set = sets[static_cast<std::size_t>(i)];
+        if (!(used ? faults[static_cast<std::size_t>(i)] : PinholeSetFault(saw, set)).isEmpty())
             set.Diameter = 0;
+    }
     return sets;
+}
+
+QString SlotPinholesFault(const SawData& saw, const SlotSet& set) {
+    if (!isOn(saw.HasPinholes) || saw.NumTeeth < 1)
+        return {};
+    const std::array<PinholeSet, kPinholeSetCount> drawn = PinholeSetsToDraw(saw);
+    std::vector<std::pair<int, Obstacle>> pinholes;
+    for (const int j : DrawnPinholeSets(drawn))
+        pinholes.emplace_back(j, PinholeObstacle(drawn[static_cast<std::size_t>(j)], j));
+    if (pinholes.empty())
+        return {};
+    auto firstMet = [&](const SlotSet& s) -> int {
+        const EntityList ground = SlotSetGround(saw, s);
+        if (EntityCount(ground) == 0)
+            return -1;
+        double inner = 0, outer = 0;
+        BandOf(ground, inner, outer);
+        const double gap = OutlineTolerance();
+        for (const auto& [j, o] : pinholes)
+            if (o.inner <= outer + gap && o.outer >= inner - gap && OutlinesMeet(ground, o.drawn(), gap))
+                return j;
+        return -1;
+    };
+    const int met = firstMet(set);
+    if (met < 0)
+        return {};
+    const QString head = QStringLiteral("Slots must not overlap the pinholes of set %1: ").arg(met + 1);
+    const bool gullet = set.Style == SimpleSlot || set.Style == QuietSlot || set.Style == NoSlotStyle;
+    auto accepted = [&](double v) {
+        SlotSet s = set;
+        (gullet ? s.TotalLength : s.BoltCircle) = v;
+        return SlotSetFault(saw, s).isEmpty() && firstMet(s) < 0;
+    };
+    const double value = gullet ? set.TotalLength : set.BoltCircle;
+    const double hi = std::isfinite(saw.Diameter) && saw.Diameter > 0 ? saw.Diameter : 2 * value;
+    const NearestAccepted n = NearestTaken(value, 0, hi, set.HoleDiameter / 8, accepted);
+    if (!n.below && !n.above)
+        return head + QStringLiteral("no slots of this set fit there");
+    return head +
+           LessOrMore(gullet ? QStringLiteral("the total length") : QStringLiteral("the bolt circle"), n);
 }
 
 int MostLobes() {
@@ -170,21 +562,37 @@ QString BoreFault(const SawData& saw, const BoreData& bore) {
 QString BorePinholesFault(const SawData& saw, const BoreData& bore) {
     if (!isOn(saw.HasPinholes))
         return {};
-    // The innermost edge of the pinhole sets drawn now.
+    // The pinhole sets drawn now, and the innermost edge of them.
+    const std::array<PinholeSet, kPinholeSetCount> drawn = PinholeSetsToDraw(saw);
+    EntityList pinholes = NewEntityList();
     double inner = std::numeric_limits<double>::infinity();
-    for (const int i : DrawnPinholeSets(saw.PinholeSet)) {
-        const PinholeSet& set = saw.PinholeSet[static_cast<std::size_t>(i)];
-        if (PinholeSetFault(saw, set).isEmpty())
-            inner = std::min(inner, set.BoltCircle / 2 - set.Diameter / 2);
+    for (const int i : DrawnPinholeSets(drawn)) {
+        const PinholeSet& set = drawn[static_cast<std::size_t>(i)];
+        inner = std::min(inner, set.BoltCircle / 2 - set.Diameter / 2);
+        AppendEntities(pinholes, PinholeSetOutline(set));
     }
     if (!std::isfinite(inner))
         return {};
-    SawData work = saw;
-    work.Bore = bore;
-    work.HasBore = kOn;
-    if (BoreReach(work) < inner)
+    auto clearWith = [&](const BoreData& b) {
+        SawData work = saw;
+        work.Bore = b;
+        work.HasBore = kOn;
+        if (BoreReach(work) < inner - OutlineTolerance())
+            return true;
+        return !OutlinesMeet(DrawnBoreOutline(work), pinholes, OutlineTolerance());
+    };
+    if (clearWith(bore))
         return {};
-    return QStringLiteral("The bore must lie inside the pinholes: it must reach less than ") + Across(inner) +
+    double across = 2 * inner;
+    // A round bore is entered by its diameter: the widest that clears them, its keyways cut as
+    // drawn (between the keyways, the round bore's own edge decides it).
+    if (bore.BoreStyle == RoundBore && bore.BoreDiameter > 0)
+        across = LastClear(0, bore.BoreDiameter, [&](double d) {
+            BoreData b = bore;
+            b.BoreDiameter = d;
+            return clearWith(b);
+        });
+    return QStringLiteral("The bore must lie inside the pinholes: it must reach less than ") + Shown(across) +
            QStringLiteral(" across");
 }
 

@@ -2,6 +2,7 @@
 // refuses a value by, naming the limit, and by which a saw file's holes are drawn or not.
 #pragma once
 
+#include "document/EntityList.h"
 #include "document/EntryRules.h"
 #include "document/SawData.h"
 
@@ -16,28 +17,66 @@ namespace vantrel {
 // diameter.
 double HoleRoom(const SawData& saw);
 
-// The radius the pinholes and Inside slots stay outside: the farthest reach of the bore the saw
-// draws (with its keyways, BoreReach); 0 without a bore, or with one that is not drawn.
+// The farthest reach of the bore the saw draws (with its keyways, BoreReach); 0 without a bore,
+// or with one that is not drawn. A hole farther out than this from the centre stands clear of
+// the bore; nearer in, it is measured against the bore as drawn (DrawnBoreOutline).
 double BoreRoom(const SawData& saw);
+
+// The bore's part as the saw draws it (BorePart: the bore, or its round bore broken by the
+// keyways), built on a copy with no message shown; an empty list when no bore is drawn.
+EntityList DrawnBoreOutline(const SawData& saw);
+
+// The pinholes of `set` alone, placed as the drawing places them.
+EntityList PinholeSetOutline(const PinholeSet& set);
 
 // The value of a pinhole set being entered, so that a refusal names the limit of that value.
 enum class PinholeValue { Any, Number, Diameter, BoltCircle };
 
-// Why a complete pinhole set cannot be drawn, or empty when it can (or is not complete): it lies
-// outside the blade ("Pinholes must lie inside the blade: the bolt circle plus the pinhole
-// diameter must be less than <2 x HoleRoom>"), inside the bore ("Pinholes must lie outside the
-// bore: the bolt circle minus the pinhole diameter must be more than <2 x BoreRoom>"), or its
-// pinholes overlap one another ("Pinholes of one set must not overlap: " and the limit of the
-// value `entered`: the pinhole diameter, the bolt circle or the number of pinholes).
+// Why a complete pinhole set cannot be drawn on its own, or empty when it can (or is not
+// complete): it lies outside the blade ("Pinholes must lie inside the blade: the bolt circle plus
+// the pinhole diameter must be less than <2 x HoleRoom>"), meets the bore or a keyway as drawn
+// ("Pinholes must lie outside the bore: the bolt circle minus the pinhole diameter must be more
+// than <x>", x the least that clears them along the value `entered`: the bolt circle, or for a
+// diameter the widest pinholes that clear), or its pinholes overlap one another ("Pinholes of one
+// set must not overlap: " and the limit of the value `entered`: the pinhole diameter, the bolt
+// circle or the number of pinholes).
 QString PinholeSetFault(const SawData& saw, const PinholeSet& set, PinholeValue entered = PinholeValue::Any);
+
+// The rule every window enters pinhole set `index` (0..3) by: `set`, the set as entered, judged
+// on `saw` (which holds the sets as they were before the entry). PinholeSetFault, else its
+// pinholes meet the pinholes of another set the saw draws ("Pinholes must not overlap the
+// pinholes of set <n>: ") or a slot set the saw draws ("Pinholes must not overlap the slots of
+// set <n>: "), followed by a limit of the value `entered` that clears them: "the pinhole
+// diameter must be less than <x>", or "the bolt circle must be less than <x> or more than <y>"
+// (either side alone where only one clears), or, where neither value clears them, "no pinholes
+// of this set fit there".
+QString PinholeSetFault(const SawData& saw, int index, const PinholeSet& set,
+                        PinholeValue entered = PinholeValue::Any);
 
 // A count typed for pinhole set `set` (TypedPinholeCount), then held to the most pinholes of the
 // set's diameter that fit round its bolt circle without overlapping, told with PinholeSetFault's
 // words for the number.
 SetCountAnswer TypedPinholeCount(double value, const PinholeSet& set);
+// The same for set `index` of `saw` (as it was before the entry), then refused, the set keeping
+// its count, when the count held so leaves a set the windows do not take (the rule above, for
+// the number).
+SetCountAnswer TypedPinholeCount(double value, const SawData& saw, int index);
 
-// The saw's pinhole sets with those outside the blade emptied: the sets that are drawn.
+// Why pinhole set `index` of the saw is not drawn: PinholeSetFault, else its pinholes meet a slot
+// set the saw draws, or a pinhole set before it that is drawn (in the words of the rule above);
+// empty when it is drawn or is not a set the saw draws.
+QString PinholeSetDrawingFault(const SawData& saw, int index);
+
+// The saw's pinhole sets with those not drawn (PinholeSetDrawingFault) emptied: the sets that
+// are drawn.
 std::array<PinholeSet, kPinholeSetCount> PinholeSetsToDraw(const SawData& saw);
+
+// Why slot set `set`, entered into `saw` (which holds the slots as they were before the entry),
+// would run into pinholes the saw draws ("Slots must not overlap the pinholes of set <n>: " and
+// a limit that clears them: of the total length of a Simple or Quiet slot, of the bolt circle of
+// an Outside or Inside slot), or empty: the slots' side of the rule that keeps pinholes clear of
+// the slots.
+QString SlotPinholesFault(const SawData& saw, const SlotSet& set);
 
 // The most lobes one lobe spline's drawing holds (two arcs a lobe in one entity list), and what
 // the user is told of more.
@@ -54,9 +93,11 @@ QString LobeOverlapFault(const BoreData& bore);
 // the blade: it must reach less than <2 x HoleRoom> across"); empty when it can.
 QString BoreFault(const SawData& saw, const BoreData& bore);
 
-// Why the bore `bore` would swallow a pinhole set the saw draws ("The bore must lie inside the
-// pinholes: it must reach less than <n> across"), or empty: the bore's side of the rule that
-// keeps pinholes outside the bore, for the windows that enter a bore.
+// Why the bore `bore`, as drawn, would meet a pinhole set the saw draws ("The bore must lie inside
+// the pinholes: it must reach less than <n> across": for a round bore the widest bore diameter
+// that clears them, its keyways cut as drawn; for another bore the pinholes' innermost edge), or
+// empty: the bore's side of the rule that keeps pinholes outside the bore, for the windows that
+// enter a bore.
 QString BorePinholesFault(const SawData& saw, const BoreData& bore);
 
 } // namespace vantrel

@@ -75,7 +75,7 @@ QString SlotSetNotDrawn(const SawData& saw, int index) {
 QString PinholeSetNotDrawn(const SawData& saw, int index) {
     if (!isOn(saw.HasPinholes) || index < 0 || index >= kPinholeSetCount)
         return {};
-    return PinholeSetFault(saw, saw.PinholeSet[static_cast<std::size_t>(index)]);
+    return PinholeSetDrawingFault(saw, index);
 }
 
 QStringList NotDrawnReasons(const SawData& saw) {

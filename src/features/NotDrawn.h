@@ -56,7 +56,7 @@ QString SlotsNotDrawn(const SawData& saw);
 // empty when it is drawn, and for a set beyond the saw's count of sets.
 QString SlotSetNotDrawn(const SawData& saw, int index);
 
-// Why pinhole set `index` is not drawn (PinholeSetFault), or empty.
+// Why pinhole set `index` is not drawn (PinholeSetDrawingFault), or empty.
 QString PinholeSetNotDrawn(const SawData& saw, int index);
 
 // The reasons of everything not drawn, or drawn other than the file holds it (keyways cut into

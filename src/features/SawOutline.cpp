@@ -100,6 +100,11 @@ QString ProblemLine(const OutlineProblem& p) {
                QStringLiteral(" (%1 from the centre, the rim %2).")
                    .arg(std::hypot(p.Fault.At.X, p.Fault.At.Y), 0, 'f', 4)
                    .arg(p.Rim, 0, 'f', 4);
+    case OutlineFaultKind::Nested:
+        if (!p.OtherPart)
+            return part + QStringLiteral(": a hole at ") + at + QStringLiteral(" lies outside the blade.");
+        return part + QStringLiteral(": a hole at ") + at + QStringLiteral(" lies inside a hole of ") +
+               OutlinePartName(*p.OtherPart) + QStringLiteral(".");
     case OutlineFaultKind::SplitRun:
         return part +
                QStringLiteral(": the outline falls into separate pieces, not one closed loop round the "
@@ -138,6 +143,12 @@ std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const Out
         cuts.loopTipRadius = (saw->Diameter - saw->TipClearance) / 2;
     if (saw != nullptr && saw->Diameter > 0 && std::isfinite(saw->Diameter))
         cuts.rim = std::max(saw->Diameter / 2, TipLoopReach(*saw));
+    // The teeth are the blade's own outline: every hole lies inside them.
+    for (const OutlinePart& p : parts)
+        if (p.Kind == OutlinePartKind::Teeth && p.Count > 0) {
+            cuts.bladeFirst = p.First;
+            cuts.bladeCount = p.Count;
+        }
     std::vector<OutlineFault> faults = CheckOutline(list, tolerance, cuts, true, limit);
     if (faults.size() < limit)
         if (const std::optional<OutlineFault> split = TeethSplit(list, parts, tolerance))

@@ -46,13 +46,11 @@ double Side1Length(const SlotGeometry& g) {
     return PointDistance(PlanePoint{g.Side1.X1, g.Side1.Y1}, PlanePoint{g.Side1.X2, g.Side1.Y2});
 }
 
-// Builds set i and joins its entities onto `list`; false when the set is not built or joined.
-bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& list) {
+// Builds the slots of set i, as the drawing places them, into `slotList`; false when the set
+// has not the values to be built, or builds to no finite outline. Not judged by the set rules.
+bool BuildSlotList(SawData& saw, int i, ToothGeometry& tooth, SlotList& slotList) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
     if (set.Number < 0 || set.Style < NoSlotStyle || set.Style > InsideSlot || !SlotSetFinite(set))
-        return false;
-    // A set no window takes (a saw file's) is not drawn; the main window says why.
-    if (!SlotSetFault(saw, set).isEmpty())
         return false;
     const std::int16_t N = set.Number;
     const std::int16_t T = saw.NumTeeth;
@@ -81,15 +79,7 @@ bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& list) {
     if (!buildable)
         return false;
 
-    // A count from a file that no entity list could hold is refused before anything is sized
-    // for it, with the message the join would give.
-    const double perSlot = (set.Style == SimpleSlot || set.Style == OutsideSlot) ? 3 : 4;
-    if (perSlot * N > EntityCapacity(CurrentMemorySize())) {
-        ShowMessage(QStringLiteral("Increase dxf memory!"), ProgramTitle());
-        return false;
-    }
-
-    SlotList slotList(static_cast<std::size_t>(N) + 1);
+    slotList.assign(static_cast<std::size_t>(N) + 1, SlotGeometry{});
     const PlanePoint gulletCentre{tooth.Gullet.CenterX, tooth.Gullet.CenterY};
     switch (set.Style) {
     case SimpleSlot: {
@@ -116,13 +106,32 @@ bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& list) {
         PlaceQuietSlots(slotList, N, T, set.StartAngle);
         break;
     }
-
     if (!std::all_of(slotList.begin(), slotList.end(), FiniteSlot))
         return false;
-    const bool joined = AppendSlotEntities(slotList, list, N, set.Style);
     if (set.Style == OutsideSlot)
         set.FaceLength = Side1Length(slotList[0]);
-    return joined;
+    return true;
+}
+
+// Builds set i and joins its entities onto `list`; false when the set is not built or joined.
+bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& list) {
+    SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
+    if (set.Number < 0 || set.Style < NoSlotStyle || set.Style > InsideSlot || !SlotSetFinite(set))
+        return false;
+    // A set no window takes (a saw file's) is not drawn; the main window says why.
+    if (!SlotSetFault(saw, set).isEmpty())
+        return false;
+    // A count from a file that no entity list could hold is refused before anything is sized
+    // for it, with the message the join would give.
+    const double perSlot = (set.Style == SimpleSlot || set.Style == OutsideSlot) ? 3 : 4;
+    if (perSlot * set.Number > EntityCapacity(CurrentMemorySize())) {
+        ShowMessage(QStringLiteral("Increase dxf memory!"), ProgramTitle());
+        return false;
+    }
+    SlotList slotList;
+    if (!BuildSlotList(saw, i, tooth, slotList))
+        return false;
+    return AppendSlotEntities(slotList, list, set.Number, set.Style);
 }
 
 } // namespace
@@ -163,6 +172,60 @@ void GenerateSlots(SawData& saw, EntityList& list, std::vector<BuiltSlotSet>* bu
             built->push_back(
                 {i, saw.SlotSet[static_cast<std::size_t>(i)].Style, first, EntityCount(list) - first});
     }
+}
+
+EntityList SlotSetGround(const SawData& saw, const SlotSet& set) {
+    EntityList ground = NewEntityList();
+    if (saw.NumTeeth < 1 || set.Number < 1 || set.Number > std::max<int>(saw.NumTeeth, kMaxSlotsChecked))
+        return ground;
+    SawData alone = saw;
+    alone.SlotSet = {};
+    alone.SlotSet[0] = set;
+    alone.SlotSet[0].Sets = 1;
+    SnapSlotStartAngle(alone, 0);
+    SlotList built;
+    {
+        MessagesSilenced quiet;
+        ToothGeometry tooth{};
+        CalculateTooth(alone, tooth);
+        if (!BuildSlotList(alone, 0, tooth, built))
+            return ground;
+    }
+    const std::int16_t style = alone.SlotSet[0].Style;
+    auto line = [&](double x1, double y1, double x2, double y2) {
+        AddEntity(ground, MakeLine(x1, y1, x2, y2));
+    };
+    auto arc = [&](const ToothArc& a) {
+        AddEntity(ground, MakeArc(a.CenterX, a.CenterY, a.Radius, a.StartAngle, a.EndAngle));
+    };
+    for (int k = 0; k < std::min<int>(set.Number, static_cast<int>(built.size())); ++k) {
+        const SlotGeometry& g = built[static_cast<std::size_t>(k)];
+        const ToothLine& a = g.Side1;
+        const ToothLine& b = g.Side2;
+        switch (style) {
+        case SimpleSlot:
+        case OutsideSlot:
+            // Closed across the mouth, where the slot opens the tooth outline.
+            line(a.X1, a.Y1, a.X2, a.Y2);
+            line(b.X1, b.Y1, b.X2, b.Y2);
+            arc(g.HoleArc);
+            line(a.X1, a.Y1, b.X1, b.Y1);
+            break;
+        case InsideSlot:
+            line(a.X1, a.Y1, a.X2, a.Y2);
+            line(b.X1, b.Y1, b.X2, b.Y2);
+            arc(g.OuterArc);
+            arc(g.HoleArc);
+            break;
+        default:
+            // One cut, there and back, and the hole it curls round.
+            line(a.X1, a.Y1, a.X2, a.Y2);
+            line(a.X2, a.Y2, a.X1, a.Y1);
+            AddEntity(ground, MakeCircle(g.HoleArc.CenterX, g.HoleArc.CenterY, g.HoleArc.Radius));
+            break;
+        }
+    }
+    return ground;
 }
 
 void CalculateSlotFaceLength(SawData& saw, std::int16_t index) {

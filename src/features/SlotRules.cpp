@@ -7,6 +7,7 @@
 #include "features/SlotGeneration.h"
 #include "features/SlotGeometry.h"
 #include "features/SlotToothCuts.h"
+#include "geometry/OutlineCheck.h"
 #include "geometry/ToothDesign.h"
 
 #include <algorithm>
@@ -34,12 +35,51 @@ QString Shown(double value) {
     return FormatDisplay(PlainNumberText(value)).trimmed();
 }
 
-// The shortest total length that keeps the hole of a Simple or Quiet slot below its gullet: a
-// Simple slot's hole clear of the gullet circle, a Quiet slot's cut still running down from the
-// gullet to where its curl leaves it (a diameter times (1 + sqrt 3) / 2).
-double ShortestTotalLength(const SlotSet& set) {
+// Whether the tooth of `saw` can be designed with one gullet arc a Simple or Quiet slot hangs
+// from.
+bool HangsFromGullet(const SawData& saw) {
+    return saw.Diameter > 0 && saw.NumTeeth >= 1 && saw.GulletRadius > 0 && saw.ToothStyle >= SquareBack &&
+           SlotStyleAllowed(saw.ToothStyle, QuietSlot);
+}
+
+// The shortest total length that keeps the hole of a Simple slot below its gullet: the sides must
+// run down from where they leave the tooth outline to where they meet the hole, each longer than
+// the shortest piece the outline keeps. The sides' mouths stay where they are as the slot grows,
+// and their hole ends go down with the length, so slot 0 is built once deep in the plate and its
+// shorter side measured. Without a tooth, the sides leave the gullet circle of the saw's radius.
+double ShortestSimpleLength(const SawData& saw, const SlotSet& set) {
     const double d = set.HoleDiameter;
-    return set.Style == SimpleSlot ? d : d * (1 + std::sqrt(3.0)) / 2;
+    const double half = SlotWidthOf(set) / 2;
+    // Where the sides meet the hole, above its centre; where they meet the gullet circle, below
+    // the gullet's centre.
+    const double onHole = LegFromHypotenuse(d / 2, half);
+    const double g = saw.GulletRadius > 0 ? saw.GulletRadius : 0;
+    double least = d / 2 + onHole - g + LegFromHypotenuse(g, half);
+    if (HangsFromGullet(saw)) {
+        SawData work = saw;
+        ToothGeometry tooth{};
+        CalculateTooth(work, tooth);
+        SlotSet deep = set;
+        deep.TotalLength = d / 2 + onHole + std::min(d + tooth.Gullet.Radius, saw.Diameter / 4);
+        SlotGeometry slot{};
+        SideCuts cuts{};
+        CalculateSimpleSlot(deep, slot, tooth.Gullet.Radius,
+                            PlanePoint{tooth.Gullet.CenterX, tooth.Gullet.CenterY});
+        TrimSlotToOutline(tooth, saw.NumTeeth, slot, cuts);
+        const auto length = [](const ToothLine& l) { return std::hypot(l.X1 - l.X2, l.Y1 - l.Y2); };
+        const double side = std::min(length(slot.Side1), length(slot.Side2));
+        if (std::isfinite(side) && cuts[0] != kCutNone && cuts[1] != kCutNone)
+            least = deep.TotalLength - side;
+    }
+    return least + ShortestPiece();
+}
+
+// The shortest total length that keeps the hole of a Simple or Quiet slot below its gullet: for a
+// Simple slot ShortestSimpleLength, for a Quiet slot its cut still running down from the gullet
+// to where its curl leaves it (a diameter times (1 + sqrt 3) / 2).
+double ShortestTotalLength(const SawData& saw, const SlotSet& set) {
+    const double d = set.HoleDiameter;
+    return set.Style == SimpleSlot ? ShortestSimpleLength(saw, set) : d * (1 + std::sqrt(3.0)) / 2;
 }
 
 // How near the saw centre the hole of a Simple or Quiet slot of `set` comes when its total length
@@ -61,19 +101,40 @@ double GulletSlotInnerEnd(const SlotSet& set, const ToothGeometry& tooth, double
     return std::hypot(slot.HoleArc.CenterX, slot.HoleArc.CenterY) - std::fabs(slot.HoleArc.Radius);
 }
 
-// Why a Simple or Quiet slot runs into the bore or past the saw's centre, with the longest total
-// length that keeps it clear; empty when it is clear, or when the saw has no gullet to hang it
-// from.
+// Whether the slots of `set` meet the bore as drawn (`bore`, reaching `reach` from the centre),
+// each slot measured as the drawing builds and places it; `inner` is how near the centre the
+// slots come, so that slots farther out are clear at once.
+bool SlotsMeetBore(const SawData& saw, const SlotSet& set, const EntityList& bore, double reach,
+                   double inner) {
+    if (EntityCount(bore) == 0 || inner > reach + OutlineTolerance())
+        return false;
+    const EntityList ground = SlotSetGround(saw, set);
+    // Slots that cannot be built yet (no teeth to place them by) are held to the bore's reach.
+    if (EntityCount(ground) == 0)
+        return !(inner > reach);
+    return OutlinesMeet(bore, ground, OutlineTolerance());
+}
+
+// Why a Simple or Quiet slot runs into the bore (or a keyway) as drawn, or past the saw's centre,
+// with the longest total length that keeps it clear; empty when it is clear, or when the saw has
+// no gullet to hang it from.
 QString GulletSlotTooLong(const SawData& saw, const SlotSet& set) {
-    if (!(saw.Diameter > 0) || saw.NumTeeth < 1 || !(saw.GulletRadius > 0) ||
-        !SlotStyleAllowed(saw.ToothStyle, QuietSlot) || saw.ToothStyle < SquareBack || !SlotSetFinite(set))
+    if (!HangsFromGullet(saw) || !SlotSetFinite(set))
         return {};
     SawData work = saw;
     ToothGeometry tooth{};
     CalculateTooth(work, tooth);
-    const double clear = BoreRoom(saw);
-    auto fits = [&](double length) { return GulletSlotInnerEnd(set, tooth, length) > clear; };
-    if (fits(set.TotalLength) || std::isnan(GulletSlotInnerEnd(set, tooth, set.TotalLength)))
+    const double reach = BoreRoom(saw);
+    const EntityList bore = reach > 0 ? DrawnBoreOutline(saw) : NewEntityList();
+    auto fits = [&](double length) {
+        const double inner = GulletSlotInnerEnd(set, tooth, length);
+        if (!(inner > 0))
+            return false;
+        SlotSet s = set;
+        s.TotalLength = length;
+        return !SlotsMeetBore(saw, s, bore, reach, inner);
+    };
+    if (std::isnan(GulletSlotInnerEnd(set, tooth, set.TotalLength)) || fits(set.TotalLength))
         return {};
     // The hole comes nearer the centre as the slot grows: the longest that fits, by halving.
     double lo = 0, hi = set.TotalLength;
@@ -114,10 +175,13 @@ QString SlotSetFault(const SawData& saw, const SlotSet& set) {
         return TooManySlotsForTeeth(saw.NumTeeth);
     const bool gulletSlot = set.Style == SimpleSlot || set.Style == QuietSlot || set.Style == NoSlotStyle;
     if (gulletSlot && set.HoleDiameter > 0 && set.TotalLength > 0 && std::isfinite(set.HoleDiameter) &&
-        !(set.TotalLength > ShortestTotalLength(set)))
-        return QStringLiteral(
-                   "The slot's hole must lie below the gullet: the total length must be more than ") +
-               Shown(ShortestTotalLength(set));
+        std::isfinite(set.Width)) {
+        const double shortest = ShortestTotalLength(saw, set);
+        if (!(set.TotalLength > shortest))
+            return QStringLiteral(
+                       "The slot's hole must lie below the gullet: the total length must be more than ") +
+                   Shown(shortest);
+    }
     if (gulletSlot && set.HoleDiameter > 0 && set.TotalLength > 0)
         if (QString tooLong = GulletSlotTooLong(saw, set); !tooLong.isEmpty())
             return tooLong;
@@ -127,11 +191,28 @@ QString SlotSetFault(const SawData& saw, const SlotSet& set) {
         if (!(InsideSlotReach(set) < room))
             return QStringLiteral("Inside slots must lie inside the blade: they must reach less than ") +
                    Shown(2 * room) + QStringLiteral(" across");
-        const double bore = BoreRoom(saw);
-        if (!(set.BoltCircle / 2 - set.HoleDiameter / 2 > bore))
+        const double reach = BoreRoom(saw);
+        const EntityList bore = reach > 0 ? DrawnBoreOutline(saw) : NewEntityList();
+        // The hole is the slot's nearest part to the centre: nothing of it comes nearer than the
+        // hole's inner edge.
+        auto meets = [&](double boltCircle) {
+            SlotSet s = set;
+            s.BoltCircle = boltCircle;
+            const double inner = boltCircle / 2 - s.HoleDiameter / 2;
+            return EntityCount(bore) == 0 ? !(inner > reach) : SlotsMeetBore(saw, s, bore, reach, inner);
+        };
+        if (meets(set.BoltCircle)) {
+            // The least bolt circle that clears the bore, halved towards it from a clear one.
+            double lo = set.BoltCircle;
+            double hi = 2 * (reach + set.HoleDiameter / 2) + 4 * OutlineTolerance();
+            for (int i = 0; i < 60; ++i) {
+                const double mid = (lo + hi) / 2;
+                (meets(mid) ? lo : hi) = mid;
+            }
             return QStringLiteral("Inside slots must lie outside the bore: the bolt circle minus the hole "
                                   "diameter must be more than ") +
-                   Shown(2 * bore);
+                   Shown(hi - set.HoleDiameter);
+        }
     }
     return {};
 }

@@ -90,13 +90,14 @@ std::optional<SlotClearing> ClearSlotSetRecord(SawData& saw, int index);
 // judged by nothing); empty when it can:
 // - more slots than the saw has teeth ("Only up to <n> slots allowed: no more slots than teeth");
 // - a Simple or Quiet slot whose hole reaches into its gullet ("The slot's hole must lie below
-//   the gullet: the total length must be more than <x>"), or into the bore or past the saw's
-//   centre ("The slot must end clear of the bore and the saw's centre: the total length must be
-//   less than <x>");
+//   the gullet: the total length must be more than <x>": a Simple slot's sides must run down
+//   from the tooth outline to the hole, a Quiet slot's cut from the gullet to its curl), or into
+//   the bore or a keyway as drawn, or past the saw's centre ("The slot must end clear of the bore
+//   and the saw's centre: the total length must be less than <x>");
 // - an Inside slot beyond the root of the teeth ("Inside slots must lie inside the blade: they
-//   must reach less than <2 x HoleRoom> across") or reaching into the bore ("Inside slots must
-//   lie outside the bore: the bolt circle minus the hole diameter must be more than
-//   <2 x BoreRoom>").
+//   must reach less than <2 x HoleRoom> across") or meeting the bore or a keyway as drawn
+//   ("Inside slots must lie outside the bore: the bolt circle minus the hole diameter must be
+//   more than <x>", x of the least bolt circle that clears them).
 // Every window refuses a value by it; the drawing leaves out a set a saw file holds so.
 QString SlotSetFault(const SawData& saw, const SlotSet& set);
 // Set `index` (0..3) of the saw; empty for any other index.

@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <numeric>
+#include <set>
 #include <unordered_map>
+#include <utility>
 
 namespace vantrel {
 
@@ -178,6 +181,10 @@ public:
     void checkEnds();
     void checkCrossings();
     void checkRim();
+    void checkNesting();
+
+    const std::vector<Piece>& pieces() const { return pieces_; }
+    void intersect(const Piece& p, const Piece& q, std::vector<PlanePoint>& out) const;
 
     std::vector<OutlineFault> result() {
         std::stable_sort(faults_.begin(), faults_.end(),
@@ -194,7 +201,8 @@ private:
     void takeOne(const DrawEntity& e, int index);
     double distanceTo(const Piece& p, const PlanePoint& q) const;
     bool liesOnAnother(const PlanePoint& q, int self) const;
-    void intersect(const Piece& p, const Piece& q, std::vector<PlanePoint>& out) const;
+    int runOf(int piece);
+    void join(int a, int b) { runParent_[static_cast<std::size_t>(runOf(a))] = runOf(b); }
     void lineLine(const Piece& p, const Piece& q, std::vector<PlanePoint>& out) const;
     void lineArc(const Piece& line, const Piece& arc, std::vector<PlanePoint>& out) const;
     void arcArc(const Piece& p, const Piece& q, std::vector<PlanePoint>& out) const;
@@ -205,7 +213,22 @@ private:
     std::size_t limit_;
     std::vector<Piece> pieces_;
     std::vector<OutlineFault> faults_;
+    // The runs the pieces make where their ends meet (a union of sets), and the pieces with an
+    // end that meets no other end or more than one: their runs are not closed.
+    std::vector<int> runParent_;
+    std::vector<bool> openEnd_;
+    // The pieces found crossing, by index: the runs they join have no inside to speak of.
+    std::vector<std::pair<int, int>> crossed_;
 };
+
+int Checker::runOf(int piece) {
+    auto at = [this](int i) -> int& { return runParent_[static_cast<std::size_t>(i)]; };
+    while (at(piece) != piece) {
+        at(piece) = at(at(piece));
+        piece = at(piece);
+    }
+    return piece;
+}
 
 void Checker::takeOne(const DrawEntity& e, int index) {
     const EntityKind k = KindOf(e);
@@ -253,6 +276,9 @@ void Checker::checkEnds() {
     for (std::size_t i = 0; i < ends.size(); ++i)
         grid[key(cellOf(ends[i].at.X), cellOf(ends[i].at.Y))].push_back(static_cast<int>(i));
 
+    runParent_.resize(pieces_.size());
+    std::iota(runParent_.begin(), runParent_.end(), 0);
+    openEnd_.assign(pieces_.size(), false);
     std::vector<bool> freeUsed(cuts_.free.size(), false);
     for (std::size_t i = 0; i < ends.size() && !full(); ++i) {
         const End& e = ends[i];
@@ -274,7 +300,10 @@ void Checker::checkEnds() {
         const int entity = pieces_[static_cast<std::size_t>(e.piece)].entity;
         const auto onto = std::find_if(cuts_.ontoOutline.begin(), cuts_.ontoOutline.end(),
                                        [&](const PlanePoint& p) { return Distance(p, e.at) <= tol_; });
+        if (meets != 1)
+            openEnd_[static_cast<std::size_t>(e.piece)] = true;
         if (onto != cuts_.ontoOutline.end()) {
+            openEnd_[static_cast<std::size_t>(e.piece)] = true;
             if (!liesOnAnother(e.at, e.piece))
                 fault(OutlineFaultKind::OffOutline, entity, e.at);
             continue;
@@ -282,6 +311,7 @@ void Checker::checkEnds() {
         if (meets == 1) {
             // Each joint once, from its first end.
             const End& o = ends[static_cast<std::size_t>(met)];
+            join(e.piece, o.piece);
             if (met > static_cast<int>(i) && o.piece != e.piece) {
                 const Piece& p = pieces_[static_cast<std::size_t>(e.piece)];
                 const Piece& q = pieces_[static_cast<std::size_t>(o.piece)];
@@ -504,6 +534,7 @@ void Checker::checkCrossings() {
             if (!excused(p, q, x)) {
                 fault(OutlineFaultKind::Crossing, std::min(p.entity, q.entity), x,
                       std::max(p.entity, q.entity));
+                crossed_.emplace_back(i, j);
                 return;
             }
     };
@@ -533,7 +564,360 @@ void Checker::checkCrossings() {
                 tryPair(l, static_cast<int>(j));
 }
 
+namespace {
+
+// Adds to `count` the places where the ray from `from` along (ux, uy) crosses piece p. False
+// when the ray passes within `tol` of one of the piece's ends or grazes it: the count there would
+// depend on rounding, and the caller tries another direction.
+bool RayCrossings(const Piece& p, const PlanePoint& from, double ux, double uy, double tol, int& count) {
+    auto nearRay = [&](const PlanePoint& q) {
+        const double dx = q.X - from.X, dy = q.Y - from.Y;
+        return dx * ux + dy * uy > -tol && std::fabs(dx * uy - dy * ux) <= tol;
+    };
+    if (p.hasEnds() && (nearRay(p.a) || nearRay(p.b)))
+        return false;
+    if (p.kind == PieceKind::Line) {
+        const double dx = p.b.X - p.a.X, dy = p.b.Y - p.a.Y;
+        const double denom = ux * dy - uy * dx;
+        if (denom == 0)
+            return true; // parallel, and clear of both ends: no crossing
+        const double ax = p.a.X - from.X, ay = p.a.Y - from.Y;
+        const double t = (ax * dy - ay * dx) / denom;
+        const double s = (ax * uy - ay * ux) / denom;
+        if (t > 0 && s >= 0 && s <= 1)
+            ++count;
+        return true;
+    }
+    const double fx = from.X - p.cx, fy = from.Y - p.cy;
+    const double along = fx * ux + fy * uy;
+    const double across = std::fabs(fx * uy - fy * ux); // the ray's line from the centre
+    if (std::fabs(across - p.r) <= tol && -along > 0)
+        return false;
+    if (across >= p.r)
+        return true;
+    const double half = std::sqrt(p.r * p.r - across * across);
+    for (const double t : {-along - half, -along + half}) {
+        if (!(t > 0))
+            continue;
+        const double x = from.X + t * ux - p.cx, y = from.Y + t * uy - p.cy;
+        if (OnArc(p, std::atan2(y, x), 0))
+            ++count;
+    }
+    return true;
+}
+
+// Whether `at` lies inside the closed run of `pieces` numbered `members`: a ray from it crosses
+// them an odd number of times. Directions whose ray passes through a joint or grazes an arc are
+// passed over for the next.
+bool Encloses(const std::vector<Piece>& pieces, const std::vector<int>& members, const PlanePoint& at,
+              double tol) {
+    static constexpr double kDirections[] = {0.3927, 1.9635, 2.7489, 4.1233, 5.3014, 0.8836, 3.5343, 5.8905};
+    int count = 0;
+    for (const double angle : kDirections) {
+        const double ux = std::cos(angle), uy = std::sin(angle);
+        count = 0;
+        bool clean = true;
+        for (std::size_t k = 0; k < members.size() && clean; ++k)
+            clean = RayCrossings(pieces[static_cast<std::size_t>(members[k])], at, ux, uy, tol, count);
+        if (clean)
+            break;
+    }
+    return count % 2 == 1;
+}
+
+// A point on a piece: its start, or a circle's point at angle 0.
+PlanePoint PointOn(const Piece& p) {
+    return p.hasEnds() ? p.a : PlanePoint{p.cx + p.r, p.cy};
+}
+
+bool BoxInside(const Box& inner, const Box& outer, double tol) {
+    return inner.minX >= outer.minX - tol && inner.maxX <= outer.maxX + tol &&
+           inner.minY >= outer.minY - tol && inner.maxY <= outer.maxY + tol;
+}
+
+bool BoxesApart(const Box& p, const Box& q, double tol) {
+    return p.maxX + tol < q.minX || q.maxX + tol < p.minX || p.maxY + tol < q.minY || q.maxY + tol < p.minY;
+}
+
+// The distance from the centre of the blade to the nearest point of a piece.
+double NearestToCentre(const Piece& p) {
+    if (p.kind == PieceKind::Line) {
+        const double dx = p.b.X - p.a.X, dy = p.b.Y - p.a.Y;
+        const double t = std::clamp(-(p.a.X * dx + p.a.Y * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        return std::hypot(p.a.X + t * dx, p.a.Y + t * dy);
+    }
+    const double toward = std::atan2(-p.cy, -p.cx);
+    const double d = std::hypot(p.cx, p.cy);
+    if (p.kind == PieceKind::Circle || OnArc(p, toward, 0))
+        return std::fabs(d - p.r);
+    return std::min(std::hypot(p.a.X, p.a.Y), std::hypot(p.b.X, p.b.Y));
+}
+
+// Boxes found by the cells of a grid they cover: the boxes that may hold a point, or that may
+// touch another box. Cells are about twice the typical box; boxes too large for the grid are
+// handed out for every question.
+class BoxGrid {
+public:
+    BoxGrid(const std::vector<Box>& boxes, double tol) : tol_(tol) {
+        std::vector<double> sizes;
+        for (const Box& b : boxes)
+            sizes.push_back(std::max(b.maxX - b.minX, b.maxY - b.minY));
+        if (!sizes.empty()) {
+            std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2),
+                             sizes.end());
+            cell_ = std::max(2 * sizes[sizes.size() / 2], 100 * tol);
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const Box& b = boxes[i];
+            const std::int64_t x0 = cellOf(b.minX - tol), x1 = cellOf(b.maxX + tol);
+            const std::int64_t y0 = cellOf(b.minY - tol), y1 = cellOf(b.maxY + tol);
+            if (x1 - x0 >= kMostCells || y1 - y0 >= kMostCells) {
+                large_.push_back(static_cast<int>(i));
+                continue;
+            }
+            for (std::int64_t x = x0; x <= x1; ++x)
+                for (std::int64_t y = y0; y <= y1; ++y)
+                    cells_[CellKey(x, y)].push_back(static_cast<int>(i));
+        }
+    }
+
+    // Hands `f` each box that may touch `box` (some more than once).
+    template <typename F> void near(const Box& box, F f) const {
+        for (const int i : large_)
+            f(i);
+        const std::int64_t x0 = cellOf(box.minX - tol_), x1 = cellOf(box.maxX + tol_);
+        const std::int64_t y0 = cellOf(box.minY - tol_), y1 = cellOf(box.maxY + tol_);
+        if (x1 - x0 >= kMostCells || y1 - y0 >= kMostCells) {
+            for (const auto& [key, members] : cells_)
+                for (const int i : members)
+                    f(i);
+            return;
+        }
+        for (std::int64_t x = x0; x <= x1; ++x)
+            for (std::int64_t y = y0; y <= y1; ++y)
+                if (const auto it = cells_.find(CellKey(x, y)); it != cells_.end())
+                    for (const int i : it->second)
+                        f(i);
+    }
+
+private:
+    static constexpr std::int64_t kMostCells = 64;
+    std::int64_t cellOf(double v) const { return CellOf(v, cell_); }
+    double tol_;
+    double cell_ = 1;
+    std::unordered_map<std::uint64_t, std::vector<int>> cells_;
+    std::vector<int> large_;
+};
+
+// The runs pieces make where their ends meet: their members, the box round them, the first
+// entity, and whether an end meets no other end or more than one (an open run, which bounds
+// nothing).
+struct Run {
+    std::vector<int> members;
+    Box box{};
+    bool open = false;
+    int entity = 0;
+};
+
+std::vector<Run> RunsOf(const std::vector<Piece>& pieces, const std::vector<int>& rootOf,
+                        const std::vector<bool>& openPiece, std::vector<int>& runOfPiece) {
+    std::vector<Run> runs;
+    std::vector<int> index(pieces.size(), -1);
+    runOfPiece.assign(pieces.size(), -1);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        int& r = index[static_cast<std::size_t>(rootOf[i])];
+        const Piece& p = pieces[i];
+        if (r < 0) {
+            r = static_cast<int>(runs.size());
+            runs.push_back({{}, p.box, false, p.entity});
+        }
+        Run& run = runs[static_cast<std::size_t>(r)];
+        run.members.push_back(static_cast<int>(i));
+        run.open = run.open || openPiece[i];
+        run.box = {std::min(run.box.minX, p.box.minX), std::min(run.box.minY, p.box.minY),
+                   std::max(run.box.maxX, p.box.maxX), std::max(run.box.maxY, p.box.maxY)};
+        run.entity = std::min(run.entity, p.entity);
+        runOfPiece[i] = r;
+    }
+    return runs;
+}
+
+std::vector<Box> BoxesOf(const std::vector<Run>& runs) {
+    std::vector<Box> boxes;
+    boxes.reserve(runs.size());
+    for (const Run& r : runs)
+        boxes.push_back(r.box);
+    return boxes;
+}
+
+// The runs of pieces joined at ends within `tol` of each other, for outlines already known to
+// close (the holes a rule measures): every end is taken to meet.
+std::vector<Run> JoinedRuns(const std::vector<Piece>& pieces, double tol) {
+    std::vector<int> parent(pieces.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    auto find = [&](int i) {
+        auto at = [&](int k) -> int& { return parent[static_cast<std::size_t>(k)]; };
+        while (at(i) != i) {
+            at(i) = at(at(i));
+            i = at(i);
+        }
+        return i;
+    };
+    std::unordered_map<std::uint64_t, std::vector<std::pair<PlanePoint, int>>> ends;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i].hasEnds())
+            for (const PlanePoint& e : {pieces[i].a, pieces[i].b})
+                ends[CellKey(CellOf(e.X, tol), CellOf(e.Y, tol))].emplace_back(e, static_cast<int>(i));
+    for (const auto& [key, here] : ends)
+        for (const auto& [e, i] : here) {
+            const std::int64_t cx = CellOf(e.X, tol), cy = CellOf(e.Y, tol);
+            for (std::int64_t dx = -1; dx <= 1; ++dx)
+                for (std::int64_t dy = -1; dy <= 1; ++dy)
+                    if (const auto it = ends.find(CellKey(cx + dx, cy + dy)); it != ends.end())
+                        for (const auto& [f, j] : it->second)
+                            if (Distance(e, f) <= tol)
+                                parent[static_cast<std::size_t>(find(i))] = find(j);
+        }
+    std::vector<int> root(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        root[i] = find(static_cast<int>(i));
+    std::vector<int> runOfPiece;
+    return RunsOf(pieces, root, std::vector<bool>(pieces.size(), false), runOfPiece);
+}
+
 } // namespace
+
+// Each closed run is tried against the closed runs whose box holds it: one inside another that
+// is not the blade's falls out with that one's slug; with the blade's outline known, every
+// other run lies inside it.
+void Checker::checkNesting() {
+    if (full() || pieces_.size() < 2 || runParent_.size() != pieces_.size())
+        return;
+    std::vector<int> root(pieces_.size());
+    for (std::size_t i = 0; i < pieces_.size(); ++i)
+        root[i] = runOf(static_cast<int>(i));
+    std::vector<int> runOfPiece;
+    const std::vector<Run> runs = RunsOf(pieces_, root, openEnd_, runOfPiece);
+    std::set<std::pair<int, int>> crossing;
+    for (const auto& [p, q] : crossed_) {
+        const int a = runOfPiece[static_cast<std::size_t>(p)];
+        const int b = runOfPiece[static_cast<std::size_t>(q)];
+        crossing.insert({std::min(a, b), std::max(a, b)});
+    }
+    auto cross = [&](std::size_t a, std::size_t b) {
+        return crossing.count({static_cast<int>(std::min(a, b)), static_cast<int>(std::max(a, b))}) > 0;
+    };
+    // The runs of the blade's own outline, and the one the holes lie in.
+    int blade = -1;
+    std::vector<bool> ofBlade(runs.size(), false);
+    for (std::size_t r = 0; r < runs.size() && cuts_.bladeCount > 0; ++r)
+        for (const int m : runs[r].members) {
+            const int entity = pieces_[static_cast<std::size_t>(m)].entity;
+            if (entity < cuts_.bladeFirst || entity >= cuts_.bladeFirst + cuts_.bladeCount)
+                continue;
+            ofBlade[r] = true;
+            if (entity == cuts_.bladeFirst && !runs[r].open)
+                blade = static_cast<int>(r);
+        }
+    // Runs within the disc the blade's outline leaves clear round the centre share the centre's
+    // side of it: one ray from the centre answers for all of them.
+    double clearRound = 0;
+    bool centreInside = false;
+    if (blade >= 0) {
+        const Run& b = runs[static_cast<std::size_t>(blade)];
+        clearRound = std::numeric_limits<double>::infinity();
+        for (const int m : b.members)
+            clearRound = std::min(clearRound, NearestToCentre(pieces_[static_cast<std::size_t>(m)]));
+        centreInside = clearRound > tol_ && Encloses(pieces_, b.members, PlanePoint{0, 0}, tol_);
+    }
+    const BoxGrid grid(BoxesOf(runs), tol_);
+    std::vector<int> seen(runs.size(), -1);
+    for (std::size_t l = 0; l < runs.size() && !full(); ++l) {
+        const Run& inner = runs[l];
+        if (inner.open || ofBlade[l] || (blade >= 0 && cross(l, static_cast<std::size_t>(blade))))
+            continue;
+        const PlanePoint at = PointOn(pieces_[static_cast<std::size_t>(inner.members.front())]);
+        if (blade >= 0) {
+            const Box& b = inner.box;
+            const double reach = std::hypot(std::max(std::fabs(b.minX), std::fabs(b.maxX)),
+                                            std::max(std::fabs(b.minY), std::fabs(b.maxY)));
+            const bool inBlade = reach < clearRound - tol_
+                                     ? centreInside
+                                     : Encloses(pieces_, runs[static_cast<std::size_t>(blade)].members, at, tol_);
+            if (!inBlade) {
+                fault(OutlineFaultKind::Nested, inner.entity, at);
+                continue;
+            }
+        }
+        int outerFound = -1;
+        grid.near(inner.box, [&](int m) {
+            const std::size_t o = static_cast<std::size_t>(m);
+            if (outerFound >= 0 || seen[o] == static_cast<int>(l))
+                return;
+            seen[o] = static_cast<int>(l);
+            const Run& outer = runs[o];
+            if (o == l || outer.open || ofBlade[o] || cross(l, o) || !BoxInside(inner.box, outer.box, tol_))
+                return;
+            if (Encloses(pieces_, outer.members, at, tol_))
+                outerFound = m;
+        });
+        if (outerFound >= 0)
+            fault(OutlineFaultKind::Nested, inner.entity, at, runs[static_cast<std::size_t>(outerFound)].entity);
+    }
+}
+
+} // namespace
+
+bool OutlinesMeet(const EntityList& a, const EntityList& b, double tolerance) {
+    const double tol = tolerance > 0 ? tolerance : std::numeric_limits<double>::min();
+    const OutlineCutEnds none;
+    Checker ca(tol, none, std::numeric_limits<std::size_t>::max());
+    Checker cb(tol, none, std::numeric_limits<std::size_t>::max());
+    ca.take(a);
+    cb.take(b);
+    const std::vector<Piece>& pa = ca.pieces();
+    const std::vector<Piece>& pb = cb.pieces();
+    if (pa.empty() || pb.empty())
+        return false;
+    // A piece of one crossing or touching a piece of the other.
+    std::vector<Box> boxesB;
+    boxesB.reserve(pb.size());
+    for (const Piece& q : pb)
+        boxesB.push_back(q.box);
+    const BoxGrid piecesB(boxesB, tol);
+    std::vector<PlanePoint> points;
+    bool met = false;
+    for (const Piece& p : pa) {
+        piecesB.near(p.box, [&](int j) {
+            const Piece& q = pb[static_cast<std::size_t>(j)];
+            if (met || BoxesApart(p.box, q.box, tol))
+                return;
+            points.clear();
+            ca.intersect(p, q, points);
+            met = !points.empty();
+        });
+        if (met)
+            return true;
+    }
+    // Clear of each other: a run of one lies wholly inside a run of the other or wholly outside.
+    const std::vector<Run> runsA = JoinedRuns(pa, tol), runsB = JoinedRuns(pb, tol);
+    auto inside = [&](const std::vector<Piece>& innerPieces, const std::vector<Run>& inner,
+                      const std::vector<Piece>& outerPieces, const std::vector<Run>& outer) {
+        const BoxGrid grid(BoxesOf(outer), tol);
+        for (const Run& r : inner) {
+            const PlanePoint at = PointOn(innerPieces[static_cast<std::size_t>(r.members.front())]);
+            bool found = false;
+            grid.near(r.box, [&](int m) {
+                const Run& o = outer[static_cast<std::size_t>(m)];
+                found = found || (BoxInside(r.box, o.box, tol) && Encloses(outerPieces, o.members, at, tol));
+            });
+            if (found)
+                return true;
+        }
+        return false;
+    };
+    return inside(pa, runsA, pb, runsB) || inside(pb, runsB, pa, runsA);
+}
 
 double OutlineReach(const EntityList& list) {
     double reach = 0;
@@ -554,8 +938,10 @@ std::vector<OutlineFault> CheckOutline(const EntityList& list, double tolerance,
     checker.take(list);
     checker.checkEnds();
     checker.checkRim();
-    if (crossings)
+    if (crossings) {
         checker.checkCrossings();
+        checker.checkNesting();
+    }
     return checker.result();
 }
 

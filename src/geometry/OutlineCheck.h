@@ -38,12 +38,14 @@ enum class OutlineFaultKind {
     Fold,       // two pieces leaving the end they share the same way: the outline turns back on itself
     PastRim,    // a piece reaching past the rim (OutlineCutEnds::rim)
     SplitRun,   // the teeth (with the slots that open them) fall into more than one closed run
+    Nested,     // a closed run lying inside another closed run (Other) other than the blade's,
+                // or, where the blade's run is known, outside it (Other -1): a slug in a slug
 };
 
 struct OutlineFault {
     OutlineFaultKind Kind = OutlineFaultKind::LooseEnd;
     int Entity = -1; // index in the list
-    int Other = -1;  // the second piece of a crossing, else -1
+    int Other = -1;  // the second piece of a crossing, the first of the run a Nested run lies in, else -1
     PlanePoint At;   // where
 };
 
@@ -59,15 +61,28 @@ struct OutlineCutEnds {
     // The blade's rim, the circle of this radius about the centre: no piece may reach past it
     // by more than the tolerance. 0 for none.
     double rim = 0;
+    // The blade's own outline (the teeth), entities bladeFirst .. bladeFirst + bladeCount - 1:
+    // the runs they make are no holes, and the run of the first is the one the holes lie inside.
+    // None (bladeCount 0): no closed run may lie inside another.
+    int bladeFirst = 0;
+    int bladeCount = 0;
 };
 
 // Checks the drawn entities (LINE, ARC, CIRCLE; others are passed over) of elements
 // 0 .. Count - 1. A circle, and an arc that sweeps to within 0.01 degree of a full turn (a
-// pinhole), closes itself. Returns every fault found, at most `limit`, in the order of the
-// entities; empty when the list can be cut. `crossings` false leaves out the crossing test.
+// pinhole), closes itself. Pieces joined end to end into a closed run bound the plate or a
+// hole; a closed run inside a hole falls out with the hole's slug (Nested). Returns every fault
+// found, at most `limit`, in the order of the entities; empty when the list can be cut.
+// `crossings` false leaves out the crossing and nesting tests.
 std::vector<OutlineFault> CheckOutline(const EntityList& list, double tolerance,
                                        const OutlineCutEnds& cuts = {}, bool crossings = true,
                                        std::size_t limit = 32);
+
+// Whether the closed outlines of `a` and `b` (each one or more closed runs of LINE, ARC and
+// CIRCLE entities, elements 0 .. Count - 1) meet: a piece of one crosses or comes within
+// `tolerance` of a piece of the other, or a run of one lies inside a run of the other. Two holes
+// that meet cannot both be cut as drawn.
+bool OutlinesMeet(const EntityList& a, const EntityList& b, double tolerance);
 
 // The farthest any drawn LINE, ARC or CIRCLE of the list (elements 0 .. Count - 1) reaches from
 // the centre of the blade; 0 for none. Pieces that are no finite numbers are passed over.

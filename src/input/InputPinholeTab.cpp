@@ -76,17 +76,19 @@ template <int I> const char* AfterPinNumber(const frmInputData& d) {
     return d.saw().PinholeSet[I].Number != 0 ? kPinSet[I].diameter : nullptr;
 }
 
-// A diameter or bolt circle that leaves a set that cannot be drawn (beyond the blade, in the
-// bore, its pinholes overlapping) is refused with the limit of that value (PinholeSetFault); the
-// set keeps its value.
+// A diameter, bolt circle or start angle that leaves a set that cannot be drawn (beyond the
+// blade, on the bore or a keyway, its pinholes overlapping each other, another set's or a slot)
+// is refused with the limit of that value (PinholeSetFault); the set keeps its value.
 template <int I, double PinholeSet::*Member> constexpr Field InsideTheBlade() {
     Field f = SetMember<&SawData::PinholeSet, I, Member>();
     f.set = [](SawData& saw, double v) {
         PinholeSet candidate = saw.PinholeSet[I];
         candidate.*Member = v;
-        constexpr PinholeValue entered =
-            Member == &PinholeSet::Diameter ? PinholeValue::Diameter : PinholeValue::BoltCircle;
-        if (const QString fault = PinholeSetFault(AsOkTakesIt(saw), candidate, entered); !fault.isEmpty()) {
+        constexpr PinholeValue entered = Member == &PinholeSet::Diameter     ? PinholeValue::Diameter
+                                         : Member == &PinholeSet::BoltCircle ? PinholeValue::BoltCircle
+                                                                             : PinholeValue::Any;
+        if (const QString fault = PinholeSetFault(AsOkTakesIt(saw), I, candidate, entered);
+            !fault.isEmpty()) {
             ShowMessage(fault, ProgramTitle());
             return false;
         }
@@ -96,9 +98,10 @@ template <int I, double PinholeSet::*Member> constexpr Field InsideTheBlade() {
     return f;
 }
 
-// A count is held to 24 and to the most of the set's diameter that fit round its bolt circle.
+// A count is held to 24 and to the most of the set's diameter that fit round its bolt circle; a
+// count that leaves the set on other holes is refused.
 template <int I> SetCountAnswer PinholeCount(const SawData& saw, double value) {
-    return TypedPinholeCount(value, saw.PinholeSet[I]);
+    return TypedPinholeCount(value, AsOkTakesIt(saw), I);
 }
 
 // A text that is no valid expression empties the box, keeps the focus on Enter and ends the
@@ -130,7 +133,7 @@ template <int I> std::span<const BoxRow> PinholeBoxes() {
         // The last set leads back to the first.
         {.control = kPinSet[I].start,
          .tab = kPinholesTab,
-         .field = SetMember<&SawData::PinholeSet, I, &PinholeSet::StartAngle>(),
+         .field = InsideTheBlade<I, &PinholeSet::StartAngle>(),
          .enter = kPinValue,
          .leave = kPinValue,
          .next = kPinSet[(I + 1) % kPinholeSetsUsed].number,

@@ -2,6 +2,7 @@
 // slot style, offering the styles the tooth style allows, with the face length of Outside
 // slots worked out from the tooth.
 #include "document/ValueLists.h"
+#include "features/FeatureLimits.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotLimits.h"
 #include "features/SlotRules.h"
@@ -180,8 +181,9 @@ SetCountAnswer SlotCount(const SawData& saw, double value) {
 
 // A value of set I, as every window takes it: a width held to the hole (LimitSlotWidth), a hole
 // that narrows below the width taking the width with it (CapSlotWidthToHole), and a value that
-// leaves a set the saw cannot draw (SlotSetFault, on the saw as OK takes it) refused with the
-// limit, the set keeping what it had.
+// leaves a set the saw cannot draw (SlotSetFault, on the saw as OK takes it) or one that runs
+// into the pinholes it draws (SlotPinholesFault) refused with the limit, the set keeping what it
+// had.
 template <int I, double SlotSet::*Member> constexpr Field SlotValue() {
     Field f = SetMember<&SawData::SlotSet, I, Member>();
     f.set = [](SawData& saw, double v) {
@@ -195,7 +197,11 @@ template <int I, double SlotSet::*Member> constexpr Field SlotValue() {
             CapSlotWidthToHole(candidate);
         if constexpr (Member == &SlotSet::HookAngle)
             TestHookAngle(candidate.HookAngle);
-        if (const QString fault = SlotSetFault(AsOkTakesIt(saw), candidate); !fault.isEmpty()) {
+        const SawData taken = AsOkTakesIt(saw);
+        QString fault = SlotSetFault(taken, candidate);
+        if (fault.isEmpty())
+            fault = SlotPinholesFault(taken, candidate);
+        if (!fault.isEmpty()) {
             ShowMessage(fault, ProgramTitle());
             return false;
         }

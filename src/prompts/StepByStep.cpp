@@ -325,14 +325,18 @@ void LimitAnsweredSlotWidth(SlotSet& set) {
 }
 
 // A value of slot set `index` asked again while the set it makes cannot be drawn on the saw
-// (SlotSetFault), the limit shown: false when it is cancelled.
+// (SlotSetFault) or runs into the pinholes the saw draws (SlotPinholesFault), the limit shown:
+// false when it is cancelled. `ask` reads the answer into the candidate set's value and holds it
+// to the value's own limits.
 template <typename Ask> bool AskDrawableSlotValue(SawData& saw, int index, double SlotSet::*member, Ask ask) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
     for (;;) {
         SlotSet candidate = set;
-        if (!ask(candidate.*member))
+        if (!ask(candidate.*member, candidate))
             return false;
-        const QString fault = SlotSetFault(saw, candidate);
+        QString fault = SlotSetFault(saw, candidate);
+        if (fault.isEmpty())
+            fault = SlotPinholesFault(saw, candidate);
         if (fault.isEmpty()) {
             set = candidate;
             return true;
@@ -347,22 +351,28 @@ bool AskSlotSetByStyle(SawData& saw, int index) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
     auto totalLength = [&] {
         return AskDrawableSlotValue(saw, index, &SlotSet::TotalLength,
-                                    [](double& v) { return EnterSlotTotalLength(v); });
+                                    [](double& v, SlotSet&) { return EnterSlotTotalLength(v); });
     };
+    // The hook, width and start angle move the slots too: each is judged as the lengths are.
     auto hook = [&] {
-        if (!EnterSlotHookAngle(set.HookAngle))
-            return false;
-        TestHookAngle(set.HookAngle);
-        return true;
+        return AskDrawableSlotValue(saw, index, &SlotSet::HookAngle, [](double& v, SlotSet&) {
+            if (!EnterSlotHookAngle(v))
+                return false;
+            TestHookAngle(v);
+            return true;
+        });
     };
     auto width = [&] {
-        if (!EnterSlotWidth(set.Width))
-            return false;
-        LimitAnsweredSlotWidth(set);
-        return true;
+        return AskDrawableSlotValue(saw, index, &SlotSet::Width, [](double& v, SlotSet& candidate) {
+            if (!EnterSlotWidth(v))
+                return false;
+            LimitAnsweredSlotWidth(candidate);
+            return true;
+        });
     };
     auto startAngle = [&] {
-        if (!EnterSlotStartAngle(set.StartAngle))
+        if (!AskDrawableSlotValue(saw, index, &SlotSet::StartAngle,
+                                  [](double& v, SlotSet&) { return EnterSlotStartAngle(v); }))
             return false;
         if (saw.NumTeeth > 0)
             SnapSlotStartAngle(saw, static_cast<std::int16_t>(index));
@@ -373,7 +383,7 @@ bool AskSlotSetByStyle(SawData& saw, int index) {
         if (!hook() || !width() || !EnterSlotHoleCentered(set.HoleCentered))
             return true;
         if (!AskDrawableSlotValue(saw, index, &SlotSet::BoltCircle,
-                                  [](double& v) { return EnterSlotBoltCircle(v); }))
+                                  [](double& v, SlotSet&) { return EnterSlotBoltCircle(v); }))
             return false;
         startAngle();
         return true;
@@ -422,15 +432,17 @@ bool AskSlotSet(SawData& saw, int index) {
 
 namespace {
 
-// The first pinhole set's bolt circle, the set inside the blade: an answer that puts it beyond
-// is refused with the limit and asked again.
-bool EnterPinholeBoltCircleInside(SawData& saw) {
+// A value of the first pinhole set, asked again while the set it makes is one no window takes
+// (beyond the blade, on the bore or a keyway: PinholeSetFault), the limit shown: false when it
+// is cancelled.
+template <typename Ask>
+bool AskPinholeValueOnTheBlade(SawData& saw, double PinholeSet::*member, PinholeValue entered, Ask ask) {
     PinholeSet& p = saw.PinholeSet[0];
     for (;;) {
         PinholeSet candidate = p;
-        if (!EnterPinholeBoltCircle(candidate.BoltCircle))
+        if (!ask(candidate.*member))
             return false;
-        const QString fault = PinholeSetFault(saw, candidate, PinholeValue::BoltCircle);
+        const QString fault = PinholeSetFault(saw, 0, candidate, entered);
         if (fault.isEmpty()) {
             p = candidate;
             return true;
@@ -626,11 +638,16 @@ bool EnterPinholeData(SawData& saw) {
         QString::fromLatin1(kTooManyPinholes),
         QStringLiteral("Number of Pinholes"));
     // No pinhole, no pinholes: 0 answered is the same as No.
-    if (!number || p.Number == 0 || !EnterPinholeDiameter(p.Diameter) || !EnterPinholeBoltCircleInside(saw)) {
+    const bool bolt = number && p.Number != 0 && EnterPinholeDiameter(p.Diameter) &&
+                      AskPinholeValueOnTheBlade(saw, &PinholeSet::BoltCircle, PinholeValue::BoltCircle,
+                                                [](double& v) { return EnterPinholeBoltCircle(v); });
+    if (!bolt) {
         ResetPinholeInput(saw);
         return false;
     }
-    if (EnterPinholeStartAngle(p.StartAngle))
+    // The start angle turns the pinholes round the bore's keyways: judged as the bolt circle is.
+    if (AskPinholeValueOnTheBlade(saw, &PinholeSet::StartAngle, PinholeValue::Any,
+                                  [](double& v) { return EnterPinholeStartAngle(v); }))
         NormalizeAngle(p.StartAngle);
     return true;
 }

@@ -23,11 +23,32 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vantrel {
 namespace {
+
+// The limits a refusal names: the number after "less than" and after "more than", NaN where the
+// words do not say it.
+struct NamedLimits {
+    double below = std::nan("");
+    double above = std::nan("");
+};
+
+NamedLimits LimitsNamed(const QString& told) {
+    NamedLimits n;
+    const QRegularExpression number(QStringLiteral("(less|more) than (-?[0-9,]*\\.?[0-9]+)"));
+    for (auto it = number.globalMatch(told); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const double v = m.captured(2).remove(QLatin1Char(',')).toDouble();
+        (m.captured(1) == QStringLiteral("less") ? n.below : n.above) = v;
+    }
+    return n;
+}
 
 class HoleClashes : public ::testing::Test {
 protected:
@@ -75,7 +96,8 @@ protected:
 };
 
 // A 24 in Round Back with a 4 in bore: four pinholes of 0.5 on a 3 in bolt circle lie in the
-// slug the bore cuts out, whether the bore is round, a lobe spline or an imported outline.
+// slug the bore cuts out, and pinholes centred on the bore's edge straddle it, whether the bore
+// is round, a lobe spline or an imported outline.
 TEST_F(HoleClashes, PinholesInsideTheBoreAreNamedAndNotDrawn) {
     BoreData lobes{};
     lobes.BoreStyle = LobeSpline;
@@ -85,38 +107,48 @@ TEST_F(HoleClashes, PinholesInsideTheBoreAreNamedAndNotDrawn) {
     imported.BoreStyle = ImportBore;
     ImportBoreEntities = NewEntityList();
     AddEntity(ImportBoreEntities, MakeCircle(0, 0, 2.5));
+    // The bolt circles that put the pinholes' centres inside the bore, and on its edge (for the
+    // spline its minor circle, which every lobe rises from).
     const struct {
         const char* name;
         BoreData bore;
         double reach;
+        double edge;
     } bores[] = {
-        {"round", BoreData{RoundBore, 4}, 2},
-        {"lobe spline", lobes, lobes.MajorDiameter / 2},
-        {"imported", imported, 2.5},
+        {"round", BoreData{RoundBore, 4}, 2, 4},
+        {"lobe spline", lobes, lobes.MajorDiameter / 2, lobes.MinorDiameter},
+        {"imported", imported, 2.5, 5},
     };
-    for (const auto& b : bores) {
-        SCOPED_TRACE(b.name);
-        SawData saw = Blade(RoundBack, 24, 4);
-        saw.Bore = b.bore;
-        ASSERT_EQ(BoreNotDrawn(saw), QString());
-        EXPECT_NEAR(BoreRoom(saw), b.reach, 1e-4);
-        saw.HasPinholes = kOn;
-        saw.PinholeSet[0] = {1, 4, 0.5, 3, 0, {}};
-        const QString fault = PinholeSetFault(saw, saw.PinholeSet[0]);
-        EXPECT_EQ(fault,
-                  QStringLiteral("Pinholes must lie outside the bore: the bolt circle minus the pinhole "
-                                 "diameter must be more than ") +
-                      FormatDisplay(PlainNumberText(2 * BoreRoom(saw))).trimmed());
-        // The file's set is not drawn, exported or left unsaid.
-        EXPECT_EQ(PinholeSetsToDraw(saw)[0].Diameter, 0);
-        EXPECT_TRUE(NotDrawnReasons(saw).contains(fault));
-        EXPECT_FALSE(ExportHas(saw, OutlinePartKind::Pinholes));
-        // Just outside the bore's reach the set is drawn.
-        saw.PinholeSet[0].BoltCircle = 2 * BoreRoom(saw) + 0.5 + 0.01;
-        EXPECT_EQ(PinholeSetFault(saw, saw.PinholeSet[0]), QString());
-        EXPECT_TRUE(ExportHas(saw, OutlinePartKind::Pinholes));
-        EXPECT_TRUE(CheckSawOutline(saw).empty());
-    }
+    for (const auto& b : bores)
+        for (const double boltCircle : {3.0, b.edge}) {
+            SCOPED_TRACE(b.name);
+            SCOPED_TRACE(boltCircle);
+            SawData saw = Blade(RoundBack, 24, 4);
+            saw.Bore = b.bore;
+            ASSERT_EQ(BoreNotDrawn(saw), QString());
+            EXPECT_NEAR(BoreRoom(saw), b.reach, 1e-4);
+            saw.HasPinholes = kOn;
+            saw.PinholeSet[0] = {1, 4, 0.5, boltCircle, 0, {}};
+            const QString fault = PinholeSetFault(saw, saw.PinholeSet[0], PinholeValue::BoltCircle);
+            const QString head = QStringLiteral("Pinholes must lie outside the bore: the bolt circle minus "
+                                                "the pinhole diameter must be more than ");
+            ASSERT_TRUE(fault.startsWith(head)) << fault.toStdString();
+            // The least bolt circle that clears the bore as drawn; for the round bore and the
+            // circle imported, the circle itself.
+            const double least = fault.mid(head.size()).toDouble();
+            if (b.bore.BoreStyle != LobeSpline) {
+                EXPECT_EQ(fault, head + FormatDisplay(PlainNumberText(2 * BoreRoom(saw))).trimmed());
+            }
+            // The file's set is not drawn, exported or left unsaid.
+            EXPECT_EQ(PinholeSetsToDraw(saw)[0].Diameter, 0);
+            EXPECT_TRUE(NotDrawnReasons(saw).contains(PinholeSetFault(saw, saw.PinholeSet[0])));
+            EXPECT_FALSE(ExportHas(saw, OutlinePartKind::Pinholes));
+            // The limit named, entered, is taken: the set is drawn and cuts cleanly.
+            saw.PinholeSet[0].BoltCircle = least + 0.5 + 0.001;
+            EXPECT_EQ(PinholeSetFault(saw, saw.PinholeSet[0]), QString());
+            EXPECT_TRUE(ExportHas(saw, OutlinePartKind::Pinholes));
+            EXPECT_TRUE(CheckSawOutline(saw).empty());
+        }
     // A bore that is not drawn (beyond the blade) hides no pinhole.
     SawData wide = Blade(RoundBack, 24, 40);
     EXPECT_EQ(BoreRoom(wide), 0);
@@ -173,6 +205,155 @@ TEST_F(HoleClashes, PinholesThatOverlapAreNamedByTheValueEntered) {
     file.PinholeSet[0] = {1, 12, 1.0, 3, 0, {}};
     EXPECT_FALSE(PinholeSetNotDrawn(file, 0).isEmpty());
     EXPECT_FALSE(ExportHas(file, OutlinePartKind::Pinholes));
+}
+
+// A pinhole set must stand clear of the other sets as of its own pinholes: the report's 24 in
+// Round Back, four small pinholes in the four large ones of the first set (they fall out with its
+// slugs). Entered, each value is refused with a limit that, entered, is taken; a file holding
+// them draws the first set only and says why; the export's check names a hole inside a hole.
+TEST_F(HoleClashes, PinholesOfTwoSetsMustNotOverlap) {
+    SawData saw = Blade(RoundBack, 24, 2);
+    saw.HasPinholes = kOn;
+    saw.PinholeSet[0] = {2, 4, 0.75, 6, 45, {}};
+    saw.PinholeSet[1] = {2, 4, 0.25, 6, 45, {}};
+    const QString head = QStringLiteral("Pinholes must not overlap the pinholes of set 1: ");
+    // The saw before the second set's entry: that set on a bolt circle of its own.
+    SawData before = saw;
+    before.PinholeSet[1].BoltCircle = 4;
+    ASSERT_EQ(PinholeSetFault(before, 1, before.PinholeSet[1]), QString());
+    auto taken = [&](PinholeSet set) { return PinholeSetFault(before, 1, set, PinholeValue::Any).isEmpty(); };
+
+    // The centres on the large pinholes' centres: no diameter clears them, the bolt circle does.
+    const PinholeSet inside = saw.PinholeSet[1];
+    for (const PinholeValue entered : {PinholeValue::BoltCircle, PinholeValue::Diameter, PinholeValue::Any}) {
+        const QString fault = PinholeSetFault(before, 1, inside, entered);
+        ASSERT_TRUE(fault.startsWith(head + QStringLiteral("the bolt circle must be less than ")))
+            << fault.toStdString();
+        const NamedLimits named = LimitsNamed(fault);
+        EXPECT_NEAR(named.below, 6 - 0.75 - 0.25, 0.002);
+        EXPECT_NEAR(named.above, 6 + 0.75 + 0.25, 0.002);
+        for (const double b : {named.below - 0.001, named.above + 0.001}) {
+            PinholeSet s = inside;
+            s.BoltCircle = b;
+            EXPECT_TRUE(taken(s)) << b;
+        }
+    }
+    // Turned by 8 degrees the small pinholes cross the large ones' edges: the widest that clear.
+    PinholeSet across = inside;
+    across.StartAngle = 53;
+    const QString narrower = PinholeSetFault(before, 1, across, PinholeValue::Diameter);
+    ASSERT_TRUE(narrower.startsWith(head + QStringLiteral("the pinhole diameter must be less than ")))
+        << narrower.toStdString();
+    across.Diameter = LimitsNamed(narrower).below - 0.001;
+    EXPECT_TRUE(taken(across));
+    // A count that brings pinholes onto the other set's is refused; the set keeps its count.
+    before.PinholeSet[1] = {2, 4, 0.25, 6, 0, {}};
+    const SetCountAnswer count = TypedPinholeCount(8, before, 1);
+    EXPECT_TRUE(count.refused);
+    EXPECT_EQ(count.count, 4);
+    EXPECT_TRUE(count.told.startsWith(head)) << count.told.toStdString();
+    EXPECT_EQ(TypedPinholeCount(4, before, 1).told, QString());
+
+    // The file's second set is not drawn, and is said not to be.
+    const QString why = PinholeSetDrawingFault(saw, 1);
+    EXPECT_TRUE(why.startsWith(head)) << why.toStdString();
+    EXPECT_EQ(PinholeSetDrawingFault(saw, 0), QString());
+    EXPECT_EQ(PinholeSetsToDraw(saw)[1].Diameter, 0);
+    EXPECT_EQ(PinholeSetsToDraw(saw)[0], saw.PinholeSet[0]);
+    EXPECT_TRUE(NotDrawnReasons(saw).contains(why));
+    EntityList list;
+    OutlineParts parts;
+    SawData exported = saw;
+    ASSERT_TRUE(GenerateSawForExport(exported, list, &parts));
+    EXPECT_TRUE(CheckExportOutline(list, parts, OutlineTolerance(), 32, &saw).empty());
+
+    // Drawn anyway, the small pinholes lie in the large ones' slugs: the export's check says so.
+    const auto pins = std::find_if(parts.begin(), parts.end(),
+                                   [](const OutlinePart& p) { return p.Kind == OutlinePartKind::Pinholes; });
+    ASSERT_NE(pins, parts.end());
+    EXPECT_EQ(pins->Count, 4);
+    const EntityList small = PinholeSetOutline(saw.PinholeSet[1]);
+    const int first = EntityCount(list);
+    ASSERT_TRUE(AppendEntities(list, small));
+    parts.push_back({OutlinePartKind::Pinholes, first, EntityCount(small)});
+    const std::vector<OutlineProblem> problems =
+        CheckExportOutline(list, parts, OutlineTolerance(), 32, &saw);
+    ASSERT_EQ(problems.size(), 4u);
+    for (const OutlineProblem& p : problems)
+        EXPECT_EQ(p.Fault.Kind, OutlineFaultKind::Nested);
+    EXPECT_TRUE(OutlineProblemText(problems).contains(QStringLiteral("lies inside a hole of the pinholes")))
+        << OutlineProblemText(problems).toStdString();
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// Pinholes and slots must not overlap either: a pinhole set on the holes of four Inside slots is
+// refused as it is entered, and so are the slots entered onto the pinholes, each with a limit
+// that, entered, is taken; a file that holds both draws the slots and says why the pinholes are
+// not drawn.
+TEST_F(HoleClashes, PinholesAndSlotsMustNotOverlap) {
+    SawData saw = Blade(SquareBack, 20, 2);
+    saw.HasSlots = kOn;
+    SlotSet& inside = saw.SlotSet[0];
+    inside = SlotSet{};
+    inside.Sets = 1;
+    inside.Style = InsideSlot;
+    inside.Number = 4;
+    inside.HoleDiameter = 0.375;
+    inside.Width = 0.125;
+    inside.FaceLength = 1.0;
+    inside.BoltCircle = 10;
+    ASSERT_EQ(SlotSetFault(saw, 0), QString());
+    const EntityList ground = SlotSetGround(saw, inside);
+    ASSERT_EQ(EntityCount(ground), 16);
+    // A pinhole on the first slot's hole.
+    const DrawEntity& hole = ground[3];
+    ASSERT_EQ(KindOf(hole), EntityKind::Arc);
+    const double at = std::atan2(hole.CenterY, hole.CenterX) * 180 / 3.14159265358979;
+    const PinholeSet onHoles{1, 4, 0.5, 2 * std::hypot(hole.CenterX, hole.CenterY), at, {}};
+
+    const QString head = QStringLiteral("Pinholes must not overlap the slots of set 1: ");
+    const QString fault = PinholeSetFault(saw, 0, onHoles, PinholeValue::BoltCircle);
+    ASSERT_TRUE(fault.startsWith(head + QStringLiteral("the bolt circle must be "))) << fault.toStdString();
+    const NamedLimits pinholeLimits = LimitsNamed(fault);
+    for (const double b : {pinholeLimits.below - 0.001, pinholeLimits.above + 0.001}) {
+        if (std::isnan(b))
+            continue;
+        PinholeSet moved = onHoles;
+        moved.BoltCircle = b;
+        EXPECT_EQ(PinholeSetFault(saw, 0, moved, PinholeValue::BoltCircle), QString()) << b;
+    }
+
+    // The slots entered onto pinholes the saw draws: the saw before the entry has none.
+    SawData pinned = saw;
+    pinned.HasSlots = kOff;
+    pinned.HasPinholes = kOn;
+    pinned.PinholeSet[0] = onHoles;
+    pinned.PinholeSet[0].Sets = 1;
+    ASSERT_EQ(PinholeSetDrawingFault(pinned, 0), QString());
+    const QString slotHead =
+        QStringLiteral("Slots must not overlap the pinholes of set 1: the bolt circle must be ");
+    const QString slotFault = SlotPinholesFault(pinned, inside);
+    ASSERT_TRUE(slotFault.startsWith(slotHead)) << slotFault.toStdString();
+    const NamedLimits slotLimits = LimitsNamed(slotFault);
+    EXPECT_FALSE(std::isnan(slotLimits.below) && std::isnan(slotLimits.above));
+    for (const double b : {slotLimits.below - 0.001, slotLimits.above + 0.001}) {
+        if (std::isnan(b))
+            continue;
+        SlotSet s = inside;
+        s.BoltCircle = b;
+        EXPECT_EQ(SlotSetFault(pinned, s), QString()) << b;
+        EXPECT_EQ(SlotPinholesFault(pinned, s), QString()) << b;
+    }
+
+    // A file with both: the slots are drawn, the pinholes are not, and it is said why.
+    pinned.HasSlots = kOn;
+    const QString why = PinholeSetDrawingFault(pinned, 0);
+    EXPECT_TRUE(why.startsWith(head)) << why.toStdString();
+    EXPECT_TRUE(NotDrawnReasons(pinned).contains(why));
+    EXPECT_TRUE(ExportHas(pinned, OutlinePartKind::Slots));
+    EXPECT_FALSE(ExportHas(pinned, OutlinePartKind::Pinholes));
+    EXPECT_TRUE(CheckSawOutline(pinned).empty());
+    EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
 // Lobe splines: the most lobes the refusal names is exactly where the outline stops closing.
@@ -305,15 +486,21 @@ TEST_F(HoleClashes, SlotSetsTheTeethCannotCarryAreNamed) {
     set.Style = SimpleSlot;
     EXPECT_EQ(SlotSetFault(saw, 0), QString());
 
+    // Worked by hand: the Simple slot's sides, 0.05 either side of its axis, meet the hole
+    // sqrt(0.25^2 - 0.05^2) above its centre and leave the gullet circle (radius 0.3)
+    // sqrt(0.3^2 - 0.05^2) below the gullet's centre, and must be longer than the shortest piece;
+    // the Quiet slot's cut runs down to where its curl leaves it.
+    const double simple = 0.25 + std::sqrt(0.25 * 0.25 - 0.05 * 0.05) - 0.3 +
+                          std::sqrt(0.3 * 0.3 - 0.05 * 0.05) + ShortestPiece();
     const struct {
         std::int16_t style;
         double least;
-    } gullets[] = {{SimpleSlot, 0.5}, {QuietSlot, 0.5 * (1 + std::sqrt(3.0)) / 2}};
+    } gullets[] = {{SimpleSlot, simple}, {QuietSlot, 0.5 * (1 + std::sqrt(3.0)) / 2}};
     for (const auto& g : gullets) {
         set.Style = g.style;
         set.Number = 4;
         set.HoleDiameter = 0.5;
-        set.TotalLength = g.least;
+        set.TotalLength = g.least - 0.0001;
         EXPECT_EQ(
             SlotSetFault(saw, 0),
             QStringLiteral("The slot's hole must lie below the gullet: the total length must be more than ") +
@@ -352,12 +539,17 @@ TEST_F(HoleClashes, SimpleSlotsWhoseHolesReachTheGulletAreNamedAndLeftOut) {
     set.HookAngle = 11.47806;
     set.StartAngle = 20;
     const QString why =
-        QStringLiteral("The slot's hole must lie below the gullet: the total length must be more than 0.518");
-    EXPECT_EQ(SlotSetFault(saw, 0), why);
+        QStringLiteral("The slot's hole must lie below the gullet: the total length must be more than 0.471");
+    EXPECT_EQ(SlotSetFault(saw, 0), why) << SlotSetFault(saw, 0).toStdString();
     EXPECT_EQ(NotDrawnReasons(saw), QStringList{why});
     EXPECT_TRUE(ExportHas(saw, OutlinePartKind::Teeth));
     EXPECT_FALSE(ExportHas(saw, OutlinePartKind::Slots));
     EXPECT_TRUE(CheckSawOutline(saw).empty());
+    // The limit named, entered, is taken, and the slots cut cleanly.
+    set.TotalLength = 0.472;
+    EXPECT_EQ(SlotSetFault(saw, 0), QString());
+    EXPECT_TRUE(ExportHas(saw, OutlinePartKind::Slots));
+    EXPECT_TRUE(CheckSawOutline(saw).empty()) << OutlineProblemText(CheckSawOutline(saw)).toStdString();
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
@@ -387,6 +579,148 @@ TEST_F(HoleClashes, GulletSlotsEndClearOfTheBoreAndTheCentre) {
         }
         set.TotalLength = longest + 0.01;
         EXPECT_FALSE(SlotSetFault(saw, 0).isEmpty()) << style;
+    }
+}
+
+// Holes between the keyways of a keyed bore, outside its round bore and clear of every keyway,
+// cut cleanly: they are measured against the bore and each keyway as drawn, not against the
+// circle through the keyways' corners. Turned over a keyway, each is refused, and the limit it
+// names, entered, is taken.
+TEST_F(HoleClashes, HolesBetweenKeywaysAreMeasuredAgainstTheKeywaysAsDrawn) {
+    // A Square Back of hook 20, clearance 12 and back angle 20 with a keyed round bore.
+    auto keyed = [](double diameter, std::int16_t teeth, double gulletRadius, double depth, double bore,
+                    double keyWidth, double keyDepth, double keyStart) {
+        SawData s = testing::WorkedExampleSaw(SquareBack);
+        s.HasTooth = kOn;
+        s.Diameter = diameter;
+        s.NumTeeth = teeth;
+        s.ClearanceAngle = 12;
+        s.GulletRadius = gulletRadius;
+        s.GulletDepth = depth;
+        s.HasBore = kOn;
+        s.Bore = BoreData{RoundBore, bore};
+        s.HasKeyways = kOn;
+        s.KeywaySet[0].Sets = 1;
+        s.KeywaySet[0].Number = 2;
+        s.KeywaySet[0].Width = keyWidth;
+        s.KeywaySet[0].Depth = keyDepth;
+        s.KeywaySet[0].StartAngle = keyStart;
+        return s;
+    };
+    auto slotted = [](SawData s, std::int16_t style, double hole, double width, double length) {
+        s.HasSlots = kOn;
+        SlotSet& set = s.SlotSet[0];
+        set.Sets = 1;
+        set.Style = style;
+        set.Number = 2;
+        set.HoleDiameter = hole;
+        set.Width = width;
+        (style == InsideSlot ? set.FaceLength : set.TotalLength) = length;
+        if (style == InsideSlot)
+            set.BoltCircle = 1.75;
+        return s;
+    };
+    auto pinholes = [](SawData s, std::int16_t number, double diameter, double boltCircle) {
+        s.HasPinholes = kOn;
+        s.PinholeSet[0] = {1, number, diameter, boltCircle, 0, {}};
+        return s;
+    };
+    const SawData twelve = keyed(12, 40, 0.25, 0.5, 1.0, 0.25, 0.375, 90);
+    const SawData hub = keyed(36, 60, 0.3, 0.6, 6.0, 1.1875, 0.625, 0);
+    const struct {
+        const char* name;
+        SawData saw;
+        double between, over; // start angles clear of the keyways and over one
+    } cases[] = {
+        {"pinholes", pinholes(twelve, 2, 0.25, 1.75), 0, 90},
+        {"Inside slots", slotted(twelve, InsideSlot, 0.25, 0.125, 1.0), 90, 0},
+        {"Simple slots",
+         slotted(keyed(6, 24, 0.125, 0.4, 1.0, 0.25, 0.375, 90), SimpleSlot, 0.25, 0.0625, 1.75), 90, 0},
+        {"a hub's pinholes", pinholes(hub, 4, 1.0, 7.5), 45, 0},
+    };
+    // The rule of each kind of hole, and the value that takes its limit (one display unit past it).
+    auto fault = [](const SawData& s) {
+        return isOn(s.HasSlots) ? SlotSetFault(s, 0)
+                                : PinholeSetFault(s, 0, s.PinholeSet[0], PinholeValue::BoltCircle);
+    };
+    auto startOf = [](SawData& s) -> double& {
+        return isOn(s.HasSlots) ? s.SlotSet[0].StartAngle : s.PinholeSet[0].StartAngle;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OutlinePartKind kind =
+            isOn(c.saw.HasSlots) ? OutlinePartKind::Slots : OutlinePartKind::Pinholes;
+        SawData saw = c.saw;
+        startOf(saw) = c.between;
+        EXPECT_EQ(fault(saw), QString());
+        EXPECT_TRUE(NotDrawnReasons(saw).isEmpty()) << NotDrawnReasons(saw).join('\n').toStdString();
+        EXPECT_TRUE(ExportHas(saw, kind));
+        EXPECT_TRUE(CheckSawOutline(saw).empty()) << OutlineProblemText(CheckSawOutline(saw)).toStdString();
+
+        startOf(saw) = c.over;
+        const QString over = fault(saw);
+        ASSERT_FALSE(over.isEmpty());
+        EXPECT_FALSE(ExportHas(saw, kind));
+        const double limit = over.section(' ', -1).toDouble();
+        if (over.startsWith(QStringLiteral("The slot must end clear of the bore")))
+            saw.SlotSet[0].TotalLength = limit - 0.001;
+        else if (over.startsWith(QStringLiteral("Inside slots must lie outside the bore")))
+            saw.SlotSet[0].BoltCircle = limit + saw.SlotSet[0].HoleDiameter + 0.001;
+        else if (over.startsWith(QStringLiteral("Pinholes must lie outside the bore")))
+            saw.PinholeSet[0].BoltCircle = limit + saw.PinholeSet[0].Diameter + 0.001;
+        else
+            ADD_FAILURE() << over.toStdString();
+        EXPECT_EQ(fault(saw), QString()) << over.toStdString();
+        EXPECT_TRUE(ExportHas(saw, kind));
+        EXPECT_TRUE(CheckSawOutline(saw).empty()) << OutlineProblemText(CheckSawOutline(saw)).toStdString();
+    }
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// The least total length of a Simple slot follows where its sides leave the gullet and meet the
+// hole: a narrow slot's hole must clear the gullet, a wide slot's sides meet the hole high up and
+// may hang from the gullet by less than the hole. Either side of the limit named: refused, then
+// taken and cut cleanly.
+TEST_F(HoleClashes, ASimpleSlotsLeastLengthFollowsItsSides) {
+    SawData saw = Blade(SquareBack, 20, 2);
+    saw.ClearanceAngle = 12;
+    saw.HasSlots = kOn;
+    SlotSet& set = saw.SlotSet[0];
+    set.Sets = 1;
+    set.Style = SimpleSlot;
+    set.Number = 4;
+    set.HoleDiameter = 0.25;
+    const QString head =
+        QStringLiteral("The slot's hole must lie below the gullet: the total length must be more than ");
+    const struct {
+        double width;
+        std::vector<double> taken;
+        double refused;
+    } cases[] = {
+        {0.24, {0.14, 0.15, 0.18, 0.2, 0.24}, 0.13},
+        {0.0625, {0.245, 0.3}, 0.244},
+        {0.03, {0.25}, 0.248},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        set.Width = c.width;
+        for (const double length : c.taken) {
+            set.TotalLength = length;
+            EXPECT_EQ(SlotSetFault(saw, 0), QString()) << length;
+            EXPECT_TRUE(CheckSawOutline(saw).empty())
+                << length << "\n"
+                << OutlineProblemText(CheckSawOutline(saw)).toStdString();
+        }
+        set.TotalLength = c.refused;
+        const QString fault = SlotSetFault(saw, 0);
+        ASSERT_TRUE(fault.startsWith(head)) << fault.toStdString();
+        EXPECT_FALSE(ExportHas(saw, OutlinePartKind::Slots));
+        const double least = fault.mid(head.size()).toDouble();
+        set.TotalLength = least + 0.001;
+        EXPECT_EQ(SlotSetFault(saw, 0), QString());
+        EXPECT_TRUE(CheckSawOutline(saw).empty());
+        set.TotalLength = least - 0.001;
+        EXPECT_EQ(SlotSetFault(saw, 0), fault);
     }
 }
 

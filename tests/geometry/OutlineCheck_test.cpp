@@ -93,6 +93,8 @@ TEST(CheckOutline, FindsEachKindOfFault) {
         crossing.push_back(e);
     std::vector<DrawEntity> notFinite = UShape();
     notFinite.push_back(MakeLine(nan, 0, 1, 1));
+    std::vector<DrawEntity> nested = UShape();
+    nested.push_back(Circle(0.5, -1, 0.25)); // a pinhole in the slug of the U
     std::vector<DrawEntity> tee = UShape();
     // A triangle whose corner touches the middle of the top.
     tee.push_back(MakeLine(0.5, 0, 0.2, 1));
@@ -109,6 +111,7 @@ TEST(CheckOutline, FindsEachKindOfFault) {
         {"two shapes crossing", crossing, {K::Crossing}},
         {"a value that is no number", notFinite, {K::NotFinite}},
         {"a corner on the middle of a line", tee, {K::Crossing}},
+        {"a hole inside a hole", nested, {K::Nested}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,6 +266,85 @@ TEST(CheckOutline, NothingStandsPastTheRim) {
               std::vector<OutlineFaultKind>{OutlineFaultKind::PastRim});
     // An end a few units of the last decimal past the rim is the rim, rounded.
     EXPECT_TRUE(CheckOutline(ListOf({Circle(0, 2.50005, 0.5)}), kTol, rim).empty());
+}
+
+// A blade of four lines round the centre, 10 across, with holes: each hole lies inside the blade
+// and inside no other hole; one inside another falls out with the other's slug, one outside the
+// blade cuts nothing.
+TEST(CheckOutline, HolesLieInsideTheBladeAndInsideNoOtherHole) {
+    const std::vector<DrawEntity> blade{MakeLine(-5, -5, 5, -5), MakeLine(5, -5, 5, 5), MakeLine(5, 5, -5, 5),
+                                        MakeLine(-5, 5, -5, -5)};
+    struct Case {
+        const char* name;
+        std::vector<DrawEntity> holes;
+        int nestedIn; // the entity the first hole lies in; -1 outside the blade; -2 clean
+    };
+    const std::vector<Case> cases = {
+        {"a bore and a pinhole beside it", {Circle(0, 0, 1), Circle(3, 3, 0.5)}, -2},
+        {"a pinhole in the bore", {Arc(0.2, 0, 0.25, 10, 369.999), Circle(0, 0, 1)}, 5},
+        {"a pinhole in a pinhole of another set", {Circle(3, 3, 0.1), Circle(3, 3, 0.5)}, 5},
+        {"a slot's slug in the bore",
+         {MakeLine(0, 0, 0.2, 0), MakeLine(0.2, 0, 0.2, 0.2), MakeLine(0.2, 0.2, 0, 0.2),
+          MakeLine(0, 0.2, 0, 0), Circle(0, 0, 1)},
+         8},
+        {"a pinhole beyond the blade", {Circle(7, 0, 0.5)}, -1},
+        {"a pinhole across the blade's edge", {Circle(5, 0, 0.5)}, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<DrawEntity> all = blade;
+        all.insert(all.end(), c.holes.begin(), c.holes.end());
+        OutlineCutEnds cuts;
+        cuts.bladeCount = 4;
+        const std::vector<OutlineFault> faults = CheckOutline(ListOf(all), kTol, cuts);
+        std::vector<OutlineFault> nested;
+        for (const OutlineFault& f : faults)
+            if (f.Kind == OutlineFaultKind::Nested)
+                nested.push_back(f);
+        if (c.nestedIn == -2) {
+            EXPECT_TRUE(nested.empty());
+            continue;
+        }
+        ASSERT_EQ(nested.size(), 1u);
+        EXPECT_EQ(nested[0].Entity, 4);
+        EXPECT_EQ(nested[0].Other, c.nestedIn);
+    }
+    // Without the blade named, the bore is a hole like any other, and the blade a hole too.
+    std::vector<DrawEntity> all = blade;
+    all.push_back(Circle(0, 0, 1));
+    EXPECT_EQ(KindsOf(CheckOutline(ListOf(all), kTol)),
+              std::vector<OutlineFaultKind>{OutlineFaultKind::Nested});
+    // A crossing is said as such; the runs it joins are not also said to lie in each other.
+    all.push_back(Circle(1, 0, 0.5));
+    EXPECT_EQ(KindsOf(CheckOutline(ListOf(all), kTol)),
+              (std::vector<OutlineFaultKind>{OutlineFaultKind::Crossing, OutlineFaultKind::Nested,
+                                             OutlineFaultKind::Nested}));
+}
+
+// Two holes meet where their outlines cross or touch, or where one lies in the other's slug.
+TEST(OutlinesMeet, WhereTheyCrossTouchOrLieInEachOther) {
+    struct Case {
+        const char* name;
+        std::vector<DrawEntity> a, b;
+        bool meet;
+    };
+    const std::vector<Case> cases = {
+        {"two circles apart", {Circle(0, 0, 1)}, {Circle(3, 0, 1)}, false},
+        {"two circles crossing", {Circle(0, 0, 1)}, {Circle(1.5, 0, 1)}, true},
+        {"two circles touching within the tolerance", {Circle(0, 0, 1)}, {Circle(2.00005, 0, 1)}, true},
+        {"a circle in a circle", {Circle(0, 0, 0.2)}, {Circle(0.1, 0, 1)}, true},
+        {"a circle round a circle", {Circle(0.1, 0, 1)}, {Circle(0, 0, 0.2)}, true},
+        {"a pinhole in the slug of a U", {Arc(0.5, -1, 0.25, 45, 404.999)}, UShape(), true},
+        {"a pinhole beside the U", {Circle(2, -1, 0.25)}, UShape(), false},
+        {"a pinhole over the U's side", {Circle(1, -1, 0.25)}, UShape(), true},
+        {"two pinholes, one in the U", {Circle(3, -1, 0.25), Circle(0.5, -0.5, 0.2)}, UShape(), true},
+        {"nothing", {}, UShape(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(OutlinesMeet(ListOf(c.a), ListOf(c.b), kTol), c.meet);
+        EXPECT_EQ(OutlinesMeet(ListOf(c.b), ListOf(c.a), kTol), c.meet);
+    }
 }
 
 TEST(CheckOutline, ReportsNoMoreThanTheLimit) {

@@ -4,9 +4,10 @@
 #include "InputDialogDriver.h"
 
 #include "../mainwindow/ViewerFixture.h"
-#include "document/Numbers.h"
 #include "document/EntryRules.h"
+#include "document/Numbers.h"
 #include "features/FeatureLimits.h"
+#include "features/SlotGeneration.h"
 #include "features/SlotRules.h"
 #include "input/InputOk.h"
 #include "input/InputSlotSets.h"
@@ -17,6 +18,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTimer>
+
+#include <cmath>
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -726,6 +729,27 @@ private slots:
             in.typeEnter("txtFaceLength(0)", QStringLiteral("1"));
             in.typeEnter("txtBoltCircle(0)", QStringLiteral("9"));
             QVERIFY(f.messages().isEmpty());
+            // A pinhole where a bolt circle of 13 puts the first slot's hole: refused, the limit
+            // named once.
+            SlotSet moved = f.saw().SlotSet[0];
+            moved.BoltCircle = 13;
+            const EntityList ground = SlotSetGround(input::AsOkTakesIt(f.saw()), moved);
+            QCOMPARE(EntityCount(ground), 16);
+            const DrawEntity& hole = ground[3]; // side, side, outer end, hole
+            f.w().record().PinholeSet[0] = {1,
+                                            1,
+                                            0.25,
+                                            2 * std::hypot(hole.CenterX, hole.CenterY),
+                                            std::atan2(hole.CenterY, hole.CenterX) * 180 / 3.14159265358979,
+                                            {}};
+            in.typeEnter("txtBoltCircle(0)", QStringLiteral("13"));
+            QCOMPARE(f.messages().size(), 1);
+            QVERIFY2(f.messages()[0].startsWith(QStringLiteral(
+                         "Slots must not overlap the pinholes of set 1: the bolt circle must be ")),
+                     qPrintable(f.messages()[0]));
+            QCOMPARE(f.saw().SlotSet[0].BoltCircle, 9.0);
+            f.w().record().PinholeSet[0] = {};
+            f.fakes.messages.shown.clear();
             in.typeEnter("txtBoltCircle(0)", QStringLiteral("26"));
             const QString room =
                 FormatDisplay(PlainNumberText(2 * HoleRoom(input::AsOkTakesIt(f.saw())))).trimmed();
@@ -755,11 +779,54 @@ private slots:
         QCOMPARE(f.w().box(QStringLiteral("txtWidth(0)"))->text(), QStringLiteral(" 0.200"));
         QVERIFY(f.messages().isEmpty());
         in.typeEnter("txtLength(0)", QStringLiteral("1"));
+        // A slot as wide as its hole meets it at its widest: shorter than the hole, it still
+        // hangs clear of the gullet.
         in.typeEnter("txtLength(0)", QStringLiteral("0.15"));
-        QCOMPARE(f.messages(),
-                 QStringList{QStringLiteral("The slot's hole must lie below the gullet: the total "
-                                            "length must be more than 0.200")});
-        QCOMPARE(f.saw().SlotSet[0].TotalLength, 1.0);
+        QVERIFY(f.messages().isEmpty());
+        in.typeEnter("txtLength(0)", QStringLiteral("0.05"));
+        const QString head =
+            QStringLiteral("The slot's hole must lie below the gullet: the total length must be more than ");
+        QCOMPARE(f.messages().size(), 1);
+        QVERIFY2(f.messages()[0].startsWith(head), qPrintable(f.messages()[0]));
+        QCOMPARE(f.saw().SlotSet[0].TotalLength, 0.15);
+        // The limit named, typed, is taken.
+        const double least = f.messages()[0].mid(head.size()).toDouble();
+        in.typeEnter("txtLength(0)", QString::number(least + 0.001));
+        QCOMPARE(f.messages().size(), 1);
+        QCOMPARE(f.saw().SlotSet[0].TotalLength, least + 0.001);
+    }
+
+    // A pinhole set onto another set's pinholes is refused where its start angle or count is
+    // typed, the limit named once: the report's four small pinholes in the four large ones.
+    void aPinholeSetOnAnotherSetsIsRefused() {
+        Dialog f;
+        Driver in = f.in();
+        f.w().record().Diameter = 24;
+        f.w().InputSawData->setCurrentIndex(5);
+        const char* const values[2][4] = {{"4", "0.75", "6", "45"}, {"4", "0.25", "6", "0"}};
+        for (int set = 0; set < 2; ++set) {
+            const QByteArray s = "(" + QByteArray::number(set) + ")";
+            in.typeEnter(("txtPinNumber" + s).constData(), QString::fromLatin1(values[set][0]));
+            in.typeEnter(("txtPinDiameter" + s).constData(), QString::fromLatin1(values[set][1]));
+            in.typeEnter(("txtPinBoltCircle" + s).constData(), QString::fromLatin1(values[set][2]));
+            in.typeEnter(("txtPinStartAngle" + s).constData(), QString::fromLatin1(values[set][3]));
+        }
+        QVERIFY(f.messages().isEmpty());
+        in.typeEnter("txtPinStartAngle(1)", QStringLiteral("45"));
+        QCOMPARE(f.messages(), QStringList{QStringLiteral(
+                                   "Pinholes must not overlap the pinholes of set 1: the bolt circle "
+                                   "must be less than 5.000 or more than 7.000")});
+        QCOMPARE(f.saw().PinholeSet[1].StartAngle, 0.0);
+        in.typeEnter("txtPinNumber(1)", QStringLiteral("8"));
+        QCOMPARE(f.messages().size(), 2);
+        QVERIFY2(
+            f.messages()[1].startsWith(QStringLiteral("Pinholes must not overlap the pinholes of set 1: ")),
+            qPrintable(f.messages()[1]));
+        QCOMPARE(int(f.saw().PinholeSet[1].Number), 4);
+        in.typeEnter("txtPinBoltCircle(1)", QStringLiteral("4.999"));
+        in.typeEnter("txtPinStartAngle(1)", QStringLiteral("45"));
+        QCOMPARE(f.messages().size(), 2);
+        QCOMPARE(f.saw().PinholeSet[1].StartAngle, 45.0);
     }
 
     // Pinholes inside the bore entered on the Bore tab are refused where they are typed.

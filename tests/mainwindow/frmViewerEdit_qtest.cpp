@@ -159,7 +159,7 @@ private slots:
         for (int i = 0; i < complete.size(); ++i) {
             PinholeSet& p = saw.PinholeSet[static_cast<std::size_t>(i)];
             p.Number = 4;
-            p.BoltCircle = 4 + i;
+            p.BoltCircle = 4 + 2 * i;
             p.Diameter = complete[i] == QLatin1Char('1') ? 0.5 : 0;
         }
         saw.PinholeSet[0].Sets = static_cast<std::int16_t>(count);

@@ -618,6 +618,8 @@ private slots:
         QTest::newRow("pinholes inside the bore") << 4 << QStringLiteral("Pinholes must lie outside the bore");
         QTest::newRow("Inside slots on a bolt circle of 26")
             << 5 << QStringLiteral("Inside slots must lie inside the blade");
+        QTest::newRow("a second pinhole set in the first's pinholes")
+            << 6 << QStringLiteral("Pinholes must not overlap the pinholes of set 1");
     }
     void aFileWithHolesNoWindowAcceptsSaysWhatIsNotDrawn() {
         QFETCH(int, which);
@@ -639,6 +641,10 @@ private slots:
             break;
         case 4:
             saw.PinholeSet[0].BoltCircle = 2.5;
+            break;
+        case 6:
+            saw.PinholeSet[0].Sets = 2;
+            saw.PinholeSet[1] = {2, 4, 0.2, 4, 0, {}};
             break;
         case 5:
             saw.HasSlots = kOn;
@@ -675,9 +681,10 @@ private slots:
                 told || (line.label == QStringLiteral("Not Drawn:") && line.value == QLatin1Char(' ') + said);
         QVERIFY(told);
         QVERIFY(EntityCount(f.w().ToothEntities) > 0);
-        if (which <= 1 || which == 4) {
-            // The sets inside the blade are drawn, the one beyond is not; the bore is drawn.
-            QCOMPARE(EntityCount(f.w().PinholeEntities), which == 1 ? 4 : 0);
+        if (which <= 1 || which == 4 || which == 6) {
+            // The sets inside the blade (and clear of the others) are drawn, the other is not; the
+            // bore is drawn.
+            QCOMPARE(EntityCount(f.w().PinholeEntities), which == 1 || which == 6 ? 4 : 0);
             QVERIFY(EntityCount(f.w().BoreEntities) > 0);
         } else if (which == 5) {
             // The Inside slots are not drawn; everything else is.
@@ -697,15 +704,20 @@ private slots:
         QVERIFY(QFile::exists(f.Path(QStringLiteral("holes.dxf"))));
     }
 
-    // An outline that cannot be cut (a second pinhole set on the first) is written only when
-    // asked for.
+    // An outline that cannot be cut (keyways a file crowds round its bore, drawn cut into each
+    // other) is written only when asked for.
     void exportAsksBeforeAnOutlineThatCannotBeCut() {
         for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
             ViewerFixture f;
             SawData saw = WholeSaw();
             saw.HasTooth = saw.HasSlots = kOff;
-            saw.PinholeSet[0].Sets = 2;
-            saw.PinholeSet[1] = {2, 4, 0.5, 4, 5, {}};
+            saw.KeywaySet[0].Sets = 2;
+            for (KeywaySet* k : {&saw.KeywaySet[0], &saw.KeywaySet[1]}) {
+                k->Number = 3;
+                k->Width = 1.2;
+                k->Depth = 0.25;
+            }
+            saw.KeywaySet[1].StartAngle = 101;
             TransferInputToViewer(saw);
             f.fakes.messages.shown.clear();
             f.fakes.files.answers.push_back(f.Path(QStringLiteral("open")));

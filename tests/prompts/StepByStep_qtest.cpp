@@ -4,6 +4,7 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "features/SlotGeneration.h"
 #include "prompts/StepByStep.h"
 #include "support/Fakes.h"
 #include "support/PromptScript.h"
@@ -932,9 +933,39 @@ private slots:
     }
 
     // Holes that clash are asked again with the limit, by the rule every window uses: pinholes
-    // in the 4 in bore of a 24 in saw, Inside slots beyond the root of the teeth of a 20 in saw
-    // (bolt circle 26), a Simple slot's hole in its gullet, a lobe spline whose lobes overlap.
+    // in the 4 in bore of a 24 in saw, or turned over a keyway of a keyed 1 in bore (between the
+    // keyways they are taken), Inside slots beyond the root of the teeth of a 20 in saw (bolt
+    // circle 26) or onto its pinholes, a Simple slot's hole in its gullet, a lobe spline whose
+    // lobes overlap.
     void holesThatClashAreAskedAgain() {
+        {
+            FakePlatform fake;
+            SawData saw = BlankSaw();
+            saw.Diameter = 12;
+            saw.HasBore = kOn;
+            saw.Bore = BoreData{RoundBore, 1};
+            saw.HasKeyways = kOn;
+            KeywaySet& keys = saw.KeywaySet[0];
+            keys.Sets = 1;
+            keys.Number = 2;
+            keys.Width = 0.25;
+            keys.Depth = 0.375;
+            keys.StartAngle = 90;
+            QVERIFY(Play(fake,
+                         {{"PinHoles", kYes},
+                          {"Number of Pinholes", N(2)},
+                          {"Diameter of Pinholes", N(0.25)},
+                          {"Bolt Circle of Pinholes", N(1.75)},
+                          {"Start Angle of Pinholes", N(90)},
+                          {"Start Angle of Pinholes", N(0)}},
+                         saw, EnterPinholeData));
+            QCOMPARE(saw.PinholeSet[0].BoltCircle, 1.75);
+            QCOMPARE(saw.PinholeSet[0].StartAngle, 0.0);
+            QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+            QCOMPARE(fake.messages.lastText(),
+                     QStringLiteral("Pinholes must lie outside the bore: the bolt circle minus the pinhole "
+                                    "diameter must be more than 1.750"));
+        }
         {
             FakePlatform fake;
             SawData saw = BlankSaw();
@@ -961,6 +992,7 @@ private slots:
             const char* told;
             double SlotSet::*member;
             double kept;
+            bool pinholeOn = false;
         } slots_[] = {
             {"Inside",
              {{"Slot Style", T("Inside Slot")},
@@ -976,6 +1008,21 @@ private slots:
              "Inside slots must lie inside the blade: they must reach less than ",
              &SlotSet::BoltCircle,
              12},
+            {"Inside onto the pinholes",
+             {{"Slot Style", T("Inside Slot")},
+              {"Number of Slots", N(4)},
+              {"Hole Diameter of Slots", N(0.375)},
+              {"Length of Slot Face", N(1)},
+              {"Hook Angle of Slots", N(0)},
+              {"Width of Slots", N(0.125)},
+              {"Hole Centered", kNo},
+              {"Bolt Circle", N(12)},
+              {"Bolt Circle", N(14)},
+              {"Start Angle of Slots", N(0)}},
+             "Slots must not overlap the pinholes of set 1: the bolt circle must be ",
+             &SlotSet::BoltCircle,
+             14,
+             true},
             {"Simple",
              {{"Slot Style", T("Simple Slot")},
               {"Number of Slots", N(4)},
@@ -1001,6 +1048,26 @@ private slots:
             saw.GulletRadius = 0.3;
             saw.GulletBackAngle = 20;
             saw.GulletDepth = 0.6;
+            if (c.pinholeOn) {
+                // One pinhole where a bolt circle of 12 puts the first slot's hole.
+                SlotSet at{};
+                at.Style = InsideSlot;
+                at.Number = 4;
+                at.HoleDiameter = 0.375;
+                at.FaceLength = 1;
+                at.Width = 0.125;
+                at.BoltCircle = 12;
+                const EntityList ground = SlotSetGround(saw, at);
+                QCOMPARE(EntityCount(ground), 16);
+                const DrawEntity& hole = ground[3]; // side, side, outer end, hole
+                saw.HasPinholes = kOn;
+                saw.PinholeSet[0] = {1,
+                                     1,
+                                     0.25,
+                                     2 * std::hypot(hole.CenterX, hole.CenterY),
+                                     std::atan2(hole.CenterY, hole.CenterX) * 180 / 3.14159265358979,
+                                     {}};
+            }
             const Script script = Script{{"Slots", kYes}, {"Number of Sets", N(1)}} + c.set;
             QVERIFY2(Play(fake, script, saw, EnterSlotData), c.name);
             QCOMPARE(fake.messages.shown.size(), std::size_t(1));

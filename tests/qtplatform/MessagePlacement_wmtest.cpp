@@ -166,9 +166,14 @@ private slots:
         Placed p;
         SawData saw = WholeSaw();
         saw.HasTooth = saw.HasSlots = kOff;
-        // A second pinhole set crossing the first.
-        saw.PinholeSet[0].Sets = 2;
-        saw.PinholeSet[1] = {2, 4, 0.5, 4, 5, {}};
+        // Keyways a file crowds round the bore, drawn cut into each other.
+        saw.KeywaySet[0].Sets = 2;
+        for (KeywaySet* k : {&saw.KeywaySet[0], &saw.KeywaySet[1]}) {
+            k->Number = 3;
+            k->Width = 1.2;
+            k->Depth = 0.25;
+        }
+        saw.KeywaySet[1].StartAngle = 101;
         TransferInputToViewer(saw);
         p.f.fakes.files.answers.push_back(p.f.Path(QStringLiteral("open")));
         BoxWatch watch;

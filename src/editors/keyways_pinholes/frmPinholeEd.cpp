@@ -124,11 +124,8 @@ void frmPinholeEd::RedrawPinholePreview() {
         // both back as it received them, so it draws copies.
         std::array<KeywaySet, 4> keyways = WorkKeyways;
         BoreData bore = WorkBore;
-        // A set beyond the blade (a saw file's) is not drawn, as in the main window.
-        std::array<PinholeSet, 5> drawn = WorkPinholes;
-        for (PinholeSet& set : drawn)
-            if (!PinholeSetFault(EditorSaw, set).isEmpty())
-                set.Diameter = 0;
+        // A set the main window would not draw (a saw file's) is not drawn here either.
+        std::array<PinholeSet, 5> drawn = PinholeSetsToDraw(JudgedSaw());
         EntityList list;
         BuildBorePreview(drawn, keyways, bore, true, importBore_, list);
         DrawHubEntities(list, *this, bore);
@@ -267,8 +264,12 @@ void frmPinholeEd::DialogEntry(int set, int field) {
             break;
         }
         // Held to 24, and to the most of the set's diameter that fit without overlapping, with
-        // the one limit that holds it.
-        const SetCountAnswer fits = TypedPinholeCount(n, p);
+        // the one limit that holds it; a count that leaves the set on other holes is refused.
+        const SetCountAnswer fits = TypedPinholeCount(n, JudgedSaw(), set);
+        if (fits.refused) {
+            ShowMessage(fits.told, ProgramTitle());
+            break;
+        }
         if (fits.count < n) {
             if (fits.told == QString::fromLatin1(kTooManyPinholes))
                 ShowTooMany();
@@ -291,7 +292,7 @@ void frmPinholeEd::DialogEntry(int set, int field) {
                                                     : EnterPinholeStartAngle(v);
         if (!answered)
             break;
-        if (RefusedOffTheBlade(set, field)) {
+        if (RefusedOffTheBlade(set, field, before)) {
             v = before;
             break;
         }
@@ -324,7 +325,7 @@ void frmPinholeEd::TypedEntry(int set, int field) {
         return;
     }
     if (field == Number) {
-        const SetCountAnswer n = TypedPinholeCount(v, p);
+        const SetCountAnswer n = TypedPinholeCount(v, JudgedSaw(), set);
         if (!n.told.isEmpty())
             ShowMessage(n.told, ProgramTitle(), MsgIcon::Information);
         if (n.refused) {
@@ -350,7 +351,7 @@ void frmPinholeEd::TypedEntry(int set, int field) {
         NormalizeAngle(v);
     const double before = ValueOf(set, field);
     ValueOf(set, field) = v;
-    if (RefusedOffTheBlade(set, field)) {
+    if (RefusedOffTheBlade(set, field, before)) {
         // The value the set had stays, shown again, and the box keeps the focus.
         ValueOf(set, field) = before;
         WriteBox(set, field);
@@ -363,11 +364,23 @@ void frmPinholeEd::TypedEntry(int set, int field) {
     MarkPinholeSet(set);
 }
 
-bool frmPinholeEd::RefusedOffTheBlade(int set, int field) {
+SawData frmPinholeEd::JudgedSaw() const {
+    SawData saw = EditorSaw;
+    std::copy_n(WorkPinholes.begin(), 4, saw.PinholeSet.begin());
+    saw.HasPinholes = kOn;
+    return saw;
+}
+
+bool frmPinholeEd::RefusedOffTheBlade(int set, int field, double before) {
     const PinholeValue entered = field == Diameter     ? PinholeValue::Diameter
                                  : field == BoltCircle ? PinholeValue::BoltCircle
                                                        : PinholeValue::Any;
-    const QString fault = PinholeSetFault(EditorSaw, WorkPinholes.at(static_cast<std::size_t>(set)), entered);
+    // Judged on the sets as they were before the entry.
+    SawData was = JudgedSaw();
+    PinholeSet& old = was.PinholeSet.at(static_cast<std::size_t>(set));
+    const PinholeSet entry = old;
+    (field == Diameter ? old.Diameter : field == BoltCircle ? old.BoltCircle : old.StartAngle) = before;
+    const QString fault = PinholeSetFault(was, set, entry, entered);
     if (fault.isEmpty())
         return false;
     ShowMessage(fault, ProgramTitle());

@@ -67,9 +67,12 @@ protected:
     bool HandOver() override;
     bool SawToSend(SawData& saw) const override;
     void NewCommand() override;
-    // A set that now cannot be drawn (beyond the blade, in the bore, its pinholes overlapping)
-    // is refused with the limit of the value in `field` (PinholeSetFault): true.
-    bool RefusedOffTheBlade(int set, int field);
+    // A set that now cannot be drawn (beyond the blade, in the bore, its pinholes overlapping
+    // each other, another set's or a slot) is refused with the limit of the value in `field`,
+    // which held `before` (PinholeSetFault): true.
+    bool RefusedOffTheBlade(int set, int field, double before);
+    // The editor's saw with the sets as they stand, to judge them by the rules of the drawing.
+    SawData JudgedSaw() const;
 
     void DialogEntry(int set, int field) override;
     void TypedEntry(int set, int field) override;

@@ -4,6 +4,7 @@
 
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "features/FeatureLimits.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotRules.h"
 #include "geometry/Trig.h"
@@ -56,8 +57,15 @@ bool frmSlotEd::ReadTyped(int index, SlotField field, double stored, double& val
 }
 
 bool frmSlotEd::Acceptable(int index, const SlotSet& before) {
-    // A set the saw cannot draw is refused with the limit, by the rule every window uses.
-    if (const QString fault = SlotSetFault(SlotSaw, index); !fault.isEmpty()) {
+    // A set the saw cannot draw, or one that runs into the pinholes it draws (judged on the saw
+    // as it was), is refused with the limit, by the rules every window uses.
+    QString fault = SlotSetFault(SlotSaw, index);
+    if (fault.isEmpty()) {
+        SawData was = SlotSaw;
+        was.SlotSet[static_cast<std::size_t>(index)] = before;
+        fault = SlotPinholesFault(was, Rec(index));
+    }
+    if (!fault.isEmpty()) {
         Rec(index) = before;
         ShowMessage(fault, ProgramTitle());
         return false;

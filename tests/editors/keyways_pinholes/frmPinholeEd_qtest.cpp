@@ -468,8 +468,9 @@ private slots:
     }
 
     // Pinholes the saw cannot have are refused where they are typed or answered, the limit said
-    // once and the set's value kept: inside the 2 in bore (its keyways reach past it), or running
-    // into each other. A count is held to the most that fit, said once.
+    // once and the set's value kept: in the 2 in bore (over the keyway at 0 degrees, whose bottom
+    // they must clear), running into each other or into another set's. A count is held to the
+    // most that fit, said once.
     void pinholesInTheBoreOrOnEachOtherAreRefused() {
         struct Case {
             int set, field;
@@ -479,10 +480,15 @@ private slots:
         const Case cases[] = {
             {0, PinholeField::BoltCircle, 2,
              "Pinholes must lie outside the bore: the bolt circle minus the pinhole diameter "
-             "must be more than 2.392"},
+             "must be more than 2.375"},
             {0, PinholeField::Diameter, 1.6, "Pinholes must lie outside the bore: "},
             {3, PinholeField::Diameter, 2.1,
              "Pinholes of one set must not overlap: the pinhole diameter must be less than "},
+            // The second set's pinhole at 75 degrees onto the third set's.
+            {1, PinholeField::Diameter, 0.7,
+             "Pinholes must not overlap the pinholes of set 3: the pinhole diameter must be less than "},
+            {1, PinholeField::BoltCircle, 5.5,
+             "Pinholes must not overlap the pinholes of set 3: the bolt circle must be less than "},
         };
         for (const bool dialog : {false, true})
             for (const Case& c : cases) {
@@ -500,9 +506,11 @@ private slots:
                 QVERIFY(o.set(c.set) == before);
                 QVERIFY(o.ed->Binder(c.set, c.field)->showsStored());
             }
-        // Pinholes of 1 in on a 3.5 in bolt circle: ten fit round it.
+        // Pinholes of 1 in on a 3.5 in bolt circle: ten fit round it (the other sets, which ten
+        // would run into, out of use).
         SawData saw = HubSaw();
         saw.PinholeSet[0].Diameter = 1;
+        saw.PinholeSet[0].Sets = 1;
         for (const bool dialog : {false, true}) {
             OpenedPinholes o(dialog, saw);
             if (dialog) {
@@ -520,15 +528,19 @@ private slots:
         }
     }
 
-    // Pinholes of two sets that cut into each other give an outline that cannot be cut: Send
-    // says so and sends only when the user answers Yes (the editor stays open with its values on
-    // No).
+    // Keyways a saw file crowds round its bore give an outline that cannot be cut: Send says so
+    // and sends only when the user answers Yes (the editor stays open with its values on No).
     void sendAsksBeforeAnOutlineThatCannotBeCut() {
+        SawData crowded = HubSaw();
+        for (KeywaySet* k : {&crowded.KeywaySet[0], &crowded.KeywaySet[1]}) {
+            k->Number = 3;
+            k->Width = 1.2;
+            k->Depth = 0.25;
+        }
+        crowded.KeywaySet[1].StartAngle = 101;
         for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
-            OpenedPinholes o(false);
-            // The first set onto the second's bolt circle, 5 degrees off its pinhole at 15.
-            Type(o.ed->Box(0, PinholeField::StartAngle), QStringLiteral("20"));
-            Type(o.ed->Box(0, PinholeField::BoltCircle), QStringLiteral("4.5"));
+            OpenedPinholes o(false, crowded);
+            Type(o.ed->Box(0, PinholeField::BoltCircle), QStringLiteral("4"));
             QVERIFY(o.fakes.messages.shown.empty());
             TransferSaw = SawData{};
             o.fakes.messages.answers = {answer};
@@ -537,10 +549,10 @@ private slots:
             const ShownMessage& asked = o.fakes.messages.shown[0];
             QCOMPARE(asked.title, QStringLiteral("Pinhole Editor"));
             QCOMPARE(asked.buttons, MsgButtons::YesNoDefaultNo);
-            QVERIFY2(asked.text.contains(QStringLiteral("The pinholes: the outline crosses itself at")),
+            QVERIFY2(asked.text.contains(QStringLiteral("The keyways: the outline crosses itself at")),
                      qPrintable(asked.text));
             QVERIFY(asked.text.endsWith(QStringLiteral("Send the saw anyway?")));
-            QCOMPARE(TransferSaw.PinholeSet[0].BoltCircle, answer == MsgAnswer::Yes ? 4.5 : 0.0);
+            QCOMPARE(TransferSaw.PinholeSet[0].BoltCircle, answer == MsgAnswer::Yes ? 4.0 : 0.0);
             QCOMPARE(o.ed->isVisible(), answer == MsgAnswer::No);
         }
         // The saw as it came, every set clear of the hub, is sent with nothing asked.

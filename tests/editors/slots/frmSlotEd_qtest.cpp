@@ -427,13 +427,15 @@ private slots:
 
     // Values that leave a set the saw cannot draw are refused with the limit, told once, and the
     // set keeps what it had, typed or answered in a prompt: the report's Inside slots on a bolt
-    // circle of 26 on a 20 in saw, a Simple slot whose total length puts its hole in the gullet.
+    // circle of 26 on a 20 in saw, a Simple slot whose total length puts its hole in the gullet,
+    // Inside slots moved onto the pinholes.
     void valuesTheSawCannotDrawAreRefusedWithTheLimit() {
         struct Case {
             std::int16_t style;
             SlotField field;
             double entered;
             const char* told;
+            bool onPinholes = false; // a pinhole set stands where the entry puts the first slot's hole
         };
         const Case cases[] = {
             {InsideSlot, SlotField::Bolt, 26,
@@ -442,9 +444,11 @@ private slots:
              "Inside slots must lie inside the blade: they must reach less than "},
             {InsideSlot, SlotField::Bolt, 1, "Inside slots must lie outside the bore: "},
             {SimpleSlot, SlotField::Length, 0.4,
-             "The slot's hole must lie below the gullet: the total length must be more than 0.500"},
+             "The slot's hole must lie below the gullet: the total length must be more than 0.439"},
             {QuietSlot, SlotField::Diameter, 1.2,
              "The slot's hole must lie below the gullet: the total length must be more than "},
+            {InsideSlot, SlotField::Bolt, 14,
+             "Slots must not overlap the pinholes of set 1: the bolt circle must be ", true},
         };
         for (const bool dialog : {false, true})
             for (const Case& c : cases) {
@@ -453,6 +457,19 @@ private slots:
                 saw.HasBore = kOn;
                 saw.Bore = BoreData{RoundBore, 2};
                 saw.SlotSet[0] = MakeSet(c.style);
+                if (c.onPinholes) {
+                    SlotSet moved = saw.SlotSet[0];
+                    moved.BoltCircle = c.entered;
+                    const EntityList ground = SlotSetGround(Drawn(saw), moved);
+                    const DrawEntity& hole = ground[3]; // side, side, outer end, hole
+                    saw.HasPinholes = kOn;
+                    saw.PinholeSet[0] = {1,
+                                         1,
+                                         0.25,
+                                         2 * std::hypot(hole.CenterX, hole.CenterY),
+                                         std::atan2(hole.CenterY, hole.CenterX) * 180 / 3.14159265358979,
+                                         {}};
+                }
                 const SawData drawn = Drawn(saw);
                 frmSlotEd ed;
                 Open(ed, drawn);
