@@ -16,6 +16,7 @@
 #include "editors/tooth/frmVariable.h"
 #include "features/ClippedTeeth.h"
 #include "features/SlotGeneration.h"
+#include "features/ToothCut.h"
 #include "input/InputDialogDriver.h"
 #include "input/frmInputData.h"
 #include "powerwindows/frmGeneral.h"
@@ -282,6 +283,10 @@ void ViewWithoutPercent(Subject& s) {
     QTest::keyClick(view, Qt::Key_Return);
 }
 
+// What a box shows after a text that is no valid expression: the stored value again, the text
+// as typed, or nothing.
+enum class BadBox { Stored, Typed, Empty };
+
 // A row of the table: a window, an entry it takes (typed, and answered in a prompt in dialog
 // mode), an entry that brings a message, and a text that is no valid expression.
 struct Case {
@@ -298,6 +303,11 @@ struct Case {
     void (*tell)(Subject&) = nullptr;
     // The bad box's own "Not a valid value" follows the evaluator's message.
     bool badIsNoValidValue = false;
+    // What the bad box shows after its Enter, and after it is left.
+    BadBox afterBad = BadBox::Stored;
+    BadBox afterLeaving = BadBox::Stored;
+    // Help > Contents answers F1.
+    bool contentsOnF1 = false;
 };
 
 const std::vector<Case>& Cases() {
@@ -307,27 +317,30 @@ const std::vector<Case>& Cases() {
         {"variable pitch", VariablePitch, nullptr, "txtToothAngle(0)", "15.5", 0, "txtToothAngle(1)", "abc",
          "txtToothSpace(0)"},
         {"bore editor", BoreEditor, &AppSettings::BoreDialog, "txtDiameter", "3.5", 3.25, "txtDiameter", "-2",
-         "txtDiameter"},
+         "txtDiameter", nullptr, false, BadBox::Stored, BadBox::Stored, true},
+        // The hub-set and slot editors empty a box whose text is no expression; leaving it shows
+        // the value again.
         {"keyway editor", KeywayEditor, &AppSettings::KeywayDialog, "txtStartAngle_1", "170", 170,
-         "txtNumber_0", "300", "txtWidth_0"},
+         "txtNumber_0", "300", "txtWidth_0", nullptr, false, BadBox::Empty, BadBox::Stored, true},
         {"pinhole editor", PinholeEditor, &AppSettings::PinholeDialog, "txtStartAngle_0", "370", 370,
-         "txtNumber_1", "30", "txtDiameter_0"},
+         "txtNumber_1", "30", "txtDiameter_0", nullptr, false, BadBox::Empty, BadBox::Stored, true},
         {"slot editor", SlotEditor, &AppSettings::SlotDialog, "txtStartAngle", "1", 1, "txtNumber", "-1",
-         "txtHookAngle"},
+         "txtHookAngle", nullptr, false, BadBox::Empty, BadBox::Stored},
+        // The tabbed dialog's rows keep the text, rewrite the box or empty it, each as its own.
         {"tabbed dialog, General", [] { return TabbedDialog({}); }, nullptr, "txtPlateThick", "0.125", 0,
-         "txtPlateThick", "abc", "txtKerf"},
+         "txtPlateThick", "abc", "txtKerf", nullptr, false, BadBox::Typed, BadBox::Typed},
         {"tabbed dialog, Power Requirements", [] { return TabbedDialog({}); }, nullptr, "txtHPSawOD", "20", 0,
-         "txtHPSawOD", "((", "txtHPToothWidth"},
-        {"tabbed dialog, Tooth Shape", [] { return TabbedDialog(ChooseSquareBack); }, nullptr, "txtDiameter", "20",
-         0, "txtDiameter", "1e9", "txtGulletRadius"},
+         "txtHPSawOD", "((", "txtHPToothWidth", nullptr, false, BadBox::Typed, BadBox::Typed},
+        {"tabbed dialog, Tooth Shape", [] { return TabbedDialog(ChooseSquareBack); }, nullptr, "txtDiameter",
+         "20", 0, "txtDiameter", "1e9", "txtGulletRadius", nullptr, false, BadBox::Typed, BadBox::Typed},
         {"tabbed dialog, Bore", [] { return TabbedDialog(RoundBoreOf3); }, nullptr, "txtBoreDia", "2.5", 0,
          "txtBoreDia", "((", "txtBoreDia"},
         {"tabbed dialog, Slots", [] { return TabbedDialog(SimpleSlots); }, nullptr, "txtNumber(0)", "3", 0,
-         "txtNumber(0)", "30", "txtHoleDia(0)"},
+         "txtNumber(0)", "30", "txtHoleDia(0)", nullptr, false, BadBox::Empty, BadBox::Empty},
         {"tabbed dialog, Pinholes", [] { return TabbedDialog({}); }, nullptr, "txtPinNumber(1)", "6", 0,
-         "txtPinNumber(1)", "30", "txtPinDiameter(0)"},
+         "txtPinNumber(1)", "30", "txtPinDiameter(0)", nullptr, false, BadBox::Empty, BadBox::Empty},
         {"tabbed dialog, Keyways", [] { return TabbedDialog(RoundBoreOf3); }, nullptr, "txtKeyNumber(0)", "2",
-         0, "txtKeyNumber(0)", "300", "txtKeyWidth(0)"},
+         0, "txtKeyNumber(0)", "300", "txtKeyWidth(0)", nullptr, false, BadBox::Empty, BadBox::Empty},
         {"General Information", GeneralWindow, nullptr, "txtPlateThick", "0.25", 0, "txtPlateThick", "abc",
          "txtKerf"},
         {"Power Requirements", PowerWindow, nullptr, "txtRPMs", "3000", 0, nullptr, nullptr, "txtRPMs",
@@ -381,9 +394,12 @@ struct Run {
             t << b->text();
         return t;
     }
-    // Every box of the window shows what the window holds.
+    // Every box of the window shows what the window holds; a box whose text was told as no
+    // valid expression shows what its window says of it (aBadEntryIsToldOnce).
     void everyBoxShowsWhatIsStored(const char* what) {
         for (ValueBox* b : s.boxes->boxes()) {
+            if (b->toldBad())
+                continue;
             const QByteArray where = QByteArray(what) + ": " + b->box()->objectName().toLatin1() +
                                      " shows \"" + b->text().toLatin1() + "\"";
             QVERIFY2(b->showsStored(), where.constData());
@@ -433,8 +449,9 @@ private slots:
     }
 
     // A text that is no valid expression is told once (with the box's "Not a valid value" after
-    // it where the box has one): the value stays, the box shows the stored value again, and
-    // leaving the box after its Enter tells nothing more.
+    // it where the box has one): the value stays, the box shows what its window says (the
+    // stored value again, the text as typed, or nothing), and leaving the box after its Enter
+    // tells nothing more.
     void aBadEntryIsToldOnce_data() { WindowRows(); }
     void aBadEntryIsToldOnce() {
         const Case& c = ThisWindow();
@@ -455,13 +472,29 @@ private slots:
         }
         QLineEdit* bad = r.box(c.badBox);
         ValueBox* b = r.s.boxes->binderOf(bad);
-        QVERIFY2(b->showsStored() && !b->typedIn(), c.name);
+        auto shows = [&](BadBox what, const char* when) {
+            const QByteArray where = QByteArray(c.name) + ", " + when + ": \"" + bad->text().toLatin1() + "\"";
+            switch (what) {
+            case BadBox::Stored:
+                QVERIFY2(b->showsStored() && !b->typedIn(), where.constData());
+                break;
+            case BadBox::Typed:
+                QVERIFY2(bad->text() == QStringLiteral("((1"), where.constData());
+                break;
+            case BadBox::Empty:
+                QVERIFY2(bad->text().isEmpty(), where.constData());
+                // An emptied box keeps the focus.
+                QVERIFY2(QByteArray(when) != "after Enter" || r.focused() == bad, where.constData());
+                break;
+            }
+        };
+        shows(c.afterBad, "after Enter");
         if (r.focused() == bad)
             QTest::keyClick(bad, Qt::Key_Tab);
         r.s.window->findChild<QWidget*>(QStringLiteral("cmdOK"))->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         QVERIFY2(r.messages() == told, c.name);
-        QVERIFY2(b->showsStored() && !b->typedIn(), c.name);
+        shows(c.afterLeaving, "after leaving");
     }
 
     // In dialog mode a click opens a value's prompt; Return and Space released in its locked
@@ -663,48 +696,51 @@ private slots:
     }
 
     // A value beyond the whole-number field its box stores into (8, 16 or 32 bits, or the
-    // 16-bit count a set's number is read as) is refused with a message naming the range, in
-    // every window: nothing is stored, and the box shows the value the field keeps.
+    // 16-bit count a set's number is read as) is refused with a message naming the range the
+    // box takes (a count of teeth from 4 to as many as the drawing holds, a set's count from 0
+    // to its most, otherwise the field's own), in every window: nothing is stored, and the box
+    // shows the value the field keeps.
     void aValueBeyondItsFieldIsRefused_data() {
         QTest::addColumn<int>("window");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("valid");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("most");
+        const int int16 = 16, int32 = 32, teeth = -1; // the field's range, or the teeth drawn
         struct Row {
             const char* name;
             int window; // index into Cases(), or -1 for the bore editor's lobe spline
             const char* box;
             const char* valid; // a value the field takes first, which it keeps
             const char* typed;
-            int bits;
+            int most; // the range named: 0 to `most`, or one of the marks above
         };
         const Row rows[] = {
-            {"tooth editor, teeth", 0, "txtNumTeeth", "36", "40000", 16},
-            {"bore editor, lobes", -1, "txtNumLobes", "24", "40000", 16},
-            {"keyway editor, keyways", 3, "txtNumber_0", "3", "40000", 16},
-            {"pinhole editor, pinholes", 4, "txtNumber_1", "5", "-40000", 16},
-            {"slot editor, slots", 5, "txtNumber", "6", "40000", 16},
-            {"General tab, saws", 6, "txtNumberOfSaws", "7", "99999999999", 32},
-            {"Power tab, teeth", 7, "txtHPNumTeeth", "36", "40000", 16},
-            {"Power tab, shaft speed", 7, "txtRPMs", "3600", "3e9", 32},
-            {"Tooth Shape tab, teeth", 8, "txtNumTeeth", "36", "40000", 16},
-            {"Slots tab, slots", 10, "txtNumber(0)", "6", "40000", 16},
-            {"Pinholes tab, pinholes", 11, "txtPinNumber(1)", "5", "40000", 16},
-            {"Keyways tab, keyways", 12, "txtKeyNumber(0)", "3", "40000", 16},
-            {"General Information, saws", 13, "txtNumberOfSaws", "7", "99999999999", 32},
-            {"Power Requirements, shaft speed", 14, "txtRPMs", "3000", "3e9", 32},
+            {"tooth editor, teeth", 0, "txtNumTeeth", "36", "40000", teeth},
+            {"bore editor, lobes", -1, "txtNumLobes", "24", "40000", int16},
+            {"keyway editor, keyways", 3, "txtNumber_0", "3", "40000", 4},
+            {"pinhole editor, pinholes", 4, "txtNumber_1", "5", "-40000", 24},
+            {"slot editor, slots", 5, "txtNumber", "6", "40000", 12},
+            {"General tab, saws", 6, "txtNumberOfSaws", "7", "99999999999", int32},
+            {"Power tab, teeth", 7, "txtHPNumTeeth", "36", "40000", teeth},
+            {"Power tab, shaft speed", 7, "txtRPMs", "3600", "3e9", int32},
+            {"Tooth Shape tab, teeth", 8, "txtNumTeeth", "36", "70000", teeth},
+            {"Slots tab, slots", 10, "txtNumber(0)", "6", "40000", 12},
+            {"Pinholes tab, pinholes", 11, "txtPinNumber(1)", "5", "40000", 24},
+            {"Keyways tab, keyways", 12, "txtKeyNumber(0)", "3", "40000", 4},
+            {"General Information, saws", 13, "txtNumberOfSaws", "7", "99999999999", int32},
+            {"Power Requirements, shaft speed", 14, "txtRPMs", "3000", "3e9", int32},
         };
         for (const Row& r : rows)
             QTest::newRow(r.name) << r.window << QString::fromLatin1(r.box) << QString::fromLatin1(r.valid)
-                                  << QString::fromLatin1(r.typed) << r.bits;
+                                  << QString::fromLatin1(r.typed) << r.most;
     }
     void aValueBeyondItsFieldIsRefused() {
         QFETCH(int, window);
         QFETCH(QString, box);
         QFETCH(QString, valid);
         QFETCH(QString, typed);
-        QFETCH(int, bits);
+        QFETCH(int, most);
         static const Case lobeEditor{"bore editor, lobe spline", LobeBoreEditor, &AppSettings::BoreDialog,
                                      "txtNumLobes", "30", 30, "txtNumLobes", "((", "txtNumLobes"};
         const Case& c = window == -1 ? lobeEditor : Cases().at(std::size_t(window));
@@ -721,8 +757,12 @@ private slots:
         r.typeEnter(name.constData(), typed);
         ok->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
-        const QString range = bits == 16 ? QStringLiteral("-32768 to 32767")
-                                         : QStringLiteral("-2147483648 to 2147483647");
+        SawData saw;
+        QVERIFY(UnpackSawData(held, saw));
+        const QString range = most == 16   ? QStringLiteral("-32768 to 32767")
+                              : most == 32 ? QStringLiteral("-2147483648 to 2147483647")
+                              : most == -1 ? QStringLiteral("4 to %1").arg(MostTeethDrawn(saw))
+                                           : QStringLiteral("0 to %1").arg(most);
         QCOMPARE(r.fakes.messages.shown.size(), std::size_t(1));
         QCOMPARE(r.fakes.messages.lastText(),
                  QStringLiteral("Not a valid value\n\nThe box holds whole numbers from ") + range +

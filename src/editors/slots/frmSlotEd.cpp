@@ -298,6 +298,8 @@ void frmSlotEd::BindSet(int index) {
         pairs[k].second->installEventFilter(this);
 
         b->form = f == SlotField::Number ? ValueBox::Form::Count : ValueBox::Form::Display;
+        // A text that is no valid expression empties the box, which keeps the focus.
+        b->afterBad = ValueBox::AfterBad::Emptied;
         b->stored = [this, index, f] { return StoredValue(index, f); };
         switch (f) {
         case SlotField::Style:
