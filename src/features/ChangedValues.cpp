@@ -2,8 +2,14 @@
 #include "features/ChangedValues.h"
 
 #include "document/Numbers.h"
+#include "document/Settings.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <functional>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -11,23 +17,59 @@ namespace vantrel {
 
 namespace {
 
-// A value as the user is told it: a number in its plain text, a flag as Yes or No, a text as
-// it stands.
+// A flag as Yes or No, a text as it stands.
 using Shown = std::function<QString(const SawData&)>;
 
 using Value = std::function<double(const SawData&)>;
 
-// A named value: a number (`number` set) or a flag or text (`shown` only).
+// How the panel writes a number: with the display places, or plain (counts and a few values
+// the panel shows as they are).
+enum class Form { Display, Plain };
+
+// A named value: a number (`number` set, written in `form`) or a flag or text (`shown` only).
 struct Named {
     QString name;
     Shown shown;
     Value number;
+    Form form = Form::Display;
     Named(QString n, Shown s) : name(std::move(n)), shown(std::move(s)) {}
-    Named(QString n, Value v) : name(std::move(n)), number(std::move(v)) {}
+    Named(QString n, Value v, Form f) : name(std::move(n)), number(std::move(v)), form(f) {}
 };
 
 template <typename Get> Value NumberOf(Get get) {
     return [get](const SawData& s) { return static_cast<double>(get(s)); };
+}
+// Whole fields are written plain, real ones with the display places.
+template <typename Get> Form FormOf(Get) {
+    using T = std::invoke_result_t<Get, const SawData&>;
+    return std::is_integral_v<std::remove_cvref_t<T>> ? Form::Plain : Form::Display;
+}
+
+// The fewest digits that read back as the value ("1e-20", "1.0000000000000001e-20").
+QString Shortest(double v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return QString::fromLatin1(buf, static_cast<qsizetype>(r.ptr - buf));
+}
+
+// Two values that differ, as the panel writes them, with enough places to show that they differ:
+// the display places and as many more as it takes, the same for both; beyond what the texts can
+// show, the fewest digits that tell the two numbers apart.
+std::pair<QString, QString> BothShown(double a, double b, Form form) {
+    if (form == Form::Plain) {
+        const QString x = PlainNumberText(a).trimmed();
+        const QString y = PlainNumberText(b).trimmed();
+        if (x != y)
+            return {x, y};
+    } else {
+        for (int places = std::clamp<int>(Settings().DisplayPlaces, 1, 15); places <= 15; ++places) {
+            const QString x = FormatFixed(a, places);
+            const QString y = FormatFixed(b, places);
+            if (x != y)
+                return {x, y};
+        }
+    }
+    return {Shortest(a), Shortest(b)};
 }
 template <typename Get> Shown FlagOf(Get get) {
     return [get](const SawData& s) { return isOn(get(s)) ? QStringLiteral("Yes") : QStringLiteral("No"); };
@@ -43,7 +85,12 @@ const char* const kOrdinals[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th"
 const std::vector<Named>& Values() {
     static const std::vector<Named> values = [] {
         std::vector<Named> v;
-        auto number = [&v](const char* name, auto get) { v.push_back({QString::fromLatin1(name), NumberOf(get)}); };
+        auto number = [&v](const char* name, auto get) {
+            v.push_back({QString::fromLatin1(name), NumberOf(get), FormOf(get)});
+        };
+        auto plain = [&v](const char* name, auto get) {
+            v.push_back({QString::fromLatin1(name), NumberOf(get), Form::Plain});
+        };
         auto flag = [&v](const char* name, auto get) { v.push_back({QString::fromLatin1(name), FlagOf(get)}); };
         auto text = [&v](const char* name, auto get) { v.push_back({QString::fromLatin1(name), TextOf(get)}); };
 
@@ -77,8 +124,8 @@ const std::vector<Named>& Values() {
         for (std::size_t i = 0; i < kPinholeSetCount; ++i) {
             const QString set = QStringLiteral("Pinhole set %1 ").arg(i + 1);
             auto add = [&](const char* name, auto member) {
-                v.push_back({set + QString::fromLatin1(name),
-                             NumberOf([i, member](const SawData& s) { return s.PinholeSet[i].*member; })});
+                const auto get = [i, member](const SawData& s) { return s.PinholeSet[i].*member; };
+                v.push_back({set + QString::fromLatin1(name), NumberOf(get), FormOf(get)});
             };
             add("Sets", &PinholeSet::Sets);
             add("Number", &PinholeSet::Number);
@@ -89,8 +136,8 @@ const std::vector<Named>& Values() {
         for (std::size_t i = 0; i < kSlotSetCount; ++i) {
             const QString set = QStringLiteral("Slot set %1 ").arg(i + 1);
             auto add = [&](const char* name, auto member) {
-                v.push_back({set + QString::fromLatin1(name),
-                             NumberOf([i, member](const SawData& s) { return s.SlotSet[i].*member; })});
+                const auto get = [i, member](const SawData& s) { return s.SlotSet[i].*member; };
+                v.push_back({set + QString::fromLatin1(name), NumberOf(get), FormOf(get)});
             };
             add("Style", &SlotSet::Style);
             add("Sets", &SlotSet::Sets);
@@ -108,8 +155,8 @@ const std::vector<Named>& Values() {
         for (std::size_t i = 0; i < kKeywaySetCount; ++i) {
             const QString set = QStringLiteral("Keyway set %1 ").arg(i + 1);
             auto add = [&](const char* name, auto member) {
-                v.push_back({set + QString::fromLatin1(name),
-                             NumberOf([i, member](const SawData& s) { return s.KeywaySet[i].*member; })});
+                const auto get = [i, member](const SawData& s) { return s.KeywaySet[i].*member; };
+                v.push_back({set + QString::fromLatin1(name), NumberOf(get), FormOf(get)});
             };
             add("Sets", &KeywaySet::Sets);
             add("Number", &KeywaySet::Number);
@@ -139,27 +186,29 @@ const std::vector<Named>& Values() {
         number("Type of Tip", [](const SawData& s) { return s.General.TipType; });
         number("Plate Thickness", [](const SawData& s) { return s.General.PlateThickness; });
         number("Tip Kerf", [](const SawData& s) { return s.General.TipKerf; });
-        number("Face Bevel", [](const SawData& s) { return s.General.FaceBevel; });
-        number("Top Bevel", [](const SawData& s) { return s.General.TopBevel; });
-        number("Tension", [](const SawData& s) { return s.General.Tension; });
+        plain("Face Bevel", [](const SawData& s) { return s.General.FaceBevel; });
+        plain("Top Bevel", [](const SawData& s) { return s.General.TopBevel; });
+        plain("Tension", [](const SawData& s) { return s.General.Tension; });
         text("Face Alternating", [](const SawData& s) { return s.General.FaceAlternating; });
         text("Top Alternating", [](const SawData& s) { return s.General.TopAlternating; });
         text("Type of Saw", [](const SawData& s) { return s.General.TypeOfSaw; });
         number("Number of Saws", [](const SawData& s) { return s.General.NumberOfSaws; });
         number("RPM's", [](const SawData& s) { return s.General.RPM; });
-        number("Depth of Cut", [](const SawData& s) { return s.General.MaxDepthOfCut; });
-        number("Feed Rate", [](const SawData& s) { return s.General.FeedRate; });
+        plain("Depth of Cut", [](const SawData& s) { return s.General.MaxDepthOfCut; });
+        plain("Feed Rate", [](const SawData& s) { return s.General.FeedRate; });
         text("Type of Wood", [](const SawData& s) { return s.General.WoodType; });
         number("Horsepower", [](const SawData& s) { return s.General.HorsePower; });
         flag("Variable Pitch", [](const SawData& s) { return s.General.VariablePitch; });
         number("Teeth per Segment", [](const SawData& s) { return s.General.TeethPerSegment; });
         for (std::size_t k = 0; k < 7; ++k)
-            v.push_back({QStringLiteral("Variable Pitch %1 Tooth Angle").arg(QString::fromLatin1(kOrdinals[k])),
-                         NumberOf([k](const SawData& s) { return s.General.SegmentAngle[k]; })});
+            v.push_back(
+                {QStringLiteral("Variable Pitch %1 Tooth Angle").arg(QString::fromLatin1(kOrdinals[k])),
+                 NumberOf([k](const SawData& s) { return s.General.SegmentAngle[k]; }), Form::Display});
         flag("Variable Depth", [](const SawData& s) { return s.General.VariableDepth; });
         for (std::size_t k = 0; k < 7; ++k)
-            v.push_back({QStringLiteral("Variable Pitch %1 Tooth Depth").arg(QString::fromLatin1(kOrdinals[k])),
-                         NumberOf([k](const SawData& s) { return s.General.SegmentDepth[k]; })});
+            v.push_back(
+                {QStringLiteral("Variable Pitch %1 Tooth Depth").arg(QString::fromLatin1(kOrdinals[k])),
+                 NumberOf([k](const SawData& s) { return s.General.SegmentDepth[k]; }), Form::Display});
         text("General Text", [](const SawData& s) { return s.General.GeneralText; });
         text("Other Bore", [](const SawData& s) { return s.General.OtherBoreText; });
         return v;
@@ -176,15 +225,9 @@ QStringList ChangedValues(const SawData& stored, const SawData& drawn) {
         if (value.number) {
             const double a = value.number(stored);
             const double b = value.number(drawn);
-            if (a == b)
+            if (a == b || (std::isnan(a) && std::isnan(b)))
                 continue;
-            before = PlainNumberText(a).trimmed();
-            after = PlainNumberText(b).trimmed();
-            // A change below the plain text's 15 digits is still named, with every digit.
-            if (before == after) {
-                before = QString::number(a, 'g', 17);
-                after = QString::number(b, 'g', 17);
-            }
+            std::tie(before, after) = BothShown(a, b, value.form);
         } else {
             before = value.shown(stored);
             after = value.shown(drawn);
