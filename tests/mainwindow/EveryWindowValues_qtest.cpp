@@ -26,17 +26,22 @@
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 #include "widgets/ValueBox.h"
+#include "widgets/frmHelp.h"
 #include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -95,6 +100,8 @@ struct Subject {
     std::function<void(QWidget*)> focus;
     // View > Dialog Boxes; unset in a window of one mode.
     std::function<void()> toggleMode;
+    // The picture the window shows for the focused value; unset in a window without one.
+    std::function<QString()> picture;
 };
 
 void Activate(QWidget* w) {
@@ -220,6 +227,7 @@ Subject GeneralWindow() {
     s.held = [w] { return Packed(w->saw()); };
     s.box = [w](const QString& name) { return w->findChild<QLineEdit*>(name); };
     s.focus = FocusPlainly;
+    s.picture = [w] { return w->pictureKey(); };
     Activate(w.get());
     return s;
 }
@@ -246,6 +254,7 @@ Subject TabbedDialog(const std::function<void(Driver&)>& prepare) {
     s.boxes = &d->fields().boxes();
     s.held = [d] { return Packed(d->saw()); };
     s.box = [d](const QString& name) { return d->box(name); };
+    s.picture = [d] { return d->pictureKey(); };
     s.focus = [d](QWidget* w) {
         Driver in{*d};
         in.go(w->objectName().toLatin1().constData());
@@ -420,6 +429,125 @@ const Case& ThisWindow() {
     return Cases().at(static_cast<std::size_t>(window));
 }
 
+// ---- The order of the controls on the screen, and the order Tab walks them in ----
+
+// The control a focused widget stands for: a list or a spin box for its own line edit.
+QWidget* ControlOf(QWidget* w) {
+    QWidget* parent = w != nullptr ? w->parentWidget() : nullptr;
+    if (auto* list = qobject_cast<QComboBox*>(parent); list != nullptr && list->lineEdit() == w)
+        return list;
+    if (qobject_cast<QAbstractSpinBox*>(parent) != nullptr)
+        return parent;
+    return w;
+}
+
+// The controls Tab can reach in a window: shown, enabled, taking the focus by Tab.
+QList<QWidget*> TabStops(QWidget* window) {
+    QList<QWidget*> stops;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (ControlOf(w) != w || w->focusProxy() != nullptr)
+            continue; // the line edit inside a list; a tab widget, whose tab bar takes its focus
+        stops << w;
+    }
+    return stops;
+}
+
+QRect InWindow(const QWidget* w) {
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+bool SameRow(const QRect& a, const QRect& b) {
+    const int overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+    return 2 * overlap > std::min(a.height(), b.height());
+}
+
+// The controls of a window in the order the user reads them: a form of captions and boxes is
+// read column by column, each column top to bottom and each row left to right. A column starts
+// at the left edge of a caption (the label just left of a control, on its row); a control stands
+// in the column whose start is the last one at or left of its own left edge, and a control left
+// of every caption (a tab bar) comes first.
+QList<QWidget*> ScreenOrder(QWidget* window) {
+    const QList<QWidget*> stops = TabStops(window);
+    QList<int> starts;
+    for (const QWidget* stop : stops) {
+        const QRect box = InWindow(stop);
+        const QLabel* caption = nullptr;
+        for (const QLabel* l : window->findChildren<QLabel*>()) {
+            if (l->window() != window || !l->isVisible() || l->text().trimmed().isEmpty())
+                continue;
+            const QRect r = InWindow(l);
+            if (r.left() >= box.left() || r.center().x() >= box.left() || !SameRow(r, box))
+                continue;
+            if (caption == nullptr || r.left() > InWindow(caption).left())
+                caption = l;
+        }
+        if (caption != nullptr)
+            starts << InWindow(caption).left();
+    }
+    std::sort(starts.begin(), starts.end());
+    QList<int> columns; // caption lefts a few pixels apart start one column
+    for (int x : starts)
+        if (columns.isEmpty() || x - columns.back() > 16)
+            columns << x;
+    auto columnOf = [&columns](const QWidget* w) {
+        const int left = InWindow(w).left();
+        int c = 0;
+        for (int x : columns)
+            if (x <= left + 16)
+                ++c;
+        return c;
+    };
+    QList<QWidget*> order = stops;
+    std::stable_sort(order.begin(), order.end(), [&](const QWidget* a, const QWidget* b) {
+        const int ca = columnOf(a), cb = columnOf(b);
+        if (ca != cb)
+            return ca < cb;
+        const QRect ra = InWindow(a), rb = InWindow(b);
+        if (!SameRow(ra, rb))
+            return ra.center().y() < rb.center().y();
+        return ra.left() < rb.left();
+    });
+    return order;
+}
+
+// Tab pressed from `start` until the focus comes back to it: the controls passed, `start` first.
+QList<QWidget*> TabCycle(QWidget* start) {
+    QList<QWidget*> cycle;
+    start->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QWidget* at = ControlOf(QApplication::focusWidget());
+    while (at != nullptr && cycle.size() < 200) {
+        cycle << at;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        at = ControlOf(QApplication::focusWidget());
+        if (at == cycle.front())
+            break;
+    }
+    return cycle;
+}
+
+QStringList Names(const QList<QWidget*>& controls) {
+    QStringList names;
+    for (const QWidget* w : controls)
+        names << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                            : w->objectName());
+    return names;
+}
+
+// True when the control draws its focus: it looks otherwise without it.
+bool FocusShows(QWidget* w) {
+    const QImage focused = w->grab().toImage();
+    w->clearFocus();
+    QCoreApplication::processEvents();
+    const QImage plain = w->grab().toImage();
+    w->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    return focused != plain;
+}
+
 } // namespace
 
 class EveryWindowValuesTest : public QObject {
@@ -560,6 +688,8 @@ private slots:
             r.s.focus(start);
             ValueBox* value = valueOf(r.focused());
             QVERIFY2(value != nullptr, c.name);
+            // Focus given by the mouse shows as well.
+            QVERIFY2(FocusShows(r.focused()), c.name);
             for (int flip = 0; flip < 3; ++flip) {
                 r.s.toggleMode();
                 QCoreApplication::processEvents();
@@ -568,7 +698,117 @@ private slots:
                                          (now ? now->objectName().toLatin1() : QByteArray("no focus"));
                 QVERIFY2(valueOf(now) == value, where.constData());
                 QVERIFY2(now->isVisible() && now->hasFocus(), where.constData());
+                QVERIFY2(FocusShows(now), where.constData());
             }
+            // Clicked into again after another box (a list the user picks from).
+            QWidget* again = r.focused();
+            r.s.focus(r.box(c.badBox));
+            r.s.focus(again);
+            QVERIFY2(again->hasFocus() && FocusShows(again), c.name);
+        }
+    }
+
+    // Tab walks the controls in the order they stand on the screen, round to the first again,
+    // in both modes: every window, the tabbed dialog's every tab.
+    void tabWalksTheControlsInTheirScreenOrder_data() { WindowRows(); }
+    void tabWalksTheControlsInTheirScreenOrder() {
+        const Case& c = ThisWindow();
+        for (bool dialog : {false, true}) {
+            if (dialog && c.dialogMode == nullptr)
+                continue;
+            Run r(c, dialog);
+            // The tab of the entry box comes forward.
+            r.s.focus(r.box(c.entryBox));
+            const QList<QWidget*> shown = ScreenOrder(r.s.window.get());
+            QVERIFY2(shown.size() > 2, c.name);
+            const QStringList cycle = Names(TabCycle(shown.front()));
+            const QByteArray where =
+                QByteArray(c.name) + (dialog ? ", dialog mode" : ", typing mode") +
+                "\n  Tab:    " + cycle.join(QLatin1Char(' ')).toLatin1() +
+                "\n  screen: " + Names(ScreenOrder(r.s.window.get())).join(QLatin1Char(' ')).toLatin1();
+            QVERIFY2(cycle == Names(ScreenOrder(r.s.window.get())), where.constData());
+        }
+    }
+
+    // After a message the picture follows the focus: a message takes the activation from the
+    // window, and a move of the focus made while it was up (Enter's move to the next box) is a
+    // move like any other once the window is active again.
+    void thePictureFollowsTheFocusAfterAMessage_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("picture");
+        const struct {
+            const char* name;
+            int window; // index into Cases()
+            const char* box;
+            const char* typed;
+            int key;
+            const char* focus;
+            const char* picture;
+        } rows[] = {
+            {"General Information, plate abc", 13, "txtPlateThick", "abc", Qt::Key_Return, "txtKerf",
+             "TipKerf"},
+            {"General tab, plate abc", 6, "txtPlateThick", "abc", Qt::Key_Return, "txtKerf", "TipKerf"},
+            {"Tooth Shape tab, clearance xyz and Tab", 8, "txtClear", "xyz", Qt::Key_Tab, "txtGulletRadius",
+             "GuRadius"},
+            {"Tooth Shape tab, 70000 teeth", 8, "txtNumTeeth", "70000", Qt::Key_Return, "txtHook", "Hook"},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << r.window << QString::fromLatin1(r.box) << QString::fromLatin1(r.typed)
+                                  << r.key << QString::fromLatin1(r.focus) << QString::fromLatin1(r.picture);
+    }
+    void thePictureFollowsTheFocusAfterAMessage() {
+        QFETCH(int, window);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, focus);
+        QFETCH(QString, picture);
+        const Case& c = Cases().at(static_cast<std::size_t>(window));
+        Run r(c, false);
+        QWidget elsewhere;
+        elsewhere.resize(100, 100);
+        elsewhere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&elsewhere));
+        r.s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(r.s.window.get()));
+        r.fakes.messages.whileShown = [&elsewhere] {
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        };
+        QLineEdit* b = r.box(box.toLatin1().constData());
+        r.typeOver(b, typed);
+        QTest::keyClick(b, Qt::Key(key));
+        r.fakes.messages.whileShown = nullptr;
+        QVERIFY(!r.fakes.messages.shown.empty());
+        Activate(r.s.window.get());
+        QCoreApplication::processEvents();
+        QCOMPARE(r.focused()->objectName(), focus);
+        QCOMPARE(r.s.picture(), picture);
+    }
+
+    // F1 opens Help > Contents in the editors whose menu gives it that key, and only there.
+    void helpContentsTakesF1WhereItsMenuSaysSo_data() { WindowRows(true); }
+    void helpContentsTakesF1WhereItsMenuSaysSo() {
+        const Case& c = ThisWindow();
+        Run r(c, false);
+        if (frmHelp* old = frmHelp::Instance())
+            old->close();
+        QCoreApplication::processEvents();
+        auto* contents = r.s.window->findChild<QAction*>(QStringLiteral("mnuItemContents"));
+        QVERIFY2(contents != nullptr, c.name);
+        QCOMPARE(contents->shortcut(), c.contentsOnF1 ? QKeySequence(Qt::Key_F1) : QKeySequence());
+        r.s.focus(r.box(c.entryBox));
+        QTest::keyClick(r.focused(), Qt::Key_F1);
+        QCoreApplication::processEvents();
+        const bool opened = frmHelp::Instance() != nullptr && frmHelp::Instance()->isVisible();
+        QVERIFY2(opened == c.contentsOnF1, c.name);
+        if (opened) {
+            QVERIFY(frmHelp::Instance()->CurrentPage().toString().endsWith(QStringLiteral("index.html")));
+            frmHelp::Instance()->close();
         }
     }
 
