@@ -18,7 +18,7 @@ std::optional<std::int16_t> TypedCount(double value) {
 SetCountAnswer TypedSetCount(double value, int most, const QString& tooMany) {
     const std::optional<std::int16_t> count = TypedCount(value);
     if (!count)
-        return {0, WholeRangeRefusal<std::int16_t>(), true};
+        return {0, WholeRangeRefusal(0, most), true};
     const int whole = *count;
     if (whole > most)
         return {most, tooMany};

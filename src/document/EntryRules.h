@@ -32,8 +32,8 @@ std::optional<std::int16_t> TypedCount(double value);
 // The answer to a count typed for a set of at most `most` items: the whole part, toward minus
 // infinity, read as a 16-bit count; above `most` it is `most` and the user is told `tooMany`;
 // below 0 it is 0 and the user is told "Negative value not allowed". A value beyond the 16-bit
-// count (or not finite) is refused: `refused`, told WholeRangeRefusal, and the set keeps its
-// count. `told` is empty when nothing is to be said.
+// count (or not finite) is refused: `refused`, told WholeRangeRefusal of the counts the box
+// takes, 0 to `most`, and the set keeps its count. `told` is empty when nothing is to be said.
 struct SetCountAnswer {
     int count = 0;
     QString told;

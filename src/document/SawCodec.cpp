@@ -1,6 +1,8 @@
 // The packed forms of the saw record and the drawing entity, driven by one field table each.
 #include "document/SawCodec.h"
 
+#include "document/SawFields.h"
+
 #include <array>
 #include <bit>
 #include <cmath>
@@ -21,137 +23,11 @@ template <typename R, typename T>
 concept RecordOf = std::same_as<std::remove_const_t<R>, T>;
 
 // Walks one value: scalars and texts go to the visitor, arrays element by element, records
-// through their field table below.
+// through their fields (the saw record's list of them, SawFields; the drawing entity's below).
 template <typename V, typename T> constexpr void Walk(V& v, T& x);
 
-// The field tables: every field in file order. `r` is const for the writer, not for the reader.
-template <typename V, RecordOf<PinholeSet> R> constexpr void Fields(V& v, R& r) {
-    Walk(v, r.Sets);
-    Walk(v, r.Number);
-    Walk(v, r.Diameter);
-    Walk(v, r.BoltCircle);
-    Walk(v, r.StartAngle);
-    Walk(v, r.Reserved);
-}
-
-template <typename V, RecordOf<SlotSet> R> constexpr void Fields(V& v, R& r) {
-    Walk(v, r.Style);
-    Walk(v, r.Sets);
-    Walk(v, r.Number);
-    Walk(v, r.Reserved1);
-    Walk(v, r.HookAngle);
-    Walk(v, r.HoleDiameter);
-    Walk(v, r.BoltCircle);
-    Walk(v, r.StartAngle);
-    Walk(v, r.Width);
-    Walk(v, r.TotalLength);
-    Walk(v, r.FaceLength);
-    Walk(v, r.HoleCentered);
-    Walk(v, r.Reserved2);
-    Walk(v, r.Reserved2Text);
-}
-
-template <typename V, RecordOf<KeywaySet> R> constexpr void Fields(V& v, R& r) {
-    Walk(v, r.Reserved1);
-    Walk(v, r.Sets);
-    Walk(v, r.Number);
-    Walk(v, r.Width);
-    Walk(v, r.Depth);
-    Walk(v, r.FilletRadius);
-    Walk(v, r.StartAngle);
-    Walk(v, r.Reserved2);
-    Walk(v, r.Reserved2Text);
-}
-
-template <typename V, RecordOf<BoreData> R> constexpr void Fields(V& v, R& r) {
-    Walk(v, r.BoreStyle);
-    Walk(v, r.BoreDiameter);
-    Walk(v, r.BoreFile);
-    Walk(v, r.SplineNumber);
-    Walk(v, r.MajorDiameter);
-    Walk(v, r.MinorDiameter);
-    Walk(v, r.LobeDiameter);
-    Walk(v, r.NumLobes);
-    Walk(v, r.InvoluteSize);
-    Walk(v, r.InvoluteFilletRadius);
-    Walk(v, r.InvoluteClearance);
-    Walk(v, r.InvoluteFlag);
-    Walk(v, r.RoundedTop);
-    Walk(v, r.Reserved1);
-    Walk(v, r.InvoluteToothThickness);
-    Walk(v, r.Manufacturer);
-    Walk(v, r.Reserved2);
-}
-
-template <typename V, RecordOf<SawGeneralData> R> constexpr void Fields(V& v, R& r) {
-    Walk(v, r.TipSize);
-    Walk(v, r.TipType);
-    Walk(v, r.PlateThickness);
-    Walk(v, r.TipKerf);
-    Walk(v, r.FaceBevel);
-    Walk(v, r.TopBevel);
-    Walk(v, r.Tension);
-    Walk(v, r.FaceAlternating);
-    Walk(v, r.TopAlternating);
-    Walk(v, r.TypeOfSaw);
-    Walk(v, r.NumberOfSaws);
-    Walk(v, r.RPM);
-    Walk(v, r.MaxDepthOfCut);
-    Walk(v, r.FeedRate);
-    Walk(v, r.WoodType);
-    Walk(v, r.HorsePower);
-    Walk(v, r.SaveMarker);
-    Walk(v, r.VariablePitch);
-    Walk(v, r.TeethPerSegment);
-    Walk(v, r.SegmentAngle);
-    Walk(v, r.VariableDepth);
-    Walk(v, r.SegmentDepth);
-    Walk(v, r.GeneralReserved);
-    Walk(v, r.GeneralText);
-    Walk(v, r.OtherBoreText);
-}
-
-template <typename V, RecordOf<SawData> R> constexpr void Fields(V& v, R& r) {
-    Walk(v, r.HasTooth);
-    Walk(v, r.HasBore);
-    Walk(v, r.HasPinholes);
-    Walk(v, r.HasSlots);
-    Walk(v, r.HasKeyways);
-    Walk(v, r.HasGeneral);
-    Walk(v, r.HasPower);
-    Walk(v, r.ReservedFlags);
-    Walk(v, r.ToothStyle);
-    Walk(v, r.Diameter);
-    Walk(v, r.NumTeeth);
-    Walk(v, r.TipClearance);
-    Walk(v, r.HookAngle);
-    Walk(v, r.ClearanceAngle);
-    Walk(v, r.Seat);
-    Walk(v, r.SeatWidth);
-    Walk(v, r.SeatHeight);
-    Walk(v, r.GulletRadius);
-    Walk(v, r.GulletDepth);
-    Walk(v, r.MinimumDepth);
-    Walk(v, r.TotalGulletArea);
-    Walk(v, r.GulletBackAngle);
-    Walk(v, r.GulletBackRadius);
-    Walk(v, r.Gullet1stRadius);
-    Walk(v, r.Gullet2ndRadius);
-    Walk(v, r.Gullet3rdRadius);
-    Walk(v, r.GulletWidth);
-    Walk(v, r.Bite);
-    Walk(v, r.AreaBelowTipRequired);
-    Walk(v, r.AreaBelowTipActual);
-    Walk(v, r.GulletBottomAngle);
-    Walk(v, r.ToothFaceLength);
-    Walk(v, r.ToothReserved);
-    Walk(v, r.PinholeSet);
-    Walk(v, r.SlotSet);
-    Walk(v, r.KeywaySet);
-    Walk(v, r.Bore);
-    Walk(v, r.General);
-}
-
+// The drawing entity's field table, in file order; the saw record's is the one list of its
+// fields (SawFields). `r` is const for the writer, not for the reader.
 template <typename V, RecordOf<DrawEntity> R> constexpr void Fields(V& v, R& r) {
     Walk(v, r.Kind);
     Walk(v, r.X1);
@@ -180,17 +56,32 @@ template <typename V, RecordOf<DrawEntity> R> constexpr void Fields(V& v, R& r) 
     Walk(v, r.ViewCenterY);
 }
 
+// Takes the saw record's fields from its list one by one.
+template <typename V> struct FieldWalk {
+    V& v;
+    template <typename T> constexpr void field(T& x, FieldName) { Walk(v, x); }
+    template <typename A> constexpr void records(A& sets, const char*) {
+        for (auto& set : sets)
+            SawFields(*this, set);
+    }
+    template <typename S> constexpr void record(S& sub, const char*) { SawFields(*this, sub); }
+};
+
 template <typename V, typename T> constexpr void Walk(V& v, T& x) {
     using U = std::remove_const_t<T>;
-    if constexpr (std::is_arithmetic_v<U>)
+    if constexpr (std::is_arithmetic_v<U>) {
         v.scalar(x);
-    else if constexpr (IsFixedText<U>::value)
+    } else if constexpr (IsFixedText<U>::value) {
         v.text(x.bytes);
-    else if constexpr (IsStdArray<U>::value)
+    } else if constexpr (IsStdArray<U>::value) {
         for (auto& e : x)
             Walk(v, e);
-    else
+    } else if constexpr (std::is_same_v<U, DrawEntity>) {
         Fields(v, x);
+    } else {
+        FieldWalk<V> fields{v};
+        SawFields(fields, x);
+    }
 }
 
 // Counts the packed size, so the tables can be checked against the layout at compile time.

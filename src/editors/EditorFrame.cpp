@@ -11,6 +11,7 @@
 #include "widgets/DialogFrame.h"
 #include "widgets/OptionsCommand.h"
 #include "widgets/SawPicture.h"
+#include "widgets/TabFocus.h"
 #include "widgets/Units.h"
 #include "widgets/ValueBox.h"
 #include "widgets/frmAbout.h"
@@ -64,6 +65,7 @@ EditorFrame::EditorFrame(QWidget* parent, const EditorFrameSetup& setup) : QDial
     // A fixed dialog border without minimise and maximise buttons.
     SetFixedDialogFrame(*this);
     setModal(true);
+    ShowFocusAlways(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -185,8 +187,8 @@ void EditorFrame::BuildMenus() {
     wire(addCommand(mnuTools_, QStringLiteral("mnuItemOptions"), QStringLiteral("&Options"), true),
          &EditorFrame::ShowOptions);
 
-    QAction* contents =
-        addCommand(mnuHelp_, QStringLiteral("mnuItemContents"), QStringLiteral("&Contents"), false);
+    QAction* contents = addCommand(mnuHelp_, QStringLiteral("mnuItemContents"), QStringLiteral("&Contents"),
+                                   false, setup_.contentsOnF1 ? QKeySequence(Qt::Key_F1) : QKeySequence());
     connect(contents, &QAction::triggered, this, [this] { ShowHelpContents(HelpOwner()); });
     QAction* search = addCommand(mnuHelp_, QStringLiteral("mnuItemSearch"),
                                  QStringLiteral("&Search For Help On..."), false);

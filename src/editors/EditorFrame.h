@@ -47,6 +47,7 @@ struct EditorFrameSetup {
     int techHelpContext = 2; // topic of "Obtain Technical Help..."
     // The window's size on a screen (EditorGeometry; the bore editor's BoreEditorGeometry).
     QRect (*sizeRule)(const QRect& screen, double editorRatio) = &EditorGeometry;
+    bool contentsOnF1 = false; // Help > Contents answers F1
 };
 
 class EditorFrame : public QDialog, public SettingsRedrawTarget {

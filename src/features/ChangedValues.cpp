@@ -2,8 +2,14 @@
 #include "features/ChangedValues.h"
 
 #include "document/Numbers.h"
+#include "document/SawFields.h"
+#include "document/Settings.h"
 
-#include <functional>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -11,187 +17,113 @@ namespace vantrel {
 
 namespace {
 
-// A value as the user is told it: a number in its plain text, a flag as Yes or No, a text as
-// it stands.
-using Shown = std::function<QString(const SawData&)>;
-
-using Value = std::function<double(const SawData&)>;
-
-// A named value: a number (`number` set) or a flag or text (`shown` only).
-struct Named {
-    QString name;
-    Shown shown;
-    Value number;
-    Named(QString n, Shown s) : name(std::move(n)), shown(std::move(s)) {}
-    Named(QString n, Value v) : name(std::move(n)), number(std::move(v)) {}
-};
-
-template <typename Get> Value NumberOf(Get get) {
-    return [get](const SawData& s) { return static_cast<double>(get(s)); };
-}
-template <typename Get> Shown FlagOf(Get get) {
-    return [get](const SawData& s) { return isOn(get(s)) ? QStringLiteral("Yes") : QStringLiteral("No"); };
-}
-template <typename Get> Shown TextOf(Get get) {
-    return [get](const SawData& s) { return QString::fromLatin1(get(s).trimmed()); };
-}
-
 const char* const kOrdinals[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th"};
 
-// Every value a user enters or a window sets, in the record's order. The values the drawing
-// computes (areas, bite, minimum depth, face length) and the save marker are not among them.
-const std::vector<Named>& Values() {
-    static const std::vector<Named> values = [] {
-        std::vector<Named> v;
-        auto number = [&v](const char* name, auto get) { v.push_back({QString::fromLatin1(name), NumberOf(get)}); };
-        auto flag = [&v](const char* name, auto get) { v.push_back({QString::fromLatin1(name), FlagOf(get)}); };
-        auto text = [&v](const char* name, auto get) { v.push_back({QString::fromLatin1(name), TextOf(get)}); };
+// One value of a record as the user knows it: a number, or a flag or a text as shown.
+struct Told {
+    QString name;
+    FieldRole role;
+    double number = 0;
+    QString shown;
+};
 
-        flag("Teeth", [](const SawData& s) { return s.HasTooth; });
-        flag("Bore", [](const SawData& s) { return s.HasBore; });
-        flag("Pinholes", [](const SawData& s) { return s.HasPinholes; });
-        flag("Slots", [](const SawData& s) { return s.HasSlots; });
-        flag("Keyways", [](const SawData& s) { return s.HasKeyways; });
-        flag("General Info", [](const SawData& s) { return s.HasGeneral; });
-        flag("Power Requirements", [](const SawData& s) { return s.HasPower; });
+// The values of a record a user enters, in the record's order, from the one list of its fields;
+// the computed values and the reserved bytes are left out.
+class TellFields {
+public:
+    TellFields(std::vector<Told>& out, QString prefix) : out_(out), prefix_(std::move(prefix)) {}
 
-        number("Tooth Style", [](const SawData& s) { return s.ToothStyle; });
-        number("Diameter", [](const SawData& s) { return s.Diameter; });
-        number("Number of Teeth", [](const SawData& s) { return s.NumTeeth; });
-        number("Tip Clearance", [](const SawData& s) { return s.TipClearance; });
-        number("Hook Angle", [](const SawData& s) { return s.HookAngle; });
-        number("Clearance Angle", [](const SawData& s) { return s.ClearanceAngle; });
-        flag("Seat", [](const SawData& s) { return s.Seat; });
-        number("Seat Width", [](const SawData& s) { return s.SeatWidth; });
-        number("Seat Height", [](const SawData& s) { return s.SeatHeight; });
-        number("Gullet Radius", [](const SawData& s) { return s.GulletRadius; });
-        number("Gullet Depth", [](const SawData& s) { return s.GulletDepth; });
-        number("Gullet Back Angle", [](const SawData& s) { return s.GulletBackAngle; });
-        number("Gullet Back Radius", [](const SawData& s) { return s.GulletBackRadius; });
-        number("1st Gullet Radius", [](const SawData& s) { return s.Gullet1stRadius; });
-        number("2nd Gullet Radius", [](const SawData& s) { return s.Gullet2ndRadius; });
-        number("3rd Gullet Radius", [](const SawData& s) { return s.Gullet3rdRadius; });
-        number("Gullet Width", [](const SawData& s) { return s.GulletWidth; });
-        number("Gullet Bottom Angle", [](const SawData& s) { return s.GulletBottomAngle; });
-
-        for (std::size_t i = 0; i < kPinholeSetCount; ++i) {
-            const QString set = QStringLiteral("Pinhole set %1 ").arg(i + 1);
-            auto add = [&](const char* name, auto member) {
-                v.push_back({set + QString::fromLatin1(name),
-                             NumberOf([i, member](const SawData& s) { return s.PinholeSet[i].*member; })});
-            };
-            add("Sets", &PinholeSet::Sets);
-            add("Number", &PinholeSet::Number);
-            add("Diameter", &PinholeSet::Diameter);
-            add("Bolt Circle", &PinholeSet::BoltCircle);
-            add("Start Angle", &PinholeSet::StartAngle);
+    template <typename T> void field(const T& member, FieldName f) {
+        if (f.role == FieldRole::Computed || f.role == FieldRole::Reserved)
+            return;
+        const QString name = prefix_ + QString::fromLatin1(f.name);
+        if constexpr (std::is_arithmetic_v<T>) {
+            if (f.role == FieldRole::Flag)
+                out_.push_back(
+                    {name, f.role, 0, isOn(member) ? QStringLiteral("Yes") : QStringLiteral("No")});
+            else
+                out_.push_back({name, f.role, static_cast<double>(member), {}});
+        } else if constexpr (requires { member.trimmed(); }) {
+            out_.push_back({name, f.role, 0, QString::fromLatin1(member.trimmed())});
+        } else {
+            // An array of values, one per ordinal.
+            for (std::size_t i = 0; i < member.size() && i < std::size(kOrdinals); ++i)
+                out_.push_back({name.arg(QString::fromLatin1(kOrdinals[i])),
+                                f.role,
+                                static_cast<double>(member[i]),
+                                {}});
         }
-        for (std::size_t i = 0; i < kSlotSetCount; ++i) {
-            const QString set = QStringLiteral("Slot set %1 ").arg(i + 1);
-            auto add = [&](const char* name, auto member) {
-                v.push_back({set + QString::fromLatin1(name),
-                             NumberOf([i, member](const SawData& s) { return s.SlotSet[i].*member; })});
-            };
-            add("Style", &SlotSet::Style);
-            add("Sets", &SlotSet::Sets);
-            add("Number", &SlotSet::Number);
-            add("Hook Angle", &SlotSet::HookAngle);
-            add("Hole Diameter", &SlotSet::HoleDiameter);
-            add("Bolt Circle", &SlotSet::BoltCircle);
-            add("Start Angle", &SlotSet::StartAngle);
-            add("Width", &SlotSet::Width);
-            add("Total Length", &SlotSet::TotalLength);
-            add("Face Length", &SlotSet::FaceLength);
-            v.push_back({set + QStringLiteral("Hole Centered"),
-                         FlagOf([i](const SawData& s) { return s.SlotSet[i].HoleCentered; })});
+    }
+    template <typename A> void records(const A& sets, const char* set) {
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            TellFields inner(out_,
+                             prefix_ + QStringLiteral("%1 %2 ").arg(QString::fromLatin1(set)).arg(i + 1));
+            SawFields(inner, sets[i]);
         }
-        for (std::size_t i = 0; i < kKeywaySetCount; ++i) {
-            const QString set = QStringLiteral("Keyway set %1 ").arg(i + 1);
-            auto add = [&](const char* name, auto member) {
-                v.push_back({set + QString::fromLatin1(name),
-                             NumberOf([i, member](const SawData& s) { return s.KeywaySet[i].*member; })});
-            };
-            add("Sets", &KeywaySet::Sets);
-            add("Number", &KeywaySet::Number);
-            add("Width", &KeywaySet::Width);
-            add("Depth", &KeywaySet::Depth);
-            add("Fillet Radius", &KeywaySet::FilletRadius);
-            add("Start Angle", &KeywaySet::StartAngle);
+    }
+    template <typename S> void record(const S& sub, const char* prefix) {
+        TellFields inner(out_, prefix_ + QString::fromLatin1(prefix));
+        SawFields(inner, sub);
+    }
+
+private:
+    std::vector<Told>& out_;
+    QString prefix_;
+};
+
+std::vector<Told> Tell(const SawData& saw) {
+    std::vector<Told> told;
+    TellFields fields(told, QString());
+    SawFields(fields, saw);
+    return told;
+}
+
+// The fewest digits that read back as the value ("1e-20", "1.0000000000000001e-20").
+QString Shortest(double v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return QString::fromLatin1(buf, static_cast<qsizetype>(r.ptr - buf));
+}
+
+// Two values that differ, as the panel writes them, with enough places to show that they differ:
+// the display places and as many more as it takes, the same for both; beyond what the texts can
+// show, the fewest digits that tell the two numbers apart.
+std::pair<QString, QString> BothShown(double a, double b, FieldRole role) {
+    if (role == FieldRole::Plain) {
+        const QString x = PlainNumberText(a).trimmed();
+        const QString y = PlainNumberText(b).trimmed();
+        if (x != y)
+            return {x, y};
+    } else {
+        for (int places = std::clamp<int>(Settings().DisplayPlaces, 1, 15); places <= 15; ++places) {
+            const QString x = FormatFixed(a, places);
+            const QString y = FormatFixed(b, places);
+            if (x != y)
+                return {x, y};
         }
-
-        number("Bore Style", [](const SawData& s) { return s.Bore.BoreStyle; });
-        number("Bore Diameter", [](const SawData& s) { return s.Bore.BoreDiameter; });
-        text("Bore File", [](const SawData& s) { return s.Bore.BoreFile; });
-        number("Bore Spline Number", [](const SawData& s) { return s.Bore.SplineNumber; });
-        number("Bore Major Diameter", [](const SawData& s) { return s.Bore.MajorDiameter; });
-        number("Bore Minor Diameter", [](const SawData& s) { return s.Bore.MinorDiameter; });
-        number("Bore Lobe Diameter", [](const SawData& s) { return s.Bore.LobeDiameter; });
-        number("Bore Number of Lobes", [](const SawData& s) { return s.Bore.NumLobes; });
-        number("Bore Involute Size", [](const SawData& s) { return s.Bore.InvoluteSize; });
-        number("Bore Fillet Radius", [](const SawData& s) { return s.Bore.InvoluteFilletRadius; });
-        number("Bore Clearance", [](const SawData& s) { return s.Bore.InvoluteClearance; });
-        number("Bore Involute", [](const SawData& s) { return s.Bore.InvoluteFlag; });
-        flag("Bore Rounded Top", [](const SawData& s) { return s.Bore.RoundedTop; });
-        number("Bore Tooth Thickness", [](const SawData& s) { return s.Bore.InvoluteToothThickness; });
-        text("Bore Manufacturer", [](const SawData& s) { return s.Bore.Manufacturer; });
-
-        number("Tip Size", [](const SawData& s) { return s.General.TipSize; });
-        number("Type of Tip", [](const SawData& s) { return s.General.TipType; });
-        number("Plate Thickness", [](const SawData& s) { return s.General.PlateThickness; });
-        number("Tip Kerf", [](const SawData& s) { return s.General.TipKerf; });
-        number("Face Bevel", [](const SawData& s) { return s.General.FaceBevel; });
-        number("Top Bevel", [](const SawData& s) { return s.General.TopBevel; });
-        number("Tension", [](const SawData& s) { return s.General.Tension; });
-        text("Face Alternating", [](const SawData& s) { return s.General.FaceAlternating; });
-        text("Top Alternating", [](const SawData& s) { return s.General.TopAlternating; });
-        text("Type of Saw", [](const SawData& s) { return s.General.TypeOfSaw; });
-        number("Number of Saws", [](const SawData& s) { return s.General.NumberOfSaws; });
-        number("RPM's", [](const SawData& s) { return s.General.RPM; });
-        number("Depth of Cut", [](const SawData& s) { return s.General.MaxDepthOfCut; });
-        number("Feed Rate", [](const SawData& s) { return s.General.FeedRate; });
-        text("Type of Wood", [](const SawData& s) { return s.General.WoodType; });
-        number("Horsepower", [](const SawData& s) { return s.General.HorsePower; });
-        flag("Variable Pitch", [](const SawData& s) { return s.General.VariablePitch; });
-        number("Teeth per Segment", [](const SawData& s) { return s.General.TeethPerSegment; });
-        for (std::size_t k = 0; k < 7; ++k)
-            v.push_back({QStringLiteral("Variable Pitch %1 Tooth Angle").arg(QString::fromLatin1(kOrdinals[k])),
-                         NumberOf([k](const SawData& s) { return s.General.SegmentAngle[k]; })});
-        flag("Variable Depth", [](const SawData& s) { return s.General.VariableDepth; });
-        for (std::size_t k = 0; k < 7; ++k)
-            v.push_back({QStringLiteral("Variable Pitch %1 Tooth Depth").arg(QString::fromLatin1(kOrdinals[k])),
-                         NumberOf([k](const SawData& s) { return s.General.SegmentDepth[k]; })});
-        text("General Text", [](const SawData& s) { return s.General.GeneralText; });
-        text("Other Bore", [](const SawData& s) { return s.General.OtherBoreText; });
-        return v;
-    }();
-    return values;
+    }
+    return {Shortest(a), Shortest(b)};
 }
 
 } // namespace
 
 QStringList ChangedValues(const SawData& stored, const SawData& drawn) {
+    const std::vector<Told> before = Tell(stored);
+    const std::vector<Told> after = Tell(drawn);
     QStringList lines;
-    for (const Named& value : Values()) {
-        QString before, after;
-        if (value.number) {
-            const double a = value.number(stored);
-            const double b = value.number(drawn);
-            if (a == b)
+    for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
+        const Told& a = before[i];
+        const Told& b = after[i];
+        std::pair<QString, QString> shown{a.shown, b.shown};
+        if (a.role == FieldRole::Flag || a.role == FieldRole::Text) {
+            if (a.shown == b.shown)
                 continue;
-            before = PlainNumberText(a).trimmed();
-            after = PlainNumberText(b).trimmed();
-            // A change below the plain text's 15 digits is still named, with every digit.
-            if (before == after) {
-                before = QString::number(a, 'g', 17);
-                after = QString::number(b, 'g', 17);
-            }
         } else {
-            before = value.shown(stored);
-            after = value.shown(drawn);
-            if (before == after)
+            if (a.number == b.number || (std::isnan(a.number) && std::isnan(b.number)))
                 continue;
+            shown = BothShown(a.number, b.number, a.role);
         }
-        lines << value.name + QStringLiteral(": ") + before + QStringLiteral(" becomes ") + after;
+        lines << a.name + QStringLiteral(": ") + shown.first + QStringLiteral(" becomes ") + shown.second;
     }
     return lines;
 }

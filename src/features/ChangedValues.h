@@ -12,8 +12,8 @@ namespace vantrel {
 
 // One line for each value a user enters (the computed areas, bite and face length and the save
 // marker are left out) that differs between `stored` and `drawn`, in the record's order:
-// "Slot set 1 Bolt Circle: 22.75 becomes 22.337", numbers in their plain text. Empty when
-// nothing changed.
+// "Slot set 1 Bolt Circle: 22.750 becomes 22.337", numbers as the information panel writes
+// them, with as many more places as show that the two differ. Empty when nothing changed.
 QStringList ChangedValues(const SawData& stored, const SawData& drawn);
 
 } // namespace vantrel

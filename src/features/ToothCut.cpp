@@ -1,6 +1,7 @@
 // Whether the teeth of a saw can be cut.
 #include "features/ToothCut.h"
 
+#include "document/EntryRules.h"
 #include "document/Numbers.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
@@ -361,6 +362,10 @@ int MostTeethDrawn(const SawData& saw) {
 
 QString TooManyTeethText(const SawData& saw) {
     return TooManyTeethFor(saw, ToothPieces(saw));
+}
+
+QString TeethBeyondTheirField(const SawData& saw) {
+    return WholeRangeRefusal(4, MostTeethDrawn(saw));
 }
 
 bool GulletRadiiOfStyle(const SawData& s) {

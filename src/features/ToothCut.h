@@ -46,6 +46,10 @@ int MostTeethDrawn(const SawData& saw);
 // limit, else the most teeth, the pieces of each and what the drawing holds.
 QString TooManyTeethText(const SawData& saw);
 
+// What the user is told of a count of teeth beyond the whole number it is read as: the counts
+// a box of teeth takes, from four to MostTeethDrawn (WholeRangeRefusal).
+QString TeethBeyondTheirField(const SawData& saw);
+
 // Whether every gullet radius the saw's tooth style draws is above 0 (the radii of other styles,
 // kept in the record, do not count).
 bool GulletRadiiOfStyle(const SawData& saw);

@@ -110,6 +110,11 @@ FieldEngine::~FieldEngine() {
 
 namespace {
 
+// The binder keeps or empties the box; a rewritten box is written by the row afterwards.
+ValueBox::AfterBad AfterBadOf(Bad bad) {
+    return bad == Bad::Emptied ? ValueBox::AfterBad::Emptied : ValueBox::AfterBad::Kept;
+}
+
 ValueBox::Form FormOf(Text text) {
     switch (text) {
     case Text::Formatted:
@@ -134,6 +139,7 @@ void FieldEngine::addBoxes(std::span<const BoxRow> rows) {
         const BoxRow* r = &row;
         auto* b = new ValueBox(*group_, nullptr, box);
         b->form = FormOf(row.leave.text);
+        b->afterBad = AfterBadOf(row.enter.bad);
         b->selectOnFocus = !(row.flags & FocusOnly);
         b->gotFocus = [this, r] { gotFocus(*r); };
         b->enter = [this, r] { enter(*r); };
@@ -245,7 +251,7 @@ void FieldEngine::enter(const BoxRow& row) {
     bool keepFocus = false;
     if (!(row.flags & (LeaveOnly | FocusOnly))) {
         const bool ok = take(row, Path::Enter);
-        keepFocus = !ok && row.enter.bad == Bad::StaysOnEnter;
+        keepFocus = !ok && row.enter.bad == Bad::Emptied;
     }
     if (keepFocus)
         return;
@@ -284,7 +290,8 @@ bool FieldEngine::take(const BoxRow& row, Path path) {
     auto store = [&](double value) {
         if (const QString beyond = FieldRefusal(row.field, value); !beyond.isEmpty()) {
             refused = true;
-            ShowMessage(beyond, QString(), MsgIcon::Information, MsgButtons::Ok);
+            ShowMessage(row.beyond != nullptr ? row.beyond(saw) : beyond, QString(), MsgIcon::Information,
+                        MsgButtons::Ok);
             return;
         }
         SetFieldValue(row.field, saw, value);
@@ -296,6 +303,7 @@ bool FieldEngine::take(const BoxRow& row, Path path) {
         if (row.entry == Entry::Read) {
             store(BoxNumber(text));
         } else {
+            b->afterBad = AfterBadOf(rule.bad);
             const std::optional<double> typed = b->typedValue();
             ok = typed.has_value();
             if (ok)

@@ -52,13 +52,12 @@ enum class Text {
     Typed,     // the box keeps the text as typed
 };
 
-// After a text that is no valid expression: the field keeps its value, the text is told once (by
-// the evaluator, and by the row's own "Not a valid value" where it has one) and the box shows the
-// field's value again (the binder's rule in every window).
+// The box after a text that is no valid expression: the field keeps its value and the text is
+// told once (by the evaluator, and by the row's own "Not a valid value" where it has one).
 enum class Bad {
-    MovesOn,     // Enter moves the focus on as after a valid text
-    Rewritten,   // as MovesOn, the box written in the path's own form
-    StaysOnEnter // Enter keeps the focus in the box
+    Kept,      // the typed text stays; Enter moves the focus on
+    Rewritten, // the box is rewritten from the unchanged field; Enter moves the focus on
+    Emptied    // the box is emptied and, on Enter, keeps the focus
 };
 
 enum class Test { None, Below, NotAbove, Above, IsZero };
@@ -90,7 +89,7 @@ constexpr Limit kTeethAtMost{
 // Entry, box text and limits of one path.
 struct PathRule {
     Text text = Text::Formatted;
-    Bad bad = Bad::MovesOn;
+    Bad bad = Bad::Kept;
     bool invalidValue = false; // "Not a valid value" after the evaluator's message on a bad text
     std::array<Limit, 2> limits{};
 };
@@ -191,6 +190,9 @@ struct BoxRow {
     // A set's count: the value as evaluated goes through this rule, whose word is told on Enter
     // (leaving holds the count silently); it comes before the box is written.
     CountRule count = nullptr;
+    // What a value beyond the whole field is told: the values the box takes, where they are
+    // fewer than the field holds (the field's own range otherwise, FieldRefusal).
+    QString (*beyond)(const SawData&) = nullptr;
 };
 
 // A list row.

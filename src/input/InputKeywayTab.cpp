@@ -99,7 +99,7 @@ template <int Set> void LimitFilletAfterEntry(frmInputData& d, Path) {
         d.LimitKeywayFilletRadius(Set);
 }
 
-constexpr PathRule kEmptied{.bad = Bad::StaysOnEnter};
+constexpr PathRule kEmptied{.bad = Bad::Emptied};
 
 // A set's rows. The number's Enter and leaving are its own (TakeKeywayCount); the row gives
 // its tab, picture and selection.
@@ -110,8 +110,8 @@ template <int Set> constexpr std::array<BoxRow, 5> KeyRows() {
          .tab = kKeyways,
          .field = KeyField<Set, &KeywaySet::Number>(),
          .entry = Entry::Whole,
-         .enter = {.text = Text::Plain, .bad = Bad::StaysOnEnter},
-         .leave = {.text = Text::Plain, .bad = Bad::StaysOnEnter},
+         .enter = {.text = Text::Plain, .bad = Bad::Emptied},
+         .leave = {.text = Text::Plain, .bad = Bad::Emptied},
          .next = n.width,
          .picture = "KeyNum"},
         {.control = n.width,
@@ -211,11 +211,10 @@ void frmInputData::TakeKeywayCount(int set, Path path) {
     ValueBox* binder = engine_->binder(b);
     if (!binder->typedIn() && path == Path::Leave)
         return; // nothing typed over what the box shows
+    // A text that is no valid expression empties the box (the row's rule) and keeps the focus.
     const std::optional<double> typed = binder->typedValue();
-    if (!typed) {
-        binder->write(QString());
+    if (!typed)
         return;
-    }
     const double value = *typed;
     const SetCountAnswer n = TypedKeywayCount(value);
     KeywaySet& k = saw_.KeywaySet[static_cast<std::size_t>(set)];

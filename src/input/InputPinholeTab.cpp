@@ -106,7 +106,7 @@ template <int I> SetCountAnswer PinholeCount(const SawData& saw, double value) {
 
 // A text that is no valid expression empties the box, keeps the focus on Enter and ends the
 // handling: no limit, no mark.
-constexpr PathRule kPinValue{.bad = Bad::StaysOnEnter};
+constexpr PathRule kPinValue{.bad = Bad::Emptied};
 
 template <int I> std::span<const BoxRow> PinholeBoxes() {
     static const BoxRow rows[] = {

@@ -131,7 +131,8 @@ const BoxRow kPowerBoxes[] = {
          [](frmInputData& d, Path) {
              RunSteps(d, {Step::Refresh, Step::Bite, Step::ToothPitch, Step::RequiredArea, Step::HorsePower});
          },
-     .flags = kEntry},
+     .flags = kEntry,
+     .beyond = TeethBeyondTheirField},
     {.control = "txtHPPlateThick",
      .tab = kPower,
      .field = {.general = &G::PlateThickness},

@@ -219,7 +219,7 @@ template <int I> void HoleTaken(frmInputData& d, Path) {
 
 // A text that is no valid expression empties the box, keeps the focus on Enter and ends the
 // handling: no limit, no mark.
-constexpr PathRule kSlotValue{.bad = Bad::StaysOnEnter};
+constexpr PathRule kSlotValue{.bad = Bad::Emptied};
 
 template <int I> std::span<const BoxRow> SlotBoxes() {
     static const BoxRow rows[] = {

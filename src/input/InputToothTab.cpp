@@ -146,8 +146,8 @@ const char* AfterDepth(const frmInputData& d) {
 
 // A bad expression is told by the evaluator, and by "Not a valid value" after it where the row
 // says so; the focus moves on or the box is rewritten.
-constexpr PathRule kKeptWithMessage{.bad = Bad::MovesOn, .invalidValue = true};
-constexpr PathRule kKept{.bad = Bad::MovesOn};
+constexpr PathRule kKeptWithMessage{.bad = Bad::Kept, .invalidValue = true};
+constexpr PathRule kKept{.bad = Bad::Kept};
 constexpr PathRule kRewritten{.bad = Bad::Rewritten};
 
 // The diameter, on Enter and on leaving: a Control Style saw is held to 100 in, and no saw is
@@ -183,7 +183,7 @@ const BoxRow kToothBoxes[] = {
      .field = {.value = &SawData::Diameter},
      .enter = {.bad = Bad::Rewritten, .limits = kDiameterLimits},
      // Leaving holds a Control Style saw to 100 in as Enter does, with the same word.
-     .leave = {.bad = Bad::MovesOn, .limits = kDiameterLimits},
+     .leave = {.bad = Bad::Kept, .limits = kDiameterLimits},
      .mirror = "txtHPSawOD",
      .next = "txtNumTeeth",
      .picture = "Diameter",
@@ -206,7 +206,8 @@ const BoxRow kToothBoxes[] = {
      .mirror = "txtHPNumTeeth",
      .next = "txtHook",
      .picture = "NumTeeth",
-     .also = Refresh},
+     .also = Refresh,
+     .beyond = TeethBeyondTheirField},
     {.control = "txtHook",
      .tab = kTooth,
      .field = {.value = &SawData::HookAngle},

@@ -72,6 +72,7 @@ frmInputData::frmInputData(QWidget* parent)
     SetUpFixedDialog(*this, "frmInputData", "Input Saw Data", 8160, 6405);
     BuildTabs();
     ReturnPressesButtons(this);
+    ShowFocusAlways(this);
     Form_Load();
 }
 

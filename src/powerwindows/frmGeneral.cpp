@@ -11,6 +11,7 @@
 #include "widgets/ControlEvents.h"
 #include "widgets/FieldTextGuard.h"
 #include "widgets/Placement.h"
+#include "widgets/TabFocus.h"
 #include "widgets/ValueBox.h"
 
 #include <QComboBox>
@@ -47,6 +48,7 @@ frmGeneral::frmGeneral(QWidget* parent) : QDialog(parent), boxes_(new ValueBoxGr
     BuildControls();
     WireEvents();
     ReturnPressesButtons(this);
+    ShowFocusAlways(this);
     // Load: remember the main window's state, centre on the screen.
     if (parentWidget() != nullptr)
         viewerState_ = parentWidget()->window()->windowState();

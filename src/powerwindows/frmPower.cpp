@@ -16,6 +16,7 @@
 #include "widgets/ControlEvents.h"
 #include "widgets/ListFit.h"
 #include "widgets/Placement.h"
+#include "widgets/TabFocus.h"
 #include "widgets/ValueBox.h"
 
 #include <QComboBox>
@@ -54,6 +55,7 @@ frmPower::frmPower(QWidget* parent) : QDialog(parent), boxes_(new ValueBoxGroup(
     BuildControls();
     WireEvents();
     ReturnPressesButtons(this);
+    ShowFocusAlways(this);
     CentreOnScreen(*this);
 }
 
@@ -192,7 +194,8 @@ void frmPower::BuildControls() {
         }
         setFixedSize(width() + grow, height());
     }
-    order << cmdOK << cmdCancel << txtAreaBelow << txtAreaBelowTip << cmdView << cmdPrint << cboPercent;
+    // Down the left column, then down the right one to the buttons at its foot.
+    order << txtAreaBelow << txtAreaBelowTip << cboPercent << cmdView << cmdPrint << cmdOK << cmdCancel;
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     txtHPSawOD->setFocus(Qt::OtherFocusReason);

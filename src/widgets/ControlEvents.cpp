@@ -2,14 +2,18 @@
 #include "widgets/ControlEvents.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+
+#include <iterator>
 
 namespace vantrel {
 
@@ -22,6 +26,33 @@ struct LastPress {
 };
 LastPress gLastPress;
 bool gLeaving = false;
+
+// For each window, the widget of it that last had the focus: the focus that comes back to a
+// window from a message box, a popup or another window came back to that widget, or was moved
+// on while the window was away. Updated after the focus events of each change are sent.
+QHash<const QWidget*, QPointer<QWidget>> gLastFocus;
+
+void WatchTheFocus() {
+    static const bool watching = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+            if (now == nullptr)
+                return;
+            // Windows closed since (a message box) are forgotten.
+            for (auto it = gLastFocus.begin(); it != gLastFocus.end();)
+                it = it->isNull() ? gLastFocus.erase(it) : std::next(it);
+            gLastFocus.insert(now->window(), QPointer<QWidget>(now));
+        });
+        return true;
+    }();
+    (void)watching;
+}
+
+// True when the focus comes back to `control` from outside its window after a handler moved it
+// there from another control while the window was away.
+bool MovedWhileAway(const QWidget* control) {
+    const auto it = gLastFocus.constFind(control->window());
+    return it != gLastFocus.constEnd() && !it->isNull() && it->data() != control;
+}
 
 // Return and the keypad's Enter are one key here.
 int KeyClass(const QKeyEvent& key) {
@@ -72,6 +103,7 @@ bool ControlEvents::WithinWindow(const QEvent* focusEvent) {
 ControlEvents::ControlEvents(QWidget* control) : QObject(control) {
     setObjectName(QStringLiteral("ControlEvents"));
     control->installEventFilter(this);
+    WatchTheFocus();
     // An editable list types into its own line edit, which sees the keys first.
     if (auto* combo = qobject_cast<QComboBox*>(control); combo != nullptr && combo->lineEdit() != nullptr)
         combo->lineEdit()->installEventFilter(this);
@@ -92,7 +124,7 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
         return false;
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (gotFocus && WithinWindow(event))
+        if (gotFocus && (WithinWindow(event) || MovedWhileAway(control)))
             gotFocus();
         break;
     case QEvent::FocusOut:

@@ -21,7 +21,8 @@ public:
     static ControlEvents& of(QWidget* control);
 
     // The control took the focus from another control of the window (not back from a message
-    // box, a popup or another window).
+    // box, a popup or another window). A control the focus was moved to while the window was
+    // away (a handler's move on after its message) took it when the window has it again.
     std::function<void()> gotFocus;
     // Enter (Return or the keypad's Enter) released in the control after its press reached the
     // control too. The release of a key whose press went elsewhere (the key that closed a

@@ -242,14 +242,28 @@ std::optional<double> ValueBox::typedValue() {
     QString typed = text();
     double value = 0;
     if (!EvaluateEquation(typed, value) || !std::isfinite(value)) {
-        // Told once; the box shows the stored value again, so the same text is never read
-        // twice (leaving the box tells nothing more).
+        // Told once: the same text is never read twice (leaving the box tells nothing more).
         const QString bad = text();
-        if (stored && stored() && std::isfinite(*stored()))
-            writeIn(form, *stored());
-        else
-            restore();
-        toldBad_ = bad;
+        switch (afterBad) {
+        case AfterBad::Stored:
+            if (stored && stored() && std::isfinite(*stored()))
+                writeIn(form, *stored());
+            else
+                restore();
+            toldBad_ = bad;
+            break;
+        case AfterBad::Kept:
+            toldBad_ = bad;
+            break;
+        case AfterBad::Emptied:
+            // Not a write: the box keeps what the program wrote, so it counts as typed in.
+            if (box_ != nullptr) {
+                const QSignalBlocker quiet(box_);
+                box_->clear();
+            }
+            toldBad_ = QString();
+            break;
+        }
         return std::nullopt;
     }
     taken_ = text();

@@ -15,8 +15,9 @@
 // - the program writes the box without raising edit signals and remembers what it wrote: a box
 //   whose text is still exactly that keeps the stored value when it is read, so no digits are
 //   lost to the display's rounding and no grouped " 1,000.000" becomes 1;
-// - a text that is no valid expression is told once, and the box shows its stored value again
-//   (or, without one, what the program last wrote), so leaving it tells nothing more;
+// - a text that is no valid expression is told once (leaving the box tells nothing more); the
+//   box then shows what its window says (`afterBad`): its stored value again, the text as
+//   typed, or nothing;
 // - after every entry the group rewrites each box the user is not typing in (a text taken as a
 //   value counts as done) whose stored value (see `stored`) it does not show, so a value a rule
 //   or a drawing corrected is shown as held; a text taken as a value stands for that value
@@ -145,6 +146,14 @@ public:
     bool reselectOnModeSwitch = true;
     // Whether typing mode selects the whole text when the box takes the focus (default true).
     bool selectOnFocus = true;
+    // What the box shows after a text that is no valid expression. A kept or emptied box counts
+    // as typed in: the group leaves it as it is until the user or the program writes it.
+    enum class AfterBad {
+        Stored,  // the stored value again (without one, what the program last wrote)
+        Kept,    // the text as typed
+        Emptied, // nothing
+    };
+    AfterBad afterBad = AfterBad::Stored;
 
     // ---- Writing from the program ----
     void write(const QString& text);
@@ -170,9 +179,10 @@ public:
     bool shows(double value) const;
     // The value of the typed text: the remembered value while the box is untouched (nothing is
     // evaluated again), otherwise the text evaluated as an expression (EvaluateEquation);
-    // nothing when it is not one: after its "Not a valid equation!" the first time, silently
-    // when the same text was told already since the last Enter in the box (the leaving that
-    // follows a refused Enter tells nothing more).
+    // nothing when it is not one: after its "Not a valid equation!" the first time (the box then
+    // shows what `afterBad` says), silently when the same text was told already since the last
+    // Enter in the box (the leaving that follows a refused Enter tells nothing more; an emptied
+    // box stands for the text told).
     std::optional<double> typedValue();
     // True when the box's text is one typedValue has already told as no valid expression.
     bool toldBad() const;

@@ -31,10 +31,11 @@ TEST(WholeRangeRefusal, NamesTheRangeOfTheField) {
 }
 
 // A set's count is read as a 16-bit count: within it, held to its most or to 0 with a word;
-// beyond it (or no number at all) refused, the set keeping its count.
+// beyond it (or no number at all) refused with the counts the box takes, the set keeping its
+// count.
 TEST(TypedSetCount, HoldsTheCountToItsMostAndSaysSo) {
     const QString tooMany = QStringLiteral("Only up to 4 keyways allowed");
-    const QString beyond = WholeRangeRefusal<std::int16_t>();
+    const QString beyond = QStringLiteral("Not a valid value\n\nThe box holds whole numbers from 0 to 4.");
     struct Case {
         double typed;
         int count;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace vantrel {
@@ -45,17 +46,20 @@ protected:
     }
 };
 
+// Values as the panel shows them: lengths and angles with the display places, counts whole.
 TEST_F(ChangedValuesTest, EachChangedValueIsNamedOnceWithItsOldAndNewValue) {
     const struct {
         std::function<void(SawData&)> change;
         const char* line;
     } cases[] = {
-        {[](SawData& s) { s.Diameter = 21; }, "Diameter: 20 becomes 21"},
-        {[](SawData& s) { s.GulletDepth = 0.47056; }, "Gullet Depth: .2 becomes .47056"},
-        {[](SawData& s) { s.SlotSet[0].BoltCircle = 22.337; }, "Slot set 1 Bolt Circle: 22.75 becomes 22.337"},
+        {[](SawData& s) { s.Diameter = 21; }, "Diameter: 20.000 becomes 21.000"},
+        {[](SawData& s) { s.GulletDepth = 0.47056; }, "Gullet Depth: 0.200 becomes 0.471"},
+        {[](SawData& s) { s.SlotSet[0].BoltCircle = 22.337; },
+         "Slot set 1 Bolt Circle: 22.750 becomes 22.337"},
         {[](SawData& s) { s.General.SegmentDepth[0] = 0.47056; },
-         "Variable Pitch 1st Tooth Depth: .2 becomes .47056"},
-        {[](SawData& s) { s.KeywaySet[1].StartAngle = 80; }, "Keyway set 2 Start Angle: -400 becomes 80"},
+         "Variable Pitch 1st Tooth Depth: 0.200 becomes 0.471"},
+        {[](SawData& s) { s.KeywaySet[1].StartAngle = 80; },
+         "Keyway set 2 Start Angle: -400.000 becomes 80.000"},
         {[](SawData& s) { s.PinholeSet[3].Number = 0; }, "Pinhole set 4 Number: 4 becomes 0"},
         {[](SawData& s) { s.Bore.NumLobes = 11; }, "Bore Number of Lobes: 20 becomes 11"},
         {[](SawData& s) { s.HasSlots = kOff; }, "Slots: Yes becomes No"},
@@ -76,7 +80,7 @@ TEST_F(ChangedValuesTest, EachChangedValueIsNamedOnceWithItsOldAndNewValue) {
     for (const auto& c : cases) {
         SawData drawn = stored;
         c.change(drawn);
-        EXPECT_EQ(ChangedValues(stored, drawn), QStringList{QString::fromLatin1(c.line)}) << c.line;
+        EXPECT_EQ(ChangedValues(stored, drawn).join(u'|').toStdString(), c.line);
         c.change(all);
         expected << QString::fromLatin1(c.line);
     }
@@ -86,6 +90,33 @@ TEST_F(ChangedValuesTest, EachChangedValueIsNamedOnceWithItsOldAndNewValue) {
     for (const QString& line : expected)
         EXPECT_EQ(lines.count(line), 1) << line.toStdString();
     EXPECT_TRUE(ChangedValues(stored, stored).isEmpty());
+}
+
+// A change the display places do not show is written with as many places as show it, the same
+// for the old and the new value, and past the fifteenth place in the fewest digits that tell the
+// two numbers apart.
+TEST_F(ChangedValuesTest, AChangeBelowTheDisplayPlacesIsShownWithThePlacesThatShowIt) {
+    const struct {
+        std::function<void(SawData&)> store, draw;
+        const char* line;
+    } cases[] = {
+        {[](SawData& s) { s.Bore.BoreDiameter = 22.4; },
+         [](SawData& s) { s.Bore.BoreDiameter = 22.399830884343; }, "Bore Diameter: 22.4000 becomes 22.3998"},
+        {[](SawData& s) { s.SeatWidth = 0.225; }, [](SawData& s) { s.SeatWidth = 0.224999999999999; },
+         "Seat Width: 0.225000000000000 becomes 0.224999999999999"},
+        {[](SawData& s) { s.Diameter = 20; }, [](SawData& s) { s.Diameter = std::nextafter(20.0, 21.0); },
+         "Diameter: 20.000000000000000 becomes 20.000000000000004"},
+        {[](SawData& s) { s.TipClearance = 1e-20; },
+         [](SawData& s) { s.TipClearance = std::nextafter(1e-20, 1.0); },
+         "Tip Clearance: 1e-20 becomes 1.0000000000000001e-20"},
+    };
+    for (const auto& c : cases) {
+        SawData stored;
+        c.store(stored);
+        SawData drawn = stored;
+        c.draw(drawn);
+        EXPECT_EQ(ChangedValues(stored, drawn).join(u'|').toStdString(), c.line);
+    }
 }
 
 TEST_F(ChangedValuesTest, ComputedValuesAreNotNamed) {
@@ -147,12 +178,17 @@ TEST_F(ChangedValuesTest, EveryStoredValueTheDrawingChangesIsNamed) {
                                .BoltCircle = 22.75, .StartAngle = 0, .Width = 0.125};
     slotted.KeywaySet[0].StartAngle = -400;
     const QStringList told = ChangedValues(slotted, Drawn(slotted));
-    EXPECT_EQ(told.filter(QStringLiteral("Slot set 1 Bolt Circle: 22.75 becomes ")).size(), 1) << told.join('|').toStdString();
-    EXPECT_EQ(told.filter(QStringLiteral("Keyway set 1 Start Angle: -400 becomes ")).size(), 1) << told.join('|').toStdString();
+    EXPECT_EQ(told.filter(QStringLiteral("Slot set 1 Bolt Circle: 22.750 becomes ")).size(), 1)
+        << told.join('|').toStdString();
+    EXPECT_EQ(told.filter(QStringLiteral("Keyway set 1 Start Angle: -400.000 becomes ")).size(), 1)
+        << told.join('|').toStdString();
     SawData pitch = Example("variable-pitch.saw");
     pitch.General.VariableDepth = kOn;
     pitch.General.SegmentDepth = {0.2, 0.2, 0.2, 0, 0, 0, 0};
-    EXPECT_EQ(ChangedValues(pitch, Drawn(pitch)).filter(QStringLiteral("Variable Pitch 1st Tooth Depth: .2 becomes ")).size(), 1);
+    EXPECT_EQ(ChangedValues(pitch, Drawn(pitch))
+                  .filter(QStringLiteral("Variable Pitch 1st Tooth Depth: 0.200 becomes "))
+                  .size(),
+              1);
 }
 
 } // namespace

@@ -683,8 +683,8 @@ private slots:
         QTest::newRow("empty, left") << "" << false << 0 << ""
                                      << ""
                                      << "cmdCancel";
-        // Told once; the box shows the stored count again.
-        QTest::newRow("bad") << "((2" << true << 3 << " 3"
+        // Told once; the box is emptied and keeps the focus.
+        QTest::newRow("bad") << "((2" << true << 3 << ""
                              << "Not a valid equation!"
                              << "txtKeyNumber(1)";
     }
@@ -784,21 +784,22 @@ private slots:
         QCOMPARE(in.focused(), QStringLiteral("txtKeyNumber(1)"));
         in.keyway(1, "1", "0.375", "0.2", "0", "10");
         QCOMPARE(in.focused(), QStringLiteral("txtKeyNumber(0)"));
-        // A bad width: told once, the focus kept, the value kept and shown again, the radius
+        // A bad width: told once, the box emptied with the focus kept, the value kept, the radius
         // still limited.
         f.fakes.messages.shown.clear();
         in.typeEnter("txtKeyWidth(1)", QStringLiteral("((0.5"));
         QCOMPARE(in.focused(), QStringLiteral("txtKeyWidth(1)"));
-        QCOMPARE(in.text("txtKeyWidth(1)"), F(0.375));
+        QCOMPARE(in.text("txtKeyWidth(1)"), QString());
         QCOMPARE(f.saw().KeywaySet[1].Width, 0.375);
         QCOMPARE(in.text("txtKeyRadius(1)"), F(0));
-        // Leaving the box takes nothing: it shows what the set holds.
+        // Leaving the emptied box takes nothing (no width of 0) and tells nothing more.
         in.typeEnter("txtKeyDepth(1)", QStringLiteral("0.2"));
         QCOMPARE(f.saw().KeywaySet[1].Width, 0.375);
+        QCOMPARE(in.text("txtKeyWidth(1)"), QString());
         QCOMPARE(f.messages(), QStringList{QStringLiteral("Not a valid equation!")});
-        // A bad fillet radius: no limit rewrites it; it shows the radius held.
+        // A bad fillet radius: emptied, and no limit rewrites it.
         in.typeEnter("txtKeyRadius(1)", QStringLiteral("(1"));
-        QCOMPARE(in.text("txtKeyRadius(1)"), F(f.saw().KeywaySet[1].FilletRadius));
+        QCOMPARE(in.text("txtKeyRadius(1)"), QString());
         QCOMPARE(in.focused(), QStringLiteral("txtKeyRadius(1)"));
         // OK counts both sets in a round bore.
         QTest::mouseClick(f.w().cmdOK, Qt::LeftButton);

@@ -203,15 +203,16 @@ private slots:
         row("number 15", "Simple Slot", "txtNumber(0)", "15", true, 12, " 12", "txtHoleDia(0)", {kTooMany},
             "SlotNum", 1);
         row("number 15 left", "Simple Slot", "txtNumber(0)", "15", false, 12, " 12", "", quiet, "SlotNum", 1);
-        // Beyond the 16-bit count: refused with its range, the set keeping its number.
+        // Beyond the 16-bit count: refused with the counts the box takes, the set keeping its
+        // number.
         row("number beyond 16 bits", "Simple Slot", "txtNumber(0)", "99999", true, 0, "", "txtNumber(0)",
-            {WholeRangeRefusal<std::int16_t>()}, "SlotNum", 1);
+            {WholeRangeRefusal(0, 12)}, "SlotNum", 1);
         row("number 2.9", "Simple Slot", "txtNumber(1)", "2.9", true, 2, " 2", "txtHoleDia(1)", quiet,
             "SlotNum", 2);
         row("number -0.5 removes the set", "Simple Slot", "txtNumber(0)", "-0.5", true, 0, "", "txtNumber(0)",
             {kNegative}, "SlotNum", 1);
-        // A bad text is told once and the box shows the stored value again.
-        row("number bad", "Simple Slot", "txtNumber(1)", "2x", true, 0, " 0", "txtNumber(1)",
+        // A bad text is told once, and the box is emptied.
+        row("number bad", "Simple Slot", "txtNumber(1)", "2x", true, 0, "", "txtNumber(1)",
             {kNotValidEquation}, "SlotNum", 0);
         row("hole, simple", "Simple Slot", "txtHoleDia(0)", "1/2", true, 0.5, " 0.500", "txtLength(0)", quiet,
             "StHoleDi", 1);
@@ -219,8 +220,8 @@ private slots:
             quiet, "StHoleDi", 1);
         row("hole, no style shown", "", "txtHoleDia(1)", "0.5", true, 0.5, " 0.500", "txtHoleDia(1)", quiet,
             "StHoleDi", 2);
-        row("hole bad left", "Simple Slot", "txtHoleDia(0)", "((", false, 0, " 0.000", "",
-            {kNotValidEquation}, "StHoleDi", 0);
+        row("hole bad left", "Simple Slot", "txtHoleDia(0)", "((", false, 0, "", "", {kNotValidEquation},
+            "StHoleDi", 0);
         row("length", "Quiet Slot", "txtLength(0)", "2.25", true, 2.25, " 2.250", "txtHookAngle(0)", quiet,
             "StTotLen", 1);
         row("hook 30", "Simple Slot", "txtHookAngle(0)", "30", true, 25, " 25.000", "txtSlotStartAngle(0)",
@@ -614,12 +615,12 @@ private slots:
             "PinNum", 1);
         row("number 30 left", "txtPinNumber(1)", "30", false, 24, " 24", "", quiet, "PinNum", 2);
         row("number beyond 16 bits", "txtPinNumber(0)", "99999", true, 0, "", "txtPinNumber(0)",
-            {WholeRangeRefusal<std::int16_t>()}, "PinNum", 1);
+            {WholeRangeRefusal(0, 24)}, "PinNum", 1);
         row("number 2.7", "txtPinNumber(3)", "2.7", true, 2, " 2", "txtPinDiameter(3)", quiet, "PinNum", 4);
         row("number -1", "txtPinNumber(2)", "-1", true, 0, "", "txtPinNumber(2)", {kNegative}, "PinNum", 3);
         row("number empty left", "txtPinNumber(2)", "", false, 0, "", "", quiet, "PinNum", 3);
-        // A bad text is told once and the box shows the stored value again.
-        row("number bad", "txtPinNumber(0)", "2x", true, 0, " 0", "txtPinNumber(0)", {kNotValidEquation},
+        // A bad text is told once, and the box is emptied.
+        row("number bad", "txtPinNumber(0)", "2x", true, 0, "", "txtPinNumber(0)", {kNotValidEquation},
             "PinNum", 0);
         row("diameter", "txtPinDiameter(1)", "3/8", true, 0.375, " 0.375", "txtPinBoltCircle(1)", quiet,
             "PinDia", 2);
@@ -636,8 +637,8 @@ private slots:
         row("start 1080", "txtPinStartAngle(3)", "1080", true, 0, " 0.000", "txtPinNumber(0)", quiet,
             "PinAngle", 4);
         row("start 540", "txtPinStartAngle(3)", "540", false, 180, " 180.000", "", quiet, "PinAngle", 4);
-        row("start bad", "txtPinStartAngle(3)", "2x", true, 0, " 0.000", "txtPinStartAngle(3)",
-            {kNotValidEquation}, "PinAngle", 0);
+        row("start bad", "txtPinStartAngle(3)", "2x", true, 0, "", "txtPinStartAngle(3)", {kNotValidEquation},
+            "PinAngle", 0);
     }
     void pinholeRowsTakeTheirValues() {
         QFETCH(QString, control);

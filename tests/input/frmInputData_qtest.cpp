@@ -436,16 +436,19 @@ private slots:
         QTest::addColumn<QString>("mirrorShown");
         QTest::addColumn<QString>("focus"); // after Enter
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("first"); // typed into the box and left before `typed`
         const QString none;
         const QStringList quiet;
         const QString fewTeeth =
             QStringLiteral("  Saw must have at least four teeth\r\nfor Vantrel to calculate tooth shape!");
         auto row = [](const char* name, const char* control, const char* typed, bool withEnter,
                       const char* field, double value, const QString& shown, const char* mirror,
-                      const QString& mirrorShown, const char* focus, const QStringList& messages) {
+                      const QString& mirrorShown, const char* focus, const QStringList& messages,
+                      const char* first = "") {
             QTest::newRow(name) << QString::fromLatin1(control) << QString::fromLatin1(typed) << withEnter
                                 << QString::fromLatin1(field) << value << shown << QString::fromLatin1(mirror)
-                                << mirrorShown << QString::fromLatin1(focus) << messages;
+                                << mirrorShown << QString::fromLatin1(focus) << messages
+                                << QString::fromLatin1(first);
         };
         // General tab.
         row("saws 2.7", "txtNumberOfSaws", "2.7", true, "NumberOfSaws", 2, " 2", "", none, "cboType", quiet);
@@ -455,13 +458,12 @@ private slots:
             quiet);
         row("saws -2 left", "txtNumberOfSaws", "-2", false, "NumberOfSaws", 1, " 1", "", none, "", quiet);
         // Beyond the field: refused with its range, the count kept.
-        const QStringList beyond16{WholeRangeRefusal<std::int16_t>()};
         const QStringList beyond32{WholeRangeRefusal<std::int32_t>()};
         row("saws beyond 32 bits", "txtNumberOfSaws", "9999999999", true, "NumberOfSaws", 0, " 0", "", none,
             "cboType", beyond32);
-        // One message for one Enter: the box shows the stored count again, and the leaving that
-        // follows does not repeat it.
-        row("saws letters", "txtNumberOfSaws", "abc", true, "NumberOfSaws", 0, " 0", "", none, "cboType",
+        // One message for one Enter: the box keeps the typed text, and the leaving that follows
+        // does not repeat it.
+        row("saws letters", "txtNumberOfSaws", "abc", true, "NumberOfSaws", 0, "abc", "", none, "cboType",
             {kNotValidEquation});
         row("plate", "txtPlateThick", "0.125", true, "PlateThickness", 0.125, " 0.125", "txtHPPlateThick",
             " 0.125", "txtKerf", quiet);
@@ -501,6 +503,9 @@ private slots:
         row("speed 3601.5", "txtRPMs", "3601.5", true, "RPM", 3602, "3601.5", "", none, "txtRimSpeed", quiet);
         row("speed grouped", "txtRPMs", "3,600", false, "RPM", 3600, "3,600", "", none, "", quiet);
         row("speed beyond 32 bits", "txtRPMs", "5e10", false, "RPM", 0, "", "", none, "", beyond32);
+        // Refused, the speed held before stays, and the box shows it, not the text refused.
+        row("speed beyond 32 bits after 3600", "txtRPMs", "3e9", false, "RPM", 3600, " 3600", "", none, "",
+            beyond32, "3600");
         row("depth abc", "txtMaxDepth", "abc", false, "MaxDepthOfCut", 0, "", "", none, "", quiet);
         row("feed 0120", "txtFeedRate", "0120", false, "FeedRate", 120, " 120", "", none, "", quiet);
         // Tooth Shape tab.
@@ -514,8 +519,12 @@ private slots:
             "txtHook", quiet);
         row("teeth empty left", "txtNumTeeth", "", false, "NumTeeth", 4, " 4", "txtHPNumTeeth", " 4", "",
             quiet);
+        // Beyond the field: refused with the counts the box takes, 4 to what the drawing holds.
+        const QStringList beyondTeeth{WholeRangeRefusal(4, 2730)};
         row("teeth 40000", "txtNumTeeth", "40000", true, "NumTeeth", 4, " 4", "txtHPNumTeeth", " 4",
-            "txtHook", beyond16 + QStringList{fewTeeth});
+            "txtHook", beyondTeeth + QStringList{fewTeeth});
+        row("power teeth 70000 left", "txtHPNumTeeth", "70000", false, "NumTeeth", 4, " 4", "txtNumTeeth",
+            " 4", "", beyondTeeth);
         // No more teeth than an outline can hold, by either box, as in every window.
         const QStringList tooMany{QStringLiteral("Only up to 2730 teeth allowed")};
         row("teeth 3000", "txtNumTeeth", "3000", true, "NumTeeth", 2730, " 2730", "txtHPNumTeeth", " 2730",
@@ -528,23 +537,30 @@ private slots:
             " 2730", "", tooMany);
         // A bad text: the evaluator's message, then "Not a valid value" where the row has it (on
         // Enter in the hook, clearance, depth and tip clearance boxes, on Enter and on leaving in
-        // the bottom angle box), once; the box shows the unchanged value in place of the text.
+        // the bottom angle box), once. The box keeps the text (the depth box shows the unchanged
+        // value); the refresh that follows an Enter in the hook, clearance, gullet radius and back
+        // angle boxes then rewrites a kept text whose number is not the field's ("2x" reads 2).
         const QStringList twoMessages{kNotValidEquation, kNotValidValue};
         const QStringList oneMessage{kNotValidEquation};
         row("hook 2x", "txtHook", "2x", true, "HookAngle", 0, " 0.000", "", none, "txtClear", twoMessages);
-        row("hook 2x left", "txtHook", "2x", false, "HookAngle", 0, " 0.000", "", none, "", oneMessage);
+        row("hook x2", "txtHook", "x2", true, "HookAngle", 0, "x2", "", none, "txtClear", twoMessages);
+        row("hook 2x left", "txtHook", "2x", false, "HookAngle", 0, "2x", "", none, "", oneMessage);
         row("clearance 2x", "txtClear", "2x", true, "ClearanceAngle", 0, " 0.000", "", none,
             "txtGulletRadius", twoMessages);
+        row("clearance xyz", "txtClear", "xyz", true, "ClearanceAngle", 0, "xyz", "", none, "txtGulletRadius",
+            twoMessages);
+        row("clearance xyz left", "txtClear", "xyz", false, "ClearanceAngle", 0, "xyz", "", none, "",
+            oneMessage);
         row("gullet radius 2x", "txtGulletRadius", "2x", true, "GulletRadius", 0, " 0.000", "", none,
             "txtGulletBackAngle", oneMessage);
         row("back angle 2x", "txtGulletBackAngle", "2x", true, "GulletBackAngle", 0, " 0.000", "", none,
             "txtGulletDepth", oneMessage);
-        row("bottom angle 2x", "txtGulletBottomAngle", "2x", true, "GulletBottomAngle", 0, " 0.000", "", none,
+        row("bottom angle 2x", "txtGulletBottomAngle", "2x", true, "GulletBottomAngle", 0, "2x", "", none,
             "txtGulletBackAngle", twoMessages);
-        row("tip clearance 2x", "txtTipClearance", "2x", true, "TipClearance", 0, " 0.000", "", none,
+        row("tip clearance 2x", "txtTipClearance", "2x", true, "TipClearance", 0, "2x", "", none,
             "cboToothStyle", twoMessages);
-        row("tip clearance 2x left", "txtTipClearance", "2x", false, "TipClearance", 0, " 0.000", "", none,
-            "", oneMessage);
+        row("tip clearance 2x left", "txtTipClearance", "2x", false, "TipClearance", 0, "2x", "", none, "",
+            oneMessage);
         row("clearance -3", "txtClear", "-3", true, "ClearanceAngle", 0, " 0.000", "", none,
             "txtGulletRadius", quiet);
         row("gullet width -1", "txtGulletWidth", "-1", false, "GulletWidth", 0, " 0.000", "", none, "",
@@ -553,7 +569,7 @@ private slots:
             "txtGulletBackAngle", quiet);
         row("depth 2x", "txtGulletDepth", "2x", true, "GulletDepth", 0, " 0.000", "", none, "cboSeat",
             twoMessages);
-        row("bottom angle 2x left", "txtGulletBottomAngle", "2x", false, "GulletBottomAngle", 0, " 0.000", "",
+        row("bottom angle 2x left", "txtGulletBottomAngle", "2x", false, "GulletBottomAngle", 0, "2x", "",
             none, "", twoMessages);
         row("tip clearance 1/16", "txtTipClearance", "1/16", true, "TipClearance", 0.0625, " 0.063", "", none,
             "cboToothStyle", quiet);
@@ -571,10 +587,13 @@ private slots:
         QFETCH(QString, mirrorShown);
         QFETCH(QString, focus);
         QFETCH(QStringList, messages);
+        QFETCH(QString, first);
         Dialog f;
         Driver in = f.in();
         const QByteArray name = control.toLatin1();
         f.w().box(control)->setVisible(true); // the gullet boxes of every style
+        if (!first.isEmpty())
+            in.typeLeave(name.constData(), first);
         if (withEnter)
             in.typeEnter(name.constData(), typed);
         else

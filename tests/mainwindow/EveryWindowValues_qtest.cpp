@@ -16,6 +16,7 @@
 #include "editors/tooth/frmVariable.h"
 #include "features/ClippedTeeth.h"
 #include "features/SlotGeneration.h"
+#include "features/ToothCut.h"
 #include "input/InputDialogDriver.h"
 #include "input/frmInputData.h"
 #include "powerwindows/frmGeneral.h"
@@ -25,17 +26,22 @@
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 #include "widgets/ValueBox.h"
+#include "widgets/frmHelp.h"
 #include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -94,6 +100,8 @@ struct Subject {
     std::function<void(QWidget*)> focus;
     // View > Dialog Boxes; unset in a window of one mode.
     std::function<void()> toggleMode;
+    // The picture the window shows for the focused value; unset in a window without one.
+    std::function<QString()> picture;
 };
 
 void Activate(QWidget* w) {
@@ -219,6 +227,7 @@ Subject GeneralWindow() {
     s.held = [w] { return Packed(w->saw()); };
     s.box = [w](const QString& name) { return w->findChild<QLineEdit*>(name); };
     s.focus = FocusPlainly;
+    s.picture = [w] { return w->pictureKey(); };
     Activate(w.get());
     return s;
 }
@@ -245,6 +254,7 @@ Subject TabbedDialog(const std::function<void(Driver&)>& prepare) {
     s.boxes = &d->fields().boxes();
     s.held = [d] { return Packed(d->saw()); };
     s.box = [d](const QString& name) { return d->box(name); };
+    s.picture = [d] { return d->pictureKey(); };
     s.focus = [d](QWidget* w) {
         Driver in{*d};
         in.go(w->objectName().toLatin1().constData());
@@ -282,6 +292,10 @@ void ViewWithoutPercent(Subject& s) {
     QTest::keyClick(view, Qt::Key_Return);
 }
 
+// What a box shows after a text that is no valid expression: the stored value again, the text
+// as typed, or nothing.
+enum class BadBox { Stored, Typed, Empty };
+
 // A row of the table: a window, an entry it takes (typed, and answered in a prompt in dialog
 // mode), an entry that brings a message, and a text that is no valid expression.
 struct Case {
@@ -298,6 +312,11 @@ struct Case {
     void (*tell)(Subject&) = nullptr;
     // The bad box's own "Not a valid value" follows the evaluator's message.
     bool badIsNoValidValue = false;
+    // What the bad box shows after its Enter, and after it is left.
+    BadBox afterBad = BadBox::Stored;
+    BadBox afterLeaving = BadBox::Stored;
+    // Help > Contents answers F1.
+    bool contentsOnF1 = false;
 };
 
 const std::vector<Case>& Cases() {
@@ -307,27 +326,30 @@ const std::vector<Case>& Cases() {
         {"variable pitch", VariablePitch, nullptr, "txtToothAngle(0)", "15.5", 0, "txtToothAngle(1)", "abc",
          "txtToothSpace(0)"},
         {"bore editor", BoreEditor, &AppSettings::BoreDialog, "txtDiameter", "3.5", 3.25, "txtDiameter", "-2",
-         "txtDiameter"},
+         "txtDiameter", nullptr, false, BadBox::Stored, BadBox::Stored, true},
+        // The hub-set and slot editors empty a box whose text is no expression; leaving it shows
+        // the value again.
         {"keyway editor", KeywayEditor, &AppSettings::KeywayDialog, "txtStartAngle_1", "170", 170,
-         "txtNumber_0", "300", "txtWidth_0"},
+         "txtNumber_0", "300", "txtWidth_0", nullptr, false, BadBox::Empty, BadBox::Stored, true},
         {"pinhole editor", PinholeEditor, &AppSettings::PinholeDialog, "txtStartAngle_0", "370", 370,
-         "txtNumber_1", "30", "txtDiameter_0"},
+         "txtNumber_1", "30", "txtDiameter_0", nullptr, false, BadBox::Empty, BadBox::Stored, true},
         {"slot editor", SlotEditor, &AppSettings::SlotDialog, "txtStartAngle", "1", 1, "txtNumber", "-1",
-         "txtHookAngle"},
+         "txtHookAngle", nullptr, false, BadBox::Empty, BadBox::Stored},
+        // The tabbed dialog's rows keep the text, rewrite the box or empty it, each as its own.
         {"tabbed dialog, General", [] { return TabbedDialog({}); }, nullptr, "txtPlateThick", "0.125", 0,
-         "txtPlateThick", "abc", "txtKerf"},
+         "txtPlateThick", "abc", "txtKerf", nullptr, false, BadBox::Typed, BadBox::Typed},
         {"tabbed dialog, Power Requirements", [] { return TabbedDialog({}); }, nullptr, "txtHPSawOD", "20", 0,
-         "txtHPSawOD", "((", "txtHPToothWidth"},
-        {"tabbed dialog, Tooth Shape", [] { return TabbedDialog(ChooseSquareBack); }, nullptr, "txtDiameter", "20",
-         0, "txtDiameter", "1e9", "txtGulletRadius"},
+         "txtHPSawOD", "((", "txtHPToothWidth", nullptr, false, BadBox::Typed, BadBox::Typed},
+        {"tabbed dialog, Tooth Shape", [] { return TabbedDialog(ChooseSquareBack); }, nullptr, "txtDiameter",
+         "20", 0, "txtDiameter", "1e9", "txtGulletRadius", nullptr, false, BadBox::Typed, BadBox::Typed},
         {"tabbed dialog, Bore", [] { return TabbedDialog(RoundBoreOf3); }, nullptr, "txtBoreDia", "2.5", 0,
          "txtBoreDia", "((", "txtBoreDia"},
         {"tabbed dialog, Slots", [] { return TabbedDialog(SimpleSlots); }, nullptr, "txtNumber(0)", "3", 0,
-         "txtNumber(0)", "30", "txtHoleDia(0)"},
+         "txtNumber(0)", "30", "txtHoleDia(0)", nullptr, false, BadBox::Empty, BadBox::Empty},
         {"tabbed dialog, Pinholes", [] { return TabbedDialog({}); }, nullptr, "txtPinNumber(1)", "6", 0,
-         "txtPinNumber(1)", "30", "txtPinDiameter(0)"},
+         "txtPinNumber(1)", "30", "txtPinDiameter(0)", nullptr, false, BadBox::Empty, BadBox::Empty},
         {"tabbed dialog, Keyways", [] { return TabbedDialog(RoundBoreOf3); }, nullptr, "txtKeyNumber(0)", "2",
-         0, "txtKeyNumber(0)", "300", "txtKeyWidth(0)"},
+         0, "txtKeyNumber(0)", "300", "txtKeyWidth(0)", nullptr, false, BadBox::Empty, BadBox::Empty},
         {"General Information", GeneralWindow, nullptr, "txtPlateThick", "0.25", 0, "txtPlateThick", "abc",
          "txtKerf"},
         {"Power Requirements", PowerWindow, nullptr, "txtRPMs", "3000", 0, nullptr, nullptr, "txtRPMs",
@@ -381,9 +403,12 @@ struct Run {
             t << b->text();
         return t;
     }
-    // Every box of the window shows what the window holds.
+    // Every box of the window shows what the window holds; a box whose text was told as no
+    // valid expression shows what its window says of it (aBadEntryIsToldOnce).
     void everyBoxShowsWhatIsStored(const char* what) {
         for (ValueBox* b : s.boxes->boxes()) {
+            if (b->toldBad())
+                continue;
             const QByteArray where = QByteArray(what) + ": " + b->box()->objectName().toLatin1() +
                                      " shows \"" + b->text().toLatin1() + "\"";
             QVERIFY2(b->showsStored(), where.constData());
@@ -402,6 +427,125 @@ void WindowRows(bool withModesOnly = false) {
 const Case& ThisWindow() {
     QFETCH(int, window);
     return Cases().at(static_cast<std::size_t>(window));
+}
+
+// ---- The order of the controls on the screen, and the order Tab walks them in ----
+
+// The control a focused widget stands for: a list or a spin box for its own line edit.
+QWidget* ControlOf(QWidget* w) {
+    QWidget* parent = w != nullptr ? w->parentWidget() : nullptr;
+    if (auto* list = qobject_cast<QComboBox*>(parent); list != nullptr && list->lineEdit() == w)
+        return list;
+    if (qobject_cast<QAbstractSpinBox*>(parent) != nullptr)
+        return parent;
+    return w;
+}
+
+// The controls Tab can reach in a window: shown, enabled, taking the focus by Tab.
+QList<QWidget*> TabStops(QWidget* window) {
+    QList<QWidget*> stops;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (ControlOf(w) != w || w->focusProxy() != nullptr)
+            continue; // the line edit inside a list; a tab widget, whose tab bar takes its focus
+        stops << w;
+    }
+    return stops;
+}
+
+QRect InWindow(const QWidget* w) {
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+bool SameRow(const QRect& a, const QRect& b) {
+    const int overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+    return 2 * overlap > std::min(a.height(), b.height());
+}
+
+// The controls of a window in the order the user reads them: a form of captions and boxes is
+// read column by column, each column top to bottom and each row left to right. A column starts
+// at the left edge of a caption (the label just left of a control, on its row); a control stands
+// in the column whose start is the last one at or left of its own left edge, and a control left
+// of every caption (a tab bar) comes first.
+QList<QWidget*> ScreenOrder(QWidget* window) {
+    const QList<QWidget*> stops = TabStops(window);
+    QList<int> starts;
+    for (const QWidget* stop : stops) {
+        const QRect box = InWindow(stop);
+        const QLabel* caption = nullptr;
+        for (const QLabel* l : window->findChildren<QLabel*>()) {
+            if (l->window() != window || !l->isVisible() || l->text().trimmed().isEmpty())
+                continue;
+            const QRect r = InWindow(l);
+            if (r.left() >= box.left() || r.center().x() >= box.left() || !SameRow(r, box))
+                continue;
+            if (caption == nullptr || r.left() > InWindow(caption).left())
+                caption = l;
+        }
+        if (caption != nullptr)
+            starts << InWindow(caption).left();
+    }
+    std::sort(starts.begin(), starts.end());
+    QList<int> columns; // caption lefts a few pixels apart start one column
+    for (int x : starts)
+        if (columns.isEmpty() || x - columns.back() > 16)
+            columns << x;
+    auto columnOf = [&columns](const QWidget* w) {
+        const int left = InWindow(w).left();
+        int c = 0;
+        for (int x : columns)
+            if (x <= left + 16)
+                ++c;
+        return c;
+    };
+    QList<QWidget*> order = stops;
+    std::stable_sort(order.begin(), order.end(), [&](const QWidget* a, const QWidget* b) {
+        const int ca = columnOf(a), cb = columnOf(b);
+        if (ca != cb)
+            return ca < cb;
+        const QRect ra = InWindow(a), rb = InWindow(b);
+        if (!SameRow(ra, rb))
+            return ra.center().y() < rb.center().y();
+        return ra.left() < rb.left();
+    });
+    return order;
+}
+
+// Tab pressed from `start` until the focus comes back to it: the controls passed, `start` first.
+QList<QWidget*> TabCycle(QWidget* start) {
+    QList<QWidget*> cycle;
+    start->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QWidget* at = ControlOf(QApplication::focusWidget());
+    while (at != nullptr && cycle.size() < 200) {
+        cycle << at;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        at = ControlOf(QApplication::focusWidget());
+        if (at == cycle.front())
+            break;
+    }
+    return cycle;
+}
+
+QStringList Names(const QList<QWidget*>& controls) {
+    QStringList names;
+    for (const QWidget* w : controls)
+        names << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                            : w->objectName());
+    return names;
+}
+
+// True when the control draws its focus: it looks otherwise without it.
+bool FocusShows(QWidget* w) {
+    const QImage focused = w->grab().toImage();
+    w->clearFocus();
+    QCoreApplication::processEvents();
+    const QImage plain = w->grab().toImage();
+    w->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    return focused != plain;
 }
 
 } // namespace
@@ -433,8 +577,9 @@ private slots:
     }
 
     // A text that is no valid expression is told once (with the box's "Not a valid value" after
-    // it where the box has one): the value stays, the box shows the stored value again, and
-    // leaving the box after its Enter tells nothing more.
+    // it where the box has one): the value stays, the box shows what its window says (the
+    // stored value again, the text as typed, or nothing), and leaving the box after its Enter
+    // tells nothing more.
     void aBadEntryIsToldOnce_data() { WindowRows(); }
     void aBadEntryIsToldOnce() {
         const Case& c = ThisWindow();
@@ -455,13 +600,29 @@ private slots:
         }
         QLineEdit* bad = r.box(c.badBox);
         ValueBox* b = r.s.boxes->binderOf(bad);
-        QVERIFY2(b->showsStored() && !b->typedIn(), c.name);
+        auto shows = [&](BadBox what, const char* when) {
+            const QByteArray where = QByteArray(c.name) + ", " + when + ": \"" + bad->text().toLatin1() + "\"";
+            switch (what) {
+            case BadBox::Stored:
+                QVERIFY2(b->showsStored() && !b->typedIn(), where.constData());
+                break;
+            case BadBox::Typed:
+                QVERIFY2(bad->text() == QStringLiteral("((1"), where.constData());
+                break;
+            case BadBox::Empty:
+                QVERIFY2(bad->text().isEmpty(), where.constData());
+                // An emptied box keeps the focus.
+                QVERIFY2(QByteArray(when) != "after Enter" || r.focused() == bad, where.constData());
+                break;
+            }
+        };
+        shows(c.afterBad, "after Enter");
         if (r.focused() == bad)
             QTest::keyClick(bad, Qt::Key_Tab);
         r.s.window->findChild<QWidget*>(QStringLiteral("cmdOK"))->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         QVERIFY2(r.messages() == told, c.name);
-        QVERIFY2(b->showsStored() && !b->typedIn(), c.name);
+        shows(c.afterLeaving, "after leaving");
     }
 
     // In dialog mode a click opens a value's prompt; Return and Space released in its locked
@@ -527,6 +688,8 @@ private slots:
             r.s.focus(start);
             ValueBox* value = valueOf(r.focused());
             QVERIFY2(value != nullptr, c.name);
+            // Focus given by the mouse shows as well.
+            QVERIFY2(FocusShows(r.focused()), c.name);
             for (int flip = 0; flip < 3; ++flip) {
                 r.s.toggleMode();
                 QCoreApplication::processEvents();
@@ -535,7 +698,117 @@ private slots:
                                          (now ? now->objectName().toLatin1() : QByteArray("no focus"));
                 QVERIFY2(valueOf(now) == value, where.constData());
                 QVERIFY2(now->isVisible() && now->hasFocus(), where.constData());
+                QVERIFY2(FocusShows(now), where.constData());
             }
+            // Clicked into again after another box (a list the user picks from).
+            QWidget* again = r.focused();
+            r.s.focus(r.box(c.badBox));
+            r.s.focus(again);
+            QVERIFY2(again->hasFocus() && FocusShows(again), c.name);
+        }
+    }
+
+    // Tab walks the controls in the order they stand on the screen, round to the first again,
+    // in both modes: every window, the tabbed dialog's every tab.
+    void tabWalksTheControlsInTheirScreenOrder_data() { WindowRows(); }
+    void tabWalksTheControlsInTheirScreenOrder() {
+        const Case& c = ThisWindow();
+        for (bool dialog : {false, true}) {
+            if (dialog && c.dialogMode == nullptr)
+                continue;
+            Run r(c, dialog);
+            // The tab of the entry box comes forward.
+            r.s.focus(r.box(c.entryBox));
+            const QList<QWidget*> shown = ScreenOrder(r.s.window.get());
+            QVERIFY2(shown.size() > 2, c.name);
+            const QStringList cycle = Names(TabCycle(shown.front()));
+            const QByteArray where =
+                QByteArray(c.name) + (dialog ? ", dialog mode" : ", typing mode") +
+                "\n  Tab:    " + cycle.join(QLatin1Char(' ')).toLatin1() +
+                "\n  screen: " + Names(ScreenOrder(r.s.window.get())).join(QLatin1Char(' ')).toLatin1();
+            QVERIFY2(cycle == Names(ScreenOrder(r.s.window.get())), where.constData());
+        }
+    }
+
+    // After a message the picture follows the focus: a message takes the activation from the
+    // window, and a move of the focus made while it was up (Enter's move to the next box) is a
+    // move like any other once the window is active again.
+    void thePictureFollowsTheFocusAfterAMessage_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("picture");
+        const struct {
+            const char* name;
+            int window; // index into Cases()
+            const char* box;
+            const char* typed;
+            int key;
+            const char* focus;
+            const char* picture;
+        } rows[] = {
+            {"General Information, plate abc", 13, "txtPlateThick", "abc", Qt::Key_Return, "txtKerf",
+             "TipKerf"},
+            {"General tab, plate abc", 6, "txtPlateThick", "abc", Qt::Key_Return, "txtKerf", "TipKerf"},
+            {"Tooth Shape tab, clearance xyz and Tab", 8, "txtClear", "xyz", Qt::Key_Tab, "txtGulletRadius",
+             "GuRadius"},
+            {"Tooth Shape tab, 70000 teeth", 8, "txtNumTeeth", "70000", Qt::Key_Return, "txtHook", "Hook"},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << r.window << QString::fromLatin1(r.box) << QString::fromLatin1(r.typed)
+                                  << r.key << QString::fromLatin1(r.focus) << QString::fromLatin1(r.picture);
+    }
+    void thePictureFollowsTheFocusAfterAMessage() {
+        QFETCH(int, window);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, focus);
+        QFETCH(QString, picture);
+        const Case& c = Cases().at(static_cast<std::size_t>(window));
+        Run r(c, false);
+        QWidget elsewhere;
+        elsewhere.resize(100, 100);
+        elsewhere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&elsewhere));
+        r.s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(r.s.window.get()));
+        r.fakes.messages.whileShown = [&elsewhere] {
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        };
+        QLineEdit* b = r.box(box.toLatin1().constData());
+        r.typeOver(b, typed);
+        QTest::keyClick(b, Qt::Key(key));
+        r.fakes.messages.whileShown = nullptr;
+        QVERIFY(!r.fakes.messages.shown.empty());
+        Activate(r.s.window.get());
+        QCoreApplication::processEvents();
+        QCOMPARE(r.focused()->objectName(), focus);
+        QCOMPARE(r.s.picture(), picture);
+    }
+
+    // F1 opens Help > Contents in the editors whose menu gives it that key, and only there.
+    void helpContentsTakesF1WhereItsMenuSaysSo_data() { WindowRows(true); }
+    void helpContentsTakesF1WhereItsMenuSaysSo() {
+        const Case& c = ThisWindow();
+        Run r(c, false);
+        if (frmHelp* old = frmHelp::Instance())
+            old->close();
+        QCoreApplication::processEvents();
+        auto* contents = r.s.window->findChild<QAction*>(QStringLiteral("mnuItemContents"));
+        QVERIFY2(contents != nullptr, c.name);
+        QCOMPARE(contents->shortcut(), c.contentsOnF1 ? QKeySequence(Qt::Key_F1) : QKeySequence());
+        r.s.focus(r.box(c.entryBox));
+        QTest::keyClick(r.focused(), Qt::Key_F1);
+        QCoreApplication::processEvents();
+        const bool opened = frmHelp::Instance() != nullptr && frmHelp::Instance()->isVisible();
+        QVERIFY2(opened == c.contentsOnF1, c.name);
+        if (opened) {
+            QVERIFY(frmHelp::Instance()->CurrentPage().toString().endsWith(QStringLiteral("index.html")));
+            frmHelp::Instance()->close();
         }
     }
 
@@ -663,48 +936,51 @@ private slots:
     }
 
     // A value beyond the whole-number field its box stores into (8, 16 or 32 bits, or the
-    // 16-bit count a set's number is read as) is refused with a message naming the range, in
-    // every window: nothing is stored, and the box shows the value the field keeps.
+    // 16-bit count a set's number is read as) is refused with a message naming the range the
+    // box takes (a count of teeth from 4 to as many as the drawing holds, a set's count from 0
+    // to its most, otherwise the field's own), in every window: nothing is stored, and the box
+    // shows the value the field keeps.
     void aValueBeyondItsFieldIsRefused_data() {
         QTest::addColumn<int>("window");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("valid");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("most");
+        const int int16 = 16, int32 = 32, teeth = -1; // the field's range, or the teeth drawn
         struct Row {
             const char* name;
             int window; // index into Cases(), or -1 for the bore editor's lobe spline
             const char* box;
             const char* valid; // a value the field takes first, which it keeps
             const char* typed;
-            int bits;
+            int most; // the range named: 0 to `most`, or one of the marks above
         };
         const Row rows[] = {
-            {"tooth editor, teeth", 0, "txtNumTeeth", "36", "40000", 16},
-            {"bore editor, lobes", -1, "txtNumLobes", "24", "40000", 16},
-            {"keyway editor, keyways", 3, "txtNumber_0", "3", "40000", 16},
-            {"pinhole editor, pinholes", 4, "txtNumber_1", "5", "-40000", 16},
-            {"slot editor, slots", 5, "txtNumber", "6", "40000", 16},
-            {"General tab, saws", 6, "txtNumberOfSaws", "7", "99999999999", 32},
-            {"Power tab, teeth", 7, "txtHPNumTeeth", "36", "40000", 16},
-            {"Power tab, shaft speed", 7, "txtRPMs", "3600", "3e9", 32},
-            {"Tooth Shape tab, teeth", 8, "txtNumTeeth", "36", "40000", 16},
-            {"Slots tab, slots", 10, "txtNumber(0)", "6", "40000", 16},
-            {"Pinholes tab, pinholes", 11, "txtPinNumber(1)", "5", "40000", 16},
-            {"Keyways tab, keyways", 12, "txtKeyNumber(0)", "3", "40000", 16},
-            {"General Information, saws", 13, "txtNumberOfSaws", "7", "99999999999", 32},
-            {"Power Requirements, shaft speed", 14, "txtRPMs", "3000", "3e9", 32},
+            {"tooth editor, teeth", 0, "txtNumTeeth", "36", "40000", teeth},
+            {"bore editor, lobes", -1, "txtNumLobes", "24", "40000", int16},
+            {"keyway editor, keyways", 3, "txtNumber_0", "3", "40000", 4},
+            {"pinhole editor, pinholes", 4, "txtNumber_1", "5", "-40000", 24},
+            {"slot editor, slots", 5, "txtNumber", "6", "40000", 12},
+            {"General tab, saws", 6, "txtNumberOfSaws", "7", "99999999999", int32},
+            {"Power tab, teeth", 7, "txtHPNumTeeth", "36", "40000", teeth},
+            {"Power tab, shaft speed", 7, "txtRPMs", "3600", "3e9", int32},
+            {"Tooth Shape tab, teeth", 8, "txtNumTeeth", "36", "70000", teeth},
+            {"Slots tab, slots", 10, "txtNumber(0)", "6", "40000", 12},
+            {"Pinholes tab, pinholes", 11, "txtPinNumber(1)", "5", "40000", 24},
+            {"Keyways tab, keyways", 12, "txtKeyNumber(0)", "3", "40000", 4},
+            {"General Information, saws", 13, "txtNumberOfSaws", "7", "99999999999", int32},
+            {"Power Requirements, shaft speed", 14, "txtRPMs", "3000", "3e9", int32},
         };
         for (const Row& r : rows)
             QTest::newRow(r.name) << r.window << QString::fromLatin1(r.box) << QString::fromLatin1(r.valid)
-                                  << QString::fromLatin1(r.typed) << r.bits;
+                                  << QString::fromLatin1(r.typed) << r.most;
     }
     void aValueBeyondItsFieldIsRefused() {
         QFETCH(int, window);
         QFETCH(QString, box);
         QFETCH(QString, valid);
         QFETCH(QString, typed);
-        QFETCH(int, bits);
+        QFETCH(int, most);
         static const Case lobeEditor{"bore editor, lobe spline", LobeBoreEditor, &AppSettings::BoreDialog,
                                      "txtNumLobes", "30", 30, "txtNumLobes", "((", "txtNumLobes"};
         const Case& c = window == -1 ? lobeEditor : Cases().at(std::size_t(window));
@@ -721,8 +997,12 @@ private slots:
         r.typeEnter(name.constData(), typed);
         ok->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
-        const QString range = bits == 16 ? QStringLiteral("-32768 to 32767")
-                                         : QStringLiteral("-2147483648 to 2147483647");
+        SawData saw;
+        QVERIFY(UnpackSawData(held, saw));
+        const QString range = most == 16   ? QStringLiteral("-32768 to 32767")
+                              : most == 32 ? QStringLiteral("-2147483648 to 2147483647")
+                              : most == -1 ? QStringLiteral("4 to %1").arg(MostTeethDrawn(saw))
+                                           : QStringLiteral("0 to %1").arg(most);
         QCOMPARE(r.fakes.messages.shown.size(), std::size_t(1));
         QCOMPARE(r.fakes.messages.lastText(),
                  QStringLiteral("Not a valid value\n\nThe box holds whole numbers from ") + range +

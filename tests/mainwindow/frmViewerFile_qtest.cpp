@@ -588,10 +588,12 @@ private slots:
         QVERIFY(held.KeywaySet[0].StartAngle != -400);
         QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
         const QString told = f.fakes.messages.shown[0].text;
-        auto plain = [](double v) { return PlainNumberText(v).trimmed(); };
-        const QString bolt = QStringLiteral("Slot set 1 Bolt Circle: 19.5 becomes ") + plain(held.SlotSet[0].BoltCircle);
-        const QString start =
-            QStringLiteral("Keyway set 1 Start Angle: -400 becomes ") + plain(held.KeywaySet[0].StartAngle);
+        // Written as the panel writes them.
+        auto shown = [](double v) { return FormatDisplay(v).trimmed(); };
+        const QString bolt =
+            QStringLiteral("Slot set 1 Bolt Circle: 19.500 becomes ") + shown(held.SlotSet[0].BoltCircle);
+        const QString start = QStringLiteral("Keyway set 1 Start Angle: -400.000 becomes ") +
+                              shown(held.KeywaySet[0].StartAngle);
         QCOMPARE(told.count(bolt), 1);
         QCOMPARE(told.count(start), 1);
         QVERIFY2(told.contains(QStringLiteral("Pinholes must lie inside the blade")), qPrintable(told));

@@ -9,6 +9,8 @@ namespace vantrel::testing {
 
 MsgAnswer FakeMessages::show(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons) {
     shown.push_back({title, text, icon, buttons});
+    if (whileShown)
+        whileShown();
     if (!answers.empty()) {
         const MsgAnswer a = answers.front();
         answers.pop_front();

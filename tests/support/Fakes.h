@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     std::vector<ShownMessage> shown;
     std::deque<MsgAnswer> answers;   // answered in order; when empty, as Enter would (Ok, Yes, or
                                      // No where No is the default)
+    // Run while a message is up, as a real box takes the activation from the window that asked.
+    std::function<void()> whileShown;
 
     MsgAnswer show(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons) override;
     QString lastText() const { return shown.empty() ? QString() : shown.back().text; }

@@ -85,7 +85,7 @@ frmBoreEd::frmBoreEd(QWidget* parent)
                                            QStringLiteral("picViewer"), &AppSettings::BoreDialog, 1,
                                            QStringLiteral(" Bore Editor\n\nDesign of the saw's centre hole."),
                                            QStringLiteral("mnuItemPrintBore"), QStringLiteral("Print Bore"),
-                                           2, &BoreEditorGeometry}) {
+                                           2, &BoreEditorGeometry, /*contentsOnF1=*/true}) {
     hintLine()->hide();
     BuildControls();
     WireFields();

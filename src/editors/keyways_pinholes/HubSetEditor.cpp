@@ -94,6 +94,8 @@ HubSetEditor::HubSetEditor(QWidget* parent, const EditorFrameSetup& setup, const
             binder->prompt = [this, set, field] { DialogEntry(set, field); };
             binder->enter = [this, set, field] { TypedEntry(set, field); };
             binder->leave = [this, set, field] { RewriteBox(set, field); };
+            // A text that is no valid expression empties the box, which keeps the focus.
+            binder->afterBad = ValueBox::AfterBad::Emptied;
             binder->setTexts(
                 T{QString::fromUtf8(row.dialogText), QString::fromUtf8(row.typingText), std::nullopt});
             // Keys and typing-mode clicks that redraw the picture (the binder does the rest).

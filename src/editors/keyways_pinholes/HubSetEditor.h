@@ -81,7 +81,7 @@ protected:
     static void ShowNotValid();
     // Evaluates a typed box into `value` (the binder's typedValue): false, after one message,
     // for a text that is not a valid expression or whose value is not a finite number; the
-    // box then shows the stored value again.
+    // box is then emptied (the set keeps its value).
     bool EvaluateBox(int set, int field, double& value);
 
     void Arrange() override;

@@ -67,7 +67,7 @@ frmKeywayEd::frmKeywayEd(QWidget* parent)
                    EditorFrameSetup{QStringLiteral("frmKeywayEd"), QStringLiteral("Keyway Editor"),
                                     QStringLiteral("picViewer"), &AppSettings::KeywayDialog, 3,
                                     QStringLiteral(" Keyway Editor\n\nSaw blade design for the workshop."),
-                                    QString(), QString(), 2},
+                                    QString(), QString(), 2, &EditorGeometry, /*contentsOnF1=*/true},
                    KeywayRows(), {QStringLiteral("First Set"), QStringLiteral("Second Set")}, {210, 2070},
                    1755, 565) {
     for (int s = 0; s < SetCount(); ++s)

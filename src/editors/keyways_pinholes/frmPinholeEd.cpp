@@ -59,7 +59,7 @@ frmPinholeEd::frmPinholeEd(QWidget* parent)
                    EditorFrameSetup{QStringLiteral("frmPinholeEd"), QStringLiteral("Pinhole Editor"),
                                     QStringLiteral("picViewer"), &AppSettings::PinholeDialog, 2,
                                     QStringLiteral(" Pinhole Editor\n\nSaw blade design for the workshop."),
-                                    QString(), QString(), 2},
+                                    QString(), QString(), 2, &EditorGeometry, /*contentsOnF1=*/true},
                    PinholeRows(),
                    {QStringLiteral("First Set"), QStringLiteral("Second Set"), QStringLiteral("Third Set"),
                     QStringLiteral("Fourth Set")},

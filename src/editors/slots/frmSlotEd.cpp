@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace vantrel {
 
@@ -189,6 +190,22 @@ void frmSlotEd::BuildControls() {
     for (int i = 0; i < 2; ++i)
         BindSet(i);
     sets_[1].fraSlotInfo->hide();
+
+    // Keyboard order: down each set as its rows stand, a list beside the box it stands in for
+    // (only one of the two is shown), then the buttons.
+    QWidget* previous = nullptr;
+    for (const SlotSetControls& c : sets_) {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{c.txtStyle, c.cboSlotStyle, c.txtNumber, c.txtDiameter,
+                                             c.txtHoleCentered, c.cboCentered, c.txtLength, c.txtHookAngle,
+                                             c.txtStartAngle, c.txtWidth, c.txtBoltCircle, c.txtFaceLength}) {
+            if (previous != nullptr)
+                setTabOrder(previous, w);
+            previous = w;
+        }
+    }
+    setTabOrder(previous, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
 }
 
 void frmSlotEd::BuildSet(int index) {
@@ -298,6 +315,8 @@ void frmSlotEd::BindSet(int index) {
         pairs[k].second->installEventFilter(this);
 
         b->form = f == SlotField::Number ? ValueBox::Form::Count : ValueBox::Form::Display;
+        // A text that is no valid expression empties the box, which keeps the focus.
+        b->afterBad = ValueBox::AfterBad::Emptied;
         b->stored = [this, index, f] { return StoredValue(index, f); };
         switch (f) {
         case SlotField::Style:

@@ -218,6 +218,7 @@ void frmToothEd::BuildControls() {
                                                    txtGulletBackAngle,
                                                    txtGulletDepth,
                                                    txtGulletBackRadius,
+                                                   cmdVariable,
                                                    txtSeat,
                                                    cboSeat,
                                                    txtSeatWidth,
@@ -227,7 +228,6 @@ void frmToothEd::BuildControls() {
                                                    txtAreaBelowTip,
                                                    cmdOK,
                                                    cmdCancel,
-                                                   cmdVariable,
                                                    txtToothFaceLength};
     QWidget* previous = nullptr;
     for (QWidget* w : order) {

@@ -290,7 +290,7 @@ void frmToothEd::EnterNumTeethValue(EntryPath path) {
             if (const std::optional<std::int16_t> count = TypedCount(*typed))
                 s.NumTeeth = *count;
             else
-                ShowInputMessage(WholeRangeRefusal<std::int16_t>());
+                ShowInputMessage(TeethBeyondTheirField(s));
             b->writeCount(s.NumTeeth);
         }
     } else if (EnterNumTeeth(s.NumTeeth)) {

@@ -9,6 +9,7 @@
 #include "resources/FieldPictures.h"
 #include "widgets/ControlEvents.h"
 #include "widgets/DialogFrame.h"
+#include "widgets/TabFocus.h"
 #include "widgets/ValueBox.h"
 
 #include <QCheckBox>
@@ -68,6 +69,7 @@ frmVariable::frmVariable(QWidget* parent) : QDialog(parent), boxes_(new ValueBox
     PicDisplay->move(PicDisplay->x(), PicDisplay->y() + margin / 2);
     setFixedSize(width(), height() + margin);
     ReturnPressesButtons(this);
+    ShowFocusAlways(this);
     Form_Load();
 }
 

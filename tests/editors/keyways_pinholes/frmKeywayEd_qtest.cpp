@@ -8,6 +8,7 @@
 #include "features/Keyways.h"
 
 #include "HubSaws.h"
+#include "document/EntryRules.h"
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
@@ -157,9 +158,13 @@ private slots:
                                          << "Only up to 4 keyways allowed";
         QTest::newRow("negative") << "-1" << 0 << ""
                                   << "Negative value not allowed";
+        // Beyond the 16-bit count: refused with the counts the box takes, the set keeping its
+        // number.
+        QTest::newRow("beyond the count") << "40000" << 2 << " 2" << WholeRangeRefusal(0, 4);
         QTest::newRow("a little below zero") << "-0.5" << 0 << ""
                                              << "Negative value not allowed";
-        QTest::newRow("not an expression") << "2*/" << 2 << " 2"
+        // No expression: told, the box emptied, the set keeping its number.
+        QTest::newRow("not an expression") << "2*/" << 2 << ""
                                            << "Not a valid equation!";
     }
     void typedNumber() {
@@ -461,14 +466,14 @@ private slots:
         }
     }
 
-    // One message; the box shows the stored width again and keeps the focus, and leaving it
-    // tells nothing more.
-    void invalidTypedWidthShowsTheStoredWidth() {
+    // One message; the box is emptied and keeps the focus; leaving it tells nothing more and
+    // shows the width the set kept.
+    void invalidTypedWidthEmptiesTheBox() {
         OpenedKeyways o(false);
         Type(o.ed->Box(0, KeywayField::Width), QStringLiteral("0.3/"));
         QCOMPARE(o.lastMessage(), QStringLiteral("Not a valid equation!"));
         QCOMPARE(o.set(0).Width, 0.375);
-        QCOMPARE(o.text(0, KeywayField::Width), QStringLiteral(" 0.375"));
+        QCOMPARE(o.text(0, KeywayField::Width), QString());
         QVERIFY(o.ed->Box(0, KeywayField::Width)->hasFocus());
         const std::size_t told = o.fakes.messages.shown.size();
         o.ed->Box(0, KeywayField::Depth)->setFocus(Qt::TabFocusReason);

@@ -159,9 +159,11 @@ private slots:
         // The answers every window gives: the most, or 0 (the set cleared) for a negative count.
         QTest::newRow("negative") << "-1" << 0 << ""
                                   << "Negative value not allowed";
-        // Beyond the 16-bit count: refused with its range, the set keeping its number.
-        QTest::newRow("above the field") << "40000" << 6 << " 6" << WholeRangeRefusal<std::int16_t>();
-        QTest::newRow("not an expression") << "(3" << 6 << " 6"
+        // Beyond the 16-bit count: refused with the counts the box takes, the set keeping its
+        // number.
+        QTest::newRow("above the field") << "40000" << 6 << " 6" << WholeRangeRefusal(0, 24);
+        // No expression: told, the box emptied, the set keeping its number.
+        QTest::newRow("not an expression") << "(3" << 6 << ""
                                            << "Not a valid equation!";
     }
     void typedNumber() {

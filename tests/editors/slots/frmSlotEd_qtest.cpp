@@ -520,10 +520,16 @@ private slots:
         QLineEdit* length = BoxOf(ed, 0, SlotField::Length);
         TypeInSlot(length, QStringLiteral("2*(3"));
         QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid equation!"));
-        QCOMPARE(length->text(), QStringLiteral(" 1.500"));
+        // The box is emptied and keeps the focus.
+        QCOMPARE(length->text(), QString());
         QCOMPARE(FocusNow(), length);
         QCOMPARE(ed.SlotSaw.SlotSet[0].TotalLength, 1.5);
         QCOMPARE(ed.SlotSaw.SlotSet[0].Sets, std::int16_t(0));
+        // Leaving it shows the length the set kept, and tells nothing more.
+        BoxOf(ed, 0, SlotField::Hook)->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(length->text(), QStringLiteral(" 1.500"));
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
     }
 
     void anOutlineThatCannotBeComputedIsRefused() {

@@ -128,7 +128,9 @@ double Member(const SawData& s, const QString& box) {
 
 const QString kEquation = QStringLiteral("Not a valid equation!");
 const QString kValue = QStringLiteral("Not a valid value");
-const QString kBeyond16 = WholeRangeRefusal<std::int16_t>();
+// A count beyond the field is refused with the counts the box takes: 4 to as many as the
+// drawing holds for the tooth.
+const QString kBeyondTeeth = WholeRangeRefusal(4, 2730);
 const QString kFourTeeth =
     QStringLiteral("  Saw must have at least four teeth\nfor Vantrel to calculate tooth shape!");
 const QString kControl = QStringLiteral("Control style saw can not exceed\n        100 inches in diameter");
@@ -241,8 +243,8 @@ private slots:
         QTest::newRow("teeth 2")                  << int(RoundBack) << "txtNumTeeth" << "2" << 4.0 << QStringList{kFourTeeth} << "txtHook";
         QTest::newRow("teeth 3000")               << int(RoundBack) << "txtNumTeeth" << "3000" << 2730.0 << QStringList{QStringLiteral("Only up to 2730 teeth allowed")} << "txtHook";
         QTest::newRow("teeth 2730")               << int(RoundBack) << "txtNumTeeth" << "2730" << 2730.0 << none << "txtHook";
-        QTest::newRow("teeth out of range")       << int(RoundBack) << "txtNumTeeth" << "40000" << 40.0 << QStringList{kBeyond16} << "txtHook";
-        QTest::newRow("teeth -70000")             << int(RoundBack) << "txtNumTeeth" << "-70000" << 40.0 << QStringList{kBeyond16} << "txtHook";
+        QTest::newRow("teeth out of range")       << int(RoundBack) << "txtNumTeeth" << "40000" << 40.0 << QStringList{kBeyondTeeth} << "txtHook";
+        QTest::newRow("teeth -70000")             << int(RoundBack) << "txtNumTeeth" << "-70000" << 40.0 << QStringList{kBeyondTeeth} << "txtHook";
         QTest::newRow("teeth, bad text")          << int(RoundBack) << "txtNumTeeth" << "abc" << 40.0 << QStringList{kEquation} << "txtHook";
         QTest::newRow("diameter 150, control")    << int(ControlStyle) << "txtDiameter" << "150" << 100.0 << QStringList{kControl} << "txtNumTeeth";
         QTest::newRow("diameter 150, square")     << int(SquareBack) << "txtDiameter" << "150" << 150.0 << none << "txtNumTeeth";
