@@ -22,6 +22,7 @@
 #include <numbers>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace vantrel {
 namespace {
@@ -245,6 +246,18 @@ TEST(ToothCut, ALandLeavingTheTipCircleIsRefusedNamingTheLeastClearance) {
     variable.General.VariablePitch = kOn;
     variable.General.TeethPerSegment = 4;
     variable.General.SegmentAngle = {35, 55, 45, 45, 0, 0, 0};
+    // A shallow two-radius gullet under a flat land: the steepest lands fall below the gullet,
+    // so the clearances that keep the land inside lie between the two.
+    SawData shallow;
+    shallow.HasTooth = kOn;
+    shallow.ToothStyle = DoubleRadius;
+    shallow.Diameter = 20;
+    shallow.NumTeeth = 40;
+    shallow.ClearanceAngle = 2;
+    shallow.Gullet1stRadius = 0.2;
+    shallow.Gullet2ndRadius = 0.5;
+    SawData shallowBacked = shallow;
+    shallowBacked.GulletBackAngle = 20;
     const Case cases[] = {
         {"Square Back, 14 in, 8 teeth, clearance 8", blade(SquareBack, 14, 8, 8)},
         {"the same at clearance 4", blade(SquareBack, 14, 8, 4)},
@@ -252,6 +265,8 @@ TEST(ToothCut, ALandLeavingTheTipCircleIsRefusedNamingTheLeastClearance) {
         {"the same with a tip clearance", clearOfTheTips},
         {"Round Back, 36 in, 24 teeth, clearance 4", blade(RoundBack, 36, 24, 4)},
         {"a variable pitch whose widest space is too wide for its land", variable},
+        {"Double Radius, 20 in, 40 teeth, gullet depth 0, back angle 0", shallow},
+        {"the same at back angle 20", shallowBacked},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,6 +286,86 @@ TEST(ToothCut, ALandLeavingTheTipCircleIsRefusedNamingTheLeastClearance) {
     // Finer pitches keep the same land inside.
     EXPECT_TRUE(ToothCanBeCut(blade(SquareBack, 14, 24, 8)))
         << ToothCutFault(blade(SquareBack, 14, 24, 8)).toStdString();
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// Over blades of the land styles, coarse and fine, flat and steep: a clearance the land rules
+// name as a limit is accepted when entered, and a display step short of it is not; one named as
+// the nearest that mends the land alone is refused there for the reason told with it; and where
+// they name none, no clearance is accepted.
+TEST(ToothCut, EveryClearanceNamedIsTrue) {
+    testing::FakePlatform fakes;
+    std::vector<SawData> blades;
+    for (const ToothStyleCode style : {SquareBack, DoubleRadius, FlatBottom})
+        for (const double diameter : {6.0, 20.0})
+            for (const int teeth : {4, 8, 16, 40})
+                for (const double hook : {-10.0, 0.0, 30.0})
+                    for (const double back : {0.0, 40.0})
+                        for (const double depth : {0.0, 1.5})
+                            for (const double clearance : {2.0, 40.0}) {
+                                SawData& s = blades.emplace_back();
+                                s.HasTooth = kOn;
+                                s.ToothStyle = style;
+                                s.Diameter = diameter;
+                                s.NumTeeth = static_cast<std::int16_t>(teeth);
+                                s.HookAngle = hook;
+                                s.ClearanceAngle = clearance;
+                                s.GulletBackAngle = back;
+                                s.GulletDepth = depth;
+                                s.GulletRadius = 0.3;
+                                s.Gullet1stRadius = 0.2;
+                                s.Gullet2ndRadius = 0.5;
+                                s.GulletWidth = 0.6;
+                            }
+    const QString atLeast = QStringLiteral(": the clearance angle must be at least ");
+    const QString atMost = QStringLiteral(": the clearance angle must be at most ");
+    const QString nearest = QStringLiteral("; at ");
+    const double shownStep = std::pow(10.0, -Settings().DisplayPlaces);
+    int limits = 0, mendsTheLand = 0, none = 0;
+    for (SawData saw : blades) {
+        const QString fault = ToothCutFault(saw);
+        if (!fault.startsWith(QString::fromLatin1(kLandLeavesTipCircle)) &&
+            !fault.startsWith(QString::fromLatin1(kLandBelowGullet)))
+            continue;
+        SCOPED_TRACE(::testing::Message()
+                     << "style " << saw.ToothStyle << ", " << saw.Diameter << " in, " << saw.NumTeeth
+                     << " teeth, hook " << saw.HookAngle << ", back angle " << saw.GulletBackAngle
+                     << ", depth " << saw.GulletDepth << ", clearance " << saw.ClearanceAngle << ": "
+                     << fault.toStdString());
+        const double typed = saw.ClearanceAngle;
+        const qsizetype least = fault.indexOf(atLeast), most = fault.indexOf(atMost);
+        if (least >= 0 || most >= 0) {
+            ++limits;
+            const QString named =
+                least >= 0 ? fault.mid(least + atLeast.size()) : fault.mid(most + atMost.size());
+            saw.ClearanceAngle = named.section(QLatin1Char(' '), 0, 0).toDouble();
+            EXPECT_TRUE(ToothCanBeCut(saw)) << ToothCutFault(saw).toStdString();
+            saw.ClearanceAngle += saw.ClearanceAngle > typed ? -shownStep : shownStep;
+            EXPECT_FALSE(ToothCanBeCut(saw)) << saw.ClearanceAngle;
+            continue;
+        }
+        if (const qsizetype at = fault.indexOf(nearest); at >= 0) {
+            ++mendsTheLand;
+            const QString rest = fault.mid(at + nearest.size());
+            saw.ClearanceAngle = rest.section(QLatin1Char(','), 0, 0).toDouble();
+            EXPECT_EQ(ToothCutFault(saw).toLower(), rest.section(QStringLiteral(", "), 2).toLower());
+            continue;
+        }
+        // Between the round values: where a land happens to run parallel to the back, the two
+        // are left unjoined at that one value.
+        ++none;
+        for (double c = 0.5; saw.HookAngle + c < 89.5; c += 2) {
+            saw.ClearanceAngle = c;
+            if (ToothCanBeCut(saw)) {
+                ADD_FAILURE() << "clearance " << c << " is accepted";
+                break;
+            }
+        }
+    }
+    // The table reaches every kind of answer.
+    EXPECT_GT(limits, 50);
+    EXPECT_GT(mendsTheLand, 0);
+    EXPECT_GT(none, 2);
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
