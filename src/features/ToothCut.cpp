@@ -180,6 +180,11 @@ double HeelReach(const ToothGeometry& t) {
     return OutlineReach(pieces);
 }
 
+// Whether a heel that reaches `reach` from the centre stays inside the saw's tip circle.
+bool HeelInsideTipCircle(const SawData& s, double reach) {
+    return !(reach > (s.Diameter - s.TipClearance) / 2 + OutlineTolerance());
+}
+
 // Whether the saw's lands stay inside the tip circle: tooth 0 of an evenly pitched saw, or each
 // tooth of a variable-pitch segment, drawn without tip loops. Nothing else of a tooth can stand
 // out past its tips. A Control Style tooth has no land.
@@ -206,7 +211,7 @@ bool LandInsideTipCircle(const SawData& s) {
         }
     }
     LoopsActive = loopsWere;
-    return !(reach > (s.Diameter - s.TipClearance) / 2 + OutlineTolerance());
+    return HeelInsideTipCircle(s, reach);
 }
 
 // A gullet typed no deeper than the end of its seat, which the design can only lift to start
@@ -483,8 +488,7 @@ LandAt LandAtClearance(const SawData& s) {
     LoopsActive = loopsWere;
     LandAt land;
     land.onGullet = !LandBelowGullet(copy, tooth);
-    land.inside =
-        land.onGullet && !(HeelReach(tooth) > (s.Diameter - s.TipClearance) / 2 + OutlineTolerance());
+    land.inside = land.onGullet && HeelInsideTipCircle(s, HeelReach(tooth));
     return land;
 }
 

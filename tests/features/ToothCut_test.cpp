@@ -129,6 +129,17 @@ TEST(ToothCut, EachReasonInItsOwnWords) {
              VariablePitch(s, 4, {8, 10, 9, 9});
          },
          ""},
+        // The even tooth's land would pass below its gullet at this clearance; the segment's own,
+        // deeper teeth hold.
+        {"a variable pitch whose deeper teeth hold a land the even tooth could not", SquareBack,
+         [](SawData& s) {
+             s.NumTeeth = 24;
+             s.ClearanceAngle = 30;
+             VariablePitch(s, 4, {13.5, 16.5, 14.25, 15.75});
+             s.General.VariableDepth = kOn;
+             s.General.SegmentDepth = {1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2};
+         },
+         ""},
         {"a segment tooth pressed against the next", SquareBack,
          [](SawData& s) {
              VariablePitch(s, 4, {2, 16, 9, 9});
@@ -236,12 +247,20 @@ TEST(ToothCut, ALandLeavingTheTipCircleIsRefusedNamingTheLeastClearance) {
         s.GulletDepth = 1.5;
         return s;
     };
+    // `least`, where given: the clearance the rule must name.
     struct Case {
         const char* name;
         SawData saw;
+        const char* least = nullptr;
     };
+    // Tips 0.125 in inside the rim: between the clearance that keeps the heel inside the rim and
+    // the one named, the heel would stand past the tips.
     SawData clearOfTheTips = blade(SquareBack, 14, 8, 8);
     clearOfTheTips.TipClearance = 0.25;
+    // Its lines stay inside the tips (6.99999 in from the centre); the back radius's arc reaches
+    // 7.0198.
+    SawData roundedHeel = blade(RoundBack, 14, 8, 12.5);
+    roundedHeel.GulletBackRadius = 1;
     SawData variable = blade(SquareBack, 14, 8, 20);
     variable.General.VariablePitch = kOn;
     variable.General.TeethPerSegment = 4;
@@ -262,7 +281,8 @@ TEST(ToothCut, ALandLeavingTheTipCircleIsRefusedNamingTheLeastClearance) {
         {"Square Back, 14 in, 8 teeth, clearance 8", blade(SquareBack, 14, 8, 8)},
         {"the same at clearance 4", blade(SquareBack, 14, 8, 4)},
         {"the same at clearance 12", blade(SquareBack, 14, 8, 12)},
-        {"the same with a tip clearance", clearOfTheTips},
+        {"the same with a tip clearance", clearOfTheTips, "16.404"},
+        {"Round Back, 14 in, 8 teeth, clearance 12.5, back radius 1", roundedHeel},
         {"Round Back, 36 in, 24 teeth, clearance 4", blade(RoundBack, 36, 24, 4)},
         {"a variable pitch whose widest space is too wide for its land", variable},
         {"Double Radius, 20 in, 40 teeth, gullet depth 0, back angle 0", shallow},
@@ -276,6 +296,9 @@ TEST(ToothCut, ALandLeavingTheTipCircleIsRefusedNamingTheLeastClearance) {
         // The least clearance named, as the box shows it, keeps the land inside; a step less does not.
         const QString named = fault.mid(static_cast<int>(head.size()));
         const double least = named.section(QLatin1Char(' '), 0, 0).toDouble();
+        if (c.least) {
+            EXPECT_EQ(named.section(QLatin1Char(' '), 0, 0).toStdString(), c.least);
+        }
         EXPECT_GT(least, saw.ClearanceAngle);
         EXPECT_EQ(named.section(QLatin1Char(' '), 1), QStringLiteral("for this pitch"));
         saw.ClearanceAngle = least;
