@@ -85,4 +85,26 @@ inline SawData TeethAndQuietSlots(std::int16_t number) {
     return s;
 }
 
+// A Flat Bottom blade of 84.45 in and 4 teeth, its back radius near the 1.5 pitches the design
+// allows: its clearance land leaves the tip circle, and every clearance the rule tries while it
+// looks for the least that keeps it inside designs the tooth with its back radius stepped down
+// hundreds of times.
+inline SawData CoarseFlatBottom() {
+    SawData s;
+    s.HasTooth = kOn;
+    s.ToothStyle = FlatBottom;
+    s.Diameter = 84.45;
+    s.NumTeeth = 4;
+    s.HookAngle = -10;
+    s.ClearanceAngle = 22;
+    s.GulletBackAngle = 34;
+    s.Gullet1stRadius = 4;
+    s.Gullet2ndRadius = 20.25;
+    s.GulletWidth = 16;
+    s.GulletDepth = 25;
+    s.GulletBottomAngle = 4;
+    s.GulletBackRadius = 91;
+    return s;
+}
+
 } // namespace vantrel::bench

@@ -3,7 +3,8 @@
 // example saws, the most teeth, and files the reader accepts with thousands of Quiet slots and
 // pinholes, their start angles ordinary (0) or far off (-1e30), pinholes of four sizes, and the
 // most teeth with thousands of Quiet slots, and a saw whose bore is imported from a DXF file of
-// 20,000 lines. Each must open in under 100 ms, and far-off angles as fast as ordinary ones.
+// 20,000 lines, and a coarse blade whose teeth are refused. Each must open in under 100 ms, and
+// far-off angles as fast as ordinary ones.
 #include "GuiState.h"
 
 #include "ExampleSaws.h"
@@ -46,6 +47,7 @@ struct Files {
         write("slots-and-pinholes-of-four-sizes.saw",
               HeavySlottedSaw(kMaxOutlineTeeth, 0, true, [](int i) { return 0.006 + 0.003 * i; }));
         write("most-teeth-and-quiet-slots.saw", vantrel::bench::TeethAndQuietSlots(kMaxOutlineTeeth));
+        write("coarse-flat-bottom.saw", vantrel::bench::CoarseFlatBottom());
         // A 4 in bore drawn as 20,000 lines round its centre, saved with the saw and in its file.
         EntityList outline = NewEntityList();
         constexpr int kPieces = 20000;
@@ -71,7 +73,8 @@ Files& TheFiles() {
     return files;
 }
 
-void BM_OpenInWindow(benchmark::State& state, const char* name) {
+// `refusal`: the start of what the opening says of a file whose teeth are not drawn.
+void BM_OpenInWindow(benchmark::State& state, const char* name, const char* refusal = nullptr) {
     bench::EnterGuiState();
     testing::FakePlatform fakes;
     Settings() = AppSettings{};
@@ -90,7 +93,8 @@ void BM_OpenInWindow(benchmark::State& state, const char* name) {
         // A list refused for want of room ("Increase dxf memory!") would leave part of the
         // file undrawn; values the drawing settles are only named.
         for (const auto& m : fakes.messages.shown)
-            if (!m.text.startsWith(QStringLiteral("Drawing the saw changed these values")))
+            if (!m.text.startsWith(QStringLiteral("Drawing the saw changed these values")) &&
+                !(refusal && m.text.startsWith(QString::fromLatin1(refusal))))
                 state.SkipWithError(qPrintable(m.text));
         if (state.error_occurred())
             break;
@@ -117,3 +121,7 @@ OPEN_CASE(slots_and_pinholes_far, "slots-and-pinholes-far.saw");
 OPEN_CASE(slots_and_pinholes_of_four_sizes, "slots-and-pinholes-of-four-sizes.saw");
 OPEN_CASE(most_teeth_and_quiet_slots, "most-teeth-and-quiet-slots.saw");
 OPEN_CASE(imported_bore, "imported-bore.saw");
+// Teeth the file holds and no window accepts: the opening names why they are not drawn.
+BENCHMARK_CAPTURE(BM_OpenInWindow, refused_coarse_flat_bottom, "coarse-flat-bottom.saw",
+                  "The clearance land leaves the tip circle")
+    ->Unit(benchmark::kMillisecond);

@@ -1,10 +1,15 @@
-// Designing one tooth of each style, as every keystroke in the tooth editor does.
+// Designing one tooth of each style, as every keystroke in the tooth editor does, and judging
+// whether the teeth can be cut, as every Send, opening and export does.
 #include "HeavySaws.h"
 
 #include "document/SawData.h"
+#include "features/SawExport.h"
+#include "features/ToothCut.h"
 #include "geometry/ToothDesign.h"
 
 #include <benchmark/benchmark.h>
+
+#include <thread>
 
 namespace {
 
@@ -74,5 +79,39 @@ void BM_CalculateToothBackRadius(benchmark::State& state, double backRadius) {
 BENCHMARK_CAPTURE(BM_CalculateToothBackRadius, From0_75, 0.75)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_CalculateToothBackRadius, From1_0, 1.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_CalculateToothBackRadius, From1_5, 1.5)->Unit(benchmark::kMicrosecond);
+
+// The rule asked about a saw for the first time (on a thread of its own, which remembers no
+// verdict), and asked again about the same values, as the opening, the panel and the export do
+// in turn.
+void BM_ToothCutFault(benchmark::State& state, const vantrel::SawData& saw, bool again) {
+    for (auto _ : state) {
+        if (again) {
+            benchmark::DoNotOptimize(vantrel::ToothCutFault(saw));
+        } else {
+            std::thread([&] { benchmark::DoNotOptimize(vantrel::ToothCutFault(saw)); }).join();
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_ToothCutFault, RoundBack24in60, vantrel::bench::Teeth(24, 60), false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ToothCutFault, RefusedCoarseFlatBottom, vantrel::bench::CoarseFlatBottom(), false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ToothCutFault, RefusedCoarseFlatBottomAgain, vantrel::bench::CoarseFlatBottom(), true)
+    ->Unit(benchmark::kMillisecond);
+
+// The export of the same blade, refused as Export Dxf File refuses it: the outline not built,
+// and the reason, on a thread that has asked about no saw.
+void BM_ExportRefusal(benchmark::State& state, const vantrel::SawData& saw) {
+    for (auto _ : state) {
+        std::thread([&] {
+            vantrel::SawData copy = saw;
+            vantrel::EntityList list;
+            if (!vantrel::GenerateSawForExport(copy, list))
+                benchmark::DoNotOptimize(vantrel::ExportRefusal(copy));
+        }).join();
+    }
+}
+BENCHMARK_CAPTURE(BM_ExportRefusal, RefusedCoarseFlatBottom, vantrel::bench::CoarseFlatBottom())
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

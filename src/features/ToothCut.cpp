@@ -96,20 +96,7 @@ struct TeethOutline {
     int entities = 0;
 };
 
-TeethOutline DrawnTeeth(const SawData& s) {
-    // The last few verdicts: a window asks about the saw as opened and as drawn (a gullet
-    // depth raised to its least, say) in turn, and designing a large blade again costs
-    // milliseconds.
-    struct Verdict {
-        std::string key;
-        TeethOutline outline;
-    };
-    thread_local std::array<Verdict, 4> recent;
-    thread_local std::size_t next = 0;
-    std::string key = OutlineKey(s);
-    for (const Verdict& v : recent)
-        if (!v.key.empty() && v.key == key)
-            return v.outline;
+TeethOutline DrawTeeth(const SawData& s) {
     SawData copy = s;
     copy.HasSlots = kOff;
     EntityList list;
@@ -130,6 +117,25 @@ TeethOutline DrawnTeeth(const SawData& s) {
     const EntityRange all{0, outline.entities};
     outline.closes = outline.entities > 0 && CheckOutline(list, OutlineTolerance(), cuts, true, 1).empty() &&
                      OutlineRunCount(list, std::span(&all, 1), OutlineTolerance()) == 1;
+    return outline;
+}
+
+// DrawTeeth, remembered for the last few saws asked about.
+TeethOutline DrawnTeeth(const SawData& s) {
+    // The last few verdicts: a window asks about the saw as opened and as drawn (a gullet
+    // depth raised to its least, say) in turn, and designing a large blade again costs
+    // milliseconds.
+    struct Verdict {
+        std::string key;
+        TeethOutline outline;
+    };
+    thread_local std::array<Verdict, 4> recent;
+    thread_local std::size_t next = 0;
+    std::string key = OutlineKey(s);
+    for (const Verdict& v : recent)
+        if (!v.key.empty() && v.key == key)
+            return v.outline;
+    const TeethOutline outline = DrawTeeth(s);
     recent[next] = Verdict{std::move(key), outline};
     next = (next + 1) % recent.size();
     return outline;
@@ -149,16 +155,6 @@ bool EvenLandBelowGullet(const SawData& s) {
     MessagesSilenced quiet;
     CalculateTooth(even, tooth);
     return LandBelowGullet(even, tooth);
-}
-
-// Between a clearance angle whose tooth `holds` and one whose tooth does not, the angle where the
-// one turns into the other, on the side where it holds.
-template <typename Holds> double ClearanceTurn(SawData s, double holding, double failing, Holds holds) {
-    for (int i = 0; i < 48; ++i) {
-        s.ClearanceAngle = (holding + failing) / 2;
-        (holds(s) ? holding : failing) = s.ClearanceAngle;
-    }
-    return holding;
 }
 
 // The direction of a point from the centre, in degrees.
@@ -183,6 +179,11 @@ double HeelReach(const ToothGeometry& t) {
         AddEntity(pieces, MakeArc(t.BackRadius.CenterX, t.BackRadius.CenterY, t.BackRadius.Radius,
                                   t.BackRadius.StartAngle, t.BackRadius.EndAngle));
     return OutlineReach(pieces);
+}
+
+// Whether a heel that reaches `reach` from the centre stays inside the saw's tip circle.
+bool HeelInsideTipCircle(const SawData& s, double reach) {
+    return !(reach > (s.Diameter - s.TipClearance) / 2 + OutlineTolerance());
 }
 
 // Whether the saw's lands stay inside the tip circle: tooth 0 of an evenly pitched saw, or each
@@ -211,25 +212,7 @@ bool LandInsideTipCircle(const SawData& s) {
         }
     }
     LoopsActive = loopsWere;
-    return !(reach > (s.Diameter - s.TipClearance) / 2 + OutlineTolerance());
-}
-
-// A land that runs out of the tip circle, with the least clearance that keeps it in. Steeper lands
-// turn in sooner, up to the steepest a tip that does not fold allows.
-QString LandLeavesTipCircleFault(const SawData& s) {
-    const QString head = QString::fromLatin1(kLandLeavesTipCircle);
-    SawData steep = s;
-    steep.ClearanceAngle = std::nextafter(90 - kFoldDegrees - s.HookAngle, 0.0);
-    if (!LandInsideTipCircle(steep))
-        return head + QStringLiteral(": no clearance angle keeps it inside at this pitch");
-    const double least = ClearanceTurn(s, steep.ClearanceAngle, s.ClearanceAngle, LandInsideTipCircle);
-    SawData shown = s;
-    shown.ClearanceAngle = least;
-    if (!isOn(s.General.VariablePitch) && EvenLandBelowGullet(shown))
-        return head +
-               QStringLiteral(": no clearance angle keeps it inside and on the gullet, which must be deeper");
-    return head + QStringLiteral(": the clearance angle must be at least ") + ShownLimit(least, false) +
-           QStringLiteral(" for this pitch");
+    return HeelInsideTipCircle(s, reach);
 }
 
 // A gullet typed no deeper than the end of its seat, which the design can only lift to start
@@ -261,18 +244,6 @@ bool CloseWithoutLoops(const SawData& s) {
     const bool closes = TeethOutlineCloses(s);
     settings.Loops = loops;
     return closes;
-}
-
-// A land that passes below the whole gullet, with the steepest clearance that meets it.
-QString LandBelowGulletFault(const SawData& s) {
-    const QString head = QString::fromLatin1(kLandBelowGullet);
-    SawData flat = s;
-    flat.ClearanceAngle = 0;
-    if (EvenLandBelowGullet(flat))
-        return head + QStringLiteral(": no clearance angle brings it onto this gullet, which must be deeper");
-    const double most =
-        ClearanceTurn(s, 0, s.ClearanceAngle, [](const SawData& t) { return !EvenLandBelowGullet(t); });
-    return head + QStringLiteral(": the clearance angle must be at most ") + ShownLimit(most, true);
 }
 
 bool HasBackRadius(std::int16_t style) {
@@ -354,6 +325,23 @@ QString SegmentAngleFault(const SawData& s) {
            FormatDisplay(span).trimmed();
 }
 
+// Why teeth whose lands hold leave an outline that does not close: a gullet no deeper than its
+// seat, tip loops that the teeth close without; whatever else leaves the outline open or
+// crossing is a gullet too large for the space between the teeth (its back past the next tip,
+// or into the next tooth).
+QString OutlineFault(const SawData& s) {
+    if (const QString seat = GulletShallowerThanSeatFault(s); !seat.isEmpty())
+        return seat;
+    if (Settings().Loops && CloseWithoutLoops(s))
+        return QString::fromLatin1(kTipLoopsRunIntoTeeth) + QStringLiteral(": loop size ") +
+               FormatDisplay(Settings().LoopSize).trimmed();
+    SawData even = s;
+    even.General.VariablePitch = even.General.VariableDepth = kOff;
+    if (isOn(s.General.VariablePitch) && TeethOutlineCloses(even))
+        return QString::fromLatin1(kSegmentDoesNotFit);
+    return QString::fromLatin1(kGulletDoesNotFit);
+}
+
 } // namespace
 
 int MostTeethDrawn(const SawData& saw) {
@@ -417,7 +405,18 @@ double BoreReach(const SawData& saw) {
     return FarthestPoint(list);
 }
 
-QString ToothCutFault(const SawData& s) {
+namespace {
+
+// Who asks the rule: the user, told every fault with its limit and cause; a probe, a copy at
+// another clearance tried while a limit is looked for, told only whether the teeth can be cut;
+// or the search, for the reason a copy cannot be cut, its land faults without a limit. Only the
+// user's verdicts are remembered.
+enum class Ask { User, Probe, Reason };
+
+QString LandFault(const SawData& s, const char* head, Ask ask);
+
+// The rule itself, as `ask` wants it told.
+QString RuleFault(const SawData& s, Ask ask) {
     if (s.ToothStyle < SquareBack || s.ToothStyle > FlatBottom)
         return QStringLiteral("The tooth has no style");
     const std::array<double, 15> values = ToothValues(s);
@@ -455,33 +454,277 @@ QString ToothCutFault(const SawData& s) {
     // A land that passes below the gullet would leave the back folded back down the gullet. (Each
     // tooth of a variable-pitch saw has a land of its own, judged as the blade is drawn.)
     if (!isOn(s.General.VariablePitch) && EvenLandBelowGullet(s))
-        return LandBelowGulletFault(s);
+        return LandFault(s, kLandBelowGullet, ask);
     // Nor may a land leave the tip circle: its heel would stand past the rim.
     if (!LandInsideTipCircle(s))
-        return LandLeavesTipCircleFault(s);
-    const TeethOutline drawn = DrawnTeeth(s);
+        return LandFault(s, kLandLeavesTipCircle, ask);
+    const TeethOutline drawn = ask == Ask::User ? DrawnTeeth(s) : DrawTeeth(s);
     // Teeth of a variable pitch may each be drawn with a piece more than the even tooth.
     if (drawn.entities > EntityCapacity(CurrentMemorySize()))
         return TooManyTeethFor(s, (drawn.entities + s.NumTeeth - 1) / s.NumTeeth);
     if (!drawn.closes) {
-        // The causes told apart: a land that falls below the whole gullet on the evenly pitched
-        // tooth, a gullet no deeper than its seat, tip loops that the teeth close without;
-        // whatever else leaves the outline open or crossing is a gullet too large for the space
-        // between the teeth (its back past the next tip, or into the next tooth).
+        // A land that falls below the whole gullet on the evenly pitched tooth (of a variable
+        // pitch) is told first; a probe needs no other cause.
         if (EvenLandBelowGullet(s))
-            return LandBelowGulletFault(s);
-        if (const QString seat = GulletShallowerThanSeatFault(s); !seat.isEmpty())
-            return seat;
-        if (Settings().Loops && CloseWithoutLoops(s))
-            return QString::fromLatin1(kTipLoopsRunIntoTeeth) + QStringLiteral(": loop size ") +
-                   FormatDisplay(Settings().LoopSize).trimmed();
-        SawData even = s;
-        even.General.VariablePitch = even.General.VariableDepth = kOff;
-        if (isOn(s.General.VariablePitch) && TeethOutlineCloses(even))
-            return QString::fromLatin1(kSegmentDoesNotFit);
-        return QString::fromLatin1(kGulletDoesNotFit);
+            return LandFault(s, kLandBelowGullet, ask);
+        return ask == Ask::Probe ? QString::fromLatin1(kGulletDoesNotFit) : OutlineFault(s);
     }
     return {};
+}
+
+// Where a land holds at a clearance: tooth 0's land meets its gullet (on an evenly pitched saw)
+// and every land stays inside the tip circle. One design serves both on an evenly pitched saw.
+struct LandAt {
+    bool onGullet = true;
+    bool inside = false;
+};
+
+LandAt LandAtClearance(const SawData& s) {
+    if (isOn(s.General.VariablePitch))
+        return {true, LandInsideTipCircle(s)};
+    SawData copy = s;
+    ToothGeometry tooth{};
+    const bool loopsWere = LoopsActive;
+    LoopsActive = false;
+    {
+        MessagesSilenced quiet;
+        CalculateTooth(copy, tooth);
+    }
+    LoopsActive = loopsWere;
+    LandAt land;
+    land.onGullet = !LandBelowGullet(copy, tooth);
+    land.inside = land.onGullet && HeelInsideTipCircle(s, HeelReach(tooth));
+    return land;
+}
+
+// The clearances a limit is looked for among: the values the boxes show (steps of the display
+// places, `scale` of them to the degree), from 0 up to the steepest a tip that does not fold
+// allows. A value named is one of them, tried as the user will enter it.
+struct ClearanceGrid {
+    double scale = 1;
+    std::int64_t top = -1;
+
+    explicit ClearanceGrid(double hook) {
+        scale = std::pow(10.0, std::clamp<int>(Settings().DisplayPlaces, 1, 10));
+        const double steepest = 90 - kFoldDegrees - hook;
+        if (!(steepest > 0))
+            return;
+        top = static_cast<std::int64_t>(std::ceil(steepest * scale));
+        while (top >= 0 && !(hook + value(top) < 90 - kFoldDegrees))
+            --top;
+    }
+    double value(std::int64_t k) const { return static_cast<double>(k) / scale; }
+    // A copy of the saw at the clearance of grid value k.
+    SawData at(const SawData& s, std::int64_t k) const {
+        SawData copy = s;
+        copy.ClearanceAngle = value(k);
+        return copy;
+    }
+};
+
+// The grid value nearest `typed` (which does not hold) where `holds` does, on the side of it
+// `first` names (+1 above, -1 below) and then on the other, or none: values `step` grid steps
+// apart are tried outward from it, and the space between the first that holds and the one
+// before it is halved down to one grid step. A value that holds alone, its neighbour on the far
+// side not (lines that happen to run parallel and are left unjoined), is passed over.
+template <typename Holds>
+std::optional<std::int64_t> NearestHolding(const ClearanceGrid& grid, double typed, int first,
+                                           std::int64_t step, Holds holds) {
+    const double at = typed * grid.scale;
+    for (const int side : {first, -first}) {
+        // The last value tried on this side, which does not hold.
+        std::int64_t last =
+            side > 0 ? static_cast<std::int64_t>(std::floor(at)) : static_cast<std::int64_t>(std::ceil(at));
+        while (side > 0 ? last < grid.top : last > 0) {
+            const std::int64_t k = std::clamp<std::int64_t>(last + side * step, 0, grid.top);
+            if (holds(k)) {
+                std::int64_t fail = last, hold = k;
+                while (std::abs(hold - fail) > 1) {
+                    const std::int64_t mid = fail + (hold - fail) / 2;
+                    (holds(mid) ? hold : fail) = mid;
+                }
+                const std::int64_t beyond = hold + side;
+                if (beyond < 0 || beyond > grid.top || holds(beyond))
+                    return hold;
+            }
+            last = k;
+        }
+    }
+    return std::nullopt;
+}
+
+// The first letter of a reason in lower case, to go on after another.
+QString Continued(QString reason) {
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toLower();
+    return reason;
+}
+
+// How many teeth a search for a clearance may draw in all, about three of the finest blades.
+constexpr long long kTeethDrawnInASearch = 8000;
+
+// What a search for the clearance that mends a land fault found on a saw: the nearest clearance
+// at which the rule accepts the teeth; else the nearest at which the land alone holds, with the
+// reason the teeth are refused there; else nothing, and whether any clearance kept the land on
+// its gullet.
+struct LandSearch {
+    std::optional<std::int64_t> accepted;
+    std::optional<std::int64_t> land;
+    QString reason;
+    bool onGullet = false;
+};
+
+// A flatter land cures one below the gullet, a steeper one a land out of the tip circle; on
+// coarse pitches the other way may be the only one. The land alone is looked for first, a
+// quarter degree at a time, and the whole rule asked where it holds; where the outline does not
+// close there, the whole rule is looked for, a degree at a time, drawing no more teeth than
+// kTeethDrawnInASearch.
+LandSearch SearchClearance(const SawData& s, bool belowGullet, const ClearanceGrid& grid) {
+    LandSearch found;
+    auto at = [&](std::int64_t k) { return grid.at(s, k); };
+    auto landHolds = [&](std::int64_t k) {
+        const LandAt land = LandAtClearance(at(k));
+        found.onGullet = found.onGullet || land.onGullet;
+        return land.inside;
+    };
+    long long teethDrawn = 0;
+    auto accepted = [&](std::int64_t k) {
+        if (!landHolds(k) || teethDrawn > kTeethDrawnInASearch)
+            return false;
+        teethDrawn += s.NumTeeth;
+        return RuleFault(at(k), Ask::Probe).isEmpty();
+    };
+    const int first = belowGullet ? -1 : 1;
+    const auto degree = static_cast<std::int64_t>(grid.scale);
+    found.land =
+        NearestHolding(grid, s.ClearanceAngle, first, std::max<std::int64_t>(degree / 4, 1), landHolds);
+    if (!found.land)
+        return found;
+    teethDrawn += s.NumTeeth;
+    found.reason = RuleFault(at(*found.land), Ask::Reason);
+    found.accepted =
+        found.reason.isEmpty() ? found.land : NearestHolding(grid, s.ClearanceAngle, first, degree, accepted);
+    return found;
+}
+
+// A clearance `k` the rule accepts, found with the back radius as drawn, moved toward the one
+// typed as far as the land still holds with the radius as typed (a larger arc rounds the heel
+// further in): one grid step, then twice as many each time, then halved back; the value moved to
+// is kept when the rule accepts it there.
+std::int64_t NearerAccepted(const SawData& s, const ClearanceGrid& grid, std::int64_t k) {
+    const double typed = s.ClearanceAngle * grid.scale;
+    const int side = typed > static_cast<double>(k) ? 1 : -1;
+    // Short of the clearance typed, which does not hold, and on the grid.
+    auto landHolds = [&](std::int64_t j) {
+        const double v = static_cast<double>(j);
+        return (side > 0 ? v < typed : v > typed) && j >= 0 && j <= grid.top &&
+               LandAtClearance(grid.at(s, j)).inside;
+    };
+    std::int64_t hold = k, fail = k + side;
+    for (std::int64_t step = 1; landHolds(fail); step *= 2) {
+        hold = fail;
+        fail = hold + side * step * 2;
+    }
+    while (std::abs(fail - hold) > 1) {
+        const std::int64_t mid = hold + (fail - hold) / 2;
+        (landHolds(mid) ? hold : fail) = mid;
+    }
+    return hold != k && RuleFault(grid.at(s, hold), Ask::Probe).isEmpty() ? hold : k;
+}
+
+// A land fault at the clearance typed, with the clearance nearest it at which the rule accepts
+// the teeth, or what stands in the way. A back radius too large for the tooth is stepped down
+// pass by pass at every clearance the search tries; the search therefore runs with the radius
+// the design draws at the clearance typed, and what it found is tried with the radius as typed.
+// Only when the two differ is the search run again with the radius as typed.
+QString LandLimitText(const SawData& s, const char* head) {
+    const QString fault = QString::fromLatin1(head);
+    const bool belowGullet = fault == QLatin1String(kLandBelowGullet);
+    const bool even = !isOn(s.General.VariablePitch);
+    const ClearanceGrid grid(s.HookAngle);
+    auto at = [&](std::int64_t k) { return grid.at(s, k); };
+    SawData drawn = s;
+    {
+        SawData copy = s;
+        ToothGeometry tooth{};
+        MessagesSilenced quiet;
+        CalculateTooth(copy, tooth);
+        drawn.GulletBackRadius = copy.GulletBackRadius;
+    }
+    LandSearch found = SearchClearance(drawn, belowGullet, grid);
+    if (!(drawn.GulletBackRadius == s.GulletBackRadius)) {
+        if (found.accepted) {
+            if (RuleFault(at(*found.accepted), Ask::Probe).isEmpty())
+                found.accepted = NearerAccepted(s, grid, *found.accepted);
+            else
+                found = SearchClearance(s, belowGullet, grid);
+        } else if (found.land) {
+            found.reason = RuleFault(at(*found.land), Ask::Reason);
+            if (!LandAtClearance(at(*found.land)).inside || found.reason.isEmpty())
+                found = SearchClearance(s, belowGullet, grid);
+        }
+    }
+    const int places = std::clamp<int>(Settings().DisplayPlaces, 1, 10);
+    if (found.accepted) {
+        const double value = grid.value(*found.accepted);
+        QString text = fault +
+                       (value > s.ClearanceAngle ? QStringLiteral(": the clearance angle must be at least ")
+                                                 : QStringLiteral(": the clearance angle must be at most ")) +
+                       FormatFixed(value, places);
+        if (!belowGullet)
+            text += QStringLiteral(" for this pitch");
+        return text;
+    }
+    // The land can be mended, but not the teeth with it: what stands in the way where it is.
+    if (found.land)
+        return fault + QStringLiteral("; at ") + FormatFixed(grid.value(*found.land), places) +
+               (even
+                    ? QStringLiteral(
+                          ", the nearest clearance angle that keeps it on the gullet and inside the tip "
+                          "circle, ")
+                    : QStringLiteral(", the nearest clearance angle that keeps it inside the tip circle, ")) +
+               Continued(found.reason);
+    if (even && !found.onGullet)
+        return fault +
+               QStringLiteral(": no clearance angle brings it onto this gullet, which must be deeper");
+    return fault +
+           (even ? QStringLiteral(": no clearance angle keeps it on the gullet and inside the tip circle at "
+                                  "this pitch")
+                 : QStringLiteral(": no clearance angle keeps it inside the tip circle at this pitch"));
+}
+
+// LandLimitText, remembered for the last few saws asked about: the opening, the panel and the
+// export ask about the same values in turn, and the search designs the tooth dozens of times.
+QString LandFault(const SawData& s, const char* head, Ask ask) {
+    if (ask != Ask::User)
+        return QString::fromLatin1(head);
+    struct Verdict {
+        std::string key;
+        QString text;
+    };
+    thread_local std::array<Verdict, 4> recent;
+    thread_local std::size_t next = 0;
+    // The search asks the whole rule, which also measures the bore and counts what the drawing
+    // holds; the text shows the display places.
+    std::string key = OutlineKey(s);
+    const double bore = BoreReach(s);
+    for (const std::int32_t v : {std::int32_t{Settings().DisplayPlaces}, std::int32_t{Settings().MemorySize}})
+        key.append(reinterpret_cast<const char*>(&v), sizeof v);
+    key.append(reinterpret_cast<const char*>(&bore), sizeof bore);
+    key.append(head);
+    for (const Verdict& v : recent)
+        if (!v.key.empty() && v.key == key)
+            return v.text;
+    QString text = LandLimitText(s, head);
+    recent[next] = Verdict{std::move(key), text};
+    next = (next + 1) % recent.size();
+    return text;
+}
+
+} // namespace
+
+QString ToothCutFault(const SawData& s) {
+    return RuleFault(s, Ask::User);
 }
 
 } // namespace vantrel

@@ -58,14 +58,17 @@ bool GulletRadiiOfStyle(const SawData& saw);
 // greater than zero", "Number of teeth must be at least four", kTooManyTeeth or TooManyTeethText,
 // "Gullet radius must be greater than zero", kNoTipAngle, ..., kSegmentDoesNotDivide, "The tooth
 // angles of a variable pitch segment must add up to <360 x teeth per segment / teeth>",
-// kLandBelowGullet with the steepest clearance that meets the gullet, kLandLeavesTipCircle with
-// the least clearance that stays inside, and last, when the teeth as drawn leave an outline that
+// kLandBelowGullet or kLandLeavesTipCircle, and last, when the teeth as drawn leave an outline that
 // is open, crosses or folds, stands past the rim or is not one closed run round the blade,
 // kGulletShallowerThanSeat with the least depth, kTipLoopsRunIntoTeeth, kSegmentDoesNotFit or
-// kGulletDoesNotFit); empty when they can. Looks only at the tooth values (variable pitch
-// included), the bore (with its keyways) the saw has and the drawing settings (decimal places,
-// tip loops, drawing capacity, display places for the values named); designs the teeth on a
-// copy, and remembers the outline's verdict for the last values it was asked about.
+// kGulletDoesNotFit); empty when they can. A land fault names the clearance, as the boxes show it,
+// nearest the one typed at which this rule accepts the teeth ("must be at least" or "at most"),
+// with no other value changed; where none is found, the nearest at which the land holds and why
+// the teeth are refused there, or that no clearance brings the land onto the gullet or inside the
+// tip circle. Looks only at the tooth values (variable pitch included), the bore (with its
+// keyways) the saw has and the drawing settings (decimal places, tip loops, drawing capacity,
+// display places for the values named); designs the teeth on copies, and remembers the outline's
+// verdict and the land's limit for the last values it was asked about.
 QString ToothCutFault(const SawData& saw);
 
 inline bool ToothCanBeCut(const SawData& saw) {

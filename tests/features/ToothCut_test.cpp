@@ -22,6 +22,7 @@
 #include <numbers>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace vantrel {
 namespace {
@@ -126,6 +127,17 @@ TEST(ToothCut, EachReasonInItsOwnWords) {
         {"a sound variable pitch", SquareBack,
          [](SawData& s) {
              VariablePitch(s, 4, {8, 10, 9, 9});
+         },
+         ""},
+        // The even tooth's land would pass below its gullet at this clearance; the segment's own,
+        // deeper teeth hold.
+        {"a variable pitch whose deeper teeth hold a land the even tooth could not", SquareBack,
+         [](SawData& s) {
+             s.NumTeeth = 24;
+             s.ClearanceAngle = 30;
+             VariablePitch(s, 4, {13.5, 16.5, 14.25, 15.75});
+             s.General.VariableDepth = kOn;
+             s.General.SegmentDepth = {1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2};
          },
          ""},
         {"a segment tooth pressed against the next", SquareBack,
@@ -235,23 +247,46 @@ TEST(ToothCut, ALandLeavingTheTipCircleIsRefusedNamingTheLeastClearance) {
         s.GulletDepth = 1.5;
         return s;
     };
+    // `least`, where given: the clearance the rule must name.
     struct Case {
         const char* name;
         SawData saw;
+        const char* least = nullptr;
     };
+    // Tips 0.125 in inside the rim: between the clearance that keeps the heel inside the rim and
+    // the one named, the heel would stand past the tips.
     SawData clearOfTheTips = blade(SquareBack, 14, 8, 8);
     clearOfTheTips.TipClearance = 0.25;
+    // Its lines stay inside the tips (6.99999 in from the centre); the back radius's arc reaches
+    // 7.0198.
+    SawData roundedHeel = blade(RoundBack, 14, 8, 12.5);
+    roundedHeel.GulletBackRadius = 1;
     SawData variable = blade(SquareBack, 14, 8, 20);
     variable.General.VariablePitch = kOn;
     variable.General.TeethPerSegment = 4;
     variable.General.SegmentAngle = {35, 55, 45, 45, 0, 0, 0};
+    // A shallow two-radius gullet under a flat land: the steepest lands fall below the gullet,
+    // so the clearances that keep the land inside lie between the two.
+    SawData shallow;
+    shallow.HasTooth = kOn;
+    shallow.ToothStyle = DoubleRadius;
+    shallow.Diameter = 20;
+    shallow.NumTeeth = 40;
+    shallow.ClearanceAngle = 2;
+    shallow.Gullet1stRadius = 0.2;
+    shallow.Gullet2ndRadius = 0.5;
+    SawData shallowBacked = shallow;
+    shallowBacked.GulletBackAngle = 20;
     const Case cases[] = {
         {"Square Back, 14 in, 8 teeth, clearance 8", blade(SquareBack, 14, 8, 8)},
         {"the same at clearance 4", blade(SquareBack, 14, 8, 4)},
         {"the same at clearance 12", blade(SquareBack, 14, 8, 12)},
-        {"the same with a tip clearance", clearOfTheTips},
+        {"the same with a tip clearance", clearOfTheTips, "16.404"},
+        {"Round Back, 14 in, 8 teeth, clearance 12.5, back radius 1", roundedHeel},
         {"Round Back, 36 in, 24 teeth, clearance 4", blade(RoundBack, 36, 24, 4)},
         {"a variable pitch whose widest space is too wide for its land", variable},
+        {"Double Radius, 20 in, 40 teeth, gullet depth 0, back angle 0", shallow},
+        {"the same at back angle 20", shallowBacked},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,6 +296,9 @@ TEST(ToothCut, ALandLeavingTheTipCircleIsRefusedNamingTheLeastClearance) {
         // The least clearance named, as the box shows it, keeps the land inside; a step less does not.
         const QString named = fault.mid(static_cast<int>(head.size()));
         const double least = named.section(QLatin1Char(' '), 0, 0).toDouble();
+        if (c.least) {
+            EXPECT_EQ(named.section(QLatin1Char(' '), 0, 0).toStdString(), c.least);
+        }
         EXPECT_GT(least, saw.ClearanceAngle);
         EXPECT_EQ(named.section(QLatin1Char(' '), 1), QStringLiteral("for this pitch"));
         saw.ClearanceAngle = least;
@@ -271,6 +309,86 @@ TEST(ToothCut, ALandLeavingTheTipCircleIsRefusedNamingTheLeastClearance) {
     // Finer pitches keep the same land inside.
     EXPECT_TRUE(ToothCanBeCut(blade(SquareBack, 14, 24, 8)))
         << ToothCutFault(blade(SquareBack, 14, 24, 8)).toStdString();
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// Over blades of the land styles, coarse and fine, flat and steep: a clearance the land rules
+// name as a limit is accepted when entered, and a display step short of it is not; one named as
+// the nearest that mends the land alone is refused there for the reason told with it; and where
+// they name none, no clearance is accepted.
+TEST(ToothCut, EveryClearanceNamedIsTrue) {
+    testing::FakePlatform fakes;
+    std::vector<SawData> blades;
+    for (const ToothStyleCode style : {SquareBack, DoubleRadius, FlatBottom})
+        for (const double diameter : {6.0, 20.0})
+            for (const int teeth : {4, 8, 16, 40})
+                for (const double hook : {-10.0, 0.0, 30.0})
+                    for (const double back : {0.0, 40.0})
+                        for (const double depth : {0.0, 1.5})
+                            for (const double clearance : {2.0, 40.0}) {
+                                SawData& s = blades.emplace_back();
+                                s.HasTooth = kOn;
+                                s.ToothStyle = style;
+                                s.Diameter = diameter;
+                                s.NumTeeth = static_cast<std::int16_t>(teeth);
+                                s.HookAngle = hook;
+                                s.ClearanceAngle = clearance;
+                                s.GulletBackAngle = back;
+                                s.GulletDepth = depth;
+                                s.GulletRadius = 0.3;
+                                s.Gullet1stRadius = 0.2;
+                                s.Gullet2ndRadius = 0.5;
+                                s.GulletWidth = 0.6;
+                            }
+    const QString atLeast = QStringLiteral(": the clearance angle must be at least ");
+    const QString atMost = QStringLiteral(": the clearance angle must be at most ");
+    const QString nearest = QStringLiteral("; at ");
+    const double shownStep = std::pow(10.0, -Settings().DisplayPlaces);
+    int limits = 0, mendsTheLand = 0, none = 0;
+    for (SawData saw : blades) {
+        const QString fault = ToothCutFault(saw);
+        if (!fault.startsWith(QString::fromLatin1(kLandLeavesTipCircle)) &&
+            !fault.startsWith(QString::fromLatin1(kLandBelowGullet)))
+            continue;
+        SCOPED_TRACE(::testing::Message()
+                     << "style " << saw.ToothStyle << ", " << saw.Diameter << " in, " << saw.NumTeeth
+                     << " teeth, hook " << saw.HookAngle << ", back angle " << saw.GulletBackAngle
+                     << ", depth " << saw.GulletDepth << ", clearance " << saw.ClearanceAngle << ": "
+                     << fault.toStdString());
+        const double typed = saw.ClearanceAngle;
+        const qsizetype least = fault.indexOf(atLeast), most = fault.indexOf(atMost);
+        if (least >= 0 || most >= 0) {
+            ++limits;
+            const QString named =
+                least >= 0 ? fault.mid(least + atLeast.size()) : fault.mid(most + atMost.size());
+            saw.ClearanceAngle = named.section(QLatin1Char(' '), 0, 0).toDouble();
+            EXPECT_TRUE(ToothCanBeCut(saw)) << ToothCutFault(saw).toStdString();
+            saw.ClearanceAngle += saw.ClearanceAngle > typed ? -shownStep : shownStep;
+            EXPECT_FALSE(ToothCanBeCut(saw)) << saw.ClearanceAngle;
+            continue;
+        }
+        if (const qsizetype at = fault.indexOf(nearest); at >= 0) {
+            ++mendsTheLand;
+            const QString rest = fault.mid(at + nearest.size());
+            saw.ClearanceAngle = rest.section(QLatin1Char(','), 0, 0).toDouble();
+            EXPECT_EQ(ToothCutFault(saw).toLower(), rest.section(QStringLiteral(", "), 2).toLower());
+            continue;
+        }
+        // Between the round values: where a land happens to run parallel to the back, the two
+        // are left unjoined at that one value.
+        ++none;
+        for (double c = 0.5; saw.HookAngle + c < 89.5; c += 2) {
+            saw.ClearanceAngle = c;
+            if (ToothCanBeCut(saw)) {
+                ADD_FAILURE() << "clearance " << c << " is accepted";
+                break;
+            }
+        }
+    }
+    // The table reaches every kind of answer.
+    EXPECT_GT(limits, 50);
+    EXPECT_GT(mendsTheLand, 0);
+    EXPECT_GT(none, 2);
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
