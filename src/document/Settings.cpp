@@ -90,7 +90,8 @@ template <typename Int> void ReadWhole(const QString& text, Int& value) {
     value = static_cast<Int>(v);
 }
 
-// Reads the stored values over the defaults: a value that is not stored keeps its default.
+// Reads the stored values over what the walk holds: a value that is not stored, or whose text is
+// not a number that fits, keeps what it held.
 struct Loader {
     template <typename T, typename Convert> static void take(const char* name, T& v, Convert convert) {
         if (const std::optional<QString> text = GetRegValue(QLatin1String(name)))
@@ -152,6 +153,18 @@ struct Loader {
             s.InvManufacturer.append(name->trimmed());
         }
     }
+};
+
+// Sets every stored setting to zero, false or empty: what a load starts from when the settings
+// key exists, so that a value missing from it reads as zero whatever its default.
+struct Zeroer {
+    template <typename T> void operator()(const char*, T& v) const { v = T{}; }
+    void recentFiles(AppSettings& s) const {
+        s.RecentNumFiles = 0;
+        s.RecentFiles = {};
+    }
+    void presets(AppSettings& s) const { s.InvolutePresets.clear(); }
+    void manufacturers(AppSettings& s) const { s.InvManufacturer.clear(); }
 };
 
 struct Saver {
@@ -239,9 +252,8 @@ bool LoadConfig() {
         ValidateConfig();
         return true;
     }
-    const QString currentFile = s.CurrentSawFile; // not stored
-    s = AppSettings{};
-    s.CurrentSawFile = currentFile;
+    Zeroer zero;
+    WalkSettings(s, zero);
     Loader load;
     WalkSettings(s, load);
     ValidateConfig();

@@ -113,8 +113,8 @@ struct AppSettings {
 AppSettings& Settings();
 
 // Reads every setting from the store: the defaults (and the document folders, created) when
-// there is no settings key yet, otherwise every stored value over the defaults (a setting that
-// is not stored keeps its default; the involute lists end where their stored entries do, at
+// there is no settings key yet, otherwise every stored value, a setting that is not stored
+// reading as zero, false or empty (the involute lists end where their stored entries do, at
 // most at their limits), then the repairs of ValidateConfig. Always true.
 bool LoadConfig();
 

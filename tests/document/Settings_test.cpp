@@ -81,28 +81,55 @@ TEST_F(SettingsTest, NoSettingsKeyGivesEveryDefaultAndCreatesTheFolders) {
     EXPECT_FALSE(fakes.settings.exists);
 }
 
-// A setting the store does not hold reads as its default, whatever else the store holds.
-TEST_F(SettingsTest, KeyWithoutValuesReadsTheDefaults) {
-    ASSERT_TRUE(LoadConfig());
-    const AppSettings defaults = Settings();
-    Settings() = AppSettings{};
+// What a load gives for a settings key that holds no values: zero, false or empty, then the
+// repairs (the folders filled and created, scales, places and capacity in range, the editor
+// size at its least, the outline cyan on black).
+AppSettings ReadOfAnEmptyKey(const QString& base) {
+    AppSettings s;
+    s.SawLineColor = kCyan;
+    s.CenterLineColor = kBlack;
+    s.TextColor = kBlack;
+    s.BackGroundColor = kBlack;
+    s.ZoomWindowColor = kBlack;
+    s.StartLastFile = false;
+    s.OpenZoomAll = false;
+    s.DisplayScale = 1.0;
+    s.PrintScale = 1.0;
+    s.DecimalPlaces = 5;
+    s.DisplayPlaces = 3;
+    s.MemorySize = 128000;
+    s.DxfSaveColor = 0;
+    s.CurrentMyDir = base;
+    s.CurrentSawDir = base + QStringLiteral("Saws/");
+    s.CurrentDxfDir = base + QStringLiteral("Dxfs/");
+    s.ImportBoreDir = base + QStringLiteral("Splines/");
+    s.StartUpMax = false;
+    s.ToothShapeDialog = s.BoreDialog = s.PinholeDialog = s.KeywayDialog = s.SlotDialog = false;
+    s.RightPicViewer = false;
+    s.LoopType = 0;
+    s.LoopSize = 0;
+    s.PrintHi = true;
+    s.EditorRatio = 0.8;
+    s.SawEdgeColor = RGBColour(0, 178, 178);
+    return s;
+}
+
+// With the settings key present, a value it does not hold reads as zero, false or empty, not as
+// its default; then the repairs run.
+TEST_F(SettingsTest, KeyWithoutValuesReadsZeroThenTheRepairs) {
     fakes.settings.exists = true;
-    fakes.settings.values[QStringLiteral("SawLineColor")] = QString::number(kWhite);
+    Settings().CurrentSawFile = QStringLiteral("mine.saw"); // not stored: a load leaves it
     ASSERT_TRUE(LoadConfig());
-    AppSettings expected = defaults;
-    expected.SawLineColor = kWhite;
-    expected.SawEdgeColor = DerivedColor(kWhite, kBlack);
-    EXPECT_TRUE(Settings() == expected);
     const AppSettings& s = Settings();
-    EXPECT_TRUE(s.ToothShapeDialog && s.BoreDialog && s.PinholeDialog && s.KeywayDialog && s.SlotDialog);
-    EXPECT_TRUE(s.RightPicViewer && s.OpenZoomAll);
-    EXPECT_EQ(s.EditorRatio, 0.9);
-    EXPECT_EQ(s.LoopType, 1);
-    EXPECT_EQ(s.DxfSaveColor, 5);
-    EXPECT_EQ(s.ZoomWindowColor, kBlue);
-    EXPECT_EQ(s.CenterLineColor, kYellow);
-    EXPECT_EQ(s.CurrentSawDir, base() + QStringLiteral("Saws/"));
-    EXPECT_TRUE(QDir(s.ImportBoreDir).exists());
+    EXPECT_FALSE(s.ToothShapeDialog || s.BoreDialog || s.PinholeDialog || s.KeywayDialog || s.SlotDialog);
+    EXPECT_FALSE(s.RightPicViewer || s.OpenZoomAll || s.StartLastFile);
+    EXPECT_EQ(s.EditorRatio, 0.8);
+    EXPECT_EQ(s.CurrentSawFile, QStringLiteral("mine.saw"));
+    AppSettings expected = ReadOfAnEmptyKey(base());
+    expected.CurrentSawFile = QStringLiteral("mine.saw");
+    EXPECT_TRUE(s == expected);
+    for (const QString& folder : {s.CurrentMyDir, s.CurrentSawDir, s.CurrentDxfDir, s.ImportBoreDir})
+        EXPECT_TRUE(QDir(folder).exists()) << folder.toStdString();
 }
 
 TEST_F(SettingsTest, FlagTexts) {
@@ -156,9 +183,9 @@ TEST_F(SettingsTest, OutOfRangeValuesAreRepaired) {
         {"MemorySize", "512001", memory, 128000},
         {"MemorySize", "8000", memory, 8000},
         {"DxfSaveColor", "10", dxfColour, 5},
-        {"DxfSaveColor", "300", dxfColour, 5}, // does not fit: the default stays
+        {"DxfSaveColor", "300", dxfColour, 0}, // does not fit: stays zero
         {"DxfSaveColor", "9", dxfColour, 9},
-        {"DxfSaveColor", "-1", dxfColour, 5},
+        {"DxfSaveColor", "-1", dxfColour, 0},
         {"ZoomWindowColor", "-1", zoom, kGreen},
         {"ZoomWindowColor", "16777216", zoom, kGreen},
         {"ZoomWindowColor", "16777215", zoom, kWhite},
@@ -464,9 +491,10 @@ protected:
     std::unique_ptr<IniSettingsStore> store;
 };
 
-// A file of zeros or of garbage starts the program with every default, and is written back,
-// whole and silently, at the next save.
-TEST_F(SettingsFileTest, DamagedFilesStartWithTheDefaultsAndAreWrittenWithoutComplaint) {
+// A file of zeros or of garbage starts the program as a missing settings key does, or as a key
+// without values where the file names the section, and is written back, whole and silently, at
+// the next save.
+TEST_F(SettingsFileTest, DamagedFilesAreReadAndWrittenWithoutComplaint) {
     std::mt19937 random(46);
     QByteArray garbage;
     for (int i = 0; i < 4000; ++i)
@@ -475,15 +503,16 @@ TEST_F(SettingsFileTest, DamagedFilesStartWithTheDefaultsAndAreWrittenWithoutCom
     const struct {
         const char* name;
         QByteArray bytes;
+        bool keyed; // the file holds the settings key
     } cases[] = {
-        {"zeros", QByteArray(4096, '\0')},
-        {"garbage", garbage},
-        {"keys of no section", "junk=1\nRightPicViewer=False\n%%%=\x01\n"},
-        {"a section header cut short", "[Settings\nRightPicViewer=False\n"},
+        {"zeros", QByteArray(4096, '\0'), false},
+        {"garbage", garbage, true},
+        {"keys of no section", "junk=1\nRightPicViewer=False\n%%%=\x01\n", false},
+        {"a section header cut short", "[Settings\nRightPicViewer=False\n", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const AppSettings expected = defaults();
+        const AppSettings expected = c.keyed ? ReadOfAnEmptyKey(base()) : defaults();
         writeFile(c.bytes);
         EXPECT_TRUE(loadFromFile() == expected);
         EXPECT_TRUE(SaveConfig());
@@ -493,16 +522,23 @@ TEST_F(SettingsFileTest, DamagedFilesStartWithTheDefaultsAndAreWrittenWithoutCom
     }
 }
 
-// Values that are there are read; the settings that are not read as their defaults, even in a
-// file that also holds keys it should not.
-TEST_F(SettingsFileTest, SettingsMissingFromTheFileReadAsTheirDefaults) {
-    AppSettings expected = defaults();
-    writeFile(
-        "[General]\nRightPicViewer=False\n\n[Settings]\n\x01\x02junk=\xff\nSawLineColor=255\nnonsense\n");
-    expected.SawLineColor = 255;
-    expected.SawEdgeColor = DerivedColor(255, kBlack);
-    EXPECT_TRUE(loadFromFile() == expected);
-    EXPECT_TRUE(Settings().RightPicViewer);
+// The values that are in the file are read, and the settings that are not read as zero, false or
+// empty, even in a file that also holds keys it should not.
+TEST_F(SettingsFileTest, SettingsMissingFromTheFileReadAsZero) {
+    AppSettings expected = ReadOfAnEmptyKey(base());
+    expected.DecimalPlaces = 7;
+    const QByteArray files[] = {
+        "[Settings]\nDecimalPlaces=7\n",
+        "[General]\nRightPicViewer=True\n\n[Settings]\n\x01\x02junk=\xff\nDecimalPlaces=7\nnonsense\n",
+    };
+    for (const QByteArray& bytes : files) {
+        SCOPED_TRACE(bytes.toStdString());
+        writeFile(bytes);
+        const AppSettings s = loadFromFile();
+        EXPECT_FALSE(s.RightPicViewer || s.ToothShapeDialog || s.OpenZoomAll);
+        EXPECT_EQ(s.EditorRatio, 0.8);
+        EXPECT_TRUE(s == expected);
+    }
 }
 
 // A save that cannot be written says so once, naming the file and the reason, and the file
@@ -538,7 +574,7 @@ TEST_F(SettingsFileTest, AFileOfManyKeysLoadsQuickly) {
     clock.start();
     EXPECT_EQ(loadFromFile().SawLineColor, 255);
     EXPECT_LT(clock.elapsed(), 3000); // 15 MB: far less than that when every read looks up one key
-    EXPECT_TRUE(Settings().RightPicViewer);
+    EXPECT_FALSE(Settings().RightPicViewer);
 }
 
 // A store whose key exists but cannot be written.

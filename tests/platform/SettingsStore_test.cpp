@@ -55,18 +55,25 @@ const QStringList kValues = {
     QStringLiteral("'single' \\n \\x41"),
 };
 
+// Each value written over an older one in the file reads back as written, on the store that
+// wrote it as on a store made afresh.
 TEST_F(SettingsStoreTest, EveryValueSurvivesAStoreAndARead) {
-    {
-        IniSettingsStore store(file());
-        EXPECT_FALSE(store.keyExists());
-        for (int i = 0; i < kValues.size(); ++i)
-            ASSERT_TRUE(store.write(QStringLiteral("Value%1").arg(i), kValues[i]));
-    }
-    IniSettingsStore store(file());
-    EXPECT_TRUE(store.keyExists());
+    EXPECT_FALSE(IniSettingsStore(file()).keyExists());
+    const auto key = [](int i) { return QStringLiteral("Value%1").arg(i); };
+    QByteArray older = "[Settings]\n";
     for (int i = 0; i < kValues.size(); ++i)
-        EXPECT_EQ(store.read(QStringLiteral("Value%1").arg(i)), kValues[i]) << i;
-    EXPECT_EQ(store.read(QStringLiteral("Missing")), std::nullopt);
+        older += key(i).toUtf8() + "=older\n";
+    writeFile(older);
+    IniSettingsStore store(file());
+    for (int i = 0; i < kValues.size(); ++i)
+        ASSERT_TRUE(store.write(key(i), kValues[i]));
+    for (int i = 0; i < kValues.size(); ++i)
+        EXPECT_EQ(store.read(key(i)), kValues[i]) << "the same store, " << i;
+    IniSettingsStore again(file());
+    EXPECT_TRUE(again.keyExists());
+    for (int i = 0; i < kValues.size(); ++i)
+        EXPECT_EQ(again.read(key(i)), kValues[i]) << "a new store, " << i;
+    EXPECT_EQ(again.read(QStringLiteral("Missing")), std::nullopt);
 }
 
 // Earlier versions of the program kept their settings through Qt's settings class: its files
