@@ -467,6 +467,16 @@ private slots:
             QVERIFY(!pdf.pages.isEmpty());
             QVERIFY(std::abs(pdf.pages[0].width() - c.paper.paperWidth / 20) < 0.5);
             QVERIFY(std::abs(pdf.pages[0].height() - c.paper.paperHeight / 20) < 0.5);
+            // The job's printable area is the page printed less the queue's quarter-inch
+            // margins, to a twentieth of a point: a text placed at its foot ends on the paper.
+            QVERIFY2(std::abs(area.left + area.width - (pdf.pages[0].width() * 20 - 360)) < 1 &&
+                         std::abs(area.top + area.height - (pdf.pages[0].height() * 20 - 360)) < 1,
+                     qPrintable(QStringLiteral("%1: %2 x %3 on %4 x %5 points")
+                                    .arg(queue)
+                                    .arg(area.width)
+                                    .arg(area.height)
+                                    .arg(pdf.pages[0].width())
+                                    .arg(pdf.pages[0].height())));
             verifyFits(file, c.paper);
             // The first column ends where the sheet's walk ends it on this paper.
             double foot = 0;
