@@ -166,27 +166,6 @@ bool EntitiesFinite(const EntityList& list) {
     return ok;
 }
 
-int ErrorNumberOf(int code) {
-    switch (code) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return kDxfErrorDiskFull;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return kDxfErrorPermission;
-    case ENOENT:
-    case ENOTDIR:
-        return kDxfErrorNoFolder;
-    case EISDIR:
-    case EEXIST:
-        return kDxfErrorAccess;
-    default:
-        return kDxfErrorWrite;
-    }
-}
-
 // "Error " and the number with one blank before it, as the program has always shown it, then
 // the file and what went wrong in words.
 void ShowWriteError(int number, const QString& path, const QString& reason) {
@@ -326,6 +305,27 @@ template <typename Out> void PutEntityPairs(const DrawEntity& e, Out& p) {
 
 } // namespace
 
+int DxfErrorNumber(int code) {
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return kDxfErrorDiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return kDxfErrorPermission;
+    case ENOENT:
+    case ENOTDIR:
+        return kDxfErrorNoFolder;
+    case EISDIR:
+    case EEXIST:
+        return kDxfErrorAccess;
+    default:
+        return kDxfErrorWrite;
+    }
+}
+
 std::vector<DxfPair> DxfOpeningPairs(const EntityList& list) {
     std::vector<DxfPair> pairs;
     pairs.reserve(kOpeningPairs);
@@ -423,7 +423,7 @@ bool WriteDxfFile(const EntityList& list, const QString& path, double memorySize
             path, [&list](const FileBlockSink& sink) { return StreamDxfText(list, sink); }, &failure,
             [&pump] { pump.poll(); }))
         return true;
-    ShowWriteError(ErrorNumberOf(failure.code), path, failure.reason);
+    ShowWriteError(DxfErrorNumber(failure.code), path, failure.reason);
     return false;
 }
 

@@ -63,4 +63,7 @@ inline constexpr int kDxfErrorAccess = 75;     // the file cannot be created
 inline constexpr int kDxfErrorNoFolder = 76;   // the folder does not exist
 inline constexpr int kDxfErrorWrite = 57;      // a write failed
 
+// The number the "Error " message gives for a write that failed with the system error `code`.
+int DxfErrorNumber(int code);
+
 } // namespace vantrel

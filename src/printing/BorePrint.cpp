@@ -11,6 +11,7 @@
 #include "printing/PrintFit.h"
 #include "printing/PrintText.h"
 #include "printing/SawSheet.h"
+#include "printing/SheetJob.h"
 
 #include <vector>
 
@@ -53,7 +54,8 @@ double FootOf(const std::vector<BoreRow>& rows) {
 
 } // namespace
 
-double PrintBoreData(PrintJob& job, const BoreData& bore) {
+double PrintBoreData(PrintJob& paper, const BoreData& bore) {
+    SheetJob job(paper);
     job.setFontName(kPrintFontName);
     job.setFontSize(kSheetPoints);
     job.setFontBold(true);
@@ -63,11 +65,11 @@ double PrintBoreData(PrintJob& job, const BoreData& bore) {
     const std::vector<BoreRow> rows = BoreRows(bore, job.pageArea());
     for (const BoreRow& r : rows)
         PrintDataLine(job, r.label, r.value, r.line);
-    return FootOf(rows);
+    return FootOf(rows) * job.reduction();
 }
 
 double BoreDataFoot(const BoreData& bore, const PageArea& area) {
-    return FootOf(BoreRows(bore, area));
+    return FootOf(BoreRows(bore, SheetArea(area))) * SheetReduction(area);
 }
 
 BoreDrawingPlace PlaceBoreDrawing(const EntityList& list, double printScale, const PageArea& area,

@@ -15,7 +15,8 @@ namespace vantrel {
 // line -5.5 (y 870) one line apart, in the first column: the same labels and values as the
 // data sheet's bore section. No bore, an Other Bore or an unknown style print "Bore:" alone.
 // A value too long for the page goes on at its value column on the next lines, each a line of
-// its own. Returns the y below the last line, in twips.
+// its own. On paper narrower than the sheet's layout the lines are reduced to its width
+// (SheetJob). Returns the y below the last line, in twips of the paper.
 double PrintBoreData(PrintJob& job, const BoreData& bore);
 // The y below the last line PrintBoreData prints on paper of `area`, without printing.
 double BoreDataFoot(const BoreData& bore, const PageArea& area);

@@ -5,6 +5,7 @@
 #include "printing/PrintFit.h"
 #include "printing/PrintText.h"
 #include "printing/SawSheet.h"
+#include "printing/SheetJob.h"
 
 #include <QRegularExpression>
 
@@ -142,8 +143,9 @@ BlockLayout FitBlock(const PrintJob& job, const CustomerInfo& c) {
 
 } // namespace
 
-void PrintPageHeader(PrintJob& job, const QString& title, const CustomerInfo& c, int page, int pages,
+void PrintPageHeader(PrintJob& paper, const QString& title, const CustomerInfo& c, int page, int pages,
                      const QDate& today) {
+    SheetJob job(paper);
     const QString date = PrintDateText(today);
     job.setFontName(kPrintFontName);
     PrintTitle(job, 520, false, title);
@@ -168,14 +170,16 @@ void PrintPageHeader(PrintJob& job, const QString& title, const CustomerInfo& cu
     PrintPageHeader(job, title, customer, page, pages, platform().clock().now().date());
 }
 
-void PrintContinuationHeader(PrintJob& job, const QString& title, int page, int pages) {
+void PrintContinuationHeader(PrintJob& paper, const QString& title, int page, int pages) {
+    SheetJob job(paper);
     job.setFontName(kPrintFontName);
     PrintTitle(job, 520, false, title);
     job.setFontSize(kSheetPoints);
     job.text(kRightX, 845, PageText(page, pages));
 }
 
-void PrintDrawingHeader(PrintJob& job, const QString& title, int page, int pages) {
+void PrintDrawingHeader(PrintJob& paper, const QString& title, int page, int pages) {
+    SheetJob job(paper);
     job.setFontName(kPrintFontName);
     // The title's line reaches down into the page text's.
     PrintTitle(job, 720, true, title);

@@ -1,6 +1,7 @@
 // The headers of the main window's printed pages: the first page of the saw data sheet (title,
 // customer's name and address, date, page), a later sheet page (title, page) and the drawing
-// page (title, page, a little lower).
+// page (title, page, a little lower). On paper narrower than the sheets' layout each header is
+// reduced with its sheet (SheetJob).
 #pragma once
 
 #include "document/Settings.h"

@@ -6,6 +6,7 @@
 #include "power/PowerTable.h"
 #include "printing/PrintFit.h"
 #include "printing/PrintText.h"
+#include "printing/SheetJob.h"
 
 #include <algorithm>
 #include <vector>
@@ -127,8 +128,9 @@ void PrintPowerLine(PrintJob& job, const QString& label, const QString& value, d
         job.text(label.isEmpty() ? PlaceOf(line).valueX : ValueX(line, label), y, value);
 }
 
-void PrintPowerEstimates(PrintJob& job, std::span<const PowerRow> rows, std::int16_t percent,
+void PrintPowerEstimates(PrintJob& paper, std::span<const PowerRow> rows, std::int16_t percent,
                          const std::function<void()>& pageEnds) {
+    SheetJob job(paper);
     PowerWalk walk(job.pageArea());
     const PowerLine title{QStringLiteral("Power estimates based on increasing feedrate by ") +
                               PlainNumberText(percent).trimmed() + QStringLiteral(" percent"),
@@ -179,7 +181,8 @@ void PrintPowerEstimates(PrintJob& job, std::span<const PowerRow> rows, std::int
     job.setFontBold(false);
 }
 
-void PrintPowerHeader(PrintJob& job, const QString& title, const QDate& today) {
+void PrintPowerHeader(PrintJob& paper, const QString& title, const QDate& today) {
+    SheetJob job(paper);
     job.setFontName(kPrintFontName);
     job.setFontSize(kTitlePoints);
     // A title too long for its line is shortened in the middle.

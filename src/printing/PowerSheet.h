@@ -28,8 +28,9 @@ void PrintPowerLine(PrintJob& job, const QString& label, const QString& value, d
 // and the lines after it move down in both columns, so that each line stays in line with its
 // partner in the other column. A line that reaches the foot of the page goes on, with its
 // partner, at the top of a new page; `pageEnds`, when given, runs on each page before the next
-// is started (the caller prints the header there, and on the last page itself). The job is
-// left at 12 pt, not bold.
+// is started (the caller prints the header there, and on the last page itself). On paper
+// narrower than the sheet's layout the whole sheet is reduced to its width (SheetJob), header
+// included. The job is left at 12 pt, not bold.
 void PrintPowerEstimates(PrintJob& job, std::span<const PowerRow> rows, std::int16_t percent,
                          const std::function<void()>& pageEnds = {});
 

@@ -6,6 +6,7 @@
 #include "features/SawValueList.h"
 #include "printing/PrintFit.h"
 #include "printing/PrintText.h"
+#include "printing/SheetJob.h"
 
 #include <algorithm>
 #include <cmath>
@@ -207,7 +208,7 @@ std::vector<SheetValue> BoreDataLines(const BoreData& b) {
 }
 
 int WalkSawSheet(const SawData& s, SheetSink& sink, const PageArea& area) {
-    Walk w(sink, area);
+    Walk w(sink, SheetArea(area));
     const std::vector<ValueBlock> blocks = SawValueList(s);
     // The blocks of one section that the paper prints, in their order.
     const auto each = [&blocks](ValueSection section, const auto& print) {
@@ -265,8 +266,9 @@ std::vector<SheetLine> SawSheetLines(const SawData& saw, const PageArea& area) {
 void PrintSawData(const SawData& saw, PrintJob& job, std::int16_t& page,
                   const std::function<void(int)>& pageEnds) {
     page = 1;
-    job.setFontName(kPrintFontName);
-    PrinterSink sink(job, pageEnds);
+    SheetJob sheet(job);
+    sheet.setFontName(kPrintFontName);
+    PrinterSink sink(sheet, pageEnds);
     page = static_cast<std::int16_t>(std::min(WalkSawSheet(saw, sink, job.pageArea()), 32767));
 }
 

@@ -63,7 +63,8 @@ public:
 };
 
 // Walks the sheet of `saw` with the current settings (PrintPowerReq, DisplayPlaces) on pages
-// of `area` and returns the number of pages it takes. Set counts are held to the sets the
+// of `area` (as the sheet sees paper narrower than its layout: SheetArea) and returns the
+// number of pages it takes. Set counts are held to the sets the
 // outlines draw (four pinhole, four slot and two keyway sets). A section with no line to print
 // prints no header. A value too long for its column goes on in the column on as many further
 // lines as it needs (a description line the same from the label's place); each of them takes
@@ -85,7 +86,8 @@ struct SheetLine {
 std::vector<SheetLine> SawSheetLines(const SawData& saw, const PageArea& area);
 
 // Prints the sheet on the job's pages from the top of its current page: headers 12 pt bold,
-// other lines 12 pt regular (bold is off again afterwards). `page` is set to 1 and raised at
+// other lines 12 pt regular (bold is off again afterwards); on paper narrower than the sheet's
+// layout, the whole sheet reduced to its width (SheetJob). `page` is set to 1 and raised at
 // each page the sheet starts; it prints no page headers itself: `pageEnds`, when given, runs
 // on each page the sheet leaves for the next, with that page's number.
 void PrintSawData(const SawData& saw, PrintJob& job, std::int16_t& page,

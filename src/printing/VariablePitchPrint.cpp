@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vantrel {
 
@@ -26,6 +27,8 @@ namespace {
 constexpr int kMostPages = 64;
 // The least room between a join's number and its arrowhead, in twips.
 constexpr double kNumberGap = 20;
+// How far down the join marks reach, in their inches.
+constexpr double kMarksDepth = 7.85;
 
 bool Printed(const DrawEntity& e) {
     const EntityKind k = KindOf(e);
@@ -83,6 +86,55 @@ bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box) {
     return t0 <= t1;
 }
 
+// The highest and lowest y, in drawing inches, of the lines and arcs handed on to it.
+class HeightOf final : public EntityPainter {
+public:
+    double top = -std::numeric_limits<double>::infinity();
+    double bottom = std::numeric_limits<double>::infinity();
+
+    void line(double, double y1, double, double y2) override {
+        take(y1);
+        take(y2);
+    }
+    void arc(double, double cy, double r, double startAngle, double endAngle) override {
+        DrawEntity e;
+        e.StartAngle = startAngle;
+        e.EndAngle = endAngle;
+        double start = 0, sweep = 0;
+        ArcSpan(e, start, sweep);
+        take(cy + r * std::sin(start * kPi / 180));
+        take(cy + r * std::sin((start + sweep) * kPi / 180));
+        for (const double a : {90.0, 270.0})
+            if (std::fmod(a - start + 360, 360) <= sweep)
+                take(cy + r * std::sin(a * kPi / 180));
+    }
+    void circle(double, double cy, double r) override {
+        take(cy + r);
+        take(cy - r);
+    }
+
+private:
+    void take(double y) {
+        if (std::isfinite(y)) {
+            top = std::max(top, y);
+            bottom = std::min(bottom, y);
+        }
+    }
+};
+
+// Where the top of a drawing `height` twips high goes on pages of the layout: centred in the
+// marks' band when it fits there, else as high as it must to stay on the paper, else at the
+// paper's top edge.
+double TopOf(double height, const SectionLayout& l) {
+    const double band = 7.5 * l.markUnit;
+    const double top = 0.25 * l.markUnit;
+    if (height <= band)
+        return top + (band - height) / 2;
+    if (height <= l.height)
+        return std::min(top, l.height - height);
+    return 0;
+}
+
 // The lines and arcs of the list, and whether there are any.
 EntityList PrintedOnly(const EntityList& list) {
     EntityList out = NewEntityList();
@@ -121,18 +173,10 @@ SectionLayout LayOutSection(const EntityList& list, double printScale, const Pag
     l.originX = l.right - e.MaxX * s;
     // The marks reach 7.75 of their inches down; on a page too low for that at the print
     // scale they close up so that they stay on the paper.
-    l.markUnit = std::min(s, area.height / 7.85);
-    const double band = 7.5 * l.markUnit;
-    double top = 0.25 * l.markUnit;
-    if (height <= band)
-        top += (band - height) / 2;
-    else if (height <= area.height)
-        top = std::min(top, area.height - height);
-    else {
-        top = 0;
-        l.taller = true;
-    }
-    l.originY = top + e.MaxY * s;
+    l.markUnit = std::min(s, area.height / kMarksDepth);
+    l.height = area.height;
+    l.taller = height > area.height;
+    l.originY = TopOf(height, l) + e.MaxY * s;
     return l;
 }
 
@@ -152,7 +196,26 @@ std::vector<SectionPage> SectionPages(const EntityList& list, const SectionLayou
                 }
             }
         }
-        pages.push_back({first, last, origin});
+        double originY = layout.originY;
+        if (layout.taller) {
+            // The piece between the joins, whatever of it the page draws.
+            HeightOf piece;
+            ClippedPainter between(piece, origin, 0, layout.scale,
+                                   {layout.left, -std::numeric_limits<double>::max() / 4, layout.right,
+                                    std::numeric_limits<double>::max() / 4});
+            for (int i = first; i <= last; ++i) {
+                const DrawEntity& e = list[static_cast<std::size_t>(i)];
+                if (!Printed(e) || !Finite(e))
+                    continue;
+                if (KindOf(e) == EntityKind::Line)
+                    between.line(e.X1, e.Y1, e.X4, e.Y4);
+                else
+                    between.arc(e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle);
+            }
+            if (piece.top >= piece.bottom)
+                originY = TopOf((piece.top - piece.bottom) * layout.scale, layout) + piece.top * layout.scale;
+        }
+        pages.push_back({first, last, origin, originY});
         first = std::min(last, count - 1);
         first = std::max(first, 0);
         origin += layout.piece;
@@ -209,8 +272,10 @@ QImage MatchPicture() {
 
 void PrintMatchPicture(PrintJob& job, double x) {
     static const QImage picture = MatchPicture();
-    constexpr double w = 885, h = 11805;
-    job.image(picture, x - 100 - w, 3000, w / 2, h / 2);
+    constexpr double w = 885, h = 11805, top = 3000;
+    // On a page too low for it the note is reduced to end at the page's foot.
+    const double r = std::clamp(job.pageArea().height / (top + h / 2), 0.0, 1.0);
+    job.image(picture, x - (100 + w) * r, top * r, w / 2 * r, h / 2 * r);
 }
 
 SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
@@ -262,7 +327,6 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
                           : join - reach - kNumberGap - marks.right();
         job.text(x, 7.5 * m, number);
     };
-    PrintOriginY = layout.originY;
     for (std::size_t k = 0; k < pages.size(); ++k) {
         const SectionPage& page = pages[k];
         const QString number = QStringLiteral(" ") + QString::number(k);
@@ -273,6 +337,7 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
             arrow(layout.right, -1);
         }
         PrintOriginX = page.originX;
+        PrintOriginY = page.originY;
         PrintEntityPainter painter(job, PrintOriginX, PrintOriginY, layout.scale);
         ClippedPainter drawing(painter, {0, 0, layout.clip, foot});
         for (int i = page.first; i <= page.last; ++i) {

@@ -24,9 +24,10 @@ struct SectionLayout {
     double right = 0;    // the right join (the piece's right end)
     double clip = 0;     // an inch short of the printable width: nothing is drawn right of it
     double originX = 0;  // where the drawing's x = 0 lands on page 1
-    double originY = 0;  // where the drawing's y = 0 lands on every page
+    double originY = 0;  // where the drawing's y = 0 lands on every page of a section the paper holds
     double markUnit = 0; // the inch of the join marks: the print scale's, less where the page is too low
-    bool taller = false; // the section is taller than the printable height: its foot is cut off
+    double height = 0;   // the printable height
+    bool taller = false; // the section is taller than the printable height: each page places its piece
 };
 
 // The layout of the list's lines and arcs on pages of `area`: the section's length at the
@@ -35,7 +36,8 @@ struct SectionLayout {
 // the paper. The section's right end lies on the right join of page 1; its height is centred
 // in a band 7.5 mark inches high, a quarter inch below the top. A section taller than that
 // band is moved up as far as it must to stay whole on the paper; one taller than the paper
-// starts at its top edge and is `taller`.
+// (the rim falls away towards the ends of a long section) is `taller`, and each of its pages
+// places its own piece so (SectionPages).
 SectionLayout LayOutSection(const EntityList& list, double printScale, const PageArea& area);
 
 // The entities a page draws, first to last (indices into the list), and its origin.
@@ -43,13 +45,17 @@ struct SectionPage {
     int first = 0;
     int last = -1;
     double originX = 0;
+    double originY = 0;
     friend bool operator==(const SectionPage&, const SectionPage&) = default;
 };
 
 // The pages of a laid-out list whose arcs carry their end points (SetArcEndPoints). The list
 // runs from the section's right end to its left; a page draws from where the previous page
 // ended and ends at the first line or arc that reaches past its left join, which the next page
-// draws again at its right. The last page draws to the end of the list.
+// draws again at its right. The last page draws to the end of the list. Every page has the
+// layout's originY, but for a section taller than the paper: there each page places what it
+// draws between its joins as the layout places a section (centred in the band, or moved up
+// to stay on the paper, or from the paper's top edge), so that every page holds its piece.
 std::vector<SectionPage> SectionPages(const EntityList& list, const SectionLayout& layout);
 
 // Writes every arc's start and end points (rounded to the decimal places) into X1, Y1 and X4,
@@ -60,7 +66,8 @@ void SetArcEndPoints(EntityList& list);
 // twips, drawn at four times 96 dots an inch.
 QImage MatchPicture();
 // Paints the note at half its size, its right edge 100 twips plus half its width left of x,
-// its top 3000 twips down.
+// its top 3000 twips down; on a page too low for that, all of it reduced to end at the page's
+// foot.
 void PrintMatchPicture(PrintJob& job, double x);
 
 enum class SectionPrint {

@@ -70,17 +70,19 @@ public:
     ~QtPrintJob() override { abort(); }
 
     PageArea pageArea() const override {
+        // In points, the unit the page is laid out in: inches come rounded to hundredths, a
+        // printable area up to half a point larger than the page has.
         const QRectF paper =
-            printer_ ? printer_->paperRect(QPrinter::Inch) : pdf_->pageLayout().fullRect(QPageLayout::Inch);
+            printer_ ? printer_->paperRect(QPrinter::Point) : pdf_->pageLayout().fullRect(QPageLayout::Point);
         const QRectF page =
-            printer_ ? printer_->pageRect(QPrinter::Inch) : pdf_->pageLayout().paintRect(QPageLayout::Inch);
+            printer_ ? printer_->pageRect(QPrinter::Point) : pdf_->pageLayout().paintRect(QPageLayout::Point);
         PageArea a;
-        a.paperWidth = paper.width() * kTwipsPerInch;
-        a.paperHeight = paper.height() * kTwipsPerInch;
-        a.left = page.left() * kTwipsPerInch;
-        a.top = page.top() * kTwipsPerInch;
-        a.width = page.width() * kTwipsPerInch;
-        a.height = page.height() * kTwipsPerInch;
+        a.paperWidth = paper.width() * kTwipsPerPoint;
+        a.paperHeight = paper.height() * kTwipsPerPoint;
+        a.left = page.left() * kTwipsPerPoint;
+        a.top = page.top() * kTwipsPerPoint;
+        a.width = page.width() * kTwipsPerPoint;
+        a.height = page.height() * kTwipsPerPoint;
         return a;
     }
 

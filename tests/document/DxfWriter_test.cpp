@@ -4,6 +4,7 @@
 #include "document/DxfWriter.h"
 
 #include "DxfTestSupport.h"
+#include "platform/FileWrite.h"
 #include "support/ChildProcess.h"
 #include "support/Fakes.h"
 
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -249,6 +251,20 @@ TEST(DxfWriter, FailuresKeepTheEarlierFile) {
     // A successful write replaces the earlier file whole.
     ASSERT_TRUE(WriteDxfFile(LinesAndCircles(1, 0), path, 128000));
     EXPECT_TRUE(ReadAll(path).startsWith(" 0 \r\nSECTION\r\n"));
+}
+
+// The number the message gives for each way a write fails: a full disk (the tests reach it only
+// through a file size limit) among them.
+TEST(DxfWriter, ErrorNumbersOfFailedWrites) {
+    const struct {
+        int code;
+        int shown;
+    } cases[] = {
+        {ENOSPC, 61}, {EDQUOT, 61},  {EFBIG, 61},  {EACCES, 70}, {EPERM, 70}, {EROFS, 70},
+        {ENOENT, 76}, {ENOTDIR, 76}, {EISDIR, 75}, {EEXIST, 75}, {EIO, 57},   {ENAMETOOLONG, 57},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DxfErrorNumber(c.code), c.shown) << SystemErrorText(c.code).toStdString();
 }
 
 // An export that runs out of room (a file size limit here, as on a full disk) says so, naming the

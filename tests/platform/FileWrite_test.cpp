@@ -9,8 +9,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -18,8 +21,61 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <mutex>
+#include <string>
+#include <vector>
+
 using namespace vantrel;
+using vantrel::testing::RunUnprivileged;
 using vantrel::testing::RunWithFileSizeLimit;
+using vantrel::testing::TestUser;
+using vantrel::testing::UnprivilegedUser;
+
+namespace {
+
+// The calls by which a write reaches the disk, in their order, while `gRecording` is set:
+// "fsync file", "fsync folder" and "rename".
+std::atomic<bool> gRecording{false};
+std::mutex gCallsLock;
+std::vector<std::string> gCalls;
+
+void Record(const char* call) {
+    const std::lock_guard<std::mutex> hold(gCallsLock);
+    gCalls.emplace_back(call);
+}
+
+// The calls `run` makes.
+std::vector<std::string> Recorded(const std::function<void()>& run) {
+    gCalls.clear();
+    gRecording = true;
+    run();
+    gRecording = false;
+    const std::lock_guard<std::mutex> hold(gCallsLock);
+    return gCalls;
+}
+
+template <typename Function> Function Next(const char* name) {
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+// These take the place of the C library's own in this program and hand on to them, so that a
+// test sees in which order a write makes them.
+extern "C" int fsync(int fd) {
+    static const auto next = Next<int (*)(int)>("fsync");
+    struct stat s;
+    if (gRecording && ::fstat(fd, &s) == 0)
+        Record(S_ISDIR(s.st_mode) ? "fsync folder" : "fsync file");
+    return next(fd);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    static const auto next = Next<int (*)(const char*, const char*)>("rename");
+    if (gRecording)
+        Record("rename");
+    return next(from, to);
+}
 
 namespace {
 
@@ -108,21 +164,49 @@ TEST_P(FileWriteTest, FailuresKeepTheEarlierFileAndSayWhy) {
     EXPECT_TRUE(files().isEmpty());
 }
 
-TEST_P(FileWriteTest, ReadOnlyFilesAndFoldersAreRefused) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser may write anything";
+// The bytes are on the disk before the file takes its name, and the name is on the disk after
+// it: the file is flushed before the rename, and its folder after it.
+TEST_P(FileWriteTest, TheFileIsFlushedBeforeItTakesItsNameAndTheFolderAfter) {
     write(path(), "earlier");
-    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0444), 0);
-    FileWriteFailure failure;
-    EXPECT_FALSE(WriteFileWhole(path(), "new", &failure));
-    EXPECT_EQ(failure.reason, QStringLiteral("Permission denied"));
-    EXPECT_EQ(read(path()), "earlier");
+    const std::vector<std::string> calls = Recorded([&] { EXPECT_TRUE(WriteFileWhole(path(), "later")); });
+    EXPECT_EQ(calls, (std::vector<std::string>{"fsync file", "rename", "fsync folder"}));
+    EXPECT_EQ(read(path()), "later");
+}
 
+// A file or a folder its user may not write is refused, and so for the superuser's tests too:
+// the writes run as a user without its rights, in a folder that user may write.
+TEST_P(FileWriteTest, ReadOnlyFilesAndFoldersAreRefused) {
+    const TestUser user = UnprivilegedUser();
+    const QString locked = dir.filePath(QStringLiteral("locked"));
+    write(path(), "earlier");
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("locked"))).constData(), 0555), 0);
-    EXPECT_FALSE(WriteFileWhole(dir.filePath(QStringLiteral("locked/new.dxf")), "new", &failure));
-    EXPECT_EQ(failure.reason, QStringLiteral("Permission denied"));
-    ::chmod(QFile::encodeName(dir.filePath(QStringLiteral("locked"))).constData(), 0755);
+    for (const QString& folder : {dir.path(), locked})
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), user.uid, user.gid), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0444), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0555), 0);
+    const struct {
+        QString path;
+        std::string outcome;
+    } cases[] = {
+        {path(QStringLiteral("fresh.dxf")), "written"},
+        {path(), "Permission denied"},
+        {locked + QStringLiteral("/new.dxf"), "Permission denied"},
+    };
+    const std::optional<QByteArray> outcomes = RunUnprivileged([&] {
+        QByteArray out;
+        for (const auto& c : cases) {
+            FileWriteFailure failure;
+            out += WriteFileWhole(c.path, "new", &failure) ? QByteArray("written") : failure.reason.toUtf8();
+            out += '\n';
+        }
+        return out;
+    });
+    ::chmod(QFile::encodeName(locked).constData(), 0755);
+    ASSERT_TRUE(outcomes.has_value());
+    const QList<QByteArray> got = outcomes->split('\n');
+    for (const auto& c : cases)
+        EXPECT_EQ(got.value(&c - cases).toStdString(), c.outcome) << c.path.toStdString();
+    EXPECT_EQ(read(path()).toStdString(), "earlier");
 }
 
 // A write that runs out of room (a file size limit here, a full disk alike) fails whether the

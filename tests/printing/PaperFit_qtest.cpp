@@ -1,12 +1,13 @@
 // Every printed sheet fits the paper it is printed on: each sheet of a saw whose every text is
-// at its full length, printed to PDF on Letter and on A4 and read back, keeps every word and
-// every mark on the printable area, and no word over another; long values go on on the next
-// line, long titles are shortened in the middle.
+// at its full length, printed to PDF on Letter, A4, Legal, A5 and Tabloid and read back, keeps
+// every word and every mark on the printable area, and no word over another; long values go on
+// on the next line, long titles are shortened in the middle; paper narrower than a sheet's
+// layout takes the whole layout reduced, drawings at their scale.
+#include "PdfQueues.h"
 #include "PdfReadback.h"
 #include "PrintSaws.h"
 #include "document/Settings.h"
 #include "geometry/Extents.h"
-#include "qtplatform/QtPrinter.h"
 #include "power/PowerTable.h"
 #include "printing/EditorPrints.h"
 #include "printing/PowerSheet.h"
@@ -14,7 +15,9 @@
 #include "printing/PrintFit.h"
 #include "printing/SawPrintout.h"
 #include "printing/SawSheet.h"
+#include "printing/SheetJob.h"
 #include "printing/VariablePitchPrint.h"
+#include "qtplatform/QtPrinter.h"
 #include "support/Fakes.h"
 #include "support/QtTestMain.h"
 
@@ -27,6 +30,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <map>
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -106,20 +110,64 @@ SawData LongTextSaw(std::uint8_t boreStyle) {
 
 struct Paper {
     const char* name;
-    QLocale locale; // the PDF job takes the locale's usual paper
+    QLocale locale;    // a PDF file takes the locale's usual paper
+    const char* queue; // or, when given, a print queue's
 };
 
 const Paper kPapers[] = {
-    {"Letter", QLocale(QLocale::English, QLocale::UnitedStates)},
-    {"A4", QLocale(QLocale::English, QLocale::UnitedKingdom)},
+    {"Letter", QLocale(QLocale::English, QLocale::UnitedStates), nullptr},
+    {"A4", QLocale(QLocale::English, QLocale::UnitedKingdom), nullptr},
+    {"Legal", QLocale(QLocale::English, QLocale::UnitedStates), "Legal Queue"},
+    {"A5", QLocale(QLocale::English, QLocale::UnitedKingdom), "A5 Queue"},
+    {"Tabloid", QLocale(QLocale::English, QLocale::UnitedStates), "Tabloid Queue"},
 };
+
+// The words of the printed lines of a page, each line's words left to right.
+QList<QStringList> PrintedLines(const PdfText& pdf, int page) {
+    QList<PdfWord> on;
+    for (const PdfWord& w : pdf.words)
+        if (w.page == page)
+            on.append(w);
+    std::sort(on.begin(), on.end(), [](const PdfWord& a, const PdfWord& b) {
+        return a.yMin < b.yMin - 1 || (std::abs(a.yMin - b.yMin) <= 1 && a.xMin < b.xMin);
+    });
+    QList<QStringList> lines;
+    double y = -1000;
+    for (const PdfWord& w : on) {
+        if (std::abs(w.yMin - y) > 1)
+            lines.append(QStringList());
+        y = w.yMin;
+        lines.back() << Words(w.text);
+    }
+    return lines;
+}
+
+// Whether `words` stand one after the other in one of the lines.
+bool OnOneLine(const QList<QStringList>& lines, const QStringList& words) {
+    for (const QStringList& line : lines)
+        for (qsizetype i = 0; i + words.size() <= line.size(); ++i)
+            if (line.mid(i, words.size()) == words)
+                return true;
+    return false;
+}
+
+// A printed file read back: its words, and its pages at a pixel to the point.
+struct Printed {
+    QString file;
+    PdfText pdf;
+    QList<QImage> pages;
+};
+
+Printed ReadBack(const QString& file) {
+    return {file, ReadPdf(file), RenderPages(file, 72)};
+}
 
 // What keeps a printed file from fitting its paper: a word outside the printable area or over
 // another word, a mark outside the printable area. Empty when it fits.
-QStringList PaperFaults(const QString& file, const PageArea& area) {
+QStringList PaperFaults(const Printed& printed, const PageArea& area) {
     QStringList faults;
-    const PdfText pdf = ReadPdf(file);
-    if (pdf.pages.isEmpty())
+    const PdfText& pdf = printed.pdf;
+    if (pdf.pages.isEmpty() || printed.pages.size() != pdf.pages.size())
         return {QStringLiteral("no pages")};
     // In points from the sheet's corner; a twentieth of a point for rounding.
     const double left = area.left / 20, top = area.top / 20;
@@ -144,10 +192,9 @@ QStringList PaperFaults(const QString& file, const PageArea& area) {
                 std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin) > 0.5)
                 faults << QStringLiteral("page %1: \"%2\" over \"%3\"").arg(a.page).arg(a.text, b.text);
         }
-    constexpr int dpi = 72;
     for (int page = 1; page <= pdf.pages.size(); ++page) {
-        const QRect marks = DarkBox(RenderPage(file, page, dpi), 200);
-        const QRectF printable(left, top, right - left, bottom - top); // 72 dpi: points
+        const QRect marks = DarkBox(printed.pages[page - 1], 200);
+        const QRectF printable(left, top, right - left, bottom - top); // a pixel to the point
         if (marks.isValid() && !printable.adjusted(-1.5, -1.5, 1.5, 1.5).contains(QRectF(marks)))
             faults << QStringLiteral("page %1: marks from %2,%3 to %4,%5 off the printable area")
                           .arg(page)
@@ -159,69 +206,110 @@ QStringList PaperFaults(const QString& file, const PageArea& area) {
     return faults;
 }
 
-// Print queues that print to PDF files, each holding its own paper, with quarter-inch margins.
-// The printer made from a queue starts on the other paper, as a printer made from a real
-// queue starts on a paper of its own whatever the queue holds.
-class PdfQueues final : public PrintQueues {
-public:
-    explicit PdfQueues(QString folder) : folder_(std::move(folder)) {}
-    QStringList names() const override {
-        return {QStringLiteral("Letter Queue"), QStringLiteral("A4 Queue")};
-    }
-    QString defaultName() const override { return names().front(); }
-    std::unique_ptr<QPrinter> open(const QString& name) const override {
-        if (!name.isEmpty() && !names().contains(name))
-            return nullptr;
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(file(name));
-        printer->setPageSize(QPageSize(letter(name) ? QPageSize::A4 : QPageSize::Letter));
-        printer->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
-        return printer;
-    }
-    QPageSize paper(const QString& name) const override {
-        return QPageSize(letter(name) ? QPageSize::Letter : QPageSize::A4);
-    }
-    QString file(const QString& name) const {
-        return folder_ + QLatin1Char('/') + (name.isEmpty() ? defaultName() : name) + QStringLiteral(".pdf");
-    }
-
-private:
-    static bool letter(const QString& name) { return !name.startsWith(QLatin1String("A4")); }
-    QString folder_;
-};
-
 } // namespace
 
 class PaperFitTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
     QtPrinterService service_;
+    PdfQueues queues_{dir_.path()};
+    QtPrinterService queueService_{&queues_};
 
-    // A PDF job on the paper of the locale in force, its printable area, drawn by `draw`.
-    QString print(const QString& name, PageOrientation orientation, PageArea& area,
+    // A job on the paper, drawn by `draw`, written to the PDF file `name`; its printable area.
+    QString print(const Paper& paper, const QString& name, PageOrientation orientation, PageArea& area,
                   const std::function<void(PrintJob&)>& draw) {
+        QLocale::setDefault(paper.locale);
         PrintJobSetup setup;
-        setup.pdfFile = dir_.filePath(name);
+        const QString file = dir_.filePath(name);
+        if (paper.queue != nullptr)
+            setup.printerName = QString::fromLatin1(paper.queue);
+        else
+            setup.pdfFile = file;
         setup.orientation = orientation;
-        auto job = service_.beginJob(setup);
+        auto job = (paper.queue != nullptr ? queueService_ : service_).beginJob(setup);
         if (!job)
             return QString();
         area = job->pageArea();
         draw(*job);
         job->end();
+        job.reset();
+        if (paper.queue != nullptr) {
+            QFile::remove(file);
+            QFile::rename(queues_.file(setup.printerName), file);
+        }
         const QString dump = qEnvironmentVariable("VANTREL_PRINT_DUMP");
         if (!dump.isEmpty()) {
             QFile::remove(dump + QLatin1Char('/') + name);
-            QFile::copy(setup.pdfFile, dump + QLatin1Char('/') + name);
+            QFile::copy(file, dump + QLatin1Char('/') + name);
         }
-        return setup.pdfFile;
+        return file;
     }
 
-    void verifyFits(const QString& file, const PageArea& area) {
-        QVERIFY(!file.isEmpty());
-        const QStringList faults = PaperFaults(file, area);
-        QVERIFY2(faults.isEmpty(), qPrintable(file + QStringLiteral(":\n") + faults.join(QLatin1Char('\n'))));
+    void verifyFits(const Printed& printed, const PageArea& area) {
+        QVERIFY(!printed.file.isEmpty());
+        const QStringList faults = PaperFaults(printed, area);
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(printed.file + QStringLiteral(":\n") + faults.join(QLatin1Char('\n'))));
+    }
+    void verifyFits(const QString& file, const PageArea& area) { verifyFits(ReadBack(file), area); }
+
+    // Every line a sheet lays out stands on the printed page whole, its value beside its label.
+    void verifyLinesPrinted(const Printed& printed, const std::vector<std::pair<int, QStringList>>& lines) {
+        QStringList missing;
+        std::map<int, QList<QStringList>> pages;
+        for (const auto& [page, words] : lines) {
+            if (!pages.contains(page))
+                pages[page] = PrintedLines(printed.pdf, page);
+            if (!OnOneLine(pages[page], words))
+                missing << QStringLiteral("page %1: %2").arg(page).arg(words.join(QLatin1Char(' ')));
+        }
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(printed.file + QStringLiteral(":\n") + missing.join(QLatin1Char('\n'))));
+    }
+
+    // The variable-pitch pages: each holds drawing between its joins, and the pieces together
+    // are as long as the section at the print scale.
+    void verifySectionPages(const Printed& printed, const PageArea& area, const SawData& saw, double scale) {
+        const QString& file = printed.file;
+        SawData copy = saw;
+        EntityList list = NewEntityList();
+        GenerateToothWindow(copy, list);
+        ViewExtents e;
+        GetEntityExtents(list, e);
+        const SectionLayout l = LayOutSection(list, scale, area);
+        QCOMPARE(int(printed.pages.size()), l.pages);
+        for (int page = 1; page <= l.pages; ++page) {
+            const QImage& image = printed.pages[page - 1];
+            const QRect window(
+                QPoint(int((area.left + l.left) / 20) + 3, int(area.top / 20)),
+                QPoint(int((area.left + l.right) / 20) - 3, int((area.top + 7.4 * l.markUnit) / 20)));
+            QVERIFY2(DarkBox(image.copy(window), 200).isValid(),
+                     qPrintable(QStringLiteral("%1: page %2 holds no drawing").arg(file).arg(page)));
+            if (page == 1 || page == l.pages)
+                continue;
+            // The dotted join lines: columns dark over a quarter of the page's height or more,
+            // from its top tenth to its foot's.
+            QList<int> joins;
+            const int tenth = image.height() / 10;
+            for (int x = 0; x < image.width(); ++x) {
+                int dark = 0, top = 0, foot = 0;
+                for (int y = 0; y < image.height(); ++y) {
+                    const bool d = qGray(image.pixel(x, y)) < 200;
+                    dark += d;
+                    top += d && y < tenth;
+                    foot += d && y >= image.height() - tenth;
+                }
+                if (dark > image.height() / 4 && top > 0 && foot > 0 &&
+                    (joins.isEmpty() || x > joins.back() + 2))
+                    joins << x;
+            }
+            QCOMPARE(joins.size(), 2);
+            const double pieces = (joins[1] - joins[0]) * 20.0 * l.pages;
+            const double section = (e.MaxX - e.MinX) * scale * 1440;
+            QVERIFY2(std::abs(pieces - section) < 0.01 * section,
+                     qPrintable(
+                         QStringLiteral("%1: pieces %2, the section %3").arg(file).arg(pieces).arg(section)));
+        }
     }
 
 private slots:
@@ -234,71 +322,102 @@ private slots:
 
     void everySheetStaysOnItsPaper_data() {
         QTest::addColumn<int>("paper");
-        QTest::newRow("Letter") << 0;
-        QTest::newRow("A4") << 1;
+        for (const Paper& p : kPapers)
+            QTest::newRow(p.name) << int(&p - kPapers);
     }
     // The main window's pages, the bore sheet, the power sheet, the tooth-shape picture and
-    // the variable-pitch section, at the print scales a shop uses.
+    // the variable-pitch section, at the print scales a shop uses: on the paper, every line of
+    // a sheet printed whole with its value beside its label, the power sheet on one page, and
+    // the variable-pitch section at the print scale with drawing on each of its pages.
     void everySheetStaysOnItsPaper() {
         QFETCH(int, paper);
         const Paper& p = kPapers[paper];
-        QLocale::setDefault(p.locale);
         FakePlatform fakes; // every question answered Yes
         PageArea area;
-        for (const std::uint8_t bore :
-             {std::uint8_t(InvoluteSpline), std::uint8_t(ImportBore), std::uint8_t(OtherBore)}) {
-            for (const double scale : {0.5, 1.0, 1.5}) {
-                Settings().PrintScale = scale;
-                SawData saw = LongTextSaw(bore);
-                const EntityList display = WholeSawList(saw);
-                const QString file = print(
-                    QStringLiteral("%1-both-%2-%3.pdf").arg(p.name).arg(bore).arg(scale),
-                    PageOrientation::Portrait, area, [&](PrintJob& job) {
+        constexpr std::uint8_t kBores[] = {InvoluteSpline, ImportBore, OtherBore};
+        // The main window's pages of each bore at each print scale, one printout after the
+        // other in one file (read back at once), and the sheet lines each lays out.
+        std::vector<std::pair<int, QStringList>> lines;
+        const QString both = print(
+            p, QStringLiteral("%1-both.pdf").arg(p.name), PageOrientation::Portrait, area,
+            [&](PrintJob& job) {
+                int pages = 0;
+                for (const std::uint8_t bore : kBores)
+                    for (const double scale : {0.5, 1.0, 1.5}) {
+                        Settings().PrintScale = scale;
+                        SawData saw = LongTextSaw(bore);
+                        const EntityList display = WholeSawList(saw);
+                        if (pages > 0)
+                            job.newPage();
                         PrintSawPages(job, QStringLiteral("BOTH"), saw, display, kLongTitle, FullCustomer());
-                    });
-                verifyFits(file, area);
-            }
-            // The bore sheet, its pinholes near the hub reaching out.
-            for (const double scale : {1.0, 1.5}) {
-                Settings().PrintScale = scale;
-                SawData saw = LongTextSaw(bore == OtherBore ? std::uint8_t(LobeSpline) : bore);
-                PinholeSet pinholes[5]{};
-                pinholes[0].Sets = 1;
-                pinholes[0].Number = 6;
-                pinholes[0].Diameter = 0.625;
-                pinholes[0].BoltCircle = 4.25;
-                saw.Bore.LobeDiameter = 0.5;
-                saw.Bore.NumLobes = 8;
-                const QString file =
-                    print(QStringLiteral("%1-bore-%2-%3.pdf").arg(p.name).arg(bore).arg(scale),
-                          PageOrientation::Portrait, area, [&](PrintJob& job) {
+                        for (const SheetLine& l : SawSheetLines(saw, job.pageArea()))
+                            lines.push_back({pages + l.page, Words(l.label + QLatin1Char(' ') + l.value)});
+                        pages += CountSawDataPages(saw, job.pageArea()) + 1;
+                    }
+            });
+        const Printed printed = ReadBack(both);
+        verifyFits(printed, area);
+        verifyLinesPrinted(printed, lines);
+        // The bore sheet of each bore, its pinholes near the hub reaching out.
+        verifyFits(
+            print(p, QStringLiteral("%1-bore.pdf").arg(p.name), PageOrientation::Portrait, area,
+                  [&](PrintJob& job) {
+                      bool first = true;
+                      for (const std::uint8_t bore : kBores)
+                          for (const double scale : {1.0, 1.5}) {
+                              Settings().PrintScale = scale;
+                              SawData saw = LongTextSaw(bore == OtherBore ? std::uint8_t(LobeSpline) : bore);
+                              PinholeSet pinholes[5]{};
+                              pinholes[0].Sets = 1;
+                              pinholes[0].Number = 6;
+                              pinholes[0].Diameter = 0.625;
+                              pinholes[0].BoltCircle = 4.25;
+                              saw.Bore.LobeDiameter = 0.5;
+                              saw.Bore.NumLobes = 8;
+                              if (!first)
+                                  job.newPage();
+                              first = false;
                               PrintBoreSheetJob(job, saw.Bore, pinholes, saw.KeywaySet, NewEntityList());
-                          });
-                verifyFits(file, area);
-            }
-        }
+                          }
+                  }),
+            area);
         // The power sheet of the long wood type.
         SawData power = LongTextSaw(RoundBore);
         power.TotalGulletArea = 0.75;
         PowerTable rows;
         QVERIFY(BuildPowerTable(power, rows, 10));
-        verifyFits(print(QStringLiteral("%1-power.pdf").arg(p.name), PageOrientation::Portrait, area,
+        const QString powerFile = print(p, QStringLiteral("%1-power.pdf").arg(p.name),
+                                        PageOrientation::Portrait, area, [&](PrintJob& job) {
+                                            PrintPowerEstimates(job, rows, 10);
+                                            PrintPowerHeader(job, kLongTitle, QDate(2026, 3, 7));
+                                        });
+        const Printed powerSheet = ReadBack(powerFile);
+        verifyFits(powerSheet, area);
+        QCOMPARE(powerSheet.pdf.pages.size(), 1);
+        // Each label with the start of its value (a long value goes on below).
+        std::vector<std::pair<int, QStringList>> powerLines;
+        for (const PowerLine& l : PowerEstimateLines(rows))
+            powerLines.push_back({1, Words(l.label) + Words(l.value).mid(0, 1)});
+        verifyLinesPrinted(powerSheet, powerLines);
+        // The tooth-shape picture at each print scale, and the variable-pitch section.
+        verifyFits(print(p, QStringLiteral("%1-tooth.pdf").arg(p.name), PageOrientation::Portrait, area,
                          [&](PrintJob& job) {
-                             PrintPowerEstimates(job, rows, 10);
-                             PrintPowerHeader(job, kLongTitle, QDate(2026, 3, 7));
+                             for (const double scale : {1.0, 1.5}) {
+                                 Settings().PrintScale = scale;
+                                 if (scale > 1)
+                                     job.newPage();
+                                 PrintToothShapeJob(job, FullShopSaw());
+                             }
                          }),
                    area);
-        // The tooth-shape picture and the variable-pitch section.
         for (const double scale : {1.0, 1.5}) {
             Settings().PrintScale = scale;
-            verifyFits(print(QStringLiteral("%1-tooth-%2.pdf").arg(p.name).arg(scale),
-                             PageOrientation::Portrait, area,
-                             [&](PrintJob& job) { PrintToothShapeJob(job, FullShopSaw()); }),
-                       area);
-            verifyFits(print(QStringLiteral("%1-segment-%2.pdf").arg(p.name).arg(scale),
-                             PageOrientation::Landscape, area,
-                             [&](PrintJob& job) { PrintToothShapeJob(job, CoarseVariableSaw()); }),
-                       area);
+            const QString segment = print(
+                p, QStringLiteral("%1-segment-%2.pdf").arg(p.name).arg(scale), PageOrientation::Landscape,
+                area, [&](PrintJob& job) { PrintToothShapeJob(job, CoarseVariableSaw()); });
+            const Printed pages = ReadBack(segment);
+            verifyFits(pages, area);
+            verifySectionPages(pages, area, CoarseVariableSaw(), scale);
         }
     }
 
@@ -320,7 +439,12 @@ private slots:
         const struct {
             const char* queue;
             PageArea paper;
-        } cases[] = {{"Letter Queue", kLetterPortrait}, {"A4 Queue", kA4Portrait}, {"", kLetterPortrait}};
+        } cases[] = {{"Letter Queue", kLetterPortrait},
+                     {"A4 Queue", kA4Portrait},
+                     {"", kLetterPortrait},
+                     {"Legal Queue", kLegalPortrait},
+                     {"A5 Queue", kA5Portrait},
+                     {"Tabloid Queue", kTabloidPortrait}};
         std::vector<double> foots;
         for (const auto& c : cases) {
             const QString queue = QString::fromLatin1(c.queue);
@@ -343,6 +467,16 @@ private slots:
             QVERIFY(!pdf.pages.isEmpty());
             QVERIFY(std::abs(pdf.pages[0].width() - c.paper.paperWidth / 20) < 0.5);
             QVERIFY(std::abs(pdf.pages[0].height() - c.paper.paperHeight / 20) < 0.5);
+            // The job's printable area is the page printed less the queue's quarter-inch
+            // margins, to a twentieth of a point: a text placed at its foot ends on the paper.
+            QVERIFY2(std::abs(area.left + area.width - (pdf.pages[0].width() * 20 - 360)) < 1 &&
+                         std::abs(area.top + area.height - (pdf.pages[0].height() * 20 - 360)) < 1,
+                     qPrintable(QStringLiteral("%1: %2 x %3 on %4 x %5 points")
+                                    .arg(queue)
+                                    .arg(area.width)
+                                    .arg(area.height)
+                                    .arg(pdf.pages[0].width())
+                                    .arg(pdf.pages[0].height())));
             verifyFits(file, c.paper);
             // The first column ends where the sheet's walk ends it on this paper.
             double foot = 0;
@@ -351,11 +485,13 @@ private slots:
                     foot = std::max(foot, l.line);
             QVERIFY2(foot > 45, qPrintable(QString::number(foot)));
             foots.push_back(foot);
+            // Paper narrower than the sheet's layout takes it reduced.
+            const double f = SheetReduction(c.paper);
             double lowest = 0;
             for (const PdfWord& w : pdf.words)
-                if (w.page == 1 && w.xMin < (c.paper.left + 6200) / 20)
+                if (w.page == 1 && w.xMin < (c.paper.left + 6200 * f) / 20)
                     lowest = std::max(lowest, w.yMin);
-            const double expected = (c.paper.top + SheetLinePlace(foot).y) / 20;
+            const double expected = (c.paper.top + SheetLinePlace(foot).y * f) / 20;
             QVERIFY2(std::abs(lowest - expected) < 2.5,
                      qPrintable(QStringLiteral("%1: %2, expected %3").arg(queue).arg(lowest).arg(expected)));
         }
@@ -366,10 +502,9 @@ private slots:
     // The customer block at the head of the sheet prints every word of the name and address the
     // Options take (an address of 90 characters on two lines, every member at its full length
     // in wide letters, an address of one wide word), row by row in their order, between the
-    // date's line and the sheet, on Letter and on A4.
+    // date's line and the sheet, on every paper.
     void theWholeAddressAtTheHeadOfTheSheet() {
         for (const Paper& p : kPapers) {
-            QLocale::setDefault(p.locale);
             FakePlatform fakes;
             // An address of one word as wide as the Options take: its rows are cut where the
             // paper ends.
@@ -380,7 +515,7 @@ private slots:
                 PageArea area;
                 const SawData saw = ToothOnlySaw();
                 const QString file =
-                    print(QStringLiteral("%1-address-%2.pdf").arg(p.name).arg(&customer - customers),
+                    print(p, QStringLiteral("%1-address-%2.pdf").arg(p.name).arg(&customer - customers),
                           PageOrientation::Portrait, area, [&](PrintJob& job) {
                               PrintSawPages(job, QStringLiteral("SAWINFO"), saw, EntityList(),
                                             QStringLiteral("rip20.saw"), customer);
@@ -389,11 +524,13 @@ private slots:
                 const PdfText pdf = ReadPdf(file);
                 const auto sheet = pdf.find(QStringLiteral("Teeth:"), 1);
                 QVERIFY(sheet);
-                // The block: left of the date and page texts, from the name's line to the sheet.
+                // The block: left of the date and page texts, from the name's line to the sheet
+                // (the layout's places, reduced on paper narrower than it).
+                const double f = SheetReduction(area);
                 QList<PdfWord> block;
                 for (const PdfWord& w : pdf.words)
-                    if (w.page == 1 && w.yMin >= (area.top + 845) / 20 - 1 && w.yMin < sheet->yMin - 1 &&
-                        w.xMin < (area.left + 9500) / 20 - 1)
+                    if (w.page == 1 && w.yMin >= (area.top + 845 * f) / 20 - 1 && w.yMin < sheet->yMin - 1 &&
+                        w.xMin < (area.left + 9500 * f) / 20 - 1)
                         block.append(w);
                 std::sort(block.begin(), block.end(), [](const PdfWord& a, const PdfWord& b) {
                     return a.yMin < b.yMin - 1 || (std::abs(a.yMin - b.yMin) <= 1 && a.xMin < b.xMin);
@@ -505,17 +642,16 @@ private slots:
         QVERIFY(line.endsWith(QChar(0x2026)));
     }
 
-    // What the long texts print: every value whole, on as many lines as it needs in its
-    // column, the lines after it moved down; the title shortened in the middle, its extension
-    // kept.
+    // What the long texts print on Letter and A4: every value whole, on as many lines as it
+    // needs in its column, the lines after it moved down; the title shortened in the middle, its
+    // extension kept.
     void longTextsGoOnOnTheNextLine() {
-        for (const Paper& p : kPapers) {
-            QLocale::setDefault(p.locale);
+        for (const Paper& p : {kPapers[0], kPapers[1]}) {
             FakePlatform fakes;
             PageArea area;
             SawData saw = LongTextSaw(InvoluteSpline);
             const EntityList display = WholeSawList(saw);
-            const PdfText pdf = ReadPdf(print(QStringLiteral("%1-texts.pdf").arg(p.name),
+            const PdfText pdf = ReadPdf(print(p, QStringLiteral("%1-texts.pdf").arg(p.name),
                                               PageOrientation::Portrait, area, [&](PrintJob& job) {
                                                   PrintSawPages(job, QStringLiteral("SAWINFO"), saw, display,
                                                                 kLongTitle, FullCustomer());

@@ -2,6 +2,9 @@
 // (pdftotext -bbox) and the pages as grey images (pdftoppm).
 #pragma once
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QList>
 #include <QProcess>
@@ -9,6 +12,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 
 namespace vantrel::testing {
@@ -93,6 +97,28 @@ inline QImage RenderPage(const QString& pdf, int page, int dpi, const QString& s
                                          QString::number(page), QStringLiteral("-singlefile"), pdf, out});
     p.waitForFinished(60000);
     return QImage(out + QStringLiteral(".pgm"));
+}
+
+// Every page rendered as grey levels at `dpi`, in one run.
+inline QList<QImage> RenderPages(const QString& pdf, int dpi) {
+    const QString stem = pdf + QStringLiteral(".pages");
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi), pdf, stem});
+    p.waitForFinished(60000);
+    // stem-1.pgm, stem-2.pgm, ... with as many digits as the last page's number has.
+    const QFileInfo at(stem);
+    const QString prefix = at.fileName() + QLatin1Char('-');
+    QStringList files = at.dir().entryList({prefix + QStringLiteral("*.pgm")}, QDir::Files);
+    const auto number = [&](const QString& f) { return f.mid(prefix.size()).chopped(4).toInt(); };
+    std::sort(files.begin(), files.end(),
+              [&](const QString& a, const QString& b) { return number(a) < number(b); });
+    QList<QImage> pages;
+    for (const QString& f : files) {
+        pages.append(QImage(at.dir().filePath(f)));
+        QFile::remove(at.dir().filePath(f));
+    }
+    return pages;
 }
 
 // The box of the pixels darker than `level` (an empty box on a blank page).

@@ -13,9 +13,12 @@
 namespace vantrel::testing {
 
 // Printable areas of common paper with quarter-inch margins, in twips: Letter as the fake
-// printer has it, and A4.
+// printer has it, A4, Legal, A5 and Tabloid (metric paper in the whole points of its page).
 inline constexpr PageArea kLetterPortrait{12240, 15840, 360, 360, 11520, 15120};
-inline constexpr PageArea kA4Portrait{11905.5, 16837.8, 360, 360, 11185.5, 16117.8};
+inline constexpr PageArea kA4Portrait{11900, 16840, 360, 360, 11180, 16120};
+inline constexpr PageArea kLegalPortrait{12240, 20160, 360, 360, 11520, 19440};
+inline constexpr PageArea kA5Portrait{8400, 11900, 360, 360, 7680, 11180};
+inline constexpr PageArea kTabloidPortrait{15840, 24480, 360, 360, 15120, 23760};
 
 // Teeth only: the smallest sheet that prints anything.
 inline SawData ToothOnlySaw() {

@@ -1,11 +1,11 @@
 // The main window's printout on paper: real jobs written to PDF and read back, headers and
 // sheet lines where they belong, the drawing page within the sheet, pages numbered as one.
+#include "PdfQueues.h"
 #include "PdfReadback.h"
 #include "PrintSaws.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "geometry/Extents.h"
-#include "qtplatform/QtPrinter.h"
 #include "printing/PageHeaders.h"
 #include "printing/PrintCommand.h"
 #include "printing/PrintFit.h"
@@ -13,6 +13,7 @@
 #include "printing/SawDrawings.h"
 #include "printing/SawPrintout.h"
 #include "printing/SawSheet.h"
+#include "qtplatform/QtPrinter.h"
 #include "support/Fakes.h"
 #include "support/QtTestMain.h"
 
@@ -122,6 +123,8 @@ class SawPrintoutTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
     QtPrinterService service_;
+    PdfQueues queues_{dir_.path()};
+    QtPrinterService queueService_{&queues_};
 
     QString path(const QString& name) const { return dir_.filePath(name); }
 
@@ -265,7 +268,7 @@ private slots:
     }
 
     // The two scale captions under the full saw stay clear of the drawing at every print
-    // scale, on Letter and on A4: nothing of the saw comes within two points of their words.
+    // scale, on every paper: nothing of the saw comes within two points of their words.
     void theScaleCaptionsStayClearOfTheSaw() {
         FakePlatform fakes;
         SawData small = ToothOnlySaw();
@@ -276,67 +279,80 @@ private slots:
             const char* name;
             SawData saw;
         } saws[] = {{"24 in", FullShopSaw()}, {"20 in", ToothOnlySaw()}, {"4 in", small}};
-        for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
-                                      QLocale(QLocale::English, QLocale::UnitedKingdom)}) {
-            QLocale::setDefault(locale);
-            const PageArea area = pageArea();
+        for (const Queue& paper : kQueues) {
+            // The drawing page of each saw at each print scale, one after the other on one job.
+            const QString queue = QString::fromLatin1(paper.name);
+            PrintJobSetup setup;
+            setup.printerName = queue;
+            auto job = queueService_.beginJob(setup);
+            QVERIFY(job);
+            const PageArea area = job->pageArea();
+            std::vector<QString> printed;
             for (const auto& saw : saws)
                 for (const double printScale : {0.5, 1.0, 1.5}) {
                     Settings().PrintScale = printScale;
-                    const QString name = QStringLiteral("captions-%1-%2-%3.pdf")
-                                             .arg(locale.name(), QString::fromLatin1(saw.name))
-                                             .arg(printScale);
-                    const QString file =
-                        printToPdf(name, QStringLiteral("SAWDRAWING"), saw.saw, CustomerInfo{});
-                    const PdfText pdf = ReadPdf(file);
-                    constexpr int dpi = 150;
-                    const QImage page = RenderPage(file, 1, dpi);
-                    QVERIFY(!page.isNull());
-                    const auto px = [](double points) { return int(std::lround(points * dpi / 72)); };
-                    // The captions: the words on the lines of their first words.
-                    QList<QRectF> words;
-                    QList<QRectF> lines;
-                    for (const char* first : {"Tooth", "Full"}) {
-                        const auto start = pdf.find(QString::fromLatin1(first), 1);
-                        QVERIFY2(start, first);
-                        QRectF line;
-                        for (const PdfWord& w : pdf.words)
-                            if (w.page == 1 && std::abs(w.yMin - start->yMin) < 1 &&
-                                w.xMin >= start->xMin - 0.5 && w.xMin < start->xMin + 200) {
-                                words.append(QRectF(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax)));
-                                line |= words.back();
-                            }
-                        lines.append(line);
-                    }
-                    for (const QRectF& line : lines) {
-                        // Dark pixels near the caption but not within the captions' words.
-                        const QRectF near = line.adjusted(-2, -2, 2, 2);
-                        int strays = 0;
-                        for (int y = px(near.top()); y <= px(near.bottom()); ++y)
-                            for (int x = px(near.left()); x <= px(near.right()); ++x) {
-                                const QPointF at((x + 0.5) * 72 / dpi, (y + 0.5) * 72 / dpi);
-                                const bool own =
-                                    std::any_of(words.begin(), words.end(), [&](const QRectF& w) {
-                                        return w.adjusted(-0.5, -0.5, 0.5, 0.5).contains(at);
-                                    });
-                                if (!own && page.rect().contains(x, y) && qGray(page.pixel(x, y)) < 160)
-                                    ++strays;
-                            }
-                        QVERIFY2(strays == 0,
-                                 qPrintable(QStringLiteral("%1 %2 at %3: %4 marks of the drawing by "
-                                                           "the caption at %5,%6")
-                                                .arg(locale.name(), QString::fromLatin1(saw.name))
-                                                .arg(printScale)
-                                                .arg(strays)
-                                                .arg(line.left())
-                                                .arg(line.top())));
-                        // On the printable area, below the saw's top.
-                        QVERIFY(line.bottom() <= (area.top + area.height) / 20 + 0.5);
-                        QVERIFY(line.top() > (area.top + kFullSawTop) / 20);
-                    }
+                    if (!printed.empty())
+                        job->newPage();
+                    SawData copy = saw.saw;
+                    PrintSawPages(*job, QStringLiteral("SAWDRAWING"), copy, WholeSawList(copy),
+                                  QStringLiteral("edger24.saw"), CustomerInfo{});
+                    printed.push_back(QStringLiteral("%1 %2 at %3")
+                                          .arg(queue, QString::fromLatin1(saw.name))
+                                          .arg(printScale));
                 }
+            QVERIFY(job->end());
+            job.reset();
+            const QString file = path(QStringLiteral("captions-%1.pdf").arg(queue));
+            QFile::remove(file);
+            QVERIFY(QFile::rename(queues_.file(queue), file));
+            const PdfText pdf = ReadPdf(file);
+            constexpr int dpi = 150;
+            const QList<QImage> pages = RenderPages(file, dpi);
+            QCOMPARE(std::size_t(pages.size()), printed.size());
+            const auto px = [](double points) { return int(std::lround(points * dpi / 72)); };
+            for (int p = 1; p <= int(printed.size()); ++p) {
+                const QImage& page = pages[p - 1];
+                const QString& name = printed[std::size_t(p - 1)];
+                // The captions: the words on the lines of their first words.
+                QList<QRectF> words;
+                QList<QRectF> lines;
+                for (const char* first : {"Tooth", "Full"}) {
+                    const auto start = pdf.find(QString::fromLatin1(first), p);
+                    QVERIFY2(start, qPrintable(name + QLatin1Char(' ') + QLatin1String(first)));
+                    QRectF line;
+                    for (const PdfWord& w : pdf.words)
+                        if (w.page == p && std::abs(w.yMin - start->yMin) < 1 &&
+                            w.xMin >= start->xMin - 0.5 && w.xMin < start->xMin + 200) {
+                            words.append(QRectF(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax)));
+                            line |= words.back();
+                        }
+                    lines.append(line);
+                }
+                for (const QRectF& line : lines) {
+                    // Dark pixels near the caption but not within the captions' words.
+                    const QRectF near = line.adjusted(-2, -2, 2, 2);
+                    int strays = 0;
+                    for (int y = px(near.top()); y <= px(near.bottom()); ++y)
+                        for (int x = px(near.left()); x <= px(near.right()); ++x) {
+                            const QPointF at((x + 0.5) * 72 / dpi, (y + 0.5) * 72 / dpi);
+                            const bool own = std::any_of(words.begin(), words.end(), [&](const QRectF& w) {
+                                return w.adjusted(-0.5, -0.5, 0.5, 0.5).contains(at);
+                            });
+                            if (!own && page.rect().contains(x, y) && qGray(page.pixel(x, y)) < 160)
+                                ++strays;
+                        }
+                    QVERIFY2(strays == 0, qPrintable(QStringLiteral("%1: %2 marks of the drawing by "
+                                                                    "the caption at %3,%4")
+                                                         .arg(name)
+                                                         .arg(strays)
+                                                         .arg(line.left())
+                                                         .arg(line.top())));
+                    // On the printable area, below the saw's top.
+                    QVERIFY(line.bottom() <= (area.top + area.height) / 20 + 0.5);
+                    QVERIFY(line.top() > (area.top + kFullSawTop) / 20);
+                }
+            }
         }
-        QLocale::setDefault(QLocale::c());
     }
 
     void aSheetOfTwoPagesCarriesTheContinuationHeaderOnItsSecond() {

@@ -5,14 +5,20 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace vantrel::testing {
 
-std::optional<QByteArray> RunWithFileSizeLimit(qint64 limitBytes, const std::function<QByteArray()>& body) {
+namespace {
+
+// Runs `body` in a forked child once `prepare` has set the child up (false: the child gives up).
+std::optional<QByteArray> RunInChild(const std::function<bool()>& prepare,
+                                     const std::function<QByteArray()>& body) {
     int fds[2];
     if (::pipe(fds) != 0)
         return std::nullopt;
@@ -24,9 +30,7 @@ std::optional<QByteArray> RunWithFileSizeLimit(qint64 limitBytes, const std::fun
     }
     if (child == 0) {
         ::close(fds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{static_cast<rlim_t>(limitBytes), static_cast<rlim_t>(limitBytes)};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        if (!prepare())
             ::_exit(2);
         const QByteArray out = body();
         qsizetype at = 0;
@@ -72,6 +76,38 @@ std::optional<QByteArray> RunWithFileSizeLimit(qint64 limitBytes, const std::fun
     if (hung || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return out;
+}
+
+} // namespace
+
+std::optional<QByteArray> RunWithFileSizeLimit(qint64 limitBytes, const std::function<QByteArray()>& body) {
+    return RunInChild(
+        [limitBytes] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{static_cast<rlim_t>(limitBytes), static_cast<rlim_t>(limitBytes)};
+            return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        },
+        body);
+}
+
+TestUser UnprivilegedUser() {
+    if (::geteuid() != 0)
+        return {::geteuid(), ::getegid()};
+    const passwd* nobody = ::getpwnam("nobody");
+    return nobody != nullptr ? TestUser{nobody->pw_uid, nobody->pw_gid} : TestUser{65534, 65534};
+}
+
+std::optional<QByteArray> RunUnprivileged(const std::function<QByteArray()>& body) {
+    const TestUser user = UnprivilegedUser();
+    return RunInChild(
+        [user] {
+            if (::geteuid() != 0)
+                return true;
+            // The groups first: once the user is no longer the superuser it cannot change them.
+            return ::setgroups(0, nullptr) == 0 && ::setgid(user.gid) == 0 && ::setuid(user.uid) == 0 &&
+                   ::geteuid() == user.uid && ::getegid() == user.gid;
+        },
+        body);
 }
 
 pid_t StartChild(const std::function<void()>& body) {

@@ -19,6 +19,20 @@ namespace vantrel::testing {
 // not ended after a minute (it is then killed).
 std::optional<QByteArray> RunWithFileSizeLimit(qint64 limitBytes, const std::function<QByteArray()>& body);
 
+// The user whose rights a test checks where the superuser's would allow anything: "nobody"
+// when the tests run as the superuser, else the user they run as.
+struct TestUser {
+    uid_t uid;
+    gid_t gid;
+};
+TestUser UnprivilegedUser();
+
+// Runs `body` in a child process as UnprivilegedUser(): the superuser gives up its rights
+// there (its groups, its group, its user), so that file permissions hold for the child as for
+// any user. What `body` returns comes back; nothing when the child could not take the user or
+// did not end normally.
+std::optional<QByteArray> RunUnprivileged(const std::function<QByteArray()>& body);
+
 // Starts `body` in a child process that runs until it is killed; the child's process id.
 pid_t StartChild(const std::function<void()>& body);
 
