@@ -1,9 +1,11 @@
 // Which parts make up the drawn saw.
 #include "features/DrawnParts.h"
 
+#include "document/Settings.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/NotDrawn.h"
+#include "features/SlotGeneration.h"
 
 namespace vantrel {
 
@@ -24,8 +26,14 @@ bool BuildDrawnParts(SawData& saw, const std::function<bool(SawPart part)>& buil
     if (BoreNotDrawn(saw).isEmpty())
         if (const std::optional<SawPart> bore = BorePart(saw); bore && !build(*bore))
             return false;
-    if (!isOn(saw.General.VariablePitch) && isOn(saw.HasSlots) && TeethDrawn(saw) && !build(SawPart::Slots))
-        return false;
+    if (!isOn(saw.General.VariablePitch) && isOn(saw.HasSlots)) {
+        if (TeethDrawn(saw)) {
+            if (!build(SawPart::Slots))
+                return false;
+        } else if (AnySlotSetBuilt(saw, SlotSetsBuilt::Inside) && !build(SawPart::InsideSlots)) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -37,6 +45,27 @@ std::vector<SawPart> DrawnParts(const SawData& saw) {
         return true;
     });
     return parts;
+}
+
+TeethAndSlotsSource SourceOfTeethAndSlots(const SawData& saw, std::vector<SawPart> parts) {
+    TeethAndSlotsSource source;
+    source.Saw = saw;
+    SawData& s = source.Saw;
+    s.HasPinholes = s.HasBore = s.HasKeyways = kOff;
+    s.PinholeSet = {};
+    s.KeywaySet = {};
+    s.Bore = {};
+    s.General.OtherBoreText = "";
+    for (int i = 0; i < static_cast<int>(source.SlotSetsBuilt.size()); ++i)
+        source.SlotSetsBuilt[static_cast<std::size_t>(i)] = SlotSetBuilt(saw, i);
+    source.Parts = std::move(parts);
+    const AppSettings& cfg = Settings();
+    source.DecimalPlaces = cfg.DecimalPlaces;
+    source.Loops = cfg.Loops;
+    source.LoopType = cfg.LoopType;
+    source.LoopSize = cfg.LoopSize;
+    source.MemorySize = cfg.MemorySize;
+    return source;
 }
 
 } // namespace vantrel

@@ -58,17 +58,33 @@ QString KeywaysCutIntoEachOther(const SawData& saw) {
     return QString::fromLatin1(kKeywaysDoNotFit) + QStringLiteral(" They are drawn cut into each other.");
 }
 
+namespace {
+
+// The slots hang from teeth that are not drawn (Inside slots excepted).
+bool SlotsWithoutTeeth(const SawData& saw) {
+    return isOn(saw.HasSlots) && !isOn(saw.General.VariablePitch) && !TeethDrawn(saw);
+}
+
+int CountedSlotSets(const SawData& saw) {
+    return std::clamp<int>(saw.SlotSet[0].Sets, 0, kSlotSetCount);
+}
+
+} // namespace
+
 QString SlotsNotDrawn(const SawData& saw) {
-    if (!isOn(saw.HasSlots) || isOn(saw.General.VariablePitch) || TeethDrawn(saw))
+    if (!SlotsWithoutTeeth(saw))
         return {};
-    return QStringLiteral("Saw must have teeth to have slots!");
+    for (int i = 0; i < CountedSlotSets(saw); ++i)
+        if (saw.SlotSet[static_cast<std::size_t>(i)].Style != InsideSlot)
+            return QStringLiteral("Saw must have teeth to have slots!");
+    return {};
 }
 
 QString SlotSetNotDrawn(const SawData& saw, int index) {
-    if (!isOn(saw.HasSlots) || index < 0 || index >= std::min<int>(saw.SlotSet[0].Sets, kSlotSetCount))
+    if (!isOn(saw.HasSlots) || index < 0 || index >= CountedSlotSets(saw))
         return {};
-    if (QString all = SlotsNotDrawn(saw); !all.isEmpty())
-        return all;
+    if (saw.SlotSet[static_cast<std::size_t>(index)].Style != InsideSlot && SlotsWithoutTeeth(saw))
+        return QStringLiteral("Saw must have teeth to have slots!");
     return SlotSetFault(saw, index);
 }
 

@@ -49,11 +49,13 @@ inline bool KeywaysDrawn(const SawData& saw) {
 // are not drawn.
 QString KeywaysCutIntoEachOther(const SawData& saw);
 
-// Why the slots are not drawn: they hang from the teeth ("Saw must have teeth to have slots!").
+// Why the slots are not drawn: but for Inside slots, which need no teeth, they hang from the
+// teeth ("Saw must have teeth to have slots!").
 QString SlotsNotDrawn(const SawData& saw);
 
-// Why slot set `index` is not drawn: SlotsNotDrawn, else the set's own fault (SlotSetFault);
-// empty when it is drawn, and for a set beyond the saw's count of sets.
+// Why slot set `index` is not drawn: the teeth it hangs from are not (an Inside set hangs from
+// none), else the set's own fault (SlotSetFault); empty when it is drawn, and for a set beyond
+// the saw's count of sets.
 QString SlotSetNotDrawn(const SawData& saw, int index);
 
 // Why pinhole set `index` is not drawn (PinholeSetFault), or empty.

@@ -80,6 +80,10 @@ SawExportGenerators DefaultSawExportGenerators(EntityList& importBoreEntities) {
         GenerateSlots(saw, list, built.get());
         return true;
     };
+    g.InsideSlots = [built = g.BuiltSlots](SawData& saw, EntityList& list) {
+        GenerateSlots(saw, list, built.get(), SlotSetsBuilt::Inside);
+        return true;
+    };
     return g;
 }
 
@@ -112,7 +116,9 @@ bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerat
                         QStringLiteral("Exporting Dxf File"), MsgIcon::Information, MsgButtons::Ok);
             return true;
         case SawPart::Slots:
-            if (!JoinFeature(generators.Slots, saw, list, OutlinePartKind::Slots, parts))
+        case SawPart::InsideSlots:
+            if (!JoinFeature(part == SawPart::Slots ? generators.Slots : generators.InsideSlots, saw, list,
+                             OutlinePartKind::Slots, parts))
                 return false;
             if (parts)
                 SplitSlotPart(generators, *parts);

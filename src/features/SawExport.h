@@ -24,8 +24,9 @@ struct SawExportGenerators {
     Generator Keyways;  // the round bore broken by its keyways
     Generator Bore;     // the bore by its style (never called for an involute spline)
     Generator Slots;    // the expansion slots
-    // Where the Slots generator tells which sets it built (the program's own generator does);
-    // without it the slots count as one part.
+    Generator InsideSlots; // the Inside slot sets alone, for a saw whose teeth are not drawn
+    // Where the Slots and InsideSlots generators tell which sets they built (the program's own
+    // generators do); without it the slots count as one part.
     std::shared_ptr<std::vector<BuiltSlotSet>> BuiltSlots;
 };
 

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace vantrel {
 
@@ -46,45 +48,28 @@ double Side1Length(const SlotGeometry& g) {
     return PointDistance(PlanePoint{g.Side1.X1, g.Side1.Y1}, PlanePoint{g.Side1.X2, g.Side1.Y2});
 }
 
+// Quiet and Simple slots hang from the single gullet arc; Double Radius, Triple Radius and Flat
+// Bottom teeth have none (a Flat Bottom set would otherwise be placed about the saw centre, from
+// an arc the tooth never designed).
+bool GulletStyle(const SawData& saw) {
+    return saw.ToothStyle != DoubleRadius && saw.ToothStyle != TripleRadius && saw.ToothStyle != FlatBottom;
+}
+
+bool Takes(SlotSetsBuilt which, std::int16_t style) {
+    return which == SlotSetsBuilt::All || style == InsideSlot;
+}
+
 // Builds set i and joins its entities onto `list`; false when the set is not built or joined.
 bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& list) {
+    if (!SlotSetBuilt(saw, i))
+        return false;
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
-    if (set.Number < 0 || set.Style < NoSlotStyle || set.Style > InsideSlot || !SlotSetFinite(set))
-        return false;
-    // A set no window takes (a saw file's) is not drawn; the main window says why.
-    if (!SlotSetFault(saw, set).isEmpty())
-        return false;
     const std::int16_t N = set.Number;
     const std::int16_t T = saw.NumTeeth;
-    // Quiet and Simple slots hang from the single gullet arc; Double Radius, Triple Radius and
-    // Flat Bottom teeth have none (a Flat Bottom set would otherwise be placed about the saw
-    // centre, from an arc the tooth never designed).
-    const bool gulletStyle =
-        saw.ToothStyle != DoubleRadius && saw.ToothStyle != TripleRadius && saw.ToothStyle != FlatBottom;
-    const bool hole = set.HoleDiameter > 0;
-    bool buildable = false;
-    switch (set.Style) {
-    case NoSlotStyle:
-    case QuietSlot:
-    case SimpleSlot:
-        buildable = gulletStyle && set.TotalLength > 0 && hole;
-        break;
-    case OutsideSlot:
-        buildable = set.BoltCircle > 0 && hole;
-        break;
-    case InsideSlot:
-        buildable = set.FaceLength > 0 && hole;
-        break;
-    default:
-        break;
-    }
-    if (!buildable)
-        return false;
 
     // A count from a file that no entity list could hold is refused before anything is sized
     // for it, with the message the join would give.
-    const double perSlot = (set.Style == SimpleSlot || set.Style == OutsideSlot) ? 3 : 4;
-    if (perSlot * N > EntityCapacity(CurrentMemorySize())) {
+    if (double(SlotEntitiesPerSlot(set.Style)) * N > EntityCapacity(CurrentMemorySize())) {
         ShowMessage(QStringLiteral("Increase dxf memory!"), ProgramTitle());
         return false;
     }
@@ -127,6 +112,59 @@ bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& list) {
 
 } // namespace
 
+bool SlotSetBuilt(const SawData& saw, int index) {
+    if (!ValidIndex(static_cast<std::int16_t>(index)) || index >= SetCount(saw) || saw.NumTeeth < 1)
+        return false;
+    const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    if (set.Number < 0 || set.Style < NoSlotStyle || set.Style > InsideSlot || !SlotSetFinite(set))
+        return false;
+    // A set no window takes (a saw file's) is not drawn; the main window says why.
+    if (!SlotSetFault(saw, set).isEmpty())
+        return false;
+    const bool hole = set.HoleDiameter > 0;
+    switch (set.Style) {
+    case NoSlotStyle:
+    case QuietSlot:
+    case SimpleSlot:
+        return GulletStyle(saw) && set.TotalLength > 0 && hole;
+    case OutsideSlot:
+        return set.BoltCircle > 0 && hole;
+    case InsideSlot:
+        return set.FaceLength > 0 && hole;
+    default:
+        return false;
+    }
+}
+
+bool AnySlotSetBuilt(const SawData& saw, SlotSetsBuilt which) {
+    for (int i = 0; i < SetCount(saw); ++i)
+        if (Takes(which, saw.SlotSet[static_cast<std::size_t>(i)].Style) && SlotSetBuilt(saw, i))
+            return true;
+    return false;
+}
+
+int SlotEntitiesPerSlot(std::int16_t style) {
+    switch (style) {
+    case SimpleSlot:
+    case OutsideSlot:
+        return 3; // two sides and the hole
+    case InsideSlot:
+        return 4; // two sides, the hole and the outer round end
+    default:
+        return 4; // Quiet: the cut, the hole, the tail and the curl
+    }
+}
+
+int SlotEntityCount(const SawData& saw, SlotSetsBuilt which) {
+    std::int64_t count = 0;
+    for (int i = 0; i < SetCount(saw); ++i) {
+        const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
+        if (Takes(which, set.Style) && SlotSetBuilt(saw, i))
+            count += std::int64_t{set.Number} * SlotEntitiesPerSlot(set.Style);
+    }
+    return static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
+}
+
 void SnapSlotStartAngle(SawData& saw, std::int16_t index) {
     if (!ValidIndex(index) || saw.NumTeeth < 1)
         return;
@@ -143,7 +181,7 @@ void GenerateSlots(SawData& saw, EntityList& list) {
     GenerateSlots(saw, list, nullptr);
 }
 
-void GenerateSlots(SawData& saw, EntityList& list, std::vector<BuiltSlotSet>* built) {
+void GenerateSlots(SawData& saw, EntityList& list, std::vector<BuiltSlotSet>* built, SlotSetsBuilt which) {
     if (built)
         built->clear();
     ClearVectorUpperState();
@@ -158,6 +196,8 @@ void GenerateSlots(SawData& saw, EntityList& list, std::vector<BuiltSlotSet>* bu
 
     const int sets = SetCount(saw);
     for (int i = 0; i < sets; ++i) {
+        if (!Takes(which, saw.SlotSet[static_cast<std::size_t>(i)].Style))
+            continue;
         const int first = EntityCount(list);
         if (BuildSet(saw, i, tooth, list) && built)
             built->push_back(
