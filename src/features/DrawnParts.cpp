@@ -2,10 +2,13 @@
 #include "features/DrawnParts.h"
 
 #include "document/Settings.h"
+#include "features/DrawingRoom.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/NotDrawn.h"
 #include "features/SlotGeneration.h"
+
+#include <algorithm>
 
 namespace vantrel {
 
@@ -18,7 +21,10 @@ std::optional<SawPart> BorePart(const SawData& saw) {
     return std::nullopt;
 }
 
-bool BuildDrawnParts(SawData& saw, const std::function<bool(SawPart part)>& build) {
+namespace {
+
+// The walk of BuildDrawnParts but for the room.
+bool WalkParts(SawData& saw, const std::function<bool(SawPart part)>& build) {
     if (TeethDrawn(saw) && !build(SawPart::Teeth))
         return false;
     if (isOn(saw.HasPinholes) && !build(SawPart::Pinholes))
@@ -35,6 +41,33 @@ bool BuildDrawnParts(SawData& saw, const std::function<bool(SawPart part)>& buil
         }
     }
     return true;
+}
+
+} // namespace
+
+std::vector<SawPart> PartsWithRoomForAll(const SawData& saw) {
+    SawData copy = saw;
+    std::vector<SawPart> parts;
+    WalkParts(copy, [&parts](SawPart part) {
+        parts.push_back(part);
+        return true;
+    });
+    return parts;
+}
+
+bool BuildDrawnParts(SawData& saw, const std::function<bool(SawPart part)>& build) {
+    const DrawingFit fit = FitDrawing(saw);
+    return WalkParts(saw, [&](SawPart part) {
+        if (std::find(fit.LeftOut.begin(), fit.LeftOut.end(), part) != fit.LeftOut.end())
+            return true;
+        if (part != SawPart::Teeth || !fit.TeethWhole)
+            return build(part);
+        const Flag16 slotFlag = saw.HasSlots;
+        saw.HasSlots = kOff;
+        const bool built = build(part);
+        saw.HasSlots = slotFlag;
+        return built;
+    });
 }
 
 std::vector<SawPart> DrawnParts(const SawData& saw) {

@@ -27,8 +27,14 @@ std::optional<SawPart> BorePart(const SawData& saw);
 // (TeethDrawn), the pinholes, the bore's part (BorePart) when the bore is drawn, and the slots,
 // never on a variable-pitch saw: all of them with drawn teeth, else the Inside sets when one is
 // built. Each part is decided on the saw as the builds before it left it (a build may store
-// derived values into the saw). Stops and returns false as soon as `build` does.
+// derived values into the saw). Parts the drawing has no room for (FitDrawing, decided before
+// the first build) are passed over; when those are slots that would open the teeth, the teeth
+// are built with the saw's slot flag off, and so whole. Stops and returns false as soon as
+// `build` does.
 bool BuildDrawnParts(SawData& saw, const std::function<bool(SawPart part)>& build);
+
+// The parts BuildDrawnParts would hand over if the drawing had room for all of them.
+std::vector<SawPart> PartsWithRoomForAll(const SawData& saw);
 
 // The drawn parts of `saw`, in order, as BuildDrawnParts hands them over when nothing is built.
 std::vector<SawPart> DrawnParts(const SawData& saw);

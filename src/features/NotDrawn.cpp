@@ -1,6 +1,7 @@
 // What of a saw the drawing leaves out.
 #include "features/NotDrawn.h"
 
+#include "features/DrawingRoom.h"
 #include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
@@ -48,7 +49,9 @@ QString KeywaysNotDrawn(const SawData& saw) {
         return {};
     if (const QString bore = BoreNotDrawn(saw); !bore.isEmpty())
         return bore;
-    return KeywayFault(saw.KeywaySet, saw.Bore.BoreDiameter);
+    if (QString fault = KeywayFault(saw.KeywaySet, saw.Bore.BoreDiameter); !fault.isEmpty())
+        return fault;
+    return PartNotDrawnForRoom(saw, SawPart::Keyways);
 }
 
 QString KeywaysCutIntoEachOther(const SawData& saw) {
@@ -85,13 +88,17 @@ QString SlotSetNotDrawn(const SawData& saw, int index) {
         return {};
     if (saw.SlotSet[static_cast<std::size_t>(index)].Style != InsideSlot && SlotsWithoutTeeth(saw))
         return QStringLiteral("Saw must have teeth to have slots!");
-    return SlotSetFault(saw, index);
+    if (QString fault = SlotSetFault(saw, index); !fault.isEmpty())
+        return fault;
+    return PartNotDrawnForRoom(saw, SawPart::Slots);
 }
 
 QString PinholeSetNotDrawn(const SawData& saw, int index) {
     if (!isOn(saw.HasPinholes) || index < 0 || index >= kPinholeSetCount)
         return {};
-    return PinholeSetFault(saw, saw.PinholeSet[static_cast<std::size_t>(index)]);
+    if (QString fault = PinholeSetFault(saw, saw.PinholeSet[static_cast<std::size_t>(index)]); !fault.isEmpty())
+        return fault;
+    return PartNotDrawnForRoom(saw, SawPart::Pinholes);
 }
 
 QStringList NotDrawnReasons(const SawData& saw) {
@@ -109,6 +116,10 @@ QStringList NotDrawnReasons(const SawData& saw) {
         add(SlotSetNotDrawn(saw, i));
     for (const int i : DrawnPinholeSets(saw.PinholeSet))
         add(PinholeSetNotDrawn(saw, i));
+    // The parts left out for want of room are told once, together, with the numbers.
+    for (const SawPart part : {SawPart::Keyways, SawPart::Slots, SawPart::Pinholes})
+        reasons.removeAll(PartNotDrawnForRoom(saw, part));
+    add(PartsNotDrawnForRoom(saw));
     return reasons;
 }
 

@@ -47,12 +47,12 @@ SawExportGenerators DefaultSawExportGenerators(EntityList& importBoreEntities);
 SawExportGenerators DefaultSawExportGenerators();
 
 // Builds the whole saw into `list`: its drawn parts (BuildDrawnParts), in their order. Teeth
-// flagged but not drawn refuse the export; an involute-spline bore is left out with an
-// information message. Element 0 carries the header values: the extent at the
+// flagged but not drawn refuse the export, and so does a saw the drawing has no room for whole
+// (DrawingHoldsSaw); an involute-spline bore is left out with an information message. Element 0 carries the header values: the extent at the
 // saw's diameter (or twice the farthest reach of the list, when something stands past the rim)
 // and the view centre at 0, 0 when the saw has teeth, all 0 otherwise.
-// Returns false, at once, when a generator fails or a join is refused for capacity (the join
-// shows "Increase dxf memory!"); the export then writes nothing rather than a partial saw.
+// Returns false, at once, when a generator fails or a join is refused for capacity; the export
+// then writes nothing rather than a partial saw.
 // `parts`, when given, is replaced by where each feature's entities lie in the list.
 bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerators& generators,
                           OutlineParts* parts = nullptr);
@@ -71,7 +71,8 @@ bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators
                     const ExportWriting& writing = {});
 
 // What the user is told when the export list cannot be built: "Unable to save saw to dxf file",
-// and why: the teeth are not drawn, or the slots cut every tooth away.
+// and why: the teeth are not drawn, the drawing has no room for the whole saw
+// (PartsNotDrawnForRoom), or the slots cut every tooth away.
 QString ExportRefusal(const SawData& saw);
 bool ExportSawToDxf(SawData& saw, const QString& path);
 

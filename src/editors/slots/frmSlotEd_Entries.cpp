@@ -4,6 +4,7 @@
 
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "features/DrawingRoom.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotRules.h"
 #include "geometry/Trig.h"
@@ -55,11 +56,30 @@ bool frmSlotEd::ReadTyped(int index, SlotField field, double stored, double& val
     return true;
 }
 
+QString frmSlotEd::SlotsOverfillTheDrawing(int index, const SlotSet& before) const {
+    SawData entered;
+    SawToSend(entered);
+    const QString full = DrawingTooSmall(entered);
+    if (full.isEmpty())
+        return {};
+    // A saw (a file's) already fuller than the drawing may still be mended value by value.
+    SawData was = entered;
+    was.SlotSet[static_cast<std::size_t>(index)] = before;
+    FlagSlotsToSend(was);
+    return DrawingHoldsSaw(was) ? full : QString();
+}
+
 bool frmSlotEd::Acceptable(int index, const SlotSet& before) {
     // A set the saw cannot draw is refused with the limit, by the rule every window uses.
     if (const QString fault = SlotSetFault(SlotSaw, index); !fault.isEmpty()) {
         Rec(index) = before;
         ShowMessage(fault, ProgramTitle());
+        return false;
+    }
+    // Nor one that fills the drawing past its room, with the teeth and the other parts.
+    if (const QString full = SlotsOverfillTheDrawing(index, before); !full.isEmpty()) {
+        Rec(index) = before;
+        ShowMessage(full, ProgramTitle());
         return false;
     }
     if (SlotOutlineFinite(SlotSaw, index))
