@@ -257,10 +257,10 @@ QString PartNotDrawnForRoom(const SawData& saw, SawPart part) {
     const bool slotsOut = Has(fit.LeftOut, SawPart::Slots) || Has(fit.LeftOut, SawPart::InsideSlots);
     if (!Has(fit.LeftOut, part) && !(slotPart && slotsOut))
         return {};
-    return QStringLiteral("The drawing has no room for it: it holds %1 lines, arcs and circles, and the saw "
-                          "needs %2 (Options, File Size)")
-        .arg(fit.Room)
-        .arg(fit.Needed);
+    return QStringLiteral("No room in the drawing: the saw needs %1 lines, arcs and circles, it holds %2 "
+                          "(Options, File Size)")
+        .arg(fit.Needed)
+        .arg(fit.Room);
 }
 
 QString DrawingTooSmall(const SawData& saw) {

@@ -59,7 +59,7 @@ QString DrawingTooSmall(const SawData& saw);
 QString PartsNotDrawnForRoom(const SawData& saw);
 
 // What the panel says under a part left out for want of room (the slots stand for the Inside
-// slots too): that the drawing has no room for it, its size and the saw's need; empty when the
+// slots too): "No room in the drawing", the saw's need and what the drawing holds; empty when the
 // part is drawn or not for want of room.
 QString PartNotDrawnForRoom(const SawData& saw, SawPart part);
 

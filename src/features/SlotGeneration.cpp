@@ -185,14 +185,20 @@ void GenerateSlots(SawData& saw, EntityList& list, std::vector<BuiltSlotSet>* bu
     if (built)
         built->clear();
     ClearVectorUpperState();
-    SnapSlotStartAngle(saw, 0);
-    SnapSlotStartAngle(saw, 1);
+    // The Inside sets alone hang from no tooth: nothing is designed into the saw for them (a
+    // tooth design flags the saw's teeth), and the other sets are left as they are.
+    const bool all = which == SlotSetsBuilt::All;
+    if (all) {
+        SnapSlotStartAngle(saw, 0);
+        SnapSlotStartAngle(saw, 1);
+    }
     ClearEntityList(list);
     if (saw.NumTeeth < 1)
         return;
 
     ToothGeometry tooth{};
-    CalculateTooth(saw, tooth);
+    if (all)
+        CalculateTooth(saw, tooth);
 
     const int sets = SetCount(saw);
     for (int i = 0; i < sets; ++i) {

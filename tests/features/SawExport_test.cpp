@@ -505,6 +505,10 @@ TEST(SawExport, InsideSlotsNeedNoTeeth) {
         EntityList list;
         OutlineParts parts;
         ASSERT_TRUE(GenerateSawForExport(s, list, &parts));
+        // Building the Inside slots designs no tooth into the saw: tooth values kept unflagged
+        // stay unflagged.
+        EXPECT_EQ(s.HasTooth, c.teeth ? kOn : kOff);
+        EXPECT_EQ(s.SlotSet[0].StartAngle, saw.SlotSet[0].StartAngle);
         int slotEntities = 0;
         for (const OutlinePart& p : parts)
             if (p.Kind == OutlinePartKind::SlotSet)

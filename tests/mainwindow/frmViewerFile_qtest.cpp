@@ -503,7 +503,7 @@ private slots:
         bool listed = false;
         for (const InfoLine& line : SawInfoLines(f.w().CurrentSaw))
             listed = listed || (line.label == QStringLiteral("Not Drawn:") &&
-                                line.value.startsWith(QStringLiteral(" The drawing has no room for it")));
+                                line.value.startsWith(QStringLiteral(" No room in the drawing: the saw needs ")));
         QVERIFY(listed);
 
         f.fakes.messages.shown.clear();
