@@ -3,8 +3,8 @@
 
 #include "document/EntityList.h"
 #include "document/SawFile.h"
-#include "document/ToothStyles.h"
 #include "document/Settings.h"
+#include "document/ToothStyles.h"
 #include "features/Bore.h"
 #include "features/ClippedTeeth.h"
 #include "features/FeatureLimits.h"
@@ -163,8 +163,9 @@ QString RoomAndNeed(const DrawingFit& fit, const char* need) {
 
 int DrawingRoom() {
     const double room = std::floor(EntityCapacity(CurrentMemorySize()));
-    return std::isfinite(room) ? static_cast<int>(std::clamp(room, 0.0, double(std::numeric_limits<int>::max())))
-                               : 0;
+    return std::isfinite(room)
+               ? static_cast<int>(std::clamp(room, 0.0, double(std::numeric_limits<int>::max())))
+               : 0;
 }
 
 QString DrawnPartName(SawPart part) {
@@ -208,8 +209,9 @@ DrawingFit FitDrawingNow(const SawData& saw) {
         std::vector<PartLoad> whole;
         for (const PartLoad& load : fit.Loads)
             if (load.Part != SawPart::Slots)
-                whole.push_back(load.Part == SawPart::Teeth ? PartLoad{load.Part, PartEntities(saw, load.Part, true)}
-                                                            : load);
+                whole.push_back(load.Part == SawPart::Teeth
+                                    ? PartLoad{load.Part, PartEntities(saw, load.Part, true)}
+                                    : load);
         fit.LeftOut = WithoutRoom(whole, fit.Room);
         fit.LeftOut.push_back(SawPart::Slots);
         fit.TeethWhole = true;
@@ -238,7 +240,8 @@ DrawingFit FitDrawing(const SawData& saw) {
     thread_local std::size_t next = 0;
     const AppSettings& cfg = Settings();
     const std::array<double, 2> loop{cfg.LoopSize, 0};
-    const std::array<std::int64_t, 5> settings{cfg.DecimalPlaces, cfg.Loops ? 1 : 0, cfg.LoopType, cfg.MemorySize, 0};
+    const std::array<std::int64_t, 5> settings{cfg.DecimalPlaces, cfg.Loops ? 1 : 0, cfg.LoopType,
+                                               cfg.MemorySize, 0};
     const DrawEntity* imported = ImportBoreEntities.data();
     const int importedCount = EntityCount(ImportBoreEntities);
     for (const Fitted& f : recent)
@@ -295,8 +298,8 @@ std::vector<PartLoad> LoadsBesideTheTeeth(const SawData& saw, int pieces) {
     if (!isOn(saw.General.VariablePitch) && isOn(saw.HasSlots)) {
         std::int64_t slotLoad = SlotEntityCount(saw, SlotSetsBuilt::All);
         if (SlotsMayOpenTeeth(saw) && saw.NumTeeth >= 1)
-            slotLoad += std::max<std::int64_t>(
-                0, std::int64_t{OpenedTeethEntities(saw)} - std::int64_t{saw.NumTeeth} * pieces);
+            slotLoad += std::max<std::int64_t>(0, std::int64_t{OpenedTeethEntities(saw)} -
+                                                      std::int64_t{saw.NumTeeth} * pieces);
         loads.push_back({SawPart::Slots, Whole(slotLoad)});
     }
     std::erase_if(loads, [](const PartLoad& l) { return l.Entities <= 0; });
@@ -307,7 +310,8 @@ namespace {
 
 // Whether the saw's tooth can be designed: its style, diameter and every radius its style draws.
 bool ToothDesignable(const SawData& s) {
-    return s.ToothStyle >= SquareBack && s.ToothStyle <= FlatBottom && s.Diameter > 0 && GulletRadiiOfStyle(s);
+    return s.ToothStyle >= SquareBack && s.ToothStyle <= FlatBottom && s.Diameter > 0 &&
+           GulletRadiiOfStyle(s);
 }
 
 // What `teeth` teeth and the parts beside them need of the drawing: the teeth as they are drawn
@@ -356,8 +360,9 @@ QString TooManyTeethBeside(const SawData& saw, int pieces, int alone) {
     }
     const std::vector<PartLoad> beside = LoadsBesideTheTeeth(saw, pieces);
     if (beside.empty())
-        return QStringLiteral("Only up to %1 teeth allowed: each %2 tooth is drawn with %3 lines and arcs, and "
-                              "the drawing holds %4 (Options, File Size)")
+        return QStringLiteral(
+                   "Only up to %1 teeth allowed: each %2 tooth is drawn with %3 lines and arcs, and "
+                   "the drawing holds %4 (Options, File Size)")
             .arg(most)
             .arg(ToothStyleName(saw.ToothStyle))
             .arg(each)
@@ -367,8 +372,8 @@ QString TooManyTeethBeside(const SawData& saw, int pieces, int alone) {
         names << DrawnPartName(load.Part);
     QString taken = names.join(QStringLiteral(", "));
     if (names.size() > 1)
-        taken = QStringList(names.mid(0, names.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-                names.back();
+        taken = QStringList(names.mid(0, names.size() - 1)).join(QStringLiteral(", ")) +
+                QStringLiteral(" and ") + names.back();
     return QStringLiteral(
                "Only up to %1 teeth allowed: each %2 tooth is drawn with %3 lines and arcs, and the drawing "
                "holds %4 (Options, File Size), %5 of them taken by %6")

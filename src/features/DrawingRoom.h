@@ -34,11 +34,11 @@ std::vector<PartLoad> DrawingLoads(const SawData& saw);
 // the teeth are drawn with them or not at all: when they are left out, the teeth are drawn whole
 // (`TeethWhole`), with the pieces a whole tooth has.
 struct DrawingFit {
-    std::vector<PartLoad> Loads;   // every part, as DrawingLoads gives it (the teeth as drawn)
-    std::vector<SawPart> LeftOut;  // the parts without room, in their order
-    bool TeethWhole = false;       // the teeth are drawn without the slots that would open them
-    int Room = 0;                  // DrawingRoom()
-    int Needed = 0;                // what every part together needs
+    std::vector<PartLoad> Loads;  // every part, as DrawingLoads gives it (the teeth as drawn)
+    std::vector<SawPart> LeftOut; // the parts without room, in their order
+    bool TeethWhole = false;      // the teeth are drawn without the slots that would open them
+    int Room = 0;                 // DrawingRoom()
+    int Needed = 0;               // what every part together needs
     bool Fits() const { return LeftOut.empty(); }
 };
 DrawingFit FitDrawing(const SawData& saw);

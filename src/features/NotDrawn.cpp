@@ -96,7 +96,8 @@ QString SlotSetNotDrawn(const SawData& saw, int index) {
 QString PinholeSetNotDrawn(const SawData& saw, int index) {
     if (!isOn(saw.HasPinholes) || index < 0 || index >= kPinholeSetCount)
         return {};
-    if (QString fault = PinholeSetFault(saw, saw.PinholeSet[static_cast<std::size_t>(index)]); !fault.isEmpty())
+    const PinholeSet& set = saw.PinholeSet[static_cast<std::size_t>(index)];
+    if (QString fault = PinholeSetFault(saw, set); !fault.isEmpty())
         return fault;
     return PartNotDrawnForRoom(saw, SawPart::Pinholes);
 }

@@ -48,9 +48,10 @@ SawExportGenerators DefaultSawExportGenerators();
 
 // Builds the whole saw into `list`: its drawn parts (BuildDrawnParts), in their order. Teeth
 // flagged but not drawn refuse the export, and so does a saw the drawing has no room for whole
-// (DrawingHoldsSaw); an involute-spline bore is left out with an information message. Element 0 carries the header values: the extent at the
-// saw's diameter (or twice the farthest reach of the list, when something stands past the rim)
-// and the view centre at 0, 0 when the saw has teeth, all 0 otherwise.
+// (DrawingHoldsSaw); an involute-spline bore is left out with an information message. Element
+// 0 carries the header values: the extent at the saw's diameter (or twice the farthest reach of
+// the list, when something stands past the rim) and the view centre at 0, 0 when the saw has
+// teeth, all 0 otherwise.
 // Returns false, at once, when a generator fails or a join is refused for capacity; the export
 // then writes nothing rather than a partial saw.
 // `parts`, when given, is replaced by where each feature's entities lie in the list.

@@ -84,7 +84,9 @@ void frmViewer::RebuildEntities(Rebuild rebuild) {
         return true;
     });
     // A part that is not drawn leaves no list behind that a later rebuild could show.
-    const auto has = [&drawn](SawPart part) { return std::find(drawn.begin(), drawn.end(), part) != drawn.end(); };
+    const auto has = [&drawn](SawPart part) {
+        return std::find(drawn.begin(), drawn.end(), part) != drawn.end();
+    };
     if (!has(SawPart::Teeth))
         ClearEntityList(ToothEntities);
     if (!has(SawPart::Keyways) && !has(SawPart::Bore))

@@ -114,8 +114,10 @@ TEST(DrawingRoom, TheToothLimitCountsWhatTheOtherPartsTake) {
         saw.NumTeeth = static_cast<std::int16_t>(most + 1);
         EXPECT_FALSE(DrawingHoldsSaw(saw));
         const QString told = TooManyTeethText(saw);
-        EXPECT_TRUE(told.startsWith(QStringLiteral("Only up to %1 teeth allowed: ").arg(most))) << told.toStdString();
-        EXPECT_TRUE(told.contains(QStringLiteral("the drawing holds 16000 (Options, File Size), "))) << told.toStdString();
+        EXPECT_TRUE(told.startsWith(QStringLiteral("Only up to %1 teeth allowed: ").arg(most)))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("the drawing holds 16000 (Options, File Size), ")))
+            << told.toStdString();
         EXPECT_TRUE(told.contains(QStringLiteral("of them taken by "))) << told.toStdString();
     }
 }
@@ -129,12 +131,14 @@ TEST(DrawingRoom, WhatTheDrawingCannotHoldIsLeftOutAndNamed) {
     SawData keyed = KeyedBlade(FlatBottom, 2285);
     EXPECT_EQ(PartsWithRoomForAll(keyed), (std::vector<SawPart>{Teeth, Keyways}));
     EXPECT_EQ(DrawnParts(keyed), (std::vector<SawPart>{Teeth}));
-    EXPECT_EQ(PartsNotDrawnForRoom(keyed),
-              QStringLiteral("The drawing holds 16000 lines, arcs and circles (Options, File Size); the saw needs "
-                             "16007: the teeth 15995, the bore and keyways 12. Not drawn: the bore and keyways."));
-    EXPECT_EQ(DrawingTooSmall(keyed),
-              QStringLiteral("The drawing holds 16000 lines, arcs and circles (Options, File Size); the saw would "
-                             "need 16007: the teeth 15995, the bore and keyways 12."));
+    EXPECT_EQ(
+        PartsNotDrawnForRoom(keyed),
+        QStringLiteral("The drawing holds 16000 lines, arcs and circles (Options, File Size); the saw needs "
+                       "16007: the teeth 15995, the bore and keyways 12. Not drawn: the bore and keyways."));
+    EXPECT_EQ(
+        DrawingTooSmall(keyed),
+        QStringLiteral("The drawing holds 16000 lines, arcs and circles (Options, File Size); the saw would "
+                       "need 16007: the teeth 15995, the bore and keyways 12."));
     Settings().MemorySize = 128104; // room for 16013
     EXPECT_EQ(DrawnParts(keyed), PartsWithRoomForAll(keyed));
     EXPECT_EQ(PartsNotDrawnForRoom(keyed), QString());
@@ -196,8 +200,9 @@ TEST(DrawingRoom, TheToothLimitNamedIsAcceptedWhereThePiecesChangeWithThePitch) 
     EXPECT_EQ(ToothCutFault(s), QString());
     s.NumTeeth = static_cast<std::int16_t>(most + 1);
     EXPECT_NE(ToothCutFault(s), QString());
-    EXPECT_EQ(told, QStringLiteral("Only up to %1 teeth allowed: each Round Back tooth is drawn with 7 lines and "
-                                   "arcs, and the drawing holds 1000 (Options, File Size)")
-                        .arg(most));
+    EXPECT_EQ(told,
+              QStringLiteral("Only up to %1 teeth allowed: each Round Back tooth is drawn with 7 lines and "
+                             "arcs, and the drawing holds 1000 (Options, File Size)")
+                  .arg(most));
     Settings().MemorySize = 128000;
 }

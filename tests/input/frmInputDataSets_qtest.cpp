@@ -811,10 +811,10 @@ private slots:
         in.typeEnter("txtPinDiameter(0)", QStringLiteral("0.5"));
         f.fakes.messages.shown.clear();
         in.typeEnter("txtPinBoltCircle(0)", QStringLiteral("20"));
-        QCOMPARE(f.messages(),
-                 QStringList{QStringLiteral("The drawing holds 16000 lines, arcs and circles (Options, File Size); "
-                                            "the saw would need 16001: the teeth 15981, the pinholes 8, the bore "
-                                            "and keyways 12.")});
+        const QString full = QStringLiteral("The drawing holds 16000 lines, arcs and circles (Options, "
+                                            "File Size); the saw would need 16001: the teeth 15981, the "
+                                            "pinholes 8, the bore and keyways 12.");
+        QCOMPARE(f.messages(), QStringList{full});
         QCOMPARE(f.saw().PinholeSet[0].BoltCircle, 0.0);
         in.typeEnter("txtPinNumber(0)", QStringLiteral("7"));
         in.typeEnter("txtPinBoltCircle(0)", QStringLiteral("20"));
@@ -825,10 +825,11 @@ private slots:
         f.fakes.messages.shown.clear();
         in.typeEnter("txtNumTeeth", QStringLiteral("2284"));
         QCOMPARE(f.saw().NumTeeth, std::int16_t(2283));
-        QCOMPARE(f.messages(),
-                 QStringList{QStringLiteral("Only up to 2283 teeth allowed: each Flat Bottom tooth is drawn with 7 "
-                                            "lines and arcs, and the drawing holds 16000 (Options, File Size), 19 of "
-                                            "them taken by the pinholes and the bore and keyways")});
+        const QString most = QStringLiteral("Only up to 2283 teeth allowed: each Flat Bottom tooth is "
+                                            "drawn with 7 lines and arcs, and the drawing holds 16000 "
+                                            "(Options, File Size), 19 of them taken by the pinholes and "
+                                            "the bore and keyways");
+        QCOMPARE(f.messages(), QStringList{most});
     }
 
     void aPinholeNumberOfZeroEmptiesItsSetOnly() {

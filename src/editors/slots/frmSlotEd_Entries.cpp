@@ -174,7 +174,13 @@ void frmSlotEd::PromptNumber(int index) {
         if (!held.told.isEmpty())
             ShowMessage(held.told, QString(), MsgIcon::Information);
         number = static_cast<std::int16_t>(held.count);
+        const SlotSet before = s;
         s.Number = number;
+        // A count the drawing has no room for is refused with the numbers; the set keeps its own.
+        if (const QString full = SlotsOverfillTheDrawing(index, before); !full.isEmpty()) {
+            s = before;
+            ShowMessage(full, ProgramTitle());
+        }
         Binder(index, SlotField::Number)->writeCount(s.Number);
         if (s.Number == 0)
             ClearSlotSet(index);
@@ -197,7 +203,17 @@ void frmSlotEd::TypedNumber(int index) {
         RedrawSlotPreview();
         return;
     }
+    const SlotSet before = s;
     s.Number = static_cast<std::int16_t>(number.count);
+    // A count the drawing has no room for is refused with the numbers, as one beyond the count.
+    if (const QString full = SlotsOverfillTheDrawing(index, before); !full.isEmpty()) {
+        s = before;
+        ShowMessage(full, ProgramTitle());
+        Binder(index, SlotField::Number)->writeCount(s.Number);
+        FocusTo(Set(index).txtNumber);
+        RedrawSlotPreview();
+        return;
+    }
     Binder(index, SlotField::Number)->writeCount(s.Number);
     Mark(index);
     if (s.Number != 0)

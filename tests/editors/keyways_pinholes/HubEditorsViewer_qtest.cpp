@@ -207,8 +207,9 @@ private slots:
         QVERIFY(stayed);
         QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
         QCOMPARE(f.fakes.messages.lastText(),
-                 QStringLiteral("The drawing holds 16000 lines, arcs and circles (Options, File Size); the saw "
-                                "would need 16001: the teeth 15981, the pinholes 8, the bore and keyways 12."));
+                 QStringLiteral("The drawing holds 16000 lines, arcs and circles (Options, File Size); the "
+                                "saw would need 16001: the teeth 15981, the pinholes 8, the bore and "
+                                "keyways 12."));
         QCOMPARE(f.w().CurrentSaw, current);
         QVERIFY(!f.w().sawChanged());
         // Seven fit.
