@@ -2,6 +2,7 @@
 #include "editors/EditorFrame.h"
 
 #include "document/Numbers.h"
+#include "features/DrawingRoom.h"
 #include "features/SawOutline.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
@@ -357,10 +358,15 @@ void EditorFrame::SendToViewer() {
         ShowMessage(refusal, ProgramTitle(), MsgIcon::None, MsgButtons::Ok);
         return;
     }
-    if (SawData saw;
-        SawToSend(saw) &&
-        !AcceptOutlineProblems(CheckSawOutline(saw), QString::fromLatin1(kSendAnyway), setup_.caption))
-        return;
+    if (SawData saw; SawToSend(saw)) {
+        // The drawing must hold the whole saw: what it has no room for would not be drawn.
+        if (const QString full = DrawingTooSmall(saw); !full.isEmpty()) {
+            ShowMessage(full, ProgramTitle(), MsgIcon::None, MsgButtons::Ok);
+            return;
+        }
+        if (!AcceptOutlineProblems(CheckSawOutline(saw), QString::fromLatin1(kSendAnyway), setup_.caption))
+            return;
+    }
     bool accepted = false;
     try {
         EditorLock lock(*this);

@@ -118,7 +118,8 @@ public:
     void SendSawAnimation();
 
     // ---- Commands every editor has ----
-    // "Send to Viewer" / OK: a SendRefusal is told and nothing else happens; otherwise, when the
+    // "Send to Viewer" / OK: a SendRefusal is told and nothing else happens, and so is a saw the
+    // drawing has no room for whole (DrawingTooSmall); otherwise, when the
     // saw's outline can be cut or the user sends it anyway (the export's question), lock,
     // animate, HandOver; accepted closes the
     // editor (then Pause); refused, or an error while the main window takes the saw, leaves it

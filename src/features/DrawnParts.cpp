@@ -1,9 +1,14 @@
 // Which parts make up the drawn saw.
 #include "features/DrawnParts.h"
 
+#include "document/Settings.h"
+#include "features/DrawingRoom.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/NotDrawn.h"
+#include "features/SlotGeneration.h"
+
+#include <algorithm>
 
 namespace vantrel {
 
@@ -16,7 +21,10 @@ std::optional<SawPart> BorePart(const SawData& saw) {
     return std::nullopt;
 }
 
-bool BuildDrawnParts(SawData& saw, const std::function<bool(SawPart part)>& build) {
+namespace {
+
+// The walk of BuildDrawnParts but for the room.
+bool WalkParts(SawData& saw, const std::function<bool(SawPart part)>& build) {
     if (TeethDrawn(saw) && !build(SawPart::Teeth))
         return false;
     if (isOn(saw.HasPinholes) && !build(SawPart::Pinholes))
@@ -24,9 +32,42 @@ bool BuildDrawnParts(SawData& saw, const std::function<bool(SawPart part)>& buil
     if (BoreNotDrawn(saw).isEmpty())
         if (const std::optional<SawPart> bore = BorePart(saw); bore && !build(*bore))
             return false;
-    if (!isOn(saw.General.VariablePitch) && isOn(saw.HasSlots) && TeethDrawn(saw) && !build(SawPart::Slots))
-        return false;
+    if (!isOn(saw.General.VariablePitch) && isOn(saw.HasSlots)) {
+        if (TeethDrawn(saw)) {
+            if (!build(SawPart::Slots))
+                return false;
+        } else if (AnySlotSetBuilt(saw, SlotSetsBuilt::Inside) && !build(SawPart::InsideSlots)) {
+            return false;
+        }
+    }
     return true;
+}
+
+} // namespace
+
+std::vector<SawPart> PartsWithRoomForAll(const SawData& saw) {
+    SawData copy = saw;
+    std::vector<SawPart> parts;
+    WalkParts(copy, [&parts](SawPart part) {
+        parts.push_back(part);
+        return true;
+    });
+    return parts;
+}
+
+bool BuildDrawnParts(SawData& saw, const std::function<bool(SawPart part)>& build) {
+    const DrawingFit fit = FitDrawing(saw);
+    return WalkParts(saw, [&](SawPart part) {
+        if (std::find(fit.LeftOut.begin(), fit.LeftOut.end(), part) != fit.LeftOut.end())
+            return true;
+        if (part != SawPart::Teeth || !fit.TeethWhole)
+            return build(part);
+        const Flag16 slotFlag = saw.HasSlots;
+        saw.HasSlots = kOff;
+        const bool built = build(part);
+        saw.HasSlots = slotFlag;
+        return built;
+    });
 }
 
 std::vector<SawPart> DrawnParts(const SawData& saw) {
@@ -37,6 +78,27 @@ std::vector<SawPart> DrawnParts(const SawData& saw) {
         return true;
     });
     return parts;
+}
+
+TeethAndSlotsSource SourceOfTeethAndSlots(const SawData& saw, std::vector<SawPart> parts) {
+    TeethAndSlotsSource source;
+    source.Saw = saw;
+    SawData& s = source.Saw;
+    s.HasPinholes = s.HasBore = s.HasKeyways = kOff;
+    s.PinholeSet = {};
+    s.KeywaySet = {};
+    s.Bore = {};
+    s.General.OtherBoreText = "";
+    for (int i = 0; i < static_cast<int>(source.SlotSetsBuilt.size()); ++i)
+        source.SlotSetsBuilt[static_cast<std::size_t>(i)] = SlotSetBuilt(saw, i);
+    source.Parts = std::move(parts);
+    const AppSettings& cfg = Settings();
+    source.DecimalPlaces = cfg.DecimalPlaces;
+    source.Loops = cfg.Loops;
+    source.LoopType = cfg.LoopType;
+    source.LoopSize = cfg.LoopSize;
+    source.MemorySize = cfg.MemorySize;
+    return source;
 }
 
 } // namespace vantrel

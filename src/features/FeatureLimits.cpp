@@ -253,21 +253,21 @@ bool Meets(const PinholeSet& set, const Obstacle& o) {
     return OutlinesMeet(o.drawn(), PinholeSetOutline(set), gap);
 }
 
-bool SlotsDrawn(const SawData& saw) {
-    return !isOn(saw.General.VariablePitch) && isOn(saw.HasSlots) && TeethDrawn(saw);
-}
-
-// The slot sets the saw draws, as obstacles. Every slot of a set is its first turned about the
-// centre, so the first alone gives the set's band.
+// The slot sets the saw draws for their shape, as obstacles: every set when the teeth are drawn,
+// the Inside sets alone when not, each unless a rule of its own leaves it out. The drawing's room
+// is not asked: it is measured with the pinholes these leave, so asking it here would go round.
+// Every slot of a set is its first turned about the centre, so the first alone gives the set's
+// band.
 std::vector<Obstacle> DrawnSlotObstacles(const SawData& saw) {
     std::vector<Obstacle> found;
-    if (!SlotsDrawn(saw))
+    if (isOn(saw.General.VariablePitch) || !isOn(saw.HasSlots))
         return found;
+    const bool teeth = TeethDrawn(saw);
     const int sets = std::clamp<int>(saw.SlotSet[0].Sets, 0, kSlotSetCount);
     for (int i = 0; i < sets; ++i) {
-        if (!SlotSetNotDrawn(saw, i).isEmpty())
-            continue;
         const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
+        if ((!teeth && set.Style != InsideSlot) || !SlotSetFault(saw, i).isEmpty())
+            continue;
         SlotSet first = set;
         first.Number = std::min<std::int16_t>(set.Number, 1);
         const EntityList one = SlotSetGround(saw, first);

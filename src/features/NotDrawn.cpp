@@ -1,6 +1,7 @@
 // What of a saw the drawing leaves out.
 #include "features/NotDrawn.h"
 
+#include "features/DrawingRoom.h"
 #include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
@@ -48,7 +49,9 @@ QString KeywaysNotDrawn(const SawData& saw) {
         return {};
     if (const QString bore = BoreNotDrawn(saw); !bore.isEmpty())
         return bore;
-    return KeywayFault(saw.KeywaySet, saw.Bore.BoreDiameter);
+    if (QString fault = KeywayFault(saw.KeywaySet, saw.Bore.BoreDiameter); !fault.isEmpty())
+        return fault;
+    return PartNotDrawnForRoom(saw, SawPart::Keyways);
 }
 
 QString KeywaysCutIntoEachOther(const SawData& saw) {
@@ -58,24 +61,44 @@ QString KeywaysCutIntoEachOther(const SawData& saw) {
     return QString::fromLatin1(kKeywaysDoNotFit) + QStringLiteral(" They are drawn cut into each other.");
 }
 
+namespace {
+
+// The slots hang from teeth that are not drawn (Inside slots excepted).
+bool SlotsWithoutTeeth(const SawData& saw) {
+    return isOn(saw.HasSlots) && !isOn(saw.General.VariablePitch) && !TeethDrawn(saw);
+}
+
+int CountedSlotSets(const SawData& saw) {
+    return std::clamp<int>(saw.SlotSet[0].Sets, 0, kSlotSetCount);
+}
+
+} // namespace
+
 QString SlotsNotDrawn(const SawData& saw) {
-    if (!isOn(saw.HasSlots) || isOn(saw.General.VariablePitch) || TeethDrawn(saw))
+    if (!SlotsWithoutTeeth(saw))
         return {};
-    return QStringLiteral("Saw must have teeth to have slots!");
+    for (int i = 0; i < CountedSlotSets(saw); ++i)
+        if (saw.SlotSet[static_cast<std::size_t>(i)].Style != InsideSlot)
+            return QStringLiteral("Saw must have teeth to have slots!");
+    return {};
 }
 
 QString SlotSetNotDrawn(const SawData& saw, int index) {
-    if (!isOn(saw.HasSlots) || index < 0 || index >= std::min<int>(saw.SlotSet[0].Sets, kSlotSetCount))
+    if (!isOn(saw.HasSlots) || index < 0 || index >= CountedSlotSets(saw))
         return {};
-    if (QString all = SlotsNotDrawn(saw); !all.isEmpty())
-        return all;
-    return SlotSetFault(saw, index);
+    if (saw.SlotSet[static_cast<std::size_t>(index)].Style != InsideSlot && SlotsWithoutTeeth(saw))
+        return QStringLiteral("Saw must have teeth to have slots!");
+    if (QString fault = SlotSetFault(saw, index); !fault.isEmpty())
+        return fault;
+    return PartNotDrawnForRoom(saw, SawPart::Slots);
 }
 
 QString PinholeSetNotDrawn(const SawData& saw, int index) {
     if (!isOn(saw.HasPinholes) || index < 0 || index >= kPinholeSetCount)
         return {};
-    return PinholeSetDrawingFault(saw, index);
+    if (QString fault = PinholeSetDrawingFault(saw, index); !fault.isEmpty())
+        return fault;
+    return PartNotDrawnForRoom(saw, SawPart::Pinholes);
 }
 
 QStringList NotDrawnReasons(const SawData& saw) {
@@ -93,6 +116,10 @@ QStringList NotDrawnReasons(const SawData& saw) {
         add(SlotSetNotDrawn(saw, i));
     for (const int i : DrawnPinholeSets(saw.PinholeSet))
         add(PinholeSetNotDrawn(saw, i));
+    // The parts left out for want of room are told once, together, with the numbers.
+    for (const SawPart part : {SawPart::Keyways, SawPart::Slots, SawPart::Pinholes})
+        reasons.removeAll(PartNotDrawnForRoom(saw, part));
+    add(PartsNotDrawnForRoom(saw));
     return reasons;
 }
 

@@ -38,7 +38,8 @@ inline bool TeethDrawn(const SawData& saw) {
 // (where the values wait to be finished). Empty when the tooth can be drawn.
 QString ToothNotDrawnYet(const SawData& saw, const QString& kept);
 
-// Why the keyways of a round bore are not drawn (KeywayFault); the bore is then drawn whole.
+// Why the keyways of a round bore are not drawn (KeywayFault; the bore is then drawn whole), or
+// that the drawing has no room for them (PartNotDrawnForRoom).
 QString KeywaysNotDrawn(const SawData& saw);
 inline bool KeywaysDrawn(const SawData& saw) {
     return isOn(saw.HasKeyways) && KeywaysNotDrawn(saw).isEmpty();
@@ -49,19 +50,23 @@ inline bool KeywaysDrawn(const SawData& saw) {
 // are not drawn.
 QString KeywaysCutIntoEachOther(const SawData& saw);
 
-// Why the slots are not drawn: they hang from the teeth ("Saw must have teeth to have slots!").
+// Why the slots are not drawn: but for Inside slots, which need no teeth, they hang from the
+// teeth ("Saw must have teeth to have slots!").
 QString SlotsNotDrawn(const SawData& saw);
 
-// Why slot set `index` is not drawn: SlotsNotDrawn, else the set's own fault (SlotSetFault);
-// empty when it is drawn, and for a set beyond the saw's count of sets.
+// Why slot set `index` is not drawn: the teeth it hangs from are not (an Inside set hangs from
+// none), else the set's own fault (SlotSetFault), else the drawing's want of room; empty when it
+// is drawn, and for a set beyond the saw's count of sets.
 QString SlotSetNotDrawn(const SawData& saw, int index);
 
-// Why pinhole set `index` is not drawn (PinholeSetDrawingFault), or empty.
+// Why pinhole set `index` is not drawn (PinholeSetDrawingFault, or the drawing's want of room), or
+// empty.
 QString PinholeSetNotDrawn(const SawData& saw, int index);
 
 // The reasons of everything not drawn, or drawn other than the file holds it (keyways cut into
-// each other), one line each, as the user is told once when a saw file opens; empty when
-// everything is drawn as held.
+// each other), one line each, as the user is told once when a saw file opens; the parts the
+// drawing has no room for are named together, with the numbers (PartsNotDrawnForRoom). Empty
+// when everything is drawn as held.
 QStringList NotDrawnReasons(const SawData& saw);
 
 } // namespace vantrel

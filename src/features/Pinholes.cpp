@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace vantrel {
 
@@ -82,6 +83,13 @@ void BuildPinholes(std::span<const PinholeSet> sets, EntityList& list, double en
 void GeneratePinholes(std::span<const PinholeSet> sets, EntityList& list) {
     ClearVectorUpperState();
     BuildPinholes(sets, list, 0.001, [](const PinholeSet&) { return true; });
+}
+
+int PinholeEntityCount(std::span<const PinholeSet> sets) {
+    std::int64_t count = 0;
+    for (const int i : DrawnPinholeSets(sets))
+        count += std::max<int>(sets[static_cast<std::size_t>(i)].Number, 0);
+    return static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
 }
 
 void GenerateHubPinholes(std::span<const PinholeSet> sets, EntityList& list,

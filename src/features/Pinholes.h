@@ -14,6 +14,10 @@ namespace vantrel {
 // the list empty.
 void GeneratePinholes(std::span<const PinholeSet> sets, EntityList& list);
 
+// The pinholes GeneratePinholes draws for these sets, counted without drawing them (and without
+// the refusal of more than a list holds).
+int PinholeEntityCount(std::span<const PinholeSet> sets);
+
 // The same for the sets whose bolt circle lies near the hub (bore, spline and keyways), as arcs
 // of 359.9999 degrees, so a picture fitted to the bore is not widened by far pinholes.
 // keywaySets: at least the first three keyway sets are read (their depths).

@@ -5,6 +5,7 @@
 #include "document/SawFile.h"
 #include "features/Bore.h"
 #include "features/ClippedTeeth.h"
+#include "features/DrawingRoom.h"
 #include "features/DrawnParts.h"
 #include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
@@ -80,6 +81,10 @@ SawExportGenerators DefaultSawExportGenerators(EntityList& importBoreEntities) {
         GenerateSlots(saw, list, built.get());
         return true;
     };
+    g.InsideSlots = [built = g.BuiltSlots](SawData& saw, EntityList& list) {
+        GenerateSlots(saw, list, built.get(), SlotSetsBuilt::Inside);
+        return true;
+    };
     return g;
 }
 
@@ -94,8 +99,11 @@ bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerat
     if (parts)
         parts->clear();
 
-    // Teeth that cannot be cut are not drawn, and a saw without them is not exported.
+    // Teeth that cannot be cut are not drawn, and a saw without them is not exported; nor is a
+    // saw the drawing has no room for whole: the file would lack what the drawing leaves out.
     if (isOn(saw.HasTooth) && !TeethDrawn(saw))
+        return false;
+    if (!DrawingHoldsSaw(saw))
         return false;
     const bool built = BuildDrawnParts(saw, [&](SawPart part) {
         switch (part) {
@@ -112,7 +120,9 @@ bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerat
                         QStringLiteral("Exporting Dxf File"), MsgIcon::Information, MsgButtons::Ok);
             return true;
         case SawPart::Slots:
-            if (!JoinFeature(generators.Slots, saw, list, OutlinePartKind::Slots, parts))
+        case SawPart::InsideSlots:
+            if (!JoinFeature(part == SawPart::Slots ? generators.Slots : generators.InsideSlots, saw, list,
+                             OutlinePartKind::Slots, parts))
                 return false;
             if (parts)
                 SplitSlotPart(generators, *parts);
@@ -199,6 +209,8 @@ QString ExportRefusal(const SawData& saw) {
     QString text = QStringLiteral("Unable to save saw to dxf file");
     if (const QString why = TeethNotDrawn(saw); !why.isEmpty())
         text += QStringLiteral("\n\nThe teeth are not drawn: ") + why;
+    else if (const QString room = PartsNotDrawnForRoom(saw); !room.isEmpty())
+        text += QStringLiteral("\n\n") + room;
     else if (const QString cut = SlotsCutTheTeethAway(saw); !cut.isEmpty())
         text += QStringLiteral("\n\n") + cut;
     return text;

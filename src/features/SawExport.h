@@ -24,8 +24,9 @@ struct SawExportGenerators {
     Generator Keyways;  // the round bore broken by its keyways
     Generator Bore;     // the bore by its style (never called for an involute spline)
     Generator Slots;    // the expansion slots
-    // Where the Slots generator tells which sets it built (the program's own generator does);
-    // without it the slots count as one part.
+    Generator InsideSlots; // the Inside slot sets alone, for a saw whose teeth are not drawn
+    // Where the Slots and InsideSlots generators tell which sets they built (the program's own
+    // generators do); without it the slots count as one part.
     std::shared_ptr<std::vector<BuiltSlotSet>> BuiltSlots;
 };
 
@@ -46,12 +47,13 @@ SawExportGenerators DefaultSawExportGenerators(EntityList& importBoreEntities);
 SawExportGenerators DefaultSawExportGenerators();
 
 // Builds the whole saw into `list`: its drawn parts (BuildDrawnParts), in their order. Teeth
-// flagged but not drawn refuse the export; an involute-spline bore is left out with an
-// information message. Element 0 carries the header values: the extent at the
-// saw's diameter (or twice the farthest reach of the list, when something stands past the rim)
-// and the view centre at 0, 0 when the saw has teeth, all 0 otherwise.
-// Returns false, at once, when a generator fails or a join is refused for capacity (the join
-// shows "Increase dxf memory!"); the export then writes nothing rather than a partial saw.
+// flagged but not drawn refuse the export, and so does a saw the drawing has no room for whole
+// (DrawingHoldsSaw); an involute-spline bore is left out with an information message. Element
+// 0 carries the header values: the extent at the saw's diameter (or twice the farthest reach of
+// the list, when something stands past the rim) and the view centre at 0, 0 when the saw has
+// teeth, all 0 otherwise.
+// Returns false, at once, when a generator fails or a join is refused for capacity; the export
+// then writes nothing rather than a partial saw.
 // `parts`, when given, is replaced by where each feature's entities lie in the list.
 bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerators& generators,
                           OutlineParts* parts = nullptr);
@@ -70,7 +72,8 @@ bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators
                     const ExportWriting& writing = {});
 
 // What the user is told when the export list cannot be built: "Unable to save saw to dxf file",
-// and why: the teeth are not drawn, or the slots cut every tooth away.
+// and why: the teeth are not drawn, the drawing has no room for the whole saw
+// (PartsNotDrawnForRoom), or the slots cut every tooth away.
 QString ExportRefusal(const SawData& saw);
 bool ExportSawToDxf(SawData& saw, const QString& path);
 

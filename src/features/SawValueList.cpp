@@ -6,6 +6,7 @@
 #include "document/Paths.h"
 #include "document/StoredText.h"
 #include "document/ToothStyles.h"
+#include "features/DrawingRoom.h"
 #include "features/FeatureSets.h"
 #include "features/NotDrawn.h"
 #include "geometry/TeethEntities.h"
@@ -167,7 +168,10 @@ ValueBlock BoreBlock(const SawData& s) {
         return b.take();
     }
     b.rows(rows);
-    b.notDrawn(BoreNotDrawn(s));
+    QString notDrawn = BoreNotDrawn(s);
+    if (const std::optional<SawPart> part = BorePart(s); notDrawn.isEmpty() && part)
+        notDrawn = PartNotDrawnForRoom(s, *part);
+    b.notDrawn(notDrawn);
     return b.take();
 }
 

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace vantrel {
 
@@ -46,38 +48,45 @@ double Side1Length(const SlotGeometry& g) {
     return PointDistance(PlanePoint{g.Side1.X1, g.Side1.Y1}, PlanePoint{g.Side1.X2, g.Side1.Y2});
 }
 
-// Builds the slots of set i, as the drawing places them, into `slotList`; false when the set
-// has not the values to be built, or builds to no finite outline. Not judged by the set rules.
-bool BuildSlotList(SawData& saw, int i, ToothGeometry& tooth, SlotList& slotList) {
-    SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
+// Quiet and Simple slots hang from the single gullet arc; Double Radius, Triple Radius and Flat
+// Bottom teeth have none (a Flat Bottom set would otherwise be placed about the saw centre, from
+// an arc the tooth never designed).
+bool GulletStyle(const SawData& saw) {
+    return saw.ToothStyle != DoubleRadius && saw.ToothStyle != TripleRadius && saw.ToothStyle != FlatBottom;
+}
+
+bool Takes(SlotSetsBuilt which, std::int16_t style) {
+    return which == SlotSetsBuilt::All || style == InsideSlot;
+}
+
+// Whether `set` holds a style and every value its slots are built from. Not judged by the set
+// rules.
+bool SetHasItsValues(const SawData& saw, const SlotSet& set) {
     if (set.Number < 0 || set.Style < NoSlotStyle || set.Style > InsideSlot || !SlotSetFinite(set))
         return false;
-    const std::int16_t N = set.Number;
-    const std::int16_t T = saw.NumTeeth;
-    // Quiet and Simple slots hang from the single gullet arc; Double Radius, Triple Radius and
-    // Flat Bottom teeth have none (a Flat Bottom set would otherwise be placed about the saw
-    // centre, from an arc the tooth never designed).
-    const bool gulletStyle =
-        saw.ToothStyle != DoubleRadius && saw.ToothStyle != TripleRadius && saw.ToothStyle != FlatBottom;
     const bool hole = set.HoleDiameter > 0;
-    bool buildable = false;
     switch (set.Style) {
     case NoSlotStyle:
     case QuietSlot:
     case SimpleSlot:
-        buildable = gulletStyle && set.TotalLength > 0 && hole;
-        break;
+        return GulletStyle(saw) && set.TotalLength > 0 && hole;
     case OutsideSlot:
-        buildable = set.BoltCircle > 0 && hole;
-        break;
+        return set.BoltCircle > 0 && hole;
     case InsideSlot:
-        buildable = set.FaceLength > 0 && hole;
-        break;
+        return set.FaceLength > 0 && hole;
     default:
-        break;
-    }
-    if (!buildable)
         return false;
+    }
+}
+
+// Builds the slots of set i, as the drawing places them, into `slotList`; false when the set
+// has not the values to be built, or builds to no finite outline. Not judged by the set rules.
+bool BuildSlotList(SawData& saw, int i, ToothGeometry& tooth, SlotList& slotList) {
+    SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
+    if (!SetHasItsValues(saw, set))
+        return false;
+    const std::int16_t N = set.Number;
+    const std::int16_t T = saw.NumTeeth;
 
     slotList.assign(static_cast<std::size_t>(N) + 1, SlotGeometry{});
     const PlanePoint gulletCentre{tooth.Gullet.CenterX, tooth.Gullet.CenterY};
@@ -115,16 +124,12 @@ bool BuildSlotList(SawData& saw, int i, ToothGeometry& tooth, SlotList& slotList
 
 // Builds set i and joins its entities onto `list`; false when the set is not built or joined.
 bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& list) {
-    SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
-    if (set.Number < 0 || set.Style < NoSlotStyle || set.Style > InsideSlot || !SlotSetFinite(set))
+    if (!SlotSetBuilt(saw, i))
         return false;
-    // A set no window takes (a saw file's) is not drawn; the main window says why.
-    if (!SlotSetFault(saw, set).isEmpty())
-        return false;
+    const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
     // A count from a file that no entity list could hold is refused before anything is sized
     // for it, with the message the join would give.
-    const double perSlot = (set.Style == SimpleSlot || set.Style == OutsideSlot) ? 3 : 4;
-    if (perSlot * set.Number > EntityCapacity(CurrentMemorySize())) {
+    if (double(SlotEntitiesPerSlot(set.Style)) * set.Number > EntityCapacity(CurrentMemorySize())) {
         ShowMessage(QStringLiteral("Increase dxf memory!"), ProgramTitle());
         return false;
     }
@@ -135,6 +140,43 @@ bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& list) {
 }
 
 } // namespace
+
+bool SlotSetBuilt(const SawData& saw, int index) {
+    if (!ValidIndex(static_cast<std::int16_t>(index)) || index >= SetCount(saw) || saw.NumTeeth < 1)
+        return false;
+    const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    // A set no window takes (a saw file's) is not drawn; the main window says why.
+    return SetHasItsValues(saw, set) && SlotSetFault(saw, set).isEmpty();
+}
+
+bool AnySlotSetBuilt(const SawData& saw, SlotSetsBuilt which) {
+    for (int i = 0; i < SetCount(saw); ++i)
+        if (Takes(which, saw.SlotSet[static_cast<std::size_t>(i)].Style) && SlotSetBuilt(saw, i))
+            return true;
+    return false;
+}
+
+int SlotEntitiesPerSlot(std::int16_t style) {
+    switch (style) {
+    case SimpleSlot:
+    case OutsideSlot:
+        return 3; // two sides and the hole
+    case InsideSlot:
+        return 4; // two sides, the hole and the outer round end
+    default:
+        return 4; // Quiet: the cut, the hole, the tail and the curl
+    }
+}
+
+int SlotEntityCount(const SawData& saw, SlotSetsBuilt which) {
+    std::int64_t count = 0;
+    for (int i = 0; i < SetCount(saw); ++i) {
+        const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
+        if (Takes(which, set.Style) && SlotSetBuilt(saw, i))
+            count += std::int64_t{set.Number} * SlotEntitiesPerSlot(set.Style);
+    }
+    return static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
+}
 
 void SnapSlotStartAngle(SawData& saw, std::int16_t index) {
     if (!ValidIndex(index) || saw.NumTeeth < 1)
@@ -152,21 +194,29 @@ void GenerateSlots(SawData& saw, EntityList& list) {
     GenerateSlots(saw, list, nullptr);
 }
 
-void GenerateSlots(SawData& saw, EntityList& list, std::vector<BuiltSlotSet>* built) {
+void GenerateSlots(SawData& saw, EntityList& list, std::vector<BuiltSlotSet>* built, SlotSetsBuilt which) {
     if (built)
         built->clear();
     ClearVectorUpperState();
-    SnapSlotStartAngle(saw, 0);
-    SnapSlotStartAngle(saw, 1);
+    // The Inside sets alone hang from no tooth: nothing is designed into the saw for them (a
+    // tooth design flags the saw's teeth), and the other sets are left as they are.
+    const bool all = which == SlotSetsBuilt::All;
+    if (all) {
+        SnapSlotStartAngle(saw, 0);
+        SnapSlotStartAngle(saw, 1);
+    }
     ClearEntityList(list);
     if (saw.NumTeeth < 1)
         return;
 
     ToothGeometry tooth{};
-    CalculateTooth(saw, tooth);
+    if (all)
+        CalculateTooth(saw, tooth);
 
     const int sets = SetCount(saw);
     for (int i = 0; i < sets; ++i) {
+        if (!Takes(which, saw.SlotSet[static_cast<std::size_t>(i)].Style))
+            continue;
         const int first = EntityCount(list);
         if (BuildSet(saw, i, tooth, list) && built)
             built->push_back(

@@ -74,6 +74,7 @@ void TrimOutsideSlot(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, dou
                      SideCuts& sides) {
     double offset = TrimInToothFrame(saw, slot, tooth, startAngle, sides, nullptr);
     RotateSlot(slot, offset);
+    JoinSidesToHole(slot);
 }
 
 void TrimToothAtOutsideSlot(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, double& startAngle,

@@ -2,6 +2,7 @@
 #include "features/SlotPlacement.h"
 
 #include "document/Numbers.h"
+#include "geometry/OutlineCheck.h"
 #include "geometry/Precision.h"
 #include "geometry/Trig.h"
 
@@ -137,6 +138,21 @@ ToothArc TurnArc(const ToothArc& a, double angle, Wrap wrap, const FarTurn& far 
 
 enum class PlaceStyle { Quiet, Simple, Outside, Inside };
 
+// Puts `end` on the end of `arc` at `angle`, as the arc's rounded centre, radius and angle give
+// it, when it lies near enough for a joint that rounding moved apart; an end farther off (a
+// damaged record) stays where it is.
+void JoinToArc(double& x, double& y, const ToothArc& arc, double angle) {
+    PlanePoint end{};
+    if (!(angle >= 0))
+        return;
+    PolarPoint(PlanePoint{arc.CenterX, arc.CenterY}, end, arc.Radius, angle);
+    end = {RoundPlaces(end.X), RoundPlaces(end.Y)};
+    if (std::hypot(end.X - x, end.Y - y) <= 10 * OutlineTolerance()) {
+        x = end.X;
+        y = end.Y;
+    }
+}
+
 void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle, PlaceStyle style) {
     if (slotList.empty() || T < 1)
         return;
@@ -169,6 +185,8 @@ void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& star
         const double wrapped = far.far ? WrapBoth(RoundPlaces(theta)) : 0;
         slot.Side2 = TurnLine(first.Side2, theta, far, &m.Side2);
         slot.HoleArc = TurnArc(first.HoleArc, theta, WrapBoth, far, &wrapped, &m.HoleArc);
+        if (style == PlaceStyle::Outside)
+            JoinSidesToHole(slot);
         if (style == PlaceStyle::Inside)
             slot.OuterArc = TurnArc(first.OuterArc, theta, WrapBoth, far, &wrapped, &m.OuterArc);
     }
@@ -183,6 +201,11 @@ DrawEntity ArcEntity(const ToothArc& a) {
 }
 
 } // namespace
+
+void JoinSidesToHole(SlotGeometry& slot) {
+    JoinToArc(slot.Side1.X2, slot.Side1.Y2, slot.HoleArc, slot.HoleArc.StartAngle);
+    JoinToArc(slot.Side2.X2, slot.Side2.Y2, slot.HoleArc, slot.HoleArc.EndAngle);
+}
 
 std::vector<int> SlotToothPositions(int slotList, int teeth) {
     std::vector<int> positions;

@@ -27,6 +27,15 @@ void PlaceSimpleSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double
 void PlaceOutsideSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle);
 void PlaceInsideSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle);
 
+// The sides of an Outside slot end on its hole: Side1's inner end goes where the hole arc
+// starts, Side2's where it ends, as the arc's rounded centre, radius and angles put them. Each
+// turn that places the slot (into the frame of tooth 0 for the trimming, back, and onto its
+// tooth) rounds every point's direction and distance from the centre on its own, and a rounded
+// negative coordinate creeps toward 0: on a blade of some feet the sides stood a tenth of a
+// thousandth of an inch off the hole. An end farther off than rounding moves one (a damaged
+// record) stays where it is. PlaceOutsideSlots and TrimOutsideSlot end with it.
+void JoinSidesToHole(SlotGeometry& slot);
+
 // The teeth that carry the set's slots, spread as the slots themselves are placed: entries
 // 0 .. N-1 of `teeth` (resized to at least N + 1) get 1 .. T, where T names tooth 0; an entry
 // comes out 0, which names no tooth, only for a start angle that is no number. StartAngle may

@@ -7,6 +7,7 @@
 #include "document/Settings.h"
 #include "document/ToothStyles.h"
 #include "features/Bore.h"
+#include "features/DrawingRoom.h"
 #include "features/DrawnParts.h"
 #include "features/FeatureMath.h"
 #include "features/FeatureSets.h"
@@ -144,6 +145,14 @@ TeethOutline DrawnTeeth(const SawData& s) {
 bool TeethOutlineCloses(const SawData& s) {
     return DrawnTeeth(s).closes;
 }
+
+} // namespace
+
+int WholeTeethEntities(const SawData& saw) {
+    return DrawnTeeth(saw).entities;
+}
+
+namespace {
 
 // Tooth 0 designed on a copy with an even pitch, as the teeth of an evenly pitched saw are drawn:
 // whether its land still falls below the start of its back, so that the back would run back
@@ -345,11 +354,14 @@ QString OutlineFault(const SawData& s) {
 } // namespace
 
 int MostTeethDrawn(const SawData& saw) {
-    return MostTeethFor(ToothPieces(saw));
+    const int pieces = ToothPieces(saw);
+    return MostTeethBeside(saw, pieces, MostTeethFor(pieces));
 }
 
 QString TooManyTeethText(const SawData& saw) {
-    return TooManyTeethFor(saw, ToothPieces(saw));
+    const int pieces = ToothPieces(saw);
+    const QString beside = TooManyTeethBeside(saw, pieces, MostTeethFor(pieces));
+    return beside.isEmpty() ? TooManyTeethFor(saw, pieces) : beside;
 }
 
 QString TeethBeyondTheirField(const SawData& saw) {

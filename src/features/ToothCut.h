@@ -42,6 +42,10 @@ inline constexpr char kSegmentDoesNotFit[] =
 // more than kMaxOutlineTeeth.
 int MostTeethDrawn(const SawData& saw);
 
+// The lines and arcs the saw's teeth are drawn with, whole (not opened by slots), tip loops as
+// set; remembered with the outline's verdict (ToothCutFault).
+int WholeTeethEntities(const SawData& saw);
+
 // What the user is told of a count above MostTeethDrawn: kTooManyTeeth when the count is the
 // limit, else the most teeth, the pieces of each and what the drawing holds.
 QString TooManyTeethText(const SawData& saw);

@@ -18,8 +18,6 @@ using detail::orKeep;
 
 namespace {
 
-double tipRadius(const SawData& saw) { return (saw.Diameter - saw.TipClearance) / 2.0; }
-
 PlanePoint p1(const ToothLine& l) { return {l.X1, l.Y1}; }
 PlanePoint p2(const ToothLine& l) { return {l.X2, l.Y2}; }
 
@@ -44,7 +42,7 @@ double triangle(const PlanePoint& a, const PlanePoint& b, const PlanePoint& c) {
 } // namespace
 
 double MinGulletDepth(const SawData& saw, const ToothGeometry& t) {
-    const double Rt = tipRadius(saw);
+    const double Rt = TipRadius(saw);
     switch (t.Style) {
     case DoubleRadius:
     case FlatBottom: return orKeep(Rt - t.Gullet2.CenterY + t.Gullet2.Radius, 0.0);
@@ -67,7 +65,7 @@ double LeastGulletDepth(const SawData& saw, const ToothGeometry& t) {
     if (!isOn(saw.Seat) || t.Style == DoubleRadius || t.Style == TripleRadius || t.Style == FlatBottom)
         return least;
     // Lifted further, the arc would no longer reach down to the seat's end.
-    return std::max(least, orKeep(tipRadius(saw) - t.Seat.Y2, least));
+    return std::max(least, orKeep(TipRadius(saw) - t.Seat.Y2, least));
 }
 
 void CalculateGulletArea(ToothGeometry& t, SawData& saw) {

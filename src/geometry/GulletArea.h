@@ -7,6 +7,11 @@
 
 namespace vantrel {
 
+// The radius of the tip circle: half the diameter less the tip clearance.
+inline double TipRadius(const SawData& saw) {
+    return (saw.Diameter - saw.TipClearance) / 2.0;
+}
+
 // Depth of the last gullet arc's lowest point below the tip circle, less the allowance a
 // seat tooth's gullet may later be lifted by. Changes nothing.
 double MinGulletDepth(const SawData& saw, const ToothGeometry& tooth);

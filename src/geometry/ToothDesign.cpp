@@ -22,8 +22,6 @@ using detail::orKeep;
 
 namespace {
 
-double tipRadius(const SawData& saw) { return (saw.Diameter - saw.TipClearance) / 2.0; }
-
 bool gulletDefined(const SawData& saw) {
     switch (saw.ToothStyle) {
     case DoubleRadius:
@@ -49,7 +47,7 @@ void moveLine(ToothLine& l, double dx, double dy) {
 }
 
 void adjustDepth(SawData& saw, ToothGeometry& t, double depth, bool moveBack) {
-    const double Rt = tipRadius(saw);
+    const double Rt = TipRadius(saw);
     const double h = saw.HookAngle;
     double d0;
     switch (saw.ToothStyle) {
@@ -211,7 +209,7 @@ bool hasBackRadius(std::int16_t style) {
 } // namespace
 
 void StartToothFace(SawData& saw, ToothGeometry& t) {
-    const double Rt = tipRadius(saw);
+    const double Rt = TipRadius(saw);
     const double h = saw.HookAngle;
     t.Face.X1 = 0.0;
     t.Face.Y1 = orKeep(Rt, t.Face.Y1);
@@ -288,7 +286,7 @@ void CalculateClearanceLine(SawData& saw, ToothGeometry& t) {
     const int N = saw.NumTeeth;
     if (N < 1) return;
     const double P = 360.0 / N;
-    const double Rt = tipRadius(saw);
+    const double Rt = TipRadius(saw);
     const double s = SinSide(Rt, P);
     const double k = CosSide(Rt, P);
     const PlanePoint Q{t.Face.X1 + s, t.Face.Y1 - (Rt - k)};   // the neighbour's tip

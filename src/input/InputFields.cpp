@@ -283,6 +283,7 @@ bool FieldEngine::take(const BoxRow& row, Path path) {
     // The leaving that follows an Enter on the same bad text has nothing new to report.
     const bool reported = b->toldBad();
 
+    const SawData before = saw;
     bool ok = true;
     // A value beyond the whole field is refused, on Enter and on leaving alike (a box taken on
     // leaving only would otherwise drop it without a word): the field keeps its value.
@@ -376,6 +377,15 @@ bool FieldEngine::take(const BoxRow& row, Path path) {
         if (!(row.flags & StopOnBad))
             applyLimits();
     }
+    // An entry that fills the drawing past its room, with what the other tabs hold, is refused
+    // with the numbers: the saw keeps what it had, and the box shows it.
+    if (!(saw == before))
+        if (const QString full = RoomRefusal(before, saw); !full.isEmpty()) {
+            saw = before;
+            refused = true;
+            ShowMessage(full, QString(), MsgIcon::Information, MsgButtons::Ok);
+            writeFromField();
+        }
     if (row.also != nullptr && (ok || !(row.flags & StopOnBad)))
         row.also(dialog_, path);
     return ok;

@@ -7,6 +7,7 @@
 #include "document/EntryRules.h"
 #include "document/SawData.h"
 #include "features/ToothCut.h"
+#include "input/InputOk.h"
 #include "geometry/TeethEntities.h"
 #include "platform/Messages.h"
 
@@ -81,10 +82,13 @@ struct Limit {
 };
 
 // The number of teeth, in the tooth and power tabs alike: at least four (the Enter of the tooth
-// tab tells why) and at most as many as the drawing holds for the tooth as typed so far.
+// tab tells why) and at most as many as the drawing holds for the tooth as typed so far, beside
+// the bore and holes entered on the other tabs.
 constexpr Limit kTeethAtLeast{.test = Test::Below, .bound = 4, .value = 4, .show = Show::Rewrite};
-constexpr Limit kTeethAtMost{
-    .test = Test::Above, .show = Show::Rewrite, .boundOf = MostTeethDrawn, .messageOf = TooManyTeethText};
+constexpr Limit kTeethAtMost{.test = Test::Above,
+                              .show = Show::Rewrite,
+                              .boundOf = MostTeethAsOkTakesIt,
+                              .messageOf = TooManyTeethAsOkTakesIt};
 
 // Entry, box text and limits of one path.
 struct PathRule {

@@ -2,6 +2,7 @@
 #include "input/InputOk.h"
 
 #include "features/Bore.h"
+#include "features/DrawingRoom.h"
 #include "features/FeatureSets.h"
 #include "features/ToothCut.h"
 #include "input/InputSlotSets.h"
@@ -66,6 +67,22 @@ SawData AsOkTakesIt(const SawData& saw) {
     SawData taken = saw;
     ApplyOkRules(taken);
     return taken;
+}
+
+QString RoomRefusal(const SawData& before, const SawData& after) {
+    const SawData taken = AsOkTakesIt(after);
+    const QString full = DrawingTooSmall(taken);
+    if (full.isEmpty() || !DrawingHoldsSaw(AsOkTakesIt(before)))
+        return {};
+    return full;
+}
+
+int MostTeethAsOkTakesIt(const SawData& saw) {
+    return MostTeethDrawn(AsOkTakesIt(saw));
+}
+
+QString TooManyTeethAsOkTakesIt(const SawData& saw) {
+    return TooManyTeethText(AsOkTakesIt(saw));
 }
 
 } // namespace vantrel::input

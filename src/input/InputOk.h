@@ -4,6 +4,8 @@
 
 #include "document/SawData.h"
 
+#include <QString>
+
 namespace vantrel::input {
 
 // Sets HasGeneral (only on: a count of saws above 0), HasTooth, HasBore (by the main window's
@@ -16,5 +18,14 @@ void ApplyOkRules(SawData& saw);
 // The saw as OK would hand it over (a copy with ApplyOkRules): what a value entered on a tab is
 // judged against, so that the holes entered on the other tabs count as they will.
 SawData AsOkTakesIt(const SawData& saw);
+
+// Why an entry that turned `before` into `after` is refused: the saw as OK takes it fits the
+// drawing before and not after (DrawingTooSmall names the numbers); empty otherwise.
+QString RoomRefusal(const SawData& before, const SawData& after);
+
+// The tooth-count limit and its text (MostTeethDrawn, TooManyTeethText) on the saw as OK takes
+// it, so that the bore and holes entered on the other tabs count as they will.
+int MostTeethAsOkTakesIt(const SawData& saw);
+QString TooManyTeethAsOkTakesIt(const SawData& saw);
 
 } // namespace vantrel::input

@@ -11,6 +11,7 @@
 #include "document/EntityList.h"
 #include "document/Handover.h"
 #include "document/SawData.h"
+#include "features/DrawnParts.h"
 #include "widgets/OptionsCommand.h"
 
 #include <QHash>
@@ -126,6 +127,11 @@ public:
     void ClearEntityLists();
     void ClearSawData();
     void ClearInfoPanel();
+    // Every rebuild walks the drawn parts (BuildDrawnParts) into DisplayEntities, as the export
+    // does, so the window shows what the export writes. The full rebuild regenerates every part;
+    // the others regenerate the pinholes and the bore, and keep the teeth and slots while what
+    // they are drawn from stays the same (SourceOfTeethAndSlots). The full and tooth rebuilds
+    // remove the slots of a variable-pitch saw.
     void RebuildAllEntities();
     void RebuildAfterToothChange();
     void RebuildAfterBoreChange();
@@ -398,6 +404,10 @@ private:
     // The imported bore outline as it was when the open editor was opened: the bore editor puts
     // its own into ImportBoreEntities just before it sends, and Undo must bring back the old one.
     std::optional<EntityList> importBoreAtOpening_;
+    // What ToothEntities and SlotEntities were drawn from by the last rebuild.
+    std::optional<TeethAndSlotsSource> teethAndSlotsDrawnFrom_;
+    enum class Rebuild { All, Tooth, Other };
+    void RebuildEntities(Rebuild rebuild);
     // Set at load until the window manager has told the frame's size and the window is refitted.
     bool fitToFramePending_ = false;
     QSize fittedSize_;

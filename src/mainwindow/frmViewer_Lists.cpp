@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -34,38 +35,33 @@ void frmViewer::ClearSawData() {
 
 namespace {
 
-// The bore's part, keyways or the bore, regenerated into `bore` and shown.
-void JoinBorePart(SawPart part, SawData& saw, EntityList& bore, EntityList& display) {
+// The bore's part, keyways or the bore, regenerated into `bore`.
+void GenerateBorePart(SawPart part, SawData& saw, EntityList& bore) {
     if (part == SawPart::Keyways)
         GenerateKeyways(saw.KeywaySet, bore, saw.Bore.BoreDiameter);
     else
         GenerateBore(saw.Bore, bore, true, ImportBoreEntities);
-    AppendEntities(display, bore);
-}
-
-// The bore step of the bore rebuild: the bore's part (BorePart) regenerated and shown; a bore
-// that is not drawn leaves no list. Without a part the list stays as it was.
-void JoinRegeneratedBore(SawData& saw, EntityList& bore, EntityList& display) {
-    if (!BoreNotDrawn(saw).isEmpty()) {
-        bore = NewEntityList();
-        return;
-    }
-    if (const std::optional<SawPart> part = BorePart(saw))
-        JoinBorePart(*part, saw, bore, display);
 }
 
 } // namespace
 
-// Every drawn part (BuildDrawnParts) regenerated and shown in its order: teeth that cannot be cut
-// (a file's) are not drawn, nor the slots that hang from them.
-void frmViewer::RebuildAllEntities() {
+void frmViewer::RebuildEntities(Rebuild rebuild) {
+    // Slots and variable pitch never appear together.
+    if (rebuild != Rebuild::Other && isOn(CurrentSaw.General.VariablePitch))
+        RemoveSlotData();
+    // The teeth and slots kept from the last rebuild are joined again while the saw draws them
+    // from the same source; anything else may have moved them (the slot rules reach to the bore
+    // and the holes) and they are regenerated with the rest.
+    const bool keep = rebuild != Rebuild::All && teethAndSlotsDrawnFrom_ &&
+                      *teethAndSlotsDrawnFrom_ == SourceOfTeethAndSlots(CurrentSaw, DrawnParts(CurrentSaw));
     ClearEntityList(DisplayEntities);
-    ClearEntityList(ToothEntities);
-    bool slotsBuilt = false;
+    std::vector<SawPart> drawn;
     BuildDrawnParts(CurrentSaw, [&](SawPart part) {
+        drawn.push_back(part);
         switch (part) {
         case SawPart::Teeth:
-            GenerateTeeth(CurrentSaw, ToothEntities, true);
+            if (!keep)
+                GenerateTeeth(CurrentSaw, ToothEntities, true);
             AppendEntities(DisplayEntities, ToothEntities);
             break;
         case SawPart::Pinholes:
@@ -74,70 +70,48 @@ void frmViewer::RebuildAllEntities() {
             break;
         case SawPart::Keyways:
         case SawPart::Bore:
-            JoinBorePart(part, CurrentSaw, BoreEntities, DisplayEntities);
+            GenerateBorePart(part, CurrentSaw, BoreEntities);
+            AppendEntities(DisplayEntities, BoreEntities);
             break;
         case SawPart::Slots:
-            GenerateSlots(CurrentSaw, SlotEntities);
+        case SawPart::InsideSlots:
+            if (!keep)
+                GenerateSlots(CurrentSaw, SlotEntities, nullptr,
+                              part == SawPart::Slots ? SlotSetsBuilt::All : SlotSetsBuilt::Inside);
             AppendEntities(DisplayEntities, SlotEntities);
-            slotsBuilt = true;
             break;
         }
         return true;
     });
-    // A bore that is not drawn leaves no list for the rebuilds that show the lists kept.
-    if (!BoreNotDrawn(CurrentSaw).isEmpty())
+    // A part that is not drawn leaves no list behind that a later rebuild could show.
+    const auto has = [&drawn](SawPart part) {
+        return std::find(drawn.begin(), drawn.end(), part) != drawn.end();
+    };
+    if (!has(SawPart::Teeth))
+        ClearEntityList(ToothEntities);
+    if (!has(SawPart::Keyways) && !has(SawPart::Bore))
         BoreEntities = NewEntityList();
-    if (isOn(CurrentSaw.General.VariablePitch))
-        RemoveSlotData();
-    else if (isOn(CurrentSaw.HasSlots) && !slotsBuilt)
+    if (!has(SawPart::Pinholes))
+        ClearEntityList(PinholeEntities);
+    if (!has(SawPart::Slots) && !has(SawPart::InsideSlots))
         ClearEntityList(SlotEntities);
+    teethAndSlotsDrawnFrom_ = SourceOfTeethAndSlots(CurrentSaw, std::move(drawn));
+}
+
+void frmViewer::RebuildAllEntities() {
+    RebuildEntities(Rebuild::All);
 }
 
 void frmViewer::RebuildAfterToothChange() {
-    ClearEntityList(DisplayEntities);
-    ClearEntityList(ToothEntities);
-    if (TeethDrawn(CurrentSaw)) {
-        GenerateTeeth(CurrentSaw, ToothEntities, true);
-        AppendEntities(DisplayEntities, ToothEntities);
-    }
-    if (isOn(CurrentSaw.HasPinholes))
-        AppendEntities(DisplayEntities, PinholeEntities);
-    if (isOn(CurrentSaw.HasBore))
-        AppendEntities(DisplayEntities, BoreEntities);
-    if (isOn(CurrentSaw.General.VariablePitch)) {
-        RemoveSlotData();
-    } else if (isOn(CurrentSaw.HasSlots)) {
-        // Slots sit between the teeth, so they follow every tooth change.
-        ClearEntityList(SlotEntities);
-        if (TeethDrawn(CurrentSaw))
-            GenerateSlots(CurrentSaw, SlotEntities);
-        AppendEntities(DisplayEntities, SlotEntities);
-    }
+    RebuildEntities(Rebuild::Tooth);
 }
 
 void frmViewer::RebuildAfterBoreChange() {
-    ClearEntityList(DisplayEntities);
-    if (isOn(CurrentSaw.HasTooth))
-        AppendEntities(DisplayEntities, ToothEntities);
-    if (isOn(CurrentSaw.HasPinholes))
-        AppendEntities(DisplayEntities, PinholeEntities);
-    JoinRegeneratedBore(CurrentSaw, BoreEntities, DisplayEntities);
-    if (isOn(CurrentSaw.HasSlots))
-        AppendEntities(DisplayEntities, SlotEntities);
+    RebuildEntities(Rebuild::Other);
 }
 
 void frmViewer::RebuildAfterPinholeChange() {
-    ClearEntityList(DisplayEntities);
-    if (isOn(CurrentSaw.HasTooth))
-        AppendEntities(DisplayEntities, ToothEntities);
-    if (isOn(CurrentSaw.HasPinholes)) {
-        GeneratePinholes(PinholeSetsToDraw(CurrentSaw), PinholeEntities);
-        AppendEntities(DisplayEntities, PinholeEntities);
-    }
-    if (isOn(CurrentSaw.HasBore))
-        AppendEntities(DisplayEntities, BoreEntities);
-    if (isOn(CurrentSaw.HasSlots))
-        AppendEntities(DisplayEntities, SlotEntities);
+    RebuildEntities(Rebuild::Other);
 }
 
 double frmViewer::ComputeZoomBase() const {

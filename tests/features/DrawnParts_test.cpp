@@ -38,6 +38,18 @@ SawData EveryPart() {
     return saw;
 }
 
+// Inside slots, which need no teeth: closed in the plate, they cut cleanly on their own.
+void AddInsideSet(SawData& saw) {
+    SlotSet& set = saw.SlotSet[0];
+    set.Style = InsideSlot;
+    set.Sets = 1;
+    set.Number = 4;
+    set.HoleDiameter = 0.25;
+    set.Width = 0.125;
+    set.FaceLength = 1;
+    set.BoltCircle = 5;
+}
+
 } // namespace
 
 TEST(DrawnParts, PartsAndTheirOrder) {
@@ -77,6 +89,15 @@ TEST(DrawnParts, PartsAndTheirOrder) {
         {"tooth values kept unflagged: no teeth, no slots",
          [](SawData& s) { s.HasTooth = kOff; },
          {Pinholes, Keyways}},
+        {"tooth values kept unflagged: Inside slots need no teeth",
+         [](SawData& s) {
+             s.HasTooth = kOff;
+             AddInsideSet(s);
+         },
+         {Pinholes, Keyways, InsideSlots}},
+        {"Inside slots with drawn teeth are among the slots",
+         [](SawData& s) { AddInsideSet(s); },
+         {Teeth, Pinholes, Keyways, Slots}},
         {"nothing", [](SawData& s) { s = SawData{}; }, {}},
     };
     for (const auto& c : cases) {

@@ -462,6 +462,64 @@ TEST(SawExport, RealSawsReadBackAndPassEzdxf) {
     }
 }
 
+// Slots that open into a gullet are left out with the teeth that are not drawn; Inside slots,
+// closed in the plate, are written whenever the saw has slots.
+TEST(SawExport, InsideSlotsNeedNoTeeth) {
+    FakePlatform fake;
+    SawData saw;
+    saw.ToothStyle = SquareBack;
+    saw.Diameter = 10;
+    saw.NumTeeth = 36;
+    saw.HookAngle = 15;
+    saw.ClearanceAngle = 15;
+    saw.GulletRadius = 0.15;
+    saw.HasSlots = kOn;
+    SlotSet inside{};
+    inside.Style = InsideSlot;
+    inside.Number = 4;
+    inside.HoleDiameter = 0.25;
+    inside.Width = 0.125;
+    inside.FaceLength = 1;
+    inside.BoltCircle = 5;
+    SlotSet simple{};
+    simple.Style = SimpleSlot;
+    simple.Number = 6;
+    simple.HoleDiameter = 0.25;
+    simple.TotalLength = 1.5;
+    simple.Width = 0.1;
+    saw.SlotSet[0] = simple;
+    saw.SlotSet[1] = inside;
+    saw.SlotSet[0].Sets = 2;
+    const struct {
+        const char* name;
+        bool teeth;
+        int slotEntities;
+    } cases[] = {
+        {"with teeth: both sets", true, 6 * 3 + 4 * 4},
+        {"tooth values kept unflagged: the Inside set alone", false, 4 * 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SawData s = saw;
+        s.HasTooth = c.teeth ? kOn : kOff;
+        EntityList list;
+        OutlineParts parts;
+        ASSERT_TRUE(GenerateSawForExport(s, list, &parts));
+        // Building the Inside slots designs no tooth into the saw: tooth values kept unflagged
+        // stay unflagged.
+        EXPECT_EQ(s.HasTooth, c.teeth ? kOn : kOff);
+        EXPECT_EQ(s.SlotSet[0].StartAngle, saw.SlotSet[0].StartAngle);
+        int slotEntities = 0;
+        for (const OutlinePart& p : parts)
+            if (p.Kind == OutlinePartKind::SlotSet)
+                slotEntities += p.Count;
+        EXPECT_EQ(slotEntities, c.slotEntities);
+        ASSERT_FALSE(parts.empty());
+        EXPECT_EQ(parts.back().Kind, OutlinePartKind::SlotSet);
+        EXPECT_TRUE(fake.messages.shown.empty());
+    }
+}
+
 // A whole blade from the program's tooth generator, with slots, a round bore and pinholes: the
 // file holds the teeth, the header carries the diameter, and ezdxf opens it.
 TEST(SawExport, WholeBladeWithTeethAndSlots) {

@@ -1,7 +1,8 @@
 // The slot outlines of sets at ordinary and far-off start angles, to the last bit: each list's
 // fingerprint was taken before far-off turns were worked out once per slot, and must not change.
 // Outside slots' were taken again when their sides began to end on the tooth piece they really
-// meet, from that change's own builders.
+// meet, from that change's own builders, and again when their sides came to end exactly where
+// their holes do (the inner ends moved by less than a ten-thousandth of an inch).
 #include "features/SlotGeneration.h"
 
 #include "document/Settings.h"

@@ -347,5 +347,51 @@ TEST(TrimOutsideSlot, SmallDoubleRadiusTeethAreOpenedWhereTheSlotMeetsThem) {
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
+// Where a side meets the hole, the two share their end: each side's inner end is the hole arc's
+// end as its rounded centre, radius and angle put it, to the last decimal kept (two units: a
+// rounded negative coordinate may lose one). On blades of 24,
+// 120 and 350 in (one of 2,666 teeth, an Outside slot at 0 degrees, its hole 166 in out) every
+// turn of the slot round the centre rounds its points' directions, which once left the joint
+// 1e-4 in open, past what the outline check takes.
+TEST(OutsideSlot, SidesAndHoleShareTheirEndsOnLargeBlades) {
+    testing::FakePlatform fakes;
+    // How far a side's end lies from the arc's end at `angle`.
+    const auto gap = [](const PlanePoint& end, const ToothArc& a, double angle) {
+        return std::hypot(end.X - (a.CenterX + a.Radius * std::cos(angle * kDegree)),
+                          end.Y - (a.CenterY + a.Radius * std::sin(angle * kDegree)));
+    };
+    for (const double diameter : {24.0, 120.0, 350.0})
+        for (const bool centred : {false, true})
+            for (const double start : {0.0, 90.0, 200.0}) {
+                SCOPED_TRACE(::testing::Message() << diameter << " in, " << (centred ? "centred" : "flush")
+                                                  << " hole, start " << start);
+                SawData saw = OutsideSaw(0.95 * diameter, start, 0.1, 0.25);
+                saw.SlotSet[0].HoleCentered = centred ? kOn : kOff;
+                saw.Diameter = diameter;
+                saw.NumTeeth = static_cast<std::int16_t>(std::lround(2666 * diameter / 350));
+                const double pitch = diameter * 3.14159265358979 / saw.NumTeeth;
+                saw.HookAngle = 20;
+                saw.ClearanceAngle = 12;
+                saw.GulletBackAngle = 20;
+                saw.GulletRadius = 0.18 * pitch;
+                saw.GulletDepth = 0.4 * pitch;
+                saw.HasSlots = kOn;
+                SawData placed = saw;
+                SlotSet& set = placed.SlotSet[0];
+                SlotList placedSlots(static_cast<std::size_t>(set.Number) + 1);
+                ToothGeometry tooth{};
+                SideCuts cuts{};
+                CalculateOutsideSlot(placed, set, placedSlots[0], 0);
+                TrimOutsideSlot(placed, placedSlots[0], tooth, set.StartAngle, cuts);
+                PlaceOutsideSlots(placedSlots, set.Number, placed.NumTeeth, set.StartAngle);
+                for (int i = 0; i < set.Number; ++i) {
+                    const SlotGeometry& g = placedSlots[static_cast<std::size_t>(i)];
+                    EXPECT_LE(gap(P2(g.Side1), g.HoleArc, g.HoleArc.StartAngle), 2e-5) << "slot " << i;
+                    EXPECT_LE(gap(P2(g.Side2), g.HoleArc, g.HoleArc.EndAngle), 2e-5) << "slot " << i;
+                }
+                EXPECT_EQ(testing::ExportedOutlineFault(saw), "");
+            }
+}
+
 } // namespace
 } // namespace vantrel

@@ -849,6 +849,57 @@ private slots:
         QCOMPARE(f.messages().size(), 1);
     }
 
+    // An entry that would fill the drawing past its room, with what the other tabs hold, is
+    // refused with the numbers, the set keeping its value; the tooth count is held to the most
+    // the drawing holds beside the keyed bore. (2,283 Flat Bottom teeth of 7 pieces and a keyed
+    // bore of 12 leave 7 of the 16,000.)
+    void anEntryTheDrawingCannotHoldIsRefusedWithTheNumbers() {
+        Dialog f;
+        Driver in = f.in();
+        SawData& r = f.w().record();
+        const double pitch = 0.33;
+        r.ToothStyle = FlatBottom;
+        r.NumTeeth = 2283;
+        r.Diameter = 2285 * pitch / 3.14159265358979;
+        r.HookAngle = 20;
+        r.ClearanceAngle = 12;
+        r.GulletBackAngle = 20;
+        r.Gullet1stRadius = 0.06 * pitch;
+        r.Gullet2ndRadius = 0.25 * pitch;
+        r.GulletWidth = 0.4 * pitch;
+        r.GulletBottomAngle = 10;
+        r.GulletDepth = 0.4 * pitch;
+        r.GulletBackRadius = 0.3 * pitch;
+        r.Bore = BoreData{RoundBore, 4};
+        r.KeywaySet[0].Number = 2;
+        r.KeywaySet[0].Width = 0.5;
+        r.KeywaySet[0].Depth = 0.25;
+        f.w().InputSawData->setCurrentIndex(5);
+        in.typeEnter("txtPinNumber(0)", QStringLiteral("8"));
+        in.typeEnter("txtPinDiameter(0)", QStringLiteral("0.5"));
+        f.fakes.messages.shown.clear();
+        in.typeEnter("txtPinBoltCircle(0)", QStringLiteral("20"));
+        const QString full = QStringLiteral("The drawing holds 16000 lines, arcs and circles (Options, "
+                                            "File Size); the saw would need 16001: the teeth 15981, the "
+                                            "pinholes 8, the bore and keyways 12.");
+        QCOMPARE(f.messages(), QStringList{full});
+        QCOMPARE(f.saw().PinholeSet[0].BoltCircle, 0.0);
+        in.typeEnter("txtPinNumber(0)", QStringLiteral("7"));
+        in.typeEnter("txtPinBoltCircle(0)", QStringLiteral("20"));
+        QCOMPARE(f.saw().PinholeSet[0].BoltCircle, 20.0);
+        QCOMPARE(f.messages().size(), 1);
+
+        // With the seven pinholes the drawing holds no tooth more.
+        f.fakes.messages.shown.clear();
+        in.typeEnter("txtNumTeeth", QStringLiteral("2284"));
+        QCOMPARE(f.saw().NumTeeth, std::int16_t(2283));
+        const QString most = QStringLiteral("Only up to 2283 teeth allowed: each Flat Bottom tooth is "
+                                            "drawn with 7 lines and arcs, and the drawing holds 16000 "
+                                            "(Options, File Size), 19 of them taken by the pinholes and "
+                                            "the bore and keyways");
+        QCOMPARE(f.messages(), QStringList{most});
+    }
+
     void aPinholeNumberOfZeroEmptiesItsSetOnly() {
         Dialog f;
         Driver in = f.in();

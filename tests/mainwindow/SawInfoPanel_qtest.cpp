@@ -283,6 +283,22 @@ private slots:
                                             "Hook Angle:", "Total Length:", "Start Angle:", "Not Drawn:"}));
         QCOMPARE(SawInfoLines(demo).back().value, QStringLiteral(" Saw must have teeth to have slots!"));
         QCOMPARE(SawInfoLines(demo)[1].value, QStringLiteral(" Demo Slot"));
+        // Inside slots need no teeth: they are drawn, and listed without a reason.
+        SawData inside;
+        inside.Diameter = 10;
+        inside.NumTeeth = 36;
+        inside.HasSlots = kOn;
+        inside.SlotSet[0].Style = InsideSlot;
+        inside.SlotSet[0].Sets = 1;
+        inside.SlotSet[0].Number = 4;
+        inside.SlotSet[0].HoleDiameter = 0.25;
+        inside.SlotSet[0].Width = 0.125;
+        inside.SlotSet[0].FaceLength = 1;
+        inside.SlotSet[0].BoltCircle = 5;
+        const QStringList insideLabels = labels(inside);
+        const qsizetype slotBlock = insideLabels.indexOf(QStringLiteral("Slot Set: # 1"));
+        QVERIFY(slotBlock >= 0);
+        QVERIFY(!insideLabels.mid(slotBlock).contains(QStringLiteral("Not Drawn:")));
         SawData tip;
         tip.HasGeneral = kOn;
         tip.General.TipSize = 0.28;

@@ -3,7 +3,9 @@
 #include "ViewerSaws.h"
 
 #include "document/Handover.h"
+#include "features/SawExport.h"
 #include "mainwindow/SawInfoPanel.h"
+#include "platform/Platform.h"
 #include "support/QtTestMain.h"
 
 #include <QAction>
@@ -13,6 +15,26 @@ using namespace vantrel;
 using namespace vantrel::testing;
 
 namespace {
+
+// The entities the export writes for the window's saw, without the header values of element 0.
+EntityList ExportedEntities(const SawData& saw) {
+    SawData copy = saw;
+    EntityList list;
+    MessagesSilenced quiet;
+    if (!GenerateSawForExport(copy, list))
+        return NewEntityList();
+    return list;
+}
+
+// The entities of elements 0 .. Count - 1 with element 0's list head left out.
+std::vector<DrawEntity> Entities(const EntityList& list) {
+    std::vector<DrawEntity> out(list.begin(), list.begin() + EntityCount(list));
+    if (!out.empty()) {
+        out[0].Count = 0;
+        out[0].ExtentX = out[0].ExtentY = out[0].ViewCenterX = out[0].ViewCenterY = 0;
+    }
+    return out;
+}
 
 } // namespace
 
@@ -79,6 +101,67 @@ private slots:
         QVERIFY(Enabled(f.w(), "mnuItemUndo"));
         if (!removeItem.isEmpty())
             QVERIFY(f.w().action(removeItem)->isEnabled());
+    }
+
+    // Every rebuild shows what the export writes: the parts walked in one list, each regenerated
+    // whenever what it is drawn from may have changed.
+    void theDrawingIsWhatTheExportWrites_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("member");
+        // start: 0 the whole saw, 1 its keyed round bore without the bore flag (as a file may
+        // hold it); member: 0 tooth, 2 bore, 3 pinholes, 4 keyways, 5 slots, 6 a tooth that moves
+        // the root of the teeth inside the pinholes
+        QTest::newRow("whole saw, tooth") << 0 << 0;
+        QTest::newRow("whole saw, bore") << 0 << 2;
+        QTest::newRow("keyed bore without its flag, tooth") << 1 << 0;
+        QTest::newRow("keyed bore without its flag, pinholes") << 1 << 3;
+        QTest::newRow("keyed bore without its flag, keyways") << 1 << 4;
+        QTest::newRow("keyed bore without its flag, slots") << 1 << 5;
+        QTest::newRow("a smaller blade leaves the pinholes out") << 0 << 6;
+    }
+    void theDrawingIsWhatTheExportWrites() {
+        QFETCH(int, start);
+        QFETCH(int, member);
+        ViewerFixture f;
+        SawData whole = WholeSaw();
+        if (start == 1)
+            whole.HasBore = kOff;
+        TransferInputToViewer(whole);
+        SawData saw = f.w().CurrentSaw;
+        QVERIFY(Entities(f.w().DisplayEntities) == Entities(ExportedEntities(saw)));
+        switch (member) {
+        case 0:
+            saw.HookAngle = 15;
+            QVERIFY(TransferToothToViewer(saw));
+            break;
+        case 2:
+            saw.Bore.BoreDiameter = 2.5;
+            TransferBoreToViewer(saw);
+            break;
+        case 3:
+            saw.PinholeSet[0].Number = 6;
+            TransferPinholeToViewer(saw);
+            break;
+        case 4:
+            saw.KeywaySet[0].Number = 3;
+            TransferKeywayToViewer(saw);
+            break;
+        case 5:
+            saw.SlotSet[0].Number = 6;
+            TransferSlotToViewer(saw);
+            break;
+        case 6:
+            saw.Diameter = 5;
+            saw.NumTeeth = 24;
+            saw.GulletRadius = 0.15;
+            saw.HasSlots = kOff;
+            QVERIFY(TransferToothToViewer(saw));
+            break;
+        }
+        const std::vector<DrawEntity> exported = Entities(ExportedEntities(f.w().CurrentSaw));
+        QVERIFY(!exported.empty());
+        QCOMPARE(Entities(f.w().DisplayEntities).size(), exported.size());
+        QVERIFY(Entities(f.w().DisplayEntities) == exported);
     }
 
     void aToothThatCannotBeDrawnIsRefused_data() {

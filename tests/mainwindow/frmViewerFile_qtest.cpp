@@ -429,6 +429,93 @@ private slots:
         }
     }
 
+    // A file that holds more than the drawing (at the default File Size): what fits is drawn in
+    // order, and the rest is named once, with the numbers, never "Increase dxf memory!"; the
+    // panel says it under the part, and the export says why it writes nothing.
+    void aFileFullerThanTheDrawingSaysWhatIsLeftOutOnce_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("leftOut");
+        QTest::newRow("fine-pitch teeth and a keyed bore") << 0 << QStringLiteral("the bore and keyways");
+        QTest::newRow("teeth, pinholes and thousands of Quiet slots") << 1 << QStringLiteral("the slots");
+    }
+    void aFileFullerThanTheDrawingSaysWhatIsLeftOutOnce() {
+        QFETCH(int, which);
+        QFETCH(QString, leftOut);
+        ViewerFixture f;
+        SawData saw;
+        saw.HasTooth = kOn;
+        saw.HookAngle = 20;
+        saw.ClearanceAngle = 12;
+        saw.GulletBackAngle = 20;
+        if (which == 0) {
+            const double pitch = 0.33;
+            saw.ToothStyle = FlatBottom;
+            saw.NumTeeth = 2285;
+            saw.Diameter = 2285 * pitch / 3.14159265358979;
+            saw.Gullet1stRadius = 0.06 * pitch;
+            saw.Gullet2ndRadius = 0.25 * pitch;
+            saw.GulletWidth = 0.4 * pitch;
+            saw.GulletBottomAngle = 10;
+            saw.GulletDepth = 0.4 * pitch;
+            saw.GulletBackRadius = 0.3 * pitch;
+            saw.HasBore = saw.HasKeyways = kOn;
+            saw.Bore.BoreStyle = RoundBore;
+            saw.Bore.BoreDiameter = 4;
+            saw.KeywaySet[0].Sets = 1;
+            saw.KeywaySet[0].Number = 2;
+            saw.KeywaySet[0].Width = 0.5;
+            saw.KeywaySet[0].Depth = 0.25;
+        } else {
+            // A 24 in Round Back of 1,500 teeth, four sets of 1,500 small pinholes and two sets
+            // of 1,500 Quiet slots: 9,000 and 6,000 fit, the slots' 12,000 do not.
+            const double pitch = 24 * 3.14159265358979 / 1500;
+            saw.ToothStyle = RoundBack;
+            saw.Diameter = 24;
+            saw.NumTeeth = 1500;
+            saw.GulletRadius = 0.18 * pitch;
+            saw.GulletBackRadius = 0.06 * pitch;
+            saw.HasPinholes = kOn;
+            for (int i = 0; i < 4; ++i)
+                saw.PinholeSet[static_cast<std::size_t>(i)] = {4, 1500, 0.015, 16.0 + i, 0, {}};
+            saw.HasSlots = kOn;
+            for (int i = 0; i < 2; ++i) {
+                SlotSet& q = saw.SlotSet[static_cast<std::size_t>(i)];
+                q.Style = QuietSlot;
+                q.Sets = 2;
+                q.Number = 1500;
+                q.HoleDiameter = 0.3;
+                q.TotalLength = 2;
+            }
+        }
+        const QString path = f.Path(QStringLiteral("full.saw"));
+        QVERIFY(SaveSawFile(saw, path));
+        f.fakes.messages.shown.clear();
+        QVERIFY(f.w().OpenSawFileByPath(QStringLiteral("full.saw"), f.folder.path() + QLatin1Char('/')));
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        const QString told = f.fakes.messages.shown[0].text;
+        QVERIFY2(told.startsWith(QStringLiteral("The drawing holds 16000 lines, arcs and circles (Options, File Size); "
+                                                "the saw needs ")),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Not drawn: ") + leftOut + QLatin1Char('.')), qPrintable(told));
+        QVERIFY(EntityCount(f.w().DisplayEntities) <= 16000);
+        QVERIFY(EntityCount(f.w().ToothEntities) > 0);
+
+        bool listed = false;
+        for (const InfoLine& line : SawInfoLines(f.w().CurrentSaw))
+            listed = listed || (line.label == QStringLiteral("Not Drawn:") &&
+                                line.value.startsWith(QStringLiteral(" No room in the drawing: the saw needs ")));
+        QVERIFY(listed);
+
+        f.fakes.messages.shown.clear();
+        f.fakes.files.answers.push_back(f.Path(QStringLiteral("full")));
+        f.w().mnuItemExport_Click();
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        QVERIFY2(f.fakes.messages.shown[0].text.startsWith(QStringLiteral("Unable to save saw to dxf file\n\n")) &&
+                     f.fakes.messages.shown[0].text.endsWith(told.section(QLatin1Char('\n'), 0, 0)),
+                 qPrintable(f.fakes.messages.shown[0].text));
+        QVERIFY(!QFile::exists(f.Path(QStringLiteral("full.dxf"))));
+    }
+
     // A file whose teeth the drawing cannot hold, or whose teeth would stand past the rim or fold,
     // opens without them and says why once (never only "Increase dxf memory!"); the panel lists
     // them under "Not Drawn:" and the export says why it writes nothing.

@@ -5,6 +5,7 @@
 #include "ViewerSaws.h"
 
 #include "document/Handover.h"
+#include "features/ToothCut.h"
 #include "mainwindow/SawInfoPanel.h"
 #include "support/PromptScript.h"
 #include "support/QtTestMain.h"
@@ -234,6 +235,67 @@ private slots:
             StepByStep(f, {{"Saw Tooth Style", kCancel}});
             QVERIFY(f.fakes.messages.shown.empty());
         }
+    }
+
+    // On a drawing of 1,000 lines, arcs and circles (the smallest File Size), filled by the
+    // teeth: slots that would overfill it are not taken, and the user is told the numbers.
+    void aSectionTheDrawingCannotHoldIsNotTaken() {
+        ViewerFixture f;
+        Settings().MemorySize = 8000;
+        SawData tooth;
+        tooth.HasTooth = kOn;
+        tooth.ToothStyle = RoundBack;
+        tooth.Diameter = 24;
+        tooth.NumTeeth = 2000;
+        tooth.HookAngle = 15;
+        tooth.ClearanceAngle = 12;
+        tooth.TipClearance = 0.02;
+        tooth.Seat = kOn;
+        tooth.SeatWidth = 0.02;
+        tooth.SeatHeight = 0.02;
+        tooth.GulletRadius = 0.1;
+        tooth.GulletDepth = 0.25;
+        tooth.GulletBackAngle = 20;
+        tooth.GulletBackRadius = 0.1;
+        const int most = MostTeethDrawn(tooth);
+        const Script script = {{"Saw Tooth Style", T("Round Back")},
+                               {"Saw Diameter", N(24)},
+                               {"Number of Teeth", N(most)},
+                               {"Hook Angle", N(15)},
+                               {"Clearance Angle", N(12)},
+                               {"Tip Clearance", N(0.02)},
+                               {"Seat", kYes},
+                               {"Seat Width", N(0.02)},
+                               {"Seat Height", N(0.02)},
+                               {"Plate Thickness", N(0.1)},
+                               {"Tip Kerf", N(0.14)},
+                               {"Gullet Radius", N(0.1)},
+                               {"Gullet Depth", N(0.25)},
+                               {"Gullet Back Angle", N(20)},
+                               {"Gullet Back Radius", N(0.1)},
+                               {"Bore", kNo},
+                               {"PinHoles", kNo},
+                               {"Slots", kYes},
+                               {"Number of Sets", N(1)},
+                               {"Slot Style", T("Simple Slot")},
+                               {"Number of Slots", N(6)},
+                               {"Hole Diameter of Slots", N(0.1)},
+                               {"Total Length of Slots", N(1)},
+                               {"Hook Angle of Slots", N(0)},
+                               {"Width of Slots", N(0.05)},
+                               {"Start Angle of Slots", N(0)}};
+        StepByStep(f, script);
+        const SawData& s = f.w().CurrentSaw;
+        QCOMPARE(s.HasTooth, kOn);
+        QCOMPARE(s.NumTeeth, std::int16_t(most));
+        QCOMPARE(s.HasSlots, kOff);
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        QVERIFY2(f.fakes.messages.lastText().startsWith(
+                     QStringLiteral("The drawing holds 1000 lines, arcs and circles (Options, File Size); the saw "
+                                    "would need ")),
+                 qPrintable(f.fakes.messages.lastText()));
+        QVERIFY(EntityCount(f.w().DisplayEntities) <= 1000);
+        Settings().MemorySize = 128000;
     }
 
     void sectionsTheChainSkips() {

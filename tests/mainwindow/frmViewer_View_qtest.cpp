@@ -1,6 +1,7 @@
 // The main window's display lists, its view navigation, the mouse gestures on the drawing and
 // what the drawing puts on the screen.
 #include "ViewerFixture.h"
+#include "ViewerSaws.h"
 
 #include "document/Numbers.h"
 #include "support/QtTestMain.h"
@@ -51,55 +52,62 @@ bool DrawnNear(const QImage& img, int x, int y, QColor c) {
 class FrmViewerViewTest : public QObject {
     Q_OBJECT
 private slots:
-    void rebuildsJoinInTheOrderTeethPinholesBoreSlots() {
+    // Every rebuild walks the drawn parts in the order teeth, pinholes, bore, slots; the
+    // pinholes and the bore are regenerated, the teeth and slots kept while they are drawn from
+    // the same values.
+    void rebuildsWalkTheDrawnPartsKeepingTheTeethAndSlotsWhileTheirSourceStays() {
         ViewerFixture f;
         frmViewer& w = f.w();
-        SawData s;
-        s.HasTooth = s.HasPinholes = s.HasBore = s.HasSlots = kOn;
-        s.Bore.BoreStyle = RoundBore;
-        s.Bore.BoreDiameter = 2;
-        w.CurrentSaw = s;
+        w.CurrentSaw = WholeSaw();
+        w.RebuildAllEntities();
+        const int teeth = EntityCount(w.ToothEntities), pinholes = EntityCount(w.PinholeEntities),
+                  bore = EntityCount(w.BoreEntities), slotCount = EntityCount(w.SlotEntities);
+        QVERIFY(teeth > 0 && pinholes > 0 && bore > 0 && slotCount > 0);
+        QCOMPARE(EntityCount(w.DisplayEntities), teeth + pinholes + bore + slotCount);
+
+        // The markers kept, the pinholes and the bore joined between them as regenerated.
+        const auto markedRun = [&] {
+            EntityList run = ListOf({Marker(1)});
+            AppendEntities(run, w.PinholeEntities);
+            AppendEntities(run, w.BoreEntities);
+            AppendEntities(run, ListOf({Marker(4)}));
+            return EntityCount(run) == 2 + pinholes + bore ? MarkersOf(run) : std::vector<double>{};
+        };
+        for (const auto rebuild : {&frmViewer::RebuildAfterPinholeChange, &frmViewer::RebuildAfterBoreChange,
+                                   &frmViewer::RebuildAfterToothChange}) {
+            w.ToothEntities = ListOf({Marker(1)});
+            w.SlotEntities = ListOf({Marker(4)});
+            (w.*rebuild)();
+            QCOMPARE(MarkersOf(w.DisplayEntities), markedRun());
+        }
+
+        // A new tooth, or a bore the slots must now clear, draws the teeth and slots afresh.
         w.ToothEntities = ListOf({Marker(1)});
-        w.PinholeEntities = ListOf({Marker(2)});
-        w.BoreEntities = ListOf({Marker(3)});
         w.SlotEntities = ListOf({Marker(4)});
+        w.CurrentSaw.HookAngle = 15;
+        w.RebuildAfterToothChange();
+        QCOMPARE(EntityCount(w.DisplayEntities), teeth + pinholes + bore + slotCount);
+        QCOMPARE(EntityCount(w.ToothEntities), teeth);
+        QCOMPARE(EntityCount(w.SlotEntities), slotCount);
 
-        w.RebuildAfterBoreChange(); // bore regenerated, the others joined unchanged
-        QCOMPARE(MarkersOf(w.DisplayEntities), (std::vector<double>{1, 2, -1, 4}));
-        w.BoreEntities = ListOf({Marker(3)});
-        w.RebuildAfterPinholeChange(); // pinholes regenerated (no valid set: none)
-        QCOMPARE(MarkersOf(w.DisplayEntities), (std::vector<double>{1, 3, 4}));
-
-        // A keyed bore of another style shows no centre hole in the full and bore rebuilds.
-        w.CurrentSaw.HasKeyways = kOn;
-        w.CurrentSaw.Bore.BoreStyle = LobeSpline;
-        w.PinholeEntities = ListOf({Marker(2)});
-        w.RebuildAfterBoreChange();
-        QCOMPARE(MarkersOf(w.DisplayEntities), (std::vector<double>{1, 2, 4}));
-
-        // Only lists whose flag is set are joined.
-        w.CurrentSaw.HasPinholes = kOff;
-        w.CurrentSaw.HasSlots = kOff;
-        w.RebuildAfterBoreChange();
-        QCOMPARE(MarkersOf(w.DisplayEntities), (std::vector<double>{1}));
-
-        // Keyways on a round bore with the bore flag clear: the full and bore rebuilds draw the
-        // keyed bore; the tooth and pinhole rebuilds join the bore list only with the flag set.
+        // Keyways on a round bore with the bore flag clear: every rebuild draws the keyed bore,
+        // as the export writes it.
         w.CurrentSaw.HasBore = kOff;
-        w.CurrentSaw.Bore.BoreStyle = RoundBore;
-        w.CurrentSaw.KeywaySet[0].Sets = 1;
-        w.CurrentSaw.KeywaySet[0].Number = 2;
-        w.CurrentSaw.KeywaySet[0].Width = 0.25;
-        w.CurrentSaw.KeywaySet[0].Depth = 0.125;
+        for (const auto rebuild : {&frmViewer::RebuildAllEntities, &frmViewer::RebuildAfterToothChange,
+                                   &frmViewer::RebuildAfterPinholeChange, &frmViewer::RebuildAfterBoreChange}) {
+            (w.*rebuild)();
+            QCOMPARE(EntityCount(w.BoreEntities), bore);
+            QCOMPARE(EntityCount(w.DisplayEntities), teeth + pinholes + bore + slotCount);
+        }
+
+        // A keyed bore of another style shows no centre hole, and a section whose flag is clear
+        // nothing: no list is left behind to be shown later.
+        w.CurrentSaw.Bore.BoreStyle = LobeSpline;
+        w.CurrentSaw.HasPinholes = kOff;
         w.RebuildAfterBoreChange();
-        const int keyedBore = EntityCount(w.BoreEntities);
-        QVERIFY(keyedBore > 1);
-        QCOMPARE(EntityCount(w.DisplayEntities), 1 + keyedBore);
-        w.RebuildAfterPinholeChange();
-        QCOMPARE(MarkersOf(w.DisplayEntities), (std::vector<double>{1}));
-        w.CurrentSaw.HasBore = kOn;
-        w.RebuildAfterPinholeChange();
-        QCOMPARE(EntityCount(w.DisplayEntities), 1 + keyedBore);
+        QCOMPARE(EntityCount(w.DisplayEntities), teeth + slotCount);
+        QCOMPARE(EntityCount(w.BoreEntities), 0);
+        QCOMPARE(EntityCount(w.PinholeEntities), 0);
     }
 
     void variablePitchRemovesTheSlotsAndMarksTheSawChanged() {

@@ -160,6 +160,9 @@ private:
     // False, after "Not a valid value" and with the set put back as `before`, when the set's
     // values would give an outline that cannot be computed.
     bool Acceptable(int index, const SlotSet& before);
+    // Why the entry just made in set `index` (which held `before`) would fill the drawing past
+    // its room (DrawingTooSmall), or empty; empty too for a saw already fuller before it.
+    QString SlotsOverfillTheDrawing(int index, const SlotSet& before) const;
 
     // Entries.
     void ChooseStyle(int index, std::int16_t style);

@@ -4,6 +4,7 @@
 
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "features/DrawingRoom.h"
 #include "features/FeatureLimits.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotRules.h"
@@ -56,6 +57,19 @@ bool frmSlotEd::ReadTyped(int index, SlotField field, double stored, double& val
     return true;
 }
 
+QString frmSlotEd::SlotsOverfillTheDrawing(int index, const SlotSet& before) const {
+    SawData entered;
+    SawToSend(entered);
+    const QString full = DrawingTooSmall(entered);
+    if (full.isEmpty())
+        return {};
+    // A saw (a file's) already fuller than the drawing may still be mended value by value.
+    SawData was = entered;
+    was.SlotSet[static_cast<std::size_t>(index)] = before;
+    FlagSlotsToSend(was);
+    return DrawingHoldsSaw(was) ? full : QString();
+}
+
 bool frmSlotEd::Acceptable(int index, const SlotSet& before) {
     // A set the saw cannot draw, or one that runs into the pinholes it draws (judged on the saw
     // as it was), is refused with the limit, by the rules every window uses.
@@ -68,6 +82,12 @@ bool frmSlotEd::Acceptable(int index, const SlotSet& before) {
     if (!fault.isEmpty()) {
         Rec(index) = before;
         ShowMessage(fault, ProgramTitle());
+        return false;
+    }
+    // Nor one that fills the drawing past its room, with the teeth and the other parts.
+    if (const QString full = SlotsOverfillTheDrawing(index, before); !full.isEmpty()) {
+        Rec(index) = before;
+        ShowMessage(full, ProgramTitle());
         return false;
     }
     if (SlotOutlineFinite(SlotSaw, index))
@@ -162,7 +182,13 @@ void frmSlotEd::PromptNumber(int index) {
         if (!held.told.isEmpty())
             ShowMessage(held.told, QString(), MsgIcon::Information);
         number = static_cast<std::int16_t>(held.count);
+        const SlotSet before = s;
         s.Number = number;
+        // A count the drawing has no room for is refused with the numbers; the set keeps its own.
+        if (const QString full = SlotsOverfillTheDrawing(index, before); !full.isEmpty()) {
+            s = before;
+            ShowMessage(full, ProgramTitle());
+        }
         Binder(index, SlotField::Number)->writeCount(s.Number);
         if (s.Number == 0)
             ClearSlotSet(index);
@@ -185,7 +211,17 @@ void frmSlotEd::TypedNumber(int index) {
         RedrawSlotPreview();
         return;
     }
+    const SlotSet before = s;
     s.Number = static_cast<std::int16_t>(number.count);
+    // A count the drawing has no room for is refused with the numbers, as one beyond the count.
+    if (const QString full = SlotsOverfillTheDrawing(index, before); !full.isEmpty()) {
+        s = before;
+        ShowMessage(full, ProgramTitle());
+        Binder(index, SlotField::Number)->writeCount(s.Number);
+        FocusTo(Set(index).txtNumber);
+        RedrawSlotPreview();
+        return;
+    }
     Binder(index, SlotField::Number)->writeCount(s.Number);
     Mark(index);
     if (s.Number != 0)

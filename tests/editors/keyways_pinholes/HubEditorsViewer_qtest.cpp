@@ -161,6 +161,72 @@ private slots:
         QCOMPARE(UndoSaw, SawData{});
     }
 
+    // An editor's Send that would fill the drawing past its room (2,283 Flat Bottom teeth and a
+    // keyed bore leave 7 of the 16,000 lines, arcs and circles) is refused with the numbers, and
+    // the editor stays open with its values; the main window's saw is unchanged.
+    void aSendTheDrawingCannotHoldIsRefusedWithTheNumbers() {
+        ViewerFixture f;
+        SawData saw;
+        const double pitch = 0.33;
+        saw.HasTooth = kOn;
+        saw.ToothStyle = FlatBottom;
+        saw.NumTeeth = 2283;
+        saw.Diameter = 2285 * pitch / 3.14159265358979;
+        saw.HookAngle = 20;
+        saw.ClearanceAngle = 12;
+        saw.GulletBackAngle = 20;
+        saw.Gullet1stRadius = 0.06 * pitch;
+        saw.Gullet2ndRadius = 0.25 * pitch;
+        saw.GulletWidth = 0.4 * pitch;
+        saw.GulletBottomAngle = 10;
+        saw.GulletDepth = 0.4 * pitch;
+        saw.GulletBackRadius = 0.3 * pitch;
+        saw.HasBore = saw.HasKeyways = kOn;
+        saw.Bore.BoreStyle = RoundBore;
+        saw.Bore.BoreDiameter = 4;
+        saw.KeywaySet[0].Sets = 1;
+        saw.KeywaySet[0].Number = 2;
+        saw.KeywaySet[0].Width = 0.5;
+        saw.KeywaySet[0].Depth = 0.25;
+        Load(f, saw);
+        const SawData current = f.w().CurrentSaw;
+        f.fakes.messages.shown.clear();
+        bool stayed = false;
+        EditorDriver<frmPinholeEd> driver([&](frmPinholeEd& ed) {
+            ed.ToggleDialogMode();
+            Type(ed.Box(0, PF::Number), QStringLiteral("8"));
+            Type(ed.Box(0, PF::Diameter), QStringLiteral("0.5"));
+            Type(ed.Box(0, PF::BoltCircle), QStringLiteral("20"));
+            ed.cmdOK->click();
+            stayed = ed.isVisible();
+            ed.cmdCancel->click();
+        });
+        Settings().PinholeDialog = true;
+        f.w().action(QStringLiteral("mnuItemPinholes"))->trigger();
+        QVERIFY(driver.seen);
+        QVERIFY(stayed);
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        QCOMPARE(f.fakes.messages.lastText(),
+                 QStringLiteral("The drawing holds 16000 lines, arcs and circles (Options, File Size); the "
+                                "saw would need 16001: the teeth 15981, the pinholes 8, the bore and "
+                                "keyways 12."));
+        QCOMPARE(f.w().CurrentSaw, current);
+        QVERIFY(!f.w().sawChanged());
+        // Seven fit.
+        EditorDriver<frmPinholeEd> seven([&](frmPinholeEd& ed) {
+            ed.ToggleDialogMode();
+            Type(ed.Box(0, PF::Number), QStringLiteral("7"));
+            Type(ed.Box(0, PF::Diameter), QStringLiteral("0.5"));
+            Type(ed.Box(0, PF::BoltCircle), QStringLiteral("20"));
+            ed.cmdOK->click();
+        });
+        Settings().PinholeDialog = true;
+        f.w().action(QStringLiteral("mnuItemPinholes"))->trigger();
+        QVERIFY(seven.seen);
+        QCOMPARE(f.w().CurrentSaw.PinholeSet[0].Number, std::int16_t(7));
+        QCOMPARE(EntityCount(f.w().DisplayEntities), 16000);
+    }
+
     // The pinhole editor's count reaches the main window as the editor keeps it, and both
     // count the sets in use by the same rule.
     void pinholeRoundTrip() {

@@ -510,6 +510,63 @@ private slots:
         }
     }
 
+    // A count that would fill the drawing past its room is refused with the numbers, the set
+    // keeping its count: 2,283 Flat Bottom teeth and a keyed bore leave 7 of the 16,000 lines,
+    // arcs and circles, room for one Inside slot of 4 and not for two.
+    void aCountTheDrawingCannotHoldIsRefusedWithTheNumbers() {
+        for (const bool dialog : {false, true}) {
+            SlotFixture f(dialog);
+            SawData saw;
+            const double pitch = 0.33;
+            saw.HasTooth = kOn;
+            saw.ToothStyle = FlatBottom;
+            saw.NumTeeth = 2283;
+            saw.Diameter = 2285 * pitch / 3.14159265358979;
+            saw.HookAngle = 20;
+            saw.ClearanceAngle = 12;
+            saw.GulletBackAngle = 20;
+            saw.Gullet1stRadius = 0.06 * pitch;
+            saw.Gullet2ndRadius = 0.25 * pitch;
+            saw.GulletWidth = 0.4 * pitch;
+            saw.GulletBottomAngle = 10;
+            saw.GulletDepth = 0.4 * pitch;
+            saw.GulletBackRadius = 0.3 * pitch;
+            saw.HasBore = saw.HasKeyways = kOn;
+            saw.Bore.BoreStyle = RoundBore;
+            saw.Bore.BoreDiameter = 4;
+            saw.KeywaySet[0].Sets = 1;
+            saw.KeywaySet[0].Number = 2;
+            saw.KeywaySet[0].Width = 0.5;
+            saw.KeywaySet[0].Depth = 0.25;
+            saw.HasSlots = kOn;
+            saw.SlotSet[0] = MakeSet(InsideSlot);
+            saw.SlotSet[0].Number = 1;
+            saw.SlotSet[0].BoltCircle = 200;
+            frmSlotEd ed;
+            Open(ed, Drawn(saw));
+            f.fakes.messages.shown.clear();
+            const auto enter = [&](int n) {
+                if (dialog) {
+                    f.fakes.prompts.answerNumber(n);
+                    QTest::mouseClick(ed.Set(0).lblNumber, Qt::LeftButton);
+                } else {
+                    TypeInSlot(BoxOf(ed, 0, SlotField::Number), QString::number(n));
+                }
+            };
+            enter(2);
+            QCOMPARE(int(ed.SlotSaw.SlotSet[0].Number), 1);
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(
+                f.fakes.messages.lastText(),
+                QStringLiteral(
+                    "The drawing holds 16000 lines, arcs and circles (Options, File Size); the saw would "
+                    "need 16001: the teeth 15981, the bore and keyways 12, the slots 8."));
+            enter(1);
+            QCOMPARE(int(ed.SlotSaw.SlotSet[0].Number), 1);
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        }
+    }
+
     void aBadExpressionIsToldOnceAndStoresNothing() {
         SlotFixture f(false);
         SawData saw = Blade();

@@ -1,0 +1,388 @@
+// The room the drawing has for the saw, and what is left out or refused for want of it.
+#include "features/DrawingRoom.h"
+
+#include "document/EntityList.h"
+#include "document/SawFile.h"
+#include "document/Settings.h"
+#include "document/ToothStyles.h"
+#include "features/Bore.h"
+#include "features/ClippedTeeth.h"
+#include "features/FeatureLimits.h"
+#include "features/Keyways.h"
+#include "features/NotDrawn.h"
+#include "features/Pinholes.h"
+#include "features/SlotGeneration.h"
+#include "features/ToothCut.h"
+#include "platform/Platform.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+namespace vantrel {
+
+namespace {
+
+bool Has(const std::vector<SawPart>& parts, SawPart part) {
+    return std::find(parts.begin(), parts.end(), part) != parts.end();
+}
+
+bool Has(const std::vector<PartLoad>& loads, SawPart part) {
+    return std::any_of(loads.begin(), loads.end(), [part](const PartLoad& l) { return l.Part == part; });
+}
+
+// Whether slots may open the teeth: a Simple or Outside set among the sets the teeth are opened
+// by. (A set the slot rules leave out opens none; counting it here only costs a drawing.)
+bool SlotsMayOpenTeeth(const SawData& saw) {
+    const std::int16_t sets = saw.SlotSet[0].Sets;
+    if (saw.HasSlots != kOn || (sets != 1 && sets != 2))
+        return false;
+    for (int i = 0; i < sets; ++i) {
+        const std::int16_t style = saw.SlotSet[static_cast<std::size_t>(i)].Style;
+        if (style == SimpleSlot || style == OutsideSlot)
+            return true;
+    }
+    return false;
+}
+
+// The teeth as the window draws them, opened by their slots, counted on a copy; the last few
+// counts are remembered, since a large blade costs milliseconds to draw.
+int OpenedTeethEntities(const SawData& saw) {
+    struct Count {
+        SawData saw;
+        std::array<double, 2> loop{};
+        std::array<int, 3> settings{};
+        int entities = -1;
+    };
+    thread_local std::array<Count, 4> recent;
+    thread_local std::size_t next = 0;
+    const AppSettings& cfg = Settings();
+    const std::array<double, 2> loop{cfg.LoopSize, 0};
+    const std::array<int, 3> settings{cfg.DecimalPlaces, cfg.Loops ? 1 : 0, cfg.LoopType};
+    for (const Count& c : recent)
+        if (c.entities >= 0 && c.saw == saw && c.loop == loop && c.settings == settings)
+            return c.entities;
+    SawData copy = saw;
+    EntityList list;
+    const bool loopsWere = LoopsActive;
+    {
+        MessagesSilenced quiet;
+        GenerateTeeth(copy, list, true);
+    }
+    LoopsActive = loopsWere;
+    const int entities = EntityCount(list);
+    recent[next] = Count{saw, loop, settings, entities};
+    next = (next + 1) % recent.size();
+    return entities;
+}
+
+int TeethEntities(const SawData& saw, bool whole) {
+    return whole || !SlotsMayOpenTeeth(saw) ? WholeTeethEntities(saw) : OpenedTeethEntities(saw);
+}
+
+int BorePartEntities(const SawData& saw, SawPart part) {
+    SawData copy = saw;
+    EntityList list = NewEntityList();
+    MessagesSilenced quiet;
+    if (part == SawPart::Keyways) {
+        GenerateKeyways(copy.KeywaySet, list, copy.Bore.BoreDiameter);
+    } else {
+        // An imported outline is drawn as it is kept.
+        if (copy.Bore.BoreStyle == ImportBore)
+            return EntityCount(ImportBoreEntities);
+        GenerateBore(copy.Bore, list, true, ImportBoreEntities);
+    }
+    return EntityCount(list);
+}
+
+int PartEntities(const SawData& saw, SawPart part, bool teethWhole) {
+    switch (part) {
+    case SawPart::Teeth:
+        return TeethEntities(saw, teethWhole);
+    case SawPart::Pinholes:
+        return PinholeEntityCount(PinholeSetsToDraw(saw));
+    case SawPart::Keyways:
+    case SawPart::Bore:
+        return BorePartEntities(saw, part);
+    case SawPart::Slots:
+        return SlotEntityCount(saw, SlotSetsBuilt::All);
+    case SawPart::InsideSlots:
+        return SlotEntityCount(saw, SlotSetsBuilt::Inside);
+    }
+    return 0;
+}
+
+// The parts taken in their order, each while the room left holds it.
+std::vector<SawPart> WithoutRoom(const std::vector<PartLoad>& loads, int room) {
+    std::vector<SawPart> leftOut;
+    std::int64_t left = room;
+    for (const PartLoad& load : loads) {
+        if (load.Entities <= left)
+            left -= load.Entities;
+        else
+            leftOut.push_back(load.Part);
+    }
+    return leftOut;
+}
+
+std::int64_t Sum(const std::vector<PartLoad>& loads) {
+    std::int64_t sum = 0;
+    for (const PartLoad& load : loads)
+        sum += load.Entities;
+    return sum;
+}
+
+int Whole(std::int64_t n) {
+    return static_cast<int>(std::min<std::int64_t>(n, std::numeric_limits<int>::max()));
+}
+
+// "the teeth 15995, the bore and keyways 17"
+QString LoadList(const std::vector<PartLoad>& loads) {
+    QStringList items;
+    for (const PartLoad& load : loads)
+        if (load.Entities > 0)
+            items << DrawnPartName(load.Part) + QStringLiteral(" ") + QString::number(load.Entities);
+    return items.join(QStringLiteral(", "));
+}
+
+QString RoomAndNeed(const DrawingFit& fit, const char* need) {
+    return QStringLiteral("The drawing holds %1 lines, arcs and circles (Options, File Size); %2 %3: %4")
+        .arg(fit.Room)
+        .arg(QString::fromLatin1(need))
+        .arg(fit.Needed)
+        .arg(LoadList(fit.Loads));
+}
+
+} // namespace
+
+int DrawingRoom() {
+    const double room = std::floor(EntityCapacity(CurrentMemorySize()));
+    return std::isfinite(room)
+               ? static_cast<int>(std::clamp(room, 0.0, double(std::numeric_limits<int>::max())))
+               : 0;
+}
+
+QString DrawnPartName(SawPart part) {
+    switch (part) {
+    case SawPart::Teeth:
+        return QStringLiteral("the teeth");
+    case SawPart::Pinholes:
+        return QStringLiteral("the pinholes");
+    case SawPart::Keyways:
+        return QStringLiteral("the bore and keyways");
+    case SawPart::Bore:
+        return QStringLiteral("the bore");
+    case SawPart::Slots:
+    case SawPart::InsideSlots:
+        return QStringLiteral("the slots");
+    }
+    return {};
+}
+
+std::vector<PartLoad> DrawingLoads(const SawData& saw) {
+    std::vector<PartLoad> loads;
+    for (const SawPart part : PartsWithRoomForAll(saw))
+        loads.push_back({part, PartEntities(saw, part, false)});
+    return loads;
+}
+
+namespace {
+
+DrawingFit FitDrawingNow(const SawData& saw) {
+    DrawingFit fit;
+    fit.Room = DrawingRoom();
+    fit.Loads = DrawingLoads(saw);
+    fit.Needed = Whole(Sum(fit.Loads));
+    if (fit.Needed <= fit.Room)
+        return fit;
+    fit.LeftOut = WithoutRoom(fit.Loads, fit.Room);
+    // Slots that open the teeth and find no room take their openings with them: the teeth are
+    // then drawn whole, and the parts are fitted again with the teeth as they are then drawn.
+    const bool slotsOut = Has(fit.LeftOut, SawPart::Slots) || Has(fit.LeftOut, SawPart::Teeth);
+    if (slotsOut && Has(PartsWithRoomForAll(saw), SawPart::Slots) && SlotsMayOpenTeeth(saw)) {
+        std::vector<PartLoad> whole;
+        for (const PartLoad& load : fit.Loads)
+            if (load.Part != SawPart::Slots)
+                whole.push_back(load.Part == SawPart::Teeth
+                                    ? PartLoad{load.Part, PartEntities(saw, load.Part, true)}
+                                    : load);
+        fit.LeftOut = WithoutRoom(whole, fit.Room);
+        fit.LeftOut.push_back(SawPart::Slots);
+        fit.TeethWhole = true;
+    } else if (Has(fit.LeftOut, SawPart::Teeth) && Has(fit.Loads, SawPart::Slots)) {
+        // Slots hang from the teeth.
+        if (!Has(fit.LeftOut, SawPart::Slots))
+            fit.LeftOut.push_back(SawPart::Slots);
+    }
+    return fit;
+}
+
+} // namespace
+
+DrawingFit FitDrawing(const SawData& saw) {
+    // The last few fits: the panel asks for each set it lists, the rebuild and the export again.
+    // They hang on the saw, the settings the outlines follow, and the imported bore outline.
+    struct Fitted {
+        SawData saw;
+        std::array<double, 2> loop{};
+        std::array<std::int64_t, 5> settings{};
+        const DrawEntity* imported = nullptr;
+        int importedCount = -1;
+        DrawingFit fit;
+    };
+    thread_local std::array<Fitted, 4> recent;
+    thread_local std::size_t next = 0;
+    const AppSettings& cfg = Settings();
+    const std::array<double, 2> loop{cfg.LoopSize, 0};
+    const std::array<std::int64_t, 5> settings{cfg.DecimalPlaces, cfg.Loops ? 1 : 0, cfg.LoopType,
+                                               cfg.MemorySize, 0};
+    const DrawEntity* imported = ImportBoreEntities.data();
+    const int importedCount = EntityCount(ImportBoreEntities);
+    for (const Fitted& f : recent)
+        if (f.importedCount >= 0 && f.saw == saw && f.loop == loop && f.settings == settings &&
+            f.imported == imported && f.importedCount == importedCount)
+            return f.fit;
+    DrawingFit fit = FitDrawingNow(saw);
+    recent[next] = Fitted{saw, loop, settings, imported, importedCount, fit};
+    next = (next + 1) % recent.size();
+    return fit;
+}
+
+QString PartNotDrawnForRoom(const SawData& saw, SawPart part) {
+    const DrawingFit fit = FitDrawing(saw);
+    const bool slotPart = part == SawPart::Slots || part == SawPart::InsideSlots;
+    const bool slotsOut = Has(fit.LeftOut, SawPart::Slots) || Has(fit.LeftOut, SawPart::InsideSlots);
+    if (!Has(fit.LeftOut, part) && !(slotPart && slotsOut))
+        return {};
+    return QStringLiteral("No room in the drawing: the saw needs %1 lines, arcs and circles, it holds %2 "
+                          "(Options, File Size)")
+        .arg(fit.Needed)
+        .arg(fit.Room);
+}
+
+QString DrawingTooSmall(const SawData& saw) {
+    const DrawingFit fit = FitDrawing(saw);
+    if (fit.Fits())
+        return {};
+    return RoomAndNeed(fit, "the saw would need") + QStringLiteral(".");
+}
+
+QString PartsNotDrawnForRoom(const SawData& saw) {
+    const DrawingFit fit = FitDrawing(saw);
+    if (fit.Fits())
+        return {};
+    QStringList out;
+    for (const SawPart part : fit.LeftOut)
+        if (!out.contains(DrawnPartName(part)))
+            out << DrawnPartName(part);
+    QString text = RoomAndNeed(fit, "the saw needs") + QStringLiteral(". Not drawn: ") +
+                   out.join(QStringLiteral(", ")) + QStringLiteral(".");
+    if (fit.TeethWhole)
+        text += QStringLiteral(" The teeth are drawn without the slots' openings.");
+    return text;
+}
+
+std::vector<PartLoad> LoadsBesideTheTeeth(const SawData& saw, int pieces) {
+    std::vector<PartLoad> loads;
+    if (isOn(saw.HasPinholes))
+        loads.push_back({SawPart::Pinholes, PartEntities(saw, SawPart::Pinholes, false)});
+    if (BoreNotDrawn(saw).isEmpty())
+        if (const std::optional<SawPart> bore = BorePart(saw))
+            loads.push_back({*bore, PartEntities(saw, *bore, false)});
+    if (!isOn(saw.General.VariablePitch) && isOn(saw.HasSlots)) {
+        std::int64_t slotLoad = SlotEntityCount(saw, SlotSetsBuilt::All);
+        if (SlotsMayOpenTeeth(saw) && saw.NumTeeth >= 1)
+            slotLoad += std::max<std::int64_t>(0, std::int64_t{OpenedTeethEntities(saw)} -
+                                                      std::int64_t{saw.NumTeeth} * pieces);
+        loads.push_back({SawPart::Slots, Whole(slotLoad)});
+    }
+    std::erase_if(loads, [](const PartLoad& l) { return l.Entities <= 0; });
+    return loads;
+}
+
+namespace {
+
+// Whether the saw's tooth can be designed: its style, diameter and every radius its style draws.
+bool ToothDesignable(const SawData& s) {
+    return s.ToothStyle >= SquareBack && s.ToothStyle <= FlatBottom && s.Diameter > 0 &&
+           GulletRadiiOfStyle(s);
+}
+
+// What `teeth` teeth and the parts beside them need of the drawing: the teeth as they are drawn
+// at that count (a tooth's pieces may change with the pitch, a variable pitch may give a tooth a
+// piece more), or as the style draws them before the tooth can be designed.
+std::int64_t NeedWithTeeth(const SawData& saw, int teeth, int pieces) {
+    SawData at = saw;
+    at.NumTeeth = static_cast<std::int16_t>(teeth);
+    const std::int64_t drawn =
+        ToothDesignable(at) ? std::int64_t{WholeTeethEntities(at)} : std::int64_t{teeth} * pieces;
+    return drawn + Sum(LoadsBesideTheTeeth(at, pieces));
+}
+
+} // namespace
+
+int MostTeethBeside(const SawData& saw, int pieces, int alone) {
+    const std::int64_t room = DrawingRoom();
+    const std::int64_t beside = Sum(LoadsBesideTheTeeth(saw, pieces));
+    int most = static_cast<int>(
+        std::min<std::int64_t>(alone, std::max<std::int64_t>(0, room - beside) / std::max(pieces, 1)));
+    // The count is checked as drawn: where it does not fit, the next guess divides the room left
+    // by what a tooth takes at this count, and the last steps go one tooth at a time.
+    for (int guess = 0; guess < 8 && most > 0; ++guess) {
+        const std::int64_t need = NeedWithTeeth(saw, most, pieces);
+        if (need <= room)
+            return most;
+        const std::int64_t teethNeed = need - beside;
+        const double perTooth = static_cast<double>(std::max<std::int64_t>(teethNeed, 1)) / most;
+        const int next = static_cast<int>(std::floor(static_cast<double>(room - beside) / perTooth));
+        most = std::clamp(next, 0, most - 1);
+    }
+    while (most > 0 && NeedWithTeeth(saw, most, pieces) > room)
+        --most;
+    return most;
+}
+
+QString TooManyTeethBeside(const SawData& saw, int pieces, int alone) {
+    const int most = MostTeethBeside(saw, pieces, alone);
+    if (most >= alone)
+        return {};
+    // The pieces of a tooth at the count named (they may change with the pitch).
+    int each = pieces;
+    if (SawData at = saw; most > 0 && ToothDesignable(at)) {
+        at.NumTeeth = static_cast<std::int16_t>(most);
+        each = std::max(1, (WholeTeethEntities(at) + most - 1) / most);
+    }
+    const std::vector<PartLoad> beside = LoadsBesideTheTeeth(saw, pieces);
+    if (beside.empty())
+        return QStringLiteral(
+                   "Only up to %1 teeth allowed: each %2 tooth is drawn with %3 lines and arcs, and "
+                   "the drawing holds %4 (Options, File Size)")
+            .arg(most)
+            .arg(ToothStyleName(saw.ToothStyle))
+            .arg(each)
+            .arg(DrawingRoom());
+    QStringList names;
+    for (const PartLoad& load : beside)
+        names << DrawnPartName(load.Part);
+    QString taken = names.join(QStringLiteral(", "));
+    if (names.size() > 1)
+        taken = QStringList(names.mid(0, names.size() - 1)).join(QStringLiteral(", ")) +
+                QStringLiteral(" and ") + names.back();
+    return QStringLiteral(
+               "Only up to %1 teeth allowed: each %2 tooth is drawn with %3 lines and arcs, and the drawing "
+               "holds %4 (Options, File Size), %5 of them taken by %6")
+        .arg(most)
+        .arg(ToothStyleName(saw.ToothStyle))
+        .arg(each)
+        .arg(DrawingRoom())
+        .arg(Sum(beside))
+        .arg(taken);
+}
+
+} // namespace vantrel
