@@ -101,12 +101,11 @@ TeethOutline DrawTeeth(const SawData& s) {
     SawData copy = s;
     copy.HasSlots = kOff;
     EntityList list;
-    const bool loopsWere = LoopsActive;
     {
+        const KeepLoopsActive keep;
         MessagesSilenced quiet;
         GenerateTeeth(copy, list, true, nullptr);
     }
-    LoopsActive = loopsWere;
     OutlineCutEnds cuts;
     if (Settings().Loops)
         cuts.loopTipRadius = (s.Diameter - s.TipClearance) / 2;
@@ -202,10 +201,10 @@ bool LandInsideTipCircle(const SawData& s) {
     if (s.ToothStyle == ControlStyle)
         return true;
     SawData copy = s;
-    const bool loopsWere = LoopsActive;
-    LoopsActive = false;
     double reach = 0;
     {
+        const KeepLoopsActive keep;
+        LoopsActive = false;
         MessagesSilenced quiet;
         if (isOn(copy.General.VariablePitch)) {
             const int k = std::clamp<int>(copy.General.TeethPerSegment, 1, kMaxTeethPerSegment);
@@ -220,7 +219,6 @@ bool LandInsideTipCircle(const SawData& s) {
             reach = HeelReach(tooth);
         }
     }
-    LoopsActive = loopsWere;
     return HeelInsideTipCircle(s, reach);
 }
 
@@ -284,16 +282,15 @@ int ToothPieces(const SawData& s) {
     SawData copy = s;
     copy.NumTeeth = static_cast<std::int16_t>(std::clamp<int>(copy.NumTeeth, 4, kMaxOutlineTeeth));
     copy.General.VariablePitch = copy.General.VariableDepth = kOff;
-    const bool loopsWere = LoopsActive;
-    LoopsActive = Settings().Loops;
     ToothArray teeth(1);
     EntityList list;
     {
+        const KeepLoopsActive keep;
+        LoopsActive = Settings().Loops;
         MessagesSilenced quiet;
         CalculateTooth(copy, teeth[0]);
         TeethToEntities(teeth, list, 1);
     }
-    LoopsActive = loopsWere;
     return std::max(1, EntityCount(list));
 }
 
@@ -381,13 +378,12 @@ double TipLoopReach(const SawData& saw) {
         return 0;
     SawData copy = saw;
     ToothGeometry t{};
-    const bool loopsWere = LoopsActive;
-    LoopsActive = true;
     {
+        const KeepLoopsActive keep;
+        LoopsActive = true;
         MessagesSilenced quiet;
         CalculateTooth(copy, t);
     }
-    LoopsActive = loopsWere;
     double reach = 0;
     for (const auto& [x, y] :
          {std::pair{t.Face.X1, t.Face.Y1}, std::pair{t.Clearance.X2, t.Clearance.Y2},
@@ -496,13 +492,12 @@ LandAt LandAtClearance(const SawData& s) {
         return {true, LandInsideTipCircle(s)};
     SawData copy = s;
     ToothGeometry tooth{};
-    const bool loopsWere = LoopsActive;
-    LoopsActive = false;
     {
+        const KeepLoopsActive keep;
+        LoopsActive = false;
         MessagesSilenced quiet;
         CalculateTooth(copy, tooth);
     }
-    LoopsActive = loopsWere;
     LandAt land;
     land.onGullet = !LandBelowGullet(copy, tooth);
     land.inside = land.onGullet && HeelInsideTipCircle(s, HeelReach(tooth));

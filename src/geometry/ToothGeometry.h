@@ -50,6 +50,20 @@ struct ToothGeometry {
 // start; the teeth drivers and the tooth preview set it, the design and the copies read it.
 extern bool LoopsActive;
 
+// Keeps LoopsActive as it was when the guard was made, however the scope is left: a build on a
+// copy (a picture's sample teeth, a rule's trial design) sets it through the program's own
+// drivers and must leave no trace.
+class KeepLoopsActive {
+public:
+    KeepLoopsActive() : saved_(LoopsActive) {}
+    ~KeepLoopsActive() { LoopsActive = saved_; }
+    KeepLoopsActive(const KeepLoopsActive&) = delete;
+    KeepLoopsActive& operator=(const KeepLoopsActive&) = delete;
+
+private:
+    bool saved_;
+};
+
 // Rounds every coordinate, radius and angle of the nine lines and eight arcs to n decimals
 // (RoundDecimals); Extra and Style are left alone.
 void RoundToothGeometry(ToothGeometry& tooth, int n);

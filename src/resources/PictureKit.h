@@ -126,19 +126,6 @@ QPointF Polar(QPointF from, double length, double angle);
 // The direction of b seen from a, degrees counter-clockwise on the picture.
 double Direction(QPointF a, QPointF b);
 
-// Keeps the tip-loop state of the tooth builds (LoopsActive) as it was: a picture builds its
-// sample teeth with the program's own drivers, which set it, and must leave no trace.
-class KeepLoopsActive {
-public:
-    KeepLoopsActive() : saved_(LoopsActive) {}
-    ~KeepLoopsActive() { LoopsActive = saved_; }
-    KeepLoopsActive(const KeepLoopsActive&) = delete;
-    KeepLoopsActive& operator=(const KeepLoopsActive&) = delete;
-
-private:
-    bool saved_;
-};
-
 // Sample parts built by the program's own generators.
 // The worked-example blade (20 in, 40 teeth) in the given tooth style, with the values each
 // style asks for set to something that shows it well.
