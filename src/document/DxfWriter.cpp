@@ -1,6 +1,7 @@
-// The DXF writer: the list becomes pairs, the pairs become the file text, written all or nothing.
+// The DXF writer: the list becomes the file text, made as it goes and written all or nothing.
 #include "document/DxfWriter.h"
 
+#include "document/DxfPairs.h"
 #include "document/Numbers.h"
 #include "platform/FileWrite.h"
 #include "platform/Platform.h"
@@ -20,18 +21,6 @@ namespace vantrel {
 
 namespace {
 
-// The pairs of a file are made once, by the functions below, for two outputs: the list of pairs
-// (PairList) and the file text made as it goes (TextBlocks), so the two cannot differ.
-
-// Collects the pairs.
-struct PairList {
-    std::vector<DxfPair>& pairs;
-    void text(std::int16_t code, std::string_view value) {
-        pairs.push_back(DxfPair{code, std::string(value)});
-    }
-    void number(std::int16_t code, double value) { pairs.push_back(DxfPair{code, FormatDxfNumber(value)}); }
-};
-
 // Makes the file text of the pairs in a buffer of its own and hands it on in blocks.
 class TextBlocks {
 public:
@@ -39,7 +28,7 @@ public:
 
     void text(std::int16_t code, std::string_view value) {
         if (value.size() > kRoom) {
-            // Longer than a block (no entity value is): written as DxfFileText writes it.
+            // Longer than a block (no entity value is): written a piece at a time.
             reserve(kCodeRoom);
             codeLine(code);
             append(value.data(), value.size());
@@ -176,7 +165,7 @@ void ShowWriteError(int number, const QString& path, const QString& reason) {
 }
 
 // The 68 pairs every file opens with.
-template <typename Out> void PutOpeningPairs(const EntityList& list, Out& p) {
+void PutOpeningPairs(const EntityList& list, TextBlocks& p) {
     const DrawEntity head = list.empty() ? DrawEntity{} : list.front();
     p.text(0, "SECTION");
     p.text(2, "HEADER");
@@ -249,7 +238,7 @@ template <typename Out> void PutOpeningPairs(const EntityList& list, Out& p) {
 }
 
 // The pairs of one entity.
-template <typename Out> void PutEntityPairs(const DrawEntity& e, Out& p) {
+void PutEntityPairs(const DrawEntity& e, TextBlocks& p) {
     switch (KindOf(e)) {
     case EntityKind::Line:
         p.text(0, "LINE");
@@ -326,19 +315,6 @@ int DxfErrorNumber(int code) {
     }
 }
 
-std::vector<DxfPair> DxfOpeningPairs(const EntityList& list) {
-    std::vector<DxfPair> pairs;
-    pairs.reserve(kOpeningPairs);
-    PairList out{pairs};
-    PutOpeningPairs(list, out);
-    return pairs;
-}
-
-void AppendDxfEntityPairs(const DrawEntity& e, std::vector<DxfPair>& pairs) {
-    PairList out{pairs};
-    PutEntityPairs(e, out);
-}
-
 std::int64_t DxfPairCount(const EntityList& list) {
     std::int64_t count = kOpeningPairs + kClosingPairs;
     ForEachEntity(list, [&](const DrawEntity& e) { count += PairsOf(e); });
@@ -354,23 +330,6 @@ DxfBuildStatus CheckDxfList(const EntityList& list, double memorySize) {
     return DxfBuildStatus::Built;
 }
 
-DxfBuildStatus BuildDxfPairs(const EntityList& list, double memorySize, std::vector<DxfPair>& pairs) {
-    pairs.clear();
-    if (const DxfBuildStatus status = CheckDxfList(list, memorySize); status != DxfBuildStatus::Built)
-        return status;
-    pairs.reserve(static_cast<std::size_t>(DxfPairCount(list)));
-    PairList out{pairs};
-    PutOpeningPairs(list, out);
-    DxfEventPump pump;
-    ForEachEntity(list, [&](const DrawEntity& e) {
-        PutEntityPairs(e, out);
-        pump.tick();
-    });
-    out.text(0, "ENDSEC");
-    out.text(0, "EOF");
-    return DxfBuildStatus::Built;
-}
-
 bool StreamDxfText(const EntityList& list, const DxfTextSink& sink) {
     TextBlocks out(sink);
     PutOpeningPairs(list, out);
@@ -378,24 +337,6 @@ bool StreamDxfText(const EntityList& list, const DxfTextSink& sink) {
     out.text(0, "ENDSEC");
     out.text(0, "EOF");
     return out.finish();
-}
-
-QByteArray DxfFileText(const std::vector<DxfPair>& pairs) {
-    qsizetype size = 0;
-    for (const DxfPair& p : pairs)
-        size += static_cast<qsizetype>(p.Value.size()) + 12;
-    QByteArray text;
-    text.reserve(size);
-    DxfEventPump pump;
-    for (const DxfPair& p : pairs) {
-        text.append(' ');
-        text.append(QByteArray::number(p.Code));
-        text.append(" \r\n", 3);
-        text.append(p.Value.data(), static_cast<qsizetype>(p.Value.size()));
-        text.append("\r\n", 2);
-        pump.tick();
-    }
-    return text;
 }
 
 bool WriteDxfFile(const EntityList& list, const QString& path) {

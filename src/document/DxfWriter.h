@@ -2,25 +2,18 @@
 // tables with two linetypes and one layer, an empty blocks section, the entities, the end mark.
 #pragma once
 
-#include "document/DxfPairs.h"
 #include "document/EntityList.h"
 
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace vantrel {
 
-// The 68 pairs every file opens with, up to the start of the ENTITIES section, taking the
-// extent and view centre from element 0 of the list.
-std::vector<DxfPair> DxfOpeningPairs(const EntityList& list);
-
-// The pairs of one entity (none for an element that is no entity).
-void AppendDxfEntityPairs(const DrawEntity& e, std::vector<DxfPair>& pairs);
-
-// The number of pairs the whole file of `list` takes.
+// The number of pairs the whole file of `list` takes: the 68 every file opens with, up to the
+// start of the ENTITIES section, the pairs of each entity, (0, ENDSEC) and (0, EOF).
 std::int64_t DxfPairCount(const EntityList& list);
 
 enum class DxfBuildStatus { Built, TooLarge, NotFinite };
@@ -30,21 +23,15 @@ enum class DxfBuildStatus { Built, TooLarge, NotFinite };
 // number a CAD program would take).
 DxfBuildStatus CheckDxfList(const EntityList& list, double memorySize);
 
-// Every pair of the file: the opening pairs, the entities of elements 0 to Count - 1 in list
-// order, (0, ENDSEC) and (0, EOF); with CheckDxfList's outcome, and no pairs unless Built.
-DxfBuildStatus BuildDxfPairs(const EntityList& list, double memorySize, std::vector<DxfPair>& pairs);
-
 // Takes the text of a file as it is made, a block at a time; answers false to stop the writing.
 using DxfTextSink = std::function<bool(QByteArrayView block)>;
 
-// The text of the file of `list`, byte for byte DxfFileText of its pairs, made straight from the
-// list without the pairs and handed to the sink in blocks of at most 64 KiB. For a list that
-// CheckDxfList passes. False when the sink stopped it.
+// The text of the file of `list`, made straight from the list and handed to the sink in blocks
+// of at most 64 KiB: the opening pairs (the extent and view centre taken from element 0), the
+// entities of elements 0 to Count - 1 in list order, (0, ENDSEC) and (0, EOF). Each code line
+// holds the code with one blank before and after it, each value line the value exactly, every
+// line ended by CR LF. For a list that CheckDxfList passes. False when the sink stopped it.
 bool StreamDxfText(const EntityList& list, const DxfTextSink& sink);
-
-// The file text of the pairs: each code line holds the code with one blank before and after
-// it, each value line the value exactly, every line ended by CR LF.
-QByteArray DxfFileText(const std::vector<DxfPair>& pairs);
 
 // Writes `list` as a DXF file at `path` with the MemorySize setting. The file is replaced only
 // when it has been written whole: a failure leaves any earlier file at the path as it was. On

@@ -140,6 +140,49 @@ bool NameUnnamed(int fd, const QByteArray& folder, const QByteArray& name, QByte
     return false;
 }
 
+void Tell(FileWriteFailure* failure, int code) {
+    if (failure != nullptr) {
+        failure->code = code;
+        failure->reason = SystemErrorText(code);
+    }
+}
+
+// The file a path names (through symbolic links) and what stands there now.
+struct Target {
+    QByteArray folder;
+    QByteArray name;
+    QByteArray final;
+    bool hasEarlier = false;
+    struct stat earlier {};
+};
+
+// Finds the file `path` names and checks that a whole file can be written there: an earlier
+// file may be replaced, and the folder may be written. The system's error number when not, else 0.
+int CheckTarget(const QString& path, Target& t) {
+    if (path.isEmpty())
+        return ENOENT;
+    QFileInfo target(path);
+    for (int depth = 0; depth < 40 && target.isSymLink(); ++depth)
+        target = QFileInfo(target.symLinkTarget());
+    t.folder = QFile::encodeName(target.absolutePath());
+    t.name = QFile::encodeName(target.fileName());
+    t.final = QFile::encodeName(target.absoluteFilePath());
+    t.hasEarlier = ::stat(t.final.constData(), &t.earlier) == 0;
+    if (t.hasEarlier && S_ISDIR(t.earlier.st_mode))
+        return EISDIR;
+    // A file the user may not change is not replaced behind its back.
+    if (t.hasEarlier && ::access(t.final.constData(), W_OK) != 0)
+        return errno;
+    struct stat folder;
+    if (::stat(t.folder.constData(), &folder) != 0)
+        return errno;
+    if (!S_ISDIR(folder.st_mode))
+        return ENOTDIR;
+    if (::access(t.folder.constData(), W_OK | X_OK) != 0)
+        return errno;
+    return 0;
+}
+
 void SyncFolder(const QByteArray& folder) {
     Descriptor dir;
     dir.fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -162,6 +205,14 @@ void UseNamedWriteTemporariesForTesting(bool named) {
     gNamedTemporaries = named;
 }
 
+bool CanWriteFileWhole(const QString& path, FileWriteFailure* failure) {
+    Target target;
+    const int code = CheckTarget(path, target);
+    if (code != 0)
+        Tell(failure, code);
+    return code == 0;
+}
+
 bool WriteFileWhole(const QString& path, QByteArrayView bytes, FileWriteFailure* failure,
                     const std::function<void()>& betweenBlocks) {
     return WriteFileMade(
@@ -174,32 +225,16 @@ bool WriteFileMade(const QString& path, const std::function<bool(const FileBlock
     const auto fail = [&](int code) {
         if (!temporary.isEmpty())
             ::unlink(temporary.constData());
-        if (failure != nullptr) {
-            failure->code = code;
-            failure->reason = SystemErrorText(code);
-        }
+        Tell(failure, code);
         return false;
     };
-    if (path.isEmpty())
-        return fail(ENOENT);
-
-    // Through symbolic links to the file they name.
-    QFileInfo target(path);
-    for (int depth = 0; depth < 40 && target.isSymLink(); ++depth)
-        target = QFileInfo(target.symLinkTarget());
-    const QByteArray folder = QFile::encodeName(target.absolutePath());
-    const QByteArray name = QFile::encodeName(target.fileName());
-    const QByteArray final = QFile::encodeName(target.absoluteFilePath());
-
+    Target target;
+    if (const int code = CheckTarget(path, target); code != 0)
+        return fail(code);
+    const QByteArray& folder = target.folder;
+    const QByteArray& name = target.name;
+    const QByteArray& final = target.final;
     RemoveLeftovers(folder, name);
-
-    struct stat earlier;
-    const bool hasEarlier = ::stat(final.constData(), &earlier) == 0;
-    if (hasEarlier && S_ISDIR(earlier.st_mode))
-        return fail(EISDIR);
-    // A file the user may not change is not replaced behind its back.
-    if (hasEarlier && ::access(final.constData(), W_OK) != 0)
-        return fail(errno);
 
     // An unnamed file gets its name through /proc, which is not mounted everywhere.
     Descriptor file;
@@ -230,7 +265,7 @@ bool WriteFileMade(const QString& path, const std::function<bool(const FileBlock
         return fail(writeError != 0 ? writeError : EIO);
     if (::fsync(file.fd) != 0)
         return fail(errno);
-    if (hasEarlier && ::fchmod(file.fd, earlier.st_mode & 07777) != 0)
+    if (target.hasEarlier && ::fchmod(file.fd, target.earlier.st_mode & 07777) != 0)
         return fail(errno);
     if (temporary.isEmpty() && !NameUnnamed(file.fd, folder, name, temporary)) {
         const int code = errno;

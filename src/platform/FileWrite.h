@@ -30,6 +30,12 @@ struct FileWriteFailure {
 bool WriteFileWhole(const QString& path, QByteArrayView bytes, FileWriteFailure* failure = nullptr,
                     const std::function<void()>& betweenBlocks = {});
 
+// Whether a file can be written whole at `path`, as far as can be known before writing: an
+// earlier file there (through symbolic links, the file they name) is no folder and may be
+// replaced, and its folder is there and may be written. When not, `failure` tells why, exactly
+// as WriteFileWhole tells it, which makes these checks first.
+bool CanWriteFileWhole(const QString& path, FileWriteFailure* failure = nullptr);
+
 // Takes the bytes of a file a block at a time as they are made; false when they could not be
 // written, and the maker then stops.
 using FileBlockSink = std::function<bool(QByteArrayView block)>;

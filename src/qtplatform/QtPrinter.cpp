@@ -8,7 +8,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
@@ -32,7 +31,7 @@ constexpr double kTurn = 2 * kPi;
 // A dotted line: dots of one point with gaps of two, whatever the line's width.
 constexpr double kDotLength = 20;
 constexpr double kDotGap = 40;
-constexpr double kPdfMargin = 0.25; // inch
+constexpr double kPdfMargin = 0.25;  // inch
 constexpr int kPdfResolution = 1200; // dots per inch, as a printer at its best quality
 
 QStringList textLines(const QString& text) {
@@ -317,12 +316,12 @@ QString QtPrinterService::defaultPrinterName() const {
 
 std::unique_ptr<PrintJob> QtPrinterService::beginJob(const PrintJobSetup& setup, QString* error) {
     if (!setup.pdfFile.isEmpty()) {
-        const QFileInfo target(setup.pdfFile);
-        const QFileInfo folder(target.absolutePath());
-        if (!folder.isDir() || !folder.isWritable() || target.isDir()) {
-            setError(
-                error,
-                QStringLiteral("Unable to write the file %1").arg(QDir::toNativeSeparators(setup.pdfFile)));
+        // Checked as the file will be written when the job ends, so that nothing is drawn for a
+        // file that cannot be.
+        FileWriteFailure failure;
+        if (!CanWriteFileWhole(setup.pdfFile, &failure)) {
+            setError(error, QStringLiteral("Unable to write the file %1: %2.")
+                                .arg(QDir::toNativeSeparators(setup.pdfFile), failure.reason));
             return nullptr;
         }
         return std::make_unique<QtPrintJob>(setup);

@@ -1,6 +1,8 @@
 // Small helpers shared by the DXF tests: temporary files and lists of every entity kind.
 #pragma once
 
+#include "document/DxfPairs.h"
+#include "document/DxfWriter.h"
 #include "document/EntityList.h"
 
 #include <QByteArray>
@@ -10,6 +12,8 @@
 #include <QStringList>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vantrel::testing {
 
@@ -35,6 +39,36 @@ inline QByteArray PairText(std::initializer_list<const char*> lines, const char*
         text += end;
     }
     return text;
+}
+
+// The text the writer makes of a list, whole.
+inline QByteArray WrittenText(const EntityList& list) {
+    QByteArray text;
+    StreamDxfText(list, [&text](QByteArrayView block) {
+        text.append(block);
+        return true;
+    });
+    return text;
+}
+
+// The pairs of a DXF text whose lines end in CR LF: each code line as the reader takes it, and
+// the value line after it. Stops at the first line that is not a group code.
+inline std::vector<DxfPair> PairsOf(const QByteArray& text) {
+    std::vector<DxfPair> pairs;
+    const QList<QByteArray> lines = text.split('\n');
+    const auto line = [&lines](qsizetype i) {
+        const QByteArray& l = lines[i];
+        return std::string_view(l.constData(),
+                                static_cast<std::size_t>(l.endsWith('\r') ? l.size() - 1 : l.size()));
+    };
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+        DxfPair pair;
+        if (!ReadDxfGroupCode(line(i), pair.Code))
+            break;
+        pair.Value = std::string(line(i + 1));
+        pairs.push_back(std::move(pair));
+    }
+    return pairs;
 }
 
 // One entity of every kind, a dotted line among them, at values that read back exactly.

@@ -162,21 +162,20 @@ TEST(DxfWriter, GoldenFileReadsBackAsWritten) {
 TEST(DxfWriter, ArcIsFourteenLines) {
     EntityList list = NewEntityList();
     AddEntity(list, MakeArc(0, 5, 0.25, 90, 180));
-    std::vector<DxfPair> pairs;
-    ASSERT_EQ(BuildDxfPairs(list, 128000, pairs), DxfBuildStatus::Built);
+    const QByteArray text = WrittenText(list);
+    const std::vector<DxfPair> pairs = PairsOf(text);
     ASSERT_EQ(pairs.size(), 68u + 7u + 2u);
     const std::vector<DxfPair> arc(pairs.begin() + 68, pairs.begin() + 75);
     const std::vector<DxfPair> expected = {{0, "ARC"},   {8, "default"}, {10, "0"},  {20, "5"},
                                            {40, "0.25"}, {50, "90"},     {51, "180"}};
     EXPECT_EQ(arc, expected);
-    EXPECT_EQ(DxfFileText(arc), QByteArray(" 0 \r\nARC\r\n 8 \r\ndefault\r\n 10 \r\n0\r\n 20 \r\n5\r\n"
-                                           " 40 \r\n0.25\r\n 50 \r\n90\r\n 51 \r\n180\r\n"));
+    EXPECT_TRUE(text.contains(" 0 \r\nARC\r\n 8 \r\ndefault\r\n 10 \r\n0\r\n 20 \r\n5\r\n"
+                              " 40 \r\n0.25\r\n 50 \r\n90\r\n 51 \r\n180\r\n 0 \r\nENDSEC\r\n"));
 }
 
 TEST(DxfWriter, EmptyListAndBlankElementsWriteOnlyTheFixedPairs) {
     EntityList list = NewEntityList();
-    std::vector<DxfPair> pairs;
-    ASSERT_EQ(BuildDxfPairs(list, 128000, pairs), DxfBuildStatus::Built);
+    std::vector<DxfPair> pairs = PairsOf(WrittenText(list));
     ASSERT_EQ(pairs.size(), 70u);
     EXPECT_EQ(pairs[9], (DxfPair{10, "0"}));  // $EXTMAX of a list without header values
     EXPECT_EQ(pairs[21], (DxfPair{40, "0"})); // $VIEWSIZE
@@ -187,7 +186,7 @@ TEST(DxfWriter, EmptyListAndBlankElementsWriteOnlyTheFixedPairs) {
     // A blank element inside the list (a generator's left-out entity) writes nothing.
     list = LinesAndCircles(2, 0);
     list[0].Kind.clear();
-    ASSERT_EQ(BuildDxfPairs(list, 128000, pairs), DxfBuildStatus::Built);
+    pairs = PairsOf(WrittenText(list));
     EXPECT_EQ(pairs.size(), 70u + 6u);
     EXPECT_EQ(DxfPairCount(list), 76);
 }
@@ -274,11 +273,7 @@ TEST(DxfWriter, ExportThatRunsOutOfRoomKeepsTheEarlierDrawing) {
     FakePlatform fake;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("target.dxf"));
-    const auto sizeOf = [](const EntityList& list) {
-        std::vector<DxfPair> pairs;
-        EXPECT_EQ(BuildDxfPairs(list, 512000, pairs), DxfBuildStatus::Built);
-        return DxfFileText(pairs).size();
-    };
+    const auto sizeOf = [](const EntityList& list) { return WrittenText(list).size(); };
     int lines = 1800;
     while (sizeOf(LinesAndCircles(lines, 0)) % 65536 < 2000 ||
            sizeOf(LinesAndCircles(lines, 0)) % 65536 > 12000)
@@ -325,14 +320,15 @@ TEST(DxfWriter, TextStaysOnOneLine) {
     text.Kind = kKindText;
     text.Text = std::string("two\r\nlines");
     AddEntity(list, text);
-    std::vector<DxfPair> pairs;
-    ASSERT_EQ(BuildDxfPairs(list, 128000, pairs), DxfBuildStatus::Built);
+    const std::vector<DxfPair> pairs = PairsOf(WrittenText(list));
+    ASSERT_EQ(pairs.size(), 70u + 6u);
     EXPECT_EQ(pairs[68 + 5], (DxfPair{1, "two  lines          "}));
 }
 
-// The text made straight from the list is the text of its pairs byte for byte, whatever block
-// boundary a pair falls on; a sink that refuses a block stops the writing there.
-TEST(DxfWriter, StreamedTextIsTheTextOfItsPairs) {
+// The text is pair after pair, each code line " code " and each line ended by CR LF, as many
+// pairs as the list takes, whatever block boundary a pair falls on; a sink that refuses a block
+// stops the writing there.
+TEST(DxfWriter, StreamedTextIsWholePairsInBlocks) {
     EntityList numbers = NewEntityList();
     AddEntity(numbers, MakeLine(-0.0, 1e20, 1e-5, -2.49999));
     AddEntity(numbers, MakeArc(0.1 + 0.2, 1.0 / 3.0, 123456.78901, -90, 359.99999));
@@ -349,8 +345,6 @@ TEST(DxfWriter, StreamedTextIsTheTextOfItsPairs) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<DxfPair> pairs;
-        ASSERT_EQ(BuildDxfPairs(c.list, 1e9, pairs), DxfBuildStatus::Built);
         QByteArray streamed;
         qsizetype largest = 0;
         ASSERT_TRUE(StreamDxfText(c.list, [&](QByteArrayView block) {
@@ -358,7 +352,14 @@ TEST(DxfWriter, StreamedTextIsTheTextOfItsPairs) {
             largest = std::max(largest, block.size());
             return true;
         }));
-        EXPECT_EQ(streamed, DxfFileText(pairs));
+        const std::vector<DxfPair> pairs = PairsOf(streamed);
+        EXPECT_EQ(std::int64_t(pairs.size()), DxfPairCount(c.list));
+        QByteArray rebuilt;
+        for (const DxfPair& p : pairs)
+            rebuilt +=
+                ' ' + QByteArray::number(p.Code) + " \r\n" + QByteArray::fromStdString(p.Value) + "\r\n";
+        EXPECT_EQ(streamed, rebuilt);
+        EXPECT_TRUE(streamed.endsWith(" 0 \r\nENDSEC\r\n 0 \r\nEOF\r\n"));
         EXPECT_LE(largest, qsizetype{1} << 16);
     }
     int blocks = 0;

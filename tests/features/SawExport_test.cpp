@@ -160,8 +160,7 @@ TEST(SawExport, HeaderValuesInElementZero) {
     EXPECT_EQ(list[0].ExtentY, 12);
     EXPECT_EQ(list[0].ViewCenterX, 0);
     EXPECT_EQ(list[0].ViewCenterY, 0);
-    std::vector<DxfPair> pairs;
-    ASSERT_EQ(BuildDxfPairs(list, 128000, pairs), DxfBuildStatus::Built);
+    std::vector<DxfPair> pairs = PairsOf(WrittenText(list));
     EXPECT_EQ(pairs[9], (DxfPair{10, "12"}));  // $EXTMAX
     EXPECT_EQ(pairs[16], (DxfPair{20, "12"})); // $LIMMAX
     EXPECT_EQ(pairs[21], (DxfPair{40, "9"}));  // $VIEWSIZE
@@ -169,7 +168,7 @@ TEST(SawExport, HeaderValuesInElementZero) {
     saw.HasTooth = kOff;
     ASSERT_TRUE(GenerateSawForExport(saw, list, fakes.generators()));
     EXPECT_EQ(list[0].ExtentX, 0);
-    ASSERT_EQ(BuildDxfPairs(list, 128000, pairs), DxfBuildStatus::Built);
+    pairs = PairsOf(WrittenText(list));
     EXPECT_EQ(pairs[21], (DxfPair{40, "0"}));
 }
 

@@ -145,23 +145,29 @@ TEST_P(FileWriteTest, WritesThroughASymbolicLinkToTheFileItNames) {
 
 TEST_P(FileWriteTest, FailuresKeepTheEarlierFileAndSayWhy) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.dxf")));
+    write(path(QStringLiteral("a file")), "");
     const struct {
         QString path;
         QString reason;
     } cases[] = {
         {dir.filePath(QStringLiteral("no such folder/drawing.dxf")),
          QStringLiteral("No such file or directory")},
+        {dir.filePath(QStringLiteral("a file/drawing.dxf")), QStringLiteral("Not a directory")},
         {dir.filePath(QStringLiteral("folder.dxf")), QStringLiteral("Is a directory")},
         {QString(), QStringLiteral("No such file or directory")},
     };
     for (const auto& c : cases) {
+        // Known before writing, and told alike.
+        FileWriteFailure checked;
+        EXPECT_FALSE(CanWriteFileWhole(c.path, &checked)) << c.path.toStdString();
+        EXPECT_EQ(checked.reason, c.reason) << c.path.toStdString();
         FileWriteFailure failure;
         EXPECT_FALSE(WriteFileWhole(c.path, "new", &failure)) << c.path.toStdString();
         EXPECT_EQ(failure.reason, c.reason) << c.path.toStdString();
         EXPECT_NE(failure.code, 0);
     }
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder.dxf"))).isDir());
-    EXPECT_TRUE(files().isEmpty());
+    EXPECT_EQ(files(), QStringList{QStringLiteral("a file")});
 }
 
 // The bytes are on the disk before the file takes its name, and the name is on the disk after
@@ -193,9 +199,12 @@ TEST_P(FileWriteTest, ReadOnlyFilesAndFoldersAreRefused) {
         {locked + QStringLiteral("/new.dxf"), "Permission denied"},
     };
     const std::optional<QByteArray> outcomes = RunUnprivileged([&] {
+        // Each known before writing, and told alike.
         QByteArray out;
         for (const auto& c : cases) {
-            FileWriteFailure failure;
+            FileWriteFailure checked, failure;
+            out += CanWriteFileWhole(c.path, &checked) ? QByteArray("written") : checked.reason.toUtf8();
+            out += '\n';
             out += WriteFileWhole(c.path, "new", &failure) ? QByteArray("written") : failure.reason.toUtf8();
             out += '\n';
         }
@@ -204,8 +213,10 @@ TEST_P(FileWriteTest, ReadOnlyFilesAndFoldersAreRefused) {
     ::chmod(QFile::encodeName(locked).constData(), 0755);
     ASSERT_TRUE(outcomes.has_value());
     const QList<QByteArray> got = outcomes->split('\n');
-    for (const auto& c : cases)
-        EXPECT_EQ(got.value(&c - cases).toStdString(), c.outcome) << c.path.toStdString();
+    for (const auto& c : cases) {
+        EXPECT_EQ(got.value(2 * (&c - cases)).toStdString(), c.outcome) << c.path.toStdString();
+        EXPECT_EQ(got.value(2 * (&c - cases) + 1).toStdString(), c.outcome) << c.path.toStdString();
+    }
     EXPECT_EQ(read(path()).toStdString(), "earlier");
 }
 

@@ -1,7 +1,7 @@
 // Print jobs: real jobs written to PDF and read back with poppler's tools, the entity painter,
 // and the fake printer that the print commands are tested with.
-#include "qtplatform/QtPrinter.h"
 #include "printing/PrintEntityPainter.h"
+#include "qtplatform/QtPrinter.h"
 #include "support/ChildProcess.h"
 #include "support/Fakes.h"
 #include "support/QtTestMain.h"
@@ -15,6 +15,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -368,12 +371,46 @@ private slots:
                  QStringList{QStringLiteral("full.pdf")});
     }
 
+    // A PDF file that cannot be written is refused before anything is drawn, with the file and
+    // the reason the saw file and the DXF export give for it (for a read-only folder, as a user
+    // without the superuser's rights).
     void jobsThatCannotStartSayWhy() {
+        const QString locked = dir_.filePath(QStringLiteral("locked"));
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("locked")));
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("folder.pdf")));
+        const vantrel::testing::TestUser user = vantrel::testing::UnprivilegedUser();
+        QCOMPARE(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
+        QCOMPARE(::chown(QFile::encodeName(locked).constData(), user.uid, user.gid), 0);
+        QCOMPARE(::chmod(QFile::encodeName(locked).constData(), 0555), 0);
+        const struct {
+            QString file;
+            QString reason;
+        } cases[] = {
+            {dir_.filePath(QStringLiteral("no/such/folder/x.pdf")),
+             QStringLiteral("No such file or directory")},
+            {dir_.filePath(QStringLiteral("folder.pdf")), QStringLiteral("Is a directory")},
+            {locked + QStringLiteral("/x.pdf"), QStringLiteral("Permission denied")},
+        };
+        const std::optional<QByteArray> errors = vantrel::testing::RunUnprivileged([&] {
+            QByteArray out;
+            for (const auto& c : cases) {
+                QString error;
+                QtPrinterService service;
+                out +=
+                    (service.beginJob(setupFor(QString(), c.file), &error) ? QStringLiteral("begun") : error)
+                        .toUtf8() +
+                    '\n';
+            }
+            return out;
+        });
+        ::chmod(QFile::encodeName(locked).constData(), 0755);
+        QVERIFY(errors.has_value());
+        const QList<QByteArray> got = errors->split('\n');
+        for (const auto& c : cases)
+            QCOMPARE(QString::fromUtf8(got.value(&c - cases)),
+                     QStringLiteral("Unable to write the file %1: %2.")
+                         .arg(QDir::toNativeSeparators(c.file), c.reason));
         QString error;
-        QVERIFY(!service_.beginJob(setupFor(QString(), dir_.filePath(QStringLiteral("no/such/folder/x.pdf"))),
-                                   &error));
-        QVERIFY(!error.isEmpty());
-        error.clear();
         QVERIFY(!service_.beginJob(setupFor(QStringLiteral("No Such Printer 4711"), QString()), &error));
         QVERIFY(error.contains(QStringLiteral("No Such Printer 4711")));
     }
