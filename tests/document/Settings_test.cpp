@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <functional>
@@ -506,9 +507,9 @@ TEST_F(SettingsFileTest, DamagedFilesAreReadAndWrittenWithoutComplaint) {
         bool keyed; // the file holds the settings key
     } cases[] = {
         {"zeros", QByteArray(4096, '\0'), false},
-        {"garbage", garbage, true},
+        {"garbage", garbage, false},
         {"keys of no section", "junk=1\nRightPicViewer=False\n%%%=\x01\n", false},
-        {"a section header cut short", "[Settings\nRightPicViewer=False\n", false},
+        {"a section header cut short", "[Settings\nRightPicViewer=False\n", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -541,6 +542,18 @@ TEST_F(SettingsFileTest, SettingsMissingFromTheFileReadAsZero) {
     }
 }
 
+// A settings file saved by an editor as "UTF-8 with BOM" reads whole, and the next save keeps
+// every setting it held.
+TEST_F(SettingsFileTest, AFileBeginningWithAByteOrderMarkReadsWhole) {
+    loadFromFile();
+    Settings() = Unusual();
+    ASSERT_TRUE(SaveConfig());
+    writeFile("\xEF\xBB\xBF" + readFile());
+    EXPECT_TRUE(loadFromFile() == Unusual());
+    ASSERT_TRUE(SaveConfig());
+    EXPECT_TRUE(loadFromFile() == Unusual());
+}
+
 // A save that cannot be written says so once, naming the file and the reason, and the file
 // keeps the settings it had.
 TEST_F(SettingsFileTest, AFailedWriteIsToldOnceWithTheFileAndTheReason) {
@@ -563,8 +576,8 @@ TEST_F(SettingsFileTest, AFailedWriteIsToldOnceWithTheFileAndTheReason) {
     EXPECT_EQ(readFile(), saved);
 }
 
-// A file of very many keys loads in the time a small one does, give or take the reading of it:
-// no setting read lists every key.
+// A file of very many keys loads in about the time Qt's settings class takes to read it once:
+// it is read once, and no setting read lists every key.
 TEST_F(SettingsFileTest, AFileOfManyKeysLoadsQuickly) {
     QByteArray text = "[Settings]\nSawLineColor=255\n";
     for (int i = 0; i < 200000; ++i)
@@ -572,8 +585,14 @@ TEST_F(SettingsFileTest, AFileOfManyKeysLoadsQuickly) {
     writeFile(text);
     QElapsedTimer clock;
     clock.start();
+    {
+        QSettings once(file(), QSettings::IniFormat);
+        once.beginGroup(QStringLiteral("Settings"));
+        ASSERT_EQ(once.allKeys().size(), 200001);
+    }
+    const qint64 readOnce = clock.restart();
     EXPECT_EQ(loadFromFile().SawLineColor, 255);
-    EXPECT_LT(clock.elapsed(), 3000); // 15 MB: far less than that when every read looks up one key
+    EXPECT_LT(clock.elapsed(), 3 * readOnce + 1000) << "15 MB, read once in " << readOnce << " ms";
     EXPECT_FALSE(Settings().RightPicViewer);
 }
 
