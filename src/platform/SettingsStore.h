@@ -26,6 +26,10 @@ public:
     // Where the values are kept, and why the last store that failed did, when known.
     virtual QString location() const { return {}; }
     virtual FileWriteFailure lastFailure() const { return {}; }
+
+    // The failure last told to the user, so that a store that keeps failing for the same reason
+    // is told once; nothing when none was told since the last whole store that succeeded.
+    std::optional<FileWriteFailure> told;
 };
 
 // The store on disk: an INI file, by default Vantrel/Vantrel.ini in the user's configuration

@@ -554,25 +554,49 @@ TEST_F(SettingsFileTest, AFileBeginningWithAByteOrderMarkReadsWhole) {
     EXPECT_TRUE(loadFromFile() == Unusual());
 }
 
-// A save that cannot be written says so once, naming the file and the reason, and the file
-// keeps the settings it had.
-TEST_F(SettingsFileTest, AFailedWriteIsToldOnceWithTheFileAndTheReason) {
+// A save that cannot be written says so, naming the file and the reason, and the file keeps the
+// settings it had. A session tells a failure once, however often it saves (at the start, at
+// Save As, at the end), and again only when the reason changes.
+TEST_F(SettingsFileTest, AFailedWriteIsToldOncePerSessionWithTheFileAndTheReason) {
     loadFromFile();
     Settings().Customer.City = QStringLiteral("Sawtown");
     ASSERT_TRUE(SaveConfig());
     const QByteArray saved = readFile();
     ASSERT_GT(saved.size(), 512);
+    const QString folder = QFileInfo(file()).absolutePath();
+    const QString away = folder + QStringLiteral(".away");
     const std::optional<QByteArray> report = RunWithFileSizeLimit(512, [&] {
         Settings().Customer.City = QStringLiteral("Elsewhere");
-        SaveConfig();
-        return QByteArray::number(static_cast<qulonglong>(fakes.messages.shown.size())) + '\n' +
-               fakes.messages.lastText().toUtf8();
+        QByteArray counts;
+        const auto save = [&] {
+            SaveConfig();
+            counts += QByteArray::number(static_cast<qulonglong>(fakes.messages.shown.size()));
+        };
+        save();
+        save();
+        save();
+        // The folder gives way to a file of its name: another reason.
+        QDir().rename(folder, away);
+        QFile(folder).open(QIODevice::WriteOnly);
+        save();
+        save();
+        QFile::remove(folder);
+        QDir().rename(away, folder);
+        QByteArray told = counts;
+        for (const auto& m : fakes.messages.shown)
+            told += '\n' + m.text.toUtf8();
+        return told;
     });
     ASSERT_TRUE(report.has_value());
-    EXPECT_TRUE(report->startsWith("1\n")) << report->constData();
-    const QString message = QString::fromUtf8(report->mid(2));
-    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(file()))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("File too large"))) << message.toStdString();
+    const QStringList lines = QString::fromUtf8(*report).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 5) << report->constData(); // the counts, then two messages of two lines
+    EXPECT_EQ(lines[0], QStringLiteral("11122"));
+    const QString reasons[] = {QStringLiteral("File too large"), SystemErrorText(ENOTDIR)};
+    for (int m = 0; m < 2; ++m) {
+        const QString message = lines[1 + 2 * m] + lines[2 + 2 * m];
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(file()))) << message.toStdString();
+        EXPECT_TRUE(message.contains(reasons[m])) << message.toStdString();
+    }
     EXPECT_EQ(readFile(), saved);
 }
 
