@@ -160,7 +160,6 @@ TEST_F(SettingsTest, OutOfRangeValuesAreRepaired) {
     auto zoom = [](const AppSettings& s) { return double(s.ZoomWindowColor); };
     auto centre = [](const AppSettings& s) { return double(s.CenterLineColor); };
     auto text = [](const AppSettings& s) { return double(s.TextColor); };
-    auto recent = [](const AppSettings& s) { return double(s.RecentNumFiles); };
     const RepairCase cases[] = {
         {"DisplayScale", "1.5", displayScale, 1.5},
         {"DisplayScale", "0.5", displayScale, 0.5},
@@ -192,8 +191,6 @@ TEST_F(SettingsTest, OutOfRangeValuesAreRepaired) {
         {"ZoomWindowColor", "16777215", zoom, kWhite},
         {"CenterLineColor", "-5", centre, kYellow},
         {"TextColor", "99999999", text, kWhite},
-        {"RecentNumFiles", "7", recent, 6},
-        {"RecentNumFiles", "-3", recent, 0},
     };
     for (const auto& c : cases) {
         fakes.settings.values.clear();
@@ -346,25 +343,46 @@ TEST_F(SettingsTest, LoopsAndPrintHiAreForcedAtLoad) {
     EXPECT_TRUE(Settings().PrintHi);
 }
 
-TEST_F(SettingsTest, TooManyRecentFilesAreCutToTheTable) {
-    fakes.settings.exists = true;
-    auto& v = fakes.settings.values;
-    v[QStringLiteral("RecentNumFiles")] = QStringLiteral("7");
-    for (int n = 1; n <= 7; ++n) {
-        v[QStringLiteral("RecentDriveDir%1").arg(n)] = QStringLiteral("/d%1/").arg(n);
-        v[QStringLiteral("RecentFile%1").arg(n)] = QStringLiteral("f%1.saw").arg(n);
+// The recent-file count is held to the table and to the entries stored: a count claiming more
+// than is there lists no blank entries.
+TEST_F(SettingsTest, RecentFileCountsAreHeldToTheTableAndTheEntries) {
+    const struct {
+        const char* count;
+        std::vector<int> stored; // the entries stored, by number
+        int kept;
+    } cases[] = {
+        {"7", {1, 2, 3, 4, 5, 6, 7}, 6},
+        {"32767", {1, 2, 3, 4, 5}, 5},
+        {"3", {1, 2, 3, 4, 5}, 3},
+        {"4", {1, 2, 4}, 2},
+        {"6", {}, 0},
+        {"-3", {1, 2}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        fakes.settings.exists = true;
+        auto& v = fakes.settings.values;
+        v.clear();
+        v[QStringLiteral("RecentNumFiles")] = QLatin1String(c.count);
+        for (const int n : c.stored) {
+            v[QStringLiteral("RecentDriveDir%1").arg(n)] = QStringLiteral("/d%1/").arg(n);
+            v[QStringLiteral("RecentFile%1").arg(n)] = QStringLiteral("f%1.saw").arg(n);
+        }
+        v[QStringLiteral("LoopSize")] = QStringLiteral("0.25");
+        Settings() = AppSettings{};
+        LoadConfig();
+        ASSERT_EQ(Settings().RecentNumFiles, c.kept);
+        for (int n = 1; n <= c.kept; ++n) {
+            EXPECT_EQ(Settings().RecentFiles[n - 1].FileName, QStringLiteral("f%1.saw").arg(n));
+            EXPECT_EQ(Settings().RecentFiles[n - 1].DriveDir, QStringLiteral("/d%1/").arg(n));
+        }
+        v.clear();
+        EXPECT_TRUE(SaveConfig());
+        EXPECT_TRUE(fakes.messages.shown.empty());
+        EXPECT_EQ(v.value(QStringLiteral("RecentNumFiles")), QString::number(c.kept));
+        EXPECT_FALSE(v.contains(QStringLiteral("RecentFile%1").arg(c.kept + 1)));
+        EXPECT_EQ(v.value(QStringLiteral("LoopSize")), QStringLiteral("0.25")); // the save went on
     }
-    v[QStringLiteral("LoopSize")] = QStringLiteral("0.25");
-    LoadConfig();
-    EXPECT_EQ(Settings().RecentNumFiles, 6);
-    EXPECT_EQ(Settings().RecentFiles[5].FileName, QStringLiteral("f6.saw"));
-    EXPECT_EQ(Settings().RecentFiles[0].DriveDir, QStringLiteral("/d1/"));
-    v.clear();
-    EXPECT_TRUE(SaveConfig());
-    EXPECT_TRUE(fakes.messages.shown.empty());
-    EXPECT_EQ(v.value(QStringLiteral("RecentNumFiles")), QStringLiteral("6"));
-    EXPECT_FALSE(v.contains(QStringLiteral("RecentFile7")));
-    EXPECT_EQ(v.value(QStringLiteral("LoopSize")), QStringLiteral("0.25")); // the save went on
 }
 
 TEST_F(SettingsTest, PresetTextsAreHeldAtTheirWidths) {
