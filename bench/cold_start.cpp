@@ -5,7 +5,9 @@
 // first paint and ends the program there (see cold_start_probe.cpp); the program needs no hook,
 // so any build of it can be timed side by side:
 //
-//   build/bench/cold_start [--runs N] [PROGRAM ...]
+//   build/bench/cold_start [--runs N] [--settings FILE] [PROGRAM ...]
+//
+// With --settings, each run starts with FILE as its settings file instead of none.
 //
 // Several programs are run in turn, run by run, so a change in the machine's load falls on all
 // of them alike; each has one untimed run first. Every run is printed, then per program the
@@ -73,13 +75,23 @@ std::vector<std::string> RunEnvironment(const std::filesystem::path& home) {
     return env;
 }
 
-std::optional<Run> RunOnce(const std::string& program) {
+std::optional<Run> RunOnce(const std::string& program, const std::string& settings) {
     char pattern[] = "/tmp/vantrel-cold-start-XXXXXX";
     if (!mkdtemp(pattern)) {
         std::perror("mkdtemp");
         return std::nullopt;
     }
     const std::filesystem::path home(pattern);
+    if (!settings.empty()) {
+        std::error_code error;
+        const std::filesystem::path folder = home / ".config" / "Vantrel";
+        std::filesystem::create_directories(folder, error);
+        if (error || !std::filesystem::copy_file(settings, folder / "Vantrel.ini", error)) {
+            std::fprintf(stderr, "cannot copy %s: %s\n", settings.c_str(), error.message().c_str());
+            std::filesystem::remove_all(home);
+            return std::nullopt;
+        }
+    }
     std::vector<std::string> env = RunEnvironment(home);
     std::vector<char*> envp;
     for (std::string& e : env)
@@ -162,11 +174,14 @@ void Summary(const char* what, const std::vector<double>& v) {
 
 int main(int argc, char* argv[]) {
     int runs = 10;
+    std::string settings;
     std::vector<std::string> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--runs" && i + 1 < argc)
             runs = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--settings" && i + 1 < argc)
+            settings = argv[++i];
         else
             programs.push_back(arg);
     }
@@ -174,12 +189,12 @@ int main(int argc, char* argv[]) {
         programs.emplace_back(VANTREL_PROGRAM);
 
     for (const std::string& program : programs)
-        if (!RunOnce(program))
+        if (!RunOnce(program, settings))
             return 1;
     std::vector<std::vector<Run>> times(programs.size());
     for (int r = 0; r < runs; ++r) {
         for (std::size_t p = 0; p < programs.size(); ++p) {
-            const std::optional<Run> run = RunOnce(programs[p]);
+            const std::optional<Run> run = RunOnce(programs[p], settings);
             if (!run)
                 return 1;
             times[p].push_back(*run);

@@ -25,10 +25,14 @@ bool CreateRegKey() {
 }
 
 namespace {
-// "Error " and the system's number for the failure, then the file and the reason in words.
+// "Error " and the system's number for the failure, then the file and the reason in words; told
+// once while the store keeps failing for the same reason.
 void ReportWriteFailure() {
-    const SettingsStore& store = platform().settings();
+    SettingsStore& store = platform().settings();
     const FileWriteFailure failure = store.lastFailure();
+    if (store.told && store.told->code == failure.code && store.told->reason == failure.reason)
+        return;
+    store.told = failure;
     QString text =
         QStringLiteral("Error ") + QString::number(failure.code != 0 ? failure.code : kWriteFailedCode);
     if (!failure.reason.isEmpty())
@@ -56,8 +60,11 @@ void BeginRegBatch() {
 }
 
 bool EndRegBatch(bool report) {
-    if (platform().settings().endBatch())
+    SettingsStore& store = platform().settings();
+    if (store.endBatch()) {
+        store.told.reset();
         return true;
+    }
     if (report)
         ReportWriteFailure();
     return false;

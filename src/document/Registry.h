@@ -10,7 +10,9 @@ namespace vantrel {
 
 // Creates the settings key when it is missing, then writes the value. False when the value
 // could not be written; a key that exists but cannot be written is reported with a message
-// "Error " and a number, the settings file and the reason, unless `report` is false.
+// "Error " and a number, the settings file and the reason, unless `report` is false. A failure
+// is told once while the store keeps failing for the same reason; a batch that is stored makes
+// the next failure news again.
 bool SaveRegString(const QString& name, const QString& text, bool report = true);
 
 // The value's text; empty when the key or the value does not exist. Never creates the key.

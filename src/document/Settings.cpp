@@ -111,14 +111,20 @@ struct Loader {
         take(name, v, [](const QString& t, QString& x) { x = t.trimmed(); });
     }
 
+    // More entries than the table holds cannot be kept (and could not be saved again), and the
+    // list ends where its stored entries do: a count claiming more lists no blank entries.
     void recentFiles(AppSettings& s) const {
-        (*this)("RecentNumFiles", s.RecentNumFiles);
-        // More entries than the table holds cannot be kept (and could not be saved again).
-        s.RecentNumFiles = std::clamp<std::int16_t>(s.RecentNumFiles, 0, kRecentFileSlots);
+        std::int16_t count = 0;
+        (*this)("RecentNumFiles", count);
         s.RecentFiles = {};
-        for (int n = 1; n <= s.RecentNumFiles; ++n) {
-            s.RecentFiles[n - 1].DriveDir = GetRegString(Numbered("RecentDriveDir", n)).trimmed();
-            s.RecentFiles[n - 1].FileName = GetRegString(Numbered("RecentFile", n)).trimmed();
+        s.RecentNumFiles = 0;
+        for (int n = 1; n <= std::min<int>(count, kRecentFileSlots); ++n) {
+            const QString folder = GetRegString(Numbered("RecentDriveDir", n)).trimmed();
+            const QString file = GetRegString(Numbered("RecentFile", n)).trimmed();
+            if (folder.isEmpty() && file.isEmpty())
+                break;
+            s.RecentFiles[n - 1] = RecentFile{file, folder};
+            s.RecentNumFiles = static_cast<std::int16_t>(n);
         }
     }
 

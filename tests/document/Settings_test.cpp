@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <functional>
@@ -159,7 +160,6 @@ TEST_F(SettingsTest, OutOfRangeValuesAreRepaired) {
     auto zoom = [](const AppSettings& s) { return double(s.ZoomWindowColor); };
     auto centre = [](const AppSettings& s) { return double(s.CenterLineColor); };
     auto text = [](const AppSettings& s) { return double(s.TextColor); };
-    auto recent = [](const AppSettings& s) { return double(s.RecentNumFiles); };
     const RepairCase cases[] = {
         {"DisplayScale", "1.5", displayScale, 1.5},
         {"DisplayScale", "0.5", displayScale, 0.5},
@@ -191,8 +191,6 @@ TEST_F(SettingsTest, OutOfRangeValuesAreRepaired) {
         {"ZoomWindowColor", "16777215", zoom, kWhite},
         {"CenterLineColor", "-5", centre, kYellow},
         {"TextColor", "99999999", text, kWhite},
-        {"RecentNumFiles", "7", recent, 6},
-        {"RecentNumFiles", "-3", recent, 0},
     };
     for (const auto& c : cases) {
         fakes.settings.values.clear();
@@ -345,25 +343,46 @@ TEST_F(SettingsTest, LoopsAndPrintHiAreForcedAtLoad) {
     EXPECT_TRUE(Settings().PrintHi);
 }
 
-TEST_F(SettingsTest, TooManyRecentFilesAreCutToTheTable) {
-    fakes.settings.exists = true;
-    auto& v = fakes.settings.values;
-    v[QStringLiteral("RecentNumFiles")] = QStringLiteral("7");
-    for (int n = 1; n <= 7; ++n) {
-        v[QStringLiteral("RecentDriveDir%1").arg(n)] = QStringLiteral("/d%1/").arg(n);
-        v[QStringLiteral("RecentFile%1").arg(n)] = QStringLiteral("f%1.saw").arg(n);
+// The recent-file count is held to the table and to the entries stored: a count claiming more
+// than is there lists no blank entries.
+TEST_F(SettingsTest, RecentFileCountsAreHeldToTheTableAndTheEntries) {
+    const struct {
+        const char* count;
+        std::vector<int> stored; // the entries stored, by number
+        int kept;
+    } cases[] = {
+        {"7", {1, 2, 3, 4, 5, 6, 7}, 6},
+        {"32767", {1, 2, 3, 4, 5}, 5},
+        {"3", {1, 2, 3, 4, 5}, 3},
+        {"4", {1, 2, 4}, 2},
+        {"6", {}, 0},
+        {"-3", {1, 2}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        fakes.settings.exists = true;
+        auto& v = fakes.settings.values;
+        v.clear();
+        v[QStringLiteral("RecentNumFiles")] = QLatin1String(c.count);
+        for (const int n : c.stored) {
+            v[QStringLiteral("RecentDriveDir%1").arg(n)] = QStringLiteral("/d%1/").arg(n);
+            v[QStringLiteral("RecentFile%1").arg(n)] = QStringLiteral("f%1.saw").arg(n);
+        }
+        v[QStringLiteral("LoopSize")] = QStringLiteral("0.25");
+        Settings() = AppSettings{};
+        LoadConfig();
+        ASSERT_EQ(Settings().RecentNumFiles, c.kept);
+        for (int n = 1; n <= c.kept; ++n) {
+            EXPECT_EQ(Settings().RecentFiles[n - 1].FileName, QStringLiteral("f%1.saw").arg(n));
+            EXPECT_EQ(Settings().RecentFiles[n - 1].DriveDir, QStringLiteral("/d%1/").arg(n));
+        }
+        v.clear();
+        EXPECT_TRUE(SaveConfig());
+        EXPECT_TRUE(fakes.messages.shown.empty());
+        EXPECT_EQ(v.value(QStringLiteral("RecentNumFiles")), QString::number(c.kept));
+        EXPECT_FALSE(v.contains(QStringLiteral("RecentFile%1").arg(c.kept + 1)));
+        EXPECT_EQ(v.value(QStringLiteral("LoopSize")), QStringLiteral("0.25")); // the save went on
     }
-    v[QStringLiteral("LoopSize")] = QStringLiteral("0.25");
-    LoadConfig();
-    EXPECT_EQ(Settings().RecentNumFiles, 6);
-    EXPECT_EQ(Settings().RecentFiles[5].FileName, QStringLiteral("f6.saw"));
-    EXPECT_EQ(Settings().RecentFiles[0].DriveDir, QStringLiteral("/d1/"));
-    v.clear();
-    EXPECT_TRUE(SaveConfig());
-    EXPECT_TRUE(fakes.messages.shown.empty());
-    EXPECT_EQ(v.value(QStringLiteral("RecentNumFiles")), QStringLiteral("6"));
-    EXPECT_FALSE(v.contains(QStringLiteral("RecentFile7")));
-    EXPECT_EQ(v.value(QStringLiteral("LoopSize")), QStringLiteral("0.25")); // the save went on
 }
 
 TEST_F(SettingsTest, PresetTextsAreHeldAtTheirWidths) {
@@ -506,9 +525,9 @@ TEST_F(SettingsFileTest, DamagedFilesAreReadAndWrittenWithoutComplaint) {
         bool keyed; // the file holds the settings key
     } cases[] = {
         {"zeros", QByteArray(4096, '\0'), false},
-        {"garbage", garbage, true},
+        {"garbage", garbage, false},
         {"keys of no section", "junk=1\nRightPicViewer=False\n%%%=\x01\n", false},
-        {"a section header cut short", "[Settings\nRightPicViewer=False\n", false},
+        {"a section header cut short", "[Settings\nRightPicViewer=False\n", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -541,30 +560,66 @@ TEST_F(SettingsFileTest, SettingsMissingFromTheFileReadAsZero) {
     }
 }
 
-// A save that cannot be written says so once, naming the file and the reason, and the file
-// keeps the settings it had.
-TEST_F(SettingsFileTest, AFailedWriteIsToldOnceWithTheFileAndTheReason) {
+// A settings file saved by an editor as "UTF-8 with BOM" reads whole, and the next save keeps
+// every setting it held.
+TEST_F(SettingsFileTest, AFileBeginningWithAByteOrderMarkReadsWhole) {
+    loadFromFile();
+    Settings() = Unusual();
+    ASSERT_TRUE(SaveConfig());
+    writeFile("\xEF\xBB\xBF" + readFile());
+    EXPECT_TRUE(loadFromFile() == Unusual());
+    ASSERT_TRUE(SaveConfig());
+    EXPECT_TRUE(loadFromFile() == Unusual());
+}
+
+// A save that cannot be written says so, naming the file and the reason, and the file keeps the
+// settings it had. A session tells a failure once, however often it saves (at the start, at
+// Save As, at the end), and again only when the reason changes.
+TEST_F(SettingsFileTest, AFailedWriteIsToldOncePerSessionWithTheFileAndTheReason) {
     loadFromFile();
     Settings().Customer.City = QStringLiteral("Sawtown");
     ASSERT_TRUE(SaveConfig());
     const QByteArray saved = readFile();
     ASSERT_GT(saved.size(), 512);
+    const QString folder = QFileInfo(file()).absolutePath();
+    const QString away = folder + QStringLiteral(".away");
     const std::optional<QByteArray> report = RunWithFileSizeLimit(512, [&] {
         Settings().Customer.City = QStringLiteral("Elsewhere");
-        SaveConfig();
-        return QByteArray::number(static_cast<qulonglong>(fakes.messages.shown.size())) + '\n' +
-               fakes.messages.lastText().toUtf8();
+        QByteArray counts;
+        const auto save = [&] {
+            SaveConfig();
+            counts += QByteArray::number(static_cast<qulonglong>(fakes.messages.shown.size()));
+        };
+        save();
+        save();
+        save();
+        // The folder gives way to a file of its name: another reason.
+        QDir().rename(folder, away);
+        QFile(folder).open(QIODevice::WriteOnly);
+        save();
+        save();
+        QFile::remove(folder);
+        QDir().rename(away, folder);
+        QByteArray told = counts;
+        for (const auto& m : fakes.messages.shown)
+            told += '\n' + m.text.toUtf8();
+        return told;
     });
     ASSERT_TRUE(report.has_value());
-    EXPECT_TRUE(report->startsWith("1\n")) << report->constData();
-    const QString message = QString::fromUtf8(report->mid(2));
-    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(file()))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("File too large"))) << message.toStdString();
+    const QStringList lines = QString::fromUtf8(*report).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 5) << report->constData(); // the counts, then two messages of two lines
+    EXPECT_EQ(lines[0], QStringLiteral("11122"));
+    const QString reasons[] = {QStringLiteral("File too large"), SystemErrorText(ENOTDIR)};
+    for (int m = 0; m < 2; ++m) {
+        const QString message = lines[1 + 2 * m] + lines[2 + 2 * m];
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(file()))) << message.toStdString();
+        EXPECT_TRUE(message.contains(reasons[m])) << message.toStdString();
+    }
     EXPECT_EQ(readFile(), saved);
 }
 
-// A file of very many keys loads in the time a small one does, give or take the reading of it:
-// no setting read lists every key.
+// A file of very many keys loads in about the time Qt's settings class takes to read it once:
+// it is read once, and no setting read lists every key.
 TEST_F(SettingsFileTest, AFileOfManyKeysLoadsQuickly) {
     QByteArray text = "[Settings]\nSawLineColor=255\n";
     for (int i = 0; i < 200000; ++i)
@@ -572,8 +627,14 @@ TEST_F(SettingsFileTest, AFileOfManyKeysLoadsQuickly) {
     writeFile(text);
     QElapsedTimer clock;
     clock.start();
+    {
+        QSettings once(file(), QSettings::IniFormat);
+        once.beginGroup(QStringLiteral("Settings"));
+        ASSERT_EQ(once.allKeys().size(), 200001);
+    }
+    const qint64 readOnce = clock.restart();
     EXPECT_EQ(loadFromFile().SawLineColor, 255);
-    EXPECT_LT(clock.elapsed(), 3000); // 15 MB: far less than that when every read looks up one key
+    EXPECT_LT(clock.elapsed(), 3 * readOnce + 1000) << "15 MB, read once in " << readOnce << " ms";
     EXPECT_FALSE(Settings().RightPicViewer);
 }
 

@@ -192,9 +192,10 @@ private slots:
     }
 
     void recentFilesAndFeedsItemFromTheSettings() {
+        // A count past the entries stored lists the entries, and no blank ones after them.
         ViewerFixture f([](MemorySettingsStore& s) {
             s.exists = true;
-            s.values[QStringLiteral("RecentNumFiles")] = QStringLiteral("3");
+            s.values[QStringLiteral("RecentNumFiles")] = QStringLiteral("32767");
             for (int i = 1; i <= 3; ++i) {
                 s.values[QStringLiteral("RecentDriveDir%1").arg(i)] = QStringLiteral("/saws/");
                 s.values[QStringLiteral("RecentFile%1").arg(i)] = QStringLiteral("s%1.saw").arg(i);

@@ -3,14 +3,28 @@
 // of a file are read as that class reads them.
 #include "platform/SettingsStore.h"
 
+#include "support/ChildProcess.h"
+
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <ostream>
 #include <random>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace vantrel;
+using vantrel::testing::KillChild;
+using vantrel::testing::StartChild;
+
+// Texts in failures as text, not as lists of characters.
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -102,12 +116,44 @@ TEST_F(SettingsStoreTest, FilesOfQtsSettingsClassReadTheSameBothWays) {
     EXPECT_EQ(qt.value(QStringLiteral("Settings/InvManufacturer.Count")).toString(), QStringLiteral("2"));
 }
 
-// The lines of a file as Qt's settings class reads them, and what a store makes of them: the
-// keys of the section in their order, a value written in the place of the one read, new keys
-// after them, and nothing of other sections, comments or lines that hold no value; a line
-// that is not plain text (here every line, ended by a carriage return and a line feed) is
-// written in the store's own form.
-TEST_F(SettingsStoreTest, LinesAreReadAsEarlierVersionsWroteThemAndKeptInTheirOrder) {
+// A file saved by an editor as "UTF-8 with BOM" reads whole, and the stores after keep what it
+// held; a name ending in a slash and texts holding U+FEFF come back as they were written.
+TEST_F(SettingsStoreTest, ByteOrderMarksAndTrailingSlashesSurviveStores) {
+    writeFile("\xEF\xBB\xBF[Settings]\nCity=Sawtown\nAddress=12 Mill Road\n");
+    const QChar mark(0xFEFF);
+    const struct {
+        const char* name;
+        QString value;
+    } written[] = {
+        {"Folder/", QStringLiteral("/data/saws/")},
+        {"Marked", mark + QStringLiteral("marked")},
+        {"MarkedWithin", QStringLiteral("a") + mark + QStringLiteral("b")},
+    };
+    {
+        IniSettingsStore store(file());
+        EXPECT_TRUE(store.keyExists());
+        for (const auto& w : written)
+            ASSERT_TRUE(store.write(QLatin1String(w.name), w.value)) << w.name;
+        for (const auto& w : written)
+            EXPECT_EQ(store.read(QLatin1String(w.name)), w.value) << "the same store, " << w.name;
+    }
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        IniSettingsStore store(file());
+        EXPECT_EQ(store.read(QStringLiteral("City")), QStringLiteral("Sawtown"));
+        EXPECT_EQ(store.read(QStringLiteral("Address")), QStringLiteral("12 Mill Road"));
+        for (const auto& w : written)
+            EXPECT_EQ(store.read(QLatin1String(w.name)), w.value) << w.name;
+        ASSERT_TRUE(store.write(QStringLiteral("Round"), QString::number(round)));
+    }
+}
+
+// The lines of a file as earlier versions wrote them (or a hand edited), and what a store makes
+// of them: the keys of the section in the order of their names, a value written in the place of
+// the one read, and nothing of other sections, comments or lines that hold no value; every line
+// (here each ended by a carriage return and a line feed) is written in Qt's settings form, a
+// value that a comma made a list written as the text it was.
+TEST_F(SettingsStoreTest, LinesAreReadAsEarlierVersionsWroteThem) {
     writeFile("; a comment\r\n"
               "[General]\r\n"
               "Zebra=not ours\r\n"
@@ -145,14 +191,14 @@ TEST_F(SettingsStoreTest, LinesAreReadAsEarlierVersionsWroteThemAndKeptInTheirOr
     ASSERT_TRUE(store.write(QStringLiteral("Twice"), QStringLiteral("third")));
     ASSERT_TRUE(store.write(QStringLiteral("Banana"), QStringLiteral("new")));
     EXPECT_EQ(readFile(), std::string("[Settings]\n"
-                                      "Zebra=1\n"
-                                      "Apple=\"quoted; with a comment mark\"\n"
-                                      "Long=first   second\n"
-                                      "Twice=third\n"
-                                      "Spaced=escaped key\n"
                                       "Address=\"12 Mill Road, Unit 4\"\n"
+                                      "Apple=\"quoted; with a comment mark\"\n"
+                                      "Banana=new\n"
+                                      "Long=first   second\n"
                                       "Marked=a text\n"
-                                      "Banana=new\n"));
+                                      "Spaced=escaped key\n"
+                                      "Twice=third\n"
+                                      "Zebra=1\n"));
 }
 
 // Whatever the file holds, it is read without reading past its end, and what is read is
@@ -169,6 +215,7 @@ TEST_F(SettingsStoreTest, AnyBytesAreReadWithinTheFile) {
         "[]",
         "[Settings]\n=\n ; \n\\",
         "[Settings]\r\rA=1\r",
+        "[Settings]\nA=\\xd800 half a pair\n",
     };
     std::mt19937 random(46);
     const char alphabet[] = "[]=\";\\\r\n aAx0%@,Settings";
@@ -190,6 +237,70 @@ TEST_F(SettingsStoreTest, AnyBytesAreReadWithinTheFile) {
         EXPECT_EQ(again.read(QStringLiteral("A")), before) << bytes.toStdString();
         EXPECT_EQ(again.read(QStringLiteral("B")), QStringLiteral("b")) << bytes.toStdString();
     }
+}
+
+// A file written again at once, to the same size, reads as it is now on a new store, not as a
+// reader that kept the file of the same size and time had it.
+TEST_F(SettingsStoreTest, AFileWrittenAgainAtOnceReadsAsItIsNow) {
+    for (char v = '1'; v <= '5'; ++v) {
+        writeFile(QByteArray("[Settings]\nA=") + v + '\n');
+        EXPECT_EQ(IniSettingsStore(file()).read(QStringLiteral("A")), QString(QLatin1Char(v)));
+    }
+}
+
+// A store killed at any moment leaves the file as one whole version, the earlier or the new.
+// The scratch folder a killed store leaves behind goes with the next store; one that a running
+// store holds stays.
+TEST_F(SettingsStoreTest, KilledStoresLeaveOneWholeVersion) {
+    const auto storeVersion = [this](char version) {
+        IniSettingsStore store(file());
+        store.beginBatch();
+        for (int i = 0; i < 60; ++i)
+            store.write(QStringLiteral("Value%1").arg(i), QString(20 + version, QLatin1Char(version)));
+        return store.endBatch();
+    };
+    ASSERT_TRUE(storeVersion('b'));
+    const std::string large = readFile();
+    ASSERT_TRUE(storeVersion('a'));
+    const std::string small = readFile();
+    const auto listing = [this] {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+
+    std::mt19937 random(46);
+    int leftovers = 0;
+    for (int round = 0; round < 25; ++round) {
+        const pid_t child = StartChild([&] {
+            for (;;) {
+                storeVersion('b');
+                storeVersion('a');
+            }
+        });
+        ASSERT_GT(child, 0);
+        ::usleep(500 + random() % 4000);
+        KillChild(child);
+        const std::string now = readFile();
+        EXPECT_TRUE(now == small || now == large) << "round " << round << ", " << now.size() << " bytes";
+        leftovers += listing().size() - 1;
+        ASSERT_TRUE(storeVersion('a'));
+        EXPECT_EQ(listing(), QStringList{QStringLiteral("Vantrel.ini")}) << "round " << round;
+    }
+    RecordProperty("leftovers", leftovers);
+
+    // A scratch folder left behind, and one held by a store running in another program.
+    QDir folder(dir.path());
+    ASSERT_TRUE(folder.mkdir(QStringLiteral(".Vantrel.ini-Left01")));
+    ASSERT_TRUE(
+        QFile(folder.filePath(QStringLiteral(".Vantrel.ini-Left01/written.ini"))).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(folder.mkdir(QStringLiteral(".Vantrel.ini-Held01")));
+    const int held =
+        ::open(QFile::encodeName(folder.filePath(QStringLiteral(".Vantrel.ini-Held01"))).constData(),
+               O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    ASSERT_TRUE(storeVersion('b'));
+    EXPECT_EQ(listing(), (QStringList{QStringLiteral(".Vantrel.ini-Held01"), QStringLiteral("Vantrel.ini")}));
+    ::close(held);
 }
 
 TEST_F(SettingsStoreTest, WritesInABatchAreStoredTogetherAtItsEnd) {
