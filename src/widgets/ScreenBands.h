@@ -1,18 +1,18 @@
-// One pass of the screen painter's strokes, all of one pen, drawn in bands of the picture side by
-// side on the drawing threads.
+// One pass of the screen painter's strokes, all of one pen: drawn with a painter as it stands, or on
+// an image in bands of rows side by side on the drawing threads.
 #pragma once
 
 #include "widgets/ScreenStamps.h"
 
 #include <QImage>
 #include <QLineF>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 
 #include <cstddef>
 #include <vector>
 
-class QPainter;
 class QPen;
 
 namespace vantrel {
@@ -26,12 +26,14 @@ struct CellCopy {
 };
 
 // Adds a copy of the cell at the place to the list. A copy of the cell last copied to that place
-// copies it once more instead: strokes drawn over themselves cost one pass over their cell's
-// pixels. `last` holds, per stamp, its last copy in the list (-1 for none).
+// copies it once more instead: strokes drawn over themselves are listed once, with their count.
+// `last` holds, per stamp, its last copy in the list (-1 for none).
 void AddCopy(std::vector<CellCopy>& copies, std::vector<int>& last, int stamp, QPoint at, QRect cell);
 
 // The strokes of one pass, drawn in this order: the lines, the curves stroked, then the stamps'
-// cells copied over what is there.
+// cells copied over what is there. The lines are drawn in runs of consecutive lines, a call each:
+// where two lines of a run overlap (the ends where an outline's lines meet) the wide pen covers
+// them once, so a run is drawn alike wherever it is drawn.
 struct ScreenPass {
     const std::vector<QLineF>& lines;
     const std::vector<ScreenCurve>& curves;
@@ -40,16 +42,20 @@ struct ScreenPass {
     const std::vector<CellCopy>& copies;
 };
 
-// Draws the pass with the pen, each curve as `counted` draws it. A picture in memory drawn as it
-// stands (an image of 32-bit pixels, no clip, no transform, fully opaque, painting over) with
-// thousands of strokes is drawn in `bands` bands of rows (as many as suit it when 0) side by side:
-// each band draws the strokes that reach its rows, whole, on a picture of its own that starts as
-// the band's rows, and its rows are copied back. Every pixel gets the strokes that reach it in the
-// same order, each smoothed as on the whole picture, so the picture is the one drawn in one band,
-// pixel for pixel; the cells are copied by hand, in the painter's arithmetic. A pass with a line
-// or curve that reaches more than three bands, or one of no place, and other pictures, are drawn
-// with the painter as it stands. Returns the bands drawn.
-int DrawPass(QPainter& painter, const QPen& pen, const CurveStroker& counted, const ScreenPass& pass,
-              int bands = 0);
+// Draws the pass with the pen on the painter as it stands, each curve as `counted` draws it.
+void DrawPass(QPainter& painter, const QPen& pen, const CurveStroker& counted, const ScreenPass& pass);
+
+// Draws the pass with the pen on the image, on which no painter may be active, with the render
+// hints, each curve as `counted` draws it. A pass of thousands of strokes on an image of 32-bit
+// pixels is drawn in `bands` bands of rows (as many as suit the image when 0) side by side on the
+// drawing threads, each band with a painter of its own clipped to the rows it draws on, which it
+// shares with no band drawn beside it. Every pixel gets the same strokes as drawn with one painter,
+// each smoothed alike (no band's edge cuts a line or curve); only strokes of two bands that meet
+// on a pixel may be laid on in another order. So the picture is the one drawn with one painter to
+// within three levels of every channel (the painter's rounding), and no stroke moves. A pass with
+// a stroke of no place (not finite), and other images, are drawn with one painter. Returns the
+// bands drawn. Any thread may call it but a part on the drawing threads.
+int DrawPass(QImage& image, QPainter::RenderHints hints, const QPen& pen, const CurveStroker& counted,
+             const ScreenPass& pass, int bands = 0);
 
 } // namespace vantrel

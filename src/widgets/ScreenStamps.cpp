@@ -519,10 +519,12 @@ void StrokeStamps::pack() {
 }
 
 QImage StrokeStamps::paint(const QPen& pen, int bands) const {
-    // One image serves every paint while no one else holds it: painted pictures come one after
-    // another, and megabytes of fresh memory for each cost more than the strokes on them. Only
-    // the cells are read, so only the part that holds them is cleared.
-    static QImage kept;
+    // One image serves every paint on this thread while no one else holds it: painted pictures
+    // come one after another, and megabytes of fresh memory for each cost more than the strokes on
+    // them. Only the cells are read, so only the part that holds them is cleared. (The parts below
+    // run on the drawing threads: they reach this thread's image through the reference.)
+    thread_local QImage keptHere;
+    QImage& kept = keptHere;
     if (!kept.isDetached() || kept.width() < size_.width() || kept.height() < size_.height())
         kept = QImage(size_.expandedTo(kept.size()), QImage::Format_ARGB32_Premultiplied);
     // The stamps by row, and the rows in bands of about as many stamps each. The bands follow from
