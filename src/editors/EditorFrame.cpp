@@ -3,6 +3,7 @@
 
 #include "document/Numbers.h"
 #include "features/SawOutline.h"
+#include "painting/SawPicture.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/ProgramTitle.h"
@@ -10,7 +11,6 @@
 #include "widgets/ControlEvents.h"
 #include "widgets/DialogFrame.h"
 #include "widgets/OptionsCommand.h"
-#include "widgets/SawPicture.h"
 #include "widgets/Units.h"
 #include "widgets/ValueBox.h"
 #include "widgets/frmAbout.h"

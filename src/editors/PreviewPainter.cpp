@@ -5,10 +5,10 @@
 #include "editors/EditorFrame.h"
 #include "features/ToothPreview.h"
 #include "geometry/Precision.h"
+#include "painting/SawPicture.h"
+#include "painting/ScreenPainter.h"
 #include "resources/Artwork.h"
 #include "widgets/BusyAnimation.h"
-#include "widgets/SawPicture.h"
-#include "widgets/ScreenPainter.h"
 #include "widgets/Units.h"
 
 #include <QPainter>

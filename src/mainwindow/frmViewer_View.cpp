@@ -12,10 +12,10 @@
 
 #include "mainwindow/SawInfoPanel.h"
 #include "mainwindow/Services.h"
+#include "painting/SawPicture.h"
+#include "painting/ScreenPainter.h"
 #include "platform/Platform.h"
 #include "resources/Artwork.h"
-#include "widgets/SawPicture.h"
-#include "widgets/ScreenPainter.h"
 #include "widgets/Units.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "document/EntityPainter.h"
-#include "widgets/ScreenBands.h"
-#include "widgets/ScreenStamps.h"
+#include "painting/ScreenBands.h"
+#include "painting/ScreenStamps.h"
 
 #include <QColor>
 #include <QImage>

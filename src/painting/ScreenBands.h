@@ -2,7 +2,7 @@
 // an image in bands of rows side by side on the drawing threads.
 #pragma once
 
-#include "widgets/ScreenStamps.h"
+#include "painting/ScreenStamps.h"
 
 #include <QImage>
 #include <QLineF>

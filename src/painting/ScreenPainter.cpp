@@ -1,11 +1,11 @@
 // Drawing an entity list on the screen.
-#include "widgets/ScreenPainter.h"
+#include "painting/ScreenPainter.h"
 
 #include "document/Numbers.h"
 #include "geometry/Trig.h"
+#include "painting/ScreenBands.h"
+#include "painting/ScreenStamps.h"
 #include "platform/Units.h"
-#include "widgets/ScreenBands.h"
-#include "widgets/ScreenStamps.h"
 
 #include <QPaintDevice>
 #include <QPainter>

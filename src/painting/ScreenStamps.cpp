@@ -1,8 +1,8 @@
 // Stamps for the screen painter: which strokes are stamped, the stamps' cells, their painting.
-#include "widgets/ScreenStamps.h"
+#include "painting/ScreenStamps.h"
 
 #include "geometry/Trig.h"
-#include "widgets/DrawingThreads.h"
+#include "painting/DrawingThreads.h"
 
 #include <QPainter>
 #include <QPainterPathStroker>

@@ -2,7 +2,7 @@
 // hundreds of strokes drawn over themselves (files with thousands of pinholes and slots), looks as
 // it does with every stroke stroked, and a picture with fewer, or larger, is the stroked picture
 // pixel for pixel.
-#include "widgets/ScreenPainter.h"
+#include "painting/ScreenPainter.h"
 
 #include "document/EntityList.h"
 #include "document/EntityPainter.h"

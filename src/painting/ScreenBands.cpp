@@ -1,7 +1,7 @@
 // Drawing a pass of the screen painter's strokes, whole or in bands of the picture.
-#include "widgets/ScreenBands.h"
+#include "painting/ScreenBands.h"
 
-#include "widgets/DrawingThreads.h"
+#include "painting/DrawingThreads.h"
 
 #include <QPen>
 

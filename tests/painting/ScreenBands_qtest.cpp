@@ -4,7 +4,7 @@
 // and cross the bands' edges, arcs filled from one outline and arcs stroked, strokes across the
 // picture, dozens of strokes of two bands on one pixel, and stamps copied. Passes of few strokes,
 // or with a stroke of no place, are drawn with one painter.
-#include "widgets/ScreenBands.h"
+#include "painting/ScreenBands.h"
 
 #include "support/QtTestMain.h"
 

@@ -1,6 +1,6 @@
 // The drawing threads run every part once and return only when all have stopped, a failing part
 // included.
-#include "widgets/DrawingThreads.h"
+#include "painting/DrawingThreads.h"
 
 #include "support/QtTestMain.h"
 
