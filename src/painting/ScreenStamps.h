@@ -1,8 +1,9 @@
 // Stamps for the screen painter: strokes painted once and copied to every place they recur.
 //
-// Threads: everything here may be used on any thread. What is kept from one picture for the next
-// (the stamps' image, the table that counts repeats) is kept per thread; a CurveStroker and a
-// StrokeStamps belong to the thread that uses them.
+// Threads: everything here may be used on any thread (StrokeStamps::paint, which runs parts of its
+// own, on any but a part on the drawing threads). What is kept from one picture for the next (the
+// stamps' image, the table that counts repeats) is kept per thread. A CurveStroker draws on one
+// thread at a time; strokers for other painters may be made from it on several at once.
 #pragma once
 
 #include <QImage>
