@@ -16,8 +16,8 @@
 #include "features/Bore.h"
 #include "geometry/TeethEntities.h"
 #include "mainwindow/frmViewer.h"
+#include "painting/SawPicture.h"
 #include "support/Fakes.h"
-#include "widgets/SawPicture.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -7,8 +7,8 @@
 
 #include "document/Settings.h"
 #include "mainwindow/frmViewer.h"
+#include "painting/SawPicture.h"
 #include "support/Fakes.h"
-#include "widgets/SawPicture.h"
 
 #include <benchmark/benchmark.h>
 

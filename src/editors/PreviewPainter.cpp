@@ -5,10 +5,10 @@
 #include "editors/EditorFrame.h"
 #include "features/ToothPreview.h"
 #include "geometry/Precision.h"
+#include "painting/SawPicture.h"
+#include "painting/ScreenPainter.h"
 #include "resources/Artwork.h"
 #include "widgets/BusyAnimation.h"
-#include "widgets/SawPicture.h"
-#include "widgets/ScreenPainter.h"
 #include "widgets/Units.h"
 
 #include <QPainter>
@@ -31,17 +31,17 @@ QImage BlankImage(QSize size) {
 // Draws the list on `image`, blank in the BackGroundColor, as PaintPreview tells.
 void PaintOn(QImage& image, const EntityList& list, const PreviewFit& fit, bool centreLines) {
     const AppSettings& cfg = Settings();
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     if (centreLines) {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(ToQColor(cfg.CenterLineColor), 1, Qt::DashDotDotLine));
         const double ox = std::floor(fit.originX * kPpi) + 0.5;
         const double oy = std::floor(fit.originY * kPpi) + 0.5;
         p.drawLine(QPointF(ox, 0), QPointF(ox, image.height()));
         p.drawLine(QPointF(0, oy), QPointF(image.width(), oy));
     }
-    ScreenEntityPainter screen(p, fit.originX, fit.originY, fit.scale, cfg.DecimalPlaces,
-                               ToQColor(cfg.SawEdgeColor), ToQColor(cfg.SawLineColor));
+    ScreenEntityPainter screen(image, QPainter::Antialiasing, fit.originX, fit.originY, fit.scale,
+                               cfg.DecimalPlaces, ToQColor(cfg.SawEdgeColor), ToQColor(cfg.SawLineColor));
     PaintEntities(list, screen);
     screen.finish();
 }

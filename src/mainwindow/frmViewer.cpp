@@ -6,10 +6,10 @@
 
 #include "mainwindow/SawInfoPanel.h"
 #include "mainwindow/Services.h"
+#include "painting/SawPicture.h"
 #include "platform/Platform.h"
 #include "platform/Units.h"
 #include "resources/Artwork.h"
-#include "widgets/SawPicture.h"
 #include "widgets/WheelScroll.h"
 #include "widgets/frmAbout.h"
 #include "widgets/frmHelp.h"

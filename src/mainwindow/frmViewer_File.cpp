@@ -15,10 +15,10 @@
 #include "input/frmInputData.h"
 #include "mainwindow/SawFilePaths.h"
 #include "mainwindow/Services.h"
+#include "painting/SawPicture.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/ProgramTitle.h"
-#include "widgets/SawPicture.h"
 #include "widgets/frmCfg.h"
 #include "widgets/frmHelp.h"
 

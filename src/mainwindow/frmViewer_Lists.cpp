@@ -8,7 +8,7 @@
 #include "features/NotDrawn.h"
 #include "features/SlotRules.h"
 #include "mainwindow/Services.h"
-#include "widgets/SawPicture.h"
+#include "painting/SawPicture.h"
 
 #include <QAction>
 #include <QMenu>

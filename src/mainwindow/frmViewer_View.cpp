@@ -12,10 +12,10 @@
 
 #include "mainwindow/SawInfoPanel.h"
 #include "mainwindow/Services.h"
+#include "painting/SawPicture.h"
+#include "painting/ScreenPainter.h"
 #include "platform/Platform.h"
 #include "resources/Artwork.h"
-#include "widgets/SawPicture.h"
-#include "widgets/ScreenPainter.h"
 #include "widgets/Units.h"
 
 #include <QAction>
@@ -77,8 +77,10 @@ void frmViewer::DrawViewer() {
         const double oy = std::floor(OriginY * kPpi) + 0.5;
         p.drawLine(QPointF(ox, 0), QPointF(ox, image.height()));
         p.drawLine(QPointF(0, oy), QPointF(image.width(), oy));
-        ScreenEntityPainter screen(p, OriginX, OriginY, k, places, ToQColor(cfg.SawEdgeColor),
-                                   ToQColor(cfg.SawLineColor));
+    }
+    {
+        ScreenEntityPainter screen(image, QPainter::Antialiasing, OriginX, OriginY, k, places,
+                                   ToQColor(cfg.SawEdgeColor), ToQColor(cfg.SawLineColor));
         PaintEntities(DisplayEntities, screen);
     }
     // The square under the busy animation, from which the animation composes its frames.

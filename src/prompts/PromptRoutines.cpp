@@ -167,17 +167,17 @@ constexpr Descriptor kPrompts[IdCount] = {
 
 // What one opening of a prompt shows where it differs from its row: the list and picture
 // chosen by the tooth style or the involute size.
-struct Shown {
+struct PromptShown {
     int list;
     QString picture;
 };
 
-Shown AsInRow(const Descriptor& d) {
+PromptShown AsInRow(const Descriptor& d) {
     return {d.list, QString::fromLatin1(d.picture)};
 }
 
 // Asks the row's value prompt as shown and returns the answer text; nothing for a cancel.
-std::optional<QString> AskValue(const Descriptor& d, const Shown& shown) {
+std::optional<QString> AskValue(const Descriptor& d, const PromptShown& shown) {
     ValuePrompt prompt;
     prompt.prompt = QString::fromLatin1(d.prompt);
     prompt.values = StandardValueList(shown.list);
@@ -218,7 +218,7 @@ std::optional<int> ChoiceCode(const Descriptor& d, const QString& answer) {
 }
 
 // The runner: asks the row's prompt and stores the answer into the member by the row's kind.
-template <class T> bool Run(Id id, T& member, const Shown& shown) {
+template <class T> bool Run(Id id, T& member, const PromptShown& shown) {
     const Descriptor& d = kPrompts[id];
     if (d.kind == Kind::YesNo) {
         const std::optional<bool> yes = AskYesNo(d);
@@ -367,7 +367,7 @@ bool EnterSecondGulletRadius(double& radius, std::int16_t toothStyle) {
                           : toothStyle == FlatBottom   ? "GuFRad2"
                                                        : "";
     return Run(SecondGulletRadius, radius,
-               Shown{kPrompts[SecondGulletRadius].list, QString::fromLatin1(picture)});
+               PromptShown{kPrompts[SecondGulletRadius].list, QString::fromLatin1(picture)});
 }
 bool EnterThirdGulletRadius(double& radius) {
     return Run(ThirdGulletRadius, radius);
@@ -443,7 +443,7 @@ bool EnterInvoluteInsideDiameter(double& minorDiameter, std::int16_t involuteSiz
     const Descriptor& d = kPrompts[InvoluteInsideDiameter];
     const std::optional<InvoluteBand> band = BandOf(involuteSize);
     const std::optional<QString> answer =
-        AskValue(d, Shown{band ? band->insideList : 0, QString::fromLatin1(d.picture)});
+        AskValue(d, PromptShown{band ? band->insideList : 0, QString::fromLatin1(d.picture)});
     // The number decides, not the text: an answer of 0 is taken as a cancel.
     const double n = answer ? LeadingNumber(*answer) : 0.0;
     if (n == 0) {
@@ -459,7 +459,7 @@ bool EnterInvoluteOutsideDiameter(double& majorDiameter, std::int16_t involuteSi
     const Descriptor& d = kPrompts[InvoluteOutsideDiameter];
     const std::optional<InvoluteBand> band = BandOf(involuteSize);
     const std::optional<QString> answer =
-        AskValue(d, Shown{band ? band->outsideList : 0, QString::fromLatin1(d.picture)});
+        AskValue(d, PromptShown{band ? band->outsideList : 0, QString::fromLatin1(d.picture)});
     if (!answer)
         return false;
     const double n = LeadingNumber(*answer);
@@ -539,7 +539,7 @@ bool EnterSlots(Flag16& hasSlots) {
 bool EnterSlotStyle(std::int16_t& slotStyle, std::int16_t toothStyle) {
     const int list = SlotStyleListFor(toothStyle);
     const char* picture = list == 16 ? "SlotSimp" : list == 27 ? "SlotOut" : "";
-    return Run(SlotStyle, slotStyle, Shown{list, QString::fromLatin1(picture)});
+    return Run(SlotStyle, slotStyle, PromptShown{list, QString::fromLatin1(picture)});
 }
 bool EnterSlotNumber(std::int16_t& number) {
     return Run(SlotNumber, number);

@@ -4,12 +4,12 @@
 #include "editors/EditorFrame.h"
 
 #include "document/Settings.h"
+#include "painting/SawPicture.h"
 #include "platform/Screen.h"
 #include "support/Fakes.h"
-#include "widgets/BusyAnimation.h"
-#include "widgets/SawPicture.h"
-#include "widgets/ValueBox.h"
 #include "support/QtTestMain.h"
+#include "widgets/BusyAnimation.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -6,11 +6,11 @@
 #include "editors/EditorFrame.h"
 #include "features/EditorPreviews.h"
 #include "features/ToothPreview.h"
+#include "painting/SawPicture.h"
 #include "resources/Artwork.h"
 #include "support/Fakes.h"
-#include "widgets/BusyAnimation.h"
-#include "widgets/SawPicture.h"
 #include "support/QtTestMain.h"
+#include "widgets/BusyAnimation.h"
 
 #include <QFrame>
 #include <QWidget>

@@ -6,8 +6,8 @@
 #include "document/Paths.h"
 #include "document/Settings.h"
 #include "mainwindow/frmViewer.h"
+#include "painting/SawPicture.h"
 #include "support/Fakes.h"
-#include "widgets/SawPicture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

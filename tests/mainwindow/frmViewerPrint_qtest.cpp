@@ -3,11 +3,11 @@
 #include "../printing/PdfReadback.h"
 #include "ViewerFixture.h"
 #include "ViewerSaws.h"
-#include "qtplatform/QtPrinter.h"
+#include "painting/SawPicture.h"
 #include "printing/frmPrinter.h"
-#include "widgets/BusyAnimation.h"
-#include "widgets/SawPicture.h"
+#include "qtplatform/QtPrinter.h"
 #include "support/QtTestMain.h"
+#include "widgets/BusyAnimation.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "editors/keyways_pinholes/frmRemoveSets.h"
 
 #include "document/Settings.h"
+#include "painting/SawPicture.h"
 #include "platform/Platform.h"
 #include "platform/ProgramTitle.h"
-#include "widgets/SawPicture.h"
 #include "widgets/ValueBox.h"
 
 #include <QEvent>

@@ -11,10 +11,10 @@
 #include "features/SlotGeneration.h"
 #include "features/SlotRules.h"
 #include "geometry/Extents.h"
+#include "painting/SawPicture.h"
 #include "platform/Platform.h"
 #include "prompts/StepByStep.h"
 #include "widgets/ListFit.h"
-#include "widgets/SawPicture.h"
 #include "widgets/ValueBox.h"
 
 #include <QAction>

@@ -8,11 +8,11 @@
 #include "document/ToothStyles.h"
 #include "editors/PreviewPainter.h"
 #include "features/ToothCut.h"
+#include "painting/SawPicture.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "widgets/BusyAnimation.h"
 #include "widgets/ListFit.h"
-#include "widgets/SawPicture.h"
 #include "widgets/Units.h"
 #include "widgets/ValueBox.h"
 

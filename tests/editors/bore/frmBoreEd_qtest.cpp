@@ -11,11 +11,11 @@
 #include "features/Bore.h"
 #include "features/BoreSplines.h"
 #include "features/FeatureLimits.h"
+#include "painting/SawPicture.h"
 #include "support/ComboFit.h"
 #include "support/Fakes.h"
-#include "widgets/SawPicture.h"
-#include "widgets/ValueBox.h"
 #include "support/QtTestMain.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -13,10 +13,10 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "features/Keyways.h"
+#include "painting/SawPicture.h"
 #include "support/Fakes.h"
-#include "widgets/SawPicture.h"
-#include "widgets/ValueBox.h"
 #include "support/QtTestMain.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QFrame>

@@ -11,13 +11,13 @@
 #include "features/ClippedTeeth.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotRules.h"
+#include "painting/SawPicture.h"
 #include "support/ComboFit.h"
 #include "support/EntityFingerprint.h"
 #include "support/Fakes.h"
-#include "support/WorkedExample.h"
-#include "widgets/SawPicture.h"
-#include "widgets/ValueBox.h"
 #include "support/QtTestMain.h"
+#include "support/WorkedExample.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QApplication>

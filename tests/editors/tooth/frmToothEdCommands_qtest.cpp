@@ -9,11 +9,11 @@
 #include "editors/tooth/frmVariable.h"
 #include "features/ClippedTeeth.h"
 #include "mainwindow/ViewerFixture.h"
+#include "painting/SawPicture.h"
 #include "support/Fakes.h"
-#include "support/WorkedExample.h"
-#include "widgets/SawPicture.h"
-#include "widgets/ValueBox.h"
 #include "support/QtTestMain.h"
+#include "support/WorkedExample.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,16 +3,16 @@
 // status and hint lines.
 #include "editors/tooth/frmToothEd.h"
 
+#include "document/EntryRules.h"
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "document/EntryRules.h"
-#include "widgets/ValueBox.h"
+#include "painting/SawPicture.h"
 #include "qtplatform/QtPlatform.h"
 #include "support/Fakes.h"
-#include "support/WorkedExample.h"
-#include "widgets/SawPicture.h"
 #include "support/QtTestMain.h"
+#include "support/WorkedExample.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,13 +9,13 @@
 #include "geometry/TeethEntities.h"
 #include "mainwindow/SampleSaws.h"
 #include "mainwindow/ViewerFixture.h"
+#include "painting/SawPicture.h"
 #include "support/ComboFit.h"
 #include "support/Fakes.h"
+#include "support/QtTestMain.h"
 #include "support/WorkedExample.h"
 #include "widgets/BusyAnimation.h"
-#include "widgets/SawPicture.h"
 #include "widgets/ValueBox.h"
-#include "support/QtTestMain.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,9 @@
 // Stamps for the screen painter: strokes painted once and copied to every place they recur.
+//
+// Threads: everything here may be used on any thread (StrokeStamps::paint, which runs parts of its
+// own, on any but a part on the drawing threads). What is kept from one picture for the next (the
+// stamps' image, the table that counts repeats) is kept per thread. A CurveStroker draws on one
+// thread at a time; strokers for other painters may be made from it on several at once.
 #pragma once
 
 #include <QImage>
@@ -112,8 +117,10 @@ public:
     // A stamp's cell on the image `paint` makes.
     QRect cell(int stamp) const { return stamps_[static_cast<std::size_t>(stamp)].cell; }
     // Every stamp stroked with the pen, smoothed, on a clear image, each in its cell. The image is
-    // painted in bands of whole rows of cells, side by side on the drawing threads: `bands` of them,
-    // or as many as the stamps fill when 0. A cell is painted alike in any band.
+    // painted in bands of whole rows of cells, side by side on the drawing threads, each band with
+    // a painter clipped to its rows: `bands` of them, or as many as the stamps fill when 0. A cell
+    // is painted alike in any band. The image is the calling thread's kept one: the next paint on
+    // the thread paints over it, unless it is still held (then a new one is made).
     QImage paint(const QPen& pen, int bands = 0) const;
 
 private:

@@ -2,16 +2,16 @@
 #pragma once
 
 #include "document/EntityPainter.h"
-#include "widgets/ScreenBands.h"
-#include "widgets/ScreenStamps.h"
+#include "painting/ScreenBands.h"
+#include "painting/ScreenStamps.h"
 
 #include <QColor>
+#include <QImage>
 #include <QLineF>
+#include <QPainter>
 #include <QPainterPath>
 
 #include <vector>
-
-class QPainter;
 
 namespace vantrel {
 
@@ -30,12 +30,25 @@ namespace vantrel {
 // arcs under half a pixel of one size (the teeth of a large blade seen whole), draws them from
 // stamps (StrokeStamps): it looks the same, and other pictures are stroked one by one. Hundreds of
 // small arcs of one size turned every way (slots) have their edge stroke's outline made once
-// (CurveStroker). A picture of thousands of strokes is drawn in bands of rows side by side on the
-// drawing threads (DrawPass), pixel for pixel as drawn whole.
+// (CurveStroker).
+//
+// A painter made on an image draws on it with painters of its own, set by the render hints: a
+// picture of thousands of strokes in bands of rows side by side on the drawing threads (DrawPass),
+// to within three levels of every channel of the picture drawn with one painter. No other painter
+// may be active on the image until the painter has finished.
+//
+// Threads: a painter is made, used and destroyed on one thread, which may be any thread (it never
+// touches a widget) but a part on the drawing threads. The memory kept from one picture for the
+// next is the thread's own; the stamps and the bands are drawn side by side on the drawing threads
+// (RunParts), and `finish` returns when they are done.
 class ScreenEntityPainter final : public EntityPainter {
 public:
+    // Draws with the painter as it stands, in one.
     ScreenEntityPainter(QPainter& painter, double originX, double originY, double k, int places, QColor edge,
                         QColor line);
+    // Draws on the image, with the render hints.
+    ScreenEntityPainter(QImage& image, QPainter::RenderHints hints, double originX, double originY, double k,
+                        int places, QColor edge, QColor line);
     ~ScreenEntityPainter() override;
     void finish();
     void line(double x1, double y1, double x2, double y2) override;
@@ -49,8 +62,8 @@ private:
     // left out (most of a large blade's outline lies outside a close-up).
     bool visible(double left, double top, double right, double bottom) const;
     // The gathered strokes and the lists that sort them. Their memory passes from each painter to
-    // the next (pictures are painted one after another, and a large picture's lists are a
-    // megabyte of fresh memory each time).
+    // the next on the same thread (pictures are painted one after another, and a large picture's
+    // lists are a megabyte of fresh memory each time).
     struct Lists {
         std::vector<QLineF> lines;
         std::vector<ScreenCurve> curves; // gathered as plain numbers: no call into the GUI
@@ -63,11 +76,14 @@ private:
         std::vector<int> lastCopy;
     };
     static Lists& Kept();
-    QPainter& p_;
+    QPainter* p_;   // the painter drawn with, or
+    QImage* image_; // the image drawn on
+    QPainter::RenderHints hints_;
     Lists lists_;
     double originX_, originY_, k_;
     double width_, height_; // the picture, in pixels
     bool cull_;             // strokes outside the picture are left out (no clip, no transform)
+    bool stamping_;         // stamps draw as the strokes do (smoothed, in pixels, painting over)
     int places_;
     QColor edge_, line_;
 };

@@ -1,5 +1,5 @@
 // The drawing picture: the kept image, the rubber bands and the animation frame over it.
-#include "widgets/SawPicture.h"
+#include "painting/SawPicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

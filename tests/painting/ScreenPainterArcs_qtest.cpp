@@ -1,7 +1,7 @@
 // The screen painter's arcs: one a hair short of a whole turn (as the hub pinholes are made)
 // is drawn as a circle, a truly tiny arc still draws next to nothing, and an arc under half a
 // pixel (drawn as chords) inks the same spot as one a little larger (drawn as a curve).
-#include "widgets/ScreenPainter.h"
+#include "painting/ScreenPainter.h"
 #include "support/QtTestMain.h"
 
 #include <QImage>

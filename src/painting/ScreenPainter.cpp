@@ -1,11 +1,11 @@
 // Drawing an entity list on the screen.
-#include "widgets/ScreenPainter.h"
+#include "painting/ScreenPainter.h"
 
 #include "document/Numbers.h"
 #include "geometry/Trig.h"
+#include "painting/ScreenBands.h"
+#include "painting/ScreenStamps.h"
 #include "platform/Units.h"
-#include "widgets/ScreenBands.h"
-#include "widgets/ScreenStamps.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -24,13 +24,23 @@ constexpr double kChordRadius = 0.5;
 
 ScreenEntityPainter::ScreenEntityPainter(QPainter& painter, double originX, double originY, double k,
                                          int places, QColor edge, QColor line)
-    : p_(painter), lists_(std::exchange(Kept(), Lists{})), originX_(originX), originY_(originY), k_(k),
-      width_(painter.device() ? painter.device()->width() : 0),
+    : p_(&painter), image_(nullptr), hints_(painter.renderHints()), lists_(std::exchange(Kept(), Lists{})),
+      originX_(originX), originY_(originY), k_(k), width_(painter.device() ? painter.device()->width() : 0),
       height_(painter.device() ? painter.device()->height() : 0),
       cull_(width_ > 0 && height_ > 0 && !painter.hasClipping() && painter.transform().isIdentity()),
+      stamping_(cull_ && painter.testRenderHint(QPainter::Antialiasing) &&
+                painter.deviceTransform().isIdentity() &&
+                painter.compositionMode() == QPainter::CompositionMode_SourceOver),
       places_(places), edge_(edge), line_(line) {
-    p_.setBrush(Qt::NoBrush);
+    p_->setBrush(Qt::NoBrush);
 }
+
+ScreenEntityPainter::ScreenEntityPainter(QImage& image, QPainter::RenderHints hints, double originX,
+                                         double originY, double k, int places, QColor edge, QColor line)
+    : p_(nullptr), image_(&image), hints_(hints), lists_(std::exchange(Kept(), Lists{})), originX_(originX),
+      originY_(originY), k_(k), width_(image.width()), height_(image.height()),
+      cull_(width_ > 0 && height_ > 0), stamping_(cull_ && hints.testFlag(QPainter::Antialiasing)),
+      places_(places), edge_(edge), line_(line) {}
 
 bool ScreenEntityPainter::visible(double left, double top, double right, double bottom) const {
     if (!cull_)
@@ -60,12 +70,8 @@ void ScreenEntityPainter::finish() {
         lists_.specks.clear();
         return;
     }
-    // Stamps draw as the strokes do when the painter smooths, draws in pixels and paints over.
-    const bool stamping = cull_ && p_.testRenderHint(QPainter::Antialiasing) &&
-                          p_.deviceTransform().isIdentity() &&
-                          p_.compositionMode() == QPainter::CompositionMode_SourceOver;
-    const StrokeStamps stamps = stamping ? StrokeStamps(lists_.lines, lists_.curves, lists_.specks)
-                                        : StrokeStamps();
+    const StrokeStamps stamps =
+        stamping_ ? StrokeStamps(lists_.lines, lists_.curves, lists_.specks) : StrokeStamps();
     // The lines stroked, and those stamped.
     std::vector<QLineF>& stroked = lists_.stroked;
     std::vector<std::size_t>& stampedLines = lists_.stamped;
@@ -106,12 +112,18 @@ void ScreenEntityPainter::finish() {
     thin.setCosmetic(true);
     for (const QPen& pen : {QPen(edge_, 2.0), thin}) {
         const QImage stamped = stamps.empty() ? QImage() : stamps.paint(pen);
-        CurveStroker counted(p_, pen);
-        for (std::size_t i = 0; stamping && i < strokedCurves.size(); ++i)
+        // The curves counted only: the painter that strokes them draws as this one counted.
+        QPainter counting;
+        CurveStroker counted(counting, pen);
+        for (std::size_t i = 0; stamping_ && i < strokedCurves.size(); ++i)
             counted.count(lists_.curves[strokedCurves[i]]);
         // Each path is made as it is drawn: a path drawn keeps a converted copy of itself, and
         // thousands held at once cost more fresh memory than making them twice.
-        DrawPass(p_, pen, counted, ScreenPass{strokedLines, lists_.curves, strokedCurves, stamped, copies});
+        const ScreenPass pass{strokedLines, lists_.curves, strokedCurves, stamped, copies};
+        if (p_)
+            DrawPass(*p_, pen, counted, pass);
+        else
+            DrawPass(*image_, hints_, pen, counted, pass);
     }
     lists_.lines.clear();
     lists_.curves.clear();

@@ -1,7 +1,8 @@
 // Stamps for the screen painter: which strokes are stamped, the stamps' cells, their painting.
-#include "widgets/ScreenStamps.h"
+#include "painting/ScreenStamps.h"
 
-#include "widgets/DrawingThreads.h"
+#include "geometry/Trig.h"
+#include "painting/DrawingThreads.h"
 
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -37,6 +38,8 @@ constexpr int kPhases = 5;
 // ends reach a tenth of a pixel out of the stroke.
 constexpr double kWholeTurn = 359;
 constexpr int kSeams = 16;
+// A turn in radians, as the screen painter turns its angles.
+constexpr double kTurn = 2 * kPi;
 // Strokes further off than this, in pixels, are stroked (the painter leaves out everything
 // outside the picture): their cells' places must be whole numbers that fit.
 constexpr double kFar = 1e7;
@@ -233,7 +236,7 @@ void CurveStroker::draw(const ScreenCurve& c) {
 }
 
 void AddSpeckChords(double x, double y, double r, double start, double sweep, std::vector<QLineF>& chords) {
-    constexpr double kEighth = 3.14159265358979 / 4;
+    constexpr double kEighth = kPi / 4;
     const int n = std::max(1, static_cast<int>(std::ceil(sweep / kEighth)));
     QPointF prev(x + r * std::cos(start), y - r * std::sin(start));
     for (int i = 1; i <= n; ++i) {
@@ -255,7 +258,7 @@ StrokeStamps::StrokeStamps(const std::vector<QLineF>& lines, const std::vector<S
 void StrokeStamps::stampSpecks(std::size_t lines, const std::vector<ScreenSpeck>& specks) {
     // A speck's shape: its radius and its sweep to a millionth of a turn.
     using Shape = std::pair<double, double>;
-    auto shape = [](const ScreenSpeck& s) { return Shape{s.arc.r, std::round(s.arc.sweep * 1e6 / 6.283185307179586)}; };
+    auto shape = [](const ScreenSpeck& s) { return Shape{s.arc.r, std::round(s.arc.sweep * 1e6 / kTurn)}; };
     auto usable = [](const ScreenSpeck& s) {
         return std::abs(s.arc.x) < kFar && std::abs(s.arc.y) < kFar && std::isfinite(s.arc.start) &&
                std::isfinite(s.arc.sweep) && s.arc.r < 1;
@@ -267,7 +270,6 @@ void StrokeStamps::stampSpecks(std::size_t lines, const std::vector<ScreenSpeck>
     std::map<std::tuple<Shape, int, int, int>, int> index; // shape, phases and turn -> stamp
     std::vector<std::pair<int, ScreenCurve>> first;        // per stamp made here: its first speck
     std::vector<char> alike;
-    constexpr double kTurn = 6.283185307179586;
     for (std::size_t i = 0; i < specks.size(); ++i) {
         const ScreenSpeck& s = specks[i];
         if (!usable(s) || count[shape(s)] < kStampFrom)
@@ -517,10 +519,12 @@ void StrokeStamps::pack() {
 }
 
 QImage StrokeStamps::paint(const QPen& pen, int bands) const {
-    // One image serves every paint while no one else holds it: painted pictures come one after
-    // another, and megabytes of fresh memory for each cost more than the strokes on them. Only
-    // the cells are read, so only the part that holds them is cleared.
-    static QImage kept;
+    // One image serves every paint on this thread while no one else holds it: painted pictures
+    // come one after another, and megabytes of fresh memory for each cost more than the strokes on
+    // them. Only the cells are read, so only the part that holds them is cleared. (The parts below
+    // run on the drawing threads: they reach this thread's image through the reference.)
+    thread_local QImage keptHere;
+    QImage& kept = keptHere;
     if (!kept.isDetached() || kept.width() < size_.width() || kept.height() < size_.height())
         kept = QImage(size_.expandedTo(kept.size()), QImage::Format_ARGB32_Premultiplied);
     // The stamps by row, and the rows in bands of about as many stamps each. The bands follow from

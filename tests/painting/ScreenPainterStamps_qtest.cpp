@@ -2,7 +2,7 @@
 // hundreds of strokes drawn over themselves (files with thousands of pinholes and slots), looks as
 // it does with every stroke stroked, and a picture with fewer, or larger, is the stroked picture
 // pixel for pixel.
-#include "widgets/ScreenPainter.h"
+#include "painting/ScreenPainter.h"
 
 #include "document/EntityList.h"
 #include "document/EntityPainter.h"
@@ -46,6 +46,16 @@ QImage Paint(const EntityList& list, double scale, bool stroked) {
     if (stroked)
         p.setClipRect(image.rect());
     ScreenEntityPainter screen(p, kOriginX, kOriginY, scale, 5, QColor(0, 178, 178), QColor(0, 255, 255));
+    PaintEntities(list, screen);
+    screen.finish();
+    return image;
+}
+
+// The same drawn on the image as the windows draw it, in bands side by side where it is large.
+QImage PaintOnImage(const EntityList& list, double scale) {
+    QImage image = Black();
+    ScreenEntityPainter screen(image, QPainter::Antialiasing, kOriginX, kOriginY, scale, 5,
+                               QColor(0, 178, 178), QColor(0, 255, 255));
     PaintEntities(list, screen);
     screen.finish();
     return image;
@@ -470,6 +480,29 @@ private slots:
             const QByteArray what = Told(c.what, apart);
             QVERIFY2(apart.moved == 0, what.constData());
             QVERIFY2(std::abs(apart.ink) <= 0.005, what.constData());
+        }
+    }
+
+    // A picture drawn on the image, as the windows draw theirs, is the one drawn with the painter
+    // to within three levels of every channel (the rule of the drawing in bands), stamps and all;
+    // one of few strokes is the same, pixel for pixel.
+    void aPictureDrawnOnTheImageIsThePaintersWithinThreeLevels() {
+        struct Case {
+            const char* what;
+            EntityList list;
+            double scale;
+            int most; // levels
+        };
+        const Case cases[] = {
+            {"the file of 3,000 slots and 12,000 pinholes", HeavyFile(3000, 0, true), kScale, 3},
+            {"the same zoomed in", HeavyFile(3000, 0, true), 3 * kScale, 3},
+            {"2,730 teeth seen whole", ManyTeeth(), 0.044, 3},
+            {"four sets of 24 pinholes, drawn in one band", Pinholes(4, 24, 0), kScale, 0},
+        };
+        for (const Case& c : cases) {
+            const Apart apart = Compare(PaintOnImage(c.list, c.scale), Paint(c.list, c.scale, false));
+            const QByteArray what = Told(c.what, apart);
+            QVERIFY2(apart.most <= c.most, what.constData());
         }
     }
 

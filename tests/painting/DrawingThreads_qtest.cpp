@@ -1,6 +1,6 @@
 // The drawing threads run every part once and return only when all have stopped, a failing part
 // included.
-#include "widgets/DrawingThreads.h"
+#include "painting/DrawingThreads.h"
 
 #include "support/QtTestMain.h"
 
@@ -27,9 +27,10 @@ private slots:
     }
 
     // A part that throws: the exception reaches the caller only after the parts under way have
-    // finished with what they touch, and no part runs twice.
+    // finished with what they touch, no part runs twice, and the parts not yet begun are left (a
+    // picture that ran out of memory is not drawn on to its end).
     void aFailureIsPassedOnOnceEveryPartHasStopped() {
-        constexpr int kParts = 64;
+        constexpr int kParts = 256;
         std::vector<std::atomic<int>> runs(kParts);
         std::atomic<int> busy{0};
         bool thrown = false;
@@ -49,9 +50,14 @@ private slots:
             QCOMPARE(busy.load(), 0);
         }
         QVERIFY(thrown);
-        for (const auto& r : runs)
+        int begun = 0;
+        for (const auto& r : runs) {
             QVERIFY(r.load() <= 1);
+            begun += r.load();
+        }
         QCOMPARE(runs[3].load(), 1);
+        // Each thread begins at most a part or two while part 3 fails; the rest are never begun.
+        QVERIFY2(begun < kParts / 2, qPrintable(QString::number(begun) + " parts begun"));
     }
 };
 

@@ -1,5 +1,5 @@
 // The drawing threads.
-#include "widgets/DrawingThreads.h"
+#include "painting/DrawingThreads.h"
 
 #include <QThread>
 #include <QThreadPool>

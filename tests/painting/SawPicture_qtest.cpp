@@ -1,6 +1,6 @@
 // The drawing picture's blank image for the next drawing: its own image reused only when no one
 // else holds it and it has the size asked for, always wholly in the colour asked for.
-#include "widgets/SawPicture.h"
+#include "painting/SawPicture.h"
 
 #include "support/QtTestMain.h"
 

@@ -1,5 +1,6 @@
 // The drawing picture of the main window: it shows the image that the window draws, and over
 // it, while a mouse gesture or the busy animation runs, a rubber band or an animation frame.
+// A widget: used on the GUI thread only, BandColour on any.
 #pragma once
 
 #include "platform/Units.h"
