@@ -87,18 +87,10 @@ int TeethEntities(const SawData& saw, bool whole) {
 }
 
 int BorePartEntities(const SawData& saw, SawPart part) {
-    SawData copy = saw;
-    EntityList list = NewEntityList();
-    MessagesSilenced quiet;
-    if (part == SawPart::Keyways) {
-        GenerateKeyways(copy.KeywaySet, list, copy.Bore.BoreDiameter);
-    } else {
-        // An imported outline is drawn as it is kept.
-        if (copy.Bore.BoreStyle == ImportBore)
-            return EntityCount(ImportBoreEntities);
-        GenerateBore(copy.Bore, list, true, ImportBoreEntities);
-    }
-    return EntityCount(list);
+    // An imported outline is drawn as it is kept: counted without a copy.
+    if (part != SawPart::Keyways && saw.Bore.BoreStyle == ImportBore)
+        return EntityCount(ImportBoreEntities);
+    return EntityCount(BorePartOutline(saw, part));
 }
 
 int PartEntities(const SawData& saw, SawPart part, bool teethWhole) {

@@ -1,12 +1,15 @@
 // Which parts make up the drawn saw.
 #include "features/DrawnParts.h"
 
+#include "document/SawFile.h"
 #include "document/Settings.h"
+#include "features/Bore.h"
 #include "features/DrawingRoom.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "features/NotDrawn.h"
 #include "features/SlotGeneration.h"
+#include "platform/Platform.h"
 
 #include <algorithm>
 
@@ -19,6 +22,19 @@ std::optional<SawPart> BorePart(const SawData& saw) {
     if (isOn(saw.HasBore) && (!isOn(saw.HasKeyways) || round))
         return SawPart::Bore;
     return std::nullopt;
+}
+
+EntityList BorePartOutline(const SawData& saw, SawPart part) {
+    if (part != SawPart::Keyways && saw.Bore.BoreStyle == ImportBore)
+        return ImportBoreEntities;
+    SawData copy = saw;
+    EntityList list = NewEntityList();
+    MessagesSilenced quiet;
+    if (part == SawPart::Keyways)
+        GenerateKeyways(copy.KeywaySet, list, copy.Bore.BoreDiameter);
+    else
+        GenerateBore(copy.Bore, list, true, ImportBoreEntities);
+    return list;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // the DXF export and the tooth rule's measure of the bore follow.
 #pragma once
 
+#include "document/EntityList.h"
 #include "document/SawData.h"
 
 #include <array>
@@ -22,6 +23,11 @@ enum class SawPart { Teeth, Pinholes, Keyways, Bore, Slots, InsideSlots };
 // be cut into its round bore (it is then drawn whole). A keyed bore of any other style shows no
 // centre hole; nothing without a bore.
 std::optional<SawPart> BorePart(const SawData& saw);
+
+// The outline of the bore's part `part` (Keyways or Bore) as the drawing builds it, on a copy of
+// the saw with no message shown; an imported bore as it was read when its file was chosen
+// (ImportBoreEntities). Whether the bore can be drawn is not asked.
+EntityList BorePartOutline(const SawData& saw, SawPart part);
 
 // Hands the drawn parts to `build`, in the order they are drawn: the teeth when they are drawn
 // (TeethDrawn), the pinholes, the bore's part (BorePart) when the bore is drawn, and the slots,

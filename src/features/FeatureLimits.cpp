@@ -69,15 +69,7 @@ EntityList DrawnBoreOutline(const SawData& saw) {
     const std::optional<SawPart> part = BorePart(saw);
     if (!part || !BoreNotDrawn(saw).isEmpty())
         return list;
-    SawData copy = saw;
-    MessagesSilenced quiet;
-    if (*part == SawPart::Keyways)
-        GenerateKeyways(copy.KeywaySet, list, copy.Bore.BoreDiameter);
-    else if (copy.Bore.BoreStyle == ImportBore)
-        list = ImportBoreEntities; // as read when its file was chosen
-    else
-        GenerateBore(copy.Bore, list, true, ImportBoreEntities);
-    return list;
+    return BorePartOutline(saw, *part);
 }
 
 EntityList PinholeSetOutline(const PinholeSet& set) {

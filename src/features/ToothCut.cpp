@@ -397,20 +397,7 @@ double TipLoopReach(const SawData& saw) {
 
 double BoreReach(const SawData& saw) {
     const std::optional<SawPart> part = BorePart(saw);
-    if (!part)
-        return 0;
-    SawData copy = saw;
-    EntityList list = NewEntityList();
-    MessagesSilenced quiet;
-    if (*part == SawPart::Keyways) {
-        GenerateKeyways(copy.KeywaySet, list, copy.Bore.BoreDiameter);
-    } else {
-        // An imported outline is measured where it is kept, as read when its file was chosen.
-        if (copy.Bore.BoreStyle == ImportBore)
-            return FarthestPoint(ImportBoreEntities);
-        GenerateBore(copy.Bore, list, true, ImportBoreEntities);
-    }
-    return FarthestPoint(list);
+    return part ? FarthestPoint(BorePartOutline(saw, *part)) : 0;
 }
 
 namespace {
