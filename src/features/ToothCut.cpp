@@ -120,25 +120,31 @@ TeethOutline DrawTeeth(const SawData& s) {
     return outline;
 }
 
-// DrawTeeth, remembered for the last few saws asked about.
+// The answers to a costly question for the last few keys it was asked with, the oldest given up
+// first. Each thread keeps its own.
+template <typename Answer> class RecentAnswers {
+public:
+    template <typename Work> Answer get(std::string key, Work work) {
+        for (const auto& [k, answer] : kept_)
+            if (!k.empty() && k == key)
+                return answer;
+        Answer answer = work();
+        kept_[next_] = {std::move(key), answer};
+        next_ = (next_ + 1) % kept_.size();
+        return answer;
+    }
+
+private:
+    std::array<std::pair<std::string, Answer>, 4> kept_;
+    std::size_t next_ = 0;
+};
+
+// DrawTeeth, remembered for the last few saws asked about: a window asks about the saw as opened
+// and as drawn (a gullet depth raised to its least, say) in turn, and designing a large blade
+// again costs milliseconds.
 TeethOutline DrawnTeeth(const SawData& s) {
-    // The last few verdicts: a window asks about the saw as opened and as drawn (a gullet
-    // depth raised to its least, say) in turn, and designing a large blade again costs
-    // milliseconds.
-    struct Verdict {
-        std::string key;
-        TeethOutline outline;
-    };
-    thread_local std::array<Verdict, 4> recent;
-    thread_local std::size_t next = 0;
-    std::string key = OutlineKey(s);
-    for (const Verdict& v : recent)
-        if (!v.key.empty() && v.key == key)
-            return v.outline;
-    const TeethOutline outline = DrawTeeth(s);
-    recent[next] = Verdict{std::move(key), outline};
-    next = (next + 1) % recent.size();
-    return outline;
+    thread_local RecentAnswers<TeethOutline> recent;
+    return recent.get(OutlineKey(s), [&s] { return DrawTeeth(s); });
 }
 
 bool TeethOutlineCloses(const SawData& s) {
@@ -692,12 +698,7 @@ QString LandLimitText(const SawData& s, const char* head) {
 QString LandFault(const SawData& s, const char* head, Ask ask) {
     if (ask != Ask::User)
         return QString::fromLatin1(head);
-    struct Verdict {
-        std::string key;
-        QString text;
-    };
-    thread_local std::array<Verdict, 4> recent;
-    thread_local std::size_t next = 0;
+    thread_local RecentAnswers<QString> recent;
     // The search asks the whole rule, which also measures the bore and counts what the drawing
     // holds; the text shows the display places.
     std::string key = OutlineKey(s);
@@ -706,13 +707,7 @@ QString LandFault(const SawData& s, const char* head, Ask ask) {
         key.append(reinterpret_cast<const char*>(&v), sizeof v);
     key.append(reinterpret_cast<const char*>(&bore), sizeof bore);
     key.append(head);
-    for (const Verdict& v : recent)
-        if (!v.key.empty() && v.key == key)
-            return v.text;
-    QString text = LandLimitText(s, head);
-    recent[next] = Verdict{std::move(key), text};
-    next = (next + 1) % recent.size();
-    return text;
+    return recent.get(std::move(key), [&] { return LandLimitText(s, head); });
 }
 
 } // namespace
