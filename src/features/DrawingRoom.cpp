@@ -11,8 +11,10 @@
 #include "features/Keyways.h"
 #include "features/NotDrawn.h"
 #include "features/Pinholes.h"
+#include "features/RecentAnswers.h"
 #include "features/SlotGeneration.h"
 #include "features/ToothCut.h"
+#include "geometry/ToothGeometry.h"
 #include "platform/Platform.h"
 
 #include <QStringList>
@@ -51,35 +53,48 @@ bool SlotsMayOpenTeeth(const SawData& saw) {
     return false;
 }
 
+// What the teeth and slots are drawn by beside the saw: the settings their outlines follow.
+struct OutlineSettings {
+    double loopSize = 0;
+    std::int64_t decimalPlaces = 0;
+    bool loops = false;
+    std::int64_t loopType = 0;
+    friend bool operator==(const OutlineSettings&, const OutlineSettings&) = default;
+};
+
+OutlineSettings CurrentOutlineSettings() {
+    const AppSettings& cfg = Settings();
+    return {cfg.LoopSize, cfg.DecimalPlaces, cfg.Loops, cfg.LoopType};
+}
+
+struct SawAndSettings {
+    SawData saw;
+    OutlineSettings settings;
+    friend bool operator==(const SawAndSettings&, const SawAndSettings&) = default;
+};
+
+// What a fit of the drawing hangs on: the saw, the settings the outlines follow, the drawing's
+// size and the imported bore outline.
+struct FitAsked {
+    SawAndSettings drawn;
+    std::int32_t memorySize = 0;
+    const DrawEntity* imported = nullptr;
+    int importedCount = 0;
+    friend bool operator==(const FitAsked&, const FitAsked&) = default;
+};
+
 // The teeth as the window draws them, opened by their slots, counted on a copy; the last few
 // counts are remembered, since a large blade costs milliseconds to draw.
 int OpenedTeethEntities(const SawData& saw) {
-    struct Count {
-        SawData saw;
-        std::array<double, 2> loop{};
-        std::array<int, 3> settings{};
-        int entities = -1;
-    };
-    thread_local std::array<Count, 4> recent;
-    thread_local std::size_t next = 0;
-    const AppSettings& cfg = Settings();
-    const std::array<double, 2> loop{cfg.LoopSize, 0};
-    const std::array<int, 3> settings{cfg.DecimalPlaces, cfg.Loops ? 1 : 0, cfg.LoopType};
-    for (const Count& c : recent)
-        if (c.entities >= 0 && c.saw == saw && c.loop == loop && c.settings == settings)
-            return c.entities;
-    SawData copy = saw;
-    EntityList list;
-    const bool loopsWere = LoopsActive;
-    {
+    thread_local RecentAnswers<SawAndSettings, int> recent;
+    return recent.get({saw, CurrentOutlineSettings()}, [&saw] {
+        SawData copy = saw;
+        EntityList list;
+        const KeepLoopsActive keep;
         MessagesSilenced quiet;
         GenerateTeeth(copy, list, true);
-    }
-    LoopsActive = loopsWere;
-    const int entities = EntityCount(list);
-    recent[next] = Count{saw, loop, settings, entities};
-    next = (next + 1) % recent.size();
-    return entities;
+        return EntityCount(list);
+    });
 }
 
 int TeethEntities(const SawData& saw, bool whole) {
@@ -219,31 +234,12 @@ DrawingFit FitDrawingNow(const SawData& saw) {
 
 DrawingFit FitDrawing(const SawData& saw) {
     // The last few fits: the panel asks for each set it lists, the rebuild and the export again.
-    // They hang on the saw, the settings the outlines follow, and the imported bore outline.
-    struct Fitted {
-        SawData saw;
-        std::array<double, 2> loop{};
-        std::array<std::int64_t, 5> settings{};
-        const DrawEntity* imported = nullptr;
-        int importedCount = -1;
-        DrawingFit fit;
-    };
-    thread_local std::array<Fitted, 4> recent;
-    thread_local std::size_t next = 0;
-    const AppSettings& cfg = Settings();
-    const std::array<double, 2> loop{cfg.LoopSize, 0};
-    const std::array<std::int64_t, 5> settings{cfg.DecimalPlaces, cfg.Loops ? 1 : 0, cfg.LoopType,
-                                               cfg.MemorySize, 0};
-    const DrawEntity* imported = ImportBoreEntities.data();
-    const int importedCount = EntityCount(ImportBoreEntities);
-    for (const Fitted& f : recent)
-        if (f.importedCount >= 0 && f.saw == saw && f.loop == loop && f.settings == settings &&
-            f.imported == imported && f.importedCount == importedCount)
-            return f.fit;
-    DrawingFit fit = FitDrawingNow(saw);
-    recent[next] = Fitted{saw, loop, settings, imported, importedCount, fit};
-    next = (next + 1) % recent.size();
-    return fit;
+    thread_local RecentAnswers<FitAsked, DrawingFit> recent;
+    const FitAsked asked{{saw, CurrentOutlineSettings()},
+                         Settings().MemorySize,
+                         ImportBoreEntities.data(),
+                         EntityCount(ImportBoreEntities)};
+    return recent.get(asked, [&saw] { return FitDrawingNow(saw); });
 }
 
 QString PartNotDrawnForRoom(const SawData& saw, SawPart part) {

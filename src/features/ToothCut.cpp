@@ -12,6 +12,7 @@
 #include "features/FeatureMath.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
+#include "features/RecentAnswers.h"
 #include "features/SlotToothCuts.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/OutlineRuns.h"
@@ -120,30 +121,11 @@ TeethOutline DrawTeeth(const SawData& s) {
     return outline;
 }
 
-// The answers to a costly question for the last few keys it was asked with, the oldest given up
-// first. Each thread keeps its own.
-template <typename Answer> class RecentAnswers {
-public:
-    template <typename Work> Answer get(std::string key, Work work) {
-        for (const auto& [k, answer] : kept_)
-            if (!k.empty() && k == key)
-                return answer;
-        Answer answer = work();
-        kept_[next_] = {std::move(key), answer};
-        next_ = (next_ + 1) % kept_.size();
-        return answer;
-    }
-
-private:
-    std::array<std::pair<std::string, Answer>, 4> kept_;
-    std::size_t next_ = 0;
-};
-
 // DrawTeeth, remembered for the last few saws asked about: a window asks about the saw as opened
 // and as drawn (a gullet depth raised to its least, say) in turn, and designing a large blade
 // again costs milliseconds.
 TeethOutline DrawnTeeth(const SawData& s) {
-    thread_local RecentAnswers<TeethOutline> recent;
+    thread_local RecentAnswers<std::string, TeethOutline> recent;
     return recent.get(OutlineKey(s), [&s] { return DrawTeeth(s); });
 }
 
@@ -698,7 +680,7 @@ QString LandLimitText(const SawData& s, const char* head) {
 QString LandFault(const SawData& s, const char* head, Ask ask) {
     if (ask != Ask::User)
         return QString::fromLatin1(head);
-    thread_local RecentAnswers<QString> recent;
+    thread_local RecentAnswers<std::string, QString> recent;
     // The search asks the whole rule, which also measures the bore and counts what the drawing
     // holds; the text shows the display places.
     std::string key = OutlineKey(s);

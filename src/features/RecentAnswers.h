@@ -1,0 +1,31 @@
+// The answers to a costly question for the last few keys it was asked with.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+namespace vantrel {
+
+// Keeps the answers for the last N keys, the oldest given up first. Key needs ==. Not shared
+// between threads: callers keep one per thread (thread_local).
+template <typename Key, typename Answer, std::size_t N = 4> class RecentAnswers {
+public:
+    // The kept answer for `key`, or work()'s, then kept.
+    template <typename Work> Answer get(Key key, Work work) {
+        for (const auto& kept : kept_)
+            if (kept && kept->first == key)
+                return kept->second;
+        Answer answer = work();
+        kept_[next_].emplace(std::move(key), answer);
+        next_ = (next_ + 1) % N;
+        return answer;
+    }
+
+private:
+    std::array<std::optional<std::pair<Key, Answer>>, N> kept_;
+    std::size_t next_ = 0;
+};
+
+} // namespace vantrel
