@@ -245,21 +245,29 @@ bool Meets(const PinholeSet& set, const Obstacle& o) {
     return OutlinesMeet(o.drawn(), PinholeSetOutline(set), gap);
 }
 
-// The slot sets the saw draws for their shape, as obstacles: every set when the teeth are drawn,
-// the Inside sets alone when not, each unless a rule of its own leaves it out. The drawing's room
-// is not asked: it is measured with the pinholes these leave, so asking it here would go round.
-// Every slot of a set is its first turned about the centre, so the first alone gives the set's
-// band.
-std::vector<Obstacle> DrawnSlotObstacles(const SawData& saw) {
-    std::vector<Obstacle> found;
+// The slot sets the saw draws for their shape, by index: every set when the teeth are drawn, the
+// Inside sets alone when not, each unless a rule of its own leaves it out; none on a saw without
+// slots or of variable pitch. The drawing's room is not asked: it is measured with the pinholes
+// these leave, so asking it here would go round.
+std::vector<int> DrawnSlotSets(const SawData& saw) {
+    std::vector<int> drawn;
     if (isOn(saw.General.VariablePitch) || !isOn(saw.HasSlots))
-        return found;
+        return drawn;
     const bool teeth = TeethDrawn(saw);
     const int sets = std::clamp<int>(saw.SlotSet[0].Sets, 0, kSlotSetCount);
-    for (int i = 0; i < sets; ++i) {
+    for (int i = 0; i < sets; ++i)
+        if ((teeth || saw.SlotSet[static_cast<std::size_t>(i)].Style == InsideSlot) &&
+            SlotSetFault(saw, i).isEmpty())
+            drawn.push_back(i);
+    return drawn;
+}
+
+// Those sets as obstacles. Every slot of a set is its first turned about the centre, so the first
+// alone gives the set's band.
+std::vector<Obstacle> DrawnSlotObstacles(const SawData& saw) {
+    std::vector<Obstacle> found;
+    for (const int i : DrawnSlotSets(saw)) {
         const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
-        if ((!teeth && set.Style != InsideSlot) || !SlotSetFault(saw, i).isEmpty())
-            continue;
         SlotSet first = set;
         first.Number = std::min<std::int16_t>(set.Number, 1);
         const EntityList one = SlotSetGround(saw, first);
@@ -504,6 +512,33 @@ QString SlotPinholesFault(const SawData& saw, const SlotSet& set) {
         return head + QStringLiteral("no slots of this set fit there");
     return head +
            LessOrMore(gullet ? QStringLiteral("the total length") : QStringLiteral("the bolt circle"), n);
+}
+
+QString SlotSetEntryFault(const SawData& saw, const SlotSet& set) {
+    if (QString fault = SlotSetFault(saw, set); !fault.isEmpty())
+        return fault;
+    return SlotPinholesFault(saw, set);
+}
+
+SetCountAnswer TypedSlotCount(double value, const SawData& saw, int index) {
+    const SetCountAnswer answer = TypedSlotCount(value, saw);
+    if (index < 0 || index >= kSlotSetCount || answer.refused || answer.count == 0)
+        return answer;
+    const SlotSet& was = saw.SlotSet[static_cast<std::size_t>(index)];
+    SlotSet entered = was;
+    entered.Number = static_cast<std::int16_t>(answer.count);
+    const QString fault = SlotSetEntryFault(saw, entered);
+    if (fault.isEmpty() || fault == answer.told)
+        return answer;
+    return {was.Number, fault, true};
+}
+
+QString SlotsOnPinholesFault(const SawData& drawnFrom, const SawData& saw) {
+    for (const int i : DrawnSlotSets(saw))
+        if (QString fault = SlotPinholesFault(drawnFrom, saw.SlotSet[static_cast<std::size_t>(i)]);
+            !fault.isEmpty())
+            return fault;
+    return {};
 }
 
 int MostLobes() {

@@ -78,6 +78,23 @@ std::array<PinholeSet, kPinholeSetCount> PinholeSetsToDraw(const SawData& saw);
 // the slots.
 QString SlotPinholesFault(const SawData& saw, const SlotSet& set);
 
+// The rule every window enters the values of a slot set by: `set`, as entered, judged on `saw`
+// (which holds the slots as they were before the entry): a set the saw cannot draw
+// (SlotSetFault), else one that runs into the pinholes it draws (SlotPinholesFault); empty when
+// the set is taken.
+QString SlotSetEntryFault(const SawData& saw, const SlotSet& set);
+
+// A count typed for slot set `index` of `saw` (as it was before the entry): TypedSlotCount, then
+// refused with SlotSetEntryFault's words, the set keeping its count, when the count held so
+// leaves a set that rule does not take. A count of 0 (the set emptied) is always taken.
+SetCountAnswer TypedSlotCount(double value, const SawData& saw, int index);
+
+// Why a slot set that `saw` draws runs into pinholes that `drawnFrom` draws (SlotPinholesFault of
+// the first such set, judged on `drawnFrom`), or empty. The check before a window hands over a
+// saw whose slot styles or hole centring were chosen after its values were judged: `drawnFrom`
+// is the saw whose pinholes must stay drawn.
+QString SlotsOnPinholesFault(const SawData& drawnFrom, const SawData& saw);
+
 // The most lobes one lobe spline's drawing holds (two arcs a lobe in one entity list), and what
 // the user is told of more.
 int MostLobes();

@@ -3,6 +3,7 @@
 
 #include "features/Bore.h"
 #include "features/DrawingRoom.h"
+#include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "features/ToothCut.h"
 #include "input/InputSlotSets.h"
@@ -67,6 +68,13 @@ SawData AsOkTakesIt(const SawData& saw) {
     SawData taken = saw;
     ApplyOkRules(taken);
     return taken;
+}
+
+QString OkRefusal(const SawData& saw) {
+    const SawData taken = AsOkTakesIt(saw);
+    SawData bare = taken;
+    bare.HasSlots = kOff;
+    return SlotsOnPinholesFault(bare, taken);
 }
 
 QString RoomRefusal(const SawData& before, const SawData& after) {

@@ -11,13 +11,18 @@ namespace vantrel::input {
 // Sets HasGeneral (only on: a count of saws above 0), HasTooth, HasBore (by the main window's
 // rule for the bore style), HasPower and, by the
 // set-count rule, HasSlots (only with a tooth), HasKeyways (only in a round bore) and
-// HasPinholes with the sets' counts. Never refuses. Slot sets of a style the tooth does not
-// allow are removed first (SettleSlotSets).
+// HasPinholes with the sets' counts. Refuses nothing itself (OkRefusal does, before it). Slot
+// sets of a style the tooth does not allow are removed first (SettleSlotSets).
 void ApplyOkRules(SawData& saw);
 
 // The saw as OK would hand it over (a copy with ApplyOkRules): what a value entered on a tab is
 // judged against, so that the holes entered on the other tabs count as they will.
 SawData AsOkTakesIt(const SawData& saw);
+
+// Why OK cannot hand the saw over: slots that a style or hole centring chosen after their values
+// runs into pinholes the saw draws without them (SlotsOnPinholesFault, on the saw as OK takes
+// it); empty otherwise. Every value box refuses the rest where it is typed.
+QString OkRefusal(const SawData& saw);
 
 // Why an entry that turned `before` into `after` is refused: the saw as OK takes it fits the
 // drawing before and not after (DrawingTooSmall names the numbers); empty otherwise.

@@ -174,9 +174,10 @@ template <int I> void BoltTaken(frmInputData& d, Path) {
     FaceLengthStep(d, I);
 }
 
-// A count is held to 12 and to the saw's teeth.
-SetCountAnswer SlotCount(const SawData& saw, double value) {
-    return TypedSlotCount(value, saw);
+// A count is held to 12 and to the saw's teeth; a count that leaves a set the saw cannot draw,
+// or one on the pinholes it draws, is refused as a value is.
+template <int I> SetCountAnswer SlotCount(const SawData& saw, double value) {
+    return TypedSlotCount(value, AsOkTakesIt(saw), I);
 }
 
 // A value of set I, as every window takes it: a width held to the hole (LimitSlotWidth), a hole
@@ -197,11 +198,7 @@ template <int I, double SlotSet::*Member> constexpr Field SlotValue() {
             CapSlotWidthToHole(candidate);
         if constexpr (Member == &SlotSet::HookAngle)
             TestHookAngle(candidate.HookAngle);
-        const SawData taken = AsOkTakesIt(saw);
-        QString fault = SlotSetFault(taken, candidate);
-        if (fault.isEmpty())
-            fault = SlotPinholesFault(taken, candidate);
-        if (!fault.isEmpty()) {
+        if (const QString fault = SlotSetEntryFault(AsOkTakesIt(saw), candidate); !fault.isEmpty()) {
             ShowMessage(fault, ProgramTitle());
             return false;
         }
@@ -224,7 +221,7 @@ constexpr PathRule kSlotValue{.bad = Bad::Emptied};
 template <int I> std::span<const BoxRow> SlotBoxes() {
     static const BoxRow rows[] = {
         SetCountRow<&SawData::SlotSet, I, &frmInputData::RemoveSlotSet>(
-            kSlotSet[I].number, kSlotsTab, SlotCount, AfterSlotNumber<I>, "SlotNum"),
+            kSlotSet[I].number, kSlotsTab, SlotCount<I>, AfterSlotNumber<I>, "SlotNum"),
         {.control = kSlotSet[I].hole,
          .tab = kSlotsTab,
          .field = SlotValue<I, &SlotSet::HoleDiameter>(),

@@ -7,6 +7,7 @@
 #include "input/InputLayout.h"
 #include "input/InputOk.h"
 #include "platform/Clock.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Units.h"
 #include "resources/FieldPictures.h"
 #include "widgets/ControlEvents.h"
@@ -285,9 +286,15 @@ void frmInputData::SelectEntry(QComboBox* list, int index) {
 }
 
 void frmInputData::cmdOK_Click() {
+    // Slots that a style or centring list ran into the pinholes are refused with the limit; the
+    // dialog stays open with every value.
+    if (const QString refusal = input::OkRefusal(saw_); !refusal.isEmpty()) {
+        ShowMessage(refusal, ProgramTitle());
+        return;
+    }
     input::ApplyOkRules(saw_);
-    // OK never refuses: a tooth that cannot be drawn yet goes over unflagged, and the user is
-    // told once why, and where to finish it.
+    // Nothing else is refused: a tooth that cannot be drawn yet goes over unflagged, and the user
+    // is told once why, and where to finish it.
     if (!isOn(saw_.HasTooth)) {
         const QString told = ToothNotDrawnYet(
             saw_, QStringLiteral("Your values are kept with the saw. Open the Tooth Shape Editor to finish the "

@@ -334,9 +334,7 @@ template <typename Ask> bool AskDrawableSlotValue(SawData& saw, int index, doubl
         SlotSet candidate = set;
         if (!ask(candidate.*member, candidate))
             return false;
-        QString fault = SlotSetFault(saw, candidate);
-        if (fault.isEmpty())
-            fault = SlotPinholesFault(saw, candidate);
+        const QString fault = SlotSetEntryFault(saw, candidate);
         if (fault.isEmpty()) {
             set = candidate;
             return true;

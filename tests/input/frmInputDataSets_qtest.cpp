@@ -591,6 +591,83 @@ private slots:
         }
     }
 
+    // A style or centring that runs a complete set into the pinholes the saw draws is taken as
+    // chosen; OK then refuses the saw with the limit and the dialog stays open, so no pinhole
+    // leaves the drawing without a word. Mended, OK hands it over.
+    void slotsChosenOntoThePinholesAreRefusedAtOk() {
+        for (const bool centring : {false, true}) {
+            Dialog f;
+            Driver in = f.in();
+            OpenSlots(f, "Square Back", "Inside Slot");
+            SawData& r = f.w().record();
+            r.Diameter = 20;
+            r.NumTeeth = 40;
+            r.HookAngle = 20;
+            r.ClearanceAngle = 10;
+            r.GulletRadius = 0.3;
+            r.GulletBackAngle = 20;
+            r.GulletDepth = 0.6;
+            in.typeEnter("txtNumber(0)", QStringLiteral("1"));
+            in.typeEnter("txtHoleDia(0)", QStringLiteral("0.5"));
+            in.typeEnter("txtWidth(0)", QStringLiteral("0.25"));
+            in.typeEnter("txtFaceLength(0)", QStringLiteral("1"));
+            in.typeEnter("txtBoltCircle(0)", QStringLiteral("9"));
+            // A pinhole the changed set meets and the set as it is stands clear of: on the middle
+            // of an Outside slot's side, or just beyond the hole where centring moves it.
+            const SawData taken = input::AsOkTakesIt(f.saw());
+            SlotSet changed = taken.SlotSet[0];
+            double x = 0, y = 0, diameter = 0.3;
+            if (!centring) {
+                changed.Style = OutsideSlot;
+                const EntityList now = SlotSetGround(taken, changed);
+                x = (now[0].X1 + now[0].X4) / 2;
+                y = (now[0].Y1 + now[0].Y4) / 2;
+            } else {
+                changed.HoleCentered = kOn;
+                // Side, side, outer end, hole.
+                const DrawEntity from = SlotSetGround(taken, taken.SlotSet[0])[3];
+                const DrawEntity to = SlotSetGround(taken, changed)[3];
+                const double dx = to.CenterX - from.CenterX, dy = to.CenterY - from.CenterY;
+                const double step = (to.Radius + 0.03) / std::hypot(dx, dy);
+                x = to.CenterX + dx * step;
+                y = to.CenterY + dy * step;
+                diameter = 0.1;
+            }
+            in.go("txtPinNumber(0)");
+            in.typeEnter("txtPinNumber(0)", QStringLiteral("1"));
+            in.typeEnter("txtPinDiameter(0)", QString::number(diameter));
+            in.typeEnter("txtPinBoltCircle(0)", QString::number(2 * std::hypot(x, y), 'g', 12));
+            in.typeEnter("txtPinStartAngle(0)",
+                         QString::number(std::atan2(y, x) * 180 / 3.14159265358979, 'g', 12));
+            QVERIFY2(f.messages().isEmpty(), qPrintable(f.messages().join(u'|')));
+            QVERIFY(!SlotPinholesFault(input::AsOkTakesIt(f.saw()), changed).isEmpty());
+            if (centring) {
+                in.go("cboCentered(0)");
+                in.choose("cboCentered(0)", QStringLiteral("True"));
+            } else {
+                in.go("cboSlotStyle(0)");
+                in.choose("cboSlotStyle(0)", QStringLiteral("Outside Slot"));
+            }
+            QVERIFY(f.messages().isEmpty());
+            QTest::mouseClick(f.w().cmdOK, Qt::LeftButton);
+            QCOMPARE(f.viewer.inputTaken, 0);
+            QVERIFY(f.w().isVisible());
+            QCOMPARE(f.messages().size(), 1);
+            QVERIFY2(
+                f.messages()[0].startsWith(QStringLiteral("Slots must not overlap the pinholes of set 1: ")),
+                qPrintable(f.messages()[0]));
+            // The choice undone, OK hands the saw over with its pinholes.
+            if (centring)
+                in.choose("cboCentered(0)", QStringLiteral("False"));
+            else
+                in.choose("cboSlotStyle(0)", QStringLiteral("Inside Slot"));
+            QTest::mouseClick(f.w().cmdOK, Qt::LeftButton);
+            QCOMPARE(f.viewer.inputTaken, 1);
+            QCOMPARE(f.viewer.taken.HasPinholes, kOn);
+            QCOMPARE(f.viewer.taken.HasSlots, kOn);
+        }
+    }
+
     // ---- Pinholes ----
 
     void pinholeRowsTakeTheirValues_data() {
@@ -749,6 +826,22 @@ private slots:
                          "Slots must not overlap the pinholes of set 1: the bolt circle must be ")),
                      qPrintable(f.messages()[0]));
             QCOMPARE(f.saw().SlotSet[0].BoltCircle, 9.0);
+            // One where a count of 6 puts the second slot's hole: the count is refused with the
+            // limit once, the set keeping its 4.
+            moved = f.saw().SlotSet[0];
+            moved.Number = 6;
+            const DrawEntity second = SlotSetGround(input::AsOkTakesIt(f.saw()), moved)[7];
+            f.w().record().PinholeSet[0].BoltCircle = 2 * std::hypot(second.CenterX, second.CenterY);
+            f.w().record().PinholeSet[0].StartAngle =
+                std::atan2(second.CenterY, second.CenterX) * 180 / 3.14159265358979;
+            f.fakes.messages.shown.clear();
+            in.typeEnter("txtNumber(0)", QStringLiteral("6"));
+            QCOMPARE(f.messages().size(), 1);
+            QVERIFY2(
+                f.messages()[0].startsWith(QStringLiteral("Slots must not overlap the pinholes of set 1: ")),
+                qPrintable(f.messages()[0]));
+            QCOMPARE(int(f.saw().SlotSet[0].Number), 4);
+            QCOMPARE(in.text("txtNumber(0)"), QStringLiteral(" 4"));
             f.w().record().PinholeSet[0] = {};
             f.fakes.messages.shown.clear();
             in.typeEnter("txtBoltCircle(0)", QStringLiteral("26"));

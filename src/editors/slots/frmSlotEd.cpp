@@ -8,6 +8,7 @@
 #include "editors/PreviewPainter.h"
 #include "editors/slots/frmRemoveSlots.h"
 #include "features/EditorPreviews.h"
+#include "features/FeatureLimits.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotRules.h"
 #include "geometry/Extents.h"
@@ -420,6 +421,7 @@ void frmSlotEd::FillStyleLists() {
 
 void frmSlotEd::GetSawSlotData() {
     SlotSaw = TransferSaw;
+    taken_ = TransferSaw;
     // One or two sets, whatever the file said.
     Rec(0).Sets = ShownSlotSetCount(SlotSaw);
     SetSecondFrameShown(SetCount() == 2);
@@ -617,6 +619,14 @@ bool frmSlotEd::SawToSend(SawData& saw) const {
     saw = SlotSaw;
     FlagSlotsToSend(saw);
     return true;
+}
+
+QString frmSlotEd::SendRefusal() const {
+    // A style or centring is taken as chosen, without a judgement of its own: the pinholes the
+    // main window draws are kept here, where a saw whose slots would hide them is refused.
+    SawData sent;
+    SawToSend(sent);
+    return SlotsOnPinholesFault(taken_, sent);
 }
 
 void frmSlotEd::ToggleFullView() {

@@ -131,6 +131,9 @@ protected:
     void ModeChanged() override { ShowSlotControls(); }
     bool HandOver() override;
     bool SawToSend(SawData& saw) const override;
+    // Slots that a style or centring chosen here runs into pinholes the saw drew when the editor
+    // took it (SlotsOnPinholesFault): told, and the saw is not sent.
+    QString SendRefusal() const override;
     void NewCommand() override { NewSlots(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -157,8 +160,10 @@ private:
     // text evaluated (a bad expression is told once, the box shows the stored value and keeps
     // the focus, and false).
     bool ReadTyped(int index, SlotField field, double stored, double& value);
-    // False, after "Not a valid value" and with the set put back as `before`, when the set's
-    // values would give an outline that cannot be computed.
+    // Whether the entry just made in set `index` (which held `before`) is taken: false, the set
+    // put back as `before` and the reason told, for a set SlotSetEntryFault refuses (judged on
+    // the saw as it was), one that fills the drawing past its room, or one whose outline cannot
+    // be computed ("Not a valid value").
     bool Acceptable(int index, const SlotSet& before);
     // Why the entry just made in set `index` (which held `before`) would fill the drawing past
     // its room (DrawingTooSmall), or empty; empty too for a saw already fuller before it.
@@ -178,6 +183,8 @@ private:
     void LabelClicked(int index, SlotField field);
     void ShowFaceTexts(int index);
 
+    // The saw as the editor took it: its pinholes are those Send must leave drawn.
+    SawData taken_;
     std::array<SlotSetControls, 2> sets_{};
     // The labels and boxes this window watches itself, with their set and value.
     QHash<QObject*, std::pair<int, SlotField>> watched_;

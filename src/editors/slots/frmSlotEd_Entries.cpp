@@ -72,14 +72,10 @@ QString frmSlotEd::SlotsOverfillTheDrawing(int index, const SlotSet& before) con
 
 bool frmSlotEd::Acceptable(int index, const SlotSet& before) {
     // A set the saw cannot draw, or one that runs into the pinholes it draws (judged on the saw
-    // as it was), is refused with the limit, by the rules every window uses.
-    QString fault = SlotSetFault(SlotSaw, index);
-    if (fault.isEmpty()) {
-        SawData was = SlotSaw;
-        was.SlotSet[static_cast<std::size_t>(index)] = before;
-        fault = SlotPinholesFault(was, Rec(index));
-    }
-    if (!fault.isEmpty()) {
+    // as it was), is refused with the limit, by the rule every window uses.
+    SawData was = SlotSaw;
+    was.SlotSet[static_cast<std::size_t>(index)] = before;
+    if (const QString fault = SlotSetEntryFault(was, Rec(index)); !fault.isEmpty()) {
         Rec(index) = before;
         ShowMessage(fault, ProgramTitle());
         return false;
@@ -184,13 +180,11 @@ void frmSlotEd::PromptNumber(int index) {
         number = static_cast<std::int16_t>(held.count);
         const SlotSet before = s;
         s.Number = number;
-        // A count the drawing has no room for is refused with the numbers; the set keeps its own.
-        if (const QString full = SlotsOverfillTheDrawing(index, before); !full.isEmpty()) {
-            s = before;
-            ShowMessage(full, ProgramTitle());
-        }
+        // A count is judged as a value is (the set, the pinholes, the drawing's room): refused,
+        // the set keeps its own.
+        const bool taken = Acceptable(index, before);
         Binder(index, SlotField::Number)->writeCount(s.Number);
-        if (s.Number == 0)
+        if (taken && s.Number == 0)
             ClearSlotSet(index);
     }
     RedrawSlotPreview();
@@ -213,10 +207,9 @@ void frmSlotEd::TypedNumber(int index) {
     }
     const SlotSet before = s;
     s.Number = static_cast<std::int16_t>(number.count);
-    // A count the drawing has no room for is refused with the numbers, as one beyond the count.
-    if (const QString full = SlotsOverfillTheDrawing(index, before); !full.isEmpty()) {
-        s = before;
-        ShowMessage(full, ProgramTitle());
+    // A count is judged as a value is (the set, the pinholes, the drawing's room): refused, the
+    // set keeps its count, as one beyond the count.
+    if (!Acceptable(index, before)) {
         Binder(index, SlotField::Number)->writeCount(s.Number);
         FocusTo(Set(index).txtNumber);
         RedrawSlotPreview();

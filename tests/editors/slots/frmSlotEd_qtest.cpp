@@ -9,6 +9,7 @@
 #include "document/Settings.h"
 #include "editors/slots/frmRemoveSlots.h"
 #include "features/ClippedTeeth.h"
+#include "features/FeatureLimits.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotRules.h"
 #include "painting/SawPicture.h"
@@ -428,14 +429,15 @@ private slots:
     // Values that leave a set the saw cannot draw are refused with the limit, told once, and the
     // set keeps what it had, typed or answered in a prompt: the report's Inside slots on a bolt
     // circle of 26 on a 20 in saw, a Simple slot whose total length puts its hole in the gullet,
-    // Inside slots moved onto the pinholes.
+    // Inside slots moved onto the pinholes, or raised in count onto them.
     void valuesTheSawCannotDrawAreRefusedWithTheLimit() {
         struct Case {
             std::int16_t style;
             SlotField field;
             double entered;
             const char* told;
-            bool onPinholes = false; // a pinhole set stands where the entry puts the first slot's hole
+            bool onPinholes = false; // a pinhole set stands where the entry puts a slot's hole:
+            int slot = 0;            // the hole of this slot
         };
         const Case cases[] = {
             {InsideSlot, SlotField::Bolt, 26,
@@ -449,6 +451,7 @@ private slots:
              "The slot's hole must lie below the gullet: the total length must be more than "},
             {InsideSlot, SlotField::Bolt, 14,
              "Slots must not overlap the pinholes of set 1: the bolt circle must be ", true},
+            {InsideSlot, SlotField::Number, 6, "Slots must not overlap the pinholes of set 1: ", true, 1},
         };
         for (const bool dialog : {false, true})
             for (const Case& c : cases) {
@@ -459,9 +462,12 @@ private slots:
                 saw.SlotSet[0] = MakeSet(c.style);
                 if (c.onPinholes) {
                     SlotSet moved = saw.SlotSet[0];
-                    moved.BoltCircle = c.entered;
+                    if (c.field == SlotField::Number)
+                        moved.Number = static_cast<std::int16_t>(c.entered);
+                    else
+                        moved.BoltCircle = c.entered;
                     const EntityList ground = SlotSetGround(Drawn(saw), moved);
-                    const DrawEntity& hole = ground[3]; // side, side, outer end, hole
+                    const DrawEntity& hole = ground[4 * c.slot + 3]; // side, side, outer end, hole
                     saw.HasPinholes = kOn;
                     saw.PinholeSet[0] = {1,
                                          1,
@@ -564,6 +570,94 @@ private slots:
             enter(1);
             QCOMPARE(int(ed.SlotSaw.SlotSet[0].Number), 1);
             QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        }
+    }
+
+    // A style or centring that runs a set into pinholes the saw draws is taken as chosen, and Send
+    // refuses the saw with the limit, the editor staying open: no pinhole leaves the drawing
+    // without a word. Slots a saw (a file's) brought onto its pinholes go back as they came.
+    void aSendThatHidesDrawnPinholesIsRefused() {
+        enum class Change { Style, Centring };
+        struct Case {
+            Change change;
+            bool dialog;
+            bool cameSo = false; // the saw arrives with the change already made
+        };
+        const Case cases[] = {{Change::Style, false},
+                              {Change::Style, true},
+                              {Change::Centring, false},
+                              {Change::Centring, true},
+                              {Change::Style, false, true}};
+        for (const Case& c : cases) {
+            SlotFixture f(c.dialog);
+            SawData saw = Blade(SquareBack, 40, 20);
+            saw.HasBore = kOn;
+            saw.Bore = BoreData{RoundBore, 2};
+            saw.HasSlots = kOn;
+            saw.SlotSet[0] = MakeSet(InsideSlot);
+            saw.SlotSet[0].Number = 1;
+            SlotSet changed = saw.SlotSet[0];
+            if (c.change == Change::Style)
+                changed.Style = OutsideSlot;
+            else
+                changed.HoleCentered = kOn;
+            // One pinhole that the changed slot meets and the slot as it was stands clear of: on
+            // the middle of an Outside slot's side, or just beyond the hole where centring moves it.
+            const SawData plain = Drawn(saw);
+            const EntityList was = SlotSetGround(plain, plain.SlotSet[0]);
+            const EntityList now = SlotSetGround(plain, changed);
+            double x = 0, y = 0, diameter = 0.3;
+            if (c.change == Change::Style) {
+                x = (now[0].X1 + now[0].X4) / 2;
+                y = (now[0].Y1 + now[0].Y4) / 2;
+            } else {
+                const DrawEntity& from = was[3]; // side, side, outer end, hole
+                const DrawEntity& to = now[3];
+                const double dx = to.CenterX - from.CenterX, dy = to.CenterY - from.CenterY;
+                const double step = (to.Radius + 0.03) / std::hypot(dx, dy);
+                x = to.CenterX + dx * step;
+                y = to.CenterY + dy * step;
+                diameter = 0.1;
+            }
+            saw.HasPinholes = kOn;
+            saw.PinholeSet[0] = {
+                1, 1, diameter, 2 * std::hypot(x, y), std::atan2(y, x) * 180 / 3.14159265358979, {}};
+            const SawData before = Drawn(saw);
+            QVERIFY(SlotPinholesFault(before, before.SlotSet[0]).isEmpty());
+            QVERIFY(!SlotPinholesFault(before, changed).isEmpty());
+            if (c.cameSo)
+                saw.SlotSet[0] = changed;
+            frmSlotEd ed;
+            Open(ed, Drawn(saw));
+            if (!c.cameSo && c.change == Change::Style && c.dialog) {
+                f.fakes.prompts.answerText(QStringLiteral("Outside Slot"));
+                QTest::mouseClick(ed.Set(0).lblStyle, Qt::LeftButton);
+            } else if (!c.cameSo && c.change == Change::Style) {
+                QComboBox* list = ed.Set(0).cboSlotStyle;
+                const int outside = list->findText(QStringLiteral("Outside Slot"));
+                list->setCurrentIndex(outside);
+                emit list->activated(outside);
+            } else if (!c.cameSo && c.dialog) {
+                f.fakes.prompts.yesNoAnswers.push_back(true);
+                QTest::mouseClick(BoxOf(ed, 0, SlotField::Centered), Qt::LeftButton);
+            } else if (!c.cameSo) {
+                emit ed.Set(0).cboCentered->activated(0); // True
+            }
+            const QString what = QStringLiteral("row %1").arg(&c - cases);
+            QVERIFY2(ed.SlotSaw.SlotSet[0].Style == changed.Style &&
+                         ed.SlotSaw.SlotSet[0].HoleCentered == changed.HoleCentered,
+                     qPrintable(what));
+            QVERIFY2(f.fakes.messages.shown.empty(), qPrintable(what));
+            TransferSaw = SawData{};
+            f.fakes.messages.answers = {MsgAnswer::Yes}; // should the outline be asked about
+            ed.cmdOK->click();
+            const bool refused = !f.fakes.messages.shown.empty() &&
+                                 f.fakes.messages.lastText().startsWith(
+                                     QStringLiteral("Slots must not overlap the pinholes of set 1: "));
+            QVERIFY2(refused == !c.cameSo,
+                     qPrintable(what + QStringLiteral(": ") + f.fakes.messages.lastText()));
+            QVERIFY2(ed.isVisible() == !c.cameSo, qPrintable(what));
+            QVERIFY2((TransferSaw == SawData{}) == !c.cameSo, qPrintable(what));
         }
     }
 
