@@ -8,6 +8,7 @@
 #include "features/SawExport.h"
 #include "features/ToothCut.h"
 #include "support/Fakes.h"
+#include "support/KeyedBlade.h"
 
 #include <gtest/gtest.h>
 
@@ -15,44 +16,9 @@
 
 using namespace vantrel;
 using vantrel::testing::FakePlatform;
+using vantrel::testing::KeyedBlade;
 
 namespace {
-
-// A fine-pitch blade of `teeth` teeth of `style` (a Flat Bottom, or a Square Back with a seat:
-// teeth so many that a drawing of them alone is nearly full), pitch 0.33 in, with a round bore of
-// 4 and two keyways.
-SawData KeyedBlade(std::int16_t style, int teeth) {
-    SawData s;
-    const double pitch = 0.33;
-    s.HasTooth = kOn;
-    s.ToothStyle = style;
-    s.NumTeeth = static_cast<std::int16_t>(teeth);
-    s.Diameter = 2285 * pitch / 3.14159265358979;
-    s.HookAngle = 20;
-    s.ClearanceAngle = 12;
-    s.GulletBackAngle = 20;
-    s.GulletRadius = 0.2 * pitch;
-    s.Gullet1stRadius = 0.06 * pitch;
-    s.Gullet2ndRadius = 0.25 * pitch;
-    s.GulletWidth = 0.4 * pitch;
-    s.GulletBottomAngle = 10;
-    s.GulletDepth = 0.4 * pitch;
-    s.GulletBackRadius = 0.3 * pitch;
-    if (style == SquareBack) {
-        s.Seat = kOn;
-        s.SeatHeight = 0.08 * pitch;
-        s.SeatWidth = 0.02 * pitch;
-    }
-    s.HasBore = kOn;
-    s.Bore.BoreStyle = RoundBore;
-    s.Bore.BoreDiameter = 4;
-    s.HasKeyways = kOn;
-    s.KeywaySet[0].Sets = 1;
-    s.KeywaySet[0].Number = 2;
-    s.KeywaySet[0].Width = 0.5;
-    s.KeywaySet[0].Depth = 0.25;
-    return s;
-}
 
 void AddPinholes(SawData& s, int number) {
     s.HasPinholes = kOn;

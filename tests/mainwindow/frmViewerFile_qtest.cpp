@@ -13,6 +13,7 @@
 #include "mainwindow/SawInfoPanel.h"
 #include "widgets/frmCfg.h"
 #include "widgets/frmHelp.h"
+#include "support/KeyedBlade.h"
 #include "support/QtTestMain.h"
 
 #include <QAction>
@@ -443,31 +444,15 @@ private slots:
         QFETCH(QString, leftOut);
         ViewerFixture f;
         SawData saw;
-        saw.HasTooth = kOn;
-        saw.HookAngle = 20;
-        saw.ClearanceAngle = 12;
-        saw.GulletBackAngle = 20;
         if (which == 0) {
-            const double pitch = 0.33;
-            saw.ToothStyle = FlatBottom;
-            saw.NumTeeth = 2285;
-            saw.Diameter = 2285 * pitch / 3.14159265358979;
-            saw.Gullet1stRadius = 0.06 * pitch;
-            saw.Gullet2ndRadius = 0.25 * pitch;
-            saw.GulletWidth = 0.4 * pitch;
-            saw.GulletBottomAngle = 10;
-            saw.GulletDepth = 0.4 * pitch;
-            saw.GulletBackRadius = 0.3 * pitch;
-            saw.HasBore = saw.HasKeyways = kOn;
-            saw.Bore.BoreStyle = RoundBore;
-            saw.Bore.BoreDiameter = 4;
-            saw.KeywaySet[0].Sets = 1;
-            saw.KeywaySet[0].Number = 2;
-            saw.KeywaySet[0].Width = 0.5;
-            saw.KeywaySet[0].Depth = 0.25;
+            saw = KeyedBlade(FlatBottom, 2285);
         } else {
             // A 24 in Round Back of 1,500 teeth, four sets of 1,500 small pinholes and two sets
             // of 1,500 Quiet slots: 9,000 and 6,000 fit, the slots' 12,000 do not.
+            saw.HasTooth = kOn;
+            saw.HookAngle = 20;
+            saw.ClearanceAngle = 12;
+            saw.GulletBackAngle = 20;
             const double pitch = 24 * 3.14159265358979 / 1500;
             saw.ToothStyle = RoundBack;
             saw.Diameter = 24;

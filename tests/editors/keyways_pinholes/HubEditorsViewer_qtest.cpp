@@ -5,6 +5,7 @@
 #include "editors/keyways_pinholes/frmKeywayEd.h"
 #include "editors/keyways_pinholes/frmPinholeEd.h"
 #include "mainwindow/ViewerFixture.h"
+#include "support/KeyedBlade.h"
 #include "support/QtTestMain.h"
 
 #include <QAction>
@@ -166,28 +167,7 @@ private slots:
     // the editor stays open with its values; the main window's saw is unchanged.
     void aSendTheDrawingCannotHoldIsRefusedWithTheNumbers() {
         ViewerFixture f;
-        SawData saw;
-        const double pitch = 0.33;
-        saw.HasTooth = kOn;
-        saw.ToothStyle = FlatBottom;
-        saw.NumTeeth = 2283;
-        saw.Diameter = 2285 * pitch / 3.14159265358979;
-        saw.HookAngle = 20;
-        saw.ClearanceAngle = 12;
-        saw.GulletBackAngle = 20;
-        saw.Gullet1stRadius = 0.06 * pitch;
-        saw.Gullet2ndRadius = 0.25 * pitch;
-        saw.GulletWidth = 0.4 * pitch;
-        saw.GulletBottomAngle = 10;
-        saw.GulletDepth = 0.4 * pitch;
-        saw.GulletBackRadius = 0.3 * pitch;
-        saw.HasBore = saw.HasKeyways = kOn;
-        saw.Bore.BoreStyle = RoundBore;
-        saw.Bore.BoreDiameter = 4;
-        saw.KeywaySet[0].Sets = 1;
-        saw.KeywaySet[0].Number = 2;
-        saw.KeywaySet[0].Width = 0.5;
-        saw.KeywaySet[0].Depth = 0.25;
+        SawData saw = KeyedBlade(FlatBottom, 2283);
         Load(f, saw);
         const SawData current = f.w().CurrentSaw;
         f.fakes.messages.shown.clear();

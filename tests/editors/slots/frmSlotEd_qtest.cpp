@@ -16,6 +16,7 @@
 #include "support/ComboFit.h"
 #include "support/EntityFingerprint.h"
 #include "support/Fakes.h"
+#include "support/KeyedBlade.h"
 #include "support/QtTestMain.h"
 #include "support/WorkedExample.h"
 #include "widgets/ValueBox.h"
@@ -522,28 +523,7 @@ private slots:
     void aCountTheDrawingCannotHoldIsRefusedWithTheNumbers() {
         for (const bool dialog : {false, true}) {
             SlotFixture f(dialog);
-            SawData saw;
-            const double pitch = 0.33;
-            saw.HasTooth = kOn;
-            saw.ToothStyle = FlatBottom;
-            saw.NumTeeth = 2283;
-            saw.Diameter = 2285 * pitch / 3.14159265358979;
-            saw.HookAngle = 20;
-            saw.ClearanceAngle = 12;
-            saw.GulletBackAngle = 20;
-            saw.Gullet1stRadius = 0.06 * pitch;
-            saw.Gullet2ndRadius = 0.25 * pitch;
-            saw.GulletWidth = 0.4 * pitch;
-            saw.GulletBottomAngle = 10;
-            saw.GulletDepth = 0.4 * pitch;
-            saw.GulletBackRadius = 0.3 * pitch;
-            saw.HasBore = saw.HasKeyways = kOn;
-            saw.Bore.BoreStyle = RoundBore;
-            saw.Bore.BoreDiameter = 4;
-            saw.KeywaySet[0].Sets = 1;
-            saw.KeywaySet[0].Number = 2;
-            saw.KeywaySet[0].Width = 0.5;
-            saw.KeywaySet[0].Depth = 0.25;
+            SawData saw = KeyedBlade(FlatBottom, 2283);
             saw.HasSlots = kOn;
             saw.SlotSet[0] = MakeSet(InsideSlot);
             saw.SlotSet[0].Number = 1;
