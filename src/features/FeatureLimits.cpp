@@ -92,8 +92,8 @@ double LeastShownDiameter() {
                     std::pow(10.0, -std::clamp<int>(Settings().DisplayPlaces, 0, 10)));
 }
 
-// The largest value in [lo, hi] that `clear` takes, `clear(lo)` true and `clear(hi)` false,
-// found by halving: the side it returns is always one `clear` took.
+// The value between `lo` and `hi` (either way round) where `clear` stops taking them, `clear(lo)`
+// true and `clear(hi)` false, found by halving: the side it returns is always one `clear` took.
 double LastClear(double lo, double hi, const std::function<bool(double)>& clear) {
     for (int i = 0; i < kHalvings; ++i) {
         const double mid = (lo + hi) / 2;
@@ -143,13 +143,10 @@ QString OutsideTheBore(const PinholeSet& set, PinholeValue entered, const BoreSe
         for (int i = 0; i < 8 && !clearAt(hi, set.Diameter); ++i)
             hi *= 2;
         if (clearAt(hi, set.Diameter)) {
-            // The least clear bolt circle: halved towards the refused one from the clear side.
-            double lo = set.BoltCircle;
-            for (int i = 0; i < kHalvings; ++i) {
-                const double mid = (lo + hi) / 2;
-                (clearAt(mid, set.Diameter) ? hi : lo) = mid;
-            }
-            across = hi - set.Diameter;
+            // The least clear bolt circle: halved from the clear side towards the refused one.
+            const double least =
+                LastClear(hi, set.BoltCircle, [&](double b) { return clearAt(b, set.Diameter); });
+            across = least - set.Diameter;
         }
     }
     return QStringLiteral(
@@ -308,12 +305,7 @@ NearestAccepted NearestTaken(double value, double lo, double hi, double step,
             if (x <= lo || x >= hi)
                 break;
             if (accepted(x)) {
-                double taken = x;
-                for (int k = 0; k < kHalvings; ++k) {
-                    const double mid = (taken + refused) / 2;
-                    (accepted(mid) ? taken : refused) = mid;
-                }
-                (way < 0 ? found.below : found.above) = taken;
+                (way < 0 ? found.below : found.above) = LastClear(x, refused, accepted);
                 break;
             }
             refused = x;
