@@ -986,6 +986,19 @@ private slots:
                      QStringLiteral("Pinholes must lie outside the bore: the bolt circle minus the pinhole "
                                     "diameter must be more than 4.000"));
         }
+        // Four Inside slots, hole 0.375, face 1, width 0.125, the bolt circle asked twice.
+        const auto insideAt = [](double refused, double taken) {
+            return Script{{"Slot Style", T("Inside Slot")},
+                          {"Number of Slots", N(4)},
+                          {"Hole Diameter of Slots", N(0.375)},
+                          {"Length of Slot Face", N(1)},
+                          {"Hook Angle of Slots", N(0)},
+                          {"Width of Slots", N(0.125)},
+                          {"Hole Centered", kNo},
+                          {"Bolt Circle", N(refused)},
+                          {"Bolt Circle", N(taken)},
+                          {"Start Angle of Slots", N(0)}};
+        };
         const struct {
             const char* name;
             Script set;
@@ -995,30 +1008,12 @@ private slots:
             bool pinholeOn = false;
         } slots_[] = {
             {"Inside",
-             {{"Slot Style", T("Inside Slot")},
-              {"Number of Slots", N(4)},
-              {"Hole Diameter of Slots", N(0.375)},
-              {"Length of Slot Face", N(1)},
-              {"Hook Angle of Slots", N(0)},
-              {"Width of Slots", N(0.125)},
-              {"Hole Centered", kNo},
-              {"Bolt Circle", N(26)},
-              {"Bolt Circle", N(12)},
-              {"Start Angle of Slots", N(0)}},
+             insideAt(26, 12),
              "Inside slots must lie inside the blade: they must reach less than ",
              &SlotSet::BoltCircle,
              12},
             {"Inside onto the pinholes",
-             {{"Slot Style", T("Inside Slot")},
-              {"Number of Slots", N(4)},
-              {"Hole Diameter of Slots", N(0.375)},
-              {"Length of Slot Face", N(1)},
-              {"Hook Angle of Slots", N(0)},
-              {"Width of Slots", N(0.125)},
-              {"Hole Centered", kNo},
-              {"Bolt Circle", N(12)},
-              {"Bolt Circle", N(14)},
-              {"Start Angle of Slots", N(0)}},
+             insideAt(12, 14),
              "Slots must not overlap the pinholes of set 1: the bolt circle must be ",
              &SlotSet::BoltCircle,
              14,
