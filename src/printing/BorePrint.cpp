@@ -92,6 +92,8 @@ BoreDrawingPlace PlaceBoreDrawing(const EntityList& list, double printScale, con
     const bool wide = right - left > area.width;
     const bool tall = lower - upper > area.height - top;
     place.whole = !wide && !tall;
+    place.cutSides = wide;
+    place.cutFoot = tall;
     // A drawing that cannot be whole shows its top, where a spline's teeth or the keys can be
     // read at the print scale, as the drawing page shows the teeth round the top of the saw:
     // centred across the room on the middle of the drawing, its top at the top of the room.

@@ -26,15 +26,17 @@ struct BoreDrawingPlace {
     double scale = 0;   // twips per inch of saw: the print scale
     double originX = 0; // where the saw's centre lands, in twips
     double originY = 0;
-    PageWindow window; // the room below the data lines: what reaches out of it is cut at its edges
-    bool whole = true; // the whole drawing lies within the window
+    PageWindow window;     // the room below the data lines: what reaches out of it is cut at its edges
+    bool whole = true;     // the whole drawing lies within the window
+    bool cutSides = false; // wider than the window: its sides are cut off
+    bool cutFoot = false;  // taller than the window: its foot is cut off
 };
 
 // The saw's centre 4.125 and 6.25 inches of paper from the page's left and top, whatever the
 // print scale, moved as little as it takes for the drawing to lie whole on the printable area
 // below `dataFoot`. A drawing larger than that room at the print scale is not `whole` and
-// shows its top: wider than the room, it is centred across it; taller, its top stands at the
-// top of the room and the rest is cut at the room's foot.
+// shows its top: wider than the room, it is centred across it and its sides are cut off;
+// taller, its top stands at the top of the room and the rest is cut at the room's foot.
 BoreDrawingPlace PlaceBoreDrawing(const EntityList& list, double printScale, const PageArea& area,
                                   double dataFoot);
 

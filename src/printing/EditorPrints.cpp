@@ -31,6 +31,21 @@ bool PrintSegment(PrintJob& job, SawData saw) {
     return false;
 }
 
+// The question before a bore drawing that the paper cuts: it names what the page will show.
+QString BoreCutQuestion(const BoreDrawingPlace& place) {
+    QString told;
+    if (place.cutSides && place.cutFoot)
+        told = QStringLiteral("The bore drawing is larger than the paper at this print scale.\r\n"
+                              "Only the top of the bore will be printed, and its sides are cut off.");
+    else if (place.cutSides)
+        told = QStringLiteral("The bore drawing is wider than the paper at this print scale.\r\n"
+                              "Only the middle of the bore will be printed; its sides are cut off.");
+    else
+        told = QStringLiteral("The bore drawing is larger than the paper at this print scale.\r\n"
+                              "Only the top of the bore will be printed.");
+    return told + QStringLiteral("\r\nDo you wish to continue!");
+}
+
 } // namespace
 
 bool PrintToothShapeJob(PrintJob& job, const SawData& saw) {
@@ -73,11 +88,7 @@ bool PrintBoreSheetJob(PrintJob& job, const BoreData& bore, std::span<const Pinh
     const BoreDrawingPlace place =
         PlaceBoreDrawing(list, Settings().PrintScale, area, BoreDataFoot(working, area));
     // Asked before anything is drawn, so that No leaves nothing behind.
-    if (!place.whole &&
-        !AskDuringPrint(QStringLiteral("The bore drawing is larger than the paper at this print scale.\r\n"
-                                       "Only the top of the bore will be printed.\r\n"
-                                       "Do you wish to continue!"),
-                        QStringLiteral("Print Bore!")))
+    if (!place.whole && !AskDuringPrint(BoreCutQuestion(place), QStringLiteral("Print Bore!")))
         throw PrintDeclined{};
     PrintBoreData(job, working);
     PrintBoreDrawing(job, list, place);

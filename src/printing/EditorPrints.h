@@ -26,9 +26,10 @@ PrintOutcome PrintSegmentCommand(QWidget* parent, const SawData& saw);
 
 // The bore sheet of a bore with the pinholes near the hub: its data and its drawing at the
 // print scale. When the drawing is larger than the paper leaves it at the print scale, the
-// user is told first that only the top of the bore will be printed and asked whether to go on
-// ("Print Bore!"); anything but Yes throws PrintDeclined with nothing drawn. The bore and the outline given
-// stay as they are.
+// user is told first what of the bore will be printed (its top, where the room is too low; its
+// middle, its sides cut off, where the room is too narrow) and asked whether to go on ("Print
+// Bore!"); anything but Yes throws PrintDeclined with nothing drawn. The bore and the outline
+// given stay as they are.
 bool PrintBoreSheetJob(PrintJob& job, const BoreData& bore, std::span<const PinholeSet> pinholes,
                        std::span<const KeywaySet> keyways, const EntityList& importBoreEntities);
 

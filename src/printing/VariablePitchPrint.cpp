@@ -18,6 +18,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace vantrel {
 
@@ -29,6 +32,9 @@ constexpr int kMostPages = 64;
 constexpr double kNumberGap = 20;
 // How far down the join marks reach, in their inches.
 constexpr double kMarksDepth = 7.85;
+// How far a join's marks may stand above their place, in their inches: their number then
+// starts at the page's top edge.
+constexpr double kMostMarkLift = 7.5;
 
 bool Printed(const DrawEntity& e) {
     const EntityKind k = KindOf(e);
@@ -135,6 +141,118 @@ double TopOf(double height, const SectionLayout& l) {
     return 0;
 }
 
+// The lowest and highest y, in drawing inches, of the lines and arcs between the joins of the
+// page whose origin across is `originX`; none when nothing lies there.
+std::optional<std::pair<double, double>> PieceHeight(const EntityList& list, const SectionLayout& l,
+                                                     double originX) {
+    HeightOf piece;
+    ClippedPainter between(
+        piece, originX, 0, l.scale,
+        {l.left, -std::numeric_limits<double>::max() / 4, l.right, std::numeric_limits<double>::max() / 4});
+    ForEachEntity(list, [&between](const DrawEntity& e) {
+        if (!Printed(e) || !Finite(e))
+            return;
+        if (KindOf(e) == EntityKind::Line)
+            between.line(e.X1, e.Y1, e.X4, e.Y4);
+        else
+            between.arc(e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle);
+    });
+    if (!(piece.top >= piece.bottom))
+        return std::nullopt;
+    return std::pair{piece.bottom, piece.top};
+}
+
+// The foot of the band, from `low` to `high`, that shows the least shown of the pieces as
+// much as it can; of several such, the one nearest `wanted`. A band whose foot is b shows a
+// piece from lo to hi as much as min(hi, b + band) - max(lo, b), the least of four lines in
+// b (of slopes 0, -1 and +1); the least shown is the least of all their lines, so it is
+// largest where two of them of different slopes meet, or at an end.
+double BandFoot(const std::vector<std::pair<double, double>>& pieces, double band, double low, double high,
+                double wanted, double tolerance) {
+    const auto least = [&](double b) {
+        double m = std::numeric_limits<double>::infinity();
+        for (const auto& [lo, hi] : pieces)
+            m = std::min({m, hi - lo, band, hi - b, b + band - lo});
+        return m;
+    };
+    std::vector<double> levels{band}, falls, rises; // slope 0; -1 (hi - b); +1 (b - (lo - band))
+    for (const auto& [lo, hi] : pieces) {
+        levels.push_back(hi - lo);
+        falls.push_back(hi);
+        rises.push_back(lo - band);
+    }
+    std::vector<double> places{low, high};
+    for (const double f : falls) {
+        for (const double r : rises)
+            places.push_back((f + r) / 2);
+        for (const double c : levels)
+            places.push_back(f - c);
+    }
+    for (const double r : rises)
+        for (const double c : levels)
+            places.push_back(r + c);
+    double most = -std::numeric_limits<double>::infinity();
+    for (const double b : places)
+        if (b >= low && b <= high)
+            most = std::max(most, least(b));
+    // The places that show as much lie together (the least shown rises and then falls).
+    double from = high, to = low;
+    for (const double b : places)
+        if (b >= low && b <= high && least(b) >= most - tolerance) {
+            from = std::min(from, b);
+            to = std::max(to, b);
+        }
+    return std::clamp(wanted, from, to);
+}
+
+// Where the drawing's y = 0 lands on each page of a section taller than the paper, whose
+// pieces between their joins have the heights given. The paper shows a band of the section as
+// high as the printable height. Pages one after the other share a band as long as one band
+// shows each of them a quarter inch of its piece (or all of a lower one); the page that no
+// such band shares with the pages before it starts the next run. A run's band shows the least
+// shown of its pieces as much as it can; of several such bands, the first run takes the
+// highest, which keeps the teeth's tips, and each later one the nearest to the run before.
+// From one run to the next the drawing moves up or down no more than a join's marks can
+// follow on the paper.
+std::vector<double> TallerOrigins(const std::vector<std::optional<std::pair<double, double>>>& pieces,
+                                  const SectionLayout& l) {
+    const double band = l.height / l.scale;
+    const double quarter = kTwipsPerInch / 4 / l.scale;
+    const double most = kMostMarkLift * l.markUnit / l.scale;
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    std::vector<double> origins;
+    std::optional<double> before;
+    std::size_t k = 0;
+    while (k < pieces.size()) {
+        // The band's foot, b, shows each piece of the run its share for b from low to high.
+        std::vector<std::pair<double, double>> run;
+        double low = -kNone, high = kNone, top = -kNone;
+        std::size_t end = k;
+        for (; end < pieces.size(); ++end) {
+            if (!pieces[end])
+                continue; // nothing between its joins: any band will do
+            const auto [lo, hi] = *pieces[end];
+            const double share = std::min(hi - lo, quarter);
+            const double l2 = std::max(low, lo + share - band), h2 = std::min(high, hi - share);
+            if (l2 > h2 && !run.empty())
+                break;
+            run.emplace_back(lo, hi);
+            low = l2;
+            high = h2;
+            top = std::max(top, hi);
+        }
+        double foot = before ? *before : 0;
+        if (!run.empty())
+            foot = BandFoot(run, band, low, high, before ? *before : top - band, 0.01 / l.scale);
+        if (before)
+            foot = std::clamp(foot, *before - most, *before + most);
+        before = foot;
+        origins.insert(origins.end(), end - k, (foot + band) * l.scale);
+        k = end;
+    }
+    return origins;
+}
+
 // The lines and arcs of the list, and whether there are any.
 EntityList PrintedOnly(const EntityList& list) {
     EntityList out = NewEntityList();
@@ -196,29 +314,18 @@ std::vector<SectionPage> SectionPages(const EntityList& list, const SectionLayou
                 }
             }
         }
-        double originY = layout.originY;
-        if (layout.taller) {
-            // The piece between the joins, whatever of it the page draws.
-            HeightOf piece;
-            ClippedPainter between(piece, origin, 0, layout.scale,
-                                   {layout.left, -std::numeric_limits<double>::max() / 4, layout.right,
-                                    std::numeric_limits<double>::max() / 4});
-            for (int i = first; i <= last; ++i) {
-                const DrawEntity& e = list[static_cast<std::size_t>(i)];
-                if (!Printed(e) || !Finite(e))
-                    continue;
-                if (KindOf(e) == EntityKind::Line)
-                    between.line(e.X1, e.Y1, e.X4, e.Y4);
-                else
-                    between.arc(e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle);
-            }
-            if (piece.top >= piece.bottom)
-                originY = TopOf((piece.top - piece.bottom) * layout.scale, layout) + piece.top * layout.scale;
-        }
-        pages.push_back({first, last, origin, originY});
+        pages.push_back({first, last, origin, layout.originY});
         first = std::min(last, count - 1);
         first = std::max(first, 0);
         origin += layout.piece;
+    }
+    if (layout.taller) {
+        std::vector<std::optional<std::pair<double, double>>> pieces;
+        for (const SectionPage& page : pages)
+            pieces.push_back(PieceHeight(list, layout, page.originX));
+        const std::vector<double> origins = TallerOrigins(pieces, layout);
+        for (std::size_t k = 0; k < pages.size(); ++k)
+            pages[k].originY = origins[k];
     }
     return pages;
 }
@@ -305,9 +412,13 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
         job.line(x, 0, x, foot);
         job.setLineStyle(PrintLineStyle::Solid);
     };
-    const auto arrow = [&](double x, double opens) {
-        job.line(x, 7.6 * m, x + opens * 0.125 * m, (7.6 - 0.125) * m);
-        job.line(x, 7.6 * m, x + opens * 0.125 * m, (7.6 + 0.125) * m);
+    // A join's arrowhead and number stand `lift` above their place. Where the drawing moves
+    // from one page to the next (a section taller than the paper), the marks of their join
+    // move with it, so that the arrowheads laid on each other line up the pieces.
+    const auto arrow = [&](double x, double opens, double lift) {
+        const double y = 7.6 * m - lift;
+        job.line(x, y, x + opens * 0.125 * m, y - 0.125 * m);
+        job.line(x, y, x + opens * 0.125 * m, y + 0.125 * m);
     };
     // A join's number at `x` beside the arrowhead opening from `join`: its digits stand in the
     // arrowhead's mouth when it is wide enough for them; where its lines would cross them (at
@@ -315,26 +426,35 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
     job.setFontName(kPrintFontName);
     job.setFontSize(kSheetPoints);
     job.setFontBold(false);
-    const auto joinNumber = [&](double join, double x, double opens, const QString& number) {
+    const auto joinNumber = [&](double join, double x, double opens, double lift, const QString& number) {
+        const double y = 7.5 * m - lift;
         const QRectF marks = PrintTextMarks(number);
         const QRectF clear =
-            marks.translated(x, 7.5 * m).adjusted(-kNumberGap, -kNumberGap, kNumberGap, kNumberGap);
-        const QPointF tip(join, 7.6 * m);
+            marks.translated(x, y).adjusted(-kNumberGap, -kNumberGap, kNumberGap, kNumberGap);
+        const QPointF tip(join, 7.6 * m - lift);
         const double reach = 0.125 * m;
         if (SegmentMeetsBox(tip, tip + QPointF(opens * reach, -reach), clear) ||
             SegmentMeetsBox(tip, tip + QPointF(opens * reach, reach), clear))
             x = opens > 0 ? join + reach + kNumberGap - marks.left()
                           : join - reach - kNumberGap - marks.right();
-        job.text(x, 7.5 * m, number);
+        job.text(x, y, number);
+    };
+    // How far the marks of the join between page k and the next stand above their place on
+    // each: on the page whose drawing lies higher, by as much as it does.
+    const auto lifts = [&](std::size_t k) {
+        const double step =
+            std::clamp(pages[k + 1].originY - pages[k].originY, -kMostMarkLift * m, kMostMarkLift * m);
+        return std::pair{std::max(step, 0.0), std::max(-step, 0.0)};
     };
     for (std::size_t k = 0; k < pages.size(); ++k) {
         const SectionPage& page = pages[k];
         const QString number = QStringLiteral(" ") + QString::number(k);
         if (k > 0) {
             // The join with the page before, at this page's right.
+            const double lift = lifts(k - 1).second;
             joinLine(layout.right);
-            joinNumber(layout.right, layout.right - 0.35 * m, -1, number);
-            arrow(layout.right, -1);
+            joinNumber(layout.right, layout.right - 0.35 * m, -1, lift, number);
+            arrow(layout.right, -1, lift);
         }
         PrintOriginX = page.originX;
         PrintOriginY = page.originY;
@@ -351,11 +471,12 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
         }
         if (k + 1 < pages.size()) {
             // The join with the next page, at this page's left, and the note on matching it.
+            const double lift = lifts(k).first;
             const QString next = QStringLiteral(" ") + QString::number(k + 1);
             PrintMatchPicture(job, layout.left);
             joinLine(layout.left);
-            joinNumber(layout.left, layout.left + 0.05 * m, 1, next);
-            arrow(layout.left, 1);
+            joinNumber(layout.left, layout.left + 0.05 * m, 1, lift, next);
+            arrow(layout.left, 1, lift);
             job.newPage();
         }
     }

@@ -3,7 +3,8 @@
 // pages carries a dotted join line, a number (12 pt, clear of the arrowhead's lines at every
 // print scale) and an arrowhead on both pages, and the earlier
 // page the printed note on trimming and matching the ends, so that the pages can be put
-// together into one drawing.
+// together into one drawing: trimmed at the join and laid on the next page with the
+// arrowheads together, each piece goes on into the next.
 #pragma once
 
 #include "document/EntityList.h"
@@ -25,9 +26,10 @@ struct SectionLayout {
     double clip = 0;     // an inch short of the printable width: nothing is drawn right of it
     double originX = 0;  // where the drawing's x = 0 lands on page 1
     double originY = 0;  // where the drawing's y = 0 lands on every page of a section the paper holds
+                         // (one taller than the paper: its top at the paper's top edge)
     double markUnit = 0; // the inch of the join marks: the print scale's, less where the page is too low
     double height = 0;   // the printable height
-    bool taller = false; // the section is taller than the printable height: each page places its piece
+    bool taller = false; // the section is taller than the printable height: the pages show bands of it
 };
 
 // The layout of the list's lines and arcs on pages of `area`: the section's length at the
@@ -36,8 +38,8 @@ struct SectionLayout {
 // the paper. The section's right end lies on the right join of page 1; its height is centred
 // in a band 7.5 mark inches high, a quarter inch below the top. A section taller than that
 // band is moved up as far as it must to stay whole on the paper; one taller than the paper
-// (the rim falls away towards the ends of a long section) is `taller`, and each of its pages
-// places its own piece so (SectionPages).
+// (the rim falls away towards the ends of a long section) is `taller`, and its pages show
+// bands of it (SectionPages).
 SectionLayout LayOutSection(const EntityList& list, double printScale, const PageArea& area);
 
 // The entities a page draws, first to last (indices into the list), and its origin.
@@ -53,9 +55,13 @@ struct SectionPage {
 // runs from the section's right end to its left; a page draws from where the previous page
 // ended and ends at the first line or arc that reaches past its left join, which the next page
 // draws again at its right. The last page draws to the end of the list. Every page has the
-// layout's originY, but for a section taller than the paper: there each page places what it
-// draws between its joins as the layout places a section (centred in the band, or moved up
-// to stay on the paper, or from the paper's top edge), so that every page holds its piece.
+// layout's originY, but for a section taller than the paper. Its pages show a band of it as
+// high as the paper, the same band for pages one after the other as long as that band shows
+// each of them a quarter inch of its piece between its joins (or all of a lower piece): their
+// pieces then meet at their joins on the paper as they stand. Such a run of pages takes the
+// band that shows the least shown of its pieces as much as it can (of several, the first
+// run the highest, each later run the nearest to the run before); the next run moves the
+// drawing up or down by no more than the marks of their join can follow (PrintVariablePitch).
 std::vector<SectionPage> SectionPages(const EntityList& list, const SectionLayout& layout);
 
 // Writes every arc's start and end points (rounded to the decimal places) into X1, Y1 and X4,
@@ -79,7 +85,10 @@ enum class SectionPrint {
 // Prints the section of the list on the job (landscape pages) at the print scale, cut at the
 // clip line and at the edges of the printable area. For two or more pages, or a section taller
 // than the paper, it first asks whether to go on ("Variable Pitch Printout."); anything but
-// Yes draws nothing. The list is not changed.
+// Yes draws nothing. The list is not changed. A join's arrowhead points 7.6 mark inches down
+// and its number stands above it; where the drawing stands higher on one page of the join than
+// on the other, that page's marks stand higher by as much, so that the arrowheads mark the
+// same point of the drawing on both.
 SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& list);
 
 } // namespace vantrel

@@ -6,6 +6,7 @@
 #include "platform/Units.h"
 #include "widgets/ControlEvents.h"
 #include "widgets/DialogFrame.h"
+#include "widgets/TabFocus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,6 +78,8 @@ frmPrinter::frmPrinter(QWidget* parent, const QString& caption, int widthTwips, 
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     // Return presses the focused button, as Space does.
     ReturnPressesButtons(this);
+    // The printer list has the focus at the opening, and shows it, as every control after it.
+    ShowFocusAlways(this);
     CentreOnScreen();
 }
 
@@ -136,6 +139,13 @@ frmPrinterPage::frmPrinterPage(QWidget* parent)
         CentreOnScreen();
     }
     optBoth->setChecked(true);
+    // Tab as the controls stand on the screen: the Pages choice (its chosen option, one stop)
+    // comes between the default-printer box and the buttons below it.
+    setTabOrder(chkSavePrinter, optBoth);
+    setTabOrder(optBoth, optSawInfo);
+    setTabOrder(optSawInfo, optSawDrawing);
+    setTabOrder(optSawDrawing, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
     const auto choose = [this](QRadioButton* button, const char* pages) {
         connect(button, &QRadioButton::toggled, this, [this, pages](bool on) {
             if (on)

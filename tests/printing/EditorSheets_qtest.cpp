@@ -5,7 +5,6 @@
 #include "PrintSaws.h"
 #include "document/Settings.h"
 #include "geometry/Extents.h"
-#include "qtplatform/QtPrinter.h"
 #include "power/PowerTable.h"
 #include "printing/BorePrint.h"
 #include "printing/EditorPrints.h"
@@ -13,6 +12,7 @@
 #include "printing/PrintCommand.h"
 #include "printing/PrintText.h"
 #include "printing/ToothShapePrint.h"
+#include "qtplatform/QtPrinter.h"
 #include "support/Fakes.h"
 #include "support/QtTestMain.h"
 
@@ -252,11 +252,11 @@ private slots:
                 const FakePrintJobRecord& r = fakes.printer.lastJob();
                 QCOMPARE(fakes.messages.shown.size(), std::size_t(c.fits ? 0 : 1));
                 if (!c.fits) {
-                    QCOMPARE(
-                        fakes.messages.lastText(),
-                        QStringLiteral("The bore drawing is larger than the paper at this print scale.\r\n"
-                                       "Only the top of the bore will be printed.\r\n"
-                                       "Do you wish to continue!"));
+                    QCOMPARE(fakes.messages.lastText(),
+                             QStringLiteral(
+                                 "The bore drawing is larger than the paper at this print scale.\r\n"
+                                 "Only the top of the bore will be printed, and its sides are cut off.\r\n"
+                                 "Do you wish to continue!"));
                     QCOMPARE(fakes.messages.shown.back().title, QStringLiteral("Print Bore!"));
                 }
                 QCOMPARE(declined, !c.fits && answer == MsgAnswer::No);
@@ -309,9 +309,10 @@ private slots:
     }
 
     // A bore too large for the paper at the print scale (an 8 inch involute spline at 1.5 on
-    // Letter) prints the top of the bore at that scale: the question says so, the top of the
-    // outline stands at the top of the room below the data lines, centred across it, and the
-    // outline falls away to the sides as a circle of the bore's size does at that scale.
+    // Letter) prints the top of the bore at that scale, its sides cut off: the question says
+    // so, the top of the outline stands at the top of the room below the data lines, centred
+    // across it, and the outline falls away to the sides as a circle of the bore's size does
+    // at that scale.
     void aBoreTooLargeForThePaperPrintsItsTop() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         FakePlatform fakes;
@@ -371,8 +372,85 @@ private slots:
         QCOMPARE(fakes.messages.shown.size(), std::size_t(1));
         QCOMPARE(fakes.messages.lastText(),
                  QStringLiteral("The bore drawing is larger than the paper at this print scale.\r\n"
-                                "Only the top of the bore will be printed.\r\n"
+                                "Only the top of the bore will be printed, and its sides are cut off.\r\n"
                                 "Do you wish to continue!"));
+    }
+
+    // A bore drawing the paper cuts is told before anything prints, in words that name what the
+    // page will show, and the page then shows that: on A5 at print scale 1, an imported outline
+    // wider than the paper has its sides cut and prints its middle from top to foot; one taller
+    // than the room below the data lines prints its top; one larger both ways its top with its
+    // sides cut; one that fits is not asked about. The outline is a rectangle with its
+    // diagonals.
+    void theBoreQuestionNamesWhatThePageShows() {
+        struct Case {
+            const char* name;
+            double width, height; // the outline's, in inches
+            bool sides, foot;     // what the paper cuts off
+            const char* told;     // what the question says of it
+        };
+        const Case cases[] = {
+            {"wider", 6, 3, true, false,
+             "The bore drawing is wider than the paper at this print scale.\r\n"
+             "Only the middle of the bore will be printed; its sides are cut off."},
+            {"taller", 3, 7, false, true,
+             "The bore drawing is larger than the paper at this print scale.\r\n"
+             "Only the top of the bore will be printed."},
+            {"larger both ways", 6, 8, true, true,
+             "The bore drawing is larger than the paper at this print scale.\r\n"
+             "Only the top of the bore will be printed, and its sides are cut off."},
+            {"fits", 4, 4, false, false, nullptr},
+        };
+        for (const Case& c : cases) {
+            FakePlatform fakes;
+            fakes.printer.portrait = kA5Portrait;
+            fakes.messages.answers = {MsgAnswer::Yes};
+            Settings().PrintScale = 1;
+            BoreData bore;
+            bore.BoreStyle = ImportBore;
+            bore.BoreFile = "C:\\Bores\\hub.dxf";
+            EntityList outline = NewEntityList();
+            const double x = c.width / 2, y = c.height / 2;
+            AddEntity(outline, MakeLine(-x, -y, x, -y));
+            AddEntity(outline, MakeLine(x, -y, x, y));
+            AddEntity(outline, MakeLine(x, y, -x, y));
+            AddEntity(outline, MakeLine(-x, y, -x, -y));
+            // Its diagonals, so that the drawing reaches every edge that cuts it.
+            AddEntity(outline, MakeLine(-x, -y, x, y));
+            AddEntity(outline, MakeLine(-x, y, x, -y));
+            PinholeSet pinholes[5]{};
+            KeywaySet keyways[4]{};
+            auto job = fakes.printer.beginJob({});
+            const PageArea area = job->pageArea();
+            QVERIFY(PrintBoreSheetJob(*job, bore, pinholes, keyways, outline));
+            if (c.told == nullptr) {
+                QVERIFY2(fakes.messages.shown.empty(), c.name);
+            } else {
+                QVERIFY2(fakes.messages.shown.size() == 1, c.name);
+                QCOMPARE(fakes.messages.lastText(),
+                         QString::fromLatin1(c.told) + QStringLiteral("\r\nDo you wish to continue!"));
+            }
+            // The outline as drawn, at 1440 twips an inch: narrower where its sides are cut off,
+            // lower where its foot is, and its top at the top of the room below the data lines
+            // when it is cut.
+            double left = area.width, right = 0, top = area.height, bottom = 0;
+            for (const PrintCall& l : fakes.printer.lastJob().callsOf(PrintCall::Kind::Line)) {
+                left = std::min({left, l.values[0], l.values[2]});
+                right = std::max({right, l.values[0], l.values[2]});
+                top = std::min({top, l.values[1], l.values[3]});
+                bottom = std::max({bottom, l.values[1], l.values[3]});
+            }
+            const QString drawn = QStringLiteral("%1: drawn %2 x %3 twips from %4, %5")
+                                      .arg(c.name)
+                                      .arg(right - left)
+                                      .arg(bottom - top)
+                                      .arg(left)
+                                      .arg(top);
+            QVERIFY2((right - left < c.width * 1440 - 1) == c.sides, qPrintable(drawn));
+            QVERIFY2((bottom - top < c.height * 1440 - 1) == c.foot, qPrintable(drawn));
+            if (c.foot)
+                QVERIFY2(std::abs(top - (BoreDataFoot(bore, area) + 260)) < 1, qPrintable(drawn));
+        }
     }
 
     // On paper: the lines where they belong, and the lobe spline at full size: its measured

@@ -2,9 +2,9 @@
 // printer's repair, the dialogs' answers, and no file left behind by a job that did not print.
 #include "document/Paths.h"
 #include "document/Settings.h"
-#include "qtplatform/QtPrinter.h"
 #include "printing/PrintCommand.h"
 #include "printing/frmPrinter.h"
+#include "qtplatform/QtPrinter.h"
 #include "support/Fakes.h"
 #include "support/QtTestMain.h"
 
@@ -16,6 +16,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -179,6 +181,96 @@ private slots:
             QCOMPARE(RunPrintCommand(request, Draws(&pages)), PrintOutcome::Printed);
             QCOMPARE(seen.caption, QStringLiteral("Choose Printer and Pages"));
             QCOMPARE(pages, QString::fromLatin1(c.pages));
+        }
+    }
+
+    // Tab runs through the controls in the order they stand on the screen: the printer list,
+    // the default-printer box, the Pages choice (one stop, its chosen option), OK and Cancel,
+    // then round again; Shift+Tab runs the other way. The dialog opens with the focus on the
+    // printer list, and from then on the focused control shows its focus (the style draws it
+    // as for the keyboard), also after a click.
+    void tabRunsInScreenOrderWithTheFocusShown() {
+        struct Case {
+            const char* name;
+            bool pagesDialog;
+            std::function<void(frmPrinter&)> choose; // what the user does first
+            QStringList ring;                        // the Tab stops from the printer list on
+            const char* pages;                       // the Pages chosen
+        };
+        const auto page = [](frmPrinter& d) -> frmPrinterPage& { return static_cast<frmPrinterPage&>(d); };
+        const Case cases[] = {
+            {"printer",
+             false,
+             [](frmPrinter&) {},
+             {"cboPrinters", "chkSavePrinter", "cmdOK", "cmdCancel"},
+             ""},
+            {"printer and pages",
+             true,
+             [](frmPrinter&) {},
+             {"cboPrinters", "chkSavePrinter", "optBoth", "cmdOK", "cmdCancel"},
+             "BOTH"},
+            {"saw drawing clicked",
+             true,
+             [&](frmPrinter& d) { QTest::mouseClick(page(d).optSawDrawing, Qt::LeftButton); },
+             {"cboPrinters", "chkSavePrinter", "optSawDrawing", "cmdOK", "cmdCancel"},
+             "SAWDRAWING"},
+            {"saw information by the arrow key",
+             true,
+             [](frmPrinter&) {
+                 for (int i = 0; i < 2; ++i)
+                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+             },
+             {"cboPrinters", "chkSavePrinter", "optSawInfo", "cmdOK", "cmdCancel"},
+             "SAWINFO"},
+        };
+        for (const Case& c : cases) {
+            FakePlatform fakes;
+            DialogSeen seen;
+            QString opened, start, pages;
+            QStringList forth, back, unseen;
+            WhenShown(seen, [&](frmPrinter& d) {
+                d.activateWindow();
+                QApplication::setActiveWindow(&d);
+                const auto focus = [&unseen] {
+                    QWidget* w = QApplication::focusWidget();
+                    if (w == nullptr)
+                        return QStringLiteral("(none)");
+                    QStyleOption o;
+                    o.initFrom(w);
+                    if (!(o.state & QStyle::State_HasFocus) || !(o.state & QStyle::State_KeyboardFocusChange))
+                        unseen << w->objectName();
+                    return w->objectName();
+                };
+                opened = focus();
+                c.choose(d);
+                start = focus();
+                for (int i = 0; i < c.ring.size(); ++i) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    forth << focus();
+                }
+                for (int i = 0; i < c.ring.size(); ++i) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                    back << focus();
+                }
+                if (c.pagesDialog)
+                    pages = page(d).Pages;
+                d.cmdCancel_Click();
+            });
+            PrintRequest request;
+            request.choosePages = c.pagesDialog;
+            QCOMPARE(RunPrintCommand(request, Draws()), PrintOutcome::Cancelled);
+            QVERIFY2(seen.shown, c.name);
+            QCOMPARE(opened, QStringLiteral("cboPrinters"));
+            QCOMPARE(pages, QString::fromLatin1(c.pages));
+            // Round the ring from wherever the user's first action left the focus, and back.
+            const qsizetype at = c.ring.indexOf(start);
+            QVERIFY2(at >= 0, qPrintable(start));
+            const QStringList from = c.ring.mid(at) + c.ring.mid(0, at);
+            QCOMPARE(forth, from.mid(1) + from.mid(0, 1));
+            QCOMPARE(back, QStringList(from.rbegin(), from.rend()));
+            QVERIFY2(unseen.isEmpty(), qPrintable(QString::fromLatin1(c.name) + QLatin1String(": ") +
+                                                  unseen.join(QLatin1Char(' '))));
         }
     }
 

@@ -124,6 +124,16 @@ inline SawData CoarseVariableSaw() {
     return s;
 }
 
+// A 48 in, 25-tooth variable-pitch saw with deep gullets: its segment of 72 degrees is taller
+// than the paper at print scale 1.5 on A4 and A5, and at 2 on every paper.
+inline SawData DeepVariableSaw() {
+    SawData s = CoarseVariableSaw();
+    s.GulletRadius = 0.9;
+    s.GulletDepth = 1.8;
+    s.General.SegmentAngle = {12, 14, 16, 18, 12, 0, 0};
+    return s;
+}
+
 // The whole saw as the main window draws it.
 inline EntityList WholeSawList(SawData& saw) {
     EntityList display = NewEntityList();

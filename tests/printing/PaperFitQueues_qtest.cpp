@@ -1,0 +1,106 @@
+// A job on a printer is laid out on the paper the printer's queue holds (Letter, A4, Legal, A5
+// or Tabloid), whatever paper the printer object starts on.
+#include "PaperFit.h"
+#include "printing/SawPrintout.h"
+#include "printing/SawSheet.h"
+#include "printing/SheetJob.h"
+#include "support/Fakes.h"
+#include "support/QtTestMain.h"
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+class PaperFitQueuesTest : public QObject {
+    Q_OBJECT
+    PaperJobs jobs_;
+
+private slots:
+    void initTestCase() { QVERIFY(jobs_.valid()); }
+    void init() {
+        Settings() = AppSettings{};
+        Settings().PrintPowerReq = true;
+    }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    // A job on a printer is laid out on the paper the printer's queue holds, whatever paper the
+    // printer object starts on: the page size is the queue's, and a sheet long enough to fill
+    // its first column ends that column at the foot of that paper, every word on its printable
+    // area.
+    void printerJobsTakeTheQueuesPaper() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); // not the PDF file's paper
+        FakePlatform fakes;
+        const PdfQueues queues(jobs_.folder());
+        QtPrinterService service(&queues);
+        QCOMPARE(service.printerNames(), queues.names());
+        SawData saw = LongTextSaw(OtherBore);
+        // A description of wide words, one to a line: the first column runs to the foot of the page.
+        saw.General.OtherBoreText =
+            QStringLiteral("WWWWWWWWWWWW ").repeated(40).left(512).trimmed().toStdString();
+        const EntityList display = WholeSawList(saw);
+        const struct {
+            const char* queue;
+            PageArea paper;
+        } cases[] = {{"Letter Queue", kLetterPortrait},
+                     {"A4 Queue", kA4Portrait},
+                     {"", kLetterPortrait},
+                     {"Legal Queue", kLegalPortrait},
+                     {"A5 Queue", kA5Portrait},
+                     {"Tabloid Queue", kTabloidPortrait}};
+        std::vector<double> foots;
+        for (const auto& c : cases) {
+            const QString queue = QString::fromLatin1(c.queue);
+            PrintJobSetup setup;
+            setup.printerName = queue;
+            auto job = service.beginJob(setup);
+            QVERIFY2(job, c.queue);
+            const PageArea area = job->pageArea();
+            QVERIFY2(
+                std::abs(area.paperWidth - c.paper.paperWidth) < 5 &&
+                    std::abs(area.paperHeight - c.paper.paperHeight) < 5,
+                qPrintable(
+                    QStringLiteral("%1: %2 x %3").arg(queue).arg(area.paperWidth).arg(area.paperHeight)));
+            QVERIFY(PrintSawPages(*job, QStringLiteral("SAWINFO"), saw, display, kLongTitle, FullCustomer()));
+            QVERIFY(job->end());
+            job.reset();
+
+            const QString file = queues.file(queue);
+            const Printed printed = ReadBack(file);
+            const PdfText& pdf = printed.pdf;
+            QVERIFY(!pdf.pages.isEmpty());
+            QVERIFY(std::abs(pdf.pages[0].width() - c.paper.paperWidth / 20) < 0.5);
+            QVERIFY(std::abs(pdf.pages[0].height() - c.paper.paperHeight / 20) < 0.5);
+            // The job's printable area is the page printed less the queue's quarter-inch
+            // margins, to a twentieth of a point: a text placed at its foot ends on the paper.
+            QVERIFY2(std::abs(area.left + area.width - (pdf.pages[0].width() * 20 - 360)) < 1 &&
+                         std::abs(area.top + area.height - (pdf.pages[0].height() * 20 - 360)) < 1,
+                     qPrintable(QStringLiteral("%1: %2 x %3 on %4 x %5 points")
+                                    .arg(queue)
+                                    .arg(area.width)
+                                    .arg(area.height)
+                                    .arg(pdf.pages[0].width())
+                                    .arg(pdf.pages[0].height())));
+            jobs_.verifyFits(printed, c.paper);
+            // The first column ends where the sheet's walk ends it on this paper.
+            double foot = 0;
+            for (const SheetLine& l : SawSheetLines(saw, c.paper))
+                if (l.page == 1 && l.line < 50)
+                    foot = std::max(foot, l.line);
+            QVERIFY2(foot > 45, qPrintable(QString::number(foot)));
+            foots.push_back(foot);
+            // Paper narrower than the sheet's layout takes it reduced.
+            const double f = SheetReduction(c.paper);
+            double lowest = 0;
+            for (const PdfWord& w : pdf.words)
+                if (w.page == 1 && w.xMin < (c.paper.left + 6200 * f) / 20)
+                    lowest = std::max(lowest, w.yMin);
+            const double expected = (c.paper.top + SheetLinePlace(foot).y * f) / 20;
+            QVERIFY2(std::abs(lowest - expected) < 2.5,
+                     qPrintable(QStringLiteral("%1: %2, expected %3").arg(queue).arg(lowest).arg(expected)));
+        }
+        // The two papers end the column at different lines, so the foot tells them apart.
+        QVERIFY2(foots[0] < foots[1], qPrintable(QStringLiteral("%1 %2").arg(foots[0]).arg(foots[1])));
+    }
+};
+
+VANTREL_QTEST_MAIN(PaperFitQueuesTest)
+#include "PaperFitQueues_qtest.moc"
