@@ -104,21 +104,32 @@ double LastClear(double lo, double hi, const std::function<bool(double)>& clear)
 
 // What a pinhole set is measured against on a saw, seen once: the room inside the blade, and
 // the bore's drawn outline with how far it reaches from the centre (nothing farther out can meet
-// it). Without a bore drawn, a pinhole over the centre is refused.
+// it) and, for a bore drawn round the centre (every style but an imported outline), how far out
+// it is solid all round (every pinhole nearer the centre lies in its slug). Only the pinholes
+// between the two are measured against the outline. Without a bore drawn, a pinhole over the
+// centre is refused.
 struct BoreSeen {
     double room = 0;
     EntityList outline;
     double reach = 0;
+    double solid = 0;
     explicit BoreSeen(const SawData& saw)
-        : room(HoleRoom(saw)), outline(DrawnBoreOutline(saw)), reach(BoreRoom(saw)) {}
+        : room(HoleRoom(saw)), outline(DrawnBoreOutline(saw)), reach(BoreRoom(saw)) {
+        const double nearest = OutlineNearest(outline);
+        if (saw.Bore.BoreStyle != ImportBore && std::isfinite(nearest))
+            solid = nearest;
+    }
 
     bool met(const PinholeSet& set) const {
         const double inner = set.BoltCircle / 2 - set.Diameter / 2;
         if (EntityCount(outline) == 0)
             return !(inner > reach);
-        if (inner > reach + OutlineTolerance())
+        const double gap = OutlineTolerance();
+        if (inner > reach + gap)
             return false;
-        return OutlinesMeet(outline, PinholeSetOutline(set), OutlineTolerance());
+        if (set.BoltCircle / 2 + set.Diameter / 2 < solid - gap)
+            return true;
+        return OutlinesMeet(outline, PinholeSetOutline(set), gap);
     }
 };
 
@@ -155,17 +166,23 @@ QString OutsideTheBore(const PinholeSet& set, PinholeValue entered, const BoreSe
            Shown(across);
 }
 
+// Whether the pinholes of a set stand apart by more than the outline's tolerance (a set of one
+// pinhole, or an incomplete one, always does).
+bool PinholesApart(const PinholeSet& set) {
+    if (set.Number < 2 || !(set.Diameter > 0) || !(set.BoltCircle > 0))
+        return true;
+    return set.Diameter + OutlineTolerance() < set.BoltCircle * std::sin(kPi / set.Number);
+}
+
 // Why the pinholes of a set with more than one pinhole run into each other, naming the limit of
 // the value entered; empty when they stand apart by more than the outline's tolerance.
 QString PinholeOverlap(const PinholeSet& set, PinholeValue entered) {
-    if (set.Number < 2 || !(set.Diameter > 0) || !(set.BoltCircle > 0))
+    if (PinholesApart(set))
         return {};
     const double gap = OutlineTolerance();
     const double half = kPi / set.Number;
     // The distance between the centres of two neighbouring pinholes.
     const double between = set.BoltCircle * std::sin(half);
-    if (set.Diameter + gap < between)
-        return {};
     const QString head = QStringLiteral("Pinholes of one set must not overlap: ");
     switch (entered) {
     case PinholeValue::BoltCircle:
@@ -181,20 +198,36 @@ QString PinholeOverlap(const PinholeSet& set, PinholeValue entered) {
     }
 }
 
+// Which part of its own rule a set breaks, first first: the blade, the bore (whose slug takes
+// pinholes inside it along), or its pinholes' room apart. A search asks this alone: the limit a
+// refusal names is a search of its own.
+enum class OwnBreach { None, Blade, Bore, Overlap };
+
+OwnBreach OwnBreachOf(const PinholeSet& set, const BoreSeen& bore) {
+    if (!PinholeSetComplete(set))
+        return OwnBreach::None;
+    if (!(set.BoltCircle / 2 + set.Diameter / 2 < bore.room))
+        return OwnBreach::Blade;
+    if (bore.met(set))
+        return OwnBreach::Bore;
+    return PinholesApart(set) ? OwnBreach::None : OwnBreach::Overlap;
+}
+
 // The fault of a set on its own, the blade and the bore seen once.
 QString OwnFault(const PinholeSet& set, PinholeValue entered, const BoreSeen& bore) {
-    if (!PinholeSetComplete(set))
-        return {};
-    const double room = bore.room;
-    if (!(set.BoltCircle / 2 + set.Diameter / 2 < room))
+    switch (OwnBreachOf(set, bore)) {
+    case OwnBreach::Blade:
         return QStringLiteral(
                    "Pinholes must lie inside the blade: the bolt circle plus the pinhole diameter must "
                    "be less than ") +
-               Across(room);
-    // The slug the bore cuts out takes pinholes inside it along.
-    if (bore.met(set))
+               Across(bore.room);
+    case OwnBreach::Bore:
         return OutsideTheBore(set, entered, bore);
-    return PinholeOverlap(set, entered);
+    case OwnBreach::Overlap:
+        return PinholeOverlap(set, entered);
+    default:
+        return {};
+    }
 }
 
 // How near the centre and how far from it the pieces of a list come.
@@ -360,10 +393,10 @@ QString ObstacleFault(const PinholeSet& set, PinholeValue entered, const BoreSee
         std::find_if(obstacles.begin(), obstacles.end(), [&](const Obstacle& o) { return Meets(set, o); });
     if (met == obstacles.end())
         return {};
+    // The obstacles first: most are passed by their bands alone, the bore's outline is not.
     const auto accepted = [&](const PinholeSet& s) {
-        return OwnFault(s, PinholeValue::Any, bore).isEmpty() &&
-               std::none_of(obstacles.begin(), obstacles.end(),
-                            [&](const Obstacle& o) { return Meets(s, o); });
+        return std::none_of(obstacles.begin(), obstacles.end(), [&](const Obstacle& o) { return Meets(s, o); }) &&
+               OwnBreachOf(s, bore) == OwnBreach::None;
     };
     return met->head + PinholeLimit(set, entered, bore.room, accepted);
 }

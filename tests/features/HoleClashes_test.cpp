@@ -637,6 +637,9 @@ TEST_F(HoleClashes, HolesBetweenKeywaysAreMeasuredAgainstTheKeywaysAsDrawn) {
         {"Simple slots",
          slotted(keyed(6, 24, 0.125, 0.4, 1.0, 0.25, 0.375, 90), SimpleSlot, 0.25, 0.0625, 1.75), 90, 0},
         {"a hub's pinholes", pinholes(hub, 4, 1.0, 7.5), 45, 0},
+        // Pinholes nearer the centre than the bottoms of deep keyways, yet outside the bore.
+        {"pinholes among deep keyways", pinholes(keyed(12, 40, 0.25, 0.5, 2.0, 0.25, 1.0, 90), 2, 0.3, 3.0), 0,
+         90},
     };
     // The rule of each kind of hole, and the value that takes its limit (one display unit past it).
     auto fault = [](const SawData& s) {
