@@ -286,6 +286,28 @@ TEST_F(HoleClashes, PinholesOfTwoSetsMustNotOverlap) {
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
+// Only the sets that are drawn stand in a later set's way: a second set refused on the first is
+// not drawn, so a third set that touches only the second is drawn and cuts cleanly.
+TEST_F(HoleClashes, ASetThatIsNotDrawnRefusesNoLaterSet) {
+    SawData saw = Blade(RoundBack, 24, 2);
+    saw.HasPinholes = kOn;
+    // Four pinholes of 0.5 on a bolt circle of 8, turned 6 degrees set after set: neighbours in
+    // turn lie 0.419 apart (they overlap), the first and the third 0.836 (clear).
+    saw.PinholeSet[0] = {3, 4, 0.5, 8, 0, {}};
+    saw.PinholeSet[1] = {3, 4, 0.5, 8, 6, {}};
+    saw.PinholeSet[2] = {3, 4, 0.5, 8, 12, {}};
+    EXPECT_TRUE(PinholeSetDrawingFault(saw, 1).startsWith(
+        QStringLiteral("Pinholes must not overlap the pinholes of set 1: ")))
+        << PinholeSetDrawingFault(saw, 1).toStdString();
+    EXPECT_EQ(PinholeSetDrawingFault(saw, 2), QString());
+    const std::array<PinholeSet, kPinholeSetCount> drawn = PinholeSetsToDraw(saw);
+    EXPECT_EQ(drawn[1].Diameter, 0);
+    EXPECT_EQ(drawn[2], saw.PinholeSet[2]);
+    EXPECT_EQ(NotDrawnReasons(saw), QStringList{PinholeSetDrawingFault(saw, 1)});
+    EXPECT_TRUE(ExportHas(saw, OutlinePartKind::Pinholes));
+    EXPECT_TRUE(CheckSawOutline(saw).empty()) << OutlineProblemText(CheckSawOutline(saw)).toStdString();
+}
+
 // Pinholes and slots must not overlap either: a pinhole set on the holes of four Inside slots is
 // refused as it is entered, and so are the slots entered onto the pinholes, each with a limit
 // that, entered, is taken; a file that holds both draws the slots and says why the pinholes are
