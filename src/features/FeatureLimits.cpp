@@ -648,4 +648,167 @@ QString BorePinholesFault(const SawData& saw, const BoreData& bore) {
            QStringLiteral(" across");
 }
 
+namespace {
+
+// The pinholes a saw draws, seen once, and keyway set `index` of the saw tried with other values
+// against them: whether the keyways, cut into the round bore as drawn, stand clear of them, and
+// whether the windows take such a set at all.
+struct KeyedBoreTrial {
+    SawData work;
+    int index = 0;
+    EntityList pinholes = NewEntityList();
+    double inner = std::numeric_limits<double>::infinity();
+
+    KeyedBoreTrial(const SawData& saw, int setIndex) : work(saw), index(setIndex) {
+        if (!isOn(saw.HasPinholes))
+            return;
+        const std::array<PinholeSet, kPinholeSetCount> drawn = PinholeSetsToDraw(saw);
+        for (const int i : DrawnPinholeSets(drawn)) {
+            const PinholeSet& set = drawn[static_cast<std::size_t>(i)];
+            inner = std::min(inner, set.BoltCircle / 2 - set.Diameter / 2);
+            AppendEntities(pinholes, PinholeSetOutline(set));
+        }
+    }
+
+    bool anyPinholes() const { return std::isfinite(inner); }
+
+    // The saw with the set in its place: keyways drawn once the set is complete.
+    SawData with(const KeywaySet& k) const {
+        SawData s = work;
+        s.KeywaySet[static_cast<std::size_t>(index)] = k;
+        if (KeywaySetComplete(k))
+            s.HasKeyways = kOn;
+        return s;
+    }
+
+    bool clear(const KeywaySet& k) const {
+        const EntityList outline = DrawnBoreOutline(with(k));
+        if (EntityCount(outline) == 0)
+            return true;
+        double near = 0, far = 0;
+        BandOf(outline, near, far);
+        const double gap = OutlineTolerance();
+        return far < inner - gap || !OutlinesMeet(outline, pinholes, gap);
+    }
+
+    // A set the windows take: narrower than the bore, fitting round it beside the other set, the
+    // bore drawn with it, and clear of the pinholes.
+    bool taken(const KeywaySet& k) const {
+        const double bore = work.Bore.BoreDiameter;
+        if (KeywaySetComplete(k) && !KeywayWidthFits(k.Width, bore))
+            return false;
+        const SawData s = with(k);
+        if (k.Number != 0 && !KeywaySetsFit(s.KeywaySet, bore))
+            return false;
+        return BoreNotDrawn(s).isEmpty() && clear(k);
+    }
+};
+
+// The nearest values either side, in the words of the keyway rules: a most below, a least above,
+// each taken to the shown decimals on its own side.
+QString AtMostOrLeast(const QString& what, const NearestAccepted& n) {
+    QString told = what + QStringLiteral(" must be ");
+    if (n.below)
+        told += QStringLiteral("at most ") + ShownLimit(*n.below, true);
+    if (n.below && n.above)
+        told += QStringLiteral(" or ");
+    if (n.above)
+        told += QStringLiteral("at least ") + ShownLimit(*n.above, false);
+    return told;
+}
+
+// The limit of one value of keyway set `k` that takes the set (KeyedBoreTrial::taken), or empty
+// where no value of that kind does.
+QString KeywayValueLimit(const KeywaySet& k, KeywayValue value, const KeyedBoreTrial& trial) {
+    auto along = [&](double KeywaySet::*member, bool held) {
+        return [&trial, k, member, held](double v) {
+            KeywaySet s = k;
+            s.*member = v;
+            if (held)
+                LimitKeywayFillet(s);
+            return trial.taken(s);
+        };
+    };
+    const double room = std::isfinite(HoleRoom(trial.work)) ? HoleRoom(trial.work) : 2 * (k.Width + k.Depth);
+    NearestAccepted n;
+    QString what;
+    switch (value) {
+    case KeywayValue::Number: {
+        QStringList counts;
+        for (int c = 1; c <= kMaxKeywaysPerSet; ++c) {
+            KeywaySet s = k;
+            s.Number = static_cast<std::uint8_t>(c);
+            if (c != k.Number && trial.taken(s))
+                counts << QString::number(c);
+        }
+        if (counts.isEmpty())
+            return {};
+        const QString last = counts.takeLast();
+        return QStringLiteral("the number of keyways must be ") +
+               (counts.isEmpty() ? last : counts.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last);
+    }
+    case KeywayValue::StartAngle: {
+        // The keyways sit on whole degrees: the nearest whole starts either side, half a turn each way.
+        const double at = std::nearbyint(k.StartAngle);
+        if (!std::isfinite(at))
+            return {};
+        const auto turned = along(&KeywaySet::StartAngle, false);
+        for (const int way : {-1, 1})
+            for (int i = 1; i <= 180; ++i)
+                if (turned(at + way * i)) {
+                    (way < 0 ? n.below : n.above) = at + way * i;
+                    break;
+                }
+        what = QStringLiteral("the start angle");
+        break;
+    }
+    case KeywayValue::Width:
+        n = NearestTaken(k.Width, 0, trial.work.Bore.BoreDiameter, k.Width / 16, along(&KeywaySet::Width, true));
+        what = QStringLiteral("the keyway width");
+        break;
+    case KeywayValue::FilletRadius: {
+        // A fillet beyond the keyway's own hold is held to it: none past it is tried.
+        KeywaySet widest = k;
+        widest.FilletRadius = room;
+        LimitKeywayFillet(widest);
+        const double step = std::max(widest.FilletRadius, k.FilletRadius) / 16;
+        n = NearestTaken(k.FilletRadius, -step / 2, widest.FilletRadius + step / 2, step,
+                         along(&KeywaySet::FilletRadius, true));
+        what = QStringLiteral("the fillet radius");
+        break;
+    }
+    case KeywayValue::Depth:
+        n = NearestTaken(k.Depth, 0, room, k.Depth / 16, along(&KeywaySet::Depth, true));
+        what = QStringLiteral("the keyway depth");
+        break;
+    default:
+        return {};
+    }
+    if (!n.below && !n.above)
+        return {};
+    return AtMostOrLeast(what, n);
+}
+
+} // namespace
+
+QString KeywayPinholesFault(const SawData& saw, int index, const KeywaySet& set, KeywayValue entered) {
+    if (index < 0 || index >= kKeywaySetsUsed || !BoreTakesKeyways(saw.Bore) || !KeywaySetComplete(set))
+        return {};
+    const KeyedBoreTrial trial(saw, index);
+    if (!trial.anyPinholes())
+        return {};
+    // A width, depth or fillet entered is held as every window holds it before it is drawn.
+    KeywaySet held = set;
+    if (entered == KeywayValue::Width || entered == KeywayValue::Depth || entered == KeywayValue::FilletRadius)
+        LimitKeywayFillet(held);
+    if (trial.clear(held))
+        return {};
+    QString limit = KeywayValueLimit(held, entered, trial);
+    if (limit.isEmpty() && entered != KeywayValue::Depth)
+        limit = KeywayValueLimit(held, KeywayValue::Depth, trial);
+    if (limit.isEmpty())
+        limit = QStringLiteral("no keyways of this set fit there");
+    return QStringLiteral("The keyways must lie clear of the pinholes: ") + limit;
+}
+
 } // namespace vantrel
