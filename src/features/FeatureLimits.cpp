@@ -717,6 +717,38 @@ QString AtMostOrLeast(const QString& what, const NearestAccepted& n) {
     return told;
 }
 
+// The start angles of keyway set `k` nearest its own either way round that `taken` takes. The
+// keyways sit on whole degrees, and the drawing holds a start within one pitch (0 to 180 for two
+// keyways), where the windows keep it: the starts are named there, as whole degrees, "at most
+// <b> or at least <a>", or "at least <a> and at most <b>" where the starts refused run round
+// past 0. Empty where none is taken.
+QString KeywayStartLimit(const KeywaySet& k, const std::function<bool(double)>& taken) {
+    const double pitch = 360.0 / std::max<int>(k.Number, 1);
+    const int starts = static_cast<int>(std::ceil(pitch)); // whole starts 0 .. starts - 1
+    const double within = std::fmod(std::nearbyint(k.StartAngle), pitch);
+    if (!std::isfinite(within))
+        return {};
+    const int at = static_cast<int>(std::nearbyint(within < 0 ? within + pitch : within)) % starts;
+    std::optional<int> below, above;
+    for (const int way : {-1, 1})
+        for (int i = 1; i < starts; ++i) {
+            const int x = ((at + way * i) % starts + starts) % starts;
+            if (taken(x)) {
+                (way < 0 ? below : above) = x;
+                break;
+            }
+        }
+    if (!below || !above)
+        return {};
+    const auto shown = [](int v) { return ShownLimit(v, true); };
+    const QString head = QStringLiteral("the start angle must be ");
+    if (*below == *above)
+        return head + shown(*below);
+    if (*below < at && at < *above)
+        return head + QStringLiteral("at most ") + shown(*below) + QStringLiteral(" or at least ") + shown(*above);
+    return head + QStringLiteral("at least ") + shown(*above) + QStringLiteral(" and at most ") + shown(*below);
+}
+
 // The limit of one value of keyway set `k` that takes the set (KeyedBoreTrial::taken), or empty
 // where no value of that kind does.
 QString KeywayValueLimit(const KeywaySet& k, KeywayValue value, const KeyedBoreTrial& trial) {
@@ -729,7 +761,8 @@ QString KeywayValueLimit(const KeywaySet& k, KeywayValue value, const KeyedBoreT
             return trial.taken(s);
         };
     };
-    const double room = std::isfinite(HoleRoom(trial.work)) ? HoleRoom(trial.work) : 2 * (k.Width + k.Depth);
+    const double hole = HoleRoom(trial.work);
+    const double room = std::isfinite(hole) ? hole : 2 * (k.Width + k.Depth);
     NearestAccepted n;
     QString what;
     switch (value) {
@@ -747,21 +780,8 @@ QString KeywayValueLimit(const KeywaySet& k, KeywayValue value, const KeyedBoreT
         return QStringLiteral("the number of keyways must be ") +
                (counts.isEmpty() ? last : counts.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last);
     }
-    case KeywayValue::StartAngle: {
-        // The keyways sit on whole degrees: the nearest whole starts either side, half a turn each way.
-        const double at = std::nearbyint(k.StartAngle);
-        if (!std::isfinite(at))
-            return {};
-        const auto turned = along(&KeywaySet::StartAngle, false);
-        for (const int way : {-1, 1})
-            for (int i = 1; i <= 180; ++i)
-                if (turned(at + way * i)) {
-                    (way < 0 ? n.below : n.above) = at + way * i;
-                    break;
-                }
-        what = QStringLiteral("the start angle");
-        break;
-    }
+    case KeywayValue::StartAngle:
+        return KeywayStartLimit(k, along(&KeywaySet::StartAngle, false));
     case KeywayValue::Width:
         n = NearestTaken(k.Width, 0, trial.work.Bore.BoreDiameter, k.Width / 16, along(&KeywaySet::Width, true));
         what = QStringLiteral("the keyway width");

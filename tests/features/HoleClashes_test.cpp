@@ -751,6 +751,11 @@ TEST_F(HoleClashes, KeywaysEnteredOntoPinholesAreRefusedWithTheLimitOfTheValueEn
         {"any", onTheAxis, 0, issued, KeywayValue::Any, depthLimit},
         {"start angle", onTheAxis, 0, issued, KeywayValue::StartAngle,
          QStringLiteral("the start angle must be at most 76.000 or at least 104.000")},
+        // Start angles are named within the pitch the drawing holds them to (0 to 180 for two
+        // keyways), where every window keeps them: turned back past 0, the keyways clear the
+        // pinholes at 171 (as at -9).
+        {"start angle near 0", pinholed(2, 2.2, 5), 0, keyway(2, 0.25, 0.5, 0, 5), KeywayValue::StartAngle,
+         QStringLiteral("the start angle must be at least 19.000 and at most 171.000")},
         // A second set turned onto a pinhole, the first set's keyway clear of it.
         {"second set's start angle", keyed(pinholed(1, 2.2, 90), keyway(1, 0.25, 0.5, 0, 0)), 1,
          keyway(1, 0.25, 0.5, 0, 90), KeywayValue::StartAngle,
