@@ -154,12 +154,13 @@ BENCHMARK_CAPTURE(BM_OpenInWindow, refused_coarse_flat_bottom, "coarse-flat-bott
 // Teeth refused too, and a second pinhole set lying on the first just outside a lobe spline of
 // 34 lobes: the opening names the bolt circle that clears it (every smaller one runs into the
 // bore), each time as for a file not opened before.
-BENCHMARK_CAPTURE(BM_OpenInWindow, refused_pinholes_by_a_lobe_spline, "",
-                  "The gullet does not fit between the teeth\nPinholes must not overlap the pinholes of set 1: "
-                  "the bolt circle must be more than 25.325",
-                  "lobe-spline-crowded-pinholes")
+BENCHMARK_CAPTURE(
+    BM_OpenInWindow, refused_pinholes_by_a_lobe_spline, "",
+    "The gullet does not fit between the teeth\nPinholes must not overlap the pinholes of set 1: "
+    "the bolt circle must be more than 25.325",
+    "lobe-spline-crowded-pinholes")
     ->Unit(benchmark::kMillisecond);
 // The same saw with its first pinhole set alone, drawn.
-BENCHMARK_CAPTURE(BM_OpenInWindow, refused_teeth_by_a_lobe_spline, "", "The gullet does not fit between the teeth",
-                  "lobe-spline-first-pinholes")
+BENCHMARK_CAPTURE(BM_OpenInWindow, refused_teeth_by_a_lobe_spline, "",
+                  "The gullet does not fit between the teeth", "lobe-spline-first-pinholes")
     ->Unit(benchmark::kMillisecond);

@@ -395,7 +395,8 @@ QString ObstacleFault(const PinholeSet& set, PinholeValue entered, const BoreSee
         return {};
     // The obstacles first: most are passed by their bands alone, the bore's outline is not.
     const auto accepted = [&](const PinholeSet& s) {
-        return std::none_of(obstacles.begin(), obstacles.end(), [&](const Obstacle& o) { return Meets(s, o); }) &&
+        return std::none_of(obstacles.begin(), obstacles.end(),
+                            [&](const Obstacle& o) { return Meets(s, o); }) &&
                OwnBreachOf(s, bore) == OwnBreach::None;
     };
     return met->head + PinholeLimit(set, entered, bore.room, accepted);
@@ -745,8 +746,10 @@ QString KeywayStartLimit(const KeywaySet& k, const std::function<bool(double)>& 
     if (*below == *above)
         return head + shown(*below);
     if (*below < at && at < *above)
-        return head + QStringLiteral("at most ") + shown(*below) + QStringLiteral(" or at least ") + shown(*above);
-    return head + QStringLiteral("at least ") + shown(*above) + QStringLiteral(" and at most ") + shown(*below);
+        return head + QStringLiteral("at most ") + shown(*below) + QStringLiteral(" or at least ") +
+               shown(*above);
+    return head + QStringLiteral("at least ") + shown(*above) + QStringLiteral(" and at most ") +
+           shown(*below);
 }
 
 // The limit of one value of keyway set `k` that takes the set (KeyedBoreTrial::taken), or empty
@@ -783,7 +786,8 @@ QString KeywayValueLimit(const KeywaySet& k, KeywayValue value, const KeyedBoreT
     case KeywayValue::StartAngle:
         return KeywayStartLimit(k, along(&KeywaySet::StartAngle, false));
     case KeywayValue::Width:
-        n = NearestTaken(k.Width, 0, trial.work.Bore.BoreDiameter, k.Width / 16, along(&KeywaySet::Width, true));
+        n = NearestTaken(k.Width, 0, trial.work.Bore.BoreDiameter, k.Width / 16,
+                         along(&KeywaySet::Width, true));
         what = QStringLiteral("the keyway width");
         break;
     case KeywayValue::FilletRadius: {
@@ -819,7 +823,8 @@ QString KeywayPinholesFault(const SawData& saw, int index, const KeywaySet& set,
         return {};
     // A width, depth or fillet entered is held as every window holds it before it is drawn.
     KeywaySet held = set;
-    if (entered == KeywayValue::Width || entered == KeywayValue::Depth || entered == KeywayValue::FilletRadius)
+    if (entered == KeywayValue::Width || entered == KeywayValue::Depth ||
+        entered == KeywayValue::FilletRadius)
         LimitKeywayFillet(held);
     if (trial.clear(held))
         return {};

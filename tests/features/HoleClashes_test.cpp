@@ -662,8 +662,8 @@ TEST_F(HoleClashes, HolesBetweenKeywaysAreMeasuredAgainstTheKeywaysAsDrawn) {
          slotted(keyed(6, 24, 0.125, 0.4, 1.0, 0.25, 0.375, 90), SimpleSlot, 0.25, 0.0625, 1.75), 90, 0},
         {"a hub's pinholes", pinholes(hub, 4, 1.0, 7.5), 45, 0},
         // Pinholes nearer the centre than the bottoms of deep keyways, yet outside the bore.
-        {"pinholes among deep keyways", pinholes(keyed(12, 40, 0.25, 0.5, 2.0, 0.25, 1.0, 90), 2, 0.3, 3.0), 0,
-         90},
+        {"pinholes among deep keyways", pinholes(keyed(12, 40, 0.25, 0.5, 2.0, 0.25, 1.0, 90), 2, 0.3, 3.0),
+         0, 90},
     };
     // The rule of each kind of hole, and the value that takes its limit (one display unit past it).
     auto fault = [](const SawData& s) {
@@ -773,7 +773,8 @@ TEST_F(HoleClashes, KeywaysEnteredOntoPinholesAreRefusedWithTheLimitOfTheValueEn
          QStringLiteral("the keyway depth must be at most 0.233")},
     };
     const QString head = QStringLiteral("The keyways must lie clear of the pinholes: ");
-    const QRegularExpression named(QStringLiteral("at (most|least) (-?[0-9.]+)|must be ([0-9]+)|or ([0-9]+)$"));
+    const QRegularExpression named(
+        QStringLiteral("at (most|least) (-?[0-9.]+)|must be ([0-9]+)|or ([0-9]+)$"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(PinholeSetDrawingFault(c.before, 0), QString());
@@ -814,7 +815,8 @@ TEST_F(HoleClashes, KeywaysEnteredOntoPinholesAreRefusedWithTheLimitOfTheValueEn
             EXPECT_TRUE(NotDrawnReasons(taken).isEmpty()) << NotDrawnReasons(taken).join('\n').toStdString();
             EXPECT_TRUE(ExportHas(taken, OutlinePartKind::Keyways));
             EXPECT_TRUE(ExportHas(taken, OutlinePartKind::Pinholes));
-            EXPECT_TRUE(CheckSawOutline(taken).empty()) << OutlineProblemText(CheckSawOutline(taken)).toStdString();
+            EXPECT_TRUE(CheckSawOutline(taken).empty())
+                << OutlineProblemText(CheckSawOutline(taken)).toStdString();
         }
     }
 

@@ -275,8 +275,10 @@ private slots:
             BoreDialog f;
             BoreDriver in = f.in();
             f.w().record().Diameter = 12;
-            f.w().record().PinholeSet[0] = corner ? PinholeSet{1, 1, 0.25, 2 * std::hypot(1.08, 0.33),
-                                                               std::atan2(0.33, 1.08) * 180 / 3.14159265358979, {}}
+            // The corner's pinhole: centred at (1.08, 0.33) as a keyway at 0 lies.
+            const double cornerBolt = 2 * std::hypot(1.08, 0.33);
+            const double cornerAt = std::atan2(0.33, 1.08) * 180 / 3.14159265358979;
+            f.w().record().PinholeSet[0] = corner ? PinholeSet{1, 1, 0.25, cornerBolt, cornerAt, {}}
                                                   : PinholeSet{1, 2, 0.25, 2.2, 90, {}};
             in.roundBore(QStringLiteral("1.5"));
             // The keyway over the corner is made away from it and turned onto it once its fillet
@@ -292,7 +294,8 @@ private slots:
                 in.typeLeave(name.constData(), typed);
             else
                 in.typeEnter(name.constData(), typed);
-            QCOMPARE(f.messages(), QStringList{QStringLiteral("The keyways must lie clear of the pinholes: ") + limit});
+            QCOMPARE(f.messages(),
+                     QStringList{QStringLiteral("The keyways must lie clear of the pinholes: ") + limit});
             QCOMPARE(f.saw().KeywaySet, before.KeywaySet);
             QCOMPARE(in.text(name.constData()), shown);
             in.leave();

@@ -1162,7 +1162,8 @@ private slots:
             saw.PinholeSet[0] = {1, 2, 0.25, 2.2, c.pinholesAt, {}};
             QVERIFY2(Play(fake, c.script, saw, EnterKeywayData), c.name);
             QCOMPARE(fake.messages.shown.size(), std::size_t(1));
-            QCOMPARE(fake.messages.lastText(), QStringLiteral("The keyways must lie clear of the pinholes: ") + c.told);
+            QCOMPARE(fake.messages.lastText(),
+                     QStringLiteral("The keyways must lie clear of the pinholes: ") + c.told);
             QCOMPARE(saw.KeywaySet[0].*c.member, c.kept);
             QCOMPARE(PinholeSetDrawingFault(saw, 0), QString());
         }

@@ -324,8 +324,9 @@ void frmKeywayEd::DialogEntry(int set, int field) {
             // Judged as the box will show it, on the set as it was; refused, the value the set had
             // stays.
             KeywaySet entered = k;
-            (field == Width ? entered.Width : field == Depth ? entered.Depth : entered.FilletRadius) =
-                RoundDecimals(v, places);
+            (field == Width   ? entered.Width
+             : field == Depth ? entered.Depth
+                              : entered.FilletRadius) = RoundDecimals(v, places);
             const double answer = v;
             v = before;
             if (RefusedEntry(set, field, entered))

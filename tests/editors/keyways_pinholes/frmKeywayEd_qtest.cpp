@@ -459,8 +459,8 @@ private slots:
         QTest::newRow("width") << false << 2 << 0.25 << 0.5 << 0.0 << 45.0 << int(KeywayField::Width) << "1.4"
                                << "the keyway width must be at most 1.305"
                                << "1.305";
-        QTest::newRow("start angle") << false << 2 << 0.25 << 0.5 << 0.0 << 0.0 << int(KeywayField::StartAngle)
-                                     << "90"
+        QTest::newRow("start angle") << false << 2 << 0.25 << 0.5 << 0.0 << 0.0
+                                     << int(KeywayField::StartAngle) << "90"
                                      << "the start angle must be at most 76.000 or at least 104.000"
                                      << "104";
         QTest::newRow("number") << false << 1 << 0.25 << 0.5 << 0.0 << 0.0 << int(KeywayField::Number) << "4"
@@ -494,9 +494,11 @@ private slots:
         saw.KeywaySet[0].FilletRadius = fillet;
         saw.KeywaySet[0].StartAngle = start;
         saw.HasPinholes = kOn;
-        saw.PinholeSet[0] = corner ? PinholeSet{1, 1, 0.25, 2 * std::hypot(1.08, 0.33),
-                                                std::atan2(0.33, 1.08) * 180 / 3.14159265358979, {}}
-                                   : PinholeSet{1, 2, 0.25, 2.2, 90, {}};
+        // The corner's pinhole: centred at (1.08, 0.33) as a keyway at 0 lies.
+        const double cornerBolt = 2 * std::hypot(1.08, 0.33);
+        const double cornerAt = std::atan2(0.33, 1.08) * 180 / 3.14159265358979;
+        saw.PinholeSet[0] =
+            corner ? PinholeSet{1, 1, 0.25, cornerBolt, cornerAt, {}} : PinholeSet{1, 2, 0.25, 2.2, 90, {}};
         for (const bool dialog : {false, true}) {
             OpenedKeyways o(dialog, saw);
             auto enter = [&](const QString& text) {
