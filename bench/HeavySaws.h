@@ -107,4 +107,33 @@ inline SawData CoarseFlatBottom() {
     return s;
 }
 
+// A 34.765 in Triple Radius blade of 395 teeth too close for their gullets (not drawn), with a
+// lobe-spline bore of 34 lobes and two pinhole sets just outside it; the second set's pinholes
+// lie on the first set's, so the opening looks for a bolt circle that clears them and names it.
+inline SawData LobeSplineCrowdedPinholes() {
+    SawData s;
+    s.HasTooth = kOn;
+    s.ToothStyle = TripleRadius;
+    s.Diameter = 34.765;
+    s.NumTeeth = 395;
+    s.HookAngle = 20;
+    s.ClearanceAngle = 12;
+    s.GulletBackAngle = 20;
+    s.GulletWidth = 1;
+    s.Gullet1stRadius = 0.3;
+    s.Gullet2ndRadius = 0.4;
+    s.Gullet3rdRadius = 0.5;
+    s.GulletDepth = 0.5;
+    s.HasBore = kOn;
+    s.Bore.BoreStyle = LobeSpline;
+    s.Bore.MajorDiameter = 23.90852;
+    s.Bore.MinorDiameter = 23.47452;
+    s.Bore.LobeDiameter = 0.5429;
+    s.Bore.NumLobes = 34;
+    s.HasPinholes = kOn;
+    s.PinholeSet[0] = {2, 6, 0.34257, 24.61274, 354.498, {}};
+    s.PinholeSet[1] = {2, 3, 0.36962, 24.47607, 354.498, {}};
+    return s;
+}
+
 } // namespace vantrel::bench

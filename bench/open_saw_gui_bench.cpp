@@ -27,12 +27,20 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 using namespace vantrel;
 using vantrel::bench::HeavySlottedSaw;
 using vantrel::bench::Teeth;
 
 namespace {
+
+// Files opened in turn, each one a copy of its own, are opened as for the first time.
+constexpr int kCopies = 6;
+
+std::string Copy(const char* stem, int i) {
+    return std::string(stem) + "-" + std::to_string(i) + ".saw";
+}
 
 struct Files {
     QTemporaryDir dir;
@@ -48,6 +56,12 @@ struct Files {
               HeavySlottedSaw(kMaxOutlineTeeth, 0, true, [](int i) { return 0.006 + 0.003 * i; }));
         write("most-teeth-and-quiet-slots.saw", vantrel::bench::TeethAndQuietSlots(kMaxOutlineTeeth));
         write("coarse-flat-bottom.saw", vantrel::bench::CoarseFlatBottom());
+        const SawData crowded = vantrel::bench::LobeSplineCrowdedPinholes();
+        writeCopies("lobe-spline-crowded-pinholes", crowded);
+        SawData firstSet = crowded;
+        firstSet.PinholeSet[0].Sets = 1;
+        firstSet.PinholeSet[1] = {};
+        writeCopies("lobe-spline-first-pinholes", firstSet);
         // A 4 in bore drawn as 20,000 lines round its centre, saved with the saw and in its file.
         EntityList outline = NewEntityList();
         constexpr int kPieces = 20000;
@@ -65,6 +79,14 @@ struct Files {
         ImportBoreEntities = NewEntityList();
     }
     void write(const char* name, SawData saw) { SaveSawFile(saw, path(name)); }
+    // Copies that differ only in their notes, so that each opening finds no answer the rules
+    // remember from the one before.
+    void writeCopies(const char* stem, SawData saw) {
+        for (int i = 0; i < kCopies; ++i) {
+            saw.General.GeneralText = "copy " + std::to_string(i);
+            write(Copy(stem, i).c_str(), saw);
+        }
+    }
     QString path(const char* name) const { return QDir(dir.path()).filePath(QString::fromLatin1(name)); }
 };
 
@@ -73,8 +95,10 @@ Files& TheFiles() {
     return files;
 }
 
-// `refusal`: the start of what the opening says of a file whose teeth are not drawn.
-void BM_OpenInWindow(benchmark::State& state, const char* name, const char* refusal = nullptr) {
+// `refusal`: the start of what the opening says of a file whose teeth are not drawn. With a
+// `stem`, the copies of that file are opened in turn (`name` is not used).
+void BM_OpenInWindow(benchmark::State& state, const char* name, const char* refusal = nullptr,
+                     const char* stem = nullptr) {
     bench::EnterGuiState();
     testing::FakePlatform fakes;
     Settings() = AppSettings{};
@@ -83,8 +107,10 @@ void BM_OpenInWindow(benchmark::State& state, const char* name, const char* refu
     // The window loads the settings as it starts; the capacity is set after.
     Settings().MemorySize = 512000;
     viewer->picViewer->resize(1920, 1080);
+    int opening = 0;
     for (auto _ : state) {
-        const bool opened = viewer->OpenSawFileByPath(QString::fromLatin1(name), folder);
+        const std::string file = stem ? Copy(stem, opening++ % kCopies) : std::string(name);
+        const bool opened = viewer->OpenSawFileByPath(QString::fromStdString(file), folder);
         state.PauseTiming();
         if (!opened) {
             state.SkipWithError("not opened");
@@ -124,4 +150,17 @@ OPEN_CASE(imported_bore, "imported-bore.saw");
 // Teeth the file holds and no window accepts: the opening names why they are not drawn.
 BENCHMARK_CAPTURE(BM_OpenInWindow, refused_coarse_flat_bottom, "coarse-flat-bottom.saw",
                   "The clearance land leaves the tip circle")
+    ->Unit(benchmark::kMillisecond);
+// Teeth refused too, and a second pinhole set lying on the first just outside a lobe spline of
+// 34 lobes: the opening names the bolt circle that clears it (every smaller one runs into the
+// bore), each time as for a file not opened before.
+BENCHMARK_CAPTURE(
+    BM_OpenInWindow, refused_pinholes_by_a_lobe_spline, "",
+    "The gullet does not fit between the teeth\nPinholes must not overlap the pinholes of set 1: "
+    "the bolt circle must be more than 25.325",
+    "lobe-spline-crowded-pinholes")
+    ->Unit(benchmark::kMillisecond);
+// The same saw with its first pinhole set alone, drawn.
+BENCHMARK_CAPTURE(BM_OpenInWindow, refused_teeth_by_a_lobe_spline, "",
+                  "The gullet does not fit between the teeth", "lobe-spline-first-pinholes")
     ->Unit(benchmark::kMillisecond);

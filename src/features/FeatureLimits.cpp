@@ -104,21 +104,32 @@ double LastClear(double lo, double hi, const std::function<bool(double)>& clear)
 
 // What a pinhole set is measured against on a saw, seen once: the room inside the blade, and
 // the bore's drawn outline with how far it reaches from the centre (nothing farther out can meet
-// it). Without a bore drawn, a pinhole over the centre is refused.
+// it) and, for a bore drawn round the centre (every style but an imported outline), how far out
+// it is solid all round (every pinhole nearer the centre lies in its slug). Only the pinholes
+// between the two are measured against the outline. Without a bore drawn, a pinhole over the
+// centre is refused.
 struct BoreSeen {
     double room = 0;
     EntityList outline;
     double reach = 0;
+    double solid = 0;
     explicit BoreSeen(const SawData& saw)
-        : room(HoleRoom(saw)), outline(DrawnBoreOutline(saw)), reach(BoreRoom(saw)) {}
+        : room(HoleRoom(saw)), outline(DrawnBoreOutline(saw)), reach(BoreRoom(saw)) {
+        const double nearest = OutlineNearest(outline);
+        if (saw.Bore.BoreStyle != ImportBore && std::isfinite(nearest))
+            solid = nearest;
+    }
 
     bool met(const PinholeSet& set) const {
         const double inner = set.BoltCircle / 2 - set.Diameter / 2;
         if (EntityCount(outline) == 0)
             return !(inner > reach);
-        if (inner > reach + OutlineTolerance())
+        const double gap = OutlineTolerance();
+        if (inner > reach + gap)
             return false;
-        return OutlinesMeet(outline, PinholeSetOutline(set), OutlineTolerance());
+        if (set.BoltCircle / 2 + set.Diameter / 2 < solid - gap)
+            return true;
+        return OutlinesMeet(outline, PinholeSetOutline(set), gap);
     }
 };
 
@@ -155,17 +166,23 @@ QString OutsideTheBore(const PinholeSet& set, PinholeValue entered, const BoreSe
            Shown(across);
 }
 
+// Whether the pinholes of a set stand apart by more than the outline's tolerance (a set of one
+// pinhole, or an incomplete one, always does).
+bool PinholesApart(const PinholeSet& set) {
+    if (set.Number < 2 || !(set.Diameter > 0) || !(set.BoltCircle > 0))
+        return true;
+    return set.Diameter + OutlineTolerance() < set.BoltCircle * std::sin(kPi / set.Number);
+}
+
 // Why the pinholes of a set with more than one pinhole run into each other, naming the limit of
 // the value entered; empty when they stand apart by more than the outline's tolerance.
 QString PinholeOverlap(const PinholeSet& set, PinholeValue entered) {
-    if (set.Number < 2 || !(set.Diameter > 0) || !(set.BoltCircle > 0))
+    if (PinholesApart(set))
         return {};
     const double gap = OutlineTolerance();
     const double half = kPi / set.Number;
     // The distance between the centres of two neighbouring pinholes.
     const double between = set.BoltCircle * std::sin(half);
-    if (set.Diameter + gap < between)
-        return {};
     const QString head = QStringLiteral("Pinholes of one set must not overlap: ");
     switch (entered) {
     case PinholeValue::BoltCircle:
@@ -181,20 +198,36 @@ QString PinholeOverlap(const PinholeSet& set, PinholeValue entered) {
     }
 }
 
+// Which part of its own rule a set breaks, first first: the blade, the bore (whose slug takes
+// pinholes inside it along), or its pinholes' room apart. A search asks this alone: the limit a
+// refusal names is a search of its own.
+enum class OwnBreach { None, Blade, Bore, Overlap };
+
+OwnBreach OwnBreachOf(const PinholeSet& set, const BoreSeen& bore) {
+    if (!PinholeSetComplete(set))
+        return OwnBreach::None;
+    if (!(set.BoltCircle / 2 + set.Diameter / 2 < bore.room))
+        return OwnBreach::Blade;
+    if (bore.met(set))
+        return OwnBreach::Bore;
+    return PinholesApart(set) ? OwnBreach::None : OwnBreach::Overlap;
+}
+
 // The fault of a set on its own, the blade and the bore seen once.
 QString OwnFault(const PinholeSet& set, PinholeValue entered, const BoreSeen& bore) {
-    if (!PinholeSetComplete(set))
-        return {};
-    const double room = bore.room;
-    if (!(set.BoltCircle / 2 + set.Diameter / 2 < room))
+    switch (OwnBreachOf(set, bore)) {
+    case OwnBreach::Blade:
         return QStringLiteral(
                    "Pinholes must lie inside the blade: the bolt circle plus the pinhole diameter must "
                    "be less than ") +
-               Across(room);
-    // The slug the bore cuts out takes pinholes inside it along.
-    if (bore.met(set))
+               Across(bore.room);
+    case OwnBreach::Bore:
         return OutsideTheBore(set, entered, bore);
-    return PinholeOverlap(set, entered);
+    case OwnBreach::Overlap:
+        return PinholeOverlap(set, entered);
+    default:
+        return {};
+    }
 }
 
 // How near the centre and how far from it the pieces of a list come.
@@ -360,10 +393,11 @@ QString ObstacleFault(const PinholeSet& set, PinholeValue entered, const BoreSee
         std::find_if(obstacles.begin(), obstacles.end(), [&](const Obstacle& o) { return Meets(set, o); });
     if (met == obstacles.end())
         return {};
+    // The obstacles first: most are passed by their bands alone, the bore's outline is not.
     const auto accepted = [&](const PinholeSet& s) {
-        return OwnFault(s, PinholeValue::Any, bore).isEmpty() &&
-               std::none_of(obstacles.begin(), obstacles.end(),
-                            [&](const Obstacle& o) { return Meets(s, o); });
+        return std::none_of(obstacles.begin(), obstacles.end(),
+                            [&](const Obstacle& o) { return Meets(s, o); }) &&
+               OwnBreachOf(s, bore) == OwnBreach::None;
     };
     return met->head + PinholeLimit(set, entered, bore.room, accepted);
 }
@@ -613,6 +647,193 @@ QString BorePinholesFault(const SawData& saw, const BoreData& bore) {
         });
     return QStringLiteral("The bore must lie inside the pinholes: it must reach less than ") + Shown(across) +
            QStringLiteral(" across");
+}
+
+namespace {
+
+// The pinholes a saw draws, seen once, and keyway set `index` of the saw tried with other values
+// against them: whether the keyways, cut into the round bore as drawn, stand clear of them, and
+// whether the windows take such a set at all.
+struct KeyedBoreTrial {
+    SawData work;
+    int index = 0;
+    EntityList pinholes = NewEntityList();
+    double inner = std::numeric_limits<double>::infinity();
+
+    KeyedBoreTrial(const SawData& saw, int setIndex) : work(saw), index(setIndex) {
+        if (!isOn(saw.HasPinholes))
+            return;
+        const std::array<PinholeSet, kPinholeSetCount> drawn = PinholeSetsToDraw(saw);
+        for (const int i : DrawnPinholeSets(drawn)) {
+            const PinholeSet& set = drawn[static_cast<std::size_t>(i)];
+            inner = std::min(inner, set.BoltCircle / 2 - set.Diameter / 2);
+            AppendEntities(pinholes, PinholeSetOutline(set));
+        }
+    }
+
+    bool anyPinholes() const { return std::isfinite(inner); }
+
+    // The saw with the set in its place: keyways drawn once the set is complete.
+    SawData with(const KeywaySet& k) const {
+        SawData s = work;
+        s.KeywaySet[static_cast<std::size_t>(index)] = k;
+        if (KeywaySetComplete(k))
+            s.HasKeyways = kOn;
+        return s;
+    }
+
+    bool clear(const KeywaySet& k) const {
+        const EntityList outline = DrawnBoreOutline(with(k));
+        if (EntityCount(outline) == 0)
+            return true;
+        double near = 0, far = 0;
+        BandOf(outline, near, far);
+        const double gap = OutlineTolerance();
+        return far < inner - gap || !OutlinesMeet(outline, pinholes, gap);
+    }
+
+    // A set the windows take: narrower than the bore, fitting round it beside the other set, the
+    // bore drawn with it, and clear of the pinholes.
+    bool taken(const KeywaySet& k) const {
+        const double bore = work.Bore.BoreDiameter;
+        if (KeywaySetComplete(k) && !KeywayWidthFits(k.Width, bore))
+            return false;
+        const SawData s = with(k);
+        if (k.Number != 0 && !KeywaySetsFit(s.KeywaySet, bore))
+            return false;
+        return BoreNotDrawn(s).isEmpty() && clear(k);
+    }
+};
+
+// The nearest values either side, in the words of the keyway rules: a most below, a least above,
+// each taken to the shown decimals on its own side.
+QString AtMostOrLeast(const QString& what, const NearestAccepted& n) {
+    QString told = what + QStringLiteral(" must be ");
+    if (n.below)
+        told += QStringLiteral("at most ") + ShownLimit(*n.below, true);
+    if (n.below && n.above)
+        told += QStringLiteral(" or ");
+    if (n.above)
+        told += QStringLiteral("at least ") + ShownLimit(*n.above, false);
+    return told;
+}
+
+// The start angles of keyway set `k` nearest its own either way round that `taken` takes. The
+// keyways sit on whole degrees, and the drawing holds a start within one pitch (0 to 180 for two
+// keyways), where the windows keep it: the starts are named there, as whole degrees, "at most
+// <b> or at least <a>", or "at least <a> and at most <b>" where the starts refused run round
+// past 0. Empty where none is taken.
+QString KeywayStartLimit(const KeywaySet& k, const std::function<bool(double)>& taken) {
+    const double pitch = 360.0 / std::max<int>(k.Number, 1);
+    const int starts = static_cast<int>(std::ceil(pitch)); // whole starts 0 .. starts - 1
+    const double within = std::fmod(std::nearbyint(k.StartAngle), pitch);
+    if (!std::isfinite(within))
+        return {};
+    const int at = static_cast<int>(std::nearbyint(within < 0 ? within + pitch : within)) % starts;
+    std::optional<int> below, above;
+    for (const int way : {-1, 1})
+        for (int i = 1; i < starts; ++i) {
+            const int x = ((at + way * i) % starts + starts) % starts;
+            if (taken(x)) {
+                (way < 0 ? below : above) = x;
+                break;
+            }
+        }
+    if (!below || !above)
+        return {};
+    const auto shown = [](int v) { return ShownLimit(v, true); };
+    const QString head = QStringLiteral("the start angle must be ");
+    if (*below == *above)
+        return head + shown(*below);
+    if (*below < at && at < *above)
+        return head + QStringLiteral("at most ") + shown(*below) + QStringLiteral(" or at least ") +
+               shown(*above);
+    return head + QStringLiteral("at least ") + shown(*above) + QStringLiteral(" and at most ") +
+           shown(*below);
+}
+
+// The limit of one value of keyway set `k` that takes the set (KeyedBoreTrial::taken), or empty
+// where no value of that kind does.
+QString KeywayValueLimit(const KeywaySet& k, KeywayValue value, const KeyedBoreTrial& trial) {
+    auto along = [&](double KeywaySet::*member, bool held) {
+        return [&trial, k, member, held](double v) {
+            KeywaySet s = k;
+            s.*member = v;
+            if (held)
+                LimitKeywayFillet(s);
+            return trial.taken(s);
+        };
+    };
+    const double hole = HoleRoom(trial.work);
+    const double room = std::isfinite(hole) ? hole : 2 * (k.Width + k.Depth);
+    NearestAccepted n;
+    QString what;
+    switch (value) {
+    case KeywayValue::Number: {
+        QStringList counts;
+        for (int c = 1; c <= kMaxKeywaysPerSet; ++c) {
+            KeywaySet s = k;
+            s.Number = static_cast<std::uint8_t>(c);
+            if (c != k.Number && trial.taken(s))
+                counts << QString::number(c);
+        }
+        if (counts.isEmpty())
+            return {};
+        const QString last = counts.takeLast();
+        return QStringLiteral("the number of keyways must be ") +
+               (counts.isEmpty() ? last : counts.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last);
+    }
+    case KeywayValue::StartAngle:
+        return KeywayStartLimit(k, along(&KeywaySet::StartAngle, false));
+    case KeywayValue::Width:
+        n = NearestTaken(k.Width, 0, trial.work.Bore.BoreDiameter, k.Width / 16,
+                         along(&KeywaySet::Width, true));
+        what = QStringLiteral("the keyway width");
+        break;
+    case KeywayValue::FilletRadius: {
+        // A fillet beyond the keyway's own hold is held to it: none past it is tried.
+        KeywaySet widest = k;
+        widest.FilletRadius = room;
+        LimitKeywayFillet(widest);
+        const double step = std::max(widest.FilletRadius, k.FilletRadius) / 16;
+        n = NearestTaken(k.FilletRadius, -step / 2, widest.FilletRadius + step / 2, step,
+                         along(&KeywaySet::FilletRadius, true));
+        what = QStringLiteral("the fillet radius");
+        break;
+    }
+    case KeywayValue::Depth:
+        n = NearestTaken(k.Depth, 0, room, k.Depth / 16, along(&KeywaySet::Depth, true));
+        what = QStringLiteral("the keyway depth");
+        break;
+    default:
+        return {};
+    }
+    if (!n.below && !n.above)
+        return {};
+    return AtMostOrLeast(what, n);
+}
+
+} // namespace
+
+QString KeywayPinholesFault(const SawData& saw, int index, const KeywaySet& set, KeywayValue entered) {
+    if (index < 0 || index >= kKeywaySetsUsed || !BoreTakesKeyways(saw.Bore) || !KeywaySetComplete(set))
+        return {};
+    const KeyedBoreTrial trial(saw, index);
+    if (!trial.anyPinholes())
+        return {};
+    // A width, depth or fillet entered is held as every window holds it before it is drawn.
+    KeywaySet held = set;
+    if (entered == KeywayValue::Width || entered == KeywayValue::Depth ||
+        entered == KeywayValue::FilletRadius)
+        LimitKeywayFillet(held);
+    if (trial.clear(held))
+        return {};
+    QString limit = KeywayValueLimit(held, entered, trial);
+    if (limit.isEmpty() && entered != KeywayValue::Depth)
+        limit = KeywayValueLimit(held, KeywayValue::Depth, trial);
+    if (limit.isEmpty())
+        limit = QStringLiteral("no keyways of this set fit there");
+    return QStringLiteral("The keyways must lie clear of the pinholes: ") + limit;
 }
 
 } // namespace vantrel

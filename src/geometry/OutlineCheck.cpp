@@ -931,6 +931,16 @@ double OutlineReach(const EntityList& list) {
     return std::isfinite(reach) ? reach : 0;
 }
 
+double OutlineNearest(const EntityList& list) {
+    double nearest = std::numeric_limits<double>::infinity();
+    ForEachEntity(list, [&](const DrawEntity& e) {
+        const EntityKind k = KindOf(e);
+        if ((k == EntityKind::Line || k == EntityKind::Arc || k == EntityKind::Circle) && Finite(e, k))
+            nearest = std::min(nearest, NearestToCentre(PieceOf(e, k, 0)));
+    });
+    return nearest;
+}
+
 std::vector<OutlineFault> CheckOutline(const EntityList& list, double tolerance, const OutlineCutEnds& cuts,
                                        bool crossings, std::size_t limit) {
     Checker checker(tolerance > 0 ? tolerance : std::numeric_limits<double>::min(), cuts,

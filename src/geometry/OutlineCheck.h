@@ -88,4 +88,8 @@ bool OutlinesMeet(const EntityList& a, const EntityList& b, double tolerance);
 // the centre of the blade; 0 for none. Pieces that are no finite numbers are passed over.
 double OutlineReach(const EntityList& list);
 
+// The nearest any drawn LINE, ARC or CIRCLE of the list comes to the centre of the blade, each
+// arc over its own sweep; infinity for none. Pieces that are no finite numbers are passed over.
+double OutlineNearest(const EntityList& list);
+
 } // namespace vantrel

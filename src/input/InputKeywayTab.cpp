@@ -3,9 +3,11 @@
 #include "document/CheckedNumbers.h"
 #include "document/Evaluator.h"
 #include "document/Numbers.h"
+#include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "input/InputLayout.h"
+#include "input/InputOk.h"
 #include "input/frmInputData.h"
 #include "platform/Platform.h"
 #include "platform/ProgramTitle.h"
@@ -43,12 +45,18 @@ template <int Set, auto Member> constexpr Field KeyField() {
     return SetMember<&SawData::KeywaySet, Set, Member>();
 }
 
-// True, after the message once, when set `Set` made `entered` leaves keyways that do not fit
-// round the bore (KeywayEntryRefusal).
-template <int Set> bool RefusedForFit(const SawData& saw, const KeywaySet& entered) {
+// True, after the message once, when set `Set` made `entered` by an entry of `value` leaves
+// keyways that do not fit round the bore (KeywayEntryRefusal; a fillet or a start angle never
+// decides that: the drawing turns the second set wherever it leaves room) or that cut into the
+// pinholes entered (KeywayPinholesFault, the saw judged as OK takes it).
+template <int Set> bool RefusedEntry(const SawData& saw, const KeywaySet& entered, KeywayValue value) {
     std::array<KeywaySet, kKeywaySetCount> sets = saw.KeywaySet;
     sets[Set] = entered;
-    const QString refusal = KeywayEntryRefusal(sets, Set, saw.Bore.BoreDiameter);
+    QString refusal;
+    if (value == KeywayValue::Number || value == KeywayValue::Width || value == KeywayValue::Depth)
+        refusal = KeywayEntryRefusal(sets, Set, saw.Bore.BoreDiameter);
+    if (refusal.isEmpty())
+        refusal = KeywayPinholesFault(AsOkTakesIt(saw), Set, entered, value);
     if (refusal.isEmpty())
         return false;
     ShowMessage(refusal, ProgramTitle());
@@ -56,7 +64,7 @@ template <int Set> bool RefusedForFit(const SawData& saw, const KeywaySet& enter
 }
 
 // The width is refused, the set's width kept, when it is not narrower than the bore, or when
-// the keyways would not fit round it.
+// the keyways would not fit round it or would cut into the pinholes.
 template <int Set> constexpr Field KeyWidthField() {
     Field f = KeyField<Set, &KeywaySet::Width>();
     f.set = [](SawData& saw, double v) {
@@ -66,7 +74,7 @@ template <int Set> constexpr Field KeyWidthField() {
         }
         KeywaySet entered = saw.KeywaySet[Set];
         entered.Width = v;
-        if (RefusedForFit<Set>(saw, entered))
+        if (RefusedEntry<Set>(saw, entered, KeywayValue::Width))
             return false;
         saw.KeywaySet[Set].Width = v;
         return true;
@@ -75,15 +83,16 @@ template <int Set> constexpr Field KeyWidthField() {
 }
 
 // A depth makes a set whole (or not): refused, the set's depth kept, when the keyways would
-// then not fit round the bore.
-template <int Set> constexpr Field KeyDepthField() {
-    Field f = KeyField<Set, &KeywaySet::Depth>();
+// then not fit round the bore or would cut into the pinholes. A fillet or a start angle is
+// refused, the set's value kept, when the keyways would cut into the pinholes.
+template <int Set, double KeywaySet::*Member, KeywayValue Value> constexpr Field KeyJudgedField() {
+    Field f = KeyField<Set, Member>();
     f.set = [](SawData& saw, double v) {
         KeywaySet entered = saw.KeywaySet[Set];
-        entered.Depth = v;
-        if (RefusedForFit<Set>(saw, entered))
+        entered.*Member = v;
+        if (RefusedEntry<Set>(saw, entered, Value))
             return false;
-        saw.KeywaySet[Set].Depth = v;
+        saw.KeywaySet[Set].*Member = v;
         return true;
     };
     return f;
@@ -124,7 +133,7 @@ template <int Set> constexpr std::array<BoxRow, 5> KeyRows() {
          .also = LimitFillet<Set>},
         {.control = n.depth,
          .tab = kKeyways,
-         .field = KeyDepthField<Set>(),
+         .field = KeyJudgedField<Set, &KeywaySet::Depth, KeywayValue::Depth>(),
          .enter = kEmptied,
          .leave = kEmptied,
          .next = n.radius,
@@ -132,16 +141,16 @@ template <int Set> constexpr std::array<BoxRow, 5> KeyRows() {
          .also = LimitFillet<Set>},
         {.control = n.radius,
          .tab = kKeyways,
-         .field = KeyField<Set, &KeywaySet::FilletRadius>(),
+         .field = KeyJudgedField<Set, &KeywaySet::FilletRadius, KeywayValue::FilletRadius>(),
          .enter = kEmptied,
          .leave = kEmptied,
          .next = n.angle,
          .picture = "KeyFilet",
          .also = LimitFilletAfterEntry<Set>},
-        // Any start angle is kept as entered.
+        // Any start angle that leaves the pinholes clear is kept as entered.
         {.control = n.angle,
          .tab = kKeyways,
-         .field = KeyField<Set, &KeywaySet::StartAngle>(),
+         .field = KeyJudgedField<Set, &KeywaySet::StartAngle, KeywayValue::StartAngle>(),
          .enter = kEmptied,
          .leave = kEmptied,
          .next = kNames[1 - Set].number,
@@ -226,7 +235,8 @@ void frmInputData::TakeKeywayCount(int set, Path path) {
     }
     KeywaySet entered = k;
     entered.Number = static_cast<std::uint8_t>(n.count);
-    if (set == 0 ? RefusedForFit<0>(saw_, entered) : RefusedForFit<1>(saw_, entered)) {
+    if (set == 0 ? RefusedEntry<0>(saw_, entered, KeywayValue::Number)
+                 : RefusedEntry<1>(saw_, entered, KeywayValue::Number)) {
         // Refused (on leaving too) with that limit alone: the count the set had stays, shown.
         engine_->write(b, BoxText(Text::Plain, k.Number));
         return;

@@ -449,6 +449,24 @@ bool AskPinholeValueOnTheBlade(SawData& saw, double PinholeSet::*member, Pinhole
     }
 }
 
+// A value of the first keyway set, asked again while the keyways it makes would cut into the
+// pinholes the saw draws (KeywayPinholesFault), the limit shown: false when it is cancelled.
+template <typename Ask>
+bool AskKeywayValueClearOfPinholes(SawData& saw, double KeywaySet::*member, KeywayValue entered, Ask ask) {
+    KeywaySet& k = saw.KeywaySet[0];
+    for (;;) {
+        KeywaySet candidate = k;
+        if (!ask(candidate.*member))
+            return false;
+        const QString fault = KeywayPinholesFault(saw, 0, candidate, entered);
+        if (fault.isEmpty()) {
+            k = candidate;
+            return true;
+        }
+        ShowMessage(fault, ProgramTitle());
+    }
+}
+
 // The first set's keyway width, narrower than the bore and leaving the keyways room round it:
 // an answer that is not is refused and asked again.
 bool EnterKeywayWidthInBore(SawData& saw) {
@@ -605,15 +623,23 @@ bool EnterKeywayData(SawData& saw) {
     const bool number = AskSetCount(
         k.Number, [](std::uint8_t& n) { return EnterKeywayNumber(n); }, kMaxKeywaysPerSet, QString(),
         QStringLiteral("Number of Keyways"));
-    // No keyway, no keyways: 0 answered is the same as No.
-    if (!number || k.Number == 0 || !EnterKeywayWidthInBore(saw) || !EnterKeywayDepth(k.Depth) ||
-        !EnterKeywayRadius(k.FilletRadius)) {
+    // No keyway, no keyways: 0 answered is the same as No. The depth makes the set whole: from
+    // there on each answer is judged against the pinholes the saw draws.
+    if (!number || k.Number == 0 || !EnterKeywayWidthInBore(saw) ||
+        !AskKeywayValueClearOfPinholes(saw, &KeywaySet::Depth, KeywayValue::Depth,
+                                       [](double& v) { return EnterKeywayDepth(v); }) ||
+        !AskKeywayValueClearOfPinholes(saw, &KeywaySet::FilletRadius, KeywayValue::FilletRadius,
+                                       [](double& v) { return EnterKeywayRadius(v); })) {
         ResetKeywayInput(saw);
         return false;
     }
     ClampKeywayRadius(k);
-    if (EnterKeywayStartAngle(k.StartAngle))
-        NormalizeAngle(k.StartAngle);
+    AskKeywayValueClearOfPinholes(saw, &KeywaySet::StartAngle, KeywayValue::StartAngle, [](double& v) {
+        if (!EnterKeywayStartAngle(v))
+            return false;
+        NormalizeAngle(v);
+        return true;
+    });
     return true;
 }
 

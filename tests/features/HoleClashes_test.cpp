@@ -9,6 +9,7 @@
 #include "document/Settings.h"
 #include "features/BoreSplines.h"
 #include "features/FeatureSets.h"
+#include "features/Keyways.h"
 #include "features/LobeSpline.h"
 #include "features/NotDrawn.h"
 #include "features/Pinholes.h"
@@ -18,6 +19,7 @@
 #include "features/SlotRules.h"
 #include "features/ToothCut.h"
 #include "geometry/OutlineCheck.h"
+#include "geometry/Trig.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
@@ -284,6 +286,28 @@ TEST_F(HoleClashes, PinholesOfTwoSetsMustNotOverlap) {
     EXPECT_TRUE(OutlineProblemText(problems).contains(QStringLiteral("lies inside a hole of the pinholes")))
         << OutlineProblemText(problems).toStdString();
     EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// Only the sets that are drawn stand in a later set's way: a second set refused on the first is
+// not drawn, so a third set that touches only the second is drawn and cuts cleanly.
+TEST_F(HoleClashes, ASetThatIsNotDrawnRefusesNoLaterSet) {
+    SawData saw = Blade(RoundBack, 24, 2);
+    saw.HasPinholes = kOn;
+    // Four pinholes of 0.5 on a bolt circle of 8, turned 6 degrees set after set: neighbours in
+    // turn lie 0.419 apart (they overlap), the first and the third 0.836 (clear).
+    saw.PinholeSet[0] = {3, 4, 0.5, 8, 0, {}};
+    saw.PinholeSet[1] = {3, 4, 0.5, 8, 6, {}};
+    saw.PinholeSet[2] = {3, 4, 0.5, 8, 12, {}};
+    EXPECT_TRUE(PinholeSetDrawingFault(saw, 1).startsWith(
+        QStringLiteral("Pinholes must not overlap the pinholes of set 1: ")))
+        << PinholeSetDrawingFault(saw, 1).toStdString();
+    EXPECT_EQ(PinholeSetDrawingFault(saw, 2), QString());
+    const std::array<PinholeSet, kPinholeSetCount> drawn = PinholeSetsToDraw(saw);
+    EXPECT_EQ(drawn[1].Diameter, 0);
+    EXPECT_EQ(drawn[2], saw.PinholeSet[2]);
+    EXPECT_EQ(NotDrawnReasons(saw), QStringList{PinholeSetDrawingFault(saw, 1)});
+    EXPECT_TRUE(ExportHas(saw, OutlinePartKind::Pinholes));
+    EXPECT_TRUE(CheckSawOutline(saw).empty()) << OutlineProblemText(CheckSawOutline(saw)).toStdString();
 }
 
 // Pinholes and slots must not overlap either: a pinhole set on the holes of four Inside slots is
@@ -637,6 +661,9 @@ TEST_F(HoleClashes, HolesBetweenKeywaysAreMeasuredAgainstTheKeywaysAsDrawn) {
         {"Simple slots",
          slotted(keyed(6, 24, 0.125, 0.4, 1.0, 0.25, 0.375, 90), SimpleSlot, 0.25, 0.0625, 1.75), 90, 0},
         {"a hub's pinholes", pinholes(hub, 4, 1.0, 7.5), 45, 0},
+        // Pinholes nearer the centre than the bottoms of deep keyways, yet outside the bore.
+        {"pinholes among deep keyways", pinholes(keyed(12, 40, 0.25, 0.5, 2.0, 0.25, 1.0, 90), 2, 0.3, 3.0),
+         0, 90},
     };
     // The rule of each kind of hole, and the value that takes its limit (one display unit past it).
     auto fault = [](const SawData& s) {
@@ -674,6 +701,137 @@ TEST_F(HoleClashes, HolesBetweenKeywaysAreMeasuredAgainstTheKeywaysAsDrawn) {
         EXPECT_TRUE(ExportHas(saw, kind));
         EXPECT_TRUE(CheckSawOutline(saw).empty()) << OutlineProblemText(CheckSawOutline(saw)).toStdString();
     }
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// The keyways' side of the rule: keyways entered onto pinholes the saw draws are refused with the
+// nearest values of the value entered that clear them (the depth's where none does), and each
+// value named, entered, is taken and cuts cleanly. A 12 in blade with a 1.5 in round bore; the
+// pinholes of 0.25 lie on a bolt circle of 2.2, 0.975 from the centre at their nearest.
+TEST_F(HoleClashes, KeywaysEnteredOntoPinholesAreRefusedWithTheLimitOfTheValueEntered) {
+    auto pinholed = [](std::int16_t number, double boltCircle, double start) {
+        SawData s = Blade(SquareBack, 12, 1.5);
+        s.HasPinholes = kOn;
+        s.PinholeSet[0] = {1, number, 0.25, boltCircle, start, {}};
+        return s;
+    };
+    auto keyway = [](std::uint8_t number, double width, double depth, double fillet, double start) {
+        KeywaySet k{};
+        k.Sets = 1;
+        k.Number = number;
+        k.Width = width;
+        k.Depth = depth;
+        k.FilletRadius = fillet;
+        k.StartAngle = start;
+        return k;
+    };
+    auto keyed = [](SawData s, const KeywaySet& first) {
+        s.HasKeyways = kOn;
+        s.KeywaySet[0] = first;
+        return s;
+    };
+    const SawData onTheAxis = pinholed(2, 2.2, 90); // pinholes at 90 and 270
+    const KeywaySet issued = keyway(2, 0.25, 0.5, 0, 90);
+    // A pinhole 17 degrees round from a keyway at 0 whose corner (1, 0.25) it covers by 0.012.
+    const SawData corner = pinholed(1, 2 * std::hypot(1.08, 0.33), std::atan2(0.33, 1.08) * 180 / kPi);
+    const QString depthLimit = QStringLiteral("the keyway depth must be at most 0.224");
+    const struct {
+        const char* name;
+        SawData before;
+        int index;
+        KeywaySet entered;
+        KeywayValue value;
+        QString limit; // after the head
+    } cases[] = {
+        // The keyways on the pinholes' centre lines: only the depth, and turning them, clear them.
+        {"depth", onTheAxis, 0, issued, KeywayValue::Depth, depthLimit},
+        {"width", onTheAxis, 0, issued, KeywayValue::Width, depthLimit},
+        {"fillet", onTheAxis, 0, issued, KeywayValue::FilletRadius, depthLimit},
+        {"number", onTheAxis, 0, issued, KeywayValue::Number, depthLimit},
+        {"any", onTheAxis, 0, issued, KeywayValue::Any, depthLimit},
+        {"start angle", onTheAxis, 0, issued, KeywayValue::StartAngle,
+         QStringLiteral("the start angle must be at most 76.000 or at least 104.000")},
+        // Start angles are named within the pitch the drawing holds them to (0 to 180 for two
+        // keyways), where every window keeps them: turned back past 0, the keyways clear the
+        // pinholes at 171 (as at -9).
+        {"start angle near 0", pinholed(2, 2.2, 5), 0, keyway(2, 0.25, 0.5, 0, 5), KeywayValue::StartAngle,
+         QStringLiteral("the start angle must be at least 19.000 and at most 171.000")},
+        // A second set turned onto a pinhole, the first set's keyway clear of it.
+        {"second set's start angle", keyed(pinholed(1, 2.2, 90), keyway(1, 0.25, 0.5, 0, 0)), 1,
+         keyway(1, 0.25, 0.5, 0, 90), KeywayValue::StartAngle,
+         QStringLiteral("the start angle must be at most 76.000 or at least 104.000")},
+        // Keyways at 45 and 225 widened over a pinhole at 90.
+        {"wide", pinholed(1, 2.2, 90), 0, keyway(2, 1.4, 0.5, 0, 45), KeywayValue::Width,
+         QStringLiteral("the keyway width must be at most 1.305")},
+        // A second keyway brought round onto a pinhole: one keyway clears it, and so do three.
+        {"count", pinholed(1, 2.2, 180), 0, keyway(2, 0.25, 0.5, 0, 0), KeywayValue::Number,
+         QStringLiteral("the number of keyways must be 1 or 3")},
+        // A square corner on a pinhole that a fillet rounds clear of it.
+        {"square corner", corner, 0, keyway(1, 0.5, 0.25, 0, 0), KeywayValue::FilletRadius,
+         QStringLiteral("the fillet radius must be at least 0.029")},
+        {"corner's depth", corner, 0, keyway(1, 0.5, 0.25, 0, 0), KeywayValue::Depth,
+         QStringLiteral("the keyway depth must be at most 0.233")},
+    };
+    const QString head = QStringLiteral("The keyways must lie clear of the pinholes: ");
+    const QRegularExpression named(
+        QStringLiteral("at (most|least) (-?[0-9.]+)|must be ([0-9]+)|or ([0-9]+)$"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(PinholeSetDrawingFault(c.before, 0), QString());
+        EXPECT_EQ(KeywayPinholesFault(c.before, c.index, c.entered, c.value).toStdString(),
+                  (head + c.limit).toStdString());
+        // Every value named, entered, is taken, and the saw it makes cuts cleanly with its pinholes.
+        for (auto it = named.globalMatch(c.limit); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const double v = m.captured(m.lastCapturedIndex()).toDouble();
+            const QString what = c.limit.section(QStringLiteral(" must"), 0, 0);
+            auto with = [&](double value) {
+                KeywaySet k = c.entered;
+                if (what.endsWith(QStringLiteral("number of keyways")))
+                    k.Number = static_cast<std::uint8_t>(value);
+                else if (what.endsWith(QStringLiteral("start angle")))
+                    k.StartAngle = value;
+                else if (what.endsWith(QStringLiteral("fillet radius")))
+                    k.FilletRadius = value;
+                else if (what.endsWith(QStringLiteral("width")))
+                    k.Width = value;
+                else
+                    k.Depth = value;
+                return k;
+            };
+            SCOPED_TRACE(v);
+            const KeywaySet k = with(v);
+            EXPECT_EQ(KeywayPinholesFault(c.before, c.index, k, c.value).toStdString(), "");
+            // A little past a most or a least, refused again: the limit is the nearest.
+            if (!m.captured(1).isEmpty()) {
+                const double past = (what.endsWith(QStringLiteral("angle")) ? 1 : 0.002) *
+                                    (m.captured(1) == QStringLiteral("most") ? 1 : -1);
+                EXPECT_NE(KeywayPinholesFault(c.before, c.index, with(v + past), c.value), QString());
+            }
+            SawData taken = c.before;
+            taken.HasKeyways = kOn;
+            taken.KeywaySet[static_cast<std::size_t>(c.index)] = k;
+            EXPECT_EQ(KeywayEntryRefusal(taken.KeywaySet, static_cast<std::size_t>(c.index), 1.5), QString());
+            EXPECT_TRUE(NotDrawnReasons(taken).isEmpty()) << NotDrawnReasons(taken).join('\n').toStdString();
+            EXPECT_TRUE(ExportHas(taken, OutlinePartKind::Keyways));
+            EXPECT_TRUE(ExportHas(taken, OutlinePartKind::Pinholes));
+            EXPECT_TRUE(CheckSawOutline(taken).empty())
+                << OutlineProblemText(CheckSawOutline(taken)).toStdString();
+        }
+    }
+
+    // Without pinholes drawn there is nothing to refuse.
+    SawData bare = onTheAxis;
+    bare.HasPinholes = kOff;
+    EXPECT_EQ(KeywayPinholesFault(bare, 0, issued, KeywayValue::Depth), QString());
+    // A saw file that holds them draws the keyways and names the pinholes it leaves out.
+    const SawData file = keyed(onTheAxis, issued);
+    const QString why = PinholeSetDrawingFault(file, 0);
+    EXPECT_TRUE(why.startsWith(QStringLiteral("Pinholes must lie outside the bore: "))) << why.toStdString();
+    EXPECT_EQ(NotDrawnReasons(file), QStringList{why});
+    EXPECT_TRUE(ExportHas(file, OutlinePartKind::Keyways));
+    EXPECT_FALSE(ExportHas(file, OutlinePartKind::Pinholes));
+    EXPECT_TRUE(CheckSawOutline(file).empty());
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 

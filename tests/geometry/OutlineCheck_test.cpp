@@ -347,6 +347,34 @@ TEST(OutlinesMeet, WhereTheyCrossTouchOrLieInEachOther) {
     }
 }
 
+// How near the centre an outline comes: an arc is measured over its own sweep, so a lobe's outer
+// half stays as far out as its ends.
+TEST(OutlineNearest, EachArcOverItsOwnSweep) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        std::vector<DrawEntity> list;
+        double nearest;
+    } cases[] = {
+        {"a lobe's outer half", {Arc(2, 0, 0.5, 270, 90)}, std::hypot(2.0, 0.5)},
+        {"a lobe's inner half", {Arc(2, 0, 0.5, 90, 270)}, 1.5},
+        {"an arc past 0 degrees", {Arc(2, 0, 0.5, 300, 60)}, std::hypot(2.25, std::sqrt(3.0) / 4)},
+        {"a circle beside the centre", {Circle(3, 0, 1)}, 2},
+        {"a circle round the centre", {Circle(0.5, 0, 2)}, 1.5},
+        {"a line passing the centre", {MakeLine(-1, 1, 1, 1)}, 1},
+        {"the nearest of several", {Circle(3, 0, 1), MakeLine(0, -4, 4, -4), Arc(0, 0, 1.75, 10, 20)}, 1.75},
+        {"nothing", {}, inf},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double nearest = OutlineNearest(ListOf(c.list));
+        if (std::isinf(c.nearest))
+            EXPECT_EQ(nearest, c.nearest);
+        else
+            EXPECT_NEAR(nearest, c.nearest, 1e-12);
+    }
+}
+
 TEST(CheckOutline, ReportsNoMoreThanTheLimit) {
     std::vector<DrawEntity> loose;
     for (int i = 0; i < 100; ++i)

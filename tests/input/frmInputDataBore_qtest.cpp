@@ -10,6 +10,8 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "features/BoreSplines.h"
+#include "features/FeatureLimits.h"
+#include "features/SawOutline.h"
 #include "input/InputOk.h"
 #include "support/Fakes.h"
 #include "support/QtTestMain.h"
@@ -26,6 +28,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace vantrel;
@@ -216,6 +219,98 @@ private slots:
             QCOMPARE(in.text(name.constData()), shown);
             in.leave();
             QCOMPARE(f.messages().size(), 1);
+        }
+    }
+
+    // A count, width, depth, fillet or start angle on the Keyways tab that runs the keyways onto
+    // the pinholes entered (of 0.25 on a bolt circle of 2.2 at 90 and 270, or one over the corner
+    // of a keyway at 0) is refused, on Enter or on leaving, with the limit of that value once; the
+    // saw keeps its value and the box shows it. The limit named, entered, is taken, and OK hands
+    // on a saw that draws its pinholes and cuts cleanly.
+    void keywaysOntoThePinholesAreRefused_data() {
+        QTest::addColumn<bool>("corner");
+        QTest::addColumn<QStringList>("keyway"); // number, width, depth, fillet, start angle
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("limitTyped");
+        QTest::newRow("depth") << false << QStringList{"2", "0.25", "0.2", "0", "90"} << "txtKeyDepth(0)"
+                               << "0.5"
+                               << "the keyway depth must be at most 0.224"
+                               << " 0.200"
+                               << "0.224";
+        QTest::newRow("width") << false << QStringList{"2", "0.25", "0.5", "0", "45"} << "txtKeyWidth(0)"
+                               << "1.4"
+                               << "the keyway width must be at most 1.305"
+                               << " 0.250"
+                               << "1.305";
+        QTest::newRow("start angle") << false << QStringList{"2", "0.25", "0.5", "0", "0"}
+                                     << "txtKeyStartAngle(0)"
+                                     << "90"
+                                     << "the start angle must be at most 76.000 or at least 104.000"
+                                     << " 0.000"
+                                     << "76";
+        QTest::newRow("number") << false << QStringList{"1", "0.25", "0.5", "0", "0"} << "txtKeyNumber(0)"
+                                << "4"
+                                << "the number of keyways must be 1, 2 or 3"
+                                << " 1"
+                                << "2";
+        QTest::newRow("fillet") << true << QStringList{"1", "0.5", "0.25", "0.1", "90"} << "txtKeyRadius(0)"
+                                << "0"
+                                << "the fillet radius must be at least 0.029"
+                                << " 0.100"
+                                << "0.029";
+    }
+    void keywaysOntoThePinholesAreRefused() {
+        QFETCH(bool, corner);
+        QFETCH(QStringList, keyway);
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(QString, limit);
+        QFETCH(QString, shown);
+        QFETCH(QString, limitTyped);
+        const QByteArray name = control.toLatin1();
+        for (const bool onLeaving : {false, true}) {
+            BoreDialog f;
+            BoreDriver in = f.in();
+            f.w().record().Diameter = 12;
+            // The corner's pinhole: centred at (1.08, 0.33) as a keyway at 0 lies.
+            const double cornerBolt = 2 * std::hypot(1.08, 0.33);
+            const double cornerAt = std::atan2(0.33, 1.08) * 180 / 3.14159265358979;
+            f.w().record().PinholeSet[0] = corner ? PinholeSet{1, 1, 0.25, cornerBolt, cornerAt, {}}
+                                                  : PinholeSet{1, 2, 0.25, 2.2, 90, {}};
+            in.roundBore(QStringLiteral("1.5"));
+            // The keyway over the corner is made away from it and turned onto it once its fillet
+            // clears it.
+            if (corner)
+                in.typeEnter("txtKeyStartAngle(0)", QStringLiteral("90"));
+            in.keyway(0, keyway[0], keyway[1], keyway[2], keyway[3], keyway[4]);
+            if (corner)
+                in.typeEnter("txtKeyStartAngle(0)", QStringLiteral("0"));
+            QCOMPARE(f.messages(), QStringList());
+            const SawData before = f.saw();
+            if (onLeaving)
+                in.typeLeave(name.constData(), typed);
+            else
+                in.typeEnter(name.constData(), typed);
+            QCOMPARE(f.messages(),
+                     QStringList{QStringLiteral("The keyways must lie clear of the pinholes: ") + limit});
+            QCOMPARE(f.saw().KeywaySet, before.KeywaySet);
+            QCOMPARE(in.text(name.constData()), shown);
+            in.leave();
+            QCOMPARE(f.messages().size(), 1);
+            in.typeEnter(name.constData(), limitTyped);
+            QCOMPARE(f.messages().size(), 1);
+
+            QVERIFY(f.saw().KeywaySet[0] != before.KeywaySet[0]);
+            // OK tells only that the saw has no tooth yet.
+            QTest::mouseClick(f.w().cmdOK, Qt::LeftButton);
+            QCOMPARE(f.viewer.inputTaken, 1);
+            QCOMPARE(f.viewer.taken.KeywaySet[0], f.saw().KeywaySet[0]);
+            QCOMPARE(PinholeSetDrawingFault(f.viewer.taken, 0), QString());
+            QVERIFY(CheckSawOutline(f.viewer.taken).empty());
+            QCOMPARE(f.messages().filter(QStringLiteral("pinholes")).size(), 1);
         }
     }
 

@@ -4,6 +4,7 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "features/FeatureLimits.h"
 #include "features/SlotGeneration.h"
 #include "prompts/StepByStep.h"
 #include "support/Fakes.h"
@@ -1111,6 +1112,61 @@ private slots:
         QCOMPARE(fake.messages.shown.size(), std::size_t(1));
         QCOMPARE(fake.messages.lastText(),
                  QStringLiteral("Generate Keyways. Keyway width must be less than the bore diameter."));
+    }
+
+    // Keyways answered onto the pinholes the saw draws (two of 0.25 on a bolt circle of 2.2,
+    // round a 1.5 in bore) are refused where the answer makes them so, from the depth that makes
+    // the set whole on, with the limit of that value once, and asked again; the answer within
+    // the limit is taken.
+    void keywaysOntoThePinholesAreAskedAgain() {
+        const struct {
+            const char* name;
+            double pinholesAt;
+            Script script;
+            QString told;
+            double KeywaySet::*member;
+            double kept;
+        } cases[] = {
+            {"depth",
+             0,
+             {{"Keyways", kYes},
+              {"Number of Keyways", N(2)},
+              {"Width of Keyways", N(0.25)},
+              {"Depth of Keyways", N(0.5)},
+              {"Depth of Keyways", N(0.2)},
+              {"Inside Radius of Keyways", N(0)},
+              {"Start Angle of keyways", N(0)}},
+             QStringLiteral("the keyway depth must be at most 0.224"),
+             &KeywaySet::Depth,
+             0.2},
+            {"start angle",
+             90,
+             {{"Keyways", kYes},
+              {"Number of Keyways", N(2)},
+              {"Width of Keyways", N(0.25)},
+              {"Depth of Keyways", N(0.5)},
+              {"Inside Radius of Keyways", N(0)},
+              {"Start Angle of keyways", N(90)},
+              {"Start Angle of keyways", N(104)}},
+             QStringLiteral("the start angle must be at most 76.000 or at least 104.000"),
+             &KeywaySet::StartAngle,
+             104},
+        };
+        for (const auto& c : cases) {
+            FakePlatform fake;
+            SawData saw = BlankSaw();
+            saw.Diameter = 12;
+            saw.HasBore = kOn;
+            saw.Bore = BoreData{RoundBore, 1.5};
+            saw.HasPinholes = kOn;
+            saw.PinholeSet[0] = {1, 2, 0.25, 2.2, c.pinholesAt, {}};
+            QVERIFY2(Play(fake, c.script, saw, EnterKeywayData), c.name);
+            QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+            QCOMPARE(fake.messages.lastText(),
+                     QStringLiteral("The keyways must lie clear of the pinholes: ") + c.told);
+            QCOMPARE(saw.KeywaySet[0].*c.member, c.kept);
+            QCOMPARE(PinholeSetDrawingFault(saw, 0), QString());
+        }
     }
 
     // Keyways that do not fit round the bore are refused at the width with the limit once and

@@ -8,6 +8,7 @@
 #include "editors/PreviewPainter.h"
 #include "editors/keyways_pinholes/frmRemoveSets.h"
 #include "features/EditorPreviews.h"
+#include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
 #include "geometry/Trig.h"
@@ -55,9 +56,25 @@ void ShowKeywayTooWide() {
 
 // The fields whose entry can change whether the keyways fit round the bore: the count and the
 // width, and the depth as it makes a set whole (or not). Fillet and start angle never do: the
-// drawing turns the second set wherever it leaves room.
+// drawing turns the second set wherever it leaves room. Every field moves the keyways' outline
+// against the pinholes.
 bool DecidesFit(int field) {
     return field == frmKeywayEd::Number || field == frmKeywayEd::Width || field == frmKeywayEd::Depth;
+}
+
+KeywayValue ValueOfField(int field) {
+    switch (field) {
+    case frmKeywayEd::Number:
+        return KeywayValue::Number;
+    case frmKeywayEd::Width:
+        return KeywayValue::Width;
+    case frmKeywayEd::Depth:
+        return KeywayValue::Depth;
+    case frmKeywayEd::Radius:
+        return KeywayValue::FilletRadius;
+    default:
+        return KeywayValue::StartAngle;
+    }
 }
 
 } // namespace
@@ -156,10 +173,19 @@ double& frmKeywayEd::ValueOf(int set, int field) {
     }
 }
 
-bool frmKeywayEd::RefusedForFit(int set, const KeywaySet& entered) const {
+bool frmKeywayEd::RefusedEntry(int set, int field, const KeywaySet& entered) const {
     std::array<KeywaySet, 4> sets = WorkKeyways;
     sets.at(static_cast<std::size_t>(set)) = entered;
-    const QString refusal = KeywayEntryRefusal(sets, static_cast<std::size_t>(set), WorkBore.BoreDiameter);
+    QString refusal;
+    if (DecidesFit(field))
+        refusal = KeywayEntryRefusal(sets, static_cast<std::size_t>(set), WorkBore.BoreDiameter);
+    if (refusal.isEmpty()) {
+        // Judged on the saw as it was before the entry, its pinholes as the main window draws them.
+        SawData was = EditorSaw;
+        std::copy_n(WorkKeyways.begin(), 3, was.KeywaySet.begin());
+        was.Bore = WorkBore;
+        refusal = KeywayPinholesFault(was, set, entered, ValueOfField(field));
+    }
     if (refusal.isEmpty())
         return false;
     ShowMessage(refusal, ProgramTitle());
@@ -264,11 +290,11 @@ void frmKeywayEd::DialogEntry(int set, int field) {
         const bool tooMany = n > kMaxKeywaysPerSet;
         if (tooMany)
             n = kMaxKeywaysPerSet;
-        // Keyways that would not fit are refused with that limit alone: the count the set had
-        // stays.
+        // Keyways that would not fit, or would cut into the pinholes, are refused with that limit
+        // alone: the count the set had stays.
         KeywaySet entered = k;
         entered.Number = n;
-        if (RefusedForFit(set, entered))
+        if (RefusedEntry(set, Number, entered))
             break;
         if (tooMany)
             ShowTooMany();
@@ -294,14 +320,18 @@ void frmKeywayEd::DialogEntry(int set, int field) {
             v = before;
             break;
         }
-        if (DecidesFit(field)) {
-            // Judged as the box will show it; refused, the value the set had stays.
+        {
+            // Judged as the box will show it, on the set as it was; refused, the value the set had
+            // stays.
             KeywaySet entered = k;
-            (field == Width ? entered.Width : entered.Depth) = RoundDecimals(v, places);
-            if (RefusedForFit(set, entered)) {
-                v = before;
+            (field == Width   ? entered.Width
+             : field == Depth ? entered.Depth
+                              : entered.FilletRadius) = RoundDecimals(v, places);
+            const double answer = v;
+            v = before;
+            if (RefusedEntry(set, field, entered))
                 break;
-            }
+            v = answer;
         }
         LimitKeywayFilletRadius(set);
         if (field != Radius)
@@ -310,14 +340,22 @@ void frmKeywayEd::DialogEntry(int set, int field) {
         WriteBox(set, field);
         break;
     }
-    default:
-        if (!EnterKeywayStartAngle(k.StartAngle))
+    default: {
+        double angle = k.StartAngle;
+        if (!EnterKeywayStartAngle(angle))
             break;
-        NormalizeAngle(k.StartAngle);
+        NormalizeAngle(angle);
+        // Judged as the box will show it; refused, the angle the set had stays.
+        KeywaySet entered = k;
+        entered.StartAngle = RoundDecimals(angle, places);
+        if (RefusedEntry(set, StartAngle, entered))
+            break;
+        k.StartAngle = angle;
         RedrawKeywayPreview();
         k.StartAngle = RoundDecimals(k.StartAngle, places);
         WriteBox(set, StartAngle);
         break;
+    }
     }
     RedrawKeywayPreview();
 }
@@ -351,7 +389,7 @@ void frmKeywayEd::TypedEntry(int set, int field) {
         }
         KeywaySet entered = k;
         entered.Number = static_cast<std::uint8_t>(n.count);
-        if (RefusedForFit(set, entered)) {
+        if (RefusedEntry(set, Number, entered)) {
             // Refused with that limit alone: the count the set had stays, shown again, and the
             // box keeps the focus.
             WriteBox(set, Number);
@@ -380,10 +418,10 @@ void frmKeywayEd::TypedEntry(int set, int field) {
             FocusBox(set, Width);
             break;
         }
-        if (DecidesFit(field)) {
+        {
             KeywaySet entered = k;
-            (field == Width ? entered.Width : entered.Depth) = v;
-            if (RefusedForFit(set, entered)) {
+            (field == Width ? entered.Width : field == Depth ? entered.Depth : entered.FilletRadius) = v;
+            if (RefusedEntry(set, field, entered)) {
                 // As a width too wide: the value the set had stays, shown, the box focused.
                 WriteBox(set, field);
                 FocusBox(set, field);
@@ -397,13 +435,22 @@ void frmKeywayEd::TypedEntry(int set, int field) {
         WriteBox(set, field);
         FocusBox(set, next);
         break;
-    default:
-        // A typed start angle stays exactly as typed.
+    default: {
+        // A typed start angle stays exactly as typed; refused, the angle the set had stays,
+        // shown, the box focused.
+        KeywaySet entered = k;
+        entered.StartAngle = v;
+        if (RefusedEntry(set, StartAngle, entered)) {
+            WriteBox(set, StartAngle);
+            FocusBox(set, StartAngle);
+            break;
+        }
         k.StartAngle = v;
         RedrawKeywayPreview();
         WriteBox(set, StartAngle);
         FocusBox(set, next);
         break;
+    }
     }
     RedrawKeywayPreview();
 }

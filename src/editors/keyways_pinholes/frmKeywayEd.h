@@ -73,9 +73,10 @@ protected:
 private:
     double& ValueOf(int set, int field);
     void WriteBox(int set, int field);
-    // True, after KeywayEntryRefusal's message once, when set `set` made `entered` leaves keyways
-    // that do not fit round the bore.
-    bool RefusedForFit(int set, const KeywaySet& entered) const;
+    // True, after the message once, when set `set` made `entered` by an entry into `field` leaves
+    // keyways that do not fit round the bore (KeywayEntryRefusal, for the fields that decide it)
+    // or that cut into the pinholes the saw draws (KeywayPinholesFault).
+    bool RefusedEntry(int set, int field, const KeywaySet& entered) const;
 
     EntityList importBore_;
 };

@@ -12,7 +12,9 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "features/FeatureLimits.h"
 #include "features/Keyways.h"
+#include "features/SawOutline.h"
 #include "painting/SawPicture.h"
 #include "support/Fakes.h"
 #include "support/QtTestMain.h"
@@ -432,6 +434,99 @@ private slots:
             QCOMPARE(o.set(set), before);
             QCOMPARE(o.text(set, field), shown);
             QVERIFY(KeywaySetsFit(o.ed->WorkKeyways, o.ed->WorkBore.BoreDiameter));
+        }
+    }
+
+    // Keyways entered onto the pinholes the saw draws are refused in both modes, each value with
+    // the limit of that value (the depth's where none of it clears them): the set keeps its value
+    // and its box shows it. The limit named, entered, is taken, and the saw sent draws its
+    // pinholes and cuts cleanly. A 1.5 in bore; pinholes of 0.25 on a bolt circle of 2.2 at 90
+    // and 270, or one pinhole over the corner of a keyway at 0.
+    void keywaysOntoThePinholesAreRefused_data() {
+        QTest::addColumn<bool>("corner");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("depth");
+        QTest::addColumn<double>("fillet");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("limitEntry");
+        QTest::newRow("depth") << false << 2 << 0.25 << 0.2 << 0.0 << 90.0 << int(KeywayField::Depth) << "0.5"
+                               << "the keyway depth must be at most 0.224"
+                               << "0.224";
+        QTest::newRow("width") << false << 2 << 0.25 << 0.5 << 0.0 << 45.0 << int(KeywayField::Width) << "1.4"
+                               << "the keyway width must be at most 1.305"
+                               << "1.305";
+        QTest::newRow("start angle") << false << 2 << 0.25 << 0.5 << 0.0 << 0.0
+                                     << int(KeywayField::StartAngle) << "90"
+                                     << "the start angle must be at most 76.000 or at least 104.000"
+                                     << "104";
+        QTest::newRow("number") << false << 1 << 0.25 << 0.5 << 0.0 << 0.0 << int(KeywayField::Number) << "4"
+                                << "the number of keyways must be 1, 2 or 3"
+                                << "3";
+        QTest::newRow("fillet") << true << 1 << 0.5 << 0.25 << 0.1 << 0.0 << int(KeywayField::Radius) << "0"
+                                << "the fillet radius must be at least 0.029"
+                                << "0.029";
+    }
+    void keywaysOntoThePinholesAreRefused() {
+        QFETCH(bool, corner);
+        QFETCH(int, number);
+        QFETCH(double, width);
+        QFETCH(double, depth);
+        QFETCH(double, fillet);
+        QFETCH(double, start);
+        QFETCH(int, field);
+        QFETCH(QString, entry);
+        QFETCH(QString, limit);
+        QFETCH(QString, limitEntry);
+        SawData saw{};
+        saw.HasBore = kOn;
+        saw.Bore.BoreStyle = RoundBore;
+        saw.Bore.BoreDiameter = 1.5;
+        saw.HasKeyways = kOn;
+        saw.KeywaySet[0] = KeywaySet{};
+        saw.KeywaySet[0].Sets = 1;
+        saw.KeywaySet[0].Number = static_cast<std::uint8_t>(number);
+        saw.KeywaySet[0].Width = width;
+        saw.KeywaySet[0].Depth = depth;
+        saw.KeywaySet[0].FilletRadius = fillet;
+        saw.KeywaySet[0].StartAngle = start;
+        saw.HasPinholes = kOn;
+        // The corner's pinhole: centred at (1.08, 0.33) as a keyway at 0 lies.
+        const double cornerBolt = 2 * std::hypot(1.08, 0.33);
+        const double cornerAt = std::atan2(0.33, 1.08) * 180 / 3.14159265358979;
+        saw.PinholeSet[0] =
+            corner ? PinholeSet{1, 1, 0.25, cornerBolt, cornerAt, {}} : PinholeSet{1, 2, 0.25, 2.2, 90, {}};
+        for (const bool dialog : {false, true}) {
+            OpenedKeyways o(dialog, saw);
+            auto enter = [&](const QString& text) {
+                if (dialog) {
+                    o.fakes.prompts.answerText(text);
+                    Click(o.ed->Caption(0, field));
+                } else {
+                    Type(o.ed->Box(0, field), text);
+                }
+            };
+            const KeywaySet before = o.set(0);
+            const QString shown = o.text(0, field);
+            enter(entry);
+            QCOMPARE(o.messages(), 1);
+            QCOMPARE(o.lastMessage(), QStringLiteral("The keyways must lie clear of the pinholes: ") + limit);
+            QCOMPARE(o.set(0), before);
+            QCOMPARE(o.text(0, field), shown);
+            if (!dialog)
+                QVERIFY(o.ed->Box(0, field)->hasFocus());
+            enter(limitEntry);
+            QCOMPARE(o.messages(), 1);
+            QVERIFY(o.set(0) != before);
+            o.ed->cmdOK->click();
+            QVERIFY(!o.ed->isVisible());
+            QCOMPARE(TransferSaw.KeywaySet[0], o.set(0));
+            QCOMPARE(PinholeSetDrawingFault(TransferSaw, 0), QString());
+            QVERIFY(CheckSawOutline(TransferSaw).empty());
+            QCOMPARE(o.messages(), 1);
         }
     }
 
