@@ -317,6 +317,8 @@ struct Case {
     BadBox afterLeaving = BadBox::Stored;
     // Help > Contents answers F1.
     bool contentsOnF1 = false;
+    // Tab walks an order of the window's own, not the screen's (tested with the window).
+    bool ownTabOrder = false;
 };
 
 const std::vector<Case>& Cases() {
@@ -353,7 +355,7 @@ const std::vector<Case>& Cases() {
         {"General Information", GeneralWindow, nullptr, "txtPlateThick", "0.25", 0, "txtPlateThick", "abc",
          "txtKerf"},
         {"Power Requirements", PowerWindow, nullptr, "txtRPMs", "3000", 0, nullptr, nullptr, "txtRPMs",
-         ViewWithoutPercent},
+         ViewWithoutPercent, false, BadBox::Stored, BadBox::Stored, false, true},
     };
     return cases;
 }
@@ -709,7 +711,8 @@ private slots:
     }
 
     // Tab walks the controls in the order they stand on the screen, round to the first again,
-    // in both modes: every window, the tabbed dialog's every tab.
+    // in both modes: every window, the tabbed dialog's every tab. A window with an order of its
+    // own passes each of its controls once.
     void tabWalksTheControlsInTheirScreenOrder_data() { WindowRows(); }
     void tabWalksTheControlsInTheirScreenOrder() {
         const Case& c = ThisWindow();
@@ -726,7 +729,15 @@ private slots:
                 QByteArray(c.name) + (dialog ? ", dialog mode" : ", typing mode") +
                 "\n  Tab:    " + cycle.join(QLatin1Char(' ')).toLatin1() +
                 "\n  screen: " + Names(ScreenOrder(r.s.window.get())).join(QLatin1Char(' ')).toLatin1();
-            QVERIFY2(cycle == Names(ScreenOrder(r.s.window.get())), where.constData());
+            if (c.ownTabOrder) {
+                QStringList once = cycle;
+                QStringList all = Names(ScreenOrder(r.s.window.get()));
+                once.sort();
+                all.sort();
+                QVERIFY2(once == all, where.constData());
+            } else {
+                QVERIFY2(cycle == Names(ScreenOrder(r.s.window.get())), where.constData());
+            }
         }
     }
 
