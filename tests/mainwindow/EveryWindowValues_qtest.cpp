@@ -353,7 +353,7 @@ const std::vector<Case>& Cases() {
         {"tabbed dialog, Keyways", [] { return TabbedDialog(RoundBoreOf3); }, nullptr, "txtKeyNumber(0)", "2",
          0, "txtKeyNumber(0)", "300", "txtKeyWidth(0)", nullptr, false, BadBox::Empty, BadBox::Empty},
         {"General Information", GeneralWindow, nullptr, "txtPlateThick", "0.25", 0, "txtPlateThick", "abc",
-         "txtKerf"},
+         "txtKerf", nullptr, false, BadBox::Typed, BadBox::Typed},
         {"Power Requirements", PowerWindow, nullptr, "txtRPMs", "3000", 0, nullptr, nullptr, "txtRPMs",
          ViewWithoutPercent, false, BadBox::Stored, BadBox::Stored, false, true},
     };
