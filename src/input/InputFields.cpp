@@ -136,6 +136,7 @@ void FieldEngine::addBoxes(std::span<const BoxRow> rows) {
         if (box == nullptr)
             continue;
         tabs_[box] = row.tab;
+        boxRows_[box] = &row;
         const BoxRow* r = &row;
         auto* b = new ValueBox(*group_, nullptr, box);
         b->form = FormOf(row.leave.text);
@@ -166,19 +167,15 @@ void FieldEngine::addLists(std::span<const ListRow> rows) {
         lists_[list] = &row;
         const ListRow* r = &row;
         ControlEvents& e = ControlEvents::of(list);
-        if (!(r->flags & NoTabSwitch) || r->picture != nullptr || r->onFocus != nullptr) {
-            e.gotFocus = [this, r, list] {
+        // Getting the focus makes the list's tab current; its picture follows the focus
+        // (showPicture).
+        if (!(r->flags & NoTabSwitch)) {
+            e.gotFocus = [this, r] {
                 const bool filling = dialog_.FillingToothShape;
                 if ((r->flags & NothingWhileFilling) && filling)
                     return;
-                const bool switchTab =
-                    !(r->flags & NoTabSwitch) && !((r->flags & TabUnlessFilling) && filling);
-                if (switchTab && dialog_.MakeTabCurrent(r->tab))
-                    return; // the tab switch has moved the focus on
-                if (r->onFocus != nullptr)
-                    r->onFocus(dialog_, *list);
-                else
-                    dialog_.ShowPicture(r->picture);
+                if (!((r->flags & TabUnlessFilling) && filling))
+                    dialog_.MakeTabCurrent(r->tab);
             };
         }
         e.enter = [this, r, list] {
@@ -235,9 +232,24 @@ void FieldEngine::writeRow(const BoxRow& row, const QString& text) {
 }
 
 void FieldEngine::gotFocus(const BoxRow& row) {
-    if (!(row.flags & NoTabSwitch) && dialog_.MakeTabCurrent(row.tab))
-        return; // the tab switch has moved the focus on to the tab's first control
-    dialog_.ShowPicture(row.picture);
+    // A switch of tab moves the focus on to the tab's first control.
+    if (!(row.flags & NoTabSwitch))
+        dialog_.MakeTabCurrent(row.tab);
+}
+
+void FieldEngine::showPicture(const QWidget* control) {
+    if (const BoxRow* row = boxRows_.value(control, nullptr)) {
+        dialog_.ShowPicture(row->picture);
+        return;
+    }
+    auto* list = qobject_cast<QComboBox*>(const_cast<QWidget*>(control));
+    const ListRow* row = list != nullptr ? listRow(list) : nullptr;
+    if (row == nullptr || ((row->flags & NothingWhileFilling) && dialog_.FillingToothShape))
+        return;
+    if (row->onFocus != nullptr)
+        row->onFocus(dialog_, *list);
+    else
+        dialog_.ShowPicture(row->picture);
 }
 
 void FieldEngine::enter(const BoxRow& row) {

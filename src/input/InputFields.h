@@ -249,9 +249,15 @@ public:
     // Runs a list's choice handling (for a choice made from code).
     void click(QComboBox* list);
 
+    // A box row's getting the focus: its tab made current (the picture follows the focus, see
+    // showPicture).
     void gotFocus(const BoxRow& row);
     void enter(const BoxRow& row);
     void leave(const BoxRow& row);
+    // The picture step of a control's getting the focus: its row's picture shown, cleared or left
+    // as it is; a control of no row leaves it. The dialog runs it for the control the focus
+    // lands on, however the focus got there.
+    void showPicture(const QWidget* control);
 
 private:
     // Takes the box's text into the field by the row's rules for the path; false when the
@@ -263,6 +269,7 @@ private:
     frmInputData& dialog_;
     ValueBoxGroup* group_;
     QHash<const QWidget*, int> tabs_;
+    QHash<const QWidget*, const BoxRow*> boxRows_;
     QHash<const QComboBox*, const ListRow*> lists_;
 };
 

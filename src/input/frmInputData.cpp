@@ -14,6 +14,7 @@
 #include "widgets/Placement.h"
 #include "widgets/TabFocus.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,12 +75,17 @@ frmInputData::frmInputData(QWidget* parent)
     BuildTabs();
     ReturnPressesButtons(this);
     ShowFocusAlways(this);
+    followFocus_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && now->window() == this)
+            FollowFocus();
+    });
     Form_Load();
 }
 
 // The controls outlive the engine while the window is taken apart; they lose their handlers
 // first, so no focus change of the teardown runs a leave handler.
 frmInputData::~frmInputData() {
+    disconnect(followFocus_);
     engine_.reset();
     for (QWidget* c : std::as_const(controls_)) {
         if (auto* events =
@@ -251,9 +257,25 @@ void frmInputData::InputSawData_Click(int tab) {
         return;
     PicDisplay->setVisible(tab != kPowerTab);
     ShowPicture(QString());
+    pictureFor_ = nullptr;
     QWidget* first = control(QString::fromLatin1(kTabs[tab].first));
     if (first != nullptr && first->isEnabled())
         first->setFocus(Qt::TabFocusReason);
+    // The page brought forward may have taken the focus before the switch was announced, so
+    // the control the focus stands on now shows its picture even when the move above was none.
+    FollowFocus();
+}
+
+void frmInputData::FollowFocus() {
+    QWidget* focus = focusWidget();
+    // An editable list types into a line of its own: the list stands for it.
+    if (auto* list = qobject_cast<QComboBox*>(focus != nullptr ? focus->parentWidget() : nullptr);
+        list != nullptr && list->lineEdit() == focus)
+        focus = list;
+    if (focus == nullptr || focus == pictureFor_)
+        return;
+    pictureFor_ = focus;
+    engine_->showPicture(focus);
 }
 
 void frmInputData::MoveFocusTo(const QString& name) {

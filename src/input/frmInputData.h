@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 
 #include <memory>
 
@@ -103,6 +104,10 @@ private:
     void BuildPinholeTab(QWidget* page);
     void FitTabsToTheirSets();
     void InputSawData_Click(int tab);
+    // The picture follows the focus: the picture step of the control that has the focus, once
+    // per control the focus lands on (a mnemonic, a click, Tab, a handler's move, a tab switch,
+    // the return from a message).
+    void FollowFocus();
     void Register(QWidget* control, QLabel* label);
 
     SawData saw_{};
@@ -112,6 +117,9 @@ private:
     QHash<QString, QWidget*> controls_;
     QHash<QString, QLabel*> labels_;
     QString pictureKey_;
+    // The control whose picture step ran last; none after a tab switch cleared the picture.
+    QPointer<QWidget> pictureFor_;
+    QMetaObject::Connection followFocus_;
     bool shownOnce_ = false;
 
     // ---- Bore and Keyways tabs (InputBoreTab.cpp, InputKeywayTab.cpp) ----

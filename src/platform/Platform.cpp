@@ -6,6 +6,8 @@
 namespace vantrel {
 
 namespace {
+MessageWatch gMessageWatch;
+
 template <typename T>
 T& require(T* service, const char* what) {
     if (service == nullptr)
@@ -38,7 +40,17 @@ Platform& platform() {
 }
 
 MsgAnswer ShowMessage(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
-    return platform().messages().show(title, text, icon, buttons);
+    MessageService& service = platform().messages();
+    const bool silenced = MessagesSilenced::Silences(service);
+    const std::function<void()> closed = gMessageWatch && !silenced ? gMessageWatch() : nullptr;
+    const MsgAnswer answer = service.show(title, text, icon, buttons);
+    if (closed)
+        closed();
+    return answer;
+}
+
+void WatchMessages(MessageWatch watch) {
+    gMessageWatch = std::move(watch);
 }
 
 MessagesSilenced::MessagesSilenced() : before_(platform().installedMessages()) {
@@ -47,6 +59,10 @@ MessagesSilenced::MessagesSilenced() : before_(platform().installedMessages()) {
 
 MessagesSilenced::~MessagesSilenced() {
     platform().setMessages(before_);
+}
+
+bool MessagesSilenced::Silences(const MessageService& service) {
+    return dynamic_cast<const Silent*>(&service) != nullptr;
 }
 
 MsgAnswer MessagesSilenced::Silent::show(const QString&, const QString&, MsgIcon, MsgButtons buttons) {

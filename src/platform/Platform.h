@@ -11,6 +11,8 @@
 #include "platform/Screen.h"
 #include "platform/SettingsStore.h"
 
+#include <functional>
+
 namespace vantrel {
 
 class Platform {
@@ -57,6 +59,13 @@ Platform& platform();
 MsgAnswer ShowMessage(const QString& text, const QString& title, MsgIcon icon = MsgIcon::None,
                       MsgButtons buttons = MsgButtons::Ok);
 
+// The window layer's part in every message ShowMessage shows to the user: the watcher runs as
+// the message is about to be shown, and what it returns (when anything) runs once the message
+// is closed. One watcher; a later one takes the place of the one before. Silenced messages are
+// not watched.
+using MessageWatch = std::function<std::function<void()>()>;
+void WatchMessages(MessageWatch watch);
+
 // While it lives, messages are shown to nobody and answered as closing the box would (Ok, No,
 // or Cancel): for a check that builds what the window has already built and said.
 class MessagesSilenced {
@@ -65,6 +74,9 @@ public:
     ~MessagesSilenced();
     MessagesSilenced(const MessagesSilenced&) = delete;
     MessagesSilenced& operator=(const MessagesSilenced&) = delete;
+
+    // True for the service that answers while messages are silenced.
+    static bool Silences(const MessageService& service);
 
 private:
     class Silent final : public MessageService {

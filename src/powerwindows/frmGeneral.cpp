@@ -149,6 +149,8 @@ void frmGeneral::WireEvents() {
         QLineEdit* box = nb.box;
         nb.binder = new ValueBox(*boxes_, nullptr, box);
         nb.binder->form = nb.afterLeaving == Form::Plain ? ValueBox::Form::Plain : ValueBox::Form::Display;
+        // A text that is no valid expression stays as typed; the limit may still empty the box.
+        nb.binder->afterBad = ValueBox::AfterBad::Kept;
         nb.binder->gotFocus = [this, box] { ShowPicture(QString::fromLatin1(numberBox(box).picture)); };
         nb.binder->enter = [this, box] {
             NumberBox& b = numberBox(box);

@@ -194,8 +194,9 @@ void frmPower::BuildControls() {
         }
         setFixedSize(width() + grow, height());
     }
-    // Down the left column, then down the right one to the buttons at its foot.
-    order << txtAreaBelow << txtAreaBelowTip << cboPercent << cmdView << cmdPrint << cmdOK << cmdCancel;
+    // The window's own keyboard order, which its users know: down the feed and speed frame,
+    // then OK and Cancel, then the right-hand column with the percent last.
+    order << cmdOK << cmdCancel << txtAreaBelow << txtAreaBelowTip << cmdView << cmdPrint << cboPercent;
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     txtHPSawOD->setFocus(Qt::OtherFocusReason);

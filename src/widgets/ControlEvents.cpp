@@ -1,6 +1,8 @@
 // The one routing of control events: the key pairing, the leave guard and the handlers.
 #include "widgets/ControlEvents.h"
 
+#include "platform/Platform.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include <iterator>
@@ -47,6 +50,18 @@ void WatchTheFocus() {
     (void)watching;
 }
 
+// The editable text of the control that has the focus of `window`: a box, or an editable
+// list's line; nullptr for any other control and for a locked box.
+QLineEdit* FocusedText(QWidget* window) {
+    QWidget* focus = window->focusWidget();
+    if (auto* list = qobject_cast<QComboBox*>(focus); list != nullptr)
+        focus = list->lineEdit();
+    auto* edit = qobject_cast<QLineEdit*>(focus);
+    if (edit == nullptr || edit->isReadOnly() || !edit->isEnabled() || !edit->isVisible())
+        return nullptr;
+    return edit;
+}
+
 // True when the focus comes back to `control` from outside its window after a handler moved it
 // there from another control while the window was away.
 bool MovedWhileAway(const QWidget* control) {
@@ -60,6 +75,32 @@ int KeyClass(const QKeyEvent& key) {
 }
 
 } // namespace
+
+void SelectBoxTextAfterMessages() {
+    static const bool watching = [] {
+        WatchMessages([]() -> std::function<void()> {
+            // The window the message interrupts: the one with the focus as it is shown.
+            QWidget* focus = QApplication::focusWidget();
+            const QPointer<QWidget> window = focus != nullptr ? focus->window() : QApplication::activeWindow();
+            if (window.isNull())
+                return {};
+            return [window] {
+                if (window.isNull())
+                    return;
+                // After the handler that showed the message has written its boxes and placed the
+                // focus: the posted call runs once the handling in progress is done.
+                QTimer::singleShot(0, window.data(), [window] {
+                    if (window.isNull() || !window->isVisible())
+                        return;
+                    if (QLineEdit* edit = FocusedText(window.data()))
+                        edit->selectAll();
+                });
+            };
+        });
+        return true;
+    }();
+    (void)watching;
+}
 
 bool ControlEvents::IsEnterKey(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
@@ -104,6 +145,7 @@ ControlEvents::ControlEvents(QWidget* control) : QObject(control) {
     setObjectName(QStringLiteral("ControlEvents"));
     control->installEventFilter(this);
     WatchTheFocus();
+    SelectBoxTextAfterMessages();
     // An editable list types into its own line edit, which sees the keys first.
     if (auto* combo = qobject_cast<QComboBox*>(control); combo != nullptr && combo->lineEdit() != nullptr)
         combo->lineEdit()->installEventFilter(this);
@@ -192,6 +234,7 @@ protected:
 } // namespace
 
 void ReturnPressesButtons(QWidget* window) {
+    SelectBoxTextAfterMessages();
     auto* keys = window->findChild<ButtonKeys*>(QStringLiteral("ButtonKeys"), Qt::FindDirectChildrenOnly);
     if (keys == nullptr) {
         keys = new ButtonKeys(window);

@@ -57,6 +57,14 @@ private:
     explicit ControlEvents(QWidget* control);
 };
 
+// Whatever text a refusal or a message leaves in a box is selected when the box has the focus
+// again, so that what the user types next replaces it: once the handling that showed a message
+// is done, the editable box (or editable list) that has the focus of the message's window has
+// its whole text selected; an emptied box stays empty, and a locked box is left as it is. In
+// force from the first call on, for every window; each router, ReturnPressesButtons and the
+// text guard make the call.
+void SelectBoxTextAfterMessages();
+
 // Return and the keypad's Enter press the focused push button of `window` when released, as
 // Space does; a value box keeps its own Enter rule (its router takes the key first). Buttons
 // made after the call are covered by calling it again.

@@ -3,6 +3,7 @@
 
 #include "platform/Platform.h"
 #include "platform/ProgramTitle.h"
+#include "widgets/ControlEvents.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -48,6 +49,7 @@ private:
 } // namespace
 
 void GuardFieldText(QLineEdit* edit, TextRefusal refusal) {
+    SelectBoxTextAfterMessages();
     if (edit != nullptr)
         new GuardState(edit, std::move(refusal));
 }

@@ -91,7 +91,8 @@ private slots:
         f.w().InputSawData->setCurrentIndex(0);
         f.w().InputSawData->setCurrentIndex(4);
         QCOMPARE(in.focused(), QStringLiteral("cboSlotStyle(0)"));
-        QCOMPARE(f.w().pictureKey(), QString()); // the tab switch leaves it cleared
+        // The switch clears the picture; the style list the focus lands on shows its own.
+        QCOMPARE(f.w().pictureKey(), QStringLiteral("Slots"));
         in.go("txtNumber(0)");
         in.go("cboSlotStyle(1)");
         QCOMPARE(f.w().pictureKey(), QStringLiteral("Slots"));

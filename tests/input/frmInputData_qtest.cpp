@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -362,6 +363,68 @@ private slots:
         f.w().MoveFocusTo(QStringLiteral("txtGulletDepth"));
         QCOMPARE(f.w().InputSawData->currentIndex(), 2);
         QCOMPARE(in.focused(), QStringLiteral("cboToothStyle"));
+    }
+
+    // The picture follows the focus however it moved: a tab's Alt key, Ctrl+Shift+Tab to the
+    // tab before, a click on a tab or into a box (a message closing: EveryWindowValues). The Keyways tab takes the focus once a round
+    // bore opens its sets.
+    void thePictureFollowsTheFocus_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("picture");
+        const struct {
+            const char* name;
+            const char* from;
+            const char* how; // "Alt+<key>", "Ctrl+Shift+Tab", "tab <index>", "click <control>"
+            const char* focus;
+            const char* picture;
+        } rows[] = {
+            {"Alt+I", "txtPlateThick", "Alt+I", "txtPinNumber(0)", "PinNum"},
+            {"Alt+K", "txtPlateThick", "Alt+K", "txtKeyNumber(0)", "KeyNum"},
+            {"Alt+S", "txtPlateThick", "Alt+S", "cboSlotStyle(0)", "Slots"},
+            {"Alt+G", "txtPinDiameter(0)", "Alt+G", "txtNumberOfSaws", ""},
+            {"Ctrl+Shift+Tab", "txtKeyWidth(0)", "Ctrl+Shift+Tab", "txtPinNumber(0)", "PinNum"},
+            {"a click on a tab", "txtKerf", "tab 5", "txtPinNumber(0)", "PinNum"},
+            {"a click into a box", "txtPinNumber(0)", "click txtPinBoltCircle(1)", "txtPinBoltCircle(1)",
+             "PinBC"},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << QString::fromLatin1(r.from) << QString::fromLatin1(r.how)
+                                  << QString::fromLatin1(r.focus) << QString::fromLatin1(r.picture);
+    }
+    void thePictureFollowsTheFocus() {
+        QFETCH(QString, from);
+        QFETCH(QString, how);
+        QFETCH(QString, focus);
+        QFETCH(QString, picture);
+        Dialog f;
+        Driver in = f.in();
+        // A round bore opens the keyway sets, a tooth the slot sets.
+        in.go("cboBoreStyle");
+        in.choose("cboBoreStyle", QStringLiteral("Round Bore"));
+        in.go("cboToothStyle");
+        in.choose("cboToothStyle", QStringLiteral("Square Back"));
+        in.go("cboSlotStyle(0)");
+        in.choose("cboSlotStyle(0)", QStringLiteral("Simple Slot"));
+        in.go(from.toLatin1().constData());
+        f.w().ShowPicture(QStringLiteral("Bore"));
+        QWidget* now = QApplication::focusWidget();
+        if (how.startsWith(QLatin1String("Alt+"))) {
+            QTest::keyClick(now, Qt::Key(how.back().unicode()), Qt::AltModifier);
+        } else if (how == QLatin1String("Ctrl+Shift+Tab")) {
+            QTest::keyClick(now, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        } else if (how.startsWith(QLatin1String("tab "))) {
+            QTabBar* bar = f.w().InputSawData->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                              bar->tabRect(how.mid(4).toInt()).center());
+        } else {
+            QWidget* target = f.w().control(how.mid(6));
+            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(in.focused(), focus);
+        QCOMPARE(f.w().pictureKey(), picture);
     }
 
     void activationIsTheFirstShowOnly() {

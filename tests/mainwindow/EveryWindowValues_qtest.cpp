@@ -194,6 +194,21 @@ Subject SlotEditor() {
     return EditorSubject(ed, [ed] { return Packed(ed->SlotSaw); });
 }
 
+// The slot editor on Simple slots, whose hole must lie below the gullet.
+Subject SimpleSlotEditor() {
+    SawData saw = EveryValueSaw();
+    saw.SlotSet[0] = SlotSet{.Style = SimpleSlot,
+                             .Sets = 1,
+                             .Number = 4,
+                             .HoleDiameter = 0.375,
+                             .StartAngle = 45,
+                             .Width = 0.125,
+                             .TotalLength = 1.5};
+    auto ed = std::make_shared<frmSlotEd>();
+    TransferToSlotEditor(saw, *ed);
+    return EditorSubject(ed, [ed] { return Packed(ed->SlotSaw); });
+}
+
 Subject VariablePitch() {
     SawData saw = WorkedExampleSaw(RoundBack);
     saw.HasTooth = kOn;
@@ -317,6 +332,8 @@ struct Case {
     BadBox afterLeaving = BadBox::Stored;
     // Help > Contents answers F1.
     bool contentsOnF1 = false;
+    // Tab walks an order of the window's own, not the screen's (tested with the window).
+    bool ownTabOrder = false;
 };
 
 const std::vector<Case>& Cases() {
@@ -351,11 +368,37 @@ const std::vector<Case>& Cases() {
         {"tabbed dialog, Keyways", [] { return TabbedDialog(RoundBoreOf3); }, nullptr, "txtKeyNumber(0)", "2",
          0, "txtKeyNumber(0)", "300", "txtKeyWidth(0)", nullptr, false, BadBox::Empty, BadBox::Empty},
         {"General Information", GeneralWindow, nullptr, "txtPlateThick", "0.25", 0, "txtPlateThick", "abc",
-         "txtKerf"},
+         "txtKerf", nullptr, false, BadBox::Typed, BadBox::Typed},
         {"Power Requirements", PowerWindow, nullptr, "txtRPMs", "3000", 0, nullptr, nullptr, "txtRPMs",
-         ViewWithoutPercent},
+         ViewWithoutPercent, false, BadBox::Stored, BadBox::Stored, false, true},
     };
     return cases;
+}
+
+// The bore editor on a lobe spline, as a row of its own (its number of lobes is a whole field).
+const Case& LobeEditorCase() {
+    static const Case lobeEditor{"bore editor, lobe spline", LobeBoreEditor, &AppSettings::BoreDialog,
+                                 "txtNumLobes", "30", 30, "txtNumLobes", "((", "txtNumLobes"};
+    return lobeEditor;
+}
+
+// A row of Cases() by its index; -1 for the lobe-spline bore editor.
+const Case& CaseAt(int window) {
+    return window == -1 ? LobeEditorCase() : Cases().at(static_cast<std::size_t>(window));
+}
+
+// A row of Cases() by its name, or one of the windows opened on another saw: the lobe-spline
+// bore editor, the slot editor on Simple slots.
+const Case& CaseNamed(const QString& name) {
+    static const Case simpleSlots{"slot editor, Simple slots", SimpleSlotEditor, &AppSettings::SlotDialog,
+                                  "txtLength", "1.75", 1.75, "txtLength", "0.2", "txtHookAngle"};
+    for (const Case* c : {&LobeEditorCase(), &simpleSlots})
+        if (name == QLatin1String(c->name))
+            return *c;
+    for (const Case& c : Cases())
+        if (name == QLatin1String(c.name))
+            return c;
+    qFatal("no window %s", qPrintable(name));
 }
 
 struct Run {
@@ -709,7 +752,8 @@ private slots:
     }
 
     // Tab walks the controls in the order they stand on the screen, round to the first again,
-    // in both modes: every window, the tabbed dialog's every tab.
+    // in both modes: every window, the tabbed dialog's every tab. A window with an order of its
+    // own passes each of its controls once.
     void tabWalksTheControlsInTheirScreenOrder_data() { WindowRows(); }
     void tabWalksTheControlsInTheirScreenOrder() {
         const Case& c = ThisWindow();
@@ -726,7 +770,15 @@ private slots:
                 QByteArray(c.name) + (dialog ? ", dialog mode" : ", typing mode") +
                 "\n  Tab:    " + cycle.join(QLatin1Char(' ')).toLatin1() +
                 "\n  screen: " + Names(ScreenOrder(r.s.window.get())).join(QLatin1Char(' ')).toLatin1();
-            QVERIFY2(cycle == Names(ScreenOrder(r.s.window.get())), where.constData());
+            if (c.ownTabOrder) {
+                QStringList once = cycle;
+                QStringList all = Names(ScreenOrder(r.s.window.get()));
+                once.sort();
+                all.sort();
+                QVERIFY2(once == all, where.constData());
+            } else {
+                QVERIFY2(cycle == Names(ScreenOrder(r.s.window.get())), where.constData());
+            }
         }
     }
 
@@ -981,9 +1033,7 @@ private slots:
         QFETCH(QString, valid);
         QFETCH(QString, typed);
         QFETCH(int, most);
-        static const Case lobeEditor{"bore editor, lobe spline", LobeBoreEditor, &AppSettings::BoreDialog,
-                                     "txtNumLobes", "30", 30, "txtNumLobes", "((", "txtNumLobes"};
-        const Case& c = window == -1 ? lobeEditor : Cases().at(std::size_t(window));
+        const Case& c = CaseAt(window);
         Run r(c, false);
         const QByteArray name = box.toLatin1();
         QLineEdit* b = r.box(name.constData());
@@ -1010,6 +1060,109 @@ private slots:
         QVERIFY(r.s.held() == held);
         ValueBox* binder = r.s.boxes->binderOf(b);
         QVERIFY2(binder->showsStored() && !binder->typedIn(), qPrintable(b->text()));
+    }
+
+    // After a refusal, a message about a typed value, or a text that is no valid expression, the
+    // value typed next replaces whatever the box was left showing: the window holds it as typed,
+    // and nothing more is told. The message takes the activation from the window while it is up,
+    // as a message box does; where the window moves the focus on, the user clicks back into the
+    // box. Kinds: a rule of the blade, a set against another set, a count beyond its box, a text
+    // that is no valid expression.
+    void aValueTypedAfterARefusalReplacesWhatItLeft_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("first"); // an entry taken before, as "box=text"
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("retyped");
+        QTest::addColumn<double>("stored");
+        const struct {
+            const char* window; // a name of Cases(), or of CaseNamed's own windows
+            const char* first;
+            const char* box;
+            const char* refused;
+            const char* retyped;
+            double stored;
+        } rows[] = {
+            {"tooth editor", "", "txtNumTeeth", "2", "30", 30},
+            {"tooth editor", "", "txtNumTeeth", "40000", "30", 30},
+            {"tooth editor", "", "txtClear", "((1", "12", 12},
+            {"bore editor", "", "txtDiameter", "-2", "3.5", 3.5},
+            {"bore editor", "", "txtDiameter", "((1", "2.5", 2.5},
+            {"bore editor, lobe spline", "", "txtNumLobes", "40000", "24", 24},
+            {"keyway editor", "", "txtWidth_0", "3", "0.4", 0.4},
+            {"keyway editor", "txtNumber_1=4", "txtWidth_1", "2", "0.4", 0.4},
+            {"keyway editor", "", "txtNumber_0", "40000", "3", 3},
+            {"keyway editor", "", "txtWidth_0", "((1", "0.4", 0.4},
+            {"pinhole editor", "", "txtBoltCircle_0", "3", "8.5", 8.5},
+            {"pinhole editor", "txtStartAngle_1=0", "txtBoltCircle_1", "7.9", "6.5", 6.5},
+            {"pinhole editor", "txtBoltCircle_1=8", "txtStartAngle_1", "58", "15", 15},
+            {"pinhole editor", "", "txtNumber_1", "40000", "5", 5},
+            {"pinhole editor", "", "txtDiameter_0", "((1", "0.4", 0.4},
+            {"slot editor, Simple slots", "", "txtLength", "0.2", "1.75", 1.75},
+            {"slot editor", "", "txtNumber", "40000", "6", 6},
+            {"slot editor", "", "txtHookAngle", "((1", "6", 6},
+            {"tabbed dialog, General", "", "txtKerf", "((1", "0.2", 0.2},
+            {"tabbed dialog, Tooth Shape", "", "txtNumTeeth", "70000", "36", 36},
+            {"tabbed dialog, Slots", "", "txtHoleDia(0)", "((1", "0.5", 0.5},
+            {"tabbed dialog, Pinholes", "", "txtPinNumber(1)", "40000", "6", 6},
+            {"tabbed dialog, Keyways", "", "txtKeyNumber(0)", "40000", "2", 2},
+            {"General Information", "", "txtKerf", "((1", "0.2", 0.2},
+            {"General Information", "", "txtNumberOfSaws", "99999999999", "3", 3},
+            {"Power Requirements", "", "txtRPMs", "3e9", "3000", 3000},
+        };
+        for (const auto& r : rows) {
+            const QString first = QString::fromLatin1(r.first);
+            const QByteArray name = QByteArray(r.window) + ", " + r.box + " " + r.refused +
+                                    (first.isEmpty() ? QByteArray() : " after " + first.toLatin1());
+            QTest::newRow(name.constData()) << QString::fromLatin1(r.window) << first << QString::fromLatin1(r.box)
+                                            << QString::fromLatin1(r.refused) << QString::fromLatin1(r.retyped)
+                                            << r.stored;
+        }
+    }
+    void aValueTypedAfterARefusalReplacesWhatItLeft() {
+        QFETCH(QString, window);
+        QFETCH(QString, first);
+        QFETCH(QString, box);
+        QFETCH(QString, refused);
+        QFETCH(QString, retyped);
+        QFETCH(double, stored);
+        const Case& c = CaseNamed(window);
+        Run r(c, false);
+        if (!first.isEmpty()) {
+            const QStringList entry = first.split(QLatin1Char('='));
+            r.typeEnter(entry[0].toLatin1().constData(), entry[1]);
+            QVERIFY2(r.messages() == 0, qPrintable(r.fakes.messages.lastText()));
+        }
+        QWidget elsewhere;
+        elsewhere.resize(100, 100);
+        elsewhere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&elsewhere));
+        Activate(r.s.window.get());
+        r.fakes.messages.whileShown = [&elsewhere] {
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        };
+        const QByteArray name = box.toLatin1();
+        r.typeEnter(name.constData(), refused);
+        r.fakes.messages.whileShown = nullptr;
+        const std::size_t told = r.messages();
+        QVERIFY2(told >= 1, name.constData());
+        Activate(r.s.window.get());
+        QCoreApplication::processEvents();
+
+        QLineEdit* b = r.box(name.constData());
+        if (r.focused() != b)
+            r.s.focus(b);
+        const QString left = b->text();
+        QTest::keyClicks(b, retyped);
+        QTest::keyClick(b, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        const QByteArray where = name + " left \"" + left.toLatin1() + "\", then read \"" + b->text().toLatin1() +
+                                 "\"; told: " + r.fakes.messages.lastText().toLatin1();
+        QVERIFY2(r.messages() == told, where.constData());
+        ValueBox* binder = r.s.boxes->binderOf(b);
+        QVERIFY(binder != nullptr && binder->stored && binder->stored());
+        QVERIFY2(*binder->stored() == stored, (where + ", holds " + QByteArray::number(*binder->stored())).constData());
     }
 
     // A text longer than its field is refused with a message in every window that takes one,

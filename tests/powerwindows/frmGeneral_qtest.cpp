@@ -206,20 +206,107 @@ private slots:
         QCOMPARE(f.g().TipKerf, 0.18755);
     }
 
-    void anInvalidExpressionKeepsTheValueAndIsToldOnce() {
-        GeneralWindow f;
+    // A text that is no number, typed into each of the eleven entries and confirmed with Enter.
+    // A number box tells it once ("Not a valid equation!"); the value stays and the box keeps
+    // the text as typed, also once the focus has moved on, unless the limit then applies (a
+    // value of 0 is held as 0 and its box emptied; the count of saws is at least 1). A list
+    // that takes typing stores the text; a pick-only list finds no entry and keeps its choice.
+    void aBadTextInEachEntry_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("zeroed"); // a member the saw holds as 0
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<bool>("told");
+        const struct {
+            const char* name;
+            const char* control;
+            const char* zeroed;
+            const char* typed;
+            const char* held;
+            const char* shown;
+            const char* next;
+            bool told;
+        } rows[] = {
+            {"saws", "txtNumberOfSaws", "", "abc", "4", "abc", "cboType", true},
+            {"saws of 0", "txtNumberOfSaws", "NumberOfSaws", "abc", "1", "abc", "cboType", true},
+            {"type of saw", "cboType", "", "abc", "abc", "abc", "cboTipSize", false},
+            {"tip size", "cboTipSize", "", "abc", "0.375", "3/8", "cboTipType", false},
+            {"type of tips", "cboTipType", "", "abc", "1", "Carbide", "txtPlateThick", false},
+            {"plate", "txtPlateThick", "", "abc", "0.125", "abc", "txtKerf", true},
+            {"plate 3e9", "txtPlateThick", "", "3e9", "0.125", "3e9", "txtKerf", true},
+            {"plate of 0", "txtPlateThick", "PlateThickness", "abc", "0", "", "txtKerf", true},
+            {"kerf", "txtKerf", "", "1/", "0.1875", "1/", "txtFaceBevel", true},
+            {"face bevel", "txtFaceBevel", "", "((1", "10", "((1", "cboFaceAlt", true},
+            {"face bevel of 0", "txtFaceBevel", "FaceBevel", "((1", "0", "", "cboFaceAlt", true},
+            {"face alternation", "cboFaceAlt", "", "abc", "abc", "abc", "txtTopBevel", false},
+            {"top bevel", "txtTopBevel", "", "x", "15", "x", "cboTopAlt", true},
+            {"top alternation", "cboTopAlt", "", "abc", "abc", "abc", "txtTension", false},
+            {"tension", "txtTension", "", "abc", "12.5", "abc", "txtNumberOfSaws", true},
+            {"tension of 0", "txtTension", "Tension", "abc", "0", "", "txtNumberOfSaws", true},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << r.control << r.zeroed << r.typed << r.held << r.shown << r.next << r.told;
+    }
+    void aBadTextInEachEntry() {
+        QFETCH(QString, control);
+        QFETCH(QString, zeroed);
+        QFETCH(QString, typed);
+        QFETCH(QString, held);
+        QFETCH(QString, shown);
+        QFETCH(QString, next);
+        QFETCH(bool, told);
+        SawData saw = GeneralSaw();
+        SawGeneralData& zero = saw.General;
+        if (zeroed == QLatin1String("NumberOfSaws"))
+            zero.NumberOfSaws = 0;
+        else if (zeroed == QLatin1String("PlateThickness"))
+            zero.PlateThickness = 0;
+        else if (zeroed == QLatin1String("FaceBevel"))
+            zero.FaceBevel = 0;
+        else if (zeroed == QLatin1String("Tension"))
+            zero.Tension = 0;
+        GeneralWindow f(saw);
         frmGeneral& w = f.w();
-        f.type(w.txtPlateThick, QStringLiteral("1/"));
-        QTest::keyClick(w.txtPlateThick, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), w.txtKerf);
-        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
-        QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid equation!"));
-        QCOMPARE(f.g().PlateThickness, 0.125);
-        // The box shows the stored value again: leaving it tells nothing more.
-        QCOMPARE(w.txtPlateThick->text(), QStringLiteral(" 0.125"));
-        w.txtPlateThick->setFocus(Qt::TabFocusReason);
-        w.txtTension->setFocus(Qt::TabFocusReason);
-        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        auto* entry = w.findChild<QWidget*>(control);
+        QVERIFY(entry != nullptr);
+        auto* list = qobject_cast<QComboBox*>(entry);
+        QLineEdit* edit = list != nullptr ? list->lineEdit() : qobject_cast<QLineEdit*>(entry);
+        entry->setFocus(Qt::MouseFocusReason);
+        if (edit != nullptr) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        }
+        QTest::keyClicks(edit != nullptr ? static_cast<QWidget*>(edit) : entry, typed);
+        QTest::keyClick(edit != nullptr ? static_cast<QWidget*>(edit) : entry, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+
+        const SawGeneralData& g = f.g();
+        const QString holds = control == QLatin1String("txtNumberOfSaws") ? QString::number(g.NumberOfSaws)
+                              : control == QLatin1String("cboType") ? QString::fromLatin1(g.TypeOfSaw.trimmed())
+                              : control == QLatin1String("cboTipSize") ? QString::number(g.TipSize)
+                              : control == QLatin1String("cboTipType") ? QString::number(g.TipType)
+                              : control == QLatin1String("txtPlateThick") ? QString::number(g.PlateThickness)
+                              : control == QLatin1String("txtKerf") ? QString::number(g.TipKerf)
+                              : control == QLatin1String("txtFaceBevel") ? QString::number(g.FaceBevel)
+                              : control == QLatin1String("cboFaceAlt")
+                                  ? QString::fromLatin1(g.FaceAlternating.trimmed())
+                              : control == QLatin1String("txtTopBevel") ? QString::number(g.TopBevel)
+                              : control == QLatin1String("cboTopAlt")
+                                  ? QString::fromLatin1(g.TopAlternating.trimmed())
+                                  : QString::number(g.Tension);
+        QCOMPARE(holds, held);
+        const QString text = list != nullptr ? list->currentText() : edit->text();
+        QCOMPARE(text, shown);
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(told ? 1 : 0));
+        if (told)
+            QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid equation!"));
+        // Coming back and leaving again tells nothing more and changes nothing.
+        entry->setFocus(Qt::TabFocusReason);
+        w.cmdCancel->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(told ? 1 : 0));
+        QCOMPARE(list != nullptr ? list->currentText() : edit->text(), shown);
     }
 
     void theEnterChainRunsRoundTheWindow() {

@@ -217,6 +217,40 @@ private slots:
         QVERIFY(w.isVisible());
     }
 
+    // Tab walks the fourteen boxes of the feed and speed frame from the top, then OK, Cancel,
+    // the two areas, View, Print and the percent, and round to the first box again; Shift+Tab
+    // walks the same round backwards. The window opens in the first box.
+    void tabWalksTheWindowsOwnOrder() {
+        PowerWindow f;
+        frmPower& w = f.w();
+        const QList<QWidget*> order{
+            w.txtHPSawOD,  w.txtHPNumTeeth, w.txtHPPlateThick,   w.txtHPToothWidth,  w.txtHPGulletArea,
+            w.txtRPMs,     w.txtRimSpeed,   w.txtMaxDepth,       w.txtFeedRate,      w.txtBite,
+            w.cboSpecificEnergy, w.txtHorsePower, w.txtToothPitch, w.txtSideClearance, w.cmdOK,
+            w.cmdCancel,   w.txtAreaBelow,  w.txtAreaBelowTip,   w.cmdView,          w.cmdPrint,
+            w.cboPercent};
+        QCOMPARE(QApplication::focusWidget(), w.txtHPSawOD);
+        // The control the focus stands for: the percent list for its own line edit.
+        auto at = [&w] {
+            QWidget* focus = QApplication::focusWidget();
+            return focus == w.cboPercent->lineEdit() ? w.cboPercent : focus;
+        };
+        auto name = [](const QWidget* c) { return c != nullptr ? c->objectName() : QStringLiteral("nothing"); };
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            const bool forward = key == Qt::Key_Tab;
+            for (int step = 1; step <= order.size(); ++step) {
+                const qsizetype n = order.size();
+                const QWidget* expected = order[forward ? step % n : (n - step % n) % n];
+                QTest::keyClick(QApplication::focusWidget(), key);
+                QVERIFY2(at() == expected, qPrintable(QStringLiteral("%1 %2: %3 instead of %4")
+                                                          .arg(forward ? "Tab" : "Shift+Tab")
+                                                          .arg(step)
+                                                          .arg(name(at()), name(expected))));
+            }
+            QCOMPARE(at(), w.txtHPSawOD);
+        }
+    }
+
     void choosingASpecies_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<double>("power");
