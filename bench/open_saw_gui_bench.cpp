@@ -3,8 +3,8 @@
 // example saws, the most teeth, and files the reader accepts with thousands of Quiet slots and
 // pinholes, their start angles ordinary (0) or far off (-1e30), pinholes of four sizes, and the
 // most teeth with thousands of Quiet slots, and a saw whose bore is imported from a DXF file of
-// 20,000 lines, and a coarse blade whose teeth are refused. Each must open in under 100 ms, and
-// far-off angles as fast as ordinary ones.
+// 20,000 lines, and a coarse blade and a hook of -1e14 whose teeth are refused. Each must open in
+// under 100 ms, and far-off angles as fast as ordinary ones.
 #include "GuiState.h"
 
 #include "ExampleSaws.h"
@@ -48,6 +48,7 @@ struct Files {
               HeavySlottedSaw(kMaxOutlineTeeth, 0, true, [](int i) { return 0.006 + 0.003 * i; }));
         write("most-teeth-and-quiet-slots.saw", vantrel::bench::TeethAndQuietSlots(kMaxOutlineTeeth));
         write("coarse-flat-bottom.saw", vantrel::bench::CoarseFlatBottom());
+        write("hook-minus-1e14.saw", vantrel::bench::FarOffHook(-1e14));
         // A 4 in bore drawn as 20,000 lines round its centre, saved with the saw and in its file.
         EntityList outline = NewEntityList();
         constexpr int kPieces = 20000;
@@ -124,4 +125,7 @@ OPEN_CASE(imported_bore, "imported-bore.saw");
 // Teeth the file holds and no window accepts: the opening names why they are not drawn.
 BENCHMARK_CAPTURE(BM_OpenInWindow, refused_coarse_flat_bottom, "coarse-flat-bottom.saw",
                   "The clearance land leaves the tip circle")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenInWindow, refused_hook_minus_1e14, "hook-minus-1e14.saw",
+                  "The clearance land passes below the whole gullet")
     ->Unit(benchmark::kMillisecond);
