@@ -32,7 +32,8 @@ inline ClearanceNamed ExpectClearanceNamedIsTrue(SawData saw, const QString& fau
     const double typed = saw.ClearanceAngle;
     const qsizetype least = fault.indexOf(atLeast), most = fault.indexOf(atMost);
     if (least >= 0 || most >= 0) {
-        const QString named = least >= 0 ? fault.mid(least + atLeast.size()) : fault.mid(most + atMost.size());
+        const QString named =
+            least >= 0 ? fault.mid(least + atLeast.size()) : fault.mid(most + atMost.size());
         saw.ClearanceAngle = named.section(QLatin1Char(' '), 0, 0).toDouble();
         EXPECT_TRUE(ToothCanBeCut(saw)) << ToothCutFault(saw).toStdString();
         saw.ClearanceAngle += saw.ClearanceAngle > typed ? -shownStep : shownStep;

@@ -49,9 +49,18 @@ TEST(ToothHooks, EveryHookIsAnsweredAndWhatItNamesIsTrue) {
         std::optional<double> clearance = {}; // the blade's when not given
     };
     const Angles angles[] = {
-        {-1e4}, {-1e8}, {-1e14}, {-1e15}, {-1e17}, {-2.8e168}, {-1e300}, {1e300},
+        {-1e4},
+        {-1e8},
+        {-1e14},
+        {-1e15},
+        {-1e17},
+        {-2.8e168},
+        {-1e300},
+        {1e300},
         // Clearances as far out, beside hooks that leave the tip an angle on paper.
-        {-1e301, 1e300}, {10, -1e300}, {-1e17, 1e16},
+        {-1e301, 1e300},
+        {10, -1e300},
+        {-1e17, 1e16},
     };
     for (const SawData& blade : {SmallDoubleRadius(), ShallowSquareBack()}) {
         for (const Angles& a : angles) {
@@ -59,9 +68,9 @@ TEST(ToothHooks, EveryHookIsAnsweredAndWhatItNamesIsTrue) {
             saw.HookAngle = a.hook;
             saw.ClearanceAngle = a.clearance.value_or(blade.ClearanceAngle);
             const QString fault = ToothCutFault(saw);
-            SCOPED_TRACE(::testing::Message() << "style " << saw.ToothStyle << ", hook " << saw.HookAngle
-                                              << ", clearance " << saw.ClearanceAngle << ": "
-                                              << fault.toStdString());
+            SCOPED_TRACE(::testing::Message()
+                         << "style " << saw.ToothStyle << ", hook " << saw.HookAngle << ", clearance "
+                         << saw.ClearanceAngle << ": " << fault.toStdString());
             testing::ExpectClearanceNamedIsTrue(saw, fault);
         }
     }
