@@ -249,13 +249,7 @@ bool HasBackRadius(std::int16_t style) {
 // gullet is known, else the face, gullet, back and land (or round clearance) its style always
 // draws, with the seat, back radius and tip loops it has.
 int ToothPieces(const SawData& s) {
-    const bool designable =
-        s.ToothStyle >= SquareBack && s.ToothStyle <= FlatBottom && s.Diameter > 0 && GulletRadiiOfStyle(s) &&
-        AllFinite({s.Diameter, s.TipClearance, s.HookAngle, s.ClearanceAngle, s.SeatWidth,
-                             s.SeatHeight, s.GulletRadius, s.GulletDepth, s.GulletBackAngle,
-                             s.GulletBackRadius, s.Gullet1stRadius, s.Gullet2ndRadius, s.Gullet3rdRadius,
-                             s.GulletWidth, s.GulletBottomAngle});
-    if (!designable) {
+    if (!ToothDesignable(s)) {
         int pieces = s.ToothStyle == DoubleRadius                                 ? 5
                      : s.ToothStyle == TripleRadius || s.ToothStyle == FlatBottom ? 6
                                                                                   : 4;
@@ -290,15 +284,7 @@ int MostTeethFor(int pieces) {
 
 QString TooManyTeethFor(const SawData& s, int pieces) {
     const int most = MostTeethFor(pieces);
-    if (most >= kMaxOutlineTeeth)
-        return QString::fromLatin1(kTooManyTeeth);
-    return QStringLiteral(
-               "Only up to %1 teeth allowed: each %2 tooth is drawn with %3 lines and arcs, and the "
-               "drawing holds %4 (Options, File Size)")
-        .arg(most)
-        .arg(ToothStyleName(s.ToothStyle))
-        .arg(pieces)
-        .arg(static_cast<long long>(EntityCapacity(CurrentMemorySize())));
+    return most >= kMaxOutlineTeeth ? QString::fromLatin1(kTooManyTeeth) : TeethLimitText(most, s, pieces);
 }
 
 // The teeth of a segment fill its share of the turn, 360 x teeth per segment / teeth: the
@@ -359,6 +345,13 @@ bool GulletRadiiOfStyle(const SawData& s) {
         if (ToothStyleUses(s.ToothStyle, v) && !(s.*ToothValueMember(v) > 0))
             return false;
     return true;
+}
+
+bool ToothDesignable(const SawData& s) {
+    const std::array<double, 15> values = ToothValues(s);
+    return s.ToothStyle >= SquareBack && s.ToothStyle <= FlatBottom && s.Diameter > 0 &&
+           GulletRadiiOfStyle(s) &&
+           std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
 double TipLoopReach(const SawData& saw) {
