@@ -3,6 +3,7 @@
 // numbers.
 #include "features/DrawingRoom.h"
 
+#include "document/EntryRules.h"
 #include "document/Settings.h"
 #include "features/DrawnParts.h"
 #include "features/SawExport.h"
@@ -69,6 +70,8 @@ TEST(DrawingRoom, TheToothLimitCountsWhatTheOtherPartsTake) {
         SawData saw = c.saw;
         const int most = MostTeethDrawn(saw);
         ASSERT_GT(most, 1000);
+        // A count beyond the box is refused with the counts it takes, up to this limit.
+        EXPECT_EQ(TeethBeyondTheirField(saw).toStdString(), WholeRangeRefusal(4, most).toStdString());
         saw.NumTeeth = static_cast<std::int16_t>(most);
         ASSERT_EQ(ToothCutFault(saw), QString());
         SawData exported = saw;

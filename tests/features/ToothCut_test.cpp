@@ -225,6 +225,18 @@ TEST(ToothCut, ALandPassingBelowTheGulletIsRefusedNamingTheSteepestClearance) {
         flatter.ClearanceAngle = 20;
         EXPECT_TRUE(ToothCanBeCut(flatter)) << ToothCutFault(flatter).toStdString();
     }
+    // The nearest clearance is named: the coarse blade below, its teeth accepted again far steeper
+    // too (from 95.662), is told the flatter limit close by.
+    SawData coarse;
+    coarse.HasTooth = kOn;
+    coarse.ToothStyle = SquareBack;
+    coarse.Diameter = 6;
+    coarse.NumTeeth = 16;
+    coarse.HookAngle = -10;
+    coarse.ClearanceAngle = 40;
+    coarse.GulletBackAngle = 40;
+    coarse.GulletRadius = 0.3;
+    EXPECT_EQ(ToothCutFault(coarse).toStdString(), (head + QStringLiteral("34.376")).toStdString());
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
@@ -307,6 +319,16 @@ TEST(ToothCut, ALandLeavingTheTipCircleIsRefusedNamingTheLeastClearance) {
         saw.ClearanceAngle = least - shownStep;
         EXPECT_EQ(ToothCutFault(saw), fault);
     }
+    // Named as the boxes show it: the blade with a tip clearance asked at three places, then at
+    // four.
+    const AppSettings saved = Settings();
+    Settings().DisplayPlaces = 3;
+    EXPECT_EQ(ToothCutFault(clearOfTheTips).toStdString(),
+              (head + QStringLiteral("16.404 for this pitch")).toStdString());
+    Settings().DisplayPlaces = 4;
+    EXPECT_EQ(ToothCutFault(clearOfTheTips).toStdString(),
+              (head + QStringLiteral("16.4032 for this pitch")).toStdString());
+    Settings() = saved;
     // Finer pitches keep the same land inside.
     EXPECT_TRUE(ToothCanBeCut(blade(SquareBack, 14, 24, 8)))
         << ToothCutFault(blade(SquareBack, 14, 24, 8)).toStdString();
