@@ -136,4 +136,23 @@ inline SawData LobeSplineCrowdedPinholes() {
     return s;
 }
 
+// A Double Radius blade of 2.011 in and 12 teeth at clearance 60 with a hook far beyond any
+// blade's, as a damaged or hand-made file may hold it: its land fails, and the rule looks for the
+// clearance that would mend it.
+inline SawData FarOffHook(double hook) {
+    SawData s;
+    s.HasTooth = kOn;
+    s.ToothStyle = DoubleRadius;
+    s.Diameter = 2.011;
+    s.NumTeeth = 12;
+    s.HookAngle = hook;
+    s.ClearanceAngle = 60;
+    s.GulletBackAngle = 20;
+    s.Gullet1stRadius = 0.05;
+    s.Gullet2ndRadius = 0.1;
+    s.GulletWidth = 0.1;
+    s.GulletDepth = 0.2;
+    return s;
+}
+
 } // namespace vantrel::bench

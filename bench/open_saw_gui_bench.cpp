@@ -3,8 +3,8 @@
 // example saws, the most teeth, and files the reader accepts with thousands of Quiet slots and
 // pinholes, their start angles ordinary (0) or far off (-1e30), pinholes of four sizes, and the
 // most teeth with thousands of Quiet slots, and a saw whose bore is imported from a DXF file of
-// 20,000 lines, and a coarse blade whose teeth are refused. Each must open in under 100 ms, and
-// far-off angles as fast as ordinary ones.
+// 20,000 lines, and a coarse blade and a hook of -1e14 whose teeth are refused. Each must open in
+// under 100 ms, and far-off angles as fast as ordinary ones.
 #include "GuiState.h"
 
 #include "ExampleSaws.h"
@@ -62,6 +62,7 @@ struct Files {
         firstSet.PinholeSet[0].Sets = 1;
         firstSet.PinholeSet[1] = {};
         writeCopies("lobe-spline-first-pinholes", firstSet);
+        write("hook-minus-1e14.saw", vantrel::bench::FarOffHook(-1e14));
         // A 4 in bore drawn as 20,000 lines round its centre, saved with the saw and in its file.
         EntityList outline = NewEntityList();
         constexpr int kPieces = 20000;
@@ -163,4 +164,8 @@ BENCHMARK_CAPTURE(
 // The same saw with its first pinhole set alone, drawn.
 BENCHMARK_CAPTURE(BM_OpenInWindow, refused_teeth_by_a_lobe_spline, "",
                   "The gullet does not fit between the teeth", "lobe-spline-first-pinholes")
+    ->Unit(benchmark::kMillisecond);
+// A hook far beyond any blade's: the clearance that would mend the land is found at once.
+BENCHMARK_CAPTURE(BM_OpenInWindow, refused_hook_minus_1e14, "hook-minus-1e14.saw",
+                  "The clearance land passes below the whole gullet")
     ->Unit(benchmark::kMillisecond);

@@ -98,6 +98,24 @@ BENCHMARK_CAPTURE(BM_ToothCutFault, RefusedCoarseFlatBottom, vantrel::bench::Coa
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ToothCutFault, RefusedCoarseFlatBottomAgain, vantrel::bench::CoarseFlatBottom(), true)
     ->Unit(benchmark::kMillisecond);
+// Hooks far beyond any blade's: each answered at once, the search for a clearance held to a turn.
+BENCHMARK_CAPTURE(BM_ToothCutFault, HookMinus1e4, vantrel::bench::FarOffHook(-1e4), false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ToothCutFault, HookMinus1e14, vantrel::bench::FarOffHook(-1e14), false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ToothCutFault, HookMinus1e15, vantrel::bench::FarOffHook(-1e15), false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ToothCutFault, HookMinus1e17, vantrel::bench::FarOffHook(-1e17), false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ToothCutFault, HookMinus2_8e168, vantrel::bench::FarOffHook(-2.8e168), false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ToothCutFault, HookMinus1e300, vantrel::bench::FarOffHook(-1e300), false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ToothCutFault, Hook1e300, vantrel::bench::FarOffHook(1e300), false)
+    ->Unit(benchmark::kMillisecond);
+// The longest search a hook leaves: a whole turn of clearances, from -270.5 down.
+BENCHMARK_CAPTURE(BM_ToothCutFault, HookMinus270_6, vantrel::bench::FarOffHook(-270.6), false)
+    ->Unit(benchmark::kMillisecond);
 
 // The export of the same blade, refused as Export Dxf File refuses it: the outline not built,
 // and the reason, on a thread that has asked about no saw.

@@ -6,9 +6,10 @@
 # (a rule two files share lives once, in a header). Turn off with -DVANTREL_UNITY=OFF to check
 # that every file stands alone.
 option(VANTREL_UNITY "Compile the libraries and core tests a few files at a time" ON)
-# Files compiled on their own: the readers the sanitizer build compiles again beside the core
-# library (a batch holding one of them would bring a second copy into that program).
-set(VANTREL_UNITY_ALONE ${VANTREL_SANITIZED_READERS})
+# Files compiled on their own: the readers and the tooth rule the sanitizer builds compile again
+# beside the core library (a batch holding one of them would bring a second copy into that
+# program).
+set(VANTREL_UNITY_ALONE ${VANTREL_SANITIZED_READERS} ${VANTREL_SANITIZED_TOOTH})
 
 function(vantrel_unity target)
     if(VANTREL_UNITY)

@@ -296,12 +296,6 @@ std::vector<PartLoad> LoadsBesideTheTeeth(const SawData& saw, int pieces) {
 
 namespace {
 
-// Whether the saw's tooth can be designed: its style, diameter and every radius its style draws.
-bool ToothDesignable(const SawData& s) {
-    return s.ToothStyle >= SquareBack && s.ToothStyle <= FlatBottom && s.Diameter > 0 &&
-           GulletRadiiOfStyle(s);
-}
-
 // What `teeth` teeth and the parts beside them need of the drawing: the teeth as they are drawn
 // at that count (a tooth's pieces may change with the pitch, a variable pitch may give a tooth a
 // piece more), or as the style draws them before the tooth can be designed.
@@ -346,15 +340,19 @@ QString TooManyTeethBeside(const SawData& saw, int pieces, int alone) {
         at.NumTeeth = static_cast<std::int16_t>(most);
         each = std::max(1, (WholeTeethEntities(at) + most - 1) / most);
     }
-    const std::vector<PartLoad> beside = LoadsBesideTheTeeth(saw, pieces);
-    if (beside.empty())
-        return QStringLiteral(
-                   "Only up to %1 teeth allowed: each %2 tooth is drawn with %3 lines and arcs, and "
-                   "the drawing holds %4 (Options, File Size)")
+    return TeethLimitText(most, saw, each, LoadsBesideTheTeeth(saw, pieces));
+}
+
+QString TeethLimitText(int most, const SawData& saw, int pieces, const std::vector<PartLoad>& beside) {
+    QString text =
+        QStringLiteral("Only up to %1 teeth allowed: each %2 tooth is drawn with %3 lines and arcs, and the "
+                       "drawing holds %4 (Options, File Size)")
             .arg(most)
             .arg(ToothStyleName(saw.ToothStyle))
-            .arg(each)
+            .arg(pieces)
             .arg(DrawingRoom());
+    if (beside.empty())
+        return text;
     QStringList names;
     for (const PartLoad& load : beside)
         names << DrawnPartName(load.Part);
@@ -362,15 +360,7 @@ QString TooManyTeethBeside(const SawData& saw, int pieces, int alone) {
     if (names.size() > 1)
         taken = QStringList(names.mid(0, names.size() - 1)).join(QStringLiteral(", ")) +
                 QStringLiteral(" and ") + names.back();
-    return QStringLiteral(
-               "Only up to %1 teeth allowed: each %2 tooth is drawn with %3 lines and arcs, and the drawing "
-               "holds %4 (Options, File Size), %5 of them taken by %6")
-        .arg(most)
-        .arg(ToothStyleName(saw.ToothStyle))
-        .arg(each)
-        .arg(DrawingRoom())
-        .arg(Sum(beside))
-        .arg(taken);
+    return text + QStringLiteral(", %1 of them taken by %2").arg(Sum(beside)).arg(taken);
 }
 
 } // namespace vantrel

@@ -76,6 +76,11 @@ std::vector<PartLoad> LoadsBesideTheTeeth(const SawData& saw, int pieces);
 int MostTeethBeside(const SawData& saw, int pieces, int alone);
 QString TooManyTeethBeside(const SawData& saw, int pieces, int alone);
 
+// What a count of teeth above `most` is refused with: "Only up to <most> teeth allowed: each
+// <style> tooth is drawn with <pieces> lines and arcs, and the drawing holds <room> (Options,
+// File Size)", and where other parts take some of the room, ", <n> of them taken by <the parts>".
+QString TeethLimitText(int most, const SawData& saw, int pieces, const std::vector<PartLoad>& beside = {});
+
 // "the teeth", "the pinholes", "the bore and keyways", "the bore", "the slots".
 QString DrawnPartName(SawPart part);
 

@@ -32,11 +32,6 @@ namespace vantrel {
 
 namespace {
 
-bool ToothDesigned(const SawData& s) {
-    return s.ToothStyle >= SquareBack && s.ToothStyle <= FlatBottom && s.Diameter > 0 && s.NumTeeth >= 4 &&
-           GulletRadiiOfStyle(s);
-}
-
 QString Across(double room) {
     return FormatDisplay(PlainNumberText(2 * room)).trimmed();
 }
@@ -50,7 +45,7 @@ QString Shown(double value) {
 double HoleRoom(const SawData& saw) {
     if (!(saw.Diameter > 0) || !std::isfinite(saw.Diameter))
         return std::numeric_limits<double>::infinity();
-    if (isOn(saw.HasTooth) && ToothDesigned(saw)) {
+    if (isOn(saw.HasTooth) && saw.NumTeeth >= 4 && ToothDesignable(saw)) {
         const double root = DesignedToothRoot(saw);
         if (std::isfinite(root) && root > 0)
             return root;

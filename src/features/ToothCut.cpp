@@ -249,13 +249,7 @@ bool HasBackRadius(std::int16_t style) {
 // gullet is known, else the face, gullet, back and land (or round clearance) its style always
 // draws, with the seat, back radius and tip loops it has.
 int ToothPieces(const SawData& s) {
-    const bool designable =
-        s.ToothStyle >= SquareBack && s.ToothStyle <= FlatBottom && s.Diameter > 0 && GulletRadiiOfStyle(s) &&
-        AllFinite({s.Diameter, s.TipClearance, s.HookAngle, s.ClearanceAngle, s.SeatWidth,
-                             s.SeatHeight, s.GulletRadius, s.GulletDepth, s.GulletBackAngle,
-                             s.GulletBackRadius, s.Gullet1stRadius, s.Gullet2ndRadius, s.Gullet3rdRadius,
-                             s.GulletWidth, s.GulletBottomAngle});
-    if (!designable) {
+    if (!ToothDesignable(s)) {
         int pieces = s.ToothStyle == DoubleRadius                                 ? 5
                      : s.ToothStyle == TripleRadius || s.ToothStyle == FlatBottom ? 6
                                                                                   : 4;
@@ -290,15 +284,7 @@ int MostTeethFor(int pieces) {
 
 QString TooManyTeethFor(const SawData& s, int pieces) {
     const int most = MostTeethFor(pieces);
-    if (most >= kMaxOutlineTeeth)
-        return QString::fromLatin1(kTooManyTeeth);
-    return QStringLiteral(
-               "Only up to %1 teeth allowed: each %2 tooth is drawn with %3 lines and arcs, and the "
-               "drawing holds %4 (Options, File Size)")
-        .arg(most)
-        .arg(ToothStyleName(s.ToothStyle))
-        .arg(pieces)
-        .arg(static_cast<long long>(EntityCapacity(CurrentMemorySize())));
+    return most >= kMaxOutlineTeeth ? QString::fromLatin1(kTooManyTeeth) : TeethLimitText(most, s, pieces);
 }
 
 // The teeth of a segment fill its share of the turn, 360 x teeth per segment / teeth: the
@@ -359,6 +345,13 @@ bool GulletRadiiOfStyle(const SawData& s) {
         if (ToothStyleUses(s.ToothStyle, v) && !(s.*ToothValueMember(v) > 0))
             return false;
     return true;
+}
+
+bool ToothDesignable(const SawData& s) {
+    const std::array<double, 15> values = ToothValues(s);
+    return s.ToothStyle >= SquareBack && s.ToothStyle <= FlatBottom && s.Diameter > 0 &&
+           GulletRadiiOfStyle(s) &&
+           std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
 double TipLoopReach(const SawData& saw) {
@@ -479,20 +472,26 @@ LandAt LandAtClearance(const SawData& s) {
     return land;
 }
 
+// A land turned a whole turn steeper runs the way it ran before, so the clearances below a turn
+// are every land there is.
+constexpr double kClearanceTurn = 360;
+
 // The clearances a limit is looked for among: the values the boxes show (steps of the display
 // places, `scale` of them to the degree), from 0 up to the steepest a tip that does not fold
-// allows. A value named is one of them, tried as the user will enter it.
+// allows, and below a turn. So a hook far below any blade's (a file may hold -1e15) leaves a turn
+// of clearances to search, not one grid step for each of its degrees, and the grid holds at most
+// 360 x 10^10 values. A value named is one of them, tried as the user will enter it.
 struct ClearanceGrid {
     double scale = 1;
     std::int64_t top = -1;
 
     explicit ClearanceGrid(double hook) {
         scale = std::pow(10.0, std::clamp<int>(Settings().DisplayPlaces, 1, 10));
-        const double steepest = 90 - kFoldDegrees - hook;
+        const double steepest = std::min(90 - kFoldDegrees - hook, kClearanceTurn);
         if (!(steepest > 0))
             return;
         top = static_cast<std::int64_t>(std::ceil(steepest * scale));
-        while (top >= 0 && !(hook + value(top) < 90 - kFoldDegrees))
+        while (top >= 0 && !(hook + value(top) < 90 - kFoldDegrees && value(top) < kClearanceTurn))
             --top;
     }
     double value(std::int64_t k) const { return static_cast<double>(k) / scale; }
@@ -512,7 +511,8 @@ struct ClearanceGrid {
 template <typename Holds>
 std::optional<std::int64_t> NearestHolding(const ClearanceGrid& grid, double typed, int first,
                                            std::int64_t step, Holds holds) {
-    const double at = typed * grid.scale;
+    // A clearance typed beyond the grid, however far, is looked for from just past its end.
+    const double at = std::clamp(typed * grid.scale, -1.0, static_cast<double>(grid.top) + 1);
     for (const int side : {first, -first}) {
         // The last value tried on this side, which does not hold.
         std::int64_t last =

@@ -58,6 +58,11 @@ QString TeethBeyondTheirField(const SawData& saw);
 // kept in the record, do not count).
 bool GulletRadiiOfStyle(const SawData& saw);
 
+// Whether the saw's tooth can be designed: a style of the six, a diameter above 0, every gullet
+// radius its style draws above 0 and every tooth value a number. Only such a tooth is designed to
+// count or measure what it draws; the others are taken as their style draws them.
+bool ToothDesignable(const SawData& saw);
+
 // Why the saw's teeth cannot be cut, as the message the user is shown ("Diameter must be
 // greater than zero", "Number of teeth must be at least four", kTooManyTeeth or TooManyTeethText,
 // "Gullet radius must be greater than zero", kNoTipAngle, ..., kSegmentDoesNotDivide, "The tooth

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace vantrel {
 namespace {
@@ -54,6 +55,7 @@ TEST_F(ChangedValuesTest, EachChangedValueIsNamedOnceWithItsOldAndNewValue) {
     } cases[] = {
         {[](SawData& s) { s.Diameter = 21; }, "Diameter: 20.000 becomes 21.000"},
         {[](SawData& s) { s.GulletDepth = 0.47056; }, "Gullet Depth: 0.200 becomes 0.471"},
+        {[](SawData& s) { s.GulletBackRadius = 1.25; }, "Gullet Back Radius: 4.000 becomes 1.250"},
         {[](SawData& s) { s.SlotSet[0].BoltCircle = 22.337; },
          "Slot set 1 Bolt Circle: 22.750 becomes 22.337"},
         {[](SawData& s) { s.General.SegmentDepth[0] = 0.47056; },
@@ -68,6 +70,7 @@ TEST_F(ChangedValuesTest, EachChangedValueIsNamedOnceWithItsOldAndNewValue) {
     SawData stored;
     stored.Diameter = 20;
     stored.GulletDepth = 0.2;
+    stored.GulletBackRadius = 4;
     stored.SlotSet[0].BoltCircle = 22.75;
     stored.General.SegmentDepth[0] = 0.2;
     stored.KeywaySet[1].StartAngle = -400;
@@ -117,6 +120,19 @@ TEST_F(ChangedValuesTest, AChangeBelowTheDisplayPlacesIsShownWithThePlacesThatSh
         c.draw(drawn);
         EXPECT_EQ(ChangedValues(stored, drawn).join(u'|').toStdString(), c.line);
     }
+}
+
+// A value a file holds that is no number, and that the drawing leaves so, has not changed: no
+// line tells of it, beside the one that tells of a change.
+TEST_F(ChangedValuesTest, AValueThatStaysNoNumberIsNotNamed) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    SawData stored;
+    stored.SeatWidth = nan;
+    stored.Bore.BoreDiameter = nan;
+    stored.SlotSet[1].HookAngle = -nan;
+    SawData drawn = stored;
+    drawn.Diameter = 21;
+    EXPECT_EQ(ChangedValues(stored, drawn).join(u'|').toStdString(), "Diameter: 0.000 becomes 21.000");
 }
 
 TEST_F(ChangedValuesTest, ComputedValuesAreNotNamed) {

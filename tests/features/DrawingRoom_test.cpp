@@ -3,6 +3,7 @@
 // numbers.
 #include "features/DrawingRoom.h"
 
+#include "document/EntryRules.h"
 #include "document/Settings.h"
 #include "features/DrawnParts.h"
 #include "features/SawExport.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 using namespace vantrel;
@@ -68,6 +70,8 @@ TEST(DrawingRoom, TheToothLimitCountsWhatTheOtherPartsTake) {
         SawData saw = c.saw;
         const int most = MostTeethDrawn(saw);
         ASSERT_GT(most, 1000);
+        // A count beyond the box is refused with the counts it takes, up to this limit.
+        EXPECT_EQ(TeethBeyondTheirField(saw).toStdString(), WholeRangeRefusal(4, most).toStdString());
         saw.NumTeeth = static_cast<std::int16_t>(most);
         ASSERT_EQ(ToothCutFault(saw), QString());
         SawData exported = saw;
@@ -171,4 +175,21 @@ TEST(DrawingRoom, TheToothLimitNamedIsAcceptedWhereThePiecesChangeWithThePitch) 
                              "arcs, and the drawing holds 1000 (Options, File Size)")
                   .arg(most));
     Settings().MemorySize = 128000;
+}
+
+// A tooth that cannot be designed yet (a value that is no number, as a damaged file may hold) is
+// counted as its style draws it, by the limit and by the words that name it alike: 2,284 Flat
+// Bottom teeth of seven pieces beside the twelve of the bore and keyways fill the drawing.
+TEST(DrawingRoom, AToothNotYetDesignedIsCountedAsItsStyleDrawsIt) {
+    FakePlatform fake;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double SawData::*value : {&SawData::HookAngle, &SawData::ClearanceAngle, &SawData::GulletDepth}) {
+        SawData saw = KeyedBlade(FlatBottom, 2285);
+        saw.*value = nan;
+        EXPECT_EQ(MostTeethDrawn(saw), 2284);
+        EXPECT_EQ(
+            TooManyTeethText(saw).toStdString(),
+            "Only up to 2284 teeth allowed: each Flat Bottom tooth is drawn with 7 lines and arcs, and the "
+            "drawing holds 16000 (Options, File Size), 12 of them taken by the bore and keyways");
+    }
 }

@@ -1,6 +1,7 @@
 // The rule of a tooth that can be cut: each reason, and the root of the teeth against the bore.
 #include "features/ToothCut.h"
 
+#include "ClearanceNamed.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "features/Bore.h"
@@ -224,6 +225,18 @@ TEST(ToothCut, ALandPassingBelowTheGulletIsRefusedNamingTheSteepestClearance) {
         flatter.ClearanceAngle = 20;
         EXPECT_TRUE(ToothCanBeCut(flatter)) << ToothCutFault(flatter).toStdString();
     }
+    // The nearest clearance is named: the coarse blade below, its teeth accepted again far steeper
+    // too (from 95.662), is told the flatter limit close by.
+    SawData coarse;
+    coarse.HasTooth = kOn;
+    coarse.ToothStyle = SquareBack;
+    coarse.Diameter = 6;
+    coarse.NumTeeth = 16;
+    coarse.HookAngle = -10;
+    coarse.ClearanceAngle = 40;
+    coarse.GulletBackAngle = 40;
+    coarse.GulletRadius = 0.3;
+    EXPECT_EQ(ToothCutFault(coarse).toStdString(), (head + QStringLiteral("34.376")).toStdString());
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
@@ -306,6 +319,16 @@ TEST(ToothCut, ALandLeavingTheTipCircleIsRefusedNamingTheLeastClearance) {
         saw.ClearanceAngle = least - shownStep;
         EXPECT_EQ(ToothCutFault(saw), fault);
     }
+    // Named as the boxes show it: the blade with a tip clearance asked at three places, then at
+    // four.
+    const AppSettings saved = Settings();
+    Settings().DisplayPlaces = 3;
+    EXPECT_EQ(ToothCutFault(clearOfTheTips).toStdString(),
+              (head + QStringLiteral("16.404 for this pitch")).toStdString());
+    Settings().DisplayPlaces = 4;
+    EXPECT_EQ(ToothCutFault(clearOfTheTips).toStdString(),
+              (head + QStringLiteral("16.4032 for this pitch")).toStdString());
+    Settings() = saved;
     // Finer pitches keep the same land inside.
     EXPECT_TRUE(ToothCanBeCut(blade(SquareBack, 14, 24, 8)))
         << ToothCutFault(blade(SquareBack, 14, 24, 8)).toStdString();
@@ -340,49 +363,26 @@ TEST(ToothCut, EveryClearanceNamedIsTrue) {
                                 s.Gullet2ndRadius = 0.5;
                                 s.GulletWidth = 0.6;
                             }
-    const QString atLeast = QStringLiteral(": the clearance angle must be at least ");
-    const QString atMost = QStringLiteral(": the clearance angle must be at most ");
-    const QString nearest = QStringLiteral("; at ");
-    const double shownStep = std::pow(10.0, -Settings().DisplayPlaces);
     int limits = 0, mendsTheLand = 0, none = 0;
-    for (SawData saw : blades) {
+    for (const SawData& saw : blades) {
         const QString fault = ToothCutFault(saw);
-        if (!fault.startsWith(QString::fromLatin1(kLandLeavesTipCircle)) &&
-            !fault.startsWith(QString::fromLatin1(kLandBelowGullet)))
-            continue;
         SCOPED_TRACE(::testing::Message()
                      << "style " << saw.ToothStyle << ", " << saw.Diameter << " in, " << saw.NumTeeth
                      << " teeth, hook " << saw.HookAngle << ", back angle " << saw.GulletBackAngle
                      << ", depth " << saw.GulletDepth << ", clearance " << saw.ClearanceAngle << ": "
                      << fault.toStdString());
-        const double typed = saw.ClearanceAngle;
-        const qsizetype least = fault.indexOf(atLeast), most = fault.indexOf(atMost);
-        if (least >= 0 || most >= 0) {
+        switch (testing::ExpectClearanceNamedIsTrue(saw, fault)) {
+        case testing::ClearanceNamed::Limit:
             ++limits;
-            const QString named =
-                least >= 0 ? fault.mid(least + atLeast.size()) : fault.mid(most + atMost.size());
-            saw.ClearanceAngle = named.section(QLatin1Char(' '), 0, 0).toDouble();
-            EXPECT_TRUE(ToothCanBeCut(saw)) << ToothCutFault(saw).toStdString();
-            saw.ClearanceAngle += saw.ClearanceAngle > typed ? -shownStep : shownStep;
-            EXPECT_FALSE(ToothCanBeCut(saw)) << saw.ClearanceAngle;
-            continue;
-        }
-        if (const qsizetype at = fault.indexOf(nearest); at >= 0) {
+            break;
+        case testing::ClearanceNamed::MendsTheLand:
             ++mendsTheLand;
-            const QString rest = fault.mid(at + nearest.size());
-            saw.ClearanceAngle = rest.section(QLatin1Char(','), 0, 0).toDouble();
-            EXPECT_EQ(ToothCutFault(saw).toLower(), rest.section(QStringLiteral(", "), 2).toLower());
-            continue;
-        }
-        // Between the round values: where a land happens to run parallel to the back, the two
-        // are left unjoined at that one value.
-        ++none;
-        for (double c = 0.5; saw.HookAngle + c < 89.5; c += 2) {
-            saw.ClearanceAngle = c;
-            if (ToothCanBeCut(saw)) {
-                ADD_FAILURE() << "clearance " << c << " is accepted";
-                break;
-            }
+            break;
+        case testing::ClearanceNamed::None:
+            ++none;
+            break;
+        case testing::ClearanceNamed::NotALandFault:
+            break;
         }
     }
     // The table reaches every kind of answer.

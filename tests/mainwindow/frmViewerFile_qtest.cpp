@@ -9,6 +9,7 @@
 #include "features/Bore.h"
 #include "features/Keyways.h"
 #include "features/SawExport.h"
+#include "features/ToothCut.h"
 #include "mainwindow/SawFilePaths.h"
 #include "mainwindow/SawInfoPanel.h"
 #include "widgets/frmCfg.h"
@@ -596,6 +597,50 @@ private slots:
         QCOMPARE(f.fakes.messages.shown[0].text,
                  QStringLiteral("Unable to save saw to dxf file\n\nThe teeth are not drawn: ") + said);
         QVERIFY(!QFile::exists(f.Path(QStringLiteral("odd.dxf"))));
+    }
+
+    // A file holding a hook far beyond any blade's (a damaged or hand-made one) opens at once:
+    // its teeth are drawn, or the opening says once why not and the panel lists them under "Not
+    // Drawn:" for that reason.
+    void aFileWithAHookFarBeyondAnyBladesOpensAnswered_data() {
+        QTest::addColumn<double>("hook");
+        for (const double hook : {-1e4, -1e14, -1e15, -1e17, 1e300, -1e300})
+            QTest::newRow(qPrintable(QString::number(hook))) << hook;
+    }
+    void aFileWithAHookFarBeyondAnyBladesOpensAnswered() {
+        QFETCH(double, hook);
+        ViewerFixture f;
+        SawData saw;
+        saw.HasTooth = kOn;
+        saw.ToothStyle = DoubleRadius;
+        saw.Diameter = 2.011;
+        saw.NumTeeth = 12;
+        saw.HookAngle = hook;
+        saw.ClearanceAngle = 60;
+        saw.GulletBackAngle = 20;
+        saw.Gullet1stRadius = 0.05;
+        saw.Gullet2ndRadius = 0.1;
+        saw.GulletWidth = 0.1;
+        saw.GulletDepth = 0.2;
+        const QString path = f.Path(QStringLiteral("hook.saw"));
+        QVERIFY(SaveSawFile(saw, path));
+        f.fakes.messages.shown.clear();
+        QVERIFY(f.w().OpenSawFileByPath(QStringLiteral("hook.saw"), f.folder.path() + QLatin1Char('/')));
+        QCOMPARE(f.w().CurrentSaw.HookAngle, hook);
+        const QString why = ToothCutFault(f.w().CurrentSaw);
+        QString notDrawn;
+        for (const InfoLine& line : SawInfoLines(f.w().CurrentSaw))
+            if (line.label == QStringLiteral("Not Drawn:"))
+                notDrawn = line.value.trimmed();
+        if (why.isEmpty()) {
+            QVERIFY(EntityCount(f.w().ToothEntities) > 0);
+            QVERIFY2(notDrawn.isEmpty(), qPrintable(notDrawn));
+        } else {
+            QCOMPARE(EntityCount(f.w().ToothEntities), 0);
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+            QVERIFY2(f.fakes.messages.shown[0].text.startsWith(why), qPrintable(f.fakes.messages.lastText()));
+            QCOMPARE(notDrawn, why);
+        }
     }
 
     // A file whose keyways do not fit round its bore opens drawing them as it holds them, cut

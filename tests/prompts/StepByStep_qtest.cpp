@@ -589,6 +589,40 @@ private slots:
         }
     }
 
+    // A hook typed far beyond any blade's is answered at once: the answers are kept, and the
+    // tooth is drawn or the one message says why it is not.
+    void aHookTypedFarBeyondAnyBladesIsAnswered() {
+        for (const char* hook : {"-1e4", "-1e14", "-1e15", "-1e17", "-2.8e168", "1e300", "-1e300"}) {
+            FakePlatform fake;
+            SawData saw = BlankSaw();
+            const Script script = Script{{"Saw Tooth Style", T("Double Radius")},
+                                         {"Saw Diameter", N(2.011)},
+                                         {"Number of Teeth", N(12)},
+                                         {"Hook Angle", T(hook)},
+                                         {"Clearance Angle", N(60)},
+                                         {"Tip Clearance", N(0)},
+                                         {"Seat", kNo},
+                                         {"Plate Thickness", N(0.1)},
+                                         {"First Gullet Radius", N(0.05)},
+                                         {"Second Gullet Radius", N(0.1)},
+                                         {"Gullet Width", N(0.1)},
+                                         {"Gullet Depth", N(0.2)},
+                                         {"Gullet Back Angle", N(20)},
+                                         {"Gullet Back Radius", N(0)}};
+            QVERIFY2(Play(fake, script, saw, EnterToothFromMainWindow), hook);
+            QCOMPARE(saw.HookAngle, QByteArray(hook).toDouble());
+            const QString why = ToothNotDrawableReason(saw);
+            if (why.isEmpty()) {
+                QVERIFY2(saw.HasTooth == kOn, hook);
+                QVERIFY2(fake.messages.shown.empty(), hook);
+            } else {
+                QVERIFY2(saw.HasTooth == kOff, hook);
+                QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+                QVERIFY2(fake.messages.lastText().contains(why), qPrintable(fake.messages.lastText()));
+            }
+        }
+    }
+
     // No more teeth than an outline can hold: the answer is held to 2730 with the message every
     // window gives.
     void moreTeethThanCanBeDrawnAreHeldAtTheLimit() {
