@@ -344,3 +344,34 @@ TEST(DrawingRoom, EveryBoreAndKeywayTakesTheRoomOfWhatIsDrawn) {
     ImportBoreEntities = importedWas;
 }
 
+// The fit is remembered for what the drawing is drawn from: an imported bore outline replaced in
+// place by another of as many pieces (the list keeping its memory) is fitted again. A square
+// well inside the teeth is drawn; one reaching past their root is not.
+TEST(DrawingRoom, AnImportedOutlineReplacedInPlaceIsFittedAgain) {
+    FakePlatform fake;
+    const EntityList importedWas = ImportBoreEntities;
+    const auto square = [](double half) {
+        EntityList list = NewEntityList();
+        for (const DrawEntity& side : {MakeLine(-half, -half, half, -half), MakeLine(half, -half, half, half),
+                                       MakeLine(half, half, -half, half), MakeLine(-half, half, -half, -half)})
+            AddEntity(list, side);
+        return list;
+    };
+    SawData saw = SmallKeyedSaw();
+    saw.HasKeyways = kOff;
+    saw.Bore.BoreStyle = ImportBore;
+    SetBoreFilePath(saw.Bore, QStringLiteral("square.dxf"));
+
+    ImportBoreEntities = square(0.8);
+    const DrawEntity* held = ImportBoreEntities.data();
+    EXPECT_EQ(PartsWithRoomForAll(saw), (std::vector<SawPart>{SawPart::Teeth, SawPart::Pinholes, SawPart::Bore}));
+    EXPECT_EQ(FitDrawing(saw).Needed, WholeTeethEntities(saw) + 6 + 4);
+
+    const EntityList larger = square(4.5);
+    ImportBoreEntities = larger;
+    ASSERT_EQ(ImportBoreEntities.data(), held); // replaced in place
+    EXPECT_EQ(PartsWithRoomForAll(saw), (std::vector<SawPart>{SawPart::Teeth, SawPart::Pinholes}));
+    EXPECT_EQ(FitDrawing(saw).Needed, WholeTeethEntities(saw) + 6);
+    EXPECT_EQ(DrawnParts(saw), PartsWithRoomForAll(saw));
+    ImportBoreEntities = importedWas;
+}
