@@ -116,6 +116,10 @@ TEST(DrawingRoom, WhatTheDrawingCannotHoldIsLeftOutAndNamed) {
     SawData pinholes = KeyedBlade(FlatBottom, 2283);
     AddPinholes(pinholes, 24);
     EXPECT_EQ(DrawnParts(pinholes), (std::vector<SawPart>{Teeth, Keyways}));
+    // Nineteen fill the room exactly: they are drawn, and the bore after them is not.
+    SawData filling = KeyedBlade(FlatBottom, 2283);
+    AddPinholes(filling, 19);
+    EXPECT_EQ(DrawnParts(filling), (std::vector<SawPart>{Teeth, Pinholes}));
 
     // Simple slots without room: the teeth are drawn whole, as if there were no slots.
     SawData simple = KeyedBlade(SquareBack, 2600);
