@@ -67,29 +67,33 @@ OutlineSettings CurrentOutlineSettings() {
     return {cfg.LoopSize, cfg.DecimalPlaces, cfg.Loops, cfg.LoopType};
 }
 
-// What the teeth and the fit of the drawing are drawn from: the saw, the settings its outlines
-// follow, the drawing's size and, for an imported bore, the outline it was read as (by its
-// digest: an outline replaced in place keeps its address and its size). The slot and tooth rules
-// measure the bore as drawn, so the teeth the slots open hang on it too.
-struct DrawnFrom {
+struct SawAndSettings {
     SawData saw;
     OutlineSettings settings;
-    std::int32_t memorySize = 0;
-    std::uint64_t imported = 0;
-    friend bool operator==(const DrawnFrom&, const DrawnFrom&) = default;
+    friend bool operator==(const SawAndSettings&, const SawAndSettings&) = default;
 };
 
-DrawnFrom CurrentDrawnFrom(const SawData& saw) {
-    const bool imports = saw.Bore.BoreStyle == ImportBore;
-    return {saw, CurrentOutlineSettings(), Settings().MemorySize,
-            imports ? EntityListDigest(ImportBoreEntities) : 0};
+// The imported bore outline a drawing of `saw` is drawn from, by its digest (an outline replaced
+// in place keeps its address and its size); 0 for a saw whose bore is not imported.
+std::uint64_t ImportedOutlineDigest(const SawData& saw) {
+    return saw.Bore.BoreStyle == ImportBore ? EntityListDigest(ImportBoreEntities) : 0;
 }
 
+// What a fit of the drawing hangs on: the saw, the settings the outlines follow, the drawing's
+// size and the imported bore outline.
+struct FitAsked {
+    SawAndSettings drawn;
+    std::int32_t memorySize = 0;
+    std::uint64_t imported = 0; // ImportedOutlineDigest
+    friend bool operator==(const FitAsked&, const FitAsked&) = default;
+};
+
 // The teeth as the window draws them, opened by their slots, counted on a copy; the last few
-// counts are remembered, since a large blade costs milliseconds to draw.
+// counts are remembered, since a large blade costs milliseconds to draw. (The slots that open
+// them are measured against the bore as drawn, an imported one too.)
 int OpenedTeethEntities(const SawData& saw) {
-    thread_local RecentAnswers<DrawnFrom, int> recent;
-    return recent.get(CurrentDrawnFrom(saw), [&saw] {
+    thread_local RecentAnswers<std::pair<SawAndSettings, std::uint64_t>, int> recent;
+    return recent.get({{saw, CurrentOutlineSettings()}, ImportedOutlineDigest(saw)}, [&saw] {
         SawData copy = saw;
         EntityList list;
         const KeepLoopsActive keep;
@@ -236,8 +240,9 @@ DrawingFit FitDrawingNow(const SawData& saw) {
 
 DrawingFit FitDrawing(const SawData& saw) {
     // The last few fits: the panel asks for each set it lists, the rebuild and the export again.
-    thread_local RecentAnswers<DrawnFrom, DrawingFit> recent;
-    return recent.get(CurrentDrawnFrom(saw), [&saw] { return FitDrawingNow(saw); });
+    thread_local RecentAnswers<FitAsked, DrawingFit> recent;
+    const FitAsked asked{{saw, CurrentOutlineSettings()}, Settings().MemorySize, ImportedOutlineDigest(saw)};
+    return recent.get(asked, [&saw] { return FitDrawingNow(saw); });
 }
 
 QString PartNotDrawnForRoom(const SawData& saw, SawPart part) {
