@@ -6,7 +6,9 @@
 #include "platform/ProgramTitle.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstring>
 
 namespace vantrel {
 
@@ -109,6 +111,40 @@ bool JoinFits(std::int64_t start, std::int64_t count, double memorySize) {
 
 double CurrentMemorySize() {
     return static_cast<double>(Settings().MemorySize);
+}
+
+namespace {
+
+// One 64-bit word folded into the digest: a multiply and a shift spread every bit of it.
+void Fold(std::uint64_t& digest, std::uint64_t word) {
+    digest = (digest ^ word) * 0x100000001b3ull;
+    digest ^= digest >> 29;
+}
+
+void FoldBytes(std::uint64_t& digest, const char* bytes, std::size_t size) {
+    for (std::size_t i = 0; i < size; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, std::min<std::size_t>(8, size - i));
+        Fold(digest, word);
+    }
+}
+
+} // namespace
+
+std::uint64_t EntityListDigest(const EntityList& list) {
+    std::uint64_t digest = 0xcbf29ce484222325ull;
+    const int n = EntityCount(list);
+    Fold(digest, static_cast<std::uint64_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const DrawEntity& e = list[static_cast<std::size_t>(i)];
+        FoldBytes(digest, e.Kind.bytes.data(), e.Kind.bytes.size());
+        for (const double v : {e.X1, e.Y1, e.X2, e.Y2, e.X3, e.Y3, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius,
+                               e.StartAngle, e.EndAngle, e.TextHeight, e.TextAngle})
+            Fold(digest, std::bit_cast<std::uint64_t>(v));
+        FoldBytes(digest, e.Text.bytes.data(), e.Text.bytes.size());
+        Fold(digest, (std::uint64_t{e.Colour} << 16) | static_cast<std::uint16_t>(e.Dotted));
+    }
+    return digest;
 }
 
 } // namespace vantrel

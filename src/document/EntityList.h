@@ -73,4 +73,10 @@ bool JoinFits(std::int64_t start, std::int64_t count, double memorySize);
 // The MemorySize of the current settings.
 double CurrentMemorySize();
 
+// A digest of the entities of elements 0 .. Count - 1, every field an entity is drawn, written
+// or read back with, and the Count: lists that differ in any of them differ in their digest (but
+// for a chance of one in 2^64), however the list was changed. What a remembered answer drawn
+// from a list is kept for.
+std::uint64_t EntityListDigest(const EntityList& list);
+
 } // namespace vantrel

@@ -73,21 +73,27 @@ struct SawAndSettings {
     friend bool operator==(const SawAndSettings&, const SawAndSettings&) = default;
 };
 
+// The imported bore outline a drawing of `saw` is drawn from, by its digest (an outline replaced
+// in place keeps its address and its size); 0 for a saw whose bore is not imported.
+std::uint64_t ImportedOutlineDigest(const SawData& saw) {
+    return saw.Bore.BoreStyle == ImportBore ? EntityListDigest(ImportBoreEntities) : 0;
+}
+
 // What a fit of the drawing hangs on: the saw, the settings the outlines follow, the drawing's
 // size and the imported bore outline.
 struct FitAsked {
     SawAndSettings drawn;
     std::int32_t memorySize = 0;
-    const DrawEntity* imported = nullptr;
-    int importedCount = 0;
+    std::uint64_t imported = 0; // ImportedOutlineDigest
     friend bool operator==(const FitAsked&, const FitAsked&) = default;
 };
 
 // The teeth as the window draws them, opened by their slots, counted on a copy; the last few
-// counts are remembered, since a large blade costs milliseconds to draw.
+// counts are remembered, since a large blade costs milliseconds to draw. (The slots that open
+// them are measured against the bore as drawn, an imported one too.)
 int OpenedTeethEntities(const SawData& saw) {
-    thread_local RecentAnswers<SawAndSettings, int> recent;
-    return recent.get({saw, CurrentOutlineSettings()}, [&saw] {
+    thread_local RecentAnswers<std::pair<SawAndSettings, std::uint64_t>, int> recent;
+    return recent.get({{saw, CurrentOutlineSettings()}, ImportedOutlineDigest(saw)}, [&saw] {
         SawData copy = saw;
         EntityList list;
         const KeepLoopsActive keep;
@@ -235,10 +241,7 @@ DrawingFit FitDrawingNow(const SawData& saw) {
 DrawingFit FitDrawing(const SawData& saw) {
     // The last few fits: the panel asks for each set it lists, the rebuild and the export again.
     thread_local RecentAnswers<FitAsked, DrawingFit> recent;
-    const FitAsked asked{{saw, CurrentOutlineSettings()},
-                         Settings().MemorySize,
-                         ImportBoreEntities.data(),
-                         EntityCount(ImportBoreEntities)};
+    const FitAsked asked{{saw, CurrentOutlineSettings()}, Settings().MemorySize, ImportedOutlineDigest(saw)};
     return recent.get(asked, [&saw] { return FitDrawingNow(saw); });
 }
 

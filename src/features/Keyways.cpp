@@ -588,6 +588,10 @@ void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDia
         if (total == 1 || !BoreArcTooShort(from, to, boreDiameter / 2))
             put(features::MakeArcEntity(0, 0, Rd(boreDiameter / 2), from, to));
     }
+    // The list counts the pieces drawn, not the six places a keyway was given: a piece left out
+    // (a square corner, a bottom of no length, a bore arc between touching keyways, the keyways
+    // of an incomplete second set) takes no room in the drawing it is joined into.
+    list[0].Count = static_cast<std::int32_t>(j);
 }
 
 } // namespace vantrel

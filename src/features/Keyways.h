@@ -29,9 +29,11 @@ struct KeywayInstance {
 };
 
 // Replaces the list by the bore circle (diameter boreDiameter) with the keyways of sets 0 and 1
-// cut into it, six elements per keyway. Works on the caller's sets in place: the second set's
-// count is matched to the first's and both start angles are corrected. Failures are shown as a
-// "Generate Keyways. " message; a keyway not narrower than the bore draws nothing.
+// cut into it: per keyway its two sides, its bottom, its two corner arcs when it is filleted and
+// the bore arc before it, each when it has a length; the list's Count is the pieces drawn. Works
+// on the caller's sets in place: the second set's count is matched to the first's and both start
+// angles are corrected. Failures are shown as a "Generate Keyways. " message; a keyway not
+// narrower than the bore draws nothing.
 void GenerateKeyways(std::span<KeywaySet> sets, EntityList& list, double boreDiameter);
 
 // What the user is told of a keyway not narrower than its bore, where it is entered and when

@@ -2,14 +2,15 @@
 #include "geometry/OutlineCheck.h"
 
 #include "document/Settings.h"
-#include "geometry/OutlineRuns.h"
+#include "geometry/BoxGrid.h"
+#include "geometry/EndGrid.h"
+#include "geometry/OutlinePieces.h"
+#include "geometry/UnionFind.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <numbers>
-#include <numeric>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -29,143 +30,13 @@ double ShortestPiece() {
     return 2 * OutlineTolerance();
 }
 
+namespace outline {
+
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
-constexpr double kClosedSweep = kClosedSweepDegrees * kExactRadian;
 // Half a degree (kFoldDegrees): the tooth rule keeps every tip blunter, and the direction of a
 // piece the design keeps (at least two tolerances long) is known far better.
 constexpr double kFoldAngle = kFoldDegrees * kExactRadian;
-
-enum class PieceKind { Line, Arc, Circle };
-
-struct Box {
-    double minX, minY, maxX, maxY;
-};
-
-struct Piece {
-    int entity = 0;
-    PieceKind kind = PieceKind::Line;
-    PlanePoint a, b; // a line's ends, an arc's start and end points
-    double cx = 0, cy = 0, r = 0;
-    double start = 0, sweep = 0; // radians, start in [0, 2pi), sweep in (0, 2pi]
-    Box box{};
-    bool hasEnds() const { return kind != PieceKind::Circle; }
-};
-
-double Distance(const PlanePoint& p, const PlanePoint& q) {
-    return std::hypot(p.X - q.X, p.Y - q.Y);
-}
-
-// The direction (radians) in which a piece leaves one of its ends into itself.
-double Leaving(const Piece& p, bool atStart) {
-    if (p.kind == PieceKind::Line) {
-        const PlanePoint& from = atStart ? p.a : p.b;
-        const PlanePoint& to = atStart ? p.b : p.a;
-        return std::atan2(to.Y - from.Y, to.X - from.X);
-    }
-    // An arc runs counter-clockwise: at its start it turns a right angle on from the radius,
-    // at its end it leaves backwards, a right angle back.
-    return atStart ? p.start + kTwoPi / 4 : p.start + p.sweep - kTwoPi / 4;
-}
-
-// The angle between two directions, 0 to pi.
-double Between(double a, double b) {
-    return std::fabs(std::remainder(a - b, kTwoPi));
-}
-
-bool Finite(const DrawEntity& e, EntityKind k) {
-    if (k == EntityKind::Line)
-        return std::isfinite(e.X1) && std::isfinite(e.Y1) && std::isfinite(e.X4) && std::isfinite(e.Y4);
-    bool ok = std::isfinite(e.CenterX) && std::isfinite(e.CenterY) && std::isfinite(e.Radius);
-    if (k == EntityKind::Arc)
-        ok = ok && std::isfinite(e.StartAngle) && std::isfinite(e.EndAngle);
-    return ok;
-}
-
-double Wrap(double a) {
-    a = std::fmod(a, kTwoPi);
-    return a < 0 ? a + kTwoPi : a;
-}
-
-// Whether the direction `angle` (radians) lies on the arc, `slack` radians either side.
-bool OnArc(const Piece& p, double angle, double slack) {
-    if (p.kind == PieceKind::Circle)
-        return true;
-    const double d = Wrap(angle - p.start);
-    return d <= p.sweep + slack || d >= kTwoPi - slack;
-}
-
-Box ArcBox(const Piece& p) {
-    Box b{std::min(p.a.X, p.b.X), std::min(p.a.Y, p.b.Y), std::max(p.a.X, p.b.X), std::max(p.a.Y, p.b.Y)};
-    const double axes[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-    for (int i = 0; i < 4; ++i) {
-        if (p.kind == PieceKind::Circle || OnArc(p, i * kTwoPi / 4, 0)) {
-            const double x = p.cx + p.r * axes[i][0], y = p.cy + p.r * axes[i][1];
-            b.minX = std::min(b.minX, x);
-            b.maxX = std::max(b.maxX, x);
-            b.minY = std::min(b.minY, y);
-            b.maxY = std::max(b.maxY, y);
-        }
-    }
-    return b;
-}
-
-// The point of a piece farthest from the centre of the blade.
-PlanePoint Farthest(const Piece& p) {
-    const PlanePoint far = std::hypot(p.a.X, p.a.Y) >= std::hypot(p.b.X, p.b.Y) ? p.a : p.b;
-    if (p.kind == PieceKind::Line)
-        return far;
-    // An arc reaches farthest where it crosses the ray from the centre through its own centre.
-    const double away = std::atan2(p.cy, p.cx);
-    if (p.kind == PieceKind::Circle || OnArc(p, away, 0))
-        return {p.cx + p.r * std::cos(away), p.cy + p.r * std::sin(away)};
-    return far;
-}
-
-// The cell of a coordinate on a grid of `size`; coordinates far beyond any blade share the
-// outermost cells rather than overflow.
-std::int64_t CellOf(double v, double size) {
-    constexpr double kFar = 1e12;
-    return static_cast<std::int64_t>(std::floor(std::clamp(v / size, -kFar, kFar)));
-}
-
-// One grid cell's key: both cell numbers packed whole (cells stay within 32 bits for any
-// drawing the program makes; farther ones only share a bucket).
-std::uint64_t CellKey(std::int64_t x, std::int64_t y) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
-}
-
-// The piece a finite LINE, ARC or CIRCLE draws; a line's box is set, an arc's is left to ArcBox.
-Piece PieceOf(const DrawEntity& e, EntityKind k, int index) {
-    Piece p;
-    p.entity = index;
-    if (k == EntityKind::Line) {
-        p.kind = PieceKind::Line;
-        p.a = {e.X1, e.Y1};
-        p.b = {e.X4, e.Y4};
-        p.box = {std::min(e.X1, e.X4), std::min(e.Y1, e.Y4), std::max(e.X1, e.X4), std::max(e.Y1, e.Y4)};
-        return p;
-    }
-    p.cx = e.CenterX;
-    p.cy = e.CenterY;
-    p.r = e.Radius;
-    if (k == EntityKind::Circle) {
-        p.kind = PieceKind::Circle;
-        p.sweep = kTwoPi;
-        return p;
-    }
-    const double turn = (e.EndAngle - e.StartAngle) * kExactRadian;
-    p.start = Wrap(e.StartAngle * kExactRadian);
-    p.sweep = Wrap(turn);
-    // An end angle a whole number of turns past the start is a full circle.
-    if (p.sweep == 0 && turn != 0)
-        p.sweep = kTwoPi;
-    p.kind = p.sweep >= kClosedSweep ? PieceKind::Circle : PieceKind::Arc;
-    p.a = {p.cx + p.r * std::cos(p.start), p.cy + p.r * std::sin(p.start)};
-    p.b = {p.cx + p.r * std::cos(p.start + p.sweep), p.cy + p.r * std::sin(p.start + p.sweep)};
-    return p;
-}
 
 class Checker {
 public:
@@ -184,7 +55,6 @@ public:
     void checkNesting();
 
     const std::vector<Piece>& pieces() const { return pieces_; }
-    void intersect(const Piece& p, const Piece& q, std::vector<PlanePoint>& out) const;
 
     std::vector<OutlineFault> result() {
         std::stable_sort(faults_.begin(), faults_.end(),
@@ -199,13 +69,7 @@ private:
             faults_.push_back({k, entity, other, at});
     }
     void takeOne(const DrawEntity& e, int index);
-    double distanceTo(const Piece& p, const PlanePoint& q) const;
     bool liesOnAnother(const PlanePoint& q, int self) const;
-    int runOf(int piece);
-    void join(int a, int b) { runParent_[static_cast<std::size_t>(runOf(a))] = runOf(b); }
-    void lineLine(const Piece& p, const Piece& q, std::vector<PlanePoint>& out) const;
-    void lineArc(const Piece& line, const Piece& arc, std::vector<PlanePoint>& out) const;
-    void arcArc(const Piece& p, const Piece& q, std::vector<PlanePoint>& out) const;
     bool excused(const Piece& p, const Piece& q, const PlanePoint& x) const;
 
     double tol_;
@@ -213,22 +77,13 @@ private:
     std::size_t limit_;
     std::vector<Piece> pieces_;
     std::vector<OutlineFault> faults_;
-    // The runs the pieces make where their ends meet (a union of sets), and the pieces with an
-    // end that meets no other end or more than one: their runs are not closed.
-    std::vector<int> runParent_;
+    // The runs the pieces make where their ends meet, and the pieces with an end that meets no
+    // other end or more than one: their runs are not closed.
+    UnionFind runs_;
     std::vector<bool> openEnd_;
     // The pieces found crossing, by index: the runs they join have no inside to speak of.
     std::vector<std::pair<int, int>> crossed_;
 };
-
-int Checker::runOf(int piece) {
-    auto at = [this](int i) -> int& { return runParent_[static_cast<std::size_t>(i)]; };
-    while (at(piece) != piece) {
-        at(piece) = at(at(piece));
-        piece = at(piece);
-    }
-    return piece;
-}
 
 void Checker::takeOne(const DrawEntity& e, int index) {
     const EntityKind k = KindOf(e);
@@ -269,34 +124,23 @@ void Checker::checkEnds() {
             ends.push_back({pieces_[i].a, static_cast<int>(i), true});
             ends.push_back({pieces_[i].b, static_cast<int>(i), false});
         }
-    auto cellOf = [this](double v) { return CellOf(v, tol_); };
-    auto key = CellKey;
-    std::unordered_map<std::uint64_t, std::vector<int>> grid;
-    grid.reserve(ends.size());
-    for (std::size_t i = 0; i < ends.size(); ++i)
-        grid[key(cellOf(ends[i].at.X), cellOf(ends[i].at.Y))].push_back(static_cast<int>(i));
+    EndGrid grid(tol_, ends.size());
+    for (const End& e : ends)
+        grid.add(e.at);
 
-    runParent_.resize(pieces_.size());
-    std::iota(runParent_.begin(), runParent_.end(), 0);
+    runs_ = UnionFind(pieces_.size());
     openEnd_.assign(pieces_.size(), false);
     std::vector<bool> freeUsed(cuts_.free.size(), false);
     for (std::size_t i = 0; i < ends.size() && !full(); ++i) {
         const End& e = ends[i];
-        const std::int64_t cx = cellOf(e.at.X), cy = cellOf(e.at.Y);
         int meets = 0;
         int met = -1;
-        for (std::int64_t dx = -1; dx <= 1; ++dx)
-            for (std::int64_t dy = -1; dy <= 1; ++dy) {
-                const auto it = grid.find(key(cx + dx, cy + dy));
-                if (it == grid.end())
-                    continue;
-                for (const int j : it->second)
-                    if (j != static_cast<int>(i) &&
-                        Distance(e.at, ends[static_cast<std::size_t>(j)].at) <= tol_) {
-                        ++meets;
-                        met = j;
-                    }
+        grid.near(e.at, [&](int j) {
+            if (j != static_cast<int>(i)) {
+                ++meets;
+                met = j;
             }
+        });
         const int entity = pieces_[static_cast<std::size_t>(e.piece)].entity;
         const auto onto = std::find_if(cuts_.ontoOutline.begin(), cuts_.ontoOutline.end(),
                                        [&](const PlanePoint& p) { return Distance(p, e.at) <= tol_; });
@@ -311,7 +155,7 @@ void Checker::checkEnds() {
         if (meets == 1) {
             // Each joint once, from its first end.
             const End& o = ends[static_cast<std::size_t>(met)];
-            join(e.piece, o.piece);
+            runs_.join(e.piece, o.piece);
             if (met > static_cast<int>(i) && o.piece != e.piece) {
                 const Piece& p = pieces_[static_cast<std::size_t>(e.piece)];
                 const Piece& q = pieces_[static_cast<std::size_t>(o.piece)];
@@ -346,19 +190,6 @@ void Checker::checkRim() {
     }
 }
 
-double Checker::distanceTo(const Piece& p, const PlanePoint& q) const {
-    if (p.kind == PieceKind::Line) {
-        const double dx = p.b.X - p.a.X, dy = p.b.Y - p.a.Y;
-        const double len2 = dx * dx + dy * dy;
-        const double t = std::clamp(((q.X - p.a.X) * dx + (q.Y - p.a.Y) * dy) / len2, 0.0, 1.0);
-        return Distance(q, PlanePoint{p.a.X + t * dx, p.a.Y + t * dy});
-    }
-    const double angle = std::atan2(q.Y - p.cy, q.X - p.cx);
-    if (OnArc(p, angle, 0))
-        return std::fabs(Distance(q, PlanePoint{p.cx, p.cy}) - p.r);
-    return std::min(Distance(q, p.a), Distance(q, p.b));
-}
-
 bool Checker::liesOnAnother(const PlanePoint& q, int self) const {
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         if (static_cast<int>(i) == self)
@@ -366,106 +197,10 @@ bool Checker::liesOnAnother(const PlanePoint& q, int self) const {
         const Box& b = pieces_[i].box;
         if (q.X < b.minX - tol_ || q.X > b.maxX + tol_ || q.Y < b.minY - tol_ || q.Y > b.maxY + tol_)
             continue;
-        if (distanceTo(pieces_[i], q) <= tol_)
+        if (DistanceTo(pieces_[i], q) <= tol_)
             return true;
     }
     return false;
-}
-
-void Checker::lineLine(const Piece& p, const Piece& q, std::vector<PlanePoint>& out) const {
-    const double rx = p.b.X - p.a.X, ry = p.b.Y - p.a.Y;
-    const double sx = q.b.X - q.a.X, sy = q.b.Y - q.a.Y;
-    const double lr = std::hypot(rx, ry), ls = std::hypot(sx, sy);
-    const double denom = rx * sy - ry * sx;
-    const double qpx = q.a.X - p.a.X, qpy = q.a.Y - p.a.Y;
-    if (std::fabs(denom) <= 1e-12 * lr * ls) {
-        // Parallel: they overlap when they lie on one line and share more than the tolerance.
-        if (std::fabs(qpx * ry - qpy * rx) / lr > tol_)
-            return;
-        const double u0 = (qpx * rx + qpy * ry) / lr;
-        const double u1 = ((q.b.X - p.a.X) * rx + (q.b.Y - p.a.Y) * ry) / lr;
-        const double lo = std::max(0.0, std::min(u0, u1)), hi = std::min(lr, std::max(u0, u1));
-        if (hi - lo > tol_) {
-            const double m = (lo + hi) / 2 / lr;
-            out.push_back({p.a.X + m * rx, p.a.Y + m * ry});
-        }
-        return;
-    }
-    const double t = (qpx * sy - qpy * sx) / denom;
-    const double u = (qpx * ry - qpy * rx) / denom;
-    const double et = tol_ / lr, eu = tol_ / ls;
-    if (t >= -et && t <= 1 + et && u >= -eu && u <= 1 + eu)
-        out.push_back({p.a.X + t * rx, p.a.Y + t * ry});
-}
-
-void Checker::lineArc(const Piece& line, const Piece& arc, std::vector<PlanePoint>& out) const {
-    const double dx = line.b.X - line.a.X, dy = line.b.Y - line.a.Y;
-    const double len = std::hypot(dx, dy);
-    const double fx = line.a.X - arc.cx, fy = line.a.Y - arc.cy;
-    const double a = dx * dx + dy * dy;
-    const double b = 2 * (fx * dx + fy * dy);
-    const double c = fx * fx + fy * fy - arc.r * arc.r;
-    double disc = b * b - 4 * a * c;
-    // A line that passes within the tolerance of the circle touches it.
-    const double reach = (arc.r + tol_) * (arc.r + tol_) - arc.r * arc.r;
-    if (disc < -4 * a * reach)
-        return;
-    disc = std::max(disc, 0.0);
-    const double root = std::sqrt(disc);
-    const double et = tol_ / len, slack = tol_ / arc.r;
-    for (const double t : {(-b - root) / (2 * a), (-b + root) / (2 * a)}) {
-        if (t < -et || t > 1 + et)
-            continue;
-        const PlanePoint x{line.a.X + t * dx, line.a.Y + t * dy};
-        if (OnArc(arc, std::atan2(x.Y - arc.cy, x.X - arc.cx), slack))
-            out.push_back(x);
-        if (root == 0)
-            break;
-    }
-}
-
-void Checker::arcArc(const Piece& p, const Piece& q, std::vector<PlanePoint>& out) const {
-    const double dx = q.cx - p.cx, dy = q.cy - p.cy;
-    const double d = std::hypot(dx, dy);
-    if (d <= tol_ && std::fabs(p.r - q.r) <= tol_) {
-        // One circle: the arcs overlap when either runs into the other by more than the tolerance.
-        const double slack = -tol_ / p.r;
-        for (const Piece* s : {&p, &q}) {
-            const Piece& o = s == &p ? q : p;
-            const double mid = s->start + s->sweep / 2;
-            if (OnArc(o, mid, slack) || OnArc(o, s->start + tol_ / p.r * 2, slack) ||
-                OnArc(o, s->start + s->sweep - tol_ / p.r * 2, slack)) {
-                out.push_back({p.cx + p.r * std::cos(mid), p.cy + p.r * std::sin(mid)});
-                return;
-            }
-        }
-        return;
-    }
-    if (d <= tol_ || d > p.r + q.r + tol_ || d < std::fabs(p.r - q.r) - tol_)
-        return;
-    const double a = (p.r * p.r - q.r * q.r + d * d) / (2 * d);
-    const double h = std::sqrt(std::max(0.0, p.r * p.r - a * a));
-    const double mx = p.cx + a * dx / d, my = p.cy + a * dy / d;
-    const double sp = tol_ / p.r, sq = tol_ / q.r;
-    for (const double sign : {1.0, -1.0}) {
-        const PlanePoint x{mx - sign * h * dy / d, my + sign * h * dx / d};
-        if (OnArc(p, std::atan2(x.Y - p.cy, x.X - p.cx), sp) &&
-            OnArc(q, std::atan2(x.Y - q.cy, x.X - q.cx), sq))
-            out.push_back(x);
-        if (h == 0)
-            break;
-    }
-}
-
-void Checker::intersect(const Piece& p, const Piece& q, std::vector<PlanePoint>& out) const {
-    if (p.kind == PieceKind::Line && q.kind == PieceKind::Line)
-        lineLine(p, q, out);
-    else if (p.kind == PieceKind::Line)
-        lineArc(p, q, out);
-    else if (q.kind == PieceKind::Line)
-        lineArc(q, p, out);
-    else
-        arcArc(p, q, out);
 }
 
 // A meeting point of two pieces that is no fault: near an end where the two pieces join (a
@@ -505,7 +240,6 @@ void Checker::checkCrossings() {
     constexpr std::int64_t kMostCells = 64;
 
     auto cellOf = [cell](double v) { return CellOf(v, cell); };
-    auto key = CellKey;
     std::unordered_map<std::uint64_t, std::vector<int>> grid;
     std::vector<int> large;
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
@@ -518,7 +252,7 @@ void Checker::checkCrossings() {
         }
         for (std::int64_t x = x0; x <= x1; ++x)
             for (std::int64_t y = y0; y <= y1; ++y)
-                grid[key(x, y)].push_back(static_cast<int>(i));
+                grid[CellKey(x, y)].push_back(static_cast<int>(i));
     }
 
     std::vector<PlanePoint> points;
@@ -529,7 +263,7 @@ void Checker::checkCrossings() {
             p.box.maxY + tol_ < q.box.minY || q.box.maxY + tol_ < p.box.minY)
             return;
         points.clear();
-        intersect(p, q, points);
+        Intersect(p, q, tol_, points);
         for (const PlanePoint& x : points)
             if (!excused(p, q, x)) {
                 fault(OutlineFaultKind::Crossing, std::min(p.entity, q.entity), x,
@@ -550,7 +284,7 @@ void Checker::checkCrossings() {
                 // corner where their padded boxes start to overlap.
                 const double ox = std::max(p.box.minX, q.box.minX) - tol_;
                 const double oy = std::max(p.box.minY, q.box.minY) - tol_;
-                if (key(cellOf(ox), cellOf(oy)) != cellKey)
+                if (CellKey(cellOf(ox), cellOf(oy)) != cellKey)
                     continue;
                 tryPair(members[a], members[b]);
             }
@@ -563,8 +297,6 @@ void Checker::checkCrossings() {
             if (static_cast<int>(j) != l && !(isLarge[j] && static_cast<int>(j) < l))
                 tryPair(l, static_cast<int>(j));
 }
-
-namespace {
 
 // Adds to `count` the places where the ray from `from` along (ux, uy) crosses piece p. False
 // when the ray passes within `tol` of one of the piece's ends or grazes it: the count there would
@@ -625,90 +357,6 @@ bool Encloses(const std::vector<Piece>& pieces, const std::vector<int>& members,
     return count % 2 == 1;
 }
 
-// A point on a piece: its start, or a circle's point at angle 0.
-PlanePoint PointOn(const Piece& p) {
-    return p.hasEnds() ? p.a : PlanePoint{p.cx + p.r, p.cy};
-}
-
-bool BoxInside(const Box& inner, const Box& outer, double tol) {
-    return inner.minX >= outer.minX - tol && inner.maxX <= outer.maxX + tol &&
-           inner.minY >= outer.minY - tol && inner.maxY <= outer.maxY + tol;
-}
-
-bool BoxesApart(const Box& p, const Box& q, double tol) {
-    return p.maxX + tol < q.minX || q.maxX + tol < p.minX || p.maxY + tol < q.minY || q.maxY + tol < p.minY;
-}
-
-// The distance from the centre of the blade to the nearest point of a piece.
-double NearestToCentre(const Piece& p) {
-    if (p.kind == PieceKind::Line) {
-        const double dx = p.b.X - p.a.X, dy = p.b.Y - p.a.Y;
-        const double t = std::clamp(-(p.a.X * dx + p.a.Y * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-        return std::hypot(p.a.X + t * dx, p.a.Y + t * dy);
-    }
-    const double toward = std::atan2(-p.cy, -p.cx);
-    const double d = std::hypot(p.cx, p.cy);
-    if (p.kind == PieceKind::Circle || OnArc(p, toward, 0))
-        return std::fabs(d - p.r);
-    return std::min(std::hypot(p.a.X, p.a.Y), std::hypot(p.b.X, p.b.Y));
-}
-
-// Boxes found by the cells of a grid they cover: the boxes that may hold a point, or that may
-// touch another box. Cells are about twice the typical box; boxes too large for the grid are
-// handed out for every question.
-class BoxGrid {
-public:
-    BoxGrid(const std::vector<Box>& boxes, double tol) : tol_(tol) {
-        std::vector<double> sizes;
-        for (const Box& b : boxes)
-            sizes.push_back(std::max(b.maxX - b.minX, b.maxY - b.minY));
-        if (!sizes.empty()) {
-            std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2),
-                             sizes.end());
-            cell_ = std::max(2 * sizes[sizes.size() / 2], 100 * tol);
-        }
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            const Box& b = boxes[i];
-            const std::int64_t x0 = cellOf(b.minX - tol), x1 = cellOf(b.maxX + tol);
-            const std::int64_t y0 = cellOf(b.minY - tol), y1 = cellOf(b.maxY + tol);
-            if (x1 - x0 >= kMostCells || y1 - y0 >= kMostCells) {
-                large_.push_back(static_cast<int>(i));
-                continue;
-            }
-            for (std::int64_t x = x0; x <= x1; ++x)
-                for (std::int64_t y = y0; y <= y1; ++y)
-                    cells_[CellKey(x, y)].push_back(static_cast<int>(i));
-        }
-    }
-
-    // Hands `f` each box that may touch `box` (some more than once).
-    template <typename F> void near(const Box& box, F f) const {
-        for (const int i : large_)
-            f(i);
-        const std::int64_t x0 = cellOf(box.minX - tol_), x1 = cellOf(box.maxX + tol_);
-        const std::int64_t y0 = cellOf(box.minY - tol_), y1 = cellOf(box.maxY + tol_);
-        if (x1 - x0 >= kMostCells || y1 - y0 >= kMostCells) {
-            for (const auto& [key, members] : cells_)
-                for (const int i : members)
-                    f(i);
-            return;
-        }
-        for (std::int64_t x = x0; x <= x1; ++x)
-            for (std::int64_t y = y0; y <= y1; ++y)
-                if (const auto it = cells_.find(CellKey(x, y)); it != cells_.end())
-                    for (const int i : it->second)
-                        f(i);
-    }
-
-private:
-    static constexpr std::int64_t kMostCells = 64;
-    std::int64_t cellOf(double v) const { return CellOf(v, cell_); }
-    double tol_;
-    double cell_ = 1;
-    std::unordered_map<std::uint64_t, std::vector<int>> cells_;
-    std::vector<int> large_;
-};
-
 // The runs pieces make where their ends meet: their members, the box round them, the first
 // entity, and whether an end meets no other end or more than one (an open run, which bounds
 // nothing).
@@ -753,34 +401,22 @@ std::vector<Box> BoxesOf(const std::vector<Run>& runs) {
 // The runs of pieces joined at ends within `tol` of each other, for outlines already known to
 // close (the holes a rule measures): every end is taken to meet.
 std::vector<Run> JoinedRuns(const std::vector<Piece>& pieces, double tol) {
-    std::vector<int> parent(pieces.size());
-    std::iota(parent.begin(), parent.end(), 0);
-    auto find = [&](int i) {
-        auto at = [&](int k) -> int& { return parent[static_cast<std::size_t>(k)]; };
-        while (at(i) != i) {
-            at(i) = at(at(i));
-            i = at(i);
-        }
-        return i;
-    };
-    std::unordered_map<std::uint64_t, std::vector<std::pair<PlanePoint, int>>> ends;
+    UnionFind runs(pieces.size());
+    EndGrid ends(tol, 2 * pieces.size());
+    std::vector<int> pieceOfEnd;
+    pieceOfEnd.reserve(2 * pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (pieces[i].hasEnds())
-            for (const PlanePoint& e : {pieces[i].a, pieces[i].b})
-                ends[CellKey(CellOf(e.X, tol), CellOf(e.Y, tol))].emplace_back(e, static_cast<int>(i));
-    for (const auto& [key, here] : ends)
-        for (const auto& [e, i] : here) {
-            const std::int64_t cx = CellOf(e.X, tol), cy = CellOf(e.Y, tol);
-            for (std::int64_t dx = -1; dx <= 1; ++dx)
-                for (std::int64_t dy = -1; dy <= 1; ++dy)
-                    if (const auto it = ends.find(CellKey(cx + dx, cy + dy)); it != ends.end())
-                        for (const auto& [f, j] : it->second)
-                            if (Distance(e, f) <= tol)
-                                parent[static_cast<std::size_t>(find(i))] = find(j);
-        }
+            for (const PlanePoint& e : {pieces[i].a, pieces[i].b}) {
+                ends.add(e);
+                pieceOfEnd.push_back(static_cast<int>(i));
+            }
+    for (std::size_t k = 0; k < pieceOfEnd.size(); ++k)
+        ends.near(ends.point(static_cast<int>(k)),
+                  [&](int j) { runs.join(pieceOfEnd[k], pieceOfEnd[static_cast<std::size_t>(j)]); });
     std::vector<int> root(pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        root[i] = find(static_cast<int>(i));
+        root[i] = runs.find(static_cast<int>(i));
     std::vector<int> runOfPiece;
     return RunsOf(pieces, root, std::vector<bool>(pieces.size(), false), runOfPiece);
 }
@@ -791,11 +427,11 @@ std::vector<Run> JoinedRuns(const std::vector<Piece>& pieces, double tol) {
 // is not the blade's falls out with that one's slug; with the blade's outline known, every
 // other run lies inside it.
 void Checker::checkNesting() {
-    if (full() || pieces_.size() < 2 || runParent_.size() != pieces_.size())
+    if (full() || pieces_.size() < 2 || runs_.size() != pieces_.size())
         return;
     std::vector<int> root(pieces_.size());
     for (std::size_t i = 0; i < pieces_.size(); ++i)
-        root[i] = runOf(static_cast<int>(i));
+        root[i] = runs_.find(static_cast<int>(i));
     std::vector<int> runOfPiece;
     const std::vector<Run> runs = RunsOf(pieces_, root, openEnd_, runOfPiece);
     std::set<std::pair<int, int>> crossing;
@@ -866,9 +502,10 @@ void Checker::checkNesting() {
     }
 }
 
-} // namespace
+} // namespace outline
 
 bool OutlinesMeet(const EntityList& a, const EntityList& b, double tolerance) {
+    using namespace outline;
     const double tol = tolerance > 0 ? tolerance : std::numeric_limits<double>::min();
     const OutlineCutEnds none;
     Checker ca(tol, none, std::numeric_limits<std::size_t>::max());
@@ -893,7 +530,7 @@ bool OutlinesMeet(const EntityList& a, const EntityList& b, double tolerance) {
             if (met || BoxesApart(p.box, q.box, tol))
                 return;
             points.clear();
-            ca.intersect(p, q, points);
+            Intersect(p, q, tol, points);
             met = !points.empty();
         });
         if (met)
@@ -920,6 +557,7 @@ bool OutlinesMeet(const EntityList& a, const EntityList& b, double tolerance) {
 }
 
 double OutlineReach(const EntityList& list) {
+    using namespace outline;
     double reach = 0;
     ForEachEntity(list, [&](const DrawEntity& e) {
         const EntityKind k = KindOf(e);
@@ -932,6 +570,7 @@ double OutlineReach(const EntityList& list) {
 }
 
 double OutlineNearest(const EntityList& list) {
+    using namespace outline;
     double nearest = std::numeric_limits<double>::infinity();
     ForEachEntity(list, [&](const DrawEntity& e) {
         const EntityKind k = KindOf(e);
@@ -943,6 +582,7 @@ double OutlineNearest(const EntityList& list) {
 
 std::vector<OutlineFault> CheckOutline(const EntityList& list, double tolerance, const OutlineCutEnds& cuts,
                                        bool crossings, std::size_t limit) {
+    using outline::Checker;
     Checker checker(tolerance > 0 ? tolerance : std::numeric_limits<double>::min(), cuts,
                     std::max<std::size_t>(limit, 1));
     checker.take(list);

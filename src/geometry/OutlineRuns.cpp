@@ -2,56 +2,34 @@
 #include "geometry/OutlineRuns.h"
 
 #include "document/Numbers.h"
+#include "geometry/EndGrid.h"
 #include "geometry/Trig.h"
+#include "geometry/UnionFind.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <numeric>
+#include <limits>
 #include <vector>
 
 namespace vantrel {
 
-namespace {
-
-struct End {
-    double x, y;
-    int piece;
-};
-
-// Pieces joined as their ends meet (a union of sets, each piece pointing towards its run's first).
-class Runs {
-public:
-    int add() {
-        parent_.push_back(static_cast<int>(parent_.size()));
-        return parent_.back();
-    }
-    void join(int a, int b) { parent_[static_cast<std::size_t>(find(a))] = find(b); }
-    int count() {
-        int n = 0;
-        for (int i = 0; i < static_cast<int>(parent_.size()); ++i)
-            n += find(i) == i ? 1 : 0;
-        return n;
-    }
-
-private:
-    int find(int i) {
-        while (parent_[static_cast<std::size_t>(i)] != i) {
-            const int up = parent_[static_cast<std::size_t>(i)];
-            parent_[static_cast<std::size_t>(i)] = parent_[static_cast<std::size_t>(up)];
-            i = up;
-        }
-        return i;
-    }
-    std::vector<int> parent_;
-};
-
-} // namespace
-
 int OutlineRunCount(const EntityList& list, std::span<const EntityRange> ranges, double tolerance) {
-    Runs runs;
-    std::vector<End> ends;
+    // A tolerance of no size joins the ends that coincide.
+    const double tol = tolerance > 0 ? tolerance : std::numeric_limits<double>::min();
     const int n = EntityCount(list);
+    std::size_t most = 0; // ends: two a piece at most
+    for (const EntityRange& r : ranges)
+        most += 2 * static_cast<std::size_t>(std::clamp(std::min(n, r.First + std::max(r.Count, 0)) -
+                                                            std::max(r.First, 0),
+                                                        0, n));
+    UnionFind runs;
+    EndGrid ends(tol, most);
+    std::vector<int> pieceOfEnd;
+    pieceOfEnd.reserve(most);
+    const auto addEnd = [&](double x, double y, int piece) {
+        ends.add(PlanePoint{x, y});
+        pieceOfEnd.push_back(piece);
+    };
     for (const EntityRange& r : ranges) {
         const int last = std::min(n, r.First + std::max(r.Count, 0));
         for (int i = std::max(r.First, 0); i < last; ++i) {
@@ -60,8 +38,8 @@ int OutlineRunCount(const EntityList& list, std::span<const EntityRange> ranges,
             case EntityKind::Line:
                 if (!AllFinite({e.X1, e.Y1, e.X4, e.Y4}))
                     break;
-                ends.push_back({e.X1, e.Y1, runs.add()});
-                ends.push_back({e.X4, e.Y4, ends.back().piece});
+                addEnd(e.X1, e.Y1, runs.add());
+                addEnd(e.X4, e.Y4, pieceOfEnd.back());
                 break;
             case EntityKind::Arc: {
                 if (!AllFinite({e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle}))
@@ -73,8 +51,8 @@ int OutlineRunCount(const EntityList& list, std::span<const EntityRange> ranges,
                 if (sweep >= kClosedSweepDegrees)
                     break;
                 for (const double a : {e.StartAngle, e.EndAngle})
-                    ends.push_back({e.CenterX + e.Radius * std::cos(a * kExactRadian),
-                                    e.CenterY + e.Radius * std::sin(a * kExactRadian), piece});
+                    addEnd(e.CenterX + e.Radius * std::cos(a * kExactRadian),
+                           e.CenterY + e.Radius * std::sin(a * kExactRadian), piece);
                 break;
             }
             case EntityKind::Circle:
@@ -86,13 +64,10 @@ int OutlineRunCount(const EntityList& list, std::span<const EntityRange> ranges,
             }
         }
     }
-    // Sorted by x, the ends within the tolerance of one end lie in a short stretch after it.
-    std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.x < b.x; });
-    for (std::size_t i = 0; i < ends.size(); ++i)
-        for (std::size_t j = i + 1; j < ends.size() && ends[j].x - ends[i].x <= tolerance; ++j)
-            if (std::hypot(ends[j].x - ends[i].x, ends[j].y - ends[i].y) <= tolerance)
-                runs.join(ends[i].piece, ends[j].piece);
-    return runs.count();
+    for (std::size_t k = 0; k < pieceOfEnd.size(); ++k)
+        ends.near(ends.point(static_cast<int>(k)),
+                  [&](int j) { runs.join(pieceOfEnd[k], pieceOfEnd[static_cast<std::size_t>(j)]); });
+    return runs.sets();
 }
 
 } // namespace vantrel

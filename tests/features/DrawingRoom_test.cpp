@@ -4,7 +4,9 @@
 #include "features/DrawingRoom.h"
 
 #include "document/EntryRules.h"
+#include "document/SawFile.h"
 #include "document/Settings.h"
+#include "features/Bore.h"
 #include "features/DrawnParts.h"
 #include "features/SawExport.h"
 #include "features/ToothCut.h"
@@ -118,6 +120,10 @@ TEST(DrawingRoom, WhatTheDrawingCannotHoldIsLeftOutAndNamed) {
     SawData pinholes = KeyedBlade(FlatBottom, 2283);
     AddPinholes(pinholes, 24);
     EXPECT_EQ(DrawnParts(pinholes), (std::vector<SawPart>{Teeth, Keyways}));
+    // Nineteen fill the room exactly: they are drawn, and the bore after them is not.
+    SawData filling = KeyedBlade(FlatBottom, 2283);
+    AddPinholes(filling, 19);
+    EXPECT_EQ(DrawnParts(filling), (std::vector<SawPart>{Teeth, Pinholes}));
 
     // Simple slots without room: the teeth are drawn whole, as if there were no slots.
     SawData simple = KeyedBlade(SquareBack, 2600);
@@ -192,4 +198,205 @@ TEST(DrawingRoom, AToothNotYetDesignedIsCountedAsItsStyleDrawsIt) {
             "Only up to 2284 teeth allowed: each Flat Bottom tooth is drawn with 7 lines and arcs, and the "
             "drawing holds 16000 (Options, File Size), 12 of them taken by the bore and keyways");
     }
+}
+
+namespace {
+
+// A Square Back blade of 2,665 teeth, six pieces each, which leave the drawing 10 pieces, with a
+// round bore of 6 and two keyways of square corners: each keyway is drawn with its two sides, its
+// bottom and the bore arc before it, 8 pieces for the two.
+SawData SquareCornerKeyedBlade() {
+    SawData s = KeyedBlade(SquareBack, 2665);
+    s.Bore.BoreDiameter = 6;
+    KeywaySet& set = s.KeywaySet[0];
+    set.Number = 2;
+    set.Width = 1.1875;
+    set.Depth = 0.625;
+    set.FilletRadius = 0;
+    set.StartAngle = 90;
+    return s;
+}
+
+// The lines, arcs and circles a list draws.
+int DrawnPieces(const EntityList& list, int first, int count) {
+    int drawn = 0;
+    for (int i = first; i < first + count; ++i)
+        drawn += KindOf(list[static_cast<std::size_t>(i)]) != EntityKind::None ? 1 : 0;
+    return drawn;
+}
+
+} // namespace
+
+// Keyways are counted with the pieces they are drawn with: a blade that the drawing holds with
+// its keyed bore draws the bore and is exported, every piece of the list a drawn one.
+TEST(DrawingRoom, KeywaysTakeTheRoomOfThePiecesTheyAreDrawnWith) {
+    FakePlatform fake;
+    SawData saw = SquareCornerKeyedBlade();
+    EXPECT_EQ(DrawnParts(saw), PartsWithRoomForAll(saw));
+    EXPECT_EQ(PartsNotDrawnForRoom(saw), QString());
+    const DrawingFit fit = FitDrawing(saw);
+    EXPECT_EQ(fit.Needed, 15998);
+    EntityList list;
+    OutlineParts parts;
+    ASSERT_TRUE(GenerateSawForExport(saw, list, &parts));
+    EXPECT_EQ(EntityCount(list), fit.Needed);
+    EXPECT_EQ(DrawnPieces(list, 0, EntityCount(list)), fit.Needed);
+    EXPECT_TRUE(fake.messages.shown.empty()) << fake.messages.lastText().toStdString();
+}
+
+namespace {
+
+KeywaySet Keyways(int sets, int number, double width, double depth, double fillet, double start) {
+    KeywaySet k;
+    k.Sets = static_cast<std::uint8_t>(sets);
+    k.Number = static_cast<std::uint8_t>(number);
+    k.Width = width;
+    k.Depth = depth;
+    k.FilletRadius = fillet;
+    k.StartAngle = start;
+    return k;
+}
+
+// A 10 in blade of 40 teeth with a set of pinholes, a round bore of 2 and two keyways.
+SawData SmallKeyedSaw() {
+    SawData s;
+    s.HasTooth = kOn;
+    s.ToothStyle = SquareBack;
+    s.Diameter = 10;
+    s.NumTeeth = 40;
+    s.ClearanceAngle = 10;
+    s.GulletRadius = 0.2;
+    AddPinholes(s, 6);
+    s.PinholeSet[0].BoltCircle = 5;
+    s.HasBore = kOn;
+    s.Bore.BoreStyle = RoundBore;
+    s.Bore.BoreDiameter = 2;
+    s.HasKeyways = kOn;
+    s.KeywaySet[0] = Keyways(1, 2, 0.5, 0.25, 0, 0);
+    return s;
+}
+
+// The parts of an export list that draw `part`.
+bool ExportedAs(SawPart part, OutlinePartKind kind) {
+    switch (part) {
+    case SawPart::Teeth:
+        return kind == OutlinePartKind::Teeth;
+    case SawPart::Pinholes:
+        return kind == OutlinePartKind::Pinholes;
+    case SawPart::Keyways:
+        return kind == OutlinePartKind::Keyways;
+    case SawPart::Bore:
+        return kind == OutlinePartKind::Bore;
+    case SawPart::Slots:
+    case SawPart::InsideSlots:
+        return kind == OutlinePartKind::Slots || kind == OutlinePartKind::SlotSet;
+    }
+    return false;
+}
+
+} // namespace
+
+// Over the bores and keyways a saw may hold, each part takes the room of the pieces the export
+// draws of it, and the exported list holds no place that draws nothing.
+TEST(DrawingRoom, EveryBoreAndKeywayTakesTheRoomOfWhatIsDrawn) {
+    FakePlatform fake;
+    const EntityList importedWas = ImportBoreEntities;
+    ImportBoreEntities = NewEntityList();
+    for (const DrawEntity& side : {MakeLine(-0.8, -0.8, 0.8, -0.8), MakeLine(0.8, -0.8, 0.8, 0.8),
+                                   MakeLine(0.8, 0.8, -0.8, 0.8), MakeLine(-0.8, 0.8, -0.8, -0.8)})
+        AddEntity(ImportBoreEntities, side);
+    const struct {
+        const char* name;
+        void (*change)(SawData&);
+    } cases[] = {
+        {"two keyways of square corners", [](SawData&) {}},
+        {"two filleted keyways", [](SawData& s) { s.KeywaySet[0].FilletRadius = 0.0625; }},
+        {"a fillet too small to cut: a sharp corner", [](SawData& s) { s.KeywaySet[0].FilletRadius = 0.0001; }},
+        {"a fillet of half the width: no bottom line", [](SawData& s) { s.KeywaySet[0].FilletRadius = 0.25; }},
+        {"one keyway: the bore arc runs round to it", [](SawData& s) { s.KeywaySet[0].Number = 1; }},
+        {"an incomplete second set is not drawn",
+         [](SawData& s) { s.KeywaySet[1] = Keyways(0, 2, 0, 0.25, 0, 0); }},
+        {"two sets, filleted and square",
+         [](SawData& s) {
+             s.KeywaySet[0].Sets = 2;
+             s.KeywaySet[1] = Keyways(0, 2, 0.25, 0.2, 0.05, 90);
+         }},
+        {"four keyways that touch: no bore arc between them",
+         [](SawData& s) {
+             s.KeywaySet[0].Number = 4;
+             s.KeywaySet[0].Width = 1.4142;
+         }},
+        {"keyways wider than the bore: the bore whole", [](SawData& s) { s.KeywaySet[0].Width = 3; }},
+        {"a round bore", [](SawData& s) { s.HasKeyways = kOff; }},
+        {"a lobe spline",
+         [](SawData& s) {
+             s.HasKeyways = kOff;
+             s.Bore.BoreStyle = LobeSpline;
+             s.Bore.MajorDiameter = 2;
+             s.Bore.MinorDiameter = 1.8;
+             s.Bore.LobeDiameter = 0.2;
+             s.Bore.NumLobes = 20;
+         }},
+        {"an imported outline",
+         [](SawData& s) {
+             s.HasKeyways = kOff;
+             s.Bore.BoreStyle = ImportBore;
+             SetBoreFilePath(s.Bore, QStringLiteral("square.dxf"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SawData saw = SmallKeyedSaw();
+        c.change(saw);
+        const DrawingFit fit = FitDrawing(saw);
+        ASSERT_TRUE(fit.Fits());
+        ASSERT_EQ(fit.Loads.size(), 3u); // the teeth, the pinholes and the bore's part
+        SawData exported = saw;
+        EntityList list;
+        OutlineParts parts;
+        ASSERT_TRUE(GenerateSawForExport(exported, list, &parts));
+        EXPECT_EQ(EntityCount(list), fit.Needed);
+        EXPECT_EQ(DrawnPieces(list, 0, EntityCount(list)), fit.Needed);
+        for (const PartLoad& load : fit.Loads) {
+            int drawn = 0;
+            for (const OutlinePart& part : parts)
+                if (ExportedAs(load.Part, part.Kind))
+                    drawn += DrawnPieces(list, part.First, part.Count);
+            EXPECT_EQ(load.Entities, drawn) << DrawnPartName(load.Part).toStdString();
+        }
+    }
+    EXPECT_TRUE(fake.messages.shown.empty()) << fake.messages.lastText().toStdString();
+    ImportBoreEntities = importedWas;
+}
+
+// The fit is remembered for what the drawing is drawn from: an imported bore outline replaced in
+// place by another of as many pieces (the list keeping its memory) is fitted again. A square
+// well inside the teeth is drawn; one reaching past their root is not.
+TEST(DrawingRoom, AnImportedOutlineReplacedInPlaceIsFittedAgain) {
+    FakePlatform fake;
+    const EntityList importedWas = ImportBoreEntities;
+    const auto square = [](double half) {
+        EntityList list = NewEntityList();
+        for (const DrawEntity& side : {MakeLine(-half, -half, half, -half), MakeLine(half, -half, half, half),
+                                       MakeLine(half, half, -half, half), MakeLine(-half, half, -half, -half)})
+            AddEntity(list, side);
+        return list;
+    };
+    SawData saw = SmallKeyedSaw();
+    saw.HasKeyways = kOff;
+    saw.Bore.BoreStyle = ImportBore;
+    SetBoreFilePath(saw.Bore, QStringLiteral("square.dxf"));
+
+    ImportBoreEntities = square(0.8);
+    const DrawEntity* held = ImportBoreEntities.data();
+    EXPECT_EQ(PartsWithRoomForAll(saw), (std::vector<SawPart>{SawPart::Teeth, SawPart::Pinholes, SawPart::Bore}));
+    EXPECT_EQ(FitDrawing(saw).Needed, WholeTeethEntities(saw) + 6 + 4);
+
+    const EntityList larger = square(4.5);
+    ImportBoreEntities = larger;
+    ASSERT_EQ(ImportBoreEntities.data(), held); // replaced in place
+    EXPECT_EQ(PartsWithRoomForAll(saw), (std::vector<SawPart>{SawPart::Teeth, SawPart::Pinholes}));
+    EXPECT_EQ(FitDrawing(saw).Needed, WholeTeethEntities(saw) + 6);
+    EXPECT_EQ(DrawnParts(saw), PartsWithRoomForAll(saw));
+    ImportBoreEntities = importedWas;
 }

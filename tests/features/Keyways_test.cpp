@@ -107,7 +107,7 @@ TEST(Keyways, SquareCornersLeaveTheirElementsBlankAtTheEnd) {
     KeywaySets sets = Sets(Set(2, 0.5, 0.25, 0, 0));
     EntityList list;
     GenerateKeyways(sets, list, 2);
-    EXPECT_EQ(list[0].Count, 12);
+    EXPECT_EQ(list[0].Count, 8); // the pieces drawn
     EXPECT_EQ(CountKind(list, EntityKind::Line), 6);
     EXPECT_EQ(CountKind(list, EntityKind::Arc), 2);
     for (std::size_t i = 8; i <= 12; ++i)
@@ -170,15 +170,15 @@ TEST(Keyways, MatchedCountIsKeptAndDrawn) {
     GenerateKeyways(sets, list, 4);
     EXPECT_EQ(sets[1].Number, 3);
     EXPECT_EQ(CountKind(list, EntityKind::Line), 18);
-    EXPECT_EQ(list[0].Count, 36);
+    EXPECT_EQ(list[0].Count, 24);
 }
 
-TEST(Keyways, IncompleteSecondSetIsNotDrawnButCounted) {
+TEST(Keyways, IncompleteSecondSetIsNeitherDrawnNorCounted) {
     testing::FakePlatform fakes;
     KeywaySets sets = Sets(Set(2, 0.5, 0.25, 0, 0), Set(2, 0, 0.25, 0, -20));
     EntityList list;
     GenerateKeyways(sets, list, 2);
-    EXPECT_EQ(list[0].Count, 24);
+    EXPECT_EQ(list[0].Count, 8);
     EXPECT_EQ(CountKind(list, EntityKind::Line), 6);
     EXPECT_EQ(sets[1].StartAngle, -20);   // only a complete set is corrected
 }

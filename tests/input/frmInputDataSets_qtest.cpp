@@ -968,6 +968,7 @@ private slots:
         r.KeywaySet[0].Number = 2;
         r.KeywaySet[0].Width = 0.5;
         r.KeywaySet[0].Depth = 0.25;
+        r.KeywaySet[0].FilletRadius = 0.0625; // two filleted keyways are drawn with 12 pieces
         f.w().InputSawData->setCurrentIndex(5);
         in.typeEnter("txtPinNumber(0)", QStringLiteral("8"));
         in.typeEnter("txtPinDiameter(0)", QStringLiteral("0.5"));

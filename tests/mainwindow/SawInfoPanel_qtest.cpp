@@ -299,6 +299,20 @@ private slots:
         const qsizetype slotBlock = insideLabels.indexOf(QStringLiteral("Slot Set: # 1"));
         QVERIFY(slotBlock >= 0);
         QVERIFY(!insideLabels.mid(slotBlock).contains(QStringLiteral("Not Drawn:")));
+        // Three hundred of them on a drawing of 1,000 lines, arcs and circles (File Size 8,000)
+        // are not drawn, and the panel says why under them.
+        SawData crowded = inside;
+        crowded.Diameter = 100;
+        crowded.NumTeeth = 300;
+        crowded.SlotSet[0].Number = 300;
+        crowded.SlotSet[0].BoltCircle = 60;
+        Settings().MemorySize = 8000;
+        const std::vector<InfoLine> crowdedLines = SawInfoLines(crowded);
+        QCOMPARE(crowdedLines.back().label, QStringLiteral("Not Drawn:"));
+        QCOMPARE(crowdedLines.back().value,
+                 QStringLiteral(" No room in the drawing: the saw needs 1200 lines, arcs and circles, it "
+                                "holds 1000 (Options, File Size)"));
+        Settings().MemorySize = 128000;
         SawData tip;
         tip.HasGeneral = kOn;
         tip.General.TipSize = 0.28;

@@ -109,8 +109,9 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("member");
         // start: 0 the whole saw, 1 its keyed round bore without the bore flag (as a file may
-        // hold it); member: 0 tooth, 2 bore, 3 pinholes, 4 keyways, 5 slots, 6 a tooth that moves
-        // the root of the teeth inside the pinholes
+        // hold it), 2 with Inside slots round the bore, 3 without teeth, with a Simple and an
+        // Inside set; member: 0 tooth, 2 bore, 3 pinholes, 4 keyways, 5 slots, 6 a tooth that
+        // moves the root of the teeth inside the pinholes, 7 a bore enlarged over the slots
         QTest::newRow("whole saw, tooth") << 0 << 0;
         QTest::newRow("whole saw, bore") << 0 << 2;
         QTest::newRow("keyed bore without its flag, tooth") << 1 << 0;
@@ -118,6 +119,8 @@ private slots:
         QTest::newRow("keyed bore without its flag, keyways") << 1 << 4;
         QTest::newRow("keyed bore without its flag, slots") << 1 << 5;
         QTest::newRow("a smaller blade leaves the pinholes out") << 0 << 6;
+        QTest::newRow("a bore enlarged over Inside slots leaves them out") << 2 << 7;
+        QTest::newRow("no teeth: the Inside slots alone, pinholes") << 3 << 3;
     }
     void theDrawingIsWhatTheExportWrites() {
         QFETCH(int, start);
@@ -126,7 +129,20 @@ private slots:
         SawData whole = WholeSaw();
         if (start == 1)
             whole.HasBore = kOff;
+        SlotSet inside = whole.SlotSet[0];
+        inside.Style = InsideSlot;
+        inside.FaceLength = 1;
+        inside.BoltCircle = 5;
+        if (start == 2)
+            whole.SlotSet[0] = inside;
+        if (start == 3) {
+            whole.HasTooth = kOff;
+            whole.SlotSet[1] = inside;
+            whole.SlotSet[0].Sets = 2;
+        }
         TransferInputToViewer(whole);
+        if (start >= 2)
+            QVERIFY(EntityCount(f.w().SlotEntities) > 0);
         SawData saw = f.w().CurrentSaw;
         QVERIFY(Entities(f.w().DisplayEntities) == Entities(ExportedEntities(saw)));
         switch (member) {
@@ -157,11 +173,17 @@ private slots:
             saw.HasSlots = kOff;
             QVERIFY(TransferToothToViewer(saw));
             break;
+        case 7:
+            saw.Bore.BoreDiameter = 5.5;
+            TransferBoreToViewer(saw);
+            break;
         }
         const std::vector<DrawEntity> exported = Entities(ExportedEntities(f.w().CurrentSaw));
         QVERIFY(!exported.empty());
         QCOMPARE(Entities(f.w().DisplayEntities).size(), exported.size());
         QVERIFY(Entities(f.w().DisplayEntities) == exported);
+        if (member == 7)
+            QCOMPARE(EntityCount(f.w().SlotEntities), 0);
     }
 
     void aToothThatCannotBeDrawnIsRefused_data() {

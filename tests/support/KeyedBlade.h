@@ -1,6 +1,7 @@
 // A fine-pitch blade whose teeth nearly fill the drawing by themselves: pitch 0.33 in on a
-// diameter of 2,285 pitches, with a round bore of 4 and two keyways. A Flat Bottom of 2,283
-// teeth leaves 7 of the drawing's lines, arcs and circles; a Square Back is given a seat.
+// diameter of 2,285 pitches, with a round bore of 4 and two filleted keyways, drawn with 12
+// pieces. A Flat Bottom of 2,283 teeth leaves 7 of the drawing's lines, arcs and circles; a
+// Square Back is given a seat.
 #pragma once
 
 #include "document/SawData.h"
@@ -39,6 +40,7 @@ inline SawData KeyedBlade(std::int16_t style, int teeth) {
     s.KeywaySet[0].Number = 2;
     s.KeywaySet[0].Width = 0.5;
     s.KeywaySet[0].Depth = 0.25;
+    s.KeywaySet[0].FilletRadius = 0.0625;
     return s;
 }
 
