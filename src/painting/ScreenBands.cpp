@@ -33,9 +33,11 @@ void Draw(QPainter& painter, const QPen& pen, const CurveStroker& counted, const
         painter.drawLines(pass.lines.data() + first,
                           static_cast<int>(std::min(kLineRun, pass.lines.size() - first)));
     }
-    CurveStroker stroker(painter, counted);
-    for (const std::uint32_t k : curves)
-        stroker.draw(pass.curves[pass.stroked[k]]);
+    if (!curves.empty()) {
+        CurveStroker stroker(painter, counted);
+        for (const std::uint32_t k : curves)
+            stroker.draw(pass.curves[pass.stroked[k]]);
+    }
     for (const std::uint32_t k : copies) {
         const CellCopy& c = pass.copies[k];
         for (int t = 0; t < c.times; ++t)
@@ -152,42 +154,81 @@ int DrawPass(QImage& image, QPainter::RenderHints hints, const QPen& pen, const 
     if (!placed)
         return whole();
     // Each band draws with a painter of its own, on an image over the picture's pixels, clipped to
-    // the rows it draws on: bands drawn side by side never share a row. The lines, then the
-    // curves: the even bands side by side, then the odd ones, then those drawn after the bands.
-    // Where the strokes of two bands meet on a pixel they are laid on in another order than drawn
-    // whole, which the painter's rounding may tell.
+    // the rows it draws on: bands drawn side by side never share a row. The even bands draw their
+    // lines and then their curves side by side, then the odd ones, then the strokes drawn after the
+    // bands. Where the strokes of two bands meet on a pixel they are laid on in another order than
+    // drawn whole, which the painter's rounding may tell.
     uchar* const bits = image.bits();
     const int width = image.width();
     const qsizetype stride = image.bytesPerLine();
     const QImage::Format format = image.format();
-    auto draw = [&](int band, int rows, Indices runs, Indices curves, Indices copies) {
+    auto rowsOf = [&](int band, int end) {
+        return QRect(0, topOf(band), width, topOf(std::min(end, bands)) - topOf(band));
+    };
+    auto share = [&](int band) -> const Share& { return shares[static_cast<std::size_t>(band)]; };
+    auto hasStrokes = [&](int band) { return !share(band).runs.empty() || !share(band).curves.empty(); };
+    auto hasCopies = [&](int band) { return band < bands && !share(band).copies.empty(); };
+    // A band's part, with one painter: its strokes on its rows and the next band's, then the copies
+    // of the bands listed, each on its own rows.
+    auto drawBand = [&](int band, bool strokes, std::span<const int> copiesOf) {
         QImage picture(bits, width, height, stride, format);
         QPainter painter(&picture);
         painter.setRenderHints(hints);
         painter.setBrush(Qt::NoBrush);
-        if (rows < bands)
-            painter.setClipRect(
-                QRect(0, topOf(band), width, topOf(std::min(band + rows, bands)) - topOf(band)));
-        Draw(painter, pen, counted, pass, runs, curves, copies);
+        if (strokes) {
+            painter.setClipRect(rowsOf(band, band + 2));
+            Draw(painter, pen, counted, pass, share(band).runs, share(band).curves, {});
+        }
+        for (const int b : copiesOf) {
+            painter.setClipRect(rowsOf(b, b + 1));
+            Draw(painter, pen, counted, pass, {}, {}, share(b).copies);
+        }
     };
-    for (const auto list : {&Share::runs, &Share::curves}) {
-        const bool runs = list == &Share::runs;
-        for (const int first : {0, 1})
-            RunParts((bands - first + 1) / 2, [&](int part) {
-                const int band = first + 2 * part;
-                const std::vector<std::uint32_t>& mine = shares[static_cast<std::size_t>(band)].*list;
-                if (!mine.empty())
-                    draw(band, 2, runs ? Indices(mine) : Indices(), runs ? Indices() : Indices(mine), {});
-            });
-        const std::vector<std::uint32_t>& last = after.*list;
-        if (!last.empty())
-            draw(0, bands, runs ? Indices(last) : Indices(), runs ? Indices() : Indices(last), {});
+    // A band's copies go on once every stroke on its rows is down. Without strokes drawn after the
+    // bands, band 0's rows are done once it has drawn, and each other band's once the odd band that
+    // holds or precedes it has drawn: that part lays them on.
+    const bool strokesAfter = !after.runs.empty() || !after.curves.empty();
+    auto copiesBy = [&](int band) {
+        std::vector<int> listed;
+        const int last = band == 0 ? 0 : band % 2 == 1 ? band + 1 : -1;
+        for (int b = band; !strokesAfter && b <= last; ++b)
+            if (hasCopies(b))
+                listed.push_back(b);
+        return listed;
+    };
+    // Only the bands with something to draw are parts: a drawing thread woken for nothing costs
+    // as much as one woken to draw.
+    std::vector<int> busy;
+    std::vector<std::vector<int>> copying(static_cast<std::size_t>(bands));
+    for (int band = 0; band < bands; ++band)
+        copying[static_cast<std::size_t>(band)] = copiesBy(band);
+    for (const int first : {0, 1}) {
+        busy.clear();
+        for (int band = first; band < bands; band += 2)
+            if (hasStrokes(band) || !copying[static_cast<std::size_t>(band)].empty())
+                busy.push_back(band);
+        RunParts(static_cast<int>(busy.size()), [&](int part) {
+            const int band = busy[static_cast<std::size_t>(part)];
+            drawBand(band, hasStrokes(band), copying[static_cast<std::size_t>(band)]);
+        });
     }
-    RunParts(bands, [&](int band) {
-        const std::vector<std::uint32_t>& mine = shares[static_cast<std::size_t>(band)].copies;
-        if (!mine.empty())
-            draw(band, 1, {}, {}, mine);
-    });
+    if (strokesAfter) {
+        // The strokes that reach further than two bands, with one painter, and then every band's
+        // copies.
+        QPainter painter(&image);
+        painter.setRenderHints(hints);
+        painter.setBrush(Qt::NoBrush);
+        Draw(painter, pen, counted, pass, after.runs, after.curves, {});
+        painter.end();
+        busy.clear();
+        for (int band = 0; band < bands; ++band)
+            if (hasCopies(band))
+                busy.push_back(band);
+        RunParts(static_cast<int>(busy.size()), [&](int part) {
+            const int band = busy[static_cast<std::size_t>(part)];
+            drawBand(band, false, std::span<const int>(&busy[static_cast<std::size_t>(part)], 1));
+        });
+    }
     return bands;
 }
 
