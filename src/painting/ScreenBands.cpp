@@ -16,8 +16,14 @@ namespace vantrel {
 
 namespace {
 
-// Bands are drawn once a pass holds this many strokes; each band is at least this many rows.
-constexpr std::size_t kBandFrom = 1024;
+// A pass is drawn in bands, unless told how, once it holds this many strokes; each band is at
+// least this many rows. Measured on 8 cores with a 48 in blade seen whole at 1920 x 1080 (two
+// passes of 4 strokes a tooth, screen_painter_gui_bench): with the cores free, bands took 3.0 ms
+// against 4.0 ms drawn whole at 400 teeth, 4.2 against 7.4 at 800 and 6.4 against 10.4 at 2,730;
+// on the machine loaded 2.5 times over its cores they cost 1.9 times the whole drawing's time at
+// 400 teeth, 1.8 times at 800, and 1.2 times from 1,600 teeth (6,400 strokes) on. From here they
+// save two fifths with the cores free and cost at most a fifth on a loaded machine.
+constexpr std::size_t kBandFrom = 6000;
 constexpr int kRowsPerBand = 64, kMostBands = 16;
 // The lines are drawn in runs of this many.
 constexpr std::size_t kLineRun = 16;
@@ -79,7 +85,8 @@ int DrawPass(QImage& image, QPainter::RenderHints hints, const QPen& pen, const 
              const ScreenPass& pass, int bands) {
     const std::size_t strokes = pass.lines.size() + pass.stroked.size() + pass.copies.size();
     const int height = image.height();
-    if (bands <= 0)
+    const bool chosen = bands <= 0;
+    if (chosen)
         bands = strokes < kBandFrom ? 1 : height / kRowsPerBand;
     bands = std::clamp(bands, 1, std::min(kMostBands, std::max(height, 1)));
     auto whole = [&] {
@@ -153,6 +160,22 @@ int DrawPass(QImage& image, QPainter::RenderHints hints, const QPen& pen, const 
     }
     if (!placed)
         return whole();
+    // Bands chosen here pay only where the drawing threads take much of the work: the window's
+    // thread waits for the busiest even band, then for the busiest odd one, then draws the strokes
+    // left for after the bands. Strokes crowded into a band or two (the teeth along the top of an
+    // editor's picture) are drawn sooner with one painter.
+    if (chosen) {
+        std::size_t busiest[2] = {0, 0};
+        for (int band = 0; band < bands; ++band) {
+            const Share& s = shares[static_cast<std::size_t>(band)];
+            std::size_t& most = busiest[band % 2];
+            most = std::max(most, s.runs.size() * kLineRun + s.curves.size() + s.copies.size());
+        }
+        const std::size_t waited =
+            busiest[0] + busiest[1] + after.runs.size() * kLineRun + after.curves.size();
+        if (2 * waited > strokes)
+            return whole();
+    }
     // Each band draws with a painter of its own, on an image over the picture's pixels, clipped to
     // the rows it draws on: bands drawn side by side never share a row. The even bands draw their
     // lines and then their curves side by side, then the odd ones, then the strokes drawn after the
