@@ -18,11 +18,12 @@ namespace {
 
 // A pass is drawn in bands, unless told how, once it holds this many strokes; each band is at
 // least this many rows. Measured on 8 cores with a 48 in blade seen whole at 1920 x 1080 (two
-// passes of 4 strokes a tooth, screen_painter_gui_bench): with the cores free, bands took 3.0 ms
-// against 4.0 ms drawn whole at 400 teeth, 4.2 against 7.4 at 800 and 6.4 against 10.4 at 2,730;
-// on the machine loaded 2.5 times over its cores they cost 1.9 times the whole drawing's time at
-// 400 teeth, 1.8 times at 800, and 1.2 times from 1,600 teeth (6,400 strokes) on. From here they
-// save two fifths with the cores free and cost at most a fifth on a loaded machine.
+// passes of 4 strokes a tooth, screen_painter_gui_bench), medians of five runs each: with the
+// cores to itself (run at real-time priority), bands took 3.0 ms against 4.0 ms drawn whole at
+// 400 teeth, 4.2 against 7.4 at 800 and 6.4 against 10.4 at 2,730; on the machine loaded 2.5
+// times over its cores they took 1.9 times the whole drawing's time at 400 teeth, 1.8 times at
+// 800, and 1.2 times from 1,600 teeth (6,400 strokes) on. From here they save two fifths with the
+// cores free and cost at most a fifth on a loaded machine.
 constexpr std::size_t kBandFrom = 6000;
 constexpr int kRowsPerBand = 64, kMostBands = 16;
 // The lines are drawn in runs of this many.
