@@ -129,10 +129,15 @@ int DrawPass(QImage& image, QPainter::RenderHints hints, const QPen& pen, const 
     };
     std::vector<Share> shares(static_cast<std::size_t>(bands));
     Share after;
+    std::vector<char> reachedAfter(static_cast<std::size_t>(bands), 0); // by a stroke drawn after
     auto take = [&](std::pair<int, int> b, std::vector<std::uint32_t> Share::*list, std::size_t k) {
-        if (b.first <= b.second)
-            ((b.second - b.first <= 1 ? shares[static_cast<std::size_t>(b.first)] : after).*list)
-                .push_back(static_cast<std::uint32_t>(k));
+        if (b.first > b.second)
+            return;
+        const bool late = b.second - b.first > 1;
+        ((late ? after : shares[static_cast<std::size_t>(b.first)]).*list)
+            .push_back(static_cast<std::uint32_t>(k));
+        for (int band = b.first; late && band <= b.second; ++band)
+            reachedAfter[static_cast<std::size_t>(band)] = 1;
     };
     for (std::size_t run = 0; placed && run * kLineRun < pass.lines.size(); ++run) {
         // A run of lines reaches the rows its lines reach (the lines of a run may lie far apart).
@@ -208,15 +213,14 @@ int DrawPass(QImage& image, QPainter::RenderHints hints, const QPen& pen, const 
             Draw(painter, pen, counted, pass, {}, {}, share(b).copies);
         }
     };
-    // A band's copies go on once every stroke on its rows is down. Without strokes drawn after the
-    // bands, band 0's rows are done once it has drawn, and each other band's once the odd band that
-    // holds or precedes it has drawn: that part lays them on.
-    const bool strokesAfter = !after.runs.empty() || !after.curves.empty();
+    // A band's copies go on once every stroke on its rows is down: band 0's once it has drawn, and
+    // each other band's once the odd band that holds or precedes it has drawn, and that part lays
+    // them on; but those of a band a stroke drawn after the bands reaches, after that stroke.
     auto copiesBy = [&](int band) {
         std::vector<int> listed;
         const int last = band == 0 ? 0 : band % 2 == 1 ? band + 1 : -1;
-        for (int b = band; !strokesAfter && b <= last; ++b)
-            if (hasCopies(b))
+        for (int b = band; b <= last; ++b)
+            if (hasCopies(b) && !reachedAfter[static_cast<std::size_t>(b)])
                 listed.push_back(b);
         return listed;
     };
@@ -236,22 +240,18 @@ int DrawPass(QImage& image, QPainter::RenderHints hints, const QPen& pen, const 
             drawBand(band, hasStrokes(band), copying[static_cast<std::size_t>(band)]);
         });
     }
-    if (strokesAfter) {
-        // The strokes that reach further than two bands, with one painter, and then every band's
-        // copies.
+    if (!after.runs.empty() || !after.curves.empty()) {
+        // The strokes that reach further than two bands, with one painter, and then the copies of
+        // the bands they reach, each on its own rows.
         QPainter painter(&image);
         painter.setRenderHints(hints);
         painter.setBrush(Qt::NoBrush);
         Draw(painter, pen, counted, pass, after.runs, after.curves, {});
-        painter.end();
-        busy.clear();
         for (int band = 0; band < bands; ++band)
-            if (hasCopies(band))
-                busy.push_back(band);
-        RunParts(static_cast<int>(busy.size()), [&](int part) {
-            const int band = busy[static_cast<std::size_t>(part)];
-            drawBand(band, false, std::span<const int>(&busy[static_cast<std::size_t>(part)], 1));
-        });
+            if (reachedAfter[static_cast<std::size_t>(band)] && hasCopies(band)) {
+                painter.setClipRect(rowsOf(band, band + 1));
+                Draw(painter, pen, counted, pass, {}, {}, share(band).copies);
+            }
     }
     return bands;
 }
