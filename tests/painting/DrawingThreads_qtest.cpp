@@ -82,13 +82,20 @@ private slots:
                 std::unique_lock lock(m);
                 ++holding;
                 changed.notify_all();
-                if (!changed.wait_for(lock, std::chrono::seconds(5), [&] { return released; }))
+                if (!changed.wait_for(lock, std::chrono::seconds(10), [&] { return released; }))
                     gaveUp = true;
             });
         });
+        bool held = false;
         {
             std::unique_lock lock(m);
-            QVERIFY(changed.wait_for(lock, std::chrono::seconds(20), [&] { return holding == helpers + 1; }));
+            held = changed.wait_for(lock, std::chrono::seconds(20), [&] { return holding == helpers + 1; });
+            released = !held;
+        }
+        if (!held) {
+            changed.notify_all();
+            holder.join();
+            QFAIL("the other caller's parts never held every drawing thread");
         }
         std::vector<std::atomic<int>> runs(16);
         RunParts(16, [&](int part) { ++runs[static_cast<std::size_t>(part)]; });
