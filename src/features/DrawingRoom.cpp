@@ -86,7 +86,9 @@ struct FitAsked {
 // The teeth as the window draws them, opened by their slots: the teeth drawn the same way with
 // no tooth opened, counted on a copy, and what the openings change. A large blade costs
 // milliseconds to draw, so the count of its teeth unopened is remembered for the last few saws:
-// it hangs on the saw's values but its slots, which the slot editor's entries leave alone.
+// it hangs on the saw's values but its slots (and so on no bore), which the slot editor's entries
+// leave alone. The openings are made afresh each time, the slots measured against the bore as
+// drawn.
 int OpenedTeethEntities(const SawData& saw) {
     thread_local RecentAnswers<SawAndSettings, int> recent;
     SawData unopened = saw;
