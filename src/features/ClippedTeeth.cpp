@@ -52,6 +52,20 @@ void TurnOpenedTooth(const ToothGeometry& opened, ToothGeometry& dest, double an
     }
 }
 
+// A tooth of the blade turned `angle` from tooth 0 into `dest` (a blank record), opened by the
+// cuts: only a tooth a slot opens is copied and opened; the others are tooth 0 turned.
+void PlaceTooth(const ToothGeometry& tooth0, const ToothTurner& plain, const std::vector<OutlineCut>& cuts,
+                double tolerance, double angle, ToothGeometry& dest) {
+    if (!cuts.empty()) {
+        ToothGeometry clipped = tooth0;
+        if (OpenToothOutline(clipped, cuts, tolerance)) {
+            TurnOpenedTooth(clipped, dest, angle);
+            return;
+        }
+    }
+    plain.Turn(dest, angle);
+}
+
 } // namespace
 
 void ClipTooth(SawData& saw, const ToothGeometry& tooth, std::vector<std::int16_t>& slotTeeth,
@@ -88,41 +102,49 @@ void ClipTooth(SawData& saw, const ToothGeometry& tooth, std::vector<std::int16_
 
 namespace {
 
-// CalculateClippedSaw; with `shown`, only the teeth it lets through are turned, stored one
-// after another from teeth[1] on. Returns the number of records filled, tooth 0 included.
-int clippedSaw(SawData& saw, int n, ToothArray& teeth, const ShownTeeth* shown) {
-    if (n < 1 || teeth.empty())
-        return 0;
+// The stretches the Simple and Outside slots of both sets remove from each of the blade's `n`
+// teeth (0 to n - 1), `tooth` being tooth 0 as designed.
+std::vector<std::vector<OutlineCut>> ToothOpenings(SawData& saw, int n, const ToothGeometry& tooth) {
+    std::vector<std::vector<OutlineCut>> opened(static_cast<std::size_t>(std::max(n, 0)));
+    if (n < 1)
+        return opened;
     // Simple slots stand on a tooth: their start angles are snapped first, as the slots
     // themselves are (GenerateSlots), so the teeth open where the slots are drawn whichever of
     // the two is built first.
     SnapSlotStartAngle(saw, 0);
     SnapSlotStartAngle(saw, 1);
-    // The stretches removed from each tooth, by every slot of both sets.
-    std::vector<std::vector<OutlineCut>> opened(static_cast<std::size_t>(n));
     const std::int16_t sets = saw.SlotSet[0].Sets;
-    if (sets == 1 || sets == 2) {
-        for (int i = 0; i < sets; ++i) {
-            const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
-            // A set that is not drawn (SlotSetFault) opens no tooth.
-            if (!ClipsTeeth(set.Style) || !SlotSetFault(saw, set).isEmpty())
+    if (sets != 1 && sets != 2)
+        return opened;
+    for (int i = 0; i < sets; ++i) {
+        const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
+        // A set that is not drawn (SlotSetFault) opens no tooth.
+        if (!ClipsTeeth(set.Style) || !SlotSetFault(saw, set).isEmpty())
+            continue;
+        std::vector<std::int16_t> slotTeeth(SlotListSize(set), 0);
+        std::vector<ToothCut> cuts;
+        ClipTooth(saw, tooth, slotTeeth, cuts, i);
+        const int count = std::min<int>(saw.SlotSet[static_cast<std::size_t>(i)].Number,
+                                        static_cast<int>(slotTeeth.size()));
+        for (int j = 0; j < count; ++j) {
+            const int carrier = slotTeeth[static_cast<std::size_t>(j)];
+            if (carrier <= 0)
                 continue;
-            std::vector<std::int16_t> slotTeeth(SlotListSize(set), 0);
-            std::vector<ToothCut> cuts;
-            ClipTooth(saw, teeth[0], slotTeeth, cuts, i);
-            const int count = std::min<int>(saw.SlotSet[static_cast<std::size_t>(i)].Number,
-                                            static_cast<int>(slotTeeth.size()));
-            for (int j = 0; j < count; ++j) {
-                const int carrier = slotTeeth[static_cast<std::size_t>(j)];
-                if (carrier <= 0)
-                    continue;
-                for (const ToothCut& c : cuts) {
-                    const int k = ((carrier + c.Tooth) % n + n) % n;
-                    opened[static_cast<std::size_t>(k)].push_back(c.Cut);
-                }
+            for (const ToothCut& c : cuts) {
+                const int k = ((carrier + c.Tooth) % n + n) % n;
+                opened[static_cast<std::size_t>(k)].push_back(c.Cut);
             }
         }
     }
+    return opened;
+}
+
+// CalculateClippedSaw; with `shown`, only the teeth it lets through are turned, stored one
+// after another from teeth[1] on. Returns the number of records filled, tooth 0 included.
+int clippedSaw(SawData& saw, int n, ToothArray& teeth, const ShownTeeth* shown) {
+    if (n < 1 || teeth.empty())
+        return 0;
+    const std::vector<std::vector<OutlineCut>> opened = ToothOpenings(saw, n, teeth[0]);
 
     const double tolerance = OutlineTolerance();
     const ToothGeometry tooth0 = teeth[0];
@@ -139,16 +161,7 @@ int clippedSaw(SawData& saw, int n, ToothArray& teeth, const ShownTeeth* shown) 
             continue;
         ToothGeometry& dest = teeth[static_cast<std::size_t>(shown != nullptr ? filled : i)];
         ++filled;
-        // Only a tooth a slot opens is copied and opened; the others are tooth 0 turned.
-        const std::vector<OutlineCut>& cuts = opened[static_cast<std::size_t>(i)];
-        if (!cuts.empty()) {
-            ToothGeometry clipped = tooth0;
-            if (OpenToothOutline(clipped, cuts, tolerance)) {
-                TurnOpenedTooth(clipped, dest, angle);
-                continue;
-            }
-        }
-        plain.Turn(dest, angle);
+        PlaceTooth(tooth0, plain, opened[static_cast<std::size_t>(i)], tolerance, angle, dest);
     }
     if (!opened[0].empty())
         OpenToothOutline(teeth[0], opened[0], tolerance);
@@ -156,6 +169,46 @@ int clippedSaw(SawData& saw, int n, ToothArray& teeth, const ShownTeeth* shown) 
 }
 
 } // namespace
+
+int OpeningsEntityChange(const SawData& saw, bool loops) {
+    const int n = saw.NumTeeth;
+    if (saw.HasSlots != kOn || isOn(saw.General.VariablePitch) || n < 1 || n > kMaxOutlineTeeth)
+        return 0;
+    // Tooth 0 designed, and the teeth opened, as GenerateTeeth designs and opens them.
+    ClearVectorUpperState();
+    const KeepLoopsActive keep;
+    LoopsActive = loops && Settings().Loops;
+    SawData copy = saw;
+    ToothGeometry tooth0{};
+    CalculateTooth(copy, tooth0);
+    const std::vector<std::vector<OutlineCut>> opened = ToothOpenings(copy, n, tooth0);
+    if (std::all_of(opened.begin(), opened.end(), [](const auto& cuts) { return cuts.empty(); }))
+        return 0;
+    // Tooth 0 and the teeth opened, opened and not, in the blade's order.
+    const double tolerance = OutlineTolerance();
+    ToothArray open(1, tooth0), whole(1, tooth0);
+    if (!opened[0].empty())
+        OpenToothOutline(open[0], opened[0], tolerance);
+    const ToothTurner plain(tooth0);
+    const double pitch = 360.0 / n;
+    double angle = 0;
+    for (int i = 1; i < n; ++i) {
+        angle += pitch;
+        const std::vector<OutlineCut>& cuts = opened[static_cast<std::size_t>(i)];
+        if (cuts.empty())
+            continue;
+        PlaceTooth(tooth0, plain, cuts, tolerance, angle, open.emplace_back());
+        PlaceTooth(tooth0, plain, {}, tolerance, angle, whole.emplace_back());
+    }
+    const int places = GeometryDecimalPlaces();
+    RoundToothGeometry(open[0], places);
+    RoundToothGeometry(whole[0], places);
+    EntityList list;
+    TeethToEntities(open, list, static_cast<int>(open.size()));
+    const int opening = EntityCount(list);
+    TeethToEntities(whole, list, static_cast<int>(whole.size()));
+    return opening - EntityCount(list);
+}
 
 void CalculateClippedSaw(SawData& saw, int n, ToothArray& teeth) {
     clippedSaw(saw, n, teeth, nullptr);

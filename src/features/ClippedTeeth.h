@@ -29,6 +29,13 @@ void CalculateClippedSaw(SawData& saw, int n, ToothArray& teeth);
 void ClipTooth(SawData& saw, const ToothGeometry& tooth, std::vector<std::int16_t>& slotTeeth,
                std::vector<ToothCut>& cuts, int setIndex);
 
+// What the slots' openings change in the number of lines and arcs GenerateTeeth with the slot
+// clipping (tip loops as its flag) draws the teeth with: each tooth the slots open, made and
+// converted as that drawing makes it, counted opened less counted as it is drawn unopened. With
+// the count of the same saw's teeth drawn with no tooth opened, the count of the teeth opened; a
+// few teeth made instead of a whole blade. 0 where no tooth is opened.
+int OpeningsEntityChange(const SawData& saw, bool loops);
+
 // CalculateStandardSaw and GenerateTeeth with the slot clipping above.
 inline void CalculateStandardSaw(SawData& saw, int n, ToothArray& teeth) {
     CalculateStandardSaw(saw, n, teeth, &CalculateClippedSaw);

@@ -88,19 +88,25 @@ struct FitAsked {
     friend bool operator==(const FitAsked&, const FitAsked&) = default;
 };
 
-// The teeth as the window draws them, opened by their slots, counted on a copy; the last few
-// counts are remembered, since a large blade costs milliseconds to draw. (The slots that open
-// them are measured against the bore as drawn, an imported one too.)
+// The teeth as the window draws them, opened by their slots: the teeth drawn the same way with
+// no tooth opened, counted on a copy, and what the openings change. A large blade costs
+// milliseconds to draw, so the count of its teeth unopened is remembered for the last few saws:
+// it hangs on the saw's values but its slots (and so on no bore), which the slot editor's entries
+// leave alone. The openings are made afresh each time, the slots measured against the bore as
+// drawn.
 int OpenedTeethEntities(const SawData& saw) {
-    thread_local RecentAnswers<std::pair<SawAndSettings, std::uint64_t>, int> recent;
-    return recent.get({{saw, CurrentOutlineSettings()}, ImportedOutlineDigest(saw)}, [&saw] {
-        SawData copy = saw;
+    thread_local RecentAnswers<SawAndSettings, int> recent;
+    SawData unopened = saw;
+    unopened.SlotSet = {};
+    MessagesSilenced quiet;
+    const int drawn = recent.get({unopened, CurrentOutlineSettings()}, [&unopened] {
+        SawData copy = unopened;
         EntityList list;
         const KeepLoopsActive keep;
-        MessagesSilenced quiet;
         GenerateTeeth(copy, list, true);
         return EntityCount(list);
     });
+    return drawn + OpeningsEntityChange(saw, true);
 }
 
 int TeethEntities(const SawData& saw, bool whole) {

@@ -16,8 +16,15 @@ namespace vantrel {
 
 namespace {
 
-// Bands are drawn once a pass holds this many strokes; each band is at least this many rows.
-constexpr std::size_t kBandFrom = 1024;
+// A pass is drawn in bands, unless told how, once it holds this many strokes; each band is at
+// least this many rows. Measured on 8 cores with a 48 in blade seen whole at 1920 x 1080 (two
+// passes of 4 strokes a tooth, screen_painter_gui_bench), medians of five runs each: with the
+// cores to itself (run at real-time priority), bands took 3.0 ms against 4.0 ms drawn whole at
+// 400 teeth, 4.2 against 7.4 at 800 and 6.4 against 10.4 at 2,730; on the machine loaded 2.5
+// times over its cores they took 1.9 times the whole drawing's time at 400 teeth, 1.8 times at
+// 800, and 1.2 times from 1,600 teeth (6,400 strokes) on. From here they save two fifths with the
+// cores free and cost at most a fifth on a loaded machine.
+constexpr std::size_t kBandFrom = 6000;
 constexpr int kRowsPerBand = 64, kMostBands = 16;
 // The lines are drawn in runs of this many.
 constexpr std::size_t kLineRun = 16;
@@ -33,9 +40,11 @@ void Draw(QPainter& painter, const QPen& pen, const CurveStroker& counted, const
         painter.drawLines(pass.lines.data() + first,
                           static_cast<int>(std::min(kLineRun, pass.lines.size() - first)));
     }
-    CurveStroker stroker(painter, counted);
-    for (const std::uint32_t k : curves)
-        stroker.draw(pass.curves[pass.stroked[k]]);
+    if (!curves.empty()) {
+        CurveStroker stroker(painter, counted);
+        for (const std::uint32_t k : curves)
+            stroker.draw(pass.curves[pass.stroked[k]]);
+    }
     for (const std::uint32_t k : copies) {
         const CellCopy& c = pass.copies[k];
         for (int t = 0; t < c.times; ++t)
@@ -77,7 +86,8 @@ int DrawPass(QImage& image, QPainter::RenderHints hints, const QPen& pen, const 
              const ScreenPass& pass, int bands) {
     const std::size_t strokes = pass.lines.size() + pass.stroked.size() + pass.copies.size();
     const int height = image.height();
-    if (bands <= 0)
+    const bool chosen = bands <= 0;
+    if (chosen)
         bands = strokes < kBandFrom ? 1 : height / kRowsPerBand;
     bands = std::clamp(bands, 1, std::min(kMostBands, std::max(height, 1)));
     auto whole = [&] {
@@ -119,10 +129,15 @@ int DrawPass(QImage& image, QPainter::RenderHints hints, const QPen& pen, const 
     };
     std::vector<Share> shares(static_cast<std::size_t>(bands));
     Share after;
+    std::vector<char> reachedAfter(static_cast<std::size_t>(bands), 0); // by a stroke drawn after
     auto take = [&](std::pair<int, int> b, std::vector<std::uint32_t> Share::*list, std::size_t k) {
-        if (b.first <= b.second)
-            ((b.second - b.first <= 1 ? shares[static_cast<std::size_t>(b.first)] : after).*list)
-                .push_back(static_cast<std::uint32_t>(k));
+        if (b.first > b.second)
+            return;
+        const bool late = b.second - b.first > 1;
+        ((late ? after : shares[static_cast<std::size_t>(b.first)]).*list)
+            .push_back(static_cast<std::uint32_t>(k));
+        for (int band = b.first; late && band <= b.second; ++band)
+            reachedAfter[static_cast<std::size_t>(band)] = 1;
     };
     for (std::size_t run = 0; placed && run * kLineRun < pass.lines.size(); ++run) {
         // A run of lines reaches the rows its lines reach (the lines of a run may lie far apart).
@@ -151,43 +166,93 @@ int DrawPass(QImage& image, QPainter::RenderHints hints, const QPen& pen, const 
     }
     if (!placed)
         return whole();
+    // Bands chosen here pay only where the drawing threads take much of the work: the window's
+    // thread waits for the busiest even band, then for the busiest odd one, then draws the strokes
+    // left for after the bands. Strokes crowded into a band or two (the teeth along the top of an
+    // editor's picture) are drawn sooner with one painter.
+    if (chosen) {
+        std::size_t busiest[2] = {0, 0};
+        for (int band = 0; band < bands; ++band) {
+            const Share& s = shares[static_cast<std::size_t>(band)];
+            std::size_t& most = busiest[band % 2];
+            most = std::max(most, s.runs.size() * kLineRun + s.curves.size() + s.copies.size());
+        }
+        const std::size_t waited =
+            busiest[0] + busiest[1] + after.runs.size() * kLineRun + after.curves.size();
+        if (2 * waited > strokes)
+            return whole();
+    }
     // Each band draws with a painter of its own, on an image over the picture's pixels, clipped to
-    // the rows it draws on: bands drawn side by side never share a row. The lines, then the
-    // curves: the even bands side by side, then the odd ones, then those drawn after the bands.
-    // Where the strokes of two bands meet on a pixel they are laid on in another order than drawn
-    // whole, which the painter's rounding may tell.
+    // the rows it draws on: bands drawn side by side never share a row. The even bands draw their
+    // lines and then their curves side by side, then the odd ones, then the strokes drawn after the
+    // bands. Where the strokes of two bands meet on a pixel they are laid on in another order than
+    // drawn whole, which the painter's rounding may tell.
     uchar* const bits = image.bits();
     const int width = image.width();
     const qsizetype stride = image.bytesPerLine();
     const QImage::Format format = image.format();
-    auto draw = [&](int band, int rows, Indices runs, Indices curves, Indices copies) {
+    auto rowsOf = [&](int band, int end) {
+        return QRect(0, topOf(band), width, topOf(std::min(end, bands)) - topOf(band));
+    };
+    auto share = [&](int band) -> const Share& { return shares[static_cast<std::size_t>(band)]; };
+    auto hasStrokes = [&](int band) { return !share(band).runs.empty() || !share(band).curves.empty(); };
+    auto hasCopies = [&](int band) { return band < bands && !share(band).copies.empty(); };
+    // A band's part, with one painter: its strokes on its rows and the next band's, then the copies
+    // of the bands listed, each on its own rows.
+    auto drawBand = [&](int band, bool strokes, std::span<const int> copiesOf) {
         QImage picture(bits, width, height, stride, format);
         QPainter painter(&picture);
         painter.setRenderHints(hints);
         painter.setBrush(Qt::NoBrush);
-        if (rows < bands)
-            painter.setClipRect(
-                QRect(0, topOf(band), width, topOf(std::min(band + rows, bands)) - topOf(band)));
-        Draw(painter, pen, counted, pass, runs, curves, copies);
+        if (strokes) {
+            painter.setClipRect(rowsOf(band, band + 2));
+            Draw(painter, pen, counted, pass, share(band).runs, share(band).curves, {});
+        }
+        for (const int b : copiesOf) {
+            painter.setClipRect(rowsOf(b, b + 1));
+            Draw(painter, pen, counted, pass, {}, {}, share(b).copies);
+        }
     };
-    for (const auto list : {&Share::runs, &Share::curves}) {
-        const bool runs = list == &Share::runs;
-        for (const int first : {0, 1})
-            RunParts((bands - first + 1) / 2, [&](int part) {
-                const int band = first + 2 * part;
-                const std::vector<std::uint32_t>& mine = shares[static_cast<std::size_t>(band)].*list;
-                if (!mine.empty())
-                    draw(band, 2, runs ? Indices(mine) : Indices(), runs ? Indices() : Indices(mine), {});
-            });
-        const std::vector<std::uint32_t>& last = after.*list;
-        if (!last.empty())
-            draw(0, bands, runs ? Indices(last) : Indices(), runs ? Indices() : Indices(last), {});
+    // A band's copies go on once every stroke on its rows is down: band 0's once it has drawn, and
+    // each other band's once the odd band that holds or precedes it has drawn, and that part lays
+    // them on; but those of a band a stroke drawn after the bands reaches, after that stroke.
+    auto copiesBy = [&](int band) {
+        std::vector<int> listed;
+        const int last = band == 0 ? 0 : band % 2 == 1 ? band + 1 : -1;
+        for (int b = band; b <= last; ++b)
+            if (hasCopies(b) && !reachedAfter[static_cast<std::size_t>(b)])
+                listed.push_back(b);
+        return listed;
+    };
+    // Only the bands with something to draw are parts: a drawing thread woken for nothing costs
+    // as much as one woken to draw.
+    std::vector<int> busy;
+    std::vector<std::vector<int>> copying(static_cast<std::size_t>(bands));
+    for (int band = 0; band < bands; ++band)
+        copying[static_cast<std::size_t>(band)] = copiesBy(band);
+    for (const int first : {0, 1}) {
+        busy.clear();
+        for (int band = first; band < bands; band += 2)
+            if (hasStrokes(band) || !copying[static_cast<std::size_t>(band)].empty())
+                busy.push_back(band);
+        RunParts(static_cast<int>(busy.size()), [&](int part) {
+            const int band = busy[static_cast<std::size_t>(part)];
+            drawBand(band, hasStrokes(band), copying[static_cast<std::size_t>(band)]);
+        });
     }
-    RunParts(bands, [&](int band) {
-        const std::vector<std::uint32_t>& mine = shares[static_cast<std::size_t>(band)].copies;
-        if (!mine.empty())
-            draw(band, 1, {}, {}, mine);
-    });
+    if (!after.runs.empty() || !after.curves.empty()) {
+        // The strokes that reach further than two bands, with one painter, and then the copies of
+        // the bands they reach, each on its own rows.
+        QPainter painter(&image);
+        painter.setRenderHints(hints);
+        painter.setBrush(Qt::NoBrush);
+        Draw(painter, pen, counted, pass, after.runs, after.curves, {});
+        for (int band = 0; band < bands; ++band)
+            if (reachedAfter[static_cast<std::size_t>(band)] && hasCopies(band)) {
+                painter.setClipRect(rowsOf(band, band + 1));
+                Draw(painter, pen, counted, pass, {}, {}, share(band).copies);
+            }
+    }
     return bands;
 }
 

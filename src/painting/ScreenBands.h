@@ -46,15 +46,15 @@ struct ScreenPass {
 void DrawPass(QPainter& painter, const QPen& pen, const CurveStroker& counted, const ScreenPass& pass);
 
 // Draws the pass with the pen on the image, on which no painter may be active, with the render
-// hints, each curve as `counted` draws it. A pass of thousands of strokes on an image of 32-bit
-// pixels is drawn in `bands` bands of rows (as many as suit the image when 0) side by side on the
-// drawing threads, each band with a painter of its own clipped to the rows it draws on, which it
-// shares with no band drawn beside it. Every pixel gets the same strokes as drawn with one painter,
-// each smoothed alike (no band's edge cuts a line or curve); only strokes of two bands that meet
-// on a pixel may be laid on in another order. So the picture is the one drawn with one painter to
-// within three levels of every channel (the painter's rounding), and no stroke moves. A pass with
-// a stroke of no place (not finite), and other images, are drawn with one painter. Returns the
-// bands drawn. Any thread may call it but a part on the drawing threads.
+// hints, each curve as `counted` draws it. A pass on an image of 32-bit pixels is drawn in `bands`
+// bands of rows side by side on the drawing threads (when 0: as many as suit the image, where they
+// pay, for a pass of thousands of strokes spread down the picture), each band with a painter of its
+// own clipped to the rows it draws on, which it shares with no band drawn beside it. Every pixel
+// gets the same strokes as drawn with one painter, each smoothed alike (no band's edge cuts a line
+// or curve); only strokes of two bands that meet on a pixel may be laid on in another order. So
+// the picture is the one drawn with one painter to within three levels of every channel (the
+// painter's rounding), and no stroke moves. A pass with a stroke of no place (not finite), and
+// other images, are drawn with one painter. Returns the bands drawn. Any thread may call it but a part on the drawing threads.
 int DrawPass(QImage& image, QPainter::RenderHints hints, const QPen& pen, const CurveStroker& counted,
              const ScreenPass& pass, int bands = 0);
 

@@ -2,7 +2,9 @@
 // the joined outline of teeth and slots.
 #include "OutlineCheck.h"
 #include "SlotTestSupport.h"
+#include "document/Settings.h"
 #include "features/ClippedTeeth.h"
+#include "features/DrawingRoom.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotToothCuts.h"
 #include "geometry/TeethEntities.h"
@@ -12,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vantrel {
@@ -388,6 +392,60 @@ TEST(ClippedOutline, SlotMouthsMeetTheOpenedTeeth) {
             SCOPED_TRACE(::testing::Message() << "tooth style " << style << " start " << start);
             ExpectJoined(teeth, slotEntities, "outside");
         }
+}
+
+// The drawing's room counts the teeth slots open as they are drawn: the teeth's load is the count
+// of the teeth GenerateTeeth draws opened (the count of the same teeth unopened, remembered, and
+// what the openings change), for Simple and Outside sets, one set and two, slots on tooth 0 and
+// off it, slots wide enough to open a neighbour, with tip loops and without.
+TEST(ClippedOutline, TheDrawingsRoomCountsTheOpenedTeethAsDrawn) {
+    ::vantrel::testing::FakePlatform platform;
+    const AppSettings saved = Settings();
+    struct Case {
+        const char* what;
+        std::int16_t style;
+        SlotSet first;
+        std::optional<SlotSet> second;
+    };
+    SlotSet wider = Simple(1, 0);
+    wider.Width = 0.2;
+    const Case cases[] = {
+        {"Simple slots, one on tooth 0", SquareBack, Simple(4, 0), {}},
+        {"Simple slots off tooth 0", RoundBack, Simple(4, 13.6), {}},
+        {"Simple slots on a Control tooth", ControlStyle, Simple(5, 4.4), {}},
+        {"Outside slots between the teeth", SquareBack, Outside(3, 4.5), {}},
+        {"wide Outside slots", FlatBottom, Outside(3, 6.0, 0.6), {}},
+        {"two Simple sets on tooth 0", SquareBack, Simple(1, 0), wider},
+        {"a Simple set and an Outside set", RoundBack, Simple(2, 0), Outside(2, 40.5)},
+    };
+    for (const bool loops : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.what << (loops ? ", tip loops" : ""));
+            Settings().Loops = loops;
+            SawData saw = Blade(c.style);
+            saw.HasSlots = kOn;
+            saw.SlotSet[0] = c.first;
+            if (c.second) {
+                saw.SlotSet[0].Sets = 2;
+                saw.SlotSet[1] = *c.second;
+            }
+            auto drawnTeeth = [](SawData s) {
+                const KeepLoopsActive keep;
+                EntityList list;
+                GenerateTeeth(s, list, true);
+                return EntityCount(list);
+            };
+            SawData unopened = saw;
+            unopened.SlotSet = {};
+            const int drawn = drawnTeeth(saw);
+            ASSERT_NE(drawn, drawnTeeth(unopened)) << "no tooth opened";
+            const std::vector<PartLoad> loads = DrawingLoads(saw);
+            const auto teeth = std::find_if(loads.begin(), loads.end(),
+                                            [](const PartLoad& l) { return l.Part == SawPart::Teeth; });
+            ASSERT_NE(teeth, loads.end());
+            EXPECT_EQ(teeth->Entities, drawn);
+        }
+    Settings() = saved;
 }
 
 } // namespace

@@ -105,6 +105,22 @@ Pass WithScattered(Pass pass, int count, double length, unsigned seed) {
     return pass;
 }
 
+// The blade's stamped strokes with `count` lines of 12 pixels at random places between the rows
+// `top` and `bottom`, every way: thousands of strokes crowded into a band or two.
+Pass Strip(const Pass& blade, int count, double top, double bottom, unsigned seed) {
+    Pass pass;
+    pass.repeatedLines = blade.repeatedLines;
+    pass.repeatedCurves = blade.repeatedCurves;
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int i = 0; i < count; ++i) {
+        const double a = 2 * kPi * unit(random);
+        const QPointF from(20 + 1880 * unit(random), top + 6 + (bottom - top - 12) * unit(random));
+        pass.lines.emplace_back(from, from + 6 * QPointF(std::cos(a), std::sin(a)));
+    }
+    return pass;
+}
+
 // The blade with one more stroke.
 Pass WithStroke(Pass pass, std::optional<QLineF> line, std::optional<ScreenCurve> curve) {
     if (line)
@@ -227,6 +243,7 @@ private slots:
     }
 
     // A pass of few strokes, or with a stroke of no place (no band can tell whether it reaches it),
+    // or whose strokes crowd into a band or two (the drawing threads would take little of them),
     // is drawn with one painter.
     void passesNoBandCanTakeAreDrawnWithOnePainter() {
         constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -245,6 +262,7 @@ private slots:
             {"a line of no place", WithStroke(blade, QLineF(kNaN, 10, 20, 30), {})},
             {"a line to nowhere", WithStroke(blade, QLineF(100, 100, kInf, 300), {})},
             {"an arc of no place", WithStroke(blade, {}, ScreenCurve{kNaN, 540, 8, 10, 300, false})},
+            {"12,000 strokes on the rows of two bands", Strip(blade, 12000, 80, 180, 3)},
         };
         QPen thin(QColor(0, 255, 255), 1.0);
         thin.setCosmetic(true);
