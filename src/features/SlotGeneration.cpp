@@ -1,6 +1,7 @@
 // Building every slot set of a saw and joining their entities into one list.
 #include "features/SlotGeneration.h"
 
+#include "features/FeatureLimits.h"
 #include "features/SlotGeometry.h"
 #include "features/SlotOutside.h"
 #include "features/SlotPlacement.h"
@@ -145,8 +146,9 @@ bool SlotSetBuilt(const SawData& saw, int index) {
     if (!ValidIndex(static_cast<std::int16_t>(index)) || index >= SetCount(saw) || saw.NumTeeth < 1)
         return false;
     const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
-    // A set no window takes (a saw file's) is not drawn; the main window says why.
-    return SetHasItsValues(saw, set) && SlotSetFault(saw, set).isEmpty();
+    // A set no window takes (a saw file's) is not drawn, nor one that runs into a set before it;
+    // the main window says why.
+    return SetHasItsValues(saw, set) && SlotSetFault(saw, set).isEmpty() && !SlotSetGivesWay(saw, index);
 }
 
 bool AnySlotSetBuilt(const SawData& saw, SlotSetsBuilt which) {

@@ -356,6 +356,141 @@ TEST_F(HoleClashes, PinholesAndSlotsMustNotOverlap) {
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
+// The 24 in Square Back of 60 teeth with a 2 in bore, and two slot sets over each other: Inside
+// slots (hole 0.375, width 0.125, face 2) on bolt circles of 8 and of 8.5 three degrees on, and
+// two equal Simple sets. Entered, either set is refused with a limit that, entered, is taken and
+// cuts cleanly; a count that runs a set onto the other is refused; a file holding both draws the
+// first set and names the second, whose slots would cross the first's.
+TEST_F(HoleClashes, SlotSetsMustNotOverlapEachOther) {
+    SawData blade = Blade(SquareBack, 24, 2);
+    blade.NumTeeth = 60;
+    blade.HasSlots = kOn;
+    SlotSet inside{};
+    inside.Sets = 2;
+    inside.Style = InsideSlot;
+    inside.Number = 4;
+    inside.HoleDiameter = 0.375;
+    inside.Width = 0.125;
+    inside.FaceLength = 2;
+    inside.BoltCircle = 8;
+    SlotSet simple{};
+    simple.Sets = 2;
+    simple.Style = SimpleSlot;
+    simple.Number = 4;
+    simple.HoleDiameter = 0.375;
+    simple.Width = 0.125;
+    simple.TotalLength = 1.5;
+    // The limit of two Inside sets is a bolt circle; Simple slots on the same gullets are cleared
+    // by no length: they must be turned.
+    const struct {
+        const char* name;
+        SlotSet first, second;
+        const char* limited; // the value the limit is named by
+        double SlotSet::*member;
+        int crossings; // where the second set, drawn anyway, crosses the first
+    } cases[] = {
+        {"Inside", inside,
+         [&] {
+             SlotSet s = inside;
+             s.BoltCircle = 8.5;
+             s.StartAngle = 3;
+             return s;
+         }(),
+         "the bolt circle", &SlotSet::BoltCircle, 8},
+        {"Simple", simple, simple, "the start angle", &SlotSet::StartAngle, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SawData saw = blade;
+        saw.SlotSet[0] = c.first;
+        saw.SlotSet[1] = c.second;
+        ASSERT_EQ(SlotSetFault(saw, 0), QString());
+        ASSERT_EQ(SlotSetFault(saw, 1), QString());
+
+        // Each set entered onto the other, drawn: refused, naming a limit that, entered, is taken.
+        for (const int index : {1, 0}) {
+            SCOPED_TRACE(index);
+            const int other = 1 - index;
+            const QString head =
+                QStringLiteral("Slots must not overlap the slots of set %1: ").arg(other + 1) +
+                QString::fromLatin1(c.limited) + QStringLiteral(" must be ");
+            SawData before = saw;
+            SlotSet& entered = before.SlotSet[static_cast<std::size_t>(index)];
+            entered.Number = 0; // the set as it was: not yet over the other
+            const SlotSet set = saw.SlotSet[static_cast<std::size_t>(index)];
+            const QString fault = SlotSetEntryFault(before, index, set);
+            ASSERT_TRUE(fault.startsWith(head)) << fault.toStdString();
+            const NamedLimits named = LimitsNamed(fault);
+            ASSERT_FALSE(std::isnan(named.below) && std::isnan(named.above));
+            for (const double v : {named.below - 0.001, named.above + 0.001}) {
+                if (std::isnan(v))
+                    continue;
+                SlotSet moved = set;
+                moved.*c.member = v;
+                EXPECT_EQ(SlotSetEntryFault(before, index, moved), QString()) << v;
+                SawData both = saw;
+                both.SlotSet[static_cast<std::size_t>(index)] = moved;
+                EXPECT_TRUE(NotDrawnReasons(both).isEmpty())
+                    << v << NotDrawnReasons(both).join('\n').toStdString();
+                EXPECT_TRUE(CheckSawOutline(both).empty())
+                    << v << OutlineProblemText(CheckSawOutline(both)).toStdString();
+            }
+            // A count that brings the set onto the other is refused; the set keeps its count.
+            entered = set;
+            entered.Number = 1;
+            entered.StartAngle = 30;
+            ASSERT_EQ(SlotSetEntryFault(before, index, entered), QString());
+            const SetCountAnswer count = TypedSlotCount(12, before, index);
+            EXPECT_TRUE(count.refused);
+            EXPECT_EQ(count.count, 1);
+            EXPECT_TRUE(count.told.startsWith(
+                QStringLiteral("Slots must not overlap the slots of set %1: ").arg(other + 1)))
+                << count.told.toStdString();
+            EXPECT_EQ(TypedSlotCount(2, before, index).told, QString());
+        }
+
+        // The file's second set gives way to the first: not drawn, and said not to be.
+        const QString why = SlotSetDrawingFault(saw, 1);
+        EXPECT_TRUE(why.startsWith(QStringLiteral("Slots must not overlap the slots of set 1: ") +
+                                   QString::fromLatin1(c.limited)))
+            << why.toStdString();
+        EXPECT_EQ(SlotSetDrawingFault(saw, 0), QString());
+        EXPECT_TRUE(NotDrawnReasons(saw).contains(why));
+        EXPECT_EQ(SlotsOnSlotsFault(saw, saw), QString());
+        SawData none = saw;
+        none.SlotSet = {};
+        EXPECT_EQ(SlotsOnSlotsFault(none, saw), why);
+        EntityList list;
+        OutlineParts parts;
+        SawData exported = saw;
+        ASSERT_TRUE(GenerateSawForExport(exported, list, &parts));
+        std::vector<int> setsExported;
+        for (const OutlinePart& p : parts)
+            if (p.Kind == OutlinePartKind::SlotSet)
+                setsExported.push_back(p.SlotSet);
+        EXPECT_EQ(setsExported, std::vector<int>{0});
+        EXPECT_TRUE(CheckExportOutline(list, parts, OutlineTolerance(), 32, &saw).empty());
+
+        // Drawn anyway, the second set's slots cross the first's: the export's check says so.
+        if (c.crossings < 0)
+            continue;
+        SawData alone = saw;
+        alone.SlotSet[0].HoleDiameter = 0;
+        EntityList second;
+        GenerateSlots(alone, second);
+        const int first = EntityCount(list);
+        ASSERT_TRUE(AppendEntities(list, second));
+        parts.push_back({OutlinePartKind::SlotSet, first, EntityCount(second), 1, c.second.Style});
+        const std::vector<OutlineProblem> problems =
+            CheckExportOutline(list, parts, OutlineTolerance(), 32, &saw);
+        EXPECT_EQ(static_cast<int>(problems.size()), c.crossings)
+            << OutlineProblemText(problems).toStdString();
+        for (const OutlineProblem& p : problems)
+            EXPECT_EQ(p.Fault.Kind, OutlineFaultKind::Crossing);
+    }
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
 // Lobe splines: the most lobes the refusal names is exactly where the outline stops closing.
 TEST_F(HoleClashes, LobesThatOverlapAreRefusedWithTheMostThatFit) {
     BoreData bore{};

@@ -448,7 +448,8 @@ private slots:
             saw = KeyedBlade(FlatBottom, 2285);
         } else {
             // A 24 in Round Back of 1,500 teeth, four sets of 1,500 small pinholes and two sets
-            // of 1,500 Quiet slots: 9,000 and 6,000 fit, the slots' 12,000 do not.
+            // of 750 small Quiet slots, the second on the teeth between the first's: 9,000 and
+            // 6,000 fit, the slots' 6,000 do not.
             saw.HasTooth = kOn;
             saw.HookAngle = 20;
             saw.ClearanceAngle = 12;
@@ -467,9 +468,10 @@ private slots:
                 SlotSet& q = saw.SlotSet[static_cast<std::size_t>(i)];
                 q.Style = QuietSlot;
                 q.Sets = 2;
-                q.Number = 1500;
-                q.HoleDiameter = 0.3;
+                q.Number = 750;
+                q.HoleDiameter = 0.015;
                 q.TotalLength = 2;
+                q.StartAngle = 360.0 / 1500 * i;
             }
         }
         const QString path = f.Path(QStringLiteral("full.saw"));

@@ -188,8 +188,11 @@ private slots:
         QFETCH(int, shown);
         SlotFixture f(true);
         SawData saw = Blade();
-        for (int i = 0; i < 4; ++i)
+        // Each set on teeth of its own, clear of the others.
+        for (int i = 0; i < 4; ++i) {
             saw.SlotSet[std::size_t(i)] = MakeSet(SimpleSlot, std::int16_t(stored));
+            saw.SlotSet[std::size_t(i)].StartAngle = 20 * i;
+        }
         saw.SlotSet[0].Sets = std::int16_t(stored);
         frmSlotEd ed;
         Open(ed, saw);
@@ -768,6 +771,7 @@ private slots:
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(QuietSlot, 2);
         saw.SlotSet[1] = MakeSet(QuietSlot, 0);
+        saw.SlotSet[1].StartAngle = 20; // between the first set's slots
         frmSlotEd ed;
         Open(ed, Drawn(saw));
         TypeInSlot(BoxOf(ed, 0, SlotField::Length), QStringLiteral("1.25"));
