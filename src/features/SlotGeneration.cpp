@@ -270,9 +270,14 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set) {
             arc(g.HoleArc);
             break;
         default:
-            // One cut, there and back, and the hole it curls round.
+            // One cut, its curl and its tail, each there and back, and the hole they curl round:
+            // the curl leaves the hole's circle towards the cut.
             line(a.X1, a.Y1, a.X2, a.Y2);
             line(a.X2, a.Y2, a.X1, a.Y1);
+            for (const ToothArc& c : {g.CurlArc, g.TailArc}) {
+                arc(c);
+                arc(c);
+            }
             AddEntity(ground, MakeCircle(g.HoleArc.CenterX, g.HoleArc.CenterY, g.HoleArc.Radius));
             break;
         }

@@ -4,6 +4,7 @@
 // file that holds one does not draw it and says so.
 #include "features/FeatureLimits.h"
 
+#include "ExampleSaws.h"
 #include "document/Numbers.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace vantrel {
@@ -487,6 +489,118 @@ TEST_F(HoleClashes, SlotSetsMustNotOverlapEachOther) {
             << OutlineProblemText(problems).toStdString();
         for (const OutlineProblem& p : problems)
             EXPECT_EQ(p.Fault.Kind, OutlineFaultKind::Crossing);
+    }
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// A Quiet slot is measured as it is drawn, its curl and tail with it: the worked examples' 20 in
+// Square Back with a 2 in bore and four Quiet slots (hole 0.375, width 0.0625, total length 1.5),
+// and pinholes centred on the slots' holes or on the middle of their curls. Pinholes of 0.3 on
+// the holes cross the hole, of 0.5 the curl (the cut stops above them and the hole lies inside
+// them), of 0.8 the cut; pinholes of 0.06 on the curls cross the curl alone. Entered either way
+// round, each is refused with a limit that, entered, is taken and cuts cleanly; a file that holds
+// both draws the slots and names the pinholes.
+TEST_F(HoleClashes, AQuietSlotIsMeasuredWithItsCurlAndTail) {
+    SawData saw;
+    for (const ExampleSaw& e : ExampleSaws())
+        if (e.fileName == QStringLiteral("square-back.saw"))
+            saw = e.saw;
+    ASSERT_EQ(saw.Diameter, 20);
+    saw.Bore.BoreDiameter = 2;
+    saw.HasSlots = kOn;
+    SlotSet quiet{};
+    quiet.Sets = 1;
+    quiet.Style = QuietSlot;
+    quiet.Number = 4;
+    quiet.HoleDiameter = 0.375;
+    quiet.Width = 0.0625;
+    quiet.TotalLength = 1.5;
+    saw.SlotSet[0] = quiet;
+    ASSERT_EQ(SlotSetFault(saw, 0), QString());
+    // The first slot's hole, where the drawing puts it.
+    std::optional<DrawEntity> hole;
+    ForEachEntity(SlotSetGround(saw, quiet), [&](const DrawEntity& e) {
+        if (!hole && KindOf(e) == EntityKind::Circle)
+            hole = e;
+    });
+    ASSERT_TRUE(hole);
+    // The middle of the first slot's curl, as drawn: cut, hole, tail, curl.
+    SawData drawn = saw;
+    EntityList drawnSlots;
+    GenerateSlots(drawn, drawnSlots);
+    const DrawEntity& curl = drawnSlots[3];
+    const double middle = (curl.StartAngle + curl.EndAngle + (curl.EndAngle < curl.StartAngle ? 360 : 0)) /
+                          2 * 3.14159265358979 / 180;
+    const PlanePoint onCurl{curl.CenterX + curl.Radius * std::cos(middle),
+                            curl.CenterY + curl.Radius * std::sin(middle)};
+    const auto pinholesAt = [](double x, double y, double diameter) {
+        return PinholeSet{1, 4, diameter, 2 * std::hypot(x, y), std::atan2(y, x) * 180 / 3.14159265358979,
+                          {}};
+    };
+
+    const QString pinholeHead = QStringLiteral("Pinholes must not overlap the slots of set 1: ");
+    const QString slotHead =
+        QStringLiteral("Slots must not overlap the pinholes of set 1: the total length must be less than ");
+    // The longest slots that clear the pinholes: the hole and curl above the pinholes.
+    const struct {
+        const char* name;
+        PinholeSet pinholes;
+        const char* longest;
+    } cases[] = {
+        {"0.3 on the holes", pinholesAt(hole->CenterX, hole->CenterY, 0.3), "1.162"},
+        {"0.5 on the holes", pinholesAt(hole->CenterX, hole->CenterY, 0.5), "1.062"},
+        {"0.8 on the holes", pinholesAt(hole->CenterX, hole->CenterY, 0.8), "0.912"},
+        {"0.06 on the curls", pinholesAt(onCurl.X, onCurl.Y, 0.06), "1.053"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PinholeSet& pinholes = c.pinholes;
+        // The pinholes entered onto the slots.
+        for (const PinholeValue entered : {PinholeValue::Diameter, PinholeValue::BoltCircle}) {
+            const QString fault = PinholeSetFault(saw, 0, pinholes, entered);
+            ASSERT_TRUE(fault.startsWith(pinholeHead)) << fault.toStdString();
+            const NamedLimits named = LimitsNamed(fault);
+            for (const double v : {named.below - 0.001, named.above + 0.001}) {
+                if (std::isnan(v))
+                    continue;
+                SawData both = saw;
+                both.HasPinholes = kOn;
+                both.PinholeSet[0] = pinholes;
+                (fault.contains(QStringLiteral("pinhole diameter")) ? both.PinholeSet[0].Diameter
+                                                                    : both.PinholeSet[0].BoltCircle) = v;
+                EXPECT_EQ(PinholeSetFault(saw, 0, both.PinholeSet[0]), QString()) << v;
+                EXPECT_TRUE(NotDrawnReasons(both).isEmpty()) << v;
+                EXPECT_TRUE(CheckSawOutline(both).empty()) << v;
+            }
+        }
+        // The slots entered onto the pinholes, into a saw that had none.
+        SawData pinned = saw;
+        pinned.HasSlots = kOff;
+        pinned.SlotSet = {};
+        pinned.HasPinholes = kOn;
+        pinned.PinholeSet[0] = pinholes;
+        const QString slotFault = SlotSetEntryFault(pinned, 0, quiet);
+        EXPECT_EQ(slotFault, slotHead + QString::fromLatin1(c.longest)) << slotFault.toStdString();
+        EXPECT_EQ(SlotPinholesFault(pinned, quiet), slotFault);
+        SlotSet shorter = quiet;
+        shorter.TotalLength = LimitsNamed(slotFault).below - 0.001;
+        EXPECT_EQ(SlotSetEntryFault(pinned, 0, shorter), QString());
+        pinned.HasSlots = kOn;
+        pinned.SlotSet[0] = shorter;
+        EXPECT_TRUE(NotDrawnReasons(pinned).isEmpty());
+        EXPECT_TRUE(CheckSawOutline(pinned).empty())
+            << OutlineProblemText(CheckSawOutline(pinned)).toStdString();
+
+        // A file with both draws the slots and says why the pinholes are not drawn.
+        SawData file = saw;
+        file.HasPinholes = kOn;
+        file.PinholeSet[0] = pinholes;
+        const QString why = PinholeSetDrawingFault(file, 0);
+        EXPECT_TRUE(why.startsWith(pinholeHead)) << why.toStdString();
+        EXPECT_TRUE(NotDrawnReasons(file).contains(why));
+        EXPECT_TRUE(ExportHas(file, OutlinePartKind::Slots));
+        EXPECT_FALSE(ExportHas(file, OutlinePartKind::Pinholes));
+        EXPECT_TRUE(CheckSawOutline(file).empty());
     }
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
