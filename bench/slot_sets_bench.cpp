@@ -1,11 +1,13 @@
 // Judging two slot sets against each other, as the drawing and every window do: whether the
 // second set gives way to the first, and why, for sets of a few slots and for the thousands a
-// saw file may hold.
+// saw file may hold. Each iteration asks about a saw not asked about before (its general data
+// changed), so that no remembered answer is used.
 #include "HeavySaws.h"
 
 #include "document/Settings.h"
 #include "features/FeatureLimits.h"
 #include "features/SlotGeneration.h"
+#include "geometry/TeethEntities.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,17 +35,20 @@ SawData TwoQuietSets(int teeth, std::int16_t number, bool over) {
 void BM_SecondSetBuilt(benchmark::State& state, int teeth, std::int16_t number, bool over) {
     Settings() = AppSettings{};
     Settings().MemorySize = 512000;
-    const SawData saw = TwoQuietSets(teeth, number, over);
-    for (auto _ : state)
+    SawData saw = TwoQuietSets(teeth, number, over);
+    for (auto _ : state) {
+        ++saw.General.NumberOfSaws;
         benchmark::DoNotOptimize(SlotSetBuilt(saw, 1));
+    }
 }
 
-void BM_SecondSetNamed(benchmark::State& state, int teeth, std::int16_t number) {
+void BM_SecondSetNamed(benchmark::State& state, SawData saw) {
     Settings() = AppSettings{};
     Settings().MemorySize = 512000;
-    const SawData saw = TwoQuietSets(teeth, number, true);
-    for (auto _ : state)
+    for (auto _ : state) {
+        ++saw.General.NumberOfSaws;
         benchmark::DoNotOptimize(SlotSetDrawingFault(saw, 1));
+    }
 }
 
 } // namespace
@@ -51,5 +56,11 @@ void BM_SecondSetNamed(benchmark::State& state, int teeth, std::int16_t number) 
 BENCHMARK_CAPTURE(BM_SecondSetBuilt, apart_12_of_60, 60, 12, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SecondSetBuilt, apart_750_of_1500, 1500, 750, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SecondSetBuilt, over_750_of_1500, 1500, 750, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SecondSetNamed, over_12_of_60, 60, 12)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SecondSetNamed, over_750_of_1500, 1500, 750)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SecondSetNamed, over_12_of_60, TwoQuietSets(60, 12, true))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SecondSetNamed, over_750_of_1500, TwoQuietSets(1500, 750, true))
+    ->Unit(benchmark::kMillisecond);
+// The heavy file of the opening benchmarks: two sets of 2,730 slots, one on the other.
+BENCHMARK_CAPTURE(BM_SecondSetNamed, over_2730_of_2730,
+                  bench::SlotSetsOverEachOther(kMaxOutlineTeeth, 0, true))
+    ->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 #include "features/LobeSpline.h"
 #include "features/NotDrawn.h"
 #include "features/Pinholes.h"
+#include "features/RecentAnswers.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotRules.h"
 #include "features/SlotToothCuts.h"
@@ -227,9 +228,16 @@ struct Obstacle {
     double outer = 0;
     std::function<EntityList()> build;
     mutable std::optional<EntityList> outline;
-    // The pieces each of its holes is drawn with, one hole after another (HoleRowsMeet); 0 when
-    // it is measured whole.
+    // The pieces each of its holes is drawn with, one hole after another (HoleRow); 0 when it is
+    // measured whole. Its holes made ready for measuring the first time they are.
     int perHole = 0;
+    mutable std::optional<HoleRow> row{};
+
+    const HoleRow& holes() const {
+        if (!row)
+            row.emplace(drawn(), perHole, OutlineTolerance());
+        return *row;
+    }
 
     const EntityList& drawn() const {
         if (!outline)
@@ -487,17 +495,22 @@ int PiecesPerSlot(const SlotSet& set, const EntityList& ground) {
 }
 
 // The first of `obstacles` that the slots of `set`, built as `ground` (SlotSetGround), meet, or -1.
-int FirstObstacleMet(const SlotSet& set, const EntityList& ground, const std::vector<Obstacle>& obstacles) {
+int FirstObstacleMet(const SlotSet& set, EntityList ground, const std::vector<Obstacle>& obstacles) {
     if (EntityCount(ground) == 0 || obstacles.empty())
         return -1;
     double inner = 0, outer = 0;
     BandOf(ground, inner, outer);
     const double gap = OutlineTolerance();
-    const int per = PiecesPerSlot(set, ground);
+    std::optional<HoleRow> holes;
     for (std::size_t k = 0; k < obstacles.size(); ++k) {
         const Obstacle& o = obstacles[k];
-        if (o.inner <= outer + gap && o.outer >= inner - gap &&
-            HoleRowsMeet(ground, per, o.drawn(), o.perHole, gap))
+        if (o.inner > outer + gap || o.outer < inner - gap)
+            continue;
+        if (!holes) {
+            const int per = PiecesPerSlot(set, ground);
+            holes.emplace(std::move(ground), per, gap);
+        }
+        if (holes->meets(o.holes()))
             return static_cast<int>(k);
     }
     return -1;
@@ -558,7 +571,11 @@ QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vec
         return [&, member](double v) {
             SlotSet s = set;
             s.*member = v;
-            return SlotSetFault(saw, s).isEmpty() &&
+            // The first slot alone is measured first: most values a search tries are refused by it.
+            SlotSet first = s;
+            first.Number = std::min<std::int16_t>(s.Number, 1);
+            return FirstObstacleMet(first, SlotSetGround(saw, first), obstacles) < 0 &&
+                   SlotSetFault(saw, s).isEmpty() &&
                    FirstObstacleMet(s, SlotSetGround(saw, s), obstacles) < 0;
         };
     };
@@ -578,11 +595,39 @@ QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vec
     return head + QStringLiteral("no slots of this set fit there");
 }
 
+// What the slot rules' answers about a saw hang on: the saw, the settings its outlines and words
+// follow, and the imported bore outline; `index` is the set asked about (-1 for all of them).
+struct SlotRulesAsked {
+    SawData saw;
+    int index = 0;
+    std::int16_t decimalPlaces = 0, displayPlaces = 0, loopType = 0;
+    std::int32_t memorySize = 0;
+    bool loops = false;
+    double loopSize = 0;
+    const DrawEntity* imported = nullptr;
+    int importedCount = 0;
+    friend bool operator==(const SlotRulesAsked&, const SlotRulesAsked&) = default;
+};
+
+SlotRulesAsked AskedOf(const SawData& saw, int index) {
+    const AppSettings& cfg = Settings();
+    return {saw,
+            index,
+            cfg.DecimalPlaces,
+            cfg.DisplayPlaces,
+            cfg.LoopType,
+            cfg.MemorySize,
+            cfg.Loops,
+            cfg.LoopSize,
+            ImportBoreEntities.data(),
+            EntityCount(ImportBoreEntities)};
+}
+
 // For each slot set the drawing builds in turn, the set before it that it gives way to: the first
 // drawn set its slots meet, or -1. Only sets that are drawn for their shape count (every set when
 // the teeth are drawn, the Inside sets alone when not), each without a fault of its own
 // (SlotSetFault); a set that gives way stands in no later set's way.
-std::array<int, kSlotSetCount> SlotSetsGivingWay(const SawData& saw) {
+std::array<int, kSlotSetCount> SlotSetsGivingWayOf(const SawData& saw) {
     std::array<int, kSlotSetCount> way;
     way.fill(-1);
     const int sets = SlotSetsCounted(saw);
@@ -611,17 +656,19 @@ std::array<int, kSlotSetCount> SlotSetsGivingWay(const SawData& saw) {
     return way;
 }
 
-} // namespace
-
-bool SlotSetGivesWay(const SawData& saw, int index) {
-    if (index < 1 || index >= SlotSetsCounted(saw))
-        return false;
-    return SlotSetsGivingWay(saw)[static_cast<std::size_t>(index)] >= 0;
+// SlotSetsGivingWayOf, remembered for the last few saws asked about: every count of what the
+// drawing holds asks it of each set, and a set of thousands of slots is measured in milliseconds.
+std::array<int, kSlotSetCount> SlotSetsGivingWay(const SawData& saw) {
+    if (SlotSetsCounted(saw) < 2) {
+        std::array<int, kSlotSetCount> none;
+        none.fill(-1);
+        return none;
+    }
+    thread_local RecentAnswers<SlotRulesAsked, std::array<int, kSlotSetCount>> recent;
+    return recent.get(AskedOf(saw, -1), [&] { return SlotSetsGivingWayOf(saw); });
 }
 
-QString SlotSetDrawingFault(const SawData& saw, int index) {
-    if (index < 0 || index >= kSlotSetCount)
-        return {};
+QString SlotSetDrawingFaultOf(const SawData& saw, int index) {
     if (QString own = SlotSetFault(saw, index); !own.isEmpty())
         return own;
     const std::array<int, kSlotSetCount> way = SlotSetsGivingWay(saw);
@@ -639,6 +686,23 @@ QString SlotSetDrawingFault(const SawData& saw, int index) {
             before.push_back(std::move(*o));
     }
     return SlotObstacleFault(saw, saw.SlotSet[static_cast<std::size_t>(index)], before);
+}
+
+} // namespace
+
+bool SlotSetGivesWay(const SawData& saw, int index) {
+    if (index < 1 || index >= SlotSetsCounted(saw))
+        return false;
+    return SlotSetsGivingWay(saw)[static_cast<std::size_t>(index)] >= 0;
+}
+
+QString SlotSetDrawingFault(const SawData& saw, int index) {
+    if (index < 0 || index >= kSlotSetCount)
+        return {};
+    // The opening, the panel and the sheets ask in turn, and naming the limit of a set of
+    // thousands of slots measures it hundreds of times.
+    thread_local RecentAnswers<SlotRulesAsked, QString> recent;
+    return recent.get(AskedOf(saw, index), [&] { return SlotSetDrawingFaultOf(saw, index); });
 }
 
 QString SlotPinholesFault(const SawData& saw, const SlotSet& set) {

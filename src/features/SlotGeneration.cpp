@@ -244,6 +244,9 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set) {
             return ground;
     }
     const std::int16_t style = alone.SlotSet[0].Style;
+    // At most seven pieces a slot (a Quiet slot's), and the blank element after the last.
+    ground.reserve(static_cast<std::size_t>(std::min<int>(set.Number, static_cast<int>(built.size()))) * 7 +
+                   2);
     auto line = [&](double x1, double y1, double x2, double y2) {
         AddEntity(ground, MakeLine(x1, y1, x2, y2));
     };

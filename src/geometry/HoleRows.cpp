@@ -8,8 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <optional>
-#include <vector>
+#include <utility>
 
 namespace vantrel {
 
@@ -17,16 +16,6 @@ namespace {
 
 constexpr double kHoleRowTurn = 2 * std::numbers::pi;
 constexpr double kHoleRowFar = std::numeric_limits<double>::infinity();
-
-// One hole of a row: its pieces, its box widened by the tolerance, and the angles it spans about
-// the centre (from, in [0, 2pi), and width; a whole turn for a hole round or over the centre).
-struct HoleSpan {
-    int first = 0;
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    double from = 0;
-    double width = kHoleRowTurn;
-    bool round() const { return width >= kHoleRowTurn; }
-};
 
 // The angles about the centre a piece spans, measured from `ref` (within half a turn either
 // way), widened by the tolerance: nothing when it reaches round or over the centre.
@@ -58,21 +47,30 @@ std::optional<std::pair<double, double>> PieceAngles(const DrawEntity& e, double
     return std::pair{c - w, c + w};
 }
 
-// The holes of a row of `per` pieces each; nothing when `per` does not divide the row or a piece
-// is no finite number.
-std::optional<std::vector<HoleSpan>> HoleSpans(const EntityList& list, int per, double tol) {
-    const int count = EntityCount(list);
-    if (per < 1 || count % per != 0)
-        return std::nullopt;
-    std::vector<HoleSpan> holes;
-    holes.reserve(static_cast<std::size_t>(count / per));
-    for (int first = 0; first < count; first += per) {
-        HoleSpan h;
+EntityList PiecesOf(const EntityList& list, int first, int per) {
+    EntityList out = NewEntityList();
+    for (int k = first; k < first + per; ++k)
+        AddEntity(out, list[static_cast<std::size_t>(k)]);
+    return out;
+}
+
+} // namespace
+
+HoleRow::HoleRow(EntityList list, int per, double tolerance)
+    : list_(std::move(list)), per_(per), tolerance_(tolerance > 0 ? tolerance : 0) {
+    const int count = EntityCount(list_);
+    if (per_ < 1 || count % per_ != 0)
+        return;
+    const double tol = tolerance_;
+    std::vector<Span> round;
+    for (int first = 0; first < count; first += per_) {
+        Span h;
         h.first = first;
+        h.width = kHoleRowTurn;
         h.minX = h.minY = kHoleRowFar;
         h.maxX = h.maxY = -kHoleRowFar;
-        for (int k = first; k < first + per; ++k) {
-            const DrawEntity& e = list[static_cast<std::size_t>(k)];
+        for (int k = first; k < first + per_; ++k) {
+            const DrawEntity& e = list_[static_cast<std::size_t>(k)];
             if (KindOf(e) == EntityKind::None)
                 continue;
             double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -83,8 +81,9 @@ std::optional<std::vector<HoleSpan>> HoleSpans(const EntityList& list, int per, 
                 x0 = e.CenterX - std::fabs(e.Radius), x1 = e.CenterX + std::fabs(e.Radius);
                 y0 = e.CenterY - std::fabs(e.Radius), y1 = e.CenterY + std::fabs(e.Radius);
             }
+            // A piece that is no finite number: the row is measured whole.
             if (!std::isfinite(x0 + x1 + y0 + y1))
-                return std::nullopt;
+                return;
             h.minX = std::min(h.minX, x0 - tol), h.maxX = std::max(h.maxX, x1 + tol);
             h.minY = std::min(h.minY, y0 - tol), h.maxY = std::max(h.maxY, y1 + tol);
         }
@@ -93,98 +92,84 @@ std::optional<std::vector<HoleSpan>> HoleSpans(const EntityList& list, int per, 
         if (!overCentre) {
             const double ref = std::atan2((h.minY + h.maxY) / 2, (h.minX + h.maxX) / 2);
             double lo = kHoleRowFar, hi = -kHoleRowFar;
-            bool round = false;
-            for (int k = first; k < first + per && !round; ++k) {
-                if (KindOf(list[static_cast<std::size_t>(k)]) == EntityKind::None)
+            bool roundIt = false;
+            for (int k = first; k < first + per_ && !roundIt; ++k) {
+                if (KindOf(list_[static_cast<std::size_t>(k)]) == EntityKind::None)
                     continue;
-                const auto span = PieceAngles(list[static_cast<std::size_t>(k)], ref, tol);
-                round = !span;
+                const auto span = PieceAngles(list_[static_cast<std::size_t>(k)], ref, tol);
+                roundIt = !span;
                 if (span) {
                     lo = std::min(lo, span->first);
                     hi = std::max(hi, span->second);
                 }
             }
-            if (!round && lo <= hi && hi - lo < kHoleRowTurn) {
+            if (!roundIt && lo <= hi && hi - lo < kHoleRowTurn) {
                 h.from = std::fmod(ref + lo + 2 * kHoleRowTurn, kHoleRowTurn);
                 h.width = hi - lo;
             }
         }
-        holes.push_back(h);
-    }
-    return holes;
-}
-
-bool BoxesMeet(const HoleSpan& p, const HoleSpan& q) {
-    return !(p.maxX < q.minX || q.maxX < p.minX || p.maxY < q.minY || q.maxY < p.minY);
-}
-
-EntityList PiecesOf(const EntityList& list, int first, int per) {
-    EntityList out = NewEntityList();
-    for (int k = first; k < first + per; ++k)
-        AddEntity(out, list[static_cast<std::size_t>(k)]);
-    return out;
-}
-
-} // namespace
-
-bool HoleRowsMeet(const EntityList& a, int perA, const EntityList& b, int perB, double tolerance) {
-    if (EntityCount(a) == 0 || EntityCount(b) == 0)
-        return false;
-    const double tol = tolerance > 0 ? tolerance : 0;
-    const std::optional<std::vector<HoleSpan>> holesA = HoleSpans(a, perA, tol);
-    std::optional<std::vector<HoleSpan>> holesB = HoleSpans(b, perB, tol);
-    if (!holesA || !holesB)
-        return OutlinesMeet(a, b, tolerance);
-
-    // The other row's holes by the angle they start at; those round the centre stand apart.
-    std::vector<HoleSpan> round;
-    std::vector<HoleSpan>& byAngle = *holesB;
-    std::erase_if(byAngle, [&](const HoleSpan& h) {
-        if (h.round())
+        if (h.width >= kHoleRowTurn)
             round.push_back(h);
-        return h.round();
-    });
-    std::sort(byAngle.begin(), byAngle.end(),
-              [](const HoleSpan& p, const HoleSpan& q) { return p.from < q.from; });
-    double widest = 0;
-    for (const HoleSpan& h : byAngle)
-        widest = std::max(widest, h.width);
+        else
+            byAngle_.push_back(h);
+    }
+    std::sort(byAngle_.begin(), byAngle_.end(), [](const Span& p, const Span& q) { return p.from < q.from; });
+    for (const Span& h : byAngle_)
+        widest_ = std::max(widest_, h.width);
+    round_ = std::move(round);
+}
 
+bool HoleRow::meets(const HoleRow& other) const {
+    if (EntityCount(list_) == 0 || EntityCount(other.list_) == 0)
+        return false;
+    if (!round_ || !other.round_)
+        return OutlinesMeet(list_, other.list_, std::max(tolerance_, other.tolerance_));
+    // The row of fewer holes asks the other.
+    const auto holes = [](const HoleRow& r) { return r.round_->size() + r.byAngle_.size(); };
+    return holes(*this) <= holes(other) ? meetsHoles(other) : other.meetsHoles(*this);
+}
+
+bool HoleRow::meetsHoles(const HoleRow& other) const {
+    const double tolerance = std::max(tolerance_, other.tolerance_);
     std::vector<int> near;
-    for (const HoleSpan& hole : *holesA) {
+    const auto measure = [&](const Span& hole) {
         near.clear();
-        const auto take = [&](const HoleSpan& other) {
-            if (BoxesMeet(hole, other))
-                near.push_back(other.first);
+        const auto take = [&](const Span& o) {
+            if (!(hole.maxX < o.minX || o.maxX < hole.minX || hole.maxY < o.minY || o.maxY < hole.minY))
+                near.push_back(o.first);
         };
-        for (const HoleSpan& other : round)
-            take(other);
-        if (hole.round()) {
-            for (const HoleSpan& other : byAngle)
-                take(other);
+        for (const Span& o : *other.round_)
+            take(o);
+        if (hole.width >= kHoleRowTurn) {
+            for (const Span& o : other.byAngle_)
+                take(o);
         } else {
             // The spans that overlap this one, a turn either way included.
             for (const double turn : {-kHoleRowTurn, 0.0, kHoleRowTurn}) {
                 const double from = hole.from + turn, to = from + hole.width;
-                auto it = std::lower_bound(byAngle.begin(), byAngle.end(), from - widest,
-                                           [](const HoleSpan& h, double v) { return h.from < v; });
-                for (; it != byAngle.end() && it->from <= to; ++it)
+                auto it = std::lower_bound(other.byAngle_.begin(), other.byAngle_.end(), from - other.widest_,
+                                           [](const Span& h, double v) { return h.from < v; });
+                for (; it != other.byAngle_.end() && it->from <= to; ++it)
                     if (it->from + it->width >= from)
                         take(*it);
             }
         }
         if (near.empty())
-            continue;
+            return false;
         std::sort(near.begin(), near.end());
         near.erase(std::unique(near.begin(), near.end()), near.end());
         EntityList others = NewEntityList();
         for (const int first : near)
-            for (int k = first; k < first + perB; ++k)
-                AddEntity(others, b[static_cast<std::size_t>(k)]);
-        if (OutlinesMeet(PiecesOf(a, hole.first, perA), others, tolerance))
-            return true;
-    }
-    return false;
+            for (int k = first; k < first + other.per_; ++k)
+                AddEntity(others, other.list_[static_cast<std::size_t>(k)]);
+        return OutlinesMeet(PiecesOf(list_, hole.first, per_), others, tolerance);
+    };
+    return std::any_of(round_->begin(), round_->end(), measure) ||
+           std::any_of(byAngle_.begin(), byAngle_.end(), measure);
+}
+
+bool HoleRowsMeet(const EntityList& a, int perA, const EntityList& b, int perB, double tolerance) {
+    return HoleRow(a, perA, tolerance).meets(HoleRow(b, perB, tolerance));
 }
 
 } // namespace vantrel
