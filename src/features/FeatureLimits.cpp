@@ -595,8 +595,9 @@ QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vec
     return head + QStringLiteral("no slots of this set fit there");
 }
 
-// What the slot rules' answers about a saw hang on: the saw, the settings its outlines and words
-// follow, and the imported bore outline; `index` is the set asked about (-1 for all of them).
+// What the slot rules' answers about a saw hang on: the saw and the settings its outlines and
+// words follow; `index` is the set asked about (-1 for all of them). A saw whose bore is imported
+// hangs on the outline read from its file as well, and is not remembered.
 struct SlotRulesAsked {
     SawData saw;
     int index = 0;
@@ -604,23 +605,17 @@ struct SlotRulesAsked {
     std::int32_t memorySize = 0;
     bool loops = false;
     double loopSize = 0;
-    const DrawEntity* imported = nullptr;
-    int importedCount = 0;
     friend bool operator==(const SlotRulesAsked&, const SlotRulesAsked&) = default;
 };
 
 SlotRulesAsked AskedOf(const SawData& saw, int index) {
     const AppSettings& cfg = Settings();
-    return {saw,
-            index,
-            cfg.DecimalPlaces,
-            cfg.DisplayPlaces,
-            cfg.LoopType,
-            cfg.MemorySize,
-            cfg.Loops,
-            cfg.LoopSize,
-            ImportBoreEntities.data(),
-            EntityCount(ImportBoreEntities)};
+    return {saw,          index,          cfg.DecimalPlaces, cfg.DisplayPlaces,
+            cfg.LoopType, cfg.MemorySize, cfg.Loops,         cfg.LoopSize};
+}
+
+bool Remembered(const SawData& saw) {
+    return saw.Bore.BoreStyle != ImportBore;
 }
 
 // For each slot set the drawing builds in turn, the set before it that it gives way to: the first
@@ -664,6 +659,8 @@ std::array<int, kSlotSetCount> SlotSetsGivingWay(const SawData& saw) {
         none.fill(-1);
         return none;
     }
+    if (!Remembered(saw))
+        return SlotSetsGivingWayOf(saw);
     thread_local RecentAnswers<SlotRulesAsked, std::array<int, kSlotSetCount>> recent;
     return recent.get(AskedOf(saw, -1), [&] { return SlotSetsGivingWayOf(saw); });
 }
@@ -701,6 +698,8 @@ QString SlotSetDrawingFault(const SawData& saw, int index) {
         return {};
     // The opening, the panel and the sheets ask in turn, and naming the limit of a set of
     // thousands of slots measures it hundreds of times.
+    if (!Remembered(saw))
+        return SlotSetDrawingFaultOf(saw, index);
     thread_local RecentAnswers<SlotRulesAsked, QString> recent;
     return recent.get(AskedOf(saw, index), [&] { return SlotSetDrawingFaultOf(saw, index); });
 }

@@ -42,7 +42,7 @@ EntityList SlotRow(double radius = 6, double turn = 0) {
 }
 
 TEST(HoleRowsMeet, AnswersAsTheWholeRowsDo) {
-    const EntityList slots = SlotRow();
+    const EntityList row = SlotRow();
     const struct {
         const char* name;
         int per;
@@ -74,9 +74,9 @@ TEST(HoleRowsMeet, AnswersAsTheWholeRowsDo) {
         int met = 0, apart = 0;
         for (double s = c.from; s <= c.to + 1e-9; s += c.step) {
             const EntityList other = c.row(s);
-            const bool whole = OutlinesMeet(slots, other, kRowTolerance);
-            EXPECT_EQ(HoleRowsMeet(slots, 4, other, c.per, kRowTolerance), whole) << s;
-            EXPECT_EQ(HoleRowsMeet(other, c.per, slots, 4, kRowTolerance), whole) << s;
+            const bool whole = OutlinesMeet(row, other, kRowTolerance);
+            EXPECT_EQ(HoleRowsMeet(row, 4, other, c.per, kRowTolerance), whole) << s;
+            EXPECT_EQ(HoleRowsMeet(other, c.per, row, 4, kRowTolerance), whole) << s;
             ++(whole ? met : apart);
         }
         // The sweep crosses from meeting to apart.
@@ -85,8 +85,8 @@ TEST(HoleRowsMeet, AnswersAsTheWholeRowsDo) {
     }
     // A count of pieces that does not divide the row measures the rows whole.
     const EntityList turned = SlotRow(6, 1);
-    EXPECT_TRUE(HoleRowsMeet(slots, 5, turned, 4, kRowTolerance));
-    EXPECT_FALSE(HoleRowsMeet(slots, 5, SlotRow(6, 15), 4, kRowTolerance));
+    EXPECT_TRUE(HoleRowsMeet(row, 5, turned, 4, kRowTolerance));
+    EXPECT_FALSE(HoleRowsMeet(row, 5, SlotRow(6, 15), 4, kRowTolerance));
 }
 
 } // namespace
