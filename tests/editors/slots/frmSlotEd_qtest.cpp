@@ -434,7 +434,8 @@ private slots:
     // set keeps what it had, typed or answered in a prompt: the report's Inside slots on a bolt
     // circle of 26 on a 20 in saw, a Simple slot whose total length puts its hole in the gullet,
     // Inside slots moved onto the pinholes, or raised in count onto them (the saw's slots off or
-    // on), and a set turned onto the other set, or raised in count onto it.
+    // on), a Quiet slot lengthened onto them, and a set turned onto the other set, or raised in
+    // count onto it.
     void valuesTheSawCannotDrawAreRefusedWithTheLimit() {
         struct Case {
             std::int16_t style;
@@ -460,6 +461,8 @@ private slots:
             {InsideSlot, SlotField::Bolt, 14,
              "Slots must not overlap the pinholes of set 1: the bolt circle must be ", true},
             {InsideSlot, SlotField::Number, 6, "Slots must not overlap the pinholes of set 1: ", true, 1},
+            {QuietSlot, SlotField::Length, 2,
+             "Slots must not overlap the pinholes of set 1: the total length must be ", true},
             {InsideSlot, SlotField::Bolt, 14,
              "Slots must not overlap the pinholes of set 1: the bolt circle must be ", true, 0, true},
             {InsideSlot, SlotField::Number, 6, "Slots must not overlap the pinholes of set 1: ", true, 1,
@@ -486,10 +489,15 @@ private slots:
                     SlotSet moved = saw.SlotSet[0];
                     if (c.field == SlotField::Number)
                         moved.Number = static_cast<std::int16_t>(c.entered);
+                    else if (c.field == SlotField::Length)
+                        moved.TotalLength = c.entered;
                     else
                         moved.BoltCircle = c.entered;
                     const EntityList ground = SlotSetGround(Drawn(saw), moved);
-                    const DrawEntity& hole = ground[4 * c.slot + 3]; // side, side, outer end, hole
+                    // An Inside slot's hole is its fourth piece (side, side, outer end, hole), a
+                    // Quiet slot's the last of seven (cut, curl and tail there and back, hole).
+                    const DrawEntity& hole =
+                        c.style == QuietSlot ? ground[7 * c.slot + 6] : ground[4 * c.slot + 3];
                     saw.HasPinholes = kOn;
                     saw.PinholeSet[0] = {1,
                                          1,
