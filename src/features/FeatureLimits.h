@@ -74,8 +74,9 @@ std::array<PinholeSet, kPinholeSetCount> PinholeSetsToDraw(const SawData& saw);
 // Why slot set `set`, entered into `saw` (which holds the slots as they were before the entry),
 // would run into pinholes the saw draws ("Slots must not overlap the pinholes of set <n>: " and
 // a limit that clears them: of the total length of a Simple or Quiet slot, of the bolt circle of
-// an Outside or Inside slot), or empty: the slots' side of the rule that keeps pinholes clear of
-// the slots.
+// an Outside or Inside slot, or where none of those does, of the start angle), or empty: the
+// slots' side of the rule that keeps pinholes clear of the slots. Each slot is measured as it is
+// drawn (SlotSetGround).
 QString SlotPinholesFault(const SawData& saw, const SlotSet& set);
 
 // The rule every window enters the values of slot set `index` (0..3) by: `set`, as entered,
