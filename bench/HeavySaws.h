@@ -58,12 +58,20 @@ inline SawData SlotsAndPinholes(std::int16_t number, double start, bool pinholes
     return s;
 }
 
-// SlotsAndPinholes on a 24 in blade of as many teeth as slots in a set. The pinholes of a set
-// may not overlap, so thousands of them take small holes: the four sets lie on bolt circles of
-// 16 to 19 in, inside the slots (which reach 2 in in from the gullets), their holes `diameter`
-// across (the set's index in, at most 0.015 in, under the 0.0184 in between two centres).
-inline SawData HeavySlottedSaw(std::int16_t number, double start, bool pinholes,
-                               double (*diameter)(int) = nullptr) {
+// The first slot set of a saw alone: on a saw with as many teeth as slots in a set, a second set
+// of a slot a tooth lies on the first, and the drawing leaves it out.
+inline void FirstSlotSetAlone(SawData& s) {
+    s.SlotSet[0].Sets = 1;
+    s.SlotSet[1] = SlotSet{};
+}
+
+// SlotsAndPinholes on a 24 in blade of as many teeth as slots in a set, its two slot sets one on
+// the other: the second is not drawn, and the opening names it. The pinholes of a set may not
+// overlap, so thousands of them take small holes: the four sets lie on bolt circles of 16 to
+// 19 in, inside the slots (which reach 2 in in from the gullets), their holes `diameter` across
+// (the set's index in, at most 0.015 in, under the 0.0184 in between two centres).
+inline SawData SlotSetsOverEachOther(std::int16_t number, double start, bool pinholes,
+                                     double (*diameter)(int) = nullptr) {
     SawData s = SlotsAndPinholes(number, start, pinholes);
     const SawData teeth = Teeth(24, number);
     s.NumTeeth = teeth.NumTeeth;
@@ -77,11 +85,20 @@ inline SawData HeavySlottedSaw(std::int16_t number, double start, bool pinholes,
     return s;
 }
 
-// A 240 in blade of `number` teeth with the two Quiet slot sets of SlotsAndPinholes.
+// SlotSetsOverEachOther with its first slot set alone: every slot and pinhole is drawn.
+inline SawData HeavySlottedSaw(std::int16_t number, double start, bool pinholes,
+                               double (*diameter)(int) = nullptr) {
+    SawData s = SlotSetsOverEachOther(number, start, pinholes, diameter);
+    FirstSlotSetAlone(s);
+    return s;
+}
+
+// A 240 in blade of `number` teeth with the first Quiet slot set of SlotsAndPinholes.
 inline SawData TeethAndQuietSlots(std::int16_t number) {
     SawData s = Teeth(240, number);
     s.HasSlots = kOn;
     s.SlotSet = SlotsAndPinholes(number, 0, false).SlotSet;
+    FirstSlotSetAlone(s);
     return s;
 }
 

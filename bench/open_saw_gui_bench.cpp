@@ -3,8 +3,9 @@
 // example saws, the most teeth, and files the reader accepts with thousands of Quiet slots and
 // pinholes, their start angles ordinary (0) or far off (-1e30), pinholes of four sizes, and the
 // most teeth with thousands of Quiet slots, and a saw whose bore is imported from a DXF file of
-// 20,000 lines, and a coarse blade and a hook of -1e14 whose teeth are refused. Each must open in
-// under 100 ms, and far-off angles as fast as ordinary ones.
+// 20,000 lines, a coarse blade and a hook of -1e14 whose teeth are refused, and a second set of
+// thousands of Quiet slots on the first, which is refused. Each must open in under 100 ms, and
+// far-off angles as fast as ordinary ones.
 #include "GuiState.h"
 
 #include "ExampleSaws.h"
@@ -55,6 +56,8 @@ struct Files {
         write("slots-and-pinholes-of-four-sizes.saw",
               HeavySlottedSaw(kMaxOutlineTeeth, 0, true, [](int i) { return 0.006 + 0.003 * i; }));
         write("most-teeth-and-quiet-slots.saw", vantrel::bench::TeethAndQuietSlots(kMaxOutlineTeeth));
+        write("slot-sets-over-each-other.saw",
+              vantrel::bench::SlotSetsOverEachOther(kMaxOutlineTeeth, 0, true));
         write("coarse-flat-bottom.saw", vantrel::bench::CoarseFlatBottom());
         const SawData crowded = vantrel::bench::LobeSplineCrowdedPinholes();
         writeCopies("lobe-spline-crowded-pinholes", crowded);
@@ -148,6 +151,10 @@ OPEN_CASE(slots_and_pinholes_far, "slots-and-pinholes-far.saw");
 OPEN_CASE(slots_and_pinholes_of_four_sizes, "slots-and-pinholes-of-four-sizes.saw");
 OPEN_CASE(most_teeth_and_quiet_slots, "most-teeth-and-quiet-slots.saw");
 OPEN_CASE(imported_bore, "imported-bore.saw");
+// A second slot set on the first, as no window takes it: the opening names it.
+BENCHMARK_CAPTURE(BM_OpenInWindow, refused_slot_set_over_the_first, "slot-sets-over-each-other.saw",
+                  "Slots must not overlap the slots of set 1")
+    ->Unit(benchmark::kMillisecond);
 // Teeth the file holds and no window accepts: the opening names why they are not drawn.
 BENCHMARK_CAPTURE(BM_OpenInWindow, refused_coarse_flat_bottom, "coarse-flat-bottom.saw",
                   "The clearance land leaves the tip circle")

@@ -3,6 +3,7 @@
 #include "features/ClippedTeeth.h"
 
 #include "document/Settings.h"
+#include "features/FeatureLimits.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotGeometry.h"
 #include "features/SlotOutside.h"
@@ -118,8 +119,8 @@ std::vector<std::vector<OutlineCut>> ToothOpenings(SawData& saw, int n, const To
         return opened;
     for (int i = 0; i < sets; ++i) {
         const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
-        // A set that is not drawn (SlotSetFault) opens no tooth.
-        if (!ClipsTeeth(set.Style) || !SlotSetFault(saw, set).isEmpty())
+        // A set that is not drawn (SlotSetFault, or given way to a set before it) opens no tooth.
+        if (!ClipsTeeth(set.Style) || !SlotSetFault(saw, set).isEmpty() || SlotSetGivesWay(saw, i))
             continue;
         std::vector<std::int16_t> slotTeeth(SlotListSize(set), 0);
         std::vector<ToothCut> cuts;

@@ -12,10 +12,12 @@
 #include "features/LobeSpline.h"
 #include "features/NotDrawn.h"
 #include "features/Pinholes.h"
+#include "features/RecentAnswers.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotRules.h"
 #include "features/SlotToothCuts.h"
 #include "features/ToothCut.h"
+#include "geometry/HoleRows.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/Precision.h"
 #include "geometry/Trig.h"
@@ -254,6 +256,16 @@ struct Obstacle {
     double outer = 0;
     std::function<EntityList()> build;
     mutable std::optional<EntityList> outline;
+    // The pieces each of its holes is drawn with, one hole after another (HoleRow); 0 when it is
+    // measured whole. Its holes made ready for measuring the first time they are.
+    int perHole = 0;
+    mutable std::optional<HoleRow> row{};
+
+    const HoleRow& holes() const {
+        if (!row)
+            row.emplace(drawn(), perHole, OutlineTolerance());
+        return *row;
+    }
 
     const EntityList& drawn() const {
         if (!outline)
@@ -271,9 +283,10 @@ bool Meets(const PinholeSet& set, const Obstacle& o) {
 }
 
 // The slot sets the saw draws for their shape, by index: every set when the teeth are drawn, the
-// Inside sets alone when not, each unless a rule of its own leaves it out; none on a saw without
-// slots or of variable pitch. The drawing's room is not asked: it is measured with the pinholes
-// these leave, so asking it here would go round.
+// Inside sets alone when not, each unless a rule of its own leaves it out or it gives way to a set
+// before it (SlotSetGivesWay); none on a saw without slots or of variable pitch. The drawing's
+// room is not asked: it is measured with the pinholes these leave, so asking it here would go
+// round.
 std::vector<int> DrawnSlotSets(const SawData& saw) {
     std::vector<int> drawn;
     if (isOn(saw.General.VariablePitch) || !isOn(saw.HasSlots))
@@ -282,7 +295,7 @@ std::vector<int> DrawnSlotSets(const SawData& saw) {
     const int sets = std::clamp<int>(saw.SlotSet[0].Sets, 0, kSlotSetCount);
     for (int i = 0; i < sets; ++i)
         if ((teeth || saw.SlotSet[static_cast<std::size_t>(i)].Style == InsideSlot) &&
-            SlotSetFault(saw, i).isEmpty())
+            SlotSetFault(saw, i).isEmpty() && !SlotSetGivesWay(saw, i))
             drawn.push_back(i);
     return drawn;
 }
@@ -495,50 +508,247 @@ std::array<PinholeSet, kPinholeSetCount> PinholeSetsToDraw(const SawData& saw) {
     return sets;
 }
 
-QString SlotPinholesFault(const SawData& saw, const SlotSet& set) {
-    if (!isOn(saw.HasPinholes) || saw.NumTeeth < 1)
-        return {};
-    const std::array<PinholeSet, kPinholeSetCount> drawn = PinholeSetsToDraw(saw);
-    std::vector<std::pair<int, Obstacle>> pinholes;
-    for (const int j : DrawnPinholeSets(drawn))
-        pinholes.emplace_back(j, PinholeObstacle(drawn[static_cast<std::size_t>(j)], j));
-    if (pinholes.empty())
-        return {};
-    auto firstMet = [&](const SlotSet& s) -> int {
-        const EntityList ground = SlotSetGround(saw, s);
-        if (EntityCount(ground) == 0)
-            return -1;
-        double inner = 0, outer = 0;
-        BandOf(ground, inner, outer);
-        const double gap = OutlineTolerance();
-        for (const auto& [j, o] : pinholes)
-            if (o.inner <= outer + gap && o.outer >= inner - gap && OutlinesMeet(ground, o.drawn(), gap))
-                return j;
-        return -1;
-    };
-    const int met = firstMet(set);
-    if (met < 0)
-        return {};
-    const QString head = QStringLiteral("Slots must not overlap the pinholes of set %1: ").arg(met + 1);
-    const bool gullet = set.Style == SimpleSlot || set.Style == QuietSlot || set.Style == NoSlotStyle;
-    auto accepted = [&](double v) {
-        SlotSet s = set;
-        (gullet ? s.TotalLength : s.BoltCircle) = v;
-        return SlotSetFault(saw, s).isEmpty() && firstMet(s) < 0;
-    };
-    const double value = gullet ? set.TotalLength : set.BoltCircle;
-    const double hi = std::isfinite(saw.Diameter) && saw.Diameter > 0 ? saw.Diameter : 2 * value;
-    const NearestAccepted n = NearestTaken(value, 0, hi, set.HoleDiameter / 8, accepted);
-    if (!n.below && !n.above)
-        return head + QStringLiteral("no slots of this set fit there");
-    return head +
-           LessOrMore(gullet ? QStringLiteral("the total length") : QStringLiteral("the bolt circle"), n);
+namespace {
+
+// How many of the record's slot sets the drawing builds in turn (SlotSet[0].Sets, held to the
+// record's sets).
+int SlotSetsCounted(const SawData& saw) {
+    return std::clamp<int>(saw.SlotSet[0].Sets, 0, kSlotSetCount);
 }
 
-QString SlotSetEntryFault(const SawData& saw, const SlotSet& set) {
+// The pieces each slot of `set` is measured with in its ground (SlotSetGround), one slot after
+// another; 0 when the ground is not so divided.
+int PiecesPerSlot(const SlotSet& set, const EntityList& ground) {
+    const int count = EntityCount(ground);
+    return set.Number > 0 && count % set.Number == 0 ? count / set.Number : 0;
+}
+
+// The first of `obstacles` that the slots of `set`, built as `ground` (SlotSetGround), meet, or -1.
+int FirstObstacleMet(const SlotSet& set, EntityList ground, const std::vector<Obstacle>& obstacles) {
+    if (EntityCount(ground) == 0 || obstacles.empty())
+        return -1;
+    double inner = 0, outer = 0;
+    BandOf(ground, inner, outer);
+    const double gap = OutlineTolerance();
+    std::optional<HoleRow> holes;
+    for (std::size_t k = 0; k < obstacles.size(); ++k) {
+        const Obstacle& o = obstacles[k];
+        if (o.inner > outer + gap || o.outer < inner - gap)
+            continue;
+        if (!holes) {
+            const int per = PiecesPerSlot(set, ground);
+            holes.emplace(std::move(ground), per, gap);
+        }
+        if (holes->meets(o.holes()))
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
+// Slot set `index` of `saw` as a hole another slot set must stand clear of, named by `head` (with
+// the set's number for %1): its band from its first slot, its ground built when a set reaches
+// into the band; nothing for a set that builds no slot.
+std::optional<Obstacle> SlotSetObstacle(const SawData& saw, int index, const QString& head) {
+    const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    SlotSet first = set;
+    first.Number = std::min<std::int16_t>(set.Number, 1);
+    const EntityList one = SlotSetGround(saw, first);
+    if (EntityCount(one) == 0)
+        return std::nullopt;
+    Obstacle o{head.arg(index + 1), 0, 0, [&saw, set] { return SlotSetGround(saw, set); }, std::nullopt};
+    BandOf(one, o.inner, o.outer);
+    o.perHole = EntityCount(one);
+    return o;
+}
+
+const QString& SlotsHead() {
+    static const QString head = QStringLiteral("Slots must not overlap the slots of set %1: ");
+    return head;
+}
+
+// The pinhole sets `saw` draws, as holes a slot set must stand clear of; none on a saw without
+// pinholes or teeth to hang slots from.
+std::vector<Obstacle> PinholesBeforeSlots(const SawData& saw) {
+    std::vector<Obstacle> found;
+    if (!isOn(saw.HasPinholes) || saw.NumTeeth < 1)
+        return found;
+    const std::array<PinholeSet, kPinholeSetCount> drawn = PinholeSetsToDraw(saw);
+    for (const int j : DrawnPinholeSets(drawn)) {
+        Obstacle o = PinholeObstacle(drawn[static_cast<std::size_t>(j)], j);
+        o.head = QStringLiteral("Slots must not overlap the pinholes of set %1: ").arg(j + 1);
+        o.perHole = 1; // a pinhole is one circle
+        found.push_back(std::move(o));
+    }
+    return found;
+}
+
+// Why slot set `set` on `saw` runs into one of `obstacles`: the first it meets, then a limit that
+// clears every one of them and keeps the set's own rule (SlotSetFault), along the value the set is
+// placed by: the total length of a Simple or Quiet slot, the bolt circle of an Outside or Inside
+// slot; where none of those clears them (slots hanging from the gullets another set's slots hang
+// from), along the start angle. Empty when it meets none.
+QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vector<Obstacle>& obstacles) {
+    if (obstacles.empty())
+        return {};
+    const int met = FirstObstacleMet(set, SlotSetGround(saw, set), obstacles);
+    if (met < 0)
+        return {};
+    const QString& head = obstacles[static_cast<std::size_t>(met)].head;
+    const bool gullet = set.Style == SimpleSlot || set.Style == QuietSlot || set.Style == NoSlotStyle;
+    double SlotSet::*const placed = gullet ? &SlotSet::TotalLength : &SlotSet::BoltCircle;
+    auto acceptedWith = [&](double SlotSet::*member) {
+        return [&, member](double v) {
+            SlotSet s = set;
+            s.*member = v;
+            // The first slot alone is measured first: most values a search tries are refused by it.
+            SlotSet first = s;
+            first.Number = std::min<std::int16_t>(s.Number, 1);
+            return FirstObstacleMet(first, SlotSetGround(saw, first), obstacles) < 0 &&
+                   SlotSetFault(saw, s).isEmpty() &&
+                   FirstObstacleMet(s, SlotSetGround(saw, s), obstacles) < 0;
+        };
+    };
+    const double value = set.*placed;
+    const double hi = std::isfinite(saw.Diameter) && saw.Diameter > 0 ? saw.Diameter : 2 * value;
+    if (const NearestAccepted n = NearestTaken(value, 0, hi, set.HoleDiameter / 8, acceptedWith(placed));
+        n.below || n.above)
+        return head +
+               LessOrMore(gullet ? QStringLiteral("the total length") : QStringLiteral("the bolt circle"), n);
+    // Half a turn either way holds every place the set can be turned to.
+    const double start = set.StartAngle;
+    const double pitch = saw.NumTeeth >= 1 ? 360.0 / saw.NumTeeth : 360.0;
+    if (const NearestAccepted n =
+            NearestTaken(start, start - 180, start + 180, pitch / 8, acceptedWith(&SlotSet::StartAngle));
+        n.below || n.above)
+        return head + LessOrMore(QStringLiteral("the start angle"), n);
+    return head + QStringLiteral("no slots of this set fit there");
+}
+
+// What the slot rules' answers about a saw hang on: the saw and the settings its outlines and
+// words follow; `index` is the set asked about (-1 for all of them). A saw whose bore is imported
+// hangs on the outline read from its file as well, and is not remembered.
+struct SlotRulesAsked {
+    SawData saw;
+    int index = 0;
+    std::int16_t decimalPlaces = 0, displayPlaces = 0, loopType = 0;
+    std::int32_t memorySize = 0;
+    bool loops = false;
+    double loopSize = 0;
+    friend bool operator==(const SlotRulesAsked&, const SlotRulesAsked&) = default;
+};
+
+SlotRulesAsked AskedOf(const SawData& saw, int index) {
+    const AppSettings& cfg = Settings();
+    return {saw,          index,          cfg.DecimalPlaces, cfg.DisplayPlaces,
+            cfg.LoopType, cfg.MemorySize, cfg.Loops,         cfg.LoopSize};
+}
+
+bool Remembered(const SawData& saw) {
+    return saw.Bore.BoreStyle != ImportBore;
+}
+
+// For each slot set the drawing builds in turn, the set before it that it gives way to: the first
+// drawn set its slots meet, or -1. Only sets that are drawn for their shape count (every set when
+// the teeth are drawn, the Inside sets alone when not), each without a fault of its own
+// (SlotSetFault); a set that gives way stands in no later set's way.
+std::array<int, kSlotSetCount> SlotSetsGivingWayOf(const SawData& saw) {
+    std::array<int, kSlotSetCount> way;
+    way.fill(-1);
+    const int sets = SlotSetsCounted(saw);
+    if (sets < 2)
+        return way;
+    const bool teeth = TeethDrawn(saw);
+    std::vector<Obstacle> before;
+    std::vector<int> beforeIndex;
+    for (int i = 0; i < sets; ++i) {
+        const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
+        if ((!teeth && set.Style != InsideSlot) || !SlotSetFault(saw, set).isEmpty())
+            continue;
+        if (i > 0 && !before.empty()) {
+            const int met = FirstObstacleMet(set, SlotSetGround(saw, set), before);
+            if (met >= 0) {
+                way[static_cast<std::size_t>(i)] = beforeIndex[static_cast<std::size_t>(met)];
+                continue;
+            }
+        }
+        if (i + 1 < sets)
+            if (std::optional<Obstacle> o = SlotSetObstacle(saw, i, SlotsHead())) {
+                before.push_back(std::move(*o));
+                beforeIndex.push_back(i);
+            }
+    }
+    return way;
+}
+
+// SlotSetsGivingWayOf, remembered for the last few saws asked about: every count of what the
+// drawing holds asks it of each set, and a set of thousands of slots is measured in milliseconds.
+std::array<int, kSlotSetCount> SlotSetsGivingWay(const SawData& saw) {
+    if (SlotSetsCounted(saw) < 2) {
+        std::array<int, kSlotSetCount> none;
+        none.fill(-1);
+        return none;
+    }
+    if (!Remembered(saw))
+        return SlotSetsGivingWayOf(saw);
+    thread_local RecentAnswers<SlotRulesAsked, std::array<int, kSlotSetCount>> recent;
+    return recent.get(AskedOf(saw, -1), [&] { return SlotSetsGivingWayOf(saw); });
+}
+
+QString SlotSetDrawingFaultOf(const SawData& saw, int index) {
+    if (QString own = SlotSetFault(saw, index); !own.isEmpty())
+        return own;
+    const std::array<int, kSlotSetCount> way = SlotSetsGivingWay(saw);
+    if (way[static_cast<std::size_t>(index)] < 0)
+        return {};
+    // Measured against every set before it that is drawn, as it is refused where it is entered.
+    const bool teeth = TeethDrawn(saw);
+    std::vector<Obstacle> before;
+    for (int j = 0; j < index; ++j) {
+        const SlotSet& earlier = saw.SlotSet[static_cast<std::size_t>(j)];
+        if (way[static_cast<std::size_t>(j)] >= 0 || (!teeth && earlier.Style != InsideSlot) ||
+            !SlotSetFault(saw, earlier).isEmpty())
+            continue;
+        if (std::optional<Obstacle> o = SlotSetObstacle(saw, j, SlotsHead()))
+            before.push_back(std::move(*o));
+    }
+    return SlotObstacleFault(saw, saw.SlotSet[static_cast<std::size_t>(index)], before);
+}
+
+} // namespace
+
+bool SlotSetGivesWay(const SawData& saw, int index) {
+    if (index < 1 || index >= SlotSetsCounted(saw))
+        return false;
+    return SlotSetsGivingWay(saw)[static_cast<std::size_t>(index)] >= 0;
+}
+
+QString SlotSetDrawingFault(const SawData& saw, int index) {
+    if (index < 0 || index >= kSlotSetCount)
+        return {};
+    // The opening, the panel and the sheets ask in turn, and naming the limit of a set of
+    // thousands of slots measures it hundreds of times.
+    if (!Remembered(saw))
+        return SlotSetDrawingFaultOf(saw, index);
+    thread_local RecentAnswers<SlotRulesAsked, QString> recent;
+    return recent.get(AskedOf(saw, index), [&] { return SlotSetDrawingFaultOf(saw, index); });
+}
+
+QString SlotPinholesFault(const SawData& saw, const SlotSet& set) {
+    return SlotObstacleFault(saw, set, PinholesBeforeSlots(saw));
+}
+
+QString SlotSetEntryFault(const SawData& saw, int index, const SlotSet& set) {
     if (QString fault = SlotSetFault(saw, set); !fault.isEmpty())
         return fault;
-    return SlotPinholesFault(saw, set);
+    // The set is entered into a saw that will have slots: the other sets count as they are drawn.
+    SawData judged = saw;
+    judged.HasSlots = kOn;
+    std::vector<Obstacle> obstacles = PinholesBeforeSlots(judged);
+    for (const int j : DrawnSlotSets(judged))
+        if (j != index)
+            if (std::optional<Obstacle> o = SlotSetObstacle(judged, j, SlotsHead()))
+                obstacles.push_back(std::move(*o));
+    return SlotObstacleFault(judged, set, obstacles);
 }
 
 SetCountAnswer TypedSlotCount(double value, const SawData& saw, int index) {
@@ -548,7 +758,7 @@ SetCountAnswer TypedSlotCount(double value, const SawData& saw, int index) {
     const SlotSet& was = saw.SlotSet[static_cast<std::size_t>(index)];
     SlotSet entered = was;
     entered.Number = static_cast<std::int16_t>(answer.count);
-    const QString fault = SlotSetEntryFault(saw, entered);
+    const QString fault = SlotSetEntryFault(saw, index, entered);
     if (fault.isEmpty() || fault == answer.told)
         return answer;
     return {was.Number, fault, true};
@@ -559,6 +769,21 @@ QString SlotsOnPinholesFault(const SawData& drawnFrom, const SawData& saw) {
         if (QString fault = SlotPinholesFault(drawnFrom, saw.SlotSet[static_cast<std::size_t>(i)]);
             !fault.isEmpty())
             return fault;
+    return {};
+}
+
+QString SlotsOnSlotsFault(const SawData& drawnFrom, const SawData& saw) {
+    const std::array<int, kSlotSetCount> way = SlotSetsGivingWay(saw);
+    for (int i = 0; i < kSlotSetCount; ++i) {
+        const int j = way[static_cast<std::size_t>(i)];
+        if (j < 0)
+            continue;
+        const auto same = [&](int k) {
+            return drawnFrom.SlotSet[static_cast<std::size_t>(k)] == saw.SlotSet[static_cast<std::size_t>(k)];
+        };
+        if (!(SlotSetsCounted(drawnFrom) == SlotSetsCounted(saw) && same(i) && same(j)))
+            return SlotSetDrawingFault(saw, i);
+    }
     return {};
 }
 

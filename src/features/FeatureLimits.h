@@ -74,26 +74,47 @@ std::array<PinholeSet, kPinholeSetCount> PinholeSetsToDraw(const SawData& saw);
 // Why slot set `set`, entered into `saw` (which holds the slots as they were before the entry),
 // would run into pinholes the saw draws ("Slots must not overlap the pinholes of set <n>: " and
 // a limit that clears them: of the total length of a Simple or Quiet slot, of the bolt circle of
-// an Outside or Inside slot), or empty: the slots' side of the rule that keeps pinholes clear of
-// the slots.
+// an Outside or Inside slot, or where none of those does, of the start angle), or empty: the
+// slots' side of the rule that keeps pinholes clear of the slots. Each slot is measured as it is
+// drawn (SlotSetGround).
 QString SlotPinholesFault(const SawData& saw, const SlotSet& set);
 
-// The rule every window enters the values of a slot set by: `set`, as entered, judged on `saw`
-// (which holds the slots as they were before the entry): a set the saw cannot draw
-// (SlotSetFault), else one that runs into the pinholes it draws (SlotPinholesFault); empty when
-// the set is taken.
-QString SlotSetEntryFault(const SawData& saw, const SlotSet& set);
+// The rule every window enters the values of slot set `index` (0..3) by: `set`, as entered,
+// judged on `saw` (which holds the slots as they were before the entry) with its slots on: a set
+// the saw cannot draw (SlotSetFault), else one that runs into the pinholes it draws (in the words
+// of SlotPinholesFault) or into another slot set it draws ("Slots must not overlap the slots of
+// set <n>: "), followed by a limit that clears them all, named as SlotPinholesFault names it;
+// empty when the set is taken.
+QString SlotSetEntryFault(const SawData& saw, int index, const SlotSet& set);
 
 // A count typed for slot set `index` of `saw` (as it was before the entry): TypedSlotCount, then
 // refused with SlotSetEntryFault's words, the set keeping its count, when the count held so
 // leaves a set that rule does not take. A count of 0 (the set emptied) is always taken.
 SetCountAnswer TypedSlotCount(double value, const SawData& saw, int index);
 
+// Whether slot set `index` of the saw gives way to a set before it: its slots meet those of an
+// earlier set that is drawn for its shape (every set when the teeth are drawn, the Inside sets
+// alone when not; without a fault of its own, SlotSetFault, and not giving way itself). The
+// earlier set is drawn and this one is not. False for set 0, and for a set beyond the saw's count.
+bool SlotSetGivesWay(const SawData& saw, int index);
+
+// Why slot set `index` of the saw is not drawn for its values: SlotSetFault, else it gives way to
+// a set before it ("Slots must not overlap the slots of set <n>: " and a limit that clears the
+// sets before it, as SlotSetEntryFault names it); empty when neither leaves it out. The teeth it
+// hangs from and the drawing's room are asked by SlotSetNotDrawn.
+QString SlotSetDrawingFault(const SawData& saw, int index);
+
 // Why a slot set that `saw` draws runs into pinholes that `drawnFrom` draws (SlotPinholesFault of
 // the first such set, judged on `drawnFrom`), or empty. The check before a window hands over a
 // saw whose slot styles or hole centring were chosen after its values were judged: `drawnFrom`
 // is the saw whose pinholes must stay drawn.
 QString SlotsOnPinholesFault(const SawData& drawnFrom, const SawData& saw);
+
+// Why a slot set of `saw` gives way to a set before it (SlotSetDrawingFault of the first such
+// set), unless `drawnFrom` holds the two sets and the count of sets as `saw` does; empty
+// otherwise. The check of the same hand-over for the slot sets among themselves: sets that a saw
+// file brought onto each other go back as they came.
+QString SlotsOnSlotsFault(const SawData& drawnFrom, const SawData& saw);
 
 // The most lobes one lobe spline's drawing holds (two arcs a lobe in one entity list), and what
 // the user is told of more.

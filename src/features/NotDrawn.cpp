@@ -88,7 +88,7 @@ QString SlotSetNotDrawn(const SawData& saw, int index) {
         return {};
     if (saw.SlotSet[static_cast<std::size_t>(index)].Style != InsideSlot && SlotsWithoutTeeth(saw))
         return QStringLiteral("Saw must have teeth to have slots!");
-    if (QString fault = SlotSetFault(saw, index); !fault.isEmpty())
+    if (QString fault = SlotSetDrawingFault(saw, index); !fault.isEmpty())
         return fault;
     return PartNotDrawnForRoom(saw, SawPart::Slots);
 }

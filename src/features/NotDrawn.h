@@ -55,8 +55,9 @@ QString KeywaysCutIntoEachOther(const SawData& saw);
 QString SlotsNotDrawn(const SawData& saw);
 
 // Why slot set `index` is not drawn: the teeth it hangs from are not (an Inside set hangs from
-// none), else the set's own fault (SlotSetFault), else the drawing's want of room; empty when it
-// is drawn, and for a set beyond the saw's count of sets.
+// none), else the set's own fault or the set before it that it gives way to
+// (SlotSetDrawingFault), else the drawing's want of room; empty when it is drawn, and for a set
+// beyond the saw's count of sets.
 QString SlotSetNotDrawn(const SawData& saw, int index);
 
 // Why pinhole set `index` is not drawn (PinholeSetDrawingFault, or the drawing's want of room), or

@@ -1,6 +1,7 @@
 // Building every slot set of a saw and joining their entities into one list.
 #include "features/SlotGeneration.h"
 
+#include "features/FeatureLimits.h"
 #include "features/SlotGeometry.h"
 #include "features/SlotOutside.h"
 #include "features/SlotPlacement.h"
@@ -145,8 +146,9 @@ bool SlotSetBuilt(const SawData& saw, int index) {
     if (!ValidIndex(static_cast<std::int16_t>(index)) || index >= SetCount(saw) || saw.NumTeeth < 1)
         return false;
     const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
-    // A set no window takes (a saw file's) is not drawn; the main window says why.
-    return SetHasItsValues(saw, set) && SlotSetFault(saw, set).isEmpty();
+    // A set no window takes (a saw file's) is not drawn, nor one that runs into a set before it;
+    // the main window says why.
+    return SetHasItsValues(saw, set) && SlotSetFault(saw, set).isEmpty() && !SlotSetGivesWay(saw, index);
 }
 
 bool AnySlotSetBuilt(const SawData& saw, SlotSetsBuilt which) {
@@ -242,6 +244,9 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set) {
             return ground;
     }
     const std::int16_t style = alone.SlotSet[0].Style;
+    // At most seven pieces a slot (a Quiet slot's), and the blank element after the last.
+    ground.reserve(static_cast<std::size_t>(std::min<int>(set.Number, static_cast<int>(built.size()))) * 7 +
+                   2);
     auto line = [&](double x1, double y1, double x2, double y2) {
         AddEntity(ground, MakeLine(x1, y1, x2, y2));
     };
@@ -268,9 +273,14 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set) {
             arc(g.HoleArc);
             break;
         default:
-            // One cut, there and back, and the hole it curls round.
+            // One cut, its curl and its tail, each there and back, and the hole they curl round:
+            // the curl leaves the hole's circle towards the cut.
             line(a.X1, a.Y1, a.X2, a.Y2);
             line(a.X2, a.Y2, a.X1, a.Y1);
+            for (const ToothArc& c : {g.CurlArc, g.TailArc}) {
+                arc(c);
+                arc(c);
+            }
             AddEntity(ground, MakeCircle(g.HoleArc.CenterX, g.HoleArc.CenterY, g.HoleArc.Radius));
             break;
         }

@@ -56,8 +56,9 @@ void SnapSlotStartAngle(SawData& saw, std::int16_t index);
 // The plate that each slot of `set` takes out of `saw`, as closed outlines: the set alone, built
 // and placed as the drawing builds it (start angle snapped, sides ended on the teeth), whether or
 // not a rule leaves it out. A Simple or Outside slot is closed across its mouth, an Inside slot
-// is as drawn, and a Quiet slot is its hole's whole circle and its cut, a line there and back.
-// Empty when the set would not be built. For the rules that keep holes clear of each other.
+// is as drawn, and a Quiet slot is its hole's whole circle with its cut, curl and tail as drawn,
+// each there and back. Empty when the set would not be built. For the rules that keep holes
+// clear of each other.
 EntityList SlotSetGround(const SawData& saw, const SlotSet& set);
 
 // The face length of Outside set `index` (0..3), as GenerateSlots measures it on the trimmed

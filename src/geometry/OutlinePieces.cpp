@@ -160,6 +160,9 @@ Piece PieceOf(const DrawEntity& e, EntityKind k, int index) {
     if (k == EntityKind::Circle) {
         p.kind = PieceKind::Circle;
         p.sweep = kTwoPi;
+        // A point of the circle (its point at angle 0) stands for its ends, so that its box is
+        // its own and not stretched to the blade's centre.
+        p.a = p.b = {p.cx + p.r, p.cy};
         return p;
     }
     const double turn = (e.EndAngle - e.StartAngle) * kExactRadian;

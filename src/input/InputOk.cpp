@@ -74,7 +74,11 @@ QString OkRefusal(const SawData& saw) {
     const SawData taken = AsOkTakesIt(saw);
     SawData bare = taken;
     bare.HasSlots = kOff;
-    return SlotsOnPinholesFault(bare, taken);
+    if (QString fault = SlotsOnPinholesFault(bare, taken); !fault.isEmpty())
+        return fault;
+    // The dialog starts from a saw of no slots: every set that gives way to another is new.
+    bare.SlotSet = {};
+    return SlotsOnSlotsFault(bare, taken);
 }
 
 QString RoomRefusal(const SawData& before, const SawData& after) {

@@ -198,7 +198,7 @@ template <int I, double SlotSet::*Member> constexpr Field SlotValue() {
             CapSlotWidthToHole(candidate);
         if constexpr (Member == &SlotSet::HookAngle)
             TestHookAngle(candidate.HookAngle);
-        if (const QString fault = SlotSetEntryFault(AsOkTakesIt(saw), candidate); !fault.isEmpty()) {
+        if (const QString fault = SlotSetEntryFault(AsOkTakesIt(saw), I, candidate); !fault.isEmpty()) {
             ShowMessage(fault, ProgramTitle());
             return false;
         }

@@ -334,7 +334,7 @@ template <typename Ask> bool AskDrawableSlotValue(SawData& saw, int index, doubl
         SlotSet candidate = set;
         if (!ask(candidate.*member, candidate))
             return false;
-        const QString fault = SlotSetEntryFault(saw, candidate);
+        const QString fault = SlotSetEntryFault(saw, index, candidate);
         if (fault.isEmpty()) {
             set = candidate;
             return true;

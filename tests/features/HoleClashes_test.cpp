@@ -4,6 +4,7 @@
 // file that holds one does not draw it and says so.
 #include "features/FeatureLimits.h"
 
+#include "ExampleSaws.h"
 #include "document/Numbers.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace vantrel {
@@ -377,6 +379,253 @@ TEST_F(HoleClashes, PinholesAndSlotsMustNotOverlap) {
     EXPECT_TRUE(ExportHas(pinned, OutlinePartKind::Slots));
     EXPECT_FALSE(ExportHas(pinned, OutlinePartKind::Pinholes));
     EXPECT_TRUE(CheckSawOutline(pinned).empty());
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// The 24 in Square Back of 60 teeth with a 2 in bore, and two slot sets over each other: Inside
+// slots (hole 0.375, width 0.125, face 2) on bolt circles of 8 and of 8.5 three degrees on, and
+// two equal Simple sets. Entered, either set is refused with a limit that, entered, is taken and
+// cuts cleanly; a count that runs a set onto the other is refused; a file holding both draws the
+// first set and names the second, whose slots would cross the first's.
+TEST_F(HoleClashes, SlotSetsMustNotOverlapEachOther) {
+    SawData blade = Blade(SquareBack, 24, 2);
+    blade.NumTeeth = 60;
+    blade.HasSlots = kOn;
+    SlotSet inside{};
+    inside.Sets = 2;
+    inside.Style = InsideSlot;
+    inside.Number = 4;
+    inside.HoleDiameter = 0.375;
+    inside.Width = 0.125;
+    inside.FaceLength = 2;
+    inside.BoltCircle = 8;
+    SlotSet simple{};
+    simple.Sets = 2;
+    simple.Style = SimpleSlot;
+    simple.Number = 4;
+    simple.HoleDiameter = 0.375;
+    simple.Width = 0.125;
+    simple.TotalLength = 1.5;
+    // The limit of two Inside sets is a bolt circle; Simple slots on the same gullets are cleared
+    // by no length: they must be turned.
+    const struct {
+        const char* name;
+        SlotSet first, second;
+        const char* limited; // the value the limit is named by
+        double SlotSet::*member;
+        int crossings; // where the second set, drawn anyway, crosses the first
+    } cases[] = {
+        {"Inside", inside,
+         [&] {
+             SlotSet s = inside;
+             s.BoltCircle = 8.5;
+             s.StartAngle = 3;
+             return s;
+         }(),
+         "the bolt circle", &SlotSet::BoltCircle, 8},
+        {"Simple", simple, simple, "the start angle", &SlotSet::StartAngle, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SawData saw = blade;
+        saw.SlotSet[0] = c.first;
+        saw.SlotSet[1] = c.second;
+        ASSERT_EQ(SlotSetFault(saw, 0), QString());
+        ASSERT_EQ(SlotSetFault(saw, 1), QString());
+
+        // Each set entered onto the other, drawn: refused, naming a limit that, entered, is taken.
+        for (const int index : {1, 0}) {
+            SCOPED_TRACE(index);
+            const int other = 1 - index;
+            const QString head =
+                QStringLiteral("Slots must not overlap the slots of set %1: ").arg(other + 1) +
+                QString::fromLatin1(c.limited) + QStringLiteral(" must be ");
+            SawData before = saw;
+            SlotSet& entered = before.SlotSet[static_cast<std::size_t>(index)];
+            entered.Number = 0; // the set as it was: not yet over the other
+            const SlotSet set = saw.SlotSet[static_cast<std::size_t>(index)];
+            const QString fault = SlotSetEntryFault(before, index, set);
+            ASSERT_TRUE(fault.startsWith(head)) << fault.toStdString();
+            const NamedLimits named = LimitsNamed(fault);
+            ASSERT_FALSE(std::isnan(named.below) && std::isnan(named.above));
+            for (const double v : {named.below - 0.001, named.above + 0.001}) {
+                if (std::isnan(v))
+                    continue;
+                SlotSet moved = set;
+                moved.*c.member = v;
+                EXPECT_EQ(SlotSetEntryFault(before, index, moved), QString()) << v;
+                SawData both = saw;
+                both.SlotSet[static_cast<std::size_t>(index)] = moved;
+                EXPECT_TRUE(NotDrawnReasons(both).isEmpty())
+                    << v << NotDrawnReasons(both).join('\n').toStdString();
+                EXPECT_TRUE(CheckSawOutline(both).empty())
+                    << v << OutlineProblemText(CheckSawOutline(both)).toStdString();
+            }
+            // A count that brings the set onto the other is refused; the set keeps its count.
+            entered = set;
+            entered.Number = 1;
+            entered.StartAngle = 30;
+            ASSERT_EQ(SlotSetEntryFault(before, index, entered), QString());
+            const SetCountAnswer count = TypedSlotCount(12, before, index);
+            EXPECT_TRUE(count.refused);
+            EXPECT_EQ(count.count, 1);
+            EXPECT_TRUE(count.told.startsWith(
+                QStringLiteral("Slots must not overlap the slots of set %1: ").arg(other + 1)))
+                << count.told.toStdString();
+            EXPECT_EQ(TypedSlotCount(2, before, index).told, QString());
+        }
+
+        // The file's second set gives way to the first: not drawn, and said not to be.
+        const QString why = SlotSetDrawingFault(saw, 1);
+        EXPECT_TRUE(why.startsWith(QStringLiteral("Slots must not overlap the slots of set 1: ") +
+                                   QString::fromLatin1(c.limited)))
+            << why.toStdString();
+        EXPECT_EQ(SlotSetDrawingFault(saw, 0), QString());
+        EXPECT_TRUE(NotDrawnReasons(saw).contains(why));
+        EXPECT_EQ(SlotsOnSlotsFault(saw, saw), QString());
+        SawData none = saw;
+        none.SlotSet = {};
+        EXPECT_EQ(SlotsOnSlotsFault(none, saw), why);
+        EntityList list;
+        OutlineParts parts;
+        SawData exported = saw;
+        ASSERT_TRUE(GenerateSawForExport(exported, list, &parts));
+        std::vector<int> setsExported;
+        for (const OutlinePart& p : parts)
+            if (p.Kind == OutlinePartKind::SlotSet)
+                setsExported.push_back(p.SlotSet);
+        EXPECT_EQ(setsExported, std::vector<int>{0});
+        EXPECT_TRUE(CheckExportOutline(list, parts, OutlineTolerance(), 32, &saw).empty());
+
+        // Drawn anyway, the second set's slots cross the first's: the export's check says so.
+        if (c.crossings < 0)
+            continue;
+        SawData alone = saw;
+        alone.SlotSet[0].HoleDiameter = 0;
+        EntityList second;
+        GenerateSlots(alone, second);
+        const int first = EntityCount(list);
+        ASSERT_TRUE(AppendEntities(list, second));
+        parts.push_back({OutlinePartKind::SlotSet, first, EntityCount(second), 1, c.second.Style});
+        const std::vector<OutlineProblem> problems =
+            CheckExportOutline(list, parts, OutlineTolerance(), 32, &saw);
+        EXPECT_EQ(static_cast<int>(problems.size()), c.crossings)
+            << OutlineProblemText(problems).toStdString();
+        for (const OutlineProblem& p : problems)
+            EXPECT_EQ(p.Fault.Kind, OutlineFaultKind::Crossing);
+    }
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// A Quiet slot is measured as it is drawn, its curl and tail with it: the worked examples' 20 in
+// Square Back with a 2 in bore and four Quiet slots (hole 0.375, width 0.0625, total length 1.5),
+// and pinholes centred on the slots' holes or on the middle of their curls. Pinholes of 0.3 on
+// the holes cross the hole, of 0.5 the curl (the cut stops above them and the hole lies inside
+// them), of 0.8 the cut; pinholes of 0.06 on the curls cross the curl alone. Entered either way
+// round, each is refused with a limit that, entered, is taken and cuts cleanly; a file that holds
+// both draws the slots and names the pinholes.
+TEST_F(HoleClashes, AQuietSlotIsMeasuredWithItsCurlAndTail) {
+    SawData saw;
+    for (const ExampleSaw& e : ExampleSaws())
+        if (e.fileName == QStringLiteral("square-back.saw"))
+            saw = e.saw;
+    ASSERT_EQ(saw.Diameter, 20);
+    saw.Bore.BoreDiameter = 2;
+    saw.HasSlots = kOn;
+    SlotSet quiet{};
+    quiet.Sets = 1;
+    quiet.Style = QuietSlot;
+    quiet.Number = 4;
+    quiet.HoleDiameter = 0.375;
+    quiet.Width = 0.0625;
+    quiet.TotalLength = 1.5;
+    saw.SlotSet[0] = quiet;
+    ASSERT_EQ(SlotSetFault(saw, 0), QString());
+    // The first slot's hole, where the drawing puts it.
+    std::optional<DrawEntity> hole;
+    ForEachEntity(SlotSetGround(saw, quiet), [&](const DrawEntity& e) {
+        if (!hole && KindOf(e) == EntityKind::Circle)
+            hole = e;
+    });
+    ASSERT_TRUE(hole);
+    // The middle of the first slot's curl, as drawn: cut, hole, tail, curl.
+    SawData drawn = saw;
+    EntityList drawnSlots;
+    GenerateSlots(drawn, drawnSlots);
+    const DrawEntity& curl = drawnSlots[3];
+    const double middle = (curl.StartAngle + curl.EndAngle + (curl.EndAngle < curl.StartAngle ? 360 : 0)) /
+                          2 * 3.14159265358979 / 180;
+    const PlanePoint onCurl{curl.CenterX + curl.Radius * std::cos(middle),
+                            curl.CenterY + curl.Radius * std::sin(middle)};
+    const auto pinholesAt = [](double x, double y, double diameter) {
+        return PinholeSet{1, 4, diameter, 2 * std::hypot(x, y), std::atan2(y, x) * 180 / 3.14159265358979,
+                          {}};
+    };
+
+    const QString pinholeHead = QStringLiteral("Pinholes must not overlap the slots of set 1: ");
+    const QString slotHead =
+        QStringLiteral("Slots must not overlap the pinholes of set 1: the total length must be less than ");
+    // The longest slots that clear the pinholes: the hole and curl above the pinholes.
+    const struct {
+        const char* name;
+        PinholeSet pinholes;
+        const char* longest;
+    } cases[] = {
+        {"0.3 on the holes", pinholesAt(hole->CenterX, hole->CenterY, 0.3), "1.162"},
+        {"0.5 on the holes", pinholesAt(hole->CenterX, hole->CenterY, 0.5), "1.062"},
+        {"0.8 on the holes", pinholesAt(hole->CenterX, hole->CenterY, 0.8), "0.912"},
+        {"0.06 on the curls", pinholesAt(onCurl.X, onCurl.Y, 0.06), "1.053"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PinholeSet& pinholes = c.pinholes;
+        // The pinholes entered onto the slots.
+        for (const PinholeValue entered : {PinholeValue::Diameter, PinholeValue::BoltCircle}) {
+            const QString fault = PinholeSetFault(saw, 0, pinholes, entered);
+            ASSERT_TRUE(fault.startsWith(pinholeHead)) << fault.toStdString();
+            const NamedLimits named = LimitsNamed(fault);
+            for (const double v : {named.below - 0.001, named.above + 0.001}) {
+                if (std::isnan(v))
+                    continue;
+                SawData both = saw;
+                both.HasPinholes = kOn;
+                both.PinholeSet[0] = pinholes;
+                (fault.contains(QStringLiteral("pinhole diameter")) ? both.PinholeSet[0].Diameter
+                                                                    : both.PinholeSet[0].BoltCircle) = v;
+                EXPECT_EQ(PinholeSetFault(saw, 0, both.PinholeSet[0]), QString()) << v;
+                EXPECT_TRUE(NotDrawnReasons(both).isEmpty()) << v;
+                EXPECT_TRUE(CheckSawOutline(both).empty()) << v;
+            }
+        }
+        // The slots entered onto the pinholes, into a saw that had none.
+        SawData pinned = saw;
+        pinned.HasSlots = kOff;
+        pinned.SlotSet = {};
+        pinned.HasPinholes = kOn;
+        pinned.PinholeSet[0] = pinholes;
+        const QString slotFault = SlotSetEntryFault(pinned, 0, quiet);
+        EXPECT_EQ(slotFault, slotHead + QString::fromLatin1(c.longest)) << slotFault.toStdString();
+        EXPECT_EQ(SlotPinholesFault(pinned, quiet), slotFault);
+        SlotSet shorter = quiet;
+        shorter.TotalLength = LimitsNamed(slotFault).below - 0.001;
+        EXPECT_EQ(SlotSetEntryFault(pinned, 0, shorter), QString());
+        pinned.HasSlots = kOn;
+        pinned.SlotSet[0] = shorter;
+        EXPECT_TRUE(NotDrawnReasons(pinned).isEmpty());
+        EXPECT_TRUE(CheckSawOutline(pinned).empty())
+            << OutlineProblemText(CheckSawOutline(pinned)).toStdString();
+
+        // A file with both draws the slots and says why the pinholes are not drawn.
+        SawData file = saw;
+        file.HasPinholes = kOn;
+        file.PinholeSet[0] = pinholes;
+        const QString why = PinholeSetDrawingFault(file, 0);
+        EXPECT_TRUE(why.startsWith(pinholeHead)) << why.toStdString();
+        EXPECT_TRUE(NotDrawnReasons(file).contains(why));
+        EXPECT_TRUE(ExportHas(file, OutlinePartKind::Slots));
+        EXPECT_FALSE(ExportHas(file, OutlinePartKind::Pinholes));
+        EXPECT_TRUE(CheckSawOutline(file).empty());
+    }
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 

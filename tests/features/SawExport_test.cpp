@@ -480,6 +480,7 @@ TEST(SawExport, InsideSlotsNeedNoTeeth) {
     inside.Width = 0.125;
     inside.FaceLength = 1;
     inside.BoltCircle = 5;
+    inside.StartAngle = 45; // between the Simple slots
     SlotSet simple{};
     simple.Style = SimpleSlot;
     simple.Number = 6;

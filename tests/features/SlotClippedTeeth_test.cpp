@@ -320,10 +320,11 @@ TEST(CalculateClippedSaw, OnlyTheTeethThatCarryASlotChange) {
     simple.SlotSet[0] = Simple(4, 0);
     EXPECT_EQ(ToothEntityCount(simple), unclipped + 4);
 
-    // Only set 1 clips (set 0 is Quiet): set 1's teeth are cut, the rest are plain copies.
+    // Only set 1 clips (set 0 is Quiet): set 1's teeth, between set 0's, are cut, the rest are
+    // plain copies.
     SawData second = quiet;
     second.SlotSet[0].Sets = 2;
-    second.SlotSet[1] = Simple(2, 90);
+    second.SlotSet[1] = Simple(2, 45);
     EXPECT_EQ(ToothEntityCount(second), unclipped + 2);
 
     // The same set without HasSlots clips nothing.
@@ -332,7 +333,7 @@ TEST(CalculateClippedSaw, OnlyTheTeethThatCarryASlotChange) {
     EXPECT_EQ(ToothEntityCount(off), unclipped);
 }
 
-TEST(CalculateClippedSaw, ToothZeroIsCutUnturnedAndBySlotsOfBothSets) {
+TEST(CalculateClippedSaw, ToothZeroIsCutUnturnedByTheSetDrawnNotByOneLyingOnIt) {
     SawData saw = Blade(SquareBack);
     saw.HasSlots = kOn;
     saw.SlotSet[0] = Simple(1, 0);
@@ -344,11 +345,13 @@ TEST(CalculateClippedSaw, ToothZeroIsCutUnturnedAndBySlotsOfBothSets) {
     CalculateTooth(saw, teeth[0]);
     const ToothGeometry designed = teeth[0];
     CalculateStandardSaw(saw, 40, teeth);
-    // Both slots open tooth 0's gullet in place; the wider one's opening holds the narrower.
+    // The first set's slot opens tooth 0's gullet in place. The second set's wider slot lies on
+    // it: that set gives way, is not drawn and opens nothing (its opening would hold the
+    // narrower one and leave the first slot's sides loose).
     ToothGeometry expected = designed;
     std::vector<std::int16_t> list;
     std::vector<ToothCut> cuts;
-    ClipTooth(saw, designed, list, cuts, 1);
+    ClipTooth(saw, designed, list, cuts, 0);
     ASSERT_EQ(cuts.size(), 1u);
     ASSERT_TRUE(OpenToothOutline(expected, {cuts[0].Cut}, 1e-4));
     EXPECT_EQ(teeth[0], expected);

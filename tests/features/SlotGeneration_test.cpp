@@ -164,6 +164,7 @@ TEST(GenerateSlots, ASecondSetWithoutItsHoleAddsNothing) {
     saw.SlotSet[0] = SimpleSet(4);
     saw.SlotSet[0].Sets = 2;
     saw.SlotSet[1] = QuietSet(3);
+    saw.SlotSet[1].StartAngle = 40; // between the first set's slots
     saw.SlotSet[1].HoleDiameter = 0;
     EntityList list;
     GenerateSlots(saw, list);

@@ -334,6 +334,11 @@ TEST(OutlinesMeet, WhereTheyCrossTouchOrLieInEachOther) {
         {"two circles touching within the tolerance", {Circle(0, 0, 1)}, {Circle(2.00005, 0, 1)}, true},
         {"a circle in a circle", {Circle(0, 0, 0.2)}, {Circle(0.1, 0, 1)}, true},
         {"a circle round a circle", {Circle(0.1, 0, 1)}, {Circle(0, 0, 0.2)}, true},
+        // Away from the blade's centre: a slot's hole in a pinhole drawn as an arc of a whole turn.
+        {"a circle in a pinhole far out",
+         {Circle(0.245, 8.0779, 0.1875)},
+         {Arc(0.245, 8.0778, 0.25, 268.263, 268.262)},
+         true},
         {"a pinhole in the slug of a U", {Arc(0.5, -1, 0.25, 45, 404.999)}, UShape(), true},
         {"a pinhole beside the U", {Circle(2, -1, 0.25)}, UShape(), false},
         {"a pinhole over the U's side", {Circle(1, -1, 0.25)}, UShape(), true},

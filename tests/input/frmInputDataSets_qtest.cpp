@@ -669,6 +669,79 @@ private slots:
         }
     }
 
+    // The second slot set is judged against the first as the first is drawn: Inside slots on the
+    // first set's slots are refused with the limit, and so is a count that runs them there, the
+    // set keeping what it had. A style that runs the set onto the first after its values were
+    // taken (Inside slots inside the first set's, made Outside slots that run out through them)
+    // is refused at OK, the dialog staying open; undone, OK hands the saw over with both sets.
+    void aSlotSetOntoTheOtherIsRefused() {
+        Dialog f;
+        Driver in = f.in();
+        OpenSlots(f, "Square Back", "Inside Slot");
+        SawData& r = f.w().record();
+        r.Diameter = 20;
+        r.NumTeeth = 40;
+        r.HookAngle = 20;
+        r.ClearanceAngle = 10;
+        r.GulletRadius = 0.3;
+        r.GulletBackAngle = 20;
+        r.GulletDepth = 0.6;
+        const auto enterSet = [&](int set, const char* start, const char* bolt) {
+            const auto name = [set](const char* box) { return QStringLiteral("%1(%2)").arg(box).arg(set); };
+            in.typeEnter(qPrintable(name("txtNumber")), QStringLiteral("4"));
+            in.typeEnter(qPrintable(name("txtHoleDia")), QStringLiteral("0.375"));
+            in.typeEnter(qPrintable(name("txtWidth")), QStringLiteral("0.125"));
+            in.typeEnter(qPrintable(name("txtFaceLength")), QStringLiteral("1"));
+            in.typeEnter(qPrintable(name("txtSlotStartAngle")), QString::fromLatin1(start));
+            in.typeEnter(qPrintable(name("txtBoltCircle")), QString::fromLatin1(bolt));
+        };
+        enterSet(0, "0", "9");
+        QVERIFY2(f.messages().isEmpty(), qPrintable(f.messages().join(u'|')));
+        in.go("cboSlotStyle(1)");
+        in.choose("cboSlotStyle(1)", QStringLiteral("Inside Slot"));
+        enterSet(1, "0", "9");
+        QCOMPARE(f.messages().size(), 1);
+        QVERIFY2(f.messages()[0].startsWith(
+                     QStringLiteral("Slots must not overlap the slots of set 1: the bolt circle must be ")),
+                 qPrintable(f.messages()[0]));
+        QCOMPARE(f.saw().SlotSet[1].BoltCircle, 0.0);
+        // Between the first set's slots the bolt circle is taken; a count that brings the set
+        // onto them is not.
+        f.fakes.messages.shown.clear();
+        in.typeEnter("txtSlotStartAngle(1)", QStringLiteral("45"));
+        in.typeEnter("txtBoltCircle(1)", QStringLiteral("9"));
+        QVERIFY2(f.messages().isEmpty(), qPrintable(f.messages().join(u'|')));
+        QCOMPARE(f.saw().SlotSet[1].BoltCircle, 9.0);
+        in.typeEnter("txtNumber(1)", QStringLiteral("8"));
+        QCOMPARE(f.messages().size(), 1);
+        QVERIFY2(f.messages()[0].startsWith(QStringLiteral("Slots must not overlap the slots of set 1: ")),
+                 qPrintable(f.messages()[0]));
+        QCOMPARE(int(f.saw().SlotSet[1].Number), 4);
+        QCOMPARE(in.text("txtNumber(1)"), QStringLiteral(" 4"));
+
+        // Inside the first set's slots, then made Outside slots, the second set runs out through
+        // them.
+        f.fakes.messages.shown.clear();
+        in.typeEnter("txtBoltCircle(1)", QStringLiteral("5"));
+        in.typeEnter("txtSlotStartAngle(0)", QStringLiteral("45"));
+        in.typeEnter("txtBoltCircle(0)", QStringLiteral("9"));
+        QVERIFY2(f.messages().isEmpty(), qPrintable(f.messages().join(u'|')));
+        in.go("cboSlotStyle(1)");
+        in.choose("cboSlotStyle(1)", QStringLiteral("Outside Slot"));
+        QVERIFY(f.messages().isEmpty());
+        QTest::mouseClick(f.w().cmdOK, Qt::LeftButton);
+        QCOMPARE(f.viewer.inputTaken, 0);
+        QVERIFY(f.w().isVisible());
+        QCOMPARE(f.messages().size(), 1);
+        QVERIFY2(f.messages()[0].startsWith(QStringLiteral("Slots must not overlap the slots of set 1: ")),
+                 qPrintable(f.messages()[0]));
+        in.choose("cboSlotStyle(1)", QStringLiteral("Inside Slot"));
+        QTest::mouseClick(f.w().cmdOK, Qt::LeftButton);
+        QCOMPARE(f.viewer.inputTaken, 1);
+        QCOMPARE(f.viewer.taken.SlotSet[0].Sets, 2);
+        QVERIFY(!SlotSetGivesWay(f.viewer.taken, 1));
+    }
+
     // ---- Pinholes ----
 
     void pinholeRowsTakeTheirValues_data() {

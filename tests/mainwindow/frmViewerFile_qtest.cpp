@@ -449,7 +449,8 @@ private slots:
             saw = KeyedBlade(FlatBottom, 2285);
         } else {
             // A 24 in Round Back of 1,500 teeth, four sets of 1,500 small pinholes and two sets
-            // of 1,500 Quiet slots: 9,000 and 6,000 fit, the slots' 12,000 do not.
+            // of 750 small Quiet slots, the second on the teeth between the first's: 9,000 and
+            // 6,000 fit, the slots' 6,000 do not.
             saw.HasTooth = kOn;
             saw.HookAngle = 20;
             saw.ClearanceAngle = 12;
@@ -468,9 +469,10 @@ private slots:
                 SlotSet& q = saw.SlotSet[static_cast<std::size_t>(i)];
                 q.Style = QuietSlot;
                 q.Sets = 2;
-                q.Number = 1500;
-                q.HoleDiameter = 0.3;
+                q.Number = 750;
+                q.HoleDiameter = 0.015;
                 q.TotalLength = 2;
+                q.StartAngle = 360.0 / 1500 * i;
             }
         }
         const QString path = f.Path(QStringLiteral("full.saw"));
@@ -739,6 +741,9 @@ private slots:
             << 5 << QStringLiteral("Inside slots must lie inside the blade");
         QTest::newRow("a second pinhole set in the first's pinholes")
             << 6 << QStringLiteral("Pinholes must not overlap the pinholes of set 1");
+        const QString overSlots = QStringLiteral("Slots must not overlap the slots of set 1");
+        QTest::newRow("a second set of Inside slots over the first's") << 7 << overSlots;
+        QTest::newRow("two equal sets of Simple slots") << 8 << overSlots;
     }
     void aFileWithHolesNoWindowAcceptsSaysWhatIsNotDrawn() {
         QFETCH(int, which);
@@ -764,6 +769,28 @@ private slots:
         case 6:
             saw.PinholeSet[0].Sets = 2;
             saw.PinholeSet[1] = {2, 4, 0.2, 4, 0, {}};
+            break;
+        case 7:
+            // Four Inside slots, and four more on a bolt circle half an inch larger, three
+            // degrees on.
+            saw.HasSlots = kOn;
+            saw.SlotSet[0] = SlotSet{.Style = InsideSlot, .Sets = 2, .Number = 4, .HoleDiameter = 0.375,
+                                     .BoltCircle = 8, .Width = 0.125, .FaceLength = 2};
+            saw.SlotSet[1] = saw.SlotSet[0];
+            saw.SlotSet[1].BoltCircle = 8.5;
+            saw.SlotSet[1].StartAngle = 3;
+            {
+                // The total length the drawing works out, held already: the opening changes no value.
+                SawData drawn = saw;
+                EntityList list;
+                GenerateSlots(drawn, list);
+                saw.SlotSet[0].TotalLength = drawn.SlotSet[0].TotalLength;
+            }
+            break;
+        case 8:
+            saw.HasSlots = kOn;
+            saw.SlotSet[0].Sets = 2;
+            saw.SlotSet[1] = saw.SlotSet[0];
             break;
         case 5:
             saw.HasSlots = kOn;
@@ -808,6 +835,11 @@ private slots:
         } else if (which == 5) {
             // The Inside slots are not drawn; everything else is.
             QCOMPARE(EntityCount(f.w().SlotEntities), 0);
+            QCOMPARE(EntityCount(f.w().PinholeEntities), 4);
+            QVERIFY(EntityCount(f.w().BoreEntities) > 0);
+        } else if (which >= 7) {
+            // The first slot set is drawn, the second is not; everything else is.
+            QCOMPARE(EntityCount(f.w().SlotEntities), 4 * SlotEntitiesPerSlot(saw.SlotSet[0].Style));
             QCOMPARE(EntityCount(f.w().PinholeEntities), 4);
             QVERIFY(EntityCount(f.w().BoreEntities) > 0);
         } else {

@@ -163,11 +163,10 @@ private slots:
         SawData saw = WholeSaw();
         saw.SlotSet[0].Sets = 4; // a damaged count
         saw.SlotSet[1] = saw.SlotSet[0];
-        saw.SlotSet[2] = saw.SlotSet[0];
+        saw.SlotSet[1].StartAngle = 45; // between the first set's slots
+        saw.SlotSet[2] = saw.SlotSet[1];
         f.w().CurrentSaw = saw;
         f.w().RebuildAllEntities();
-        // The two sets lie on each other: the outline question is answered Yes (Enter says No).
-        f.fakes.messages.answers = {MsgAnswer::Yes};
         ModalDriver<frmSlotEd> driver([](frmSlotEd& e) {
             QCOMPARE(e.SetCount(), 2);
             QVERIFY(e.Set(1).fraSlotInfo->isVisible());

@@ -1021,18 +1021,21 @@ private slots:
                      QStringLiteral("Pinholes must lie outside the bore: the bolt circle minus the pinhole "
                                     "diameter must be more than 4.000"));
         }
-        // Four Inside slots, hole 0.375, face 1, width 0.125, the bolt circle asked twice.
+        // Four Inside slots, hole 0.375, face 1, width 0.125, the bolt circle asked twice (or,
+        // taken at once, once).
         const auto insideAt = [](double refused, double taken) {
-            return Script{{"Slot Style", T("Inside Slot")},
-                          {"Number of Slots", N(4)},
-                          {"Hole Diameter of Slots", N(0.375)},
-                          {"Length of Slot Face", N(1)},
-                          {"Hook Angle of Slots", N(0)},
-                          {"Width of Slots", N(0.125)},
-                          {"Hole Centered", kNo},
-                          {"Bolt Circle", N(refused)},
-                          {"Bolt Circle", N(taken)},
-                          {"Start Angle of Slots", N(0)}};
+            Script s{{"Slot Style", T("Inside Slot")},
+                     {"Number of Slots", N(4)},
+                     {"Hole Diameter of Slots", N(0.375)},
+                     {"Length of Slot Face", N(1)},
+                     {"Hook Angle of Slots", N(0)},
+                     {"Width of Slots", N(0.125)},
+                     {"Hole Centered", kNo},
+                     {"Bolt Circle", N(refused)}};
+            if (taken != refused)
+                s.push_back({"Bolt Circle", N(taken)});
+            s.push_back({"Start Angle of Slots", N(0)});
+            return s;
         };
         const struct {
             const char* name;
@@ -1041,18 +1044,13 @@ private slots:
             double SlotSet::*member;
             double kept;
             bool pinholeOn = false;
+            Script first = {}; // a first set answered before this one, the second
         } slots_[] = {
-            {"Inside",
-             insideAt(26, 12),
-             "Inside slots must lie inside the blade: they must reach less than ",
-             &SlotSet::BoltCircle,
-             12},
-            {"Inside onto the pinholes",
-             insideAt(12, 14),
-             "Slots must not overlap the pinholes of set 1: the bolt circle must be ",
-             &SlotSet::BoltCircle,
-             14,
-             true},
+            {"Inside", insideAt(26, 12), "Inside slots must lie inside the blade: they must reach less than ",
+             &SlotSet::BoltCircle, 12},
+            {"Inside onto the pinholes", insideAt(12, 14),
+             "Slots must not overlap the pinholes of set 1: the bolt circle must be ", &SlotSet::BoltCircle,
+             14, true},
             {"Simple",
              {{"Slot Style", T("Simple Slot")},
               {"Number of Slots", N(4)},
@@ -1065,6 +1063,9 @@ private slots:
              "The slot's hole must lie below the gullet: the total length must be more than 0.500",
              &SlotSet::TotalLength,
              1.5},
+            {"Inside onto the first set", insideAt(12, 8),
+             "Slots must not overlap the slots of set 1: the bolt circle must be ", &SlotSet::BoltCircle, 8,
+             false, insideAt(12, 12)},
         };
         for (const auto& c : slots_) {
             FakePlatform fake;
@@ -1098,12 +1099,14 @@ private slots:
                                      std::atan2(hole.CenterY, hole.CenterX) * 180 / 3.14159265358979,
                                      {}};
             }
-            const Script script = Script{{"Slots", kYes}, {"Number of Sets", N(1)}} + c.set;
+            const bool second = !c.first.empty();
+            const Script script =
+                Script{{"Slots", kYes}, {"Number of Sets", N(second ? 2 : 1)}} + c.first + c.set;
             QVERIFY2(Play(fake, script, saw, EnterSlotData), c.name);
             QCOMPARE(fake.messages.shown.size(), std::size_t(1));
             QVERIFY2(fake.messages.lastText().startsWith(QString::fromLatin1(c.told)),
                      qPrintable(fake.messages.lastText()));
-            QCOMPARE(saw.SlotSet[0].*c.member, c.kept);
+            QCOMPARE(saw.SlotSet[second ? 1 : 0].*c.member, c.kept);
         }
         {
             FakePlatform fake;

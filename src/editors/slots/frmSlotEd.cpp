@@ -623,10 +623,13 @@ bool frmSlotEd::SawToSend(SawData& saw) const {
 
 QString frmSlotEd::SendRefusal() const {
     // A style or centring is taken as chosen, without a judgement of its own: the pinholes the
-    // main window draws are kept here, where a saw whose slots would hide them is refused.
+    // main window draws are kept here, where a saw whose slots would hide them is refused, and so
+    // is a saw with a set that would give way to the set before it.
     SawData sent;
     SawToSend(sent);
-    return SlotsOnPinholesFault(taken_, sent);
+    if (QString fault = SlotsOnPinholesFault(taken_, sent); !fault.isEmpty())
+        return fault;
+    return SlotsOnSlotsFault(taken_, sent);
 }
 
 void frmSlotEd::ToggleFullView() {

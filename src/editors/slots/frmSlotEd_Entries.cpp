@@ -75,7 +75,7 @@ bool frmSlotEd::Acceptable(int index, const SlotSet& before) {
     // as it was), is refused with the limit, by the rule every window uses.
     SawData was = SlotSaw;
     was.SlotSet[static_cast<std::size_t>(index)] = before;
-    if (const QString fault = SlotSetEntryFault(was, Rec(index)); !fault.isEmpty()) {
+    if (const QString fault = SlotSetEntryFault(was, index, Rec(index)); !fault.isEmpty()) {
         Rec(index) = before;
         ShowMessage(fault, ProgramTitle());
         return false;

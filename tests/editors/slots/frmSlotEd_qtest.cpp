@@ -188,8 +188,11 @@ private slots:
         QFETCH(int, shown);
         SlotFixture f(true);
         SawData saw = Blade();
-        for (int i = 0; i < 4; ++i)
+        // Each set on teeth of its own, clear of the others.
+        for (int i = 0; i < 4; ++i) {
             saw.SlotSet[std::size_t(i)] = MakeSet(SimpleSlot, std::int16_t(stored));
+            saw.SlotSet[std::size_t(i)].StartAngle = 20 * i;
+        }
         saw.SlotSet[0].Sets = std::int16_t(stored);
         frmSlotEd ed;
         Open(ed, saw);
@@ -430,7 +433,9 @@ private slots:
     // Values that leave a set the saw cannot draw are refused with the limit, told once, and the
     // set keeps what it had, typed or answered in a prompt: the report's Inside slots on a bolt
     // circle of 26 on a 20 in saw, a Simple slot whose total length puts its hole in the gullet,
-    // Inside slots moved onto the pinholes, or raised in count onto them.
+    // Inside slots moved onto the pinholes, or raised in count onto them (the saw's slots off or
+    // on), a Quiet slot lengthened onto them, and a set turned onto the other set, or raised in
+    // count onto it.
     void valuesTheSawCannotDrawAreRefusedWithTheLimit() {
         struct Case {
             std::int16_t style;
@@ -439,6 +444,9 @@ private slots:
             const char* told;
             bool onPinholes = false; // a pinhole set stands where the entry puts a slot's hole:
             int slot = 0;            // the hole of this slot
+            bool slotsOn = false;    // the saw comes with its slots on
+            int set = 0;             // the set entered
+            bool besideSet = false;  // a second set of Inside slots stands between the first's
         };
         const Case cases[] = {
             {InsideSlot, SlotField::Bolt, 26,
@@ -453,6 +461,16 @@ private slots:
             {InsideSlot, SlotField::Bolt, 14,
              "Slots must not overlap the pinholes of set 1: the bolt circle must be ", true},
             {InsideSlot, SlotField::Number, 6, "Slots must not overlap the pinholes of set 1: ", true, 1},
+            {QuietSlot, SlotField::Length, 2,
+             "Slots must not overlap the pinholes of set 1: the total length must be ", true},
+            {InsideSlot, SlotField::Bolt, 14,
+             "Slots must not overlap the pinholes of set 1: the bolt circle must be ", true, 0, true},
+            {InsideSlot, SlotField::Number, 6, "Slots must not overlap the pinholes of set 1: ", true, 1,
+             true},
+            {InsideSlot, SlotField::Start, 45, "Slots must not overlap the slots of set 1: ", false, 0, false,
+             1, true},
+            {InsideSlot, SlotField::Number, 8, "Slots must not overlap the slots of set 2: ", false, 0, false,
+             0, true},
         };
         for (const bool dialog : {false, true})
             for (const Case& c : cases) {
@@ -460,15 +478,26 @@ private slots:
                 SawData saw = Blade(SquareBack, 40, 20);
                 saw.HasBore = kOn;
                 saw.Bore = BoreData{RoundBore, 2};
+                saw.HasSlots = c.slotsOn ? kOn : kOff;
                 saw.SlotSet[0] = MakeSet(c.style);
+                if (c.besideSet) {
+                    saw.SlotSet[0].Sets = 2;
+                    saw.SlotSet[1] = MakeSet(InsideSlot, 2);
+                    saw.SlotSet[1].StartAngle = 0;
+                }
                 if (c.onPinholes) {
                     SlotSet moved = saw.SlotSet[0];
                     if (c.field == SlotField::Number)
                         moved.Number = static_cast<std::int16_t>(c.entered);
+                    else if (c.field == SlotField::Length)
+                        moved.TotalLength = c.entered;
                     else
                         moved.BoltCircle = c.entered;
                     const EntityList ground = SlotSetGround(Drawn(saw), moved);
-                    const DrawEntity& hole = ground[4 * c.slot + 3]; // side, side, outer end, hole
+                    // An Inside slot's hole is its fourth piece (side, side, outer end, hole), a
+                    // Quiet slot's the last of seven (cut, curl and tail there and back, hole).
+                    const DrawEntity& hole =
+                        c.style == QuietSlot ? ground[7 * c.slot + 6] : ground[4 * c.slot + 3];
                     saw.HasPinholes = kOn;
                     saw.PinholeSet[0] = {1,
                                          1,
@@ -482,16 +511,17 @@ private slots:
                 Open(ed, drawn);
                 if (dialog) {
                     f.fakes.prompts.answerNumber(c.entered);
-                    QTest::mouseClick(BoxOf(ed, 0, c.field), Qt::LeftButton);
+                    QTest::mouseClick(BoxOf(ed, c.set, c.field), Qt::LeftButton);
                 } else {
-                    TypeInSlot(BoxOf(ed, 0, c.field), QString::number(c.entered));
+                    TypeInSlot(BoxOf(ed, c.set, c.field), QString::number(c.entered));
                 }
-                const QString what = QStringLiteral("%1 %2").arg(kNames[int(c.field)]).arg(c.entered);
+                const QString what =
+                    QStringLiteral("%1 %2, row %3").arg(kNames[int(c.field)]).arg(c.entered).arg(&c - cases);
                 QVERIFY2(f.fakes.messages.shown.size() == 1, qPrintable(what));
                 QVERIFY2(f.fakes.messages.lastText().startsWith(QString::fromLatin1(c.told)),
                          qPrintable(f.fakes.messages.lastText()));
-                QVERIFY2(ed.SlotSaw.SlotSet[0] == drawn.SlotSet[0], qPrintable(what));
-                QVERIFY2(ed.Binder(0, c.field)->showsStored(), qPrintable(what));
+                QVERIFY2(ed.SlotSaw.SlotSet[c.set] == drawn.SlotSet[c.set], qPrintable(what));
+                QVERIFY2(ed.Binder(c.set, c.field)->showsStored(), qPrintable(what));
             }
     }
 
@@ -641,6 +671,54 @@ private slots:
         }
     }
 
+    // The same for a style that runs the second set onto the first: Inside slots inside the
+    // first set's, made Outside slots that run out through them to the teeth. Sets a saw (a
+    // file's) brought onto each other go back as they came.
+    void aSendThatRunsASetOntoTheOtherIsRefused() {
+        struct Case {
+            bool dialog;
+            bool cameSo = false; // the saw arrives with the second set made Outside
+        };
+        for (const Case& c : {Case{false}, Case{true}, Case{false, true}}) {
+            SlotFixture f(c.dialog);
+            SawData saw = Blade(SquareBack, 40, 20);
+            saw.HasBore = kOn;
+            saw.Bore = BoreData{RoundBore, 2};
+            saw.HasSlots = kOn;
+            saw.SlotSet[0] = MakeSet(InsideSlot, 2);
+            saw.SlotSet[1] = MakeSet(InsideSlot, 2);
+            saw.SlotSet[1].BoltCircle = 5;
+            SawData changed = saw;
+            changed.SlotSet[1].Style = OutsideSlot;
+            QVERIFY(!SlotSetGivesWay(Drawn(saw), 1));
+            QVERIFY(SlotSetGivesWay(Drawn(changed), 1));
+            frmSlotEd ed;
+            Open(ed, Drawn(c.cameSo ? changed : saw));
+            if (!c.cameSo && c.dialog) {
+                f.fakes.prompts.answerText(QStringLiteral("Outside Slot"));
+                QTest::mouseClick(ed.Set(1).lblStyle, Qt::LeftButton);
+            } else if (!c.cameSo) {
+                QComboBox* list = ed.Set(1).cboSlotStyle;
+                const int outside = list->findText(QStringLiteral("Outside Slot"));
+                list->setCurrentIndex(outside);
+                emit list->activated(outside);
+            }
+            const QString what = QStringLiteral("dialog %1, came so %2").arg(c.dialog).arg(c.cameSo);
+            QVERIFY2(ed.SlotSaw.SlotSet[1].Style == OutsideSlot, qPrintable(what));
+            QVERIFY2(f.fakes.messages.shown.empty(), qPrintable(what));
+            TransferSaw = SawData{};
+            f.fakes.messages.answers = {MsgAnswer::Yes}; // should the outline be asked about
+            ed.cmdOK->click();
+            const bool refused = !f.fakes.messages.shown.empty() &&
+                                 f.fakes.messages.lastText().startsWith(
+                                     QStringLiteral("Slots must not overlap the slots of set 1: "));
+            QVERIFY2(refused == !c.cameSo,
+                     qPrintable(what + QStringLiteral(": ") + f.fakes.messages.lastText()));
+            QVERIFY2(ed.isVisible() == !c.cameSo, qPrintable(what));
+            QVERIFY2((TransferSaw == SawData{}) == !c.cameSo, qPrintable(what));
+        }
+    }
+
     void aBadExpressionIsToldOnceAndStoresNothing() {
         SlotFixture f(false);
         SawData saw = Blade();
@@ -768,6 +846,7 @@ private slots:
         SawData saw = Blade();
         saw.SlotSet[0] = MakeSet(QuietSlot, 2);
         saw.SlotSet[1] = MakeSet(QuietSlot, 0);
+        saw.SlotSet[1].StartAngle = 20; // between the first set's slots
         frmSlotEd ed;
         Open(ed, Drawn(saw));
         TypeInSlot(BoxOf(ed, 0, SlotField::Length), QStringLiteral("1.25"));

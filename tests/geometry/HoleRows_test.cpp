@@ -1,0 +1,93 @@
+// Rows of holes round a blade measured hole by hole give the answer the whole rows give: the
+// second row is turned and moved out across the first, across the start of the turn, as holes
+// in holes and as one hole round the centre.
+#include "geometry/HoleRows.h"
+
+#include "geometry/OutlineCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+namespace vantrel {
+namespace {
+
+constexpr double kRowTolerance = 1e-4;
+
+// A radial slot with round ends, its middle `radius` from the centre at `degrees`: two sides and
+// two ends, four pieces.
+void AddRadialSlot(EntityList& list, double radius, double degrees, double length, double width) {
+    const double t = degrees * std::numbers::pi / 180;
+    const auto x = [&](double u, double v) { return u * std::cos(t) - v * std::sin(t); };
+    const auto y = [&](double u, double v) { return u * std::sin(t) + v * std::cos(t); };
+    const double in = radius - length / 2, out = radius + length / 2, w = width / 2;
+    const double turned = std::fmod(degrees + 360, 360);
+    AddEntity(list, MakeLine(x(in, -w), y(in, -w), x(out, -w), y(out, -w)));
+    AddEntity(list,
+              MakeArc(x(out, 0), y(out, 0), w, std::fmod(turned + 270, 360), std::fmod(turned + 90, 360)));
+    AddEntity(list, MakeLine(x(out, w), y(out, w), x(in, w), y(in, w)));
+    AddEntity(list,
+              MakeArc(x(in, 0), y(in, 0), w, std::fmod(turned + 90, 360), std::fmod(turned + 270, 360)));
+}
+
+// Twelve slots 2 long and 0.4 wide about the circle of radius 6, the first half a degree before
+// the turn's start.
+EntityList SlotRow(double radius = 6, double turn = 0) {
+    EntityList list = NewEntityList();
+    for (int k = 0; k < 12; ++k)
+        AddRadialSlot(list, radius, 359.5 + turn + 30 * k, 2, 0.4);
+    return list;
+}
+
+TEST(HoleRowsMeet, AnswersAsTheWholeRowsDo) {
+    const EntityList row = SlotRow();
+    const struct {
+        const char* name;
+        int per;
+        std::function<EntityList(double)> row; // the second row at step `s`
+        double from, to, step;
+    } cases[] = {
+        {"the slots turned", 4, [](double s) { return SlotRow(6, s); }, -8, 8, 0.2},
+        {"the slots moved out", 4, [](double s) { return SlotRow(6 + s, 0.5); }, 0, 2.6, 0.05},
+        {"small circles on the slots' axes, turned", 1,
+         [](double s) {
+             EntityList list = NewEntityList();
+             for (int k = 0; k < 12; ++k) {
+                 const double t = (359.5 + s + 30 * k) * std::numbers::pi / 180;
+                 AddEntity(list, MakeCircle(6 * std::cos(t), 6 * std::sin(t), 0.1));
+             }
+             return list;
+         },
+         -4, 4, 0.1},
+        {"a circle round the centre", 1,
+         [](double s) {
+             EntityList list = NewEntityList();
+             AddEntity(list, MakeCircle(0, 0, s));
+             return list;
+         },
+         4.5, 7.5, 0.05},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int met = 0, apart = 0;
+        for (double s = c.from; s <= c.to + 1e-9; s += c.step) {
+            const EntityList other = c.row(s);
+            const bool whole = OutlinesMeet(row, other, kRowTolerance);
+            EXPECT_EQ(HoleRowsMeet(row, 4, other, c.per, kRowTolerance), whole) << s;
+            EXPECT_EQ(HoleRowsMeet(other, c.per, row, 4, kRowTolerance), whole) << s;
+            ++(whole ? met : apart);
+        }
+        // The sweep crosses from meeting to apart.
+        EXPECT_GT(met, 0);
+        EXPECT_GT(apart, 0);
+    }
+    // A count of pieces that does not divide the row measures the rows whole.
+    const EntityList turned = SlotRow(6, 1);
+    EXPECT_TRUE(HoleRowsMeet(row, 5, turned, 4, kRowTolerance));
+    EXPECT_FALSE(HoleRowsMeet(row, 5, SlotRow(6, 15), 4, kRowTolerance));
+}
+
+} // namespace
+} // namespace vantrel
