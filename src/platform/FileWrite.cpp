@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -21,6 +22,7 @@ namespace {
 bool gNamedTemporaries = false;
 
 constexpr qsizetype kBlock = 64 * 1024;
+constexpr qsizetype kMappedReadBack = 1024 * 1024;
 constexpr int kRandomLength = 6;
 constexpr char kSuffix[] = ".part";
 constexpr qsizetype kSuffixLength = sizeof kSuffix - 1;
@@ -109,7 +111,7 @@ bool WriteAll(int fd, QByteArrayView bytes, const std::function<void()>& between
 int CreateNamedTemporary(const QByteArray& folder, const QByteArray& name, QByteArray& path) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         path = TemporaryPath(folder, name);
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
@@ -213,19 +215,73 @@ bool CanWriteFileWhole(const QString& path, FileWriteFailure* failure) {
     return code == 0;
 }
 
-bool WriteFileWhole(const QString& path, QByteArrayView bytes, FileWriteFailure* failure,
-                    const std::function<void()>& betweenBlocks) {
-    return WriteFileMade(
-        path, [bytes](const FileBlockSink& sink) { return sink(bytes); }, failure, betweenBlocks);
-}
+namespace {
 
-bool WriteFileMade(const QString& path, const std::function<bool(const FileBlockSink&)>& make,
-                   FileWriteFailure* failure, const std::function<void()>& betweenBlocks) {
+// The bytes of the open file `fd` as they stand in it: a large file mapped where the file system
+// allows it (no copy of it is made), a small one read (mapping and unmapping it would cost more).
+class WrittenBytes {
+public:
+    explicit WrittenBytes(int fd) {
+        struct stat s;
+        if (::fstat(fd, &s) != 0)
+            return;
+        size_ = qsizetype(s.st_size);
+        if (size_ == 0) {
+            ok_ = true;
+            return;
+        }
+        void* mapped = size_ >= kMappedReadBack
+                           ? ::mmap(nullptr, std::size_t(size_), PROT_READ, MAP_SHARED, fd, 0)
+                           : MAP_FAILED;
+        if (mapped != MAP_FAILED) {
+            mapped_ = static_cast<const char*>(mapped);
+            ok_ = true;
+            return;
+        }
+        read_.resize(size_);
+        qsizetype done = 0;
+        while (done < size_) {
+            const ssize_t n = ::pread(fd, read_.data() + done, std::size_t(size_ - done), off_t(done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                if (n == 0)
+                    errno = EIO;
+                return;
+            }
+            done += n;
+        }
+        ok_ = true;
+    }
+    ~WrittenBytes() {
+        if (mapped_ != nullptr)
+            ::munmap(const_cast<char*>(mapped_), std::size_t(size_));
+    }
+    WrittenBytes(const WrittenBytes&) = delete;
+    WrittenBytes& operator=(const WrittenBytes&) = delete;
+
+    bool ok() const { return ok_; }
+    QByteArrayView bytes() const {
+        return mapped_ != nullptr ? QByteArrayView(mapped_, size_) : QByteArrayView(read_);
+    }
+
+private:
+    const char* mapped_ = nullptr;
+    qsizetype size_ = 0;
+    QByteArray read_;
+    bool ok_ = false;
+};
+
+bool WriteThroughTemporary(const QString& path, const std::function<bool(const FileBlockSink&)>& make,
+                           const FileReadBack& check, FileWriteFailure* failure,
+                           const std::function<void()>& betweenBlocks) {
     QByteArray temporary; // the temporary file's name, once it has one
-    const auto fail = [&](int code) {
+    const auto fail = [&](int code, const QString& reason = {}) {
         if (!temporary.isEmpty())
             ::unlink(temporary.constData());
         Tell(failure, code);
+        if (failure != nullptr && !reason.isEmpty())
+            failure->reason = reason;
         return false;
     };
     Target target;
@@ -239,7 +295,7 @@ bool WriteFileMade(const QString& path, const std::function<bool(const FileBlock
     // An unnamed file gets its name through /proc, which is not mounted everywhere.
     Descriptor file;
     if (!gNamedTemporaries && ::access("/proc/self/fd", X_OK) == 0) {
-        file.fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        file.fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
         if (file.fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return fail(errno);
         if (file.fd >= 0 && ::flock(file.fd, LOCK_EX) != 0)
@@ -263,6 +319,13 @@ bool WriteFileMade(const QString& path, const std::function<bool(const FileBlock
     });
     if (!written)
         return fail(writeError != 0 ? writeError : EIO);
+    if (check) {
+        const WrittenBytes readBack(file.fd);
+        if (!readBack.ok())
+            return fail(errno);
+        if (const QString reason = check(readBack.bytes()); !reason.isEmpty())
+            return fail(EIO, reason);
+    }
     if (::fsync(file.fd) != 0)
         return fail(errno);
     if (target.hasEarlier && ::fchmod(file.fd, target.earlier.st_mode & 07777) != 0)
@@ -277,6 +340,25 @@ bool WriteFileMade(const QString& path, const std::function<bool(const FileBlock
     temporary.clear();
     SyncFolder(folder);
     return true;
+}
+
+} // namespace
+
+bool WriteFileWhole(const QString& path, QByteArrayView bytes, FileWriteFailure* failure,
+                    const std::function<void()>& betweenBlocks) {
+    return WriteFileMade(
+        path, [bytes](const FileBlockSink& sink) { return sink(bytes); }, failure, betweenBlocks);
+}
+
+bool WriteFileMade(const QString& path, const std::function<bool(const FileBlockSink&)>& make,
+                   FileWriteFailure* failure, const std::function<void()>& betweenBlocks) {
+    return WriteThroughTemporary(path, make, {}, failure, betweenBlocks);
+}
+
+bool WriteFileChecked(const QString& path, QByteArrayView bytes, const FileReadBack& check,
+                      FileWriteFailure* failure) {
+    return WriteThroughTemporary(path, [bytes](const FileBlockSink& sink) { return sink(bytes); }, check,
+                                 failure, {});
 }
 
 } // namespace vantrel

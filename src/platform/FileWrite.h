@@ -47,6 +47,16 @@ using FileBlockSink = std::function<bool(QByteArrayView block)>;
 bool WriteFileMade(const QString& path, const std::function<bool(const FileBlockSink&)>& make,
                    FileWriteFailure* failure = nullptr, const std::function<void()>& betweenBlocks = {});
 
+// Reads back what a write put in its temporary file, before the file takes its name: an empty
+// text when the bytes read are as meant, else why they are not.
+using FileReadBack = std::function<QString(QByteArrayView written)>;
+
+// As WriteFileWhole, and the bytes written are read back from the temporary file and handed to
+// `check` before the file takes its name. When the check tells a reason, the write fails with
+// EIO and that reason, and an earlier file stays as it was.
+bool WriteFileChecked(const QString& path, QByteArrayView bytes, const FileReadBack& check,
+                      FileWriteFailure* failure = nullptr);
+
 // Makes a write past the file size limit of the process (ulimit -f) fail with "File too large",
 // to be told like any other failed write, instead of ending the program with its unsaved work.
 void KeepRunningPastTheFileSizeLimit();

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <functional>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -34,7 +35,7 @@ using vantrel::testing::UnprivilegedUser;
 namespace {
 
 // The calls by which a write reaches the disk, in their order, while `gRecording` is set:
-// "fsync file", "fsync folder" and "rename".
+// "fsync file", "fsync folder" (fdatasync too) and "rename".
 std::atomic<bool> gRecording{false};
 std::mutex gCallsLock;
 std::vector<std::string> gCalls;
@@ -64,6 +65,14 @@ template <typename Function> Function Next(const char* name) {
 // test sees in which order a write makes them.
 extern "C" int fsync(int fd) {
     static const auto next = Next<int (*)(int)>("fsync");
+    struct stat s;
+    if (gRecording && ::fstat(fd, &s) == 0)
+        Record(S_ISDIR(s.st_mode) ? "fsync folder" : "fsync file");
+    return next(fd);
+}
+
+extern "C" int fdatasync(int fd) {
+    static const auto next = Next<int (*)(int)>("fdatasync");
     struct stat s;
     if (gRecording && ::fstat(fd, &s) == 0)
         Record(S_ISDIR(s.st_mode) ? "fsync folder" : "fsync file");
@@ -171,12 +180,59 @@ TEST_P(FileWriteTest, FailuresKeepTheEarlierFileAndSayWhy) {
 }
 
 // The bytes are on the disk before the file takes its name, and the name is on the disk after
-// it: the file is flushed before the rename, and its folder after it.
+// it: the file is flushed before the rename, and its folder after it. Nothing else is flushed,
+// not even by a write that reads its file back.
 TEST_P(FileWriteTest, TheFileIsFlushedBeforeItTakesItsNameAndTheFolderAfter) {
-    write(path(), "earlier");
-    const std::vector<std::string> calls = Recorded([&] { EXPECT_TRUE(WriteFileWhole(path(), "later")); });
-    EXPECT_EQ(calls, (std::vector<std::string>{"fsync file", "rename", "fsync folder"}));
-    EXPECT_EQ(read(path()), "later");
+    const struct {
+        const char* name;
+        std::function<bool(const QString& path)> write;
+        QByteArray written;
+    } writers[] = {
+        {"a whole write", [](const QString& p) { return WriteFileWhole(p, "later"); }, "later"},
+        {"a checked write",
+         [](const QString& p) {
+             return WriteFileChecked(p, "later", [](QByteArrayView bytes) {
+                 return bytes == "later" ? QString() : QStringLiteral("not as written");
+             });
+         },
+         "later"},
+    };
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.name);
+        write(path(), "earlier");
+        const std::vector<std::string> calls = Recorded([&] { EXPECT_TRUE(w.write(path())); });
+        EXPECT_EQ(calls, (std::vector<std::string>{"fsync file", "rename", "fsync folder"}));
+        EXPECT_EQ(read(path()), w.written);
+    }
+}
+
+// A checked write hands its check the bytes as they stand in the temporary file, a small file's
+// and a large one's alike; a check that finds them wrong keeps the earlier file and its reason is
+// told.
+TEST_P(FileWriteTest, ACheckedWriteReadsItsFileBackBeforeTheFileTakesItsName) {
+    QByteArray large(3 * 1024 * 1024 + 7, 'x');
+    for (int i = 0; i < large.size(); i += 89)
+        large[i] = char('a' + i % 26);
+    for (const QByteArray& bytes : {QByteArray("later"), large}) {
+        SCOPED_TRACE(bytes.size());
+        write(path(), "earlier");
+        QByteArray seen;
+        EXPECT_TRUE(WriteFileChecked(path(), bytes, [&](QByteArrayView readBack) {
+            seen = readBack.toByteArray();
+            return QString();
+        }));
+        EXPECT_TRUE(seen == bytes);
+        EXPECT_TRUE(read(path()) == bytes);
+
+        FileWriteFailure failure;
+        const QString reason = QStringLiteral("City did not read back as it was written");
+        EXPECT_FALSE(WriteFileChecked(
+            path(), "refused", [&](QByteArrayView) { return reason; }, &failure));
+        EXPECT_EQ(failure.code, EIO);
+        EXPECT_EQ(failure.reason, reason);
+        EXPECT_TRUE(read(path()) == bytes);
+        EXPECT_EQ(files(), QStringList{QStringLiteral("drawing.dxf")});
+    }
 }
 
 // A file or a folder its user may not write is refused, and so for the superuser's tests too:
