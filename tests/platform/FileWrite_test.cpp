@@ -2,6 +2,7 @@
 // the earlier file and says why, and temporary files never pile up.
 #include "platform/FileWrite.h"
 
+#include "platform/SettingsStore.h"
 #include "support/ChildProcess.h"
 
 #include <QDir>
@@ -181,7 +182,7 @@ TEST_P(FileWriteTest, FailuresKeepTheEarlierFileAndSayWhy) {
 
 // The bytes are on the disk before the file takes its name, and the name is on the disk after
 // it: the file is flushed before the rename, and its folder after it. Nothing else is flushed,
-// not even by a write that reads its file back.
+// not even by a write that reads its file back, or by a store of the settings.
 TEST_P(FileWriteTest, TheFileIsFlushedBeforeItTakesItsNameAndTheFolderAfter) {
     const struct {
         const char* name;
@@ -196,6 +197,11 @@ TEST_P(FileWriteTest, TheFileIsFlushedBeforeItTakesItsNameAndTheFolderAfter) {
              });
          },
          "later"},
+        {"a store of the settings",
+         [](const QString& p) {
+             return IniSettingsStore(p).write(QStringLiteral("City"), QStringLiteral("Sawtown"));
+         },
+         "[Settings]\nCity=Sawtown\n"},
     };
     for (const auto& w : writers) {
         SCOPED_TRACE(w.name);
