@@ -5,12 +5,13 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -22,7 +23,6 @@ namespace {
 bool gNamedTemporaries = false;
 
 constexpr qsizetype kBlock = 64 * 1024;
-constexpr qsizetype kMappedReadBack = 1024 * 1024;
 constexpr int kRandomLength = 6;
 constexpr char kSuffix[] = ".part";
 constexpr qsizetype kSuffixLength = sizeof kSuffix - 1;
@@ -217,63 +217,37 @@ bool CanWriteFileWhole(const QString& path, FileWriteFailure* failure) {
 
 namespace {
 
-// The bytes of the open file `fd` as they stand in it: a large file mapped where the file system
-// allows it (no copy of it is made), a small one read (mapping and unmapping it would cost more).
-class WrittenBytes {
-public:
-    explicit WrittenBytes(int fd) {
-        struct stat s;
-        if (::fstat(fd, &s) != 0)
-            return;
-        size_ = qsizetype(s.st_size);
-        if (size_ == 0) {
-            ok_ = true;
-            return;
-        }
-        void* mapped = size_ >= kMappedReadBack
-                           ? ::mmap(nullptr, std::size_t(size_), PROT_READ, MAP_SHARED, fd, 0)
-                           : MAP_FAILED;
-        if (mapped != MAP_FAILED) {
-            mapped_ = static_cast<const char*>(mapped);
-            ok_ = true;
-            return;
-        }
-        read_.resize(size_);
-        qsizetype done = 0;
-        while (done < size_) {
-            const ssize_t n = ::pread(fd, read_.data() + done, std::size_t(size_ - done), off_t(done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                if (n == 0)
-                    errno = EIO;
-                return;
-            }
-            done += n;
-        }
-        ok_ = true;
+// Whether the open file `fd` holds `bytes` and nothing more, read back a block at a time. False
+// with errno set when it does not (EIO) or cannot be read.
+bool ReadsBackAs(int fd, QByteArrayView bytes) {
+    struct stat s;
+    if (::fstat(fd, &s) != 0)
+        return false;
+    if (qsizetype(s.st_size) != bytes.size()) {
+        errno = EIO;
+        return false;
     }
-    ~WrittenBytes() {
-        if (mapped_ != nullptr)
-            ::munmap(const_cast<char*>(mapped_), std::size_t(size_));
+    QByteArray block(std::min(kBlock, bytes.size()), Qt::Uninitialized);
+    for (qsizetype at = 0; at < bytes.size();) {
+        const ssize_t n =
+            ::pread(fd, block.data(), std::size_t(std::min(kBlock, bytes.size() - at)), off_t(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0 || std::memcmp(block.constData(), bytes.data() + at, std::size_t(n)) != 0) {
+            errno = EIO;
+            return false;
+        }
+        at += n;
     }
-    WrittenBytes(const WrittenBytes&) = delete;
-    WrittenBytes& operator=(const WrittenBytes&) = delete;
+    return true;
+}
 
-    bool ok() const { return ok_; }
-    QByteArrayView bytes() const {
-        return mapped_ != nullptr ? QByteArrayView(mapped_, size_) : QByteArrayView(read_);
-    }
-
-private:
-    const char* mapped_ = nullptr;
-    qsizetype size_ = 0;
-    QByteArray read_;
-    bool ok_ = false;
-};
-
+// Writes what `make` makes as the file at `path`; with `check`, the file made must read back as
+// `expected`, and `check` must find nothing wrong with those bytes.
 bool WriteThroughTemporary(const QString& path, const std::function<bool(const FileBlockSink&)>& make,
-                           const FileReadBack& check, FileWriteFailure* failure,
+                           QByteArrayView expected, const FileReadBack& check, FileWriteFailure* failure,
                            const std::function<void()>& betweenBlocks) {
     QByteArray temporary; // the temporary file's name, once it has one
     const auto fail = [&](int code, const QString& reason = {}) {
@@ -320,10 +294,9 @@ bool WriteThroughTemporary(const QString& path, const std::function<bool(const F
     if (!written)
         return fail(writeError != 0 ? writeError : EIO);
     if (check) {
-        const WrittenBytes readBack(file.fd);
-        if (!readBack.ok())
+        if (!ReadsBackAs(file.fd, expected))
             return fail(errno);
-        if (const QString reason = check(readBack.bytes()); !reason.isEmpty())
+        if (const QString reason = check(expected); !reason.isEmpty())
             return fail(EIO, reason);
     }
     if (::fsync(file.fd) != 0)
@@ -352,13 +325,13 @@ bool WriteFileWhole(const QString& path, QByteArrayView bytes, FileWriteFailure*
 
 bool WriteFileMade(const QString& path, const std::function<bool(const FileBlockSink&)>& make,
                    FileWriteFailure* failure, const std::function<void()>& betweenBlocks) {
-    return WriteThroughTemporary(path, make, {}, failure, betweenBlocks);
+    return WriteThroughTemporary(path, make, {}, {}, failure, betweenBlocks);
 }
 
 bool WriteFileChecked(const QString& path, QByteArrayView bytes, const FileReadBack& check,
                       FileWriteFailure* failure) {
-    return WriteThroughTemporary(path, [bytes](const FileBlockSink& sink) { return sink(bytes); }, check,
-                                 failure, {});
+    return WriteThroughTemporary(path, [bytes](const FileBlockSink& sink) { return sink(bytes); }, bytes,
+                                 check, failure, {});
 }
 
 } // namespace vantrel

@@ -47,13 +47,14 @@ using FileBlockSink = std::function<bool(QByteArrayView block)>;
 bool WriteFileMade(const QString& path, const std::function<bool(const FileBlockSink&)>& make,
                    FileWriteFailure* failure = nullptr, const std::function<void()>& betweenBlocks = {});
 
-// Reads back what a write put in its temporary file, before the file takes its name: an empty
-// text when the bytes read are as meant, else why they are not.
+// Judges the bytes of a file before it takes its name: an empty text when they are as meant, else
+// why they are not.
 using FileReadBack = std::function<QString(QByteArrayView written)>;
 
-// As WriteFileWhole, and the bytes written are read back from the temporary file and handed to
-// `check` before the file takes its name. When the check tells a reason, the write fails with
-// EIO and that reason, and an earlier file stays as it was.
+// As WriteFileWhole, and before the file takes its name it is read back and compared with
+// `bytes`, which are then handed to `check`. A file that does not read back as written fails the
+// write (EIO), as does a check that tells a reason, with that reason; an earlier file stays as it
+// was.
 bool WriteFileChecked(const QString& path, QByteArrayView bytes, const FileReadBack& check,
                       FileWriteFailure* failure = nullptr);
 

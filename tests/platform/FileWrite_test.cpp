@@ -80,6 +80,30 @@ extern "C" int fdatasync(int fd) {
     return next(fd);
 }
 
+namespace {
+
+// While `gGarbledReads` is set, every block read back has its first byte changed, as a failing
+// disk might give it.
+std::atomic<bool> gGarbledReads{false};
+
+ssize_t Garbled(ssize_t n, void* buffer) {
+    if (gGarbledReads && n > 0)
+        static_cast<char*>(buffer)[0] ^= 1;
+    return n;
+}
+
+} // namespace
+
+extern "C" ssize_t pread(int fd, void* buffer, size_t size, off_t at) {
+    static const auto next = Next<ssize_t (*)(int, void*, size_t, off_t)>("pread");
+    return Garbled(next(fd, buffer, size, at), buffer);
+}
+
+extern "C" ssize_t pread64(int fd, void* buffer, size_t size, off64_t at) {
+    static const auto next = Next<ssize_t (*)(int, void*, size_t, off64_t)>("pread64");
+    return Garbled(next(fd, buffer, size, at), buffer);
+}
+
 extern "C" int rename(const char* from, const char* to) noexcept {
     static const auto next = Next<int (*)(const char*, const char*)>("rename");
     if (gRecording)
@@ -212,9 +236,9 @@ TEST_P(FileWriteTest, TheFileIsFlushedBeforeItTakesItsNameAndTheFolderAfter) {
     }
 }
 
-// A checked write hands its check the bytes as they stand in the temporary file, a small file's
-// and a large one's alike; a check that finds them wrong keeps the earlier file and its reason is
-// told.
+// A checked write reads its file back, a small one and a large one alike, and hands the bytes to
+// its check. A file that does not read back as written, or bytes the check finds wrong, keep the
+// earlier file, and why is told.
 TEST_P(FileWriteTest, ACheckedWriteReadsItsFileBackBeforeTheFileTakesItsName) {
     QByteArray large(3 * 1024 * 1024 + 7, 'x');
     for (int i = 0; i < large.size(); i += 89)
@@ -236,6 +260,23 @@ TEST_P(FileWriteTest, ACheckedWriteReadsItsFileBackBeforeTheFileTakesItsName) {
             path(), "refused", [&](QByteArrayView) { return reason; }, &failure));
         EXPECT_EQ(failure.code, EIO);
         EXPECT_EQ(failure.reason, reason);
+        EXPECT_TRUE(read(path()) == bytes);
+        EXPECT_EQ(files(), QStringList{QStringLiteral("drawing.dxf")});
+
+        bool checked = false;
+        gGarbledReads = true;
+        const bool garbled = WriteFileChecked(
+            path(), bytes + "later",
+            [&](QByteArrayView) {
+                checked = true;
+                return QString();
+            },
+            &failure);
+        gGarbledReads = false;
+        EXPECT_FALSE(garbled);
+        EXPECT_FALSE(checked);
+        EXPECT_EQ(failure.code, EIO);
+        EXPECT_EQ(failure.reason, SystemErrorText(EIO));
         EXPECT_TRUE(read(path()) == bytes);
         EXPECT_EQ(files(), QStringList{QStringLiteral("drawing.dxf")});
     }
