@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -346,6 +347,8 @@ QString IniTextOf(const QVariant& value) {
 } // namespace
 
 QByteArray IniEscapedKey(QStringView name, bool slashesAsThemselves) {
+    if (std::all_of(name.begin(), name.end(), [](QChar c) { return IsPlainIniKeyCharacter(c.unicode()); }))
+        return name.toLatin1();
     QByteArray out;
     out.reserve(name.size());
     for (const QChar ch : name) {
@@ -408,6 +411,14 @@ bool IsPlainIniKey(QByteArrayView key) {
 }
 
 QByteArray IniEscapedValue(QStringView value) {
+    // Most values are plain text, written as they are.
+    const auto plain = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= ' ' && u <= '~' && u != '"' && u != '\\' && u != ';' && u != ',' && u != '=';
+    };
+    if (!value.startsWith(QLatin1Char('@')) && !value.startsWith(QLatin1Char(' ')) &&
+        !value.endsWith(QLatin1Char(' ')) && std::all_of(value.begin(), value.end(), plain))
+        return value.toLatin1();
     const bool at = value.startsWith(QLatin1Char('@'));
     QByteArray out;
     out.reserve(value.size() + (at ? 3 : 2));
