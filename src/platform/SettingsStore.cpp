@@ -104,17 +104,28 @@ void IniSettingsStore::load() const {
         lines_.push_back(line);
     });
     // A file the store wrote holds its keys in order, once each. Any other is put in order; of a
-    // name read twice, the last line holds.
-    const auto notBefore = [](const Line& a, const Line& b) { return !InNameOrder(a, b); };
-    if (std::adjacent_find(lines_.begin(), lines_.end(), notBefore) != lines_.end()) {
+    // name read twice, the last line holds. A file in order but for lines added to it (by hand,
+    // say) is a few runs in order, merged as they are.
+    std::vector<std::size_t> runs{0};
+    for (std::size_t i = 1; i < lines_.size(); ++i)
+        if (!InNameOrder(lines_[i - 1], lines_[i]))
+            runs.push_back(i);
+    if (runs.size() == 1)
+        return;
+    if (runs.size() <= 16) {
+        for (std::size_t r = 1; r < runs.size(); ++r) {
+            const auto end =
+                r + 1 < runs.size() ? lines_.begin() + std::ptrdiff_t(runs[r + 1]) : lines_.end();
+            std::inplace_merge(lines_.begin(), lines_.begin() + std::ptrdiff_t(runs[r]), end, InNameOrder);
+        }
+    } else {
         std::stable_sort(lines_.begin(), lines_.end(), InNameOrder);
-        std::vector<Line> once;
-        once.reserve(lines_.size());
-        for (std::size_t i = 0; i < lines_.size(); ++i)
-            if (i + 1 == lines_.size() || InNameOrder(lines_[i], lines_[i + 1]))
-                once.push_back(lines_[i]);
-        lines_ = std::move(once);
     }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (i + 1 == lines_.size() || InNameOrder(lines_[i], lines_[i + 1]))
+            lines_[kept++] = lines_[i];
+    lines_.resize(kept);
 }
 
 const IniSettingsStore::Line* IniSettingsStore::find(const QByteArray& key, const QString& name) const {

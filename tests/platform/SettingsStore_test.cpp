@@ -207,6 +207,41 @@ TEST_F(SettingsStoreTest, LinesAreReadAsEarlierVersionsWroteThem) {
                                       "Zebra=1\n"));
 }
 
+// Lines out of the order a store writes them, in a few runs (lines added to the end of a stored
+// file) or in many, are stored in the order of their names, once each: of a name read twice, the
+// last line holds.
+TEST_F(SettingsStoreTest, LinesOutOfOrderAreStoredInOrderOnceEach) {
+    const auto line = [](int n, const char* value) {
+        return "Key" + QByteArray::number(n).rightJustified(2, '0') + '=' + value + '\n';
+    };
+    QByteArray inOrder = "[Settings]\n";
+    QByteArray reversed = "[Settings]\n";
+    for (int n = 0; n < 40; ++n) {
+        inOrder += line(n, "first");
+        reversed += line(39 - n, "first");
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"lines added to the end", inOrder + line(5, "again") + line(2, "again") + "A=1\n"},
+        {"every line out of order", reversed + line(5, "again") + line(2, "again") + "A=1\n"},
+    };
+    QByteArray stored = "[Settings]\nA=1\n";
+    for (int n = 0; n < 40; ++n)
+        stored += line(n, n == 2 || n == 5 ? "again" : "first");
+    stored += "Z=z\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(c.bytes);
+        IniSettingsStore store(file());
+        EXPECT_EQ(store.read(QStringLiteral("Key05")), QStringLiteral("again"));
+        EXPECT_EQ(store.read(QStringLiteral("Key06")), QStringLiteral("first"));
+        ASSERT_TRUE(store.write(QStringLiteral("Z"), QStringLiteral("z")));
+        EXPECT_EQ(readFile(), stored.toStdString());
+    }
+}
+
 // Whatever the file holds, it is read without reading past its end, and what is read is
 // written back in a form that reads the same.
 TEST_F(SettingsStoreTest, AnyBytesAreReadWithinTheFile) {
