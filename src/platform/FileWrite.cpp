@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -109,7 +111,7 @@ bool WriteAll(int fd, QByteArrayView bytes, const std::function<void()>& between
 int CreateNamedTemporary(const QByteArray& folder, const QByteArray& name, QByteArray& path) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         path = TemporaryPath(folder, name);
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
@@ -213,19 +215,47 @@ bool CanWriteFileWhole(const QString& path, FileWriteFailure* failure) {
     return code == 0;
 }
 
-bool WriteFileWhole(const QString& path, QByteArrayView bytes, FileWriteFailure* failure,
-                    const std::function<void()>& betweenBlocks) {
-    return WriteFileMade(
-        path, [bytes](const FileBlockSink& sink) { return sink(bytes); }, failure, betweenBlocks);
+namespace {
+
+// Whether the open file `fd` holds `bytes` and nothing more, read back a block at a time. False
+// with errno set when it does not (EIO) or cannot be read.
+bool ReadsBackAs(int fd, QByteArrayView bytes) {
+    struct stat s;
+    if (::fstat(fd, &s) != 0)
+        return false;
+    if (qsizetype(s.st_size) != bytes.size()) {
+        errno = EIO;
+        return false;
+    }
+    QByteArray block(std::min(kBlock, bytes.size()), Qt::Uninitialized);
+    for (qsizetype at = 0; at < bytes.size();) {
+        const ssize_t n =
+            ::pread(fd, block.data(), std::size_t(std::min(kBlock, bytes.size() - at)), off_t(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0 || std::memcmp(block.constData(), bytes.data() + at, std::size_t(n)) != 0) {
+            errno = EIO;
+            return false;
+        }
+        at += n;
+    }
+    return true;
 }
 
-bool WriteFileMade(const QString& path, const std::function<bool(const FileBlockSink&)>& make,
-                   FileWriteFailure* failure, const std::function<void()>& betweenBlocks) {
+// Writes what `make` makes as the file at `path`; with `check`, the file made must read back as
+// `expected`, and `check` must find nothing wrong with those bytes.
+bool WriteThroughTemporary(const QString& path, const std::function<bool(const FileBlockSink&)>& make,
+                           QByteArrayView expected, const FileReadBack& check, FileWriteFailure* failure,
+                           const std::function<void()>& betweenBlocks) {
     QByteArray temporary; // the temporary file's name, once it has one
-    const auto fail = [&](int code) {
+    const auto fail = [&](int code, const QString& reason = {}) {
         if (!temporary.isEmpty())
             ::unlink(temporary.constData());
         Tell(failure, code);
+        if (failure != nullptr && !reason.isEmpty())
+            failure->reason = reason;
         return false;
     };
     Target target;
@@ -239,7 +269,7 @@ bool WriteFileMade(const QString& path, const std::function<bool(const FileBlock
     // An unnamed file gets its name through /proc, which is not mounted everywhere.
     Descriptor file;
     if (!gNamedTemporaries && ::access("/proc/self/fd", X_OK) == 0) {
-        file.fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        file.fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
         if (file.fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return fail(errno);
         if (file.fd >= 0 && ::flock(file.fd, LOCK_EX) != 0)
@@ -263,6 +293,12 @@ bool WriteFileMade(const QString& path, const std::function<bool(const FileBlock
     });
     if (!written)
         return fail(writeError != 0 ? writeError : EIO);
+    if (check) {
+        if (!ReadsBackAs(file.fd, expected))
+            return fail(errno);
+        if (const QString reason = check(expected); !reason.isEmpty())
+            return fail(EIO, reason);
+    }
     if (::fsync(file.fd) != 0)
         return fail(errno);
     if (target.hasEarlier && ::fchmod(file.fd, target.earlier.st_mode & 07777) != 0)
@@ -277,6 +313,25 @@ bool WriteFileMade(const QString& path, const std::function<bool(const FileBlock
     temporary.clear();
     SyncFolder(folder);
     return true;
+}
+
+} // namespace
+
+bool WriteFileWhole(const QString& path, QByteArrayView bytes, FileWriteFailure* failure,
+                    const std::function<void()>& betweenBlocks) {
+    return WriteFileMade(
+        path, [bytes](const FileBlockSink& sink) { return sink(bytes); }, failure, betweenBlocks);
+}
+
+bool WriteFileMade(const QString& path, const std::function<bool(const FileBlockSink&)>& make,
+                   FileWriteFailure* failure, const std::function<void()>& betweenBlocks) {
+    return WriteThroughTemporary(path, make, {}, {}, failure, betweenBlocks);
+}
+
+bool WriteFileChecked(const QString& path, QByteArrayView bytes, const FileReadBack& check,
+                      FileWriteFailure* failure) {
+    return WriteThroughTemporary(path, [bytes](const FileBlockSink& sink) { return sink(bytes); }, bytes,
+                                 check, failure, {});
 }
 
 } // namespace vantrel

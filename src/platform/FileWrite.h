@@ -47,6 +47,17 @@ using FileBlockSink = std::function<bool(QByteArrayView block)>;
 bool WriteFileMade(const QString& path, const std::function<bool(const FileBlockSink&)>& make,
                    FileWriteFailure* failure = nullptr, const std::function<void()>& betweenBlocks = {});
 
+// Judges the bytes of a file before it takes its name: an empty text when they are as meant, else
+// why they are not.
+using FileReadBack = std::function<QString(QByteArrayView written)>;
+
+// As WriteFileWhole, and before the file takes its name it is read back and compared with
+// `bytes`, which are then handed to `check`. A file that does not read back as written fails the
+// write (EIO), as does a check that tells a reason, with that reason; an earlier file stays as it
+// was.
+bool WriteFileChecked(const QString& path, QByteArrayView bytes, const FileReadBack& check,
+                      FileWriteFailure* failure = nullptr);
+
 // Makes a write past the file size limit of the process (ulimit -f) fail with "File too large",
 // to be told like any other failed write, instead of ending the program with its unsaved work.
 void KeepRunningPastTheFileSizeLimit();

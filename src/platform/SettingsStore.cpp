@@ -1,30 +1,23 @@
-// The INI-file settings store: read by Qt's settings class, stored whole through a checked copy.
+// The INI-file settings store: the file read once and looked up by key, written whole and read back.
 #include "platform/SettingsStore.h"
+
+#include "platform/IniText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QStringDecoder>
-#include <QTemporaryDir>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
+#include <cstring>
 
 namespace vantrel {
 
 namespace {
 
-const QString kSection = QStringLiteral("Settings");
-const QString kMarker = QStringLiteral(".created");
-constexpr int kRandomLength = 6; // the characters mkdtemp puts in a scratch folder's name
+const QString kSettingsSection = QStringLiteral("Settings");
+const QString kCreatedMarker = QStringLiteral(".created");
 
 QString UserSettingsFile() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -33,160 +26,25 @@ QString UserSettingsFile() {
 
 // A name as Qt's settings class keeps it: no empty parts before, between or after its slashes.
 QString KeptName(const QString& name) {
+    if (!name.contains(QLatin1Char('/')))
+        return name;
     return name.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
-// A text as it can be stored: one that is not valid UTF-16 (a half of a surrogate pair, as an
-// escape in a damaged file can give) is stored with U+FFFD in place of the half, as it would
-// read back.
+// A text as it can be stored: one that is not valid UTF-16 (a half of a surrogate pair) is
+// stored with U+FFFD in place of the half, as it would read back.
 QString Storable(const QString& text) {
     return text.isValidUtf16() ? text : QString::fromUtf8(text.toUtf8());
 }
 
-// Qt's settings class reads a text without the U+FEFF at its start (taken for a byte order
-// mark). A text holding one is stored as its UTF-8 bytes instead (@ByteArray(...)), which read
-// back whole.
-QVariant StoredForm(const QString& value) {
-    if (value.contains(QChar(0xFEFF)))
-        return value.toUtf8();
-    return value;
-}
-
-// A value as read: a text, the bytes of one, or a list (a value holding commas outside quotes,
-// as a file edited by hand may) joined again.
-QString TextOf(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::QByteArray:
-        return QStringDecoder(QStringDecoder::Utf8,
-                              QStringDecoder::Flag::ConvertInitialBom)(value.toByteArray());
-    case QMetaType::QStringList:
-        return value.toStringList().join(QStringLiteral(", "));
-    default:
-        return value.toString();
-    }
-}
-
-// Every value of the settings section of the INI file at `path`.
-QHash<QString, QString> ReadSection(const QString& path) {
-    QSettings file(path, QSettings::IniFormat);
-    file.beginGroup(kSection);
-    const QStringList keys = file.allKeys();
-    QHash<QString, QString> values;
-    values.reserve(keys.size());
-    for (const QString& key : keys)
-        if (const QString kept = KeptName(key); !kept.isEmpty())
-            values.insert(kept, Storable(TextOf(file.value(key))));
-    return values;
-}
-
-// As ReadSection, always from the file as it is now. Qt's settings class keeps what it has read
-// of a file, by the file's name, for as long as the file keeps its size and time, so a file
-// written again within one tick of the clock would read as it was: the file is read through a
-// name of its own, a link in a new temporary folder.
-QHash<QString, QString> ReadSectionAfresh(const QString& path) {
-    if (!QFileInfo::exists(path))
-        return {};
-    const QTemporaryDir folder;
-    const QString link = folder.filePath(QStringLiteral("settings.ini"));
-    if (folder.isValid() && QFile::link(QFileInfo(path).absoluteFilePath(), link))
-        return ReadSection(link);
-    return ReadSection(path);
-}
-
-// The name of the first value that `back` does not hold as `meant` does, or of one it holds
-// that was not meant; empty when they are the same.
-QString FirstDifference(const QHash<QString, QString>& meant, const QHash<QString, QString>& back) {
-    for (auto v = meant.cbegin(); v != meant.cend(); ++v)
-        if (const auto b = back.constFind(v.key()); b == back.cend() || *b != *v)
-            return v.key();
-    for (auto b = back.cbegin(); b != back.cend(); ++b)
-        if (!meant.contains(b.key()))
-            return b.key();
-    return {};
-}
-
-// A folder beside the settings file, named ".<file name>-<six characters>", for the copy that
-// Qt's settings class writes; locked while a store uses it and removed afterwards. One left
-// behind by a store that never ended (the program was killed) can be locked, and the next store
-// removes it; one that a running store holds is left alone.
-class ScratchFolder {
-public:
-    ScratchFolder(const QString& folder, const QString& fileName) {
-        const QByteArray base = QFile::encodeName(folder) + '/';
-        const QByteArray prefix = '.' + QFile::encodeName(fileName) + '-';
-        RemoveLeftovers(base, prefix);
-        // A cleaner of leftovers may remove the folder between its making and the lock; it is
-        // then made again.
-        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-            QByteArray made = base + prefix + QByteArray(kRandomLength, 'X');
-            if (::mkdtemp(made.data()) == nullptr) {
-                error_ = errno;
-                return;
-            }
-            const int fd = ::open(made.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-            struct stat opened, named;
-            if (fd >= 0 && ::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 &&
-                ::lstat(made.constData(), &named) == 0 && opened.st_ino == named.st_ino &&
-                opened.st_dev == named.st_dev) {
-                fd_ = fd;
-                path_ = QFile::decodeName(made);
-            } else if (fd >= 0) {
-                ::close(fd);
-            }
-        }
-        if (fd_ < 0)
-            error_ = EEXIST;
-    }
-    ~ScratchFolder() {
-        if (fd_ < 0)
-            return;
-        QDir(path_).removeRecursively();
-        ::close(fd_);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    bool made() const { return fd_ >= 0; }
-    int error() const { return error_; }
-    QString filePath(const QString& name) const { return path_ + QLatin1Char('/') + name; }
-
-private:
-    static void RemoveLeftovers(const QByteArray& base, const QByteArray& prefix) {
-        DIR* listing = ::opendir(base.constData());
-        if (listing == nullptr)
-            return;
-        while (const dirent* entry = ::readdir(listing)) {
-            const QByteArray name(entry->d_name);
-            if (!name.startsWith(prefix) || name.size() != prefix.size() + kRandomLength)
-                continue;
-            const QByteArray leftover = base + name;
-            const int fd = ::open(leftover.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-            if (fd < 0)
-                continue;
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-                QDir(QFile::decodeName(leftover)).removeRecursively();
-            ::close(fd);
-        }
-        ::closedir(listing);
-    }
-
-    QString path_;
-    int fd_ = -1;
-    int error_ = 0;
-};
-
-// Qt's settings class tells no reason when it cannot write a file. The reason is found by
-// writing as many bytes into the same folder through the checked write; when that succeeds,
-// the reason is `otherwise`.
-FileWriteFailure WhyNotWritten(const ScratchFolder& scratch, const QHash<QString, QString>& values,
-                               const FileWriteFailure& otherwise) {
-    qsizetype size = kSection.size() + 3;
-    for (auto v = values.cbegin(); v != values.cend(); ++v)
-        size += v.key().size() + v->toUtf8().size() + 2;
-    FileWriteFailure failure;
-    if (!WriteFileWhole(scratch.filePath(QStringLiteral("probe")), QByteArray(size, ' '), &failure))
-        return failure;
-    return otherwise;
+QByteArrayView TrimmedBlanks(QByteArrayView text) {
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && (text[from] == ' ' || text[from] == '\t'))
+        ++from;
+    while (to > from && (text[to - 1] == ' ' || text[to - 1] == '\t'))
+        --to;
+    return text.sliced(from, to - from);
 }
 
 } // namespace
@@ -195,42 +53,130 @@ IniSettingsStore::IniSettingsStore() : path_(UserSettingsFile()) {}
 
 IniSettingsStore::IniSettingsStore(const QString& path) : path_(path) {}
 
+// Names in the order of Qt's settings class: by their UTF-16 code units. A plain key is its
+// own name, and its bytes compare as the name does.
+bool IniSettingsStore::InNameOrder(const Line& a, const Line& b) {
+    const bool plainA = a.meant == nullptr || a.meant->plainKey;
+    const bool plainB = b.meant == nullptr || b.meant->plainKey;
+    if (plainA && plainB)
+        return a.key.compare(b.key) < 0;
+    if (plainA)
+        return QLatin1StringView(a.key) < b.meant->name;
+    if (plainB)
+        return a.meant->name < QLatin1StringView(b.key);
+    return a.meant->name < b.meant->name;
+}
+
 void IniSettingsStore::load() const {
     if (loaded_)
         return;
     loaded_ = true;
-    values_ = ReadSectionAfresh(path_);
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    fileBytes_ = file.readAll();
+    lines_.reserve(std::size_t(std::count(fileBytes_.cbegin(), fileBytes_.cend(), '\n') + 1));
+    ScanIniSection(fileBytes_, kSettingsSection, [this](QByteArrayView key, QByteArrayView value) {
+        Line line{key, value};
+        Meant* meant = nullptr;
+        if (!IsPlainIniKey(key)) {
+            // Written in the written form of its name, unless no setting can have the name: then
+            // the line keeps its key as it was, or, where a backslash at its end escaped a blank
+            // now trimmed and would take the '=', a form without backslashes.
+            const QString name = IniUnescapedKey(key);
+            if (name.isEmpty())
+                return; // a key of no name (a byte order mark, say) is no key
+            meant = &madeMeant_.emplace_back(Meant{name, {}, KeptName(name) == name, false});
+            if (meant->keyEscaped || key.endsWith('\\'))
+                line.key = madeBytes_.emplace_back(IniEscapedKey(name, !meant->keyEscaped));
+            meant->plainKey = meant->keyEscaped && IsPlainIniKey(line.key);
+        }
+        if (const QByteArrayView trimmed = TrimmedBlanks(value); IsPlainIniValue(trimmed)) {
+            line.value = trimmed;
+        } else {
+            // Any other value is written in the written form of its text.
+            if (meant == nullptr)
+                meant = &madeMeant_.emplace_back(Meant{QString::fromLatin1(key), {}, false, true});
+            meant->text = IniUnescapedValue(value);
+            line.value = madeBytes_.emplace_back(IniEscapedValue(*meant->text));
+        }
+        line.meant = meant;
+        lines_.push_back(line);
+    });
+    // A file the store wrote holds its keys in order, once each. Any other is put in order; of a
+    // name read twice, the last line holds. A file in order but for lines added to it (by hand,
+    // say) is a few runs in order, merged as they are.
+    std::vector<std::size_t> runs{0};
+    for (std::size_t i = 1; i < lines_.size(); ++i)
+        if (!InNameOrder(lines_[i - 1], lines_[i]))
+            runs.push_back(i);
+    if (runs.size() == 1)
+        return;
+    if (runs.size() <= 16) {
+        for (std::size_t r = 1; r < runs.size(); ++r) {
+            const auto end =
+                r + 1 < runs.size() ? lines_.begin() + std::ptrdiff_t(runs[r + 1]) : lines_.end();
+            std::inplace_merge(lines_.begin(), lines_.begin() + std::ptrdiff_t(runs[r]), end, InNameOrder);
+        }
+    } else {
+        std::stable_sort(lines_.begin(), lines_.end(), InNameOrder);
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (i + 1 == lines_.size() || InNameOrder(lines_[i], lines_[i + 1]))
+            lines_[kept++] = lines_[i];
+    lines_.resize(kept);
+}
+
+const IniSettingsStore::Line* IniSettingsStore::find(const QByteArray& key, const QString& name) const {
+    const Meant meant{name, {}, true, IsPlainIniKey(key)};
+    const Line wanted{key, {}, &meant};
+    const auto at = std::lower_bound(lines_.begin(), lines_.end(), wanted, InNameOrder);
+    return at != lines_.end() && !InNameOrder(wanted, *at) ? &*at : nullptr;
 }
 
 bool IniSettingsStore::keyExists() const {
     load();
-    return !values_.isEmpty();
+    return !lines_.empty() || !written_.empty();
 }
 
 // A section without values is no section in an INI file: a marker value holds the key.
 bool IniSettingsStore::createKey() {
     if (keyExists())
         return true;
-    values_.insert(kMarker, QStringLiteral("true"));
-    return batching_ || store();
+    return write(kCreatedMarker, QStringLiteral("true"));
 }
 
 std::optional<QString> IniSettingsStore::read(const QString& name) const {
     load();
-    const auto value = values_.constFind(KeptName(name));
-    if (value == values_.cend())
-        return std::nullopt;
-    return *value;
+    const QString kept = KeptName(name);
+    const QByteArray key = IniEscapedKey(kept);
+    if (const auto w = written_.find(key); w != written_.end())
+        return *w->second.meant.text;
+    if (const Line* line = find(key, kept)) {
+        if (line->meant != nullptr && line->meant->text)
+            return *line->meant->text;
+        return IniUnescapedValue(line->value);
+    }
+    return std::nullopt;
 }
 
 bool IniSettingsStore::write(const QString& name, const QString& value) {
     load();
-    const QString key = KeptName(name);
-    if (key.isEmpty()) {
+    const QString kept = KeptName(name);
+    if (kept.isEmpty()) {
         failure_ = {EINVAL, SystemErrorText(EINVAL)};
         return false;
     }
-    values_.insert(key, Storable(value));
+    const QByteArray key = IniEscapedKey(kept);
+    Written& w = written_[key];
+    w.meant = Meant{kept, Storable(value), true, IsPlainIniKey(key)};
+    w.value = IniEscapedValue(*w.meant.text);
+    if (const Line* line = find(key, kept)) {
+        Line& read = lines_[std::size_t(line - lines_.data())];
+        read.value = w.value;
+        read.meant = &w.meant;
+    }
     return batching_ || store();
 }
 
@@ -243,47 +189,99 @@ bool IniSettingsStore::endBatch() {
     return store();
 }
 
+std::vector<IniSettingsStore::Line> IniSettingsStore::addedLines() const {
+    std::vector<Line> added;
+    for (const auto& [key, w] : written_)
+        if (find(key, w.meant.name) == nullptr)
+            added.push_back(Line{key, w.value, &w.meant});
+    std::sort(added.begin(), added.end(), InNameOrder);
+    return added;
+}
+
+namespace {
+
+// The lines read and the lines added, merged in the order of their names.
+template <typename Line, typename Less> class MergedLines {
+public:
+    MergedLines(const std::vector<Line>& read, const std::vector<Line>& added, Less less)
+        : read_(read), added_(added), less_(less) {}
+    const Line* next() {
+        const bool fromRead = r_ < read_.size() && (a_ == added_.size() || less_(read_[r_], added_[a_]));
+        if (fromRead)
+            return &read_[r_++];
+        return a_ < added_.size() ? &added_[a_++] : nullptr;
+    }
+
+private:
+    const std::vector<Line>& read_;
+    const std::vector<Line>& added_;
+    Less less_;
+    std::size_t r_ = 0;
+    std::size_t a_ = 0;
+};
+
+} // namespace
+
+// The name of the first line that `readBack` does not hold as it is meant, or of a line it holds
+// that was not meant, with why; empty when it holds them all as meant.
+QString IniSettingsStore::differs(QByteArrayView readBack, const std::vector<Line>& added) const {
+    MergedLines meant(lines_, added, InNameOrder);
+    QString differing;
+    const auto nameOf = [](const Line& line) {
+        return line.meant != nullptr ? line.meant->name : QString::fromLatin1(line.key);
+    };
+    const bool named =
+        ScanIniSection(readBack, kSettingsSection, [&](QByteArrayView key, QByteArrayView value) {
+            if (!differing.isEmpty())
+                return;
+            const Line* line = meant.next();
+            if (line == nullptr) {
+                differing = IniUnescapedKey(key);
+                return;
+            }
+            const Meant* m = line->meant;
+            if (key != line->key || value != line->value ||
+                (m != nullptr && m->keyEscaped && IniUnescapedKey(key) != m->name) ||
+                (m != nullptr && m->text && IniUnescapedValue(value) != *m->text))
+                differing = nameOf(*line);
+        });
+    if (const Line* line = differing.isEmpty() ? meant.next() : nullptr)
+        differing = nameOf(*line);
+    if (differing.isEmpty() && !named)
+        differing = kSettingsSection;
+    if (differing.isEmpty())
+        return {};
+    return QStringLiteral("%1 did not read back as it was written").arg(differing);
+}
+
+// The whole file, one section: the lines read, a value written since in the place of the one
+// read, and the keys that are new, all in the order of their names.
 bool IniSettingsStore::store() {
     load();
-    const QFileInfo file(path_);
-    QDir().mkpath(file.absolutePath());
-    const ScratchFolder scratch(file.absolutePath(), file.fileName());
-    if (!scratch.made()) {
-        failure_ = {scratch.error(), SystemErrorText(scratch.error())};
-        return false;
+    const std::vector<Line> added = addedLines();
+    const QByteArray header = '[' + IniEscapedKey(kSettingsSection) + "]\n";
+    qsizetype size = header.size();
+    MergedLines sizing(lines_, added, InNameOrder);
+    while (const Line* line = sizing.next())
+        size += line->key.size() + line->value.size() + 2;
+    QByteArray text(size, Qt::Uninitialized);
+    char* out = text.data();
+    const auto put = [&out](QByteArrayView bytes) {
+        if (!bytes.isEmpty())
+            std::memcpy(out, bytes.data(), std::size_t(bytes.size()));
+        out += bytes.size();
+    };
+    put(header);
+    MergedLines writing(lines_, added, InNameOrder);
+    while (const Line* line = writing.next()) {
+        put(line->key);
+        *out++ = '=';
+        put(line->value);
+        *out++ = '\n';
     }
-    const QString written = scratch.filePath(QStringLiteral("written.ini"));
-    const QString checked = scratch.filePath(QStringLiteral("checked.ini"));
-    bool ok = false;
-    {
-        QSettings copy(written, QSettings::IniFormat);
-        copy.beginGroup(kSection);
-        for (auto v = values_.cbegin(); v != values_.cend(); ++v)
-            copy.setValue(v.key(), StoredForm(*v));
-        copy.endGroup();
-        copy.sync();
-        ok = copy.status() == QSettings::NoError;
-    }
-    // Read back under a name of its own: under its first, Qt's settings class would answer
-    // from what it kept of the writing.
-    ok = ok && QFile::rename(written, checked);
-    const QString differs = ok ? FirstDifference(values_, ReadSection(checked)) : QString();
-    QFile copied(checked);
-    QByteArray bytes;
-    if (ok && differs.isEmpty() && copied.open(QIODevice::ReadOnly)) {
-        bytes = copied.readAll();
-        ok = copied.error() == QFileDevice::NoError;
-    } else {
-        ok = false;
-    }
-    if (!ok) {
-        const QString reason = differs.isEmpty()
-                                   ? SystemErrorText(EIO)
-                                   : QStringLiteral("%1 did not read back as it was written").arg(differs);
-        failure_ = WhyNotWritten(scratch, values_, {EIO, reason});
-        return false;
-    }
-    if (!WriteFileWhole(path_, bytes, &failure_))
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    if (!WriteFileChecked(
+            path_, text, [&](QByteArrayView readBack) { return differs(readBack, added); }, &failure_))
         return false;
     failure_ = {};
     return true;

@@ -3,10 +3,14 @@
 
 #include "platform/FileWrite.h"
 
-#include <QHash>
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
+#include <deque>
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace vantrel {
 
@@ -33,12 +37,12 @@ public:
 };
 
 // The store on disk: an INI file, by default Vantrel/Vantrel.ini in the user's configuration
-// folder, read and written by Qt's settings class. The file is read once, when it is first
-// needed; the values written since are kept beside what was read, and reads give them. Every
-// store writes the whole section: Qt's settings class writes it into a scratch folder beside the
-// file, the copy is read back and compared with what was meant, and only then do its bytes go
-// over the file through WriteFileWhole, so a failed store leaves the file as it was. Only the
-// "Settings" section is kept.
+// folder, in the form of Qt's settings class (IniText.h). The file is read once, when it is first
+// needed; every read after that looks one key up. Every store writes the whole section, its keys
+// in the order of their names, through WriteFileChecked: the file as written is read back and
+// compared with what was meant before it takes the file's name, so a failed store leaves the file
+// as it was. Only the "Settings" section is kept; a line whose key no setting can name (one
+// ending in a slash, say) is kept as it was.
 class IniSettingsStore final : public SettingsStore {
 public:
     IniSettingsStore(); // the user's own settings file
@@ -54,16 +58,46 @@ public:
     FileWriteFailure lastFailure() const override { return failure_; }
 
 private:
+    // What a line written in the store's own escaped form stands for, to be checked when the
+    // line is read back: its name and, when its value was escaped, its text.
+    struct Meant {
+        QString name;
+        std::optional<QString> text;
+        bool keyEscaped = false; // the key is the written form of the name
+        bool plainKey = false;   // the key is the name itself
+    };
+    // A line of the section: its key and value as written, in the file's bytes or in a form the
+    // store made. A line without a Meant has a plain key and a plain value.
+    struct Line {
+        QByteArrayView key;
+        QByteArrayView value;
+        const Meant* meant = nullptr;
+    };
+    struct Written {
+        QByteArray value;
+        Meant meant;
+    };
+
     void load() const;
     bool store();
+    static bool InNameOrder(const Line& a, const Line& b);
+    // The line read under the written form `key` of a setting's name, or null.
+    const Line* find(const QByteArray& key, const QString& name) const;
+    // The lines of the values written since that are new, in the order of their names.
+    std::vector<Line> addedLines() const;
+    QString differs(QByteArrayView readBack, const std::vector<Line>& added) const;
 
     QString path_;
     bool batching_ = false;
     FileWriteFailure failure_;
     mutable bool loaded_ = false;
-    // Every value of the section, by its name as Qt's settings class keeps it: those read from
-    // the file, and over them the values written since.
-    mutable QHash<QString, QString> values_;
+    mutable QByteArray fileBytes_;
+    // The lines read, one a name, in the order of their names.
+    mutable std::vector<Line> lines_;
+    mutable std::deque<QByteArray> madeBytes_; // keys and values of lines read, in another form
+    mutable std::deque<Meant> madeMeant_;
+    // The values written since, by key as written.
+    std::map<QByteArray, Written> written_;
 };
 
 } // namespace vantrel

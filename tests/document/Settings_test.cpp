@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
@@ -344,12 +345,15 @@ TEST_F(SettingsTest, LoopsAndPrintHiAreForcedAtLoad) {
 }
 
 // The recent-file count is held to the table and to the entries stored: a count claiming more
-// than is there lists no blank entries.
+// than is there lists no blank entries. An entry with only its file or only its folder stored is
+// still an entry.
 TEST_F(SettingsTest, RecentFileCountsAreHeldToTheTableAndTheEntries) {
     const struct {
         const char* count;
         std::vector<int> stored; // the entries stored, by number
         int kept;
+        std::vector<int> withoutFolder = {}; // of those, the entries stored without their folder
+        std::vector<int> withoutFile = {};   // and those stored without their file
     } cases[] = {
         {"7", {1, 2, 3, 4, 5, 6, 7}, 6},
         {"32767", {1, 2, 3, 4, 5}, 5},
@@ -357,24 +361,37 @@ TEST_F(SettingsTest, RecentFileCountsAreHeldToTheTableAndTheEntries) {
         {"4", {1, 2, 4}, 2},
         {"6", {}, 0},
         {"-3", {1, 2}, 0},
+        {"2", {1, 2}, 2, {1}},
+        {"2", {1, 2}, 2, {}, {1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
+        const auto without = [](const std::vector<int>& list, int n) {
+            return std::find(list.begin(), list.end(), n) != list.end();
+        };
+        const auto folder = [&](int n) {
+            return without(c.withoutFolder, n) ? QString() : QStringLiteral("/d%1/").arg(n);
+        };
+        const auto fileName = [&](int n) {
+            return without(c.withoutFile, n) ? QString() : QStringLiteral("f%1.saw").arg(n);
+        };
         fakes.settings.exists = true;
         auto& v = fakes.settings.values;
         v.clear();
         v[QStringLiteral("RecentNumFiles")] = QLatin1String(c.count);
         for (const int n : c.stored) {
-            v[QStringLiteral("RecentDriveDir%1").arg(n)] = QStringLiteral("/d%1/").arg(n);
-            v[QStringLiteral("RecentFile%1").arg(n)] = QStringLiteral("f%1.saw").arg(n);
+            if (!folder(n).isEmpty())
+                v[QStringLiteral("RecentDriveDir%1").arg(n)] = folder(n);
+            if (!fileName(n).isEmpty())
+                v[QStringLiteral("RecentFile%1").arg(n)] = fileName(n);
         }
         v[QStringLiteral("LoopSize")] = QStringLiteral("0.25");
         Settings() = AppSettings{};
         LoadConfig();
         ASSERT_EQ(Settings().RecentNumFiles, c.kept);
         for (int n = 1; n <= c.kept; ++n) {
-            EXPECT_EQ(Settings().RecentFiles[n - 1].FileName, QStringLiteral("f%1.saw").arg(n));
-            EXPECT_EQ(Settings().RecentFiles[n - 1].DriveDir, QStringLiteral("/d%1/").arg(n));
+            EXPECT_EQ(Settings().RecentFiles[n - 1].FileName, fileName(n));
+            EXPECT_EQ(Settings().RecentFiles[n - 1].DriveDir, folder(n));
         }
         v.clear();
         EXPECT_TRUE(SaveConfig());
@@ -638,10 +655,11 @@ TEST_F(SettingsFileTest, AFileOfManyKeysLoadsQuickly) {
     EXPECT_FALSE(Settings().RightPicViewer);
 }
 
-// A store whose key exists but cannot be written.
+// A store whose key exists but cannot be written, failing as `failure` says.
 class ReadOnlyStore final : public SettingsStore {
 public:
     int writes = 0;
+    FileWriteFailure failure;
     bool keyExists() const override { return true; }
     bool createKey() override { return false; }
     std::optional<QString> read(const QString&) const override { return std::nullopt; }
@@ -649,6 +667,8 @@ public:
         ++writes;
         return false;
     }
+    bool endBatch() override { return false; }
+    FileWriteFailure lastFailure() const override { return failure; }
 };
 
 // A store without a key that cannot be created.
@@ -686,6 +706,32 @@ TEST_F(SettingsTest, AStoreThatCannotBeWrittenIsReportedOncePerSave) {
     platform().setSettings(&none);
     EXPECT_TRUE(SaveConfig());
     EXPECT_EQ(fakes.messages.shown.size(), 2u); // a key that cannot be created fails silently
+    platform().setSettings(&fakes.settings);
+}
+
+// Saves that keep failing tell the failure once; a failure with another reason or another number
+// is news, even when the other of the two stays the same.
+TEST_F(SettingsTest, AFailureIsToldAgainWhenItsReasonOrItsNumberChanges) {
+    ReadOnlyStore store;
+    platform().setSettings(&store);
+    const QString away = QStringLiteral("the disk went away");
+    const QString differs = QStringLiteral("Address did not read back as it was written");
+    const struct {
+        FileWriteFailure failure;
+        std::size_t told; // messages shown after the save
+    } saves[] = {
+        {{EIO, away}, 1},       {{EIO, away}, 1},       {{EIO, differs}, 2},
+        {{ENOSPC, differs}, 3}, {{ENOSPC, differs}, 3},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.failure.reason.toStdString());
+        store.failure = save.failure;
+        SaveConfig();
+        ASSERT_EQ(fakes.messages.shown.size(), save.told);
+        EXPECT_TRUE(fakes.messages.lastText().startsWith(QStringLiteral("Error %1").arg(save.failure.code)));
+        EXPECT_TRUE(fakes.messages.lastText().contains(save.failure.reason))
+            << fakes.messages.lastText().toStdString();
+    }
     platform().setSettings(&fakes.settings);
 }
 

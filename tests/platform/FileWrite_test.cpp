@@ -2,6 +2,7 @@
 // the earlier file and says why, and temporary files never pile up.
 #include "platform/FileWrite.h"
 
+#include "platform/SettingsStore.h"
 #include "support/ChildProcess.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <functional>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -34,7 +36,7 @@ using vantrel::testing::UnprivilegedUser;
 namespace {
 
 // The calls by which a write reaches the disk, in their order, while `gRecording` is set:
-// "fsync file", "fsync folder" and "rename".
+// "fsync file", "fsync folder" (fdatasync too) and "rename".
 std::atomic<bool> gRecording{false};
 std::mutex gCallsLock;
 std::vector<std::string> gCalls;
@@ -68,6 +70,38 @@ extern "C" int fsync(int fd) {
     if (gRecording && ::fstat(fd, &s) == 0)
         Record(S_ISDIR(s.st_mode) ? "fsync folder" : "fsync file");
     return next(fd);
+}
+
+extern "C" int fdatasync(int fd) {
+    static const auto next = Next<int (*)(int)>("fdatasync");
+    struct stat s;
+    if (gRecording && ::fstat(fd, &s) == 0)
+        Record(S_ISDIR(s.st_mode) ? "fsync folder" : "fsync file");
+    return next(fd);
+}
+
+namespace {
+
+// While `gGarbledReads` is set, every block read back has its first byte changed, as a failing
+// disk might give it.
+std::atomic<bool> gGarbledReads{false};
+
+ssize_t Garbled(ssize_t n, void* buffer) {
+    if (gGarbledReads && n > 0)
+        static_cast<char*>(buffer)[0] ^= 1;
+    return n;
+}
+
+} // namespace
+
+extern "C" ssize_t pread(int fd, void* buffer, size_t size, off_t at) {
+    static const auto next = Next<ssize_t (*)(int, void*, size_t, off_t)>("pread");
+    return Garbled(next(fd, buffer, size, at), buffer);
+}
+
+extern "C" ssize_t pread64(int fd, void* buffer, size_t size, off64_t at) {
+    static const auto next = Next<ssize_t (*)(int, void*, size_t, off64_t)>("pread64");
+    return Garbled(next(fd, buffer, size, at), buffer);
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {
@@ -171,12 +205,81 @@ TEST_P(FileWriteTest, FailuresKeepTheEarlierFileAndSayWhy) {
 }
 
 // The bytes are on the disk before the file takes its name, and the name is on the disk after
-// it: the file is flushed before the rename, and its folder after it.
+// it: the file is flushed before the rename, and its folder after it. Nothing else is flushed,
+// not even by a write that reads its file back, or by a store of the settings.
 TEST_P(FileWriteTest, TheFileIsFlushedBeforeItTakesItsNameAndTheFolderAfter) {
-    write(path(), "earlier");
-    const std::vector<std::string> calls = Recorded([&] { EXPECT_TRUE(WriteFileWhole(path(), "later")); });
-    EXPECT_EQ(calls, (std::vector<std::string>{"fsync file", "rename", "fsync folder"}));
-    EXPECT_EQ(read(path()), "later");
+    const struct {
+        const char* name;
+        std::function<bool(const QString& path)> write;
+        QByteArray written;
+    } writers[] = {
+        {"a whole write", [](const QString& p) { return WriteFileWhole(p, "later"); }, "later"},
+        {"a checked write",
+         [](const QString& p) {
+             return WriteFileChecked(p, "later", [](QByteArrayView bytes) {
+                 return bytes == "later" ? QString() : QStringLiteral("not as written");
+             });
+         },
+         "later"},
+        {"a store of the settings",
+         [](const QString& p) {
+             return IniSettingsStore(p).write(QStringLiteral("City"), QStringLiteral("Sawtown"));
+         },
+         "[Settings]\nCity=Sawtown\n"},
+    };
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.name);
+        write(path(), "earlier");
+        const std::vector<std::string> calls = Recorded([&] { EXPECT_TRUE(w.write(path())); });
+        EXPECT_EQ(calls, (std::vector<std::string>{"fsync file", "rename", "fsync folder"}));
+        EXPECT_EQ(read(path()), w.written);
+    }
+}
+
+// A checked write reads its file back, a small one and a large one alike, and hands the bytes to
+// its check. A file that does not read back as written, or bytes the check finds wrong, keep the
+// earlier file, and why is told.
+TEST_P(FileWriteTest, ACheckedWriteReadsItsFileBackBeforeTheFileTakesItsName) {
+    QByteArray large(3 * 1024 * 1024 + 7, 'x');
+    for (int i = 0; i < large.size(); i += 89)
+        large[i] = char('a' + i % 26);
+    for (const QByteArray& bytes : {QByteArray("later"), large}) {
+        SCOPED_TRACE(bytes.size());
+        write(path(), "earlier");
+        QByteArray seen;
+        EXPECT_TRUE(WriteFileChecked(path(), bytes, [&](QByteArrayView readBack) {
+            seen = readBack.toByteArray();
+            return QString();
+        }));
+        EXPECT_TRUE(seen == bytes);
+        EXPECT_TRUE(read(path()) == bytes);
+
+        FileWriteFailure failure;
+        const QString reason = QStringLiteral("City did not read back as it was written");
+        EXPECT_FALSE(WriteFileChecked(
+            path(), "refused", [&](QByteArrayView) { return reason; }, &failure));
+        EXPECT_EQ(failure.code, EIO);
+        EXPECT_EQ(failure.reason, reason);
+        EXPECT_TRUE(read(path()) == bytes);
+        EXPECT_EQ(files(), QStringList{QStringLiteral("drawing.dxf")});
+
+        bool checked = false;
+        gGarbledReads = true;
+        const bool garbled = WriteFileChecked(
+            path(), bytes + "later",
+            [&](QByteArrayView) {
+                checked = true;
+                return QString();
+            },
+            &failure);
+        gGarbledReads = false;
+        EXPECT_FALSE(garbled);
+        EXPECT_FALSE(checked);
+        EXPECT_EQ(failure.code, EIO);
+        EXPECT_EQ(failure.reason, SystemErrorText(EIO));
+        EXPECT_TRUE(read(path()) == bytes);
+        EXPECT_EQ(files(), QStringList{QStringLiteral("drawing.dxf")});
+    }
 }
 
 // A file or a folder its user may not write is refused, and so for the superuser's tests too:

@@ -8,10 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <iterator>
+#include <map>
 #include <ostream>
 #include <random>
 #include <sys/file.h>
@@ -152,7 +155,8 @@ TEST_F(SettingsStoreTest, ByteOrderMarksAndTrailingSlashesSurviveStores) {
 // of them: the keys of the section in the order of their names, a value written in the place of
 // the one read, and nothing of other sections, comments or lines that hold no value; every line
 // (here each ended by a carriage return and a line feed) is written in Qt's settings form, a
-// value that a comma made a list written as the text it was.
+// value that a comma made a list written as the text it was. A line whose key no setting can
+// name (one ending in a slash) is kept as it was.
 TEST_F(SettingsStoreTest, LinesAreReadAsEarlierVersionsWroteThem) {
     writeFile("; a comment\r\n"
               "[General]\r\n"
@@ -168,6 +172,7 @@ TEST_F(SettingsStoreTest, LinesAreReadAsEarlierVersionsWroteThem) {
               "Sp%61ced=escaped key\r\n"
               "Address=12 Mill Road, Unit 4\r\n"
               "Marked=@String(a text)\r\n"
+              "DefaultPg/=C:/pages\r\n"
               "[Elsewhere]\r\n"
               "Mango=not ours either\r\n");
     IniSettingsStore store(file());
@@ -194,11 +199,47 @@ TEST_F(SettingsStoreTest, LinesAreReadAsEarlierVersionsWroteThem) {
                                       "Address=\"12 Mill Road, Unit 4\"\n"
                                       "Apple=\"quoted; with a comment mark\"\n"
                                       "Banana=new\n"
+                                      "DefaultPg/=C:/pages\n"
                                       "Long=first   second\n"
                                       "Marked=a text\n"
                                       "Spaced=escaped key\n"
                                       "Twice=third\n"
                                       "Zebra=1\n"));
+}
+
+// Lines out of the order a store writes them, in a few runs (lines added to the end of a stored
+// file) or in many, are stored in the order of their names, once each: of a name read twice, the
+// last line holds.
+TEST_F(SettingsStoreTest, LinesOutOfOrderAreStoredInOrderOnceEach) {
+    const auto line = [](int n, const char* value) {
+        return "Key" + QByteArray::number(n).rightJustified(2, '0') + '=' + value + '\n';
+    };
+    QByteArray inOrder = "[Settings]\n";
+    QByteArray reversed = "[Settings]\n";
+    for (int n = 0; n < 40; ++n) {
+        inOrder += line(n, "first");
+        reversed += line(39 - n, "first");
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"lines added to the end", inOrder + line(5, "again") + line(2, "again") + "A=1\n"},
+        {"every line out of order", reversed + line(5, "again") + line(2, "again") + "A=1\n"},
+    };
+    QByteArray stored = "[Settings]\nA=1\n";
+    for (int n = 0; n < 40; ++n)
+        stored += line(n, n == 2 || n == 5 ? "again" : "first");
+    stored += "Z=z\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(c.bytes);
+        IniSettingsStore store(file());
+        EXPECT_EQ(store.read(QStringLiteral("Key05")), QStringLiteral("again"));
+        EXPECT_EQ(store.read(QStringLiteral("Key06")), QStringLiteral("first"));
+        ASSERT_TRUE(store.write(QStringLiteral("Z"), QStringLiteral("z")));
+        EXPECT_EQ(readFile(), stored.toStdString());
+    }
 }
 
 // Whatever the file holds, it is read without reading past its end, and what is read is
@@ -231,11 +272,99 @@ TEST_F(SettingsStoreTest, AnyBytesAreReadWithinTheFile) {
         {
             IniSettingsStore store(file());
             before = store.read(QStringLiteral("A"));
-            store.write(QStringLiteral("B"), QStringLiteral("b"));
+            EXPECT_TRUE(store.write(QStringLiteral("B"), QStringLiteral("b")))
+                << store.lastFailure().reason.toStdString() << "\n"
+                << bytes.toStdString();
         }
         IniSettingsStore again(file());
         EXPECT_EQ(again.read(QStringLiteral("A")), before) << bytes.toStdString();
         EXPECT_EQ(again.read(QStringLiteral("B")), QStringLiteral("b")) << bytes.toStdString();
+    }
+}
+
+// What Qt's settings class reads from the file at `path`: every value of the section under a name
+// a setting can have, as text (bytes as the UTF-8 they hold, a list joined by ", "), and whether
+// the section holds any key at all.
+struct QtsReading {
+    std::map<QString, QString> values;
+    bool keyed = false;
+};
+QtsReading ReadByQtsSettingsClass(const QString& path) {
+    QSettings qt(path, QSettings::IniFormat);
+    qt.beginGroup(QStringLiteral("Settings"));
+    QtsReading reading;
+    for (const QString& key : qt.allKeys()) {
+        if (key.isEmpty())
+            continue;
+        reading.keyed = true;
+        if (key.split(QLatin1Char('/')).contains(QString()))
+            continue;
+        const QVariant value = qt.value(key);
+        QString text = value.toString();
+        if (value.typeId() == QMetaType::QByteArray)
+            text = QStringDecoder(QStringDecoder::Utf8,
+                                  QStringDecoder::Flag::ConvertInitialBom)(value.toByteArray());
+        else if (value.typeId() == QMetaType::QStringList)
+            text = value.toStringList().join(QStringLiteral(", "));
+        reading.values[key] = text.isValidUtf16() ? text : QString::fromUtf8(text.toUtf8());
+    }
+    return reading;
+}
+
+// Files of quotes, escapes, comments, lists, marked forms, byte order marks and broken UTF-8 read
+// as Qt's settings class reads them: the same values under the same names, and no others.
+TEST_F(SettingsStoreTest, AnyFileReadsAsQtsSettingsClassReadsIt) {
+    const char* const starts[] = {"[Settings]\n", "\xEF\xBB\xBF[Settings]\n", "[General]\nA=1\n[Settings]\n",
+                                  ""};
+    // Pieces of files, between the bars.
+    const QByteArrayList pieces =
+        QByteArray("[|]|=|\"|;|\\|\r|\n| |\t|a|A|B|x|0|7|f|%|%U|U|@|@@|,|/|Settings|(|)|"
+                   "@ByteArray(|@String(|@Invalid()|@Rect(1 2 3 4)|"
+                   "\xEF\xBB\xBF|\xC3\xA4|\xC3|\xFF|\\x|\\0")
+            .split('|');
+    const QStringList probes = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("a"),
+                                QStringLiteral("x"), QStringLiteral("Settings")};
+    QList<QByteArray> files = {
+        "[Settings\nA=1\n",
+        "[ Sett%69ngs ] after\nA=1\n[settings]\nB=2\n[Settings]\nB=3\n",
+        "[Other]\nA=1\n\xEF\xBB\xBF[Settings]\nB=2\n",
+        "[Settings]\nA=\\x12345678\nB=\\101\\x41g\na=\\xd800\nx=\\x\n",
+        "[Settings]\nA=\xEF\xBB\xBFx\nB=y\xEF\xBB\xBFx\na= \"\xEF\xBB\xBFq\"\nx=a,\xEF\xBB\xBFq\n",
+        "[Settings]\n\xEF\xBB\xBF"
+        "A=1\nB=\xC3\nx=\xFF\xFE\n",
+        "[Settings]\nA=a,b\nB= a , \"b,c\" ,\na=@@x, y\nx=a, @b\n",
+        "[Settings]\nA=@ByteArray(\xC3\xA4)\nB=@String(x)\na=@Invalid()\nx=@Rect(1 2 3 4)\n",
+        "[Settings]\nA=@Rect(1 2)\nB=@Size(1 2)\na=@Point(1 2\nx=@@\n",
+        "[Settings]\n%41=1\n%U0042=2\n%61%=3\nS\xC3\xA4ge=4\na\\b=5\nx/y=6\n",
+        "[Settings]\nA = \"one\ntwo\" ; comment\nB=first \\\r\n  second\nx=\\\"a\n;A=no\n",
+    };
+    std::mt19937 random(46);
+    for (int f = 0; f < 3000; ++f) {
+        QByteArray bytes = starts[random() % std::size(starts)];
+        for (int i = 0, n = 4 + int(random() % 30); i < n; ++i)
+            bytes += pieces[qsizetype(random() % pieces.size())];
+        files << bytes;
+    }
+    for (int f = 0; f < files.size(); ++f) {
+        const QByteArray& bytes = files[f];
+        // A name of its own for each file: Qt's settings class keeps what it read of a file by
+        // its name, size and time.
+        const QString path = dir.filePath(QStringLiteral("case%1.ini").arg(f));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        const QtsReading byQt = ReadByQtsSettingsClass(path);
+        const IniSettingsStore store(path);
+        for (const auto& [name, text] : byQt.values)
+            EXPECT_EQ(store.read(name), text) << name.toStdString() << " in " << bytes.toStdString();
+        for (const QString& name : probes) {
+            if (byQt.values.count(name) == 0) {
+                EXPECT_EQ(store.read(name), std::nullopt)
+                    << name.toStdString() << " in " << bytes.toStdString();
+            }
+        }
+        EXPECT_EQ(store.keyExists(), byQt.keyed) << bytes.toStdString();
     }
 }
 
@@ -249,7 +378,7 @@ TEST_F(SettingsStoreTest, AFileWrittenAgainAtOnceReadsAsItIsNow) {
 }
 
 // A store killed at any moment leaves the file as one whole version, the earlier or the new.
-// The scratch folder a killed store leaves behind goes with the next store; one that a running
+// The temporary file a killed store leaves behind goes with the next store; one that a running
 // store holds stays.
 TEST_F(SettingsStoreTest, KilledStoresLeaveOneWholeVersion) {
     const auto storeVersion = [this](char version) {
@@ -287,20 +416,41 @@ TEST_F(SettingsStoreTest, KilledStoresLeaveOneWholeVersion) {
     }
     RecordProperty("leftovers", leftovers);
 
-    // A scratch folder left behind, and one held by a store running in another program.
+    // A temporary file left behind by a store that was killed, and one held by a store running in
+    // another program.
     QDir folder(dir.path());
-    ASSERT_TRUE(folder.mkdir(QStringLiteral(".Vantrel.ini-Left01")));
     ASSERT_TRUE(
-        QFile(folder.filePath(QStringLiteral(".Vantrel.ini-Left01/written.ini"))).open(QIODevice::WriteOnly));
-    ASSERT_TRUE(folder.mkdir(QStringLiteral(".Vantrel.ini-Held01")));
+        QFile(folder.filePath(QStringLiteral(".Vantrel.ini.Left01.part"))).open(QIODevice::WriteOnly));
     const int held =
-        ::open(QFile::encodeName(folder.filePath(QStringLiteral(".Vantrel.ini-Held01"))).constData(),
-               O_RDONLY | O_DIRECTORY);
+        ::open(QFile::encodeName(folder.filePath(QStringLiteral(".Vantrel.ini.Held01.part"))).constData(),
+               O_RDWR | O_CREAT, 0644);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     ASSERT_TRUE(storeVersion('b'));
-    EXPECT_EQ(listing(), (QStringList{QStringLiteral(".Vantrel.ini-Held01"), QStringLiteral("Vantrel.ini")}));
+    EXPECT_EQ(listing(),
+              (QStringList{QStringLiteral(".Vantrel.ini.Held01.part"), QStringLiteral("Vantrel.ini")}));
     ::close(held);
+}
+
+// A store of a section that holds no values succeeds, whatever stood in the file before, and
+// leaves a file that holds no settings key.
+TEST_F(SettingsStoreTest, ASectionWithoutValuesIsStored) {
+    const std::optional<QByteArray> earlier[] = {
+        std::nullopt,
+        QByteArray("[General]\nA=1\n"),
+        QByteArray("[Settings]\n"),
+    };
+    for (const auto& bytes : earlier) {
+        SCOPED_TRACE(bytes.value_or("no file").toStdString());
+        QFile::remove(file());
+        if (bytes)
+            writeFile(*bytes);
+        IniSettingsStore store(file());
+        store.beginBatch();
+        EXPECT_TRUE(store.endBatch()) << store.lastFailure().reason.toStdString();
+        EXPECT_EQ(readFile(), "[Settings]\n");
+        EXPECT_FALSE(IniSettingsStore(file()).keyExists());
+    }
 }
 
 TEST_F(SettingsStoreTest, WritesInABatchAreStoredTogetherAtItsEnd) {
