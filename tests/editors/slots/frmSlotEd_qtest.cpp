@@ -164,6 +164,32 @@ private:
     QTimer timer_;
 };
 
+// Makes set `set` Outside slots as the user does: in the prompt (dialog mode) or the list.
+void ChooseOutsideSlots(frmSlotEd& ed, SlotFixture& f, int set, bool dialog) {
+    if (dialog) {
+        f.fakes.prompts.answerText(QStringLiteral("Outside Slot"));
+        QTest::mouseClick(ed.Set(set).lblStyle, Qt::LeftButton);
+        return;
+    }
+    QComboBox* list = ed.Set(set).cboSlotStyle;
+    const int outside = list->findText(QStringLiteral("Outside Slot"));
+    list->setCurrentIndex(outside);
+    emit list->activated(outside);
+}
+
+// Sends the editor's saw: refused with a message beginning `refusal`, the editor staying open
+// and nothing handed over, unless the saw came so (a file's sets go back as they came).
+void ExpectSendRefusedUnlessItCameSo(frmSlotEd& ed, SlotFixture& f, const QString& refusal, bool cameSo,
+                                     const QString& what) {
+    TransferSaw = SawData{};
+    f.fakes.messages.answers = {MsgAnswer::Yes}; // should the outline be asked about
+    ed.cmdOK->click();
+    const bool refused = !f.fakes.messages.shown.empty() && f.fakes.messages.lastText().startsWith(refusal);
+    QVERIFY2(refused == !cameSo, qPrintable(what + QStringLiteral(": ") + f.fakes.messages.lastText()));
+    QVERIFY2(ed.isVisible() == !cameSo, qPrintable(what));
+    QVERIFY2((TransferSaw == SawData{}) == !cameSo, qPrintable(what));
+}
+
 const char* const kNames[kSlotFieldCount] = {"Style", "Number", "Diameter", "Centered", "Length",
                                              "Hook",  "Start",  "Width",    "Bolt",     "Face"};
 
@@ -639,14 +665,8 @@ private slots:
                 saw.SlotSet[0] = changed;
             frmSlotEd ed;
             Open(ed, Drawn(saw));
-            if (!c.cameSo && c.change == Change::Style && c.dialog) {
-                f.fakes.prompts.answerText(QStringLiteral("Outside Slot"));
-                QTest::mouseClick(ed.Set(0).lblStyle, Qt::LeftButton);
-            } else if (!c.cameSo && c.change == Change::Style) {
-                QComboBox* list = ed.Set(0).cboSlotStyle;
-                const int outside = list->findText(QStringLiteral("Outside Slot"));
-                list->setCurrentIndex(outside);
-                emit list->activated(outside);
+            if (!c.cameSo && c.change == Change::Style) {
+                ChooseOutsideSlots(ed, f, 0, c.dialog);
             } else if (!c.cameSo && c.dialog) {
                 f.fakes.prompts.yesNoAnswers.push_back(true);
                 QTest::mouseClick(BoxOf(ed, 0, SlotField::Centered), Qt::LeftButton);
@@ -658,16 +678,8 @@ private slots:
                          ed.SlotSaw.SlotSet[0].HoleCentered == changed.HoleCentered,
                      qPrintable(what));
             QVERIFY2(f.fakes.messages.shown.empty(), qPrintable(what));
-            TransferSaw = SawData{};
-            f.fakes.messages.answers = {MsgAnswer::Yes}; // should the outline be asked about
-            ed.cmdOK->click();
-            const bool refused = !f.fakes.messages.shown.empty() &&
-                                 f.fakes.messages.lastText().startsWith(
-                                     QStringLiteral("Slots must not overlap the pinholes of set 1: "));
-            QVERIFY2(refused == !c.cameSo,
-                     qPrintable(what + QStringLiteral(": ") + f.fakes.messages.lastText()));
-            QVERIFY2(ed.isVisible() == !c.cameSo, qPrintable(what));
-            QVERIFY2((TransferSaw == SawData{}) == !c.cameSo, qPrintable(what));
+            ExpectSendRefusedUnlessItCameSo(ed, f, QStringLiteral("Slots must not overlap the pinholes of set 1: "),
+                                            c.cameSo, what);
         }
     }
 
@@ -694,28 +706,13 @@ private slots:
             QVERIFY(SlotSetGivesWay(Drawn(changed), 1));
             frmSlotEd ed;
             Open(ed, Drawn(c.cameSo ? changed : saw));
-            if (!c.cameSo && c.dialog) {
-                f.fakes.prompts.answerText(QStringLiteral("Outside Slot"));
-                QTest::mouseClick(ed.Set(1).lblStyle, Qt::LeftButton);
-            } else if (!c.cameSo) {
-                QComboBox* list = ed.Set(1).cboSlotStyle;
-                const int outside = list->findText(QStringLiteral("Outside Slot"));
-                list->setCurrentIndex(outside);
-                emit list->activated(outside);
-            }
+            if (!c.cameSo)
+                ChooseOutsideSlots(ed, f, 1, c.dialog);
             const QString what = QStringLiteral("dialog %1, came so %2").arg(c.dialog).arg(c.cameSo);
             QVERIFY2(ed.SlotSaw.SlotSet[1].Style == OutsideSlot, qPrintable(what));
             QVERIFY2(f.fakes.messages.shown.empty(), qPrintable(what));
-            TransferSaw = SawData{};
-            f.fakes.messages.answers = {MsgAnswer::Yes}; // should the outline be asked about
-            ed.cmdOK->click();
-            const bool refused = !f.fakes.messages.shown.empty() &&
-                                 f.fakes.messages.lastText().startsWith(
-                                     QStringLiteral("Slots must not overlap the slots of set 1: "));
-            QVERIFY2(refused == !c.cameSo,
-                     qPrintable(what + QStringLiteral(": ") + f.fakes.messages.lastText()));
-            QVERIFY2(ed.isVisible() == !c.cameSo, qPrintable(what));
-            QVERIFY2((TransferSaw == SawData{}) == !c.cameSo, qPrintable(what));
+            ExpectSendRefusedUnlessItCameSo(ed, f, QStringLiteral("Slots must not overlap the slots of set 1: "),
+                                            c.cameSo, what);
         }
     }
 
