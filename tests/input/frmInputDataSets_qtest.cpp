@@ -52,6 +52,18 @@ bool Shown(Dialog& f, const char* name) {
     return !f.w().control(QString::fromLatin1(name))->isHidden();
 }
 
+// The 20 in Square Back the slot tests cut their sets into.
+void TwentyInchBlade(SawData& r, int teeth) {
+    r.ToothStyle = SquareBack;
+    r.Diameter = 20;
+    r.NumTeeth = static_cast<std::int16_t>(teeth);
+    r.HookAngle = 20;
+    r.ClearanceAngle = 10;
+    r.GulletRadius = 0.3;
+    r.GulletBackAngle = 20;
+    r.GulletDepth = 0.6;
+}
+
 } // namespace
 
 class InputSetsTest : public QObject {
@@ -600,14 +612,7 @@ private slots:
             Dialog f;
             Driver in = f.in();
             OpenSlots(f, "Square Back", "Inside Slot");
-            SawData& r = f.w().record();
-            r.Diameter = 20;
-            r.NumTeeth = 40;
-            r.HookAngle = 20;
-            r.ClearanceAngle = 10;
-            r.GulletRadius = 0.3;
-            r.GulletBackAngle = 20;
-            r.GulletDepth = 0.6;
+            TwentyInchBlade(f.w().record(), 40);
             in.typeEnter("txtNumber(0)", QStringLiteral("1"));
             in.typeEnter("txtHoleDia(0)", QStringLiteral("0.5"));
             in.typeEnter("txtWidth(0)", QStringLiteral("0.25"));
@@ -678,14 +683,7 @@ private slots:
         Dialog f;
         Driver in = f.in();
         OpenSlots(f, "Square Back", "Inside Slot");
-        SawData& r = f.w().record();
-        r.Diameter = 20;
-        r.NumTeeth = 40;
-        r.HookAngle = 20;
-        r.ClearanceAngle = 10;
-        r.GulletRadius = 0.3;
-        r.GulletBackAngle = 20;
-        r.GulletDepth = 0.6;
+        TwentyInchBlade(f.w().record(), 40);
         const auto enterSet = [&](int set, const char* start, const char* bolt) {
             const auto name = [set](const char* box) { return QStringLiteral("%1(%2)").arg(box).arg(set); };
             in.typeEnter(qPrintable(name("txtNumber")), QStringLiteral("4"));
@@ -860,21 +858,11 @@ private slots:
     // its value; the count is held to the teeth; a width is held to its hole, and a narrower hole
     // takes the width with it; a total length that puts the hole in the gullet is refused.
     void slotValuesTheSawCannotDrawAreRefused() {
-        auto blade = [](SawData& r, int teeth) {
-            r.ToothStyle = SquareBack;
-            r.Diameter = 20;
-            r.NumTeeth = static_cast<std::int16_t>(teeth);
-            r.HookAngle = 20;
-            r.ClearanceAngle = 10;
-            r.GulletRadius = 0.3;
-            r.GulletBackAngle = 20;
-            r.GulletDepth = 0.6;
-        };
         {
             Dialog f;
             Driver in = f.in();
             OpenSlots(f, "Square Back", "Inside Slot");
-            blade(f.w().record(), 40);
+            TwentyInchBlade(f.w().record(), 40);
             in.typeEnter("txtNumber(0)", QStringLiteral("4"));
             in.typeEnter("txtHoleDia(0)", QStringLiteral("0.375"));
             in.typeEnter("txtWidth(0)", QStringLiteral("0.125"));
@@ -931,7 +919,7 @@ private slots:
         Dialog f;
         Driver in = f.in();
         OpenSlots(f, "Square Back", "Simple Slot");
-        blade(f.w().record(), 8);
+        TwentyInchBlade(f.w().record(), 8);
         in.typeEnter("txtNumber(0)", QStringLiteral("10"));
         QCOMPARE(f.messages(),
                  QStringList{QStringLiteral("Only up to 8 slots allowed: no more slots than teeth")});
