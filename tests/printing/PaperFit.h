@@ -316,4 +316,21 @@ private:
     QtPrinterService queueService_{&queues_};
 };
 
+// The paper tests' ground: one folder for their PDF files, each case begun from the default
+// settings with the power sheet on, and the C locale back after each (a paper sets its own).
+class PaperFitCase : public QObject {
+    Q_OBJECT
+
+protected:
+    PaperJobs jobs_;
+
+private slots:
+    void initTestCase() { QVERIFY(jobs_.valid()); }
+    void init() {
+        Settings() = AppSettings{};
+        Settings().PrintPowerReq = true;
+    }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+};
+
 } // namespace vantrel::testing

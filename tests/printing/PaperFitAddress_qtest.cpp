@@ -10,18 +10,10 @@
 using namespace vantrel;
 using namespace vantrel::testing;
 
-class PaperFitAddressTest : public QObject {
+class PaperFitAddressTest : public PaperFitCase {
     Q_OBJECT
-    PaperJobs jobs_;
 
 private slots:
-    void initTestCase() { QVERIFY(jobs_.valid()); }
-    void init() {
-        Settings() = AppSettings{};
-        Settings().PrintPowerReq = true;
-    }
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
-
     // The customer block at the head of the sheet prints every word of the name and address the
     // Options take (an address of 90 characters on two lines, every member at its full length
     // in wide letters, an address of one wide word), row by row in their order, between the

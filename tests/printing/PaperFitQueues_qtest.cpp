@@ -10,18 +10,10 @@
 using namespace vantrel;
 using namespace vantrel::testing;
 
-class PaperFitQueuesTest : public QObject {
+class PaperFitQueuesTest : public PaperFitCase {
     Q_OBJECT
-    PaperJobs jobs_;
 
 private slots:
-    void initTestCase() { QVERIFY(jobs_.valid()); }
-    void init() {
-        Settings() = AppSettings{};
-        Settings().PrintPowerReq = true;
-    }
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
-
     // A job on a printer is laid out on the paper the printer's queue holds, whatever paper the
     // printer object starts on: the page size is the queue's, and a sheet long enough to fill
     // its first column ends that column at the foot of that paper, every word on its printable

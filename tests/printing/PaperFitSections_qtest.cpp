@@ -8,18 +8,10 @@
 using namespace vantrel;
 using namespace vantrel::testing;
 
-class PaperFitSectionsTest : public QObject {
+class PaperFitSectionsTest : public PaperFitCase {
     Q_OBJECT
-    PaperJobs jobs_;
 
 private slots:
-    void initTestCase() { QVERIFY(jobs_.valid()); }
-    void init() {
-        Settings() = AppSettings{};
-        Settings().PrintPowerReq = true;
-    }
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
-
     void theSectionStaysOnItsPaper_data() { AddPaperRows(); }
     // The variable-pitch section on its pages at each print scale, with drawing on each page:
     // a coarse segment at 1 and 1.5, and a deep one at 2, which is taller than every paper.

@@ -14,18 +14,10 @@
 using namespace vantrel;
 using namespace vantrel::testing;
 
-class PaperFitSheetsTest : public QObject {
+class PaperFitSheetsTest : public PaperFitCase {
     Q_OBJECT
-    PaperJobs jobs_;
 
 private slots:
-    void initTestCase() { QVERIFY(jobs_.valid()); }
-    void init() {
-        Settings() = AppSettings{};
-        Settings().PrintPowerReq = true;
-    }
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
-
     void theBoreAndPowerSheetsStayOnTheirPaper_data() { AddPaperRows(); }
     // The bore sheet of a saw with each kind of bore at the print scales a shop uses, and the
     // power sheet of the long wood type: on the paper, the power sheet on one page with every

@@ -8,18 +8,10 @@
 using namespace vantrel;
 using namespace vantrel::testing;
 
-class PaperFitToothShapeTest : public QObject {
+class PaperFitToothShapeTest : public PaperFitCase {
     Q_OBJECT
-    PaperJobs jobs_;
 
 private slots:
-    void initTestCase() { QVERIFY(jobs_.valid()); }
-    void init() {
-        Settings() = AppSettings{};
-        Settings().PrintPowerReq = true;
-    }
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
-
     void theToothShapeStaysOnItsPaper_data() { AddPaperRows(); }
     // The tooth-shape picture at the print scales a shop uses.
     void theToothShapeStaysOnItsPaper() {

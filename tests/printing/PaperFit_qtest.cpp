@@ -13,18 +13,10 @@
 using namespace vantrel;
 using namespace vantrel::testing;
 
-class PaperFitTest : public QObject {
+class PaperFitTest : public PaperFitCase {
     Q_OBJECT
-    PaperJobs jobs_;
 
 private slots:
-    void initTestCase() { QVERIFY(jobs_.valid()); }
-    void init() {
-        Settings() = AppSettings{};
-        Settings().PrintPowerReq = true;
-    }
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
-
     void theMainWindowsPagesStayOnTheirPaper_data() { AddPaperRows(); }
     // The main window's pages of a saw with each kind of bore at the print scales a shop uses,
     // one printout after the other in one file: on the paper, every line of the sheet printed
