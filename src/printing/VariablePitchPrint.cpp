@@ -32,13 +32,26 @@ constexpr int kMostPages = 64;
 constexpr double kNumberGap = 20;
 // How far down the join marks reach, in their inches.
 constexpr double kMarksDepth = 7.85;
-// How far a join's marks may stand above their place, in their inches: their number then
-// starts at the page's top edge.
-constexpr double kMostMarkLift = 7.5;
+// Where a join's arrowhead points, in its marks' inches down the page, and where its number
+// stands.
+constexpr double kArrowDepth = 7.6;
+constexpr double kNumberDepth = 7.5;
+constexpr double kArrowReach = 0.125;
 
 bool Printed(const DrawEntity& e) {
     const EntityKind k = KindOf(e);
     return k == EntityKind::Line || k == EntityKind::Arc;
+}
+
+// The band of the page, in twips down, that a join's arrowhead may point to with its lines and
+// its number's digits on the printable area.
+std::pair<double, double> ArrowRange(const SectionLayout& l) {
+    const double m = l.markUnit;
+    const QRectF digits = PrintTextMarks(QStringLiteral(" 0123456789"));
+    const double number = (kArrowDepth - kNumberDepth) * m; // the number's line above the point
+    const double top = std::max(kArrowReach * m, number - digits.top());
+    const double foot = l.height - std::max(kArrowReach * m, digits.bottom() - number);
+    return {top, std::max(top, foot)};
 }
 
 bool Finite(const DrawEntity& e) {
@@ -55,18 +68,20 @@ void ArcSpan(const DrawEntity& e, double& start, double& sweep) {
         sweep = 360;
 }
 
-// The leftmost x of a line or an arc in drawing inches (an arc's ends as SetArcEndPoints left
-// them, and its leftmost point where it passes 180 degrees).
-double LeftmostX(const DrawEntity& e) {
-    double x = std::min(e.X1, e.X4);
+// The leftmost and rightmost x of a line or an arc in drawing inches (an arc's ends as
+// SetArcEndPoints left them, and its leftmost and rightmost points where it passes 180 and 0
+// degrees).
+std::pair<double, double> XSpan(const DrawEntity& e) {
+    double left = std::min(e.X1, e.X4), right = std::max(e.X1, e.X4);
     if (KindOf(e) == EntityKind::Arc) {
         double start = 0, sweep = 0;
         ArcSpan(e, start, sweep);
-        const double to180 = std::fmod(180 - start + 360, 360);
-        if (to180 <= sweep)
-            x = std::min(x, e.CenterX - e.Radius);
+        if (std::fmod(180 - start + 360, 360) <= sweep)
+            left = std::min(left, e.CenterX - e.Radius);
+        if (std::fmod(360 - start, 360) <= sweep)
+            right = std::max(right, e.CenterX + e.Radius);
     }
-    return x;
+    return {left, right};
 }
 
 // Whether the segment from a to b passes through the box (Liang and Barsky).
@@ -212,45 +227,103 @@ double BandFoot(const std::vector<std::pair<double, double>>& pieces, double ban
 // such band shares with the pages before it starts the next run. A run's band shows the least
 // shown of its pieces as much as it can; of several such bands, the first run takes the
 // highest, which keeps the teeth's tips, and each later one the nearest to the run before.
-// From one run to the next the drawing moves up or down no more than a join's marks can
-// follow on the paper.
+// From one run to the next the drawing moves up or down no more than a join's arrowhead can
+// follow on the paper, so that the same point of the join stands on both pages: a run that
+// would have to move further ends sooner.
 std::vector<double> TallerOrigins(const std::vector<std::optional<std::pair<double, double>>>& pieces,
                                   const SectionLayout& l) {
     const double band = l.height / l.scale;
     const double quarter = kTwipsPerInch / 4 / l.scale;
-    const double most = kMostMarkLift * l.markUnit / l.scale;
+    const auto [arrowTop, arrowFoot] = ArrowRange(l);
+    const double most = (arrowFoot - arrowTop) / l.scale;
     constexpr double kNone = std::numeric_limits<double>::infinity();
+    using Feet = std::pair<double, double>;
+    // The part of `own` that `reach` allows; where they do not meet, the point of `reach`
+    // nearest to `own`.
+    const auto meet = [](Feet own, Feet reach) {
+        const double lo = std::max(own.first, reach.first), hi = std::min(own.second, reach.second);
+        if (lo <= hi)
+            return Feet{lo, hi};
+        const double nearest = own.second < reach.first ? reach.first : reach.second;
+        return Feet{nearest, nearest};
+    };
+    const auto reach = [most](Feet f) { return Feet{f.first - most, f.second + most}; };
+    // The feet each page may take: a band that shows its piece its share, from which the pages
+    // before and after it can be reached, each by a move the arrowheads follow.
+    const std::size_t n = pieces.size();
+    std::vector<Feet> feet(n, Feet{-kNone, kNone});
+    for (std::size_t k = 0; k < n; ++k)
+        if (pieces[k]) {
+            const auto [lo, hi] = *pieces[k];
+            const double share = std::min(hi - lo, quarter);
+            feet[k] = {lo + share - band, hi - share};
+        }
+    for (std::size_t k = 1; k < n; ++k)
+        feet[k] = meet(feet[k], reach(feet[k - 1]));
+    for (std::size_t k = n; k-- > 1;)
+        feet[k - 1] = meet(feet[k - 1], reach(feet[k]));
     std::vector<double> origins;
     std::optional<double> before;
     std::size_t k = 0;
-    while (k < pieces.size()) {
+    while (k < n) {
         // The band's foot, b, shows each piece of the run its share for b from low to high.
-        std::vector<std::pair<double, double>> run;
-        double low = -kNone, high = kNone, top = -kNone;
+        std::vector<Feet> run;
+        double low = before ? *before - most : -kNone, high = before ? *before + most : kNone, top = -kNone;
         std::size_t end = k;
-        for (; end < pieces.size(); ++end) {
-            if (!pieces[end])
-                continue; // nothing between its joins: any band will do
-            const auto [lo, hi] = *pieces[end];
-            const double share = std::min(hi - lo, quarter);
-            const double l2 = std::max(low, lo + share - band), h2 = std::min(high, hi - share);
-            if (l2 > h2 && !run.empty())
-                break;
-            run.emplace_back(lo, hi);
-            low = l2;
-            high = h2;
-            top = std::max(top, hi);
+        for (; end < n; ++end) {
+            if (std::max(feet[end].first, low) > std::min(feet[end].second, high) && end > k)
+                break; // no band of this run shows this piece too
+            const Feet f = meet(feet[end], {low, high});
+            low = f.first;
+            high = f.second;
+            if (pieces[end]) {
+                run.push_back(*pieces[end]);
+                top = std::max(top, pieces[end]->second);
+            }
         }
         double foot = before ? *before : 0;
         if (!run.empty())
             foot = BandFoot(run, band, low, high, before ? *before : top - band, 0.01 / l.scale);
-        if (before)
-            foot = std::clamp(foot, *before - most, *before + most);
+        else if (std::isfinite(low) || std::isfinite(high))
+            foot = std::clamp(foot, low, high);
         before = foot;
         origins.insert(origins.end(), end - k, (foot + band) * l.scale);
         k = end;
     }
     return origins;
+}
+
+// Whether the lines and arcs a page draws pass through the box, in twips of the page (an arc
+// as chords of a hundredth of an inch of the paper at most).
+bool OutlineMeets(const EntityList& list, const SectionPage& page, double scale, const QRectF& box) {
+    const auto onPage = [&](double x, double y) {
+        return QPointF(scale * x + page.originX, page.originY - scale * y);
+    };
+    for (const int i : page.entities) {
+        const DrawEntity& e = list[static_cast<std::size_t>(i)];
+        if (KindOf(e) == EntityKind::Line) {
+            if (SegmentMeetsBox(onPage(e.X1, e.Y1), onPage(e.X4, e.Y4), box))
+                return true;
+            continue;
+        }
+        double start = 0, sweep = 0;
+        ArcSpan(e, start, sweep);
+        const double r = e.Radius;
+        const auto at = [&](double degrees) {
+            const double a = degrees * kPi / 180;
+            return onPage(e.CenterX + r * std::cos(a), e.CenterY + r * std::sin(a));
+        };
+        const int steps =
+            static_cast<int>(std::clamp(std::ceil(scale * r * sweep * kPi / 180 / 14.4), 4.0, 4000.0));
+        QPointF from = at(start);
+        for (int j = 1; j <= steps; ++j) {
+            const QPointF to = at(start + sweep * j / steps);
+            if (SegmentMeetsBox(from, to, box))
+                return true;
+            from = to;
+        }
+    }
+    return false;
 }
 
 // The lines and arcs of the list, and whether there are any.
@@ -301,22 +374,25 @@ SectionLayout LayOutSection(const EntityList& list, double printScale, const Pag
 std::vector<SectionPage> SectionPages(const EntityList& list, const SectionLayout& layout) {
     std::vector<SectionPage> pages;
     const int count = EntityCount(list);
-    int first = 0;
+    // A page draws every line and arc that reaches between its joins, whatever comes before or
+    // after it in the list: a tooth's face that comes back over a join after its gullet is
+    // drawn on both pages of that join.
+    constexpr double kTouch = 0.01; // twips: an end on a join reaches it
     double origin = layout.originX;
     for (int k = 1; k <= layout.pages; ++k) {
-        int last = count - 1;
-        if (k < layout.pages) {
-            for (int i = first; i < count; ++i) {
-                const DrawEntity& e = list[static_cast<std::size_t>(i)];
-                if (Printed(e) && Finite(e) && layout.scale * LeftmostX(e) + origin < layout.left) {
-                    last = i;
-                    break;
-                }
-            }
+        SectionPage page;
+        page.originX = origin;
+        page.originY = layout.originY;
+        for (int i = 0; i < count; ++i) {
+            const DrawEntity& e = list[static_cast<std::size_t>(i)];
+            if (!Printed(e) || !Finite(e))
+                continue;
+            const auto [left, right] = XSpan(e);
+            if (layout.scale * right + origin >= layout.left - kTouch &&
+                layout.scale * left + origin <= layout.right + kTouch)
+                page.entities.push_back(i);
         }
-        pages.push_back({first, last, origin, layout.originY});
-        first = std::min(last, count - 1);
-        first = std::max(first, 0);
+        pages.push_back(std::move(page));
         origin += layout.piece;
     }
     if (layout.taller) {
@@ -412,13 +488,10 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
         job.line(x, 0, x, foot);
         job.setLineStyle(PrintLineStyle::Solid);
     };
-    // A join's arrowhead and number stand `lift` above their place. Where the drawing moves
-    // from one page to the next (a section taller than the paper), the marks of their join
-    // move with it, so that the arrowheads laid on each other line up the pieces.
-    const auto arrow = [&](double x, double opens, double lift) {
-        const double y = 7.6 * m - lift;
-        job.line(x, y, x + opens * 0.125 * m, y - 0.125 * m);
-        job.line(x, y, x + opens * 0.125 * m, y + 0.125 * m);
+    // A join's arrowhead points to `at`, twips down the page, its number above it.
+    const auto arrow = [&](double x, double opens, double at) {
+        job.line(x, at, x + opens * kArrowReach * m, at - kArrowReach * m);
+        job.line(x, at, x + opens * kArrowReach * m, at + kArrowReach * m);
     };
     // A join's number at `x` beside the arrowhead opening from `join`: its digits stand in the
     // arrowhead's mouth when it is wide enough for them; where its lines would cross them (at
@@ -426,44 +499,78 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
     job.setFontName(kPrintFontName);
     job.setFontSize(kSheetPoints);
     job.setFontBold(false);
-    const auto joinNumber = [&](double join, double x, double opens, double lift, const QString& number) {
-        const double y = 7.5 * m - lift;
+    // Where a join's number at `x` beside the arrowhead pointing to `at` and opening from `join`
+    // stands.
+    const auto numberPlace = [&](double join, double x, double opens, double at, const QString& number) {
+        const double y = at - (kArrowDepth - kNumberDepth) * m;
         const QRectF marks = PrintTextMarks(number);
         const QRectF clear =
             marks.translated(x, y).adjusted(-kNumberGap, -kNumberGap, kNumberGap, kNumberGap);
-        const QPointF tip(join, 7.6 * m - lift);
-        const double reach = 0.125 * m;
+        const QPointF tip(join, at);
+        const double reach = kArrowReach * m;
         if (SegmentMeetsBox(tip, tip + QPointF(opens * reach, -reach), clear) ||
             SegmentMeetsBox(tip, tip + QPointF(opens * reach, reach), clear))
             x = opens > 0 ? join + reach + kNumberGap - marks.left()
                           : join - reach - kNumberGap - marks.right();
-        job.text(x, y, number);
+        return QPointF(x, y);
     };
-    // How far the marks of the join between page k and the next stand above their place on
-    // each: on the page whose drawing lies higher, by as much as it does.
-    const auto lifts = [&](std::size_t k) {
-        const double step =
-            std::clamp(pages[k + 1].originY - pages[k].originY, -kMostMarkLift * m, kMostMarkLift * m);
-        return std::pair{std::max(step, 0.0), std::max(-step, 0.0)};
+    const auto leftNumber = [&](double at, const QString& number) {
+        return numberPlace(layout.left, layout.left + 0.05 * m, 1, at, number);
     };
+    const auto rightNumber = [&](double at, const QString& number) {
+        return numberPlace(layout.right, layout.right - 0.35 * m, -1, at, number);
+    };
+    // Where the arrowheads of the join between page k and the next point on each. Where the
+    // drawing stands higher on one page than on the other (a section taller than the paper),
+    // that page's arrowhead stands higher by as much, so that laid on each other the two
+    // arrowheads line up the pieces: the lower one at its place, or both lower where the
+    // higher one would leave the paper. Where the outline would cross a number there, both
+    // move up or down together, as little as keeps the numbers clear.
+    const auto [arrowTop, arrowFoot] = ArrowRange(layout);
+    const auto arrowPoints = [&](std::size_t k) {
+        const double step = pages[k + 1].originY - pages[k].originY;
+        const double higher = std::max(kArrowDepth * m - std::abs(step), arrowTop);
+        const double lower = std::min(higher + std::abs(step), arrowFoot);
+        const std::pair<double, double> at = step >= 0 ? std::pair{higher, lower} : std::pair{lower, higher};
+        const QString number = QStringLiteral(" ") + QString::number(k + 1);
+        const auto clear = [&](double left, double right) {
+            const auto box = [&](QPointF place) {
+                return PrintTextMarks(number).translated(place).adjusted(-kNumberGap, -kNumberGap, kNumberGap,
+                                                                         kNumberGap);
+            };
+            return !OutlineMeets(list, pages[k], layout.scale, box(leftNumber(left, number))) &&
+                   !OutlineMeets(list, pages[k + 1], layout.scale, box(rightNumber(right, number)));
+        };
+        const double stepBy = 0.05 * m;
+        for (int j = 0; j * stepBy <= arrowFoot - arrowTop; ++j)
+            for (const double move : {j * stepBy, -j * stepBy}) {
+                const double left = at.first + move, right = at.second + move;
+                if (std::min(left, right) >= arrowTop && std::max(left, right) <= arrowFoot &&
+                    clear(left, right))
+                    return std::pair{left, right};
+            }
+        return at;
+    };
+    std::vector<std::pair<double, double>> arrows;
+    for (std::size_t k = 0; k + 1 < pages.size(); ++k)
+        arrows.push_back(arrowPoints(k));
     for (std::size_t k = 0; k < pages.size(); ++k) {
         const SectionPage& page = pages[k];
         const QString number = QStringLiteral(" ") + QString::number(k);
         if (k > 0) {
             // The join with the page before, at this page's right.
-            const double lift = lifts(k - 1).second;
+            const double at = arrows[k - 1].second;
             joinLine(layout.right);
-            joinNumber(layout.right, layout.right - 0.35 * m, -1, lift, number);
-            arrow(layout.right, -1, lift);
+            const QPointF place = rightNumber(at, number);
+            job.text(place.x(), place.y(), number);
+            arrow(layout.right, -1, at);
         }
         PrintOriginX = page.originX;
         PrintOriginY = page.originY;
         PrintEntityPainter painter(job, PrintOriginX, PrintOriginY, layout.scale);
         ClippedPainter drawing(painter, {0, 0, layout.clip, foot});
-        for (int i = page.first; i <= page.last; ++i) {
+        for (const int i : page.entities) {
             const DrawEntity& e = list[static_cast<std::size_t>(i)];
-            if (!Printed(e))
-                continue;
             if (KindOf(e) == EntityKind::Line)
                 drawing.line(e.X1, e.Y1, e.X4, e.Y4);
             else
@@ -471,12 +578,13 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
         }
         if (k + 1 < pages.size()) {
             // The join with the next page, at this page's left, and the note on matching it.
-            const double lift = lifts(k).first;
+            const double at = arrows[k].first;
             const QString next = QStringLiteral(" ") + QString::number(k + 1);
             PrintMatchPicture(job, layout.left);
             joinLine(layout.left);
-            joinNumber(layout.left, layout.left + 0.05 * m, 1, lift, next);
-            arrow(layout.left, 1, lift);
+            const QPointF place = leftNumber(at, next);
+            job.text(place.x(), place.y(), next);
+            arrow(layout.left, 1, at);
             job.newPage();
         }
     }
