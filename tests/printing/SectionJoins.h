@@ -13,6 +13,7 @@
 #include "printing/VariablePitchPrint.h"
 #include "support/Fakes.h"
 
+#include <QLocale>
 #include <QRectF>
 #include <QStringList>
 #include <QtTest>
@@ -312,5 +313,38 @@ inline SectionJoinCheck PrintAndCheckSection(const SectionSaw& saw, const PaperS
             f;
     return check;
 }
+
+// The join tables' ground: each case begun from the default settings in the C locale, a row
+// for each paper, and the check of a table of saws on that paper at every print scale.
+class SectionJoinsCase : public QObject {
+    Q_OBJECT
+
+protected:
+    // Every saw's segment printed on the row's paper at every print scale meets at its joins;
+    // `shifted` counts the joins at which the drawing moves from one page to the next.
+    static void verifyJoins(const std::vector<SectionSaw>& saws, int& shifted) {
+        QFETCH(int, paper);
+        QStringList faults;
+        int compared = 0;
+        for (const SectionSaw& saw : saws)
+            for (const double scale : kSectionScales) {
+                const SectionJoinCheck check = PrintAndCheckSection(saw, kPaperSizes[paper], scale);
+                faults << check.faults;
+                compared += check.compared;
+                shifted += check.shifted;
+            }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY2(compared > 30, qPrintable(QString::number(compared)));
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void init() { Settings() = AppSettings{}; }
+    void thePiecesMeetAtTheirJoins_data() {
+        QTest::addColumn<int>("paper");
+        for (const PaperSize& p : kPaperSizes)
+            QTest::newRow(p.name) << int(&p - kPaperSizes);
+    }
+};
 
 } // namespace vantrel::testing

@@ -4,35 +4,16 @@
 #include "SectionJoins.h"
 #include "support/QtTestMain.h"
 
-#include <QLocale>
-
 using namespace vantrel;
 using namespace vantrel::testing;
 
-class SectionJoinsBuiltTest : public QObject {
+class SectionJoinsBuiltTest : public SectionJoinsCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-    void init() { Settings() = AppSettings{}; }
-
-    void thePiecesMeetAtTheirJoins_data() {
-        QTest::addColumn<int>("paper");
-        for (const PaperSize& p : kPaperSizes)
-            QTest::newRow(p.name) << int(&p - kPaperSizes);
-    }
     void thePiecesMeetAtTheirJoins() {
-        QFETCH(int, paper);
-        QStringList faults;
-        int compared = 0;
-        for (const SectionSaw& saw : BuiltSectionSaws())
-            for (const double scale : kSectionScales) {
-                const SectionJoinCheck check = PrintAndCheckSection(saw, kPaperSizes[paper], scale);
-                faults << check.faults;
-                compared += check.compared;
-            }
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-        QVERIFY2(compared > 30, qPrintable(QString::number(compared)));
+        int shifted = 0;
+        verifyJoins(BuiltSectionSaws(), shifted);
     }
 };
 
