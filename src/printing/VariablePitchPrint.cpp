@@ -38,6 +38,11 @@ constexpr double kArrowDepth = 7.6;
 constexpr double kNumberDepth = 7.5;
 constexpr double kArrowReach = 0.125;
 
+// A range of heights or of a band's feet, lowest first, in drawing inches.
+using Feet = std::pair<double, double>;
+// Where the outline crosses a join: each crossing's range of heights.
+using Crossings = std::vector<Feet>;
+
 bool Printed(const DrawEntity& e) {
     const EntityKind k = KindOf(e);
     return k == EntityKind::Line || k == EntityKind::Arc;
@@ -107,39 +112,43 @@ bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box) {
     return t0 <= t1;
 }
 
-// The highest and lowest y, in drawing inches, of the lines and arcs handed on to it.
+// The highest and lowest y, in drawing inches, of the lines and arcs handed on to it, of all
+// together and of each.
 class HeightOf final : public EntityPainter {
 public:
     double top = -std::numeric_limits<double>::infinity();
     double bottom = std::numeric_limits<double>::infinity();
+    std::vector<std::pair<double, double>> each; // lowest and highest
 
-    void line(double, double y1, double, double y2) override {
-        take(y1);
-        take(y2);
-    }
+    void line(double, double y1, double, double y2) override { take({y1, y2}); }
     void arc(double, double cy, double r, double startAngle, double endAngle) override {
         DrawEntity e;
         e.StartAngle = startAngle;
         e.EndAngle = endAngle;
         double start = 0, sweep = 0;
         ArcSpan(e, start, sweep);
-        take(cy + r * std::sin(start * kPi / 180));
-        take(cy + r * std::sin((start + sweep) * kPi / 180));
+        std::vector<double> ys{cy + r * std::sin(start * kPi / 180),
+                               cy + r * std::sin((start + sweep) * kPi / 180)};
         for (const double a : {90.0, 270.0})
             if (std::fmod(a - start + 360, 360) <= sweep)
-                take(cy + r * std::sin(a * kPi / 180));
+                ys.push_back(cy + r * std::sin(a * kPi / 180));
+        take(ys);
     }
-    void circle(double, double cy, double r) override {
-        take(cy + r);
-        take(cy - r);
-    }
+    void circle(double, double cy, double r) override { take({cy + r, cy - r}); }
 
 private:
-    void take(double y) {
-        if (std::isfinite(y)) {
-            top = std::max(top, y);
-            bottom = std::min(bottom, y);
-        }
+    void take(const std::vector<double>& ys) {
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+        for (const double y : ys)
+            if (std::isfinite(y)) {
+                lo = std::min(lo, y);
+                hi = std::max(hi, y);
+            }
+        if (lo > hi)
+            return;
+        each.emplace_back(lo, hi);
+        top = std::max(top, hi);
+        bottom = std::min(bottom, lo);
     }
 };
 
@@ -156,14 +165,14 @@ double TopOf(double height, const SectionLayout& l) {
     return 0;
 }
 
-// The lowest and highest y, in drawing inches, of the lines and arcs between the joins of the
-// page whose origin across is `originX`; none when nothing lies there.
-std::optional<std::pair<double, double>> PieceHeight(const EntityList& list, const SectionLayout& l,
-                                                     double originX) {
-    HeightOf piece;
+// The heights, in drawing inches, of the lines and arcs that lie from `from` to `to` across the
+// page whose origin across is `originX` (twips).
+HeightOf HeightsBetween(const EntityList& list, const SectionLayout& l, double originX, double from,
+                        double to) {
+    HeightOf heights;
     ClippedPainter between(
-        piece, originX, 0, l.scale,
-        {l.left, -std::numeric_limits<double>::max() / 4, l.right, std::numeric_limits<double>::max() / 4});
+        heights, originX, 0, l.scale,
+        {from, -std::numeric_limits<double>::max() / 4, to, std::numeric_limits<double>::max() / 4});
     ForEachEntity(list, [&between](const DrawEntity& e) {
         if (!Printed(e) || !Finite(e))
             return;
@@ -172,9 +181,29 @@ std::optional<std::pair<double, double>> PieceHeight(const EntityList& list, con
         else
             between.arc(e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle);
     });
-    if (!(piece.top >= piece.bottom))
-        return std::nullopt;
-    return std::pair{piece.bottom, piece.top};
+    return heights;
+}
+
+// The lowest and highest y of each page's piece between its joins; none where nothing lies
+// there.
+std::vector<std::optional<std::pair<double, double>>> PieceHeights(const EntityList& list,
+                                                                   const SectionLayout& l) {
+    std::vector<std::optional<std::pair<double, double>>> pieces;
+    for (int k = 0; k < l.pages; ++k) {
+        const HeightOf piece = HeightsBetween(list, l, l.originX + k * l.piece, l.left, l.right);
+        pieces.push_back(piece.top >= piece.bottom ? std::optional{std::pair{piece.bottom, piece.top}}
+                                                   : std::nullopt);
+    }
+    return pieces;
+}
+
+// Where the outline crosses the left join of each page but the last (to a twentieth of a point
+// across), in drawing inches, each crossing from its lowest to its highest.
+std::vector<Crossings> JoinCrossings(const EntityList& list, const SectionLayout& l) {
+    std::vector<Crossings> crossings;
+    for (int k = 0; k + 1 < l.pages; ++k)
+        crossings.push_back(HeightsBetween(list, l, l.originX + k * l.piece, l.left - 1, l.left + 1).each);
+    return crossings;
 }
 
 // The foot of the band, from `low` to `high`, that shows the least shown of the pieces as
@@ -182,8 +211,9 @@ std::optional<std::pair<double, double>> PieceHeight(const EntityList& list, con
 // piece from lo to hi as much as min(hi, b + band) - max(lo, b), the least of four lines in
 // b (of slopes 0, -1 and +1); the least shown is the least of all their lines, so it is
 // largest where two of them of different slopes meet, or at an end.
-double BandFoot(const std::vector<std::pair<double, double>>& pieces, double band, double low, double high,
-                double wanted, double tolerance) {
+// Returns the foot and how much the least shown piece shows there.
+std::pair<double, double> BandFoot(const std::vector<std::pair<double, double>>& pieces, double band,
+                                   double low, double high, double wanted, double tolerance) {
     const auto least = [&](double b) {
         double m = std::numeric_limits<double>::infinity();
         for (const auto& [lo, hi] : pieces)
@@ -217,77 +247,177 @@ double BandFoot(const std::vector<std::pair<double, double>>& pieces, double ban
             from = std::min(from, b);
             to = std::max(to, b);
         }
-    return std::clamp(wanted, from, to);
+    const double foot = std::clamp(wanted, from, to);
+    return {foot, least(foot)};
 }
 
-// Where the drawing's y = 0 lands on each page of a section taller than the paper, whose
-// pieces between their joins have the heights given. The paper shows a band of the section as
-// high as the printable height. Pages one after the other share a band as long as one band
-// shows each of them a quarter inch of its piece (or all of a lower one); the page that no
-// such band shares with the pages before it starts the next run. A run's band shows the least
-// shown of its pieces as much as it can; of several such bands, the first run takes the
-// highest, which keeps the teeth's tips, and each later one the nearest to the run before.
-// From one run to the next the drawing moves up or down no more than a join's arrowhead can
-// follow on the paper, so that the same point of the join stands on both pages: a run that
-// would have to move further ends sooner.
-std::vector<double> TallerOrigins(const std::vector<std::optional<std::pair<double, double>>>& pieces,
-                                  const SectionLayout& l) {
-    const double band = l.height / l.scale;
-    const double quarter = kTwipsPerInch / 4 / l.scale;
-    const auto [arrowTop, arrowFoot] = ArrowRange(l);
-    const double most = (arrowFoot - arrowTop) / l.scale;
-    constexpr double kNone = std::numeric_limits<double>::infinity();
-    using Feet = std::pair<double, double>;
-    // The part of `own` that `reach` allows; where they do not meet, the point of `reach`
-    // nearest to `own`.
-    const auto meet = [](Feet own, Feet reach) {
-        const double lo = std::max(own.first, reach.first), hi = std::min(own.second, reach.second);
-        if (lo <= hi)
-            return Feet{lo, hi};
-        const double nearest = own.second < reach.first ? reach.first : reach.second;
-        return Feet{nearest, nearest};
-    };
-    const auto reach = [most](Feet f) { return Feet{f.first - most, f.second + most}; };
-    // The feet each page may take: a band that shows its piece its share, from which the pages
-    // before and after it can be reached, each by a move the arrowheads follow.
-    const std::size_t n = pieces.size();
-    std::vector<Feet> feet(n, Feet{-kNone, kNone});
-    for (std::size_t k = 0; k < n; ++k)
-        if (pieces[k]) {
-            const auto [lo, hi] = *pieces[k];
-            const double share = std::min(hi - lo, quarter);
-            feet[k] = {lo + share - band, hi - share};
+// Sets of band feet: intervals in order, apart from each other.
+using FeetSet = std::vector<Feet>;
+
+FeetSet Meet(const FeetSet& a, const FeetSet& b) {
+    FeetSet out;
+    for (const Feet& x : a)
+        for (const Feet& y : b)
+            if (std::max(x.first, y.first) <= std::min(x.second, y.second))
+                out.emplace_back(std::max(x.first, y.first), std::min(x.second, y.second));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+FeetSet Merged(FeetSet a) {
+    std::sort(a.begin(), a.end());
+    FeetSet out;
+    for (const Feet& x : a)
+        if (!out.empty() && x.first <= out.back().second)
+            out.back().second = std::max(out.back().second, x.second);
+        else
+            out.push_back(x);
+    return out;
+}
+
+FeetSet Widened(FeetSet a, double by) {
+    for (Feet& x : a)
+        x = {x.first - by, x.second + by};
+    return Merged(std::move(a));
+}
+
+// The feet of bands that a section taller than the paper may show on each page: the feet that
+// show each page its piece's share, from which the pages after it can each be shown theirs.
+// Where the band moves from one page to the next, the two bands show the same of the outline's
+// crossings of their join (each whole, with room for the arrowheads, or not at all: every
+// crossing on one page is on the other), and it moves no more than the join's arrowheads can
+// follow on the paper; with `free`, only the arrowheads limit the move.
+class BandFeet {
+public:
+    BandFeet(const std::vector<std::optional<Feet>>& pieces, const std::vector<Crossings>& crossings,
+             const SectionLayout& l, bool free)
+        : band_(l.height / l.scale), crossings_(crossings), free_(free) {
+        const auto [arrowTop, arrowFoot] = ArrowRange(l);
+        most_ = (arrowFoot - arrowTop) / l.scale;
+        // A crossing shown on a moved band keeps as far from its edges as the arrowheads do, so
+        // two bands that show it are never further apart than the arrowheads follow.
+        room_ = ((l.height - (arrowFoot - arrowTop)) / 2 + 10) / l.scale;
+        const double quarter = kTwipsPerInch / 4 / l.scale;
+        const std::size_t n = pieces.size();
+        shows_.assign(n, {{-kNone, kNone}});
+        for (std::size_t k = 0; k < n; ++k)
+            if (pieces[k]) {
+                const auto [lo, hi] = *pieces[k];
+                const double share = std::min(hi - lo, quarter);
+                shows_[k] = {{lo + share - band_, hi - share}};
+            }
+        following_.assign(n, {});
+        if (n == 0)
+            return;
+        following_[n - 1] = shows_[n - 1];
+        for (std::size_t k = n - 1; k-- > 0;) {
+            FeetSet feet = Meet(following_[k + 1], shows_[k]);
+            const FeetSet moved = Meet(moves(k, following_[k + 1]), shows_[k]);
+            feet.insert(feet.end(), moved.begin(), moved.end());
+            following_[k] = Merged(std::move(feet));
         }
-    for (std::size_t k = 1; k < n; ++k)
-        feet[k] = meet(feet[k], reach(feet[k - 1]));
-    for (std::size_t k = n; k-- > 1;)
-        feet[k - 1] = meet(feet[k - 1], reach(feet[k]));
+    }
+
+    bool possible() const { return following_.empty() || !following_[0].empty(); }
+    const FeetSet& following(std::size_t k) const { return following_[k]; }
+    double band() const { return band_; }
+
+    // The feet of one page of join k that a move there allows from the given feet of the other.
+    FeetSet moves(std::size_t k, const FeetSet& feet) const {
+        FeetSet to;
+        for (const Feet& cell : cells(k)) {
+            const FeetSet there = Meet({cell}, Widened(Meet(feet, {cell}), most_));
+            to.insert(to.end(), there.begin(), there.end());
+        }
+        return Merged(std::move(to));
+    }
+
+private:
+    static constexpr double kNone = std::numeric_limits<double>::infinity();
+
+    // The feet between which a band shows the same of join k's crossings: none of them within
+    // `room_` of its top or foot.
+    FeetSet cells(std::size_t k) const {
+        if (free_ || crossings_[k].empty())
+            return {{-kNone, kNone}};
+        FeetSet near;
+        for (const auto& [lo, hi] : crossings_[k]) {
+            near.emplace_back(lo - room_, hi + room_);                 // at the band's foot
+            near.emplace_back(lo - room_ - band_, hi + room_ - band_); // at its top
+        }
+        near = Merged(std::move(near));
+        FeetSet apart;
+        double from = -kNone;
+        for (const auto& [lo, hi] : near) {
+            if (from < lo)
+                apart.emplace_back(from, lo);
+            from = hi;
+        }
+        apart.emplace_back(from, kNone);
+        return apart;
+    }
+
+    double band_ = 0, most_ = 0, room_ = 0;
+    const std::vector<Crossings>& crossings_;
+    bool free_ = false;
+    std::vector<FeetSet> shows_, following_;
+};
+
+// Where the drawing's y = 0 lands on each page of a section taller than the paper, whose
+// pieces between their joins have the heights given and whose outline crosses the joins where
+// given. The paper shows a band of the section as high as the printable height. Pages one
+// after the other share a band as long as one band shows each of them a quarter inch of its
+// piece (or all of a lower one) and allows the pages after them theirs (BandFeet); the page
+// that no such band shares with the pages before it starts the next run. A run's band shows
+// the least shown of its pieces as much as it can; of several such bands, the first run takes
+// the highest, which keeps the teeth's tips, and each later one the nearest to the run before.
+std::vector<double> TallerOrigins(const std::vector<std::optional<Feet>>& pieces,
+                                  const std::vector<Crossings>& crossings, const SectionLayout& l) {
+    const BandFeet strict(pieces, crossings, l, false);
+    std::optional<BandFeet> loose; // where no bands show every crossing on both pages
+    if (!strict.possible())
+        loose.emplace(pieces, crossings, l, true);
+    const BandFeet& feetOf = loose ? *loose : strict;
+    const double band = feetOf.band();
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    const std::size_t n = pieces.size();
     std::vector<double> origins;
     std::optional<double> before;
     std::size_t k = 0;
     while (k < n) {
-        // The band's foot, b, shows each piece of the run its share for b from low to high.
+        FeetSet feet = feetOf.following(k);
+        if (before)
+            feet = Meet(feet, feetOf.moves(k - 1, {{*before, *before}}));
+        if (feet.empty()) // no band shows every page its share: the best the move allows
+            feet = before ? feetOf.moves(k - 1, {{*before, *before}}) : FeetSet{{-kNone, kNone}};
+        if (feet.empty() && before)
+            feet = {{*before, *before}};
         std::vector<Feet> run;
-        double low = before ? *before - most : -kNone, high = before ? *before + most : kNone, top = -kNone;
+        double top = -kNone;
         std::size_t end = k;
         for (; end < n; ++end) {
-            if (std::max(feet[end].first, low) > std::min(feet[end].second, high) && end > k)
-                break; // no band of this run shows this piece too
-            const Feet f = meet(feet[end], {low, high});
-            low = f.first;
-            high = f.second;
+            const FeetSet next = end == k ? feet : Meet(feet, feetOf.following(end));
+            if (next.empty())
+                break;
+            feet = next;
             if (pieces[end]) {
                 run.push_back(*pieces[end]);
                 top = std::max(top, pieces[end]->second);
             }
         }
-        double foot = before ? *before : 0;
-        if (!run.empty())
-            foot = BandFoot(run, band, low, high, before ? *before : top - band, 0.01 / l.scale);
-        else if (std::isfinite(low) || std::isfinite(high))
-            foot = std::clamp(foot, low, high);
-        before = foot;
-        origins.insert(origins.end(), end - k, (foot + band) * l.scale);
+        end = std::max(end, k + 1);
+        const double wanted = before ? *before : run.empty() ? 0 : top - band;
+        std::optional<Feet> best; // the foot and how much it shows
+        for (const auto& [low, high] : feet) {
+            const Feet f = run.empty() ? Feet{std::clamp(wanted, low, high), 0}
+                                       : BandFoot(run, band, low, high, wanted, 0.01 / l.scale);
+            if (!best || f.second > best->second + 0.01 / l.scale ||
+                (f.second > best->second - 0.01 / l.scale &&
+                 std::abs(f.first - wanted) < std::abs(best->first - wanted)))
+                best = f;
+        }
+        before = best->first;
+        origins.insert(origins.end(), end - k, (*before + band) * l.scale);
         k = end;
     }
     return origins;
@@ -355,19 +485,30 @@ SectionLayout LayOutSection(const EntityList& list, double printScale, const Pag
     int pages = 1;
     if (length > usable + 1e-6)
         pages = static_cast<int>(std::ceil(length / pieceRoom - 1e-9));
-    l.pages = std::clamp(pages, 1, kMostPages);
     l.scale = s;
-    l.piece = length / l.pages;
-    l.left = (usable - l.piece + kTwipsPerInch / 2) / 2;
-    l.right = l.left + l.piece;
     l.clip = usable;
-    l.originX = l.right - e.MaxX * s;
+    const auto cut = [&](int n) {
+        l.pages = n;
+        l.piece = length / n;
+        l.left = (usable - l.piece + kTwipsPerInch / 2) / 2;
+        l.right = l.left + l.piece;
+        l.originX = l.right - e.MaxX * s;
+    };
+    cut(std::clamp(pages, 1, kMostPages));
     // The marks reach 7.75 of their inches down; on a page too low for that at the print
     // scale they close up so that they stay on the paper.
     l.markUnit = std::min(s, area.height / kMarksDepth);
     l.height = area.height;
     l.taller = height > area.height;
     l.originY = TopOf(height, l) + e.MaxY * s;
+    // The pages of a section taller than the paper show it in bands, and where the band moves
+    // at a join, both pages must show where the outline crosses it. A piece whose outline
+    // climbs further from one join to the other than a band shows cannot have both: such a
+    // section is cut into more, shorter pieces.
+    if (l.taller)
+        while (l.pages < kMostPages &&
+               !BandFeet(PieceHeights(printed, l), JoinCrossings(printed, l), l, false).possible())
+            cut(l.pages + 1);
     return l;
 }
 
@@ -396,10 +537,8 @@ std::vector<SectionPage> SectionPages(const EntityList& list, const SectionLayou
         origin += layout.piece;
     }
     if (layout.taller) {
-        std::vector<std::optional<std::pair<double, double>>> pieces;
-        for (const SectionPage& page : pages)
-            pieces.push_back(PieceHeight(list, layout, page.originX));
-        const std::vector<double> origins = TallerOrigins(pieces, layout);
+        const std::vector<double> origins =
+            TallerOrigins(PieceHeights(list, layout), JoinCrossings(list, layout), layout);
         for (std::size_t k = 0; k < pages.size(); ++k)
             pages[k].originY = origins[k];
     }
@@ -488,80 +627,110 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
         job.line(x, 0, x, foot);
         job.setLineStyle(PrintLineStyle::Solid);
     };
-    // A join's arrowhead points to `at`, twips down the page, its number above it.
+    // A join's arrowhead points to `at`, twips down the page.
     const auto arrow = [&](double x, double opens, double at) {
         job.line(x, at, x + opens * kArrowReach * m, at - kArrowReach * m);
         job.line(x, at, x + opens * kArrowReach * m, at + kArrowReach * m);
     };
-    // A join's number at `x` beside the arrowhead opening from `join`: its digits stand in the
-    // arrowhead's mouth when it is wide enough for them; where its lines would cross them (at
-    // small print scales) the number moves out past the arrowhead's open end.
     job.setFontName(kPrintFontName);
     job.setFontSize(kSheetPoints);
     job.setFontBold(false);
     // Where a join's number at `x` beside the arrowhead pointing to `at` and opening from `join`
-    // stands.
-    const auto numberPlace = [&](double join, double x, double opens, double at, const QString& number) {
-        const double y = at - (kArrowDepth - kNumberDepth) * m;
+    // stands: its line starts a tenth of a mark inch above the point, its digits in the
+    // arrowhead's mouth when it is wide enough for them (where its lines would cross them, at
+    // small print scales, the number moves out past the arrowhead's open end); or out past the
+    // open end at any scale, `further` on if need be; or its digits stand just above or below
+    // the arrowhead.
+    enum class NumberSide { Mouth, Out, Above, Below };
+    const auto numberPlace = [&](double join, double x, double opens, double at, NumberSide side,
+                                 double further, const QString& number) {
         const QRectF marks = PrintTextMarks(number);
+        const double reach = kArrowReach * m;
+        double y = at - (kArrowDepth - kNumberDepth) * m;
+        if (side == NumberSide::Above)
+            y = at - reach - kNumberGap - marks.bottom();
+        else if (side == NumberSide::Below)
+            y = at + reach + kNumberGap - marks.top();
         const QRectF clear =
             marks.translated(x, y).adjusted(-kNumberGap, -kNumberGap, kNumberGap, kNumberGap);
         const QPointF tip(join, at);
-        const double reach = kArrowReach * m;
-        if (SegmentMeetsBox(tip, tip + QPointF(opens * reach, -reach), clear) ||
+        if (side == NumberSide::Out || SegmentMeetsBox(tip, tip + QPointF(opens * reach, -reach), clear) ||
             SegmentMeetsBox(tip, tip + QPointF(opens * reach, reach), clear))
             x = opens > 0 ? join + reach + kNumberGap - marks.left()
                           : join - reach - kNumberGap - marks.right();
-        return QPointF(x, y);
+        return QPointF(x + opens * further, y);
     };
-    const auto leftNumber = [&](double at, const QString& number) {
-        return numberPlace(layout.left, layout.left + 0.05 * m, 1, at, number);
+    struct NumberPlace {
+        NumberSide side = NumberSide::Mouth;
+        double further = 0;
     };
-    const auto rightNumber = [&](double at, const QString& number) {
-        return numberPlace(layout.right, layout.right - 0.35 * m, -1, at, number);
+    const auto leftNumber = [&](double at, NumberPlace place, const QString& number) {
+        return numberPlace(layout.left, layout.left + 0.05 * m, 1, at, place.side, place.further, number);
     };
-    // Where the arrowheads of the join between page k and the next point on each. Where the
-    // drawing stands higher on one page than on the other (a section taller than the paper),
-    // that page's arrowhead stands higher by as much, so that laid on each other the two
-    // arrowheads line up the pieces: the lower one at its place, or both lower where the
-    // higher one would leave the paper. Where the outline would cross a number there, both
-    // move up or down together, as little as keeps the numbers clear.
+    const auto rightNumber = [&](double at, NumberPlace place, const QString& number) {
+        return numberPlace(layout.right, layout.right - 0.35 * m, -1, at, place.side, place.further, number);
+    };
+    // Where the arrowheads of the join between page k and the next point on each, and where
+    // their numbers stand. Where the drawing stands higher on one page than on the
+    // other (a section taller than the paper), that page's arrowhead stands higher by as much,
+    // so that laid on each other the two arrowheads line up the pieces: the lower one at its
+    // place, or both lower where the higher one would leave the paper. Where the outline would
+    // cross a number there, both move up or down together, as little as keeps the numbers
+    // clear, the numbers in the arrowheads' mouths or else out past them, just above or below
+    // them, or further out.
+    struct JoinMarks {
+        double left = 0;  // on page k, at its left join
+        double right = 0; // on page k + 1, at its right join
+        NumberPlace leftNumber, rightNumber;
+    };
     const auto [arrowTop, arrowFoot] = ArrowRange(layout);
-    const auto arrowPoints = [&](std::size_t k) {
+    const auto joinMarks = [&](std::size_t k) {
         const double step = pages[k + 1].originY - pages[k].originY;
         const double higher = std::max(kArrowDepth * m - std::abs(step), arrowTop);
         const double lower = std::min(higher + std::abs(step), arrowFoot);
-        const std::pair<double, double> at = step >= 0 ? std::pair{higher, lower} : std::pair{lower, higher};
+        const JoinMarks at = step >= 0 ? JoinMarks{higher, lower, {}, {}} : JoinMarks{lower, higher, {}, {}};
         const QString number = QStringLiteral(" ") + QString::number(k + 1);
-        const auto clear = [&](double left, double right) {
-            const auto box = [&](QPointF place) {
-                return PrintTextMarks(number).translated(place).adjusted(-kNumberGap, -kNumberGap, kNumberGap,
-                                                                         kNumberGap);
-            };
-            return !OutlineMeets(list, pages[k], layout.scale, box(leftNumber(left, number))) &&
-                   !OutlineMeets(list, pages[k + 1], layout.scale, box(rightNumber(right, number)));
+        // The first place by its arrowhead where a number stands on the paper clear of the
+        // page's outline.
+        const auto clearPlace = [&](const SectionPage& page, auto&& placed) -> std::optional<NumberPlace> {
+            for (const NumberPlace place :
+                 {NumberPlace{NumberSide::Mouth}, NumberPlace{NumberSide::Out},
+                  NumberPlace{NumberSide::Above}, NumberPlace{NumberSide::Below},
+                  NumberPlace{NumberSide::Out, 0.25 * m}, NumberPlace{NumberSide::Out, 0.5 * m}}) {
+                const QRectF box = PrintTextMarks(number)
+                                       .translated(placed(place))
+                                       .adjusted(-kNumberGap, -kNumberGap, kNumberGap, kNumberGap);
+                if (box.top() >= 0 && box.bottom() <= foot && !OutlineMeets(list, page, layout.scale, box))
+                    return place;
+            }
+            return std::nullopt;
         };
         const double stepBy = 0.05 * m;
         for (int j = 0; j * stepBy <= arrowFoot - arrowTop; ++j)
             for (const double move : {j * stepBy, -j * stepBy}) {
-                const double left = at.first + move, right = at.second + move;
-                if (std::min(left, right) >= arrowTop && std::max(left, right) <= arrowFoot &&
-                    clear(left, right))
-                    return std::pair{left, right};
+                const double left = at.left + move, right = at.right + move;
+                if (std::min(left, right) < arrowTop || std::max(left, right) > arrowFoot)
+                    continue;
+                const auto l =
+                    clearPlace(pages[k], [&](NumberPlace p) { return leftNumber(left, p, number); });
+                const auto r =
+                    clearPlace(pages[k + 1], [&](NumberPlace p) { return rightNumber(right, p, number); });
+                if (l && r)
+                    return JoinMarks{left, right, *l, *r};
             }
         return at;
     };
-    std::vector<std::pair<double, double>> arrows;
+    std::vector<JoinMarks> joins;
     for (std::size_t k = 0; k + 1 < pages.size(); ++k)
-        arrows.push_back(arrowPoints(k));
+        joins.push_back(joinMarks(k));
     for (std::size_t k = 0; k < pages.size(); ++k) {
         const SectionPage& page = pages[k];
         const QString number = QStringLiteral(" ") + QString::number(k);
         if (k > 0) {
             // The join with the page before, at this page's right.
-            const double at = arrows[k - 1].second;
+            const double at = joins[k - 1].right;
             joinLine(layout.right);
-            const QPointF place = rightNumber(at, number);
+            const QPointF place = rightNumber(at, joins[k - 1].rightNumber, number);
             job.text(place.x(), place.y(), number);
             arrow(layout.right, -1, at);
         }
@@ -578,11 +747,11 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
         }
         if (k + 1 < pages.size()) {
             // The join with the next page, at this page's left, and the note on matching it.
-            const double at = arrows[k].first;
+            const double at = joins[k].left;
             const QString next = QStringLiteral(" ") + QString::number(k + 1);
             PrintMatchPicture(job, layout.left);
             joinLine(layout.left);
-            const QPointF place = leftNumber(at, next);
+            const QPointF place = leftNumber(at, joins[k].leftNumber, next);
             job.text(place.x(), place.y(), next);
             arrow(layout.left, 1, at);
             job.newPage();

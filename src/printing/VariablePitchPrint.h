@@ -39,7 +39,9 @@ struct SectionLayout {
 // in a band 7.5 mark inches high, a quarter inch below the top. A section taller than that
 // band is moved up as far as it must to stay whole on the paper; one taller than the paper
 // (the rim falls away towards the ends of a long section) is `taller`, and its pages show
-// bands of it (SectionPages).
+// bands of it (SectionPages). Such a section is cut into more, shorter pieces where its pieces
+// could not otherwise each be shown with both pages of every join showing the same of the
+// outline there.
 SectionLayout LayOutSection(const EntityList& list, double printScale, const PageArea& area);
 
 // The lines and arcs a page draws (indices into the list, in list order), and its origin.
@@ -59,9 +61,11 @@ struct SectionPage {
 // paper as they stand. Such a run of pages takes the band that shows the least shown of its
 // pieces as much as it can (of several, the first run the highest, each later run the nearest
 // to the run before). From one run to the next the drawing moves up or down no more than the
-// arrowheads of their join can follow on the paper (PrintVariablePitch), and each run is
-// chosen so that every later page can still be reached so: a run ends early rather than
-// leave a page after it nothing to show.
+// arrowheads of their join can follow on the paper (PrintVariablePitch), and the two pages of
+// that join show the same of the outline where it crosses the join: each crossing whole on
+// both, clear of the arrowheads' reach of the edges, or on neither. Each run is chosen so that
+// every later page can still be shown so: a run ends early rather than leave a page after it
+// nothing to show.
 std::vector<SectionPage> SectionPages(const EntityList& list, const SectionLayout& layout);
 
 // Writes every arc's start and end points (rounded to the decimal places) into X1, Y1 and X4,
@@ -89,8 +93,8 @@ enum class SectionPrint {
 // and its number stands above it; where the drawing stands higher on one page of the join than
 // on the other, that page's marks stand higher by as much, so that the arrowheads mark the
 // same point of the drawing on both. The marks stay on the printable area, and where the
-// outline would cross a join's number the marks of that join move up or down on both pages
-// together until it is clear.
+// outline would cross a join's number the arrowheads of that join move up or down on both pages
+// together, and the number to another place beside its arrowhead, until it is clear.
 SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& list);
 
 } // namespace vantrel

@@ -185,8 +185,8 @@ struct SectionJoinCheck {
 
 // The faults of a section printed on the fake printer: a page without drawing between its
 // joins; at a join, a point where one page's outline crosses it with no crossing of the other
-// page's there (to half a point, the arrowheads laid on each other) while the other page shows
-// that point; a join number that does not stand beside its arrowhead as it does on the other
+// page's there (to half a point, the arrowheads laid on each other), be it off the other page;
+// a join number that does not stand beside its arrowhead as it does on the other
 // page, or that the outline crosses; anything printed off the printable area.
 inline SectionJoinCheck CheckSectionJoins(const FakePrintJobRecord& r, const SectionLayout& l,
                                           const PageArea& area) {
@@ -218,14 +218,21 @@ inline SectionJoinCheck CheckSectionJoins(const FakePrintJobRecord& r, const Sec
             continue;
         }
         check.shifted += std::abs(*b - *a) > kHalfPoint ? 1 : 0;
-        // Each number beside its arrowhead, at the same height from it on both pages.
-        const double ya = na->values[1] - *a, yb = nb->values[1] - *b;
-        if (std::abs(ya - yb) > kHalfPoint || std::abs(na->values[0] - l.left) > 0.5 * l.markUnit ||
-            std::abs(nb->values[0] - l.right) > 0.5 * l.markUnit)
-            faults << QStringLiteral("join %1: the numbers stand %2 and %3 pt from their arrowheads")
-                          .arg(k)
-                          .arg(ya / 20)
-                          .arg(yb / 20);
+        // Each number beside its arrowhead: its digits no further above or below the arrowhead's
+        // point than its lines reach (and a point and a half), and within a mark inch and a half
+        // across.
+        for (const auto& [n, point, join] : {std::tuple{*na, *a, l.left}, std::tuple{*nb, *b, l.right}}) {
+            const QRectF digits = PrintTextMarks(n.text).translated(n.values[0], n.values[1]);
+            const double down = std::max({0.0, digits.top() - point, point - digits.bottom()});
+            const double across = std::max({0.0, digits.left() - join, join - digits.right()});
+            if (down > 0.125 * l.markUnit + 30 || across > 1.5 * l.markUnit)
+                faults << QStringLiteral(
+                              "page %1: join number %2 stands %3 pt from its arrowhead, %4 pt across")
+                              .arg(n.page)
+                              .arg(k)
+                              .arg(down / 20)
+                              .arg(across / 20);
+        }
         for (const PrintCall& n : {*na, *nb})
             if (numberCrossed(n))
                 faults << QStringLiteral("page %1: the outline crosses join number %2").arg(n.page).arg(k);
@@ -233,10 +240,13 @@ inline SectionJoinCheck CheckSectionJoins(const FakePrintJobRecord& r, const Sec
                                                           std::tuple{k + 1, k, *a - *b, l.right, l.left}}) {
             const std::vector<double> there = Crossings(r, to, l, toX);
             for (const double y : Crossings(r, from, l, fromX)) {
-                // The same point of the outline on the other page; one within half a point of
-                // the other page's edges may be cut there.
+                // The same point of the outline on the other page, which must show it too; one
+                // within half a point of a page's top or foot may be cut there.
                 const double at = y + shift;
-                if (y < 0 || y > area.height || at < kHalfPoint || at > area.height - kHalfPoint)
+                const auto nearEdge = [&](double v) {
+                    return std::abs(v) <= kHalfPoint || std::abs(v - area.height) <= kHalfPoint;
+                };
+                if (y < 0 || y > area.height || nearEdge(y) || nearEdge(at))
                     continue;
                 ++check.compared;
                 if (std::none_of(there.begin(), there.end(),
