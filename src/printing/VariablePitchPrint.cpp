@@ -49,13 +49,12 @@ bool Printed(const DrawEntity& e) {
 }
 
 // The band of the page, in twips down, that a join's arrowhead may point to with its lines and
-// its number's digits on the printable area.
+// its number's line on the printable area.
 std::pair<double, double> ArrowRange(const SectionLayout& l) {
     const double m = l.markUnit;
-    const QRectF digits = PrintTextMarks(QStringLiteral(" 0123456789"));
     const double number = (kArrowDepth - kNumberDepth) * m; // the number's line above the point
-    const double top = std::max(kArrowReach * m, number - digits.top());
-    const double foot = l.height - std::max(kArrowReach * m, digits.bottom() - number);
+    const double top = std::max(kArrowReach * m, number);
+    const double foot = l.height - std::max(kArrowReach * m, PrintTextHeight() - number);
     return {top, std::max(top, foot)};
 }
 
@@ -365,10 +364,11 @@ private:
 
 // Where the drawing's y = 0 lands on each page of a section taller than the paper, whose
 // pieces between their joins have the heights given and whose outline crosses the joins where
-// given. The paper shows a band of the section as high as the printable height. Pages one
-// after the other share a band as long as one band shows each of them a quarter inch of its
-// piece (or all of a lower one) and allows the pages after them theirs (BandFeet); the page
-// that no such band shares with the pages before it starts the next run. A run's band shows
+// given. The paper shows a band of the section as high as the printable height, and every
+// page at least a quarter inch of its piece (or all of a lower one), allowing the pages after
+// it theirs (BandFeet). Pages one after the other share a band as long as one band shows each
+// of them half a band of its piece (or all of a lower one); the page that no such band shares
+// with the pages before it starts the next run. A run's band shows
 // the least shown of its pieces as much as it can; of several such bands, the first run takes
 // the highest, which keeps the teeth's tips, and each later one the nearest to the run before.
 std::vector<double> TallerOrigins(const std::vector<std::optional<Feet>>& pieces,
@@ -384,39 +384,63 @@ std::vector<double> TallerOrigins(const std::vector<std::optional<Feet>>& pieces
     std::vector<double> origins;
     std::optional<double> before;
     std::size_t k = 0;
-    while (k < n) {
-        FeetSet feet = feetOf.following(k);
-        if (before)
-            feet = Meet(feet, feetOf.moves(k - 1, {{*before, *before}}));
-        if (feet.empty()) // no band shows every page its share: the best the move allows
-            feet = before ? feetOf.moves(k - 1, {{*before, *before}}) : FeetSet{{-kNone, kNone}};
-        if (feet.empty() && before)
-            feet = {{*before, *before}};
-        std::vector<Feet> run;
-        double top = -kNone;
-        std::size_t end = k;
-        for (; end < n; ++end) {
-            const FeetSet next = end == k ? feet : Meet(feet, feetOf.following(end));
-            if (next.empty())
-                break;
-            feet = next;
-            if (pieces[end]) {
-                run.push_back(*pieces[end]);
-                top = std::max(top, pieces[end]->second);
-            }
-        }
-        end = std::max(end, k + 1);
-        const double wanted = before ? *before : run.empty() ? 0 : top - band;
-        std::optional<Feet> best; // the foot and how much it shows
+    // The foot in `feet` whose band shows the least shown piece of the run the most, and how
+    // much that is; of several, the one nearest `wanted`.
+    const auto bestFoot = [&](const std::vector<Feet>& run, const FeetSet& feet, double wanted) {
+        std::optional<Feet> best;
         for (const auto& [low, high] : feet) {
-            const Feet f = run.empty() ? Feet{std::clamp(wanted, low, high), 0}
+            const Feet f = run.empty() ? Feet{std::clamp(wanted, low, high), band}
                                        : BandFoot(run, band, low, high, wanted, 0.01 / l.scale);
             if (!best || f.second > best->second + 0.01 / l.scale ||
                 (f.second > best->second - 0.01 / l.scale &&
                  std::abs(f.first - wanted) < std::abs(best->first - wanted)))
                 best = f;
         }
-        before = best->first;
+        return *best;
+    };
+    // How much of each piece a run's band should show for the run to take it in: half the band,
+    // or all of a lower piece.
+    const auto wantedShown = [band](const Feet& piece) {
+        return std::min(piece.second - piece.first, band / 2);
+    };
+    while (k < n) {
+        FeetSet feet = feetOf.following(k);
+        if (before) {
+            // Moved as far as the arrowheads follow, or kept where the pages before have it.
+            FeetSet reach = feetOf.moves(k - 1, {{*before, *before}});
+            reach.emplace_back(*before, *before);
+            feet = Meet(feet, Merged(std::move(reach)));
+        }
+        if (feet.empty()) // no band shows every page its share: the best the move allows
+            feet = before ? feetOf.moves(k - 1, {{*before, *before}}) : FeetSet{{-kNone, kNone}};
+        if (feet.empty() && before)
+            feet = {{*before, *before}};
+        std::vector<Feet> run;
+        double top = -kNone, shown = kNone;
+        std::size_t end = k;
+        for (; end < n; ++end) {
+            const FeetSet next = end == k ? feet : Meet(feet, feetOf.following(end));
+            if (next.empty())
+                break;
+            if (pieces[end] && end > k) {
+                // A page whose piece the run's band would show too little of starts a run of its
+                // own.
+                std::vector<Feet> longer = run;
+                longer.push_back(*pieces[end]);
+                const double wanted = std::min(shown, wantedShown(*pieces[end]));
+                if (bestFoot(longer, next, before ? *before : std::max(top, pieces[end]->second) - band)
+                        .second < wanted - 0.01 / l.scale)
+                    break;
+            }
+            feet = next;
+            if (pieces[end]) {
+                run.push_back(*pieces[end]);
+                top = std::max(top, pieces[end]->second);
+                shown = std::min(shown, wantedShown(*pieces[end]));
+            }
+        }
+        end = std::max(end, k + 1);
+        before = bestFoot(run, feet, before ? *before : run.empty() ? 0 : top - band).first;
         origins.insert(origins.end(), end - k, (*before + band) * l.scale);
         k = end;
     }
@@ -690,17 +714,19 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
         const double lower = std::min(higher + std::abs(step), arrowFoot);
         const JoinMarks at = step >= 0 ? JoinMarks{higher, lower, {}, {}} : JoinMarks{lower, higher, {}, {}};
         const QString number = QStringLiteral(" ") + QString::number(k + 1);
-        // The first place by its arrowhead where a number stands on the paper clear of the
-        // page's outline.
+        // The first place by its arrowhead where a number's line stands on the paper and its
+        // digits clear of the page's outline.
         const auto clearPlace = [&](const SectionPage& page, auto&& placed) -> std::optional<NumberPlace> {
             for (const NumberPlace place :
                  {NumberPlace{NumberSide::Mouth}, NumberPlace{NumberSide::Out},
                   NumberPlace{NumberSide::Above}, NumberPlace{NumberSide::Below},
                   NumberPlace{NumberSide::Out, 0.25 * m}, NumberPlace{NumberSide::Out, 0.5 * m}}) {
-                const QRectF box = PrintTextMarks(number)
-                                       .translated(placed(place))
-                                       .adjusted(-kNumberGap, -kNumberGap, kNumberGap, kNumberGap);
-                if (box.top() >= 0 && box.bottom() <= foot && !OutlineMeets(list, page, layout.scale, box))
+                const QPointF at = placed(place);
+                const QRectF line(at, QSizeF(PrintTextWidth(number), PrintTextHeight()));
+                const QRectF digits = PrintTextMarks(number).translated(at).adjusted(-kNumberGap, -kNumberGap,
+                                                                                     kNumberGap, kNumberGap);
+                if (line.top() >= 0 && line.bottom() <= foot &&
+                    !OutlineMeets(list, page, layout.scale, digits))
                     return place;
             }
             return std::nullopt;

@@ -56,9 +56,9 @@ struct SectionPage {
 // draws every line and arc that reaches between its joins, so that one cut by a join is drawn
 // on both pages of the join. Every page has the layout's originY, but for a section taller
 // than the paper. Its pages show a band of it as high as the paper, the same band for pages
-// one after the other as long as that band shows each of them a quarter inch of its piece
-// between its joins (or all of a lower piece): their pieces then meet at their joins on the
-// paper as they stand. Such a run of pages takes the band that shows the least shown of its
+// one after the other as long as that band shows each of them half a band of its piece between
+// its joins (or all of a lower piece), and every page at least a quarter inch of it: their
+// pieces then meet at their joins on the paper as they stand. Such a run of pages takes the band that shows the least shown of its
 // pieces as much as it can (of several, the first run the highest, each later run the nearest
 // to the run before). From one run to the next the drawing moves up or down no more than the
 // arrowheads of their join can follow on the paper (PrintVariablePitch), and the two pages of

@@ -262,7 +262,7 @@ inline SectionJoinCheck CheckSectionJoins(const FakePrintJobRecord& r, const Sec
         }
     }
     // On the printable area: the outline's points, the marks' lines, the note's picture and
-    // the marks of the numbers' digits (to a twentieth of a point).
+    // the lines of the numbers (to a twentieth of a point).
     const QRectF printable = QRectF(0, 0, area.width, area.height).adjusted(-1, -1, 1, 1);
     for (const PrintCall& c : r.calls) {
         QRectF box;
@@ -278,8 +278,8 @@ inline SectionJoinCheck CheckSectionJoins(const FakePrintJobRecord& r, const Sec
         case PrintCall::Kind::Image:
             box = QRectF(c.values[0], c.values[1], c.values[2], c.values[3]);
             break;
-        case PrintCall::Kind::Text:
-            box = PrintTextMarks(c.text).translated(c.values[0], c.values[1]);
+        case PrintCall::Kind::Text: // the line the text takes, as read back from the page
+            box = QRectF(c.values[0], c.values[1], PrintTextWidth(c.text), PrintTextHeight());
             break;
         default:
             continue;

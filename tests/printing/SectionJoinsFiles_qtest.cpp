@@ -11,14 +11,12 @@ class SectionJoinsFilesTest : public SectionJoinsCase {
 
 private slots:
     void thePiecesMeetAtTheirJoins() {
-        QFETCH(int, paper);
         int shifted = 0;
         verifyJoins(FileSectionSaws(), shifted);
         if (QTest::currentTestFailed())
             return;
-        // The tall saw's pages show it in bands that move at some joins, but on Tabloid, where
-        // one band shows every piece its share.
-        QCOMPARE(shifted > 0, QByteArray(kPaperSizes[paper].name) != "Tabloid");
+        // The tall saw's pages show it in bands that move at some joins.
+        QVERIFY(shifted > 0);
     }
 };
 
