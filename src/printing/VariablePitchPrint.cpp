@@ -32,13 +32,30 @@ constexpr int kMostPages = 64;
 constexpr double kNumberGap = 20;
 // How far down the join marks reach, in their inches.
 constexpr double kMarksDepth = 7.85;
-// How far a join's marks may stand above their place, in their inches: their number then
-// starts at the page's top edge.
-constexpr double kMostMarkLift = 7.5;
+// Where a join's arrowhead points, in its marks' inches down the page, and where its number
+// stands.
+constexpr double kArrowDepth = 7.6;
+constexpr double kNumberDepth = 7.5;
+constexpr double kArrowReach = 0.125;
+
+// A range of heights or of a band's feet, lowest first, in drawing inches.
+using Feet = std::pair<double, double>;
+// Where the outline crosses a join: each crossing's range of heights.
+using Crossings = std::vector<Feet>;
 
 bool Printed(const DrawEntity& e) {
     const EntityKind k = KindOf(e);
     return k == EntityKind::Line || k == EntityKind::Arc;
+}
+
+// The band of the page, in twips down, that a join's arrowhead may point to with its lines and
+// its number's line on the printable area.
+std::pair<double, double> ArrowRange(const SectionLayout& l) {
+    const double m = l.markUnit;
+    const double number = (kArrowDepth - kNumberDepth) * m; // the number's line above the point
+    const double top = std::max(kArrowReach * m, number);
+    const double foot = l.height - std::max(kArrowReach * m, PrintTextHeight() - number);
+    return {top, std::max(top, foot)};
 }
 
 bool Finite(const DrawEntity& e) {
@@ -55,18 +72,20 @@ void ArcSpan(const DrawEntity& e, double& start, double& sweep) {
         sweep = 360;
 }
 
-// The leftmost x of a line or an arc in drawing inches (an arc's ends as SetArcEndPoints left
-// them, and its leftmost point where it passes 180 degrees).
-double LeftmostX(const DrawEntity& e) {
-    double x = std::min(e.X1, e.X4);
+// The leftmost and rightmost x of a line or an arc in drawing inches (an arc's ends as
+// SetArcEndPoints left them, and its leftmost and rightmost points where it passes 180 and 0
+// degrees).
+std::pair<double, double> XSpan(const DrawEntity& e) {
+    double left = std::min(e.X1, e.X4), right = std::max(e.X1, e.X4);
     if (KindOf(e) == EntityKind::Arc) {
         double start = 0, sweep = 0;
         ArcSpan(e, start, sweep);
-        const double to180 = std::fmod(180 - start + 360, 360);
-        if (to180 <= sweep)
-            x = std::min(x, e.CenterX - e.Radius);
+        if (std::fmod(180 - start + 360, 360) <= sweep)
+            left = std::min(left, e.CenterX - e.Radius);
+        if (std::fmod(360 - start, 360) <= sweep)
+            right = std::max(right, e.CenterX + e.Radius);
     }
-    return x;
+    return {left, right};
 }
 
 // Whether the segment from a to b passes through the box (Liang and Barsky).
@@ -92,39 +111,43 @@ bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box) {
     return t0 <= t1;
 }
 
-// The highest and lowest y, in drawing inches, of the lines and arcs handed on to it.
+// The highest and lowest y, in drawing inches, of the lines and arcs handed on to it, of all
+// together and of each.
 class HeightOf final : public EntityPainter {
 public:
     double top = -std::numeric_limits<double>::infinity();
     double bottom = std::numeric_limits<double>::infinity();
+    std::vector<std::pair<double, double>> each; // lowest and highest
 
-    void line(double, double y1, double, double y2) override {
-        take(y1);
-        take(y2);
-    }
+    void line(double, double y1, double, double y2) override { take({y1, y2}); }
     void arc(double, double cy, double r, double startAngle, double endAngle) override {
         DrawEntity e;
         e.StartAngle = startAngle;
         e.EndAngle = endAngle;
         double start = 0, sweep = 0;
         ArcSpan(e, start, sweep);
-        take(cy + r * std::sin(start * kPi / 180));
-        take(cy + r * std::sin((start + sweep) * kPi / 180));
+        std::vector<double> ys{cy + r * std::sin(start * kPi / 180),
+                               cy + r * std::sin((start + sweep) * kPi / 180)};
         for (const double a : {90.0, 270.0})
             if (std::fmod(a - start + 360, 360) <= sweep)
-                take(cy + r * std::sin(a * kPi / 180));
+                ys.push_back(cy + r * std::sin(a * kPi / 180));
+        take(ys);
     }
-    void circle(double, double cy, double r) override {
-        take(cy + r);
-        take(cy - r);
-    }
+    void circle(double, double cy, double r) override { take({cy + r, cy - r}); }
 
 private:
-    void take(double y) {
-        if (std::isfinite(y)) {
-            top = std::max(top, y);
-            bottom = std::min(bottom, y);
-        }
+    void take(const std::vector<double>& ys) {
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+        for (const double y : ys)
+            if (std::isfinite(y)) {
+                lo = std::min(lo, y);
+                hi = std::max(hi, y);
+            }
+        if (lo > hi)
+            return;
+        each.emplace_back(lo, hi);
+        top = std::max(top, hi);
+        bottom = std::min(bottom, lo);
     }
 };
 
@@ -141,14 +164,14 @@ double TopOf(double height, const SectionLayout& l) {
     return 0;
 }
 
-// The lowest and highest y, in drawing inches, of the lines and arcs between the joins of the
-// page whose origin across is `originX`; none when nothing lies there.
-std::optional<std::pair<double, double>> PieceHeight(const EntityList& list, const SectionLayout& l,
-                                                     double originX) {
-    HeightOf piece;
+// The heights, in drawing inches, of the lines and arcs that lie from `from` to `to` across the
+// page whose origin across is `originX` (twips).
+HeightOf HeightsBetween(const EntityList& list, const SectionLayout& l, double originX, double from,
+                        double to) {
+    HeightOf heights;
     ClippedPainter between(
-        piece, originX, 0, l.scale,
-        {l.left, -std::numeric_limits<double>::max() / 4, l.right, std::numeric_limits<double>::max() / 4});
+        heights, originX, 0, l.scale,
+        {from, -std::numeric_limits<double>::max() / 4, to, std::numeric_limits<double>::max() / 4});
     ForEachEntity(list, [&between](const DrawEntity& e) {
         if (!Printed(e) || !Finite(e))
             return;
@@ -157,9 +180,29 @@ std::optional<std::pair<double, double>> PieceHeight(const EntityList& list, con
         else
             between.arc(e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle);
     });
-    if (!(piece.top >= piece.bottom))
-        return std::nullopt;
-    return std::pair{piece.bottom, piece.top};
+    return heights;
+}
+
+// The lowest and highest y of each page's piece between its joins; none where nothing lies
+// there.
+std::vector<std::optional<std::pair<double, double>>> PieceHeights(const EntityList& list,
+                                                                   const SectionLayout& l) {
+    std::vector<std::optional<std::pair<double, double>>> pieces;
+    for (int k = 0; k < l.pages; ++k) {
+        const HeightOf piece = HeightsBetween(list, l, l.originX + k * l.piece, l.left, l.right);
+        pieces.push_back(piece.top >= piece.bottom ? std::optional{std::pair{piece.bottom, piece.top}}
+                                                   : std::nullopt);
+    }
+    return pieces;
+}
+
+// Where the outline crosses the left join of each page but the last (to a twentieth of a point
+// across), in drawing inches, each crossing from its lowest to its highest.
+std::vector<Crossings> JoinCrossings(const EntityList& list, const SectionLayout& l) {
+    std::vector<Crossings> crossings;
+    for (int k = 0; k + 1 < l.pages; ++k)
+        crossings.push_back(HeightsBetween(list, l, l.originX + k * l.piece, l.left - 1, l.left + 1).each);
+    return crossings;
 }
 
 // The foot of the band, from `low` to `high`, that shows the least shown of the pieces as
@@ -167,8 +210,9 @@ std::optional<std::pair<double, double>> PieceHeight(const EntityList& list, con
 // piece from lo to hi as much as min(hi, b + band) - max(lo, b), the least of four lines in
 // b (of slopes 0, -1 and +1); the least shown is the least of all their lines, so it is
 // largest where two of them of different slopes meet, or at an end.
-double BandFoot(const std::vector<std::pair<double, double>>& pieces, double band, double low, double high,
-                double wanted, double tolerance) {
+// Returns the foot and how much the least shown piece shows there.
+std::pair<double, double> BandFoot(const std::vector<std::pair<double, double>>& pieces, double band,
+                                   double low, double high, double wanted, double tolerance) {
     const auto least = [&](double b) {
         double m = std::numeric_limits<double>::infinity();
         for (const auto& [lo, hi] : pieces)
@@ -202,55 +246,238 @@ double BandFoot(const std::vector<std::pair<double, double>>& pieces, double ban
             from = std::min(from, b);
             to = std::max(to, b);
         }
-    return std::clamp(wanted, from, to);
+    const double foot = std::clamp(wanted, from, to);
+    return {foot, least(foot)};
 }
 
+// Sets of band feet: intervals in order, apart from each other.
+using FeetSet = std::vector<Feet>;
+
+FeetSet Meet(const FeetSet& a, const FeetSet& b) {
+    FeetSet out;
+    for (const Feet& x : a)
+        for (const Feet& y : b)
+            if (std::max(x.first, y.first) <= std::min(x.second, y.second))
+                out.emplace_back(std::max(x.first, y.first), std::min(x.second, y.second));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+FeetSet Merged(FeetSet a) {
+    std::sort(a.begin(), a.end());
+    FeetSet out;
+    for (const Feet& x : a)
+        if (!out.empty() && x.first <= out.back().second)
+            out.back().second = std::max(out.back().second, x.second);
+        else
+            out.push_back(x);
+    return out;
+}
+
+FeetSet Widened(FeetSet a, double by) {
+    for (Feet& x : a)
+        x = {x.first - by, x.second + by};
+    return Merged(std::move(a));
+}
+
+// The feet of bands that a section taller than the paper may show on each page: the feet that
+// show each page its piece's share, from which the pages after it can each be shown theirs.
+// Where the band moves from one page to the next, the two bands show the same of the outline's
+// crossings of their join (each whole, with room for the arrowheads, or not at all: every
+// crossing on one page is on the other), and it moves no more than the join's arrowheads can
+// follow on the paper; with `free`, only the arrowheads limit the move.
+class BandFeet {
+public:
+    BandFeet(const std::vector<std::optional<Feet>>& pieces, const std::vector<Crossings>& crossings,
+             const SectionLayout& l, bool free)
+        : band_(l.height / l.scale), crossings_(crossings), free_(free) {
+        const auto [arrowTop, arrowFoot] = ArrowRange(l);
+        most_ = (arrowFoot - arrowTop) / l.scale;
+        // A crossing shown on a moved band keeps as far from its edges as the arrowheads do, so
+        // two bands that show it are never further apart than the arrowheads follow.
+        room_ = ((l.height - (arrowFoot - arrowTop)) / 2 + 10) / l.scale;
+        const double quarter = kTwipsPerInch / 4 / l.scale;
+        const std::size_t n = pieces.size();
+        shows_.assign(n, {{-kNone, kNone}});
+        for (std::size_t k = 0; k < n; ++k)
+            if (pieces[k]) {
+                const auto [lo, hi] = *pieces[k];
+                const double share = std::min(hi - lo, quarter);
+                shows_[k] = {{lo + share - band_, hi - share}};
+            }
+        following_.assign(n, {});
+        if (n == 0)
+            return;
+        following_[n - 1] = shows_[n - 1];
+        for (std::size_t k = n - 1; k-- > 0;) {
+            FeetSet feet = Meet(following_[k + 1], shows_[k]);
+            const FeetSet moved = Meet(moves(k, following_[k + 1]), shows_[k]);
+            feet.insert(feet.end(), moved.begin(), moved.end());
+            following_[k] = Merged(std::move(feet));
+        }
+    }
+
+    bool possible() const { return following_.empty() || !following_[0].empty(); }
+    const FeetSet& following(std::size_t k) const { return following_[k]; }
+    double band() const { return band_; }
+
+    // The feet of one page of join k that a move there allows from the given feet of the other.
+    FeetSet moves(std::size_t k, const FeetSet& feet) const {
+        FeetSet to;
+        for (const Feet& cell : cells(k)) {
+            const FeetSet there = Meet({cell}, Widened(Meet(feet, {cell}), most_));
+            to.insert(to.end(), there.begin(), there.end());
+        }
+        return Merged(std::move(to));
+    }
+
+private:
+    static constexpr double kNone = std::numeric_limits<double>::infinity();
+
+    // The feet between which a band shows the same of join k's crossings: none of them within
+    // `room_` of its top or foot.
+    FeetSet cells(std::size_t k) const {
+        if (free_ || crossings_[k].empty())
+            return {{-kNone, kNone}};
+        FeetSet near;
+        for (const auto& [lo, hi] : crossings_[k]) {
+            near.emplace_back(lo - room_, hi + room_);                 // at the band's foot
+            near.emplace_back(lo - room_ - band_, hi + room_ - band_); // at its top
+        }
+        near = Merged(std::move(near));
+        FeetSet apart;
+        double from = -kNone;
+        for (const auto& [lo, hi] : near) {
+            if (from < lo)
+                apart.emplace_back(from, lo);
+            from = hi;
+        }
+        apart.emplace_back(from, kNone);
+        return apart;
+    }
+
+    double band_ = 0, most_ = 0, room_ = 0;
+    const std::vector<Crossings>& crossings_;
+    bool free_ = false;
+    std::vector<FeetSet> shows_, following_;
+};
+
 // Where the drawing's y = 0 lands on each page of a section taller than the paper, whose
-// pieces between their joins have the heights given. The paper shows a band of the section as
-// high as the printable height. Pages one after the other share a band as long as one band
-// shows each of them a quarter inch of its piece (or all of a lower one); the page that no
-// such band shares with the pages before it starts the next run. A run's band shows the least
-// shown of its pieces as much as it can; of several such bands, the first run takes the
-// highest, which keeps the teeth's tips, and each later one the nearest to the run before.
-// From one run to the next the drawing moves up or down no more than a join's marks can
-// follow on the paper.
-std::vector<double> TallerOrigins(const std::vector<std::optional<std::pair<double, double>>>& pieces,
-                                  const SectionLayout& l) {
-    const double band = l.height / l.scale;
-    const double quarter = kTwipsPerInch / 4 / l.scale;
-    const double most = kMostMarkLift * l.markUnit / l.scale;
+// pieces between their joins have the heights given and whose outline crosses the joins where
+// given. The paper shows a band of the section as high as the printable height, and every
+// page at least a quarter inch of its piece (or all of a lower one), allowing the pages after
+// it theirs (BandFeet). Pages one after the other share a band as long as one band shows each
+// of them half a band of its piece (or all of a lower one); the page that no such band shares
+// with the pages before it starts the next run. A run's band shows
+// the least shown of its pieces as much as it can; of several such bands, the first run takes
+// the highest, which keeps the teeth's tips, and each later one the nearest to the run before.
+std::vector<double> TallerOrigins(const std::vector<std::optional<Feet>>& pieces,
+                                  const std::vector<Crossings>& crossings, const SectionLayout& l) {
+    const BandFeet strict(pieces, crossings, l, false);
+    std::optional<BandFeet> loose; // where no bands show every crossing on both pages
+    if (!strict.possible())
+        loose.emplace(pieces, crossings, l, true);
+    const BandFeet& feetOf = loose ? *loose : strict;
+    const double band = feetOf.band();
     constexpr double kNone = std::numeric_limits<double>::infinity();
+    const std::size_t n = pieces.size();
     std::vector<double> origins;
     std::optional<double> before;
     std::size_t k = 0;
-    while (k < pieces.size()) {
-        // The band's foot, b, shows each piece of the run its share for b from low to high.
-        std::vector<std::pair<double, double>> run;
-        double low = -kNone, high = kNone, top = -kNone;
-        std::size_t end = k;
-        for (; end < pieces.size(); ++end) {
-            if (!pieces[end])
-                continue; // nothing between its joins: any band will do
-            const auto [lo, hi] = *pieces[end];
-            const double share = std::min(hi - lo, quarter);
-            const double l2 = std::max(low, lo + share - band), h2 = std::min(high, hi - share);
-            if (l2 > h2 && !run.empty())
-                break;
-            run.emplace_back(lo, hi);
-            low = l2;
-            high = h2;
-            top = std::max(top, hi);
+    // The foot in `feet` whose band shows the least shown piece of the run the most, and how
+    // much that is; of several, the one nearest `wanted`.
+    const auto bestFoot = [&](const std::vector<Feet>& run, const FeetSet& feet, double wanted) {
+        std::optional<Feet> best;
+        for (const auto& [low, high] : feet) {
+            const Feet f = run.empty() ? Feet{std::clamp(wanted, low, high), band}
+                                       : BandFoot(run, band, low, high, wanted, 0.01 / l.scale);
+            if (!best || f.second > best->second + 0.01 / l.scale ||
+                (f.second > best->second - 0.01 / l.scale &&
+                 std::abs(f.first - wanted) < std::abs(best->first - wanted)))
+                best = f;
         }
-        double foot = before ? *before : 0;
-        if (!run.empty())
-            foot = BandFoot(run, band, low, high, before ? *before : top - band, 0.01 / l.scale);
-        if (before)
-            foot = std::clamp(foot, *before - most, *before + most);
-        before = foot;
-        origins.insert(origins.end(), end - k, (foot + band) * l.scale);
+        return *best;
+    };
+    // How much of each piece a run's band should show for the run to take it in: half the band,
+    // or all of a lower piece.
+    const auto wantedShown = [band](const Feet& piece) {
+        return std::min(piece.second - piece.first, band / 2);
+    };
+    while (k < n) {
+        FeetSet feet = feetOf.following(k);
+        if (before) {
+            // Moved as far as the arrowheads follow, or kept where the pages before have it.
+            FeetSet reach = feetOf.moves(k - 1, {{*before, *before}});
+            reach.emplace_back(*before, *before);
+            feet = Meet(feet, Merged(std::move(reach)));
+        }
+        if (feet.empty()) // no band shows every page its share: the best the move allows
+            feet = before ? feetOf.moves(k - 1, {{*before, *before}}) : FeetSet{{-kNone, kNone}};
+        if (feet.empty() && before)
+            feet = {{*before, *before}};
+        std::vector<Feet> run;
+        double top = -kNone, shown = kNone;
+        std::size_t end = k;
+        for (; end < n; ++end) {
+            const FeetSet next = end == k ? feet : Meet(feet, feetOf.following(end));
+            if (next.empty())
+                break;
+            if (pieces[end] && end > k) {
+                // A page whose piece the run's band would show too little of starts a run of its
+                // own.
+                std::vector<Feet> longer = run;
+                longer.push_back(*pieces[end]);
+                const double wanted = std::min(shown, wantedShown(*pieces[end]));
+                if (bestFoot(longer, next, before ? *before : std::max(top, pieces[end]->second) - band)
+                        .second < wanted - 0.01 / l.scale)
+                    break;
+            }
+            feet = next;
+            if (pieces[end]) {
+                run.push_back(*pieces[end]);
+                top = std::max(top, pieces[end]->second);
+                shown = std::min(shown, wantedShown(*pieces[end]));
+            }
+        }
+        end = std::max(end, k + 1);
+        before = bestFoot(run, feet, before ? *before : run.empty() ? 0 : top - band).first;
+        origins.insert(origins.end(), end - k, (*before + band) * l.scale);
         k = end;
     }
     return origins;
+}
+
+// Whether the lines and arcs a page draws pass through the box, in twips of the page (an arc
+// as chords of a hundredth of an inch of the paper at most).
+bool OutlineMeets(const EntityList& list, const SectionPage& page, double scale, const QRectF& box) {
+    const auto onPage = [&](double x, double y) {
+        return QPointF(scale * x + page.originX, page.originY - scale * y);
+    };
+    for (const int i : page.entities) {
+        const DrawEntity& e = list[static_cast<std::size_t>(i)];
+        if (KindOf(e) == EntityKind::Line) {
+            if (SegmentMeetsBox(onPage(e.X1, e.Y1), onPage(e.X4, e.Y4), box))
+                return true;
+            continue;
+        }
+        double start = 0, sweep = 0;
+        ArcSpan(e, start, sweep);
+        const double r = e.Radius;
+        const auto at = [&](double degrees) {
+            const double a = degrees * kPi / 180;
+            return onPage(e.CenterX + r * std::cos(a), e.CenterY + r * std::sin(a));
+        };
+        const int steps =
+            static_cast<int>(std::clamp(std::ceil(scale * r * sweep * kPi / 180 / 14.4), 4.0, 4000.0));
+        QPointF from = at(start);
+        for (int j = 1; j <= steps; ++j) {
+            const QPointF to = at(start + sweep * j / steps);
+            if (SegmentMeetsBox(from, to, box))
+                return true;
+            from = to;
+        }
+    }
+    return false;
 }
 
 // The lines and arcs of the list, and whether there are any.
@@ -282,48 +509,60 @@ SectionLayout LayOutSection(const EntityList& list, double printScale, const Pag
     int pages = 1;
     if (length > usable + 1e-6)
         pages = static_cast<int>(std::ceil(length / pieceRoom - 1e-9));
-    l.pages = std::clamp(pages, 1, kMostPages);
     l.scale = s;
-    l.piece = length / l.pages;
-    l.left = (usable - l.piece + kTwipsPerInch / 2) / 2;
-    l.right = l.left + l.piece;
     l.clip = usable;
-    l.originX = l.right - e.MaxX * s;
+    const auto cut = [&](int n) {
+        l.pages = n;
+        l.piece = length / n;
+        l.left = (usable - l.piece + kTwipsPerInch / 2) / 2;
+        l.right = l.left + l.piece;
+        l.originX = l.right - e.MaxX * s;
+    };
+    cut(std::clamp(pages, 1, kMostPages));
     // The marks reach 7.75 of their inches down; on a page too low for that at the print
     // scale they close up so that they stay on the paper.
     l.markUnit = std::min(s, area.height / kMarksDepth);
     l.height = area.height;
     l.taller = height > area.height;
     l.originY = TopOf(height, l) + e.MaxY * s;
+    // The pages of a section taller than the paper show it in bands, and where the band moves
+    // at a join, both pages must show where the outline crosses it. A piece whose outline
+    // climbs further from one join to the other than a band shows cannot have both: such a
+    // section is cut into more, shorter pieces.
+    if (l.taller)
+        while (l.pages < kMostPages &&
+               !BandFeet(PieceHeights(printed, l), JoinCrossings(printed, l), l, false).possible())
+            cut(l.pages + 1);
     return l;
 }
 
 std::vector<SectionPage> SectionPages(const EntityList& list, const SectionLayout& layout) {
     std::vector<SectionPage> pages;
     const int count = EntityCount(list);
-    int first = 0;
+    // A page draws every line and arc that reaches between its joins, whatever comes before or
+    // after it in the list: a tooth's face that comes back over a join after its gullet is
+    // drawn on both pages of that join.
+    constexpr double kTouch = 0.01; // twips: an end on a join reaches it
     double origin = layout.originX;
     for (int k = 1; k <= layout.pages; ++k) {
-        int last = count - 1;
-        if (k < layout.pages) {
-            for (int i = first; i < count; ++i) {
-                const DrawEntity& e = list[static_cast<std::size_t>(i)];
-                if (Printed(e) && Finite(e) && layout.scale * LeftmostX(e) + origin < layout.left) {
-                    last = i;
-                    break;
-                }
-            }
+        SectionPage page;
+        page.originX = origin;
+        page.originY = layout.originY;
+        for (int i = 0; i < count; ++i) {
+            const DrawEntity& e = list[static_cast<std::size_t>(i)];
+            if (!Printed(e) || !Finite(e))
+                continue;
+            const auto [left, right] = XSpan(e);
+            if (layout.scale * right + origin >= layout.left - kTouch &&
+                layout.scale * left + origin <= layout.right + kTouch)
+                page.entities.push_back(i);
         }
-        pages.push_back({first, last, origin, layout.originY});
-        first = std::min(last, count - 1);
-        first = std::max(first, 0);
+        pages.push_back(std::move(page));
         origin += layout.piece;
     }
     if (layout.taller) {
-        std::vector<std::optional<std::pair<double, double>>> pieces;
-        for (const SectionPage& page : pages)
-            pieces.push_back(PieceHeight(list, layout, page.originX));
-        const std::vector<double> origins = TallerOrigins(pieces, layout);
+        const std::vector<double> origins =
+            TallerOrigins(PieceHeights(list, layout), JoinCrossings(list, layout), layout);
         for (std::size_t k = 0; k < pages.size(); ++k)
             pages[k].originY = origins[k];
     }
@@ -412,58 +651,121 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
         job.line(x, 0, x, foot);
         job.setLineStyle(PrintLineStyle::Solid);
     };
-    // A join's arrowhead and number stand `lift` above their place. Where the drawing moves
-    // from one page to the next (a section taller than the paper), the marks of their join
-    // move with it, so that the arrowheads laid on each other line up the pieces.
-    const auto arrow = [&](double x, double opens, double lift) {
-        const double y = 7.6 * m - lift;
-        job.line(x, y, x + opens * 0.125 * m, y - 0.125 * m);
-        job.line(x, y, x + opens * 0.125 * m, y + 0.125 * m);
+    // A join's arrowhead points to `at`, twips down the page.
+    const auto arrow = [&](double x, double opens, double at) {
+        job.line(x, at, x + opens * kArrowReach * m, at - kArrowReach * m);
+        job.line(x, at, x + opens * kArrowReach * m, at + kArrowReach * m);
     };
-    // A join's number at `x` beside the arrowhead opening from `join`: its digits stand in the
-    // arrowhead's mouth when it is wide enough for them; where its lines would cross them (at
-    // small print scales) the number moves out past the arrowhead's open end.
     job.setFontName(kPrintFontName);
     job.setFontSize(kSheetPoints);
     job.setFontBold(false);
-    const auto joinNumber = [&](double join, double x, double opens, double lift, const QString& number) {
-        const double y = 7.5 * m - lift;
+    // Where a join's number at `x` beside the arrowhead pointing to `at` and opening from `join`
+    // stands: its line starts a tenth of a mark inch above the point, its digits in the
+    // arrowhead's mouth when it is wide enough for them (where its lines would cross them, at
+    // small print scales, the number moves out past the arrowhead's open end); or out past the
+    // open end at any scale, `further` on if need be; or its digits stand just above or below
+    // the arrowhead.
+    enum class NumberSide { Mouth, Out, Above, Below };
+    const auto numberPlace = [&](double join, double x, double opens, double at, NumberSide side,
+                                 double further, const QString& number) {
         const QRectF marks = PrintTextMarks(number);
+        const double reach = kArrowReach * m;
+        double y = at - (kArrowDepth - kNumberDepth) * m;
+        if (side == NumberSide::Above)
+            y = at - reach - kNumberGap - marks.bottom();
+        else if (side == NumberSide::Below)
+            y = at + reach + kNumberGap - marks.top();
         const QRectF clear =
             marks.translated(x, y).adjusted(-kNumberGap, -kNumberGap, kNumberGap, kNumberGap);
-        const QPointF tip(join, 7.6 * m - lift);
-        const double reach = 0.125 * m;
-        if (SegmentMeetsBox(tip, tip + QPointF(opens * reach, -reach), clear) ||
+        const QPointF tip(join, at);
+        if (side == NumberSide::Out || SegmentMeetsBox(tip, tip + QPointF(opens * reach, -reach), clear) ||
             SegmentMeetsBox(tip, tip + QPointF(opens * reach, reach), clear))
             x = opens > 0 ? join + reach + kNumberGap - marks.left()
                           : join - reach - kNumberGap - marks.right();
-        job.text(x, y, number);
+        return QPointF(x + opens * further, y);
     };
-    // How far the marks of the join between page k and the next stand above their place on
-    // each: on the page whose drawing lies higher, by as much as it does.
-    const auto lifts = [&](std::size_t k) {
-        const double step =
-            std::clamp(pages[k + 1].originY - pages[k].originY, -kMostMarkLift * m, kMostMarkLift * m);
-        return std::pair{std::max(step, 0.0), std::max(-step, 0.0)};
+    struct NumberPlace {
+        NumberSide side = NumberSide::Mouth;
+        double further = 0;
     };
+    const auto leftNumber = [&](double at, NumberPlace place, const QString& number) {
+        return numberPlace(layout.left, layout.left + 0.05 * m, 1, at, place.side, place.further, number);
+    };
+    const auto rightNumber = [&](double at, NumberPlace place, const QString& number) {
+        return numberPlace(layout.right, layout.right - 0.35 * m, -1, at, place.side, place.further, number);
+    };
+    // Where the arrowheads of the join between page k and the next point on each, and where
+    // their numbers stand. Where the drawing stands higher on one page than on the
+    // other (a section taller than the paper), that page's arrowhead stands higher by as much,
+    // so that laid on each other the two arrowheads line up the pieces: the lower one at its
+    // place, or both lower where the higher one would leave the paper. Where the outline would
+    // cross a number there, both move up or down together, as little as keeps the numbers
+    // clear, the numbers in the arrowheads' mouths or else out past them, just above or below
+    // them, or further out.
+    struct JoinMarks {
+        double left = 0;  // on page k, at its left join
+        double right = 0; // on page k + 1, at its right join
+        NumberPlace leftNumber, rightNumber;
+    };
+    const auto [arrowTop, arrowFoot] = ArrowRange(layout);
+    const auto joinMarks = [&](std::size_t k) {
+        const double step = pages[k + 1].originY - pages[k].originY;
+        const double higher = std::max(kArrowDepth * m - std::abs(step), arrowTop);
+        const double lower = std::min(higher + std::abs(step), arrowFoot);
+        const JoinMarks at = step >= 0 ? JoinMarks{higher, lower, {}, {}} : JoinMarks{lower, higher, {}, {}};
+        const QString number = QStringLiteral(" ") + QString::number(k + 1);
+        // The first place by its arrowhead where a number's line stands on the paper and its
+        // digits clear of the page's outline.
+        const auto clearPlace = [&](const SectionPage& page, auto&& placed) -> std::optional<NumberPlace> {
+            for (const NumberPlace place :
+                 {NumberPlace{NumberSide::Mouth}, NumberPlace{NumberSide::Out},
+                  NumberPlace{NumberSide::Above}, NumberPlace{NumberSide::Below},
+                  NumberPlace{NumberSide::Out, 0.25 * m}, NumberPlace{NumberSide::Out, 0.5 * m}}) {
+                const QPointF at = placed(place);
+                const QRectF line(at, QSizeF(PrintTextWidth(number), PrintTextHeight()));
+                const QRectF digits = PrintTextMarks(number).translated(at).adjusted(-kNumberGap, -kNumberGap,
+                                                                                     kNumberGap, kNumberGap);
+                if (line.top() >= 0 && line.bottom() <= foot &&
+                    !OutlineMeets(list, page, layout.scale, digits))
+                    return place;
+            }
+            return std::nullopt;
+        };
+        const double stepBy = 0.05 * m;
+        for (int j = 0; j * stepBy <= arrowFoot - arrowTop; ++j)
+            for (const double move : {j * stepBy, -j * stepBy}) {
+                const double left = at.left + move, right = at.right + move;
+                if (std::min(left, right) < arrowTop || std::max(left, right) > arrowFoot)
+                    continue;
+                const auto l =
+                    clearPlace(pages[k], [&](NumberPlace p) { return leftNumber(left, p, number); });
+                const auto r =
+                    clearPlace(pages[k + 1], [&](NumberPlace p) { return rightNumber(right, p, number); });
+                if (l && r)
+                    return JoinMarks{left, right, *l, *r};
+            }
+        return at;
+    };
+    std::vector<JoinMarks> joins;
+    for (std::size_t k = 0; k + 1 < pages.size(); ++k)
+        joins.push_back(joinMarks(k));
     for (std::size_t k = 0; k < pages.size(); ++k) {
         const SectionPage& page = pages[k];
         const QString number = QStringLiteral(" ") + QString::number(k);
         if (k > 0) {
             // The join with the page before, at this page's right.
-            const double lift = lifts(k - 1).second;
+            const double at = joins[k - 1].right;
             joinLine(layout.right);
-            joinNumber(layout.right, layout.right - 0.35 * m, -1, lift, number);
-            arrow(layout.right, -1, lift);
+            const QPointF place = rightNumber(at, joins[k - 1].rightNumber, number);
+            job.text(place.x(), place.y(), number);
+            arrow(layout.right, -1, at);
         }
         PrintOriginX = page.originX;
         PrintOriginY = page.originY;
         PrintEntityPainter painter(job, PrintOriginX, PrintOriginY, layout.scale);
         ClippedPainter drawing(painter, {0, 0, layout.clip, foot});
-        for (int i = page.first; i <= page.last; ++i) {
+        for (const int i : page.entities) {
             const DrawEntity& e = list[static_cast<std::size_t>(i)];
-            if (!Printed(e))
-                continue;
             if (KindOf(e) == EntityKind::Line)
                 drawing.line(e.X1, e.Y1, e.X4, e.Y4);
             else
@@ -471,12 +773,13 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
         }
         if (k + 1 < pages.size()) {
             // The join with the next page, at this page's left, and the note on matching it.
-            const double lift = lifts(k).first;
+            const double at = joins[k].left;
             const QString next = QStringLiteral(" ") + QString::number(k + 1);
             PrintMatchPicture(job, layout.left);
             joinLine(layout.left);
-            joinNumber(layout.left, layout.left + 0.05 * m, 1, lift, next);
-            arrow(layout.left, 1, lift);
+            const QPointF place = leftNumber(at, joins[k].leftNumber, next);
+            job.text(place.x(), place.y(), next);
+            arrow(layout.left, 1, at);
             job.newPage();
         }
     }

@@ -39,29 +39,33 @@ struct SectionLayout {
 // in a band 7.5 mark inches high, a quarter inch below the top. A section taller than that
 // band is moved up as far as it must to stay whole on the paper; one taller than the paper
 // (the rim falls away towards the ends of a long section) is `taller`, and its pages show
-// bands of it (SectionPages).
+// bands of it (SectionPages). Such a section is cut into more, shorter pieces where its pieces
+// could not otherwise each be shown with both pages of every join showing the same of the
+// outline there.
 SectionLayout LayOutSection(const EntityList& list, double printScale, const PageArea& area);
 
-// The entities a page draws, first to last (indices into the list), and its origin.
+// The lines and arcs a page draws (indices into the list, in list order), and its origin.
 struct SectionPage {
-    int first = 0;
-    int last = -1;
+    std::vector<int> entities;
     double originX = 0;
     double originY = 0;
     friend bool operator==(const SectionPage&, const SectionPage&) = default;
 };
 
-// The pages of a laid-out list whose arcs carry their end points (SetArcEndPoints). The list
-// runs from the section's right end to its left; a page draws from where the previous page
-// ended and ends at the first line or arc that reaches past its left join, which the next page
-// draws again at its right. The last page draws to the end of the list. Every page has the
-// layout's originY, but for a section taller than the paper. Its pages show a band of it as
-// high as the paper, the same band for pages one after the other as long as that band shows
-// each of them a quarter inch of its piece between its joins (or all of a lower piece): their
-// pieces then meet at their joins on the paper as they stand. Such a run of pages takes the
-// band that shows the least shown of its pieces as much as it can (of several, the first
-// run the highest, each later run the nearest to the run before); the next run moves the
-// drawing up or down by no more than the marks of their join can follow (PrintVariablePitch).
+// The pages of a laid-out list whose arcs carry their end points (SetArcEndPoints). Each page
+// draws every line and arc that reaches between its joins, so that one cut by a join is drawn
+// on both pages of the join. Every page has the layout's originY, but for a section taller
+// than the paper. Its pages show a band of it as high as the paper, the same band for pages
+// one after the other as long as that band shows each of them half a band of its piece between
+// its joins (or all of a lower piece), and every page at least a quarter inch of it: their
+// pieces then meet at their joins on the paper as they stand. Such a run of pages takes the band that shows the least shown of its
+// pieces as much as it can (of several, the first run the highest, each later run the nearest
+// to the run before). From one run to the next the drawing moves up or down no more than the
+// arrowheads of their join can follow on the paper (PrintVariablePitch), and the two pages of
+// that join show the same of the outline where it crosses the join: each crossing whole on
+// both, clear of the arrowheads' reach of the edges, or on neither. Each run is chosen so that
+// every later page can still be shown so: a run ends early rather than leave a page after it
+// nothing to show.
 std::vector<SectionPage> SectionPages(const EntityList& list, const SectionLayout& layout);
 
 // Writes every arc's start and end points (rounded to the decimal places) into X1, Y1 and X4,
@@ -88,7 +92,9 @@ enum class SectionPrint {
 // Yes draws nothing. The list is not changed. A join's arrowhead points 7.6 mark inches down
 // and its number stands above it; where the drawing stands higher on one page of the join than
 // on the other, that page's marks stand higher by as much, so that the arrowheads mark the
-// same point of the drawing on both.
+// same point of the drawing on both. The marks stay on the printable area, and where the
+// outline would cross a join's number the arrowheads of that join move up or down on both pages
+// together, and the number to another place beside its arrowhead, until it is clear.
 SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& list);
 
 } // namespace vantrel

@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -50,9 +51,10 @@ QPageLayout PdfPageLayout(PageOrientation orientation) {
 
 class QtPrintJob final : public PrintJob {
 public:
-    // A job on a printer.
-    explicit QtPrintJob(std::unique_ptr<QPrinter> printer)
-        : printer_(std::move(printer)), device_(printer_.get()) {
+    // A job on a printer that prints on the whole sheet, its printable area `margins` (points)
+    // in from the sheet's edges.
+    QtPrintJob(std::unique_ptr<QPrinter> printer, const QMarginsF& margins)
+        : printer_(std::move(printer)), device_(printer_.get()), margins_(margins) {
         applyFont();
     }
     // A job whose pages become a PDF file. Qt's PDF writer does not tell when a write fails, so
@@ -73,8 +75,8 @@ public:
         // printable area up to half a point larger than the page has.
         const QRectF paper =
             printer_ ? printer_->paperRect(QPrinter::Point) : pdf_->pageLayout().fullRect(QPageLayout::Point);
-        const QRectF page =
-            printer_ ? printer_->pageRect(QPrinter::Point) : pdf_->pageLayout().paintRect(QPageLayout::Point);
+        const QRectF page = printer_ ? paper.marginsRemoved(margins_).translated(-paper.topLeft())
+                                     : pdf_->pageLayout().paintRect(QPageLayout::Point);
         PageArea a;
         a.paperWidth = paper.width() * kTwipsPerPoint;
         a.paperHeight = paper.height() * kTwipsPerPoint;
@@ -183,6 +185,7 @@ public:
         bool ok = painter.begin(device_);
         if (ok) {
             painter.scale(device_->logicalDpiX() / kTwipsPerInch, device_->logicalDpiY() / kTwipsPerInch);
+            painter.translate(margins_.left() * kTwipsPerPoint, margins_.top() * kTwipsPerPoint);
             painter.setBrush(Qt::NoBrush);
             for (const auto& op : ops_)
                 op(painter);
@@ -258,6 +261,7 @@ private:
     QBuffer pdfBytes_;
     std::unique_ptr<QPdfWriter> pdf_;
     QPagedPaintDevice* device_ = nullptr; // the printer or the PDF writer
+    QMarginsF margins_;                   // a printer's printable area on its whole sheet
     QString pdfFile_;
     QString failure_;
     std::vector<Op> ops_;
@@ -340,14 +344,24 @@ std::unique_ptr<PrintJob> QtPrinterService::beginJob(const PrintJobSetup& setup,
     if (paper.isValid())
         printer->setPageSize(paper);
     printer->setFullPage(false);
-    printer->setPageOrientation(setup.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
-                                                                                : QPageLayout::Portrait);
+    printer->setPageOrientation(QPageLayout::Portrait);
+    const QMarginsF standing = printer->pageLayout().margins(QPageLayout::Point);
+    // The queue's margins are those of the paper standing, and Qt keeps them as they are on a
+    // turned page. A landscape page is the paper turned a quarter turn anticlockwise, as print
+    // queues turn it: the bottom margin comes to the left, the left one to the top. The job
+    // draws on the whole sheet and keeps to that turned area itself.
+    const bool landscape = setup.orientation == PageOrientation::Landscape;
+    printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const QMarginsF margins =
+        landscape ? QMarginsF(standing.bottom(), standing.left(), standing.top(), standing.right())
+                  : standing;
+    printer->setFullPage(true);
     printer->setDocName(setup.documentName);
     if (!printer->isValid()) {
         setError(error, QStringLiteral("The printer is not available."));
         return nullptr;
     }
-    return std::make_unique<QtPrintJob>(std::move(printer));
+    return std::make_unique<QtPrintJob>(std::move(printer), margins);
 }
 
 } // namespace vantrel

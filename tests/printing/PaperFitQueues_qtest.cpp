@@ -1,6 +1,8 @@
 // A job on a printer is laid out on the paper the printer's queue holds (Letter, A4, Legal, A5
 // or Tabloid), whatever paper the printer object starts on.
 #include "PaperFit.h"
+#include "SectionJoins.h"
+#include "printing/EditorPrints.h"
 #include "printing/SawPrintout.h"
 #include "printing/SawSheet.h"
 #include "printing/SheetJob.h"
@@ -91,6 +93,47 @@ private slots:
         }
         // The two papers end the column at different lines, so the foot tells them apart.
         QVERIFY2(foots[0] < foots[1], qPrintable(QStringLiteral("%1 %2").arg(foots[0]).arg(foots[1])));
+    }
+
+    // A queue gives its printable area for the paper standing; a landscape job's printable area
+    // is that area turned with the paper. On Letter printable from 18, 36 to 594, 774 points a
+    // turned page has 738 x 576 points, and a tall section printed on it, join marks and all,
+    // stays there.
+    void aTurnedPageHasThePrintableAreaTurned() {
+        FakePlatform fakes; // every question answered Yes
+        PdfQueues queues(jobs_.folder());
+        queues.margins = QMarginsF(18, 36, 18, 18);
+        QtPrinterService service(&queues);
+        const struct {
+            PageOrientation orientation;
+            PageArea area;
+        } cases[] = {{PageOrientation::Portrait, {12240, 15840, 360, 720, 11520, 14760}},
+                     {PageOrientation::Landscape, {15840, 12240, 360, 360, 14760, 11520}}};
+        for (const auto& c : cases) {
+            PrintJobSetup setup;
+            setup.printerName = QStringLiteral("Letter Queue");
+            setup.orientation = c.orientation;
+            auto job = service.beginJob(setup);
+            QVERIFY(job);
+            const PageArea a = job->pageArea();
+            const QString got = QStringLiteral("%1, %2: %3 x %4 pt")
+                                    .arg(a.left / 20)
+                                    .arg(a.top / 20)
+                                    .arg(a.width / 20)
+                                    .arg(a.height / 20);
+            for (const auto& [value, expected] : {std::pair{a.paperWidth, c.area.paperWidth},
+                                                  {a.paperHeight, c.area.paperHeight},
+                                                  {a.left, c.area.left},
+                                                  {a.top, c.area.top},
+                                                  {a.width, c.area.width},
+                                                  {a.height, c.area.height}})
+                QVERIFY2(std::abs(value - expected) < 1, qPrintable(got));
+            Settings().PrintScale = 1;
+            QVERIFY(PrintToothShapeJob(*job, SawFromFile("vp72-15T-tall.saw")));
+            QVERIFY(job->end());
+            job.reset();
+            jobs_.verifyFits(ReadBack(queues.file(setup.printerName)), c.area);
+        }
     }
 };
 

@@ -23,12 +23,14 @@ inline const Queue kQueues[] = {
     {"Tabloid Queue", QPageSize::Tabloid},
 };
 
-// Print queues that print to PDF files, each holding its own paper, with quarter-inch margins.
+// Print queues that print to PDF files, each holding its own paper, with quarter-inch margins
+// (or `margins`, in points, as the paper stands upright).
 // The printer made from a queue starts on another paper, as a printer made from a real queue
 // starts on a paper of its own whatever the queue holds.
 class PdfQueues final : public PrintQueues {
 public:
     explicit PdfQueues(QString folder) : folder_(std::move(folder)) {}
+    QMarginsF margins{18, 18, 18, 18};
     QStringList names() const override {
         QStringList all;
         for (const Queue& q : kQueues)
@@ -44,7 +46,7 @@ public:
         printer->setOutputFileName(file(name));
         printer->setPageSize(
             QPageSize(paperOf(name) == QPageSize::Letter ? QPageSize::A4 : QPageSize::Letter));
-        printer->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+        printer->setPageMargins(margins, QPageLayout::Point);
         return printer;
     }
     QPageSize paper(const QString& name) const override { return QPageSize(paperOf(name)); }

@@ -3,6 +3,7 @@
 // question about several pages, and the printed pages read back from PDF.
 #include "PdfReadback.h"
 #include "PrintSaws.h"
+#include "SectionJoins.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "geometry/Extents.h"
@@ -88,87 +89,6 @@ bool Crosses(QPointF a, QPointF b, const QRectF& box) {
     return false;
 }
 
-// The papers a shop prints on, turned for the section's landscape pages by the fake printer.
-struct PaperSize {
-    const char* name;
-    PageArea portrait;
-};
-const PaperSize kPaperSizes[] = {{"Letter", kLetterPortrait},
-                                 {"A4", kA4Portrait},
-                                 {"Legal", kLegalPortrait},
-                                 {"A5", kA5Portrait},
-                                 {"Tabloid", kTabloidPortrait}};
-
-// A point of an arc as printed (radians, counter-clockwise as seen on the page) at `t` of its
-// sweep.
-QPointF ArcPoint(const std::vector<double>& v, double t) {
-    double sweep = std::fmod(v[4] - v[3], 2 * kPi);
-    if (sweep <= 0)
-        sweep += 2 * kPi;
-    const double a = v[3] + sweep * t;
-    return {v[0] + v[2] * std::cos(a), v[1] - v[2] * std::sin(a)};
-}
-
-// Whether a solid line is one of an arrowhead's: it starts on a join, at the arrowhead's point,
-// and runs an eighth of a mark inch across and down or up.
-bool ArrowLine(const PrintCall& c, double join) {
-    const std::vector<double>& v = c.values;
-    return v[0] == join && std::abs(std::abs(v[2] - v[0]) - std::abs(v[3] - v[1])) < 1e-6;
-}
-
-// The drawing of a page as points along its solid lines and arcs, the arrowheads' lines left out.
-std::vector<QPointF> DrawingPoints(const FakePrintJobRecord& r, int page, const SectionLayout& l) {
-    std::vector<QPointF> points;
-    for (const PrintCall& c : r.calls) {
-        if (c.page != page)
-            continue;
-        const std::vector<double>& v = c.values;
-        if (c.kind == PrintCall::Kind::Line && c.lineStyle == PrintLineStyle::Solid &&
-            !ArrowLine(c, l.left) && !ArrowLine(c, l.right))
-            for (int i = 0; i <= 100; ++i)
-                points.emplace_back(v[0] + (v[2] - v[0]) * i / 100, v[1] + (v[3] - v[1]) * i / 100);
-        else if (c.kind == PrintCall::Kind::Arc)
-            for (int i = 0; i <= 100; ++i)
-                points.push_back(ArcPoint(v, i / 100.0));
-    }
-    return points;
-}
-
-// Where the drawing of a page crosses the vertical line at x, in twips down the page.
-std::vector<double> Crossings(const FakePrintJobRecord& r, int page, const SectionLayout& l, double x) {
-    std::vector<double> ys;
-    for (const PrintCall& c : r.calls) {
-        if (c.page != page)
-            continue;
-        const std::vector<double>& v = c.values;
-        if (c.kind == PrintCall::Kind::Line && c.lineStyle == PrintLineStyle::Solid &&
-            !ArrowLine(c, l.left) && !ArrowLine(c, l.right)) {
-            if (v[0] != v[2] && (v[0] - x) * (v[2] - x) <= 0)
-                ys.push_back(v[1] + (x - v[0]) / (v[2] - v[0]) * (v[3] - v[1]));
-        } else if (c.kind == PrintCall::Kind::Arc) {
-            // Where the arc's circle meets the line, when the arc runs through there.
-            const double q = (x - v[0]) / v[2];
-            if (std::abs(q) > 1)
-                continue;
-            double sweep = std::fmod(v[4] - v[3], 2 * kPi);
-            if (sweep <= 0)
-                sweep += 2 * kPi;
-            for (const double a : {std::acos(q), -std::acos(q)})
-                if (std::fmod(a - v[3] + 4 * kPi, 2 * kPi) <= sweep + 1e-9)
-                    ys.push_back(v[1] - v[2] * std::sin(a));
-        }
-    }
-    return ys;
-}
-
-// The point of the arrowhead on the join at x of a page, down the page.
-std::optional<double> ArrowPoint(const FakePrintJobRecord& r, int page, double x) {
-    for (const PrintCall& c : r.callsOf(PrintCall::Kind::Line))
-        if (c.page == page && c.lineStyle == PrintLineStyle::Solid && ArrowLine(c, x))
-            return c.values[1];
-    return std::nullopt;
-}
-
 } // namespace
 
 class VariablePitchPrintTest : public QObject {
@@ -224,18 +144,22 @@ private slots:
         const double top = l.originY; // y = 0 is the section's top
         QVERIFY(std::abs(top - (0.25 * l.markUnit + (7.5 * l.markUnit - 0.75 * l.scale) / 2)) < 0.01);
         QVERIFY(7.75 * l.markUnit <= kLandscape.height);
-        // The pages: consecutive, each origin one piece right of the one before, the last to
-        // the end of the list.
+        // The pages: each origin one piece right of the one before; page 1 begins with the
+        // list's first entity, the last page ends with its last, and every entity is drawn.
         EntityList ends = list;
         SetArcEndPoints(ends);
         const std::vector<SectionPage> p = SectionPages(ends, l);
         QCOMPARE(int(p.size()), pages);
-        QCOMPARE(p.front().first, 0);
-        QCOMPARE(p.back().last, EntityCount(list) - 1);
-        for (std::size_t k = 1; k < p.size(); ++k) {
-            QCOMPARE(p[k].first, p[k - 1].last);
-            QVERIFY(std::abs(p[k].originX - p[k - 1].originX - l.piece) < 0.01);
+        QCOMPARE(p.front().entities.front(), 0);
+        QCOMPARE(p.back().entities.back(), EntityCount(list) - 1);
+        std::vector<bool> drawn(std::size_t(EntityCount(list)), false);
+        for (std::size_t k = 0; k < p.size(); ++k) {
+            for (const int i : p[k].entities)
+                drawn[std::size_t(i)] = true;
+            if (k > 0)
+                QVERIFY(std::abs(p[k].originX - p[k - 1].originX - l.piece) < 0.01);
         }
+        QVERIFY(std::all_of(drawn.begin(), drawn.end(), [](bool d) { return d; }));
     }
 
     // However the section is cut, every entity lies wholly within the windows (left to right
@@ -262,7 +186,7 @@ private slots:
                     // The parts of [lo, hi] that page windows show, gathered left to right.
                     std::vector<std::pair<double, double>> shown;
                     for (const SectionPage& p : pages)
-                        if (i >= p.first && i <= p.last) {
+                        if (std::find(p.entities.begin(), p.entities.end(), i) != p.entities.end()) {
                             const double a = std::max(lo, (l.left - p.originX) / l.scale);
                             const double b = std::min(hi, (l.right - p.originX) / l.scale);
                             if (b >= a)
@@ -470,70 +394,23 @@ private slots:
             }
     }
 
-    // The pages, trimmed and laid one on the next with their joins' arrowheads together, make
-    // one drawing: on every paper and at every print scale, wherever one page's outline
-    // crosses a join line, the other page's outline crosses it at the same point (to half a
-    // point) unless that point lies off the other page; and every page holds drawing between
-    // its joins. The deep 48 in segment is taller than A4 and A5 at 1.5 and every paper at 2.
-    void thePiecesMeetAtTheirJoins() {
-        int taller = 0, compared = 0;
+    // The deep 48 in segment, taller than A4 and A5 at 1.5 and every paper at 2, on pages that
+    // show it in bands: trimmed and laid together they still make one drawing (SectionJoins.h).
+    void theBandsOfATallSectionMeetAtTheirJoins() {
+        int taller = 0;
+        QStringList faults;
         for (const PaperSize& paper : kPaperSizes)
-            for (const double scale : {1.0, 1.5, 2.0}) {
-                const QString name = QStringLiteral("%1 at %2").arg(paper.name).arg(scale);
-                FakePlatform fakes; // the question about the pages answered Yes
-                fakes.printer.portrait = paper.portrait;
-                Settings().PrintScale = scale;
-                SawData saw = DeepVariableSaw();
+            for (const double scale : {1.5, 2.0}) {
+                PageArea area = paper.portrait;
+                std::swap(area.width, area.height);
                 EntityList list = NewEntityList();
+                SawData saw = DeepVariableSaw();
                 GenerateToothWindow(saw, list);
-                PrintJobSetup setup;
-                setup.orientation = PageOrientation::Landscape;
-                auto job = fakes.printer.beginJob(setup);
-                const PageArea area = job->pageArea();
-                const SectionLayout l = LayOutSection(list, scale, area);
-                taller += l.taller ? 1 : 0;
-                QCOMPARE(PrintVariablePitch(*job, list), SectionPrint::Printed);
-                const FakePrintJobRecord& r = fakes.printer.lastJob();
-                QVERIFY2(l.pages >= 2 && r.pages == l.pages, qPrintable(name));
-                for (int page = 1; page <= l.pages; ++page) {
-                    const QRectF window(QPointF(l.left + 10, 0), QPointF(l.right - 10, area.height));
-                    bool holds = false;
-                    for (const QPointF& p : DrawingPoints(r, page, l))
-                        holds = holds || window.contains(p);
-                    QVERIFY2(holds,
-                             qPrintable(QStringLiteral("%1: page %2 holds no drawing").arg(name).arg(page)));
-                }
-                for (int k = 1; k < l.pages; ++k) {
-                    // Join k: the left one of page k, the right one of page k + 1.
-                    const std::optional<double> a = ArrowPoint(r, k, l.left);
-                    const std::optional<double> b = ArrowPoint(r, k + 1, l.right);
-                    QVERIFY2(a && b, qPrintable(name));
-                    for (const auto& [from, to, shift, fromX, toX] :
-                         {std::tuple{k, k + 1, *b - *a, l.left, l.right},
-                          std::tuple{k + 1, k, *a - *b, l.right, l.left}}) {
-                        const std::vector<double> there = Crossings(r, to, l, toX);
-                        for (const double y : Crossings(r, from, l, fromX)) {
-                            // The same point of the outline on the other page; one within half a
-                            // point of the other page's edges may be cut there.
-                            const double at = y + shift;
-                            if (at < 10 || at > area.height - 10)
-                                continue;
-                            ++compared;
-                            const bool met = std::any_of(there.begin(), there.end(),
-                                                         [at](double t) { return std::abs(t - at) <= 10; });
-                            QVERIFY2(met, qPrintable(QStringLiteral("%1, join %2: page %3's outline crosses "
-                                                                    "it %4 pt down, page %5's not there")
-                                                         .arg(name)
-                                                         .arg(k)
-                                                         .arg(from)
-                                                         .arg(y / 20)
-                                                         .arg(to)));
-                        }
-                    }
-                }
+                taller += LayOutSection(list, scale, area).taller ? 1 : 0;
+                faults << PrintAndCheckSection({"48 in deep", DeepVariableSaw()}, paper, scale).faults;
             }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(taller >= 6);
-        QVERIFY(compared > 60);
     }
 
     // At every print scale the arrowheads of a join stay clear of its numbers: the marks of the

@@ -1,0 +1,360 @@
+// What the variable-pitch section tests share: the saws whose segments are cut over several
+// pages (three read from saw files, the others built here), the papers and print scales they
+// are printed on, and the check that the printed pages, trimmed at their joins and laid on
+// each other with the arrowheads together, make one drawing.
+#pragma once
+
+#include "PrintSaws.h"
+#include "document/SawFile.h"
+#include "document/Settings.h"
+#include "geometry/TeethEntities.h"
+#include "geometry/Trig.h"
+#include "printing/PrintFit.h"
+#include "printing/VariablePitchPrint.h"
+#include "support/Fakes.h"
+
+#include <QLocale>
+#include <QRectF>
+#include <QStringList>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace vantrel::testing {
+
+// The papers a shop prints on, turned for the section's landscape pages by the fake printer.
+struct PaperSize {
+    const char* name;
+    PageArea portrait;
+};
+inline const PaperSize kPaperSizes[] = {{"Letter", kLetterPortrait},
+                                        {"A4", kA4Portrait},
+                                        {"Legal", kLegalPortrait},
+                                        {"A5", kA5Portrait},
+                                        {"Tabloid", kTabloidPortrait}};
+
+inline const double kSectionScales[] = {0.5, 1, 1.25, 1.5};
+
+// A variable-pitch saw of `teeth` teeth, `angles` a segment (the segment's angles add up to
+// the segment's share of the turn).
+inline SawData PitchSaw(double diameter, int teeth, const std::vector<double>& angles, double hook,
+                        double clearance, double gulletRadius, double gulletDepth = 0) {
+    SawData s;
+    s.HasTooth = kOn;
+    s.ToothStyle = SquareBack;
+    s.Diameter = diameter;
+    s.NumTeeth = static_cast<std::int16_t>(teeth);
+    s.HookAngle = hook;
+    s.ClearanceAngle = clearance;
+    s.GulletRadius = gulletRadius;
+    s.GulletDepth = gulletDepth;
+    s.GulletBackAngle = 25;
+    s.TipClearance = 0.0625;
+    s.General.VariablePitch = kOn;
+    s.General.TeethPerSegment = static_cast<std::int16_t>(angles.size());
+    for (std::size_t i = 0; i < angles.size() && i < s.General.SegmentAngle.size(); ++i)
+        s.General.SegmentAngle[i] = angles[i];
+    return s;
+}
+
+// A saw file of the test data.
+inline SawData SawFromFile(const char* name) {
+    const SawFileRead read = ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/") + QLatin1String(name));
+    if (read.Outcome != SawFileOutcome::Opened)
+        qFatal("the test saw %s does not open", name);
+    return read.Saw;
+}
+
+struct SectionSaw {
+    const char* name;
+    SawData saw;
+};
+
+// Saws whose segments a shop prints: a tooth lost at a join on the first (30 in), the coarse
+// 48 in saw, and a 72 in saw whose segment is about 18 in tall, taller than every paper.
+inline std::vector<SectionSaw> FileSectionSaws() {
+    return {{"30 in, 32 teeth, 4 a segment", SawFromFile("vp30-32T.saw")},
+            {"48 in, 25 teeth, 5 a segment", SawFromFile("vp48-25T.saw")},
+            {"72 in, 15 teeth, 5 a segment, tall", SawFromFile("vp72-15T-tall.saw")}};
+}
+
+// Saws from 12 to 72 in with three to five teeth a segment, steep and small hooks.
+inline std::vector<SectionSaw> BuiltSectionSaws() {
+    return {{"12 in, 18 teeth, 3 a segment, hook 5", PitchSaw(12, 18, {18, 20, 22}, 5, 15, 0.25)},
+            {"20 in, 24 teeth, 4 a segment, hook 30", PitchSaw(20, 24, {13, 14, 16, 17}, 30, 10, 0.35)},
+            {"36 in, 30 teeth, 5 a segment, hook 10", PitchSaw(36, 30, {10, 11, 12, 13, 14}, 10, 15, 0.6)},
+            {"48 in, 25 teeth, deep gullets", DeepVariableSaw()},
+            {"60 in, 18 teeth, 3 a segment, hook 32", PitchSaw(60, 18, {17, 20, 23}, 32, 12, 1.2, 2.4)},
+            {"72 in, 24 teeth, 4 a segment, hook 0", PitchSaw(72, 24, {13, 14, 16, 17}, 0, 15, 1, 2)}};
+}
+
+// A point of an arc as printed (radians, counter-clockwise as seen on the page) at `t` of its
+// sweep.
+inline QPointF ArcPoint(const std::vector<double>& v, double t) {
+    double sweep = std::fmod(v[4] - v[3], 2 * kPi);
+    if (sweep <= 0)
+        sweep += 2 * kPi;
+    const double a = v[3] + sweep * t;
+    return {v[0] + v[2] * std::cos(a), v[1] - v[2] * std::sin(a)};
+}
+
+// Whether a solid line is one of an arrowhead's: it starts on a join, at the arrowhead's point,
+// and runs an eighth of a mark inch across and down or up.
+inline bool ArrowLine(const PrintCall& c, double join) {
+    const std::vector<double>& v = c.values;
+    return v[0] == join && std::abs(std::abs(v[2] - v[0]) - std::abs(v[3] - v[1])) < 1e-6;
+}
+
+// Whether a call draws the section's outline: its arcs and its solid lines but the arrowheads'.
+inline bool OutlineCall(const PrintCall& c, const SectionLayout& l) {
+    return c.kind == PrintCall::Kind::Arc ||
+           (c.kind == PrintCall::Kind::Line && c.lineStyle == PrintLineStyle::Solid &&
+            !ArrowLine(c, l.left) && !ArrowLine(c, l.right));
+}
+
+// The outline of a page as points along its lines and arcs, `steps` to each.
+inline std::vector<QPointF> DrawingPoints(const FakePrintJobRecord& r, int page, const SectionLayout& l,
+                                          int steps = 100) {
+    std::vector<QPointF> points;
+    for (const PrintCall& c : r.calls) {
+        if (c.page != page || !OutlineCall(c, l))
+            continue;
+        const std::vector<double>& v = c.values;
+        for (int i = 0; i <= steps; ++i)
+            points.push_back(c.kind == PrintCall::Kind::Arc ? ArcPoint(v, double(i) / steps)
+                                                            : QPointF(v[0] + (v[2] - v[0]) * i / steps,
+                                                                      v[1] + (v[3] - v[1]) * i / steps));
+    }
+    return points;
+}
+
+// Where the outline of a page crosses the vertical line at x, in twips down the page.
+inline std::vector<double> Crossings(const FakePrintJobRecord& r, int page, const SectionLayout& l,
+                                     double x) {
+    std::vector<double> ys;
+    for (const PrintCall& c : r.calls) {
+        if (c.page != page || !OutlineCall(c, l))
+            continue;
+        const std::vector<double>& v = c.values;
+        if (c.kind == PrintCall::Kind::Line) {
+            if (v[0] != v[2] && (v[0] - x) * (v[2] - x) <= 0)
+                ys.push_back(v[1] + (x - v[0]) / (v[2] - v[0]) * (v[3] - v[1]));
+            continue;
+        }
+        // Where the arc's circle meets the line, when the arc runs through there.
+        const double q = (x - v[0]) / v[2];
+        if (std::abs(q) > 1)
+            continue;
+        double sweep = std::fmod(v[4] - v[3], 2 * kPi);
+        if (sweep <= 0)
+            sweep += 2 * kPi;
+        for (const double a : {std::acos(q), -std::acos(q)})
+            if (std::fmod(a - v[3] + 4 * kPi, 2 * kPi) <= sweep + 1e-9)
+                ys.push_back(v[1] - v[2] * std::sin(a));
+    }
+    return ys;
+}
+
+// The point of the arrowhead on the join at x of a page, down the page.
+inline std::optional<double> ArrowPoint(const FakePrintJobRecord& r, int page, double x) {
+    for (const PrintCall& c : r.callsOf(PrintCall::Kind::Line))
+        if (c.page == page && c.lineStyle == PrintLineStyle::Solid && ArrowLine(c, x))
+            return c.values[1];
+    return std::nullopt;
+}
+
+// The join number printed on a page, and where.
+inline std::optional<PrintCall> JoinNumber(const FakePrintJobRecord& r, int page, int join) {
+    for (const PrintCall& c : r.callsOf(PrintCall::Kind::Text))
+        if (c.page == page && c.text == QStringLiteral(" ") + QString::number(join))
+            return c;
+    return std::nullopt;
+}
+
+// What a section's printed pages tell as they are laid together. `shifted` counts the joins
+// at which the drawing stands higher on one page than on the other, `compared` the outline's
+// crossings of a join matched on the other page.
+struct SectionJoinCheck {
+    QStringList faults;
+    int compared = 0;
+    int shifted = 0;
+};
+
+// The faults of a section printed on the fake printer: a page without drawing between its
+// joins; at a join, a point where one page's outline crosses it with no crossing of the other
+// page's there (to half a point, the arrowheads laid on each other), be it off the other page;
+// a join number that does not stand beside its arrowhead as it does on the other
+// page, or that the outline crosses; anything printed off the printable area.
+inline SectionJoinCheck CheckSectionJoins(const FakePrintJobRecord& r, const SectionLayout& l,
+                                          const PageArea& area) {
+    SectionJoinCheck check;
+    QStringList& faults = check.faults;
+    constexpr double kHalfPoint = 10;
+    if (r.pages != l.pages)
+        faults << QStringLiteral("%1 pages printed, %2 laid out").arg(r.pages).arg(l.pages);
+    for (int page = 1; page <= r.pages; ++page) {
+        const QRectF window(QPointF(l.left + kHalfPoint, 0), QPointF(l.right - kHalfPoint, area.height));
+        const std::vector<QPointF> points = DrawingPoints(r, page, l);
+        if (std::none_of(points.begin(), points.end(), [&](QPointF p) { return window.contains(p); }))
+            faults << QStringLiteral("page %1 holds no drawing between its joins").arg(page);
+    }
+    // The marks of the digits of each number: the outline must not cross them.
+    const auto numberCrossed = [&](const PrintCall& n) {
+        const QRectF marks = PrintTextMarks(n.text).translated(n.values[0], n.values[1]);
+        const std::vector<QPointF> points = DrawingPoints(r, n.page, l, 2000);
+        return std::any_of(points.begin(), points.end(), [&](QPointF p) { return marks.contains(p); });
+    };
+    for (int k = 1; k < r.pages; ++k) {
+        // Join k: the left one of page k, the right one of page k + 1.
+        const std::optional<double> a = ArrowPoint(r, k, l.left);
+        const std::optional<double> b = ArrowPoint(r, k + 1, l.right);
+        const std::optional<PrintCall> na = JoinNumber(r, k, k);
+        const std::optional<PrintCall> nb = JoinNumber(r, k + 1, k);
+        if (!a || !b || !na || !nb) {
+            faults << QStringLiteral("join %1 lacks its arrowheads or numbers").arg(k);
+            continue;
+        }
+        check.shifted += std::abs(*b - *a) > kHalfPoint ? 1 : 0;
+        // Each number beside its arrowhead: its digits no further above or below the arrowhead's
+        // point than its lines reach (and a point and a half), and within a mark inch and a half
+        // across.
+        for (const auto& [n, point, join] : {std::tuple{*na, *a, l.left}, std::tuple{*nb, *b, l.right}}) {
+            const QRectF digits = PrintTextMarks(n.text).translated(n.values[0], n.values[1]);
+            const double down = std::max({0.0, digits.top() - point, point - digits.bottom()});
+            const double across = std::max({0.0, digits.left() - join, join - digits.right()});
+            if (down > 0.125 * l.markUnit + 30 || across > 1.5 * l.markUnit)
+                faults << QStringLiteral(
+                              "page %1: join number %2 stands %3 pt from its arrowhead, %4 pt across")
+                              .arg(n.page)
+                              .arg(k)
+                              .arg(down / 20)
+                              .arg(across / 20);
+        }
+        for (const PrintCall& n : {*na, *nb})
+            if (numberCrossed(n))
+                faults << QStringLiteral("page %1: the outline crosses join number %2").arg(n.page).arg(k);
+        for (const auto& [from, to, shift, fromX, toX] : {std::tuple{k, k + 1, *b - *a, l.left, l.right},
+                                                          std::tuple{k + 1, k, *a - *b, l.right, l.left}}) {
+            const std::vector<double> there = Crossings(r, to, l, toX);
+            for (const double y : Crossings(r, from, l, fromX)) {
+                // The same point of the outline on the other page, which must show it too; one
+                // within half a point of a page's top or foot may be cut there.
+                const double at = y + shift;
+                const auto nearEdge = [&](double v) {
+                    return std::abs(v) <= kHalfPoint || std::abs(v - area.height) <= kHalfPoint;
+                };
+                if (y < 0 || y > area.height || nearEdge(y) || nearEdge(at))
+                    continue;
+                ++check.compared;
+                if (std::none_of(there.begin(), there.end(),
+                                 [at](double t) { return std::abs(t - at) <= kHalfPoint; }))
+                    faults << QStringLiteral(
+                                  "join %1: page %2's outline crosses it %3 pt down, page %4's not "
+                                  "there")
+                                  .arg(k)
+                                  .arg(from)
+                                  .arg(y / 20)
+                                  .arg(to);
+            }
+        }
+    }
+    // On the printable area: the outline's points, the marks' lines, the note's picture and
+    // the lines of the numbers (to a twentieth of a point).
+    const QRectF printable = QRectF(0, 0, area.width, area.height).adjusted(-1, -1, 1, 1);
+    for (const PrintCall& c : r.calls) {
+        QRectF box;
+        switch (c.kind) {
+        case PrintCall::Kind::Line:
+            box = QRectF(QPointF(c.values[0], c.values[1]), QPointF(c.values[2], c.values[3])).normalized();
+            break;
+        case PrintCall::Kind::Arc: {
+            for (int i = 0; i <= 64; ++i)
+                box = box.united(QRectF(ArcPoint(c.values, i / 64.0), QSizeF(0, 0)));
+            break;
+        }
+        case PrintCall::Kind::Image:
+            box = QRectF(c.values[0], c.values[1], c.values[2], c.values[3]);
+            break;
+        case PrintCall::Kind::Text: // the line the text takes, as read back from the page
+            box = QRectF(c.values[0], c.values[1], PrintTextWidth(c.text), PrintTextHeight());
+            break;
+        default:
+            continue;
+        }
+        if (!printable.contains(box.topLeft()) || !printable.contains(box.bottomRight()))
+            faults << QStringLiteral("page %1: a mark from %2,%3 to %4,%5 pt off the printable area %6 x %7")
+                          .arg(c.page)
+                          .arg(box.left() / 20)
+                          .arg(box.top() / 20)
+                          .arg(box.right() / 20)
+                          .arg(box.bottom() / 20)
+                          .arg(area.width / 20)
+                          .arg(area.height / 20);
+    }
+    if (faults.size() > 12)
+        faults.erase(faults.begin() + 12, faults.end());
+    return check;
+}
+
+// Prints the saw's segment at the scale on the paper through the fake printer (every question
+// answered Yes) and checks its joins; the saw, paper and scale head each fault.
+inline SectionJoinCheck PrintAndCheckSection(const SectionSaw& saw, const PaperSize& paper, double scale) {
+    FakePlatform fakes;
+    fakes.printer.portrait = paper.portrait;
+    Settings().PrintScale = scale;
+    SawData copy = saw.saw;
+    EntityList list = NewEntityList();
+    GenerateToothWindow(copy, list);
+    PrintJobSetup setup;
+    setup.orientation = PageOrientation::Landscape;
+    auto job = fakes.printer.beginJob(setup);
+    const PageArea area = job->pageArea();
+    const SectionLayout l = LayOutSection(list, scale, area);
+    SectionJoinCheck check;
+    if (PrintVariablePitch(*job, list) != SectionPrint::Printed)
+        check.faults << QStringLiteral("not printed");
+    else
+        check = CheckSectionJoins(fakes.printer.lastJob(), l, area);
+    for (QString& f : check.faults)
+        f = QStringLiteral("%1 on %2 at %3, %4 pages: ").arg(saw.name, paper.name).arg(scale).arg(l.pages) +
+            f;
+    return check;
+}
+
+// The join tables' ground: each case begun from the default settings in the C locale, a row
+// for each paper, and the check of a table of saws on that paper at every print scale.
+class SectionJoinsCase : public QObject {
+    Q_OBJECT
+
+protected:
+    // Every saw's segment printed on the row's paper at every print scale meets at its joins;
+    // `shifted` counts the joins at which the drawing moves from one page to the next.
+    static void verifyJoins(const std::vector<SectionSaw>& saws, int& shifted) {
+        QFETCH(int, paper);
+        QStringList faults;
+        int compared = 0;
+        for (const SectionSaw& saw : saws)
+            for (const double scale : kSectionScales) {
+                const SectionJoinCheck check = PrintAndCheckSection(saw, kPaperSizes[paper], scale);
+                faults << check.faults;
+                compared += check.compared;
+                shifted += check.shifted;
+            }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY2(compared > 30, qPrintable(QString::number(compared)));
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void init() { Settings() = AppSettings{}; }
+    void thePiecesMeetAtTheirJoins_data() {
+        QTest::addColumn<int>("paper");
+        for (const PaperSize& p : kPaperSizes)
+            QTest::newRow(p.name) << int(&p - kPaperSizes);
+    }
+};
+
+} // namespace vantrel::testing
