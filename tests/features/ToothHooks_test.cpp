@@ -42,6 +42,15 @@ SawData ShallowSquareBack() {
     return s;
 }
 
+// The same teeth on a 2.011 in blade of 8: a land below the gullet at a clearance below 0 holds
+// from 0 on.
+SawData SmallShallowSquareBack() {
+    SawData s = ShallowSquareBack();
+    s.Diameter = 2.011;
+    s.NumTeeth = 8;
+    return s;
+}
+
 TEST(ToothHooks, EveryHookIsAnsweredAndWhatItNamesIsTrue) {
     testing::FakePlatform fakes;
     struct Angles {
@@ -61,8 +70,12 @@ TEST(ToothHooks, EveryHookIsAnsweredAndWhatItNamesIsTrue) {
         {-1e301, 1e300},
         {10, -1e300},
         {-1e17, 1e16},
+        // Clearances beyond the ends of those a limit is looked for in.
+        {-1e17, -5},
+        {-1e17, 400},
+        {-1e17, 1e300},
     };
-    for (const SawData& blade : {SmallDoubleRadius(), ShallowSquareBack()}) {
+    for (const SawData& blade : {SmallDoubleRadius(), ShallowSquareBack(), SmallShallowSquareBack()}) {
         for (const Angles& a : angles) {
             SawData saw = blade;
             saw.HookAngle = a.hook;
