@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -391,16 +392,23 @@ TEST(DrawingRoom, EveryBoreAndKeywayTakesTheRoomOfWhatIsDrawn) {
 }
 
 // The fit is remembered for what the drawing is drawn from: an imported bore outline replaced in
-// place by another of as many pieces (the list keeping its memory) is fitted again. A square
-// well inside the teeth is drawn; one reaching past their root is not.
+// place by another of as many pieces (the list keeping its memory) is fitted again, also where
+// only a circle's radius changes. A square or circle well inside the teeth is drawn; one
+// reaching past their root is not.
 TEST(DrawingRoom, AnImportedOutlineReplacedInPlaceIsFittedAgain) {
     FakePlatform fake;
     const EntityList importedWas = ImportBoreEntities;
     const auto square = [](double half) {
         EntityList list = NewEntityList();
-        for (const DrawEntity& side : {MakeLine(-half, -half, half, -half), MakeLine(half, -half, half, half),
-                                       MakeLine(half, half, -half, half), MakeLine(-half, half, -half, -half)})
+        for (const DrawEntity& side :
+             {MakeLine(-half, -half, half, -half), MakeLine(half, -half, half, half),
+              MakeLine(half, half, -half, half), MakeLine(-half, half, -half, -half)})
             AddEntity(list, side);
+        return list;
+    };
+    const auto circle = [](double radius) {
+        EntityList list = NewEntityList();
+        AddEntity(list, MakeCircle(0, 0, radius));
         return list;
     };
     SawData saw = SmallKeyedSaw();
@@ -408,16 +416,26 @@ TEST(DrawingRoom, AnImportedOutlineReplacedInPlaceIsFittedAgain) {
     saw.Bore.BoreStyle = ImportBore;
     SetBoreFilePath(saw.Bore, QStringLiteral("square.dxf"));
 
-    ImportBoreEntities = square(0.8);
-    const DrawEntity* held = ImportBoreEntities.data();
-    EXPECT_EQ(PartsWithRoomForAll(saw), (std::vector<SawPart>{SawPart::Teeth, SawPart::Pinholes, SawPart::Bore}));
-    EXPECT_EQ(FitDrawing(saw).Needed, WholeTeethEntities(saw) + 6 + 4);
+    const struct {
+        const char* name;
+        std::function<EntityList(double)> outline;
+        double small, large;
+        int pieces;
+    } cases[] = {{"a square", square, 0.8, 4.5, 4}, {"a circle", circle, 0.8, 6, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportBoreEntities = c.outline(c.small);
+        const DrawEntity* held = ImportBoreEntities.data();
+        EXPECT_EQ(PartsWithRoomForAll(saw),
+                  (std::vector<SawPart>{SawPart::Teeth, SawPart::Pinholes, SawPart::Bore}));
+        EXPECT_EQ(FitDrawing(saw).Needed, WholeTeethEntities(saw) + 6 + c.pieces);
 
-    const EntityList larger = square(4.5);
-    ImportBoreEntities = larger;
-    ASSERT_EQ(ImportBoreEntities.data(), held); // replaced in place
-    EXPECT_EQ(PartsWithRoomForAll(saw), (std::vector<SawPart>{SawPart::Teeth, SawPart::Pinholes}));
-    EXPECT_EQ(FitDrawing(saw).Needed, WholeTeethEntities(saw) + 6);
-    EXPECT_EQ(DrawnParts(saw), PartsWithRoomForAll(saw));
+        const EntityList larger = c.outline(c.large);
+        ImportBoreEntities = larger;
+        ASSERT_EQ(ImportBoreEntities.data(), held); // replaced in place
+        EXPECT_EQ(PartsWithRoomForAll(saw), (std::vector<SawPart>{SawPart::Teeth, SawPart::Pinholes}));
+        EXPECT_EQ(FitDrawing(saw).Needed, WholeTeethEntities(saw) + 6);
+        EXPECT_EQ(DrawnParts(saw), PartsWithRoomForAll(saw));
+    }
     ImportBoreEntities = importedWas;
 }
