@@ -2,8 +2,9 @@
 // clipped to its rows, comes out as the pass drawn with one painter to within three levels of every
 // channel, so no stroke moves: on a background of every colour, with runs of lines that overlap
 // and cross the bands' edges, arcs filled from one outline and arcs stroked, strokes across the
-// picture, dozens of strokes of two bands on one pixel, and stamps copied. Passes of few strokes,
-// or with a stroke of no place, are drawn with one painter.
+// picture, dozens of strokes of two bands on one pixel, bands of arcs and circles without a line,
+// and stamps copied. Passes of few strokes, or with a stroke of no place, are drawn with one
+// painter.
 #include "painting/ScreenBands.h"
 
 #include "support/QtTestMain.h"
@@ -121,6 +122,13 @@ Pass Strip(const Pass& blade, int count, double top, double bottom, unsigned see
     return pass;
 }
 
+// The blade with the lines above the row left out: the bands there hold its arcs and circles
+// alone, small holes away from every line, and the copies of its stamps.
+Pass LinesBelow(Pass pass, double row) {
+    std::erase_if(pass.lines, [row](const QLineF& l) { return std::min(l.y1(), l.y2()) < row; });
+    return pass;
+}
+
 // The blade with one more stroke.
 Pass WithStroke(Pass pass, std::optional<QLineF> line, std::optional<ScreenCurve> curve) {
     if (line)
@@ -215,6 +223,7 @@ private slots:
             {"300 lines of 60 pixels from one point on a band's edge",
              WithStar(blade, {700.3, 201.6}, 300, 60, 1.2)},
             {"400 lines of 250 pixels every way", WithScattered(blade, 400, 250, 5)},
+            {"arcs and circles alone on the upper half", LinesBelow(blade, 540)},
         };
         QPen thin(QColor(0, 255, 255), 1.0);
         thin.setCosmetic(true);
