@@ -216,15 +216,18 @@ private slots:
     // opaque picture and a premultiplied one, in as many bands as suit the picture and in others
     // (16 bands of 1,080 rows begin between rows), with strokes that reach many bands. Where the
     // strokes of two bands meet on a pixel they are laid on in another order, which the painter's
-    // rounding tells by a level or two; a stroke cut by a band's edge would be off by dozens.
+    // rounding tells by a level or two; a stroke cut by a band's edge would be off by dozens. The
+    // picture's format enters only where each band's painter takes the picture's pixels, which
+    // the blade shows in every band: the other passes are drawn on the opaque picture alone.
     void bandsDrawAsOnePainterWithinThreeLevels() {
         struct Case {
             const char* what;
             Pass pass;
+            bool everyFormat = false;
         };
         const Pass blade = Blade();
         const Case cases[] = {
-            {"the blade", blade},
+            {"the blade", blade, true},
             {"a line and an arc across the picture",
              WithStroke(blade, QLineF(100, -1e9, 120, 1e9), ScreenCurve{960, 540, 800, 10, 300, false})},
             {"300 lines of 60 pixels from one point on a band's edge, 400 of 250 pixels every way",
@@ -239,6 +242,8 @@ private slots:
             QImage one, banded;
             for (const Case& c : cases)
                 for (const QPen& pen : {wide, thin}) {
+                    if (format != QImage::Format_RGB32 && !c.everyFormat)
+                        continue;
                     QVERIFY(Draw(c.pass, background, pen, kOnePainter, one));
                     QVERIFY(one != background);
                     // The count of bands chosen (0) is not drawn again when given.
