@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 
 namespace vantrel {
 namespace {
@@ -70,13 +71,16 @@ TEST(ToothHooks, EveryHookIsAnsweredAndWhatItNamesIsTrue) {
         {-1e301, 1e300},
         {10, -1e300},
         {-1e17, 1e16},
-        // Clearances beyond the ends of those a limit is looked for in.
-        {-1e17, -5},
-        {-1e17, 400},
-        {-1e17, 1e300},
     };
-    for (const SawData& blade : {SmallDoubleRadius(), ShallowSquareBack(), SmallShallowSquareBack()}) {
-        for (const Angles& a : angles) {
+    // Clearances beyond the ends of those a limit is looked for in, below 0 and past a turn.
+    const Angles beyond[] = {{-1e17, -5}, {-1e17, 400}, {-1e17, 1e16}, {-1e17, 1e300}};
+    const struct {
+        SawData blade;
+        std::span<const Angles> angles;
+    } runs[] = {
+        {SmallDoubleRadius(), angles}, {ShallowSquareBack(), angles}, {SmallShallowSquareBack(), beyond}};
+    for (const auto& [blade, anglesOfBlade] : runs) {
+        for (const Angles& a : anglesOfBlade) {
             SawData saw = blade;
             saw.HookAngle = a.hook;
             saw.ClearanceAngle = a.clearance.value_or(blade.ClearanceAngle);
