@@ -1,7 +1,7 @@
 // What the land rules name, held against the rule itself. A clearance named as a limit is
 // accepted when entered, and a display step short of it is not; one named as the nearest that
-// mends the land alone is refused there for the reason told with it; where they name none, no
-// clearance is accepted.
+// mends the land alone is refused there for the reason told with it, and a display step nearer
+// the clearance typed the land does not hold; where they name none, no clearance is accepted.
 #pragma once
 
 #include "document/Settings.h"
@@ -42,8 +42,19 @@ inline ClearanceNamed ExpectClearanceNamedIsTrue(SawData saw, const QString& fau
     }
     if (const qsizetype at = fault.indexOf(nearest); at >= 0) {
         const QString rest = fault.mid(at + nearest.size());
-        saw.ClearanceAngle = rest.section(QLatin1Char(','), 0, 0).toDouble();
+        const double named = rest.section(QLatin1Char(','), 0, 0).toDouble();
+        saw.ClearanceAngle = named;
         EXPECT_EQ(ToothCutFault(saw).toLower(), rest.section(QStringLiteral(", "), 2).toLower());
+        // A display step nearer the clearance typed, among the clearances a land is looked for
+        // in (from 0, below a turn, short of a tip that folds), the land does not hold.
+        saw.ClearanceAngle = named + (typed > named ? shownStep : -shownStep);
+        if (saw.ClearanceAngle >= 0 && saw.ClearanceAngle < 360 &&
+            saw.HookAngle + saw.ClearanceAngle < 89.5) {
+            const QString there = ToothCutFault(saw);
+            EXPECT_TRUE(there.startsWith(QString::fromLatin1(kLandLeavesTipCircle)) ||
+                        there.startsWith(QString::fromLatin1(kLandBelowGullet)))
+                << "clearance " << saw.ClearanceAngle << ": " << there.toStdString();
+        }
         return ClearanceNamed::MendsTheLand;
     }
     // Between the round values: where a land happens to run parallel to the back, the two are

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -183,20 +184,41 @@ TEST(DrawingRoom, TheToothLimitNamedIsAcceptedWhereThePiecesChangeWithThePitch) 
     Settings().MemorySize = 128000;
 }
 
-// A tooth that cannot be designed yet (a value that is no number, as a damaged file may hold) is
-// counted as its style draws it, by the limit and by the words that name it alike: 2,284 Flat
-// Bottom teeth of seven pieces beside the twelve of the bore and keyways fill the drawing.
+// A tooth that cannot be designed yet (a value that is no number, as a damaged file may hold, or
+// no diameter) is counted as its style draws it, by the limit and by the words that name it
+// alike: 2,284 Flat Bottom teeth of seven pieces, or 2,664 Double Radius teeth of six, beside the
+// twelve of the bore and keyways fill the drawing.
 TEST(DrawingRoom, AToothNotYetDesignedIsCountedAsItsStyleDrawsIt) {
     FakePlatform fake;
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (double SawData::*value : {&SawData::HookAngle, &SawData::ClearanceAngle, &SawData::GulletDepth}) {
-        SawData saw = KeyedBlade(FlatBottom, 2285);
-        saw.*value = nan;
-        EXPECT_EQ(MostTeethDrawn(saw), 2284);
+    const struct {
+        const char* name;
+        std::int16_t style;
+        double SawData::*value;
+        double is;
+        int most, pieces;
+    } cases[] = {
+        {"Flat Bottom, hook no number", FlatBottom, &SawData::HookAngle, nan, 2284, 7},
+        {"Flat Bottom, clearance no number", FlatBottom, &SawData::ClearanceAngle, nan, 2284, 7},
+        {"Flat Bottom, gullet depth no number", FlatBottom, &SawData::GulletDepth, nan, 2284, 7},
+        {"Flat Bottom, gullet bottom angle no number", FlatBottom, &SawData::GulletBottomAngle, nan, 2284, 7},
+        {"Flat Bottom, diameter 0", FlatBottom, &SawData::Diameter, 0, 2284, 7},
+        {"Double Radius, diameter 0", DoubleRadius, &SawData::Diameter, 0, 2664, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SawData saw = KeyedBlade(c.style, 2730);
+        saw.*c.value = c.is;
+        EXPECT_EQ(MostTeethDrawn(saw), c.most);
         EXPECT_EQ(
             TooManyTeethText(saw).toStdString(),
-            "Only up to 2284 teeth allowed: each Flat Bottom tooth is drawn with 7 lines and arcs, and the "
-            "drawing holds 16000 (Options, File Size), 12 of them taken by the bore and keyways");
+            QStringLiteral("Only up to %1 teeth allowed: each %2 tooth is drawn with %3 lines and arcs, "
+                           "and the drawing holds 16000 (Options, File Size), 12 of them taken by the "
+                           "bore and keyways")
+                .arg(c.most)
+                .arg(c.style == FlatBottom ? QStringLiteral("Flat Bottom") : QStringLiteral("Double Radius"))
+                .arg(c.pieces)
+                .toStdString());
     }
 }
 
@@ -370,16 +392,23 @@ TEST(DrawingRoom, EveryBoreAndKeywayTakesTheRoomOfWhatIsDrawn) {
 }
 
 // The fit is remembered for what the drawing is drawn from: an imported bore outline replaced in
-// place by another of as many pieces (the list keeping its memory) is fitted again. A square
-// well inside the teeth is drawn; one reaching past their root is not.
+// place by another of as many pieces (the list keeping its memory) is fitted again, also where
+// only a circle's radius changes. A square or circle well inside the teeth is drawn; one
+// reaching past their root is not.
 TEST(DrawingRoom, AnImportedOutlineReplacedInPlaceIsFittedAgain) {
     FakePlatform fake;
     const EntityList importedWas = ImportBoreEntities;
     const auto square = [](double half) {
         EntityList list = NewEntityList();
-        for (const DrawEntity& side : {MakeLine(-half, -half, half, -half), MakeLine(half, -half, half, half),
-                                       MakeLine(half, half, -half, half), MakeLine(-half, half, -half, -half)})
+        for (const DrawEntity& side :
+             {MakeLine(-half, -half, half, -half), MakeLine(half, -half, half, half),
+              MakeLine(half, half, -half, half), MakeLine(-half, half, -half, -half)})
             AddEntity(list, side);
+        return list;
+    };
+    const auto circle = [](double radius) {
+        EntityList list = NewEntityList();
+        AddEntity(list, MakeCircle(0, 0, radius));
         return list;
     };
     SawData saw = SmallKeyedSaw();
@@ -387,16 +416,26 @@ TEST(DrawingRoom, AnImportedOutlineReplacedInPlaceIsFittedAgain) {
     saw.Bore.BoreStyle = ImportBore;
     SetBoreFilePath(saw.Bore, QStringLiteral("square.dxf"));
 
-    ImportBoreEntities = square(0.8);
-    const DrawEntity* held = ImportBoreEntities.data();
-    EXPECT_EQ(PartsWithRoomForAll(saw), (std::vector<SawPart>{SawPart::Teeth, SawPart::Pinholes, SawPart::Bore}));
-    EXPECT_EQ(FitDrawing(saw).Needed, WholeTeethEntities(saw) + 6 + 4);
+    const struct {
+        const char* name;
+        std::function<EntityList(double)> outline;
+        double small, large;
+        int pieces;
+    } cases[] = {{"a square", square, 0.8, 4.5, 4}, {"a circle", circle, 0.8, 6, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportBoreEntities = c.outline(c.small);
+        const DrawEntity* held = ImportBoreEntities.data();
+        EXPECT_EQ(PartsWithRoomForAll(saw),
+                  (std::vector<SawPart>{SawPart::Teeth, SawPart::Pinholes, SawPart::Bore}));
+        EXPECT_EQ(FitDrawing(saw).Needed, WholeTeethEntities(saw) + 6 + c.pieces);
 
-    const EntityList larger = square(4.5);
-    ImportBoreEntities = larger;
-    ASSERT_EQ(ImportBoreEntities.data(), held); // replaced in place
-    EXPECT_EQ(PartsWithRoomForAll(saw), (std::vector<SawPart>{SawPart::Teeth, SawPart::Pinholes}));
-    EXPECT_EQ(FitDrawing(saw).Needed, WholeTeethEntities(saw) + 6);
-    EXPECT_EQ(DrawnParts(saw), PartsWithRoomForAll(saw));
+        const EntityList larger = c.outline(c.large);
+        ImportBoreEntities = larger;
+        ASSERT_EQ(ImportBoreEntities.data(), held); // replaced in place
+        EXPECT_EQ(PartsWithRoomForAll(saw), (std::vector<SawPart>{SawPart::Teeth, SawPart::Pinholes}));
+        EXPECT_EQ(FitDrawing(saw).Needed, WholeTeethEntities(saw) + 6);
+        EXPECT_EQ(DrawnParts(saw), PartsWithRoomForAll(saw));
+    }
     ImportBoreEntities = importedWas;
 }

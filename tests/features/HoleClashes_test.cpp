@@ -290,6 +290,29 @@ TEST_F(HoleClashes, PinholesOfTwoSetsMustNotOverlap) {
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
+// A limit named for another set keeps the set's own rule too: on a 24 in Square Back with a bore
+// of 2, pinholes of 0.5 between those of 0.75 on a bolt circle of 2.8 are cleared by a larger
+// bolt circle only, as a smaller one runs them into the bore. Past the limit named the set is
+// taken, short of it refused.
+TEST_F(HoleClashes, ALimitNamedForAnotherSetKeepsTheSetsOwnRule) {
+    SawData saw = Blade(SquareBack, 24, 2);
+    saw.HasPinholes = kOn;
+    saw.PinholeSet[0] = {2, 4, 0.75, 2.8, 11.25, {}};
+    saw.PinholeSet[1] = {2, 4, 0.5, 2.8, 0, {}};
+    const PinholeSet set = saw.PinholeSet[1];
+    for (const PinholeValue entered : {PinholeValue::BoltCircle, PinholeValue::Any}) {
+        const QString fault = PinholeSetFault(saw, 1, set, entered);
+        ASSERT_EQ(fault.toStdString(),
+                  "Pinholes must not overlap the pinholes of set 1: the bolt circle must be more than 3.871");
+        // Either side of the limit named.
+        for (const double b : {3.870, 3.872}) {
+            PinholeSet s = set;
+            s.BoltCircle = b;
+            EXPECT_EQ(PinholeSetFault(saw, 1, s, entered).isEmpty(), b > 3.871) << b;
+        }
+    }
+}
+
 // Only the sets that are drawn stand in a later set's way: a second set refused on the first is
 // not drawn, so a third set that touches only the second is drawn and cuts cleanly.
 TEST_F(HoleClashes, ASetThatIsNotDrawnRefusesNoLaterSet) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 
 namespace vantrel {
 namespace {
@@ -42,6 +43,15 @@ SawData ShallowSquareBack() {
     return s;
 }
 
+// The same teeth on a 2.011 in blade of 8: a land below the gullet at a clearance below 0 holds
+// from 0 on.
+SawData SmallShallowSquareBack() {
+    SawData s = ShallowSquareBack();
+    s.Diameter = 2.011;
+    s.NumTeeth = 8;
+    return s;
+}
+
 TEST(ToothHooks, EveryHookIsAnsweredAndWhatItNamesIsTrue) {
     testing::FakePlatform fakes;
     struct Angles {
@@ -62,8 +72,15 @@ TEST(ToothHooks, EveryHookIsAnsweredAndWhatItNamesIsTrue) {
         {10, -1e300},
         {-1e17, 1e16},
     };
-    for (const SawData& blade : {SmallDoubleRadius(), ShallowSquareBack()}) {
-        for (const Angles& a : angles) {
+    // Clearances beyond the ends of those a limit is looked for in, below 0 and past a turn.
+    const Angles beyond[] = {{-1e17, -5}, {-1e17, 400}, {-1e17, 1e16}, {-1e17, 1e300}};
+    const struct {
+        SawData blade;
+        std::span<const Angles> angles;
+    } runs[] = {
+        {SmallDoubleRadius(), angles}, {ShallowSquareBack(), angles}, {SmallShallowSquareBack(), beyond}};
+    for (const auto& [blade, anglesOfBlade] : runs) {
+        for (const Angles& a : anglesOfBlade) {
             SawData saw = blade;
             saw.HookAngle = a.hook;
             saw.ClearanceAngle = a.clearance.value_or(blade.ClearanceAngle);

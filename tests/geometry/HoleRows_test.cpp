@@ -83,6 +83,18 @@ TEST(HoleRowsMeet, AnswersAsTheWholeRowsDo) {
         EXPECT_GT(met, 0);
         EXPECT_GT(apart, 0);
     }
+    // Two single holes about the angle 0: one whose span runs from just below a turn past 0,
+    // the other starting just above 0. Each asks the other across the turn's start.
+    const auto holeAt = [](double degrees) {
+        const double t = degrees * std::numbers::pi / 180;
+        EntityList list = NewEntityList();
+        AddEntity(list, MakeCircle(5 * std::cos(t), 5 * std::sin(t), 0.1));
+        return list;
+    };
+    const EntityList before = holeAt(-0.5), after = holeAt(1.2);
+    ASSERT_TRUE(OutlinesMeet(before, after, kRowTolerance));
+    EXPECT_TRUE(HoleRowsMeet(before, 1, after, 1, kRowTolerance));
+    EXPECT_TRUE(HoleRowsMeet(after, 1, before, 1, kRowTolerance));
     // A count of pieces that does not divide the row measures the rows whole.
     const EntityList turned = SlotRow(6, 1);
     EXPECT_TRUE(HoleRowsMeet(row, 5, turned, 4, kRowTolerance));

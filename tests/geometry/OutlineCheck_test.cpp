@@ -44,6 +44,15 @@ std::vector<DrawEntity> UShape(double x = 0) {
             MakeLine(x + 1, 0, x, 0)};
 }
 
+// The entity with 400 short lines in a row below it, each a hundredth long: the entity is
+// hundreds of times the pieces' median size.
+std::vector<DrawEntity> AmongShortLines(const DrawEntity& e) {
+    std::vector<DrawEntity> list{e};
+    for (int i = 0; i < 400; ++i)
+        list.push_back(MakeLine(-4 + 0.02 * i, -5, -3.99 + 0.02 * i, -5));
+    return list;
+}
+
 std::vector<OutlineFaultKind> KindsOf(const std::vector<OutlineFault>& faults) {
     std::vector<OutlineFaultKind> kinds;
     for (const OutlineFault& f : faults)
@@ -344,6 +353,12 @@ TEST(OutlinesMeet, WhereTheyCrossTouchOrLieInEachOther) {
         {"a pinhole over the U's side", {Circle(1, -1, 0.25)}, UShape(), true},
         {"two pinholes, one in the U", {Circle(3, -1, 0.25), Circle(0.5, -0.5, 0.2)}, UShape(), true},
         {"nothing", {}, UShape(), false},
+        // A piece far larger than the rest (the grid's cells are sized by the typical piece) is
+        // met from a small one whose cells it was never put in.
+        {"a small circle on a large one among short lines",
+         {Circle(3, 0, 0.05)},
+         AmongShortLines(Circle(0, 0, 3)),
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

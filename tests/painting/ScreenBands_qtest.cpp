@@ -2,8 +2,9 @@
 // clipped to its rows, comes out as the pass drawn with one painter to within three levels of every
 // channel, so no stroke moves: on a background of every colour, with runs of lines that overlap
 // and cross the bands' edges, arcs filled from one outline and arcs stroked, strokes across the
-// picture, dozens of strokes of two bands on one pixel, and stamps copied. Passes of few strokes,
-// or with a stroke of no place, are drawn with one painter.
+// picture, dozens of strokes of two bands on one pixel, bands of arcs and circles without a line,
+// and stamps copied. Passes of few strokes, or with a stroke of no place, are drawn with one
+// painter.
 #include "painting/ScreenBands.h"
 
 #include "support/QtTestMain.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <random>
@@ -121,6 +123,13 @@ Pass Strip(const Pass& blade, int count, double top, double bottom, unsigned see
     return pass;
 }
 
+// The blade with the lines above the row left out: the bands there hold its arcs and circles
+// alone, small holes away from every line, and the copies of its stamps.
+Pass LinesBelow(Pass pass, double row) {
+    std::erase_if(pass.lines, [row](const QLineF& l) { return std::min(l.y1(), l.y2()) < row; });
+    return pass;
+}
+
 // The blade with one more stroke.
 Pass WithStroke(Pass pass, std::optional<QLineF> line, std::optional<ScreenCurve> curve) {
     if (line)
@@ -134,10 +143,15 @@ Pass WithStroke(Pass pass, std::optional<QLineF> line, std::optional<ScreenCurve
 
 constexpr int kOnePainter = -1;
 
-// The pass drawn with the pen on a copy of the background: with one painter on it (kOnePainter),
-// or on the image in `bands` bands; and the bands it was drawn in.
-QImage Draw(const Pass& pass, const QImage& background, const QPen& pen, int bands, int* drawn = nullptr) {
-    QImage picture = background.copy();
+// The pass drawn with the pen on `picture`, which takes the background's pixels first: with one
+// painter on it (kOnePainter), or on the image in `bands` bands; and the bands it was drawn in.
+// False when the stamped strokes are not stamped as they should be. A picture of the background's
+// size is drawn on where it is, not made afresh.
+bool Draw(const Pass& pass, const QImage& background, const QPen& pen, int bands, QImage& picture,
+          int* drawn = nullptr) {
+    if (picture.size() != background.size() || picture.format() != background.format())
+        picture = QImage(background.size(), background.format());
+    std::memcpy(picture.bits(), background.constBits(), static_cast<std::size_t>(background.sizeInBytes()));
     const StrokeStamps stamps(pass.repeatedLines, pass.repeatedCurves);
     std::vector<CellCopy> copies;
     std::vector<int> last;
@@ -150,7 +164,7 @@ QImage Draw(const Pass& pass, const QImage& background, const QPen& pen, int ban
     // Each stroke stamped is drawn twice: one copy of its cell, twice over.
     if (copies.size() < 300 ||
         !std::all_of(copies.begin(), copies.end(), [](const CellCopy& c) { return c.times == 2; }))
-        return QImage();
+        return false;
     const QImage stamped = stamps.paint(pen);
     QPainter counting;
     CurveStroker counted(counting, pen);
@@ -167,7 +181,7 @@ QImage Draw(const Pass& pass, const QImage& background, const QPen& pen, int ban
     }
     if (drawn)
         *drawn = made;
-    return picture;
+    return true;
 }
 
 // How far two pictures are apart: the pixels that differ and the most any channel differs by.
@@ -177,10 +191,11 @@ struct LevelsApart {
 
 LevelsApart LevelsBetween(const QImage& a, const QImage& b) {
     LevelsApart apart;
-    for (int y = 0; y < a.height(); ++y) {
+    const int width = a.width(), height = a.height();
+    for (int y = 0; y < height; ++y) {
         const auto* u = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* v = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (u[x] == v[x])
                 continue;
             ++apart.differing;
@@ -201,35 +216,46 @@ private slots:
     // opaque picture and a premultiplied one, in as many bands as suit the picture and in others
     // (16 bands of 1,080 rows begin between rows), with strokes that reach many bands. Where the
     // strokes of two bands meet on a pixel they are laid on in another order, which the painter's
-    // rounding tells by a level or two; a stroke cut by a band's edge would be off by dozens.
+    // rounding tells by a level or two; a stroke cut by a band's edge would be off by dozens. The
+    // picture's format enters only where each band's painter takes the picture's pixels, which
+    // the blade shows in every band: the other passes are drawn on the opaque picture alone.
     void bandsDrawAsOnePainterWithinThreeLevels() {
         struct Case {
             const char* what;
             Pass pass;
+            bool everyFormat = false;
         };
         const Pass blade = Blade();
         const Case cases[] = {
-            {"the blade", blade},
-            {"a line across the picture", WithStroke(blade, QLineF(100, -1e9, 120, 1e9), {})},
-            {"an arc across the picture", WithStroke(blade, {}, ScreenCurve{960, 540, 800, 10, 300, false})},
-            {"300 lines of 60 pixels from one point on a band's edge",
-             WithStar(blade, {700.3, 201.6}, 300, 60, 1.2)},
-            {"400 lines of 250 pixels every way", WithScattered(blade, 400, 250, 5)},
+            {"the blade", blade, true},
+            {"a line and an arc across the picture",
+             WithStroke(blade, QLineF(100, -1e9, 120, 1e9), ScreenCurve{960, 540, 800, 10, 300, false})},
+            {"300 lines of 60 pixels from one point on a band's edge, 400 of 250 pixels every way",
+             WithScattered(WithStar(blade, {700.3, 201.6}, 300, 60, 1.2), 400, 250, 5)},
+            {"arcs and circles alone on the upper half", LinesBelow(blade, 540)},
         };
         QPen thin(QColor(0, 255, 255), 1.0);
         thin.setCosmetic(true);
         const QPen wide(QColor(0, 178, 178), 2.0);
         for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
             const QImage background = Noise(format, 7);
+            QImage one, banded;
             for (const Case& c : cases)
                 for (const QPen& pen : {wide, thin}) {
-                    const QImage one = Draw(c.pass, background, pen, kOnePainter);
-                    QVERIFY(!one.isNull());
+                    if (format != QImage::Format_RGB32 && !c.everyFormat)
+                        continue;
+                    QVERIFY(Draw(c.pass, background, pen, kOnePainter, one));
                     QVERIFY(one != background);
+                    // The count of bands chosen (0) is not drawn again when given.
+                    int chosen = 0;
                     for (const int bands : {0, 3, 16}) {
+                        if (bands != 0 && bands == chosen)
+                            continue;
                         int drawn = 0;
-                        const QImage banded = Draw(c.pass, background, pen, bands, &drawn);
+                        QVERIFY(Draw(c.pass, background, pen, bands, banded, &drawn));
                         QVERIFY(bands == 0 ? drawn > 3 : drawn == bands);
+                        if (bands == 0)
+                            chosen = drawn;
                         const LevelsApart apart = LevelsBetween(one, banded);
                         const QByteArray what =
                             QByteArray(c.what) + ", format " + QByteArray::number(format) + ", pen " +
@@ -267,12 +293,14 @@ private slots:
         QPen thin(QColor(0, 255, 255), 1.0);
         thin.setCosmetic(true);
         const QImage background = Noise(QImage::Format_RGB32, 11);
+        QImage picture, one;
         for (const Case& c : cases)
             for (const QPen& pen : {QPen(QColor(0, 178, 178), 2.0), thin}) {
                 int drawn = 0;
-                const QImage picture = Draw(c.pass, background, pen, 0, &drawn);
+                QVERIFY2(Draw(c.pass, background, pen, 0, picture, &drawn), c.what);
                 QVERIFY2(drawn == 1, c.what);
-                QVERIFY2(picture == Draw(c.pass, background, pen, kOnePainter), c.what);
+                QVERIFY2(Draw(c.pass, background, pen, kOnePainter, one), c.what);
+                QVERIFY2(picture == one, c.what);
             }
     }
 };

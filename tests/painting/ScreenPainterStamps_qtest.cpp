@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 using namespace vantrel;
@@ -65,6 +66,15 @@ int Channel(QRgb c, int i) {
     return i == 0 ? qRed(c) : i == 1 ? qGreen(c) : qBlue(c);
 }
 
+// The pixels of row y of a picture of the window's format, read as QImage::pixel reads them.
+const QRgb* Row(const QImage& image, int y) {
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y));
+}
+
+QRgb At(const QRgb* row, int x) {
+    return row[x] | 0xff000000u;
+}
+
 // How far one picture is from another.
 struct Apart {
     int differing = 0; // pixels not the same
@@ -73,14 +83,20 @@ struct Apart {
     double ink = 0;    // the difference of the channels' sums, relative to the second picture's
 };
 
-Apart Compare(const QImage& a, const QImage& b) {
+// The pictures are read row by row in the window's format (opaque, 32 bits a pixel), which they
+// are drawn in.
+Apart Compare(const QImage& first, const QImage& second) {
     // A channel may stray this far outside the neighbours' range: a sixteenth of a pixel.
     constexpr int kRounding = 16;
+    const QImage a = first.convertToFormat(QImage::Format_RGB32);
+    const QImage b = second.convertToFormat(QImage::Format_RGB32);
+    const int width = a.width(), height = a.height();
     Apart apart;
-    double inkA = 0, inkB = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+    std::int64_t inkA = 0, inkB = 0;
+    for (int y = 0; y < height; ++y) {
+        const QRgb *ra = Row(a, y), *rb = Row(b, y);
+        for (int x = 0; x < width; ++x) {
+            const QRgb u = At(ra, x), v = At(rb, x);
             if (u != v)
                 ++apart.differing;
             for (int i = 0; i < 3; ++i) {
@@ -89,19 +105,22 @@ Apart Compare(const QImage& a, const QImage& b) {
                 inkB += Channel(v, i);
             }
         }
-    apart.ink = (inkA - inkB) / inkB;
+    }
+    apart.ink = static_cast<double>(inkA - inkB) / static_cast<double>(inkB);
     for (const auto& [one, other] : {std::pair{&a, &b}, {&b, &a}})
-        for (int y = 1; y + 1 < a.height(); ++y)
-            for (int x = 1; x + 1 < a.width(); ++x) {
-                const QRgb u = one->pixel(x, y);
-                if (u == other->pixel(x, y))
+        for (int y = 1; y + 1 < height; ++y) {
+            const QRgb* mine = Row(*one, y);
+            const QRgb* theirs[3] = {Row(*other, y - 1), Row(*other, y), Row(*other, y + 1)};
+            for (int x = 1; x + 1 < width; ++x) {
+                const QRgb u = At(mine, x);
+                if (u == At(theirs[1], x))
                     continue;
                 bool within = true;
                 for (int i = 0; i < 3 && within; ++i) {
                     int low = 255, high = 0;
-                    for (int dy = -1; dy <= 1; ++dy)
+                    for (const QRgb* row : theirs)
                         for (int dx = -1; dx <= 1; ++dx) {
-                            const int c = Channel(other->pixel(x + dx, y + dy), i);
+                            const int c = Channel(At(row, x + dx), i);
                             low = std::min(low, c);
                             high = std::max(high, c);
                         }
@@ -110,6 +129,7 @@ Apart Compare(const QImage& a, const QImage& b) {
                 if (!within)
                     ++apart.moved;
             }
+        }
     return apart;
 }
 
