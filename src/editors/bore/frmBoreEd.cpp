@@ -578,6 +578,11 @@ void frmBoreEd::ShowNotValid() {
     ShowMessage(QStringLiteral("Not a valid value"), ProgramTitle());
 }
 
+void frmBoreEd::MoveOnUnlessRefused(bool refused, QWidget* box, QWidget* next) {
+    if (QWidget* to = refused ? box : next)
+        to->setFocus();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Events
 
