@@ -642,6 +642,18 @@ private slots:
         QTRY_VERIFY(ed.cmdCancel->hasFocus());
         QTest::keyClick(ed.cmdCancel, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(stub.viewer.asked, 3);
+        // And so from every box the window shows.
+        int sends = stub.viewer.asked;
+        for (QLineEdit* box : ed.inputFrame()->findChildren<QLineEdit*>()) {
+            if (!box->isVisible() || !box->isEnabled())
+                continue;
+            box->setFocus();
+            QTRY_VERIFY2(box->hasFocus(), qPrintable(box->objectName()));
+            const QString before = box->text();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY2(stub.viewer.asked == ++sends, qPrintable(box->objectName()));
+            QCOMPARE(box->text(), before);
+        }
     }
 
     void theCommandOpensTheEditorAndCancelLeavesTheSaw() {
