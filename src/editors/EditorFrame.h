@@ -1,9 +1,10 @@
 // The frame every feature editor is built on (tooth, bore, keyway, pinhole and slot editors): a
 // modal window on a private copy of the saw with a picture, a status and a hint line, an input
-// frame, the File, View, Tools and Help menus, the size rule, the lock, the send animation, the
-// switch between dialog and typing mode, minimising with the main window and the redraw after
-// the Options dialog's Apply. An editor derives from it, builds its own boxes in inputFrame()
-// (binding each with a ValueBox) and fills in the hooks below.
+// frame, the menu bar of the editor's table of entries, the size rule, the lock, the send
+// animation, the switch between dialog and typing mode, minimising with the main window and the
+// redraw after the Options dialog's Apply. An editor derives from it, gives its menus in the
+// setup, builds its own boxes in inputFrame() (binding each with a ValueBox) and fills in the
+// hooks below.
 #pragma once
 
 #include "document/SawData.h"
