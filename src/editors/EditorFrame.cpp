@@ -204,6 +204,26 @@ void EditorFrame::BuildMenus() {
                 [this] { ShowHelpTopic(setup_.techHelpContext, HelpOwner()); });
 }
 
+namespace {
+
+// View with Dialog Boxes, Tools with Options, and Help with Contents, Search, the technical
+// help entry, Splash and, after a separator, About, as each design captions them.
+void AddViewToolsHelp(MenuTable& menus, const char* contentsKey, const char* tech, const char* splash) {
+    const MenuTable rest = {
+        {"&View", "mnuItemDialogBoxes", "&Dialog Boxes", "", true},
+        {"&Tools", "mnuItemOptions", "&Options", "", true},
+        {"&Help", "mnuItemContents", "&Contents", contentsKey},
+        {"&Help", "mnuItemSearch", "&Search For Help On..."},
+        {"&Help", "mnuItemTech", tech},
+        {"&Help", "mnuItemSplash", splash, "", true},
+        {"&Help", nullptr, "-"},
+        {"&Help", "mnuItemAbout", "&About", "", true},
+    };
+    menus.insert(menus.end(), rest.begin(), rest.end());
+}
+
+} // namespace
+
 MenuTable EditingPatternMenus(const MenuTable& print) {
     MenuTable menus = {
         {"&File", "mnuItemNew", "&New", "", true},
@@ -211,35 +231,15 @@ MenuTable EditingPatternMenus(const MenuTable& print) {
         {"&File", "mnuItemSend", "Send to &Viewer", "Ctrl+V", true},
     };
     menus.insert(menus.end(), print.begin(), print.end());
-    const MenuTable rest = {
-        {"&File", nullptr, "-"},
-        {"&File", "mnuItemExit", "E&xit"},
-        {"&View", "mnuItemDialogBoxes", "&Dialog Boxes", "", true},
-        {"&Tools", "mnuItemOptions", "&Options", "", true},
-        {"&Help", "mnuItemContents", "&Contents"},
-        {"&Help", "mnuItemSearch", "&Search For Help On..."},
-        {"&Help", "mnuItemTech", "Obtain Technical Help..."},
-        {"&Help", "mnuItemSplash", "Splash", "", true},
-        {"&Help", nullptr, "-"},
-        {"&Help", "mnuItemAbout", "&About", "", true},
-    };
-    menus.insert(menus.end(), rest.begin(), rest.end());
+    menus.push_back({"&File", nullptr, "-"});
+    menus.push_back({"&File", "mnuItemExit", "E&xit"});
+    AddViewToolsHelp(menus, "", "Obtain Technical Help...", "Splash");
     return menus;
 }
 
 MenuTable FeatureEditorMenus(const MenuTable& own, bool contentsOnF1) {
     MenuTable menus = own;
-    const MenuTable rest = {
-        {"&View", "mnuItemDialogBoxes", "&Dialog Boxes", "", true},
-        {"&Tools", "mnuItemOptions", "&Options", "", true},
-        {"&Help", "mnuItemContents", "&Contents", contentsOnF1 ? "F1" : ""},
-        {"&Help", "mnuItemSearch", "&Search For Help On..."},
-        {"&Help", "mnuItemTech", "&Obtaining Technical Support..."},
-        {"&Help", "mnuItemSplash", "&Splash", "", true},
-        {"&Help", nullptr, "-"},
-        {"&Help", "mnuItemAbout", "&About", "", true},
-    };
-    menus.insert(menus.end(), rest.begin(), rest.end());
+    AddViewToolsHelp(menus, contentsOnF1 ? "F1" : "", "&Obtaining Technical Support...", "&Splash");
     return menus;
 }
 
