@@ -129,12 +129,18 @@ struct Loader {
     }
 
     // The stored counts are held to the limits, and the lists end where their stored entries
-    // do: a count claiming more than is there adds no empty entries.
+    // do: a count claiming more than is there adds no empty entries. A preset count out of range
+    // (a hand edit: negative, or past the limit) says nothing of the presets, so they are taken
+    // as the file holds them, up to the limit, and none is dropped. One in range is kept: the
+    // presets after it are left over from a longer list.
     void presets(AppSettings& s) const {
-        std::int16_t count = 0;
-        (*this)("NumInvPresets", count);
+        double stored = 0.0;
+        (*this)("NumInvPresets", stored);
+        const int count = stored >= 0.0 && stored <= kMaxInvolutePresets
+                              ? static_cast<int>(std::nearbyint(stored))
+                              : kMaxInvolutePresets;
         s.InvolutePresets.clear();
-        for (int n = 1; n <= std::min<int>(count, kMaxInvolutePresets); ++n) {
+        for (int n = 1; n <= count; ++n) {
             const std::optional<QString> maker = GetRegValue(Numbered("Manufacturer", n));
             const std::optional<QString> description = GetRegValue(Numbered("Description", n));
             const std::optional<QString> thickness = GetRegValue(Numbered("ToothThickness", n));

@@ -142,7 +142,7 @@ QAction* EditorFrame::addCommand(QMenu* menu, const QString& name, const QString
         a->setShortcut(shortcut);
         addAction(a); // the shortcut works wherever the focus is in the window
     }
-    if (menu == mnuFile_ && fileSeparator_ != nullptr)
+    if (menu == fileMenu() && fileSeparator_ != nullptr)
         menu->insertAction(fileSeparator_, a);
     else
         menu->addAction(a);
@@ -153,55 +153,94 @@ QAction* EditorFrame::addCommand(QMenu* menu, const QString& name, const QString
     return a;
 }
 
+QMenu* EditorFrame::menu(const QString& name) const {
+    return menuBar_->findChild<QMenu*>(name, Qt::FindDirectChildrenOnly);
+}
+
 void EditorFrame::BuildMenus() {
-    mnuFile_ = menuBar_->addMenu(QStringLiteral("&File"));
-    mnuFile_->setObjectName(QStringLiteral("mnuFile"));
-    mnuView_ = menuBar_->addMenu(QStringLiteral("&View"));
-    mnuView_->setObjectName(QStringLiteral("mnuView"));
-    mnuTools_ = menuBar_->addMenu(QStringLiteral("&Tools"));
-    mnuTools_->setObjectName(QStringLiteral("mnuTools"));
-    mnuHelp_ = menuBar_->addMenu(QStringLiteral("&Help"));
-    mnuHelp_->setObjectName(QStringLiteral("mnuHelp"));
-
-    auto wire = [this](QAction* a, void (EditorFrame::*handler)()) {
-        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    using Handler = void (EditorFrame::*)();
+    const QHash<QString, Handler> handlers = {
+        {QStringLiteral("mnuItemNew"), &EditorFrame::NewCommand},
+        {QStringLiteral("mnuItemSend"), &EditorFrame::SendToViewer},
+        {QStringLiteral("mnuItemExit"), &EditorFrame::ExitEditor},
+        {QStringLiteral("mnuItemDialogBoxes"), &EditorFrame::ToggleDialogMode},
+        {QStringLiteral("mnuItemOptions"), &EditorFrame::ShowOptions},
+        {QStringLiteral("mnuItemSplash"), &EditorFrame::ShowSplash},
+        {QStringLiteral("mnuItemAbout"), &EditorFrame::ShowAbout},
     };
-    wire(addCommand(mnuFile_, QStringLiteral("mnuItemNew"), QStringLiteral("&New"), true),
-         &EditorFrame::NewCommand);
-    addCommand(mnuFile_, QStringLiteral("mnuItemStepByStep"), QStringLiteral("Ne&w Step by Step"), true);
-    wire(addCommand(mnuFile_, QStringLiteral("mnuItemSend"), QStringLiteral("Send to &Viewer"), true,
-                    QKeySequence(QStringLiteral("Ctrl+V"))),
-         &EditorFrame::SendToViewer);
-    if (!setup_.printName.isEmpty())
-        addCommand(mnuFile_, setup_.printName, setup_.printCaption, true);
-    QAction* separator = mnuFile_->addSeparator();
-    wire(addCommand(mnuFile_, QStringLiteral("mnuItemExit"), QStringLiteral("E&xit"), false),
-         &EditorFrame::ExitEditor);
-    fileSeparator_ = separator;
+    for (const MenuEntry& entry : setup_.menus) {
+        const QString title = QString::fromUtf8(entry.menu);
+        const QString menuName = QStringLiteral("mnu") + QString(title).remove(QLatin1Char('&'));
+        QMenu* m = menu(menuName);
+        if (m == nullptr) {
+            m = menuBar_->addMenu(title);
+            m->setObjectName(menuName);
+        }
+        if (entry.name == nullptr) {
+            m->addSeparator();
+            continue;
+        }
+        const QString name = QString::fromUtf8(entry.name);
+        QAction* a = addCommand(m, name, QString::fromUtf8(entry.caption), entry.lockable,
+                                QKeySequence(QString::fromUtf8(entry.shortcut)));
+        if (const auto handler = handlers.constFind(name); handler != handlers.constEnd())
+            connect(a, &QAction::triggered, this, [this, h = *handler] { (this->*h)(); });
+    }
+    // Entries an editor adds to File later go before its last separator, the one before Exit.
+    if (QMenu* file = fileMenu())
+        for (QAction* a : file->actions())
+            if (a->isSeparator())
+                fileSeparator_ = a;
+    if (QAction* mode = action(QStringLiteral("mnuItemDialogBoxes"))) {
+        mode->setCheckable(true);
+        mode->setChecked(DialogMode());
+    }
+    if (QAction* contents = action(QStringLiteral("mnuItemContents")))
+        connect(contents, &QAction::triggered, this, [this] { ShowHelpContents(HelpOwner()); });
+    if (QAction* search = action(QStringLiteral("mnuItemSearch")))
+        connect(search, &QAction::triggered, this, [this] { ShowHelpSearch(HelpOwner()); });
+    if (QAction* tech = action(QStringLiteral("mnuItemTech")))
+        connect(tech, &QAction::triggered, this,
+                [this] { ShowHelpTopic(setup_.techHelpContext, HelpOwner()); });
+}
 
-    QAction* mode =
-        addCommand(mnuView_, QStringLiteral("mnuItemDialogBoxes"), QStringLiteral("&Dialog Boxes"), true);
-    mode->setCheckable(true);
-    mode->setChecked(DialogMode());
-    wire(mode, &EditorFrame::ToggleDialogMode);
+namespace {
 
-    wire(addCommand(mnuTools_, QStringLiteral("mnuItemOptions"), QStringLiteral("&Options"), true),
-         &EditorFrame::ShowOptions);
+// View with Dialog Boxes, Tools with Options, and Help with Contents, Search, the technical
+// help entry, Splash and, after a separator, About, as each design captions them.
+void AddViewToolsHelp(MenuTable& menus, const char* contentsKey, const char* tech, const char* splash) {
+    const MenuTable rest = {
+        {"&View", "mnuItemDialogBoxes", "&Dialog Boxes", "", true},
+        {"&Tools", "mnuItemOptions", "&Options", "", true},
+        {"&Help", "mnuItemContents", "&Contents", contentsKey},
+        {"&Help", "mnuItemSearch", "&Search For Help On..."},
+        {"&Help", "mnuItemTech", tech},
+        {"&Help", "mnuItemSplash", splash, "", true},
+        {"&Help", nullptr, "-"},
+        {"&Help", "mnuItemAbout", "&About", "", true},
+    };
+    menus.insert(menus.end(), rest.begin(), rest.end());
+}
 
-    QAction* contents = addCommand(mnuHelp_, QStringLiteral("mnuItemContents"), QStringLiteral("&Contents"),
-                                   false, setup_.contentsOnF1 ? QKeySequence(Qt::Key_F1) : QKeySequence());
-    connect(contents, &QAction::triggered, this, [this] { ShowHelpContents(HelpOwner()); });
-    QAction* search = addCommand(mnuHelp_, QStringLiteral("mnuItemSearch"),
-                                 QStringLiteral("&Search For Help On..."), false);
-    connect(search, &QAction::triggered, this, [this] { ShowHelpSearch(HelpOwner()); });
-    QAction* tech = addCommand(mnuHelp_, QStringLiteral("mnuItemTech"),
-                               QStringLiteral("Obtain Technical Help..."), false);
-    connect(tech, &QAction::triggered, this, [this] { ShowHelpTopic(setup_.techHelpContext, HelpOwner()); });
-    wire(addCommand(mnuHelp_, QStringLiteral("mnuItemSplash"), QStringLiteral("Splash"), true),
-         &EditorFrame::ShowSplash);
-    mnuHelp_->addSeparator();
-    wire(addCommand(mnuHelp_, QStringLiteral("mnuItemAbout"), QStringLiteral("&About"), true),
-         &EditorFrame::ShowAbout);
+} // namespace
+
+MenuTable EditingPatternMenus(const MenuTable& print) {
+    MenuTable menus = {
+        {"&File", "mnuItemNew", "&New", "", true},
+        {"&File", "mnuItemStepByStep", "Ne&w Step by Step", "", true},
+        {"&File", "mnuItemSend", "Send to &Viewer", "Ctrl+V", true},
+    };
+    menus.insert(menus.end(), print.begin(), print.end());
+    menus.push_back({"&File", nullptr, "-"});
+    menus.push_back({"&File", "mnuItemExit", "E&xit"});
+    AddViewToolsHelp(menus, "", "Obtain Technical Help...", "Splash");
+    return menus;
+}
+
+MenuTable FeatureEditorMenus(const MenuTable& own, bool contentsOnF1) {
+    MenuTable menus = own;
+    AddViewToolsHelp(menus, contentsOnF1 ? "F1" : "", "&Obtaining Technical Support...", "&Splash");
+    return menus;
 }
 
 // ---------------------------------------------------------------------------------------------

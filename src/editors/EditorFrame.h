@@ -1,9 +1,10 @@
 // The frame every feature editor is built on (tooth, bore, keyway, pinhole and slot editors): a
 // modal window on a private copy of the saw with a picture, a status and a hint line, an input
-// frame, the File, View, Tools and Help menus, the size rule, the lock, the send animation, the
-// switch between dialog and typing mode, minimising with the main window and the redraw after
-// the Options dialog's Apply. An editor derives from it, builds its own boxes in inputFrame()
-// (binding each with a ValueBox) and fills in the hooks below.
+// frame, the menu bar of the editor's table of entries, the size rule, the lock, the send
+// animation, the switch between dialog and typing mode, minimising with the main window and the
+// redraw after the Options dialog's Apply. An editor derives from it, gives its menus in the
+// setup, builds its own boxes in inputFrame() (binding each with a ValueBox) and fills in the
+// hooks below.
 #pragma once
 
 #include "document/SawData.h"
@@ -34,6 +35,28 @@ class SawPicture;
 class ValueBox;
 class ValueBoxGroup;
 
+// One entry of an editor's menu bar, as the editor's design lists it. The menus stand in the
+// order of their first entries, the entries in the order given.
+struct MenuEntry {
+    const char* menu;          // the menu's caption: "&File"
+    const char* name;          // the entry's name ("mnuItemSend"); none for a separator line
+    const char* caption;       // with its mnemonic: "&Send to Viewer"
+    const char* shortcut = ""; // as a key sequence reads it: "Ctrl+V", "F1"
+    bool lockable = false;     // disabled while the editor is locked
+};
+using MenuTable = std::vector<MenuEntry>;
+
+// The menus of the editing pattern, the tooth shape editor's: File with New, New Step by Step,
+// Send to Viewer (Ctrl+V), the entries of `print` and, after a separator, Exit; View with
+// Dialog Boxes; Tools with Options; Help with Contents, Search, Obtain Technical Help, Splash
+// and, after a separator, About.
+MenuTable EditingPatternMenus(const MenuTable& print = {});
+// The menus of the bore, keyway, pinhole and slot editors: the editor's own File and Edit
+// entries and the View entries before Dialog Boxes (`own`), then Dialog Boxes, Tools with
+// Options, and Help with Contents (answering F1 where `contentsOnF1`), Search, Obtaining
+// Technical Support, Splash and, after a separator, About.
+MenuTable FeatureEditorMenus(const MenuTable& own, bool contentsOnF1);
+
 // What sets one editor apart from another in the frame.
 struct EditorFrameSetup {
     QString objectName;                             // "frmToothEd"
@@ -42,12 +65,13 @@ struct EditorFrameSetup {
     bool AppSettings::*dialogModeSetting = nullptr; // &AppSettings::ToothShapeDialog
     int redrawRank = 0;                             // order among the editors redrawn after Options Apply
     QString aboutText;                              // shown after "Vantrel" in the About box
-    QString printName;       // the File menu's print entry ("mnuItemPrintShape"), none if empty
-    QString printCaption;    // "&Print Tooth Shape"
-    int techHelpContext = 2; // topic of "Obtain Technical Help..."
+    int techHelpContext = 2;                        // topic of the Help menu's technical help entry
     // The window's size on a screen (EditorGeometry; the bore editor's BoreEditorGeometry).
     QRect (*sizeRule)(const QRect& screen, double editorRatio) = &EditorGeometry;
-    bool contentsOnF1 = false; // Help > Contents answers F1
+    // The menu bar. The frame runs the entries it knows by name (mnuItemNew, mnuItemSend,
+    // mnuItemExit, mnuItemDialogBoxes, mnuItemOptions, mnuItemContents, mnuItemSearch,
+    // mnuItemTech, mnuItemSplash, mnuItemAbout); the editor connects its others.
+    MenuTable menus = EditingPatternMenus();
 };
 
 class EditorFrame : public QDialog, public SettingsRedrawTarget {
@@ -68,13 +92,13 @@ public:
     // The window's inner area below the menu bar, where picture and frame are arranged.
     QWidget* body() const { return body_; }
     QMenuBar* menuBar() const { return menuBar_; }
-    QMenu* fileMenu() const { return mnuFile_; }
-    QMenu* viewMenu() const { return mnuView_; }
-    QMenu* toolsMenu() const { return mnuTools_; }
-    QMenu* helpMenu() const { return mnuHelp_; }
-    // A menu entry by its name: mnuItemNew, mnuItemStepByStep, mnuItemSend, the print entry,
-    // mnuItemExit, mnuItemDialogBoxes, mnuItemOptions, mnuItemContents, mnuItemSearch,
-    // mnuItemTech, mnuItemSplash, mnuItemAbout, and what the editor added.
+    // A menu by its name: "mnu" and its caption without the mnemonic (mnuFile, mnuEdit ...).
+    QMenu* menu(const QString& name) const;
+    QMenu* fileMenu() const { return menu(QStringLiteral("mnuFile")); }
+    QMenu* viewMenu() const { return menu(QStringLiteral("mnuView")); }
+    QMenu* toolsMenu() const { return menu(QStringLiteral("mnuTools")); }
+    QMenu* helpMenu() const { return menu(QStringLiteral("mnuHelp")); }
+    // A menu entry by its name, from the setup's table or added since.
     QAction* action(const QString& name) const { return actions_.value(name); }
     // Adds an entry to a menu (before File's separator for the File menu). A `lockable` entry is
     // disabled while the editor is locked.
@@ -190,10 +214,6 @@ private:
     QLabel* lblStatus_ = nullptr;
     QLabel* lblHint_ = nullptr;
     QFrame* inputFrame_ = nullptr;
-    QMenu* mnuFile_ = nullptr;
-    QMenu* mnuView_ = nullptr;
-    QMenu* mnuTools_ = nullptr;
-    QMenu* mnuHelp_ = nullptr;
     QAction* fileSeparator_ = nullptr;
     QHash<QString, QAction*> actions_;
     std::vector<QAction*> lockable_;

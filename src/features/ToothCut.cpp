@@ -14,6 +14,7 @@
 #include "features/Keyways.h"
 #include "features/RecentAnswers.h"
 #include "features/SlotToothCuts.h"
+#include "geometry/GulletDesign.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/OutlineRuns.h"
 #include "geometry/TeethEntities.h"
@@ -391,6 +392,32 @@ enum class Ask { User, Probe, Reason };
 
 QString LandFault(const SawData& s, const char* head, Ask ask);
 
+// A multi-radius gullet whose lengths are too large for its arithmetic (a damaged or hand-made
+// file may hold the largest number there is) cannot be designed at all. The largest of the
+// lengths it is built from made the sums overflow, and is named with its value.
+QString GulletBeyondArithmetic(const SawData& s) {
+    if (s.ToothStyle != DoubleRadius && s.ToothStyle != TripleRadius && s.ToothStyle != FlatBottom)
+        return {};
+    SawData copy = s;
+    ToothGeometry tooth{};
+    StartToothFace(copy, tooth);
+    if (CalculateGullet(copy, tooth))
+        return {};
+    const std::pair<const char*, double> lengths[] = {
+        {"Diameter", s.Diameter},
+        {"1st Gullet Radius", s.Gullet1stRadius},
+        {"2nd Gullet Radius", s.Gullet2ndRadius},
+        {"3rd Gullet Radius", s.ToothStyle == TripleRadius ? s.Gullet3rdRadius : 0.0},
+        {"Gullet Width", s.GulletWidth},
+    };
+    const auto largest =
+        std::max_element(std::begin(lengths), std::end(lengths), [](const auto& a, const auto& b) {
+            return std::fabs(a.second) < std::fabs(b.second);
+        });
+    return QStringLiteral("The %1 of %2 is too large: the gullet cannot be drawn")
+        .arg(QString::fromLatin1(largest->first), QString::number(largest->second, 'g', 6));
+}
+
 // The rule itself, as `ask` wants it told.
 QString RuleFault(const SawData& s, Ask ask) {
     if (s.ToothStyle < SquareBack || s.ToothStyle > FlatBottom)
@@ -416,6 +443,8 @@ QString RuleFault(const SawData& s, Ask ask) {
     static_assert(kFoldDegrees == 0.5);
     if (s.ToothStyle != ControlStyle && !(s.HookAngle + s.ClearanceAngle < 90 - kFoldDegrees))
         return QString::fromLatin1(kTipFolds);
+    if (QString gullet = GulletBeyondArithmetic(s); !gullet.isEmpty())
+        return gullet;
     // The gullets must stay clear of the bore: the whole bore lies inside the root of the teeth.
     const double root = DesignedToothRoot(s);
     if (!(root > BoreReach(s) + OutlineTolerance()))

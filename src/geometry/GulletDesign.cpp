@@ -23,13 +23,6 @@ using detail::orKeep;
 
 namespace {
 
-// The multi-radius gullets stop at an arithmetic fault and say so; the design goes on.
-void reportGulletFault(const ArithmeticFault& f) {
-    ShowMessage(QString::fromLatin1(f.description) + QStringLiteral("\nError Number = ") +
-                    QString::number(f.number),
-                ProgramTitle(), MsgIcon::None, MsgButtons::Ok);
-}
-
 PlanePoint gulletStart(const ToothGeometry& t) { return {t.FaceLower.X2, t.FaceLower.Y2}; }
 
 // The first arc's centre: r at right angles to the face from the gullet's start.
@@ -59,12 +52,16 @@ void backLineFrom(const SawData& saw, ToothGeometry& t, const ToothArc& arc, dou
 
 bool CalculateGullet(SawData& saw, ToothGeometry& tooth) {
     switch (saw.ToothStyle) {
-    case DoubleRadius: DoubleRadiusGullet(saw, tooth); break;
-    case TripleRadius: TripleRadiusGullet(saw, tooth); break;
-    case FlatBottom: FlatBottomGullet(saw, tooth); break;
-    default: SingleRadiusGullet(saw, tooth); break;
+    case DoubleRadius:
+        return DoubleRadiusGullet(saw, tooth);
+    case TripleRadius:
+        return TripleRadiusGullet(saw, tooth);
+    case FlatBottom:
+        return FlatBottomGullet(saw, tooth);
+    default:
+        SingleRadiusGullet(saw, tooth);
+        return true;
     }
-    return true;
 }
 
 void SingleRadiusGullet(SawData& saw, ToothGeometry& t) {
@@ -80,7 +77,7 @@ void SingleRadiusGullet(SawData& saw, ToothGeometry& t) {
     normalizeArc(t.Gullet);
 }
 
-void DoubleRadiusGullet(SawData& saw, ToothGeometry& t) {
+bool DoubleRadiusGullet(SawData& saw, ToothGeometry& t) {
     try {
         const double h = saw.HookAngle;
         const double b = saw.GulletBackAngle;
@@ -126,12 +123,13 @@ void DoubleRadiusGullet(SawData& saw, ToothGeometry& t) {
         }
         normalizeArc(t.Gullet1);
         normalizeArc(t.Gullet2);
-    } catch (const ArithmeticFault& f) {
-        reportGulletFault(f);
+    } catch (const ArithmeticFault&) {
+        return false; // the multi-radius gullets stop at an arithmetic fault; the design goes on
     }
+    return true;
 }
 
-void TripleRadiusGullet(SawData& saw, ToothGeometry& t) {
+bool TripleRadiusGullet(SawData& saw, ToothGeometry& t) {
     try {
         const double h = saw.HookAngle;
         const double b = saw.GulletBackAngle;
@@ -191,12 +189,13 @@ void TripleRadiusGullet(SawData& saw, ToothGeometry& t) {
         normalizeArc(t.Gullet1);
         normalizeArc(t.Gullet2);
         normalizeArc(t.Gullet3);
-    } catch (const ArithmeticFault& f) {
-        reportGulletFault(f);
+    } catch (const ArithmeticFault&) {
+        return false; // the multi-radius gullets stop at an arithmetic fault; the design goes on
     }
+    return true;
 }
 
-void FlatBottomGullet(SawData& saw, ToothGeometry& t) {
+bool FlatBottomGullet(SawData& saw, ToothGeometry& t) {
     try {
         const double h = saw.HookAngle;
         const double b = saw.GulletBackAngle;
@@ -242,9 +241,10 @@ void FlatBottomGullet(SawData& saw, ToothGeometry& t) {
         t.Gullet2.EndAngle = checked(360.0 - h - b);
         normalizeArc(t.Gullet1);
         normalizeArc(t.Gullet2);
-    } catch (const ArithmeticFault& f) {
-        reportGulletFault(f);
+    } catch (const ArithmeticFault&) {
+        return false; // the multi-radius gullets stop at an arithmetic fault; the design goes on
     }
+    return true;
 }
 
 void BackLineFromGullet(SawData& saw, ToothGeometry& t) { backLineFrom(saw, t, t.Gullet, saw.GulletRadius); }

@@ -12,13 +12,15 @@
 namespace vantrel {
 
 // Builds the gullet of the saw's ToothStyle (4 double, 5 triple, 6 flat bottom, any other
-// value a single arc). Always reports success.
+// value a single arc). False when the multi-radius gullet's arithmetic overflowed or divided by
+// zero (lengths near the largest number there is): its design stopped there, and nothing is
+// told; the rule of the teeth that can be cut says why such a tooth is not drawn.
 bool CalculateGullet(SawData& saw, ToothGeometry& tooth);
 
 void SingleRadiusGullet(SawData& saw, ToothGeometry& tooth);
-void DoubleRadiusGullet(SawData& saw, ToothGeometry& tooth);
-void TripleRadiusGullet(SawData& saw, ToothGeometry& tooth);
-void FlatBottomGullet(SawData& saw, ToothGeometry& tooth);
+bool DoubleRadiusGullet(SawData& saw, ToothGeometry& tooth);
+bool TripleRadiusGullet(SawData& saw, ToothGeometry& tooth);
+bool FlatBottomGullet(SawData& saw, ToothGeometry& tooth);
 
 // Back line from the end of Gullet (styles 1-3), Gullet2 (4 and 6) or Gullet3 (5). Its upper
 // end is provisional until the clearance land or the round clearance joins it.

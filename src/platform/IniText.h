@@ -1,6 +1,13 @@
 // The text of an INI file as Qt's settings class reads and writes it: its lines and sections,
 // and keys and values in their written form. A file of that class reads here as it reads it, and
-// what is written here that class reads back the same.
+// what is written here that class reads back the same (the tests hold the two side by side).
+//
+// Why the settings file has a reader and writer of its own: Qt's settings class took seconds to
+// parse a settings file of hundreds of thousands of keys, and the program reads its settings at
+// every start. They do only what the program's settings store needs and no more: one section
+// is read, the lines of any other section are left unread (and a store writes the file with its
+// one section), and a key whose name is empty is no key. A later need beyond that (other
+// sections, other formats) is not to be built here: go back to Qt's settings class for it.
 #pragma once
 
 #include <QByteArray>

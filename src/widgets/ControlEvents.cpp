@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -67,6 +68,15 @@ QLineEdit* FocusedText(QWidget* window) {
 bool MovedWhileAway(const QWidget* control) {
     const auto it = gLastFocus.constFind(control->window());
     return it != gLastFocus.constEnd() && !it->isNull() && it->data() != control;
+}
+
+// Whether `key` is the shortcut of an entry of `window`'s menus that can act now.
+bool IsMenuShortcut(const QWidget* window, const QKeyEvent& key) {
+    const QKeySequence pressed(key.keyCombination());
+    for (const QAction* a : window->actions())
+        if (a->isEnabled() && a->shortcuts().contains(pressed))
+            return true;
+    return false;
 }
 
 // Return and the keypad's Enter are one key here.
@@ -165,6 +175,15 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
     if (!isControl)
         return false;
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // A shortcut the window's menus show does what the menu says from the control too: a
+        // box does not keep it for itself (Ctrl+V as Paste, say). Left unaccepted, the key goes
+        // to the window's shortcut.
+        if (IsMenuShortcut(control->window(), *static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+        break;
     case QEvent::FocusIn:
         if (gotFocus && (WithinWindow(event) || MovedWhileAway(control)))
             gotFocus();

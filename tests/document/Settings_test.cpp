@@ -490,6 +490,45 @@ TEST_F(SettingsTest, HostileCountsAreHeldToTheirLimits) {
     }
 }
 
+// A preset count out of range, as a hand edit leaves it, is taken from the presets the file
+// holds: none of them is dropped, and the count stored back is theirs. A count in range is kept.
+TEST_F(SettingsTest, PresetCountsOutOfRangeAreTakenFromThePresetsHeld) {
+    const struct {
+        const char* count;
+        int stored; // presets stored from 1 up
+        int kept;
+    } cases[] = {
+        {"32767", 3, 3}, {"-1", 3, 3}, {"-32768", 2, 2}, {"99999", 2, 2},
+        {"1001", 2, 2},  {"0", 3, 0},  {"2", 3, 2},      {"-1", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.count) + " with " + std::to_string(c.stored));
+        auto& v = fakes.settings.values;
+        v.clear();
+        fakes.settings.exists = true;
+        v[QStringLiteral("NumInvPresets")] = QLatin1String(c.count);
+        for (int n = 1; n <= c.stored; ++n) {
+            v[QStringLiteral("Manufacturer%1").arg(n)] = QStringLiteral("Maker %1").arg(n);
+            v[QStringLiteral("Description%1").arg(n)] = QStringLiteral("Preset %1").arg(n);
+            v[QStringLiteral("ToothThickness%1").arg(n)] = QStringLiteral("0.0%1").arg(n);
+        }
+        Settings() = AppSettings{};
+        LoadConfig();
+        ASSERT_EQ(int(Settings().InvolutePresets.size()), c.kept);
+        for (int n = 1; n <= c.kept; ++n) {
+            const InvolutePreset& p = Settings().InvolutePresets[std::size_t(n - 1)];
+            EXPECT_EQ(p.Manufacturer.trimmed(), QStringLiteral("Maker %1").arg(n));
+            EXPECT_EQ(p.Description.trimmed(), QStringLiteral("Preset %1").arg(n));
+            EXPECT_DOUBLE_EQ(p.ToothThickness, 0.01 * n);
+        }
+        v.clear();
+        SaveConfig();
+        EXPECT_EQ(v.value(QStringLiteral("NumInvPresets")), QString::number(c.kept));
+        EXPECT_EQ(v.value(QStringLiteral("Description%1").arg(c.kept)),
+                  c.kept > 0 ? QStringLiteral("Preset %1").arg(c.kept) : QString());
+    }
+}
+
 // The settings file on disk, as the program keeps it.
 class SettingsFileTest : public SettingsTest {
 protected:

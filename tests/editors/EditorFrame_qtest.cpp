@@ -34,7 +34,7 @@ public:
     explicit TestEditor(QWidget* parent = nullptr)
         : EditorFrame(parent, EditorFrameSetup{QStringLiteral("frmTestEd"), QStringLiteral("Test Editor"),
                                                QStringLiteral("picViewer"), &AppSettings::BoreDialog, 3,
-                                               QStringLiteral(" Test Editor"), QString(), QString(), 2}) {
+                                               QStringLiteral(" Test Editor"), 2}) {
         inputFrame()->resize(400, 100);
         lblA = new QLabel(QStringLiteral("A:"), inputFrame());
         lblA->setGeometry(5, 5, 60, 20);

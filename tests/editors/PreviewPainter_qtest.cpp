@@ -28,7 +28,7 @@ public:
     HubEditor()
         : EditorFrame(nullptr, EditorFrameSetup{QStringLiteral("frmBoreEd"), QStringLiteral("Bore Editor"),
                                                 QStringLiteral("picViewer"), &AppSettings::BoreDialog, 1,
-                                                QString(), QString(), QString(), 2}) {
+                                                QString(), 2}) {
         inputFrame()->resize(300, 200);
         ApplySizeRule();
     }

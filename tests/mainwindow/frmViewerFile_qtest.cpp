@@ -645,6 +645,48 @@ private slots:
         }
     }
 
+    // A file holding the largest number there is in a gullet radius or the hook of a multi-radius
+    // tooth opens saying once what is wrong, the value named, as any tooth that cannot be drawn
+    // does; no arithmetic fault of the drawing is shown on the way.
+    void aFileWithTheLargestNumberInATeethValueSaysSoOnce_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("inHook");
+        QTest::newRow("Double Radius, Gullet 2nd Radius") << int(DoubleRadius) << false;
+        QTest::newRow("Triple Radius, Gullet 2nd Radius") << int(TripleRadius) << false;
+        QTest::newRow("Triple Radius, Hook Angle") << int(TripleRadius) << true;
+    }
+    void aFileWithTheLargestNumberInATeethValueSaysSoOnce() {
+        QFETCH(int, style);
+        QFETCH(bool, inHook);
+        ViewerFixture f;
+        SawData saw = WholeSaw();
+        saw.HasSlots = kOff;
+        saw.ToothStyle = static_cast<std::int16_t>(style);
+        saw.Gullet1stRadius = 0.1;
+        saw.Gullet2ndRadius = 0.4;
+        saw.Gullet3rdRadius = 0.15;
+        saw.GulletWidth = 0.5;
+        (inHook ? saw.HookAngle : saw.Gullet2ndRadius) = std::numeric_limits<double>::max();
+        const QString path = f.Path(QStringLiteral("largest.saw"));
+        QVERIFY(SaveSawFile(saw, path));
+        f.fakes.messages.shown.clear();
+        QVERIFY(f.w().OpenSawFileByPath(QStringLiteral("largest.saw"), f.folder.path() + QLatin1Char('/')));
+        QStringList told;
+        for (const ShownMessage& m : f.fakes.messages.shown)
+            told << m.text;
+        QVERIFY2(told.size() == 1, qPrintable(told.join(QStringLiteral("\n----\n"))));
+        QCOMPARE(told[0],
+                 inHook ? QString::fromLatin1(kNoTipAngle)
+                        : QStringLiteral("The 2nd Gullet Radius of 1.79769e+308 is too large: the gullet "
+                                         "cannot be drawn"));
+        QCOMPARE(EntityCount(f.w().ToothEntities), 0);
+        QString notDrawn;
+        for (const InfoLine& line : SawInfoLines(f.w().CurrentSaw))
+            if (line.label == QStringLiteral("Not Drawn:"))
+                notDrawn = line.value.trimmed();
+        QCOMPARE(notDrawn, told[0]);
+    }
+
     // A file whose keyways do not fit round its bore opens drawing them as it holds them, cut
     // into each other, and says so once; the panel notes it under each keyway set. The saw is
     // not changed.

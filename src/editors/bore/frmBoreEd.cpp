@@ -60,6 +60,19 @@ QFont CaptionFont(const QFont& base) {
     return f;
 }
 
+// File with the bore print between two separators; the other menus as every feature editor's,
+// Help > Contents answering F1.
+MenuTable BoreMenus() {
+    return FeatureEditorMenus({{"&File", "mnuItemNew", "&New", "", true},
+                               {"&File", "mnuItemStepByStep", "Ne&w Step by Step", "", true},
+                               {"&File", "mnuItemSend", "&Send to Viewer", "", true},
+                               {"&File", nullptr, "-"},
+                               {"&File", "mnuItemPrintBore", "Print Bore", "", true},
+                               {"&File", nullptr, "-"},
+                               {"&File", "mnuItemExit", "E&xit"}},
+                              true);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -84,8 +97,7 @@ frmBoreEd::frmBoreEd(QWidget* parent)
     : EditorFrame(parent, EditorFrameSetup{QStringLiteral("frmBoreEd"), QStringLiteral("Bore Editor"),
                                            QStringLiteral("picViewer"), &AppSettings::BoreDialog, 1,
                                            QStringLiteral(" Bore Editor\n\nDesign of the saw's centre hole."),
-                                           QStringLiteral("mnuItemPrintBore"), QStringLiteral("Print Bore"),
-                                           2, &BoreEditorGeometry, /*contentsOnF1=*/true}) {
+                                           2, &BoreEditorGeometry, BoreMenus()}) {
     hintLine()->hide();
     BuildControls();
     WireFields();
@@ -564,6 +576,11 @@ bool frmBoreEd::HandOver() {
 
 void frmBoreEd::ShowNotValid() {
     ShowMessage(QStringLiteral("Not a valid value"), ProgramTitle());
+}
+
+void frmBoreEd::MoveOnUnlessRefused(bool refused, QWidget* box, QWidget* next) {
+    if (QWidget* to = refused ? box : next)
+        to->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------------

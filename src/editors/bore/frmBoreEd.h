@@ -177,6 +177,10 @@ private:
     bool OtherLobeDiameterSet(double BoreData::*field) const;
     // "Not a valid value" (a negative diameter or count, a count out of its field).
     static void ShowNotValid();
+    // After a typed entry: a refused value keeps the focus in its box, whose text is selected
+    // once the message is done, so that what is typed next replaces it; otherwise the focus
+    // moves on to `next`.
+    static void MoveOnUnlessRefused(bool refused, QWidget* box, QWidget* next);
     void StoreManufacturer(const QString& name);
     bool ManufacturerFits(const QString& name);
     void SelectManufacturerEntry();

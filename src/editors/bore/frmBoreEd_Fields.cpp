@@ -113,15 +113,20 @@ void frmBoreEd::WireFields() {
         RedrawBorePreview();
     };
     diameter->enter = [this, diameter] {
+        bool refused = false;
         if (const std::optional<double> typed = diameter->typedValue()) {
-            if (!UsableSize(*typed))
+            if (!UsableSize(*typed)) {
                 ShowNotValid();
-            else if (!RefusedOffTheBlade(&BoreData::BoreDiameter, *typed))
+                refused = true;
+            } else if (RefusedOffTheBlade(&BoreData::BoreDiameter, *typed)) {
+                refused = true;
+            } else {
                 WorkBore.BoreDiameter = *typed;
+            }
         }
         diameter->writeValue(WorkBore.BoreDiameter);
         RedrawBorePreview();
-        cboBoreStyle->setFocus();
+        MoveOnUnlessRefused(refused, txtDiameter, cboBoreStyle);
     };
     diameter->leave = [this, diameter] { diameter->writeValue(WorkBore.BoreDiameter); };
 
@@ -363,11 +368,14 @@ void frmBoreEd::LobeDiameterEnter(double BoreData::*field) {
                                                               : "txtLobeDia";
     ValueBox* box = Binder(QString::fromLatin1(boxName));
     const BoreData before = b;
+    bool refused = false;
     if (const std::optional<double> typed = box->typedValue()) {
-        if (UsableSize(*typed))
+        if (UsableSize(*typed)) {
             b.*field = *typed;
-        else
+        } else {
             ShowNotValid();
+            refused = true;
+        }
     }
     if (field == &BoreData::LobeDiameter) {
         box->writeValue(b.LobeDiameter);
@@ -386,14 +394,13 @@ void frmBoreEd::LobeDiameterEnter(double BoreData::*field) {
         b = before;
         WriteLobeBoxes();
         ShowSplineNumberText();
+        refused = true;
     }
     RedrawBorePreview();
-    if (field == &BoreData::MajorDiameter)
-        txtSplineID->setFocus();
-    else if (field == &BoreData::MinorDiameter)
-        txtLobeDia->setFocus();
-    else
-        txtNumLobes->setFocus();
+    MoveOnUnlessRefused(refused, box->box(),
+                        field == &BoreData::MajorDiameter   ? txtSplineID
+                        : field == &BoreData::MinorDiameter ? txtLobeDia
+                                                            : txtNumLobes);
 }
 
 template <typename T> bool frmBoreEd::RefusedOffTheBlade(T BoreData::*member, T value) {
@@ -434,18 +441,23 @@ void frmBoreEd::NumLobesPrompt(bool fromCaption) {
 
 void frmBoreEd::NumLobesEnter() {
     ValueBox* box = Binder(QStringLiteral("txtNumLobes"));
+    bool refused = true;
     if (const std::optional<double> typed = box->typedValue()) {
         const std::optional<std::int16_t> whole = CheckedInt16(*typed, WholeRounding::Down);
-        if (!whole)
+        if (!whole) {
             ShowMessage(WholeRangeRefusal<std::int16_t>(), ProgramTitle());
-        else if (*whole < 0)
+        } else if (*whole < 0) {
             ShowNotValid();
-        else if (!RefusedOffTheBlade(&BoreData::NumLobes, *whole))
+        } else if (!RefusedOffTheBlade(&BoreData::NumLobes, *whole)) {
             WorkBore.NumLobes = *whole;
+            refused = false;
+        }
         box->write(QString::number(WorkBore.NumLobes));
+    } else {
+        refused = false; // not a valid expression: told, and the focus moves on
     }
     RedrawBorePreview();
-    cboBoreStyle->setFocus();
+    MoveOnUnlessRefused(refused, txtNumLobes, cboBoreStyle);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -694,10 +706,12 @@ void frmBoreEd::InvoluteEnter(double BoreData::*field) {
     const bool diameter = field == &BoreData::MajorDiameter || field == &BoreData::MinorDiameter;
     if (diameter && (!SizeChosen() || (field == &BoreData::MajorDiameter && isOn(b.RoundedTop))))
         return;
+    bool refused = false;
     if (const std::optional<double> typed = box->typedValue()) {
         double value = *typed;
         if (!std::isfinite(value) || (diameter && value < 0)) {
             ShowNotValid();
+            refused = true;
         } else {
             if (field == &BoreData::InvoluteClearance)
                 value = LimitInvoluteClearance(value);
@@ -708,12 +722,12 @@ void frmBoreEd::InvoluteEnter(double BoreData::*field) {
     }
     RedrawBorePreview();
     box->writeValue(b.*field);
-    if (field == &BoreData::MajorDiameter)
-        txtGearID->setFocus();
-    else if (field == &BoreData::MinorDiameter)
-        txtClearance->setFocus();
-    else if (field == &BoreData::InvoluteClearance)
-        txtFilletRadius->setFocus();
+    QLineEdit* next = field == &BoreData::MajorDiameter       ? txtGearID
+                      : field == &BoreData::MinorDiameter     ? txtClearance
+                      : field == &BoreData::InvoluteClearance ? txtFilletRadius
+                                                              : nullptr;
+    if (next != nullptr || refused)
+        MoveOnUnlessRefused(refused, box->box(), next);
 }
 
 void frmBoreEd::ManufacturerPrompt() {

@@ -44,6 +44,16 @@ constexpr double kPictureLead = 0.02 * SawPicture::kPixelsPerInch;
 
 } // namespace
 
+MenuTable HubSetEditor::HubSetMenus(const MenuEntry& addSet, const MenuEntry& removeSet) {
+    return FeatureEditorMenus({{"&File", "mnuItemNew", "&New", "", true},
+                               {"&File", "mnuItemSend", "&Send to Viewer", "", true},
+                               {"&File", nullptr, "-"},
+                               {"&File", "mnuItemExit", "E&xit"},
+                               addSet,
+                               removeSet},
+                              true);
+}
+
 HubSetEditor::HubSetEditor(QWidget* parent, const EditorFrameSetup& setup, const std::vector<FieldRow>& rows,
                            const std::vector<QString>& frameCaptions, const std::vector<int>& frameTops,
                            int frameHeight, int buttonLift)
@@ -58,13 +68,6 @@ HubSetEditor::HubSetEditor(QWidget* parent, const EditorFrameSetup& setup, const
     panel->resize(SetPanelPixels(kHubPanelWidth), SetPanelPixels(6615));
     hintLine()->hide();
     statusLine()->setText(QString());
-
-    // The File menu has no step-by-step entry here; the Edit menu follows File.
-    if (QAction* stepByStep = action(QStringLiteral("mnuItemStepByStep")))
-        stepByStep->setVisible(false);
-    mnuEdit_ = new QMenu(QStringLiteral("&Edit"), menuBar());
-    mnuEdit_->setObjectName(QStringLiteral("mnuEdit"));
-    menuBar()->insertMenu(viewMenu()->menuAction(), mnuEdit_);
 
     using T = ValueBox::Texts;
     for (std::size_t s = 0; s < frameCaptions.size(); ++s) {

@@ -34,10 +34,15 @@ public:
         const char* typingText;
     };
 
+    // The menus of the keyway and pinhole editors, with their Edit menu's two set commands: File
+    // with New, Send to Viewer and, after a separator, Exit; Edit; and the menus of every feature
+    // editor after it, Help > Contents answering F1.
+    static MenuTable HubSetMenus(const MenuEntry& addSet, const MenuEntry& removeSet);
+
     // How many times the hub picture was drawn since the editor was made.
     int PreviewRedraws() const { return previewRedraws_; }
 
-    QMenu* editMenu() const { return mnuEdit_; }
+    QMenu* editMenu() const { return menu(QStringLiteral("mnuEdit")); }
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
@@ -95,7 +100,6 @@ private:
     std::vector<std::vector<QLabel*>> captions_;
     std::vector<std::vector<QLineEdit*>> boxes_;
     std::vector<std::vector<ValueBox*>> binders_;
-    QMenu* mnuEdit_ = nullptr;
     int buttonLift_ = 0;
     int previewRedraws_ = 0;
     QSize drawnSize_;

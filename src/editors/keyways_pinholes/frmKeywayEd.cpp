@@ -83,18 +83,17 @@ frmKeywayEd::frmKeywayEd(QWidget* parent)
     : HubSetEditor(parent,
                    EditorFrameSetup{QStringLiteral("frmKeywayEd"), QStringLiteral("Keyway Editor"),
                                     QStringLiteral("picViewer"), &AppSettings::KeywayDialog, 3,
-                                    QStringLiteral(" Keyway Editor\n\nSaw blade design for the workshop."),
-                                    QString(), QString(), 2, &EditorGeometry, /*contentsOnF1=*/true},
+                                    QStringLiteral(" Keyway Editor\n\nSaw blade design for the workshop."), 2,
+                                    &EditorGeometry,
+                                    HubSetMenus({"&Edit", "mnuItemAddSet", "&Add Set of Keyways"},
+                                                {"&Edit", "mnuItemRemoveSet", "&Remove Set of Keyways"})},
                    KeywayRows(), {QStringLiteral("First Set"), QStringLiteral("Second Set")}, {210, 2070},
                    1755, 565) {
     for (int s = 0; s < SetCount(); ++s)
         SetFrame(s)->setObjectName(QStringLiteral("fraKeywayInfo_%1").arg(s));
-    QAction* add =
-        addCommand(editMenu(), QStringLiteral("mnuItemAddSet"), QStringLiteral("&Add Set of Keyways"), false);
-    connect(add, &QAction::triggered, this, &frmKeywayEd::AddKeywaySet);
-    QAction* remove = addCommand(editMenu(), QStringLiteral("mnuItemRemoveSet"),
-                                 QStringLiteral("&Remove Set of Keyways"), false);
-    connect(remove, &QAction::triggered, this, &frmKeywayEd::RemoveKeywaySetCommand);
+    connect(action(QStringLiteral("mnuItemAddSet")), &QAction::triggered, this, &frmKeywayEd::AddKeywaySet);
+    connect(action(QStringLiteral("mnuItemRemoveSet")), &QAction::triggered, this,
+            &frmKeywayEd::RemoveKeywaySetCommand);
 
     BindValueBoxes([this](int s, int f) {
         return f == Number ? WorkKeyways.at(static_cast<std::size_t>(s)).Number : ValueOf(s, f);

@@ -59,19 +59,18 @@ frmPinholeEd::frmPinholeEd(QWidget* parent)
                    EditorFrameSetup{QStringLiteral("frmPinholeEd"), QStringLiteral("Pinhole Editor"),
                                     QStringLiteral("picViewer"), &AppSettings::PinholeDialog, 2,
                                     QStringLiteral(" Pinhole Editor\n\nSaw blade design for the workshop."),
-                                    QString(), QString(), 2, &EditorGeometry, /*contentsOnF1=*/true},
+                                    2, &EditorGeometry,
+                                    HubSetMenus({"&Edit", "mnuItemAddSet", "&Add Set of Pinholes"},
+                                                {"&Edit", "mnuItemRemoveSet", "&Remove Set of Pinholes"})},
                    PinholeRows(),
                    {QStringLiteral("First Set"), QStringLiteral("Second Set"), QStringLiteral("Third Set"),
                     QStringLiteral("Fourth Set")},
                    {150, 1650, 3150, 4650}, 1455, 435) {
     for (int s = 0; s < SetCount(); ++s)
         SetFrame(s)->setObjectName(QStringLiteral("fraPinholeInfo_%1").arg(s));
-    QAction* add = addCommand(editMenu(), QStringLiteral("mnuItemAddSet"),
-                              QStringLiteral("&Add Set of Pinholes"), false);
-    connect(add, &QAction::triggered, this, &frmPinholeEd::AddPinholeSet);
-    QAction* remove = addCommand(editMenu(), QStringLiteral("mnuItemRemoveSet"),
-                                 QStringLiteral("&Remove Set of Pinholes"), false);
-    connect(remove, &QAction::triggered, this, &frmPinholeEd::RemovePinholeSetCommand);
+    connect(action(QStringLiteral("mnuItemAddSet")), &QAction::triggered, this, &frmPinholeEd::AddPinholeSet);
+    connect(action(QStringLiteral("mnuItemRemoveSet")), &QAction::triggered, this,
+            &frmPinholeEd::RemovePinholeSetCommand);
 
     BindValueBoxes([this](int s, int f) {
         return f == Number ? WorkPinholes.at(static_cast<std::size_t>(s)).Number : ValueOf(s, f);

@@ -99,14 +99,28 @@ constexpr SlotField kSlotFields[kSlotFieldCount] = {
     SlotField::Style, SlotField::Number, SlotField::Diameter, SlotField::Centered, SlotField::Length,
     SlotField::Hook,  SlotField::Start,  SlotField::Width,    SlotField::Bolt,     SlotField::Face};
 
+// File, Edit with the set commands, View with Full View before Dialog Boxes; the other menus as
+// every feature editor's, Help > Contents without a key of its own.
+MenuTable SlotMenus() {
+    return FeatureEditorMenus({{"&File", "mnuItemNew", "&New", "", true},
+                               {"&File", "mnuItemStepByStep", "Ne&w Step by Step", "", true},
+                               {"&File", "mnuItemSend", "&Send to Viewer", "", true},
+                               {"&File", nullptr, "-"},
+                               {"&File", "mnuItemExit", "E&xit"},
+                               {"&Edit", "mnuItemAddSet", "&Add Set of Slots"},
+                               {"&Edit", "mnuItemRemoveSet", "&Remove Set of Slots"},
+                               {"&View", "mnuItemFullScale", "&Full View", "", true}},
+                              false);
+}
+
 } // namespace
 
 frmSlotEd::frmSlotEd(QWidget* parent)
     : EditorFrame(parent,
                   EditorFrameSetup{QStringLiteral("frmSlotEd"), QStringLiteral("Slot Editor"),
                                    QStringLiteral("picViewer"), &AppSettings::SlotDialog, 5,
-                                   QStringLiteral("  Slot Editor\n\nExpansion slots of the saw blade."),
-                                   QString(), QString(), 2}) {
+                                   QStringLiteral("  Slot Editor\n\nExpansion slots of the saw blade."), 2,
+                                   &EditorGeometry, SlotMenus()}) {
     BuildMenus();
     BuildControls();
     hintLine()->hide();
@@ -125,29 +139,14 @@ frmSlotEd::~frmSlotEd() = default;
 // Menus and controls
 
 void frmSlotEd::BuildMenus() {
-    action(QStringLiteral("mnuItemSend"))->setText(QStringLiteral("&Send to Viewer"));
-    action(QStringLiteral("mnuItemTech"))->setText(QStringLiteral("&Obtaining Technical Support..."));
-    action(QStringLiteral("mnuItemSplash"))->setText(QStringLiteral("&Splash"));
-
-    QAction* step = action(QStringLiteral("mnuItemStepByStep"));
-    connect(step, &QAction::triggered, this, &frmSlotEd::NewStepByStep);
-
-    auto* edit = new QMenu(QStringLiteral("&Edit"), menuBar());
-    edit->setObjectName(QStringLiteral("mnuEdit"));
-    menuBar()->insertMenu(viewMenu()->menuAction(), edit);
-    QAction* add =
-        addCommand(edit, QStringLiteral("mnuItemAddSet"), QStringLiteral("&Add Set of Slots"), false);
-    connect(add, &QAction::triggered, this, &frmSlotEd::AddSetOfSlots);
-    QAction* remove =
-        addCommand(edit, QStringLiteral("mnuItemRemoveSet"), QStringLiteral("&Remove Set of Slots"), false);
-    connect(remove, &QAction::triggered, this, &frmSlotEd::RemoveSetOfSlots);
-
-    fullView_ =
-        addCommand(viewMenu(), QStringLiteral("mnuItemFullScale"), QStringLiteral("&Full View"), true);
+    connect(action(QStringLiteral("mnuItemStepByStep")), &QAction::triggered, this,
+            &frmSlotEd::NewStepByStep);
+    connect(action(QStringLiteral("mnuItemAddSet")), &QAction::triggered, this, &frmSlotEd::AddSetOfSlots);
+    connect(action(QStringLiteral("mnuItemRemoveSet")), &QAction::triggered, this,
+            &frmSlotEd::RemoveSetOfSlots);
+    fullView_ = action(QStringLiteral("mnuItemFullScale"));
     fullView_->setCheckable(true);
     fullView_->setChecked(false);
-    viewMenu()->removeAction(fullView_);
-    viewMenu()->insertAction(action(QStringLiteral("mnuItemDialogBoxes")), fullView_);
     connect(fullView_, &QAction::triggered, this, &frmSlotEd::ToggleFullView);
 }
 

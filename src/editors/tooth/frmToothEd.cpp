@@ -60,11 +60,12 @@ constexpr int kBoxX[3] = {1800, 4950, 8040};
 } // namespace
 
 frmToothEd::frmToothEd(QWidget* parent)
-    : EditorFrame(parent, EditorFrameSetup{QStringLiteral("frmToothEd"), QStringLiteral("Tooth Shape Editor"),
-                                           QStringLiteral("PicEditor"), &AppSettings::ToothShapeDialog, 0,
-                                           QStringLiteral(" Toothshape Editor for Windows"),
-                                           QStringLiteral("mnuItemPrintShape"),
-                                           QStringLiteral("&Print Tooth Shape"), 2}) {
+    : EditorFrame(parent,
+                  EditorFrameSetup{QStringLiteral("frmToothEd"), QStringLiteral("Tooth Shape Editor"),
+                                   QStringLiteral("PicEditor"), &AppSettings::ToothShapeDialog, 0,
+                                   QStringLiteral(" Toothshape Editor for Windows"), 2, &EditorGeometry,
+                                   EditingPatternMenus(
+                                       {{"&File", "mnuItemPrintShape", "&Print Tooth Shape", "", true}})}) {
     BuildControls();
     WireValueEntry();
     // The load step.

@@ -492,6 +492,57 @@ private slots:
         }
     }
 
+    // In typing mode a refused value leaves the focus in its box with the box's text selected, so
+    // a value typed at once replaces it and is taken; the focus moves on only then.
+    void aRefusedTypedValueKeepsTheFocusInItsBox() {
+        SawData round = BoreSaw(RoundBore);
+        round.Diameter = 20;
+        SawData lobes = BoreSaw(LobeSpline);
+        lobes.Bore.MajorDiameter = 5;
+        lobes.Bore.MinorDiameter = 4.46;
+        lobes.Bore.LobeDiameter = 0.4;
+        lobes.Bore.NumLobes = 34;
+        const struct {
+            const char* name;
+            SawData saw;
+            const char* box;
+            const char* refused;
+            const char* retyped;
+            const char* next; // where the focus goes after the retyped value
+        } cases[] = {
+            {"a bore beyond the blade", round, "txtDiameter", "30", "3", "cboBoreStyle"},
+            {"a negative diameter", round, "txtDiameter", "-0.5", "3", "cboBoreStyle"},
+            {"lobes that overlap", lobes, "txtLobeDia", "0.54", "0.4", "txtNumLobes"},
+            {"more lobes than fit", lobes, "txtNumLobes", "40", "34", "cboBoreStyle"},
+        };
+        for (const auto& c : cases) {
+            BoreFixture f(false);
+            frmBoreEd ed;
+            Open(ed, c.saw);
+            ed.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&ed));
+            ed.activateWindow();
+            auto* box = ed.findChild<QLineEdit*>(QLatin1String(c.box));
+            QVERIFY2(box != nullptr, c.box);
+            const QString shown = box->text();
+            box->setFocus();
+            QTRY_VERIFY(box->hasFocus());
+            f.fakes.messages.shown.clear();
+            SetBoxText(box, QLatin1String(c.refused));
+            Enter(box);
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+            QCoreApplication::processEvents();
+            QVERIFY2(box->hasFocus(), c.name);
+            QCOMPARE(box->text(), shown);
+            QCOMPARE(box->selectedText(), shown);
+            QTest::keyClicks(box, QLatin1String(c.retyped));
+            Enter(box);
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(box->text().trimmed().toDouble(), QByteArray(c.retyped).toDouble());
+            QTRY_COMPARE(QApplication::focusWidget()->objectName(), QLatin1String(c.next));
+        }
+    }
+
     // The report's lobe spline (major 5, lobe 0.54, 34 lobes) runs its lobes into each other:
     // a lobe diameter or a count that does so is refused with the most lobes that fit, told once,
     // and the spline keeps its values; so is a bore over the saw's pinholes.

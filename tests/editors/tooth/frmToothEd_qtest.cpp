@@ -612,7 +612,9 @@ private slots:
         QVERIFY(f.fakes.messages.lastText().endsWith(QStringLiteral("Sub Program mnuItemSend")));
     }
 
-    void ctrlVPastesInABoxAndSendsElsewhere() {
+    // Ctrl+V is Send to Viewer, as the File menu shows it, from a value box in typing mode too:
+    // the box does not take it as Paste, its whole text selected or not.
+    void ctrlVSendsFromABoxAsFromAnyControl() {
         ToothFixture f(false);
         RegisteredStub stub;
         stub.viewer.accept = false;
@@ -624,14 +626,34 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("7"));
         ed.txtHook->setFocus();
         QTRY_VERIFY(ed.txtHook->hasFocus());
+        const QString shown = ed.txtHook->text();
+        QTest::keyClick(ed.txtHook, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(ed.txtHook->hasSelectedText());
+        QTest::keyClick(ed.txtHook, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(stub.viewer.asked, 1);
+        QCOMPARE(ed.txtHook->text(), shown);
+        ed.txtHook->setFocus();
+        QTRY_VERIFY(ed.txtHook->hasFocus());
         ed.txtHook->clear();
         QTest::keyClick(ed.txtHook, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(ed.txtHook->text(), QStringLiteral("7"));
-        QCOMPARE(stub.viewer.asked, 0);
+        QCOMPARE(stub.viewer.asked, 2);
+        QCOMPARE(ed.txtHook->text(), shown); // the stored value again, nothing pasted
         ed.cmdCancel->setFocus();
         QTRY_VERIFY(ed.cmdCancel->hasFocus());
         QTest::keyClick(ed.cmdCancel, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(stub.viewer.asked, 1);
+        QCOMPARE(stub.viewer.asked, 3);
+        // And so from every box the window shows.
+        int sends = stub.viewer.asked;
+        for (QLineEdit* box : ed.inputFrame()->findChildren<QLineEdit*>()) {
+            if (!box->isVisible() || !box->isEnabled())
+                continue;
+            box->setFocus();
+            QTRY_VERIFY2(box->hasFocus(), qPrintable(box->objectName()));
+            const QString before = box->text();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY2(stub.viewer.asked == ++sends, qPrintable(box->objectName()));
+            QCOMPARE(box->text(), before);
+        }
     }
 
     void theCommandOpensTheEditorAndCancelLeavesTheSaw() {
