@@ -8,6 +8,7 @@
 #include "features/Bore.h"
 #include "features/DrawnParts.h"
 #include "features/FeatureSets.h"
+#include "features/HoleParts.h"
 #include "features/Keyways.h"
 #include "features/LobeSpline.h"
 #include "features/NotDrawn.h"
@@ -260,6 +261,9 @@ struct Obstacle {
     // measured whole. Its holes made ready for measuring the first time they are.
     int perHole = 0;
     mutable std::optional<HoleRow> row{};
+    // For a slot set, the stretches of the teeth its slots open: another set's slots must open
+    // the teeth they share so that the drawing can open them.
+    std::optional<TeethOpened> opened{};
 
     const HoleRow& holes() const {
         if (!row)
@@ -524,9 +528,11 @@ int PiecesPerSlot(const SlotSet& set, const EntityList& ground) {
 }
 
 // The first of `obstacles` that the slots of `set`, built as `ground` (SlotSetGround), meet, or -1.
-int FirstObstacleMet(const SlotSet& set, EntityList ground, const std::vector<Obstacle>& obstacles) {
+int FirstObstacleMet(const SawData& saw, const SlotSet& set, EntityList ground,
+                     const std::vector<Obstacle>& obstacles) {
     if (EntityCount(ground) == 0 || obstacles.empty())
         return -1;
+    std::optional<TeethOpened> opened;
     double inner = 0, outer = 0;
     BandOf(ground, inner, outer);
     const double gap = OutlineTolerance();
@@ -541,6 +547,12 @@ int FirstObstacleMet(const SlotSet& set, EntityList ground, const std::vector<Ob
         }
         if (holes->meets(o.holes()))
             return static_cast<int>(k);
+        if (o.opened && !o.opened->Cuts.empty()) {
+            if (!opened)
+                opened = TeethOpenedBy(saw, set);
+            if (OpeningsMeet(*opened, *o.opened))
+                return static_cast<int>(k);
+        }
     }
     return -1;
 }
@@ -558,6 +570,7 @@ std::optional<Obstacle> SlotSetObstacle(const SawData& saw, int index, const QSt
     Obstacle o{head.arg(index + 1), 0, 0, [&saw, set] { return SlotSetGround(saw, set); }, std::nullopt};
     BandOf(one, o.inner, o.outer);
     o.perHole = EntityCount(one);
+    o.opened = TeethOpenedBy(saw, set);
     return o;
 }
 
@@ -590,7 +603,7 @@ std::vector<Obstacle> PinholesBeforeSlots(const SawData& saw) {
 QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vector<Obstacle>& obstacles) {
     if (obstacles.empty())
         return {};
-    const int met = FirstObstacleMet(set, SlotSetGround(saw, set), obstacles);
+    const int met = FirstObstacleMet(saw, set, SlotSetGround(saw, set), obstacles);
     if (met < 0)
         return {};
     const QString& head = obstacles[static_cast<std::size_t>(met)].head;
@@ -603,9 +616,9 @@ QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vec
             // The first slot alone is measured first: most values a search tries are refused by it.
             SlotSet first = s;
             first.Number = std::min<std::int16_t>(s.Number, 1);
-            return FirstObstacleMet(first, SlotSetGround(saw, first), obstacles) < 0 &&
+            return FirstObstacleMet(saw, first, SlotSetGround(saw, first), obstacles) < 0 &&
                    SlotSetFault(saw, s).isEmpty() &&
-                   FirstObstacleMet(s, SlotSetGround(saw, s), obstacles) < 0;
+                   FirstObstacleMet(saw, s, SlotSetGround(saw, s), obstacles) < 0;
         };
     };
     const double value = set.*placed;
@@ -665,7 +678,7 @@ std::array<int, kSlotSetCount> SlotSetsGivingWayOf(const SawData& saw) {
         if ((!teeth && set.Style != InsideSlot) || !SlotSetFault(saw, set).isEmpty())
             continue;
         if (i > 0 && !before.empty()) {
-            const int met = FirstObstacleMet(set, SlotSetGround(saw, set), before);
+            const int met = FirstObstacleMet(saw, set, SlotSetGround(saw, set), before);
             if (met >= 0) {
                 way[static_cast<std::size_t>(i)] = beforeIndex[static_cast<std::size_t>(met)];
                 continue;

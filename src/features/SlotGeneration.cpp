@@ -80,8 +80,8 @@ bool SetHasItsValues(const SawData& saw, const SlotSet& set) {
     }
 }
 
-// Builds the slots of set i, as the drawing places them, into `slotList`; false when the set
-// has not the values to be built, or builds to no finite outline. Not judged by the set rules.
+} // namespace
+
 bool BuildSlotList(SawData& saw, int i, ToothGeometry& tooth, SlotList& slotList) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
     if (!SetHasItsValues(saw, set))
@@ -122,6 +122,8 @@ bool BuildSlotList(SawData& saw, int i, ToothGeometry& tooth, SlotList& slotList
         set.FaceLength = Side1Length(slotList[0]);
     return true;
 }
+
+namespace {
 
 // Builds set i and joins its entities onto `list`; false when the set is not built or joined.
 bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& list) {
@@ -224,68 +226,6 @@ void GenerateSlots(SawData& saw, EntityList& list, std::vector<BuiltSlotSet>* bu
             built->push_back(
                 {i, saw.SlotSet[static_cast<std::size_t>(i)].Style, first, EntityCount(list) - first});
     }
-}
-
-EntityList SlotSetGround(const SawData& saw, const SlotSet& set) {
-    EntityList ground = NewEntityList();
-    if (saw.NumTeeth < 1 || set.Number < 1 || set.Number > std::max<int>(saw.NumTeeth, kMaxSlotsChecked))
-        return ground;
-    SawData alone = saw;
-    alone.SlotSet = {};
-    alone.SlotSet[0] = set;
-    alone.SlotSet[0].Sets = 1;
-    SnapSlotStartAngle(alone, 0);
-    SlotList built;
-    {
-        MessagesSilenced quiet;
-        ToothGeometry tooth{};
-        CalculateTooth(alone, tooth);
-        if (!BuildSlotList(alone, 0, tooth, built))
-            return ground;
-    }
-    const std::int16_t style = alone.SlotSet[0].Style;
-    // At most seven pieces a slot (a Quiet slot's), and the blank element after the last.
-    ground.reserve(static_cast<std::size_t>(std::min<int>(set.Number, static_cast<int>(built.size()))) * 7 +
-                   2);
-    auto line = [&](double x1, double y1, double x2, double y2) {
-        AddEntity(ground, MakeLine(x1, y1, x2, y2));
-    };
-    auto arc = [&](const ToothArc& a) {
-        AddEntity(ground, MakeArc(a.CenterX, a.CenterY, a.Radius, a.StartAngle, a.EndAngle));
-    };
-    for (int k = 0; k < std::min<int>(set.Number, static_cast<int>(built.size())); ++k) {
-        const SlotGeometry& g = built[static_cast<std::size_t>(k)];
-        const ToothLine& a = g.Side1;
-        const ToothLine& b = g.Side2;
-        switch (style) {
-        case SimpleSlot:
-        case OutsideSlot:
-            // Closed across the mouth, where the slot opens the tooth outline.
-            line(a.X1, a.Y1, a.X2, a.Y2);
-            line(b.X1, b.Y1, b.X2, b.Y2);
-            arc(g.HoleArc);
-            line(a.X1, a.Y1, b.X1, b.Y1);
-            break;
-        case InsideSlot:
-            line(a.X1, a.Y1, a.X2, a.Y2);
-            line(b.X1, b.Y1, b.X2, b.Y2);
-            arc(g.OuterArc);
-            arc(g.HoleArc);
-            break;
-        default:
-            // One cut, its curl and its tail, each there and back, and the hole they curl round:
-            // the curl leaves the hole's circle towards the cut.
-            line(a.X1, a.Y1, a.X2, a.Y2);
-            line(a.X2, a.Y2, a.X1, a.Y1);
-            for (const ToothArc& c : {g.CurlArc, g.TailArc}) {
-                arc(c);
-                arc(c);
-            }
-            AddEntity(ground, MakeCircle(g.HoleArc.CenterX, g.HoleArc.CenterY, g.HoleArc.Radius));
-            break;
-        }
-    }
-    return ground;
 }
 
 void CalculateSlotFaceLength(SawData& saw, std::int16_t index) {

@@ -4,6 +4,8 @@
 
 #include "document/EntityList.h"
 #include "document/SawData.h"
+#include "features/SlotPlacement.h"
+#include "geometry/ToothGeometry.h"
 
 #include <cstdint>
 #include <vector>
@@ -53,13 +55,10 @@ bool AnySlotSetBuilt(const SawData& saw, SlotSetsBuilt which);
 // going up, when the set is a Quiet or Simple set (style 0, 1 or 2).
 void SnapSlotStartAngle(SawData& saw, std::int16_t index);
 
-// The plate that each slot of `set` takes out of `saw`, as closed outlines: the set alone, built
-// and placed as the drawing builds it (start angle snapped, sides ended on the teeth), whether or
-// not a rule leaves it out. A Simple or Outside slot is closed across its mouth, an Inside slot
-// is as drawn, and a Quiet slot is its hole's whole circle with its cut, curl and tail as drawn,
-// each there and back. Empty when the set would not be built. For the rules that keep holes
-// clear of each other.
-EntityList SlotSetGround(const SawData& saw, const SlotSet& set);
+// Builds the slots of set `index` (0..3) of `saw`, as the drawing places them, into `slots`,
+// `tooth` being tooth 0 as designed; corrects the saw as GenerateSlots does. False when the set
+// has not the values to be built, or builds to no finite outline. Not judged by the set rules.
+bool BuildSlotList(SawData& saw, int index, ToothGeometry& tooth, SlotList& slots);
 
 // The face length of Outside set `index` (0..3), as GenerateSlots measures it on the trimmed
 // slot; the bolt circle and start angle are corrected on the way. A set without a positive

@@ -4,6 +4,7 @@
 #include "document/EntityList.h"
 #include "document/Numbers.h"
 #include "features/FeatureLimits.h"
+#include "features/HoleParts.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotGeometry.h"
 #include "features/SlotToothCuts.h"
