@@ -92,8 +92,12 @@ double LeastShownDiameter() {
 
 // The value between `lo` and `hi` (either way round) where `clear` stops taking them, `clear(lo)`
 // true and `clear(hi)` false, found by halving: the side it returns is always one `clear` took.
+// Halving stops once the two sides stand closer than a hundredth of the last decimal the
+// geometry keeps at its finest (or than the doubles can tell apart): no limit named is shown
+// finer.
 double LastClear(double lo, double hi, const std::function<bool(double)>& clear) {
-    for (int i = 0; i < kHalvings; ++i) {
+    const double fine = 1e-8 * std::max(1.0, std::max(std::fabs(lo), std::fabs(hi)));
+    for (int i = 0; i < kHalvings && std::fabs(hi - lo) > fine; ++i) {
         const double mid = (lo + hi) / 2;
         (clear(mid) ? lo : hi) = mid;
     }
@@ -299,7 +303,7 @@ std::vector<int> DrawnSlotSets(const SawData& saw) {
     const int sets = std::clamp<int>(saw.SlotSet[0].Sets, 0, kSlotSetCount);
     for (int i = 0; i < sets; ++i)
         if ((teeth || saw.SlotSet[static_cast<std::size_t>(i)].Style == InsideSlot) &&
-            SlotSetFault(saw, i).isEmpty() && !SlotSetGivesWay(saw, i))
+            SlotSetFits(saw, saw.SlotSet[static_cast<std::size_t>(i)]) && !SlotSetGivesWay(saw, i))
             drawn.push_back(i);
     return drawn;
 }
@@ -331,7 +335,9 @@ Obstacle PinholeObstacle(const PinholeSet& set, int index) {
 
 // The nearest values either side of `value`, within (lo, hi), that `accepted` takes: stepped
 // out from the value, then halved back to where the refusal ends. Each side is a value `accepted`
-// took, or nothing where none was found.
+// took, or nothing where none was found. The steps are even near the value and double after, so
+// that a search asks a bounded number of values however far the range reaches: at most
+// kEvenSteps + kDoubledSteps a side, and the halvings of LastClear.
 struct NearestAccepted {
     std::optional<double> below, above;
 };
@@ -339,20 +345,28 @@ struct NearestAccepted {
 NearestAccepted NearestTaken(double value, double lo, double hi, double step,
                              const std::function<bool(double)>& accepted) {
     NearestAccepted found;
-    constexpr int kMostSteps = 400;
+    constexpr int kEvenSteps = 16;
+    constexpr int kDoubledSteps = 24;
     if (!(hi > lo) || !std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(value))
         return found;
-    step = std::max(step, (hi - lo) / kMostSteps);
+    step = std::max(step, (hi - lo) / (kEvenSteps << kDoubledSteps));
     for (const int way : {-1, 1}) {
+        const double edge = way < 0 ? lo : hi;
         double refused = value;
-        for (int i = 1; i <= kMostSteps; ++i) {
-            const double x = value + way * step * i;
-            if (x <= lo || x >= hi)
-                break;
+        double out = 0;
+        for (int i = 1; i <= kEvenSteps + kDoubledSteps; ++i) {
+            out += i <= kEvenSteps ? step : out;
+            double x = value + way * out;
+            // Past the end of the range, the last value tried lies half-way to it.
+            const bool past = way < 0 ? x <= lo : x >= hi;
+            if (past)
+                x = (refused + edge) / 2;
             if (accepted(x)) {
                 (way < 0 ? found.below : found.above) = LastClear(x, refused, accepted);
                 break;
             }
+            if (past)
+                break;
             refused = x;
         }
     }
@@ -617,7 +631,7 @@ QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vec
             SlotSet first = s;
             first.Number = std::min<std::int16_t>(s.Number, 1);
             return FirstObstacleMet(saw, first, SlotSetGround(saw, first), obstacles) < 0 &&
-                   SlotSetFault(saw, s).isEmpty() &&
+                   SlotSetFits(saw, s) &&
                    FirstObstacleMet(saw, s, SlotSetGround(saw, s), obstacles) < 0;
         };
     };
@@ -675,7 +689,7 @@ std::array<int, kSlotSetCount> SlotSetsGivingWayOf(const SawData& saw) {
     std::vector<int> beforeIndex;
     for (int i = 0; i < sets; ++i) {
         const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
-        if ((!teeth && set.Style != InsideSlot) || !SlotSetFault(saw, set).isEmpty())
+        if ((!teeth && set.Style != InsideSlot) || !SlotSetFits(saw, set))
             continue;
         if (i > 0 && !before.empty()) {
             const int met = FirstObstacleMet(saw, set, SlotSetGround(saw, set), before);
@@ -719,7 +733,7 @@ QString SlotSetDrawingFaultOf(const SawData& saw, int index) {
     for (int j = 0; j < index; ++j) {
         const SlotSet& earlier = saw.SlotSet[static_cast<std::size_t>(j)];
         if (way[static_cast<std::size_t>(j)] >= 0 || (!teeth && earlier.Style != InsideSlot) ||
-            !SlotSetFault(saw, earlier).isEmpty())
+            !SlotSetFits(saw, earlier))
             continue;
         if (std::optional<Obstacle> o = SlotSetObstacle(saw, j, SlotsHead()))
             before.push_back(std::move(*o));

@@ -150,7 +150,7 @@ bool SlotSetBuilt(const SawData& saw, int index) {
     const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
     // A set no window takes (a saw file's) is not drawn, nor one that runs into a set before it;
     // the main window says why.
-    return SetHasItsValues(saw, set) && SlotSetFault(saw, set).isEmpty() && !SlotSetGivesWay(saw, index);
+    return SetHasItsValues(saw, set) && SlotSetFits(saw, set) && !SlotSetGivesWay(saw, index);
 }
 
 bool AnySlotSetBuilt(const SawData& saw, SlotSetsBuilt which) {

@@ -28,6 +28,11 @@ bool SlotSetFinite(const SlotSet& s) {
 
 namespace {
 
+// What a rule asked only whether it takes a set says of one it refuses.
+QString RefusedUnnamed() {
+    return QStringLiteral("refused");
+}
+
 QString TooManySlotsForTeeth(int teeth) {
     return QStringLiteral("Only up to %1 slots allowed: no more slots than teeth").arg(teeth);
 }
@@ -119,7 +124,7 @@ bool SlotsMeetBore(const SawData& saw, const SlotSet& set, const EntityList& bor
 // Why a Simple or Quiet slot runs into the bore (or a keyway) as drawn, or past the saw's centre,
 // with the longest total length that keeps it clear; empty when it is clear, or when the saw has
 // no gullet to hang it from.
-QString GulletSlotTooLong(const SawData& saw, const SlotSet& set) {
+QString GulletSlotTooLong(const SawData& saw, const SlotSet& set, bool named) {
     if (!HangsFromGullet(saw) || !SlotSetFinite(set))
         return {};
     SawData work = saw;
@@ -137,6 +142,8 @@ QString GulletSlotTooLong(const SawData& saw, const SlotSet& set) {
     };
     if (std::isnan(GulletSlotInnerEnd(set, tooth, set.TotalLength)) || fits(set.TotalLength))
         return {};
+    if (!named)
+        return RefusedUnnamed();
     // The hole comes nearer the centre as the slot grows: the longest that fits, by halving.
     double lo = 0, hi = set.TotalLength;
     for (int i = 0; i < 60; ++i) {
@@ -171,7 +178,11 @@ SetCountAnswer TypedSlotCount(double value, const SawData& saw) {
     return answer;
 }
 
-QString SlotSetFault(const SawData& saw, const SlotSet& set) {
+namespace {
+
+// SlotSetFault, with the limits it names searched for only when `named`: else a refusal is told
+// by RefusedUnnamed alone.
+QString SlotSetFaultOf(const SawData& saw, const SlotSet& set, bool named) {
     if (saw.NumTeeth >= 1 && set.Number > saw.NumTeeth)
         return TooManySlotsForTeeth(saw.NumTeeth);
     const bool gulletSlot = set.Style == SimpleSlot || set.Style == QuietSlot || set.Style == NoSlotStyle;
@@ -184,7 +195,7 @@ QString SlotSetFault(const SawData& saw, const SlotSet& set) {
                    Shown(shortest);
     }
     if (gulletSlot && set.HoleDiameter > 0 && set.TotalLength > 0)
-        if (QString tooLong = GulletSlotTooLong(saw, set); !tooLong.isEmpty())
+        if (QString tooLong = GulletSlotTooLong(saw, set, named); !tooLong.isEmpty())
             return tooLong;
     if (set.Style == InsideSlot && set.Number >= 1 && set.HoleDiameter > 0 && set.FaceLength > 0 &&
         set.BoltCircle > 0 && SlotSetFinite(set)) {
@@ -203,6 +214,8 @@ QString SlotSetFault(const SawData& saw, const SlotSet& set) {
             return EntityCount(bore) == 0 ? !(inner > reach) : SlotsMeetBore(saw, s, bore, reach, inner);
         };
         if (meets(set.BoltCircle)) {
+            if (!named)
+                return RefusedUnnamed();
             // The least bolt circle that clears the bore, halved towards it from a clear one.
             double lo = set.BoltCircle;
             double hi = 2 * (reach + set.HoleDiameter / 2) + 4 * OutlineTolerance();
@@ -216,6 +229,16 @@ QString SlotSetFault(const SawData& saw, const SlotSet& set) {
         }
     }
     return {};
+}
+
+} // namespace
+
+QString SlotSetFault(const SawData& saw, const SlotSet& set) {
+    return SlotSetFaultOf(saw, set, true);
+}
+
+bool SlotSetFits(const SawData& saw, const SlotSet& set) {
+    return SlotSetFaultOf(saw, set, false).isEmpty();
 }
 
 QString SlotSetFault(const SawData& saw, int index) {
@@ -373,7 +396,7 @@ bool Buildable(const SawData& saw, const SlotSet& s) {
     if (saw.NumTeeth < 1 || s.Number < 1 || !(s.HoleDiameter > 0))
         return false;
     // A set the drawing leaves out for its fault (SlotSetFault) is judged by that.
-    if (!SlotSetFault(saw, s).isEmpty())
+    if (!SlotSetFits(saw, s))
         return false;
     switch (s.Style) {
     case NoSlotStyle:

@@ -102,6 +102,9 @@ std::optional<SlotClearing> ClearSlotSetRecord(SawData& saw, int index);
 QString SlotSetFault(const SawData& saw, const SlotSet& set);
 // Set `index` (0..3) of the saw; empty for any other index.
 QString SlotSetFault(const SawData& saw, int index);
+// Whether SlotSetFault takes `set`, found without naming a limit: what a search for the limit of
+// another rule asks at each step.
+bool SlotSetFits(const SawData& saw, const SlotSet& set);
 
 // Slot style names: SlotStyleName and SlotStyleOfName (document/ChoiceNames).
 
