@@ -106,7 +106,7 @@ void ExpectJudgedAsCut(const Entry& entry, double at, const char* words) {
         return;
     for (const SweepLimit& l : SweepLimitsNamed(fault)) {
         const double taken = TakenSide(l);
-        EXPECT_EQ(entry.fault(taken), QString()) << "the limit applied, " << taken;
+        EXPECT_EQ(entry.fault(taken).toStdString(), "") << "the limit applied, " << taken;
         EXPECT_EQ(NotCutClean(entry.saw(taken)), "") << "the limit applied, " << taken;
         EXPECT_NE(entry.fault(PastIt(l)), QString()) << "just past the limit, " << PastIt(l);
     }
