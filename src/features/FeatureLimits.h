@@ -1,33 +1,20 @@
 // Where the holes of a saw may lie and how many lobes a drawing can hold: the limits every window
-// refuses a value by, naming the limit, and by which a saw file's holes are drawn or not.
+// refuses a value by, naming the limit, and by which a saw file's holes are drawn or not. Each
+// rule measures the parts it judges by HoleParts; the rules are kept by the parts they judge:
+// PinholeRules.cpp, SlotSetRules.cpp and BoreRules.cpp.
 #pragma once
 
 #include "document/EntityList.h"
 #include "document/EntryRules.h"
 #include "document/SawData.h"
+#include "features/HoleParts.h"
 
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace vantrel {
-
-// The radius the bore and the pinholes stay inside: the root of the teeth when the saw has a
-// tooth that can be designed, else half its diameter; no limit (infinity) before the saw has a
-// diameter.
-double HoleRoom(const SawData& saw);
-
-// The farthest reach of the bore the saw draws (with its keyways, BoreReach); 0 without a bore,
-// or with one that is not drawn. A hole farther out than this from the centre stands clear of
-// the bore; nearer in, it is measured against the bore as drawn (DrawnBoreOutline).
-double BoreRoom(const SawData& saw);
-
-// The bore's part as the saw draws it (BorePart: the bore, or its round bore broken by the
-// keyways), built on a copy with no message shown; an empty list when no bore is drawn.
-EntityList DrawnBoreOutline(const SawData& saw);
-
-// The pinholes of `set` alone, placed as the drawing places them.
-EntityList PinholeSetOutline(const PinholeSet& set);
 
 // The value of a pinhole set being entered, so that a refusal names the limit of that value.
 enum class PinholeValue { Any, Number, Diameter, BoltCircle };
@@ -70,6 +57,13 @@ QString PinholeSetDrawingFault(const SawData& saw, int index);
 // The saw's pinhole sets with those not drawn (PinholeSetDrawingFault) emptied: the sets that
 // are drawn.
 std::array<PinholeSet, kPinholeSetCount> PinholeSetsToDraw(const SawData& saw);
+
+// The slot sets the saw draws for their shape, by index: every set when the teeth are drawn, the
+// Inside sets alone when not, each unless a rule of its own leaves it out or it gives way to a set
+// before it (SlotSetGivesWay); none on a saw without slots or of variable pitch. The drawing's
+// room is not asked: it is measured with the pinholes these leave, so asking it here would go
+// round.
+std::vector<int> DrawnSlotSets(const SawData& saw);
 
 // Why slot set `set`, entered into `saw` (which holds the slots as they were before the entry),
 // would run into pinholes the saw draws ("Slots must not overlap the pinholes of set <n>: " and

@@ -2,9 +2,13 @@
 #include "features/HoleParts.h"
 
 #include "features/ClippedTeeth.h"
+#include "features/DrawnParts.h"
+#include "features/NotDrawn.h"
+#include "features/Pinholes.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotRules.h"
 #include "features/SlotToothCuts.h"
+#include "features/ToothCut.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
@@ -12,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -121,6 +126,13 @@ bool Builds(const SawData& saw, const SlotSet& set) {
            set.Number <= std::max<int>(saw.NumTeeth, kMaxSlotsChecked);
 }
 
+// The pieces each slot of `set` is measured with in its ground (SlotSetGround), one slot after
+// another; 0 when the ground is not so divided.
+int PiecesPerSlot(const SlotSet& set, const EntityList& ground) {
+    const int count = EntityCount(ground);
+    return set.Number > 0 && count % set.Number == 0 ? count / set.Number : 0;
+}
+
 } // namespace
 
 TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set) {
@@ -226,6 +238,133 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set) {
         }
     }
     return ground;
+}
+
+double HoleRoom(const SawData& saw) {
+    if (!(saw.Diameter > 0) || !std::isfinite(saw.Diameter))
+        return std::numeric_limits<double>::infinity();
+    if (isOn(saw.HasTooth) && saw.NumTeeth >= 4 && ToothDesignable(saw)) {
+        const double root = DesignedToothRoot(saw);
+        if (std::isfinite(root) && root > 0)
+            return root;
+    }
+    return saw.Diameter / 2;
+}
+
+double BoreRoom(const SawData& saw) {
+    if (!BoreNotDrawn(saw).isEmpty())
+        return 0;
+    return BoreReach(saw);
+}
+
+EntityList DrawnBoreOutline(const SawData& saw) {
+    EntityList list = NewEntityList();
+    const std::optional<SawPart> part = BorePart(saw);
+    if (!part || !BoreNotDrawn(saw).isEmpty())
+        return list;
+    return BorePartOutline(saw, *part);
+}
+
+EntityList PinholeSetOutline(const PinholeSet& set) {
+    std::array<PinholeSet, 1> alone{set};
+    alone[0].Sets = 1;
+    EntityList list = NewEntityList();
+    MessagesSilenced quiet;
+    GeneratePinholes(alone, list);
+    return list;
+}
+
+// How near the centre and how far from it the pieces of a list come.
+void BandOf(const EntityList& list, double& inner, double& outer) {
+    inner = std::numeric_limits<double>::infinity();
+    outer = 0;
+    ForEachEntity(list, [&](const DrawEntity& e) {
+        if (KindOf(e) == EntityKind::Line) {
+            // A line's nearest point to the centre may lie between its ends.
+            const double dx = e.X4 - e.X1, dy = e.Y4 - e.Y1;
+            const double len2 = dx * dx + dy * dy;
+            const double t = len2 > 0 ? std::clamp(-(e.X1 * dx + e.Y1 * dy) / len2, 0.0, 1.0) : 0.0;
+            inner = std::min(inner, std::hypot(e.X1 + t * dx, e.Y1 + t * dy));
+            outer = std::max({outer, std::hypot(e.X1, e.Y1), std::hypot(e.X4, e.Y4)});
+        } else {
+            const double d = std::hypot(e.CenterX, e.CenterY);
+            inner = std::min(inner, std::max(d - e.Radius, 0.0));
+            outer = std::max(outer, d + e.Radius);
+        }
+    });
+}
+
+const HoleRow& HolePart::holes() const {
+    if (!row)
+        row.emplace(drawn(), perHole, OutlineTolerance());
+    return *row;
+}
+
+const EntityList& HolePart::drawn() const {
+    if (!outline)
+        outline = build();
+    return *outline;
+}
+
+HolePart PinholeSetPart(const PinholeSet& set, const QString& head) {
+    // A pinhole is one circle.
+    return {head,
+            set.BoltCircle / 2 - set.Diameter / 2,
+            set.BoltCircle / 2 + set.Diameter / 2,
+            [set] { return PinholeSetOutline(set); },
+            std::nullopt,
+            1};
+}
+
+std::optional<HolePart> SlotSetPart(const SawData& saw, int index, const QString& head) {
+    const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    SlotSet first = set;
+    first.Number = std::min<std::int16_t>(set.Number, 1);
+    const EntityList one = SlotSetGround(saw, first);
+    if (EntityCount(one) == 0)
+        return std::nullopt;
+    HolePart o{head.arg(index + 1), 0, 0, [&saw, set] { return SlotSetGround(saw, set); }, std::nullopt};
+    BandOf(one, o.inner, o.outer);
+    o.perHole = EntityCount(one);
+    o.opened = TeethOpenedBy(saw, set);
+    return o;
+}
+
+bool PinholesMeet(const PinholeSet& set, const HolePart& o) {
+    const double gap = OutlineTolerance();
+    if (set.BoltCircle / 2 - set.Diameter / 2 > o.outer + gap ||
+        set.BoltCircle / 2 + set.Diameter / 2 < o.inner - gap)
+        return false;
+    return OutlinesMeet(o.drawn(), PinholeSetOutline(set), gap);
+}
+
+int FirstPartMet(const SawData& saw, const SlotSet& set, EntityList ground,
+                 const std::vector<HolePart>& parts) {
+    if (EntityCount(ground) == 0 || parts.empty())
+        return -1;
+    std::optional<TeethOpened> opened;
+    double inner = 0, outer = 0;
+    BandOf(ground, inner, outer);
+    const double gap = OutlineTolerance();
+    std::optional<HoleRow> holes;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const HolePart& o = parts[k];
+        if (o.inner > outer + gap || o.outer < inner - gap)
+            continue;
+        if (!holes) {
+            const int per = PiecesPerSlot(set, ground);
+            holes.emplace(std::move(ground), per, gap);
+        }
+        if (holes->meets(o.holes()))
+            return static_cast<int>(k);
+        if (o.opened && !o.opened->Cuts.empty()) {
+            if (!opened)
+                opened = TeethOpenedBy(saw, set);
+            if (OpeningsMeet(*opened, *o.opened))
+                return static_cast<int>(k);
+        }
+    }
+    return -1;
 }
 
 } // namespace vantrel

@@ -1,5 +1,7 @@
-// The pieces each hole of a saw is drawn with, as the rules that keep holes apart measure them:
-// a slot set as its generator draws it, with the stretches of the teeth its slots open.
+// The one place that knows the pieces each hole part of a saw is drawn with, and whether two parts
+// meet by the outline check's own test: a slot set as its generator draws it, with the stretches
+// of the teeth its slots open, a pinhole set, the bore with its keyways as drawn. Every rule that
+// keeps holes apart, and every search for the limit such a rule names, measures by it.
 #pragma once
 
 #include "document/EntityList.h"
@@ -7,7 +9,13 @@
 #include "features/SlotToothCuts.h"
 #include "geometry/ToothGeometry.h"
 
+#include "geometry/HoleRows.h"
+
+#include <QString>
+
+#include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace vantrel {
@@ -33,5 +41,62 @@ TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set);
 // Whether two sets' openings meet on a tooth they both open: the drawing cannot open a tooth in
 // more places than its record holds, and such a tooth would be drawn whole across both mouths.
 bool OpeningsMeet(const TeethOpened& a, const TeethOpened& b);
+
+// The radius the bore and the pinholes stay inside: the root of the teeth when the saw has a
+// tooth that can be designed, else half its diameter; no limit (infinity) before the saw has a
+// diameter.
+double HoleRoom(const SawData& saw);
+
+// The farthest reach of the bore the saw draws (with its keyways, BoreReach); 0 without a bore,
+// or with one that is not drawn. A hole farther out than this from the centre stands clear of
+// the bore; nearer in, it is measured against the bore as drawn (DrawnBoreOutline).
+double BoreRoom(const SawData& saw);
+
+// The bore's part as the saw draws it (BorePart: the bore, or its round bore broken by the
+// keyways), built on a copy with no message shown; an empty list when no bore is drawn.
+EntityList DrawnBoreOutline(const SawData& saw);
+
+// The pinholes of `set` alone, placed as the drawing places them.
+EntityList PinholeSetOutline(const PinholeSet& set);
+
+// How near the centre and how far from it the pieces of a list come.
+void BandOf(const EntityList& list, double& inner, double& outer);
+
+// A part a hole must stand clear of: a pinhole set or a slot set, the words that name it in a
+// refusal, the band round the centre it lies in, and its pieces, built the first time a hole
+// reaches into the band.
+struct HolePart {
+    QString head;
+    double inner = 0;
+    double outer = 0;
+    std::function<EntityList()> build;
+    mutable std::optional<EntityList> outline;
+    // The pieces each of its holes is drawn with, one hole after another (HoleRow); 0 when it is
+    // measured whole. Its holes made ready for measuring the first time they are.
+    int perHole = 0;
+    mutable std::optional<HoleRow> row{};
+    // For a slot set, the stretches of the teeth its slots open: another set's slots must open
+    // the teeth they share so that the drawing can open them.
+    std::optional<TeethOpened> opened{};
+
+    const HoleRow& holes() const;
+    const EntityList& drawn() const;
+};
+
+// Pinhole set `set` as a part, named by `head`.
+HolePart PinholeSetPart(const PinholeSet& set, const QString& head);
+
+// Slot set `index` of `saw` as a part, named by `head` (with the set's number for %1): its band
+// from its first slot, its ground (SlotSetGround) built when a hole reaches into the band, the
+// teeth its slots open; nothing for a set that builds no slot. `saw` must outlive the part.
+std::optional<HolePart> SlotSetPart(const SawData& saw, int index, const QString& head);
+
+// Whether the pinholes of `set` meet `part`.
+bool PinholesMeet(const PinholeSet& set, const HolePart& part);
+
+// The first of `parts` that the slots of `set`, built as `ground` (SlotSetGround), meet, hole by
+// hole and by the teeth both open, or -1.
+int FirstPartMet(const SawData& saw, const SlotSet& set, EntityList ground,
+                 const std::vector<HolePart>& parts);
 
 } // namespace vantrel

@@ -3,7 +3,6 @@
 
 #include "document/EntityList.h"
 #include "document/Numbers.h"
-#include "features/FeatureLimits.h"
 #include "features/HoleParts.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotGeometry.h"
