@@ -5,14 +5,10 @@
 #include "document/EntityList.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "features/Bore.h"
 #include "features/FeatureSets.h"
 #include "features/HoleParts.h"
 #include "features/Keyways.h"
 #include "features/LimitSearch.h"
-#include "features/LobeSpline.h"
-#include "features/NotDrawn.h"
-#include "features/ToothCut.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/Precision.h"
 #include "geometry/Trig.h"
@@ -27,51 +23,6 @@
 #include <vector>
 
 namespace vantrel {
-
-int MostLobes() {
-    return static_cast<int>(EntityCapacity(CurrentMemorySize()) / 2);
-}
-
-QString LobeCountFault(int lobes) {
-    if (lobes <= MostLobes())
-        return {};
-    return QStringLiteral("Only up to %1 lobes can be drawn").arg(MostLobes());
-}
-
-QString LobeOverlapFault(const BoreData& bore) {
-    if (bore.BoreStyle != LobeSpline || !LobeSplineDrawable(bore))
-        return {};
-    // The lobe meets the minor circle `alpha` degrees either side of its centre line, as the
-    // outline is built; what is left of the pitch is the minor circle's arc between two lobes,
-    // which must be longer than the shortest piece the outline keeps.
-    const double lobeRadius = bore.LobeDiameter / 2;
-    const double minorRadius = bore.MinorDiameter / 2;
-    const double alpha =
-        RoundPlaces(AngleFromSides(lobeRadius, (bore.MajorDiameter - bore.LobeDiameter) / 2, minorRadius));
-    const double least = 2 * alpha + RadiansToDegrees(ShortestPiece() / minorRadius);
-    if (360.0 / bore.NumLobes > least)
-        return {};
-    const int fit = least > 0 ? static_cast<int>(std::ceil(360.0 / least)) - 1 : 0;
-    return QStringLiteral("The lobes of the spline must not overlap: only up to %1 lobes of this size fit")
-        .arg(std::max(fit, 0));
-}
-
-QString BoreFault(const SawData& saw, const BoreData& bore) {
-    if (bore.BoreStyle == LobeSpline) {
-        if (QString fault = LobeCountFault(bore.NumLobes); !fault.isEmpty())
-            return fault;
-        if (QString fault = LobeOverlapFault(bore); !fault.isEmpty())
-            return fault;
-    }
-    SawData work = saw;
-    work.Bore = bore;
-    work.HasBore = kOn;
-    const double room = HoleRoom(saw);
-    if (BoreReach(work) < room)
-        return {};
-    return QStringLiteral("The bore must lie inside the blade: it must reach less than ") +
-           ShownAcross(room) + QStringLiteral(" across");
-}
 
 QString BorePinholesFault(const SawData& saw, const BoreData& bore) {
     if (!isOn(saw.HasPinholes))

@@ -8,6 +8,7 @@
 #include "document/EntryRules.h"
 #include "document/SawData.h"
 #include "features/HoleParts.h"
+#include "features/HoleRoom.h"
 
 #include <QString>
 
@@ -109,21 +110,6 @@ QString SlotsOnPinholesFault(const SawData& drawnFrom, const SawData& saw);
 // otherwise. The check of the same hand-over for the slot sets among themselves: sets that a saw
 // file brought onto each other go back as they came.
 QString SlotsOnSlotsFault(const SawData& drawnFrom, const SawData& saw);
-
-// The most lobes one lobe spline's drawing holds (two arcs a lobe in one entity list), and what
-// the user is told of more.
-int MostLobes();
-QString LobeCountFault(int lobes);
-
-// Why the lobes of a lobe spline that can be drawn run into each other ("The lobes of the spline
-// must not overlap: only up to <n> lobes of this size fit"): the minor circle keeps no arc
-// between two lobes. Empty when they stand apart, or when the spline draws nothing.
-QString LobeOverlapFault(const BoreData& bore);
-
-// Why `bore` cannot be drawn on the saw: a lobe count beyond MostLobes, lobes that overlap, or a
-// bore (with the saw's keyways when it is round) reaching HoleRoom ("The bore must lie inside
-// the blade: it must reach less than <2 x HoleRoom> across"); empty when it can.
-QString BoreFault(const SawData& saw, const BoreData& bore);
 
 // Why the bore `bore`, as drawn, would meet a pinhole set the saw draws ("The bore must lie inside
 // the pinholes: it must reach less than <n> across": for a round bore the widest bore diameter

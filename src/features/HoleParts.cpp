@@ -2,13 +2,10 @@
 #include "features/HoleParts.h"
 
 #include "features/ClippedTeeth.h"
-#include "features/DrawnParts.h"
-#include "features/NotDrawn.h"
 #include "features/Pinholes.h"
 #include "features/SlotGeneration.h"
-#include "features/SlotRules.h"
+#include "features/SlotLimits.h"
 #include "features/SlotToothCuts.h"
-#include "features/ToothCut.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
@@ -238,31 +235,6 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set) {
         }
     }
     return ground;
-}
-
-double HoleRoom(const SawData& saw) {
-    if (!(saw.Diameter > 0) || !std::isfinite(saw.Diameter))
-        return std::numeric_limits<double>::infinity();
-    if (isOn(saw.HasTooth) && saw.NumTeeth >= 4 && ToothDesignable(saw)) {
-        const double root = DesignedToothRoot(saw);
-        if (std::isfinite(root) && root > 0)
-            return root;
-    }
-    return saw.Diameter / 2;
-}
-
-double BoreRoom(const SawData& saw) {
-    if (!BoreNotDrawn(saw).isEmpty())
-        return 0;
-    return BoreReach(saw);
-}
-
-EntityList DrawnBoreOutline(const SawData& saw) {
-    EntityList list = NewEntityList();
-    const std::optional<SawPart> part = BorePart(saw);
-    if (!part || !BoreNotDrawn(saw).isEmpty())
-        return list;
-    return BorePartOutline(saw, *part);
 }
 
 EntityList PinholeSetOutline(const PinholeSet& set) {

@@ -6,6 +6,7 @@
 
 #include "document/EntityList.h"
 #include "document/SawData.h"
+#include "features/HoleRoom.h"
 #include "features/SlotToothCuts.h"
 #include "geometry/ToothGeometry.h"
 
@@ -41,20 +42,6 @@ TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set);
 // Whether two sets' openings meet on a tooth they both open: the drawing cannot open a tooth in
 // more places than its record holds, and such a tooth would be drawn whole across both mouths.
 bool OpeningsMeet(const TeethOpened& a, const TeethOpened& b);
-
-// The radius the bore and the pinholes stay inside: the root of the teeth when the saw has a
-// tooth that can be designed, else half its diameter; no limit (infinity) before the saw has a
-// diameter.
-double HoleRoom(const SawData& saw);
-
-// The farthest reach of the bore the saw draws (with its keyways, BoreReach); 0 without a bore,
-// or with one that is not drawn. A hole farther out than this from the centre stands clear of
-// the bore; nearer in, it is measured against the bore as drawn (DrawnBoreOutline).
-double BoreRoom(const SawData& saw);
-
-// The bore's part as the saw draws it (BorePart: the bore, or its round bore broken by the
-// keyways), built on a copy with no message shown; an empty list when no bore is drawn.
-EntityList DrawnBoreOutline(const SawData& saw);
 
 // The pinholes of `set` alone, placed as the drawing places them.
 EntityList PinholeSetOutline(const PinholeSet& set);

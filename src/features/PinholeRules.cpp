@@ -8,7 +8,6 @@
 #include "features/FeatureSets.h"
 #include "features/HoleParts.h"
 #include "features/LimitSearch.h"
-#include "features/Pinholes.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/Trig.h"
 

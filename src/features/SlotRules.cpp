@@ -267,29 +267,6 @@ bool CapSlotWidthToHole(SlotSet& set) {
     return true;
 }
 
-double HighestSlotBoltCircle(const SawData& saw, double hole) {
-    double highest = saw.Diameter - 2 * saw.GulletDepth;
-    if (saw.NumTeeth >= 1 && saw.ToothStyle >= SquareBack && saw.ToothStyle <= FlatBottom) {
-        const double bottom = DesignedToothRoot(saw);
-        if (std::isfinite(bottom))
-            highest = std::min(highest, 2 * (bottom - hole / 2 - kSlotHoleClearance));
-    }
-    return std::isnan(highest) ? std::numeric_limits<double>::infinity() : highest;
-}
-
-double LimitSlotBoltCircle(double boltCircle, double diameter, double hole, double highest) {
-    const double lowest = 0.25 * diameter + hole;
-    if (boltCircle < lowest)
-        return lowest;
-    if (boltCircle > highest)
-        return std::max(highest, lowest);
-    return boltCircle;
-}
-
-bool SlotBoltCircleLimitsApply(const SawData& saw, double hole) {
-    return saw.Diameter > 0 && HighestSlotBoltCircle(saw, hole) >= 0.25 * saw.Diameter + hole;
-}
-
 void FlagSlotsToSend(SawData& saw) {
     saw.HasSlots = SlotSetComplete(saw.SlotSet[0]) ? kOn : kOff;
 }

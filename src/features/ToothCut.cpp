@@ -6,12 +6,8 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "document/ToothStyles.h"
-#include "features/Bore.h"
 #include "features/DrawingRoom.h"
-#include "features/DrawnParts.h"
 #include "features/FeatureMath.h"
-#include "features/FeatureSets.h"
-#include "features/Keyways.h"
 #include "features/RecentAnswers.h"
 #include "features/SlotToothCuts.h"
 #include "geometry/OutlineCheck.h"
@@ -33,31 +29,6 @@
 namespace vantrel {
 
 namespace {
-
-double FarthestPoint(const EntityList& list) {
-    double reach = 0;
-    ForEachEntity(list, [&](const DrawEntity& e) {
-        switch (KindOf(e)) {
-        case EntityKind::Line:
-            reach = std::max({reach, std::hypot(e.X1, e.Y1), std::hypot(e.X4, e.Y4)});
-            break;
-        case EntityKind::Arc:
-        case EntityKind::Circle:
-            reach = std::max(reach, std::hypot(e.CenterX, e.CenterY) + std::fabs(e.Radius));
-            break;
-        default:
-            break;
-        }
-    });
-    return std::isfinite(reach) ? reach : 0;
-}
-
-// The tooth's own lengths and angles, each of which must be a number.
-std::array<double, 15> ToothValues(const SawData& s) {
-    return {s.Diameter,        s.TipClearance,    s.HookAngle,       s.ClearanceAngle,  s.SeatWidth,
-            s.SeatHeight,      s.GulletRadius,    s.GulletDepth,     s.GulletBackAngle, s.GulletBackRadius,
-            s.Gullet1stRadius, s.Gullet2ndRadius, s.Gullet3rdRadius, s.GulletWidth,     s.GulletBottomAngle};
-}
 
 // Every value the teeth's outline is built from, handed to `use` in turn: the tooth values, its
 // counts and flags, the variable-pitch segment (its angles and depths, when the pitch varies)
@@ -339,21 +310,6 @@ QString TeethBeyondTheirField(const SawData& saw) {
     return WholeRangeRefusal(4, MostTeethDrawn(saw));
 }
 
-bool GulletRadiiOfStyle(const SawData& s) {
-    for (const ToothValue v : {ToothValue::GulletRadius, ToothValue::Gullet1stRadius,
-                               ToothValue::Gullet2ndRadius, ToothValue::Gullet3rdRadius})
-        if (ToothStyleUses(s.ToothStyle, v) && !(s.*ToothValueMember(v) > 0))
-            return false;
-    return true;
-}
-
-bool ToothDesignable(const SawData& s) {
-    const std::array<double, 15> values = ToothValues(s);
-    return s.ToothStyle >= SquareBack && s.ToothStyle <= FlatBottom && s.Diameter > 0 &&
-           GulletRadiiOfStyle(s) &&
-           std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
 double TipLoopReach(const SawData& saw) {
     if (!Settings().Loops || !isOn(saw.HasTooth))
         return 0;
@@ -374,11 +330,6 @@ double TipLoopReach(const SawData& saw) {
     if (t.LoopRadius.Radius > 0)
         reach = std::max(reach, std::hypot(t.LoopRadius.CenterX, t.LoopRadius.CenterY) + t.LoopRadius.Radius);
     return std::isfinite(reach) ? reach : 0;
-}
-
-double BoreReach(const SawData& saw) {
-    const std::optional<SawPart> part = BorePart(saw);
-    return part ? FarthestPoint(BorePartOutline(saw, *part)) : 0;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "document/SawData.h"
+#include "features/HoleRoom.h"
 
 #include <QString>
 
@@ -54,15 +55,6 @@ QString TooManyTeethText(const SawData& saw);
 // a box of teeth takes, from four to MostTeethDrawn (WholeRangeRefusal).
 QString TeethBeyondTheirField(const SawData& saw);
 
-// Whether every gullet radius the saw's tooth style draws is above 0 (the radii of other styles,
-// kept in the record, do not count).
-bool GulletRadiiOfStyle(const SawData& saw);
-
-// Whether the saw's tooth can be designed: a style of the six, a diameter above 0, every gullet
-// radius its style draws above 0 and every tooth value a number. Only such a tooth is designed to
-// count or measure what it draws; the others are taken as their style draws them.
-bool ToothDesignable(const SawData& saw);
-
 // Why the saw's teeth cannot be cut, as the message the user is shown ("Diameter must be
 // greater than zero", "Number of teeth must be at least four", kTooManyTeeth or TooManyTeethText,
 // "Gullet radius must be greater than zero", kNoTipAngle, ..., kSegmentDoesNotDivide, "The tooth
@@ -87,9 +79,5 @@ inline bool ToothCanBeCut(const SawData& saw) {
 // How far from the centre the tip loops of the saw's teeth reach, as the Loops setting draws
 // them (they stand past the tips on purpose); 0 when no loops are drawn.
 double TipLoopReach(const SawData& saw);
-
-// The farthest any point of the saw's bore part (BorePart: the bore, or its keyways) lies from
-// the centre; 0 without one.
-double BoreReach(const SawData& saw);
 
 } // namespace vantrel
