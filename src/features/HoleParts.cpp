@@ -1,9 +1,8 @@
 // The pieces of a saw's holes as the drawing builds them.
 #include "features/HoleParts.h"
 
-#include "features/ClippedTeeth.h"
 #include "features/Pinholes.h"
-#include "features/SlotGeneration.h"
+#include "features/SlotBuild.h"
 #include "features/SlotLimits.h"
 #include "features/SlotToothCuts.h"
 #include "geometry/OutlineCheck.h"

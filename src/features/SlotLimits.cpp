@@ -1,6 +1,7 @@
 // Limits of a slot set's values that every way of entering slots applies alike.
 #include "features/SlotLimits.h"
 
+#include "document/Numbers.h"
 #include "features/SlotToothCuts.h"
 
 #include <algorithm>
@@ -37,6 +38,11 @@ double LimitSlotBoltCircle(double boltCircle, double diameter, double hole, doub
 
 bool SlotBoltCircleLimitsApply(const SawData& saw, double hole) {
     return saw.Diameter > 0 && HighestSlotBoltCircle(saw, hole) >= 0.25 * saw.Diameter + hole;
+}
+
+bool SlotSetFinite(const SlotSet& s) {
+    return AllFinite(
+        {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width, s.TotalLength, s.FaceLength});
 }
 
 } // namespace vantrel

@@ -29,6 +29,10 @@ double LimitSlotBoltCircle(double boltCircle, double diameter, double hole, doub
 // lie above the highest. A bolt circle typed before the saw is sized is kept as typed until then.
 bool SlotBoltCircleLimitsApply(const SawData& saw, double hole);
 
+// True when every value of the set is a finite number: a set with a value that is not (a
+// damaged record) is neither built nor taken, so no NaN or infinity reaches a list or a record.
+bool SlotSetFinite(const SlotSet& s);
+
 // The largest hook angle of a slot either way, in degrees.
 constexpr double kSlotHookLimit = 25.0;
 

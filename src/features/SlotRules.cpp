@@ -4,7 +4,7 @@
 #include "document/EntityList.h"
 #include "document/Numbers.h"
 #include "features/HoleParts.h"
-#include "features/SlotGeneration.h"
+#include "features/SlotBuild.h"
 #include "features/SlotGeometry.h"
 #include "features/SlotToothCuts.h"
 #include "geometry/OutlineCheck.h"
@@ -18,11 +18,6 @@ namespace vantrel {
 
 SetCountAnswer TypedSlotCount(double value) {
     return TypedSetCount(value, kMaxSlotsChecked, QString::fromLatin1(kTooManySlots));
-}
-
-bool SlotSetFinite(const SlotSet& s) {
-    return AllFinite(
-        {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width, s.TotalLength, s.FaceLength});
 }
 
 namespace {
@@ -406,7 +401,8 @@ bool SlotOutlineFinite(const SawData& saw, int index) {
     alone.SlotSet[0].Sets = 1;
     alone.SlotSet[0].Number = std::min<std::int16_t>(set.Number, kMaxSlotsChecked);
     EntityList list = NewEntityList();
-    GenerateSlots(alone, list);
+    // Its own rules were asked above (Buildable), and it is the only set.
+    GenerateSlots(alone, list, SlotSetsDrawn{true});
     if (EntityCount(list) == 0 || !SlotSetFinite(alone.SlotSet[0]))
         return false;
     bool finite = true;

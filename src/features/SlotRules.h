@@ -100,10 +100,6 @@ QString SlotStyleRefusal(int slotStyle);
 // editor, when it takes a saw, and the tabbed dialog empty such sets.
 bool SlotSetDisallowed(const SawData& saw, int index);
 
-// True when every value of the set is a finite number: a set with a value that is not (a
-// damaged record) is neither built nor taken, so no NaN or infinity reaches a list or a record.
-bool SlotSetFinite(const SlotSet& s);
-
 // False when set `index` (0 or 1) has the values to be built but they give an outline (or a
 // corrected value) that is not finite: a value the editors refuse. A set that would not be
 // built at all, or a saw without teeth, counts as finite.
