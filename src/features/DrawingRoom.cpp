@@ -10,7 +10,7 @@
 #include "features/Pinholes.h"
 #include "features/RecentAnswers.h"
 #include "features/SlotGeneration.h"
-#include "features/ToothCut.h"
+#include "features/TeethOutline.h"
 #include "geometry/ToothGeometry.h"
 #include "platform/Platform.h"
 

@@ -8,6 +8,7 @@
 
 #include "document/SawData.h"
 #include "features/HoleRoom.h"
+#include "features/TeethOutline.h"
 
 #include <QString>
 
@@ -43,10 +44,6 @@ inline constexpr char kSegmentDoesNotFit[] =
 // more than kMaxOutlineTeeth.
 int MostTeethDrawn(const SawData& saw);
 
-// The lines and arcs the saw's teeth are drawn with, whole (not opened by slots), tip loops as
-// set; remembered with the outline's verdict (ToothCutFault).
-int WholeTeethEntities(const SawData& saw);
-
 // What the user is told of a count above MostTeethDrawn: kTooManyTeeth when the count is the
 // limit, else the most teeth, the pieces of each and what the drawing holds.
 QString TooManyTeethText(const SawData& saw);
@@ -75,9 +72,5 @@ QString ToothCutFault(const SawData& saw);
 inline bool ToothCanBeCut(const SawData& saw) {
     return ToothCutFault(saw).isEmpty();
 }
-
-// How far from the centre the tip loops of the saw's teeth reach, as the Loops setting draws
-// them (they stand past the tips on purpose); 0 when no loops are drawn.
-double TipLoopReach(const SawData& saw);
 
 } // namespace vantrel
