@@ -91,6 +91,24 @@ struct Entry {
     std::function<SawData(double)> saw;
 };
 
+// Value `member` of the set at `place` in `saw` entered: `fault` judges the set with the value,
+// and the saw holds it in its place.
+template <typename Set, std::size_t N>
+Entry MemberEntry(const SawData& saw, std::array<Set, N> SawData::*place, std::size_t index, const Set& set,
+                  double Set::*member, std::function<QString(const Set&)> fault) {
+    auto with = [set, member](double v) {
+        Set s = set;
+        s.*member = v;
+        return s;
+    };
+    return {[=](double v) { return fault(with(v)); },
+            [=](double v) {
+                SawData s = saw;
+                (s.*place)[index] = with(v);
+                return s;
+            }};
+}
+
 // The judgement of one value entered at `at`: taken, the saw cuts clean; refused, each limit
 // named for the value `words` name, applied, is taken and cuts clean, and the value just past it
 // is refused. A refusal naming none (another value's limit, or none that fits) is passed over.
@@ -112,22 +130,13 @@ void ExpectJudgedAsCut(const Entry& entry, double at, const char* words) {
     }
 }
 
-// Slot set `index` of `saw` entered with `member` at each value.
+// Slot set `index` of `saw` entered with `member` at each value, into the saw as it was before.
 Entry SlotEntry(const SawData& saw, int index, double SlotSet::*member) {
     SawData before = saw;
     before.SlotSet[static_cast<std::size_t>(index)].Number = 0;
-    const SlotSet set = saw.SlotSet[static_cast<std::size_t>(index)];
-    auto with = [set, member](double v) {
-        SlotSet s = set;
-        s.*member = v;
-        return s;
-    };
-    return {[=](double v) { return SlotSetEntryFault(before, index, with(v)); },
-            [=](double v) {
-                SawData s = saw;
-                s.SlotSet[static_cast<std::size_t>(index)] = with(v);
-                return s;
-            }};
+    return MemberEntry<SlotSet>(saw, &SawData::SlotSet, static_cast<std::size_t>(index),
+                                saw.SlotSet[static_cast<std::size_t>(index)], member,
+                                [=](const SlotSet& s) { return SlotSetEntryFault(before, index, s); });
 }
 
 // The value a slot set is placed by, and its words.
@@ -237,6 +246,7 @@ TEST_F(HoleSweep, SlotSetsOfEveryTwoStylesAreJudgedAsTheyCut) {
         Slots(OutsideSlot, 4, 0.375, 0.0625, 20.5, 0),
         Slots(InsideSlot, 4, 0.375, 0.125, 18, 0),
     };
+    int judged = 0, refused = 0;
     for (const SlotSet& first : firsts)
         for (const std::int16_t style : styles)
             for (const double start : {0.0, 0.4 * pitch, pitch})
@@ -252,8 +262,15 @@ TEST_F(HoleSweep, SlotSetsOfEveryTwoStylesAreJudgedAsTheyCut) {
                                                       << " at " << start << ", placed " << placed);
                     if (!SlotSetFault(saw, 1).isEmpty())
                         continue;
+                    ++judged;
+                    SawData before = saw;
+                    before.SlotSet[1].Number = 0;
+                    refused += !SlotSetEntryFault(before, 1, second).isEmpty();
                     ExpectSlotPairJudged(saw);
                 }
+    // The sweep holds sets taken and sets refused, in numbers.
+    EXPECT_GT(judged - refused, 20);
+    EXPECT_GT(refused, 20);
 }
 
 // Pinholes round a Quiet slot, on its hole, its curl and its tail and beside them, entered by
@@ -278,18 +295,11 @@ TEST_F(HoleSweep, PinholesRoundAQuietSlotAreJudgedAsTheyCut) {
                 for (const auto& [value, member, words] :
                      {std::tuple{PinholeValue::Diameter, &PinholeSet::Diameter, "the pinhole diameter"},
                       std::tuple{PinholeValue::BoltCircle, &PinholeSet::BoltCircle, "the bolt circle"}}) {
-                    auto with = [&, member = member](double v) {
-                        PinholeSet s = set;
-                        s.*member = v;
-                        return s;
-                    };
                     const PinholeValue entered = value;
-                    ExpectJudgedAsCut({[&](double v) { return PinholeSetFault(saw, 0, with(v), entered); },
-                                       [&](double v) {
-                                           SawData s = saw;
-                                           s.PinholeSet[0] = with(v);
-                                           return s;
-                                       }},
+                    ExpectJudgedAsCut(MemberEntry<PinholeSet>(saw, &SawData::PinholeSet, 0, set, member,
+                                                              [&](const PinholeSet& s) {
+                                                                  return PinholeSetFault(saw, 0, s, entered);
+                                                              }),
                                       set.*member, words);
                 }
             }
@@ -321,25 +331,15 @@ TEST_F(HoleSweep, KeywaysTowardsPinholesAreJudgedAsTheyCut) {
             for (const auto& [value, member, words] :
                  {std::tuple{KeywayValue::Depth, &KeywaySet::Depth, "the keyway depth"},
                   std::tuple{KeywayValue::Width, &KeywaySet::Width, "the keyway width"}}) {
-                auto with = [&, member = member](double v) {
-                    KeywaySet s = set;
-                    s.*member = v;
-                    return s;
-                };
                 const KeywayValue entered = value;
                 // The keyways' own rules first, as every window asks them.
-                auto fault = [&](double v) {
+                auto fault = [&](const KeywaySet& k) {
                     std::array<KeywaySet, kKeywaySetCount> sets = saw.KeywaySet;
-                    sets[0] = with(v);
+                    sets[0] = k;
                     const QString own = KeywayEntryRefusal(sets, 0, saw.Bore.BoreDiameter);
-                    return own.isEmpty() ? KeywayPinholesFault(saw, 0, with(v), entered) : own;
+                    return own.isEmpty() ? KeywayPinholesFault(saw, 0, k, entered) : own;
                 };
-                ExpectJudgedAsCut({fault,
-                                   [&](double v) {
-                                       SawData s = saw;
-                                       s.KeywaySet[0] = with(v);
-                                       return s;
-                                   }},
+                ExpectJudgedAsCut(MemberEntry<KeywaySet>(saw, &SawData::KeywaySet, 0, set, member, fault),
                                   set.*member, words);
             }
         }
