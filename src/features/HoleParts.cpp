@@ -277,6 +277,14 @@ const EntityList& HolePart::drawn() const {
     return *outline;
 }
 
+const TeethOpened* HolePart::openings() const {
+    if (!open)
+        return nullptr;
+    if (!opened)
+        opened = open();
+    return &*opened;
+}
+
 HolePart PinholeSetPart(const PinholeSet& set, const QString& head) {
     // A pinhole is one circle.
     return {head,
@@ -297,7 +305,7 @@ std::optional<HolePart> SlotSetPart(const SawData& saw, int index, const QString
     HolePart o{head.arg(index + 1), 0, 0, [&saw, set] { return SlotSetGround(saw, set); }, std::nullopt};
     BandOf(one, o.inner, o.outer);
     o.perHole = EntityCount(one);
-    o.opened = TeethOpenedBy(saw, set);
+    o.open = [&saw, set] { return TeethOpenedBy(saw, set); };
     return o;
 }
 
@@ -328,10 +336,10 @@ int FirstPartMet(const SawData& saw, const SlotSet& set, EntityList ground,
         }
         if (holes->meets(o.holes()))
             return static_cast<int>(k);
-        if (o.opened && !o.opened->Cuts.empty()) {
+        if (const TeethOpened* theirs = o.openings(); theirs && !theirs->Cuts.empty()) {
             if (!opened)
                 opened = TeethOpenedBy(saw, set);
-            if (OpeningsMeet(*opened, *o.opened))
+            if (OpeningsMeet(*opened, *theirs))
                 return static_cast<int>(k);
         }
     }

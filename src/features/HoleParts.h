@@ -62,12 +62,15 @@ struct HolePart {
     // measured whole. Its holes made ready for measuring the first time they are.
     int perHole = 0;
     mutable std::optional<HoleRow> row{};
-    // For a slot set, the stretches of the teeth its slots open: another set's slots must open
-    // the teeth they share so that the drawing can open them.
-    std::optional<TeethOpened> opened{};
+    // For a slot set, the stretches of the teeth its slots open (another set's slots must open
+    // the teeth they share so that the drawing can open them), found the first time they are
+    // asked for.
+    std::function<TeethOpened()> open{};
+    mutable std::optional<TeethOpened> opened{};
 
     const HoleRow& holes() const;
     const EntityList& drawn() const;
+    const TeethOpened* openings() const;
 };
 
 // Pinhole set `set` as a part, named by `head`.
