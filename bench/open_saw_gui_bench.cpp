@@ -3,8 +3,9 @@
 // example saws, the most teeth, and files the reader accepts with thousands of Quiet slots and
 // pinholes, their start angles ordinary (0) or far off (-1e30), pinholes of four sizes, and the
 // most teeth with thousands of Quiet slots, and a saw whose bore is imported from a DXF file of
-// 20,000 lines, a coarse blade and a hook of -1e14 whose teeth are refused, and a second set of
-// thousands of Quiet slots on the first, which is refused. Each must open in under 100 ms, and
+// 20,000 lines, a coarse blade and a hook of -1e14 whose teeth are refused, a second set of
+// thousands of Quiet slots on the first, which is refused, and a 100 in blade's second set of long
+// Quiet slots on the first, refused too. Each must open in under 100 ms, and
 // far-off angles as fast as ordinary ones.
 #include "GuiState.h"
 
@@ -66,6 +67,10 @@ struct Files {
         firstSet.PinholeSet[1] = {};
         writeCopies("lobe-spline-first-pinholes", firstSet);
         write("hook-minus-1e14.saw", vantrel::bench::FarOffHook(-1e14));
+        // A 100 in blade with a second set of long Quiet slots on the first, alone and with the
+        // saw's keyways and pinholes, as reported.
+        writeCopies("long-quiet-sets", Reported("slow-open-two-quiet-sets-minimal.saw"));
+        writeCopies("long-quiet-sets-keyways-pinholes", Reported("slow-open-two-quiet-sets.saw"));
         // A 4 in bore drawn as 20,000 lines round its centre, saved with the saw and in its file.
         EntityList outline = NewEntityList();
         constexpr int kPieces = 20000;
@@ -83,6 +88,9 @@ struct Files {
         ImportBoreEntities = NewEntityList();
     }
     void write(const char* name, SawData saw) { SaveSawFile(saw, path(name)); }
+    static SawData Reported(const char* name) {
+        return ReadSawFile(QStringLiteral(VANTREL_SAW_DATA "/") + QString::fromLatin1(name)).Saw;
+    }
     // Copies that differ only in their notes, so that each opening finds no answer the rules
     // remember from the one before.
     void writeCopies(const char* stem, SawData saw) {
@@ -171,6 +179,14 @@ BENCHMARK_CAPTURE(
 // The same saw with its first pinhole set alone, drawn.
 BENCHMARK_CAPTURE(BM_OpenInWindow, refused_teeth_by_a_lobe_spline, "",
                   "The gullet does not fit between the teeth", "lobe-spline-first-pinholes")
+    ->Unit(benchmark::kMillisecond);
+// A second set of long Quiet slots on the first: the opening names the total length that clears
+// it, each time as for a file not opened before; alone, and with keyways and pinholes.
+BENCHMARK_CAPTURE(BM_OpenInWindow, refused_long_quiet_set_over_the_first, "",
+                  "Slots must not overlap the slots of set 1", "long-quiet-sets")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenInWindow, refused_long_quiet_set_with_keyways_and_pinholes, "",
+                  "Slots must not overlap the slots of set 1", "long-quiet-sets-keyways-pinholes")
     ->Unit(benchmark::kMillisecond);
 // A hook far beyond any blade's: the clearance that would mend the land is found at once.
 BENCHMARK_CAPTURE(BM_OpenInWindow, refused_hook_minus_1e14, "hook-minus-1e14.saw",

@@ -4,6 +4,7 @@
 // changed), so that no remembered answer is used.
 #include "HeavySaws.h"
 
+#include "document/SawFile.h"
 #include "document/Settings.h"
 #include "features/FeatureLimits.h"
 #include "features/SlotGeneration.h"
@@ -51,6 +52,11 @@ void BM_SecondSetNamed(benchmark::State& state, SawData saw) {
     }
 }
 
+// A saw file of a reported case.
+SawData Reported(const char* name) {
+    return ReadSawFile(QStringLiteral(VANTREL_SAW_DATA "/") + QString::fromLatin1(name)).Saw;
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(BM_SecondSetBuilt, apart_12_of_60, 60, 12, false)->Unit(benchmark::kMillisecond);
@@ -63,4 +69,10 @@ BENCHMARK_CAPTURE(BM_SecondSetNamed, over_750_of_1500, TwoQuietSets(1500, 750, t
 // The heavy file of the opening benchmarks: two sets of 2,730 slots, one on the other.
 BENCHMARK_CAPTURE(BM_SecondSetNamed, over_2730_of_2730,
                   bench::SlotSetsOverEachOther(kMaxOutlineTeeth, 0, true))
+    ->Unit(benchmark::kMillisecond);
+// A 100 in blade's second set of long Quiet slots on the first, alone and with the saw's keyways
+// and pinholes: the total length that clears it is searched.
+BENCHMARK_CAPTURE(BM_SecondSetNamed, long_quiet_sets, Reported("slow-open-two-quiet-sets-minimal.saw"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SecondSetNamed, long_quiet_sets_keyways_pinholes, Reported("slow-open-two-quiet-sets.saw"))
     ->Unit(benchmark::kMillisecond);

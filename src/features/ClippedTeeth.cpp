@@ -69,38 +69,6 @@ void PlaceTooth(const ToothGeometry& tooth0, const ToothTurner& plain, const std
 
 } // namespace
 
-void ClipTooth(SawData& saw, const ToothGeometry& tooth, std::vector<std::int16_t>& slotTeeth,
-               std::vector<ToothCut>& cuts, int setIndex) {
-    cuts.clear();
-    if (setIndex < 0 || setIndex >= kSlotSetCount) {
-        ShowMessage(QStringLiteral("Clip Tooth Error. Subscript out of range Error Number = 9"),
-                    ProgramTitle());
-        return;
-    }
-    SlotSet& s = saw.SlotSet[static_cast<std::size_t>(setIndex)];
-    SlotGeometry g{};
-    SideCuts codes{};
-
-    if (s.Style == SimpleSlot) {
-        slotTeeth.assign(SlotListSize(s), 0);
-        if (saw.ToothStyle != DoubleRadius && saw.ToothStyle != TripleRadius &&
-            saw.ToothStyle != FlatBottom && s.TotalLength > 0 && s.HoleDiameter > 0) {
-            CalculateSimpleSlot(s, g, tooth.Gullet.Radius,
-                                PlanePoint{tooth.Gullet.CenterX, tooth.Gullet.CenterY});
-            GetSlotTeeth(g, s.Number, saw.NumTeeth, s.StartAngle, slotTeeth);
-            cuts = TrimSlotToOutline(tooth, saw.NumTeeth, g, codes);
-        }
-    } else if (s.Style == OutsideSlot) {
-        slotTeeth.assign(SlotListSize(s), 0);
-        if (s.BoltCircle > 0 && s.HoleDiameter > 0) {
-            ToothGeometry work{};
-            CalculateOutsideSlot(saw, s, g, static_cast<std::int16_t>(setIndex));
-            TrimToothAtOutsideSlot(saw, g, work, s.StartAngle, codes, &cuts);
-            GetSlotTeeth(g, s.Number, saw.NumTeeth, s.StartAngle, slotTeeth);
-        }
-    }
-}
-
 namespace {
 
 // The stretches the Simple and Outside slots of both sets remove from each of the blade's `n`
@@ -120,7 +88,7 @@ std::vector<std::vector<OutlineCut>> ToothOpenings(SawData& saw, int n, const To
     for (int i = 0; i < sets; ++i) {
         const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
         // A set that is not drawn (SlotSetFault, or given way to a set before it) opens no tooth.
-        if (!ClipsTeeth(set.Style) || !SlotSetFault(saw, set).isEmpty() || SlotSetGivesWay(saw, i))
+        if (!ClipsTeeth(set.Style) || !SlotSetFits(saw, set) || SlotSetGivesWay(saw, i))
             continue;
         std::vector<std::int16_t> slotTeeth(SlotListSize(set), 0);
         std::vector<ToothCut> cuts;

@@ -5,6 +5,7 @@
 
 #include "document/EntityList.h"
 #include "document/SawData.h"
+#include "features/SlotBuild.h"
 #include "features/SlotToothCuts.h"
 #include "geometry/TeethEntities.h"
 #include "geometry/ToothReplication.h"
@@ -21,13 +22,6 @@ namespace vantrel {
 // itself replaced unturned). A mouth may open the tooth that carries the slot and, where the
 // slot leans or is wide, its neighbours; every slot of both sets is cut into the teeth.
 void CalculateClippedSaw(SawData& saw, int n, ToothArray& teeth);
-
-// Where slot set setIndex (0..3) opens the blade's outline: fills slotTeeth (resized to
-// Number + 1 entries) with the numbers 1..N of the teeth that carry the set's slots, N
-// standing for tooth 0 and 0 naming no tooth, and `cuts` with the stretches each slot's mouth
-// removes, counted from the tooth that carries it. `tooth` is tooth 0 as designed.
-void ClipTooth(SawData& saw, const ToothGeometry& tooth, std::vector<std::int16_t>& slotTeeth,
-               std::vector<ToothCut>& cuts, int setIndex);
 
 // What the slots' openings change in the number of lines and arcs GenerateTeeth with the slot
 // clipping (tip loops as its flag) draws the teeth with: each tooth the slots open, made and

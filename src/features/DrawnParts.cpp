@@ -3,10 +3,7 @@
 
 #include "document/SawFile.h"
 #include "document/Settings.h"
-#include "features/Bore.h"
 #include "features/DrawingRoom.h"
-#include "features/FeatureSets.h"
-#include "features/Keyways.h"
 #include "features/NotDrawn.h"
 #include "features/SlotGeneration.h"
 #include "platform/Platform.h"
@@ -14,28 +11,6 @@
 #include <algorithm>
 
 namespace vantrel {
-
-std::optional<SawPart> BorePart(const SawData& saw) {
-    const bool round = BoreTakesKeyways(saw.Bore);
-    if (isOn(saw.HasKeyways) && round && KeywayFault(saw.KeywaySet, saw.Bore.BoreDiameter).isEmpty())
-        return SawPart::Keyways;
-    if (isOn(saw.HasBore) && (!isOn(saw.HasKeyways) || round))
-        return SawPart::Bore;
-    return std::nullopt;
-}
-
-EntityList BorePartOutline(const SawData& saw, SawPart part) {
-    if (part != SawPart::Keyways && saw.Bore.BoreStyle == ImportBore)
-        return ImportBoreEntities;
-    SawData copy = saw;
-    EntityList list = NewEntityList();
-    MessagesSilenced quiet;
-    if (part == SawPart::Keyways)
-        GenerateKeyways(copy.KeywaySet, list, copy.Bore.BoreDiameter);
-    else
-        GenerateBore(copy.Bore, list, true, ImportBoreEntities);
-    return list;
-}
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "document/EntityList.h"
 #include "document/SawData.h"
+#include "features/HoleRoom.h"
 
 #include <array>
 #include <cstdint>
@@ -12,22 +13,6 @@
 #include <vector>
 
 namespace vantrel {
-
-// InsideSlots: the Inside slot sets alone (SlotSetsBuilt::Inside), drawn when the teeth are not:
-// closed in the plate, they need no gullet, where the other styles would open into nothing.
-enum class SawPart { Teeth, Pinholes, Keyways, Bore, Slots, InsideSlots };
-
-// The bore's part, before asking whether the bore itself can be drawn (BoreNotDrawn, which
-// measures the bore by this part): the round bore broken by its keyways when they can be cut
-// (KeywayFault), else the bore alone when the saw has one and no keyways, or keyways that cannot
-// be cut into its round bore (it is then drawn whole). A keyed bore of any other style shows no
-// centre hole; nothing without a bore.
-std::optional<SawPart> BorePart(const SawData& saw);
-
-// The outline of the bore's part `part` (Keyways or Bore) as the drawing builds it, on a copy of
-// the saw with no message shown; an imported bore as it was read when its file was chosen
-// (ImportBoreEntities). Whether the bore can be drawn is not asked.
-EntityList BorePartOutline(const SawData& saw, SawPart part);
 
 // Hands the drawn parts to `build`, in the order they are drawn: the teeth when they are drawn
 // (TeethDrawn), the pinholes, the bore's part (BorePart) when the bore is drawn, and the slots,

@@ -1,33 +1,21 @@
 // Where the holes of a saw may lie and how many lobes a drawing can hold: the limits every window
-// refuses a value by, naming the limit, and by which a saw file's holes are drawn or not.
+// refuses a value by, naming the limit, and by which a saw file's holes are drawn or not. Each
+// rule measures the parts it judges by HoleParts; the rules are kept by the parts they judge:
+// PinholeRules.cpp, SlotSetRules.cpp and BoreRules.cpp.
 #pragma once
 
 #include "document/EntityList.h"
 #include "document/EntryRules.h"
 #include "document/SawData.h"
+#include "features/HoleParts.h"
+#include "features/HoleRoom.h"
 
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace vantrel {
-
-// The radius the bore and the pinholes stay inside: the root of the teeth when the saw has a
-// tooth that can be designed, else half its diameter; no limit (infinity) before the saw has a
-// diameter.
-double HoleRoom(const SawData& saw);
-
-// The farthest reach of the bore the saw draws (with its keyways, BoreReach); 0 without a bore,
-// or with one that is not drawn. A hole farther out than this from the centre stands clear of
-// the bore; nearer in, it is measured against the bore as drawn (DrawnBoreOutline).
-double BoreRoom(const SawData& saw);
-
-// The bore's part as the saw draws it (BorePart: the bore, or its round bore broken by the
-// keyways), built on a copy with no message shown; an empty list when no bore is drawn.
-EntityList DrawnBoreOutline(const SawData& saw);
-
-// The pinholes of `set` alone, placed as the drawing places them.
-EntityList PinholeSetOutline(const PinholeSet& set);
 
 // The value of a pinhole set being entered, so that a refusal names the limit of that value.
 enum class PinholeValue { Any, Number, Diameter, BoltCircle };
@@ -70,6 +58,13 @@ QString PinholeSetDrawingFault(const SawData& saw, int index);
 // The saw's pinhole sets with those not drawn (PinholeSetDrawingFault) emptied: the sets that
 // are drawn.
 std::array<PinholeSet, kPinholeSetCount> PinholeSetsToDraw(const SawData& saw);
+
+// The slot sets the saw draws for their shape, by index: every set when the teeth are drawn, the
+// Inside sets alone when not, each unless a rule of its own leaves it out or it gives way to a set
+// before it (SlotSetGivesWay); none on a saw without slots or of variable pitch. The drawing's
+// room is not asked: it is measured with the pinholes these leave, so asking it here would go
+// round.
+std::vector<int> DrawnSlotSets(const SawData& saw);
 
 // Why slot set `set`, entered into `saw` (which holds the slots as they were before the entry),
 // would run into pinholes the saw draws ("Slots must not overlap the pinholes of set <n>: " and
@@ -115,21 +110,6 @@ QString SlotsOnPinholesFault(const SawData& drawnFrom, const SawData& saw);
 // otherwise. The check of the same hand-over for the slot sets among themselves: sets that a saw
 // file brought onto each other go back as they came.
 QString SlotsOnSlotsFault(const SawData& drawnFrom, const SawData& saw);
-
-// The most lobes one lobe spline's drawing holds (two arcs a lobe in one entity list), and what
-// the user is told of more.
-int MostLobes();
-QString LobeCountFault(int lobes);
-
-// Why the lobes of a lobe spline that can be drawn run into each other ("The lobes of the spline
-// must not overlap: only up to <n> lobes of this size fit"): the minor circle keeps no arc
-// between two lobes. Empty when they stand apart, or when the spline draws nothing.
-QString LobeOverlapFault(const BoreData& bore);
-
-// Why `bore` cannot be drawn on the saw: a lobe count beyond MostLobes, lobes that overlap, or a
-// bore (with the saw's keyways when it is round) reaching HoleRoom ("The bore must lie inside
-// the blade: it must reach less than <2 x HoleRoom> across"); empty when it can.
-QString BoreFault(const SawData& saw, const BoreData& bore);
 
 // Why the bore `bore`, as drawn, would meet a pinhole set the saw draws ("The bore must lie inside
 // the pinholes: it must reach less than <n> across": for a round bore the widest bore diameter

@@ -5,22 +5,11 @@
 #include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
-#include "features/LobeSpline.h"
-#include "features/SlotRules.h"
 #include "features/ToothCut.h"
 
 #include <algorithm>
 
 namespace vantrel {
-
-QString BoreNotDrawn(const SawData& saw) {
-    const bool keyed = isOn(saw.HasKeyways) && BoreTakesKeyways(saw.Bore);
-    if (!isOn(saw.HasBore) && !keyed)
-        return {};
-    if (saw.Bore.BoreStyle == LobeSpline && !LobeSplineDrawable(saw.Bore))
-        return QString::fromLatin1(kLobeSplineNotDrawable);
-    return BoreFault(saw, saw.Bore);
-}
 
 bool HoldsToothValues(const SawData& saw) {
     return isOn(saw.HasTooth) || saw.ToothStyle != NoToothStyle || saw.Diameter != 0 || saw.NumTeeth != 0;

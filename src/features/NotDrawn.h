@@ -5,20 +5,12 @@
 #pragma once
 
 #include "document/SawData.h"
+#include "features/HoleRoom.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace vantrel {
-
-// What the user is told of a lobe spline that has no outline to draw.
-inline constexpr char kLobeSplineNotDrawable[] =
-    "A lobe spline is drawn only with more than 10 lobes and its three diameters above 0";
-
-// Why the saw's bore (with its keyways) is not drawn (a lobe spline with too few lobes or a
-// diameter missing; BoreFault: a lobe count beyond what a drawing holds, a bore reaching the
-// root of the teeth or the rim), or empty.
-QString BoreNotDrawn(const SawData& saw);
 
 // Whether the saw holds tooth values: its teeth are flagged, or a style, a diameter or a count
 // of teeth was entered. The tabbed dialog's OK and step by step keep a tooth that cannot be

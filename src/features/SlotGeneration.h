@@ -1,27 +1,16 @@
-// The expansion slots of a saw as one entity list: the single way slots reach the main
-// window, the slot editor's preview, the DXF export and the tooth-shape printout.
+// The expansion slots a saw draws as one entity list: the single way slots reach the main
+// window, the slot editor's preview, the DXF export and the tooth-shape printout. Which sets are
+// drawn the rules decide here; SlotBuild.h builds the sets it is told of.
 #pragma once
 
 #include "document/EntityList.h"
 #include "document/SawData.h"
+#include "features/SlotBuild.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace vantrel {
-
-// One slot set as it went into GenerateSlots' list: set `Index` (0..3) of `Style`, its
-// entities at First .. First + Count - 1.
-struct BuiltSlotSet {
-    int Index = 0;
-    std::int16_t Style = 0;
-    int First = 0;
-    int Count = 0;
-};
-
-// Which slot sets a build takes: every set, or the Inside sets alone (those that need no
-// drawn teeth: they are closed in the plate, where the others open into a gullet).
-enum class SlotSetsBuilt { All, Inside };
 
 // Replaces `list` by the entities of every slot set that can be built (sets 0 .. the number
 // of sets in SlotSet[0].Sets - 1) and writes back into the saw what the drawing used: start
@@ -35,12 +24,12 @@ void GenerateSlots(SawData& saw, EntityList& list);
 void GenerateSlots(SawData& saw, EntityList& list, std::vector<BuiltSlotSet>* built,
                    SlotSetsBuilt which = SlotSetsBuilt::All);
 
-// The lines and arcs each slot of `style` is drawn with.
-int SlotEntitiesPerSlot(std::int16_t style);
-
 // The lines and arcs GenerateSlots(saw, list, nullptr, which) joins, counted without building
 // a slot: the sets it builds, each its number of slots times the slot's pieces.
 int SlotEntityCount(const SawData& saw, SlotSetsBuilt which = SlotSetsBuilt::All);
+
+// The sets GenerateSlots(saw, list) draws (SlotSetBuilt).
+SlotSetsDrawn SlotSetsToDraw(const SawData& saw);
 
 // Whether set `index` (0..3) is built by GenerateSlots when `which` takes its style: a style
 // and values it can draw, no fault of the set's own (SlotSetFault), every value it needs.
@@ -48,22 +37,5 @@ bool SlotSetBuilt(const SawData& saw, int index);
 
 // Whether GenerateSlots(..., which) builds any set at all.
 bool AnySlotSetBuilt(const SawData& saw, SlotSetsBuilt which);
-
-// Snaps the start angle of set `index` (0..3) to the nearest tooth position, a half-way angle
-// going up, when the set is a Quiet or Simple set (style 0, 1 or 2).
-void SnapSlotStartAngle(SawData& saw, std::int16_t index);
-
-// The plate that each slot of `set` takes out of `saw`, as closed outlines: the set alone, built
-// and placed as the drawing builds it (start angle snapped, sides ended on the teeth), whether or
-// not a rule leaves it out. A Simple or Outside slot is closed across its mouth, an Inside slot
-// is as drawn, and a Quiet slot is its hole's whole circle with its cut, curl and tail as drawn,
-// each there and back. Empty when the set would not be built. For the rules that keep holes
-// clear of each other.
-EntityList SlotSetGround(const SawData& saw, const SlotSet& set);
-
-// The face length of Outside set `index` (0..3), as GenerateSlots measures it on the trimmed
-// slot; the bolt circle and start angle are corrected on the way. A set without a positive
-// bolt circle and hole diameter is left alone. The caller ensures the set is an Outside set.
-void CalculateSlotFaceLength(SawData& saw, std::int16_t index);
 
 } // namespace vantrel

@@ -2,7 +2,36 @@
 // editor, the tabbed input dialog and the step-by-step input.
 #pragma once
 
+#include "document/SawData.h"
+
+#include <cstdint>
+
 namespace vantrel {
+
+// The most slots of one set an editor takes; SlotOutlineFinite builds no more than these.
+constexpr std::int16_t kMaxSlotsChecked = 12;
+
+// What an Outside slot's hole keeps between itself and the bottom of the deepest gullet, inches.
+constexpr double kSlotHoleClearance = 0.03;
+
+// The highest bolt circle an Outside set's hole of diameter `hole` fits on: the whole hole
+// `kSlotHoleClearance` inside the bottom of the saw's deepest gullet (tooth 0 designed on a copy
+// of the saw), and never above diameter - 2 gulletDepth. Infinite for a saw without a tooth
+// outline to measure.
+double HighestSlotBoltCircle(const SawData& saw, double hole);
+
+// The range an Outside set's bolt circle is held in on a saw of `diameter`: from diameter / 4 +
+// hole (the hole clear of the saw's middle) up to `highest` (HighestSlotBoltCircle: the hole
+// clear of the gullets); when the two cross, the lower one wins, as the slot geometry has it.
+double LimitSlotBoltCircle(double boltCircle, double diameter, double hole, double highest);
+
+// Whether that range means anything yet: the saw has a diameter and the lowest circle does not
+// lie above the highest. A bolt circle typed before the saw is sized is kept as typed until then.
+bool SlotBoltCircleLimitsApply(const SawData& saw, double hole);
+
+// True when every value of the set is a finite number: a set with a value that is not (a
+// damaged record) is neither built nor taken, so no NaN or infinity reaches a list or a record.
+bool SlotSetFinite(const SlotSet& s);
 
 // The largest hook angle of a slot either way, in degrees.
 constexpr double kSlotHookLimit = 25.0;

@@ -2,8 +2,8 @@
 // the tooth outline.
 #include "features/SlotOutside.h"
 
+#include "features/SlotLimits.h"
 #include "features/SlotPlacement.h"
-#include "features/SlotRules.h"
 #include "features/SlotShapes.h"
 #include "features/SlotToothCuts.h"
 #include "geometry/Precision.h"

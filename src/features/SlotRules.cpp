@@ -3,8 +3,8 @@
 
 #include "document/EntityList.h"
 #include "document/Numbers.h"
-#include "features/FeatureLimits.h"
-#include "features/SlotGeneration.h"
+#include "features/HoleParts.h"
+#include "features/SlotBuild.h"
 #include "features/SlotGeometry.h"
 #include "features/SlotToothCuts.h"
 #include "geometry/OutlineCheck.h"
@@ -20,12 +20,12 @@ SetCountAnswer TypedSlotCount(double value) {
     return TypedSetCount(value, kMaxSlotsChecked, QString::fromLatin1(kTooManySlots));
 }
 
-bool SlotSetFinite(const SlotSet& s) {
-    return AllFinite(
-        {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width, s.TotalLength, s.FaceLength});
-}
-
 namespace {
+
+// What a rule asked only whether it takes a set says of one it refuses.
+QString RefusedUnnamed() {
+    return QStringLiteral("refused");
+}
 
 QString TooManySlotsForTeeth(int teeth) {
     return QStringLiteral("Only up to %1 slots allowed: no more slots than teeth").arg(teeth);
@@ -118,7 +118,7 @@ bool SlotsMeetBore(const SawData& saw, const SlotSet& set, const EntityList& bor
 // Why a Simple or Quiet slot runs into the bore (or a keyway) as drawn, or past the saw's centre,
 // with the longest total length that keeps it clear; empty when it is clear, or when the saw has
 // no gullet to hang it from.
-QString GulletSlotTooLong(const SawData& saw, const SlotSet& set) {
+QString GulletSlotTooLong(const SawData& saw, const SlotSet& set, bool named) {
     if (!HangsFromGullet(saw) || !SlotSetFinite(set))
         return {};
     SawData work = saw;
@@ -136,6 +136,8 @@ QString GulletSlotTooLong(const SawData& saw, const SlotSet& set) {
     };
     if (std::isnan(GulletSlotInnerEnd(set, tooth, set.TotalLength)) || fits(set.TotalLength))
         return {};
+    if (!named)
+        return RefusedUnnamed();
     // The hole comes nearer the centre as the slot grows: the longest that fits, by halving.
     double lo = 0, hi = set.TotalLength;
     for (int i = 0; i < 60; ++i) {
@@ -170,7 +172,11 @@ SetCountAnswer TypedSlotCount(double value, const SawData& saw) {
     return answer;
 }
 
-QString SlotSetFault(const SawData& saw, const SlotSet& set) {
+namespace {
+
+// SlotSetFault, with the limits it names searched for only when `named`: else a refusal is told
+// by RefusedUnnamed alone.
+QString SlotSetFaultOf(const SawData& saw, const SlotSet& set, bool named) {
     if (saw.NumTeeth >= 1 && set.Number > saw.NumTeeth)
         return TooManySlotsForTeeth(saw.NumTeeth);
     const bool gulletSlot = set.Style == SimpleSlot || set.Style == QuietSlot || set.Style == NoSlotStyle;
@@ -183,7 +189,7 @@ QString SlotSetFault(const SawData& saw, const SlotSet& set) {
                    Shown(shortest);
     }
     if (gulletSlot && set.HoleDiameter > 0 && set.TotalLength > 0)
-        if (QString tooLong = GulletSlotTooLong(saw, set); !tooLong.isEmpty())
+        if (QString tooLong = GulletSlotTooLong(saw, set, named); !tooLong.isEmpty())
             return tooLong;
     if (set.Style == InsideSlot && set.Number >= 1 && set.HoleDiameter > 0 && set.FaceLength > 0 &&
         set.BoltCircle > 0 && SlotSetFinite(set)) {
@@ -202,6 +208,8 @@ QString SlotSetFault(const SawData& saw, const SlotSet& set) {
             return EntityCount(bore) == 0 ? !(inner > reach) : SlotsMeetBore(saw, s, bore, reach, inner);
         };
         if (meets(set.BoltCircle)) {
+            if (!named)
+                return RefusedUnnamed();
             // The least bolt circle that clears the bore, halved towards it from a clear one.
             double lo = set.BoltCircle;
             double hi = 2 * (reach + set.HoleDiameter / 2) + 4 * OutlineTolerance();
@@ -215,6 +223,16 @@ QString SlotSetFault(const SawData& saw, const SlotSet& set) {
         }
     }
     return {};
+}
+
+} // namespace
+
+QString SlotSetFault(const SawData& saw, const SlotSet& set) {
+    return SlotSetFaultOf(saw, set, true);
+}
+
+bool SlotSetFits(const SawData& saw, const SlotSet& set) {
+    return SlotSetFaultOf(saw, set, false).isEmpty();
 }
 
 QString SlotSetFault(const SawData& saw, int index) {
@@ -242,29 +260,6 @@ bool CapSlotWidthToHole(SlotSet& set) {
         return false;
     set.Width = set.HoleDiameter;
     return true;
-}
-
-double HighestSlotBoltCircle(const SawData& saw, double hole) {
-    double highest = saw.Diameter - 2 * saw.GulletDepth;
-    if (saw.NumTeeth >= 1 && saw.ToothStyle >= SquareBack && saw.ToothStyle <= FlatBottom) {
-        const double bottom = DesignedToothRoot(saw);
-        if (std::isfinite(bottom))
-            highest = std::min(highest, 2 * (bottom - hole / 2 - kSlotHoleClearance));
-    }
-    return std::isnan(highest) ? std::numeric_limits<double>::infinity() : highest;
-}
-
-double LimitSlotBoltCircle(double boltCircle, double diameter, double hole, double highest) {
-    const double lowest = 0.25 * diameter + hole;
-    if (boltCircle < lowest)
-        return lowest;
-    if (boltCircle > highest)
-        return std::max(highest, lowest);
-    return boltCircle;
-}
-
-bool SlotBoltCircleLimitsApply(const SawData& saw, double hole) {
-    return saw.Diameter > 0 && HighestSlotBoltCircle(saw, hole) >= 0.25 * saw.Diameter + hole;
 }
 
 void FlagSlotsToSend(SawData& saw) {
@@ -372,7 +367,7 @@ bool Buildable(const SawData& saw, const SlotSet& s) {
     if (saw.NumTeeth < 1 || s.Number < 1 || !(s.HoleDiameter > 0))
         return false;
     // A set the drawing leaves out for its fault (SlotSetFault) is judged by that.
-    if (!SlotSetFault(saw, s).isEmpty())
+    if (!SlotSetFits(saw, s))
         return false;
     switch (s.Style) {
     case NoSlotStyle:
@@ -406,7 +401,8 @@ bool SlotOutlineFinite(const SawData& saw, int index) {
     alone.SlotSet[0].Sets = 1;
     alone.SlotSet[0].Number = std::min<std::int16_t>(set.Number, kMaxSlotsChecked);
     EntityList list = NewEntityList();
-    GenerateSlots(alone, list);
+    // Its own rules were asked above (Buildable), and it is the only set.
+    GenerateSlots(alone, list, SlotSetsDrawn{true});
     if (EntityCount(list) == 0 || !SlotSetFinite(alone.SlotSet[0]))
         return false;
     bool finite = true;

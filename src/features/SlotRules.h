@@ -18,8 +18,6 @@ namespace vantrel {
 
 // The sets a slot editor shows and a record may count: one or two.
 constexpr int kMaxSlotSets = 2;
-// The most slots of one set an editor takes; SlotOutlineFinite builds no more than these.
-constexpr std::int16_t kMaxSlotsChecked = 12;
 inline constexpr char kTooManySlots[] = "Only up to 12 slots allowed";
 // A count typed for a slot set, as every window answers it (TypedSetCount with 12 and
 // kTooManySlots).
@@ -39,24 +37,6 @@ double LimitSlotWidth(std::int16_t style, double width, double hole);
 // After a new hole diameter: a Simple, Outside or Inside set wider than its hole takes the
 // hole's width. True when the width changed.
 bool CapSlotWidthToHole(SlotSet& set);
-
-// What an Outside slot's hole keeps between itself and the bottom of the deepest gullet, inches.
-constexpr double kSlotHoleClearance = 0.03;
-
-// The highest bolt circle an Outside set's hole of diameter `hole` fits on: the whole hole
-// `kSlotHoleClearance` inside the bottom of the saw's deepest gullet (tooth 0 designed on a copy
-// of the saw), and never above diameter - 2 gulletDepth. Infinite for a saw without a tooth
-// outline to measure.
-double HighestSlotBoltCircle(const SawData& saw, double hole);
-
-// The range an Outside set's bolt circle is held in on a saw of `diameter`: from diameter / 4 +
-// hole (the hole clear of the saw's middle) up to `highest` (HighestSlotBoltCircle: the hole
-// clear of the gullets); when the two cross, the lower one wins, as the slot geometry has it.
-double LimitSlotBoltCircle(double boltCircle, double diameter, double hole, double highest);
-
-// Whether that range means anything yet: the saw has a diameter and the lowest circle does not
-// lie above the highest. A bolt circle typed before the saw is sized is kept as typed until then.
-bool SlotBoltCircleLimitsApply(const SawData& saw, double hole);
 
 // A set is present, and complete enough to add a second set after it or to give the saw its
 // slots, when it has a hole, at least one slot and a total or a face length.
@@ -102,6 +82,9 @@ std::optional<SlotClearing> ClearSlotSetRecord(SawData& saw, int index);
 QString SlotSetFault(const SawData& saw, const SlotSet& set);
 // Set `index` (0..3) of the saw; empty for any other index.
 QString SlotSetFault(const SawData& saw, int index);
+// Whether SlotSetFault takes `set`, found without naming a limit: what a search for the limit of
+// another rule asks at each step.
+bool SlotSetFits(const SawData& saw, const SlotSet& set);
 
 // Slot style names: SlotStyleName and SlotStyleOfName (document/ChoiceNames).
 
@@ -116,10 +99,6 @@ QString SlotStyleRefusal(int slotStyle);
 // not allow. A set with no style counts as a Quiet slot, as it is laid out and drawn. The slot
 // editor, when it takes a saw, and the tabbed dialog empty such sets.
 bool SlotSetDisallowed(const SawData& saw, int index);
-
-// True when every value of the set is a finite number: a set with a value that is not (a
-// damaged record) is neither built nor taken, so no NaN or infinity reaches a list or a record.
-bool SlotSetFinite(const SlotSet& s);
 
 // False when set `index` (0 or 1) has the values to be built but they give an outline (or a
 // corrected value) that is not finite: a value the editors refuse. A set that would not be

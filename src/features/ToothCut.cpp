@@ -6,12 +6,8 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "document/ToothStyles.h"
-#include "features/Bore.h"
 #include "features/DrawingRoom.h"
-#include "features/DrawnParts.h"
 #include "features/FeatureMath.h"
-#include "features/FeatureSets.h"
-#include "features/Keyways.h"
 #include "features/RecentAnswers.h"
 #include "features/SlotToothCuts.h"
 #include "geometry/GulletDesign.h"
@@ -35,110 +31,8 @@ namespace vantrel {
 
 namespace {
 
-double FarthestPoint(const EntityList& list) {
-    double reach = 0;
-    ForEachEntity(list, [&](const DrawEntity& e) {
-        switch (KindOf(e)) {
-        case EntityKind::Line:
-            reach = std::max({reach, std::hypot(e.X1, e.Y1), std::hypot(e.X4, e.Y4)});
-            break;
-        case EntityKind::Arc:
-        case EntityKind::Circle:
-            reach = std::max(reach, std::hypot(e.CenterX, e.CenterY) + std::fabs(e.Radius));
-            break;
-        default:
-            break;
-        }
-    });
-    return std::isfinite(reach) ? reach : 0;
-}
-
-// The tooth's own lengths and angles, each of which must be a number.
-std::array<double, 15> ToothValues(const SawData& s) {
-    return {s.Diameter,        s.TipClearance,    s.HookAngle,       s.ClearanceAngle,  s.SeatWidth,
-            s.SeatHeight,      s.GulletRadius,    s.GulletDepth,     s.GulletBackAngle, s.GulletBackRadius,
-            s.Gullet1stRadius, s.Gullet2ndRadius, s.Gullet3rdRadius, s.GulletWidth,     s.GulletBottomAngle};
-}
-
-// Every value the teeth's outline is built from, handed to `use` in turn: the tooth values, its
-// counts and flags, the variable-pitch segment (its angles and depths, when the pitch varies)
-// and the drawing settings. The outline's remembered verdicts are keyed by exactly these.
-template <typename Use> void ForEachOutlineValue(const SawData& s, Use&& use) {
-    for (double v : ToothValues(s))
-        use(v);
-    for (std::int32_t v : {std::int32_t{s.ToothStyle}, std::int32_t{s.NumTeeth}, std::int32_t{s.Seat},
-                           std::int32_t{s.General.VariablePitch}, std::int32_t{s.General.TeethPerSegment},
-                           std::int32_t{s.General.VariableDepth}})
-        use(v);
-    if (isOn(s.General.VariablePitch)) {
-        for (double v : s.General.SegmentAngle)
-            use(v);
-        for (double v : s.General.SegmentDepth)
-            use(v);
-    }
-    use(Settings().LoopSize);
-    for (std::int32_t v : {std::int32_t{Settings().DecimalPlaces}, std::int32_t{Settings().Loops},
-                           std::int32_t{Settings().LoopType}})
-        use(v);
-}
-
-// The key the outline's verdicts are remembered by: the bytes of every value it is built from.
-std::string OutlineKey(const SawData& s) {
-    std::string key;
-    ForEachOutlineValue(s,
-                        [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); });
-    return key;
-}
-
-// The teeth alone, drawn as the main window draws them (tip loops as set): whether their outline
-// closes without crossing itself and keeps inside the rim (never for teeth that draw nothing,
-// such as a variable-pitch segment that does not divide the blade), and how many lines and arcs
-// they are drawn with.
-struct TeethOutline {
-    bool closes = false;
-    int entities = 0;
-};
-
-TeethOutline DrawTeeth(const SawData& s) {
-    SawData copy = s;
-    copy.HasSlots = kOff;
-    EntityList list;
-    {
-        const KeepLoopsActive keep;
-        MessagesSilenced quiet;
-        GenerateTeeth(copy, list, true, nullptr);
-    }
-    OutlineCutEnds cuts;
-    if (Settings().Loops)
-        cuts.loopTipRadius = (s.Diameter - s.TipClearance) / 2;
-    // Nothing past the rim: a back that passes beyond the next tip can carry its corner out.
-    cuts.rim = std::max(s.Diameter / 2, TipLoopReach(s));
-    TeethOutline outline;
-    outline.entities = EntityCount(list);
-    // The teeth go round the blade as one closed run, not as teeth closed each on its own.
-    const EntityRange all{0, outline.entities};
-    outline.closes = outline.entities > 0 && CheckOutline(list, OutlineTolerance(), cuts, true, 1).empty() &&
-                     OutlineRunCount(list, std::span(&all, 1), OutlineTolerance()) == 1;
-    return outline;
-}
-
-// DrawTeeth, remembered for the last few saws asked about: a window asks about the saw as opened
-// and as drawn (a gullet depth raised to its least, say) in turn, and designing a large blade
-// again costs milliseconds.
-TeethOutline DrawnTeeth(const SawData& s) {
-    thread_local RecentAnswers<std::string, TeethOutline> recent;
-    return recent.get(OutlineKey(s), [&s] { return DrawTeeth(s); });
-}
-
-bool TeethOutlineCloses(const SawData& s) {
-    return DrawnTeeth(s).closes;
-}
 
 } // namespace
-
-int WholeTeethEntities(const SawData& saw) {
-    return DrawnTeeth(saw).entities;
-}
 
 namespace {
 
@@ -338,48 +232,6 @@ QString TooManyTeethText(const SawData& saw) {
 
 QString TeethBeyondTheirField(const SawData& saw) {
     return WholeRangeRefusal(4, MostTeethDrawn(saw));
-}
-
-bool GulletRadiiOfStyle(const SawData& s) {
-    for (const ToothValue v : {ToothValue::GulletRadius, ToothValue::Gullet1stRadius,
-                               ToothValue::Gullet2ndRadius, ToothValue::Gullet3rdRadius})
-        if (ToothStyleUses(s.ToothStyle, v) && !(s.*ToothValueMember(v) > 0))
-            return false;
-    return true;
-}
-
-bool ToothDesignable(const SawData& s) {
-    const std::array<double, 15> values = ToothValues(s);
-    return s.ToothStyle >= SquareBack && s.ToothStyle <= FlatBottom && s.Diameter > 0 &&
-           GulletRadiiOfStyle(s) &&
-           std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-double TipLoopReach(const SawData& saw) {
-    if (!Settings().Loops || !isOn(saw.HasTooth))
-        return 0;
-    SawData copy = saw;
-    ToothGeometry t{};
-    {
-        const KeepLoopsActive keep;
-        LoopsActive = true;
-        MessagesSilenced quiet;
-        CalculateTooth(copy, t);
-    }
-    double reach = 0;
-    for (const auto& [x, y] :
-         {std::pair{t.Face.X1, t.Face.Y1}, std::pair{t.Clearance.X2, t.Clearance.Y2},
-          std::pair{t.LoopChamfer.X1, t.LoopChamfer.Y1}, std::pair{t.LoopChamfer.X2, t.LoopChamfer.Y2},
-          std::pair{t.TipCorner.X2, t.TipCorner.Y2}})
-        reach = std::max(reach, std::hypot(x, y));
-    if (t.LoopRadius.Radius > 0)
-        reach = std::max(reach, std::hypot(t.LoopRadius.CenterX, t.LoopRadius.CenterY) + t.LoopRadius.Radius);
-    return std::isfinite(reach) ? reach : 0;
-}
-
-double BoreReach(const SawData& saw) {
-    const std::optional<SawPart> part = BorePart(saw);
-    return part ? FarthestPoint(BorePartOutline(saw, *part)) : 0;
 }
 
 namespace {

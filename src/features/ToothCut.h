@@ -7,6 +7,8 @@
 #pragma once
 
 #include "document/SawData.h"
+#include "features/HoleRoom.h"
+#include "features/TeethOutline.h"
 
 #include <QString>
 
@@ -42,10 +44,6 @@ inline constexpr char kSegmentDoesNotFit[] =
 // more than kMaxOutlineTeeth.
 int MostTeethDrawn(const SawData& saw);
 
-// The lines and arcs the saw's teeth are drawn with, whole (not opened by slots), tip loops as
-// set; remembered with the outline's verdict (ToothCutFault).
-int WholeTeethEntities(const SawData& saw);
-
 // What the user is told of a count above MostTeethDrawn: kTooManyTeeth when the count is the
 // limit, else the most teeth, the pieces of each and what the drawing holds.
 QString TooManyTeethText(const SawData& saw);
@@ -53,15 +51,6 @@ QString TooManyTeethText(const SawData& saw);
 // What the user is told of a count of teeth beyond the whole number it is read as: the counts
 // a box of teeth takes, from four to MostTeethDrawn (WholeRangeRefusal).
 QString TeethBeyondTheirField(const SawData& saw);
-
-// Whether every gullet radius the saw's tooth style draws is above 0 (the radii of other styles,
-// kept in the record, do not count).
-bool GulletRadiiOfStyle(const SawData& saw);
-
-// Whether the saw's tooth can be designed: a style of the six, a diameter above 0, every gullet
-// radius its style draws above 0 and every tooth value a number. Only such a tooth is designed to
-// count or measure what it draws; the others are taken as their style draws them.
-bool ToothDesignable(const SawData& saw);
 
 // Why the saw's teeth cannot be cut, as the message the user is shown ("Diameter must be
 // greater than zero", "Number of teeth must be at least four", kTooManyTeeth or TooManyTeethText,
@@ -83,13 +72,5 @@ QString ToothCutFault(const SawData& saw);
 inline bool ToothCanBeCut(const SawData& saw) {
     return ToothCutFault(saw).isEmpty();
 }
-
-// How far from the centre the tip loops of the saw's teeth reach, as the Loops setting draws
-// them (they stand past the tips on purpose); 0 when no loops are drawn.
-double TipLoopReach(const SawData& saw);
-
-// The farthest any point of the saw's bore part (BorePart: the bore, or its keyways) lies from
-// the centre; 0 without one.
-double BoreReach(const SawData& saw);
 
 } // namespace vantrel

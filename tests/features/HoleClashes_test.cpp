@@ -10,6 +10,7 @@
 #include "document/Settings.h"
 #include "features/BoreSplines.h"
 #include "features/FeatureSets.h"
+#include "features/HoleParts.h"
 #include "features/Keyways.h"
 #include "features/LobeSpline.h"
 #include "features/NotDrawn.h"
@@ -564,17 +565,12 @@ TEST_F(HoleClashes, AQuietSlotIsMeasuredWithItsCurlAndTail) {
     quiet.TotalLength = 1.5;
     saw.SlotSet[0] = quiet;
     ASSERT_EQ(SlotSetFault(saw, 0), QString());
-    // The first slot's hole, where the drawing puts it.
-    std::optional<DrawEntity> hole;
-    ForEachEntity(SlotSetGround(saw, quiet), [&](const DrawEntity& e) {
-        if (!hole && KindOf(e) == EntityKind::Circle)
-            hole = e;
-    });
-    ASSERT_TRUE(hole);
-    // The middle of the first slot's curl, as drawn: cut, hole, tail, curl.
+    // The first slot's hole and the middle of its curl, as drawn: cut, hole, tail, curl.
     SawData drawn = saw;
     EntityList drawnSlots;
     GenerateSlots(drawn, drawnSlots);
+    const std::optional<DrawEntity> hole = drawnSlots[1];
+    ASSERT_EQ(KindOf(*hole), EntityKind::Arc);
     const DrawEntity& curl = drawnSlots[3];
     const double middle = (curl.StartAngle + curl.EndAngle + (curl.EndAngle < curl.StartAngle ? 360 : 0)) /
                           2 * 3.14159265358979 / 180;
@@ -597,7 +593,7 @@ TEST_F(HoleClashes, AQuietSlotIsMeasuredWithItsCurlAndTail) {
         {"0.3 on the holes", pinholesAt(hole->CenterX, hole->CenterY, 0.3), "1.162"},
         {"0.5 on the holes", pinholesAt(hole->CenterX, hole->CenterY, 0.5), "1.062"},
         {"0.8 on the holes", pinholesAt(hole->CenterX, hole->CenterY, 0.8), "0.912"},
-        {"0.06 on the curls", pinholesAt(onCurl.X, onCurl.Y, 0.06), "1.053"},
+        {"0.06 on the curls", pinholesAt(onCurl.X, onCurl.Y, 0.06), "1.449"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

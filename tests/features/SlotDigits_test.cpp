@@ -20,14 +20,14 @@ namespace {
 
 using vantrel::testing::EntityFingerprint;
 
-struct Case {
+struct SlotCase {
     int style;
     double start;
     std::uint64_t slotList;
 };
 
 // clang-format off
-const Case kCases[] = {
+const SlotCase kSlotCases[] = {
 #include "SlotDigits_cases.inc"
 };
 // clang-format on
@@ -83,7 +83,7 @@ TEST(SlotDigits, SameSlotsToTheLastBitAtAnyStartAngle) {
     const AppSettings saved = Settings();
     Settings() = AppSettings{};
     Settings().MemorySize = 512000;
-    for (const Case& c : kCases) {
+    for (const SlotCase& c : kSlotCases) {
         const EntityList list = BothSetsApart(SlottedSaw(c.style, c.start));
         EXPECT_EQ(EntityFingerprint(list), c.slotList)
             << "{" << c.style << ", " << c.start << ", " << EntityFingerprint(list) << "ull},";

@@ -7,6 +7,7 @@
 #include "document/EntryRules.h"
 #include "document/Numbers.h"
 #include "features/FeatureLimits.h"
+#include "features/HoleParts.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotRules.h"
 #include "input/InputOk.h"

@@ -5,6 +5,7 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "features/FeatureLimits.h"
+#include "features/HoleParts.h"
 #include "features/SlotGeneration.h"
 #include "prompts/StepByStep.h"
 #include "support/Fakes.h"

@@ -10,6 +10,7 @@
 #include "editors/slots/frmRemoveSlots.h"
 #include "features/ClippedTeeth.h"
 #include "features/FeatureLimits.h"
+#include "features/HoleParts.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotRules.h"
 #include "painting/SawPicture.h"

@@ -1,0 +1,44 @@
+// The searches by which a hole rule names a limit: the nearest values either side that a rule
+// takes, found in a bounded number of steps, and the words and digits the limits are told in.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace vantrel {
+
+// A value as the boxes show it, without the blanks before it.
+QString ShownValue(double value);
+// Twice a radius, as "it must reach less than <x> across" tells it.
+QString ShownAcross(double room);
+
+// The value between `lo` and `hi` (either way round) where `clear` stops taking them, `clear(lo)`
+// true and `clear(hi)` false, found by halving: the side it returns is always one `clear` took.
+// Halving stops once the two sides stand closer than a hundredth of the last decimal the
+// geometry keeps at its finest (or than the doubles can tell apart): no limit named is shown
+// finer.
+double LastClear(double lo, double hi, const std::function<bool(double)>& clear);
+
+// The nearest values either side of a value that a rule takes (NearestTaken).
+struct NearestAccepted {
+    std::optional<double> below, above;
+};
+
+// The nearest values either side of `value`, within (lo, hi), that `accepted` takes: stepped
+// out from the value by `step`, then halved back to where the refusal ends. Each side is a value
+// `accepted` took, or nothing where none was found. The steps are even near the value and double
+// after, so that a search asks a bounded number of values however far the range reaches.
+NearestAccepted NearestTaken(double value, double lo, double hi, double step,
+                             const std::function<bool(double)>& accepted);
+
+// "<what> must be less than <below> or more than <above>" (either side alone where only one was
+// found), the values as the boxes show them.
+QString LessOrMore(const QString& what, const NearestAccepted& n);
+
+// "<what> must be at most <below> or at least <above>", each taken to the shown decimals on its
+// own side (ShownLimit).
+QString AtMostOrLeast(const QString& what, const NearestAccepted& n);
+
+} // namespace vantrel

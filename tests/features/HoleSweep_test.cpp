@@ -1,0 +1,349 @@
+// Every hole rule judged by the export's own outline check: slot sets of every two styles entered
+// near each other, across each other, into the same gullets and inside each other's bolt circle;
+// pinholes round a Quiet slot's hole, curl and tail; keyways cut towards pinholes. A saw a rule
+// takes is drawn whole and cuts clean; a limit a refusal names, applied, is taken and cuts clean,
+// and the value just past it is refused.
+#include "features/FeatureLimits.h"
+
+#include "document/Numbers.h"
+#include "document/SawFile.h"
+#include "document/Settings.h"
+#include "features/Keyways.h"
+#include "features/NotDrawn.h"
+#include "features/SawOutline.h"
+#include "features/SlotRules.h"
+#include "support/Fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+SawData SawOf(const char* name) {
+    const SawFileRead read =
+        ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/") + QString::fromLatin1(name));
+    EXPECT_EQ(read.Outcome, SawFileOutcome::Opened) << name;
+    return read.Saw;
+}
+
+// Why the saw is not what a saw maker cuts: a part it leaves out, or the problems of its outline
+// as exported; empty when every part is drawn and the outline cuts clean.
+std::string NotCutClean(const SawData& saw) {
+    const QStringList left = NotDrawnReasons(saw);
+    if (!left.isEmpty())
+        return "not drawn: " + left.join(QLatin1Char('\n')).toStdString();
+    const std::vector<OutlineProblem> problems = CheckSawOutline(saw);
+    if (!problems.empty())
+        return std::to_string(problems.size()) + " problems: " + OutlineProblemText(problems).toStdString();
+    return {};
+}
+
+// One limit a refusal names: the value after "less than" (the values below it taken) or "more
+// than" (those above), or after "at most" and "at least", which are taken themselves.
+struct SweepLimit {
+    double value = 0;
+    bool below = true;
+    bool inclusive = false;
+};
+
+std::vector<SweepLimit> SweepLimitsNamed(const QString& told) {
+    std::vector<SweepLimit> found;
+    const QRegularExpression number(
+        QStringLiteral("(less than|more than|at most|at least) (-?[0-9,]*\\.?[0-9]+)"));
+    for (auto it = number.globalMatch(told); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString how = m.captured(1);
+        found.push_back({m.captured(2).remove(QLatin1Char(',')).toDouble(),
+                         how == QStringLiteral("less than") || how == QStringLiteral("at most"),
+                         how.startsWith(QStringLiteral("at"))});
+    }
+    return found;
+}
+
+// One unit of the last decimal the boxes show.
+double ShownUnit() {
+    return std::pow(10.0, -Settings().DisplayPlaces);
+}
+
+// The value named taken towards its side, and the value just past it.
+double TakenSide(const SweepLimit& l) {
+    const double step = l.inclusive ? 0 : ShownUnit();
+    return l.below ? l.value - step : l.value + step;
+}
+double PastIt(const SweepLimit& l) {
+    return l.below ? l.value + ShownUnit() : l.value - ShownUnit();
+}
+
+// A rule entering one value: its refusal for the value `v` (empty when taken), and the saw with
+// the value in its place.
+struct Entry {
+    std::function<QString(double)> fault;
+    std::function<SawData(double)> saw;
+};
+
+// Value `member` of the set at `place` in `saw` entered: `fault` judges the set with the value,
+// and the saw holds it in its place.
+template <typename Set, std::size_t N>
+Entry MemberEntry(const SawData& saw, std::array<Set, N> SawData::*place, std::size_t index, const Set& set,
+                  double Set::*member, std::function<QString(const Set&)> fault) {
+    auto with = [set, member](double v) {
+        Set s = set;
+        s.*member = v;
+        return s;
+    };
+    return {[=](double v) { return fault(with(v)); },
+            [=](double v) {
+                SawData s = saw;
+                (s.*place)[index] = with(v);
+                return s;
+            }};
+}
+
+// The judgement of one value entered at `at`: taken, the saw cuts clean; refused, each limit
+// named for the value `words` name, applied, is taken and cuts clean, and the value just past it
+// is refused. A refusal naming none (another value's limit, or none that fits) is passed over.
+void ExpectJudgedAsCut(const Entry& entry, double at, const char* words) {
+    SCOPED_TRACE(at);
+    const QString fault = entry.fault(at);
+    if (fault.isEmpty()) {
+        EXPECT_EQ(NotCutClean(entry.saw(at)), "") << "taken";
+        return;
+    }
+    SCOPED_TRACE(fault.toStdString());
+    if (!fault.contains(QString::fromLatin1(words) + QStringLiteral(" must be ")))
+        return;
+    for (const SweepLimit& l : SweepLimitsNamed(fault)) {
+        const double taken = TakenSide(l);
+        EXPECT_EQ(entry.fault(taken).toStdString(), "") << "the limit applied, " << taken;
+        EXPECT_EQ(NotCutClean(entry.saw(taken)), "") << "the limit applied, " << taken;
+        EXPECT_NE(entry.fault(PastIt(l)), QString()) << "just past the limit, " << PastIt(l);
+    }
+}
+
+// Slot set `index` of `saw` entered with `member` at each value, into the saw as it was before.
+Entry SlotEntry(const SawData& saw, int index, double SlotSet::*member) {
+    SawData before = saw;
+    before.SlotSet[static_cast<std::size_t>(index)].Number = 0;
+    return MemberEntry<SlotSet>(saw, &SawData::SlotSet, static_cast<std::size_t>(index),
+                                saw.SlotSet[static_cast<std::size_t>(index)], member,
+                                [=](const SlotSet& s) { return SlotSetEntryFault(before, index, s); });
+}
+
+// The value a slot set is placed by, and its words.
+double SlotSet::*PlacedBy(const SlotSet& set) {
+    return set.Style == OutsideSlot || set.Style == InsideSlot ? &SlotSet::BoltCircle : &SlotSet::TotalLength;
+}
+const char* PlacedWords(const SlotSet& set) {
+    return set.Style == OutsideSlot || set.Style == InsideSlot ? "the bolt circle" : "the total length";
+}
+
+// Slot set 2 of `saw` entered onto set 1 by its placing value, and the saw file that holds both:
+// drawn, it cuts clean; given way, the limit its words name clears it.
+void ExpectSlotPairJudged(const SawData& saw) {
+    const SlotSet& second = saw.SlotSet[1];
+    ExpectJudgedAsCut(SlotEntry(saw, 1, PlacedBy(second)), second.*PlacedBy(second), PlacedWords(second));
+    const QString why = SlotSetDrawingFault(saw, 1);
+    if (why.isEmpty())
+        EXPECT_EQ(NotCutClean(saw), "") << "drawn from the file";
+    else
+        ExpectJudgedAsCut({[&](double v) {
+                               SawData s = saw;
+                               s.SlotSet[1].*PlacedBy(second) = v;
+                               return SlotSetDrawingFault(s, 1);
+                           },
+                           [&](double v) {
+                               SawData s = saw;
+                               s.SlotSet[1].*PlacedBy(second) = v;
+                               return s;
+                           }},
+                          second.*PlacedBy(second), PlacedWords(second));
+}
+
+class HoleSweep : public ::testing::Test {
+protected:
+    testing::FakePlatform fakes;
+    AppSettings saved = Settings();
+    void SetUp() override { Settings() = AppSettings{}; }
+    void TearDown() override { Settings() = saved; }
+
+    // The 24 in Square Back of 60 teeth with a 2 in round bore that the slot sets are tried on.
+    static SawData Blade24() {
+        SawData saw = SawOf("two-slot-sets-one-gullet.saw");
+        saw.SlotSet = {};
+        saw.HasSlots = kOn;
+        return saw;
+    }
+};
+
+SlotSet Slots(std::int16_t style, std::int16_t number, double hole, double width, double placed, double start,
+              double hook = 0) {
+    SlotSet s{};
+    s.Style = style;
+    s.Sets = 2;
+    s.Number = number;
+    s.HoleDiameter = hole;
+    s.Width = width;
+    s.StartAngle = start;
+    s.HookAngle = hook;
+    (style == OutsideSlot || style == InsideSlot ? s.BoltCircle : s.TotalLength) = placed;
+    if (style == InsideSlot)
+        s.FaceLength = 1;
+    return s;
+}
+
+// The saws of the reports: slot sets over each other's gullets, a limit that crossed when applied,
+// a second long Quiet set.
+TEST_F(HoleSweep, ReportedSlotPairsAreJudgedAsTheyCut) {
+    const SawData blade = Blade24();
+    const struct {
+        const char* name;
+        SlotSet first, second;
+    } rows[] = {
+        {"outside and simple in one gullet", Slots(OutsideSlot, 3, 0.25, 0.0625, 20, 5.447),
+         Slots(SimpleSlot, 6, 0.25, 0.0625, 2, 5.271)},
+        {"eight outside and eight simple", Slots(OutsideSlot, 8, 0.5, 0.0625, 20, 11.826),
+         Slots(SimpleSlot, 8, 0.25, 0.0625, 1.5, 11.543)},
+        {"two simple slots leaning apart", Slots(SimpleSlot, 1, 0.25, 0.0625, 0.9, 0, -18),
+         Slots(SimpleSlot, 1, 0.375, 0.09375, 0.83, 0)},
+        {"outside sets inside each other's bolt circle", Slots(OutsideSlot, 3, 0.25, 0.125, 18, 29.823),
+         Slots(OutsideSlot, 6, 0.375, 0.0625, 17.71, 28.517)},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        SawData saw = blade;
+        saw.SlotSet[0] = r.first;
+        saw.SlotSet[1] = r.second;
+        ASSERT_EQ(SlotSetFault(saw, 0), QString());
+        ExpectSlotPairJudged(saw);
+    }
+    SawData file = SawOf("two-slot-sets-one-gullet.saw");
+    ExpectSlotPairJudged(file);
+    for (const char* name : {"slow-open-two-quiet-sets-minimal.saw", "slow-open-two-quiet-sets.saw"}) {
+        SCOPED_TRACE(name);
+        ExpectSlotPairJudged(SawOf(name));
+    }
+}
+
+// Two sets of every two styles, the second started on the first's gullets, half a pitch and a
+// pitch on, short and long: each judged as it cuts.
+TEST_F(HoleSweep, SlotSetsOfEveryTwoStylesAreJudgedAsTheyCut) {
+    const SawData blade = Blade24();
+    const double pitch = 6;
+    const std::int16_t styles[] = {QuietSlot, SimpleSlot, OutsideSlot, InsideSlot};
+    const SlotSet firsts[] = {
+        Slots(QuietSlot, 4, 0.375, 0.0625, 1.5, 0),
+        Slots(SimpleSlot, 4, 0.25, 0.0625, 1.5, 0, 10),
+        Slots(OutsideSlot, 4, 0.375, 0.0625, 20.5, 0),
+        Slots(InsideSlot, 4, 0.375, 0.125, 18, 0),
+    };
+    int judged = 0, refused = 0;
+    for (const SlotSet& first : firsts)
+        for (const std::int16_t style : styles)
+            for (const double start : {0.0, 0.4 * pitch, pitch})
+                for (const double size : {0.0, 1.0}) {
+                    const double placed = style == OutsideSlot  ? 20.3 - size
+                                          : style == InsideSlot ? 18.5 - 1.5 * size
+                                                                : 1.2 + 0.8 * size;
+                    SlotSet second = Slots(style, 6, 0.25, 0.0625, placed, first.StartAngle + start, -8);
+                    SawData saw = blade;
+                    saw.SlotSet[0] = first;
+                    saw.SlotSet[1] = second;
+                    SCOPED_TRACE(::testing::Message() << "first " << first.Style << ", second " << style
+                                                      << " at " << start << ", placed " << placed);
+                    if (!SlotSetFault(saw, 1).isEmpty())
+                        continue;
+                    ++judged;
+                    SawData before = saw;
+                    before.SlotSet[1].Number = 0;
+                    refused += !SlotSetEntryFault(before, 1, second).isEmpty();
+                    ExpectSlotPairJudged(saw);
+                }
+    // The sweep holds sets taken and sets refused, in numbers.
+    EXPECT_GT(judged - refused, 20);
+    EXPECT_GT(refused, 20);
+}
+
+// Pinholes round a Quiet slot, on its hole, its curl and its tail and beside them, entered by
+// their diameter and by their bolt circle; and the pinholes of the report, clear of all.
+TEST_F(HoleSweep, PinholesRoundAQuietSlotAreJudgedAsTheyCut) {
+    const SawData clear = SawOf("quiet-pinholes-clear.saw");
+    EXPECT_EQ(PinholeSetFault(clear, 0, clear.PinholeSet[0], PinholeValue::Diameter), QString());
+    EXPECT_EQ(NotCutClean(clear), "");
+
+    SawData saw = clear;
+    saw.PinholeSet = {};
+    saw.HasPinholes = kOn;
+    const PinholeSet base = clear.PinholeSet[0];
+    for (const double bolt : {-0.25, -0.1, 0.0, 0.08, 0.2})
+        for (const double turn : {-1.0, -0.4, 0.0, 0.4, 1.0})
+            for (const double diameter : {0.06, 0.2, 0.3}) {
+                PinholeSet set = base;
+                set.BoltCircle += bolt;
+                set.StartAngle += turn;
+                set.Diameter = diameter;
+                SCOPED_TRACE(::testing::Message() << "bolt " << set.BoltCircle << " at " << set.StartAngle);
+                for (const auto& [value, member, words] :
+                     {std::tuple{PinholeValue::Diameter, &PinholeSet::Diameter, "the pinhole diameter"},
+                      std::tuple{PinholeValue::BoltCircle, &PinholeSet::BoltCircle, "the bolt circle"}}) {
+                    const PinholeValue entered = value;
+                    ExpectJudgedAsCut(MemberEntry<PinholeSet>(saw, &SawData::PinholeSet, 0, set, member,
+                                                              [&](const PinholeSet& s) {
+                                                                  return PinholeSetFault(saw, 0, s, entered);
+                                                              }),
+                                      set.*member, words);
+                }
+            }
+}
+
+// Keyways cut towards pinholes that stand over them: each depth and width entered is taken only
+// where the bore cuts clean, and the limits named clear them.
+TEST_F(HoleSweep, KeywaysTowardsPinholesAreJudgedAsTheyCut) {
+    SawData saw = Blade24();
+    saw.HasSlots = kOff;
+    saw.HasPinholes = kOn;
+    saw.PinholeSet[0] = {
+        1, 4, 0.5, 3.2, 0, {},
+    };
+    saw.HasKeyways = kOn;
+    KeywaySet keys{};
+    keys.Sets = 1;
+    keys.Number = 2;
+    keys.Width = 0.5;
+    keys.Depth = 0.25;
+    keys.FilletRadius = 0.0625;
+    keys.StartAngle = 90;
+    for (const double depth : {0.2, 0.3, 0.45})
+        for (const double start : {0.0, 45.0, 80.0}) {
+            KeywaySet set = keys;
+            set.Depth = depth;
+            set.StartAngle = start;
+            SCOPED_TRACE(::testing::Message() << "depth " << depth << " at " << start);
+            for (const auto& [value, member, words] :
+                 {std::tuple{KeywayValue::Depth, &KeywaySet::Depth, "the keyway depth"},
+                  std::tuple{KeywayValue::Width, &KeywaySet::Width, "the keyway width"}}) {
+                const KeywayValue entered = value;
+                // The keyways' own rules first, as every window asks them.
+                auto fault = [&](const KeywaySet& k) {
+                    std::array<KeywaySet, kKeywaySetCount> sets = saw.KeywaySet;
+                    sets[0] = k;
+                    const QString own = KeywayEntryRefusal(sets, 0, saw.Bore.BoreDiameter);
+                    return own.isEmpty() ? KeywayPinholesFault(saw, 0, k, entered) : own;
+                };
+                ExpectJudgedAsCut(MemberEntry<KeywaySet>(saw, &SawData::KeywaySet, 0, set, member, fault),
+                                  set.*member, words);
+            }
+        }
+}
+
+} // namespace
+} // namespace vantrel
