@@ -8,9 +8,9 @@
 #include "features/FeatureSets.h"
 #include "features/HoleParts.h"
 #include "features/LimitSearch.h"
-#include "features/NotDrawn.h"
 #include "features/RecentAnswers.h"
 #include "features/SlotRules.h"
+#include "features/TeethDrawn.h"
 #include "geometry/OutlineCheck.h"
 
 #include <algorithm>
