@@ -3,6 +3,7 @@
 
 #include "document/Numbers.h"
 #include "features/DrawingRoom.h"
+#include "features/SawExport.h"
 #include "features/SawOutline.h"
 #include "painting/SawPicture.h"
 #include "platform/Clock.h"

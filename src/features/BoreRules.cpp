@@ -1,14 +1,16 @@
 // The rules of the bore and its keyways: a lobe spline's lobes the drawing can hold apart, the
 // bore inside the blade, and the bore and keyways clear of the pinholes as drawn.
-#include "features/FeatureLimits.h"
+#include "features/BoreRules.h"
 
 #include "document/EntityList.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "features/FeatureSets.h"
 #include "features/HoleParts.h"
+#include "features/HoleRoom.h"
 #include "features/Keyways.h"
 #include "features/LimitSearch.h"
+#include "features/PinholeRules.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/Precision.h"
 #include "geometry/Trig.h"

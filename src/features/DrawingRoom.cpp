@@ -2,15 +2,17 @@
 #include "features/DrawingRoom.h"
 
 #include "document/EntityList.h"
+#include "document/EntryRules.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
-#include "document/ToothStyles.h"
 #include "features/ClippedTeeth.h"
 #include "features/FeatureLimits.h"
 #include "features/Pinholes.h"
 #include "features/RecentAnswers.h"
 #include "features/SlotGeneration.h"
+#include "features/TeethDrawn.h"
 #include "features/TeethOutline.h"
+#include "features/ToothCut.h"
 #include "geometry/ToothGeometry.h"
 #include "platform/Platform.h"
 
@@ -147,13 +149,6 @@ std::vector<SawPart> WithoutRoom(const std::vector<PartLoad>& loads, int room) {
     return leftOut;
 }
 
-std::int64_t Sum(const std::vector<PartLoad>& loads) {
-    std::int64_t sum = 0;
-    for (const PartLoad& load : loads)
-        sum += load.Entities;
-    return sum;
-}
-
 int Whole(std::int64_t n) {
     return static_cast<int>(std::min<std::int64_t>(n, std::numeric_limits<int>::max()));
 }
@@ -177,28 +172,33 @@ QString RoomAndNeed(const DrawingFit& fit, const char* need) {
 
 } // namespace
 
-int DrawingRoom() {
-    const double room = std::floor(EntityCapacity(CurrentMemorySize()));
-    return std::isfinite(room)
-               ? static_cast<int>(std::clamp(room, 0.0, double(std::numeric_limits<int>::max())))
-               : 0;
+bool WalkPartsWithRoomForAll(SawData& saw, const std::function<bool(SawPart part)>& build) {
+    if (TeethDrawn(saw) && !build(SawPart::Teeth))
+        return false;
+    if (isOn(saw.HasPinholes) && !build(SawPart::Pinholes))
+        return false;
+    if (BoreNotDrawn(saw).isEmpty())
+        if (const std::optional<SawPart> bore = BorePart(saw); bore && !build(*bore))
+            return false;
+    if (!isOn(saw.General.VariablePitch) && isOn(saw.HasSlots)) {
+        if (TeethDrawn(saw)) {
+            if (!build(SawPart::Slots))
+                return false;
+        } else if (AnySlotSetBuilt(saw, SlotSetsBuilt::Inside) && !build(SawPart::InsideSlots)) {
+            return false;
+        }
+    }
+    return true;
 }
 
-QString DrawnPartName(SawPart part) {
-    switch (part) {
-    case SawPart::Teeth:
-        return QStringLiteral("the teeth");
-    case SawPart::Pinholes:
-        return QStringLiteral("the pinholes");
-    case SawPart::Keyways:
-        return QStringLiteral("the bore and keyways");
-    case SawPart::Bore:
-        return QStringLiteral("the bore");
-    case SawPart::Slots:
-    case SawPart::InsideSlots:
-        return QStringLiteral("the slots");
-    }
-    return {};
+std::vector<SawPart> PartsWithRoomForAll(const SawData& saw) {
+    SawData copy = saw;
+    std::vector<SawPart> parts;
+    WalkPartsWithRoomForAll(copy, [&parts](SawPart part) {
+        parts.push_back(part);
+        return true;
+    });
+    return parts;
 }
 
 std::vector<PartLoad> DrawingLoads(const SawData& saw) {
@@ -214,7 +214,7 @@ DrawingFit FitDrawingNow(const SawData& saw) {
     DrawingFit fit;
     fit.Room = DrawingRoom();
     fit.Loads = DrawingLoads(saw);
-    fit.Needed = Whole(Sum(fit.Loads));
+    fit.Needed = Whole(LoadSum(fit.Loads));
     if (fit.Needed <= fit.Room)
         return fit;
     fit.LeftOut = WithoutRoom(fit.Loads, fit.Room);
@@ -310,14 +310,14 @@ std::int64_t NeedWithTeeth(const SawData& saw, int teeth, int pieces) {
     at.NumTeeth = static_cast<std::int16_t>(teeth);
     const std::int64_t drawn =
         ToothDesignable(at) ? std::int64_t{WholeTeethEntities(at)} : std::int64_t{teeth} * pieces;
-    return drawn + Sum(LoadsBesideTheTeeth(at, pieces));
+    return drawn + LoadSum(LoadsBesideTheTeeth(at, pieces));
 }
 
 } // namespace
 
 int MostTeethBeside(const SawData& saw, int pieces, int alone) {
     const std::int64_t room = DrawingRoom();
-    const std::int64_t beside = Sum(LoadsBesideTheTeeth(saw, pieces));
+    const std::int64_t beside = LoadSum(LoadsBesideTheTeeth(saw, pieces));
     int most = static_cast<int>(
         std::min<std::int64_t>(alone, std::max<std::int64_t>(0, room - beside) / std::max(pieces, 1)));
     // The count is checked as drawn: where it does not fit, the next guess divides the room left
@@ -349,24 +349,18 @@ QString TooManyTeethBeside(const SawData& saw, int pieces, int alone) {
     return TeethLimitText(most, saw, each, LoadsBesideTheTeeth(saw, pieces));
 }
 
-QString TeethLimitText(int most, const SawData& saw, int pieces, const std::vector<PartLoad>& beside) {
-    QString text =
-        QStringLiteral("Only up to %1 teeth allowed: each %2 tooth is drawn with %3 lines and arcs, and the "
-                       "drawing holds %4 (Options, File Size)")
-            .arg(most)
-            .arg(ToothStyleName(saw.ToothStyle))
-            .arg(pieces)
-            .arg(DrawingRoom());
-    if (beside.empty())
-        return text;
-    QStringList names;
-    for (const PartLoad& load : beside)
-        names << DrawnPartName(load.Part);
-    QString taken = names.join(QStringLiteral(", "));
-    if (names.size() > 1)
-        taken = QStringList(names.mid(0, names.size() - 1)).join(QStringLiteral(", ")) +
-                QStringLiteral(" and ") + names.back();
-    return text + QStringLiteral(", %1 of them taken by %2").arg(Sum(beside)).arg(taken);
+int MostTeethDrawn(const SawData& saw) {
+    const int pieces = ToothPieces(saw);
+    return MostTeethBeside(saw, pieces, MostTeethFor(pieces));
 }
 
+QString TooManyTeethText(const SawData& saw) {
+    const int pieces = ToothPieces(saw);
+    const QString beside = TooManyTeethBeside(saw, pieces, MostTeethFor(pieces));
+    return beside.isEmpty() ? TooManyTeethFor(saw, pieces) : beside;
+}
+
+QString TeethBeyondTheirField(const SawData& saw) {
+    return WholeRangeRefusal(4, MostTeethDrawn(saw));
+}
 } // namespace vantrel

@@ -6,23 +6,27 @@
 #pragma once
 
 #include "document/SawData.h"
-#include "features/DrawnParts.h"
+#include "features/DrawingCapacity.h"
+#include "features/HoleRoom.h"
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace vantrel {
 
-// The lines, arcs and circles the drawing holds at the current File Size: MemorySize / 8, whole.
-int DrawingRoom();
+// Hands the parts the saw draws when the drawing has room for every one to `build`, in the
+// order they are drawn: the teeth when they are drawn (TeethDrawn), the pinholes, the bore's part
+// (BorePart) when the bore is drawn, and the slots, never on a variable-pitch saw: all of them
+// with drawn teeth, else the Inside sets when one is built. Each part is decided on the saw as
+// the builds before it left it (a build may store derived values into the saw). Stops and
+// returns false as soon as `build` does. BuildDrawnParts walks the same, leaving out what the
+// drawing has no room for.
+bool WalkPartsWithRoomForAll(SawData& saw, const std::function<bool(SawPart part)>& build);
 
-// A part of the drawn saw and the lines, arcs and circles it is drawn with.
-struct PartLoad {
-    SawPart Part = SawPart::Teeth;
-    int Entities = 0;
-    friend bool operator==(const PartLoad&, const PartLoad&) = default;
-};
+// The parts BuildDrawnParts would hand over if the drawing had room for all of them.
+std::vector<SawPart> PartsWithRoomForAll(const SawData& saw);
 
 // The parts the saw draws when the drawing has room for every one (the parts of BuildDrawnParts
 // but for the room), each with its count: the teeth as drawn, opened by their Simple and Outside
@@ -76,12 +80,18 @@ std::vector<PartLoad> LoadsBesideTheTeeth(const SawData& saw, int pieces);
 int MostTeethBeside(const SawData& saw, int pieces, int alone);
 QString TooManyTeethBeside(const SawData& saw, int pieces, int alone);
 
-// What a count of teeth above `most` is refused with: "Only up to <most> teeth allowed: each
-// <style> tooth is drawn with <pieces> lines and arcs, and the drawing holds <room> (Options,
-// File Size)", and where other parts take some of the room, ", <n> of them taken by <the parts>".
-QString TeethLimitText(int most, const SawData& saw, int pieces, const std::vector<PartLoad>& beside = {});
+// The most teeth the saw's drawing can hold: MemorySize / 8 lines and arcs, each tooth drawn with
+// as many as its style and values give (tooth 0 designed on a copy, tip loops as set; before the
+// gullet is known, those the style always draws, with the seat and back radius it has), and never
+// more than kMaxOutlineTeeth, with the room the other parts take (MostTeethBeside).
+int MostTeethDrawn(const SawData& saw);
 
-// "the teeth", "the pinholes", "the bore and keyways", "the bore", "the slots".
-QString DrawnPartName(SawPart part);
+// What the user is told of a count above MostTeethDrawn: kTooManyTeeth when the count is the
+// limit, else the most teeth, the pieces of each and what the drawing holds.
+QString TooManyTeethText(const SawData& saw);
+
+// What the user is told of a count of teeth beyond the whole number it is read as: the counts
+// a box of teeth takes, from four to MostTeethDrawn (WholeRangeRefusal).
+QString TeethBeyondTheirField(const SawData& saw);
 
 } // namespace vantrel

@@ -4,7 +4,6 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "features/DrawingRoom.h"
-#include "features/NotDrawn.h"
 #include "features/SlotGeneration.h"
 #include "platform/Platform.h"
 
@@ -12,43 +11,9 @@
 
 namespace vantrel {
 
-namespace {
-
-// The walk of BuildDrawnParts but for the room.
-bool WalkParts(SawData& saw, const std::function<bool(SawPart part)>& build) {
-    if (TeethDrawn(saw) && !build(SawPart::Teeth))
-        return false;
-    if (isOn(saw.HasPinholes) && !build(SawPart::Pinholes))
-        return false;
-    if (BoreNotDrawn(saw).isEmpty())
-        if (const std::optional<SawPart> bore = BorePart(saw); bore && !build(*bore))
-            return false;
-    if (!isOn(saw.General.VariablePitch) && isOn(saw.HasSlots)) {
-        if (TeethDrawn(saw)) {
-            if (!build(SawPart::Slots))
-                return false;
-        } else if (AnySlotSetBuilt(saw, SlotSetsBuilt::Inside) && !build(SawPart::InsideSlots)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
-std::vector<SawPart> PartsWithRoomForAll(const SawData& saw) {
-    SawData copy = saw;
-    std::vector<SawPart> parts;
-    WalkParts(copy, [&parts](SawPart part) {
-        parts.push_back(part);
-        return true;
-    });
-    return parts;
-}
-
 bool BuildDrawnParts(SawData& saw, const std::function<bool(SawPart part)>& build) {
     const DrawingFit fit = FitDrawing(saw);
-    return WalkParts(saw, [&](SawPart part) {
+    return WalkPartsWithRoomForAll(saw, [&](SawPart part) {
         if (std::find(fit.LeftOut.begin(), fit.LeftOut.end(), part) != fit.LeftOut.end())
             return true;
         if (part != SawPart::Teeth || !fit.TeethWhole)

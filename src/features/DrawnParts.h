@@ -24,9 +24,6 @@ namespace vantrel {
 // `build` does.
 bool BuildDrawnParts(SawData& saw, const std::function<bool(SawPart part)>& build);
 
-// The parts BuildDrawnParts would hand over if the drawing had room for all of them.
-std::vector<SawPart> PartsWithRoomForAll(const SawData& saw);
-
 // The drawn parts of `saw`, in order, as BuildDrawnParts hands them over when nothing is built.
 std::vector<SawPart> DrawnParts(const SawData& saw);
 

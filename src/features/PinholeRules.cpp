@@ -1,13 +1,15 @@
 // The rules of the pinholes: each set inside the blade, outside the bore and its keyways as
 // drawn, its pinholes apart, and clear of the other sets and of the slots the saw draws.
-#include "features/FeatureLimits.h"
+#include "features/PinholeRules.h"
 
 #include "document/EntityList.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "features/FeatureSets.h"
 #include "features/HoleParts.h"
+#include "features/HoleRoom.h"
 #include "features/LimitSearch.h"
+#include "features/SlotSetRules.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/Trig.h"
 

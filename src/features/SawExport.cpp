@@ -173,6 +173,21 @@ bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators
     return written;
 }
 
+std::vector<OutlineProblem> CheckSawOutline(const SawData& saw, std::size_t limit) {
+    SawData copy = saw;
+    EntityList list;
+    OutlineParts parts;
+    bool built = false;
+    {
+        MessagesSilenced quiet;
+        built = GenerateSawForExport(copy, list, &parts);
+    }
+    // A saw the export cannot build says so itself when it is exported.
+    if (!built)
+        return {};
+    return CheckExportOutline(list, parts, OutlineTolerance(), limit, &saw);
+}
+
 namespace {
 
 // Whether the teeth of `saw`, opened by its Simple and Outside slots, keep any piece.

@@ -3,6 +3,7 @@
 
 #include "document/EntityList.h"
 #include "document/SawData.h"
+#include "features/SawOutline.h"
 #include "features/SlotGeneration.h"
 
 #include <QString>
@@ -30,17 +31,6 @@ struct SawExportGenerators {
     std::shared_ptr<std::vector<BuiltSlotSet>> BuiltSlots;
 };
 
-// One feature's entities in the export list, so a fault in the outline can be named.
-enum class OutlinePartKind { Teeth, Pinholes, Keyways, Bore, Slots, SlotSet };
-struct OutlinePart {
-    OutlinePartKind Kind = OutlinePartKind::Teeth;
-    int First = 0;
-    int Count = 0;
-    int SlotSet = -1;           // SlotSet: the set's index 0..3
-    std::int16_t SlotStyle = 0; // SlotSet: its style
-};
-using OutlineParts = std::vector<OutlinePart>;
-
 // The program's own generators; an imported bore outline is drawn from, and kept in,
 // `importBoreEntities` (the document's outline, ImportBoreEntities, when not given).
 SawExportGenerators DefaultSawExportGenerators(EntityList& importBoreEntities);
@@ -58,6 +48,11 @@ SawExportGenerators DefaultSawExportGenerators();
 bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerators& generators,
                           OutlineParts* parts = nullptr);
 bool GenerateSawForExport(SawData& saw, EntityList& list, OutlineParts* parts = nullptr);
+
+// Builds the saw's export list on a copy, with no message shown on the way, and checks it
+// (CheckExportOutline); no problems for a saw the export cannot build, which says so itself
+// when it is exported.
+std::vector<OutlineProblem> CheckSawOutline(const SawData& saw, std::size_t limit = 32);
 
 // What a window does while the file is written: told true just before the writing starts and
 // false once it ended (written or not); never told when no writing starts.

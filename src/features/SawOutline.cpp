@@ -167,21 +167,6 @@ std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const Out
     return problems;
 }
 
-std::vector<OutlineProblem> CheckSawOutline(const SawData& saw, std::size_t limit) {
-    SawData copy = saw;
-    EntityList list;
-    OutlineParts parts;
-    bool built = false;
-    {
-        MessagesSilenced quiet;
-        built = GenerateSawForExport(copy, list, &parts);
-    }
-    // A saw the export cannot build says so itself when it is exported.
-    if (!built)
-        return {};
-    return CheckExportOutline(list, parts, OutlineTolerance(), limit, &saw);
-}
-
 QString OutlinePartName(const OutlinePart& part) {
     switch (part.Kind) {
     case OutlinePartKind::Teeth:

@@ -6,15 +6,27 @@
 
 #include "document/EntityList.h"
 #include "document/SawData.h"
-#include "features/SawExport.h"
 #include "geometry/OutlineCheck.h"
 
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace vantrel {
+
+// One feature's entities in the export list, so a fault in the outline can be named.
+enum class OutlinePartKind { Teeth, Pinholes, Keyways, Bore, Slots, SlotSet };
+struct OutlinePart {
+    OutlinePartKind Kind = OutlinePartKind::Teeth;
+    int First = 0;
+    int Count = 0;
+    int SlotSet = -1;           // SlotSet: the set's index 0..3
+    std::int16_t SlotStyle = 0; // SlotSet: its style
+};
+using OutlineParts = std::vector<OutlinePart>;
 
 struct OutlineProblem {
     OutlinePart Part;                     // the feature the fault lies in
@@ -31,9 +43,6 @@ struct OutlineProblem {
 std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const OutlineParts& parts,
                                                double tolerance, std::size_t limit = 32,
                                                const SawData* saw = nullptr);
-
-// Builds the saw's export list on a copy, with no message shown on the way, and checks it.
-std::vector<OutlineProblem> CheckSawOutline(const SawData& saw, std::size_t limit = 32);
 
 // "the teeth", "the pinholes", "the keyways", "the bore", "the slots", "slot set 2 (Outside Slot)".
 QString OutlinePartName(const OutlinePart& part);

@@ -3,8 +3,8 @@
 // printout.
 #include "features/SlotGeneration.h"
 
-#include "features/FeatureLimits.h"
 #include "features/SlotRules.h"
+#include "features/SlotSetRules.h"
 
 #include <algorithm>
 

@@ -1,16 +1,15 @@
-// The rules that keep the slot sets clear of each other and of the pinholes: which set gives way
-// to which, why a set is not drawn, and the limits every window names for a set entered.
-#include "features/FeatureLimits.h"
+// The rules that keep the slot sets clear of each other: which set gives way to which, why a set
+// is not drawn, and the limit that clears a set of the holes in its way.
+#include "features/SlotSetRules.h"
 
 #include "document/EntityList.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "features/FeatureSets.h"
 #include "features/HoleParts.h"
 #include "features/LimitSearch.h"
-#include "features/NotDrawn.h"
 #include "features/RecentAnswers.h"
 #include "features/SlotRules.h"
+#include "features/TeethDrawn.h"
 #include "geometry/OutlineCheck.h"
 
 #include <algorithm>
@@ -29,32 +28,13 @@ int SlotSetsCounted(const SawData& saw) {
     return std::clamp<int>(saw.SlotSet[0].Sets, 0, kSlotSetCount);
 }
 
+} // namespace
+
 const QString& SlotsHead() {
     static const QString head = QStringLiteral("Slots must not overlap the slots of set %1: ");
     return head;
 }
 
-// The pinhole sets `saw` draws, as holes a slot set must stand clear of; none on a saw without
-// pinholes or teeth to hang slots from.
-std::vector<HolePart> PinholesBeforeSlots(const SawData& saw) {
-    std::vector<HolePart> found;
-    if (!isOn(saw.HasPinholes) || saw.NumTeeth < 1)
-        return found;
-    const std::array<PinholeSet, kPinholeSetCount> drawn = PinholeSetsToDraw(saw);
-    for (const int j : DrawnPinholeSets(drawn)) {
-        HolePart o =
-            PinholeSetPart(drawn[static_cast<std::size_t>(j)],
-                           QStringLiteral("Slots must not overlap the pinholes of set %1: ").arg(j + 1));
-        found.push_back(std::move(o));
-    }
-    return found;
-}
-
-// Why slot set `set` on `saw` runs into one of `obstacles`: the first it meets, then a limit that
-// clears every one of them and keeps the set's own rule (SlotSetFault), along the value the set is
-// placed by: the total length of a Simple or Quiet slot, the bolt circle of an Outside or Inside
-// slot; where none of those clears them (slots hanging from the gullets another set's slots hang
-// from), along the start angle. Empty when it meets none.
 QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vector<HolePart>& obstacles) {
     if (obstacles.empty())
         return {};
@@ -90,6 +70,8 @@ QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vec
         return head + LessOrMore(QStringLiteral("the start angle"), n);
     return head + QStringLiteral("no slots of this set fit there");
 }
+
+namespace {
 
 // What the slot rules' answers about a saw hang on: the saw and the settings its outlines and
 // words follow; `index` is the set asked about (-1 for all of them). A saw whose bore is imported
@@ -211,45 +193,6 @@ QString SlotSetDrawingFault(const SawData& saw, int index) {
         return SlotSetDrawingFaultOf(saw, index);
     thread_local RecentAnswers<SlotRulesAsked, QString> recent;
     return recent.get(AskedOf(saw, index), [&] { return SlotSetDrawingFaultOf(saw, index); });
-}
-
-QString SlotPinholesFault(const SawData& saw, const SlotSet& set) {
-    return SlotObstacleFault(saw, set, PinholesBeforeSlots(saw));
-}
-
-QString SlotSetEntryFault(const SawData& saw, int index, const SlotSet& set) {
-    if (QString fault = SlotSetFault(saw, set); !fault.isEmpty())
-        return fault;
-    // The set is entered into a saw that will have slots: the other sets count as they are drawn.
-    SawData judged = saw;
-    judged.HasSlots = kOn;
-    std::vector<HolePart> obstacles = PinholesBeforeSlots(judged);
-    for (const int j : DrawnSlotSets(judged))
-        if (j != index)
-            if (std::optional<HolePart> o = SlotSetPart(judged, j, SlotsHead()))
-                obstacles.push_back(std::move(*o));
-    return SlotObstacleFault(judged, set, obstacles);
-}
-
-SetCountAnswer TypedSlotCount(double value, const SawData& saw, int index) {
-    const SetCountAnswer answer = TypedSlotCount(value, saw);
-    if (index < 0 || index >= kSlotSetCount || answer.refused || answer.count == 0)
-        return answer;
-    const SlotSet& was = saw.SlotSet[static_cast<std::size_t>(index)];
-    SlotSet entered = was;
-    entered.Number = static_cast<std::int16_t>(answer.count);
-    const QString fault = SlotSetEntryFault(saw, index, entered);
-    if (fault.isEmpty() || fault == answer.told)
-        return answer;
-    return {was.Number, fault, true};
-}
-
-QString SlotsOnPinholesFault(const SawData& drawnFrom, const SawData& saw) {
-    for (const int i : DrawnSlotSets(saw))
-        if (QString fault = SlotPinholesFault(drawnFrom, saw.SlotSet[static_cast<std::size_t>(i)]);
-            !fault.isEmpty())
-            return fault;
-    return {};
 }
 
 QString SlotsOnSlotsFault(const SawData& drawnFrom, const SawData& saw) {

@@ -1,12 +1,11 @@
 // Whether the teeth of a saw can be cut.
 #include "features/ToothCut.h"
 
-#include "document/EntryRules.h"
 #include "document/Numbers.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "document/ToothStyles.h"
-#include "features/DrawingRoom.h"
+#include "features/DrawingCapacity.h"
 #include "features/FeatureMath.h"
 #include "features/RecentAnswers.h"
 #include "features/SlotToothCuts.h"
@@ -28,11 +27,6 @@
 #include <utility>
 
 namespace vantrel {
-
-namespace {
-
-
-} // namespace
 
 namespace {
 
@@ -140,9 +134,8 @@ bool HasBackRadius(std::int16_t style) {
     return style == RoundBack || style == DoubleRadius || style == TripleRadius || style == FlatBottom;
 }
 
-// The lines and arcs one tooth of the saw is drawn with: tooth 0 designed on a copy when its
-// gullet is known, else the face, gullet, back and land (or round clearance) its style always
-// draws, with the seat, back radius and tip loops it has.
+} // namespace
+
 int ToothPieces(const SawData& s) {
     if (!ToothDesignable(s)) {
         int pieces = s.ToothStyle == DoubleRadius                                 ? 5
@@ -182,6 +175,8 @@ QString TooManyTeethFor(const SawData& s, int pieces) {
     return most >= kMaxOutlineTeeth ? QString::fromLatin1(kTooManyTeeth) : TeethLimitText(most, s, pieces);
 }
 
+namespace {
+
 // The teeth of a segment fill its share of the turn, 360 x teeth per segment / teeth: the
 // segments are turned by that share, and the last tooth of the last one stands where tooth 0
 // stands. The angles as the drawing reads them: five from the record and a sixth of 0. Stored
@@ -218,21 +213,6 @@ QString OutlineFault(const SawData& s) {
 }
 
 } // namespace
-
-int MostTeethDrawn(const SawData& saw) {
-    const int pieces = ToothPieces(saw);
-    return MostTeethBeside(saw, pieces, MostTeethFor(pieces));
-}
-
-QString TooManyTeethText(const SawData& saw) {
-    const int pieces = ToothPieces(saw);
-    const QString beside = TooManyTeethBeside(saw, pieces, MostTeethFor(pieces));
-    return beside.isEmpty() ? TooManyTeethFor(saw, pieces) : beside;
-}
-
-QString TeethBeyondTheirField(const SawData& saw) {
-    return WholeRangeRefusal(4, MostTeethDrawn(saw));
-}
 
 namespace {
 

@@ -38,22 +38,19 @@ inline constexpr char kGulletDoesNotFit[] = "The gullet does not fit between the
 inline constexpr char kSegmentDoesNotFit[] =
     "The gullet does not fit between the teeth of the variable pitch segment";
 
-// The most teeth the saw's drawing can hold: MemorySize / 8 lines and arcs, each tooth drawn with
-// as many as its style and values give (tooth 0 designed on a copy, tip loops as set; before the
-// gullet is known, those the style always draws, with the seat and back radius it has), and never
-// more than kMaxOutlineTeeth.
-int MostTeethDrawn(const SawData& saw);
+// The lines and arcs one tooth of the saw is drawn with: tooth 0 designed on a copy when its
+// gullet is known, else the face, gullet, back and land (or round clearance) its style always
+// draws, with the seat, back radius and tip loops it has.
+int ToothPieces(const SawData& saw);
 
-// What the user is told of a count above MostTeethDrawn: kTooManyTeeth when the count is the
-// limit, else the most teeth, the pieces of each and what the drawing holds.
-QString TooManyTeethText(const SawData& saw);
-
-// What the user is told of a count of teeth beyond the whole number it is read as: the counts
-// a box of teeth takes, from four to MostTeethDrawn (WholeRangeRefusal).
-QString TeethBeyondTheirField(const SawData& saw);
+// The most teeth of `pieces` lines and arcs each that a drawing of the teeth alone holds
+// (MemorySize / 8 of them), never more than kMaxOutlineTeeth; and what a count above it is
+// refused with: kTooManyTeeth at kMaxOutlineTeeth, else TeethLimitText.
+int MostTeethFor(int pieces);
+QString TooManyTeethFor(const SawData& saw, int pieces);
 
 // Why the saw's teeth cannot be cut, as the message the user is shown ("Diameter must be
-// greater than zero", "Number of teeth must be at least four", kTooManyTeeth or TooManyTeethText,
+// greater than zero", "Number of teeth must be at least four", kTooManyTeeth or TooManyTeethFor,
 // "Gullet radius must be greater than zero", kNoTipAngle, ..., kSegmentDoesNotDivide, "The tooth
 // angles of a variable pitch segment must add up to <360 x teeth per segment / teeth>",
 // kLandBelowGullet or kLandLeavesTipCircle, and last, when the teeth as drawn leave an outline that

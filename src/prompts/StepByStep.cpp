@@ -9,6 +9,7 @@
 #include "features/Bore.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
+#include "features/DrawingRoom.h"
 #include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"

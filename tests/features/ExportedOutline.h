@@ -4,6 +4,7 @@
 #pragma once
 
 #include "features/NotDrawn.h"
+#include "features/SawExport.h"
 #include "features/SawOutline.h"
 #include "platform/Platform.h"
 

@@ -1,6 +1,7 @@
 // Slots on fine pitches: from 360 teeth up a tooth pitch is less than a degree, and each slot
 // must still open the gullet of the tooth it stands at, and no other.
 #include "features/ClippedTeeth.h"
+#include "features/SawExport.h"
 #include "features/SawOutline.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotPlacement.h"

@@ -10,6 +10,7 @@
 #include "document/Settings.h"
 #include "features/Keyways.h"
 #include "features/NotDrawn.h"
+#include "features/SawExport.h"
 #include "features/SawOutline.h"
 #include "features/SlotRules.h"
 #include "support/Fakes.h"

@@ -1,6 +1,7 @@
 // The Outside slot: bolt circle limits, first face length, outline and trimming to the tooth.
 #include "ExportedOutline.h"
 #include "SlotTestSupport.h"
+#include "features/SawExport.h"
 #include "features/SawOutline.h"
 #include "features/SlotOutside.h"
 #include "features/SlotPlacement.h"

@@ -5,6 +5,8 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "features/Bore.h"
+#include "features/DrawingRoom.h"
+#include "features/SawExport.h"
 #include "features/SawOutline.h"
 #include "geometry/TeethEntities.h"
 #include "support/Fakes.h"

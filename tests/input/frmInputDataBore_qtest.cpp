@@ -2,6 +2,7 @@
 // style shows, the standard lobe and involute splines shared with the bore editor, the
 // manufacturer list, the imported file, the description, the keyway sets and their limits,
 // and OK's bore flag.
+#include "features/SawExport.h"
 #include "input/frmInputData.h"
 #include "input/InputDialogDriver.h"
 

@@ -15,6 +15,7 @@
 #include "editors/tooth/frmToothEd.h"
 #include "editors/tooth/frmVariable.h"
 #include "features/ClippedTeeth.h"
+#include "features/DrawingRoom.h"
 #include "features/SlotGeneration.h"
 #include "features/ToothCut.h"
 #include "input/InputDialogDriver.h"

@@ -5,6 +5,7 @@
 #include "ViewerSaws.h"
 
 #include "document/Handover.h"
+#include "features/DrawingRoom.h"
 #include "features/ToothCut.h"
 #include "mainwindow/SawInfoPanel.h"
 #include "support/PromptScript.h"

@@ -6,6 +6,7 @@
 #include "document/EntryRules.h"
 #include "document/Numbers.h"
 #include "document/ToothStyles.h"
+#include "features/DrawingRoom.h"
 #include "features/ToothCut.h"
 #include "geometry/TeethEntities.h"
 #include "platform/Platform.h"

@@ -14,6 +14,7 @@
 #include "document/Settings.h"
 #include "features/FeatureLimits.h"
 #include "features/Keyways.h"
+#include "features/SawExport.h"
 #include "features/SawOutline.h"
 #include "painting/SawPicture.h"
 #include "support/Fakes.h"

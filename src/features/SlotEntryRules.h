@@ -1,0 +1,39 @@
+// The rules a slot set is entered by: clear of the pinholes the saw draws and of the other slot
+// sets it draws, each refusal naming the limit that clears them.
+#pragma once
+
+#include "document/EntryRules.h"
+#include "document/SawData.h"
+
+#include <QString>
+
+namespace vantrel {
+
+// Why slot set `set`, entered into `saw` (which holds the slots as they were before the entry),
+// would run into pinholes the saw draws ("Slots must not overlap the pinholes of set <n>: " and
+// a limit that clears them: of the total length of a Simple or Quiet slot, of the bolt circle of
+// an Outside or Inside slot, or where none of those does, of the start angle), or empty: the
+// slots' side of the rule that keeps pinholes clear of the slots. Each slot is measured as it is
+// drawn (SlotSetGround).
+QString SlotPinholesFault(const SawData& saw, const SlotSet& set);
+
+// The rule every window enters the values of slot set `index` (0..3) by: `set`, as entered,
+// judged on `saw` (which holds the slots as they were before the entry) with its slots on: a set
+// the saw cannot draw (SlotSetFault), else one that runs into the pinholes it draws (in the words
+// of SlotPinholesFault) or into another slot set it draws ("Slots must not overlap the slots of
+// set <n>: "), followed by a limit that clears them all, named as SlotPinholesFault names it;
+// empty when the set is taken.
+QString SlotSetEntryFault(const SawData& saw, int index, const SlotSet& set);
+
+// A count typed for slot set `index` of `saw` (as it was before the entry): TypedSlotCount, then
+// refused with SlotSetEntryFault's words, the set keeping its count, when the count held so
+// leaves a set that rule does not take. A count of 0 (the set emptied) is always taken.
+SetCountAnswer TypedSlotCount(double value, const SawData& saw, int index);
+
+// Why a slot set that `saw` draws runs into pinholes that `drawnFrom` draws (SlotPinholesFault of
+// the first such set, judged on `drawnFrom`), or empty. The check before a window hands over a
+// saw whose slot styles or hole centring were chosen after its values were judged: `drawnFrom`
+// is the saw whose pinholes must stay drawn.
+QString SlotsOnPinholesFault(const SawData& drawnFrom, const SawData& saw);
+
+} // namespace vantrel
