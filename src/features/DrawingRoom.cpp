@@ -191,14 +191,18 @@ bool WalkPartsWithRoomForAll(SawData& saw, const std::function<bool(SawPart part
     return true;
 }
 
-std::vector<SawPart> PartsWithRoomForAll(const SawData& saw) {
+std::vector<SawPart> PartsWalked(const SawData& saw, PartWalk walk) {
     SawData copy = saw;
     std::vector<SawPart> parts;
-    WalkPartsWithRoomForAll(copy, [&parts](SawPart part) {
+    walk(copy, [&parts](SawPart part) {
         parts.push_back(part);
         return true;
     });
     return parts;
+}
+
+std::vector<SawPart> PartsWithRoomForAll(const SawData& saw) {
+    return PartsWalked(saw, WalkPartsWithRoomForAll);
 }
 
 std::vector<PartLoad> DrawingLoads(const SawData& saw) {

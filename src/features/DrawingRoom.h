@@ -25,6 +25,12 @@ namespace vantrel {
 // drawing has no room for.
 bool WalkPartsWithRoomForAll(SawData& saw, const std::function<bool(SawPart part)>& build);
 
+// A walk over the parts of a saw, as WalkPartsWithRoomForAll and BuildDrawnParts are.
+using PartWalk = bool (*)(SawData& saw, const std::function<bool(SawPart part)>& build);
+
+// The parts `walk` hands over, in order, when it walks a copy of `saw` and nothing is built.
+std::vector<SawPart> PartsWalked(const SawData& saw, PartWalk walk);
+
 // The parts BuildDrawnParts would hand over if the drawing had room for all of them.
 std::vector<SawPart> PartsWithRoomForAll(const SawData& saw);
 

@@ -27,13 +27,7 @@ bool BuildDrawnParts(SawData& saw, const std::function<bool(SawPart part)>& buil
 }
 
 std::vector<SawPart> DrawnParts(const SawData& saw) {
-    SawData copy = saw;
-    std::vector<SawPart> parts;
-    BuildDrawnParts(copy, [&parts](SawPart part) {
-        parts.push_back(part);
-        return true;
-    });
-    return parts;
+    return PartsWalked(saw, BuildDrawnParts);
 }
 
 TeethAndSlotsSource SourceOfTeethAndSlots(const SawData& saw, std::vector<SawPart> parts) {

@@ -173,17 +173,17 @@ bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators
     return written;
 }
 
-std::vector<OutlineProblem> CheckSawOutline(const SawData& saw, std::size_t limit) {
+bool GenerateSawForExportQuietly(const SawData& saw, EntityList& list, OutlineParts& parts) {
     SawData copy = saw;
+    MessagesSilenced quiet;
+    return GenerateSawForExport(copy, list, &parts);
+}
+
+std::vector<OutlineProblem> CheckSawOutline(const SawData& saw, std::size_t limit) {
     EntityList list;
     OutlineParts parts;
-    bool built = false;
-    {
-        MessagesSilenced quiet;
-        built = GenerateSawForExport(copy, list, &parts);
-    }
     // A saw the export cannot build says so itself when it is exported.
-    if (!built)
+    if (!GenerateSawForExportQuietly(saw, list, parts))
         return {};
     return CheckExportOutline(list, parts, OutlineTolerance(), limit, &saw);
 }

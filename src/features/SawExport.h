@@ -49,6 +49,10 @@ bool GenerateSawForExport(SawData& saw, EntityList& list, const SawExportGenerat
                           OutlineParts* parts = nullptr);
 bool GenerateSawForExport(SawData& saw, EntityList& list, OutlineParts* parts = nullptr);
 
+// Builds the saw's export list as GenerateSawForExport does, on a copy of `saw` and with no
+// message shown on the way; false when the export cannot build it.
+bool GenerateSawForExportQuietly(const SawData& saw, EntityList& list, OutlineParts& parts);
+
 // Builds the saw's export list on a copy, with no message shown on the way, and checks it
 // (CheckExportOutline); no problems for a saw the export cannot build, which says so itself
 // when it is exported.

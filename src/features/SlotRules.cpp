@@ -4,6 +4,7 @@
 #include "document/EntityList.h"
 #include "document/Numbers.h"
 #include "features/HoleParts.h"
+#include "features/LimitSearch.h"
 #include "features/SlotBuild.h"
 #include "features/SlotGeometry.h"
 #include "features/SlotToothCuts.h"
@@ -29,10 +30,6 @@ QString RefusedUnnamed() {
 
 QString TooManySlotsForTeeth(int teeth) {
     return QStringLiteral("Only up to %1 slots allowed: no more slots than teeth").arg(teeth);
-}
-
-QString Shown(double value) {
-    return FormatDisplay(PlainNumberText(value)).trimmed();
 }
 
 // Whether the tooth of `saw` can be designed with one gullet arc a Simple or Quiet slot hangs
@@ -147,7 +144,7 @@ QString GulletSlotTooLong(const SawData& saw, const SlotSet& set, bool named) {
     return QStringLiteral(
                "The slot must end clear of the bore and the saw's centre: the total length must be "
                "less than ") +
-           Shown(hi);
+           ShownValue(hi);
 }
 
 // How far from the saw centre an Inside slot reaches, built as the drawing builds it.
@@ -186,7 +183,7 @@ QString SlotSetFaultOf(const SawData& saw, const SlotSet& set, bool named) {
         if (!(set.TotalLength > shortest))
             return QStringLiteral(
                        "The slot's hole must lie below the gullet: the total length must be more than ") +
-                   Shown(shortest);
+                   ShownValue(shortest);
     }
     if (gulletSlot && set.HoleDiameter > 0 && set.TotalLength > 0)
         if (QString tooLong = GulletSlotTooLong(saw, set, named); !tooLong.isEmpty())
@@ -196,7 +193,7 @@ QString SlotSetFaultOf(const SawData& saw, const SlotSet& set, bool named) {
         const double room = HoleRoom(saw);
         if (!(InsideSlotReach(set) < room))
             return QStringLiteral("Inside slots must lie inside the blade: they must reach less than ") +
-                   Shown(2 * room) + QStringLiteral(" across");
+                   ShownAcross(room) + QStringLiteral(" across");
         const double reach = BoreRoom(saw);
         const EntityList bore = reach > 0 ? DrawnBoreOutline(saw) : NewEntityList();
         // The hole is the slot's nearest part to the centre: nothing of it comes nearer than the
@@ -219,7 +216,7 @@ QString SlotSetFaultOf(const SawData& saw, const SlotSet& set, bool named) {
             }
             return QStringLiteral("Inside slots must lie outside the bore: the bolt circle minus the hole "
                                   "diameter must be more than ") +
-                   Shown(hi - set.HoleDiameter);
+                   ShownValue(hi - set.HoleDiameter);
         }
     }
     return {};

@@ -59,17 +59,21 @@ int WholeTeethEntities(const SawData& saw) {
     return DrawnTeeth(saw).entities;
 }
 
+ToothGeometry QuietTooth(SawData& saw, std::optional<bool> loops) {
+    const KeepLoopsActive keep;
+    if (loops)
+        LoopsActive = *loops;
+    MessagesSilenced quiet;
+    ToothGeometry tooth{};
+    CalculateTooth(saw, tooth);
+    return tooth;
+}
+
 double TipLoopReach(const SawData& saw) {
     if (!Settings().Loops || !isOn(saw.HasTooth))
         return 0;
     SawData copy = saw;
-    ToothGeometry t{};
-    {
-        const KeepLoopsActive keep;
-        LoopsActive = true;
-        MessagesSilenced quiet;
-        CalculateTooth(copy, t);
-    }
+    const ToothGeometry t = QuietTooth(copy, true);
     double reach = 0;
     for (const auto& [x, y] :
          {std::pair{t.Face.X1, t.Face.Y1}, std::pair{t.Clearance.X2, t.Clearance.Y2},

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "document/SawData.h"
+#include "geometry/ToothGeometry.h"
 
+#include <optional>
 #include <string>
 
 namespace vantrel {
@@ -35,6 +37,10 @@ bool TeethOutlineCloses(const SawData& saw);
 // The lines and arcs the saw's teeth are drawn with, whole (not opened by slots), tip loops as
 // set; remembered with the outline's verdict (ToothCutFault).
 int WholeTeethEntities(const SawData& saw);
+
+// Tooth 0 designed on `saw` (which keeps the values the design stores into it) with no message
+// shown: with its tip loops when `loops` says so, else as they are currently drawn.
+ToothGeometry QuietTooth(SawData& saw, std::optional<bool> loops = std::nullopt);
 
 // How far from the centre the tip loops of the saw's teeth reach, as the Loops setting draws
 // them (they stand past the tips on purpose); 0 when no loops are drawn.

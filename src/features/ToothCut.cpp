@@ -36,9 +36,7 @@ namespace {
 bool EvenLandBelowGullet(const SawData& s) {
     SawData even = s;
     even.General.VariablePitch = even.General.VariableDepth = kOff;
-    ToothGeometry tooth{};
-    MessagesSilenced quiet;
-    CalculateTooth(even, tooth);
+    const ToothGeometry tooth = QuietTooth(even);
     return LandBelowGullet(even, tooth);
 }
 
@@ -107,11 +105,7 @@ QString GulletShallowerThanSeatFault(const SawData& s) {
         return {};
     SawData even = s;
     even.General.VariablePitch = even.General.VariableDepth = kOff;
-    ToothGeometry tooth{};
-    {
-        MessagesSilenced quiet;
-        CalculateTooth(even, tooth);
-    }
+    const ToothGeometry tooth = QuietTooth(even);
     const double seatDepth = (s.Diameter - s.TipClearance) / 2 - tooth.Seat.Y2;
     if (!(s.GulletDepth <= seatDepth + OutlineTolerance()))
         return {};
@@ -320,13 +314,7 @@ LandAt LandAtClearance(const SawData& s) {
     if (isOn(s.General.VariablePitch))
         return {true, LandInsideTipCircle(s)};
     SawData copy = s;
-    ToothGeometry tooth{};
-    {
-        const KeepLoopsActive keep;
-        LoopsActive = false;
-        MessagesSilenced quiet;
-        CalculateTooth(copy, tooth);
-    }
+    const ToothGeometry tooth = QuietTooth(copy, false);
     LandAt land;
     land.onGullet = !LandBelowGullet(copy, tooth);
     land.inside = land.onGullet && HeelInsideTipCircle(s, HeelReach(tooth));
@@ -489,9 +477,7 @@ QString LandLimitText(const SawData& s, const char* head) {
     SawData drawn = s;
     {
         SawData copy = s;
-        ToothGeometry tooth{};
-        MessagesSilenced quiet;
-        CalculateTooth(copy, tooth);
+        QuietTooth(copy);
         drawn.GulletBackRadius = copy.GulletBackRadius;
     }
     LandSearch found = SearchClearance(drawn, belowGullet, grid);

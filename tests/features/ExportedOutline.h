@@ -29,15 +29,9 @@ inline int PiecesOf(const OutlineParts& parts, std::initializer_list<OutlinePart
 // saw, drew every tooth and every slot of the first set (each with two pieces at least) and the
 // outline can be cut. `limit` problems of the outline at most are told.
 inline std::string ExportedOutlineFault(const SawData& saw, std::size_t limit = 4) {
-    SawData copy = saw;
     EntityList list;
     OutlineParts parts;
-    bool built = false;
-    {
-        MessagesSilenced quiet;
-        built = GenerateSawForExport(copy, list, &parts);
-    }
-    if (!built)
+    if (!GenerateSawForExportQuietly(saw, list, parts))
         return "the export did not build the saw";
     if (TeethDrawn(saw)) {
         const int pieces = PiecesOf(parts, {OutlinePartKind::Teeth});
