@@ -250,6 +250,11 @@ std::pair<double, double> BandFoot(const std::vector<std::pair<double, double>>&
     return {foot, least(foot)};
 }
 
+// How strictly the bands of two pages must agree at their join: each page shows a crossing of
+// the outline there and the same crossings as the other (Crossed); the same crossings, maybe
+// none (Same); or only as far as the arrowheads follow (Free).
+enum class JoinRule { Crossed, Same, Free };
+
 // Sets of band feet: intervals in order, apart from each other.
 using FeetSet = std::vector<Feet>;
 
@@ -285,12 +290,12 @@ FeetSet Widened(FeetSet a, double by) {
 // Where the band moves from one page to the next, the two bands show the same of the outline's
 // crossings of their join (each whole, with room for the arrowheads, or not at all: every
 // crossing on one page is on the other), and it moves no more than the join's arrowheads can
-// follow on the paper; with `free`, only the arrowheads limit the move.
+// follow on the paper; under JoinRule::Free, only the arrowheads limit the move.
 class BandFeet {
 public:
     BandFeet(const std::vector<std::optional<Feet>>& pieces, const std::vector<Crossings>& crossings,
-             const SectionLayout& l, bool free)
-        : band_(l.height / l.scale), crossings_(crossings), free_(free) {
+             const SectionLayout& l, JoinRule rule)
+        : band_(l.height / l.scale), crossings_(crossings), free_(rule == JoinRule::Free) {
         const auto [arrowTop, arrowFoot] = ArrowRange(l);
         most_ = (arrowFoot - arrowTop) / l.scale;
         // A crossing shown on a moved band keeps as far from its edges as the arrowheads do, so
@@ -304,6 +309,16 @@ public:
                 const auto [lo, hi] = *pieces[k];
                 const double share = std::min(hi - lo, quarter);
                 shows_[k] = {{lo + share - band_, hi - share}};
+            }
+        // The pieces are laid together where the outline crosses their joins, so each page
+        // shows a crossing of each of its joins, whole and as far from its top and foot as a
+        // moved arrowhead keeps.
+        if (rule == JoinRule::Crossed)
+            for (std::size_t k = 0; k < n; ++k) {
+                if (k < crossings_.size())
+                    shows_[k] = Meet(shows_[k], showing(crossings_[k]));
+                if (k > 0 && k - 1 < crossings_.size())
+                    shows_[k] = Meet(shows_[k], showing(crossings_[k - 1]));
             }
         following_.assign(n, {});
         if (n == 0)
@@ -333,6 +348,18 @@ public:
 
 private:
     static constexpr double kNone = std::numeric_limits<double>::infinity();
+
+    // The feet of the bands that show a crossing of a join whole, with `room_` above and below
+    // it (the others, by `cells`, each whole on both pages or on neither).
+    FeetSet showing(const Crossings& at) const {
+        if (at.empty())
+            return {{-kNone, kNone}};
+        FeetSet feet;
+        for (const auto& [lo, hi] : at)
+            if (hi + room_ - band_ <= lo - room_)
+                feet.emplace_back(hi + room_ - band_, lo - room_);
+        return Merged(std::move(feet));
+    }
 
     // The feet between which a band shows the same of join k's crossings: none of them within
     // `room_` of its top or foot.
@@ -373,11 +400,14 @@ private:
 // the highest, which keeps the teeth's tips, and each later one the nearest to the run before.
 std::vector<double> TallerOrigins(const std::vector<std::optional<Feet>>& pieces,
                                   const std::vector<Crossings>& crossings, const SectionLayout& l) {
-    const BandFeet strict(pieces, crossings, l, false);
-    std::optional<BandFeet> loose; // where no bands show every crossing on both pages
-    if (!strict.possible())
-        loose.emplace(pieces, crossings, l, true);
-    const BandFeet& feetOf = loose ? *loose : strict;
+    // The strictest rule that some bands keep.
+    std::optional<BandFeet> feet;
+    for (const JoinRule rule : {JoinRule::Crossed, JoinRule::Same, JoinRule::Free}) {
+        feet.emplace(pieces, crossings, l, rule);
+        if (feet->possible())
+            break;
+    }
+    const BandFeet& feetOf = *feet;
     const double band = feetOf.band();
     constexpr double kNone = std::numeric_limits<double>::infinity();
     const std::size_t n = pieces.size();
@@ -511,12 +541,13 @@ SectionLayout LayOutSection(const EntityList& list, double printScale, const Pag
         pages = static_cast<int>(std::ceil(length / pieceRoom - 1e-9));
     l.scale = s;
     l.clip = usable;
-    const auto cut = [&](int n) {
+    // n pieces, the section's right end `lead` of a piece short of page 1's right join.
+    const auto cut = [&](int n, double lead = 0) {
         l.pages = n;
-        l.piece = length / n;
+        l.piece = length / (n - lead);
         l.left = (usable - l.piece + kTwipsPerInch / 2) / 2;
         l.right = l.left + l.piece;
-        l.originX = l.right - e.MaxX * s;
+        l.originX = l.right - e.MaxX * s - lead * l.piece;
     };
     cut(std::clamp(pages, 1, kMostPages));
     // The marks reach 7.75 of their inches down; on a page too low for that at the print
@@ -527,12 +558,29 @@ SectionLayout LayOutSection(const EntityList& list, double printScale, const Pag
     l.originY = TopOf(height, l) + e.MaxY * s;
     // The pages of a section taller than the paper show it in bands, and where the band moves
     // at a join, both pages must show where the outline crosses it. A piece whose outline
-    // climbs further from one join to the other than a band shows cannot have both: such a
-    // section is cut into more, shorter pieces.
-    if (l.taller)
-        while (l.pages < kMostPages &&
-               !BandFeet(PieceHeights(printed, l), JoinCrossings(printed, l), l, false).possible())
+    // climbs further from one join to the other than a band shows cannot have both, nor can a
+    // join that crosses a tooth standing up across it: such a section is cut into more, shorter
+    // pieces, their joins moved along the section a part of a piece where that helps.
+    if (l.taller) {
+        const int first = l.pages;
+        const auto keeps = [&](JoinRule rule) {
+            return BandFeet(PieceHeights(printed, l), JoinCrossings(printed, l), l, rule).possible();
+        };
+        constexpr int kLeads = 8;
+        for (int n = first; n <= kMostPages; ++n)
+            for (int i = 0; i < kLeads; ++i) {
+                const double lead = static_cast<double>(i) / kLeads;
+                if (length / (n - lead) > (n == 1 ? usable : pieceRoom) + 1e-6)
+                    continue; // the pieces would not fit the paper
+                cut(n, lead);
+                if (keeps(JoinRule::Crossed))
+                    return l;
+            }
+        l.joinsShown = false;
+        cut(first);
+        while (l.pages < kMostPages && !keeps(JoinRule::Same))
             cut(l.pages + 1);
+    }
     return l;
 }
 

@@ -18,18 +18,21 @@ namespace vantrel {
 
 // Where a section lies on its pages, in twips of the printable area.
 struct SectionLayout {
-    int pages = 0;       // 0: the list holds no line or arc, nothing to print
-    double scale = 0;    // twips of paper per inch of the drawing (the print scale)
-    double piece = 0;    // one piece's length on the paper
-    double left = 0;     // the left join (the piece's left end)
-    double right = 0;    // the right join (the piece's right end)
-    double clip = 0;     // an inch short of the printable width: nothing is drawn right of it
-    double originX = 0;  // where the drawing's x = 0 lands on page 1
-    double originY = 0;  // where the drawing's y = 0 lands on every page of a section the paper holds
-                         // (one taller than the paper: its top at the paper's top edge)
-    double markUnit = 0; // the inch of the join marks: the print scale's, less where the page is too low
-    double height = 0;   // the printable height
-    bool taller = false; // the section is taller than the printable height: the pages show bands of it
+    int pages = 0;          // 0: the list holds no line or arc, nothing to print
+    double scale = 0;       // twips of paper per inch of the drawing (the print scale)
+    double piece = 0;       // one piece's length on the paper
+    double left = 0;        // the left join (the piece's left end)
+    double right = 0;       // the right join (the piece's right end)
+    double clip = 0;        // an inch short of the printable width: nothing is drawn right of it
+    double originX = 0;     // where the drawing's x = 0 lands on page 1
+    double originY = 0;     // where the drawing's y = 0 lands on every page of a section the paper holds
+                            // (one taller than the paper: its top at the paper's top edge)
+    double markUnit = 0;    // the inch of the join marks: the print scale's, less where the page is too low
+    double height = 0;      // the printable height
+    bool taller = false;    // the section is taller than the printable height: the pages show bands of it
+    bool joinsShown = true; // both pages of every join show where the outline crosses it; false for a
+                            // section a band cannot show so on any count of pieces (a tooth standing
+                            // up across every join placed there higher than the paper)
 };
 
 // The layout of the list's lines and arcs on pages of `area`: the section's length at the
@@ -39,9 +42,10 @@ struct SectionLayout {
 // in a band 7.5 mark inches high, a quarter inch below the top. A section taller than that
 // band is moved up as far as it must to stay whole on the paper; one taller than the paper
 // (the rim falls away towards the ends of a long section) is `taller`, and its pages show
-// bands of it (SectionPages). Such a section is cut into more, shorter pieces where its pieces
-// could not otherwise each be shown with both pages of every join showing the same of the
-// outline there.
+// bands of it (SectionPages). Such a section is cut into more, shorter pieces, its right end
+// moved a part of a piece short of page 1's right join where that helps, so that both pages of
+// every join show the same of the outline there and each shows where it crosses the join
+// (`joinsShown`; where no count of pieces allows that, only the same of the outline).
 SectionLayout LayOutSection(const EntityList& list, double printScale, const PageArea& area);
 
 // The lines and arcs a page draws (indices into the list, in list order), and its origin.
@@ -58,9 +62,10 @@ struct SectionPage {
 // than the paper. Its pages show a band of it as high as the paper, the same band for pages
 // one after the other as long as that band shows each of them half a band of its piece between
 // its joins (or all of a lower piece), and every page at least a quarter inch of it: their
-// pieces then meet at their joins on the paper as they stand. Such a run of pages takes the band that shows the least shown of its
-// pieces as much as it can (of several, the first run the highest, each later run the nearest
-// to the run before). From one run to the next the drawing moves up or down no more than the
+// pieces then meet at their joins on the paper as they stand. Such a run of pages takes the band
+// that shows the least shown of its pieces as much as it can (of several, the first run the
+// highest, each later run the nearest to the run before). From one run to the next the drawing
+// moves up or down no more than the
 // arrowheads of their join can follow on the paper (PrintVariablePitch), and the two pages of
 // that join show the same of the outline where it crosses the join: each crossing whole on
 // both, clear of the arrowheads' reach of the edges, or on neither. Each run is chosen so that

@@ -301,9 +301,12 @@ public:
                     joins << x;
             }
             QCOMPARE(joins.size(), 2);
-            const double pieces = (joins[1] - joins[0]) * 20.0 * l.pages;
+            // The pieces hold the section; a tall one's joins may be moved along it by a part
+            // of a piece, which page 1 then holds short of its right join.
+            const double piece = (joins[1] - joins[0]) * 20.0;
+            const double pieces = piece * l.pages;
             const double section = (e.MaxX - e.MinX) * scale * 1440;
-            QVERIFY2(std::abs(pieces - section) < 0.01 * section,
+            QVERIFY2(pieces > 0.99 * section && pieces < section + (l.taller ? piece : 0) + 0.01 * section,
                      qPrintable(
                          QStringLiteral("%1: pieces %2, the section %3").arg(file).arg(pieces).arg(section)));
         }

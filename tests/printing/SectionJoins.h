@@ -179,6 +179,7 @@ inline std::optional<PrintCall> JoinNumber(const FakePrintJobRecord& r, int page
 // crossings of a join matched on the other page.
 struct SectionJoinCheck {
     QStringList faults;
+    QStringList joinsNotShown; // the cases laid out without every join's crossing on both pages
     int compared = 0;
     int shifted = 0;
 };
@@ -232,6 +233,17 @@ inline SectionJoinCheck CheckSectionJoins(const FakePrintJobRecord& r, const Sec
                               .arg(k)
                               .arg(down / 20)
                               .arg(across / 20);
+        }
+        // The pieces are laid together by the outline where it crosses the join: both pages
+        // show it there.
+        for (const auto& [page, x] : {std::pair{k, l.left}, std::pair{k + 1, l.right}}) {
+            if (!l.joinsShown)
+                break;
+            const std::vector<double> ys = Crossings(r, page, l, x);
+            if (std::none_of(ys.begin(), ys.end(), [&](double y) { return y >= 0 && y <= area.height; }))
+                faults << QStringLiteral("join %1: page %2's outline does not cross it on the paper")
+                              .arg(k)
+                              .arg(page);
         }
         for (const PrintCall& n : {*na, *nb})
             if (numberCrossed(n))
@@ -318,6 +330,8 @@ inline SectionJoinCheck PrintAndCheckSection(const SectionSaw& saw, const PaperS
         check.faults << QStringLiteral("not printed");
     else
         check = CheckSectionJoins(fakes.printer.lastJob(), l, area);
+    if (!l.joinsShown)
+        check.joinsNotShown << QStringLiteral("%1 on %2 at %3").arg(saw.name, paper.name).arg(scale);
     for (QString& f : check.faults)
         f = QStringLiteral("%1 on %2 at %3, %4 pages: ").arg(saw.name, paper.name).arg(scale).arg(l.pages) +
             f;
@@ -332,7 +346,10 @@ class SectionJoinsCase : public QObject {
 protected:
     // Every saw's segment printed on the row's paper at every print scale meets at its joins;
     // `shifted` counts the joins at which the drawing moves from one page to the next.
-    static void verifyJoins(const std::vector<SectionSaw>& saws, int& shifted) {
+    // `shownOtherwise` names the cases (saw on paper at scale) whose joins a band cannot show
+    // on both pages: every other case shows them.
+    static void verifyJoins(const std::vector<SectionSaw>& saws, int& shifted,
+                            const QStringList& shownOtherwise = {}) {
         QFETCH(int, paper);
         QStringList faults;
         int compared = 0;
@@ -340,6 +357,9 @@ protected:
             for (const double scale : kSectionScales) {
                 const SectionJoinCheck check = PrintAndCheckSection(saw, kPaperSizes[paper], scale);
                 faults << check.faults;
+                for (const QString& c : check.joinsNotShown)
+                    if (!shownOtherwise.contains(c))
+                        faults << c + QStringLiteral(": laid out without the outline at every join");
                 compared += check.compared;
                 shifted += check.shifted;
             }

@@ -12,7 +12,9 @@ class SectionJoinsFilesTest : public SectionJoinsCase {
 private slots:
     void thePiecesMeetAtTheirJoins() {
         int shifted = 0;
-        verifyJoins(FileSectionSaws(), shifted);
+        // On A5 at 1.5 the tall saw's teeth stand up across its joins higher than the paper.
+        verifyJoins(FileSectionSaws(), shifted,
+                    {QStringLiteral("72 in, 15 teeth, 5 a segment, tall on A5 at 1.5")});
         if (QTest::currentTestFailed())
             return;
         // The tall saw's pages show it in bands that move at some joins.
