@@ -133,8 +133,9 @@ protected:
     }
 };
 
-// The width past which a word of a message gets places to break: a message box lays its text
-// out at least this wide, and no wider than the screen leaves it.
+// The width past which a word of a message gets places to break: narrower than a message box
+// lays its text out on any usual screen, so only a word that could not stand on a line is
+// touched.
 constexpr int kLongestUnbrokenWord = 300;
 
 // Zero-width break opportunities inside the words of `text` too long for a line of a message
