@@ -21,6 +21,11 @@ AppSettings& Settings() {
 
 namespace {
 
+// The most involute presets and manufacturer names a list holds: what their 16-bit counts can
+// tell.
+constexpr int kMaxInvolutePresets = std::numeric_limits<std::int16_t>::max();
+constexpr int kMaxInvoluteManufacturers = std::numeric_limits<std::int16_t>::max();
+
 // Visits every stored setting in the order in which it is read and written. The visitor has an
 // overload per value type, and hooks for the three lists whose length stands in a count.
 template <typename V> void WalkSettings(AppSettings& s, V& v) {
@@ -111,59 +116,61 @@ struct Loader {
         take(name, v, [](const QString& t, QString& x) { x = t.trimmed(); });
     }
 
-    // More entries than the table holds cannot be kept (and could not be saved again), and the
-    // list ends where its stored entries do: a count claiming more lists no blank entries.
-    void recentFiles(AppSettings& s) const {
-        std::int16_t count = 0;
-        (*this)("RecentNumFiles", count);
-        s.RecentFiles = {};
-        s.RecentNumFiles = 0;
-        for (int n = 1; n <= std::min<int>(count, kRecentFileSlots); ++n) {
-            const QString folder = GetRegString(Numbered("RecentDriveDir", n)).trimmed();
-            const QString file = GetRegString(Numbered("RecentFile", n)).trimmed();
-            if (folder.isEmpty() && file.isEmpty())
-                break;
-            s.RecentFiles[n - 1] = RecentFile{file, folder};
-            s.RecentNumFiles = static_cast<std::int16_t>(n);
-        }
+    // The count of a list, as the file holds it. A count that is a whole number within the
+    // list's range says how many entries are in use: the entries after it are left over from a
+    // longer list, and a list ends where its stored entries do, so a count claiming more lists
+    // no blank entries. Any other count (a hand edit: no number, a fraction, or out of range)
+    // says nothing of the list, which is then taken as the file holds it, up to the range; no
+    // entry is dropped and none is later written over. A count that is not stored is 0.
+    // `held(n)` tells whether entry n (from 1) is stored.
+    template <typename Held> static int ListCount(const char* countName, int most, Held held) {
+        const std::optional<QString> text = GetRegValue(QLatin1String(countName));
+        if (!text)
+            return 0;
+        double v = 0.0;
+        const bool whole = ReadLeadingNumber(*text, v) && v == std::trunc(v) && v >= 0.0 && v <= most;
+        const int claimed = whole ? static_cast<int>(v) : most;
+        int n = 0;
+        while (n < claimed && held(n + 1))
+            ++n;
+        return n;
     }
 
-    // The stored counts are held to the limits, and the lists end where their stored entries
-    // do: a count claiming more than is there adds no empty entries. A preset count out of range
-    // (a hand edit: negative, or past the limit) says nothing of the presets, so they are taken
-    // as the file holds them, up to the limit, and none is dropped. One in range is kept: the
-    // presets after it are left over from a longer list.
+    void recentFiles(AppSettings& s) const {
+        const auto folder = [](int n) { return GetRegString(Numbered("RecentDriveDir", n)).trimmed(); };
+        const auto file = [](int n) { return GetRegString(Numbered("RecentFile", n)).trimmed(); };
+        const int count = ListCount("RecentNumFiles", kRecentFileSlots,
+                                    [&](int n) { return !folder(n).isEmpty() || !file(n).isEmpty(); });
+        s.RecentFiles = {};
+        for (int n = 1; n <= count; ++n)
+            s.RecentFiles[n - 1] = RecentFile{file(n), folder(n)};
+        s.RecentNumFiles = static_cast<std::int16_t>(count);
+    }
+
     void presets(AppSettings& s) const {
-        double stored = 0.0;
-        (*this)("NumInvPresets", stored);
-        const int count = stored >= 0.0 && stored <= kMaxInvolutePresets
-                              ? static_cast<int>(std::nearbyint(stored))
-                              : kMaxInvolutePresets;
+        const auto maker = [](int n) { return GetRegValue(Numbered("Manufacturer", n)); };
+        const auto description = [](int n) { return GetRegValue(Numbered("Description", n)); };
+        const auto thickness = [](int n) { return GetRegValue(Numbered("ToothThickness", n)); };
+        const int count = ListCount("NumInvPresets", kMaxInvolutePresets, [&](int n) {
+            return maker(n).has_value() || description(n).has_value() || thickness(n).has_value();
+        });
         s.InvolutePresets.clear();
         for (int n = 1; n <= count; ++n) {
-            const std::optional<QString> maker = GetRegValue(Numbered("Manufacturer", n));
-            const std::optional<QString> description = GetRegValue(Numbered("Description", n));
-            const std::optional<QString> thickness = GetRegValue(Numbered("ToothThickness", n));
-            if (!maker && !description && !thickness)
-                break;
             InvolutePreset p;
-            p.Manufacturer = PadOrCut(maker.value_or(QString()).trimmed(), 20);
-            p.Description = PadOrCut(description.value_or(QString()).trimmed(), 30);
-            p.ToothThickness = LeadingNumber(thickness.value_or(QString()));
+            p.Manufacturer = PadOrCut(maker(n).value_or(QString()).trimmed(), 20);
+            p.Description = PadOrCut(description(n).value_or(QString()).trimmed(), 30);
+            p.ToothThickness = LeadingNumber(thickness(n).value_or(QString()));
             s.InvolutePresets.push_back(p);
         }
     }
 
     void manufacturers(AppSettings& s) const {
-        std::int16_t count = 0;
-        (*this)("InvManufacturer.Count", count);
+        const auto name = [](int n) { return GetRegValue(Numbered("InvoluteManufacturer", n)); };
+        const int count = ListCount("InvManufacturer.Count", kMaxInvoluteManufacturers,
+                                    [&](int n) { return name(n).has_value(); });
         s.InvManufacturer.clear();
-        for (int n = 1; n <= std::min<int>(count, kMaxInvoluteManufacturers); ++n) {
-            const std::optional<QString> name = GetRegValue(Numbered("InvoluteManufacturer", n));
-            if (!name)
-                break;
-            s.InvManufacturer.append(name->trimmed());
-        }
+        for (int n = 1; n <= count; ++n)
+            s.InvManufacturer.append(name(n).value_or(QString()).trimmed());
     }
 };
 

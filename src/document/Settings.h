@@ -27,11 +27,6 @@ constexpr Colour kMaxColour = 16777215;
 // Slots of the recent-file table; the main window keeps at most five of them in use.
 constexpr int kRecentFileSlots = 6;
 
-// The most involute presets and manufacturer names a load keeps, whatever count the settings
-// claim: room for every name a shop could type, and no more.
-constexpr int kMaxInvolutePresets = 1000;
-constexpr int kMaxInvoluteManufacturers = 1000;
-
 struct RecentFile {
     QString FileName;
     QString DriveDir; // a folder ending in the separator

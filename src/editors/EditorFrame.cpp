@@ -211,7 +211,7 @@ namespace {
 // help entry, Splash and, after a separator, About, as each design captions them.
 void AddViewToolsHelp(MenuTable& menus, const char* contentsKey, const char* tech, const char* splash) {
     const MenuTable rest = {
-        {"&View", "mnuItemDialogBoxes", "&Dialog Boxes", "", true},
+        {"&View", "mnuItemDialogBoxes", "Dialog Boxes", "", true},
         {"&Tools", "mnuItemOptions", "&Options", "", true},
         {"&Help", "mnuItemContents", "&Contents", contentsKey},
         {"&Help", "mnuItemSearch", "&Search For Help On..."},

@@ -12,10 +12,13 @@
 #include "geometry/GulletDesign.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/OutlineRuns.h"
+#include "geometry/Precision.h"
 #include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/VariablePitch.h"
 #include "platform/Platform.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -25,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vantrel {
 
@@ -218,30 +222,81 @@ enum class Ask { User, Probe, Reason };
 
 QString LandFault(const SawData& s, const char* head, Ask ask);
 
-// A multi-radius gullet whose lengths are too large for its arithmetic (a damaged or hand-made
-// file may hold the largest number there is) cannot be designed at all. The largest of the
-// lengths it is built from made the sums overflow, and is named with its value.
-QString GulletBeyondArithmetic(const SawData& s) {
-    if (s.ToothStyle != DoubleRadius && s.ToothStyle != TripleRadius && s.ToothStyle != FlatBottom)
-        return {};
+// Whether a value of the designed gullet stands where the drawing's rounding holds it to its
+// decimal places: past 2^53 units of the last place a double has no room for them, and the
+// points of an arc centred that far out come out of cancellation, whatever they look like.
+bool HeldToPlaces(double v) {
+    constexpr double kExactWholes = 9007199254740992.0; // 2^53
+    return std::isfinite(v) && std::fabs(v) * std::pow(10.0, GeometryDecimalPlaces()) < kExactWholes;
+}
+
+// Whether the saw's multi-radius gullet can be designed: its arithmetic does not overflow, and
+// every arc and line of it stands where the drawing holds it.
+bool MultiRadiusGulletDrawable(const SawData& s) {
     SawData copy = s;
     ToothGeometry tooth{};
     StartToothFace(copy, tooth);
-    if (CalculateGullet(copy, tooth))
+    if (!CalculateGullet(copy, tooth))
+        return false;
+    for (const ToothArc& a : {tooth.Gullet1, tooth.Gullet2, tooth.Gullet3})
+        for (const double v : {a.CenterX, a.CenterY, a.Radius, a.StartAngle, a.EndAngle})
+            if (!HeldToPlaces(v))
+                return false;
+    const ToothLine& flat = tooth.FlatBottom;
+    for (const double v : {flat.X1, flat.Y1, flat.X2, flat.Y2})
+        if (!HeldToPlaces(v))
+            return false;
+    return true;
+}
+
+// A multi-radius gullet that cannot be designed (a damaged or hand-made file may hold the
+// largest number there is, or one so large the gullet lies far off the saw) names the values the
+// user has to change: the largest of the values it is built from, put back to 0 one after
+// another until the gullet can be designed.
+QString GulletBeyondArithmetic(const SawData& s) {
+    if (s.ToothStyle != DoubleRadius && s.ToothStyle != TripleRadius && s.ToothStyle != FlatBottom)
         return {};
-    const std::pair<const char*, double> lengths[] = {
-        {"Diameter", s.Diameter},
-        {"1st Gullet Radius", s.Gullet1stRadius},
-        {"2nd Gullet Radius", s.Gullet2ndRadius},
-        {"3rd Gullet Radius", s.ToothStyle == TripleRadius ? s.Gullet3rdRadius : 0.0},
-        {"Gullet Width", s.GulletWidth},
+    if (MultiRadiusGulletDrawable(s))
+        return {};
+    struct Value {
+        const char* name;
+        double SawData::*member;
     };
-    const auto largest =
-        std::max_element(std::begin(lengths), std::end(lengths), [](const auto& a, const auto& b) {
-            return std::fabs(a.second) < std::fabs(b.second);
-        });
-    return QStringLiteral("The %1 of %2 is too large: the gullet cannot be drawn")
-        .arg(QString::fromLatin1(largest->first), QString::number(largest->second, 'g', 6));
+    std::vector<Value> values = {
+        {"Diameter", &SawData::Diameter},
+        {"Tip Clearance", &SawData::TipClearance},
+        {"Hook Angle", &SawData::HookAngle},
+        {"Gullet Back Angle", &SawData::GulletBackAngle},
+        {"1st Gullet Radius", &SawData::Gullet1stRadius},
+        {"2nd Gullet Radius", &SawData::Gullet2ndRadius},
+        {"Gullet Width", &SawData::GulletWidth},
+    };
+    if (s.ToothStyle == TripleRadius)
+        values.push_back({"3rd Gullet Radius", &SawData::Gullet3rdRadius});
+    if (s.ToothStyle == FlatBottom)
+        values.push_back({"Gullet Bottom Angle", &SawData::GulletBottomAngle});
+    if (isOn(s.Seat)) {
+        values.push_back({"Seat Width", &SawData::SeatWidth});
+        values.push_back({"Seat Height", &SawData::SeatHeight});
+    }
+    std::stable_sort(values.begin(), values.end(), [&s](const Value& a, const Value& b) {
+        return std::fabs(s.*a.member) > std::fabs(s.*b.member);
+    });
+    SawData cleared = s;
+    QStringList named;
+    for (const Value& v : values) {
+        cleared.*v.member = 0.0;
+        named << QStringLiteral("the %1 of %2")
+                     .arg(QString::fromLatin1(v.name), QString::number(s.*v.member, 'g', 6));
+        if (MultiRadiusGulletDrawable(cleared))
+            break;
+    }
+    QString text = named.size() == 1 ? named[0] + QStringLiteral(" is too large")
+                                     : named.mid(0, named.size() - 1).join(QStringLiteral(", ")) +
+                                           QStringLiteral(" and ") + named.back() +
+                                           QStringLiteral(" are too large");
+    text[0] = text[0].toUpper();
+    return text + QStringLiteral(": the gullet cannot be drawn");
 }
 
 // The rule itself, as `ask` wants it told.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -132,6 +133,57 @@ protected:
     }
 };
 
+// The width past which a word of a message gets places to break: narrower than a message box
+// lays its text out on any usual screen, so only a word that could not stand on a line is
+// touched.
+constexpr int kLongestUnbrokenWord = 300;
+
+// Zero-width break opportunities inside the words of `text` too long for a line of a message
+// box (a number of hundreds of digits): after each comma of a grouped number first, then, in a
+// piece still too long, after every character. What the box shows is unchanged; it can wrap.
+QString WithPlacesToBreak(const QString& text, const QFontMetrics& metrics) {
+    constexpr QChar kBreak(0x200B);
+    const auto tooLong = [&metrics](const QString& piece) {
+        return metrics.horizontalAdvance(piece) > kLongestUnbrokenWord;
+    };
+    QString out;
+    QString word;
+    const auto flush = [&] {
+        if (!tooLong(word)) {
+            out += word;
+        } else {
+            QString piece;
+            const auto flushPiece = [&] {
+                if (tooLong(piece))
+                    for (const QChar c : piece)
+                        out += c, out += kBreak;
+                else
+                    out += piece;
+                piece.clear();
+            };
+            for (const QChar c : word) {
+                piece += c;
+                if (c == QLatin1Char(',')) {
+                    flushPiece();
+                    out += kBreak;
+                }
+            }
+            flushPiece();
+        }
+        word.clear();
+    };
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            flush();
+            out += c;
+        } else {
+            word += c;
+        }
+    }
+    flush();
+    return out;
+}
+
 } // namespace
 
 QWidget* AskingWindow() {
@@ -168,6 +220,8 @@ QtMessageService::QtMessageService() {
 
 MsgAnswer QtMessageService::show(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons) {
     PlacedMessageBox box(toQt(icon), title, text, toQt(buttons), AskingWindow());
+    // A word longer than a line would run past the box's edge: it may break there instead.
+    box.setText(WithPlacesToBreak(text, QFontMetrics(box.font())));
     if (buttons == MsgButtons::YesNoDefaultNo || buttons == MsgButtons::YesNoCancelDefaultNo)
         box.setDefaultButton(QMessageBox::No);
     KeepTitleWhole(box);
@@ -182,13 +236,52 @@ std::optional<QString> QtFileChooser::chooseOpen(const FileChoice& choice) {
     return path;
 }
 
+namespace {
+
+// A save dialog that asks before it replaces a file: the question stands over the dialog, and
+// Enter answers Yes, as the name was typed to be written; No leaves the dialog open.
+class ReplaceAskingFileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        const QFileInfo file(chosen.isEmpty() ? QString() : chosen.first());
+        if (!chosen.isEmpty() && file.exists() && !file.isDir()) {
+            PlacedMessageBox box(
+                QMessageBox::Warning, windowTitle(),
+                QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                    .arg(file.fileName()),
+                QMessageBox::Yes | QMessageBox::No, this);
+            box.setDefaultButton(QMessageBox::Yes);
+            KeepTitleWhole(box);
+            if (box.exec() != QMessageBox::Yes)
+                return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+} // namespace
+
 std::optional<QString> QtFileChooser::chooseSave(const FileChoice& choice) {
     const QString start = choice.fileName.isEmpty() ? choice.folder : QDir(choice.folder).filePath(choice.fileName);
-    QFileDialog::Options options;
-    if (!choice.overwritePrompt)
-        options |= QFileDialog::DontConfirmOverwrite;
-    const QString path = QFileDialog::getSaveFileName(AskingWindow(), choice.title, start,
-                                                      choice.filter, nullptr, options);
+    if (!choice.overwritePrompt) {
+        const QString path = QFileDialog::getSaveFileName(AskingWindow(), choice.title, start, choice.filter,
+                                                          nullptr, QFileDialog::DontConfirmOverwrite);
+        if (path.isEmpty())
+            return std::nullopt;
+        return path;
+    }
+    // Qt's own question stands where the window manager puts it, with No for Enter; this
+    // dialog asks its own, so it is Qt's dialog rather than the desktop's.
+    ReplaceAskingFileDialog dialog(AskingWindow(), choice.title, start, choice.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().first();
     if (path.isEmpty())
         return std::nullopt;
     return path;

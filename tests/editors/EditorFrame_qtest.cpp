@@ -480,7 +480,7 @@ private slots:
             for (QAction* a : m->actions())
                 captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(captions, (QStringList{"&New", "Ne&w Step by Step", "Send to &Viewer", "-", "E&xit",
-                                        "&Dialog Boxes", "&Options", "&Contents", "&Search For Help On...",
+                                        "Dialog Boxes", "&Options", "&Contents", "&Search For Help On...",
                                         "Obtain Technical Help...", "Splash", "-", "&About"}));
         QCOMPARE(ed.action(QStringLiteral("mnuItemSend"))->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+V")));

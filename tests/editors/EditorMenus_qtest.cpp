@@ -11,6 +11,7 @@
 #include "support/QtTestMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
@@ -48,7 +49,7 @@ QStringList ShownMenus(const EditorFrame& editor) {
 
 // What the tooth editor's View, Tools and Help menus hold, the editing pattern's.
 const QStringList kPatternViewToHelp = {
-    "&View | &Dialog Boxes | ",
+    "&View | Dialog Boxes | ",
     "&Tools | &Options | ",
     "&Help | &Contents | ",
     "&Help | &Search For Help On... | ",
@@ -61,7 +62,7 @@ const QStringList kPatternViewToHelp = {
 // The View, Tools and Help menus of the bore, keyway, pinhole and slot editors.
 QStringList FeatureViewToHelp(const char* contentsKey) {
     return {
-        "&View | &Dialog Boxes | ",
+        "&View | Dialog Boxes | ",
         "&Tools | &Options | ",
         QStringLiteral("&Help | &Contents | ") + QLatin1String(contentsKey),
         "&Help | &Search For Help On... | ",
@@ -119,6 +120,74 @@ private slots:
         Settings() = AppSettings{};
         const std::unique_ptr<EditorFrame> editor = make();
         QCOMPARE(ShownMenus(*editor), menus);
+    }
+
+    // While an editor is busy its lock disables the entries its design names, and those only.
+    void theLockDisablesTheEntriesOfItsDesign_data() {
+        QTest::addColumn<MakeEditor>("make");
+        QTest::addColumn<QStringList>("disabled");
+        const QStringList feature = {"mnuItemNew",    "mnuItemSend",   "mnuItemDialogBoxes",
+                                     "mnuItemOptions", "mnuItemSplash", "mnuItemAbout"};
+        QTest::newRow("tooth shape editor")
+            << Make<frmToothEd>()
+            << (QStringList{"mnuItemStepByStep", "mnuItemPrintShape"} + feature);
+        QTest::newRow("bore editor") << Make<frmBoreEd>() << feature;
+        QTest::newRow("keyway editor") << Make<frmKeywayEd>() << feature;
+        QTest::newRow("pinhole editor") << Make<frmPinholeEd>() << feature;
+        QTest::newRow("slot editor") << Make<frmSlotEd>()
+                                     << (QStringList{"mnuItemStepByStep", "mnuItemFullScale"} + feature);
+    }
+    void theLockDisablesTheEntriesOfItsDesign() {
+        QFETCH(MakeEditor, make);
+        QFETCH(QStringList, disabled);
+        FakePlatform fakes;
+        Settings() = AppSettings{};
+        const std::unique_ptr<EditorFrame> editor = make();
+        editor->LockEditor();
+        QStringList shownDisabled;
+        for (const QAction* title : editor->menuBar()->actions())
+            if (title->menu() != nullptr)
+                for (const QAction* a : title->menu()->actions())
+                    if (a->isVisible() && !a->isSeparator() && !a->isEnabled())
+                        shownDisabled << a->objectName();
+        shownDisabled.sort();
+        disabled.sort();
+        QCOMPARE(shownDisabled, disabled);
+        editor->UnlockEditor();
+    }
+
+    // "Dialog Boxes" has no underlined letter: the keyboard reaches it by Alt+V, the arrow keys
+    // and Enter, and switches the mode there and back.
+    void dialogBoxesIsReachedByAltVTheArrowsAndEnter_data() {
+        QTest::addColumn<MakeEditor>("make");
+        QTest::addColumn<int>("downs"); // entries above it in the View menu
+        QTest::newRow("tooth shape editor") << Make<frmToothEd>() << 0;
+        QTest::newRow("bore editor") << Make<frmBoreEd>() << 0;
+        QTest::newRow("keyway editor") << Make<frmKeywayEd>() << 0;
+        QTest::newRow("pinhole editor") << Make<frmPinholeEd>() << 0;
+        QTest::newRow("slot editor") << Make<frmSlotEd>() << 1;
+    }
+    void dialogBoxesIsReachedByAltVTheArrowsAndEnter() {
+        QFETCH(MakeEditor, make);
+        QFETCH(int, downs);
+        FakePlatform fakes;
+        Settings() = AppSettings{};
+        const std::unique_ptr<EditorFrame> editor = make();
+        editor->show();
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+        QAction* mode = editor->findChild<QAction*>(QStringLiteral("mnuItemDialogBoxes"));
+        QVERIFY(mode != nullptr);
+        const bool before = mode->isChecked();
+        for (const bool expected : {!before, before}) {
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : editor.get();
+            QTest::keyClick(focus, Qt::Key_V, Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+            for (int i = 0; i < downs; ++i)
+                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+            QTRY_COMPARE(mode->isChecked(), expected);
+        }
     }
 };
 

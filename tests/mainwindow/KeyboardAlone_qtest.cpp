@@ -251,9 +251,9 @@ private slots:
             Key(Qt::Key_Space);
             QCOMPARE(s.f.fakes.prompts.captions, QStringList());
             QCOMPARE(FocusName(), QStringLiteral("txtDiameter"));
-            // View > Dialog Boxes by its keys: typing mode.
+            // View > Dialog Boxes by the keys: typing mode.
             Key(Qt::Key_V, Qt::AltModifier);
-            Key(Qt::Key_D);
+            Key(Qt::Key_Return);
             QVERIFY(!Settings().ToothShapeDialog);
             TabTo(QStringLiteral("cboToothStyle"));
             Key(Qt::Key_Down); // Square Back

@@ -646,45 +646,66 @@ private slots:
     }
 
     // A file holding the largest number there is in a gullet radius or the hook of a multi-radius
-    // tooth opens saying once what is wrong, the value named, as any tooth that cannot be drawn
-    // does; no arithmetic fault of the drawing is shown on the way.
+    // tooth, or a number so large that its gullet lies far off the saw, opens saying once what is
+    // wrong, the values the user has to change named, as any tooth that cannot be drawn does; no
+    // arithmetic fault of the drawing is shown on the way.
     void aFileWithTheLargestNumberInATeethValueSaysSoOnce_data() {
         QTest::addColumn<int>("style");
-        QTest::addColumn<bool>("inHook");
-        QTest::newRow("Double Radius, Gullet 2nd Radius") << int(DoubleRadius) << false;
-        QTest::newRow("Triple Radius, Gullet 2nd Radius") << int(TripleRadius) << false;
-        QTest::newRow("Triple Radius, Hook Angle") << int(TripleRadius) << true;
+        QTest::addColumn<double>("hook");
+        QTest::addColumn<double>("back");
+        QTest::addColumn<double>("second");
+        QTest::addColumn<QString>("told");
+        constexpr double kMax = std::numeric_limits<double>::max();
+        const QString g2Max = QStringLiteral("The 2nd Gullet Radius of 1.79769e+308 is too large: the gullet "
+                                             "cannot be drawn");
+        const QString g2Far = QStringLiteral("The 2nd Gullet Radius of 1e+300 is too large: the gullet "
+                                             "cannot be drawn");
+        const QString angles = QStringLiteral("The Hook Angle of -1.79769e+308 and the Gullet Back Angle of "
+                                              "-1.79769e+308 are too large: the gullet cannot be drawn");
+        QTest::newRow("Double Radius, Gullet 2nd Radius") << int(DoubleRadius) << 20.0 << 20.0 << kMax << g2Max;
+        QTest::newRow("Triple Radius, Gullet 2nd Radius") << int(TripleRadius) << 20.0 << 20.0 << kMax << g2Max;
+        QTest::newRow("Triple Radius, Hook Angle")
+            << int(TripleRadius) << kMax << 20.0 << 0.4 << QString::fromLatin1(kNoTipAngle);
+        QTest::newRow("Double Radius, Gullet 2nd Radius 1e300")
+            << int(DoubleRadius) << 20.0 << 20.0 << 1e300 << g2Far;
+        QTest::newRow("Triple Radius, Gullet 2nd Radius 1e300")
+            << int(TripleRadius) << 20.0 << 20.0 << 1e300 << g2Far;
+        QTest::newRow("Double Radius, hook and back angles the lowest")
+            << int(DoubleRadius) << -kMax << -kMax << 0.4 << angles;
+        QTest::newRow("Triple Radius, hook and back angles the lowest")
+            << int(TripleRadius) << -kMax << -kMax << 0.4 << angles;
     }
     void aFileWithTheLargestNumberInATeethValueSaysSoOnce() {
         QFETCH(int, style);
-        QFETCH(bool, inHook);
+        QFETCH(double, hook);
+        QFETCH(double, back);
+        QFETCH(double, second);
+        QFETCH(QString, told);
         ViewerFixture f;
         SawData saw = WholeSaw();
         saw.HasSlots = kOff;
         saw.ToothStyle = static_cast<std::int16_t>(style);
         saw.Gullet1stRadius = 0.1;
-        saw.Gullet2ndRadius = 0.4;
+        saw.Gullet2ndRadius = second;
         saw.Gullet3rdRadius = 0.15;
         saw.GulletWidth = 0.5;
-        (inHook ? saw.HookAngle : saw.Gullet2ndRadius) = std::numeric_limits<double>::max();
+        saw.HookAngle = hook;
+        saw.GulletBackAngle = back;
         const QString path = f.Path(QStringLiteral("largest.saw"));
         QVERIFY(SaveSawFile(saw, path));
         f.fakes.messages.shown.clear();
         QVERIFY(f.w().OpenSawFileByPath(QStringLiteral("largest.saw"), f.folder.path() + QLatin1Char('/')));
-        QStringList told;
+        QStringList shown;
         for (const ShownMessage& m : f.fakes.messages.shown)
-            told << m.text;
-        QVERIFY2(told.size() == 1, qPrintable(told.join(QStringLiteral("\n----\n"))));
-        QCOMPARE(told[0],
-                 inHook ? QString::fromLatin1(kNoTipAngle)
-                        : QStringLiteral("The 2nd Gullet Radius of 1.79769e+308 is too large: the gullet "
-                                         "cannot be drawn"));
+            shown << m.text;
+        QVERIFY2(shown.size() == 1, qPrintable(shown.join(QStringLiteral("\n----\n"))));
+        QCOMPARE(shown[0], told);
         QCOMPARE(EntityCount(f.w().ToothEntities), 0);
         QString notDrawn;
         for (const InfoLine& line : SawInfoLines(f.w().CurrentSaw))
             if (line.label == QStringLiteral("Not Drawn:"))
                 notDrawn = line.value.trimmed();
-        QCOMPARE(notDrawn, told[0]);
+        QCOMPARE(notDrawn, told);
     }
 
     // A file whose keyways do not fit round its bore opens drawing them as it holds them, cut

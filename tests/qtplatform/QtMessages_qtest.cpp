@@ -8,6 +8,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextLayout>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
@@ -136,6 +143,138 @@ private slots:
         QVERIFY(screen.contains(frame) || frame.width() > screen.width());
         if (row != 3)
             QVERIFY((frame.center() - over->frameGeometry().center()).manhattanLength() <= 2);
+    }
+
+    // A word longer than the box is wide (a number of 309 digits a saw file can hold) wraps
+    // inside the box, and the box still shows the text as it was written.
+    void aLongNumberWrapsInsideTheBox() {
+        QString digits = QStringLiteral("179,769,313,486,231,570");
+        while (digits.size() < 309 + 102)
+            digits += QStringLiteral(",000");
+        const QString text = QStringLiteral("Drawing the saw changed these values:\n\n3rd Gullet Radius: ") + digits +
+                             QStringLiteral(".000\n\nSave the saw to keep them.");
+        QtMessageService service;
+        QString shown;
+        QString fault;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            poll.stop();
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (label == nullptr) {
+                fault = QStringLiteral("no label");
+            } else {
+                shown = label->text();
+                // Every line the label lays out fits the label, and the label the box.
+                QTextLayout layout(label->text(), label->font());
+                QTextOption option;
+                option.setWrapMode(QTextOption::WordWrap);
+                layout.setTextOption(option);
+                const int width = label->contentsRect().width();
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                    line.setLineWidth(width);
+                    if (line.naturalTextWidth() > width + 1)
+                        fault = QStringLiteral("a line of %1 px in a label %2 px wide")
+                                    .arg(line.naturalTextWidth())
+                                    .arg(width);
+                }
+                layout.endLayout();
+                if (!box->rect().contains(QRect(label->mapTo(box, QPoint(0, 0)), label->size())))
+                    fault = QStringLiteral("the label runs past the box");
+                if (box->width() > box->screen()->availableGeometry().width())
+                    fault = QStringLiteral("the box is wider than the screen");
+            }
+            box->accept();
+        });
+        poll.start();
+        service.show(QStringLiteral("Vantrel"), text, MsgIcon::None, MsgButtons::Ok);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(shown.remove(QChar(0x200B)), text);
+    }
+
+    // The question a save dialog asks before it replaces a file stands over that dialog, and
+    // Enter answers Yes: the file is chosen. No leaves the dialog open.
+    void theReplaceQuestionStandsOverTheSaveDialog() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString existing = folder.filePath(QStringLiteral("blade.pdf"));
+        {
+            QFile f(existing);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QWidget main;
+        main.setGeometry(100, 80, 560, 400);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QtFileChooser chooser;
+        QPointer<QWidget> dialog;
+        QPointer<QWidget> parent;
+        QRect frame;
+        QRect over;
+        int questions = 0;
+        bool defaultYes = false;
+        bool entered = false; // Enter pressed in the dialog since the last question
+        QPointer<QMessageBox> answered;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible())
+                return;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                if (box == answered)
+                    return;
+                answered = box;
+                ++questions;
+                parent = box->parentWidget();
+                frame = box->frameGeometry();
+                over = parent ? parent->frameGeometry() : QRect();
+                defaultYes = box->defaultButton() == box->button(QMessageBox::Yes);
+                // The first time No, which leaves the dialog open; then Enter. The keys go from
+                // the event loop, as the poll waits while the dialog it opens is open.
+                if (questions == 1) {
+                    entered = false;
+                    QTimer::singleShot(0, box, [box] { box->button(QMessageBox::No)->click(); });
+                } else {
+                    entered = false;
+                    QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Return); });
+                }
+            } else if (auto* files = qobject_cast<QFileDialog*>(modal); files != nullptr && !entered) {
+                entered = true;
+                dialog = files;
+                // Still open after Enter answered the second question: nothing was chosen.
+                if (questions >= 2)
+                    QTimer::singleShot(0, files, [files] { files->reject(); });
+                else
+                    QTimer::singleShot(0, files, [files] {
+                        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : files,
+                                        Qt::Key_Return);
+                    });
+            }
+        });
+        poll.start();
+        FileChoice choice;
+        choice.title = QStringLiteral("Print to PDF File");
+        choice.folder = folder.path();
+        choice.fileName = QStringLiteral("blade.pdf");
+        choice.filter = QStringLiteral("PDF files (*.pdf)");
+        const std::optional<QString> path = chooser.chooseSave(choice);
+        poll.stop();
+        QVERIFY(path.has_value());
+        QCOMPARE(QFileInfo(*path).canonicalFilePath(), QFileInfo(existing).canonicalFilePath());
+        QCOMPARE(questions, 2);
+        QVERIFY(defaultYes);
+        QCOMPARE(parent.data(), dialog.data());
+        QVERIFY2((frame.center() - over.center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("question at %1,%2, dialog centre %3,%4")
+                                .arg(frame.center().x())
+                                .arg(frame.center().y())
+                                .arg(over.center().x())
+                                .arg(over.center().y())));
     }
 };
 

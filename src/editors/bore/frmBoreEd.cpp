@@ -64,10 +64,10 @@ QFont CaptionFont(const QFont& base) {
 // Help > Contents answering F1.
 MenuTable BoreMenus() {
     return FeatureEditorMenus({{"&File", "mnuItemNew", "&New", "", true},
-                               {"&File", "mnuItemStepByStep", "Ne&w Step by Step", "", true},
+                               {"&File", "mnuItemStepByStep", "Ne&w Step by Step"},
                                {"&File", "mnuItemSend", "&Send to Viewer", "", true},
                                {"&File", nullptr, "-"},
-                               {"&File", "mnuItemPrintBore", "Print Bore", "", true},
+                               {"&File", "mnuItemPrintBore", "Print Bore"},
                                {"&File", nullptr, "-"},
                                {"&File", "mnuItemExit", "E&xit"}},
                               true);

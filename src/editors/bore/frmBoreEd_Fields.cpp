@@ -114,7 +114,10 @@ void frmBoreEd::WireFields() {
     };
     diameter->enter = [this, diameter] {
         bool refused = false;
-        if (const std::optional<double> typed = diameter->typedValue()) {
+        if (std::optional<double> typed = diameter->typedValue()) {
+            // A negative diameter typed is taken as none.
+            if (std::isfinite(*typed) && *typed < 0)
+                typed = 0.0;
             if (!UsableSize(*typed)) {
                 ShowNotValid();
                 refused = true;
@@ -370,11 +373,15 @@ void frmBoreEd::LobeDiameterEnter(double BoreData::*field) {
     const BoreData before = b;
     bool refused = false;
     if (const std::optional<double> typed = box->typedValue()) {
-        if (UsableSize(*typed)) {
-            b.*field = *typed;
-        } else {
+        // A negative major or minor diameter typed is taken as none; a negative lobe diameter
+        // is kept, and the spline is then not drawn. Neither is told.
+        if (!std::isfinite(*typed)) {
             ShowNotValid();
             refused = true;
+        } else if (*typed < 0 && field != &BoreData::LobeDiameter) {
+            b.*field = 0.0;
+        } else {
+            b.*field = *typed;
         }
     }
     if (field == &BoreData::LobeDiameter) {
@@ -444,10 +451,9 @@ void frmBoreEd::NumLobesEnter() {
     bool refused = true;
     if (const std::optional<double> typed = box->typedValue()) {
         const std::optional<std::int16_t> whole = CheckedInt16(*typed, WholeRounding::Down);
+        // A negative count is kept, and the spline is then not drawn.
         if (!whole) {
             ShowMessage(WholeRangeRefusal<std::int16_t>(), ProgramTitle());
-        } else if (*whole < 0) {
-            ShowNotValid();
         } else if (!RefusedOffTheBlade(&BoreData::NumLobes, *whole)) {
             WorkBore.NumLobes = *whole;
             refused = false;

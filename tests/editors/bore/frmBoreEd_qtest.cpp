@@ -11,6 +11,7 @@
 #include "features/Bore.h"
 #include "features/BoreSplines.h"
 #include "features/FeatureLimits.h"
+#include "features/HoleRoom.h"
 #include "painting/SawPicture.h"
 #include "support/ComboFit.h"
 #include "support/Fakes.h"
@@ -379,12 +380,15 @@ private slots:
         QTest::mouseClick(ed.lblDiameter, Qt::LeftButton);
         QCOMPARE(ed.PreviewRedraws(), before + 1);
         QVERIFY(f.fakes.prompts.valueAnswers.empty());
+        // A negative diameter typed is 0, without a word.
         f.fakes.messages.shown.clear();
+        ed.txtDiameter->setFocus();
         SetBoxText(ed.txtDiameter, QStringLiteral("-0.5"));
         Enter(ed.txtDiameter);
-        QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid value"));
-        QCOMPARE(ed.WorkBore.BoreDiameter, 1.5);
-        QCOMPARE(ed.txtDiameter->text(), QStringLiteral(" 1.500"));
+        QVERIFY2(f.fakes.messages.shown.empty(), qPrintable(f.fakes.messages.lastText()));
+        QCOMPARE(ed.WorkBore.BoreDiameter, 0.0);
+        QCOMPARE(ed.txtDiameter->text(), QStringLiteral(" 0.000"));
+        QTRY_VERIFY(ed.cboBoreStyle->hasFocus());
         // The hint follows the mode.
         QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), ed.lblDiameter->mapToGlobal(QPointF(2, 2)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -511,7 +515,6 @@ private slots:
             const char* next; // where the focus goes after the retyped value
         } cases[] = {
             {"a bore beyond the blade", round, "txtDiameter", "30", "3", "cboBoreStyle"},
-            {"a negative diameter", round, "txtDiameter", "-0.5", "3", "cboBoreStyle"},
             {"lobes that overlap", lobes, "txtLobeDia", "0.54", "0.4", "txtNumLobes"},
             {"more lobes than fit", lobes, "txtNumLobes", "40", "34", "cboBoreStyle"},
         };
@@ -665,28 +668,81 @@ private slots:
             Enter(ed.txtSplineID);
             QCOMPARE(ed.WorkBore.MinorDiameter, RoundDecimals(c.held, 5));
         }
-        // Lobes typed: cut downwards; a negative count is not a valid value, nor one beyond the
-        // field, which says the range it holds.
+        // Lobes typed: cut downwards; a count beyond the field is refused with the range it
+        // holds.
         SetBoxText(ed.txtNumLobes, QStringLiteral("25.9"));
         Enter(ed.txtNumLobes);
         QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(25));
         QCOMPARE(ed.WorkBore.SplineNumber, std::int16_t(3)); // no recognition from the count
-        for (const char* bad : {"-2.5", "40000"}) {
-            f.fakes.messages.shown.clear();
-            SetBoxText(ed.txtNumLobes, QString::fromLatin1(bad));
-            Enter(ed.txtNumLobes);
-            QVERIFY(f.fakes.messages.lastText().startsWith(QStringLiteral("Not a valid value")));
-            QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(25));
-        }
+        f.fakes.messages.shown.clear();
+        SetBoxText(ed.txtNumLobes, QStringLiteral("40000"));
+        Enter(ed.txtNumLobes);
+        QVERIFY(f.fakes.messages.lastText().startsWith(QStringLiteral("Not a valid value")));
+        QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(25));
         // Enter in the lobe diameter recognises #3 (25 lobes, major 6, lobe 0.53).
         SetBoxText(ed.txtLobeDia, QStringLiteral("0.53"));
         Enter(ed.txtLobeDia);
         QCOMPARE(ed.WorkBore.SplineNumber, std::int16_t(2));
         QCOMPARE(ed.txtSplineNum->text(), QStringLiteral("#3"));
-        // A negative typed major is not a valid value and keeps the major.
-        SetBoxText(ed.txtSplineOD, QStringLiteral("-1"));
-        Enter(ed.txtSplineOD);
-        QCOMPARE(ed.WorkBore.MajorDiameter, 6.0);
+    }
+
+    // Typing mode: a negative major or minor diameter becomes 0, a negative lobe diameter or
+    // count of lobes is kept, each without a word, and the focus moves on as after any value.
+    // A spline kept so is not drawn, and the saw says so.
+    void negativeLobeValuesTypedAreCorrectedOrKept_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("major");
+        QTest::addColumn<double>("minor");
+        QTest::addColumn<double>("lobe");
+        QTest::addColumn<int>("lobes");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("next");
+        // The spline typed over: #3 (major 6, minor 5.5, lobe 0.53, 25 lobes).
+        QTest::newRow("major") << "txtSplineOD" << "-1" << 0.0 << 5.5 << 0.53 << 25 << " 0.000"
+                               << "txtSplineID";
+        QTest::newRow("minor") << "txtSplineID" << "-0.5" << 6.0 << 0.0 << 0.53 << 25 << " 0.000"
+                               << "txtLobeDia";
+        QTest::newRow("lobe diameter") << "txtLobeDia" << "-0.25" << 6.0 << 5.5 << RoundDecimals(-0.25, 5) << 25
+                                       << " -0.250"
+                                       << "txtNumLobes";
+        QTest::newRow("lobes") << "txtNumLobes" << "-2.5" << 6.0 << 5.5 << 0.53 << -3 << "-3"
+                               << "cboBoreStyle";
+    }
+    void negativeLobeValuesTypedAreCorrectedOrKept() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(double, major);
+        QFETCH(double, minor);
+        QFETCH(double, lobe);
+        QFETCH(int, lobes);
+        QFETCH(QString, shown);
+        QFETCH(QString, next);
+        BoreFixture f(false);
+        frmBoreEd ed;
+        Open(ed, BoreSaw(LobeSpline));
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        ed.activateWindow();
+        ed.Binder(QStringLiteral("txtSplineNum"))->selectEntry(1);
+        QCOMPARE(ed.WorkBore.SplineNumber, std::int16_t(2));
+        auto* edit = ed.findChild<QLineEdit*>(box);
+        QVERIFY(edit != nullptr);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        f.fakes.messages.shown.clear();
+        SetBoxText(edit, typed);
+        Enter(edit);
+        QVERIFY2(f.fakes.messages.shown.empty(), qPrintable(f.fakes.messages.lastText()));
+        QCOMPARE(ed.WorkBore.MajorDiameter, major);
+        QCOMPARE(ed.WorkBore.MinorDiameter, minor);
+        QCOMPARE(ed.WorkBore.LobeDiameter, lobe);
+        QCOMPARE(int(ed.WorkBore.NumLobes), lobes);
+        QCOMPARE(edit->text(), shown);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), next);
+        SawData sent = ed.EditorSaw;
+        sent.Bore = ed.WorkBore;
+        QCOMPARE(BoreNotDrawn(sent), QString::fromLatin1(kLobeSplineNotDrawable));
     }
 
     void lobeSplineDialogAnswers() {

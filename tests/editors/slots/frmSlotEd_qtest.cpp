@@ -1543,7 +1543,7 @@ private slots:
                                       "&Add Set of Slots",
                                       "&Remove Set of Slots",
                                       "&Full View",
-                                      "&Dialog Boxes",
+                                      "Dialog Boxes",
                                       "&Options",
                                       "&Contents",
                                       "&Search For Help On...",
