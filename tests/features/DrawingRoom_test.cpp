@@ -152,35 +152,42 @@ TEST(DrawingRoom, WhatTheDrawingCannotHoldIsLeftOutAndNamed) {
 
 // A tooth's pieces change with the pitch (a back radius the finer teeth cannot hold is left
 // out): the limit named for 2,000 teeth typed on a small drawing is counted as its own teeth are
-// drawn, and entered, it is accepted.
+// drawn, and entered, it is accepted. A File Size that is no multiple of 8 holds the whole
+// pieces that fit: 8,004 holds 1,000, as 8,000 does.
 TEST(DrawingRoom, TheToothLimitNamedIsAcceptedWhereThePiecesChangeWithThePitch) {
     FakePlatform fake;
-    Settings().MemorySize = 8000; // room for 1,000
-    SawData s;
-    s.HasTooth = kOn;
-    s.ToothStyle = RoundBack;
-    s.Diameter = 24;
-    s.NumTeeth = 2000;
-    s.HookAngle = 15;
-    s.ClearanceAngle = 12;
-    s.TipClearance = 0.02;
-    s.Seat = kOn;
-    s.SeatWidth = 0.02;
-    s.SeatHeight = 0.02;
-    s.GulletRadius = 0.1;
-    s.GulletDepth = 0.25;
-    s.GulletBackAngle = 20;
-    s.GulletBackRadius = 0.1;
-    const int most = MostTeethDrawn(s);
-    const QString told = TooManyTeethText(s);
-    s.NumTeeth = static_cast<std::int16_t>(most);
-    EXPECT_EQ(ToothCutFault(s), QString());
-    s.NumTeeth = static_cast<std::int16_t>(most + 1);
-    EXPECT_NE(ToothCutFault(s), QString());
-    EXPECT_EQ(told,
-              QStringLiteral("Only up to %1 teeth allowed: each Round Back tooth is drawn with 7 lines and "
-                             "arcs, and the drawing holds 1000 (Options, File Size)")
-                  .arg(most));
+    SawData saw;
+    saw.HasTooth = kOn;
+    saw.ToothStyle = RoundBack;
+    saw.Diameter = 24;
+    saw.NumTeeth = 2000;
+    saw.HookAngle = 15;
+    saw.ClearanceAngle = 12;
+    saw.TipClearance = 0.02;
+    saw.Seat = kOn;
+    saw.SeatWidth = 0.02;
+    saw.SeatHeight = 0.02;
+    saw.GulletRadius = 0.1;
+    saw.GulletDepth = 0.25;
+    saw.GulletBackAngle = 20;
+    saw.GulletBackRadius = 0.1;
+    for (const std::int32_t memorySize : {8000, 8004}) { // room for 1,000
+        SCOPED_TRACE(memorySize);
+        Settings().MemorySize = memorySize;
+        SawData s = saw;
+        const int most = MostTeethDrawn(s);
+        const QString told = TooManyTeethText(s);
+        s.NumTeeth = static_cast<std::int16_t>(most);
+        EXPECT_EQ(ToothCutFault(s).toStdString(), "");
+        s.NumTeeth = static_cast<std::int16_t>(most + 1);
+        EXPECT_NE(ToothCutFault(s), QString());
+        EXPECT_EQ(
+            told.toStdString(),
+            QStringLiteral("Only up to %1 teeth allowed: each Round Back tooth is drawn with 7 lines and "
+                           "arcs, and the drawing holds 1000 (Options, File Size)")
+                .arg(most)
+                .toStdString());
+    }
     Settings().MemorySize = 128000;
 }
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -22,6 +23,29 @@ namespace vantrel {
 namespace {
 
 constexpr double kDegree = 3.14159265358979323846 / 180;
+
+// How near the centre the lines and arcs of a list come.
+double NearestToCentre(const EntityList& list) {
+    double nearest = std::numeric_limits<double>::infinity();
+    ForEachEntity(list, [&](const DrawEntity& e) {
+        if (KindOf(e) == EntityKind::Line) {
+            const double dx = e.X4 - e.X1, dy = e.Y4 - e.Y1;
+            const double length2 = dx * dx + dy * dy;
+            const double t = length2 > 0 ? std::clamp(-(e.X1 * dx + e.Y1 * dy) / length2, 0.0, 1.0) : 0.0;
+            nearest = std::min(nearest, std::hypot(e.X1 + t * dx, e.Y1 + t * dy));
+            return;
+        }
+        // The arc's ends, and the point of its circle facing the centre where the arc runs there.
+        for (const double a : {e.StartAngle, e.EndAngle})
+            nearest = std::min(nearest, std::hypot(e.CenterX + e.Radius * std::cos(a * kDegree),
+                                                   e.CenterY + e.Radius * std::sin(a * kDegree)));
+        const double facing = std::atan2(-e.CenterY, -e.CenterX) / kDegree;
+        const double sweep = std::fmod(e.EndAngle - e.StartAngle + 720, 360.0);
+        if (std::fmod(facing - e.StartAngle + 720, 360.0) <= sweep)
+            nearest = std::min(nearest, std::fabs(std::hypot(e.CenterX, e.CenterY) - e.Radius));
+    });
+    return nearest;
+}
 
 class FeatureLimitsTest : public ::testing::Test {
 protected:
@@ -50,6 +74,21 @@ TEST_F(FeatureLimitsTest, HolesStayInsideTheRootOfTheTeethOrTheRim) {
     // that circle's point nearest the blade's centre: hypot(0.21006, 9.7) - 0.3 = 9.40227.
     const double across = (0.3 - 0.3 * std::sin(20 * kDegree)) / std::cos(20 * kDegree);
     EXPECT_NEAR(HoleRoom(saw), std::hypot(across, 9.7) - 0.3, 1e-6);
+    // The root is where the teeth as drawn come nearest the centre, down to the fewest teeth
+    // the teeth box takes (whose land must be steep to clear the tip circle).
+    SawData four = saw;
+    four.NumTeeth = 4;
+    four.ClearanceAngle = 43;
+    for (const SawData& teeth : {saw, four}) {
+        SCOPED_TRACE(teeth.NumTeeth);
+        ASSERT_EQ(ToothCutFault(teeth).toStdString(), "");
+        SawData bare = teeth;
+        bare.HasBore = kOff;
+        EntityList drawn;
+        ASSERT_TRUE(GenerateSawForExport(bare, drawn));
+        EXPECT_NEAR(HoleRoom(teeth), NearestToCentre(drawn), 1e-4); // the drawing's five decimals
+        EXPECT_LT(HoleRoom(teeth), 9.5);
+    }
     SawData noTeeth = saw;
     noTeeth.HasTooth = kOff;
     EXPECT_DOUBLE_EQ(HoleRoom(noTeeth), 10);

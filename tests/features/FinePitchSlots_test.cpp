@@ -1,10 +1,13 @@
 // Slots on fine pitches: from 360 teeth up a tooth pitch is less than a degree, and each slot
 // must still open the gullet of the tooth it stands at, and no other.
 #include "features/ClippedTeeth.h"
+#include "features/HoleParts.h"
 #include "features/SawExport.h"
 #include "features/SawOutline.h"
 #include "features/SlotGeneration.h"
 #include "features/SlotPlacement.h"
+#include "features/ToothCut.h"
+#include "geometry/OutlineCheck.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +82,55 @@ TEST(FinePitchSlots, SlottedBladesOfEveryToothCountCanBeCut) {
                     << teeth << " teeth, " << number << " slots of style " << style << "\n"
                     << OutlineProblemText(problems).toStdString();
             }
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// A 24 in blade of 240 teeth with small gullets (radius 0.08, depth 0.15), and Simple and
+// Outside slots whose mouths open one, two or three teeth: the rules measure each slot as a closed
+// outline, its sides and hole closed across its mouth by the stretches of the very teeth it opens,
+// each turned whole to its tooth, wherever round the blade the slot stands.
+TEST(FinePitchSlots, EachSlotIsMeasuredClosedByTheStretchesOfTheTeethItOpens) {
+    testing::FakePlatform fakes;
+    SawData blade = FinePitchBlade(360);
+    blade.Diameter = 24;
+    blade.NumTeeth = 240;
+    blade.GulletRadius = 0.08;
+    blade.GulletDepth = 0.15;
+    ASSERT_EQ(ToothCutFault(blade).toStdString(), "");
+    const double pitch = 24 * 3.14159265358979 / 240;
+    int measured = 0, byStretches = 0, acrossTeeth = 0;
+    for (const double width : {0.0625, 0.3, 0.6})
+        for (const std::int16_t style : {SimpleSlot, OutsideSlot})
+            for (const double start : {0.0, 1.1, 2.2, 89.3, 181.7, 359.2}) {
+                SlotSet set{};
+                set.Sets = 1;
+                set.Style = style;
+                set.Number = style == SimpleSlot ? 6 : 3;
+                set.HoleDiameter = width + 0.1;
+                set.Width = width;
+                set.StartAngle = start;
+                (style == OutsideSlot ? set.BoltCircle : set.TotalLength) = style == OutsideSlot ? 20 : 2;
+                SCOPED_TRACE(::testing::Message()
+                             << "style " << style << ", width " << width << ", at " << start);
+                const EntityList ground = SlotSetGround(blade, set);
+                ASSERT_EQ(EntityCount(ground) % set.Number, 0);
+                const int pieces = EntityCount(ground) / set.Number;
+                for (int k = 0; k < set.Number; ++k) {
+                    EntityList slot = NewEntityList();
+                    for (int i = k * pieces; i < (k + 1) * pieces; ++i)
+                        AddEntity(slot, ground[static_cast<std::size_t>(i)]);
+                    EXPECT_TRUE(CheckOutline(slot, OutlineTolerance()).empty()) << "slot " << k;
+                    // The mouth, between the outer ends of the slot's sides, against the pitch.
+                    const DrawEntity& a = slot[0];
+                    const DrawEntity& b = slot[1];
+                    acrossTeeth += std::hypot(a.X1 - b.X1, a.Y1 - b.Y1) > pitch ? 1 : 0;
+                }
+                measured += set.Number;
+                byStretches += pieces > 4 ? set.Number : 0;
+            }
+    // Most slots are closed by stretches of the teeth, and many mouths open more than one tooth.
+    EXPECT_GT(byStretches, measured / 2);
+    EXPECT_GT(acrossTeeth, measured / 4);
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 

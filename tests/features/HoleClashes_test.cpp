@@ -9,6 +9,8 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "features/BoreSplines.h"
+#include "features/DrawingCapacity.h"
+#include "features/DrawingRoom.h"
 #include "features/FeatureSets.h"
 #include "features/HoleParts.h"
 #include "features/Keyways.h"
@@ -165,10 +167,15 @@ TEST_F(HoleClashes, ABoreOverThePinholesIsNamed) {
     SawData saw = Blade(RoundBack, 24, 2);
     saw.HasPinholes = kOn;
     saw.PinholeSet[0] = {1, 4, 0.5, 4, 0, {}}; // inner edge 1.75 from the centre
-    EXPECT_EQ(BorePinholesFault(saw, BoreData{RoundBore, 3.4}), QString());
-    EXPECT_EQ(BorePinholesFault(saw, BoreData{RoundBore, 3.5}),
-              QStringLiteral("The bore must lie inside the pinholes: it must reach less than ") +
-                  FormatDisplay(3.5).trimmed() + QStringLiteral(" across"));
+    const QString over = QStringLiteral("The bore must lie inside the pinholes: it must reach less than ") +
+                         FormatDisplay(3.5).trimmed() + QStringLiteral(" across");
+    // A bore entered while the saw's bore is switched off is judged as it will be drawn.
+    for (const Flag16 hasBore : {kOn, kOff}) {
+        saw.HasBore = hasBore;
+        EXPECT_EQ(BorePinholesFault(saw, BoreData{RoundBore, 3.4}), QString()) << hasBore;
+        EXPECT_EQ(BorePinholesFault(saw, BoreData{RoundBore, 3.5}).toStdString(), over.toStdString())
+            << hasBore;
+    }
     saw.HasPinholes = kOff;
     EXPECT_EQ(BorePinholesFault(saw, BoreData{RoundBore, 3.5}), QString());
 }
@@ -291,25 +298,49 @@ TEST_F(HoleClashes, PinholesOfTwoSetsMustNotOverlap) {
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
-// A limit named for another set keeps the set's own rule too: on a 24 in Square Back with a bore
-// of 2, pinholes of 0.5 between those of 0.75 on a bolt circle of 2.8 are cleared by a larger
-// bolt circle only, as a smaller one runs them into the bore. Past the limit named the set is
-// taken, short of it refused.
+// A limit named for another set keeps the set's own rule too, and names each side that clears:
+// on a 24 in Square Back with a bore of 2, pinholes of 0.5 between those of 0.75 on a bolt circle
+// of 2.8 are cleared by a larger bolt circle only, as a smaller one runs them into the bore; eight
+// pinholes of 1.5 a sixteenth of a turn round from eight of 0.75, both on a bolt circle of 20,
+// are cleared by a smaller one and by a larger one short of the root of the teeth. Past each
+// limit named the set is taken, short of it refused.
 TEST_F(HoleClashes, ALimitNamedForAnotherSetKeepsTheSetsOwnRule) {
-    SawData saw = Blade(SquareBack, 24, 2);
-    saw.HasPinholes = kOn;
-    saw.PinholeSet[0] = {2, 4, 0.75, 2.8, 11.25, {}};
-    saw.PinholeSet[1] = {2, 4, 0.5, 2.8, 0, {}};
-    const PinholeSet set = saw.PinholeSet[1];
-    for (const PinholeValue entered : {PinholeValue::BoltCircle, PinholeValue::Any}) {
-        const QString fault = PinholeSetFault(saw, 1, set, entered);
-        ASSERT_EQ(fault.toStdString(),
-                  "Pinholes must not overlap the pinholes of set 1: the bolt circle must be more than 3.871");
-        // Either side of the limit named.
-        for (const double b : {3.870, 3.872}) {
-            PinholeSet s = set;
-            s.BoltCircle = b;
-            EXPECT_EQ(PinholeSetFault(saw, 1, s, entered).isEmpty(), b > 3.871) << b;
+    const struct {
+        const char* name;
+        PinholeSet first, second;
+        std::vector<PinholeValue> entered;
+        const char* limit;
+        std::vector<std::pair<double, bool>> tried; // bolt circles, and whether each is taken
+    } cases[] = {
+        {"beside the bore",
+         {2, 4, 0.75, 2.8, 11.25, {}},
+         {2, 4, 0.5, 2.8, 0, {}},
+         {PinholeValue::BoltCircle, PinholeValue::Any},
+         "the bolt circle must be more than 3.871",
+         {{3.870, false}, {3.872, true}}},
+        {"short of the root of the teeth",
+         {2, 8, 0.75, 20, 0, {}},
+         {2, 8, 1.5, 20, 5.625, {}},
+         {PinholeValue::BoltCircle},
+         "the bolt circle must be less than 18.799 or more than 21.008",
+         {{18.798, true}, {18.800, false}, {21.007, false}, {21.009, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SawData saw = Blade(SquareBack, 24, 2);
+        saw.HasPinholes = kOn;
+        saw.PinholeSet[0] = c.first;
+        saw.PinholeSet[1] = c.second;
+        for (const PinholeValue entered : c.entered) {
+            const QString fault = PinholeSetFault(saw, 1, c.second, entered);
+            ASSERT_EQ(fault.toStdString(),
+                      std::string("Pinholes must not overlap the pinholes of set 1: ") + c.limit);
+            // Either side of each limit named.
+            for (const auto& [b, taken] : c.tried) {
+                PinholeSet s = c.second;
+                s.BoltCircle = b;
+                EXPECT_EQ(PinholeSetFault(saw, 1, s, entered).isEmpty(), taken) << b;
+            }
         }
     }
 }
@@ -438,16 +469,30 @@ TEST_F(HoleClashes, SlotSetsMustNotOverlapEachOther) {
         const char* limited; // the value the limit is named by
         double SlotSet::*member;
         int crossings; // where the second set, drawn anyway, crosses the first
+        const char* named[2]; // the limits that clear set 1 of set 2, and set 2 of set 1
     } cases[] = {
-        {"Inside", inside,
+        {"Inside",
+         inside,
          [&] {
              SlotSet s = inside;
              s.BoltCircle = 8.5;
              s.StartAngle = 3;
              return s;
          }(),
-         "the bolt circle", &SlotSet::BoltCircle, 8},
-        {"Simple", simple, simple, "the start angle", &SlotSet::StartAngle, -1},
+         "the bolt circle",
+         &SlotSet::BoltCircle,
+         8,
+         {"the bolt circle must be more than 13.474",
+          "the bolt circle must be less than 2.668 or more than 13.043"}},
+        // Turned either way, the slots of a set clear the other's: both ways are named.
+        {"Simple",
+         simple,
+         simple,
+         "the start angle",
+         &SlotSet::StartAngle,
+         -1,
+         {"the start angle must be less than -3.000 or more than 3.000",
+          "the start angle must be less than -3.000 or more than 3.000"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -470,6 +515,7 @@ TEST_F(HoleClashes, SlotSetsMustNotOverlapEachOther) {
             const SlotSet set = saw.SlotSet[static_cast<std::size_t>(index)];
             const QString fault = SlotSetEntryFault(before, index, set);
             ASSERT_TRUE(fault.startsWith(head)) << fault.toStdString();
+            EXPECT_EQ(fault.mid(fault.indexOf(QStringLiteral(": ")) + 2).toStdString(), c.named[index]);
             const NamedLimits named = LimitsNamed(fault);
             ASSERT_FALSE(std::isnan(named.below) && std::isnan(named.above));
             for (const double v : {named.below - 0.001, named.above + 0.001}) {
@@ -506,6 +552,18 @@ TEST_F(HoleClashes, SlotSetsMustNotOverlapEachOther) {
             << why.toStdString();
         EXPECT_EQ(SlotSetDrawingFault(saw, 0), QString());
         EXPECT_TRUE(NotDrawnReasons(saw).contains(why));
+        // Asked again at other display places, the limits are told with those places.
+        for (const int places : {5, 3, 5}) {
+            SCOPED_TRACE(places);
+            Settings().DisplayPlaces = static_cast<std::int16_t>(places);
+            const QString told = SlotSetDrawingFault(saw, 1);
+            const QRegularExpression decimals(QStringLiteral("[0-9]\\.([0-9]+)"));
+            int numbers = 0;
+            for (auto it = decimals.globalMatch(told); it.hasNext(); ++numbers)
+                EXPECT_EQ(it.next().captured(1).size(), places) << told.toStdString();
+            EXPECT_GT(numbers, 0) << told.toStdString();
+        }
+        Settings().DisplayPlaces = 3;
         EXPECT_EQ(SlotsOnSlotsFault(saw, saw), QString());
         SawData none = saw;
         none.SlotSet = {};
@@ -520,6 +578,8 @@ TEST_F(HoleClashes, SlotSetsMustNotOverlapEachOther) {
                 setsExported.push_back(p.SlotSet);
         EXPECT_EQ(setsExported, std::vector<int>{0});
         EXPECT_TRUE(CheckExportOutline(list, parts, OutlineTolerance(), 32, &saw).empty());
+        // The drawing's room is counted with the set drawn alone: what it counts is what it draws.
+        EXPECT_EQ(LoadSum(DrawingLoads(saw)), EntityCount(list));
 
         // Drawn anyway, the second set's slots cross the first's: the export's check says so.
         if (c.crossings < 0)
@@ -541,9 +601,68 @@ TEST_F(HoleClashes, SlotSetsMustNotOverlapEachOther) {
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
+// A slot set that gives way is not drawn, and stands in no later set's way: three Inside sets on
+// the 24 in blade of 60 teeth, the second three degrees round from the first and over it. A third
+// set over the second alone is drawn and cuts cleanly; one over both is named with the limit that
+// clears the first alone, as if the second had no slots.
+TEST_F(HoleClashes, ASlotSetThatGivesWayStandsInNoLaterSetsWay) {
+    SawData saw = Blade(SquareBack, 24, 2);
+    saw.NumTeeth = 60;
+    saw.HasSlots = kOn;
+    SlotSet inside{};
+    inside.Sets = 3;
+    inside.Style = InsideSlot;
+    inside.Number = 4;
+    inside.HoleDiameter = 0.375;
+    inside.Width = 0.125;
+    inside.FaceLength = 2;
+    inside.BoltCircle = 8;
+    saw.SlotSet[0] = inside;
+    saw.SlotSet[1] = inside;
+    saw.SlotSet[1].BoltCircle = 8.5;
+    saw.SlotSet[1].StartAngle = 3;
+    ASSERT_TRUE(SlotSetGivesWay(saw, 1));
+    const struct {
+        const char* name;
+        double boltCircle, start;
+        bool clear;
+    } thirds[] = {
+        {"over the second set alone", 8.5, 6, true},
+        {"over both", 8.5, 1.5, false},
+    };
+    for (const auto& t : thirds) {
+        SCOPED_TRACE(t.name);
+        SawData three = saw;
+        SlotSet& third = three.SlotSet[2];
+        third = inside;
+        third.BoltCircle = t.boltCircle;
+        third.StartAngle = t.start;
+        // The same saw with a second set of no slots.
+        SawData without = three;
+        without.SlotSet[1].Number = 0;
+        const QString entered = SlotSetEntryFault(three, 2, third);
+        const QString drawing = SlotSetDrawingFault(three, 2);
+        EXPECT_EQ(entered.toStdString(), SlotSetEntryFault(without, 2, third).toStdString());
+        EXPECT_EQ(drawing.toStdString(), SlotSetDrawingFault(without, 2).toStdString());
+        EXPECT_EQ(entered.isEmpty(), t.clear) << entered.toStdString();
+        EXPECT_EQ(drawing.isEmpty(), t.clear) << drawing.toStdString();
+        if (t.clear) {
+            EXPECT_EQ(DrawnSlotSets(three), (std::vector<int>{0, 2}));
+            EXPECT_TRUE(CheckSawOutline(three).empty())
+                << OutlineProblemText(CheckSawOutline(three)).toStdString();
+        } else {
+            EXPECT_TRUE(entered.startsWith(QStringLiteral("Slots must not overlap the slots of set 1: ")))
+                << entered.toStdString();
+            EXPECT_EQ(DrawnSlotSets(three), std::vector<int>{0});
+        }
+    }
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
 // A Quiet slot is measured as it is drawn, its curl and tail with it: the worked examples' 20 in
-// Square Back with a 2 in bore and four Quiet slots (hole 0.375, width 0.0625, total length 1.5),
-// and pinholes centred on the slots' holes or on the middle of their curls. Pinholes of 0.3 on
+// Square Back of 40 teeth with a 2 in bore and four Quiet slots (hole 0.375, width 0.0625, total
+// length 1.5), and pinholes centred on the slots' holes or on the middle of their curls; typed
+// at 1.5 or 3 degrees, the slots are drawn on the same gullets and get the same answers. Pinholes of 0.3 on
 // the holes cross the hole, of 0.5 the curl (the cut stops above them and the hole lies inside
 // them), of 0.8 the cut; pinholes of 0.06 on the curls cross the curl alone. Entered either way
 // round, each is refused with a limit that, entered, is taken and cuts cleanly; a file that holds
@@ -625,6 +744,18 @@ TEST_F(HoleClashes, AQuietSlotIsMeasuredWithItsCurlAndTail) {
         const QString slotFault = SlotSetEntryFault(pinned, 0, quiet);
         EXPECT_EQ(slotFault, slotHead + QString::fromLatin1(c.longest)) << slotFault.toStdString();
         EXPECT_EQ(SlotPinholesFault(pinned, quiet), slotFault);
+        // Typed a little round from its gullet, the set is drawn snapped to it, and judged there.
+        for (const double typed : {1.5, 3.0}) {
+            SCOPED_TRACE(typed);
+            SlotSet turned = quiet;
+            turned.StartAngle = typed;
+            EXPECT_EQ(SlotSetEntryFault(pinned, 0, turned).toStdString(), slotFault.toStdString());
+            SawData file = saw;
+            file.SlotSet[0] = turned;
+            for (const PinholeValue entered : {PinholeValue::Diameter, PinholeValue::BoltCircle})
+                EXPECT_EQ(PinholeSetFault(file, 0, pinholes, entered).toStdString(),
+                          PinholeSetFault(saw, 0, pinholes, entered).toStdString());
+        }
         SlotSet shorter = quiet;
         shorter.TotalLength = LimitsNamed(slotFault).below - 0.001;
         EXPECT_EQ(SlotSetEntryFault(pinned, 0, shorter), QString());
@@ -1034,6 +1165,9 @@ TEST_F(HoleClashes, KeywaysEnteredOntoPinholesAreRefusedWithTheLimitOfTheValueEn
         // A second keyway brought round onto a pinhole: one keyway clears it, and so do three.
         {"count", pinholed(1, 2.2, 180), 0, keyway(2, 0.25, 0.5, 0, 0), KeywayValue::Number,
          QStringLiteral("the number of keyways must be 1 or 3")},
+        // Three keyways reach a pinhole at 120 that one, two and four miss: every count is offered.
+        {"count up to four", pinholed(1, 2.2, 120), 0, keyway(3, 0.25, 0.5, 0, 0), KeywayValue::Number,
+         QStringLiteral("the number of keyways must be 1, 2 or 4")},
         // A square corner on a pinhole that a fillet rounds clear of it.
         {"square corner", corner, 0, keyway(1, 0.5, 0.25, 0, 0), KeywayValue::FilletRadius,
          QStringLiteral("the fillet radius must be at least 0.029")},

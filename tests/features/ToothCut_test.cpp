@@ -81,6 +81,14 @@ TEST(ToothCut, EachReasonInItsOwnWords) {
          "Gullet radius must be greater than zero"},
         {"Double Radius without its second radius", DoubleRadius, [](SawData& s) { s.Gullet2ndRadius = 0; },
          "Gullet radius must be greater than zero"},
+        // The radius that made the gullet's sums overflow is named, not one the style leaves unused.
+        {"Double Radius whose second radius overflows the gullet, its unused third larger still",
+         DoubleRadius,
+         [](SawData& s) {
+             s.Gullet2ndRadius = 1e308;
+             s.Gullet3rdRadius = std::numeric_limits<double>::max();
+         },
+         "The 2nd Gullet Radius of 1e+308 is too large: the gullet cannot be drawn"},
         {"Triple Radius without its third radius", TripleRadius, [](SawData& s) { s.Gullet3rdRadius = -0.1; },
          "Gullet radius must be greater than zero"},
         {"Flat Bottom without its first radius", FlatBottom, [](SawData& s) { s.Gullet1stRadius = 0; },
@@ -164,7 +172,7 @@ TEST(ToothCut, EachReasonInItsOwnWords) {
     for (const Case& c : cases) {
         SawData saw = Blade(c.style);
         c.change(saw);
-        EXPECT_EQ(ToothCutFault(saw), QString::fromLatin1(c.fault)) << c.name;
+        EXPECT_EQ(ToothCutFault(saw).toStdString(), c.fault) << c.name;
         EXPECT_EQ(ToothCanBeCut(saw), *c.fault == 0) << c.name;
     }
     EXPECT_TRUE(fakes.messages.shown.empty());

@@ -188,7 +188,8 @@ struct SectionJoinCheck {
 // joins; at a join, a point where one page's outline crosses it with no crossing of the other
 // page's there (to half a point, the arrowheads laid on each other), be it off the other page;
 // a join number that does not stand beside its arrowhead as it does on the other
-// page, or that the outline crosses; anything printed off the printable area.
+// page, that stands on the far side of its join (cut off with the other piece), or that the
+// outline crosses; anything printed off the printable area.
 inline SectionJoinCheck CheckSectionJoins(const FakePrintJobRecord& r, const SectionLayout& l,
                                           const PageArea& area) {
     SectionJoinCheck check;
@@ -233,6 +234,13 @@ inline SectionJoinCheck CheckSectionJoins(const FakePrintJobRecord& r, const Sec
                               .arg(k)
                               .arg(down / 20)
                               .arg(across / 20);
+            // On its own piece's side of the join, which the trimming keeps: right of a page's
+            // left join, left of its right join.
+            if (join == l.left ? digits.left() < join : digits.right() > join)
+                faults << QStringLiteral("page %1: join number %2 stands on the far side of its %3 join")
+                              .arg(n.page)
+                              .arg(k)
+                              .arg(join == l.left ? QStringLiteral("left") : QStringLiteral("right"));
         }
         // The pieces are laid together by the outline where it crosses the join: both pages
         // show it there.
