@@ -245,40 +245,29 @@ bool AskBoreFile(BoreData& bore) {
     }
 }
 
-// The involute spline questions; false after a cancelled required answer.
-bool AskInvoluteBore(BoreData& bore) {
-    bore.InvoluteFlag = 1;
-    if (!EnterBoreManufacturer(bore))
-        return false;
-    if (!AskInvoluteSize(bore.InvoluteSize))
-        return false;
-    // The outside diameter is asked only for a top answered as not rounded.
-    if (EnterInvoluteRoundedTop(bore.RoundedTop) && !isOn(bore.RoundedTop))
-        EnterInvoluteOutsideDiameter(bore.MajorDiameter, bore.InvoluteSize);
-    // A cancel leaves the nominal inside diameter in an empty field; nothing more to do here.
-    EnterInvoluteInsideDiameter(bore.MinorDiameter, bore.InvoluteSize);
-    if (!EnterInvoluteClearance(bore.InvoluteClearance))
-        bore.InvoluteClearance = kInvoluteClearanceMin;
-    if (!EnterInvoluteFilletRadius(bore.InvoluteFilletRadius))
-        bore.InvoluteFilletRadius = 0;
-    return true;
+// Why the bore `candidate` cannot be entered on `saw`: it cannot be drawn there (BoreFault), is
+// a round bore the saw's keyways no longer fit round (KeyedBoreRefusal), or would swallow the
+// saw's pinholes (BorePinholesFault). Empty when it can, and without a saw.
+QString BoreEntryFault(const SawData* saw, const BoreData& candidate) {
+    if (saw == nullptr)
+        return {};
+    QString fault = BoreFault(*saw, candidate);
+    if (fault.isEmpty())
+        fault = KeyedBoreRefusal(*saw, candidate);
+    if (fault.isEmpty())
+        fault = BorePinholesFault(*saw, candidate);
+    return fault;
 }
 
-// An answer asked again while the bore it makes cannot be drawn on `saw` (BoreFault), is a
-// round bore the saw's keyways no longer fit round (KeyedBoreRefusal), or would swallow the
-// saw's pinholes (BorePinholesFault), shown: false when it is cancelled. Without a saw, asked
-// once.
+// An answer asked again while the bore it makes is refused (BoreEntryFault), shown: false when
+// it is cancelled. Without a saw, asked once.
 template <typename T, typename Ask>
 bool AskInsideTheBlade(BoreData& bore, T BoreData::*member, Ask ask, const SawData* saw) {
     for (;;) {
         BoreData candidate = bore;
         if (!ask(candidate.*member))
             return false;
-        QString fault = saw != nullptr ? BoreFault(*saw, candidate) : QString();
-        if (saw != nullptr && fault.isEmpty())
-            fault = KeyedBoreRefusal(*saw, candidate);
-        if (saw != nullptr && fault.isEmpty())
-            fault = BorePinholesFault(*saw, candidate);
+        const QString fault = BoreEntryFault(saw, candidate);
         if (fault.isEmpty()) {
             bore.*member = candidate.*member;
             return true;
@@ -287,8 +276,57 @@ bool AskInsideTheBlade(BoreData& bore, T BoreData::*member, Ask ask, const SawDa
     }
 }
 
+// An optional involute answer, judged as AskInsideTheBlade judges a round or lobe bore's and
+// asked again while refused: true when answered. A cancel keeps what the prompt leaves for it
+// (the nominal inside diameter in an empty field), unless that is refused too.
+template <typename T, typename Ask>
+bool AskInvoluteInsideTheBlade(BoreData& bore, T BoreData::*member, Ask ask, const SawData* saw) {
+    for (;;) {
+        BoreData candidate = bore;
+        const bool answered = ask(candidate.*member);
+        const QString fault = BoreEntryFault(saw, candidate);
+        if (fault.isEmpty())
+            bore.*member = candidate.*member;
+        if (fault.isEmpty() || !answered)
+            return answered;
+        ShowMessage(fault, ProgramTitle());
+    }
+}
+
+// The involute spline questions, each judged on `saw` as the round and lobe bores are; false
+// after a cancelled required answer.
+bool AskInvoluteBore(BoreData& bore, const SawData* saw) {
+    bore.InvoluteFlag = 1;
+    if (!EnterBoreManufacturer(bore))
+        return false;
+    if (!AskInsideTheBlade(
+            bore, &BoreData::InvoluteSize, [](std::int16_t& v) { return AskInvoluteSize(v); }, saw))
+        return false;
+    const std::int16_t size = bore.InvoluteSize;
+    // The outside diameter is asked only for a top answered as not rounded.
+    if (AskInvoluteInsideTheBlade(
+            bore, &BoreData::RoundedTop, [](Flag16& v) { return EnterInvoluteRoundedTop(v); }, saw) &&
+        !isOn(bore.RoundedTop))
+        AskInvoluteInsideTheBlade(
+            bore, &BoreData::MajorDiameter,
+            [size](double& v) { return EnterInvoluteOutsideDiameter(v, size); }, saw);
+    // A cancel leaves the nominal inside diameter in an empty field; nothing more to do here.
+    AskInvoluteInsideTheBlade(
+        bore, &BoreData::MinorDiameter, [size](double& v) { return EnterInvoluteInsideDiameter(v, size); },
+        saw);
+    if (!AskInvoluteInsideTheBlade(
+            bore, &BoreData::InvoluteClearance, [](double& v) { return EnterInvoluteClearance(v); }, saw))
+        bore.InvoluteClearance = kInvoluteClearanceMin;
+    if (!AskInvoluteInsideTheBlade(
+            bore, &BoreData::InvoluteFilletRadius, [](double& v) { return EnterInvoluteFilletRadius(v); },
+            saw))
+        bore.InvoluteFilletRadius = 0;
+    return true;
+}
+
 // The questions of the bore style; false after a cancelled required answer. With a saw, a bore
-// diameter or a number of lobes that cannot be drawn on it is refused and asked again.
+// diameter, a number of lobes or an involute value that cannot be drawn on it is refused and
+// asked again.
 bool AskBoreByStyle(BoreData& bore, const SawData* saw) {
     switch (bore.BoreStyle) {
     case RoundBore:
@@ -305,7 +343,7 @@ bool AskBoreByStyle(BoreData& bore, const SawData* saw) {
                AskInsideTheBlade(
                    bore, &BoreData::LobeDiameter, [](double& v) { return EnterLobeDiameter(v); }, saw);
     case InvoluteSpline:
-        return AskInvoluteBore(bore);
+        return AskInvoluteBore(bore, saw);
     default: // Other Bore, or an answer that named no style
         return true;
     }

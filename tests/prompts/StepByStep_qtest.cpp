@@ -3,9 +3,12 @@
 #include "document/EntryRules.h"
 #include "document/Handover.h"
 #include "document/Numbers.h"
+#include "document/SawFile.h"
 #include "document/Settings.h"
 #include "features/FeatureLimits.h"
 #include "features/HoleParts.h"
+#include "features/SawExport.h"
+#include "features/SawOutline.h"
 #include "features/SlotGeneration.h"
 #include "prompts/StepByStep.h"
 #include "support/Fakes.h"
@@ -830,6 +833,37 @@ private slots:
             QCOMPARE(b.InvoluteFilletRadius, 0.0);
             QCOMPARE(saw.HasBore, kOn);
         }
+    }
+
+    // An involute spline answered step by step is judged as a round or lobe bore is: on the
+    // report's 7 in Square Back (gullet depth 0.4) a size whose own diameters reach its teeth is
+    // asked again, and so is a major diameter of 6.25; each told once, with the limit.
+    void involuteAnswersBeyondTheBladeAreAskedAgain() {
+        FakePlatform fake;
+        const SawFileRead read = ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/square-back-7in.saw"));
+        QCOMPARE(read.Outcome, SawFileOutcome::Opened);
+        SawData saw = read.Saw;
+        QVERIFY(Play(fake,
+                     {{"Bore", kYes},
+                      {"Saw Bore Style", T("Involute Spline")},
+                      {"Involute Manufacturer", T("Acme Spline")},
+                      {"Involute Size and Style", T("8 In. 30 Deg")},
+                      {"Involute Size and Style", T("6 In. 30 Deg")},
+                      {"Rounded Top", kNo},
+                      {"Involute Spline Outside Diameter", N(6.25)},
+                      {"Involute Spline Outside Diameter", N(6.1)},
+                      {"Involute Spline Inside Diameter", kCancel},
+                      {"Involute Spline Clearance", kCancel},
+                      {"Involute Spline Fillet Radius", kCancel}},
+                     saw, EnterBoreData));
+        const QString beyond =
+            QStringLiteral("The bore must lie inside the blade: it must reach less than 6.181 across");
+        QCOMPARE(fake.messages.shown.size(), std::size_t(2));
+        QCOMPARE(fake.messages.shown[0].text, beyond);
+        QCOMPARE(fake.messages.shown[1].text, beyond);
+        QCOMPARE(saw.Bore.InvoluteSize, std::int16_t(1));
+        QCOMPARE(saw.Bore.MajorDiameter, 6.1);
+        QVERIFY(BoreNotDrawn(saw).isEmpty());
     }
 
     // Step by step reads a choice in any case and between blanks; a name that is none of the
