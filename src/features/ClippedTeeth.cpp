@@ -82,9 +82,7 @@ std::vector<std::vector<OutlineCut>> ToothOpenings(SawData& saw, int n, const To
     // the two is built first.
     SnapSlotStartAngle(saw, 0);
     SnapSlotStartAngle(saw, 1);
-    const std::int16_t sets = saw.SlotSet[0].Sets;
-    if (sets != 1 && sets != 2)
-        return opened;
+    const int sets = SlotSetsInUse(saw);
     for (int i = 0; i < sets; ++i) {
         const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
         // A set that is not drawn (SlotSetFault, or given way to a set before it) opens no tooth.

@@ -10,6 +10,7 @@
 #include "features/Pinholes.h"
 #include "features/RecentAnswers.h"
 #include "features/SlotGeneration.h"
+#include "features/SlotRules.h"
 #include "features/TeethDrawn.h"
 #include "features/TeethOutline.h"
 #include "features/ToothCut.h"
@@ -41,8 +42,8 @@ bool Has(const std::vector<PartLoad>& loads, SawPart part) {
 // Whether slots may open the teeth: a Simple or Outside set among the sets the teeth are opened
 // by. (A set the slot rules leave out opens none; counting it here only costs a drawing.)
 bool SlotsMayOpenTeeth(const SawData& saw) {
-    const std::int16_t sets = saw.SlotSet[0].Sets;
-    if (saw.HasSlots != kOn || (sets != 1 && sets != 2))
+    const int sets = SlotSetsInUse(saw);
+    if (saw.HasSlots != kOn || sets == 0)
         return false;
     for (int i = 0; i < sets; ++i) {
         const std::int16_t style = saw.SlotSet[static_cast<std::size_t>(i)].Style;

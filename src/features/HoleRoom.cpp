@@ -10,6 +10,7 @@
 #include "features/LobeSpline.h"
 #include "features/SlotToothCuts.h"
 #include "geometry/OutlineCheck.h"
+#include "geometry/OutlinePieces.h"
 #include "geometry/Precision.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
@@ -23,21 +24,23 @@ namespace vantrel {
 
 namespace {
 
-// How far from the centre the pieces of a list reach.
+// How far from the centre the pieces of a list reach: an arc as far as it sweeps, not its whole
+// circle (the flanks of an involute spline are arcs of circles that reach far past the spline).
+// 0 when a piece is not drawn with finite numbers.
 double FarthestPoint(const EntityList& list) {
     double reach = 0;
+    int index = 0;
     ForEachEntity(list, [&](const DrawEntity& e) {
-        switch (KindOf(e)) {
-        case EntityKind::Line:
-            reach = std::max({reach, std::hypot(e.X1, e.Y1), std::hypot(e.X4, e.Y4)});
-            break;
-        case EntityKind::Arc:
-        case EntityKind::Circle:
-            reach = std::max(reach, std::hypot(e.CenterX, e.CenterY) + std::fabs(e.Radius));
-            break;
-        default:
-            break;
+        const EntityKind k = KindOf(e);
+        if (k == EntityKind::Line || k == EntityKind::Arc || k == EntityKind::Circle) {
+            if (!outline::Finite(e, k)) {
+                reach = std::numeric_limits<double>::infinity();
+            } else {
+                const PlanePoint far = outline::Farthest(outline::PieceOf(e, k, index));
+                reach = std::max(reach, std::hypot(far.X, far.Y));
+            }
         }
+        ++index;
     });
     return std::isfinite(reach) ? reach : 0;
 }

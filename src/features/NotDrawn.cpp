@@ -5,6 +5,7 @@
 #include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
+#include "features/SlotRules.h"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ bool SlotsWithoutTeeth(const SawData& saw) {
 }
 
 int CountedSlotSets(const SawData& saw) {
-    return std::clamp<int>(saw.SlotSet[0].Sets, 0, kSlotSetCount);
+    return SlotSetsInUse(saw);
 }
 
 } // namespace

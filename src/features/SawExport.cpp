@@ -14,6 +14,7 @@
 #include "features/Pinholes.h"
 #include "features/SawOutline.h"
 #include "features/SlotGeneration.h"
+#include "features/SlotRules.h"
 #include "geometry/OutlineCheck.h"
 #include "platform/Platform.h"
 #include "platform/VectorState.h"
@@ -203,7 +204,7 @@ bool SlottedTeethKeepAPiece(SawData saw) {
 QString SlotsCutTheTeethAway(const SawData& saw) {
     if (!isOn(saw.HasSlots) || isOn(saw.General.VariablePitch) || SlottedTeethKeepAPiece(saw))
         return {};
-    const int sets = std::clamp<int>(saw.SlotSet[0].Sets, 0, kSlotSetCount);
+    const int sets = SlotSetsInUse(saw);
     for (int i = 0; i < sets; ++i) {
         SawData alone = saw;
         alone.SlotSet = {};

@@ -9,6 +9,7 @@
 #include "features/DrawingRoom.h"
 #include "features/FeatureSets.h"
 #include "features/NotDrawn.h"
+#include "features/SlotRules.h"
 #include "geometry/TeethEntities.h"
 
 #include <algorithm>
@@ -201,7 +202,7 @@ void KeywayBlocks(const SawData& s, std::vector<ValueBlock>& out) {
 
 // The screen names a set of no style the demonstration slot, the paper names none.
 void SlotBlocks(const SawData& s, std::vector<ValueBlock>& out) {
-    const int sets = std::clamp<int>(s.SlotSet[0].Sets, 0, kSlotSetCount);
+    const int sets = SlotSetsInUse(s);
     for (int i = 0; i < sets; ++i) {
         const SlotSet& t = s.SlotSet[static_cast<std::size_t>(i)];
         const int st = t.Style;

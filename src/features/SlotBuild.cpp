@@ -5,6 +5,7 @@
 #include "features/SlotLimits.h"
 #include "features/SlotOutside.h"
 #include "features/SlotPlacement.h"
+#include "features/SlotRules.h"
 #include "features/SlotToothCuts.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
@@ -25,9 +26,9 @@ bool ValidIndex(std::int16_t index) {
     return index >= 0 && index < kSlotSetCount;
 }
 
-// The number of sets to build: SlotSet[0].Sets as stored, kept within the record's four sets.
+// The number of sets to build: the sets in use.
 int SetCount(const SawData& saw) {
-    return std::clamp<int>(saw.SlotSet[0].Sets, 0, kSlotSetCount);
+    return SlotSetsInUse(saw);
 }
 
 bool FiniteLine(const ToothLine& l) {

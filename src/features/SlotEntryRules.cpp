@@ -4,10 +4,12 @@
 
 #include "features/FeatureSets.h"
 #include "features/HoleParts.h"
+#include "features/LimitSearch.h"
 #include "features/PinholeRules.h"
 #include "features/SlotRules.h"
 #include "features/SlotSetRules.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -38,18 +40,109 @@ QString SlotPinholesFault(const SawData& saw, const SlotSet& set) {
     return SlotObstacleFault(saw, set, PinholesBeforeSlots(saw));
 }
 
+namespace {
+
+// The saw a set of slot set `index` is judged on, with its slots on, and the parts the set must
+// stand clear of: the pinholes it draws and its other slot sets as they are drawn.
+struct SlotEntry {
+    SawData judged;
+    std::vector<HolePart> obstacles;
+
+    SlotEntry(const SawData& saw, int index) : judged(saw) {
+        judged.HasSlots = kOn;
+        obstacles = PinholesBeforeSlots(judged);
+        for (const int j : DrawnSlotSets(judged))
+            if (j != index)
+                if (std::optional<HolePart> o = SlotSetPart(judged, j, SlotsHead()))
+                    obstacles.push_back(std::move(*o));
+    }
+
+    // Whether SlotSetEntryFault takes `set`, found without naming a limit.
+    bool takes(const SlotSet& set) const {
+        return SlotSetFits(judged, set) &&
+               (obstacles.empty() || FirstPartMet(judged, set, SlotSetGround(judged, set), obstacles) < 0);
+    }
+};
+
+} // namespace
+
 QString SlotSetEntryFault(const SawData& saw, int index, const SlotSet& set) {
     if (QString fault = SlotSetFault(saw, set); !fault.isEmpty())
         return fault;
     // The set is entered into a saw that will have slots: the other sets count as they are drawn.
-    SawData judged = saw;
-    judged.HasSlots = kOn;
-    std::vector<HolePart> obstacles = PinholesBeforeSlots(judged);
-    for (const int j : DrawnSlotSets(judged))
-        if (j != index)
-            if (std::optional<HolePart> o = SlotSetPart(judged, j, SlotsHead()))
-                obstacles.push_back(std::move(*o));
-    return SlotObstacleFault(judged, set, obstacles);
+    const SlotEntry entry(saw, index);
+    return SlotObstacleFault(entry.judged, set, entry.obstacles);
+}
+
+SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet& set, SlotValue asked) {
+    const QString fault = SlotSetEntryFault(saw, index, set);
+    if (fault.isEmpty())
+        return {};
+    const SlotEntry entry(saw, index);
+    const bool gullet = set.Style == SimpleSlot || set.Style == QuietSlot || set.Style == NoSlotStyle;
+    const double hole = set.HoleDiameter > 0 ? set.HoleDiameter : 0.25;
+    const double diameter = std::isfinite(saw.Diameter) && saw.Diameter > 0 ? saw.Diameter : 0;
+    // Where each value is looked for: the ranges the prompts take, a length or bolt circle on the
+    // blade, half a turn either way of the start angle (every place the set can be turned to).
+    double SlotSet::*member = nullptr;
+    double lo = 0, hi = 0, step = 0;
+    QString what;
+    switch (asked) {
+    case SlotValue::TotalLength:
+    case SlotValue::BoltCircle:
+        member = asked == SlotValue::TotalLength ? &SlotSet::TotalLength : &SlotSet::BoltCircle;
+        hi = diameter > 0 ? diameter : 2 * set.*member;
+        step = hole / 8;
+        what = asked == SlotValue::TotalLength ? QStringLiteral("the total length")
+                                               : QStringLiteral("the bolt circle");
+        break;
+    case SlotValue::HookAngle:
+        member = &SlotSet::HookAngle;
+        lo = -kSlotHookLimit - 1e-9;
+        hi = kSlotHookLimit + 1e-9;
+        step = 1;
+        what = QStringLiteral("the hook angle");
+        break;
+    case SlotValue::Width:
+        member = &SlotSet::Width;
+        hi = hole + 1e-9;
+        step = hole / 16;
+        what = QStringLiteral("the width");
+        break;
+    case SlotValue::StartAngle: {
+        member = &SlotSet::StartAngle;
+        const double pitch = saw.NumTeeth >= 1 ? 360.0 / saw.NumTeeth : 360.0;
+        lo = set.StartAngle - 180;
+        hi = set.StartAngle + 180;
+        step = pitch / 8;
+        what = QStringLiteral("the start angle");
+        break;
+    }
+    }
+    const double value = set.*member;
+    if (!std::isfinite(value) || !(step > 0))
+        return {fault, false};
+    const NearestAccepted n = NearestTaken(value, lo, hi, step, [&](double v) {
+        SlotSet s = set;
+        s.*member = v;
+        return entry.takes(s);
+    });
+    if (!n.below && !n.above)
+        return {fault, false};
+    // The rule names the value the set is placed by itself, where that value clears the set.
+    const bool placing = asked == (gullet ? SlotValue::TotalLength : SlotValue::BoltCircle);
+    if (placing)
+        return {fault, true};
+    // Else its head, and the limits of the value asked.
+    QString head;
+    if (!SlotSetFits(entry.judged, set)) {
+        const qsizetype colon = fault.indexOf(QStringLiteral(": "));
+        head = colon >= 0 ? fault.left(colon + 2) : fault + QStringLiteral(": ");
+    } else {
+        const int met = FirstPartMet(entry.judged, set, SlotSetGround(entry.judged, set), entry.obstacles);
+        head = met >= 0 ? entry.obstacles[static_cast<std::size_t>(met)].head : QString();
+    }
+    return {head + LessOrMore(what, n), true};
 }
 
 SetCountAnswer TypedSlotCount(double value, const SawData& saw, int index) {

@@ -25,6 +25,24 @@ QString SlotPinholesFault(const SawData& saw, const SlotSet& set);
 // empty when the set is taken.
 QString SlotSetEntryFault(const SawData& saw, int index, const SlotSet& set);
 
+// A value of a slot set a prompt asks, by which a refusal names its limit.
+enum class SlotValue { TotalLength, HookAngle, Width, BoltCircle, StartAngle };
+
+// SlotSetEntryFault told by the value `asked` that a prompt has in front of the user.
+struct SlotValueRefusal {
+    QString told;       // empty when the set is taken
+    bool clears = true; // whether some value of `asked` clears the set
+};
+
+// Why slot set `index`, entered as `set` into `saw`, is refused (SlotSetEntryFault), named by the
+// value `asked`: the rule's words where they name that value already (the total length of a
+// Simple or Quiet slot, the bolt circle of an Outside or Inside slot), else the rule's head and
+// the nearest values of `asked` either side that take the set ("Slots must not overlap the slots
+// of set 1: the start angle must be less than -3.000 or more than 3.000"). Where no value of
+// `asked` takes the set, `clears` is false and `told` is SlotSetEntryFault's own words: a prompt
+// asking that value does not judge the set by them, a later one does.
+SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet& set, SlotValue asked);
+
 // A count typed for slot set `index` of `saw` (as it was before the entry): TypedSlotCount, then
 // refused with SlotSetEntryFault's words, the set keeping its count, when the count held so
 // leaves a set that rule does not take. A count of 0 (the set emptied) is always taken.

@@ -26,7 +26,7 @@ bool SlotSetBuilt(const SawData& saw, int index) {
 }
 
 bool AnySlotSetBuilt(const SawData& saw, SlotSetsBuilt which) {
-    const int sets = std::clamp<int>(saw.SlotSet[0].Sets, 0, kSlotSetCount);
+    const int sets = SlotSetsInUse(saw);
     for (int i = 0; i < sets; ++i) {
         const std::int16_t style = saw.SlotSet[static_cast<std::size_t>(i)].Style;
         if ((which == SlotSetsBuilt::All || style == InsideSlot) && SlotSetBuilt(saw, i))

@@ -46,6 +46,11 @@ bool SlotSetComplete(const SlotSet& set);
 // main window flags the saw it takes back so, and the editor's preview draws the saw so.
 void FlagSlotsToSend(SawData& saw);
 
+// The slot sets of a record in use: SlotSet[0].Sets held to 0..2, the sets the windows enter.
+// The one reading of the count that the drawing, the rules, the panel, the sheets and the
+// export share, so a file's count of 3 or 4 draws, opens and lists the same two sets.
+int SlotSetsInUse(const SawData& saw);
+
 // The number of sets a record shows, held to 1..2 (0, negative or too many from a file).
 std::int16_t ShownSlotSetCount(const SawData& saw);
 

@@ -22,10 +22,9 @@ namespace vantrel {
 
 namespace {
 
-// How many of the record's slot sets the drawing builds in turn (SlotSet[0].Sets, held to the
-// record's sets).
+// How many of the record's slot sets the drawing builds in turn: the sets in use.
 int SlotSetsCounted(const SawData& saw) {
-    return std::clamp<int>(saw.SlotSet[0].Sets, 0, kSlotSetCount);
+    return SlotSetsInUse(saw);
 }
 
 } // namespace
@@ -170,7 +169,7 @@ std::vector<int> DrawnSlotSets(const SawData& saw) {
     if (isOn(saw.General.VariablePitch) || !isOn(saw.HasSlots))
         return drawn;
     const bool teeth = TeethDrawn(saw);
-    const int sets = std::clamp<int>(saw.SlotSet[0].Sets, 0, kSlotSetCount);
+    const int sets = SlotSetsCounted(saw);
     for (int i = 0; i < sets; ++i)
         if ((teeth || saw.SlotSet[static_cast<std::size_t>(i)].Style == InsideSlot) &&
             SlotSetFits(saw, saw.SlotSet[static_cast<std::size_t>(i)]) && !SlotSetGivesWay(saw, i))

@@ -51,26 +51,36 @@ template <auto Member> constexpr Field BoreField() {
     return SetMember<&SawData::Bore, -1, Member>();
 }
 
-// A value that leaves a bore the saw cannot draw (BoreFault: beyond the blade, more lobes than a
-// drawing holds, lobes that overlap), a round bore the keyways entered no longer fit round
-// (KeyedBoreRefusal: every complete set on the Keyways tab counts, as OK counts them), or a bore
-// over the pinholes entered (BorePinholesFault) is refused with the limit; the bore keeps its
-// value.
+// Why the bore `candidate` cannot be entered into `saw`: a bore the saw cannot draw (BoreFault:
+// beyond the blade, more lobes than a drawing holds, lobes that overlap), a round bore the keyways
+// entered no longer fit round (KeyedBoreRefusal: every complete set on the Keyways tab counts, as
+// OK counts them), or a bore over the pinholes entered (BorePinholesFault); empty when it can.
+QString BoreEntryFault(const SawData& saw, const BoreData& candidate) {
+    QString fault = BoreFault(saw, candidate);
+    if (fault.isEmpty())
+        fault = KeyedBoreRefusal(saw.KeywaySet, candidate);
+    if (fault.isEmpty())
+        fault = BorePinholesFault(AsOkTakesIt(saw), candidate);
+    return fault;
+}
+
+// Whether the bore `candidate` is refused on `saw` (BoreEntryFault), told when it is.
+bool BoreRefused(const SawData& saw, const BoreData& candidate) {
+    const QString fault = BoreEntryFault(saw, candidate);
+    if (fault.isEmpty())
+        return false;
+    ShowMessage(fault, ProgramTitle());
+    return true;
+}
+
+// A value that leaves a bore BoreEntryFault refuses is refused with the limit; the bore keeps
+// its value.
 template <auto Member> constexpr Field BoreFieldInsideTheBlade() {
     Field f = BoreField<Member>();
     f.set = [](SawData& saw, double v) {
         BoreData candidate = saw.Bore;
-        if (!StoreChecked(candidate.*Member, v))
+        if (!StoreChecked(candidate.*Member, v) || BoreRefused(saw, candidate))
             return false;
-        QString fault = BoreFault(saw, candidate);
-        if (fault.isEmpty())
-            fault = KeyedBoreRefusal(saw.KeywaySet, candidate);
-        if (fault.isEmpty())
-            fault = BorePinholesFault(AsOkTakesIt(saw), candidate);
-        if (!fault.isEmpty()) {
-            ShowMessage(fault, ProgramTitle());
-            return false;
-        }
         saw.Bore = candidate;
         return true;
     };
@@ -161,20 +171,41 @@ void EnterManufacturer(frmInputData& d, QComboBox& list) {
         d.RefreshInvoluteBoxes();
 }
 
-void ChooseSizeStyle(frmInputData& d, QComboBox& list) {
+// A size or a rounded top chosen from its list: a bore BoreEntryFault refuses is told, and the
+// bore and the list stay as they were. True when the bore takes `candidate`.
+bool TakeInvoluteChoice(frmInputData& d, QComboBox& list, const BoreData& candidate, int shownBefore) {
     BoreData& b = d.record().Bore;
+    if (candidate == b)
+        return true;
+    if (BoreRefused(d.saw(), candidate)) {
+        const QSignalBlocker quiet(&list);
+        list.setCurrentIndex(shownBefore);
+        return false;
+    }
+    b = candidate;
+    return true;
+}
+
+void ChooseSizeStyle(frmInputData& d, QComboBox& list) {
+    const BoreData& b = d.saw().Bore;
     if (const std::optional<int> k = InvoluteSizeOfText(list.currentText())) {
-        b.InvoluteSize = static_cast<std::int16_t>(*k);
-        SetInvoluteSplineSize(b);
+        BoreData candidate = b;
+        candidate.InvoluteSize = static_cast<std::int16_t>(*k);
+        SetInvoluteSplineSize(candidate);
+        const std::optional<InvoluteSplineRow> was = InvoluteSplineOf(b.InvoluteSize);
+        TakeInvoluteChoice(d, list, candidate, was ? was->size - 1 : -1);
     }
     d.RefreshInvoluteBoxes();
 }
 
 void ChooseRoundedTop(frmInputData& d, QComboBox& list) {
+    BoreData candidate = d.saw().Bore;
+    const int shownBefore = isOn(candidate.RoundedTop) ? 0 : 1;
     if (list.currentText() == QLatin1String("Yes"))
-        d.record().Bore.RoundedTop = kOn;
+        candidate.RoundedTop = kOn;
     else if (list.currentText() == QLatin1String("No"))
-        d.record().Bore.RoundedTop = kOff;
+        candidate.RoundedTop = kOff;
+    TakeInvoluteChoice(d, list, candidate, shownBefore);
 }
 
 // The lobe boxes: the major diameter is rounded after it is shown, and a major diameter above 0

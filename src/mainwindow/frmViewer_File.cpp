@@ -8,6 +8,7 @@
 #include "document/SawFile.h"
 #include "features/Bore.h"
 #include "features/ChangedValues.h"
+#include "features/FileValues.h"
 #include "features/NotDrawn.h"
 #include "features/SawExport.h"
 #include "features/SawOutline.h"
@@ -106,6 +107,8 @@ bool frmViewer::OpenSawPath(const QString& fileName, const QString& folder) {
             ImportBoreEntities = std::move(imported);
             FileBoreEntities = read.Outline;
             CurrentSaw = read.Saw;
+            // What only a file can hold beyond the windows' limits is held as they hold it.
+            HoldFileValues(CurrentSaw);
             RebuildAllEntities();
             UpdateSawDisplayData();
             // A file may hold what no window accepts: what is not drawn is said once here, and

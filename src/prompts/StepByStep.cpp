@@ -245,40 +245,29 @@ bool AskBoreFile(BoreData& bore) {
     }
 }
 
-// The involute spline questions; false after a cancelled required answer.
-bool AskInvoluteBore(BoreData& bore) {
-    bore.InvoluteFlag = 1;
-    if (!EnterBoreManufacturer(bore))
-        return false;
-    if (!AskInvoluteSize(bore.InvoluteSize))
-        return false;
-    // The outside diameter is asked only for a top answered as not rounded.
-    if (EnterInvoluteRoundedTop(bore.RoundedTop) && !isOn(bore.RoundedTop))
-        EnterInvoluteOutsideDiameter(bore.MajorDiameter, bore.InvoluteSize);
-    // A cancel leaves the nominal inside diameter in an empty field; nothing more to do here.
-    EnterInvoluteInsideDiameter(bore.MinorDiameter, bore.InvoluteSize);
-    if (!EnterInvoluteClearance(bore.InvoluteClearance))
-        bore.InvoluteClearance = kInvoluteClearanceMin;
-    if (!EnterInvoluteFilletRadius(bore.InvoluteFilletRadius))
-        bore.InvoluteFilletRadius = 0;
-    return true;
+// Why the bore `candidate` cannot be entered on `saw`: it cannot be drawn there (BoreFault), is
+// a round bore the saw's keyways no longer fit round (KeyedBoreRefusal), or would swallow the
+// saw's pinholes (BorePinholesFault). Empty when it can, and without a saw.
+QString BoreEntryFault(const SawData* saw, const BoreData& candidate) {
+    if (saw == nullptr)
+        return {};
+    QString fault = BoreFault(*saw, candidate);
+    if (fault.isEmpty())
+        fault = KeyedBoreRefusal(*saw, candidate);
+    if (fault.isEmpty())
+        fault = BorePinholesFault(*saw, candidate);
+    return fault;
 }
 
-// An answer asked again while the bore it makes cannot be drawn on `saw` (BoreFault), is a
-// round bore the saw's keyways no longer fit round (KeyedBoreRefusal), or would swallow the
-// saw's pinholes (BorePinholesFault), shown: false when it is cancelled. Without a saw, asked
-// once.
+// An answer asked again while the bore it makes is refused (BoreEntryFault), shown: false when
+// it is cancelled. Without a saw, asked once.
 template <typename T, typename Ask>
 bool AskInsideTheBlade(BoreData& bore, T BoreData::*member, Ask ask, const SawData* saw) {
     for (;;) {
         BoreData candidate = bore;
         if (!ask(candidate.*member))
             return false;
-        QString fault = saw != nullptr ? BoreFault(*saw, candidate) : QString();
-        if (saw != nullptr && fault.isEmpty())
-            fault = KeyedBoreRefusal(*saw, candidate);
-        if (saw != nullptr && fault.isEmpty())
-            fault = BorePinholesFault(*saw, candidate);
+        const QString fault = BoreEntryFault(saw, candidate);
         if (fault.isEmpty()) {
             bore.*member = candidate.*member;
             return true;
@@ -287,8 +276,57 @@ bool AskInsideTheBlade(BoreData& bore, T BoreData::*member, Ask ask, const SawDa
     }
 }
 
+// An optional involute answer, judged as AskInsideTheBlade judges a round or lobe bore's and
+// asked again while refused: true when answered. A cancel keeps what the prompt leaves for it
+// (the nominal inside diameter in an empty field), unless that is refused too.
+template <typename T, typename Ask>
+bool AskInvoluteInsideTheBlade(BoreData& bore, T BoreData::*member, Ask ask, const SawData* saw) {
+    for (;;) {
+        BoreData candidate = bore;
+        const bool answered = ask(candidate.*member);
+        const QString fault = BoreEntryFault(saw, candidate);
+        if (fault.isEmpty())
+            bore.*member = candidate.*member;
+        if (fault.isEmpty() || !answered)
+            return answered;
+        ShowMessage(fault, ProgramTitle());
+    }
+}
+
+// The involute spline questions, each judged on `saw` as the round and lobe bores are; false
+// after a cancelled required answer.
+bool AskInvoluteBore(BoreData& bore, const SawData* saw) {
+    bore.InvoluteFlag = 1;
+    if (!EnterBoreManufacturer(bore))
+        return false;
+    if (!AskInsideTheBlade(
+            bore, &BoreData::InvoluteSize, [](std::int16_t& v) { return AskInvoluteSize(v); }, saw))
+        return false;
+    const std::int16_t size = bore.InvoluteSize;
+    // The outside diameter is asked only for a top answered as not rounded.
+    if (AskInvoluteInsideTheBlade(
+            bore, &BoreData::RoundedTop, [](Flag16& v) { return EnterInvoluteRoundedTop(v); }, saw) &&
+        !isOn(bore.RoundedTop))
+        AskInvoluteInsideTheBlade(
+            bore, &BoreData::MajorDiameter,
+            [size](double& v) { return EnterInvoluteOutsideDiameter(v, size); }, saw);
+    // A cancel leaves the nominal inside diameter in an empty field; nothing more to do here.
+    AskInvoluteInsideTheBlade(
+        bore, &BoreData::MinorDiameter, [size](double& v) { return EnterInvoluteInsideDiameter(v, size); },
+        saw);
+    if (!AskInvoluteInsideTheBlade(
+            bore, &BoreData::InvoluteClearance, [](double& v) { return EnterInvoluteClearance(v); }, saw))
+        bore.InvoluteClearance = kInvoluteClearanceMin;
+    if (!AskInvoluteInsideTheBlade(
+            bore, &BoreData::InvoluteFilletRadius, [](double& v) { return EnterInvoluteFilletRadius(v); },
+            saw))
+        bore.InvoluteFilletRadius = 0;
+    return true;
+}
+
 // The questions of the bore style; false after a cancelled required answer. With a saw, a bore
-// diameter or a number of lobes that cannot be drawn on it is refused and asked again.
+// diameter, a number of lobes or an involute value that cannot be drawn on it is refused and
+// asked again.
 bool AskBoreByStyle(BoreData& bore, const SawData* saw) {
     switch (bore.BoreStyle) {
     case RoundBore:
@@ -305,7 +343,7 @@ bool AskBoreByStyle(BoreData& bore, const SawData* saw) {
                AskInsideTheBlade(
                    bore, &BoreData::LobeDiameter, [](double& v) { return EnterLobeDiameter(v); }, saw);
     case InvoluteSpline:
-        return AskInvoluteBore(bore);
+        return AskInvoluteBore(bore, saw);
     default: // Other Bore, or an answer that named no style
         return true;
     }
@@ -325,80 +363,118 @@ void LimitAnsweredSlotWidth(SlotSet& set) {
         set.Width = 0.03;
 }
 
-// A value of slot set `index` asked again while the set it makes cannot be drawn on the saw
-// (SlotSetFault) or runs into the pinholes the saw draws (SlotPinholesFault), the limit shown:
-// false when it is cancelled. `ask` reads the answer into the candidate set's value and holds it
-// to the value's own limits.
-template <typename Ask> bool AskDrawableSlotValue(SawData& saw, int index, double SlotSet::*member, Ask ask) {
+// Whether slot set `index` as the saw holds it is refused (SlotSetEntryFault).
+bool SlotSetRefused(const SawData& saw, int index) {
+    return !SlotSetEntryFault(saw, index, saw.SlotSet[static_cast<std::size_t>(index)]).isEmpty();
+}
+
+// A value of slot set `index` asked again while the set it makes cannot be drawn on the saw or
+// runs into the parts it draws (SlotSetEntryFault), the limit named by the value asked
+// (SlotSetValueFault): false when it is cancelled. Where no value of it takes the set, the answer
+// is taken: while `later` a value asked after it can still clear the set, and its prompt judges
+// it; at the last prompt the rule's words are told once, and the set is not kept
+// (KeepSlotSetTaken). `ask` reads the answer into the candidate set's value and holds it to the
+// value's own limits.
+template <typename Ask>
+bool AskDrawableSlotValue(SawData& saw, int index, double SlotSet::*member, SlotValue asked, bool later,
+                          Ask ask) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
     for (;;) {
         SlotSet candidate = set;
         if (!ask(candidate.*member, candidate))
             return false;
-        const QString fault = SlotSetEntryFault(saw, index, candidate);
-        if (fault.isEmpty()) {
+        const SlotValueRefusal refusal = SlotSetValueFault(saw, index, candidate, asked);
+        if (refusal.told.isEmpty() || !refusal.clears) {
             set = candidate;
+            if (!refusal.told.isEmpty() && !later)
+                ShowMessage(refusal.told, ProgramTitle());
             return true;
         }
-        ShowMessage(fault, ProgramTitle());
+        ShowMessage(refusal.told, ProgramTitle());
     }
 }
 
+// After the questions of slot set `index`: a set still refused (no value asked cleared it, or the
+// prompt that could was cancelled) is not kept. A second set is emptied and the saw keeps its
+// first; a refused first set ends the slots' questions (false).
+bool KeepSlotSetTaken(SawData& saw, int index) {
+    if (!SlotSetRefused(saw, index))
+        return true;
+    if (index == 0)
+        return false;
+    ClearSlotSetRecord(saw, index);
+    return true;
+}
+
 // The questions of one slot set by its style. False after a cancelled required answer; a
-// cancelled optional answer ends the set's questions with true.
+// cancelled optional answer ends the set's questions with true. Each answer is judged as the
+// value it is (AskDrawableSlotValue); the set is judged against the other parts once the value
+// that can clear it, the start angle of a Simple, Outside or Inside set, has been asked, and a
+// set left refused when its questions end is not kept (KeepSlotSetTaken).
 bool AskSlotSetByStyle(SawData& saw, int index) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    const bool hasStart = set.Style != QuietSlot;
     auto totalLength = [&] {
-        return AskDrawableSlotValue(saw, index, &SlotSet::TotalLength,
+        return AskDrawableSlotValue(saw, index, &SlotSet::TotalLength, SlotValue::TotalLength, true,
                                     [](double& v, SlotSet&) { return EnterSlotTotalLength(v); });
     };
-    // The hook, width and start angle move the slots too: each is judged as the lengths are.
+    // The hook, width and start angle move the slots too: each is judged as the lengths are. The
+    // hook is a Quiet set's last question.
     auto hook = [&] {
-        return AskDrawableSlotValue(saw, index, &SlotSet::HookAngle, [](double& v, SlotSet&) {
-            if (!EnterSlotHookAngle(v))
-                return false;
-            TestHookAngle(v);
-            return true;
-        });
+        return AskDrawableSlotValue(saw, index, &SlotSet::HookAngle, SlotValue::HookAngle, hasStart,
+                                    [](double& v, SlotSet&) {
+                                        if (!EnterSlotHookAngle(v))
+                                            return false;
+                                        TestHookAngle(v);
+                                        return true;
+                                    });
     };
     auto width = [&] {
-        return AskDrawableSlotValue(saw, index, &SlotSet::Width, [](double& v, SlotSet& candidate) {
-            if (!EnterSlotWidth(v))
-                return false;
-            LimitAnsweredSlotWidth(candidate);
-            return true;
-        });
+        return AskDrawableSlotValue(saw, index, &SlotSet::Width, SlotValue::Width, true,
+                                    [](double& v, SlotSet& candidate) {
+                                        if (!EnterSlotWidth(v))
+                                            return false;
+                                        LimitAnsweredSlotWidth(candidate);
+                                        return true;
+                                    });
     };
     auto startAngle = [&] {
-        if (!AskDrawableSlotValue(saw, index, &SlotSet::StartAngle,
+        if (!AskDrawableSlotValue(saw, index, &SlotSet::StartAngle, SlotValue::StartAngle, false,
                                   [](double& v, SlotSet&) { return EnterSlotStartAngle(v); }))
             return false;
         if (saw.NumTeeth > 0)
             SnapSlotStartAngle(saw, static_cast<std::int16_t>(index));
         return true;
     };
+    // The start angle, asked after the questions before it, or after a cancel among them while
+    // the set is refused: it is the value that can turn the set clear of the other parts.
+    auto startAngleAfter = [&](bool answered) {
+        if (answered || SlotSetRefused(saw, index))
+            startAngle();
+    };
     // The Outside and Inside questions after their first: false means a cancelled bolt circle.
     auto outsideRest = [&] {
-        if (!hook() || !width() || !EnterSlotHoleCentered(set.HoleCentered))
-            return true;
-        if (!AskDrawableSlotValue(saw, index, &SlotSet::BoltCircle,
-                                  [](double& v, SlotSet&) { return EnterSlotBoltCircle(v); }))
-            return false;
-        startAngle();
-        return true;
+        if (hook() && width() && EnterSlotHoleCentered(set.HoleCentered)) {
+            if (!AskDrawableSlotValue(saw, index, &SlotSet::BoltCircle, SlotValue::BoltCircle, true,
+                                      [](double& v, SlotSet&) { return EnterSlotBoltCircle(v); }))
+                return false;
+            startAngleAfter(true);
+        } else {
+            startAngleAfter(false);
+        }
+        return KeepSlotSetTaken(saw, index);
     };
     switch (set.Style) {
     case SimpleSlot:
         if (!totalLength())
             return false;
-        if (hook() && width())
-            startAngle();
-        return true;
+        startAngleAfter(hook() && width());
+        return KeepSlotSetTaken(saw, index);
     case QuietSlot:
         if (!totalLength())
             return false;
         hook();
-        return true;
+        return KeepSlotSetTaken(saw, index);
     case OutsideSlot:
         return outsideRest();
     case InsideSlot:

@@ -157,6 +157,28 @@ private slots:
         QCOMPARE(f.messages().size(), 1);
     }
 
+    // An involute spline is judged as the round bore is (a 6.2 in saw without teeth): a size
+    // whose own diameters reach past the blade is not chosen, told once with the limit; the bore
+    // and the size list keep the size before. (The involute's diameters are the size's, locked.)
+    void anInvoluteSizeBeyondTheBladeIsRefused() {
+        BoreDialog f;
+        BoreDriver in = f.in();
+        f.w().record().Diameter = 6.2;
+        in.go("cboBoreStyle");
+        in.choose("cboBoreStyle", QStringLiteral("Involute Spline"));
+        in.choose("cboSizeStyle", QStringLiteral("6 In. 30 Deg"));
+        QVERIFY2(f.messages().isEmpty(), qPrintable(f.messages().join(QLatin1Char('\n'))));
+        const BoreData sized = f.bore();
+        QCOMPARE(sized.InvoluteSize, std::int16_t(1));
+        in.choose("cboSizeStyle", QStringLiteral("7 In. 30 Deg"));
+        QCOMPARE(f.messages(),
+                 QStringList{QStringLiteral(
+                     "The bore must lie inside the blade: it must reach less than 6.200 across")});
+        QVERIFY(f.bore() == sized);
+        QCOMPARE(in.list("cboSizeStyle")->currentText(), QStringLiteral("6 In. 30 Deg"));
+        QCOMPARE(in.text("txtGearOD"), F(sized.MajorDiameter));
+    }
+
     // A keyway width not narrower than the bore is refused where it is typed, with the keyway
     // generator's message once; the set keeps its width.
     void aKeywayWiderThanTheBoreIsRefused() {

@@ -7,8 +7,10 @@
 #include "document/Numbers.h"
 #include "document/SawFile.h"
 #include "features/Bore.h"
+#include "features/ChangedValues.h"
 #include "features/Keyways.h"
 #include "features/SawExport.h"
+#include "features/SawOutline.h"
 #include "features/ToothCut.h"
 #include "mainwindow/SawFilePaths.h"
 #include "mainwindow/SawInfoPanel.h"
@@ -788,6 +790,60 @@ private slots:
         QVERIFY(f.w().OpenSawFileByPath(QStringLiteral("changed.saw"), f.folder.path() + QLatin1Char('/')));
         QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
         QVERIFY2(!f.fakes.messages.shown[0].text.contains(QStringLiteral("becomes")), qPrintable(f.fakes.messages.lastText()));
+    }
+
+    // A saw file may hold what the windows hold or cap where it is entered: a keyway fillet past
+    // half its keyway's width, a slot wider than its hole, a count of three slot sets. It opens
+    // held as the windows hold it, each change named in the one message; the saw held cuts clean
+    // and exports without a question, and Save keeps what was held.
+    void aFileValueTheWindowsHoldOpensHeld_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("a keyway fillet of 0.30 on a width of 0.5")
+            << QStringLiteral("keyway-fillet-0.30-of-width-0.5.saw")
+            << QStringLiteral("Keyway set 1 Fillet Radius: 0.300 becomes 0.235");
+        QTest::newRow("an Inside slot of width 0.75 in a hole of 0.5")
+            << QStringLiteral("inside-slot-wider-than-hole-24in.saw")
+            << QStringLiteral("Slot set 1 Width: 0.750 becomes 0.500");
+        QTest::newRow("a count of three slot sets")
+            << QStringLiteral("one-simple-set-count3.saw") << QStringLiteral("Slot set 1 Sets: 3 becomes 2");
+    }
+    void aFileValueTheWindowsHoldOpensHeld() {
+        QFETCH(QString, file);
+        QFETCH(QString, line);
+        ViewerFixture f;
+        const QString path = f.Path(file);
+        QVERIFY(QFile::copy(QStringLiteral(VANTREL_TEST_DATA "/saws/") + file, path));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const QString folder = f.folder.path() + QLatin1Char('/');
+        f.fakes.messages.shown.clear();
+        QVERIFY(f.w().OpenSawFileByPath(file, folder));
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        const QString told = f.fakes.messages.shown[0].text;
+        QVERIFY2(told.contains(QStringLiteral("Drawing the saw changed these values")), qPrintable(told));
+        QVERIFY2(told.count(line) == 1, qPrintable(told));
+        QVERIFY(!f.w().sawChanged());
+
+        // What is drawn cuts clean: the export's outline check finds nothing, the export asks
+        // nothing.
+        const std::vector<OutlineProblem> problems = CheckSawOutline(f.w().CurrentSaw);
+        QVERIFY2(problems.empty(), qPrintable(OutlineProblemText(problems)));
+        f.fakes.messages.shown.clear();
+        f.fakes.files.answers.push_back(f.Path(QStringLiteral("held")));
+        f.w().mnuItemExport_Click();
+        QVERIFY2(f.fakes.messages.shown.empty(), qPrintable(f.fakes.messages.lastText()));
+        QVERIFY(QFile::exists(f.Path(QStringLiteral("held.dxf"))));
+
+        // Saved as held: opened again, the values are kept and nothing more is changed.
+        const SawData held = f.w().CurrentSaw;
+        QVERIFY(f.w().SaveSaw());
+        f.w().mnuItemNew_Click();
+        f.fakes.messages.shown.clear();
+        QVERIFY(f.w().OpenSawFileByPath(file, folder));
+        for (const auto& shown : f.fakes.messages.shown)
+            QVERIFY2(!shown.text.contains(QStringLiteral("becomes")), qPrintable(shown.text));
+        QVERIFY2(ChangedValues(held, f.w().CurrentSaw).isEmpty(),
+                 qPrintable(ChangedValues(held, f.w().CurrentSaw).join(QLatin1Char('\n'))));
     }
 
     void aFileWithHolesNoWindowAcceptsSaysWhatIsNotDrawn_data() {

@@ -407,7 +407,8 @@ private slots:
                               {"Pinhole Set: # 4", 28.2, 1}});
         QCOMPARE(PrintedPages(read, fakes), 1);
         QVERIFY(!fakes.printer.lastJob().findText(QStringLiteral("Pinhole Set: # 5")));
-        // Counts past the arrays or below zero list what the outlines draw.
+        // Counts past the arrays or below zero list what the outlines draw: of slot sets, the two
+        // the windows enter.
         SawData odd = ToothOnlySaw();
         odd.HasSlots = odd.HasKeyways = kOn;
         odd.SlotSet[0].Sets = 9;
@@ -416,7 +417,7 @@ private slots:
         QCOMPARE(
             std::count_if(headers.begin(), headers.end(),
                           [](const SheetLine& l) { return l.label.startsWith(QStringLiteral("Slot Set")); }),
-            4);
+            2);
         QCOMPARE(std::count_if(
                      headers.begin(), headers.end(),
                      [](const SheetLine& l) { return l.label.startsWith(QStringLiteral("Keyway Set")); }),

@@ -3,9 +3,12 @@
 #include "document/EntryRules.h"
 #include "document/Handover.h"
 #include "document/Numbers.h"
+#include "document/SawFile.h"
 #include "document/Settings.h"
 #include "features/FeatureLimits.h"
 #include "features/HoleParts.h"
+#include "features/SawExport.h"
+#include "features/SawOutline.h"
 #include "features/SlotGeneration.h"
 #include "prompts/StepByStep.h"
 #include "support/Fakes.h"
@@ -830,6 +833,85 @@ private slots:
             QCOMPARE(b.InvoluteFilletRadius, 0.0);
             QCOMPARE(saw.HasBore, kOn);
         }
+    }
+
+    // An involute spline answered step by step is judged as a round or lobe bore is: on the
+    // report's 7 in Square Back (gullet depth 0.4) a size whose own diameters reach its teeth is
+    // asked again, and so is a major diameter of 6.25; each told once, with the limit.
+    void involuteAnswersBeyondTheBladeAreAskedAgain() {
+        FakePlatform fake;
+        const SawFileRead read = ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/square-back-7in.saw"));
+        QCOMPARE(read.Outcome, SawFileOutcome::Opened);
+        SawData saw = read.Saw;
+        QVERIFY(Play(fake,
+                     {{"Bore", kYes},
+                      {"Saw Bore Style", T("Involute Spline")},
+                      {"Involute Manufacturer", T("Acme Spline")},
+                      {"Involute Size and Style", T("8 In. 30 Deg")},
+                      {"Involute Size and Style", T("6 In. 30 Deg")},
+                      {"Rounded Top", kNo},
+                      {"Involute Spline Outside Diameter", N(6.25)},
+                      {"Involute Spline Outside Diameter", N(6.1)},
+                      {"Involute Spline Inside Diameter", kCancel},
+                      {"Involute Spline Clearance", kCancel},
+                      {"Involute Spline Fillet Radius", kCancel}},
+                     saw, EnterBoreData));
+        const QString beyond =
+            QStringLiteral("The bore must lie inside the blade: it must reach less than 6.181 across");
+        QCOMPARE(fake.messages.shown.size(), std::size_t(2));
+        QCOMPARE(fake.messages.shown[0].text, beyond);
+        QCOMPARE(fake.messages.shown[1].text, beyond);
+        QCOMPARE(saw.Bore.InvoluteSize, std::int16_t(1));
+        QCOMPARE(saw.Bore.MajorDiameter, 6.1);
+        QVERIFY(BoreNotDrawn(saw).isEmpty());
+    }
+
+    // The report's new saw step by step to the end: a Square Back of 24 in, 60 teeth, a round
+    // bore of 2 and two sets of four Simple slots (hole 0.25, width 0.0625; set 1 length 2, start
+    // 0; set 2 length 1.5). Set 2 stands in set 1's gullets until its start angle is asked: its
+    // length is taken, and its start angle is the prompt that names the start angle's limit.
+    // Both sets are kept, and the saw cuts clean.
+    void aSecondSetIsJudgedAtTheValueThatClearsIt() {
+        FakePlatform fake;
+        SawData saw = BlankSaw();
+        const Script tooth = {{"Saw Tooth Style", T("Square Back")},
+                              {"Saw Diameter", N(24)},
+                              {"Number of Teeth", N(60)},
+                              {"Hook Angle", N(20)},
+                              {"Clearance Angle", N(12)},
+                              {"Tip Clearance", N(0.02)},
+                              {"Seat", kNo},
+                              {"Plate Thickness", N(0.1)},
+                              {"Gullet Radius", N(0.3)},
+                              {"Gullet Depth", N(0.6)},
+                              {"Gullet Back Angle", N(20)}};
+        QVERIFY(Play(fake, tooth, saw, EnterToothFromMainWindow));
+        fake.prompts.captions.clear();
+        QVERIFY(Play(fake,
+                     {{"Bore", kYes}, {"Saw Bore Style", T("Round Bore")}, {"Round Bore Diameter", N(2)}},
+                     saw, EnterBoreData));
+        const auto set = [](double length, double start) {
+            return Script{{"Slot Style", T("Simple Slot")},    {"Number of Slots", N(4)},
+                          {"Hole Diameter of Slots", N(0.25)}, {"Total Length of Slots", N(length)},
+                          {"Hook Angle of Slots", N(0)},       {"Width of Slots", N(0.0625)},
+                          {"Start Angle of Slots", N(start)}};
+        };
+        Script answers = Script{{"Slots", kYes}, {"Number of Sets", N(2)}} + set(2, 0) + set(1.5, 0);
+        answers.push_back({"Start Angle of Slots", N(6)});
+        fake.messages.shown.clear();
+        fake.prompts.captions.clear();
+        QVERIFY(Play(fake, answers, saw, EnterSlotData));
+        QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+        QCOMPARE(
+            fake.messages.lastText(),
+            QStringLiteral("Slots must not overlap the slots of set 1: the start angle must be less than "
+                           "-3.000 or more than 3.000"));
+        QCOMPARE(saw.SlotSet[0].Sets, std::int16_t(2));
+        QCOMPARE(saw.SlotSet[1].TotalLength, 1.5);
+        QCOMPARE(saw.SlotSet[1].StartAngle, 6.0);
+        QCOMPARE(DrawnSlotSets(saw), (std::vector<int>{0, 1}));
+        const std::vector<OutlineProblem> problems = CheckSawOutline(saw);
+        QVERIFY2(problems.empty(), qPrintable(OutlineProblemText(problems)));
     }
 
     // Step by step reads a choice in any case and between blanks; a name that is none of the

@@ -198,6 +198,11 @@ private:
     void NumLobesEnter();
 
     // Involute handlers.
+    // The size list and box showing the bore's involute size (none outside 1 to 6).
+    void ShowInvoluteSizeEntry();
+    // After an involute value entered into WorkBore (which held `before`): a bore RefusedBore
+    // refuses is told and undone, the boxes showing the bore kept; true then.
+    bool RefusedInvolute(const BoreData& before);
     void SizeStylePrompt();
     void InvolutePrompt(double BoreData::*field);
     void InvoluteEnter(double BoreData::*field);

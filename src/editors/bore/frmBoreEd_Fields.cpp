@@ -517,10 +517,7 @@ void frmBoreEd::ShowInvoluteRecord() {
     if (!Settings().InvManufacturer.isEmpty())
         FillManufacturerList();
     SelectManufacturerEntry();
-    if (const std::optional<InvoluteSplineRow> row = InvoluteSplineOf(b.InvoluteSize))
-        Binder(QStringLiteral("txtSizeStyle"))->showEntry(row->size - 1, QString::fromLatin1(row->text));
-    else
-        Binder(QStringLiteral("txtSizeStyle"))->showEntry(-1, QString());
+    ShowInvoluteSizeEntry();
     Binder(QStringLiteral("txtGearOD"))->writeValue(b.MajorDiameter);
     Binder(QStringLiteral("txtGearID"))->writeValue(b.MinorDiameter);
     Binder(QStringLiteral("txtClearance"))->writeValue(b.InvoluteClearance);
@@ -586,9 +583,11 @@ void frmBoreEd::WireInvoluteFields() {
         }
         const QString text = cboSizeStyle->itemText(index);
         if (const std::optional<int> k = InvoluteSizeOfText(text)) {
+            const BoreData before = WorkBore;
             WorkBore.InvoluteSize = static_cast<std::int16_t>(*k);
-            Binder(QStringLiteral("txtSizeStyle"))->write(text);
             SetInvoluteSplineSize();
+            if (!RefusedInvolute(before))
+                Binder(QStringLiteral("txtSizeStyle"))->write(text);
         }
         RefreshInvoluteBoxes();
         RedrawBorePreview();
@@ -606,8 +605,11 @@ void frmBoreEd::WireInvoluteFields() {
         if (Loading || DialogMode() || !SizeChosen())
             return;
         const bool yes = index == 0;
+        const BoreData before = WorkBore;
         WorkBore.RoundedTop = yes ? kOn : kOff;
-        Binder(QStringLiteral("txtTopRounded"))->write(yes ? QStringLiteral("Yes") : QStringLiteral("No"));
+        if (!RefusedInvolute(before))
+            Binder(QStringLiteral("txtTopRounded"))
+                ->write(yes ? QStringLiteral("Yes") : QStringLiteral("No"));
         RedrawBorePreview();
         RefreshInvoluteBoxes();
     };
@@ -643,11 +645,29 @@ void frmBoreEd::WireInvoluteFields() {
     }
 }
 
+void frmBoreEd::ShowInvoluteSizeEntry() {
+    if (const std::optional<InvoluteSplineRow> row = InvoluteSplineOf(WorkBore.InvoluteSize))
+        Binder(QStringLiteral("txtSizeStyle"))->showEntry(row->size - 1, QString::fromLatin1(row->text));
+    else
+        Binder(QStringLiteral("txtSizeStyle"))->showEntry(-1, QString());
+}
+
+bool frmBoreEd::RefusedInvolute(const BoreData& before) {
+    if (!RefusedBore(WorkBore))
+        return false;
+    WorkBore = before;
+    ShowInvoluteSizeEntry();
+    RefreshInvoluteBoxes();
+    return true;
+}
+
 void frmBoreEd::SizeStylePrompt() {
+    const BoreData before = WorkBore;
     if (EnterInvoluteSizeStyle(WorkBore.InvoluteSize)) {
-        if (const std::optional<InvoluteSplineRow> row = InvoluteSplineOf(WorkBore.InvoluteSize)) {
-            Binder(QStringLiteral("txtSizeStyle"))->showEntry(row->size - 1, QString::fromLatin1(row->text));
+        if (InvoluteSplineOf(WorkBore.InvoluteSize)) {
             SetInvoluteSplineSize();
+            if (!RefusedInvolute(before))
+                ShowInvoluteSizeEntry();
         }
         RefreshInvoluteBoxes();
     }
@@ -657,11 +677,13 @@ void frmBoreEd::SizeStylePrompt() {
 void frmBoreEd::RoundedTopPrompt() {
     if (SizeChosen()) {
         Flag16 rounded = WorkBore.RoundedTop;
+        const BoreData before = WorkBore;
         if (EnterInvoluteRoundedTop(rounded)) {
             WorkBore.RoundedTop = rounded;
             const bool yes = isOn(rounded);
-            Binder(QStringLiteral("txtTopRounded"))
-                ->showEntry(yes ? 0 : 1, yes ? QStringLiteral("Yes") : QStringLiteral("No"));
+            if (!RefusedInvolute(before))
+                Binder(QStringLiteral("txtTopRounded"))
+                    ->showEntry(yes ? 0 : 1, yes ? QStringLiteral("Yes") : QStringLiteral("No"));
         }
     }
     RedrawBorePreview();
@@ -687,6 +709,7 @@ void frmBoreEd::InvolutePrompt(double BoreData::*field) {
     const bool open = SizeChosen() && !(field == &BoreData::MajorDiameter && isOn(b.RoundedTop));
     if (open) {
         const std::int16_t size = b.InvoluteSize;
+        const BoreData before = b;
         bool answered = false;
         if (field == &BoreData::MajorDiameter)
             answered = EnterInvoluteOutsideDiameter(b.MajorDiameter, size);
@@ -698,6 +721,7 @@ void frmBoreEd::InvolutePrompt(double BoreData::*field) {
             answered = EnterInvoluteFilletRadius(b.InvoluteFilletRadius);
         if (answered) {
             b.*field = Rounded(b.*field);
+            RefusedInvolute(before);
             box->writeValue(b.*field);
         }
     }
@@ -723,7 +747,10 @@ void frmBoreEd::InvoluteEnter(double BoreData::*field) {
                 value = LimitInvoluteClearance(value);
             else if (field == &BoreData::InvoluteFilletRadius)
                 value = LimitInvoluteFilletRadius(value);
+            const BoreData before = b;
             b.*field = Rounded(value);
+            // Judged as a round or lobe bore is: inside the blade and the pinholes.
+            refused = RefusedInvolute(before);
         }
     }
     RedrawBorePreview();

@@ -496,6 +496,83 @@ private slots:
         }
     }
 
+    // An involute spline is judged where it is entered as a round or lobe bore is: the report's
+    // 7 in Square Back (gullet depth 0.4) takes "6 In. 30 Deg" but not a major diameter of 6.25,
+    // which reaches its teeth, and its 20 in blade with pinholes of 0.5 on 6.6 not "6 In. 37.5
+    // Deg" with a major diameter of 6.2, which reaches them; told once, in both entry modes, the
+    // bore keeping its values. Nor is a size whose own diameters the blade cannot take chosen.
+    void anInvoluteBoreIsJudgedAsEveryBoreIs() {
+        const struct {
+            const char* file;
+            int size;
+            double major;
+            const char* told;
+        } cases[] = {
+            {"square-back-7in.saw", 1, 6.25,
+             "The bore must lie inside the blade: it must reach less than 6.181 across"},
+            {"inv-pins.saw", 2, 6.2,
+             "The bore must lie inside the pinholes: it must reach less than 6.100 across"},
+        };
+        for (const auto& c : cases)
+            for (const bool dialog : {true, false}) {
+                BoreFixture f(dialog);
+                const SawFileRead read =
+                    ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/") + QString::fromLatin1(c.file));
+                QCOMPARE(read.Outcome, SawFileOutcome::Opened);
+                frmBoreEd ed;
+                Open(ed, read.Saw);
+                ed.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&ed));
+                ed.activateWindow();
+                f.fakes.messages.shown.clear();
+                if (dialog) {
+                    f.fakes.prompts.answerText(QStringLiteral("Involute Spline"));
+                    QTest::mouseClick(ed.txtBoreStyle, Qt::LeftButton);
+                    ed.WorkBore.InvoluteSize = static_cast<std::int16_t>(c.size);
+                    SetInvoluteSplineSize(ed.WorkBore);
+                    ed.ShowInvoluteRecord();
+                } else {
+                    ed.Binder(QStringLiteral("txtBoreStyle"))
+                        ->selectEntry(ed.cboBoreStyle->findText(QStringLiteral("Involute Spline")));
+                    ed.Binder(QStringLiteral("txtSizeStyle"))->selectEntry(c.size - 1);
+                }
+                QCOMPARE(ed.WorkBore.BoreStyle, std::uint8_t(InvoluteSpline));
+                QCOMPARE(ed.WorkBore.InvoluteSize, std::int16_t(c.size));
+                QVERIFY2(f.fakes.messages.shown.empty(), qPrintable(f.fakes.messages.lastText()));
+                const BoreData nominal = ed.WorkBore;
+                if (dialog) {
+                    f.fakes.prompts.answerNumber(c.major);
+                    QTest::mouseClick(ed.txtGearOD, Qt::LeftButton);
+                } else {
+                    ed.txtGearOD->setFocus();
+                    SetBoxText(ed.txtGearOD, QString::number(c.major));
+                    Enter(ed.txtGearOD);
+                }
+                QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+                QCOMPARE(f.fakes.messages.lastText(), QString::fromLatin1(c.told));
+                QCOMPARE(ed.WorkBore.MajorDiameter, nominal.MajorDiameter);
+                QCOMPARE(ed.txtGearOD->text(), FormatDisplay(nominal.MajorDiameter));
+            }
+        // "8 In. 30 Deg" on the 7 in blade: the list keeps the size chosen before.
+        BoreFixture f(false);
+        const SawFileRead read = ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/square-back-7in.saw"));
+        frmBoreEd ed;
+        Open(ed, read.Saw);
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        ed.activateWindow();
+        ed.Binder(QStringLiteral("txtBoreStyle"))
+            ->selectEntry(ed.cboBoreStyle->findText(QStringLiteral("Involute Spline")));
+        ed.Binder(QStringLiteral("txtSizeStyle"))->selectEntry(0);
+        f.fakes.messages.shown.clear();
+        ed.Binder(QStringLiteral("txtSizeStyle"))->selectEntry(4);
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        QVERIFY2(f.fakes.messages.lastText().startsWith(QStringLiteral("The bore must lie inside the blade")),
+                 qPrintable(f.fakes.messages.lastText()));
+        QCOMPARE(ed.WorkBore.InvoluteSize, std::int16_t(1));
+        QCOMPARE(ed.cboSizeStyle->currentIndex(), 0);
+    }
+
     // In typing mode a refused value leaves the focus in its box with the box's text selected, so
     // a value typed at once replaces it and is taken; the focus moves on only then.
     void aRefusedTypedValueKeepsTheFocusInItsBox() {
