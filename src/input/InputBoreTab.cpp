@@ -3,6 +3,7 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "features/Bore.h"
+#include "features/BoreEntryRules.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
 #include "features/FeatureLimits.h"
@@ -51,22 +52,17 @@ template <auto Member> constexpr Field BoreField() {
     return SetMember<&SawData::Bore, -1, Member>();
 }
 
-// A value that leaves a bore the saw cannot draw (BoreFault: beyond the blade, more lobes than a
-// drawing holds, lobes that overlap), a round bore the keyways entered no longer fit round
-// (KeyedBoreRefusal: every complete set on the Keyways tab counts, as OK counts them), or a bore
-// over the pinholes entered (BorePinholesFault) is refused with the limit; the bore keeps its
-// value.
+// A value the bore's entry rule refuses (BoreEntryFault, on the saw as OK takes it: beyond the
+// blade, more lobes than a drawing holds, lobes that overlap, a round bore the keyways entered no
+// longer fit round, a bore over the pinholes or the slots entered) is refused with the limit; the
+// bore keeps its value.
 template <auto Member> constexpr Field BoreFieldInsideTheBlade() {
     Field f = BoreField<Member>();
     f.set = [](SawData& saw, double v) {
         BoreData candidate = saw.Bore;
         if (!StoreChecked(candidate.*Member, v))
             return false;
-        QString fault = BoreFault(saw, candidate);
-        if (fault.isEmpty())
-            fault = KeyedBoreRefusal(saw.KeywaySet, candidate);
-        if (fault.isEmpty())
-            fault = BorePinholesFault(AsOkTakesIt(saw), candidate);
+        const QString fault = BoreEntryFault(AsOkTakesIt(saw), candidate);
         if (!fault.isEmpty()) {
             ShowMessage(fault, ProgramTitle());
             return false;

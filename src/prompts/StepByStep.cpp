@@ -7,6 +7,7 @@
 #include "document/Numbers.h"
 #include "document/ToothStyles.h"
 #include "features/Bore.h"
+#include "features/BoreEntryRules.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
 #include "features/DrawingRoom.h"
@@ -264,21 +265,15 @@ bool AskInvoluteBore(BoreData& bore) {
     return true;
 }
 
-// An answer asked again while the bore it makes cannot be drawn on `saw` (BoreFault), is a
-// round bore the saw's keyways no longer fit round (KeyedBoreRefusal), or would swallow the
-// saw's pinholes (BorePinholesFault), shown: false when it is cancelled. Without a saw, asked
-// once.
+// An answer asked again while the bore's entry rule refuses the bore it makes on `saw`
+// (BoreEntryFault), shown: false when it is cancelled. Without a saw, asked once.
 template <typename T, typename Ask>
 bool AskInsideTheBlade(BoreData& bore, T BoreData::*member, Ask ask, const SawData* saw) {
     for (;;) {
         BoreData candidate = bore;
         if (!ask(candidate.*member))
             return false;
-        QString fault = saw != nullptr ? BoreFault(*saw, candidate) : QString();
-        if (saw != nullptr && fault.isEmpty())
-            fault = KeyedBoreRefusal(*saw, candidate);
-        if (saw != nullptr && fault.isEmpty())
-            fault = BorePinholesFault(*saw, candidate);
+        const QString fault = saw != nullptr ? BoreEntryFault(*saw, candidate) : QString();
         if (fault.isEmpty()) {
             bore.*member = candidate.*member;
             return true;
