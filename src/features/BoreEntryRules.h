@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/SawData.h"
+#include "features/BoreRules.h"
 
 #include <QString>
 
@@ -18,5 +19,20 @@ QString BoreSlotsFault(const SawData& saw, const BoreData& bore);
 // round bore its keyways no longer fit round (KeyedBoreRefusal), one over the pinholes
 // (BorePinholesFault) or over the slots (BoreSlotsFault) the saw draws; empty when it is taken.
 QString BoreEntryFault(const SawData& saw, const BoreData& bore);
+
+// Why keyway set `index` (0..1), entered as `set` into `saw` (which holds the keyways as they
+// were before the entry), would cut into slots the saw draws, the keyways cut into the round bore
+// as drawn: "The keyways must lie clear of the slots: " and the nearest values of the width,
+// depth or fillet `entered` that the keyways' own rules and the slots take ("the keyway depth
+// must be at most <x> or at least <y>", either side alone where only one is taken; the depth's
+// limit for another value, or where none of that value is taken); "no keyways of this set fit
+// there" where none is. Empty when they stand clear.
+QString KeywaySlotsFault(const SawData& saw, int index, const KeywaySet& set,
+                         KeywayValue entered = KeywayValue::Any);
+
+// The rule every window enters a keyway set by, after the keyways' own rules: clear of the
+// pinholes (KeywayPinholesFault), then of the slots (KeywaySlotsFault) the saw draws.
+QString KeywayEntryFault(const SawData& saw, int index, const KeywaySet& set,
+                         KeywayValue entered = KeywayValue::Any);
 
 } // namespace vantrel

@@ -28,7 +28,8 @@ using P = PairedPart;
 // Read a row as: the first part's entry asks `firstEntered`, the second's `secondEntered`; a saw
 // file that brings them onto each other opens with the second left out, told by `drawing`.
 constexpr JudgedPair kJudgedPairs[] = {
-    {P::Teeth, P::Bore, "ToothCutFault (the root of the teeth)", "BoreEntryFault: BoreFault", "TeethNotDrawn"},
+    {P::Teeth, P::Bore, "ToothCutFault (the root of the teeth)", "BoreEntryFault: BoreFault",
+     "TeethNotDrawn"},
     {P::Teeth, P::PinholeSet, "HoleRoom (even pitch); VariablePitchTeethPart (variable pitch)",
      "PinholeSetFault", "PinholeSetDrawingFault"},
     {P::Teeth, P::SlotSet, "TeethOpenedBy: the teeth as the slots open them", "SlotSetFault",
@@ -99,7 +100,8 @@ bool SlotsMeetEachOther(const SawData& saw, const SlotSet& set) {
     const double cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
     const double rho = std::hypot(maxX - minX, maxY - minY) / 2;
     const double turn = 2 * std::numbers::pi / std::max<int>({set.Number, saw.NumTeeth, 1});
-    if (std::isfinite(rho) && 2 * std::hypot(cx, cy) * std::sin(std::min(turn, std::numbers::pi) / 2) > 2 * rho + gap)
+    if (std::isfinite(rho) &&
+        2 * std::hypot(cx, cy) * std::sin(std::min(turn, std::numbers::pi) / 2) > 2 * rho + gap)
         return false;
     const EntityList ground = SlotSetGround(saw, set);
     const int count = EntityCount(ground) / per;
@@ -109,8 +111,8 @@ bool SlotsMeetEachOther(const SawData& saw, const SlotSet& set) {
     // Neighbours have other parities, and so have the slots two apart by their index over two;
     // the pairs across where the count starts again are measured alone.
     const auto rowsMeet = [&](int every, int a, int b) {
-        return HoleRowsMeet(EverySlot(ground, per, count, every, a), per, EverySlot(ground, per, count, every, b),
-                            per, tolerance);
+        return HoleRowsMeet(EverySlot(ground, per, count, every, a), per,
+                            EverySlot(ground, per, count, every, b), per, tolerance);
     };
     if (rowsMeet(2, 0, 1) || (count > 3 && (rowsMeet(4, 0, 2) || rowsMeet(4, 1, 3))))
         return true;
@@ -179,8 +181,8 @@ std::optional<HolePart> VariablePitchTeethPart(const SawData& saw, const QString
     }
     if (EntityCount(seen.list) == 0)
         return std::nullopt;
-    HolePart part{head, OutlineNearest(seen.list), OutlineReach(seen.list), [list = seen.list] { return list; },
-                  seen.list};
+    HolePart part{head, OutlineNearest(seen.list), OutlineReach(seen.list),
+                  [list = seen.list] { return list; }, seen.list};
     return part;
 }
 

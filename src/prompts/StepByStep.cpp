@@ -446,7 +446,8 @@ bool AskPinholeValueOnTheBlade(SawData& saw, double PinholeSet::*member, Pinhole
 }
 
 // A value of the first keyway set, asked again while the keyways it makes would cut into the
-// pinholes the saw draws (KeywayPinholesFault), the limit shown: false when it is cancelled.
+// pinholes or the slots the saw draws (KeywayEntryFault), the limit shown: false when it is
+// cancelled.
 template <typename Ask>
 bool AskKeywayValueClearOfPinholes(SawData& saw, double KeywaySet::*member, KeywayValue entered, Ask ask) {
     KeywaySet& k = saw.KeywaySet[0];
@@ -454,7 +455,7 @@ bool AskKeywayValueClearOfPinholes(SawData& saw, double KeywaySet::*member, Keyw
         KeywaySet candidate = k;
         if (!ask(candidate.*member))
             return false;
-        const QString fault = KeywayPinholesFault(saw, 0, candidate, entered);
+        const QString fault = KeywayEntryFault(saw, 0, candidate, entered);
         if (fault.isEmpty()) {
             k = candidate;
             return true;

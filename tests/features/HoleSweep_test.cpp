@@ -353,10 +353,9 @@ TEST_F(HoleSweep, KeywaysTowardsPinholesAreJudgedAsTheyCut) {
 // The saw files of pairs the windows took and the export refused: each opens saying what it
 // leaves out, and what it draws cuts clean.
 TEST_F(HoleSweep, SawFilesOfPairsOnceTakenOpenNamingWhatIsLeftOut) {
-    for (const char* name :
-         {"outside-slots-into-bore-100in.saw", "outside-slots-bc7-in-bore-8.saw",
-          "slot-sets-ends-meet-56in-bolt-20.686.saw", "inside-set-crosses-itself-5in.saw",
-          "vp-pinholes-cross-teeth-4in.saw"}) {
+    for (const char* name : {"outside-slots-into-bore-100in.saw", "outside-slots-bc7-in-bore-8.saw",
+                             "slot-sets-ends-meet-56in-bolt-20.686.saw", "inside-set-crosses-itself-5in.saw",
+                             "vp-pinholes-cross-teeth-4in.saw"}) {
         SCOPED_TRACE(name);
         const SawData saw = SawOf(name);
         EXPECT_FALSE(NotDrawnReasons(saw).isEmpty()) << "names what it leaves out";
@@ -370,7 +369,8 @@ TEST_F(HoleSweep, OutsideSlotsAndTheBoreAreJudgedAsTheyCut) {
     for (const char* name : {"outside-slots-bc7-in-bore-8.saw", "outside-slots-into-bore-100in.saw"}) {
         SCOPED_TRACE(name);
         const SawData saw = SawOf(name);
-        ExpectJudgedAsCut(SlotEntry(saw, 0, &SlotSet::BoltCircle), saw.SlotSet[0].BoltCircle, "the bolt circle");
+        ExpectJudgedAsCut(SlotEntry(saw, 0, &SlotSet::BoltCircle), saw.SlotSet[0].BoltCircle,
+                          "the bolt circle");
     }
     SawData blade = Blade24();
     blade.Bore.BoreDiameter = 8;
@@ -384,7 +384,8 @@ TEST_F(HoleSweep, OutsideSlotsAndTheBoreAreJudgedAsTheyCut) {
     for (const bool keyed : {false, true})
         for (const double bolt : {7.0, 8.2, 8.6, 9.0})
             for (const double start : {0.0, 90.0}) {
-                SCOPED_TRACE(::testing::Message() << "keyed " << keyed << ", bolt " << bolt << " at " << start);
+                SCOPED_TRACE(::testing::Message()
+                             << "keyed " << keyed << ", bolt " << bolt << " at " << start);
                 SawData saw = blade;
                 saw.HasKeyways = keyed ? kOn : kOff;
                 saw.SlotSet[0] = Slots(OutsideSlot, 4, 0.5, 0.125, bolt, start);
@@ -479,12 +480,79 @@ TEST_F(HoleSweep, PinholesAmongVariablePitchTeethAreJudgedAsTheyCut) {
                  {std::tuple{PinholeValue::Diameter, &PinholeSet::Diameter, "the pinhole diameter"},
                   std::tuple{PinholeValue::BoltCircle, &PinholeSet::BoltCircle, "the bolt circle"}}) {
                 const PinholeValue entered = value;
-                ExpectJudgedAsCut(MemberEntry<PinholeSet>(
-                                      saw, &SawData::PinholeSet, 0, set, member,
-                                      [&](const PinholeSet& s) { return PinholeSetFault(saw, 0, s, entered); }),
+                ExpectJudgedAsCut(MemberEntry<PinholeSet>(saw, &SawData::PinholeSet, 0, set, member,
+                                                          [&](const PinholeSet& s) {
+                                                              return PinholeSetFault(saw, 0, s, entered);
+                                                          }),
                                   set.*member, words);
             }
         }
+}
+
+// A set's own count typed again is judged as the set is: a file's second set of 1,365 Simple
+// slots, drawn, keeps its count.
+TEST_F(HoleSweep, ASetsOwnCountIsJudgedAsTheSetIs) {
+    const SawData saw = SawOf("two-simple-sets-1365-48in.saw");
+    ASSERT_EQ(saw.SlotSet[1].Number, 1365);
+    EXPECT_EQ(SlotSetDrawingFault(saw, 1), QString());
+    const SetCountAnswer typed = TypedSlotCount(1365, saw, 1);
+    EXPECT_EQ(typed.told, QString());
+    EXPECT_FALSE(typed.refused);
+    EXPECT_EQ(typed.count, 1365);
+}
+
+// A limit a set's own rule names is taken by every rule of the entry: slots far too long for the
+// bore, over a ring of pinholes on the way, are told a length that also clears the pinholes.
+TEST_F(HoleSweep, AnOwnLimitNamedIsTakenByEveryRuleOfTheEntry) {
+    SawData saw = Blade24();
+    saw.HasPinholes = kOn;
+    saw.PinholeSet[0] = {1, 8, 0.5, 8, 0, {}};
+    for (const std::int16_t style : {SimpleSlot, QuietSlot})
+        for (const double length : {12.0, 24.0}) {
+            SCOPED_TRACE(::testing::Message() << "style " << style << ", length " << length);
+            saw.SlotSet[0] = Slots(style, 60, 0.25, 0.0625, length, 0);
+            saw.SlotSet[0].Sets = 1;
+            ExpectJudgedAsCut(SlotEntry(saw, 0, &SlotSet::TotalLength), length, "the total length");
+        }
+}
+
+// Keyways cut towards Outside slots, from the keyways' side: each depth and width entered is
+// taken only where the bore cuts clean, and the limits named clear the slots.
+TEST_F(HoleSweep, KeywaysTowardsSlotsAreJudgedAsTheyCut) {
+    SawData saw = Blade24();
+    saw.Bore.BoreDiameter = 8;
+    saw.SlotSet[0] = Slots(OutsideSlot, 4, 0.5, 0.125, 9.6, 0);
+    saw.SlotSet[0].Sets = 1;
+    ASSERT_EQ(SlotSetFault(saw, 0), QString());
+    saw.HasKeyways = kOn;
+    KeywaySet keys{};
+    keys.Sets = 1;
+    keys.Number = 2;
+    keys.Width = 0.5;
+    keys.FilletRadius = 0.0625;
+    int refused = 0;
+    for (const double depth : {0.3, 0.6, 0.9})
+        for (const double start : {0.0, 45.0}) {
+            KeywaySet set = keys;
+            set.Depth = depth;
+            set.StartAngle = start;
+            SCOPED_TRACE(::testing::Message() << "depth " << depth << " at " << start);
+            for (const auto& [value, member, words] :
+                 {std::tuple{KeywayValue::Depth, &KeywaySet::Depth, "the keyway depth"},
+                  std::tuple{KeywayValue::Width, &KeywaySet::Width, "the keyway width"}}) {
+                const KeywayValue entered = value;
+                auto fault = [&](const KeywaySet& k) {
+                    std::array<KeywaySet, kKeywaySetCount> sets = saw.KeywaySet;
+                    sets[0] = k;
+                    const QString own = KeywayEntryRefusal(sets, 0, saw.Bore.BoreDiameter);
+                    return own.isEmpty() ? KeywayEntryFault(saw, 0, k, entered) : own;
+                };
+                refused += !fault(set).isEmpty();
+                ExpectJudgedAsCut(MemberEntry<KeywaySet>(saw, &SawData::KeywaySet, 0, set, member, fault),
+                                  set.*member, words);
+            }
+        }
+    EXPECT_GE(refused, 4);
 }
 
 } // namespace
