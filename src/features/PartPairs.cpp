@@ -77,6 +77,11 @@ EntityList EverySlot(const EntityList& ground, int per, int count, int every, in
 bool SlotsMeetEachOther(const SawData& saw, const SlotSet& set) {
     if (set.Number < 2 || set.Style == QuietSlot || set.Style == NoSlotStyle)
         return false;
+    // A set is placed once the blade has a size and the value the set is placed by is given.
+    const double placedBy = set.Style == SimpleSlot ? set.TotalLength : set.BoltCircle;
+    if (!(saw.Diameter > 0) || !std::isfinite(saw.Diameter) || !(placedBy > 0) ||
+        (set.Style != InsideSlot && !ToothDesignable(saw)))
+        return false;
     SlotSet first = set;
     first.Number = 1;
     const EntityList one = SlotSetGround(saw, first);
@@ -106,6 +111,19 @@ bool SlotsMeetEachOther(const SawData& saw, const SlotSet& set) {
     const EntityList ground = SlotSetGround(saw, set);
     const int count = EntityCount(ground) / per;
     if (count < 2 || count * per != EntityCount(ground))
+        return false;
+    // Slots that are no numbers, or that a start angle beyond what the doubles can turn put all
+    // on one spot, are the outline's own fault (SlotOutlineFinite), not a meeting.
+    bool finite = true;
+    ForEachEntity(ground, [&](const DrawEntity& e) {
+        finite = finite && std::isfinite(e.X1 + e.Y1 + e.X4 + e.Y4 + e.CenterX + e.CenterY + e.Radius +
+                                         e.StartAngle + e.EndAngle);
+    });
+    const auto same = [](const DrawEntity& a, const DrawEntity& b) {
+        return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X4 == b.X4 && a.Y4 == b.Y4 && a.CenterX == b.CenterX &&
+               a.CenterY == b.CenterY && a.Radius == b.Radius;
+    };
+    if (!finite || same(ground[0], ground[static_cast<std::size_t>(per)]))
         return false;
     const double tolerance = OutlineTolerance();
     // Neighbours have other parities, and so have the slots two apart by their index over two;
