@@ -74,7 +74,7 @@ EntityList EverySlot(const EntityList& ground, int per, int count, int every, in
 }
 
 // Whether two slots of `set` meet: each slot against its neighbours and theirs, round the blade.
-bool SlotsMeetEachOther(const SawData& saw, const SlotSet& set) {
+bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     if (set.Number < 2 || set.Style == QuietSlot || set.Style == NoSlotStyle)
         return false;
     // A set is placed once the blade has a size and the value the set is placed by is given.
@@ -139,6 +139,29 @@ bool SlotsMeetEachOther(const SawData& saw, const SlotSet& set) {
         if (a > b && OutlinesMeet(SlotPieces(ground, per, a), SlotPieces(ground, per, b), tolerance))
             return true;
     return false;
+}
+
+// SlotsMeetEachOtherOf, remembered for the last few sets asked about by the values their slots
+// are built from: a limit search asks the set's own rule, this one among them, again and again.
+bool SlotsMeetEachOther(const SawData& saw, const SlotSet& set) {
+    if (set.Number < 2 || set.Style == QuietSlot || set.Style == NoSlotStyle)
+        return false;
+    std::string key = OutlineKey(saw);
+    key.append(reinterpret_cast<const char*>(&set.Style), sizeof set.Style);
+    key.append(reinterpret_cast<const char*>(&set.Number), sizeof set.Number);
+    for (const double v : {set.HookAngle, set.HoleDiameter, set.BoltCircle, set.StartAngle, set.Width,
+                           set.TotalLength, set.FaceLength})
+        key.append(reinterpret_cast<const char*>(&v), sizeof v);
+    key.append(reinterpret_cast<const char*>(&set.HoleCentered), sizeof set.HoleCentered);
+    thread_local std::vector<std::pair<std::string, bool>> recent;
+    for (const auto& [k, met] : recent)
+        if (k == key)
+            return met;
+    const bool met = SlotsMeetEachOtherOf(saw, set);
+    if (recent.size() >= 8)
+        recent.erase(recent.begin());
+    recent.emplace_back(std::move(key), met);
+    return met;
 }
 
 // Whether the Outside slots of `set` meet the bore with its keyways as drawn.
