@@ -34,6 +34,8 @@ constexpr JudgedPair kJudgedPairs[] = {
      "PinholeSetFault", "PinholeSetDrawingFault"},
     {P::Teeth, P::SlotSet, "TeethOpenedBy: the teeth as the slots open them", "SlotSetFault",
      "SlotsCutTheTeethAway"},
+    {P::Bore, P::Bore, "KeywayEntryRefusal (the keyways of both sets round the bore apart)",
+     "KeywayEntryRefusal", "KeywaysCutIntoEachOther"},
     {P::Bore, P::PinholeSet, "BoreEntryFault: BorePinholesFault; KeywayEntryFault: KeywayPinholesFault",
      "PinholeSetFault", "PinholeSetDrawingFault"},
     {P::Bore, P::SlotSet, "BoreEntryFault: BoreSlotsFault; KeywayEntryFault: KeywaySlotsFault",

@@ -29,7 +29,8 @@ struct JudgedPair {
     const char* drawing;       // the rule that leaves one out at opening
 };
 
-// Every pair judged, and where.
+// Every pair judged, and where: each two kinds of part once, and each kind but the teeth with
+// itself.
 std::span<const JudgedPair> JudgedPairs();
 
 // The teeth of a variable-pitch blade as a part a hole stands clear of, named by `head`: their

@@ -8,6 +8,7 @@
 #include "features/FeatureLimits.h"
 
 #include "features/BoreEntryRules.h"
+#include "features/PartPairs.h"
 
 #include "document/Numbers.h"
 #include "document/SawFile.h"
@@ -23,6 +24,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -553,6 +555,24 @@ TEST_F(HoleSweep, KeywaysTowardsSlotsAreJudgedAsTheyCut) {
             }
         }
     EXPECT_GE(refused, 4);
+}
+
+// The table of the pairs judged holds each two kinds of part once, and each kind but the teeth
+// with itself, every one with the rules that judge it from either side.
+TEST(JudgedPairs, HoldEveryPairOfPartsOnce) {
+    const PairedPart kinds[] = {PairedPart::Teeth, PairedPart::Bore, PairedPart::PinholeSet,
+                                PairedPart::SlotSet};
+    for (std::size_t a = 0; a < std::size(kinds); ++a)
+        for (std::size_t b = a; b < std::size(kinds); ++b) {
+            const auto rows =
+                std::count_if(JudgedPairs().begin(), JudgedPairs().end(), [&](const JudgedPair& p) {
+                    return (p.first == kinds[a] && p.second == kinds[b]) ||
+                           (p.first == kinds[b] && p.second == kinds[a]);
+                });
+            EXPECT_EQ(rows, a == 0 && b == 0 ? 0 : 1) << a << ", " << b;
+        }
+    for (const JudgedPair& p : JudgedPairs())
+        EXPECT_TRUE(*p.firstEntered && *p.secondEntered && *p.drawing);
 }
 
 } // namespace
