@@ -9,6 +9,7 @@
 #include "features/HoleParts.h"
 #include "features/HoleRoom.h"
 #include "features/LimitSearch.h"
+#include "features/PartPairs.h"
 #include "features/SlotSetRules.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/Trig.h"
@@ -229,6 +230,8 @@ std::array<QString, kPinholeSetCount> DrawingFaults(const SawData& saw) {
         return faults;
     const BoreSeen bore(saw);
     std::vector<HolePart> before = DrawnSlotParts(saw);
+    if (std::optional<HolePart> teeth = VariablePitchTeethPart(saw, PinholesOnTeethHead()))
+        before.push_back(std::move(*teeth));
     for (const int j : inUse) {
         const PinholeSet& set = saw.PinholeSet[static_cast<std::size_t>(j)];
         QString& fault = faults[static_cast<std::size_t>(j)];
@@ -262,6 +265,8 @@ QString PinholeSetFault(const SawData& saw, int index, const PinholeSet& set, Pi
             obstacles.push_back(PinholesPart(drawn[static_cast<std::size_t>(j)], j));
     for (HolePart& o : DrawnSlotParts(saw))
         obstacles.push_back(std::move(o));
+    if (std::optional<HolePart> teeth = VariablePitchTeethPart(saw, PinholesOnTeethHead()))
+        obstacles.push_back(std::move(*teeth));
     return ObstacleFault(set, entered, bore, obstacles);
 }
 

@@ -2,6 +2,7 @@
 // sets it draws, each refusal naming the limit that clears them.
 #include "features/SlotEntryRules.h"
 
+#include "features/EntryLimits.h"
 #include "features/FeatureSets.h"
 #include "features/HoleParts.h"
 #include "features/LimitSearch.h"
@@ -67,10 +68,11 @@ struct SlotEntry {
 } // namespace
 
 QString SlotSetEntryFault(const SawData& saw, int index, const SlotSet& set) {
-    if (QString fault = SlotSetFault(saw, set); !fault.isEmpty())
-        return fault;
+    const QString own = SlotSetFault(saw, set);
     // The set is entered into a saw that will have slots: the other sets count as they are drawn.
     const SlotEntry entry(saw, index);
+    if (!own.isEmpty())
+        return OwnLimitTakenByAll(own, entry.judged, set, entry.obstacles);
     return SlotObstacleFault(entry.judged, set, entry.obstacles);
 }
 
@@ -146,6 +148,16 @@ SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet&
 }
 
 SetCountAnswer TypedSlotCount(double value, const SawData& saw, int index) {
+    // The set's own count typed again (a file may hold more than a window enters) is the set as
+    // it stands, judged by the rule its other entries are judged by.
+    if (index >= 0 && index < kSlotSetCount) {
+        const SlotSet& own = saw.SlotSet[static_cast<std::size_t>(index)];
+        if (const std::optional<std::int16_t> typed = TypedCount(value);
+            typed && *typed == own.Number && own.Number > 0) {
+            const QString fault = SlotSetEntryFault(saw, index, own);
+            return {own.Number, fault, !fault.isEmpty()};
+        }
+    }
     const SetCountAnswer answer = TypedSlotCount(value, saw);
     if (index < 0 || index >= kSlotSetCount || answer.refused || answer.count == 0)
         return answer;

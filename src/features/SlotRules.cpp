@@ -5,6 +5,7 @@
 #include "document/Numbers.h"
 #include "features/HoleParts.h"
 #include "features/LimitSearch.h"
+#include "features/PartPairs.h"
 #include "features/SlotBuild.h"
 #include "features/SlotGeometry.h"
 #include "features/SlotToothCuts.h"
@@ -219,7 +220,8 @@ QString SlotSetFaultOf(const SawData& saw, const SlotSet& set, bool named) {
                    ShownValue(hi - set.HoleDiameter);
         }
     }
-    return {};
+    // The pairs the rules above leave: Outside slots and the bore, the slots of the set together.
+    return SlotSetPairFault(saw, set, named, [&saw](const SlotSet& s) { return SlotSetFits(saw, s); });
 }
 
 } // namespace

@@ -61,7 +61,8 @@ HoleRow::HoleRow(EntityList list, int per, double tolerance)
     const int count = EntityCount(list_);
     if (per_ < 1 || count % per_ != 0)
         return;
-    const double tol = tolerance_;
+    // The boxes reach as far as OutlinesMeet measures.
+    const double tol = MeetingReach(tolerance_);
     std::vector<Span> round;
     for (int first = 0; first < count; first += per_) {
         Span h;

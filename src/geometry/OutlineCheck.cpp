@@ -504,9 +504,14 @@ void Checker::checkNesting() {
 
 } // namespace outline
 
+double MeetingReach(double tolerance) {
+    // Two ends, each moved by up to half a decimal in x and in y: 2 x 0.71 of a tenth.
+    return tolerance * 1.15;
+}
+
 bool OutlinesMeet(const EntityList& a, const EntityList& b, double tolerance) {
     using namespace outline;
-    const double tol = tolerance > 0 ? tolerance : std::numeric_limits<double>::min();
+    const double tol = tolerance > 0 ? MeetingReach(tolerance) : std::numeric_limits<double>::min();
     const OutlineCutEnds none;
     Checker ca(tol, none, std::numeric_limits<std::size_t>::max());
     Checker cb(tol, none, std::numeric_limits<std::size_t>::max());

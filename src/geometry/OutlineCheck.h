@@ -78,10 +78,16 @@ std::vector<OutlineFault> CheckOutline(const EntityList& list, double tolerance,
                                        const OutlineCutEnds& cuts = {}, bool crossings = true,
                                        std::size_t limit = 32);
 
+// How near two pieces built apart may come and still be drawn apart: the drawing rounds every
+// end to the last decimal the geometry keeps (a tenth of the tolerance), which moves an end by up
+// to 0.71 of that decimal, and the outline check then counts two ends within `tolerance` as one.
+// Two pieces nearer than the tolerance and two such moves touch, and touching is meeting.
+double MeetingReach(double tolerance);
+
 // Whether the closed outlines of `a` and `b` (each one or more closed runs of LINE, ARC and
 // CIRCLE entities, elements 0 .. Count - 1) meet: a piece of one crosses or comes within
-// `tolerance` of a piece of the other, or a run of one lies inside a run of the other. Two holes
-// that meet cannot both be cut as drawn.
+// MeetingReach(`tolerance`) of a piece of the other, or a run of one lies inside a run of the
+// other. Two holes that meet cannot both be cut as drawn.
 bool OutlinesMeet(const EntityList& a, const EntityList& b, double tolerance);
 
 // The farthest any drawn LINE, ARC or CIRCLE of the list (elements 0 .. Count - 1) reaches from

@@ -3,6 +3,7 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "features/Bore.h"
+#include "features/BoreEntryRules.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
 #include "features/FeatureLimits.h"
@@ -51,30 +52,19 @@ template <auto Member> constexpr Field BoreField() {
     return SetMember<&SawData::Bore, -1, Member>();
 }
 
-// Why the bore `candidate` cannot be entered into `saw`: a bore the saw cannot draw (BoreFault:
-// beyond the blade, more lobes than a drawing holds, lobes that overlap), a round bore the keyways
-// entered no longer fit round (KeyedBoreRefusal: every complete set on the Keyways tab counts, as
-// OK counts them), or a bore over the pinholes entered (BorePinholesFault); empty when it can.
-QString BoreEntryFault(const SawData& saw, const BoreData& candidate) {
-    QString fault = BoreFault(saw, candidate);
-    if (fault.isEmpty())
-        fault = KeyedBoreRefusal(saw.KeywaySet, candidate);
-    if (fault.isEmpty())
-        fault = BorePinholesFault(AsOkTakesIt(saw), candidate);
-    return fault;
-}
-
-// Whether the bore `candidate` is refused on `saw` (BoreEntryFault), told when it is.
+// Whether the bore `candidate` is refused on `saw`, the saw as OK takes it (BoreEntryFault:
+// beyond the blade, more lobes than a drawing holds, lobes that overlap, a round bore the keyways
+// entered no longer fit round, a bore over the pinholes or the slots entered), told when it is.
 bool BoreRefused(const SawData& saw, const BoreData& candidate) {
-    const QString fault = BoreEntryFault(saw, candidate);
+    const QString fault = BoreEntryFault(AsOkTakesIt(saw), candidate);
     if (fault.isEmpty())
         return false;
     ShowMessage(fault, ProgramTitle());
     return true;
 }
 
-// A value that leaves a bore BoreEntryFault refuses is refused with the limit; the bore keeps
-// its value.
+// A value that leaves a bore BoreRefused refuses is refused with the limit; the bore keeps its
+// value.
 template <auto Member> constexpr Field BoreFieldInsideTheBlade() {
     Field f = BoreField<Member>();
     f.set = [](SawData& saw, double v) {

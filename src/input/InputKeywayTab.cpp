@@ -3,6 +3,7 @@
 #include "document/CheckedNumbers.h"
 #include "document/Evaluator.h"
 #include "document/Numbers.h"
+#include "features/BoreEntryRules.h"
 #include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
 #include "features/Keyways.h"
@@ -48,7 +49,7 @@ template <int Set, auto Member> constexpr Field KeyField() {
 // True, after the message once, when set `Set` made `entered` by an entry of `value` leaves
 // keyways that do not fit round the bore (KeywayEntryRefusal; a fillet or a start angle never
 // decides that: the drawing turns the second set wherever it leaves room) or that cut into the
-// pinholes entered (KeywayPinholesFault, the saw judged as OK takes it).
+// pinholes or the slots entered (KeywayEntryFault, the saw judged as OK takes it).
 template <int Set> bool RefusedEntry(const SawData& saw, const KeywaySet& entered, KeywayValue value) {
     std::array<KeywaySet, kKeywaySetCount> sets = saw.KeywaySet;
     sets[Set] = entered;
@@ -56,7 +57,7 @@ template <int Set> bool RefusedEntry(const SawData& saw, const KeywaySet& entere
     if (value == KeywayValue::Number || value == KeywayValue::Width || value == KeywayValue::Depth)
         refusal = KeywayEntryRefusal(sets, Set, saw.Bore.BoreDiameter);
     if (refusal.isEmpty())
-        refusal = KeywayPinholesFault(AsOkTakesIt(saw), Set, entered, value);
+        refusal = KeywayEntryFault(AsOkTakesIt(saw), Set, entered, value);
     if (refusal.isEmpty())
         return false;
     ShowMessage(refusal, ProgramTitle());

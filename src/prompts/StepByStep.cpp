@@ -7,6 +7,7 @@
 #include "document/Numbers.h"
 #include "document/ToothStyles.h"
 #include "features/Bore.h"
+#include "features/BoreEntryRules.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
 #include "features/DrawingRoom.h"
@@ -245,29 +246,21 @@ bool AskBoreFile(BoreData& bore) {
     }
 }
 
-// Why the bore `candidate` cannot be entered on `saw`: it cannot be drawn there (BoreFault), is
-// a round bore the saw's keyways no longer fit round (KeyedBoreRefusal), or would swallow the
-// saw's pinholes (BorePinholesFault). Empty when it can, and without a saw.
-QString BoreEntryFault(const SawData* saw, const BoreData& candidate) {
-    if (saw == nullptr)
-        return {};
-    QString fault = BoreFault(*saw, candidate);
-    if (fault.isEmpty())
-        fault = KeyedBoreRefusal(*saw, candidate);
-    if (fault.isEmpty())
-        fault = BorePinholesFault(*saw, candidate);
-    return fault;
+// Why the bore's entry rule (BoreEntryFault) refuses the bore `candidate` on `saw`; empty when it
+// takes it, and without a saw.
+QString BoreEntryFaultOn(const SawData* saw, const BoreData& candidate) {
+    return saw != nullptr ? BoreEntryFault(*saw, candidate) : QString();
 }
 
-// An answer asked again while the bore it makes is refused (BoreEntryFault), shown: false when
-// it is cancelled. Without a saw, asked once.
+// An answer asked again while the bore's entry rule refuses the bore it makes on `saw`
+// (BoreEntryFault), shown: false when it is cancelled. Without a saw, asked once.
 template <typename T, typename Ask>
 bool AskInsideTheBlade(BoreData& bore, T BoreData::*member, Ask ask, const SawData* saw) {
     for (;;) {
         BoreData candidate = bore;
         if (!ask(candidate.*member))
             return false;
-        const QString fault = BoreEntryFault(saw, candidate);
+        const QString fault = BoreEntryFaultOn(saw, candidate);
         if (fault.isEmpty()) {
             bore.*member = candidate.*member;
             return true;
@@ -284,7 +277,7 @@ bool AskInvoluteInsideTheBlade(BoreData& bore, T BoreData::*member, Ask ask, con
     for (;;) {
         BoreData candidate = bore;
         const bool answered = ask(candidate.*member);
-        const QString fault = BoreEntryFault(saw, candidate);
+        const QString fault = BoreEntryFaultOn(saw, candidate);
         if (fault.isEmpty())
             bore.*member = candidate.*member;
         if (fault.isEmpty() || !answered)
@@ -527,7 +520,8 @@ bool AskPinholeValueOnTheBlade(SawData& saw, double PinholeSet::*member, Pinhole
 }
 
 // A value of the first keyway set, asked again while the keyways it makes would cut into the
-// pinholes the saw draws (KeywayPinholesFault), the limit shown: false when it is cancelled.
+// pinholes or the slots the saw draws (KeywayEntryFault), the limit shown: false when it is
+// cancelled.
 template <typename Ask>
 bool AskKeywayValueClearOfPinholes(SawData& saw, double KeywaySet::*member, KeywayValue entered, Ask ask) {
     KeywaySet& k = saw.KeywaySet[0];
@@ -535,7 +529,7 @@ bool AskKeywayValueClearOfPinholes(SawData& saw, double KeywaySet::*member, Keyw
         KeywaySet candidate = k;
         if (!ask(candidate.*member))
             return false;
-        const QString fault = KeywayPinholesFault(saw, 0, candidate, entered);
+        const QString fault = KeywayEntryFault(saw, 0, candidate, entered);
         if (fault.isEmpty()) {
             k = candidate;
             return true;

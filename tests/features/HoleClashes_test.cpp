@@ -1284,9 +1284,10 @@ TEST_F(HoleClashes, ASimpleSlotsLeastLengthFollowsItsSides) {
     }
 }
 
-// Slots that pass every rule yet open every tooth (a slot a tooth, as wide as the pitch): the
-// export is refused with that reason, not with a bare "Unable to save saw to dxf file".
-TEST_F(HoleClashes, SlotsThatCutEveryToothAwayAreNamedAtExport) {
+// Slots that open every tooth (a slot a tooth, as wide as the pitch) meet each other where their
+// mouths take the teeth between them: the set's own rule refuses them, and the saw is drawn and
+// exported without them, naming why.
+TEST_F(HoleClashes, SlotsThatCutEveryToothAwayMeetEachOther) {
     SawData saw;
     saw.HasTooth = kOn;
     saw.ToothStyle = SquareBack;
@@ -1306,13 +1307,14 @@ TEST_F(HoleClashes, SlotsThatCutEveryToothAwayAreNamedAtExport) {
     set.Width = 2.1181;
     set.TotalLength = 4.2935;
     ASSERT_EQ(ToothCutFault(saw), QString());
-    ASSERT_EQ(SlotSetFault(saw, 0), QString());
+    const QString fault = SlotSetFault(saw, 0);
+    EXPECT_TRUE(fault.startsWith(QStringLiteral("Slots of one set must not overlap: ")))
+        << fault.toStdString();
+    EXPECT_TRUE(NotDrawnReasons(saw).contains(fault));
     SawData exported = saw;
     EntityList list;
-    ASSERT_FALSE(GenerateSawForExport(exported, list));
-    EXPECT_EQ(ExportRefusal(saw),
-              QStringLiteral("Unable to save saw to dxf file\n\nThe slots of slot set 1 cut "
-                             "every tooth away: they are too wide or too many for the teeth."));
+    EXPECT_TRUE(GenerateSawForExport(exported, list));
+    EXPECT_TRUE(CheckSawOutline(saw).empty());
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 // Every hole rule judged by the export's own outline check: slot sets of every two styles entered
 // near each other, across each other, into the same gullets and inside each other's bolt circle;
-// pinholes round a Quiet slot's hole, curl and tail; keyways cut towards pinholes. A saw a rule
+// pinholes round a Quiet slot's hole, curl and tail; keyways cut towards pinholes; Outside slots
+// and the bore entered onto each other; slots of one set round the centre; pinholes among the
+// teeth of a variable pitch. A saw a rule
 // takes is drawn whole and cuts clean; a limit a refusal names, applied, is taken and cuts clean,
 // and the value just past it is refused.
 #include "features/FeatureLimits.h"
+
+#include "features/BoreEntryRules.h"
+#include "features/PartPairs.h"
 
 #include "document/Numbers.h"
 #include "document/SawFile.h"
@@ -19,6 +24,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -344,6 +350,229 @@ TEST_F(HoleSweep, KeywaysTowardsPinholesAreJudgedAsTheyCut) {
                                   set.*member, words);
             }
         }
+}
+
+// The saw files of pairs the windows took and the export refused: each opens saying what it
+// leaves out, and what it draws cuts clean.
+TEST_F(HoleSweep, SawFilesOfPairsOnceTakenOpenNamingWhatIsLeftOut) {
+    for (const char* name : {"outside-slots-into-bore-100in.saw", "outside-slots-bc7-in-bore-8.saw",
+                             "slot-sets-ends-meet-56in-bolt-20.686.saw", "inside-set-crosses-itself-5in.saw",
+                             "vp-pinholes-cross-teeth-4in.saw"}) {
+        SCOPED_TRACE(name);
+        const SawData saw = SawOf(name);
+        EXPECT_FALSE(NotDrawnReasons(saw).isEmpty()) << "names what it leaves out";
+        const std::vector<OutlineProblem> problems = CheckSawOutline(saw);
+        EXPECT_TRUE(problems.empty()) << OutlineProblemText(problems).toStdString();
+    }
+}
+
+// Outside slots entered onto the bore and its keyways, by their bolt circle; the sets of the files.
+TEST_F(HoleSweep, OutsideSlotsAndTheBoreAreJudgedAsTheyCut) {
+    for (const char* name : {"outside-slots-bc7-in-bore-8.saw", "outside-slots-into-bore-100in.saw"}) {
+        SCOPED_TRACE(name);
+        const SawData saw = SawOf(name);
+        ExpectJudgedAsCut(SlotEntry(saw, 0, &SlotSet::BoltCircle), saw.SlotSet[0].BoltCircle,
+                          "the bolt circle");
+    }
+    SawData blade = Blade24();
+    blade.Bore.BoreDiameter = 8;
+    blade.HasKeyways = kOn;
+    blade.KeywaySet[0] = {};
+    blade.KeywaySet[0].Sets = 1;
+    blade.KeywaySet[0].Number = 2;
+    blade.KeywaySet[0].Width = 0.5;
+    blade.KeywaySet[0].Depth = 0.3;
+    blade.KeywaySet[0].FilletRadius = 0.0625;
+    for (const bool keyed : {false, true})
+        for (const double bolt : {7.0, 8.2, 8.6, 9.0})
+            for (const double start : {0.0, 90.0}) {
+                SCOPED_TRACE(::testing::Message()
+                             << "keyed " << keyed << ", bolt " << bolt << " at " << start);
+                SawData saw = blade;
+                saw.HasKeyways = keyed ? kOn : kOff;
+                saw.SlotSet[0] = Slots(OutsideSlot, 4, 0.5, 0.125, bolt, start);
+                saw.SlotSet[0].Sets = 1;
+                ExpectJudgedAsCut(SlotEntry(saw, 0, &SlotSet::BoltCircle), bolt, "the bolt circle");
+            }
+}
+
+// A bore typed over slots the saw draws, from the other side: Simple, Quiet and Inside sets on a
+// 24 in blade under bores of 21.5 to 22.5 in, an Outside set on bolt circle 12 under bores of 12
+// to 13 in. A bore taken cuts clean; the widest bore named is taken and cuts clean, and the
+// bore a step wider is refused.
+TEST_F(HoleSweep, ABoreTypedOverSlotsIsJudgedAsItCuts) {
+    const SawData blade = Blade24();
+    const struct {
+        SlotSet set;
+        std::vector<double> bores;
+    } rows[] = {
+        {Slots(SimpleSlot, 6, 0.25, 0.0625, 1.5, 0), {21.5, 22.0, 22.5}},
+        {Slots(QuietSlot, 6, 0.375, 0.0625, 1.5, 0), {21.5, 22.0, 22.5}},
+        {Slots(InsideSlot, 6, 0.375, 0.125, 17, 0), {15.0, 16.5, 17.5}},
+        {Slots(OutsideSlot, 4, 0.5, 0.125, 12, 0), {11.0, 12.0, 12.5, 13.0}},
+    };
+    int refused = 0;
+    for (const auto& r : rows)
+        for (const double bore : r.bores) {
+            SCOPED_TRACE(::testing::Message() << "style " << r.set.Style << ", bore " << bore);
+            SawData saw = blade;
+            saw.SlotSet[0] = r.set;
+            saw.SlotSet[0].Sets = 1;
+            ASSERT_EQ(SlotSetFault(saw, 0), QString());
+            auto with = [&](double d) {
+                SawData s = saw;
+                s.Bore.BoreDiameter = d;
+                return s;
+            };
+            auto fault = [&](double d) { return BoreEntryFault(saw, with(d).Bore); };
+            const QString told = fault(bore);
+            if (told.isEmpty()) {
+                EXPECT_EQ(NotCutClean(with(bore)), "") << "taken";
+                continue;
+            }
+            ++refused;
+            SCOPED_TRACE(told.toStdString());
+            const std::vector<SweepLimit> limits = SweepLimitsNamed(told);
+            ASSERT_EQ(limits.size(), 1u);
+            const double widest = TakenSide(limits[0]);
+            EXPECT_EQ(fault(widest), QString()) << "the limit applied, " << widest;
+            EXPECT_EQ(NotCutClean(with(widest)), "") << "the limit applied, " << widest;
+            EXPECT_NE(fault(PastIt(limits[0])), QString()) << "just past the limit";
+        }
+    EXPECT_GE(refused, 6);
+}
+
+// Slot sets whose ends touch, and a set of Inside slots crossing each other round the centre:
+// the set entered by its bolt circle, and the saw of each file, judged as they cut.
+TEST_F(HoleSweep, SlotsThatTouchOrCrossTheirOwnSetAreJudgedAsTheyCut) {
+    ExpectSlotPairJudged(SawOf("slot-sets-ends-meet-56in-bolt-20.686.saw"));
+    SawData ends = SawOf("slot-sets-ends-meet-56in-bolt-20.686.saw");
+    for (const double bolt : {20.684, 20.685, 20.686, 20.687}) {
+        ends.SlotSet[1].BoltCircle = bolt;
+        ExpectSlotPairJudged(ends);
+    }
+    const SawData inside = SawOf("inside-set-crosses-itself-5in.saw");
+    EXPECT_NE(SlotSetFault(inside, 0), QString());
+    SawData blade = Blade24();
+    for (const double bolt : {0.9945, 1.5, 2.5, 4.0})
+        for (const std::int16_t number : {6, 10, 12}) {
+            SCOPED_TRACE(::testing::Message() << number << " on " << bolt);
+            SawData saw = inside;
+            saw.SlotSet[0].Number = number;
+            saw.SlotSet[0].BoltCircle = bolt;
+            ExpectJudgedAsCut(SlotEntry(saw, 0, &SlotSet::BoltCircle), bolt, "the bolt circle");
+            blade.SlotSet[0] = saw.SlotSet[0];
+            blade.SlotSet[0].BoltCircle = 4 * bolt;
+            ExpectJudgedAsCut(SlotEntry(blade, 0, &SlotSet::BoltCircle), 4 * bolt, "the bolt circle");
+        }
+}
+
+// Pinholes among the teeth of a variable pitch, entered by their diameter and their bolt circle.
+TEST_F(HoleSweep, PinholesAmongVariablePitchTeethAreJudgedAsTheyCut) {
+    const SawData file = SawOf("vp-pinholes-cross-teeth-4in.saw");
+    SawData saw = file;
+    saw.PinholeSet = {};
+    for (const double bolt : {1.5, 2.0, 2.21097, 2.4})
+        for (const double diameter : {0.3, 0.72429}) {
+            PinholeSet set = file.PinholeSet[0];
+            set.BoltCircle = bolt;
+            set.Diameter = diameter;
+            SCOPED_TRACE(::testing::Message() << diameter << " on " << bolt);
+            for (const auto& [value, member, words] :
+                 {std::tuple{PinholeValue::Diameter, &PinholeSet::Diameter, "the pinhole diameter"},
+                  std::tuple{PinholeValue::BoltCircle, &PinholeSet::BoltCircle, "the bolt circle"}}) {
+                const PinholeValue entered = value;
+                ExpectJudgedAsCut(MemberEntry<PinholeSet>(saw, &SawData::PinholeSet, 0, set, member,
+                                                          [&](const PinholeSet& s) {
+                                                              return PinholeSetFault(saw, 0, s, entered);
+                                                          }),
+                                  set.*member, words);
+            }
+        }
+}
+
+// A set's own count typed again is judged as the set is: a file's second set of 1,365 Simple
+// slots, drawn, keeps its count.
+TEST_F(HoleSweep, ASetsOwnCountIsJudgedAsTheSetIs) {
+    const SawData saw = SawOf("two-simple-sets-1365-48in.saw");
+    ASSERT_EQ(saw.SlotSet[1].Number, 1365);
+    EXPECT_EQ(SlotSetDrawingFault(saw, 1), QString());
+    const SetCountAnswer typed = TypedSlotCount(1365, saw, 1);
+    EXPECT_EQ(typed.told, QString());
+    EXPECT_FALSE(typed.refused);
+    EXPECT_EQ(typed.count, 1365);
+}
+
+// A limit a set's own rule names is taken by every rule of the entry: slots far too long for the
+// bore, over a ring of pinholes on the way, are told a length that also clears the pinholes.
+TEST_F(HoleSweep, AnOwnLimitNamedIsTakenByEveryRuleOfTheEntry) {
+    SawData saw = Blade24();
+    saw.HasPinholes = kOn;
+    saw.PinholeSet[0] = {1, 8, 0.5, 8, 0, {}};
+    for (const std::int16_t style : {SimpleSlot, QuietSlot})
+        for (const double length : {12.0, 24.0}) {
+            SCOPED_TRACE(::testing::Message() << "style " << style << ", length " << length);
+            saw.SlotSet[0] = Slots(style, 60, 0.25, 0.0625, length, 0);
+            saw.SlotSet[0].Sets = 1;
+            ExpectJudgedAsCut(SlotEntry(saw, 0, &SlotSet::TotalLength), length, "the total length");
+        }
+}
+
+// Keyways cut towards Outside slots, from the keyways' side: each depth and width entered is
+// taken only where the bore cuts clean, and the limits named clear the slots.
+TEST_F(HoleSweep, KeywaysTowardsSlotsAreJudgedAsTheyCut) {
+    SawData saw = Blade24();
+    saw.Bore.BoreDiameter = 8;
+    saw.SlotSet[0] = Slots(OutsideSlot, 4, 0.5, 0.125, 9.6, 0);
+    saw.SlotSet[0].Sets = 1;
+    ASSERT_EQ(SlotSetFault(saw, 0), QString());
+    saw.HasKeyways = kOn;
+    KeywaySet keys{};
+    keys.Sets = 1;
+    keys.Number = 2;
+    keys.Width = 0.5;
+    keys.FilletRadius = 0.0625;
+    int refused = 0;
+    for (const double depth : {0.3, 0.6, 0.9})
+        for (const double start : {0.0, 45.0}) {
+            KeywaySet set = keys;
+            set.Depth = depth;
+            set.StartAngle = start;
+            SCOPED_TRACE(::testing::Message() << "depth " << depth << " at " << start);
+            for (const auto& [value, member, words] :
+                 {std::tuple{KeywayValue::Depth, &KeywaySet::Depth, "the keyway depth"},
+                  std::tuple{KeywayValue::Width, &KeywaySet::Width, "the keyway width"}}) {
+                const KeywayValue entered = value;
+                auto fault = [&](const KeywaySet& k) {
+                    std::array<KeywaySet, kKeywaySetCount> sets = saw.KeywaySet;
+                    sets[0] = k;
+                    const QString own = KeywayEntryRefusal(sets, 0, saw.Bore.BoreDiameter);
+                    return own.isEmpty() ? KeywayEntryFault(saw, 0, k, entered) : own;
+                };
+                refused += !fault(set).isEmpty();
+                ExpectJudgedAsCut(MemberEntry<KeywaySet>(saw, &SawData::KeywaySet, 0, set, member, fault),
+                                  set.*member, words);
+            }
+        }
+    EXPECT_GE(refused, 4);
+}
+
+// The table of the pairs judged holds each two kinds of part once, and each kind but the teeth
+// with itself, every one with the rules that judge it from either side.
+TEST(JudgedPairs, HoldEveryPairOfPartsOnce) {
+    const PairedPart kinds[] = {PairedPart::Teeth, PairedPart::Bore, PairedPart::PinholeSet,
+                                PairedPart::SlotSet};
+    for (std::size_t a = 0; a < std::size(kinds); ++a)
+        for (std::size_t b = a; b < std::size(kinds); ++b) {
+            const auto rows =
+                std::count_if(JudgedPairs().begin(), JudgedPairs().end(), [&](const JudgedPair& p) {
+                    return (p.first == kinds[a] && p.second == kinds[b]) ||
+                           (p.first == kinds[b] && p.second == kinds[a]);
+                });
+            EXPECT_EQ(rows, a == 0 && b == 0 ? 0 : 1) << a << ", " << b;
+        }
+    for (const JudgedPair& p : JudgedPairs())
+        EXPECT_TRUE(*p.firstEntered && *p.secondEntered && *p.drawing);
 }
 
 } // namespace

@@ -341,6 +341,9 @@ TEST(OutlinesMeet, WhereTheyCrossTouchOrLieInEachOther) {
         {"two circles apart", {Circle(0, 0, 1)}, {Circle(3, 0, 1)}, false},
         {"two circles crossing", {Circle(0, 0, 1)}, {Circle(1.5, 0, 1)}, true},
         {"two circles touching within the tolerance", {Circle(0, 0, 1)}, {Circle(2.00005, 0, 1)}, true},
+        // Ends drawn this far apart are rounded to within the tolerance: the export finds them met.
+        {"two circles touching once the drawing rounds them", {Circle(0, 0, 1)}, {Circle(2.00011, 0, 1)}, true},
+        {"two circles two tolerances apart", {Circle(0, 0, 1)}, {Circle(2.0002, 0, 1)}, false},
         {"a circle in a circle", {Circle(0, 0, 0.2)}, {Circle(0.1, 0, 1)}, true},
         {"a circle round a circle", {Circle(0.1, 0, 1)}, {Circle(0, 0, 0.2)}, true},
         // Away from the blade's centre: a slot's hole in a pinhole drawn as an arc of a whole turn.

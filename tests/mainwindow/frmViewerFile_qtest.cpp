@@ -974,6 +974,33 @@ private slots:
         QVERIFY(QFile::exists(f.Path(QStringLiteral("holes.dxf"))));
     }
 
+    // Saw files of pairs the windows once took and the export refused (slots over the bore, slot
+    // sets whose ends touch, slots of one set crossing, pinholes over the teeth of a variable
+    // pitch): each opens saying what it leaves out, and exports without asking.
+    void pairsOnceTakenOpenNamedAndExportWithoutAsking() {
+        for (const char* name :
+             {"outside-slots-into-bore-100in.saw", "outside-slots-bc7-in-bore-8.saw",
+              "slot-sets-ends-meet-56in-bolt-20.686.saw", "inside-set-crosses-itself-5in.saw",
+              "vp-pinholes-cross-teeth-4in.saw"}) {
+            ViewerFixture f;
+            QVERIFY(QFile::copy(QStringLiteral(VANTREL_TEST_DATA "/saws/") + QString::fromLatin1(name),
+                                f.Path(QStringLiteral("pair.saw"))));
+            f.fakes.messages.shown.clear();
+            QVERIFY2(f.w().OpenSawFileByPath(QStringLiteral("pair.saw"), f.folder.path() + QLatin1Char('/')),
+                     name);
+            QVERIFY2(!f.fakes.messages.shown.empty(), name);
+            bool told = false;
+            for (const InfoLine& line : SawInfoLines(f.w().CurrentSaw))
+                told = told || line.label == QStringLiteral("Not Drawn:");
+            QVERIFY2(told, name);
+            f.fakes.messages.shown.clear();
+            f.fakes.files.answers.push_back(f.Path(QStringLiteral("pair")));
+            f.w().mnuItemExport_Click();
+            QVERIFY2(f.fakes.messages.shown.empty(), qPrintable(f.fakes.messages.lastText()));
+            QVERIFY2(QFile::exists(f.Path(QStringLiteral("pair.dxf"))), name);
+        }
+    }
+
     // An outline that cannot be cut (keyways a file crowds round its bore, drawn cut into each
     // other) is written only when asked for.
     void exportAsksBeforeAnOutlineThatCannotBeCut() {

@@ -7,6 +7,7 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "features/Bore.h"
+#include "features/BoreEntryRules.h"
 #include "features/BoreFields.h"
 #include "features/BoreSplines.h"
 #include "features/FeatureLimits.h"
@@ -417,12 +418,8 @@ template <typename T> bool frmBoreEd::RefusedOffTheBlade(T BoreData::*member, T 
 }
 
 bool frmBoreEd::RefusedBore(const BoreData& candidate) {
-    // The keyways the saw has must still fit round a round bore, and its pinholes stay outside.
-    QString fault = BoreFault(EditorSaw, candidate);
-    if (fault.isEmpty())
-        fault = KeyedBoreRefusal(EditorSaw, candidate);
-    if (fault.isEmpty())
-        fault = BorePinholesFault(EditorSaw, candidate);
+    // The keyways the saw has must still fit round a round bore, its pinholes and slots stay outside.
+    const QString fault = BoreEntryFault(EditorSaw, candidate);
     if (fault.isEmpty())
         return false;
     ShowMessage(fault, ProgramTitle());

@@ -7,6 +7,7 @@
 #include "document/Settings.h"
 #include "editors/PreviewPainter.h"
 #include "editors/keyways_pinholes/frmRemoveSets.h"
+#include "features/BoreEntryRules.h"
 #include "features/EditorPreviews.h"
 #include "features/FeatureLimits.h"
 #include "features/FeatureSets.h"
@@ -183,7 +184,7 @@ bool frmKeywayEd::RefusedEntry(int set, int field, const KeywaySet& entered) con
         SawData was = EditorSaw;
         std::copy_n(WorkKeyways.begin(), 3, was.KeywaySet.begin());
         was.Bore = WorkBore;
-        refusal = KeywayPinholesFault(was, set, entered, ValueOfField(field));
+        refusal = KeywayEntryFault(was, set, entered, ValueOfField(field));
     }
     if (refusal.isEmpty())
         return false;

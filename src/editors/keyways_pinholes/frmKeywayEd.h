@@ -75,7 +75,7 @@ private:
     void WriteBox(int set, int field);
     // True, after the message once, when set `set` made `entered` by an entry into `field` leaves
     // keyways that do not fit round the bore (KeywayEntryRefusal, for the fields that decide it)
-    // or that cut into the pinholes the saw draws (KeywayPinholesFault).
+    // or that cut into the pinholes or the slots the saw draws (KeywayEntryFault).
     bool RefusedEntry(int set, int field, const KeywaySet& entered) const;
 
     EntityList importBore_;
