@@ -383,7 +383,10 @@ void LayOutTaller(SectionLayout& l, const EntityList& printed, const ViewExtents
         }
         return cuts;
     };
-    std::vector<Cut> cuts = pack(false);
+    // A section longer than the most pages hold cannot stand whole on them.
+    std::vector<Cut> cuts;
+    if ((e.MaxX - e.MinX) * s <= kMostPages * pieceRoom)
+        cuts = pack(false);
     l.whole = !cuts.empty();
     if (!l.whole && !(relax > 0))
         return; // only whether it stands whole was asked
@@ -415,18 +418,15 @@ void LayOutTaller(SectionLayout& l, const EntityList& printed, const ViewExtents
             p.left = std::max(0.0, std::min(p.left, usable - length));
         p.right = p.left + length;
         p.originX = p.right - p.to * s;
-        Heights need = c.outline, joins;
+        Heights need = c.outline;
         for (const auto& mark : {c.right, c.left})
-            if (mark) {
+            if (mark)
                 need |= mark->takes;
-                joins |= mark->takes;
-            }
         // The drawing's height at the top of the room on the page: the piece centred; one
-        // taller than the room shows its join marks and, below its top, as much as they allow.
+        // taller than the room shows its top.
         double top = need.hi + (room - need.span() * s) / 2 / s;
         if (!fits(need, room))
-            top = joins.empty() ? c.outline.hi
-                                : std::max(joins.hi, std::min(c.outline.hi, joins.lo + room / s));
+            top = c.outline.hi;
         p.originY = kEdgeRoom + top * s;
         l.pieces.push_back(p);
         if (c.left)
@@ -461,7 +461,7 @@ SectionLayout LayOut(const EntityList& printed, const ViewExtents& e, double pri
     } else {
         int pages = 1;
         if (length > usable + 1e-6)
-            pages = static_cast<int>(std::ceil(length / pieceRoom - 1e-9));
+            pages = static_cast<int>(std::min(std::ceil(length / pieceRoom - 1e-9), double(kMostPages)));
         l.pages = std::clamp(pages, 1, kMostPages);
         l.piece = length / l.pages;
         l.left = (usable - l.piece + kTwipsPerInch / 2) / 2;
@@ -541,6 +541,10 @@ SectionLayout LayOutSection(const EntityList& list, double printScale, const Pag
         return {};
     ViewExtents e;
     GetEntityExtents(printed, e);
+    // A list too large to measure on paper is nothing a page can show.
+    if (!std::isfinite((e.MaxX - e.MinX) * printScale * kTwipsPerInch) ||
+        !std::isfinite((e.MaxY - e.MinY) * printScale * kTwipsPerInch))
+        return {};
     SectionLayout l = LayOut(printed, e, printScale, area);
     if (l.whole)
         return l;
@@ -781,9 +785,31 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
                 if (l && r)
                     return JoinMarks{left, right, *l, *r};
             }
-        // Nowhere clear on the paper (a piece that cannot stand whole): on the paper.
-        at.left = std::clamp(at.left, arrowTop, arrowFoot);
-        at.right = std::clamp(at.right, arrowTop, arrowFoot);
+        // Nowhere clear on the paper on both pages alike (a piece that cannot stand whole): on
+        // each page the nearest clear place on the paper, else the nearest place on it.
+        const auto alone = [&](const SectionPage& page, double join, double opens, double from, auto&& placed,
+                               double& point, NumberPlace& place) {
+            point = std::clamp(from, arrowTop, arrowFoot);
+            for (int j = 0; j * stepBy <= arrowFoot - arrowTop; ++j)
+                for (const double move : {j * stepBy, -j * stepBy}) {
+                    const double p = point + move;
+                    if (p < arrowTop || p > arrowFoot || !arrowClear(page, join, opens, p))
+                        continue;
+                    if (const auto clear = clearPlace(page, [&](NumberPlace n) { return placed(p, n); })) {
+                        point = p;
+                        place = *clear;
+                        return;
+                    }
+                }
+        };
+        alone(
+            pages[k], pages[k].left, 1, at.left,
+            [&](double p, NumberPlace n) { return leftNumber(pages[k], p, n, number); }, at.left,
+            at.leftNumber);
+        alone(
+            pages[k + 1], pages[k + 1].right, -1, at.right,
+            [&](double p, NumberPlace n) { return rightNumber(pages[k + 1], p, n, number); }, at.right,
+            at.rightNumber);
         return at;
     };
     std::vector<JoinMarks> joins;
