@@ -98,7 +98,7 @@ inline std::vector<SectionSaw> BuiltSectionSaws() {
         {"48 in, 25 teeth, deep gullets", DeepVariableSaw()},
         {"60 in, 18 teeth, 3 a segment, hook 32", PitchSaw(60, 18, {17, 20, 23}, 32, 12, 1.2, 2.4)},
         {"72 in, 24 teeth, 4 a segment, hook 0", PitchSaw(72, 24, {13, 14, 16, 17}, 0, 15, 1, 2)},
-        {"96 in, 16 teeth, 4 a segment", PitchSaw(96, 16, {20, 22, 23, 25}, 20, 15, 1.5, 3)},
+        {"96 in, 16 teeth, 4 a segment", PitchSaw(96, 16, {20, 22, 23, 25}, 25, 15, 2, 4.5)},
         {"120 in, 12 teeth, 4 a segment, very tall", PitchSaw(120, 12, {28, 29, 31, 32}, 15, 15, 0.75, 1.5)},
         {"100 in, 100 teeth, 5 a segment, short and wide",
          PitchSaw(100, 100, {3.4, 3.5, 3.6, 3.7, 3.8}, 10, 15, 0.3)}};
