@@ -240,13 +240,15 @@ struct JoinMark {
     Heights takes;
 };
 
-// The layout of a section too tall for one band: from its right end, each piece as wide as it
-// can be while the outline between its joins and the marks of both joins stand in the printable
-// height (clear of its edges by kEdgeRoom) and a piece of several fits across; each placed up or
-// down to lie on its page, centred. A join's marks go below the outline near the join, or above
-// it where that keeps the piece lower. Where no piece can stand whole, because one rise of the
-// outline is taller than that, the layout is not `whole`: the piece takes that rise and as much
-// more as stays no taller, and shows its top and its join marks.
+// The layout of a section too tall for one band: the fewest pieces, each at most as wide as a
+// piece of several may be, whose outline between their joins and the marks of both joins stand
+// in the printable height (clear of its edges by kEdgeRoom), found over the joins on the edges of
+// the strips and the marks below or above the outline at each; of as few, the widest piece
+// first from the right end. Each is placed up or down on its page, centred. Where no such pieces
+// exist, because a rise of the outline is taller than the paper holds, the layout is not
+// `whole`, and only that is told unless `relax` is given: then the pieces that hold such a rise
+// may stand `relax` times as tall as the room, their marks wherever the paper holds them, and
+// each shows its top.
 void LayOutTaller(SectionLayout& l, const EntityList& printed, const ViewExtents& e, double usable,
                   double pieceRoom, double relax) {
     const double s = l.scale, m = l.markUnit;

@@ -1,9 +1,10 @@
 // One variable-pitch section printed at the print scale on landscape pages: on one page when it
-// fits, otherwise cut into pieces on as many pages as it needs, each whole on its paper. Every join between
-// two pages carries a dotted join line, a number (12 pt, clear of the arrowhead's lines at every print scale)
-// and an arrowhead on both pages, and the earlier page the printed note on trimming and matching the ends, so
-// that the pages can be put together into one drawing: trimmed at the join and laid on the next page with the
-// arrowheads together, each piece goes on into the next.
+// fits, otherwise cut into pieces on as many pages as it needs, each whole on its paper. Every
+// join between two pages carries a dotted join line, a number (12 pt, clear of the arrowhead's
+// lines at every print scale) and an arrowhead on both pages, and the earlier page the printed
+// note on trimming and matching the ends, so that the pages can be put together into one
+// drawing: trimmed at the join and laid on the next page with the arrowheads together, each
+// piece goes on into the next.
 #pragma once
 
 #include "document/EntityList.h"
@@ -60,14 +61,14 @@ struct SectionLayout {
 // its height is centred in a band 7.5 mark inches high, a quarter inch below the top, or moved
 // up as far as it must to stay whole on the paper.
 // A section too tall for that (`taller`: the rim falls away towards the ends of a long
-// section) is cut from its right end into pieces each as wide as it can be while its outline,
-// with the marks of its joins, stands whole in the printable height: narrower where the
-// outline climbs steeply, as wide as a piece of several may be where it is flat. Each piece
-// is then placed up or down on its page so that all of it lies on the paper, and each join's
-// arrowheads point to the same point of the drawing on both its pages, below or above the
-// outline there, so that laid on each other they line up the pieces. Where one rise of the
-// outline is taller than the paper holds, the section cannot be whole (`whole`): that piece
-// shows its top and its join marks.
+// section) is cut into pieces each as wide as it can be while its outline, with the marks of
+// its joins, stands whole in the printable height: narrower where the outline climbs steeply, as
+// wide as a piece of several may be where it is flat; as few pieces as that allows, of as few
+// the widest first from the section's right end. Each piece is then placed up or down on its
+// page so that all of it lies on the paper, and each join's arrowheads point to the same point
+// of the drawing on both its pages, below or above the outline there, so that laid on each
+// other they line up the pieces. Where one rise of the outline is taller than the paper holds,
+// the section cannot be whole (`whole`): the pieces that hold such a rise show their tops.
 SectionLayout LayOutSection(const EntityList& list, double printScale, const PageArea& area);
 
 // The lines and arcs a page draws (indices into the list, in list order), its origin and its
