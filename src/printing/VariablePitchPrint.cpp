@@ -16,6 +16,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -38,10 +39,13 @@ constexpr double kArrowDepth = 7.6;
 constexpr double kNumberDepth = 7.5;
 constexpr double kArrowReach = 0.125;
 
-// A range of heights or of a band's feet, lowest first, in drawing inches.
-using Feet = std::pair<double, double>;
-// Where the outline crosses a join: each crossing's range of heights.
-using Crossings = std::vector<Feet>;
+// The room kept free above and below a section on its page, in twips.
+constexpr double kEdgeRoom = 40;
+// How finely a section too tall for one band is measured along, in twips of the paper: its
+// joins fall on the edges of strips this wide (or wider on a section so long that more than
+// kMostStrips would be needed).
+constexpr double kStrip = 28.8;
+constexpr double kMostStrips = 40000;
 
 bool Printed(const DrawEntity& e) {
     const EntityKind k = KindOf(e);
@@ -72,19 +76,19 @@ void ArcSpan(const DrawEntity& e, double& start, double& sweep) {
         sweep = 360;
 }
 
-// The leftmost and rightmost x of a line or an arc in drawing inches (an arc's ends as
-// SetArcEndPoints left them, and its leftmost and rightmost points where it passes 180 and 0
-// degrees).
+// The leftmost and rightmost x of a line or an arc in drawing inches (an arc's ends at its
+// angles, and its leftmost and rightmost points where it passes 180 and 0 degrees).
 std::pair<double, double> XSpan(const DrawEntity& e) {
-    double left = std::min(e.X1, e.X4), right = std::max(e.X1, e.X4);
-    if (KindOf(e) == EntityKind::Arc) {
-        double start = 0, sweep = 0;
-        ArcSpan(e, start, sweep);
-        if (std::fmod(180 - start + 360, 360) <= sweep)
-            left = std::min(left, e.CenterX - e.Radius);
-        if (std::fmod(360 - start, 360) <= sweep)
-            right = std::max(right, e.CenterX + e.Radius);
-    }
+    if (KindOf(e) != EntityKind::Arc)
+        return {std::min(e.X1, e.X4), std::max(e.X1, e.X4)};
+    double start = 0, sweep = 0;
+    ArcSpan(e, start, sweep);
+    const auto x = [&e](double degrees) { return e.CenterX + e.Radius * std::cos(degrees * kPi / 180); };
+    double left = std::min(x(start), x(start + sweep)), right = std::max(x(start), x(start + sweep));
+    if (std::fmod(180 - start + 360, 360) <= sweep)
+        left = e.CenterX - e.Radius;
+    if (std::fmod(360 - start, 360) <= sweep)
+        right = e.CenterX + e.Radius;
     return {left, right};
 }
 
@@ -152,329 +156,339 @@ private:
 };
 
 // Where the top of a drawing `height` twips high goes on pages of the layout: centred in the
-// marks' band when it fits there, else as high as it must to stay on the paper, else at the
-// paper's top edge.
+// marks' band when it fits there, else as high as it must to stay on the paper clear of its
+// edges.
 double TopOf(double height, const SectionLayout& l) {
     const double band = 7.5 * l.markUnit;
     const double top = 0.25 * l.markUnit;
     if (height <= band)
         return top + (band - height) / 2;
-    if (height <= l.height)
-        return std::min(top, l.height - height);
-    return 0;
+    return std::max(0.0, std::min(top, l.height - kEdgeRoom - height));
 }
 
-// The heights, in drawing inches, of the lines and arcs that lie from `from` to `to` across the
-// page whose origin across is `originX` (twips).
-HeightOf HeightsBetween(const EntityList& list, const SectionLayout& l, double originX, double from,
-                        double to) {
-    HeightOf heights;
-    ClippedPainter between(
-        heights, originX, 0, l.scale,
-        {from, -std::numeric_limits<double>::max() / 4, to, std::numeric_limits<double>::max() / 4});
-    ForEachEntity(list, [&between](const DrawEntity& e) {
-        if (!Printed(e) || !Finite(e))
-            return;
-        if (KindOf(e) == EntityKind::Line)
-            between.line(e.X1, e.Y1, e.X4, e.Y4);
-        else
-            between.arc(e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle);
-    });
-    return heights;
-}
-
-// The lowest and highest y of each page's piece between its joins; none where nothing lies
-// there.
-std::vector<std::optional<std::pair<double, double>>> PieceHeights(const EntityList& list,
-                                                                   const SectionLayout& l) {
-    std::vector<std::optional<std::pair<double, double>>> pieces;
-    for (int k = 0; k < l.pages; ++k) {
-        const HeightOf piece = HeightsBetween(list, l, l.originX + k * l.piece, l.left, l.right);
-        pieces.push_back(piece.top >= piece.bottom ? std::optional{std::pair{piece.bottom, piece.top}}
-                                                   : std::nullopt);
+// A range of heights of the outline in drawing inches; empty while lo > hi.
+struct Heights {
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -std::numeric_limits<double>::infinity();
+    bool empty() const { return lo > hi; }
+    double span() const { return empty() ? 0 : hi - lo; }
+    Heights& operator|=(const Heights& o) {
+        lo = std::min(lo, o.lo);
+        hi = std::max(hi, o.hi);
+        return *this;
     }
-    return pieces;
+};
+
+void Draw(EntityPainter& painter, const DrawEntity& e) {
+    if (KindOf(e) == EntityKind::Line)
+        painter.line(e.X1, e.Y1, e.X4, e.Y4);
+    else
+        painter.arc(e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle);
 }
 
-// Where the outline crosses the left join of each page but the last (to a twentieth of a point
-// across), in drawing inches, each crossing from its lowest to its highest.
-std::vector<Crossings> JoinCrossings(const EntityList& list, const SectionLayout& l) {
-    std::vector<Crossings> crossings;
-    for (int k = 0; k + 1 < l.pages; ++k)
-        crossings.push_back(HeightsBetween(list, l, l.originX + k * l.piece, l.left - 1, l.left + 1).each);
-    return crossings;
-}
-
-// The foot of the band, from `low` to `high`, that shows the least shown of the pieces as
-// much as it can; of several such, the one nearest `wanted`. A band whose foot is b shows a
-// piece from lo to hi as much as min(hi, b + band) - max(lo, b), the least of four lines in
-// b (of slopes 0, -1 and +1); the least shown is the least of all their lines, so it is
-// largest where two of them of different slopes meet, or at an end.
-// Returns the foot and how much the least shown piece shows there.
-std::pair<double, double> BandFoot(const std::vector<std::pair<double, double>>& pieces, double band,
-                                   double low, double high, double wanted, double tolerance) {
-    const auto least = [&](double b) {
-        double m = std::numeric_limits<double>::infinity();
-        for (const auto& [lo, hi] : pieces)
-            m = std::min({m, hi - lo, band, hi - b, b + band - lo});
-        return m;
-    };
-    std::vector<double> levels{band}, falls, rises; // slope 0; -1 (hi - b); +1 (b - (lo - band))
-    for (const auto& [lo, hi] : pieces) {
-        levels.push_back(hi - lo);
-        falls.push_back(hi);
-        rises.push_back(lo - band);
-    }
-    std::vector<double> places{low, high};
-    for (const double f : falls) {
-        for (const double r : rises)
-            places.push_back((f + r) / 2);
-        for (const double c : levels)
-            places.push_back(f - c);
-    }
-    for (const double r : rises)
-        for (const double c : levels)
-            places.push_back(r + c);
-    double most = -std::numeric_limits<double>::infinity();
-    for (const double b : places)
-        if (b >= low && b <= high)
-            most = std::max(most, least(b));
-    // The places that show as much lie together (the least shown rises and then falls).
-    double from = high, to = low;
-    for (const double b : places)
-        if (b >= low && b <= high && least(b) >= most - tolerance) {
-            from = std::min(from, b);
-            to = std::max(to, b);
-        }
-    const double foot = std::clamp(wanted, from, to);
-    return {foot, least(foot)};
-}
-
-// How strictly the bands of two pages must agree at their join: each page shows a crossing of
-// the outline there and the same crossings as the other (Crossed); the same crossings, maybe
-// none (Same); or only as far as the arrowheads follow (Free).
-enum class JoinRule { Crossed, Same, Free };
-
-// Sets of band feet: intervals in order, apart from each other.
-using FeetSet = std::vector<Feet>;
-
-FeetSet Meet(const FeetSet& a, const FeetSet& b) {
-    FeetSet out;
-    for (const Feet& x : a)
-        for (const Feet& y : b)
-            if (std::max(x.first, y.first) <= std::min(x.second, y.second))
-                out.emplace_back(std::max(x.first, y.first), std::min(x.second, y.second));
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-FeetSet Merged(FeetSet a) {
-    std::sort(a.begin(), a.end());
-    FeetSet out;
-    for (const Feet& x : a)
-        if (!out.empty() && x.first <= out.back().second)
-            out.back().second = std::max(out.back().second, x.second);
-        else
-            out.push_back(x);
-    return out;
-}
-
-FeetSet Widened(FeetSet a, double by) {
-    for (Feet& x : a)
-        x = {x.first - by, x.second + by};
-    return Merged(std::move(a));
-}
-
-// The feet of bands that a section taller than the paper may show on each page: the feet that
-// show each page its piece's share, from which the pages after it can each be shown theirs.
-// Where the band moves from one page to the next, the two bands show the same of the outline's
-// crossings of their join (each whole, with room for the arrowheads, or not at all: every
-// crossing on one page is on the other), and it moves no more than the join's arrowheads can
-// follow on the paper; under JoinRule::Free, only the arrowheads limit the move.
-class BandFeet {
+// The heights of a section's outline in strips of the paper, counted from the section's right
+// end leftwards: strip i lies between edges i + 1 and i. The joins of a taller section fall on
+// these edges.
+class Strips {
 public:
-    BandFeet(const std::vector<std::optional<Feet>>& pieces, const std::vector<Crossings>& crossings,
-             const SectionLayout& l, JoinRule rule)
-        : band_(l.height / l.scale), crossings_(crossings), free_(rule == JoinRule::Free) {
-        const auto [arrowTop, arrowFoot] = ArrowRange(l);
-        most_ = (arrowFoot - arrowTop) / l.scale;
-        // A crossing shown on a moved band keeps as far from its edges as the arrowheads do, so
-        // two bands that show it are never further apart than the arrowheads follow.
-        room_ = ((l.height - (arrowFoot - arrowTop)) / 2 + 10) / l.scale;
-        const double quarter = kTwipsPerInch / 4 / l.scale;
-        const std::size_t n = pieces.size();
-        shows_.assign(n, {{-kNone, kNone}});
-        for (std::size_t k = 0; k < n; ++k)
-            if (pieces[k]) {
-                const auto [lo, hi] = *pieces[k];
-                const double share = std::min(hi - lo, quarter);
-                shows_[k] = {{lo + share - band_, hi - share}};
+    Strips(const EntityList& printed, const ViewExtents& e, double scale)
+        : left_(e.MinX), right_(e.MaxX), width_(std::max(kStrip / scale, (e.MaxX - e.MinX) / kMostStrips)) {
+        const int count = std::max(1, static_cast<int>(std::ceil((right_ - left_) / width_ - 1e-9)));
+        heights_.resize(static_cast<std::size_t>(count));
+        constexpr double kFar = std::numeric_limits<double>::max() / 4;
+        ForEachEntity(printed, [&](const DrawEntity& d) {
+            const auto [from, to] = XSpan(d);
+            const int first = std::clamp(index(to), 0, count - 1);
+            const int last = std::clamp(index(from), 0, count - 1);
+            for (int i = first; i <= last; ++i) {
+                HeightOf h;
+                ClippedPainter strip(h, 0, 0, scale, {edge(i + 1) * scale, -kFar, edge(i) * scale, kFar});
+                Draw(strip, d);
+                if (h.top >= h.bottom)
+                    heights_[static_cast<std::size_t>(i)] |= Heights{h.bottom, h.top};
             }
-        // The pieces are laid together where the outline crosses their joins, so each page
-        // shows a crossing of each of its joins, whole and as far from its top and foot as a
-        // moved arrowhead keeps.
-        if (rule == JoinRule::Crossed)
-            for (std::size_t k = 0; k < n; ++k) {
-                if (k < crossings_.size())
-                    shows_[k] = Meet(shows_[k], showing(crossings_[k]));
-                if (k > 0 && k - 1 < crossings_.size())
-                    shows_[k] = Meet(shows_[k], showing(crossings_[k - 1]));
-            }
-        following_.assign(n, {});
-        if (n == 0)
-            return;
-        following_[n - 1] = shows_[n - 1];
-        for (std::size_t k = n - 1; k-- > 0;) {
-            FeetSet feet = Meet(following_[k + 1], shows_[k]);
-            const FeetSet moved = Meet(moves(k, following_[k + 1]), shows_[k]);
-            feet.insert(feet.end(), moved.begin(), moved.end());
-            following_[k] = Merged(std::move(feet));
-        }
+        });
     }
 
-    bool possible() const { return following_.empty() || !following_[0].empty(); }
-    const FeetSet& following(std::size_t k) const { return following_[k]; }
-    double band() const { return band_; }
-
-    // The feet of one page of join k that a move there allows from the given feet of the other.
-    FeetSet moves(std::size_t k, const FeetSet& feet) const {
-        FeetSet to;
-        for (const Feet& cell : cells(k)) {
-            const FeetSet there = Meet({cell}, Widened(Meet(feet, {cell}), most_));
-            to.insert(to.end(), there.begin(), there.end());
-        }
-        return Merged(std::move(to));
+    int count() const { return static_cast<int>(heights_.size()); }
+    // The x of edge i in drawing inches: edge 0 is the section's right end, edge count() its left.
+    double edge(int i) const { return i >= count() ? left_ : right_ - i * width_; }
+    const Heights& operator[](int i) const { return heights_[static_cast<std::size_t>(i)]; }
+    // The heights of the strips that reach within `reach` inches of edge i.
+    Heights near(int i, double reach) const {
+        Heights h;
+        const int to = std::min(count() - 1, index(edge(i) - reach));
+        for (int j = std::max(0, index(edge(i) + reach)); j <= to; ++j)
+            h |= (*this)[j];
+        return h;
     }
 
 private:
-    static constexpr double kNone = std::numeric_limits<double>::infinity();
-
-    // The feet of the bands that show a crossing of a join whole, with `room_` above and below
-    // it (the others, by `cells`, each whole on both pages or on neither).
-    FeetSet showing(const Crossings& at) const {
-        if (at.empty())
-            return {{-kNone, kNone}};
-        FeetSet feet;
-        for (const auto& [lo, hi] : at)
-            if (hi + room_ - band_ <= lo - room_)
-                feet.emplace_back(hi + room_ - band_, lo - room_);
-        return Merged(std::move(feet));
+    // The strip that holds x (below 0 right of the section, count() or more left of it).
+    int index(double x) const {
+        return static_cast<int>(std::clamp(std::floor((right_ - x) / width_), -1.0, 1.0 + kMostStrips));
     }
 
-    // The feet between which a band shows the same of join k's crossings: none of them within
-    // `room_` of its top or foot.
-    FeetSet cells(std::size_t k) const {
-        if (free_ || crossings_[k].empty())
-            return {{-kNone, kNone}};
-        FeetSet near;
-        for (const auto& [lo, hi] : crossings_[k]) {
-            near.emplace_back(lo - room_, hi + room_);                 // at the band's foot
-            near.emplace_back(lo - room_ - band_, hi + room_ - band_); // at its top
-        }
-        near = Merged(std::move(near));
-        FeetSet apart;
-        double from = -kNone;
-        for (const auto& [lo, hi] : near) {
-            if (from < lo)
-                apart.emplace_back(from, lo);
-            from = hi;
-        }
-        apart.emplace_back(from, kNone);
-        return apart;
-    }
-
-    double band_ = 0, most_ = 0, room_ = 0;
-    const std::vector<Crossings>& crossings_;
-    bool free_ = false;
-    std::vector<FeetSet> shows_, following_;
+    double left_, right_, width_;
+    std::vector<Heights> heights_;
 };
 
-// Where the drawing's y = 0 lands on each page of a section taller than the paper, whose
-// pieces between their joins have the heights given and whose outline crosses the joins where
-// given. The paper shows a band of the section as high as the printable height, and every
-// page at least a quarter inch of its piece (or all of a lower one), allowing the pages after
-// it theirs (BandFeet). Pages one after the other share a band as long as one band shows each
-// of them half a band of its piece (or all of a lower one); the page that no such band shares
-// with the pages before it starts the next run. A run's band shows
-// the least shown of its pieces as much as it can; of several such bands, the first run takes
-// the highest, which keeps the teeth's tips, and each later one the nearest to the run before.
-std::vector<double> TallerOrigins(const std::vector<std::optional<Feet>>& pieces,
-                                  const std::vector<Crossings>& crossings, const SectionLayout& l) {
-    // The strictest rule that some bands keep.
-    std::optional<BandFeet> feet;
-    for (const JoinRule rule : {JoinRule::Crossed, JoinRule::Same, JoinRule::Free}) {
-        feet.emplace(pieces, crossings, l, rule);
-        if (feet->possible())
-            break;
-    }
-    const BandFeet& feetOf = *feet;
-    const double band = feetOf.band();
-    constexpr double kNone = std::numeric_limits<double>::infinity();
-    const std::size_t n = pieces.size();
-    std::vector<double> origins;
-    std::optional<double> before;
-    std::size_t k = 0;
-    // The foot in `feet` whose band shows the least shown piece of the run the most, and how
-    // much that is; of several, the one nearest `wanted`.
-    const auto bestFoot = [&](const std::vector<Feet>& run, const FeetSet& feet, double wanted) {
-        std::optional<Feet> best;
-        for (const auto& [low, high] : feet) {
-            const Feet f = run.empty() ? Feet{std::clamp(wanted, low, high), band}
-                                       : BandFoot(run, band, low, high, wanted, 0.01 / l.scale);
-            if (!best || f.second > best->second + 0.01 / l.scale ||
-                (f.second > best->second - 0.01 / l.scale &&
-                 std::abs(f.first - wanted) < std::abs(best->first - wanted)))
-                best = f;
+// A join's marks in drawing inches: the height their arrowheads point to, and the heights the
+// arrowheads and the number take with the room kept round them.
+struct JoinMark {
+    double at = 0;
+    Heights takes;
+};
+
+// The layout of a section too tall for one band: the fewest pieces, each at most as wide as a
+// piece of several may be, whose outline between their joins and the marks of both joins stand
+// in the printable height (clear of its edges by kEdgeRoom), found over the joins on the edges of
+// the strips and the marks below or above the outline at each; of as few, the widest piece
+// first from the right end. Each is placed up or down on its page, centred. Where no such pieces
+// exist, because a rise of the outline is taller than the paper holds, the layout is not
+// `whole`, and only that is told unless `relax` is given: then the pieces that hold such a rise
+// may stand `relax` times as tall as the room, their marks wherever the paper holds them, and
+// each shows its top.
+void LayOutTaller(SectionLayout& l, const EntityList& printed, const ViewExtents& e, double usable,
+                  double pieceRoom, double relax) {
+    const double s = l.scale, m = l.markUnit;
+    const Strips strips(printed, e, s);
+    const int count = strips.count();
+    // The marks: the arrowhead's lines reach an eighth of a mark inch up and down, the number's
+    // line from a tenth above the point; across, the number stands in the arrowhead's mouth or
+    // just past its open end, on the earlier page right of the join, on the later one left.
+    const double up = kArrowReach * m + kNumberGap;
+    const double down =
+        std::max(kArrowReach * m, PrintTextHeight() - (kArrowDepth - kNumberDepth) * m) + kNumberGap;
+    const double number = PrintTextWidth(QStringLiteral(" 64"));
+    const double reach =
+        (std::max({0.35 * m, 0.05 * m + number, kArrowReach * m + kNumberGap + number}) + kNumberGap) / s;
+    const auto markAt = [&](int i, bool below, const Heights& fallback) {
+        Heights nearby = strips.near(i, reach);
+        if (nearby.empty())
+            nearby = fallback;
+        JoinMark mark;
+        if (below) {
+            mark.at = nearby.lo - up / s;
+            mark.takes = {nearby.lo - (up + down) / s, nearby.lo};
+        } else {
+            mark.at = nearby.hi + down / s;
+            mark.takes = {nearby.hi, nearby.hi + (up + down) / s};
         }
-        return *best;
+        return mark;
     };
-    // How much of each piece a run's band should show for the run to take it in: half the band,
-    // or all of a lower piece.
-    const auto wantedShown = [band](const Feet& piece) {
-        return std::min(piece.second - piece.first, band / 2);
+    const double room = l.height - 2 * kEdgeRoom;
+    const auto fits = [s](const Heights& h, double allowed) { return h.span() * s <= allowed + 1e-6; };
+    const auto widthOf = [&](int b, int a) { return (strips.edge(b) - strips.edge(a)) * s; };
+    const auto at = [](auto& v, int i) -> auto& {
+        return v[static_cast<std::size_t>(i)];
     };
-    while (k < n) {
-        FeetSet feet = feetOf.following(k);
-        if (before) {
-            // Moved as far as the arrowheads follow, or kept where the pages before have it.
-            FeetSet reach = feetOf.moves(k - 1, {{*before, *before}});
-            reach.emplace_back(*before, *before);
-            feet = Meet(feet, Merged(std::move(reach)));
-        }
-        if (feet.empty()) // no band shows every page its share: the best the move allows
-            feet = before ? feetOf.moves(k - 1, {{*before, *before}}) : FeetSet{{-kNone, kNone}};
-        if (feet.empty() && before)
-            feet = {{*before, *before}};
-        std::vector<Feet> run;
-        double top = -kNone, shown = kNone;
-        std::size_t end = k;
-        for (; end < n; ++end) {
-            const FeetSet next = end == k ? feet : Meet(feet, feetOf.following(end));
-            if (next.empty())
-                break;
-            if (pieces[end] && end > k) {
-                // A page whose piece the run's band would show too little of starts a run of its
-                // own.
-                std::vector<Feet> longer = run;
-                longer.push_back(*pieces[end]);
-                const double wanted = std::min(shown, wantedShown(*pieces[end]));
-                if (bestFoot(longer, next, before ? *before : std::max(top, pieces[end]->second) - band)
-                        .second < wanted - 0.01 / l.scale)
-                    break;
+    struct Cut {
+        int from = 0, to = 0;          // strips from edge `to` leftwards to edge `from`
+        std::optional<JoinMark> right; // the marks of its right join
+        std::optional<JoinMark> left;  // of its left join
+        Heights outline;
+    };
+    // Each join's marks below (0) or above (1) the outline there.
+    std::vector<std::array<JoinMark, 2>> marks(static_cast<std::size_t>(count));
+    for (int e = 1; e < count; ++e)
+        for (const int c : {0, 1})
+            at(marks, e)[static_cast<std::size_t>(c)] = markAt(e, c == 0, strips[e]);
+    const auto markOf = [&](int e, int c) -> const JoinMark& {
+        return at(marks, e)[static_cast<std::size_t>(c)];
+    };
+    // A rise taller than the paper holds with a join's marks stands whole in no piece; where
+    // `relaxed`, a piece that holds one may stand `relax` times as tall as the paper.
+    // A rise counts as too tall where the outline within a quarter inch of the paper either side
+    // of it is.
+    std::vector<bool> tall(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        tall[static_cast<std::size_t>(i)] =
+            strips.near(i, kTwipsPerInch / 4 / s).span() * s + up + down > room ||
+            strips.near(i + 1, kTwipsPerInch / 4 / s).span() * s + up + down > room;
+    const auto tooTall = [&](int i) { return bool(tall[static_cast<std::size_t>(i)]); };
+    // Calls `take(a, c)` for each piece from edge b (its marks `from`, if any) to an edge a that
+    // stands whole with the marks c at a (none at the left end), narrowest first.
+    const auto eachPiece = [&](bool relaxed, int b, const JoinMark* from, auto&& take) {
+        Heights outline;
+        double allowed = room;
+        bool rise = false; // marks the paper may not hold
+        for (int a = b + 1; a <= count; ++a) {
+            if (a > b + 1 && widthOf(b, a) > pieceRoom + 1e-6)
+                return;
+            outline |= strips[a - 1];
+            if (relaxed && tooTall(a - 1)) {
+                allowed = std::max(room, room * relax);
+                rise = true;
             }
-            feet = next;
-            if (pieces[end]) {
-                run.push_back(*pieces[end]);
-                top = std::max(top, pieces[end]->second);
-                shown = std::min(shown, wantedShown(*pieces[end]));
+            Heights h = outline;
+            if (from && !rise)
+                h |= from->takes;
+            const bool single = relaxed && a == b + 1;
+            if (!fits(h, allowed) && !single) {
+                if (relaxed)
+                    continue; // a taller rise further on may allow it
+                return;
+            }
+            if (a == count) {
+                take(a, 0);
+                return;
+            }
+            for (const int c : {0, 1}) {
+                Heights with = h;
+                if (!rise)
+                    with |= markOf(a, c).takes;
+                if (fits(with, allowed) || (single && c == 0))
+                    take(a, c);
             }
         }
-        end = std::max(end, k + 1);
-        before = bestFoot(run, feet, before ? *before : run.empty() ? 0 : top - band).first;
-        origins.insert(origins.end(), end - k, (*before + band) * l.scale);
-        k = end;
+    };
+    // The fewest pieces: fewest[e][c] from edge e to the section's left end with the marks at e
+    // c, counted from the left end back; then, from the right end, of as few the widest piece
+    // first.
+    constexpr int kNone = std::numeric_limits<int>::max() / 2;
+    const auto pack = [&](bool relaxed) {
+        std::vector<Cut> cuts;
+        std::vector<std::array<int, 2>> fewest(static_cast<std::size_t>(count) + 1, {kNone, kNone});
+        at(fewest, count) = {0, 0};
+        for (int b = count - 1; b >= 0; --b)
+            for (const int c : {0, 1}) {
+                if (b == 0 && c == 1)
+                    continue;
+                int& best = at(fewest, b)[static_cast<std::size_t>(c)];
+                eachPiece(relaxed, b, b > 0 ? &markOf(b, c) : nullptr, [&](int a, int ca) {
+                    best = std::min(best, 1 + at(fewest, a)[static_cast<std::size_t>(ca)]);
+                });
+            }
+        if (fewest[0][0] > kMostPages)
+            return cuts;
+        for (int b = 0, c = 0; b < count;) {
+            const JoinMark* from = b > 0 ? &markOf(b, c) : nullptr;
+            const int wanted = at(fewest, b)[static_cast<std::size_t>(c)] - 1;
+            int to = count, toMark = 0;
+            eachPiece(relaxed, b, from, [&](int a, int ca) {
+                if (at(fewest, a)[static_cast<std::size_t>(ca)] == wanted) {
+                    to = a;
+                    toMark = ca;
+                }
+            });
+            Cut cut{to,
+                    b,
+                    from ? std::optional{*from} : std::nullopt,
+                    to < count ? std::optional{markOf(to, toMark)} : std::nullopt,
+                    {}};
+            for (int i = b; i < to; ++i)
+                cut.outline |= strips[i];
+            cuts.push_back(cut);
+            b = to;
+            c = toMark;
+        }
+        return cuts;
+    };
+    // A section longer than the most pages hold cannot stand whole on them.
+    std::vector<Cut> cuts;
+    if ((e.MaxX - e.MinX) * s <= kMostPages * pieceRoom)
+        cuts = pack(false);
+    l.whole = !cuts.empty();
+    if (!l.whole && !(relax > 0))
+        return; // only whether it stands whole was asked
+    if (cuts.empty())
+        cuts = pack(true);
+    if (cuts.empty()) {
+        // More pages than a section of teeth takes: as many equal pieces as the most pages.
+        for (int k = 0; k < kMostPages; ++k) {
+            Cut cut{count * (k + 1) / kMostPages, count * k / kMostPages, std::nullopt, std::nullopt, {}};
+            if (cut.from == cut.to)
+                continue;
+            if (!cuts.empty())
+                cut.right = cuts.back().left = markAt(cut.to, true, strips[cut.to]);
+            for (int i = cut.to; i < cut.from; ++i)
+                cut.outline |= strips[i];
+            cuts.push_back(cut);
+        }
     }
-    return origins;
+    l.pages = static_cast<int>(cuts.size());
+    l.pieces.clear();
+    l.marks.clear();
+    for (const Cut& c : cuts) {
+        SectionPiece p;
+        p.from = strips.edge(c.from);
+        p.to = strips.edge(c.to);
+        const double length = (p.to - p.from) * s;
+        p.left = (usable - length + kTwipsPerInch / 2) / 2;
+        if (l.pages == 1)
+            p.left = std::max(0.0, std::min(p.left, usable - length));
+        p.right = p.left + length;
+        p.originX = p.right - p.to * s;
+        Heights need = c.outline;
+        for (const auto& mark : {c.right, c.left})
+            if (mark)
+                need |= mark->takes;
+        // The drawing's height at the top of the room on the page: the piece centred; one
+        // taller than the room shows its top.
+        double top = need.hi + (room - need.span() * s) / 2 / s;
+        if (!fits(need, room))
+            top = c.outline.hi;
+        p.originY = kEdgeRoom + top * s;
+        l.pieces.push_back(p);
+        if (c.left)
+            l.marks.push_back(c.left->at);
+    }
+}
+
+// The layout at a print scale, all but the scale that prints a section whole. Of a section that
+// cannot be whole, only that is told, unless `relax` is given: the pieces that hold a rise too
+// tall may then stand that many times as tall as the paper.
+SectionLayout LayOut(const EntityList& printed, const ViewExtents& e, double printScale, const PageArea& area,
+                     double relax = 0) {
+    SectionLayout l;
+    const double s = printScale * kTwipsPerInch;
+    const double length = (e.MaxX - e.MinX) * s;
+    const double height = (e.MaxY - e.MinY) * s;
+    // An inch of the printable width is kept free; a piece of several keeps another inch, so
+    // that its left join stands at least three quarters of an inch into the paper.
+    const double usable = area.width - kTwipsPerInch;
+    const double pieceRoom = std::max(usable - kTwipsPerInch, kTwipsPerInch / 2);
+    l.scale = s;
+    l.clip = usable;
+    // The marks reach 7.85 of their inches down; on a page too low for that at the print
+    // scale they close up so that they stay on the paper.
+    l.markUnit = std::min(s, area.height / kMarksDepth);
+    l.height = area.height;
+    l.taller = height > area.height - 2 * kEdgeRoom;
+    if (l.taller) {
+        LayOutTaller(l, printed, e, usable, pieceRoom, relax);
+        if (l.pieces.empty())
+            return l;
+    } else {
+        int pages = 1;
+        if (length > usable + 1e-6)
+            pages = static_cast<int>(std::min(std::ceil(length / pieceRoom - 1e-9), double(kMostPages)));
+        l.pages = std::clamp(pages, 1, kMostPages);
+        l.piece = length / l.pages;
+        l.left = (usable - l.piece + kTwipsPerInch / 2) / 2;
+        // One page's right end stays inside the clip line.
+        if (l.pages == 1)
+            l.left = std::max(0.0, std::min(l.left, usable - l.piece));
+        l.right = l.left + l.piece;
+        l.originX = l.right - e.MaxX * s;
+        l.originY = TopOf(height, l) + e.MaxY * s;
+        for (int k = 0; k < l.pages; ++k) {
+            const double originX = l.originX + k * l.piece;
+            l.pieces.push_back(
+                {(l.left - originX) / s, (l.right - originX) / s, l.left, l.right, originX, l.originY});
+        }
+        l.pieces.front().to = e.MaxX;
+        l.pieces.back().from = e.MinX;
+        return l;
+    }
+    const SectionPiece& first = l.pieces.front();
+    l.piece = first.right - first.left;
+    l.left = first.left;
+    l.right = first.right;
+    l.originX = first.originX;
+    l.originY = first.originY;
+    return l;
 }
 
 // Whether the lines and arcs a page draws pass through the box, in twips of the page (an arc
@@ -523,64 +537,33 @@ EntityList PrintedOnly(const EntityList& list) {
 } // namespace
 
 SectionLayout LayOutSection(const EntityList& list, double printScale, const PageArea& area) {
-    SectionLayout l;
     const EntityList printed = PrintedOnly(list);
-    if (EntityCount(printed) == 0 || !(area.width > 0) || !(area.height > 0))
-        return l;
+    if (EntityCount(printed) == 0 || !(area.width > 0) || !(area.height > 0) || !(printScale > 0) ||
+        !std::isfinite(printScale))
+        return {};
     ViewExtents e;
     GetEntityExtents(printed, e);
-    const double s = printScale * kTwipsPerInch;
-    const double length = (e.MaxX - e.MinX) * s;
-    const double height = (e.MaxY - e.MinY) * s;
-    // An inch of the printable width is kept free; a piece of several keeps another inch, so
-    // that its left join stands at least three quarters of an inch into the paper.
-    const double usable = area.width - kTwipsPerInch;
-    const double pieceRoom = std::max(usable - kTwipsPerInch, kTwipsPerInch / 2);
-    int pages = 1;
-    if (length > usable + 1e-6)
-        pages = static_cast<int>(std::ceil(length / pieceRoom - 1e-9));
-    l.scale = s;
-    l.clip = usable;
-    // n pieces, the section's right end `lead` of a piece short of page 1's right join.
-    const auto cut = [&](int n, double lead = 0) {
-        l.pages = n;
-        l.piece = length / (n - lead);
-        l.left = (usable - l.piece + kTwipsPerInch / 2) / 2;
-        l.right = l.left + l.piece;
-        l.originX = l.right - e.MaxX * s - lead * l.piece;
-    };
-    cut(std::clamp(pages, 1, kMostPages));
-    // The marks reach 7.75 of their inches down; on a page too low for that at the print
-    // scale they close up so that they stay on the paper.
-    l.markUnit = std::min(s, area.height / kMarksDepth);
-    l.height = area.height;
-    l.taller = height > area.height;
-    l.originY = TopOf(height, l) + e.MaxY * s;
-    // The pages of a section taller than the paper show it in bands, and where the band moves
-    // at a join, both pages must show where the outline crosses it. A piece whose outline
-    // climbs further from one join to the other than a band shows cannot have both, nor can a
-    // join that crosses a tooth standing up across it: such a section is cut into more, shorter
-    // pieces, their joins moved along the section a part of a piece where that helps.
-    if (l.taller) {
-        const int first = l.pages;
-        const auto keeps = [&](JoinRule rule) {
-            return BandFeet(PieceHeights(printed, l), JoinCrossings(printed, l), l, rule).possible();
-        };
-        constexpr int kLeads = 8;
-        for (int n = first; n <= kMostPages; ++n)
-            for (int i = 0; i < kLeads; ++i) {
-                const double lead = static_cast<double>(i) / kLeads;
-                if (length / (n - lead) > (n == 1 ? usable : pieceRoom) + 1e-6)
-                    continue; // the pieces would not fit the paper
-                cut(n, lead);
-                if (keeps(JoinRule::Crossed))
-                    return l;
-            }
-        l.joinsShown = false;
-        cut(first);
-        while (l.pages < kMostPages && !keeps(JoinRule::Same))
-            cut(l.pages + 1);
+    // A list too large to measure on paper is nothing a page can show.
+    if (!std::isfinite((e.MaxX - e.MinX) * printScale * kTwipsPerInch) ||
+        !std::isfinite((e.MaxY - e.MinY) * printScale * kTwipsPerInch))
+        return {};
+    SectionLayout l = LayOut(printed, e, printScale, area);
+    if (l.whole)
+        return l;
+    // The largest print scale, in hundredths, that prints the section whole; at this scale the
+    // pieces that hold a rise too tall stand as much taller than the paper as this scale is
+    // larger than that one.
+    double whole = 0, broken = printScale;
+    for (int i = 0; i < 12 && broken - whole > 0.002; ++i) {
+        const double mid = (whole + broken) / 2;
+        (LayOut(printed, e, mid, area).whole ? whole : broken) = mid;
     }
+    double named = std::floor(whole * 100 + 1e-6) / 100;
+    while (named > 0 && !LayOut(printed, e, named, area).whole)
+        named = std::round(named * 100 - 1) / 100;
+    l = LayOut(printed, e, printScale, area, whole > 0 ? printScale / whole * 1.02 : 2);
+    l.whole = false;
+    l.wholeScale = std::max(named, 0.0);
     return l;
 }
 
@@ -591,32 +574,25 @@ std::vector<SectionPage> SectionPages(const EntityList& list, const SectionLayou
     // after it in the list: a tooth's face that comes back over a join after its gullet is
     // drawn on both pages of that join.
     constexpr double kTouch = 0.01; // twips: an end on a join reaches it
-    double origin = layout.originX;
-    for (int k = 1; k <= layout.pages; ++k) {
+    for (const SectionPiece& piece : layout.pieces) {
         SectionPage page;
-        page.originX = origin;
-        page.originY = layout.originY;
+        page.originX = piece.originX;
+        page.originY = piece.originY;
+        page.left = piece.left;
+        page.right = piece.right;
         for (int i = 0; i < count; ++i) {
             const DrawEntity& e = list[static_cast<std::size_t>(i)];
             if (!Printed(e) || !Finite(e))
                 continue;
             const auto [left, right] = XSpan(e);
-            if (layout.scale * right + origin >= layout.left - kTouch &&
-                layout.scale * left + origin <= layout.right + kTouch)
+            if (layout.scale * right + piece.originX >= piece.left - kTouch &&
+                layout.scale * left + piece.originX <= piece.right + kTouch)
                 page.entities.push_back(i);
         }
         pages.push_back(std::move(page));
-        origin += layout.piece;
-    }
-    if (layout.taller) {
-        const std::vector<double> origins =
-            TallerOrigins(PieceHeights(list, layout), JoinCrossings(list, layout), layout);
-        for (std::size_t k = 0; k < pages.size(); ++k)
-            pages[k].originY = origins[k];
     }
     return pages;
 }
-
 void SetArcEndPoints(EntityList& list) {
     const int places = Settings().DecimalPlaces;
     const int count = EntityCount(list);
@@ -676,16 +652,21 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
     const SectionLayout layout = LayOutSection(source, Settings().PrintScale, job.pageArea());
     if (layout.pages == 0)
         return SectionPrint::Empty;
-    if (layout.pages >= 2 || layout.taller) {
+    if (layout.pages >= 2 || !layout.whole) {
         const QString pages = QString::number(layout.pages) +
-                              (layout.pages == 1 ? QStringLiteral(" page") : QStringLiteral(" pages"));
-        const QString tall =
-            layout.taller
-                ? QStringLiteral(",\r\nand the section is taller than the paper at this print scale.")
-                : QStringLiteral(".");
+                              (layout.pages == 1 ? QStringLiteral(" page.") : QStringLiteral(" pages."));
+        // Where a rise of the outline is taller than the paper holds, the question says so
+        // before anything is printed, and names the scale that would print it whole.
+        const QString cut =
+            layout.whole ? QString()
+            : layout.wholeScale > 0
+                ? QStringLiteral("\r\nThe section cannot be printed whole on this paper at this print "
+                                 "scale. The largest print scale at which it can is %1.")
+                      .arg(QString::number(layout.wholeScale))
+                : QStringLiteral("\r\nThe section cannot be printed whole on this paper at any print scale.");
         if (!AskDuringPrint(QStringLiteral("To print one complete section of\r\n"
                                            "variable pitch teeth requires ") +
-                                pages + tall + QStringLiteral("\r\nDo you wish to continue!"),
+                                pages + cut + QStringLiteral("\r\nDo you wish to continue!"),
                             QStringLiteral("Variable Pitch Printout.")))
             return SectionPrint::Declined;
     }
@@ -736,20 +717,30 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
         NumberSide side = NumberSide::Mouth;
         double further = 0;
     };
-    const auto leftNumber = [&](double at, NumberPlace place, const QString& number) {
-        return numberPlace(layout.left, layout.left + 0.05 * m, 1, at, place.side, place.further, number);
+    const auto leftNumber = [&](const SectionPage& page, double at, NumberPlace place,
+                                const QString& number) {
+        return numberPlace(page.left, page.left + 0.05 * m, 1, at, place.side, place.further, number);
     };
-    const auto rightNumber = [&](double at, NumberPlace place, const QString& number) {
-        return numberPlace(layout.right, layout.right - 0.35 * m, -1, at, place.side, place.further, number);
+    const auto rightNumber = [&](const SectionPage& page, double at, NumberPlace place,
+                                 const QString& number) {
+        return numberPlace(page.right, page.right - 0.35 * m, -1, at, place.side, place.further, number);
+    };
+    // Whether the outline of the page stays clear of the lines of an arrowhead at `join`
+    // pointing to `at` and opening towards `opens`.
+    const auto arrowClear = [&](const SectionPage& page, double join, double opens, double at) {
+        const double reach = kArrowReach * m;
+        const QRectF lines = QRectF(QPointF(join, at - reach), QPointF(join + opens * reach, at + reach))
+                                 .normalized()
+                                 .adjusted(-kNumberGap / 2, -kNumberGap / 2, kNumberGap / 2, kNumberGap / 2);
+        return !OutlineMeets(list, page, layout.scale, lines);
     };
     // Where the arrowheads of the join between page k and the next point on each, and where
-    // their numbers stand. Where the drawing stands higher on one page than on the
-    // other (a section taller than the paper), that page's arrowhead stands higher by as much,
-    // so that laid on each other the two arrowheads line up the pieces: the lower one at its
-    // place, or both lower where the higher one would leave the paper. Where the outline would
-    // cross a number there, both move up or down together, as little as keeps the numbers
-    // clear, the numbers in the arrowheads' mouths or else out past them, just above or below
-    // them, or further out.
+    // their numbers stand: 7.6 mark inches down where every page shows one band, else at the
+    // point of the drawing the layout gives the join, on each page where that page shows it, so
+    // that laid on each other the two arrowheads line up the pieces. Where the outline would
+    // cross an arrowhead or a number there, both move up or down together, as little as keeps
+    // them clear, the numbers in the arrowheads' mouths or else out past them, just above or
+    // below them, or further out.
     struct JoinMarks {
         double left = 0;  // on page k, at its left join
         double right = 0; // on page k + 1, at its right join
@@ -757,10 +748,11 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
     };
     const auto [arrowTop, arrowFoot] = ArrowRange(layout);
     const auto joinMarks = [&](std::size_t k) {
-        const double step = pages[k + 1].originY - pages[k].originY;
-        const double higher = std::max(kArrowDepth * m - std::abs(step), arrowTop);
-        const double lower = std::min(higher + std::abs(step), arrowFoot);
-        const JoinMarks at = step >= 0 ? JoinMarks{higher, lower, {}, {}} : JoinMarks{lower, higher, {}, {}};
+        JoinMarks at{kArrowDepth * m, kArrowDepth * m, {}, {}};
+        if (k < layout.marks.size()) {
+            at.left = pages[k].originY - layout.scale * layout.marks[k];
+            at.right = pages[k + 1].originY - layout.scale * layout.marks[k];
+        }
         const QString number = QStringLiteral(" ") + QString::number(k + 1);
         // The first place by its arrowhead where a number's line stands on the paper and its
         // digits clear of the page's outline.
@@ -785,13 +777,41 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
                 const double left = at.left + move, right = at.right + move;
                 if (std::min(left, right) < arrowTop || std::max(left, right) > arrowFoot)
                     continue;
-                const auto l =
-                    clearPlace(pages[k], [&](NumberPlace p) { return leftNumber(left, p, number); });
-                const auto r =
-                    clearPlace(pages[k + 1], [&](NumberPlace p) { return rightNumber(right, p, number); });
+                if (!arrowClear(pages[k], pages[k].left, 1, left) ||
+                    !arrowClear(pages[k + 1], pages[k + 1].right, -1, right))
+                    continue;
+                const auto l = clearPlace(
+                    pages[k], [&](NumberPlace p) { return leftNumber(pages[k], left, p, number); });
+                const auto r = clearPlace(
+                    pages[k + 1], [&](NumberPlace p) { return rightNumber(pages[k + 1], right, p, number); });
                 if (l && r)
                     return JoinMarks{left, right, *l, *r};
             }
+        // Nowhere clear on the paper on both pages alike (a piece that cannot stand whole): on
+        // each page the nearest clear place on the paper, else the nearest place on it.
+        const auto alone = [&](const SectionPage& page, double join, double opens, double from, auto&& placed,
+                               double& point, NumberPlace& place) {
+            point = std::clamp(from, arrowTop, arrowFoot);
+            for (int j = 0; j * stepBy <= arrowFoot - arrowTop; ++j)
+                for (const double move : {j * stepBy, -j * stepBy}) {
+                    const double p = point + move;
+                    if (p < arrowTop || p > arrowFoot || !arrowClear(page, join, opens, p))
+                        continue;
+                    if (const auto clear = clearPlace(page, [&](NumberPlace n) { return placed(p, n); })) {
+                        point = p;
+                        place = *clear;
+                        return;
+                    }
+                }
+        };
+        alone(
+            pages[k], pages[k].left, 1, at.left,
+            [&](double p, NumberPlace n) { return leftNumber(pages[k], p, n, number); }, at.left,
+            at.leftNumber);
+        alone(
+            pages[k + 1], pages[k + 1].right, -1, at.right,
+            [&](double p, NumberPlace n) { return rightNumber(pages[k + 1], p, n, number); }, at.right,
+            at.rightNumber);
         return at;
     };
     std::vector<JoinMarks> joins;
@@ -803,10 +823,10 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
         if (k > 0) {
             // The join with the page before, at this page's right.
             const double at = joins[k - 1].right;
-            joinLine(layout.right);
-            const QPointF place = rightNumber(at, joins[k - 1].rightNumber, number);
+            joinLine(page.right);
+            const QPointF place = rightNumber(page, at, joins[k - 1].rightNumber, number);
             job.text(place.x(), place.y(), number);
-            arrow(layout.right, -1, at);
+            arrow(page.right, -1, at);
         }
         PrintOriginX = page.originX;
         PrintOriginY = page.originY;
@@ -823,11 +843,11 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
             // The join with the next page, at this page's left, and the note on matching it.
             const double at = joins[k].left;
             const QString next = QStringLiteral(" ") + QString::number(k + 1);
-            PrintMatchPicture(job, layout.left);
-            joinLine(layout.left);
-            const QPointF place = leftNumber(at, joins[k].leftNumber, next);
+            PrintMatchPicture(job, page.left);
+            joinLine(page.left);
+            const QPointF place = leftNumber(page, at, joins[k].leftNumber, next);
             job.text(place.x(), place.y(), next);
-            arrow(layout.left, 1, at);
+            arrow(page.left, 1, at);
             job.newPage();
         }
     }

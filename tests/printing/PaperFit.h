@@ -262,8 +262,8 @@ public:
     }
 
     // The variable-pitch pages of a section printed from page `first` of the file on, as many
-    // as its layout gives: each holds drawing between its joins, and the pieces together are as
-    // long as the section at the print scale.
+    // as its layout gives: each holds drawing between its joins, its join lines stand where the
+    // layout puts them, and the pieces together are as long as the section at the print scale.
     void verifySectionPages(const Printed& printed, int first, const PageArea& area, const SawData& saw,
                             double scale) {
         const QString& file = printed.file;
@@ -274,11 +274,14 @@ public:
         GetEntityExtents(list, e);
         const SectionLayout l = LayOutSection(list, scale, area);
         QVERIFY2(l.pages >= 1 && first - 1 + l.pages <= int(printed.pages.size()), qPrintable(file));
+        double pieces = 0;
         for (int page = 1; page <= l.pages; ++page) {
+            const SectionPiece& p = l.pieces[std::size_t(page - 1)];
+            pieces += p.right - p.left;
             const QImage& image = printed.pages[first + page - 2];
             const QRect window(
-                QPoint(int((area.left + l.left) / 20) + 3, int(area.top / 20)),
-                QPoint(int((area.left + l.right) / 20) - 3, int((area.top + 7.4 * l.markUnit) / 20)));
+                QPoint(int((area.left + p.left) / 20) + 3, int(area.top / 20)),
+                QPoint(int((area.left + p.right) / 20) - 3, int((area.top + area.height) / 20)));
             QVERIFY2(
                 DarkBox(image.copy(window), 200).isValid(),
                 qPrintable(QStringLiteral("%1: page %2 holds no drawing").arg(file).arg(first + page - 1)));
@@ -301,15 +304,18 @@ public:
                     joins << x;
             }
             QCOMPARE(joins.size(), 2);
-            // The pieces hold the section; a tall one's joins may be moved along it by a part
-            // of a piece, which page 1 then holds short of its right join.
-            const double piece = (joins[1] - joins[0]) * 20.0;
-            const double pieces = piece * l.pages;
-            const double section = (e.MaxX - e.MinX) * scale * 1440;
-            QVERIFY2(pieces > 0.99 * section && pieces < section + (l.taller ? piece : 0) + 0.01 * section,
-                     qPrintable(
-                         QStringLiteral("%1: pieces %2, the section %3").arg(file).arg(pieces).arg(section)));
+            for (const auto& [seen, laid] : {std::pair{joins[0], p.left}, std::pair{joins[1], p.right}})
+                QVERIFY2(std::abs(seen * 20.0 - (area.left + laid)) < 3 * 20,
+                         qPrintable(QStringLiteral("%1: page %2's join at %3 pt, laid out at %4 pt")
+                                        .arg(file)
+                                        .arg(first + page - 1)
+                                        .arg(seen)
+                                        .arg((area.left + laid) / 20)));
         }
+        const double section = (e.MaxX - e.MinX) * scale * 1440;
+        QVERIFY2(
+            std::abs(pieces - section) < 0.001 * section,
+            qPrintable(QStringLiteral("%1: pieces %2, the section %3").arg(file).arg(pieces).arg(section)));
     }
 
 private:

@@ -1,7 +1,7 @@
 // What the variable-pitch section tests share: the saws whose segments are cut over several
-// pages (three read from saw files, the others built here), the papers and print scales they
+// pages (five read from saw files, the others built here), the papers and print scales they
 // are printed on, and the check that the printed pages, trimmed at their joins and laid on
-// each other with the arrowheads together, make one drawing.
+// each other with the arrowheads together, make one drawing, the whole of the section.
 #pragma once
 
 #include "PrintSaws.h"
@@ -15,6 +15,7 @@
 
 #include <QLocale>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QtTest>
 
@@ -30,11 +31,13 @@ struct PaperSize {
     const char* name;
     PageArea portrait;
 };
-inline const PaperSize kPaperSizes[] = {{"Letter", kLetterPortrait},
-                                        {"A4", kA4Portrait},
-                                        {"Legal", kLegalPortrait},
-                                        {"A5", kA5Portrait},
-                                        {"Tabloid", kTabloidPortrait}};
+// A Letter queue whose margins differ on every side: a quarter inch left, half an inch at the
+// top, three quarters right and an inch at the foot.
+inline constexpr PageArea kUnevenLetterPortrait{12240, 15840, 360, 720, 10800, 13680};
+inline const PaperSize kPaperSizes[] = {
+    {"Letter", kLetterPortrait},   {"A4", kA4Portrait},
+    {"Legal", kLegalPortrait},     {"A5", kA5Portrait},
+    {"Tabloid", kTabloidPortrait}, {"uneven Letter queue", kUnevenLetterPortrait}};
 
 inline const double kSectionScales[] = {0.5, 1, 1.25, 1.5};
 
@@ -74,21 +77,31 @@ struct SectionSaw {
 };
 
 // Saws whose segments a shop prints: a tooth lost at a join on the first (30 in), the coarse
-// 48 in saw, and a 72 in saw whose segment is about 18 in tall, taller than every paper.
+// 48 in saw, a 72 in saw whose segment is about 18 in tall, taller than every paper, a 60 in
+// saw whose end fell below the paper, and a short deep 20 in segment whose right end was cut.
 inline std::vector<SectionSaw> FileSectionSaws() {
     return {{"30 in, 32 teeth, 4 a segment", SawFromFile("vp30-32T.saw")},
             {"48 in, 25 teeth, 5 a segment", SawFromFile("vp48-25T.saw")},
-            {"72 in, 15 teeth, 5 a segment, tall", SawFromFile("vp72-15T-tall.saw")}};
+            {"72 in, 15 teeth, 5 a segment, tall", SawFromFile("vp72-15T-tall.saw")},
+            {"60 in, 20 teeth", SawFromFile("vp60-20T.saw")},
+            {"20 in, 30 teeth, deep", SawFromFile("vp20-30T-deep.saw")}};
 }
 
-// Saws from 12 to 72 in with three to five teeth a segment, steep and small hooks.
+// Saws from 12 to 120 in with three to five teeth a segment, steep and small hooks: among them a
+// 96 in saw of 16 teeth whose single tooth rises more than A5 holds at 1.5, a 120 in segment
+// about 30 in tall, and a short wide 100 in segment of 18 degrees.
 inline std::vector<SectionSaw> BuiltSectionSaws() {
-    return {{"12 in, 18 teeth, 3 a segment, hook 5", PitchSaw(12, 18, {18, 20, 22}, 5, 15, 0.25)},
-            {"20 in, 24 teeth, 4 a segment, hook 30", PitchSaw(20, 24, {13, 14, 16, 17}, 30, 10, 0.35)},
-            {"36 in, 30 teeth, 5 a segment, hook 10", PitchSaw(36, 30, {10, 11, 12, 13, 14}, 10, 15, 0.6)},
-            {"48 in, 25 teeth, deep gullets", DeepVariableSaw()},
-            {"60 in, 18 teeth, 3 a segment, hook 32", PitchSaw(60, 18, {17, 20, 23}, 32, 12, 1.2, 2.4)},
-            {"72 in, 24 teeth, 4 a segment, hook 0", PitchSaw(72, 24, {13, 14, 16, 17}, 0, 15, 1, 2)}};
+    return {
+        {"12 in, 18 teeth, 3 a segment, hook 5", PitchSaw(12, 18, {18, 20, 22}, 5, 15, 0.25)},
+        {"20 in, 24 teeth, 4 a segment, hook 30", PitchSaw(20, 24, {13, 14, 16, 17}, 30, 10, 0.35)},
+        {"36 in, 30 teeth, 5 a segment, hook 10", PitchSaw(36, 30, {10, 11, 12, 13, 14}, 10, 15, 0.6)},
+        {"48 in, 25 teeth, deep gullets", DeepVariableSaw()},
+        {"60 in, 18 teeth, 3 a segment, hook 32", PitchSaw(60, 18, {17, 20, 23}, 32, 12, 1.2, 2.4)},
+        {"72 in, 24 teeth, 4 a segment, hook 0", PitchSaw(72, 24, {13, 14, 16, 17}, 0, 15, 1, 2)},
+        {"96 in, 16 teeth, 4 a segment", PitchSaw(96, 16, {20, 22, 23, 25}, 25, 15, 2, 4.5)},
+        {"120 in, 12 teeth, 4 a segment, very tall", PitchSaw(120, 12, {28, 29, 31, 32}, 15, 15, 0.75, 1.5)},
+        {"100 in, 100 teeth, 5 a segment, short and wide",
+         PitchSaw(100, 100, {3.4, 3.5, 3.6, 3.7, 3.8}, 10, 15, 0.3)}};
 }
 
 // A point of an arc as printed (radians, counter-clockwise as seen on the page) at `t` of its
@@ -101,6 +114,11 @@ inline QPointF ArcPoint(const std::vector<double>& v, double t) {
     return {v[0] + v[2] * std::cos(a), v[1] - v[2] * std::sin(a)};
 }
 
+// The piece of a page (page 1 first).
+inline const SectionPiece& PieceOf(const SectionLayout& l, int page) {
+    return l.pieces[static_cast<std::size_t>(page - 1)];
+}
+
 // Whether a solid line is one of an arrowhead's: it starts on a join, at the arrowhead's point,
 // and runs an eighth of a mark inch across and down or up.
 inline bool ArrowLine(const PrintCall& c, double join) {
@@ -108,11 +126,15 @@ inline bool ArrowLine(const PrintCall& c, double join) {
     return v[0] == join && std::abs(std::abs(v[2] - v[0]) - std::abs(v[3] - v[1])) < 1e-6;
 }
 
-// Whether a call draws the section's outline: its arcs and its solid lines but the arrowheads'.
+// Whether a call of a page draws the section's outline: its arcs and its solid lines but the
+// arrowheads'.
 inline bool OutlineCall(const PrintCall& c, const SectionLayout& l) {
-    return c.kind == PrintCall::Kind::Arc ||
-           (c.kind == PrintCall::Kind::Line && c.lineStyle == PrintLineStyle::Solid &&
-            !ArrowLine(c, l.left) && !ArrowLine(c, l.right));
+    if (c.kind == PrintCall::Kind::Arc)
+        return true;
+    if (c.kind != PrintCall::Kind::Line || c.lineStyle != PrintLineStyle::Solid)
+        return false;
+    const SectionPiece& p = PieceOf(l, c.page);
+    return !ArrowLine(c, p.left) && !ArrowLine(c, p.right);
 }
 
 // The outline of a page as points along its lines and arcs, `steps` to each.
@@ -129,6 +151,60 @@ inline std::vector<QPointF> DrawingPoints(const FakePrintJobRecord& r, int page,
                                                                       v[1] + (v[3] - v[1]) * i / steps));
     }
     return points;
+}
+
+// How long the outline of a page is where it lies between the page's joins (from its left
+// join up to its right one) and on the printable area, in twips: lines cut exactly, arcs as
+// chords of at most two twips.
+inline double OutlineLengthBetween(const FakePrintJobRecord& r, int page, const SectionLayout& l,
+                                   const PageArea& area) {
+    const SectionPiece& p = PieceOf(l, page);
+    const auto inside = [&](QPointF a) {
+        return a.x() >= p.left && a.x() < p.right && a.y() >= 0 && a.y() <= area.height;
+    };
+    double length = 0;
+    for (const PrintCall& c : r.calls) {
+        if (c.page != page || !OutlineCall(c, l))
+            continue;
+        const std::vector<double>& v = c.values;
+        int steps = 200;
+        if (c.kind == PrintCall::Kind::Arc) {
+            double sweep = std::fmod(v[4] - v[3], 2 * kPi);
+            if (sweep <= 0)
+                sweep += 2 * kPi;
+            steps = std::clamp(static_cast<int>(std::ceil(v[2] * sweep / 2)), 8, 200000);
+        } else {
+            steps =
+                std::clamp(static_cast<int>(std::ceil(std::hypot(v[2] - v[0], v[3] - v[1]) / 2)), 1, 200000);
+        }
+        QPointF from = c.kind == PrintCall::Kind::Arc ? ArcPoint(v, 0) : QPointF(v[0], v[1]);
+        for (int i = 1; i <= steps; ++i) {
+            const double t = double(i) / steps;
+            const QPointF to = c.kind == PrintCall::Kind::Arc
+                                   ? ArcPoint(v, t)
+                                   : QPointF(v[0] + (v[2] - v[0]) * t, v[1] + (v[3] - v[1]) * t);
+            if (inside((from + to) / 2))
+                length += std::hypot(to.x() - from.x(), to.y() - from.y());
+            from = to;
+        }
+    }
+    return length;
+}
+
+// The length of the list's lines and arcs, in drawing inches.
+inline double SectionOutlineLength(const EntityList& list) {
+    double length = 0;
+    ForEachEntity(list, [&](const DrawEntity& e) {
+        if (KindOf(e) == EntityKind::Line)
+            length += std::hypot(e.X4 - e.X1, e.Y4 - e.Y1);
+        else if (KindOf(e) == EntityKind::Arc) {
+            double sweep = std::fmod(e.EndAngle - e.StartAngle, 360);
+            if (sweep <= 0)
+                sweep += 360;
+            length += e.Radius * sweep * kPi / 180;
+        }
+    });
+    return length;
 }
 
 // Where the outline of a page crosses the vertical line at x, in twips down the page.
@@ -179,40 +255,64 @@ inline std::optional<PrintCall> JoinNumber(const FakePrintJobRecord& r, int page
 // crossings of a join matched on the other page.
 struct SectionJoinCheck {
     QStringList faults;
-    QStringList joinsNotShown; // the cases laid out without every join's crossing on both pages
+    QStringList notWhole; // the cases whose layout cannot hold the whole section
     int compared = 0;
     int shifted = 0;
 };
 
 // The faults of a section printed on the fake printer: a page without drawing between its
-// joins; at a join, a point where one page's outline crosses it with no crossing of the other
-// page's there (to half a point, the arrowheads laid on each other), be it off the other page;
-// a join number that does not stand beside its arrowhead as it does on the other
-// page, that stands on the far side of its join (cut off with the other piece), or that the
-// outline crosses; anything printed off the printable area.
+// joins; pages that, laid together, hold less or more of the outline than the section's own
+// (`sectionLength`, twips; half a per cent allowed), or whose outline between its joins reaches
+// the page's top or foot; a join the outline does not cross on the paper of both its pages; at
+// a join, a point where one page's outline crosses it with no crossing of the other page's
+// there (to half a point, the arrowheads laid on each other); a join number that does not stand
+// beside its arrowhead or stands on the far side of its join (cut off with the other piece), or
+// an arrowhead or number that the outline crosses; anything printed off the printable area. Of
+// a layout that is not whole, only that each page holds drawing, its marks and the area are
+// checked.
 inline SectionJoinCheck CheckSectionJoins(const FakePrintJobRecord& r, const SectionLayout& l,
-                                          const PageArea& area) {
+                                          const PageArea& area, double sectionLength) {
     SectionJoinCheck check;
     QStringList& faults = check.faults;
     constexpr double kHalfPoint = 10;
-    if (r.pages != l.pages)
+    if (r.pages != l.pages || int(l.pieces.size()) != l.pages) {
         faults << QStringLiteral("%1 pages printed, %2 laid out").arg(r.pages).arg(l.pages);
-    for (int page = 1; page <= r.pages; ++page) {
-        const QRectF window(QPointF(l.left + kHalfPoint, 0), QPointF(l.right - kHalfPoint, area.height));
-        const std::vector<QPointF> points = DrawingPoints(r, page, l);
-        if (std::none_of(points.begin(), points.end(), [&](QPointF p) { return window.contains(p); }))
-            faults << QStringLiteral("page %1 holds no drawing between its joins").arg(page);
+        return check;
     }
-    // The marks of the digits of each number: the outline must not cross them.
-    const auto numberCrossed = [&](const PrintCall& n) {
-        const QRectF marks = PrintTextMarks(n.text).translated(n.values[0], n.values[1]);
-        const std::vector<QPointF> points = DrawingPoints(r, n.page, l, 2000);
-        return std::any_of(points.begin(), points.end(), [&](QPointF p) { return marks.contains(p); });
+    double held = 0;
+    for (int page = 1; page <= r.pages; ++page) {
+        const SectionPiece& p = PieceOf(l, page);
+        const QRectF window(QPointF(p.left + kHalfPoint, 0), QPointF(p.right - kHalfPoint, area.height));
+        const std::vector<QPointF> points = DrawingPoints(r, page, l);
+        if (std::none_of(points.begin(), points.end(), [&](QPointF q) { return window.contains(q); }))
+            faults << QStringLiteral("page %1 holds no drawing between its joins").arg(page);
+        if (!l.whole)
+            continue;
+        held += OutlineLengthBetween(r, page, l, area);
+        const auto edge = std::find_if(points.begin(), points.end(), [&](QPointF q) {
+            return q.x() >= p.left && q.x() <= p.right &&
+                   (q.y() <= kHalfPoint || q.y() >= area.height - kHalfPoint);
+        });
+        if (edge != points.end())
+            faults << QStringLiteral(
+                          "page %1: the outline between its joins reaches the page's %2 at %3 pt across")
+                          .arg(page)
+                          .arg(edge->y() <= kHalfPoint ? QStringLiteral("top") : QStringLiteral("foot"))
+                          .arg(edge->x() / 20);
+    }
+    if (l.whole && std::abs(held - sectionLength) > 0.005 * sectionLength)
+        faults << QStringLiteral("the pages hold %1 % of the outline")
+                      .arg(held / sectionLength * 100, 0, 'f', 1);
+    // Whether the outline runs through a box of a page.
+    const auto crossed = [&](int page, const QRectF& box) {
+        const std::vector<QPointF> points = DrawingPoints(r, page, l, 2000);
+        return std::any_of(points.begin(), points.end(), [&](QPointF q) { return box.contains(q); });
     };
     for (int k = 1; k < r.pages; ++k) {
         // Join k: the left one of page k, the right one of page k + 1.
-        const std::optional<double> a = ArrowPoint(r, k, l.left);
-        const std::optional<double> b = ArrowPoint(r, k + 1, l.right);
+        const double leftJoin = PieceOf(l, k).left, rightJoin = PieceOf(l, k + 1).right;
+        const std::optional<double> a = ArrowPoint(r, k, leftJoin);
+        const std::optional<double> b = ArrowPoint(r, k + 1, rightJoin);
         const std::optional<PrintCall> na = JoinNumber(r, k, k);
         const std::optional<PrintCall> nb = JoinNumber(r, k + 1, k);
         if (!a || !b || !na || !nb) {
@@ -220,14 +320,16 @@ inline SectionJoinCheck CheckSectionJoins(const FakePrintJobRecord& r, const Sec
             continue;
         }
         check.shifted += std::abs(*b - *a) > kHalfPoint ? 1 : 0;
-        // Each number beside its arrowhead: its digits no further above or below the arrowhead's
-        // point than its lines reach (and a point and a half), and within a mark inch and a half
-        // across.
-        for (const auto& [n, point, join] : {std::tuple{*na, *a, l.left}, std::tuple{*nb, *b, l.right}}) {
+        const double reach = 0.125 * l.markUnit;
+        for (const auto& [n, point, join, opens] :
+             {std::tuple{*na, *a, leftJoin, 1.0}, std::tuple{*nb, *b, rightJoin, -1.0}}) {
+            // Each number beside its arrowhead: its digits no further above or below the
+            // arrowhead's point than its lines reach (and a point and a half), and within a mark
+            // inch and a half across.
             const QRectF digits = PrintTextMarks(n.text).translated(n.values[0], n.values[1]);
             const double down = std::max({0.0, digits.top() - point, point - digits.bottom()});
             const double across = std::max({0.0, digits.left() - join, join - digits.right()});
-            if (down > 0.125 * l.markUnit + 30 || across > 1.5 * l.markUnit)
+            if (down > reach + 30 || across > 1.5 * l.markUnit)
                 faults << QStringLiteral(
                               "page %1: join number %2 stands %3 pt from its arrowhead, %4 pt across")
                               .arg(n.page)
@@ -236,16 +338,35 @@ inline SectionJoinCheck CheckSectionJoins(const FakePrintJobRecord& r, const Sec
                               .arg(across / 20);
             // On its own piece's side of the join, which the trimming keeps: right of a page's
             // left join, left of its right join.
-            if (join == l.left ? digits.left() < join : digits.right() > join)
+            if (opens > 0 ? digits.left() < join : digits.right() > join)
                 faults << QStringLiteral("page %1: join number %2 stands on the far side of its %3 join")
                               .arg(n.page)
                               .arg(k)
-                              .arg(join == l.left ? QStringLiteral("left") : QStringLiteral("right"));
+                              .arg(opens > 0 ? QStringLiteral("left") : QStringLiteral("right"));
+            if (crossed(n.page, digits))
+                faults << QStringLiteral("page %1: the outline crosses join number %2").arg(n.page).arg(k);
+            // The arrowhead's lines, from its point to their open ends.
+            const QRectF lines =
+                QRectF(QPointF(join, point - reach), QPointF(join + opens * reach, point + reach))
+                    .normalized();
+            if (crossed(n.page, lines))
+                faults << QStringLiteral("page %1: the outline crosses the arrowhead of join %2")
+                              .arg(n.page)
+                              .arg(k);
+            for (const double side : {-1.0, 1.0})
+                for (int i = 0; i <= 100; ++i)
+                    if (digits.contains(
+                            QPointF(join + opens * reach * i / 100, point + side * reach * i / 100))) {
+                        faults << QStringLiteral("page %1: join number %2 lies on its arrowhead")
+                                      .arg(n.page)
+                                      .arg(k);
+                        i = 100;
+                    }
         }
         // The pieces are laid together by the outline where it crosses the join: both pages
         // show it there.
-        for (const auto& [page, x] : {std::pair{k, l.left}, std::pair{k + 1, l.right}}) {
-            if (!l.joinsShown)
+        for (const auto& [page, x] : {std::pair{k, leftJoin}, std::pair{k + 1, rightJoin}}) {
+            if (!l.whole)
                 break;
             const std::vector<double> ys = Crossings(r, page, l, x);
             if (std::none_of(ys.begin(), ys.end(), [&](double y) { return y >= 0 && y <= area.height; }))
@@ -253,11 +374,11 @@ inline SectionJoinCheck CheckSectionJoins(const FakePrintJobRecord& r, const Sec
                               .arg(k)
                               .arg(page);
         }
-        for (const PrintCall& n : {*na, *nb})
-            if (numberCrossed(n))
-                faults << QStringLiteral("page %1: the outline crosses join number %2").arg(n.page).arg(k);
-        for (const auto& [from, to, shift, fromX, toX] : {std::tuple{k, k + 1, *b - *a, l.left, l.right},
-                                                          std::tuple{k + 1, k, *a - *b, l.right, l.left}}) {
+        if (!l.whole)
+            continue;
+        for (const auto& [from, to, shift, fromX, toX] :
+             {std::tuple{k, k + 1, *b - *a, leftJoin, rightJoin},
+              std::tuple{k + 1, k, *a - *b, rightJoin, leftJoin}}) {
             const std::vector<double> there = Crossings(r, to, l, toX);
             for (const double y : Crossings(r, from, l, fromX)) {
                 // The same point of the outline on the other page, which must show it too; one
@@ -319,8 +440,28 @@ inline SectionJoinCheck CheckSectionJoins(const FakePrintJobRecord& r, const Sec
     return check;
 }
 
+// The page count the question about the pages names, 1 where nothing is asked; 0 where the
+// question does not read as it should. A section that cannot be printed whole is named so, with
+// the largest print scale that prints it whole (`named`).
+inline int AskedPages(const FakeMessages& messages, std::optional<double>& named) {
+    if (messages.shown.empty())
+        return 1;
+    if (messages.shown.size() != 1 || messages.shown[0].title != QStringLiteral("Variable Pitch Printout."))
+        return 0;
+    static const QRegularExpression question(QStringLiteral(
+        "^To print one complete section of\r\nvariable pitch teeth requires (\\d+) pages?\\.\r\n"
+        "(?:The section cannot be printed whole on this paper at this print scale\\. The largest print "
+        "scale at which it can is (\\d*\\.?\\d+)\\.\r\n)?Do you wish to continue!$"));
+    const QRegularExpressionMatch m = question.match(messages.shown[0].text);
+    if (!m.hasMatch())
+        return 0;
+    if (m.capturedLength(2) > 0)
+        named = m.captured(2).toDouble();
+    return m.captured(1).toInt();
+}
+
 // Prints the saw's segment at the scale on the paper through the fake printer (every question
-// answered Yes) and checks its joins; the saw, paper and scale head each fault.
+// answered Yes) and checks its joins and the question; the saw, paper and scale head each fault.
 inline SectionJoinCheck PrintAndCheckSection(const SectionSaw& saw, const PaperSize& paper, double scale) {
     FakePlatform fakes;
     fakes.printer.portrait = paper.portrait;
@@ -337,9 +478,27 @@ inline SectionJoinCheck PrintAndCheckSection(const SectionSaw& saw, const PaperS
     if (PrintVariablePitch(*job, list) != SectionPrint::Printed)
         check.faults << QStringLiteral("not printed");
     else
-        check = CheckSectionJoins(fakes.printer.lastJob(), l, area);
-    if (!l.joinsShown)
-        check.joinsNotShown << QStringLiteral("%1 on %2 at %3").arg(saw.name, paper.name).arg(scale);
+        check = CheckSectionJoins(fakes.printer.lastJob(), l, area,
+                                  SectionOutlineLength(list) * scale * kTwipsPerInch);
+    std::optional<double> named;
+    const int asked = AskedPages(fakes.messages, named);
+    if (asked != fakes.printer.lastJob().pages)
+        check.faults << QStringLiteral("%1 pages printed, the question said %2: %3")
+                            .arg(fakes.printer.lastJob().pages)
+                            .arg(asked)
+                            .arg(fakes.messages.lastText());
+    if (named.has_value() == l.whole)
+        check.faults << QStringLiteral("the question does not say whether the section prints whole: %1")
+                            .arg(fakes.messages.lastText());
+    if (!l.whole) {
+        check.notWhole << QStringLiteral("%1 on %2 at %3").arg(saw.name, paper.name).arg(scale);
+        // The scale named prints it whole, a hundredth more does not.
+        if (named &&
+            (!LayOutSection(list, *named, area).whole || LayOutSection(list, *named + 0.01, area).whole))
+            check.faults << QStringLiteral(
+                                "the question names %1, which is not the largest scale that prints it whole")
+                                .arg(*named);
+    }
     for (QString& f : check.faults)
         f = QStringLiteral("%1 on %2 at %3, %4 pages: ").arg(saw.name, paper.name).arg(scale).arg(l.pages) +
             f;
@@ -352,12 +511,12 @@ class SectionJoinsCase : public QObject {
     Q_OBJECT
 
 protected:
-    // Every saw's segment printed on the row's paper at every print scale meets at its joins;
-    // `shifted` counts the joins at which the drawing moves from one page to the next.
-    // `shownOtherwise` names the cases (saw on paper at scale) whose joins a band cannot show
-    // on both pages: every other case shows them.
+    // Every saw's segment printed on the row's paper at every print scale is whole on its pages
+    // and meets at its joins; `shifted` counts the joins at which the drawing moves from one page
+    // to the next. `notWhole` names the cases (saw on paper at scale) with a rise of the outline
+    // taller than the paper holds: every other case is whole.
     static void verifyJoins(const std::vector<SectionSaw>& saws, int& shifted,
-                            const QStringList& shownOtherwise = {}) {
+                            const QStringList& notWhole = {}) {
         QFETCH(int, paper);
         QStringList faults;
         int compared = 0;
@@ -365,9 +524,13 @@ protected:
             for (const double scale : kSectionScales) {
                 const SectionJoinCheck check = PrintAndCheckSection(saw, kPaperSizes[paper], scale);
                 faults << check.faults;
-                for (const QString& c : check.joinsNotShown)
-                    if (!shownOtherwise.contains(c))
-                        faults << c + QStringLiteral(": laid out without the outline at every join");
+                for (const QString& c : check.notWhole)
+                    if (!notWhole.contains(c))
+                        faults << c + QStringLiteral(": laid out as not whole");
+                const QString name =
+                    QStringLiteral("%1 on %2 at %3").arg(saw.name, kPaperSizes[paper].name).arg(scale);
+                if (notWhole.contains(name) && !check.notWhole.contains(name))
+                    faults << name + QStringLiteral(": laid out as whole");
                 compared += check.compared;
                 shifted += check.shifted;
             }

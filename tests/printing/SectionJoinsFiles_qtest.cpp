@@ -12,12 +12,13 @@ class SectionJoinsFilesTest : public SectionJoinsCase {
 private slots:
     void thePiecesMeetAtTheirJoins() {
         int shifted = 0;
-        // On A5 at 1.5 the tall saw's teeth stand up across its joins higher than the paper.
+        // On A5 at 1.25 and 1.5 a single tooth of the tall saw rises more than the paper holds.
         verifyJoins(FileSectionSaws(), shifted,
-                    {QStringLiteral("72 in, 15 teeth, 5 a segment, tall on A5 at 1.5")});
+                    {QStringLiteral("72 in, 15 teeth, 5 a segment, tall on A5 at 1.25"),
+                     QStringLiteral("72 in, 15 teeth, 5 a segment, tall on A5 at 1.5")});
         if (QTest::currentTestFailed())
             return;
-        // The tall saw's pages show it in bands that move at some joins.
+        // The tall saw's pieces stand higher or lower from page to page.
         QVERIFY(shifted > 0);
     }
 };

@@ -131,12 +131,15 @@ private slots:
         QCOMPARE(l.scale, scale * 1440);
         // The extents are cut to six decimals, a thousandth of a twip or so.
         QVERIFY(std::abs(l.piece - pieceInches * 1440) < 0.01);
-        // The piece centred in the usable width with a quarter inch more on the right.
-        QVERIFY(std::abs(l.left - (15120 - 1440 - l.piece + 720) / 2) < 1e-6);
+        // The piece centred in the usable width with a quarter inch more on the right, and
+        // one page's right end inside the clip line.
+        const double centred = (15120 - 1440 - l.piece + 720) / 2;
+        QVERIFY(std::abs(l.left - (pages == 1 ? std::min(centred, 15120 - 1440 - l.piece) : centred)) < 1e-6);
         QVERIFY(std::abs(l.right - (l.left + l.piece)) < 1e-6);
         QCOMPARE(l.clip, 15120.0 - 1440);
+        QVERIFY(l.right <= l.clip + 1e-6);
         // Every piece starts on the paper, with room for the match note left of it.
-        QVERIFY(l.left >= (pages > 1 ? 1080 : 360) - 0.01);
+        QVERIFY(l.left >= (pages > 1 ? 1080 : 0) - 0.01);
         // The section's right end on the right join of page 1.
         QVERIFY(std::abs(l.originX + 3 * l.scale - l.right) < 0.01);
         // The section's height (0.75 inch, the gullet arcs reach lowest) centred in the band 0.25 to 7.75
@@ -329,11 +332,11 @@ private slots:
         QVERIFY(fakes.printer.lastJob().calls.empty());
     }
 
-    // A section as high as or higher than the marks' band: whole on the paper when it fits the
-    // printable height at the print scale, told in the page question when it does not; what
-    // is drawn stays on the printable area either way. The 48 in segment is taller than the
-    // paper at 1.5 on Letter and on A4.
-    void aSectionTallerThanThePaperIsToldBeforeItPrints() {
+    // A section as high as or higher than the marks' band: in one band on the paper when it
+    // fits the printable height at the print scale, else in pieces each placed up or down to
+    // stand whole on its page; the question is the same either way, and what is drawn stays on
+    // the printable area. The 48 in segment is taller than the paper at 1.5 on Letter and on A4.
+    void aSectionTallerThanThePaperPrintsInPiecesPlacedOnTheirPages() {
         const PageArea a4{16837.8, 11905.5, 360, 360, 16117.8, 11185.5};
         for (const PageArea& area : {kLandscape, a4})
             for (const double scale : {1.0, 1.25, 1.5}) {
@@ -352,26 +355,32 @@ private slots:
                 QCOMPARE(taller, scale == 1.5);
                 const SectionLayout l = LayOutSection(list, scale, area);
                 QCOMPARE(l.taller, taller);
-                if (!taller) {
-                    QVERIFY2(l.originY - s * e.MaxY >= -1e-6, qPrintable(name));
-                    QVERIFY2(l.originY - s * e.MinY <= area.height + 1e-6, qPrintable(name));
+                QVERIFY(l.whole);
+                // Each piece's outline on its page, clear of the top and the foot.
+                EntityList ends = list;
+                SetArcEndPoints(ends);
+                for (const SectionPage& page : SectionPages(ends, l)) {
+                    ViewExtents piece;
+                    EntityList between = NewEntityList();
+                    for (const int i : page.entities)
+                        AddEntity(between, ends[std::size_t(i)]);
+                    GetEntityExtents(between, piece);
+                    if (!taller) {
+                        QVERIFY2(page.originY - s * piece.MaxY >= -1e-6, qPrintable(name));
+                        QVERIFY2(page.originY - s * piece.MinY <= area.height + 1e-6, qPrintable(name));
+                    }
+                    QVERIFY2(page.right - page.left <= area.width - 2 * 1440 + 0.01, qPrintable(name));
                 }
-                // Declined: the question says so, nothing is drawn.
+                // Declined: the question is the one for several pages, nothing is drawn.
                 PrintJobSetup setup;
                 setup.orientation = PageOrientation::Landscape;
                 fakes.messages.answers = {MsgAnswer::No};
                 auto declined = fakes.printer.beginJob(setup);
                 QCOMPARE(PrintVariablePitch(*declined, list), SectionPrint::Declined);
-                const QString pages = QString::number(l.pages) +
-                                      (l.pages == 1 ? QStringLiteral(" page") : QStringLiteral(" pages"));
                 QCOMPARE(
                     fakes.messages.lastText(),
                     QStringLiteral("To print one complete section of\r\nvariable pitch teeth requires ") +
-                        pages +
-                        (taller ? QStringLiteral(",\r\nand the section is taller than the paper at this "
-                                                 "print scale.")
-                                : QStringLiteral(".")) +
-                        QStringLiteral("\r\nDo you wish to continue!"));
+                        QString::number(l.pages) + QStringLiteral(" pages.\r\nDo you wish to continue!"));
                 QVERIFY(fakes.printer.lastJob().calls.empty());
                 // Printed: every line on the printable area.
                 fakes.messages.answers = {MsgAnswer::Yes};
@@ -394,9 +403,50 @@ private slots:
             }
     }
 
+    // A rise of the outline taller than the paper holds (a face nine inches high, the paper
+    // eight): the question says, before anything is printed, that the section cannot be printed
+    // whole at this scale and names the largest print scale at which it can, a little below 8/9
+    // for the join marks; the user may still go on.
+    void aRiseTallerThanThePaperIsToldWithTheScaleThatPrintsItWhole() {
+        EntityList list = Section(6, 3);
+        AddEntity(list, MakeLine(-3, 0, -3, 9));
+        AddEntity(list, MakeLine(-3, 9, -4, 9));
+        AddEntity(list, MakeLine(-4, 9, -4, 0));
+        AddEntity(list, MakeLine(-4, 0, -8, 0));
+        const SectionLayout l = LayOutSection(list, 1, kLandscape);
+        QVERIFY(l.taller);
+        QVERIFY(!l.whole);
+        QVERIFY2(l.wholeScale > 0.8 && l.wholeScale < 8.0 / 9, qPrintable(QString::number(l.wholeScale)));
+        QCOMPARE(l.wholeScale, std::round(l.wholeScale * 100) / 100);
+        QVERIFY(LayOutSection(list, l.wholeScale, kLandscape).whole);
+        QVERIFY(!LayOutSection(list, l.wholeScale + 0.01, kLandscape).whole);
+        for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+            FakePlatform fakes;
+            fakes.messages.answers = {answer};
+            PrintJobSetup setup;
+            setup.orientation = PageOrientation::Landscape;
+            auto job = fakes.printer.beginJob(setup);
+            QCOMPARE(PrintVariablePitch(*job, list),
+                     answer == MsgAnswer::Yes ? SectionPrint::Printed : SectionPrint::Declined);
+            QCOMPARE(fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(
+                fakes.messages.lastText(),
+                QStringLiteral("To print one complete section of\r\nvariable pitch teeth requires %1 "
+                               "pages.\r\nThe section cannot be printed whole on this paper at this print "
+                               "scale. The largest print scale at which it can is %2.\r\nDo you wish "
+                               "to continue!")
+                    .arg(l.pages)
+                    .arg(l.wholeScale));
+            if (answer == MsgAnswer::Yes)
+                QCOMPARE(fakes.printer.lastJob().pages, l.pages);
+            else
+                QVERIFY(fakes.printer.lastJob().calls.empty());
+        }
+    }
+
     // The deep 48 in segment, taller than A4 and A5 at 1.5 and every paper at 2, on pages that
-    // show it in bands: trimmed and laid together they still make one drawing (SectionJoins.h).
-    void theBandsOfATallSectionMeetAtTheirJoins() {
+    // hold it in pieces: trimmed and laid together they make the whole section (SectionJoins.h).
+    void thePiecesOfATallSectionMeetAtTheirJoins() {
         int taller = 0;
         QStringList faults;
         for (const PaperSize& paper : kPaperSizes)
