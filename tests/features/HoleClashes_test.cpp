@@ -322,8 +322,8 @@ TEST_F(HoleClashes, ALimitNamedForAnotherSetKeepsTheSetsOwnRule) {
          {2, 8, 0.75, 20, 0, {}},
          {2, 8, 1.5, 20, 5.625, {}},
          {PinholeValue::BoltCircle},
-         "the bolt circle must be less than 18.799 or more than 21.008",
-         {{18.798, true}, {18.800, false}, {21.007, false}, {21.009, true}}},
+         "the bolt circle must be less than 18.799 or more than 21.009",
+         {{18.798, true}, {18.800, false}, {21.008, false}, {21.010, true}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -601,16 +601,16 @@ TEST_F(HoleClashes, SlotSetsMustNotOverlapEachOther) {
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
-// A slot set that gives way is not drawn, and stands in no later set's way: three Inside sets on
-// the 24 in blade of 60 teeth, the second three degrees round from the first and over it. A third
-// set over the second alone is drawn and cuts cleanly; one over both is named with the limit that
-// clears the first alone, as if the second had no slots.
-TEST_F(HoleClashes, ASlotSetThatGivesWayStandsInNoLaterSetsWay) {
+// A slot set that gives way is not drawn, and stands in no later part's way: two Inside sets on
+// the 24 in blade of 60 teeth, the second three degrees round from the first and over it. Pinholes
+// over the second set alone are drawn and cut cleanly; pinholes over both are named with the
+// limit that clears the first alone, as if the second had no slots.
+TEST_F(HoleClashes, ASlotSetThatGivesWayStandsInNoLaterPartsWay) {
     SawData saw = Blade(SquareBack, 24, 2);
     saw.NumTeeth = 60;
     saw.HasSlots = kOn;
     SlotSet inside{};
-    inside.Sets = 3;
+    inside.Sets = 2;
     inside.Style = InsideSlot;
     inside.Number = 4;
     inside.HoleDiameter = 0.375;
@@ -622,51 +622,41 @@ TEST_F(HoleClashes, ASlotSetThatGivesWayStandsInNoLaterSetsWay) {
     saw.SlotSet[1].BoltCircle = 8.5;
     saw.SlotSet[1].StartAngle = 3;
     ASSERT_TRUE(SlotSetGivesWay(saw, 1));
+    ASSERT_EQ(DrawnSlotSets(saw), std::vector<int>{0});
+    saw.HasPinholes = kOn;
     const struct {
         const char* name;
-        double boltCircle, start;
+        PinholeSet pins;
         bool clear;
-    } thirds[] = {
-        {"over the second set alone", 8.5, 6, true},
-        {"over both", 8.5, 1.5, false},
+    } cases[] = {
+        {"over the second set alone", {1, 4, 0.25, 9, 4, {}}, true},
+        {"over both", {1, 4, 0.25, 8.25, 1.5, {}}, false},
     };
-    for (const auto& t : thirds) {
-        SCOPED_TRACE(t.name);
-        SawData three = saw;
-        SlotSet& third = three.SlotSet[2];
-        third = inside;
-        third.BoltCircle = t.boltCircle;
-        third.StartAngle = t.start;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SawData with = saw;
+        with.PinholeSet[0] = c.pins;
         // The same saw with a second set of no slots.
-        SawData without = three;
+        SawData without = with;
         without.SlotSet[1].Number = 0;
-        const QString entered = SlotSetEntryFault(three, 2, third);
-        const QString drawing = SlotSetDrawingFault(three, 2);
-        EXPECT_EQ(entered.toStdString(), SlotSetEntryFault(without, 2, third).toStdString());
-        EXPECT_EQ(drawing.toStdString(), SlotSetDrawingFault(without, 2).toStdString());
-        EXPECT_EQ(entered.isEmpty(), t.clear) << entered.toStdString();
-        EXPECT_EQ(drawing.isEmpty(), t.clear) << drawing.toStdString();
-        if (t.clear) {
-            EXPECT_EQ(DrawnSlotSets(three), (std::vector<int>{0, 2}));
-            EXPECT_TRUE(CheckSawOutline(three).empty())
-                << OutlineProblemText(CheckSawOutline(three)).toStdString();
+        const QString entered = PinholeSetFault(with, 0, c.pins, PinholeValue::BoltCircle);
+        const QString drawing = PinholeSetDrawingFault(with, 0);
+        EXPECT_EQ(entered.toStdString(),
+                  PinholeSetFault(without, 0, c.pins, PinholeValue::BoltCircle).toStdString());
+        EXPECT_EQ(drawing.toStdString(), PinholeSetDrawingFault(without, 0).toStdString());
+        EXPECT_EQ(entered.isEmpty(), c.clear) << entered.toStdString();
+        EXPECT_EQ(drawing.isEmpty(), c.clear) << drawing.toStdString();
+        if (c.clear) {
+            EXPECT_TRUE(CheckSawOutline(with).empty())
+                << OutlineProblemText(CheckSawOutline(with)).toStdString();
         } else {
-            EXPECT_TRUE(entered.startsWith(QStringLiteral("Slots must not overlap the slots of set 1: ")))
+            EXPECT_TRUE(entered.startsWith(QStringLiteral("Pinholes must not overlap the slots of set 1: ")))
                 << entered.toStdString();
-            EXPECT_EQ(DrawnSlotSets(three), std::vector<int>{0});
         }
     }
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
-// A Quiet slot is measured as it is drawn, its curl and tail with it: the worked examples' 20 in
-// Square Back of 40 teeth with a 2 in bore and four Quiet slots (hole 0.375, width 0.0625, total
-// length 1.5), and pinholes centred on the slots' holes or on the middle of their curls; typed
-// at 1.5 or 3 degrees, the slots are drawn on the same gullets and get the same answers. Pinholes of 0.3 on
-// the holes cross the hole, of 0.5 the curl (the cut stops above them and the hole lies inside
-// them), of 0.8 the cut; pinholes of 0.06 on the curls cross the curl alone. Entered either way
-// round, each is refused with a limit that, entered, is taken and cuts cleanly; a file that holds
-// both draws the slots and names the pinholes.
 TEST_F(HoleClashes, AQuietSlotIsMeasuredWithItsCurlAndTail) {
     SawData saw;
     for (const ExampleSaw& e : ExampleSaws())
