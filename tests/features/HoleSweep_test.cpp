@@ -137,6 +137,21 @@ void ExpectJudgedAsCut(const Entry& entry, double at, const char* words) {
     }
 }
 
+// Pinhole set 1 of `saw` entered as `set`, by its diameter and by its bolt circle, each judged as
+// it cuts (ExpectJudgedAsCut).
+void ExpectPinholeEntriesJudgedAsCut(const SawData& saw, const PinholeSet& set) {
+    for (const auto& [value, member, words] :
+         {std::tuple{PinholeValue::Diameter, &PinholeSet::Diameter, "the pinhole diameter"},
+          std::tuple{PinholeValue::BoltCircle, &PinholeSet::BoltCircle, "the bolt circle"}}) {
+        const PinholeValue entered = value;
+        ExpectJudgedAsCut(MemberEntry<PinholeSet>(saw, &SawData::PinholeSet, 0, set, member,
+                                                  [&](const PinholeSet& s) {
+                                                      return PinholeSetFault(saw, 0, s, entered);
+                                                  }),
+                          set.*member, words);
+    }
+}
+
 // Slot set `index` of `saw` entered with `member` at each value, into the saw as it was before.
 Entry SlotEntry(const SawData& saw, int index, double SlotSet::*member) {
     SawData before = saw;
@@ -299,16 +314,7 @@ TEST_F(HoleSweep, PinholesRoundAQuietSlotAreJudgedAsTheyCut) {
                 set.StartAngle += turn;
                 set.Diameter = diameter;
                 SCOPED_TRACE(::testing::Message() << "bolt " << set.BoltCircle << " at " << set.StartAngle);
-                for (const auto& [value, member, words] :
-                     {std::tuple{PinholeValue::Diameter, &PinholeSet::Diameter, "the pinhole diameter"},
-                      std::tuple{PinholeValue::BoltCircle, &PinholeSet::BoltCircle, "the bolt circle"}}) {
-                    const PinholeValue entered = value;
-                    ExpectJudgedAsCut(MemberEntry<PinholeSet>(saw, &SawData::PinholeSet, 0, set, member,
-                                                              [&](const PinholeSet& s) {
-                                                                  return PinholeSetFault(saw, 0, s, entered);
-                                                              }),
-                                      set.*member, words);
-                }
+                ExpectPinholeEntriesJudgedAsCut(saw, set);
             }
 }
 
@@ -478,16 +484,7 @@ TEST_F(HoleSweep, PinholesAmongVariablePitchTeethAreJudgedAsTheyCut) {
             set.BoltCircle = bolt;
             set.Diameter = diameter;
             SCOPED_TRACE(::testing::Message() << diameter << " on " << bolt);
-            for (const auto& [value, member, words] :
-                 {std::tuple{PinholeValue::Diameter, &PinholeSet::Diameter, "the pinhole diameter"},
-                  std::tuple{PinholeValue::BoltCircle, &PinholeSet::BoltCircle, "the bolt circle"}}) {
-                const PinholeValue entered = value;
-                ExpectJudgedAsCut(MemberEntry<PinholeSet>(saw, &SawData::PinholeSet, 0, set, member,
-                                                          [&](const PinholeSet& s) {
-                                                              return PinholeSetFault(saw, 0, s, entered);
-                                                          }),
-                                  set.*member, words);
-            }
+            ExpectPinholeEntriesJudgedAsCut(saw, set);
         }
 }
 
