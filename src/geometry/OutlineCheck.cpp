@@ -46,6 +46,7 @@ public:
 
     void take(const EntityList& list) {
         const int n = EntityCount(list);
+        pieces_.reserve(pieces_.size() + static_cast<std::size_t>(std::max(n, 0)));
         for (int i = 0; i < n && !full(); ++i)
             takeOne(list[static_cast<std::size_t>(i)], i);
     }
@@ -56,6 +57,7 @@ public:
     void checkNesting();
 
     const std::vector<Piece>& pieces() const { return pieces_; }
+    std::vector<Piece> takePieces() { return std::move(pieces_); }
 
     std::vector<OutlineFault> result() {
         std::stable_sort(faults_.begin(), faults_.end(),
@@ -118,7 +120,7 @@ std::vector<Piece> CheckedPieces(const EntityList& list, double tol) {
     Checker checker(tol > 0 ? tol : std::numeric_limits<double>::min(), none,
                     std::numeric_limits<std::size_t>::max());
     checker.take(list);
-    return checker.pieces();
+    return checker.takePieces();
 }
 
 namespace {
