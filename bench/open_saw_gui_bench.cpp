@@ -202,13 +202,15 @@ BENCHMARK_CAPTURE(BM_OpenInWindow, refused_hook_minus_1e14, "hook-minus-1e14.saw
                   "The clearance land passes below the whole gullet")
     ->Unit(benchmark::kMillisecond);
 // Saws of thousands of slots, a long blade's two sets and a seat tooth, each opened as for the
-// first time; the second set of Simple and Outside slots one pitch apart is refused.
+// first time; a second set on the first's gullets, or one pitch from Outside slots, is refused.
 #define OPEN_COPIES(label, stem, refusal)                                                                    \
     BENCHMARK_CAPTURE(BM_OpenInWindow, label, "", refusal, stem)->Unit(benchmark::kMillisecond)
 OPEN_COPIES(two_simple_sets_1365_48in, "two-simple-sets-1365-48in", nullptr);
-OPEN_COPIES(two_simple_sets_36in_1440T, "two-simple-sets-36in-1440T", nullptr);
-OPEN_COPIES(two_simple_sets_36in_2730T, "two-simple-sets-36in-2730T", nullptr);
+OPEN_COPIES(refused_two_simple_sets_36in_1440T, "two-simple-sets-36in-1440T",
+            "Slots must not overlap the slots of set 1");
+OPEN_COPIES(refused_two_simple_sets_36in_2730T, "two-simple-sets-36in-2730T",
+            "Slots must not overlap the slots of set 1");
 OPEN_COPIES(refused_simple_and_outside_1365_48in, "simple-and-outside-1365-48in",
             "Slots must not overlap the slots of set 1");
-OPEN_COPIES(quiet_then_simple_100in, "quiet-then-simple-100in", nullptr);
+OPEN_COPIES(refused_quiet_then_simple_100in, "quiet-then-simple-100in", "Slots must not overlap the slots of set 1");
 OPEN_COPIES(control_seat_16in, "control-seat-16in", nullptr);
