@@ -212,5 +212,6 @@ OPEN_COPIES(refused_two_simple_sets_36in_2730T, "two-simple-sets-36in-2730T",
             "Slots must not overlap the slots of set 1");
 OPEN_COPIES(refused_simple_and_outside_1365_48in, "simple-and-outside-1365-48in",
             "Slots must not overlap the slots of set 1");
-OPEN_COPIES(refused_quiet_then_simple_100in, "quiet-then-simple-100in", "Slots must not overlap the slots of set 1");
+OPEN_COPIES(refused_quiet_then_simple_100in, "quiet-then-simple-100in",
+            "Slots must not overlap the slots of set 1");
 OPEN_COPIES(control_seat_16in, "control-seat-16in", nullptr);
