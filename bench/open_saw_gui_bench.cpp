@@ -38,7 +38,7 @@ using vantrel::bench::Teeth;
 namespace {
 
 // Files opened in turn, each one a copy of its own, are opened as for the first time.
-constexpr int kCopies = 6;
+constexpr int kCopies = 12;
 
 std::string Copy(const char* stem, int i) {
     return std::string(stem) + "-" + std::to_string(i) + ".saw";
@@ -71,6 +71,13 @@ struct Files {
         // saw's keyways and pinholes, as reported.
         writeCopies("long-quiet-sets", Reported("slow-open-two-quiet-sets-minimal.saw"));
         writeCopies("long-quiet-sets-keyways-pinholes", Reported("slow-open-two-quiet-sets.saw"));
+        // The saws of thousands of slots whose hole rules were slow to answer.
+        for (const char* stem : {"two-simple-sets-1365-48in", "two-simple-sets-36in-1440T",
+                                 "simple-and-outside-1365-48in", "quiet-then-simple-100in", "control-seat-16in"})
+            writeCopies(stem, Reported((std::string(stem) + ".saw").c_str()));
+        SawData fine = Reported("two-simple-sets-36in-1440T.saw");
+        fine.NumTeeth = kMaxOutlineTeeth;
+        writeCopies("two-simple-sets-36in-2730T", fine);
         // A 4 in bore drawn as 20,000 lines round its centre, saved with the saw and in its file.
         EntityList outline = NewEntityList();
         constexpr int kPieces = 20000;
@@ -91,11 +98,13 @@ struct Files {
     static SawData Reported(const char* name) {
         return ReadSawFile(QStringLiteral(VANTREL_SAW_DATA "/") + QString::fromLatin1(name)).Saw;
     }
-    // Copies that differ only in their notes, so that each opening finds no answer the rules
-    // remember from the one before.
+    // Copies whose diameters differ by a millionth of a thousandth of an inch, and their notes, so
+    // that each opening finds no part drawn and no answer the rules remember from the one before.
     void writeCopies(const char* stem, SawData saw) {
+        const double diameter = saw.Diameter;
         for (int i = 0; i < kCopies; ++i) {
             saw.General.GeneralText = "copy " + std::to_string(i);
+            saw.Diameter = diameter + 1e-9 * i;
             write(Copy(stem, i).c_str(), saw);
         }
     }
@@ -192,3 +201,17 @@ BENCHMARK_CAPTURE(BM_OpenInWindow, refused_long_quiet_set_with_keyways_and_pinho
 BENCHMARK_CAPTURE(BM_OpenInWindow, refused_hook_minus_1e14, "hook-minus-1e14.saw",
                   "The clearance land passes below the whole gullet")
     ->Unit(benchmark::kMillisecond);
+// Saws of thousands of slots, a long blade's two sets and a seat tooth, each opened as for the
+// first time; a second set on the first's gullets, or one pitch from Outside slots, is refused.
+#define OPEN_COPIES(label, stem, refusal)                                                                    \
+    BENCHMARK_CAPTURE(BM_OpenInWindow, label, "", refusal, stem)->Unit(benchmark::kMillisecond)
+OPEN_COPIES(two_simple_sets_1365_48in, "two-simple-sets-1365-48in", nullptr);
+OPEN_COPIES(refused_two_simple_sets_36in_1440T, "two-simple-sets-36in-1440T",
+            "Slots must not overlap the slots of set 1");
+OPEN_COPIES(refused_two_simple_sets_36in_2730T, "two-simple-sets-36in-2730T",
+            "Slots must not overlap the slots of set 1");
+OPEN_COPIES(refused_simple_and_outside_1365_48in, "simple-and-outside-1365-48in",
+            "Slots must not overlap the slots of set 1");
+OPEN_COPIES(refused_quiet_then_simple_100in, "quiet-then-simple-100in",
+            "Slots must not overlap the slots of set 1");
+OPEN_COPIES(control_seat_16in, "control-seat-16in", nullptr);

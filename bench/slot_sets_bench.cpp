@@ -1,16 +1,24 @@
 // Judging two slot sets against each other, as the drawing and every window do: whether the
 // second set gives way to the first, and why, for sets of a few slots and for the thousands a
-// saw file may hold. Each iteration asks about a saw not asked about before (its general data
-// changed), so that no remembered answer is used.
+// saw file may hold. Each iteration asks about a saw not asked about before (its diameter moved
+// by a millionth of a thousandth of an inch), so that no remembered answer is used.
 #include "HeavySaws.h"
 
 #include "document/SawFile.h"
 #include "document/Settings.h"
+#if __has_include("features/DrawingRoom.h")
+#include "features/DrawingRoom.h"
+#else
+#include "features/ToothCut.h"
+#endif
 #include "features/FeatureLimits.h"
 #include "features/SlotGeneration.h"
 #include "geometry/TeethEntities.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <utility>
 
 using namespace vantrel;
 
@@ -37,8 +45,10 @@ void BM_SecondSetBuilt(benchmark::State& state, int teeth, std::int16_t number, 
     Settings() = AppSettings{};
     Settings().MemorySize = 512000;
     SawData saw = TwoQuietSets(teeth, number, over);
+    const double diameter = saw.Diameter;
+    int asked = 0;
     for (auto _ : state) {
-        ++saw.General.NumberOfSaws;
+        saw.Diameter = diameter + 1e-9 * ++asked;
         benchmark::DoNotOptimize(SlotSetBuilt(saw, 1));
     }
 }
@@ -46,8 +56,10 @@ void BM_SecondSetBuilt(benchmark::State& state, int teeth, std::int16_t number, 
 void BM_SecondSetNamed(benchmark::State& state, SawData saw) {
     Settings() = AppSettings{};
     Settings().MemorySize = 512000;
+    const double diameter = saw.Diameter;
+    int asked = 0;
     for (auto _ : state) {
-        ++saw.General.NumberOfSaws;
+        saw.Diameter = diameter + 1e-9 * ++asked;
         benchmark::DoNotOptimize(SlotSetDrawingFault(saw, 1));
     }
 }
@@ -76,3 +88,117 @@ BENCHMARK_CAPTURE(BM_SecondSetNamed, long_quiet_sets, Reported("slow-open-two-qu
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SecondSetNamed, long_quiet_sets_keyways_pinholes, Reported("slow-open-two-quiet-sets.saw"))
     ->Unit(benchmark::kMillisecond);
+
+// Every hole rule a window asks, on saws of thousands of slots, each iteration about a saw not
+// asked about before. `fresh`: the blade's diameter moved by a millionth of a thousandth of an
+// inch, so that every part is drawn anew and nothing is remembered from the iteration before, as
+// for a program just started; else the value the window enters moved by as little, the saw it is
+// entered into kept (the slot set's start angle, the bore, a keyway's width, a pinhole's
+// diameter, the hook), as a window asks of a value typed for the first time.
+namespace {
+
+enum class Rule { SlotEntered, SetDrawn, SecondSetEntered, BorePinholes, KeywayWidth, PinholeDiameter, TeethLimit };
+
+void BM_HoleRule(benchmark::State& state, SawData saw, Rule rule, bool fresh) {
+    Settings() = AppSettings{};
+    Settings().MemorySize = 512000;
+    const SawData was = saw;
+    int asked = 0;
+    for (auto _ : state) {
+        const double by = 1e-9 * ++asked;
+        if (fresh)
+            saw.Diameter = was.Diameter + by;
+        switch (rule) {
+        case Rule::SlotEntered:
+        case Rule::SecondSetEntered: {
+            const int index = rule == Rule::SlotEntered ? 0 : 1;
+            SlotSet entered = saw.SlotSet[static_cast<std::size_t>(index)];
+            if (!fresh)
+                entered.StartAngle += by;
+            benchmark::DoNotOptimize(SlotSetEntryFault(saw, index, entered));
+            break;
+        }
+        case Rule::SetDrawn:
+            if (!fresh)
+                saw.SlotSet[1].StartAngle = was.SlotSet[1].StartAngle + by;
+            benchmark::DoNotOptimize(SlotSetDrawingFault(saw, 1));
+            break;
+        case Rule::BorePinholes: {
+            BoreData entered = saw.Bore;
+            if (!fresh)
+                entered.BoreDiameter += by;
+            benchmark::DoNotOptimize(BorePinholesFault(saw, entered));
+            break;
+        }
+        case Rule::KeywayWidth: {
+            KeywaySet entered = saw.KeywaySet[0];
+            if (!fresh)
+                entered.Width += by;
+            benchmark::DoNotOptimize(KeywayPinholesFault(saw, 0, entered, KeywayValue::Width));
+            break;
+        }
+        case Rule::PinholeDiameter: {
+            PinholeSet entered = saw.PinholeSet[0];
+            if (!fresh)
+                entered.Diameter += by;
+            benchmark::DoNotOptimize(PinholeSetFault(saw, 0, entered, PinholeValue::Diameter));
+            break;
+        }
+        case Rule::TeethLimit:
+            if (!fresh)
+                saw.HookAngle = was.HookAngle + by;
+            benchmark::DoNotOptimize(MostTeethDrawn(saw));
+            break;
+        }
+    }
+}
+
+// The 48 in saw of 2,730 teeth with its bore, four keyways and three pinhole sets, its two slot
+// sets made of `first` and `second` styles, of `number` slots each.
+SawData StylePair(std::int16_t first, std::int16_t second, std::int16_t number) {
+    SawData saw = Reported("two-simple-sets-1365-48in.saw");
+    saw.SlotSet[0].Style = first;
+    saw.SlotSet[1].Style = second;
+    saw.SlotSet[0].Number = saw.SlotSet[1].Number = number;
+    return saw;
+}
+
+struct HoleRuleCases {
+    static void add(const std::string& name, const SawData& saw, Rule rule) {
+        for (const bool fresh : {false, true})
+            benchmark::RegisterBenchmark(("BM_HoleRule/" + name + (fresh ? "/fresh" : "/entered")).c_str(),
+                                         BM_HoleRule, saw, rule, fresh)
+                ->Unit(benchmark::kMillisecond);
+    }
+    HoleRuleCases() {
+        const std::pair<const char*, Rule> rules[] = {
+            {"slot_entered", Rule::SlotEntered},       {"second_set_entered", Rule::SecondSetEntered},
+            {"set_drawn", Rule::SetDrawn},             {"bore_pinholes", Rule::BorePinholes},
+            {"keyway_width", Rule::KeywayWidth},       {"pinhole_diameter", Rule::PinholeDiameter},
+            {"teeth_limit", Rule::TeethLimit}};
+        const char* files[] = {"two-simple-sets-1365-48in.saw", "two-simple-sets-36in-1440T.saw",
+                               "simple-and-outside-1365-48in.saw", "quiet-then-simple-100in.saw",
+                               "control-seat-16in.saw"};
+        for (const char* file : files)
+            for (const auto& [name, rule] : rules)
+                add(std::string(file) + "/" + name, Reported(file), rule);
+        // The same pair of 1,440 teeth at 2,730 teeth.
+        SawData fine = Reported("two-simple-sets-36in-1440T.saw");
+        fine.NumTeeth = kMaxOutlineTeeth;
+        for (const auto& [name, rule] : rules)
+            add(std::string("36in-2730T/") + name, fine, rule);
+        const std::pair<const char*, std::int16_t> styles[] = {
+            {"simple", SimpleSlot}, {"outside", OutsideSlot}, {"inside", InsideSlot}, {"quiet", QuietSlot}};
+        for (const std::int16_t number : {std::int16_t{1365}, std::int16_t{2730}})
+            for (const auto& [a, first] : styles)
+                for (const auto& [b, second] : styles)
+                    for (const auto& [name, rule] : rules)
+                        if (rule != Rule::TeethLimit)
+                            add(std::string("pair_") + a + "_" + b + "_" + std::to_string(number) + "/" + name,
+                                StylePair(first, second, number), rule);
+    }
+};
+
+const HoleRuleCases kHoleRuleCases;
+
+} // namespace

@@ -31,12 +31,12 @@ QString BorePinholesFault(const SawData& saw, const BoreData& bore) {
         return {};
     // The pinhole sets drawn now, and the innermost edge of them.
     const std::array<PinholeSet, kPinholeSetCount> drawn = PinholeSetsToDraw(saw);
-    EntityList pinholes = NewEntityList();
+    std::vector<PartPiecesPtr> pinholes;
     double inner = std::numeric_limits<double>::infinity();
     for (const int i : DrawnPinholeSets(drawn)) {
         const PinholeSet& set = drawn[static_cast<std::size_t>(i)];
         inner = std::min(inner, set.BoltCircle / 2 - set.Diameter / 2);
-        AppendEntities(pinholes, PinholeSetOutline(set));
+        pinholes.push_back(PinholeSetPieces(set));
     }
     if (!std::isfinite(inner))
         return {};
@@ -46,7 +46,9 @@ QString BorePinholesFault(const SawData& saw, const BoreData& bore) {
         work.HasBore = kOn;
         if (BoreReach(work) < inner - OutlineTolerance())
             return true;
-        return !OutlinesMeet(DrawnBoreOutline(work), pinholes, OutlineTolerance());
+        const PartPiecesPtr outline = PiecesOfList(DrawnBoreOutline(work));
+        return std::none_of(pinholes.begin(), pinholes.end(),
+                            [&](const PartPiecesPtr& p) { return PartsMeet(*outline, *p); });
     };
     if (clearWith(bore))
         return {};
@@ -71,7 +73,7 @@ namespace {
 struct KeyedBoreTrial {
     SawData work;
     int index = 0;
-    EntityList pinholes = NewEntityList();
+    std::vector<PartPiecesPtr> pinholes;
     double inner = std::numeric_limits<double>::infinity();
 
     KeyedBoreTrial(const SawData& saw, int setIndex) : work(saw), index(setIndex) {
@@ -81,7 +83,7 @@ struct KeyedBoreTrial {
         for (const int i : DrawnPinholeSets(drawn)) {
             const PinholeSet& set = drawn[static_cast<std::size_t>(i)];
             inner = std::min(inner, set.BoltCircle / 2 - set.Diameter / 2);
-            AppendEntities(pinholes, PinholeSetOutline(set));
+            pinholes.push_back(PinholeSetPieces(set));
         }
     }
 
@@ -103,7 +105,11 @@ struct KeyedBoreTrial {
         double near = 0, far = 0;
         BandOf(outline, near, far);
         const double gap = OutlineTolerance();
-        return far < inner - gap || !OutlinesMeet(outline, pinholes, gap);
+        if (far < inner - gap)
+            return true;
+        const PartPiecesPtr bore = PiecesOfList(outline);
+        return std::none_of(pinholes.begin(), pinholes.end(),
+                            [&](const PartPiecesPtr& p) { return PartsMeet(*bore, *p); });
     }
 
     // A set the windows take: narrower than the bore, fitting round it beside the other set, the

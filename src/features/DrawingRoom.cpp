@@ -307,14 +307,15 @@ std::vector<PartLoad> LoadsBesideTheTeeth(const SawData& saw, int pieces) {
 
 namespace {
 
-// What `teeth` teeth and the parts beside them need of the drawing: the teeth as they are drawn
-// at that count (a tooth's pieces may change with the pitch, a variable pitch may give a tooth a
-// piece more), or as the style draws them before the tooth can be designed.
+// What `teeth` teeth and the parts beside them need of the drawing: the teeth counted as they are
+// drawn at that count, a tooth's pieces at its pitch (they may change with the pitch; a variable
+// pitch may give a tooth a piece more, and is drawn to be counted), or as the style draws them
+// before the tooth can be designed.
 std::int64_t NeedWithTeeth(const SawData& saw, int teeth, int pieces) {
     SawData at = saw;
     at.NumTeeth = static_cast<std::int16_t>(teeth);
     const std::int64_t drawn =
-        ToothDesignable(at) ? std::int64_t{WholeTeethEntities(at)} : std::int64_t{teeth} * pieces;
+        ToothDesignable(at) ? std::int64_t{TeethEntitiesCounted(at)} : std::int64_t{teeth} * pieces;
     return drawn + LoadSum(LoadsBesideTheTeeth(at, pieces));
 }
 
@@ -325,7 +326,7 @@ int MostTeethBeside(const SawData& saw, int pieces, int alone) {
     const std::int64_t beside = LoadSum(LoadsBesideTheTeeth(saw, pieces));
     int most = static_cast<int>(
         std::min<std::int64_t>(alone, std::max<std::int64_t>(0, room - beside) / std::max(pieces, 1)));
-    // The count is checked as drawn: where it does not fit, the next guess divides the room left
+    // The count is checked as counted at its pitch: where it does not fit, the next guess divides the room left
     // by what a tooth takes at this count, and the last steps go one tooth at a time.
     for (int guess = 0; guess < 8 && most > 0; ++guess) {
         const std::int64_t need = NeedWithTeeth(saw, most, pieces);
@@ -349,7 +350,7 @@ QString TooManyTeethBeside(const SawData& saw, int pieces, int alone) {
     int each = pieces;
     if (SawData at = saw; most > 0 && ToothDesignable(at)) {
         at.NumTeeth = static_cast<std::int16_t>(most);
-        each = std::max(1, (WholeTeethEntities(at) + most - 1) / most);
+        each = std::max(1, (TeethEntitiesCounted(at) + most - 1) / most);
     }
     return TeethLimitText(most, saw, each, LoadsBesideTheTeeth(saw, pieces));
 }

@@ -45,7 +45,7 @@ QString OwnLimitTakenByAll(const QString& own, const SawData& saw, const SlotSet
         NearestTaken(value, 0, hi, step, [&](double v) { return SlotSetFits(saw, with(v)); });
     const NearestAccepted all = NearestTaken(value, 0, hi, step, [&](double v) {
         const SlotSet s = with(v);
-        return SlotSetFits(saw, s) && FirstPartMet(saw, s, SlotSetGround(saw, s), obstacles) < 0;
+        return SlotSetFits(saw, s) && FirstPartMet(*SlotSetPiecesNow(saw, s), obstacles) < 0;
     });
     if (ShownAlike(alone, all))
         return own;

@@ -1,7 +1,10 @@
 // The pieces of a saw's holes as the drawing builds them.
 #include "features/HoleParts.h"
 
+#include "document/SawFile.h"
+#include "document/Settings.h"
 #include "features/Pinholes.h"
+#include "features/RecentAnswers.h"
 #include "features/SlotBuild.h"
 #include "features/SlotLimits.h"
 #include "features/SlotToothCuts.h"
@@ -11,6 +14,7 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -84,8 +88,8 @@ int ToothAt(int carrier, int offset, int n) {
 
 // The stretches of the teeth each slot of set 0 of `alone` opens: for slot k, the pieces at
 // stretches[k]. Empty for a set that opens no tooth.
-std::vector<std::vector<DrawEntity>> OpenedStretches(const SawData& alone, const ToothGeometry& tooth) {
-    const SlotMouths m = MouthsOf(alone, tooth);
+std::vector<std::vector<DrawEntity>> OpenedStretches(const SawData& alone, const ToothGeometry& tooth,
+                                                     const SlotMouths& m) {
     std::vector<std::vector<DrawEntity>> stretches(m.carriers.size());
     if (m.cuts.empty())
         return stretches;
@@ -122,12 +126,16 @@ bool Builds(const SawData& saw, const SlotSet& set) {
            set.Number <= std::max<int>(saw.NumTeeth, kMaxSlotsChecked);
 }
 
-// The pieces each slot of `set` is measured with in its ground (SlotSetGround), one slot after
-// another; 0 when the ground is not so divided.
-int PiecesPerSlot(const SlotSet& set, const EntityList& ground) {
-    const int count = EntityCount(ground);
-    return set.Number > 0 && count % set.Number == 0 ? count / set.Number : 0;
+// The stretches the slots of set 0 of `alone` open by `m`, tooth by tooth, into `opened`.
+void OpenedBy(const SawData& alone, const SlotMouths& m, TeethOpened& opened) {
+    for (const std::int16_t carrier : m.carriers)
+        if (carrier > 0)
+            for (const ToothCut& c : m.cuts)
+                opened.Cuts[ToothAt(carrier, c.Tooth, alone.NumTeeth)].push_back(c.Cut);
 }
+
+// SlotSetGround, and the teeth the set opens (TeethOpenedBy) into `teethOpened` when given.
+EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened);
 
 } // namespace
 
@@ -138,11 +146,7 @@ TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set) {
     SawData alone = Alone(saw, set);
     MessagesSilenced quiet;
     CalculateTooth(alone, opened.Tooth);
-    const SlotMouths m = MouthsOf(alone, opened.Tooth);
-    for (const std::int16_t carrier : m.carriers)
-        if (carrier > 0)
-            for (const ToothCut& c : m.cuts)
-                opened.Cuts[ToothAt(carrier, c.Tooth, alone.NumTeeth)].push_back(c.Cut);
+    OpenedBy(alone, MouthsOf(alone, opened.Tooth), opened);
     return opened;
 }
 
@@ -169,6 +173,12 @@ bool OpeningsMeet(const TeethOpened& a, const TeethOpened& b) {
 }
 
 EntityList SlotSetGround(const SawData& saw, const SlotSet& set) {
+    return GroundOf(saw, set, nullptr);
+}
+
+namespace {
+
+EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened) {
     EntityList ground = NewEntityList();
     if (!Builds(saw, set))
         return ground;
@@ -183,7 +193,12 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set) {
         SawData placed = alone;
         if (!BuildSlotList(placed, 0, tooth, built))
             return ground;
-        stretches = OpenedStretches(alone, designed);
+        const SlotMouths mouths = MouthsOf(alone, designed);
+        stretches = OpenedStretches(alone, designed, mouths);
+        if (teethOpened && !mouths.carriers.empty()) {
+            teethOpened->Tooth = designed;
+            OpenedBy(alone, mouths, *teethOpened);
+        }
     }
     const std::int16_t style = alone.SlotSet[0].Style;
     const int count = std::min<int>(set.Number, static_cast<int>(built.size()));
@@ -236,6 +251,8 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set) {
     return ground;
 }
 
+} // namespace
+
 EntityList PinholeSetOutline(const PinholeSet& set) {
     std::array<PinholeSet, 1> alone{set};
     alone[0].Sets = 1;
@@ -265,48 +282,141 @@ void BandOf(const EntityList& list, double& inner, double& outer) {
     });
 }
 
-const HoleRow& HolePart::holes() const {
-    if (!row)
-        row.emplace(drawn(), perHole, OutlineTolerance());
-    return *row;
+namespace {
+
+// What the outlines of every part follow beside the saw: the settings the geometry is rounded,
+// looped and held by.
+struct OutlineSettingsNow {
+    std::int16_t decimalPlaces = 0, displayPlaces = 0, loopType = 0;
+    std::int32_t memorySize = 0;
+    bool loops = false;
+    double loopSize = 0;
+    friend bool operator==(const OutlineSettingsNow&, const OutlineSettingsNow&) = default;
+};
+
+OutlineSettingsNow OutlineSettingsOf() {
+    const AppSettings& cfg = Settings();
+    return {cfg.DecimalPlaces, cfg.DisplayPlaces, cfg.LoopType, cfg.MemorySize, cfg.Loops, cfg.LoopSize};
 }
 
-const EntityList& HolePart::drawn() const {
-    if (!outline)
-        outline = build();
-    return *outline;
+// What a slot set's pieces are drawn from: the set alone on the saw (Alone), without the saw's
+// pinholes, other slot sets and notes, which no slot is drawn by.
+struct SlotSetDrawnFrom {
+    SawData alone;
+    OutlineSettingsNow settings;
+    std::uint64_t imported = 0; // the digest of an imported bore's outline
+    friend bool operator==(const SlotSetDrawnFrom&, const SlotSetDrawnFrom&) = default;
+};
+
+SlotSetDrawnFrom DrawnFromOf(const SawData& saw, const SlotSet& set) {
+    SlotSetDrawnFrom from{saw, OutlineSettingsOf()};
+    SawData& alone = from.alone;
+    alone.SlotSet = {};
+    alone.SlotSet[0] = set;
+    alone.SlotSet[0].Sets = 1;
+    alone.HasSlots = kOn;
+    alone.PinholeSet = {};
+    alone.HasPinholes = kOff;
+    alone.General.GeneralText = FixedText<255>{};
+    alone.General.NumberOfSaws = 0;
+    if (saw.Bore.BoreStyle == ImportBore)
+        from.imported = EntityListDigest(ImportBoreEntities);
+    return from;
 }
 
-const TeethOpened* HolePart::openings() const {
-    if (!open)
-        return nullptr;
-    if (!opened)
-        opened = open();
-    return &*opened;
+struct PinholeSetDrawnFrom {
+    PinholeSet set;
+    OutlineSettingsNow settings;
+    friend bool operator==(const PinholeSetDrawnFrom&, const PinholeSetDrawnFrom&) = default;
+};
+
+std::uint64_t NewPartId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+} // namespace
+
+namespace {
+
+std::shared_ptr<PartPieces> NewPieces(const EntityList& list, TeethOpened opened) {
+    auto pieces = std::make_shared<PartPieces>();
+    pieces->id = NewPartId();
+    BandOf(list, pieces->inner, pieces->outer);
+    pieces->row = HoleRow(list, OutlineTolerance());
+    pieces->opened = std::move(opened);
+    return pieces;
+}
+
+std::shared_ptr<PartPieces> NewSlotSetPieces(const SawData& saw, const SlotSet& set) {
+    TeethOpened opened;
+    const EntityList ground = GroundOf(saw, set, &opened);
+    return NewPieces(ground, std::move(opened));
+}
+
+// Pieces to be kept: the answers about them are kept too.
+PartPiecesPtr Kept(std::shared_ptr<PartPieces> pieces) {
+    pieces->kept = true;
+    return pieces;
+}
+
+} // namespace
+
+PartPiecesPtr PiecesOfList(const EntityList& list, TeethOpened opened) {
+    return NewPieces(list, std::move(opened));
+}
+
+PartPiecesPtr SlotSetPiecesNow(const SawData& saw, const SlotSet& set) {
+    return NewSlotSetPieces(saw, set);
+}
+
+PartPiecesPtr SlotSetPieces(const SawData& saw, const SlotSet& set) {
+    // Sets of thousands of slots: few are kept.
+    thread_local RecentAnswers<SlotSetDrawnFrom, PartPiecesPtr, 8> kept;
+    return kept.get(DrawnFromOf(saw, set), [&] { return Kept(NewSlotSetPieces(saw, set)); });
+}
+
+PartPiecesPtr PinholeSetPieces(const PinholeSet& set) {
+    thread_local RecentAnswers<PinholeSetDrawnFrom, PartPiecesPtr, 16> kept;
+    PinholeSet alone = set;
+    alone.Sets = 1;
+    return kept.get({alone, OutlineSettingsOf()}, [&] { return Kept(NewPieces(PinholeSetOutline(set), {})); });
+}
+
+bool PartsMeet(const PartPieces& a, const PartPieces& b) {
+    const double gap = OutlineTolerance();
+    if (a.row.empty() || b.row.empty() || a.inner > b.outer + gap || b.inner > a.outer + gap)
+        return false;
+    const auto meet = [&] {
+        if (a.row.meets(b.row))
+            return true;
+        return !a.opened.Cuts.empty() && !b.opened.Cuts.empty() && OpeningsMeet(a.opened, b.opened);
+    };
+    // Pieces tried by a search are asked about once.
+    if (!a.kept || !b.kept)
+        return meet();
+    thread_local RecentAnswers<std::pair<std::uint64_t, std::uint64_t>, bool, 64> answers;
+    return answers.get({std::min(a.id, b.id), std::max(a.id, b.id)}, meet);
+}
+
+const PartPieces& HolePart::drawn() const {
+    if (!pieces)
+        pieces = build();
+    return *pieces;
 }
 
 HolePart PinholeSetPart(const PinholeSet& set, const QString& head) {
     // A pinhole is one circle.
-    return {head,
-            set.BoltCircle / 2 - set.Diameter / 2,
-            set.BoltCircle / 2 + set.Diameter / 2,
-            [set] { return PinholeSetOutline(set); },
-            std::nullopt,
-            1};
+    return {head, set.BoltCircle / 2 - set.Diameter / 2, set.BoltCircle / 2 + set.Diameter / 2,
+            [set] { return PinholeSetPieces(set); }};
 }
 
 std::optional<HolePart> SlotSetPart(const SawData& saw, int index, const QString& head) {
     const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
-    SlotSet first = set;
-    first.Number = std::min<std::int16_t>(set.Number, 1);
-    const EntityList one = SlotSetGround(saw, first);
-    if (EntityCount(one) == 0)
+    const PartPiecesPtr pieces = SlotSetPieces(saw, set);
+    if (pieces->row.empty())
         return std::nullopt;
-    HolePart o{head.arg(index + 1), 0, 0, [&saw, set] { return SlotSetGround(saw, set); }, std::nullopt};
-    BandOf(one, o.inner, o.outer);
-    o.perHole = EntityCount(one);
-    o.open = [&saw, set] { return TeethOpenedBy(saw, set); };
-    return o;
+    return HolePart{head.arg(index + 1), pieces->inner, pieces->outer, [pieces] { return pieces; }, pieces};
 }
 
 bool PinholesMeet(const PinholeSet& set, const HolePart& o) {
@@ -314,34 +424,20 @@ bool PinholesMeet(const PinholeSet& set, const HolePart& o) {
     if (set.BoltCircle / 2 - set.Diameter / 2 > o.outer + gap ||
         set.BoltCircle / 2 + set.Diameter / 2 < o.inner - gap)
         return false;
-    return OutlinesMeet(o.drawn(), PinholeSetOutline(set), gap);
+    // A set tried by a search is measured once: only the parts it is measured against are kept.
+    return PartsMeet(o.drawn(), *PiecesOfList(PinholeSetOutline(set)));
 }
 
-int FirstPartMet(const SawData& saw, const SlotSet& set, EntityList ground,
-                 const std::vector<HolePart>& parts) {
-    if (EntityCount(ground) == 0 || parts.empty())
+int FirstPartMet(const PartPieces& asked, const std::vector<HolePart>& parts) {
+    if (asked.row.empty())
         return -1;
-    std::optional<TeethOpened> opened;
-    double inner = 0, outer = 0;
-    BandOf(ground, inner, outer);
     const double gap = OutlineTolerance();
-    std::optional<HoleRow> holes;
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const HolePart& o = parts[k];
-        if (o.inner > outer + gap || o.outer < inner - gap)
+        if (o.inner > asked.outer + gap || o.outer < asked.inner - gap)
             continue;
-        if (!holes) {
-            const int per = PiecesPerSlot(set, ground);
-            holes.emplace(std::move(ground), per, gap);
-        }
-        if (holes->meets(o.holes()))
+        if (PartsMeet(asked, o.drawn()))
             return static_cast<int>(k);
-        if (const TeethOpened* theirs = o.openings(); theirs && !theirs->Cuts.empty()) {
-            if (!opened)
-                opened = TeethOpenedBy(saw, set);
-            if (OpeningsMeet(*opened, *theirs))
-                return static_cast<int>(k);
-        }
     }
     return -1;
 }

@@ -14,7 +14,9 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <map>
 #include <optional>
 #include <vector>
@@ -49,44 +51,63 @@ EntityList PinholeSetOutline(const PinholeSet& set);
 // How near the centre and how far from it the pieces of a list come.
 void BandOf(const EntityList& list, double& inner, double& outer);
 
+// The pieces a part of the saw is drawn with (a slot set, a pinhole set, the bore with its
+// keyways), built once and indexed once (HoleRow), with the band round the centre they lie in
+// and, for a Simple or Outside slot set, the stretches of the teeth its slots open. `id` names
+// these pieces alone: no other pieces are ever given it, so an answer kept by the ids of the
+// parts asked is never the answer of other parts.
+struct PartPieces {
+    std::uint64_t id = 0;
+    bool kept = false; // kept for the parts of the saw asked about, not tried by a search
+    HoleRow row;
+    double inner = 0;
+    double outer = 0;
+    TeethOpened opened;
+};
+using PartPiecesPtr = std::shared_ptr<const PartPieces>;
+
+// The pieces of `list`, indexed, as a part of their own.
+PartPiecesPtr PiecesOfList(const EntityList& list, TeethOpened opened = {});
+
+// Slot set `set` of `saw` as SlotSetGround builds it, with the teeth it opens (TeethOpenedBy),
+// built now: a set tried by a search. Empty pieces for a set that is not built.
+PartPiecesPtr SlotSetPiecesNow(const SawData& saw, const SlotSet& set);
+// The same, kept for the last few sets asked: built again only when the set's own values, the
+// values of the saw it is drawn from (all but its other slot sets and its pinholes) or the
+// settings the outlines follow change.
+PartPiecesPtr SlotSetPieces(const SawData& saw, const SlotSet& set);
+// The pinholes of `set` (PinholeSetOutline), kept in the same way.
+PartPiecesPtr PinholeSetPieces(const PinholeSet& set);
+
+// Whether two parts meet: their rows, and the teeth both open, where the drawing cannot open a
+// tooth in more places than its record holds (OpeningsMeet). Remembered by the ids of the two.
+bool PartsMeet(const PartPieces& a, const PartPieces& b);
+
 // A part a hole must stand clear of: a pinhole set or a slot set, the words that name it in a
-// refusal, the band round the centre it lies in, and its pieces, built the first time a hole
+// refusal, the band round the centre it lies in, and its pieces, found the first time a hole
 // reaches into the band.
 struct HolePart {
     QString head;
     double inner = 0;
     double outer = 0;
-    std::function<EntityList()> build;
-    mutable std::optional<EntityList> outline;
-    // The pieces each of its holes is drawn with, one hole after another (HoleRow); 0 when it is
-    // measured whole. Its holes made ready for measuring the first time they are.
-    int perHole = 0;
-    mutable std::optional<HoleRow> row{};
-    // For a slot set, the stretches of the teeth its slots open (another set's slots must open
-    // the teeth they share so that the drawing can open them), found the first time they are
-    // asked for.
-    std::function<TeethOpened()> open{};
-    mutable std::optional<TeethOpened> opened{};
+    std::function<PartPiecesPtr()> build;
+    mutable PartPiecesPtr pieces{};
 
-    const HoleRow& holes() const;
-    const EntityList& drawn() const;
-    const TeethOpened* openings() const;
+    const PartPieces& drawn() const;
 };
 
 // Pinhole set `set` as a part, named by `head`.
 HolePart PinholeSetPart(const PinholeSet& set, const QString& head);
 
 // Slot set `index` of `saw` as a part, named by `head` (with the set's number for %1): its band
-// from its first slot, its ground (SlotSetGround) built when a hole reaches into the band, the
-// teeth its slots open; nothing for a set that builds no slot. `saw` must outlive the part.
+// from its first slot, its pieces (SlotSetPieces) when a hole reaches into the band; nothing for
+// a set that builds no slot. `saw` must outlive the part.
 std::optional<HolePart> SlotSetPart(const SawData& saw, int index, const QString& head);
 
 // Whether the pinholes of `set` meet `part`.
 bool PinholesMeet(const PinholeSet& set, const HolePart& part);
 
-// The first of `parts` that the slots of `set`, built as `ground` (SlotSetGround), meet, hole by
-// hole and by the teeth both open, or -1.
-int FirstPartMet(const SawData& saw, const SlotSet& set, EntityList ground,
-                 const std::vector<HolePart>& parts);
+// The first of `parts` that the slots `asked` (SlotSetPieces or SlotSetPiecesNow) meet, or -1.
+int FirstPartMet(const PartPieces& asked, const std::vector<HolePart>& parts);
 
 } // namespace vantrel

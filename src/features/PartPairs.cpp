@@ -52,6 +52,7 @@ constexpr JudgedPair kJudgedPairs[] = {
 struct TeethSeen {
     std::string key;
     EntityList list = NewEntityList();
+    PartPiecesPtr pieces{};
 };
 
 QString Refused() {
@@ -131,8 +132,8 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     // Neighbours have other parities, and so have the slots two apart by their index over two;
     // the pairs across where the count starts again are measured alone.
     const auto rowsMeet = [&](int every, int a, int b) {
-        return HoleRowsMeet(EverySlot(ground, per, count, every, a), per,
-                            EverySlot(ground, per, count, every, b), per, tolerance);
+        return HoleRowsMeet(EverySlot(ground, per, count, every, a), EverySlot(ground, per, count, every, b),
+                            tolerance);
     };
     if (rowsMeet(2, 0, 1) || (count > 3 && (rowsMeet(4, 0, 2) || rowsMeet(4, 1, 3))))
         return true;
@@ -220,12 +221,13 @@ std::optional<HolePart> VariablePitchTeethPart(const SawData& saw, const QString
             MessagesSilenced quiet;
             GenerateTeeth(copy, list, false);
         }
-        seen = {key, std::move(list)};
+        PartPiecesPtr pieces = PiecesOfList(list);
+        seen = {key, std::move(list), std::move(pieces)};
     }
     if (EntityCount(seen.list) == 0)
         return std::nullopt;
     HolePart part{head, OutlineNearest(seen.list), OutlineReach(seen.list),
-                  [list = seen.list] { return list; }, seen.list};
+                  [pieces = seen.pieces] { return pieces; }, seen.pieces};
     return part;
 }
 

@@ -58,8 +58,13 @@ struct BoreSeen {
             return false;
         if (set.BoltCircle / 2 + set.Diameter / 2 < solid - gap)
             return true;
-        return OutlinesMeet(outline, PinholeSetOutline(set), gap);
+        if (!boreRow)
+            boreRow = HoleRow(outline, gap);
+        return boreRow->meets(PiecesOfList(PinholeSetOutline(set))->row);
     }
+
+private:
+    mutable std::optional<HoleRow> boreRow;
 };
 
 // The bore's refusal, naming the least bolt circle minus pinhole diameter that clears the bore

@@ -61,7 +61,7 @@ struct SlotEntry {
     // Whether SlotSetEntryFault takes `set`, found without naming a limit.
     bool takes(const SlotSet& set) const {
         return SlotSetFits(judged, set) &&
-               (obstacles.empty() || FirstPartMet(judged, set, SlotSetGround(judged, set), obstacles) < 0);
+               (obstacles.empty() || FirstPartMet(*SlotSetPiecesNow(judged, set), obstacles) < 0);
     }
 };
 
@@ -141,7 +141,7 @@ SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet&
         const qsizetype colon = fault.indexOf(QStringLiteral(": "));
         head = colon >= 0 ? fault.left(colon + 2) : fault + QStringLiteral(": ");
     } else {
-        const int met = FirstPartMet(entry.judged, set, SlotSetGround(entry.judged, set), entry.obstacles);
+        const int met = FirstPartMet(*SlotSetPieces(entry.judged, set), entry.obstacles);
         head = met >= 0 ? entry.obstacles[static_cast<std::size_t>(met)].head : QString();
     }
     return {head + LessOrMore(what, n), true};

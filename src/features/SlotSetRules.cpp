@@ -34,12 +34,11 @@ const QString& SlotsHead() {
     return head;
 }
 
-QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vector<HolePart>& obstacles) {
-    if (obstacles.empty())
-        return {};
-    const int met = FirstPartMet(saw, set, SlotSetGround(saw, set), obstacles);
-    if (met < 0)
-        return {};
+namespace {
+
+// SlotObstacleFault of `set`, built as `asked`, once it is known to meet `obstacles[met]`.
+QString SlotObstacleLimit(const SawData& saw, const SlotSet& set, const std::vector<HolePart>& obstacles,
+                          int met) {
     const QString& head = obstacles[static_cast<std::size_t>(met)].head;
     const bool gullet = set.Style == SimpleSlot || set.Style == QuietSlot || set.Style == NoSlotStyle;
     double SlotSet::*const placed = gullet ? &SlotSet::TotalLength : &SlotSet::BoltCircle;
@@ -50,8 +49,8 @@ QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vec
             // The first slot alone is measured first: most values a search tries are refused by it.
             SlotSet first = s;
             first.Number = std::min<std::int16_t>(s.Number, 1);
-            return FirstPartMet(saw, first, SlotSetGround(saw, first), obstacles) < 0 &&
-                   SlotSetFits(saw, s) && FirstPartMet(saw, s, SlotSetGround(saw, s), obstacles) < 0;
+            return FirstPartMet(*SlotSetPiecesNow(saw, first), obstacles) < 0 && SlotSetFits(saw, s) &&
+                   FirstPartMet(*SlotSetPiecesNow(saw, s), obstacles) < 0;
         };
     };
     const double value = set.*placed;
@@ -70,30 +69,34 @@ QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vec
     return head + QStringLiteral("no slots of this set fit there");
 }
 
-namespace {
-
-// What the slot rules' answers about a saw hang on: the saw and the settings its outlines and
-// words follow; `index` is the set asked about (-1 for all of them). A saw whose bore is imported
-// hangs on the outline read from its file as well, and is not remembered.
-struct SlotRulesAsked {
-    SawData saw;
-    int index = 0;
-    std::int16_t decimalPlaces = 0, displayPlaces = 0, loopType = 0;
-    std::int32_t memorySize = 0;
-    bool loops = false;
-    double loopSize = 0;
-    friend bool operator==(const SlotRulesAsked&, const SlotRulesAsked&) = default;
+// What a refusal of a slot set for the parts in its way hangs on: the set's pieces and theirs,
+// each by its id (PartPieces), the words that name them, and the places the limit is shown to.
+struct ObstaclesAsked {
+    std::uint64_t asked = 0;
+    std::vector<std::pair<std::uint64_t, QString>> obstacles;
+    std::int16_t decimalPlaces = 0, displayPlaces = 0;
+    friend bool operator==(const ObstaclesAsked&, const ObstaclesAsked&) = default;
 };
 
-SlotRulesAsked AskedOf(const SawData& saw, int index) {
-    const AppSettings& cfg = Settings();
-    return {saw,          index,          cfg.DecimalPlaces, cfg.DisplayPlaces,
-            cfg.LoopType, cfg.MemorySize, cfg.Loops,         cfg.LoopSize};
+} // namespace
+
+QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vector<HolePart>& obstacles) {
+    if (obstacles.empty())
+        return {};
+    const PartPiecesPtr asked = SlotSetPieces(saw, set);
+    const int met = FirstPartMet(*asked, obstacles);
+    if (met < 0)
+        return {};
+    // Naming the limit of a set of thousands of slots measures it many times; the opening, the
+    // panel and the sheets ask in turn.
+    ObstaclesAsked key{asked->id, {}, Settings().DecimalPlaces, Settings().DisplayPlaces};
+    for (const HolePart& o : obstacles)
+        key.obstacles.emplace_back(o.drawn().id, o.head);
+    thread_local RecentAnswers<ObstaclesAsked, QString, 8> recent;
+    return recent.get(std::move(key), [&] { return SlotObstacleLimit(saw, set, obstacles, met); });
 }
 
-bool Remembered(const SawData& saw) {
-    return saw.Bore.BoreStyle != ImportBore;
-}
+namespace {
 
 // For each slot set the drawing builds in turn, the set before it that it gives way to: the first
 // drawn set its slots meet, or -1. Only sets that are drawn for their shape count (every set when
@@ -113,7 +116,7 @@ std::array<int, kSlotSetCount> SlotSetsGivingWayOf(const SawData& saw) {
         if ((!teeth && set.Style != InsideSlot) || !SlotSetFits(saw, set))
             continue;
         if (i > 0 && !before.empty()) {
-            const int met = FirstPartMet(saw, set, SlotSetGround(saw, set), before);
+            const int met = FirstPartMet(*SlotSetPieces(saw, set), before);
             if (met >= 0) {
                 way[static_cast<std::size_t>(i)] = beforeIndex[static_cast<std::size_t>(met)];
                 continue;
@@ -128,18 +131,10 @@ std::array<int, kSlotSetCount> SlotSetsGivingWayOf(const SawData& saw) {
     return way;
 }
 
-// SlotSetsGivingWayOf, remembered for the last few saws asked about: every count of what the
-// drawing holds asks it of each set, and a set of thousands of slots is measured in milliseconds.
+// SlotSetsGivingWayOf, asked of each set by every count of what the drawing holds: the sets'
+// pieces are kept (SlotSetPieces), and so are the answers of two sets (PartsMeet).
 std::array<int, kSlotSetCount> SlotSetsGivingWay(const SawData& saw) {
-    if (SlotSetsCounted(saw) < 2) {
-        std::array<int, kSlotSetCount> none;
-        none.fill(-1);
-        return none;
-    }
-    if (!Remembered(saw))
-        return SlotSetsGivingWayOf(saw);
-    thread_local RecentAnswers<SlotRulesAsked, std::array<int, kSlotSetCount>> recent;
-    return recent.get(AskedOf(saw, -1), [&] { return SlotSetsGivingWayOf(saw); });
+    return SlotSetsGivingWayOf(saw);
 }
 
 QString SlotSetDrawingFaultOf(const SawData& saw, int index) {
@@ -186,12 +181,7 @@ bool SlotSetGivesWay(const SawData& saw, int index) {
 QString SlotSetDrawingFault(const SawData& saw, int index) {
     if (index < 0 || index >= kSlotSetCount)
         return {};
-    // The opening, the panel and the sheets ask in turn, and naming the limit of a set of
-    // thousands of slots measures it hundreds of times.
-    if (!Remembered(saw))
-        return SlotSetDrawingFaultOf(saw, index);
-    thread_local RecentAnswers<SlotRulesAsked, QString> recent;
-    return recent.get(AskedOf(saw, index), [&] { return SlotSetDrawingFaultOf(saw, index); });
+    return SlotSetDrawingFaultOf(saw, index);
 }
 
 QString SlotsOnSlotsFault(const SawData& drawnFrom, const SawData& saw) {

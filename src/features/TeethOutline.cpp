@@ -59,6 +59,18 @@ int WholeTeethEntities(const SawData& saw) {
     return DrawnTeeth(saw).entities;
 }
 
+int TeethEntitiesCounted(const SawData& saw) {
+    SawData copy = saw;
+    copy.HasSlots = kOff;
+    int counted = -1;
+    {
+        const KeepLoopsActive keep;
+        MessagesSilenced quiet;
+        counted = EvenTeethEntityCount(copy, true);
+    }
+    return counted >= 0 ? counted : WholeTeethEntities(saw);
+}
+
 ToothGeometry QuietTooth(SawData& saw, std::optional<bool> loops) {
     const KeepLoopsActive keep;
     if (loops)

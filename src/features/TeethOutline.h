@@ -37,6 +37,9 @@ bool TeethOutlineCloses(const SawData& saw);
 // The lines and arcs the saw's teeth are drawn with, whole (not opened by slots), tip loops as
 // set; remembered with the outline's verdict (ToothCutFault).
 int WholeTeethEntities(const SawData& saw);
+// The same count, found from tooth 0 and one turned copy at the pitch, without drawing every
+// tooth (EvenTeethEntityCount); counted as drawn for a variable pitch.
+int TeethEntitiesCounted(const SawData& saw);
 
 // Tooth 0 designed on `saw` (which keeps the values the design stores into it) with no message
 // shown: with its tip loops when `loops` says so, else as they are currently drawn.

@@ -1,36 +1,45 @@
-// Rows of holes measured hole by hole: each hole's box and the angles it spans about the centre
-// pick the few holes of the other row it may meet.
+// Rows of holes measured by their index: each piece and each closed run is kept by the angles it
+// spans about the centre, so that a piece is measured only against the few pieces of the other
+// row at its angles.
 #include "geometry/HoleRows.h"
 
+#include "geometry/ClosedRuns.h"
 #include "geometry/OutlineCheck.h"
+#include "geometry/OutlinePieces.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace vantrel {
+
+using outline::Box;
+using outline::Piece;
+using outline::PieceKind;
+using outline::Run;
 
 namespace {
 
 constexpr double kHoleRowTurn = 2 * std::numbers::pi;
-constexpr double kHoleRowFar = std::numeric_limits<double>::infinity();
 
 // The angles about the centre a piece spans, measured from `ref` (within half a turn either
 // way), widened by the tolerance: nothing when it reaches round or over the centre.
-std::optional<std::pair<double, double>> PieceAngles(const DrawEntity& e, double ref, double tol) {
+std::optional<std::pair<double, double>> PieceAngles(const Piece& p, double ref, double tol) {
     const auto from = [ref](double x, double y) {
         return std::remainder(std::atan2(y, x) - ref, kHoleRowTurn);
     };
-    if (KindOf(e) == EntityKind::Line) {
-        const double dx = e.X4 - e.X1, dy = e.Y4 - e.Y1;
+    if (p.kind == PieceKind::Line) {
+        const double dx = p.b.X - p.a.X, dy = p.b.Y - p.a.Y;
         const double len2 = dx * dx + dy * dy;
-        const double t = len2 > 0 ? std::clamp(-(e.X1 * dx + e.Y1 * dy) / len2, 0.0, 1.0) : 0.0;
-        const double nearest = std::hypot(e.X1 + t * dx, e.Y1 + t * dy);
+        const double t = len2 > 0 ? std::clamp(-(p.a.X * dx + p.a.Y * dy) / len2, 0.0, 1.0) : 0.0;
+        const double nearest = std::hypot(p.a.X + t * dx, p.a.Y + t * dy);
         if (!(nearest > 2 * tol))
             return std::nullopt;
-        const double a1 = from(e.X1, e.Y1), a2 = from(e.X4, e.Y4);
+        const double a1 = from(p.a.X, p.a.Y), a2 = from(p.b.X, p.b.Y);
         // A line that does not pass the centre spans less than half a turn.
         if (std::fabs(a1 - a2) >= std::numbers::pi)
             return std::nullopt;
@@ -38,139 +47,161 @@ std::optional<std::pair<double, double>> PieceAngles(const DrawEntity& e, double
         return std::pair{std::min(a1, a2) - pad, std::max(a1, a2) + pad};
     }
     // An arc is measured as its whole circle.
-    const double d = std::hypot(e.CenterX, e.CenterY);
-    const double r = std::fabs(e.Radius) + tol;
+    const double d = std::hypot(p.cx, p.cy);
+    const double r = std::fabs(p.r) + tol;
     if (!(d > r))
         return std::nullopt;
-    const double c = from(e.CenterX, e.CenterY);
+    const double c = from(p.cx, p.cy);
     const double w = std::asin(r / d);
     return std::pair{c - w, c + w};
 }
 
-EntityList PiecesOf(const EntityList& list, int first, int per) {
-    EntityList out = NewEntityList();
-    for (int k = first; k < first + per; ++k)
-        AddEntity(out, list[static_cast<std::size_t>(k)]);
-    return out;
+// An item of a row (a piece or a run), its box and the angles it spans: from `from` (radians, in
+// [0, 2 pi)) over `width`, a whole turn for one round or over the centre.
+struct Spanned {
+    int item = 0;
+    Box box{};
+    double from = 0;
+    double width = kHoleRowTurn;
+};
+
+// The angles the pieces `members` of `pieces` span together, within `box`.
+Spanned SpanOf(int item, const Box& box, const std::vector<Piece>& pieces, const std::vector<int>& members,
+               double tol) {
+    Spanned s{item, box};
+    if (box.minX <= 0 && box.maxX >= 0 && box.minY <= 0 && box.maxY >= 0)
+        return s;
+    const double ref = std::atan2((box.minY + box.maxY) / 2, (box.minX + box.maxX) / 2);
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    for (const int m : members) {
+        const auto span = PieceAngles(pieces[static_cast<std::size_t>(m)], ref, tol);
+        if (!span)
+            return s;
+        lo = std::min(lo, span->first);
+        hi = std::max(hi, span->second);
+    }
+    if (lo <= hi && hi - lo < kHoleRowTurn) {
+        s.from = std::fmod(ref + lo + 2 * kHoleRowTurn, kHoleRowTurn);
+        s.width = hi - lo;
+    }
+    return s;
 }
+
+// Items kept by the angles they span: those round the centre, and the others by the angle they
+// start at, with the widest span among them.
+struct AngleIndex {
+    std::vector<Spanned> round, byAngle;
+    double widest = 0;
+
+    explicit AngleIndex(std::vector<Spanned> items) {
+        for (Spanned& s : items)
+            (s.width >= kHoleRowTurn ? round : byAngle).push_back(s);
+        std::sort(byAngle.begin(), byAngle.end(), [](const Spanned& p, const Spanned& q) { return p.from < q.from; });
+        for (const Spanned& s : byAngle)
+            widest = std::max(widest, s.width);
+    }
+
+    // Hands `f` each item whose span overlaps that of `s` (some more than once); true as soon as
+    // `f` does.
+    template <typename F> bool any(const Spanned& s, F f) const {
+        for (const Spanned& o : round)
+            if (f(o))
+                return true;
+        if (s.width >= kHoleRowTurn) {
+            for (const Spanned& o : byAngle)
+                if (f(o))
+                    return true;
+            return false;
+        }
+        // The spans that overlap this one, a turn either way included.
+        for (const double turn : {-kHoleRowTurn, 0.0, kHoleRowTurn}) {
+            const double from = s.from + turn, to = from + s.width;
+            auto it = std::lower_bound(byAngle.begin(), byAngle.end(), from - widest,
+                                       [](const Spanned& h, double v) { return h.from < v; });
+            for (; it != byAngle.end() && it->from <= to; ++it)
+                if (it->from + it->width >= from && f(*it))
+                    return true;
+        }
+        return false;
+    }
+
+    template <typename F> bool anyItem(F f) const {
+        return std::any_of(round.begin(), round.end(), f) || std::any_of(byAngle.begin(), byAngle.end(), f);
+    }
+};
 
 } // namespace
 
-HoleRow::HoleRow(EntityList list, int per, double tolerance)
-    : list_(std::move(list)), per_(per), tolerance_(tolerance > 0 ? tolerance : 0) {
-    const int count = EntityCount(list_);
-    if (per_ < 1 || count % per_ != 0)
-        return;
-    // The boxes reach as far as OutlinesMeet measures.
-    const double tol = MeetingReach(tolerance_);
-    std::vector<Span> round;
-    for (int first = 0; first < count; first += per_) {
-        Span h;
-        h.first = first;
-        h.width = kHoleRowTurn;
-        h.minX = h.minY = kHoleRowFar;
-        h.maxX = h.maxY = -kHoleRowFar;
-        for (int k = first; k < first + per_; ++k) {
-            const DrawEntity& e = list_[static_cast<std::size_t>(k)];
-            if (KindOf(e) == EntityKind::None)
-                continue;
-            double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-            if (KindOf(e) == EntityKind::Line) {
-                x0 = std::min(e.X1, e.X4), x1 = std::max(e.X1, e.X4);
-                y0 = std::min(e.Y1, e.Y4), y1 = std::max(e.Y1, e.Y4);
-            } else {
-                x0 = e.CenterX - std::fabs(e.Radius), x1 = e.CenterX + std::fabs(e.Radius);
-                y0 = e.CenterY - std::fabs(e.Radius), y1 = e.CenterY + std::fabs(e.Radius);
-            }
-            // A piece that is no finite number: the row is measured whole.
-            if (!std::isfinite(x0 + x1 + y0 + y1))
-                return;
-            h.minX = std::min(h.minX, x0 - tol), h.maxX = std::max(h.maxX, x1 + tol);
-            h.minY = std::min(h.minY, y0 - tol), h.maxY = std::max(h.maxY, y1 + tol);
-        }
-        // A hole whose box holds the centre may reach round it.
-        const bool overCentre = h.minX <= 0 && h.maxX >= 0 && h.minY <= 0 && h.maxY >= 0;
-        if (!overCentre) {
-            const double ref = std::atan2((h.minY + h.maxY) / 2, (h.minX + h.maxX) / 2);
-            double lo = kHoleRowFar, hi = -kHoleRowFar;
-            bool roundIt = false;
-            for (int k = first; k < first + per_ && !roundIt; ++k) {
-                if (KindOf(list_[static_cast<std::size_t>(k)]) == EntityKind::None)
-                    continue;
-                const auto span = PieceAngles(list_[static_cast<std::size_t>(k)], ref, tol);
-                roundIt = !span;
-                if (span) {
-                    lo = std::min(lo, span->first);
-                    hi = std::max(hi, span->second);
-                }
-            }
-            if (!roundIt && lo <= hi && hi - lo < kHoleRowTurn) {
-                h.from = std::fmod(ref + lo + 2 * kHoleRowTurn, kHoleRowTurn);
-                h.width = hi - lo;
-            }
-        }
-        if (h.width >= kHoleRowTurn)
-            round.push_back(h);
-        else
-            byAngle_.push_back(h);
-    }
-    std::sort(byAngle_.begin(), byAngle_.end(), [](const Span& p, const Span& q) { return p.from < q.from; });
-    for (const Span& h : byAngle_)
-        widest_ = std::max(widest_, h.width);
-    round_ = std::move(round);
+struct HoleRow::Index {
+    double tol = 0;
+    std::vector<Piece> pieces;
+    std::vector<Run> runs;
+    AngleIndex pieceIndex{{}};
+    AngleIndex runIndex{{}};
+};
+
+HoleRow::HoleRow(const EntityList& list, double tolerance) {
+    auto index = std::make_shared<Index>();
+    // Pieces reach as far as OutlinesMeet measures: touching, as the drawing rounds ends, is meeting.
+    index->tol = tolerance > 0 ? MeetingReach(tolerance) : std::numeric_limits<double>::min();
+    const double tol = index->tol;
+    index->pieces = outline::CheckedPieces(list, tol);
+    index->runs = outline::JoinedRuns(index->pieces, tol);
+    std::vector<Spanned> pieces, runs;
+    pieces.reserve(index->pieces.size());
+    for (std::size_t i = 0; i < index->pieces.size(); ++i)
+        pieces.push_back(SpanOf(static_cast<int>(i), index->pieces[i].box, index->pieces, {static_cast<int>(i)}, tol));
+    runs.reserve(index->runs.size());
+    for (std::size_t r = 0; r < index->runs.size(); ++r)
+        runs.push_back(SpanOf(static_cast<int>(r), index->runs[r].box, index->pieces, index->runs[r].members, tol));
+    index->pieceIndex = AngleIndex(std::move(pieces));
+    index->runIndex = AngleIndex(std::move(runs));
+    index_ = std::move(index);
+}
+
+bool HoleRow::empty() const {
+    return !index_ || index_->pieces.empty();
 }
 
 bool HoleRow::meets(const HoleRow& other) const {
-    if (EntityCount(list_) == 0 || EntityCount(other.list_) == 0)
+    if (empty() || other.empty())
         return false;
-    if (!round_ || !other.round_)
-        return OutlinesMeet(list_, other.list_, std::max(tolerance_, other.tolerance_));
-    // The row of fewer holes asks the other.
-    const auto holes = [](const HoleRow& r) { return r.round_->size() + r.byAngle_.size(); };
-    return holes(*this) <= holes(other) ? meetsHoles(other) : other.meetsHoles(*this);
-}
-
-bool HoleRow::meetsHoles(const HoleRow& other) const {
-    const double tolerance = std::max(tolerance_, other.tolerance_);
-    std::vector<int> near;
-    const auto measure = [&](const Span& hole) {
-        near.clear();
-        const auto take = [&](const Span& o) {
-            if (!(hole.maxX < o.minX || o.maxX < hole.minX || hole.maxY < o.minY || o.maxY < hole.minY))
-                near.push_back(o.first);
-        };
-        for (const Span& o : *other.round_)
-            take(o);
-        if (hole.width >= kHoleRowTurn) {
-            for (const Span& o : other.byAngle_)
-                take(o);
-        } else {
-            // The spans that overlap this one, a turn either way included.
-            for (const double turn : {-kHoleRowTurn, 0.0, kHoleRowTurn}) {
-                const double from = hole.from + turn, to = from + hole.width;
-                auto it = std::lower_bound(other.byAngle_.begin(), other.byAngle_.end(), from - other.widest_,
-                                           [](const Span& h, double v) { return h.from < v; });
-                for (; it != other.byAngle_.end() && it->from <= to; ++it)
-                    if (it->from + it->width >= from)
-                        take(*it);
-            }
-        }
-        if (near.empty())
-            return false;
-        std::sort(near.begin(), near.end());
-        near.erase(std::unique(near.begin(), near.end()), near.end());
-        EntityList others = NewEntityList();
-        for (const int first : near)
-            for (int k = first; k < first + other.per_; ++k)
-                AddEntity(others, other.list_[static_cast<std::size_t>(k)]);
-        return OutlinesMeet(PiecesOf(list_, hole.first, per_), others, tolerance);
+    const Index& a = *index_;
+    const Index& b = *other.index_;
+    const double tol = std::max(a.tol, b.tol);
+    // A piece of one crossing or touching a piece of the other: the row of fewer pieces asks.
+    const Index& few = a.pieces.size() <= b.pieces.size() ? a : b;
+    const Index& many = &few == &a ? b : a;
+    std::vector<PlanePoint> points;
+    const bool crossed = few.pieceIndex.anyItem([&](const Spanned& s) {
+        const Piece& p = few.pieces[static_cast<std::size_t>(s.item)];
+        return many.pieceIndex.any(s, [&](const Spanned& o) {
+            const Piece& q = many.pieces[static_cast<std::size_t>(o.item)];
+            if (outline::BoxesApart(p.box, q.box, tol))
+                return false;
+            points.clear();
+            outline::Intersect(p, q, tol, points);
+            return !points.empty();
+        });
+    });
+    if (crossed)
+        return true;
+    // Clear of each other: a run of one lies wholly inside a run of the other or wholly outside.
+    const auto inside = [tol](const Index& inner, const Index& outer) {
+        return inner.runIndex.anyItem([&](const Spanned& s) {
+            const Run& r = inner.runs[static_cast<std::size_t>(s.item)];
+            const PlanePoint at = outline::PointOn(inner.pieces[static_cast<std::size_t>(r.members.front())]);
+            return outer.runIndex.any(s, [&](const Spanned& o) {
+                const Run& q = outer.runs[static_cast<std::size_t>(o.item)];
+                return outline::BoxInside(r.box, q.box, tol) && outline::Encloses(outer.pieces, q.members, at, tol);
+            });
+        });
     };
-    return std::any_of(round_->begin(), round_->end(), measure) ||
-           std::any_of(byAngle_.begin(), byAngle_.end(), measure);
+    return inside(a, b) || inside(b, a);
 }
 
-bool HoleRowsMeet(const EntityList& a, int perA, const EntityList& b, int perB, double tolerance) {
-    return HoleRow(a, perA, tolerance).meets(HoleRow(b, perB, tolerance));
+bool HoleRowsMeet(const EntityList& a, const EntityList& b, double tolerance) {
+    return HoleRow(a, tolerance).meets(HoleRow(b, tolerance));
 }
 
 } // namespace vantrel

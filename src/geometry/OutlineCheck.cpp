@@ -3,6 +3,7 @@
 
 #include "document/Settings.h"
 #include "geometry/BoxGrid.h"
+#include "geometry/ClosedRuns.h"
 #include "geometry/EndGrid.h"
 #include "geometry/OutlinePieces.h"
 #include "geometry/UnionFind.h"
@@ -45,6 +46,7 @@ public:
 
     void take(const EntityList& list) {
         const int n = EntityCount(list);
+        pieces_.reserve(pieces_.size() + static_cast<std::size_t>(std::max(n, 0)));
         for (int i = 0; i < n && !full(); ++i)
             takeOne(list[static_cast<std::size_t>(i)], i);
     }
@@ -55,6 +57,7 @@ public:
     void checkNesting();
 
     const std::vector<Piece>& pieces() const { return pieces_; }
+    std::vector<Piece> takePieces() { return std::move(pieces_); }
 
     std::vector<OutlineFault> result() {
         std::stable_sort(faults_.begin(), faults_.end(),
@@ -109,6 +112,18 @@ void Checker::takeOne(const DrawEntity& e, int index) {
     p.box = ArcBox(p);
     pieces_.push_back(p);
 }
+
+} // namespace
+
+std::vector<Piece> CheckedPieces(const EntityList& list, double tol) {
+    const OutlineCutEnds none;
+    Checker checker(tol > 0 ? tol : std::numeric_limits<double>::min(), none,
+                    std::numeric_limits<std::size_t>::max());
+    checker.take(list);
+    return checker.takePieces();
+}
+
+namespace {
 
 // Ends are matched through a grid of cells one tolerance wide: two ends that meet lie in
 // neighbouring cells.
@@ -296,129 +311,6 @@ void Checker::checkCrossings() {
         for (std::size_t j = 0; j < pieces_.size() && !full(); ++j)
             if (static_cast<int>(j) != l && !(isLarge[j] && static_cast<int>(j) < l))
                 tryPair(l, static_cast<int>(j));
-}
-
-// Adds to `count` the places where the ray from `from` along (ux, uy) crosses piece p. False
-// when the ray passes within `tol` of one of the piece's ends or grazes it: the count there would
-// depend on rounding, and the caller tries another direction.
-bool RayCrossings(const Piece& p, const PlanePoint& from, double ux, double uy, double tol, int& count) {
-    auto nearRay = [&](const PlanePoint& q) {
-        const double dx = q.X - from.X, dy = q.Y - from.Y;
-        return dx * ux + dy * uy > -tol && std::fabs(dx * uy - dy * ux) <= tol;
-    };
-    if (p.hasEnds() && (nearRay(p.a) || nearRay(p.b)))
-        return false;
-    if (p.kind == PieceKind::Line) {
-        const double dx = p.b.X - p.a.X, dy = p.b.Y - p.a.Y;
-        const double denom = ux * dy - uy * dx;
-        if (denom == 0)
-            return true; // parallel, and clear of both ends: no crossing
-        const double ax = p.a.X - from.X, ay = p.a.Y - from.Y;
-        const double t = (ax * dy - ay * dx) / denom;
-        const double s = (ax * uy - ay * ux) / denom;
-        if (t > 0 && s >= 0 && s <= 1)
-            ++count;
-        return true;
-    }
-    const double fx = from.X - p.cx, fy = from.Y - p.cy;
-    const double along = fx * ux + fy * uy;
-    const double across = std::fabs(fx * uy - fy * ux); // the ray's line from the centre
-    if (std::fabs(across - p.r) <= tol && -along > 0)
-        return false;
-    if (across >= p.r)
-        return true;
-    const double half = std::sqrt(p.r * p.r - across * across);
-    for (const double t : {-along - half, -along + half}) {
-        if (!(t > 0))
-            continue;
-        const double x = from.X + t * ux - p.cx, y = from.Y + t * uy - p.cy;
-        if (OnArc(p, std::atan2(y, x), 0))
-            ++count;
-    }
-    return true;
-}
-
-// Whether `at` lies inside the closed run of `pieces` numbered `members`: a ray from it crosses
-// them an odd number of times. Directions whose ray passes through a joint or grazes an arc are
-// passed over for the next.
-bool Encloses(const std::vector<Piece>& pieces, const std::vector<int>& members, const PlanePoint& at,
-              double tol) {
-    static constexpr double kDirections[] = {0.3927, 1.9635, 2.7489, 4.1233, 5.3014, 0.8836, 3.5343, 5.8905};
-    int count = 0;
-    for (const double angle : kDirections) {
-        const double ux = std::cos(angle), uy = std::sin(angle);
-        count = 0;
-        bool clean = true;
-        for (std::size_t k = 0; k < members.size() && clean; ++k)
-            clean = RayCrossings(pieces[static_cast<std::size_t>(members[k])], at, ux, uy, tol, count);
-        if (clean)
-            break;
-    }
-    return count % 2 == 1;
-}
-
-// The runs pieces make where their ends meet: their members, the box round them, the first
-// entity, and whether an end meets no other end or more than one (an open run, which bounds
-// nothing).
-struct Run {
-    std::vector<int> members;
-    Box box{};
-    bool open = false;
-    int entity = 0;
-};
-
-std::vector<Run> RunsOf(const std::vector<Piece>& pieces, const std::vector<int>& rootOf,
-                        const std::vector<bool>& openPiece, std::vector<int>& runOfPiece) {
-    std::vector<Run> runs;
-    std::vector<int> index(pieces.size(), -1);
-    runOfPiece.assign(pieces.size(), -1);
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        int& r = index[static_cast<std::size_t>(rootOf[i])];
-        const Piece& p = pieces[i];
-        if (r < 0) {
-            r = static_cast<int>(runs.size());
-            runs.push_back({{}, p.box, false, p.entity});
-        }
-        Run& run = runs[static_cast<std::size_t>(r)];
-        run.members.push_back(static_cast<int>(i));
-        run.open = run.open || openPiece[i];
-        run.box = {std::min(run.box.minX, p.box.minX), std::min(run.box.minY, p.box.minY),
-                   std::max(run.box.maxX, p.box.maxX), std::max(run.box.maxY, p.box.maxY)};
-        run.entity = std::min(run.entity, p.entity);
-        runOfPiece[i] = r;
-    }
-    return runs;
-}
-
-std::vector<Box> BoxesOf(const std::vector<Run>& runs) {
-    std::vector<Box> boxes;
-    boxes.reserve(runs.size());
-    for (const Run& r : runs)
-        boxes.push_back(r.box);
-    return boxes;
-}
-
-// The runs of pieces joined at ends within `tol` of each other, for outlines already known to
-// close (the holes a rule measures): every end is taken to meet.
-std::vector<Run> JoinedRuns(const std::vector<Piece>& pieces, double tol) {
-    UnionFind runs(pieces.size());
-    EndGrid ends(tol, 2 * pieces.size());
-    std::vector<int> pieceOfEnd;
-    pieceOfEnd.reserve(2 * pieces.size());
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        if (pieces[i].hasEnds())
-            for (const PlanePoint& e : {pieces[i].a, pieces[i].b}) {
-                ends.add(e);
-                pieceOfEnd.push_back(static_cast<int>(i));
-            }
-    for (std::size_t k = 0; k < pieceOfEnd.size(); ++k)
-        ends.near(ends.point(static_cast<int>(k)),
-                  [&](int j) { runs.join(pieceOfEnd[k], pieceOfEnd[static_cast<std::size_t>(j)]); });
-    std::vector<int> root(pieces.size());
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        root[i] = runs.find(static_cast<int>(i));
-    std::vector<int> runOfPiece;
-    return RunsOf(pieces, root, std::vector<bool>(pieces.size(), false), runOfPiece);
 }
 
 } // namespace

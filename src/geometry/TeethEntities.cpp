@@ -233,7 +233,8 @@ bool designToothZero(SawData& saw, ToothArray& teeth) {
 // GenerateTeeth of an evenly pitched blade without slot-clipped teeth, tooth by tooth: each
 // tooth is turned from tooth 0 into one work record and converted at once, in the order and
 // with the arithmetic of CalculateUnclippedSaw and TeethToEntities, without a record per tooth.
-void evenBladeToEntities(SawData& saw, EntityList& list) {
+// Tooth 0 and the first `turns` of its turned copies; the pieces tooth 0 is drawn with.
+int evenBladeToEntities(SawData& saw, EntityList& list, int turns) {
     ToothGeometry tooth0{};
     CalculateTooth(saw, tooth0);
     const int n = saw.NumTeeth;
@@ -246,20 +247,22 @@ void evenBladeToEntities(SawData& saw, EntityList& list) {
     // bias a negative coordinate moves one unit toward zero. Kept: printed and exported
     // outlines have always carried it.
     RoundToothGeometry(tooth0, places);
-    EntityWriter out(list, n);
+    EntityWriter out(list, turns + 1);
     const Emitter emitter{out, tooth0.Style, LoopsActiveNow(), LoopTypeSetting()};
     emitter.standard(tooth0);
+    const int first = out.count();
     // Every element a tooth emits is written by each turn, so the work record needs no
     // blanking between teeth; the pieces the turns leave stay blank and are never drawn.
     ToothGeometry turned{};
     const double pitch = 360.0 / n;
     double a = 0;
-    for (int i = 1; i <= n - 1; ++i) {
+    for (int i = 1; i <= turns; ++i) {
         a += pitch;
         TurnPrepared(prepared, turned, a);
         emitter.standard(turned);
     }
     out.finish();
+    return first;
 }
 
 } // namespace
@@ -277,7 +280,7 @@ void GenerateTeeth(SawData& saw, EntityList& list, bool loops, ClippedReplicatio
     SetLoopsActive(loops && LoopsSetting());
     const bool even = !isOn(saw.General.VariablePitch) && !(saw.HasSlots == kOn && clipped != nullptr);
     if (even && saw.NumTeeth >= 1 && saw.NumTeeth <= kMaxOutlineTeeth) {
-        evenBladeToEntities(saw, list);
+        evenBladeToEntities(saw, list, saw.NumTeeth - 1);
         return;
     }
     ToothArray teeth;
@@ -299,6 +302,18 @@ void GenerateTeeth(SawData& saw, EntityList& list, bool loops, ClippedReplicatio
     // outlines have always carried it.
     RoundToothGeometry(teeth[0], DecimalPlacesSetting());
     TeethToEntities(teeth, list, n);
+}
+
+int EvenTeethEntityCount(SawData& saw, bool loops) {
+    const int n = saw.NumTeeth;
+    if (isOn(saw.General.VariablePitch) || n < 1 || n > kMaxOutlineTeeth)
+        return -1;
+    ClearVectorUpperState();
+    SetLoopsActive(loops && LoopsSetting());
+    EntityList list;
+    const int first = evenBladeToEntities(saw, list, n > 1 ? 1 : 0);
+    const int turned = EntityCount(list) - first;
+    return first + (n - 1) * turned;
 }
 
 void GenerateToothWindow(SawData& saw, EntityList& list, std::vector<ToothEntityRange>* ranges) {

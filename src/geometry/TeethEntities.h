@@ -21,6 +21,10 @@ constexpr int kMaxOutlineTeeth = 2730;
 // without teeth, with more than kMaxOutlineTeeth teeth, or whose variable pitch cannot be
 // built (after its message) gets an empty list.
 void GenerateTeeth(SawData& saw, EntityList& list, bool loops, ClippedReplication clipped);
+// The lines and arcs GenerateTeeth draws for an even blade of `saw`'s teeth without its slots,
+// counted from tooth 0 and its first turned copy at the pitch: every turned copy is drawn with
+// the pieces the first is. -1 for a variable pitch or a count the outline does not draw.
+int EvenTeethEntityCount(SawData& saw, bool loops);
 
 // Where one tooth's entities stand in a list: elements first to last. A tooth runs from its tip
 // down its face and round its gullet to the next tooth's tip, so these are one whole tooth.

@@ -45,13 +45,12 @@ TEST(HoleRowsMeet, AnswersAsTheWholeRowsDo) {
     const EntityList row = SlotRow();
     const struct {
         const char* name;
-        int per;
         std::function<EntityList(double)> row; // the second row at step `s`
         double from, to, step;
     } cases[] = {
-        {"the slots turned", 4, [](double s) { return SlotRow(6, s); }, -8, 8, 0.2},
-        {"the slots moved out", 4, [](double s) { return SlotRow(6 + s, 0.5); }, 0, 2.6, 0.05},
-        {"small circles on the slots' axes, turned", 1,
+        {"the slots turned", [](double s) { return SlotRow(6, s); }, -8, 8, 0.2},
+        {"the slots moved out", [](double s) { return SlotRow(6 + s, 0.5); }, 0, 2.6, 0.05},
+        {"small circles on the slots' axes, turned",
          [](double s) {
              EntityList list = NewEntityList();
              for (int k = 0; k < 12; ++k) {
@@ -61,7 +60,7 @@ TEST(HoleRowsMeet, AnswersAsTheWholeRowsDo) {
              return list;
          },
          -4, 4, 0.1},
-        {"a circle round the centre", 1,
+        {"a circle round the centre",
          [](double s) {
              EntityList list = NewEntityList();
              AddEntity(list, MakeCircle(0, 0, s));
@@ -75,8 +74,8 @@ TEST(HoleRowsMeet, AnswersAsTheWholeRowsDo) {
         for (double s = c.from; s <= c.to + 1e-9; s += c.step) {
             const EntityList other = c.row(s);
             const bool whole = OutlinesMeet(row, other, kRowTolerance);
-            EXPECT_EQ(HoleRowsMeet(row, 4, other, c.per, kRowTolerance), whole) << s;
-            EXPECT_EQ(HoleRowsMeet(other, c.per, row, 4, kRowTolerance), whole) << s;
+            EXPECT_EQ(HoleRowsMeet(row, other, kRowTolerance), whole) << s;
+            EXPECT_EQ(HoleRowsMeet(other, row, kRowTolerance), whole) << s;
             ++(whole ? met : apart);
         }
         // The sweep crosses from meeting to apart.
@@ -93,12 +92,13 @@ TEST(HoleRowsMeet, AnswersAsTheWholeRowsDo) {
     };
     const EntityList before = holeAt(-0.5), after = holeAt(1.2);
     ASSERT_TRUE(OutlinesMeet(before, after, kRowTolerance));
-    EXPECT_TRUE(HoleRowsMeet(before, 1, after, 1, kRowTolerance));
-    EXPECT_TRUE(HoleRowsMeet(after, 1, before, 1, kRowTolerance));
-    // A count of pieces that does not divide the row measures the rows whole.
-    const EntityList turned = SlotRow(6, 1);
-    EXPECT_TRUE(HoleRowsMeet(row, 5, turned, 4, kRowTolerance));
-    EXPECT_FALSE(HoleRowsMeet(row, 5, SlotRow(6, 15), 4, kRowTolerance));
+    EXPECT_TRUE(HoleRowsMeet(before, after, kRowTolerance));
+    EXPECT_TRUE(HoleRowsMeet(after, before, kRowTolerance));
+    // A row kept and measured again answers as before.
+    const HoleRow kept(row, kRowTolerance);
+    EXPECT_TRUE(kept.meets(HoleRow(SlotRow(6, 1), kRowTolerance)));
+    EXPECT_FALSE(kept.meets(HoleRow(SlotRow(6, 15), kRowTolerance)));
+    EXPECT_TRUE(kept.meets(HoleRow(SlotRow(6, 1), kRowTolerance)));
 }
 
 } // namespace

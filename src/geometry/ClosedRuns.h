@@ -1,0 +1,44 @@
+// The closed runs an outline's pieces make where their ends meet, and whether a point lies inside
+// one: what the outline check and the measuring of holes against each other share.
+#pragma once
+
+#include "document/EntityList.h"
+#include "geometry/OutlinePieces.h"
+
+#include <vector>
+
+namespace vantrel::outline {
+
+// The pieces of the drawn LINE, ARC and CIRCLE entities of a list as the outline check takes
+// them: pieces that are no finite numbers, lines no longer than `tol` and arcs no wider are
+// passed over.
+std::vector<Piece> CheckedPieces(const EntityList& list, double tol);
+
+// Whether `at` lies inside the closed run of `pieces` numbered `members`: a ray from it crosses
+// them an odd number of times. Directions whose ray passes through a joint or grazes an arc are
+// passed over for the next.
+bool Encloses(const std::vector<Piece>& pieces, const std::vector<int>& members, const PlanePoint& at,
+              double tol);
+
+// The runs pieces make where their ends meet: their members, the box round them, the first
+// entity, and whether an end meets no other end or more than one (an open run, which bounds
+// nothing).
+struct Run {
+    std::vector<int> members;
+    Box box{};
+    bool open = false;
+    int entity = 0;
+};
+
+// The runs of `pieces` by the root of each piece's run, open where `openPiece` says; `runOfPiece`
+// gets the run of each piece.
+std::vector<Run> RunsOf(const std::vector<Piece>& pieces, const std::vector<int>& rootOf,
+                        const std::vector<bool>& openPiece, std::vector<int>& runOfPiece);
+
+std::vector<Box> BoxesOf(const std::vector<Run>& runs);
+
+// The runs of pieces joined at ends within `tol` of each other, for outlines already known to
+// close (the holes a rule measures): every end is taken to meet.
+std::vector<Run> JoinedRuns(const std::vector<Piece>& pieces, double tol);
+
+} // namespace vantrel::outline
