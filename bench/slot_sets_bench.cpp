@@ -6,11 +6,8 @@
 
 #include "document/SawFile.h"
 #include "document/Settings.h"
-#if __has_include("features/DrawingRoom.h")
 #include "features/DrawingRoom.h"
-#else
 #include "features/ToothCut.h"
-#endif
 #include "features/FeatureLimits.h"
 #include "features/SlotGeneration.h"
 #include "geometry/TeethEntities.h"
