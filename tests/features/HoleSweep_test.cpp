@@ -152,6 +152,29 @@ void ExpectPinholeEntriesJudgedAsCut(const SawData& saw, const PinholeSet& set) 
     }
 }
 
+// Keyway set 1 of `saw` entered as `set`, by its depth and by its width: the keyways' own rules
+// first, as every window asks them, then `rule`; each judged as it cuts (ExpectJudgedAsCut). How
+// many of the two entries `rule` or the own rules refuse.
+int ExpectKeywayEntriesJudgedAsCut(const SawData& saw, const KeywaySet& set,
+                                   QString (*rule)(const SawData&, int, const KeywaySet&, KeywayValue)) {
+    int refused = 0;
+    for (const auto& [value, member, words] :
+         {std::tuple{KeywayValue::Depth, &KeywaySet::Depth, "the keyway depth"},
+          std::tuple{KeywayValue::Width, &KeywaySet::Width, "the keyway width"}}) {
+        const KeywayValue entered = value;
+        auto fault = [&](const KeywaySet& k) {
+            std::array<KeywaySet, kKeywaySetCount> sets = saw.KeywaySet;
+            sets[0] = k;
+            const QString own = KeywayEntryRefusal(sets, 0, saw.Bore.BoreDiameter);
+            return own.isEmpty() ? rule(saw, 0, k, entered) : own;
+        };
+        refused += !fault(set).isEmpty();
+        ExpectJudgedAsCut(MemberEntry<KeywaySet>(saw, &SawData::KeywaySet, 0, set, member, fault), set.*member,
+                          words);
+    }
+    return refused;
+}
+
 // Slot set `index` of `saw` entered with `member` at each value, into the saw as it was before.
 Entry SlotEntry(const SawData& saw, int index, double SlotSet::*member) {
     SawData before = saw;
@@ -341,20 +364,7 @@ TEST_F(HoleSweep, KeywaysTowardsPinholesAreJudgedAsTheyCut) {
             set.Depth = depth;
             set.StartAngle = start;
             SCOPED_TRACE(::testing::Message() << "depth " << depth << " at " << start);
-            for (const auto& [value, member, words] :
-                 {std::tuple{KeywayValue::Depth, &KeywaySet::Depth, "the keyway depth"},
-                  std::tuple{KeywayValue::Width, &KeywaySet::Width, "the keyway width"}}) {
-                const KeywayValue entered = value;
-                // The keyways' own rules first, as every window asks them.
-                auto fault = [&](const KeywaySet& k) {
-                    std::array<KeywaySet, kKeywaySetCount> sets = saw.KeywaySet;
-                    sets[0] = k;
-                    const QString own = KeywayEntryRefusal(sets, 0, saw.Bore.BoreDiameter);
-                    return own.isEmpty() ? KeywayPinholesFault(saw, 0, k, entered) : own;
-                };
-                ExpectJudgedAsCut(MemberEntry<KeywaySet>(saw, &SawData::KeywaySet, 0, set, member, fault),
-                                  set.*member, words);
-            }
+            ExpectKeywayEntriesJudgedAsCut(saw, set, KeywayPinholesFault);
         }
 }
 
@@ -536,20 +546,7 @@ TEST_F(HoleSweep, KeywaysTowardsSlotsAreJudgedAsTheyCut) {
             set.Depth = depth;
             set.StartAngle = start;
             SCOPED_TRACE(::testing::Message() << "depth " << depth << " at " << start);
-            for (const auto& [value, member, words] :
-                 {std::tuple{KeywayValue::Depth, &KeywaySet::Depth, "the keyway depth"},
-                  std::tuple{KeywayValue::Width, &KeywaySet::Width, "the keyway width"}}) {
-                const KeywayValue entered = value;
-                auto fault = [&](const KeywaySet& k) {
-                    std::array<KeywaySet, kKeywaySetCount> sets = saw.KeywaySet;
-                    sets[0] = k;
-                    const QString own = KeywayEntryRefusal(sets, 0, saw.Bore.BoreDiameter);
-                    return own.isEmpty() ? KeywayEntryFault(saw, 0, k, entered) : own;
-                };
-                refused += !fault(set).isEmpty();
-                ExpectJudgedAsCut(MemberEntry<KeywaySet>(saw, &SawData::KeywaySet, 0, set, member, fault),
-                                  set.*member, words);
-            }
+            refused += ExpectKeywayEntriesJudgedAsCut(saw, set, KeywayEntryFault);
         }
     EXPECT_GE(refused, 4);
 }
