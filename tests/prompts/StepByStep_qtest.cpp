@@ -1123,11 +1123,32 @@ private slots:
     }
 
     // Holes that clash are asked again with the limit, by the rule every window uses: pinholes
+    // on the bore of a variable-pitch blade told a bolt circle clear of its teeth too, pinholes
     // in the 4 in bore of a 24 in saw, or turned over a keyway of a keyed 1 in bore (between the
     // keyways they are taken), Inside slots beyond the root of the teeth of a 20 in saw (bolt
     // circle 26) or onto its pinholes, a Simple slot's hole in its gullet, a lobe spline whose
     // lobes overlap.
     void holesThatClashAreAskedAgain() {
+        {
+            FakePlatform fake;
+            SawData saw =
+                ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/vp-pinholes-cross-teeth-4in.saw")).Saw;
+            saw.PinholeSet = {};
+            QVERIFY(Play(fake,
+                         {{"PinHoles", kYes},
+                          {"Number of Pinholes", N(8)},
+                          {"Diameter of Pinholes", N(0.5)},
+                          {"Bolt Circle of Pinholes", N(1)},
+                          {"Bolt Circle of Pinholes", N(1.308)},
+                          {"Start Angle of Pinholes", N(0)}},
+                         saw, EnterPinholeData));
+            QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+            QCOMPARE(fake.messages.lastText(),
+                     QStringLiteral("Pinholes must lie outside the bore: the bolt circle must be more than 1.307"));
+            QCOMPARE(saw.PinholeSet[0].BoltCircle, 1.308);
+            const std::vector<OutlineProblem> problems = CheckSawOutline(saw);
+            QVERIFY2(problems.empty(), qPrintable(OutlineProblemText(problems)));
+        }
         {
             FakePlatform fake;
             SawData saw = BlankSaw();
