@@ -67,10 +67,36 @@ private:
     mutable std::optional<HoleRow> boreRow;
 };
 
+// A refusal of a set by its own rule: its words, the value whose limit they name, and the set
+// with that limit as the boxes show it typed in, one shown unit on the side taken.
+struct OwnRefusal {
+    QString text;
+    PinholeValue moved = PinholeValue::Any;
+    PinholeSet applied;
+};
+
+// One unit of the last decimal the boxes show.
+double ShownUnit() {
+    return std::pow(10.0, -std::clamp<int>(Settings().DisplayPlaces, 0, 10));
+}
+
+// A limit as the boxes show it, one shown unit towards the side taken: below it, or above it.
+double TypedAt(double limit, bool below) {
+    const double shown = ShownValue(limit).remove(QLatin1Char(',')).toDouble();
+    return below ? shown - ShownUnit() : shown + ShownUnit();
+}
+
+// The set with `member` set to `v`.
+PinholeSet With(const PinholeSet& set, double PinholeSet::*member, double v) {
+    PinholeSet s = set;
+    s.*member = v;
+    return s;
+}
+
 // The bore's refusal, naming the least bolt circle minus pinhole diameter that clears the bore
 // along the value entered: for a diameter the widest pinholes that clear on this bolt circle,
 // else (or when no diameter does: a centre inside the bore) the least bolt circle that clears.
-QString OutsideTheBore(const PinholeSet& set, PinholeValue entered, const BoreSeen& bore) {
+OwnRefusal OutsideTheBore(const PinholeSet& set, PinholeValue entered, const BoreSeen& bore) {
     auto clearAt = [&](double bolt, double diameter) {
         PinholeSet s = set;
         s.BoltCircle = bolt;
@@ -78,11 +104,13 @@ QString OutsideTheBore(const PinholeSet& set, PinholeValue entered, const BoreSe
         return !bore.met(s);
     };
     double across = 2 * bore.reach;
+    bool byDiameter = false;
     const double tiny = LeastShownDiameter();
     if (entered == PinholeValue::Diameter && tiny < set.Diameter && clearAt(set.BoltCircle, tiny)) {
         const double widest =
             LastClear(tiny, set.Diameter, [&](double d) { return clearAt(set.BoltCircle, d); });
         across = set.BoltCircle - widest;
+        byDiameter = true;
     } else {
         double hi = 2 * (bore.reach + set.Diameter / 2) + 4 * OutlineTolerance();
         for (int i = 0; i < 8 && !clearAt(hi, set.Diameter); ++i)
@@ -94,10 +122,13 @@ QString OutsideTheBore(const PinholeSet& set, PinholeValue entered, const BoreSe
             across = least - set.Diameter;
         }
     }
-    return QStringLiteral(
-               "Pinholes must lie outside the bore: the bolt circle minus the pinhole diameter must "
-               "be more than ") +
-           ShownValue(across);
+    const double typed = TypedAt(across, false);
+    return {QStringLiteral("Pinholes must lie outside the bore: the bolt circle minus the pinhole diameter "
+                           "must be more than ") +
+                ShownValue(across),
+            byDiameter ? PinholeValue::Diameter : PinholeValue::BoltCircle,
+            byDiameter ? With(set, &PinholeSet::Diameter, set.BoltCircle - typed)
+                       : With(set, &PinholeSet::BoltCircle, typed + set.Diameter)};
 }
 
 // Whether the pinholes of a set stand apart by more than the outline's tolerance (a set of one
@@ -147,18 +178,38 @@ OwnBreach OwnBreachOf(const PinholeSet& set, const BoreSeen& bore) {
     return PinholesApart(set) ? OwnBreach::None : OwnBreach::Overlap;
 }
 
-// The fault of a set on its own, the blade and the bore seen once.
-QString OwnFault(const PinholeSet& set, PinholeValue entered, const BoreSeen& bore) {
+// The refusal of a set by its own rule, the blade and the bore seen once; no text when it is
+// taken.
+OwnRefusal OwnFault(const PinholeSet& set, PinholeValue entered, const BoreSeen& bore) {
     switch (OwnBreachOf(set, bore)) {
-    case OwnBreach::Blade:
-        return QStringLiteral(
-                   "Pinholes must lie inside the blade: the bolt circle plus the pinhole diameter must "
-                   "be less than ") +
-               ShownAcross(bore.room);
+    case OwnBreach::Blade: {
+        const bool byDiameter = entered == PinholeValue::Diameter;
+        const double typed = TypedAt(2 * bore.room, true);
+        return {QStringLiteral("Pinholes must lie inside the blade: the bolt circle plus the pinhole diameter "
+                               "must be less than ") +
+                    ShownAcross(bore.room),
+                byDiameter ? PinholeValue::Diameter : PinholeValue::BoltCircle,
+                byDiameter ? With(set, &PinholeSet::Diameter, typed - set.BoltCircle)
+                           : With(set, &PinholeSet::BoltCircle, typed - set.Diameter)};
+    }
     case OwnBreach::Bore:
         return OutsideTheBore(set, entered, bore);
-    case OwnBreach::Overlap:
-        return PinholeOverlap(set, entered);
+    case OwnBreach::Overlap: {
+        const QString text = PinholeOverlap(set, entered);
+        const double gap = OutlineTolerance();
+        const double half = kPi / set.Number;
+        switch (entered) {
+        case PinholeValue::BoltCircle:
+            return {text, entered,
+                    With(set, &PinholeSet::BoltCircle, TypedAt((set.Diameter + gap) / std::sin(half), false))};
+        case PinholeValue::Number:
+            return {text, entered, set};
+        default:
+            return {text, PinholeValue::Diameter,
+                    With(set, &PinholeSet::Diameter,
+                         TypedAt(set.BoltCircle * std::sin(half) - gap, true))};
+        }
+    }
     default:
         return {};
     }
@@ -209,6 +260,14 @@ QString PinholeLimit(const PinholeSet& set, PinholeValue entered, double room,
     return QStringLiteral("no pinholes of this set fit there");
 }
 
+// Whether a set is taken by its own rule and clears every one of `obstacles`. The obstacles
+// first: most are passed by their bands alone, the bore's outline is not.
+bool TakenByAll(const PinholeSet& set, const BoreSeen& bore, const std::vector<HolePart>& obstacles) {
+    return std::none_of(obstacles.begin(), obstacles.end(),
+                        [&](const HolePart& o) { return PinholesMeet(set, o); }) &&
+           OwnBreachOf(set, bore) == OwnBreach::None;
+}
+
 // A set's fault against obstacles, after its own fault: the first obstacle met, with the limit
 // that clears every one of them (and keeps the set's own rule).
 QString ObstacleFault(const PinholeSet& set, PinholeValue entered, const BoreSeen& bore,
@@ -217,13 +276,40 @@ QString ObstacleFault(const PinholeSet& set, PinholeValue entered, const BoreSee
                                   [&](const HolePart& o) { return PinholesMeet(set, o); });
     if (met == obstacles.end())
         return {};
-    // The obstacles first: most are passed by their bands alone, the bore's outline is not.
-    const auto accepted = [&](const PinholeSet& s) {
-        return std::none_of(obstacles.begin(), obstacles.end(),
-                            [&](const HolePart& o) { return PinholesMeet(s, o); }) &&
-               OwnBreachOf(s, bore) == OwnBreach::None;
-    };
-    return met->head + PinholeLimit(set, entered, bore.room, accepted);
+    return met->head + PinholeLimit(set, entered, bore.room, [&](const PinholeSet& s) {
+               return TakenByAll(s, bore, obstacles);
+           });
+}
+
+// The refusal of a set by its own rule, told so that the limit it names is one every rule of the
+// entry takes: as it is where the set with that limit typed in is taken by its own rule and clears
+// `obstacles`, else the same words with the nearest values of the value moved that are, or "no
+// pinholes of this set fit there" where none is. A count is held by its own rule alone.
+QString OwnLimitTakenByAll(const OwnRefusal& own, const PinholeSet& set, const BoreSeen& bore,
+                           const std::vector<HolePart>& obstacles) {
+    const PinholeSet& applied = own.applied;
+    if (own.moved == PinholeValue::Number ||
+        (PinholeSetComplete(applied) && TakenByAll(applied, bore, obstacles)))
+        return own.text;
+    const QString head = own.text.left(own.text.indexOf(QStringLiteral(": ")) + 2);
+    if (own.moved == PinholeValue::Diameter) {
+        const auto withDiameter = [&](double d) {
+            return TakenByAll(With(set, &PinholeSet::Diameter, d), bore, obstacles);
+        };
+        const double tiny = LeastShownDiameter();
+        if (tiny < set.Diameter && withDiameter(tiny))
+            return head + QStringLiteral("the pinhole diameter must be less than ") +
+                   ShownValue(LastClear(tiny, set.Diameter, withDiameter));
+    } else {
+        const double hi = std::isfinite(bore.room) ? 2 * bore.room : 4 * (set.BoltCircle + set.Diameter);
+        const NearestAccepted bolt =
+            NearestTaken(set.BoltCircle, 0, hi, set.Diameter / 8, [&](double b) {
+                return TakenByAll(With(set, &PinholeSet::BoltCircle, b), bore, obstacles);
+            });
+        if (bolt.below || bolt.above)
+            return head + LessOrMore(QStringLiteral("the bolt circle"), bolt);
+    }
+    return head + QStringLiteral("no pinholes of this set fit there");
 }
 
 // Why each pinhole set in use is not drawn, in one pass: each set in turn against its own rule,
@@ -240,8 +326,9 @@ std::array<QString, kPinholeSetCount> DrawingFaults(const SawData& saw) {
     for (const int j : inUse) {
         const PinholeSet& set = saw.PinholeSet[static_cast<std::size_t>(j)];
         QString& fault = faults[static_cast<std::size_t>(j)];
-        fault = OwnFault(set, PinholeValue::Any, bore);
-        if (fault.isEmpty())
+        if (const OwnRefusal own = OwnFault(set, PinholeValue::Any, bore); !own.text.isEmpty())
+            fault = OwnLimitTakenByAll(own, set, bore, before);
+        else
             fault = ObstacleFault(set, PinholeValue::Any, bore, before);
         if (fault.isEmpty())
             before.push_back(PinholesPart(set, j));
@@ -254,15 +341,13 @@ std::array<QString, kPinholeSetCount> DrawingFaults(const SawData& saw) {
 QString PinholeSetFault(const SawData& saw, const PinholeSet& set, PinholeValue entered) {
     if (!PinholeSetComplete(set))
         return {};
-    return OwnFault(set, entered, BoreSeen(saw));
+    return OwnFault(set, entered, BoreSeen(saw)).text;
 }
 
 QString PinholeSetFault(const SawData& saw, int index, const PinholeSet& set, PinholeValue entered) {
     if (!PinholeSetComplete(set))
         return {};
     const BoreSeen bore(saw);
-    if (QString own = OwnFault(set, entered, bore); !own.isEmpty())
-        return own;
     std::vector<HolePart> obstacles;
     const std::array<PinholeSet, kPinholeSetCount> drawn = PinholeSetsToDraw(saw);
     for (const int j : DrawnPinholeSets(drawn))
@@ -272,6 +357,8 @@ QString PinholeSetFault(const SawData& saw, int index, const PinholeSet& set, Pi
         obstacles.push_back(std::move(o));
     if (std::optional<HolePart> teeth = VariablePitchTeethPart(saw, PinholesOnTeethHead()))
         obstacles.push_back(std::move(*teeth));
+    if (const OwnRefusal own = OwnFault(set, entered, bore); !own.text.isEmpty())
+        return OwnLimitTakenByAll(own, set, bore, obstacles);
     return ObstacleFault(set, entered, bore, obstacles);
 }
 

@@ -121,30 +121,36 @@ SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet&
         break;
     }
     }
+    // The rule's head: the words before the limit it names.
+    const auto head = [&] {
+        if (!SlotSetFits(entry.judged, set)) {
+            const qsizetype colon = fault.indexOf(QStringLiteral(": "));
+            return colon >= 0 ? fault.left(colon + 2) : fault + QStringLiteral(": ");
+        }
+        const int met = FirstPartMet(*SlotSetPieces(entry.judged, set), entry.obstacles);
+        return met >= 0 ? entry.obstacles[static_cast<std::size_t>(met)].head : QString();
+    };
+    // Where no value of the one asked clears the set, the rule's head and that none fits: no
+    // limit of a value asked at another prompt.
+    const auto noneFits = [&]() -> SlotValueRefusal {
+        return {head() + QStringLiteral("no slots of this set fit there"), false};
+    };
     const double value = set.*member;
     if (!std::isfinite(value) || !(step > 0))
-        return {fault, false};
+        return noneFits();
     const NearestAccepted n = NearestTaken(value, lo, hi, step, [&](double v) {
         SlotSet s = set;
         s.*member = v;
         return entry.takes(s);
     });
     if (!n.below && !n.above)
-        return {fault, false};
+        return noneFits();
     // The rule names the value the set is placed by itself, where that value clears the set.
     const bool placing = asked == (gullet ? SlotValue::TotalLength : SlotValue::BoltCircle);
     if (placing)
         return {fault, true};
     // Else its head, and the limits of the value asked.
-    QString head;
-    if (!SlotSetFits(entry.judged, set)) {
-        const qsizetype colon = fault.indexOf(QStringLiteral(": "));
-        head = colon >= 0 ? fault.left(colon + 2) : fault + QStringLiteral(": ");
-    } else {
-        const int met = FirstPartMet(*SlotSetPieces(entry.judged, set), entry.obstacles);
-        head = met >= 0 ? entry.obstacles[static_cast<std::size_t>(met)].head : QString();
-    }
-    return {head + LessOrMore(what, n), true};
+    return {head() + LessOrMore(what, n), true};
 }
 
 SetCountAnswer TypedSlotCount(double value, const SawData& saw, int index) {

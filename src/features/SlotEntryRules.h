@@ -39,8 +39,9 @@ struct SlotValueRefusal {
 // Simple or Quiet slot, the bolt circle of an Outside or Inside slot), else the rule's head and
 // the nearest values of `asked` either side that take the set ("Slots must not overlap the slots
 // of set 1: the start angle must be less than -3.000 or more than 3.000"). Where no value of
-// `asked` takes the set, `clears` is false and `told` is SlotSetEntryFault's own words: a prompt
-// asking that value does not judge the set by them, a later one does.
+// `asked` takes the set, `clears` is false and `told` is the rule's head and "no slots of this set
+// fit there": a prompt asking that value does not judge the set by it, a later one does, and the
+// last tells it.
 SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet& set, SlotValue asked);
 
 // A count typed for slot set `index` of `saw` (as it was before the entry): TypedSlotCount, then

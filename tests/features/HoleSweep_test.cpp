@@ -525,6 +525,112 @@ TEST_F(HoleSweep, AnOwnLimitNamedIsTakenByEveryRuleOfTheEntry) {
         }
 }
 
+// The rule a pinhole set is judged by in `saw` as the value `entered` is typed: its refusal.
+using PinholeRule = std::function<QString(const SawData&, const PinholeSet&, PinholeValue)>;
+
+// Pinhole set 1 of `saw` entered as `set` by its diameter and by its bolt circle and judged by
+// `rule`, every limit the rule names applied: a limit of the value entered, or of the bolt circle plus or minus the
+// pinhole diameter met by moving that value, is taken and cuts clean, and the value just past it
+// is refused; where the entry says that no pinholes fit, no value of it between nothing and the
+// blade's diameter is taken. A refusal naming another value's limit is passed over.
+void ExpectPinholeLimitsTaken(const SawData& saw, const PinholeSet& set, const PinholeRule& rule) {
+    const QString noneFit = QStringLiteral("no pinholes of this set fit there");
+    for (const auto& [value, member, words] :
+         {std::tuple{PinholeValue::Diameter, &PinholeSet::Diameter, "the pinhole diameter"},
+          std::tuple{PinholeValue::BoltCircle, &PinholeSet::BoltCircle, "the bolt circle"}}) {
+        const PinholeValue entered = value;
+        const bool byBolt = entered == PinholeValue::BoltCircle;
+        const Entry entry = MemberEntry<PinholeSet>(
+            saw, &SawData::PinholeSet, 0, set, member,
+            [&](const PinholeSet& s) { return rule(saw, s, entered); });
+        SCOPED_TRACE(words);
+        const QString fault = entry.fault(set.*member);
+        if (fault.isEmpty()) {
+            EXPECT_EQ(NotCutClean(entry.saw(set.*member)), "") << "taken";
+            continue;
+        }
+        SCOPED_TRACE(fault.toStdString());
+        if (fault.endsWith(noneFit)) {
+            for (int i = 1; i < 32; ++i) {
+                const double v = saw.Diameter * i / 32;
+                EXPECT_NE(entry.fault(v), QString()) << "said none fit, but " << v << " is taken";
+            }
+            continue;
+        }
+        // The value entered that gives the quantity limited, the other value of the set held.
+        const double other = byBolt ? set.Diameter : set.BoltCircle;
+        std::function<double(double)> at;
+        if (fault.contains(QStringLiteral("the bolt circle minus the pinhole diameter must be ")))
+            at = [=](double x) { return byBolt ? x + other : other - x; };
+        else if (fault.contains(QStringLiteral("the bolt circle plus the pinhole diameter must be ")))
+            at = [=](double x) { return x - other; };
+        else if (fault.contains(QString::fromLatin1(words) + QStringLiteral(" must be ")))
+            at = [](double x) { return x; };
+        else
+            continue;
+        for (const SweepLimit& l : SweepLimitsNamed(fault)) {
+            const double taken = at(TakenSide(l));
+            const double past = at(PastIt(l));
+            // No pinhole this narrow: a limit the bolt circle alone can meet.
+            if (!(taken > 0) || !(past > 0))
+                continue;
+            EXPECT_EQ(entry.fault(taken).toStdString(), "") << "the limit applied, " << taken;
+            EXPECT_EQ(NotCutClean(entry.saw(taken)), "") << "the limit applied, " << taken;
+            EXPECT_NE(entry.fault(past), QString()) << "just past the limit, " << past;
+        }
+    }
+}
+
+// A limit a pinhole set's own rule names is taken by every rule of the entry: pinholes on the
+// bore of a variable-pitch blade, or on the bore under a second ring of pinholes, are told a value
+// that also clears the teeth or the ring; a set of 2,730 pinholes, which no bolt circle on the
+// blade holds apart, is told that none fit. A saw that holds such a set opens naming a limit that
+// every rule takes too.
+TEST_F(HoleSweep, APinholeSetsOwnLimitIsTakenByEveryRuleOfTheEntry) {
+    SawData teeth = SawOf("vp-pinholes-cross-teeth-4in.saw");
+    teeth.PinholeSet = {};
+    SawData ring = Blade24();
+    ring.HasSlots = kOff;
+    ring.HasPinholes = kOn;
+    const SawData blade = ring;
+    // The number of sets in use stands in the first set.
+    ring.PinholeSet[0].Sets = 2;
+    ring.PinholeSet[1] = {2, 8, 0.5, 3.2, 0, {}};
+    const struct {
+        const char* name;
+        const SawData& saw;
+        PinholeSet set;
+    } rows[] = {
+        {"wide pinholes on the bore among the teeth", teeth, {1, 8, 0.72429, 1.0, 0, {}}},
+        {"wide pinholes half on the bore among the teeth", teeth, {1, 8, 0.72429, 1.3, 0, {}}},
+        {"narrow pinholes on the bore among the teeth", teeth, {1, 8, 0.5, 1.0, 0, {}}},
+        {"pinholes on the bore under a ring", ring, {2, 8, 0.5, 2.2, 0, {}}},
+        {"pinholes on the bore under a ring, turned", ring, {2, 8, 0.5, 2.2, 22.5, {}}},
+        {"narrow pinholes on the bore under a ring", ring, {2, 8, 0.25, 1.5, 0, {}}},
+        {"2,730 pinholes", blade, {1, 2730, 0.5, 20, 0, {}}},
+    };
+    const PinholeSet& crowded = std::end(rows)[-1].set;
+    const PinholeRule entry = [](const SawData& saw, const PinholeSet& s, PinholeValue entered) {
+        return PinholeSetFault(saw, 0, s, entered);
+    };
+    const PinholeRule opening = [](const SawData& saw, const PinholeSet& s, PinholeValue) {
+        SawData held = saw;
+        held.PinholeSet[0] = s;
+        return PinholeSetDrawingFault(held, 0);
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ExpectPinholeLimitsTaken(r.saw, r.set, entry);
+        // Opened, the first set is drawn before the ring and the ring gives way to it.
+        if (&r.saw == &ring)
+            continue;
+        SCOPED_TRACE("opened");
+        ExpectPinholeLimitsTaken(r.saw, r.set, opening);
+    }
+    EXPECT_EQ(PinholeSetFault(blade, 0, crowded, PinholeValue::BoltCircle),
+              QStringLiteral("Pinholes of one set must not overlap: no pinholes of this set fit there"));
+}
+
 // Keyways cut towards Outside slots, from the keyways' side: each depth and width entered is
 // taken only where the bore cuts clean, and the limits named clear the slots.
 TEST_F(HoleSweep, KeywaysTowardsSlotsAreJudgedAsTheyCut) {

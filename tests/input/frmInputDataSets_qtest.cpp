@@ -1005,6 +1005,30 @@ private slots:
         QCOMPARE(f.messages().size(), 1);
     }
 
+    // A limit the set's own rule names on the Pinholes tab is one every rule of the entry takes:
+    // pinholes typed onto the bore under a ring of pinholes of set 2 are told a bolt circle clear
+    // of that ring too, which is then taken.
+    void aPinholeSetsOwnLimitIsTakenByEveryRuleOfTheEntry() {
+        Dialog f;
+        Driver in = f.in();
+        f.w().record().Diameter = 24;
+        f.w().record().Bore = BoreData{RoundBore, 2};
+        f.w().InputSawData->setCurrentIndex(5);
+        in.typeEnter("txtPinNumber(1)", QStringLiteral("8"));
+        in.typeEnter("txtPinDiameter(1)", QStringLiteral("0.5"));
+        in.typeEnter("txtPinBoltCircle(1)", QStringLiteral("3.2"));
+        in.typeEnter("txtPinNumber(0)", QStringLiteral("8"));
+        in.typeEnter("txtPinDiameter(0)", QStringLiteral("0.5"));
+        QVERIFY(f.messages().isEmpty());
+        in.typeEnter("txtPinBoltCircle(0)", QStringLiteral("2.2"));
+        QCOMPARE(f.messages(), QStringList{QStringLiteral("Pinholes must lie outside the bore: the bolt "
+                                                          "circle must be more than 4.200")});
+        QCOMPARE(f.saw().PinholeSet[0].BoltCircle, 0.0);
+        in.typeEnter("txtPinBoltCircle(0)", QStringLiteral("4.201"));
+        QCOMPARE(f.saw().PinholeSet[0].BoltCircle, 4.201);
+        QCOMPARE(f.messages().size(), 1);
+    }
+
     // An entry that would fill the drawing past its room, with what the other tabs hold, is
     // refused with the numbers, the set keeping its value; the tooth count is held to the most
     // the drawing holds beside the keyed bore. (2,283 Flat Bottom teeth of 7 pieces and a keyed

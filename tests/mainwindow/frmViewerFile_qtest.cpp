@@ -11,6 +11,7 @@
 #include "features/Keyways.h"
 #include "features/SawExport.h"
 #include "features/SawOutline.h"
+#include "features/SlotGeneration.h"
 #include "features/ToothCut.h"
 #include "mainwindow/SawFilePaths.h"
 #include "mainwindow/SawInfoPanel.h"
@@ -999,6 +1000,35 @@ private slots:
             QVERIFY2(f.fakes.messages.shown.empty(), qPrintable(f.fakes.messages.lastText()));
             QVERIFY2(QFile::exists(f.Path(QStringLiteral("pair.dxf"))), name);
         }
+    }
+
+    // Two sets of 1,365 Simple slots on a 48 in blade, each taken by the set rule, open without a
+    // word about the slots and are both drawn.
+    void twoSetsOfManySlotsOpenDrawingBoth() {
+        ViewerFixture f;
+        QVERIFY(QFile::copy(QStringLiteral(VANTREL_TEST_DATA "/saws/two-simple-sets-1365-48in.saw"),
+                            f.Path(QStringLiteral("sets.saw"))));
+        f.fakes.messages.shown.clear();
+        QVERIFY(f.w().OpenSawFileByPath(QStringLiteral("sets.saw"), f.folder.path() + QLatin1Char('/')));
+        for (const auto& shown : f.fakes.messages.shown)
+            QVERIFY2(!shown.text.contains(QStringLiteral("slot"), Qt::CaseInsensitive), qPrintable(shown.text));
+        for (const InfoLine& line : SawInfoLines(f.w().CurrentSaw))
+            QVERIFY2(line.label != QStringLiteral("Not Drawn:"), qPrintable(line.value));
+        const SawData& saw = f.w().CurrentSaw;
+        QCOMPARE(saw.SlotSet[0].Number, std::int16_t(1365));
+        QCOMPARE(saw.SlotSet[1].Number, std::int16_t(1365));
+        // Each set alone, as the window builds it: together they are the window's slots.
+        int alone = 0;
+        for (const int set : {0, 1}) {
+            SawData one = saw;
+            one.SlotSet[0] = saw.SlotSet[static_cast<std::size_t>(set)];
+            one.SlotSet[0].Sets = 1;
+            EntityList list = NewEntityList();
+            GenerateSlots(one, list);
+            QVERIFY(EntityCount(list) > 0);
+            alone += EntityCount(list);
+        }
+        QCOMPARE(EntityCount(f.w().SlotEntities), alone);
     }
 
     // An outline that cannot be cut (keyways a file crowds round its bore, drawn cut into each

@@ -189,6 +189,37 @@ void CheckRequiredCancelsReset(const std::vector<Script>& scripts, Section secti
 
 } // namespace
 
+// The answers of a Quiet slot set: four slots of the hole, the total length and the hook.
+Script QuietSet(double hole, double length, double hook) {
+    return Script{{"Slot Style", T("Quiet Slot")},      {"Number of Slots", N(4)},
+                  {"Hole Diameter of Slots", N(hole)}, {"Total Length of Slots", N(length)},
+                  {"Hook Angle of Slots", N(hook)}};
+}
+
+// The answers of a Simple slot set of four slots of 0.5 on a length of 1, started at 0.
+Script SimpleSet() {
+    return {{"Slot Style", T("Simple Slot")},    {"Number of Slots", N(4)},
+            {"Hole Diameter of Slots", N(0.5)}, {"Total Length of Slots", N(1)},
+            {"Hook Angle of Slots", N(0)},       {"Width of Slots", N(0.0625)},
+            {"Start Angle of Slots", N(0)}};
+}
+
+// Two slot sets, the second a Quiet set that no hook angle clears, and what its hook prompt tells.
+struct NoHookClears {
+    const char* name;
+    Script (*first)();
+    Script (*second)();
+    const char* told;
+};
+const NoHookClears kNoHookClears[] = {
+    {"on a Quiet set's slots", [] { return QuietSet(0.5, 1, 0); }, [] { return QuietSet(0.5, 1, 25); },
+     "Slots must not overlap the slots of set 1: no slots of this set fit there"},
+    {"on a Simple set's slots", SimpleSet, [] { return QuietSet(0.5, 1, 0); },
+     "Slots must not overlap the slots of set 1: no slots of this set fit there"},
+    {"its hole in the gullet", [] { return QuietSet(0.75, 2, 0); }, [] { return QuietSet(0.75, 1, 25); },
+     "The slot's hole must lie below the gullet: no slots of this set fit there"},
+};
+
 class StepByStepTest : public QObject {
     Q_OBJECT
 
@@ -914,6 +945,47 @@ private slots:
         QVERIFY2(problems.empty(), qPrintable(OutlineProblemText(problems)));
     }
 
+    // A Quiet set 2 whose hook, its last prompt, can turn no value clear of set 1 or of its own
+    // rule is told so at that prompt, in the words of the rule that refuses it, and not by a
+    // limit of the total length or the start angle, asked earlier or not at all; it is not kept,
+    // and set 1 is.
+    void aLastPromptNoValueOfWhichClearsTheSetSaysSo_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(kNoHookClears)); ++i)
+            QTest::newRow(kNoHookClears[i].name) << i;
+    }
+    void aLastPromptNoValueOfWhichClearsTheSetSaysSo() {
+        QFETCH(int, row);
+        const NoHookClears& r = kNoHookClears[row];
+        const Script tooth = {{"Saw Tooth Style", T("Square Back")},
+                              {"Saw Diameter", N(24)},
+                              {"Number of Teeth", N(60)},
+                              {"Hook Angle", N(20)},
+                              {"Clearance Angle", N(12)},
+                              {"Tip Clearance", N(0.02)},
+                              {"Seat", kNo},
+                              {"Plate Thickness", N(0.1)},
+                              {"Gullet Radius", N(0.3)},
+                              {"Gullet Depth", N(0.6)},
+                              {"Gullet Back Angle", N(20)}};
+        FakePlatform fake;
+        SawData saw = BlankSaw();
+        QVERIFY(Play(fake, tooth, saw, EnterToothFromMainWindow));
+        fake.prompts.captions.clear();
+        QVERIFY(Play(fake, {{"Bore", kYes}, {"Saw Bore Style", T("Round Bore")}, {"Round Bore Diameter", N(2)}},
+                     saw, EnterBoreData));
+        fake.messages.shown.clear();
+        fake.prompts.captions.clear();
+        QVERIFY(Play(fake, Script{{"Slots", kYes}, {"Number of Sets", N(2)}} + r.first() + r.second(), saw,
+                     EnterSlotData));
+        QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+        QCOMPARE(fake.messages.lastText(), QString::fromLatin1(r.told));
+        QCOMPARE(DrawnSlotSets(saw), std::vector<int>{0});
+        QCOMPARE(saw.SlotSet[1].Number, std::int16_t(0));
+        const std::vector<OutlineProblem> problems = CheckSawOutline(saw);
+        QVERIFY2(problems.empty(), qPrintable(OutlineProblemText(problems)));
+    }
+
     // Step by step reads a choice in any case and between blanks; a name that is none of the
     // list's is refused with the list and asked again, and so is a slot style the tooth does not
     // take, so no section is ever left without its style.
@@ -1051,11 +1123,32 @@ private slots:
     }
 
     // Holes that clash are asked again with the limit, by the rule every window uses: pinholes
+    // on the bore of a variable-pitch blade told a bolt circle clear of its teeth too, pinholes
     // in the 4 in bore of a 24 in saw, or turned over a keyway of a keyed 1 in bore (between the
     // keyways they are taken), Inside slots beyond the root of the teeth of a 20 in saw (bolt
     // circle 26) or onto its pinholes, a Simple slot's hole in its gullet, a lobe spline whose
     // lobes overlap.
     void holesThatClashAreAskedAgain() {
+        {
+            FakePlatform fake;
+            SawData saw =
+                ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/vp-pinholes-cross-teeth-4in.saw")).Saw;
+            saw.PinholeSet = {};
+            QVERIFY(Play(fake,
+                         {{"PinHoles", kYes},
+                          {"Number of Pinholes", N(8)},
+                          {"Diameter of Pinholes", N(0.5)},
+                          {"Bolt Circle of Pinholes", N(1)},
+                          {"Bolt Circle of Pinholes", N(1.308)},
+                          {"Start Angle of Pinholes", N(0)}},
+                         saw, EnterPinholeData));
+            QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+            QCOMPARE(fake.messages.lastText(),
+                     QStringLiteral("Pinholes must lie outside the bore: the bolt circle must be more than 1.307"));
+            QCOMPARE(saw.PinholeSet[0].BoltCircle, 1.308);
+            const std::vector<OutlineProblem> problems = CheckSawOutline(saw);
+            QVERIFY2(problems.empty(), qPrintable(OutlineProblemText(problems)));
+        }
         {
             FakePlatform fake;
             SawData saw = BlankSaw();

@@ -7,6 +7,7 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "document/SawFile.h"
 #include "document/EntryRules.h"
 #include "features/FeatureSets.h"
 #include "support/Fakes.h"
@@ -528,6 +529,59 @@ private slots:
                      QStringLiteral("Pinholes of one set must not overlap: only up to 10 pinholes of this "
                                     "diameter fit"));
         }
+    }
+
+    // A limit the set's own rule names is one every rule of the entry takes: on the file's
+    // variable-pitch blade pinholes typed onto the bore are told a bolt circle clear of the teeth
+    // too, which is then taken; 2,730 pinholes from a file, which no bolt circle on the 24 in
+    // blade holds apart, are told that none fit. Refused, the set keeps its value.
+    void anOwnLimitNamedIsTakenByEveryRuleOfTheEntry() {
+        const auto file = [](const char* name) {
+            return ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/") + QString::fromLatin1(name)).Saw;
+        };
+        SawData teeth = file("vp-pinholes-cross-teeth-4in.saw");
+        teeth.PinholeSet[0].Diameter = 0.5;
+        teeth.PinholeSet[0].BoltCircle = 1.5;
+        SawData crowded = file("two-slot-sets-one-gullet.saw");
+        crowded.HasSlots = kOff;
+        crowded.SlotSet = {};
+        crowded.HasPinholes = kOn;
+        crowded.PinholeSet = {};
+        crowded.PinholeSet[0] = {1, 2730, 0.5, 20, 0, {}};
+        const struct {
+            const char* name;
+            const SawData& saw;
+            double typed;
+            const char* told;
+            double taken; // a bolt circle then typed and taken, or 0
+        } rows[] = {
+            {"on the bore among the teeth", teeth, 1,
+             "Pinholes must lie outside the bore: the bolt circle must be more than 1.307", 1.308},
+            {"2,730 pinholes", crowded, 22,
+             "Pinholes of one set must not overlap: no pinholes of this set fit there", 0},
+        };
+        for (const auto& r : rows)
+            for (const bool dialog : {false, true}) {
+                OpenedPinholes o(dialog, r.saw);
+                const PinholeSet before = o.set(0);
+                const auto enter = [&](double v) {
+                    if (dialog) {
+                        o.fakes.prompts.answerNumber(v);
+                        Click(o.ed->Box(0, PinholeField::BoltCircle));
+                    } else {
+                        Type(o.ed->Box(0, PinholeField::BoltCircle), QString::number(v));
+                    }
+                };
+                enter(r.typed);
+                QVERIFY2(o.fakes.messages.shown.size() == 1, r.name);
+                QCOMPARE(o.lastMessage(), QString::fromLatin1(r.told));
+                QVERIFY(o.set(0) == before);
+                if (r.taken > 0) {
+                    enter(r.taken);
+                    QVERIFY2(o.fakes.messages.shown.size() == 1, qPrintable(o.lastMessage()));
+                    QCOMPARE(o.set(0).BoltCircle, r.taken);
+                }
+            }
     }
 
     // Keyways a saw file crowds round its bore give an outline that cannot be cut: Send says so
