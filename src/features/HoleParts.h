@@ -31,6 +31,12 @@ namespace vantrel {
 // arc and tail as drawn, each there and back. Empty when the set would not be built. Two slots
 // whose mouths open the same stretch of a tooth meet along it.
 EntityList SlotSetGround(const SawData& saw, const SlotSet& set);
+// Slots `only` of the set (indices 0 .. Number - 1, in that order) as SlotSetGround builds them,
+// each slot's pieces in turn, the rest of the set not placed; empty when SlotSetGround is or an
+// index is not the set's. `alike` tells whether every slot of the set opens the teeth at the
+// tooth as far on from its own as slot 0 does, so that its pieces are slot 0's turned to its
+// place (SlotToothPositions), as the sides and the hole always are.
+EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only, bool& alike);
 
 // The stretches of the blade's teeth that the slots of a Simple or Outside set open, tooth by
 // tooth (counted round the blade from tooth 0, as the clipped teeth are), and tooth 0 as designed.
