@@ -360,6 +360,17 @@ struct PinholeSetDrawnFrom {
     friend bool operator==(const PinholeSetDrawnFrom&, const PinholeSetDrawnFrom&) = default;
 };
 
+// What the bore with its keyways is drawn from: their own values, the imported outline and the
+// settings; whether the rest of the saw lets it be drawn is asked each time.
+struct BoreDrawnFrom {
+    BoreData bore;
+    std::array<KeywaySet, kKeywaySetCount> keyways{};
+    Flag16 hasBore = 0, hasKeyways = 0;
+    OutlineSettingsNow settings;
+    std::uint64_t imported = 0;
+    friend bool operator==(const BoreDrawnFrom&, const BoreDrawnFrom&) = default;
+};
+
 std::uint64_t NewPartId() {
     static std::atomic<std::uint64_t> next{1};
     return next++;
@@ -404,6 +415,30 @@ PartPiecesPtr SlotSetPieces(const SawData& saw, const SlotSet& set) {
     // Sets of thousands of slots: few are kept.
     thread_local RecentAnswers<SlotSetDrawnFrom, PartPiecesPtr, 8> kept;
     return kept.get(DrawnFromOf(saw, set), [&] { return Kept(NewSlotSetPieces(saw, set)); });
+}
+
+PartPiecesPtr BorePieces(const SawData& saw) {
+    thread_local RecentAnswers<BoreDrawnFrom, PartPiecesPtr, 4> kept;
+    static const PartPiecesPtr none = std::make_shared<PartPieces>();
+    if (!BorePart(saw) || !BoreNotDrawn(saw).isEmpty())
+        return none;
+    BoreDrawnFrom from{saw.Bore, saw.KeywaySet, saw.HasBore, saw.HasKeyways, OutlineSettingsOf()};
+    if (saw.Bore.BoreStyle == ImportBore)
+        from.imported = EntityListDigest(ImportBoreEntities);
+    return kept.get(from, [&] { return Kept(NewPieces(DrawnBoreOutline(saw), {})); });
+}
+
+PartPiecesPtr SlotSetPiecesAsked(const SawData& saw, const SlotSet& set) {
+    const bool held = std::find(saw.SlotSet.begin(), saw.SlotSet.end(), set) != saw.SlotSet.end();
+    return held ? SlotSetPieces(saw, set) : SlotSetPiecesNow(saw, set);
+}
+
+bool SlotsMeetBoreAsDrawn(const SawData& saw, const SlotSet& set) {
+    const PartPiecesPtr bore = BorePieces(saw);
+    if (bore->row.empty())
+        return false;
+    const PartPiecesPtr asked = SlotSetPiecesAsked(saw, set);
+    return !asked->row.empty() && bore->row.meets(asked->row);
 }
 
 PartPiecesPtr PinholeSetPieces(const PinholeSet& set) {

@@ -85,6 +85,20 @@ PartPiecesPtr SlotSetPieces(const SawData& saw, const SlotSet& set);
 // The pinholes of `set` (PinholeSetOutline), kept in the same way.
 PartPiecesPtr PinholeSetPieces(const PinholeSet& set);
 
+// The bore with its keyways as drawn (DrawnBoreOutline), kept for the last few bores asked:
+// built again only when the bore's or the keyways' values, the imported bore's outline or the
+// settings the outlines follow change. Empty pieces where the bore is not drawn.
+PartPiecesPtr BorePieces(const SawData& saw);
+
+// The pieces of slot set `set` on `saw`: kept (SlotSetPieces) where the saw holds the set, else
+// built now (SlotSetPiecesNow), a value tried.
+PartPiecesPtr SlotSetPiecesAsked(const SawData& saw, const SlotSet& set);
+
+// Whether the slots of `set` on `saw` (SlotSetGround) meet the bore with its keyways as drawn,
+// as OutlinesMeet tells it of the two outlines: the kept bore's row asked against the set's
+// (SlotSetPiecesAsked).
+bool SlotsMeetBoreAsDrawn(const SawData& saw, const SlotSet& set);
+
 // Whether two parts meet: their rows, and the teeth both open, where the drawing cannot open a
 // tooth in more places than its record holds (OpeningsMeet). Remembered by the ids of the two.
 bool PartsMeet(const PartPieces& a, const PartPieces& b);

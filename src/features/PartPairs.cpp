@@ -271,7 +271,7 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
     const double tolerance = OutlineTolerance();
     if (inner > reach + MeetingReach(tolerance))
         return false;
-    return OutlinesMeet(DrawnBoreOutline(saw), SlotSetGround(saw, set), tolerance);
+    return SlotsMeetBoreAsDrawn(saw, set);
 }
 
 // The nearest values either side of the value `set` is placed by that `fits` takes, told as
