@@ -191,8 +191,8 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vect
 
 namespace {
 
-EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened, const std::vector<int>* only,
-                    bool* alike) {
+EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
+                    const std::vector<int>* only, bool* alike) {
     EntityList ground = NewEntityList();
     if (!Builds(saw, set) ||
         (only && std::any_of(only->begin(), only->end(), [&](int k) { return k < 0 || k >= set.Number; })))
@@ -212,8 +212,9 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
             return ground;
         const SlotMouths mouths = MouthsOf(alone, designed);
         stretches = OpenedStretches(alone, designed, mouths, only, each);
-        onTeeth = static_cast<int>(mouths.carriers.size()) == set.Number &&
-                  std::all_of(mouths.carriers.begin(), mouths.carriers.end(), [](std::int16_t c) { return c > 0; });
+        onTeeth =
+            static_cast<int>(mouths.carriers.size()) == set.Number &&
+            std::all_of(mouths.carriers.begin(), mouths.carriers.end(), [](std::int16_t c) { return c > 0; });
         if (alike) {
             // Slot k stands at its tooth position from slot 0 (SlotToothPositions); its stretches
             // are turned copies of slot 0's when it is carried by the tooth as far on.
@@ -233,7 +234,8 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
         }
     }
     const std::int16_t style = alone.SlotSet[0].Style;
-    const int count = only ? static_cast<int>(only->size()) : std::min<int>(set.Number, static_cast<int>(built.size()));
+    const int count =
+        only ? static_cast<int>(only->size()) : std::min<int>(set.Number, static_cast<int>(built.size()));
     // Every slot opens as many pieces of the teeth as the first: they are its turned copies. A set
     // whose slots do not (a slot on no tooth) is measured with its mouths closed straight across.
     const std::size_t opened = onTeeth ? each : 0;

@@ -188,7 +188,8 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     int farthest = teeth / 2;
     if (2 * centre > need)
         farthest = std::min<int>(
-            farthest, static_cast<int>(std::ceil(std::asin(need / (2 * centre)) * teeth / std::numbers::pi)) + 1);
+            farthest,
+            static_cast<int>(std::ceil(std::asin(need / (2 * centre)) * teeth / std::numbers::pi)) + 1);
     // One measured pair of each distance in teeth up to the farthest: found going on from each
     // slot as far as that, round the blade.
     const std::vector<int> at = SlotToothPositions(count, teeth);
@@ -196,8 +197,9 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     for (int a = 0; a < count; ++a)
         for (int j = 1; j < count; ++j) {
             const int b = (a + j) % count;
-            const int on = a + j < count ? at[static_cast<std::size_t>(b)] - at[static_cast<std::size_t>(a)]
-                                         : at[static_cast<std::size_t>(b)] + teeth - at[static_cast<std::size_t>(a)];
+            const int on = a + j < count
+                               ? at[static_cast<std::size_t>(b)] - at[static_cast<std::size_t>(a)]
+                               : at[static_cast<std::size_t>(b)] + teeth - at[static_cast<std::size_t>(a)];
             if (on > farthest)
                 break;
             const int lo = std::min(a, b), hi = std::max(a, b);

@@ -105,7 +105,8 @@ void PlaceSet(SlotList& slotList, std::int16_t style, std::int16_t N, std::int16
 
 } // namespace
 
-bool BuildSlotList(SawData& saw, int i, ToothGeometry& tooth, SlotList& slotList, const std::vector<int>* only) {
+bool BuildSlotList(SawData& saw, int i, ToothGeometry& tooth, SlotList& slotList,
+                   const std::vector<int>* only) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
     if (!SetHasItsValues(saw, set))
         return false;

@@ -55,8 +55,8 @@ bool WholeSetMeets(const SawData& saw, const SlotSet& set) {
         return true;
     for (const auto& [a, b] : {std::pair{count - 1, 0}, std::pair{count - 2, 0}, std::pair{count - 1, 1},
                                std::pair{count - 3, 0}, std::pair{count - 2, 1}, std::pair{count - 1, 2}})
-        if (a > b && OutlinesMeet(EverySlot(ground, per, count, count, a), EverySlot(ground, per, count, count, b),
-                                  tolerance))
+        if (a > b && OutlinesMeet(EverySlot(ground, per, count, count, a),
+                                  EverySlot(ground, per, count, count, b), tolerance))
             return true;
     return false;
 }
@@ -109,27 +109,30 @@ TEST_F(SlotsOfOneSet, AreMeasuredAsTheWholeSetIs) {
     constexpr auto bolt = &SlotSet::BoltCircle;
     constexpr auto length = &SlotSet::TotalLength;
     const SelfCase cases[] = {
-        {"inside, 12 on 60 teeth, even", "two-slot-sets-one-gullet.saw", 0, InsideSlot, 12, 0.5, 0.25, 4, 0, 0, bolt,
-         8, 1.2},
-        {"inside, 7 on 60 teeth, gaps of 8 and 9 teeth", "two-slot-sets-one-gullet.saw", 0, InsideSlot, 7, 0.5, 0.25,
-         4, 13, 0, hole, 0.5, 2.2},
-        {"inside, 13 on 60 teeth, hooked, started off a tooth", "two-slot-sets-one-gullet.saw", 0, InsideSlot, 13,
-         0.5, 0.25, 6, 2.5, 20, hole, 0.5, 1.6},
-        {"inside, 4 on 10 teeth, across where the count starts again", "two-slot-sets-one-gullet.saw", 10, InsideSlot,
-         4, 0.5, 0.25, 3, 7, 0, hole, 0.5, 2.6},
-        {"inside, 5 on 5 teeth", "two-slot-sets-one-gullet.saw", 5, InsideSlot, 5, 0.5, 0.25, 3, 0, 0, hole, 0.5, 2.2},
-        {"simple, 60 on 60 teeth", "two-slot-sets-one-gullet.saw", 0, SimpleSlot, 60, 0.25, 0.0625, 2, 0, 0, hole,
-         0.25, 1.4},
-        {"simple, 23 on 60 teeth, long", "two-slot-sets-one-gullet.saw", 0, SimpleSlot, 23, 0.5, 0.25, 3, 6, 0,
-         length, 3, 10},
+        {"inside, 12 on 60 teeth, even", "two-slot-sets-one-gullet.saw", 0, InsideSlot, 12, 0.5, 0.25, 4, 0,
+         0, bolt, 8, 1.2},
+        {"inside, 7 on 60 teeth, gaps of 8 and 9 teeth", "two-slot-sets-one-gullet.saw", 0, InsideSlot, 7,
+         0.5, 0.25, 4, 13, 0, hole, 0.5, 2.2},
+        {"inside, 13 on 60 teeth, hooked, started off a tooth", "two-slot-sets-one-gullet.saw", 0, InsideSlot,
+         13, 0.5, 0.25, 6, 2.5, 20, hole, 0.5, 1.6},
+        {"inside, 4 on 10 teeth, across where the count starts again", "two-slot-sets-one-gullet.saw", 10,
+         InsideSlot, 4, 0.5, 0.25, 3, 7, 0, hole, 0.5, 2.6},
+        {"inside, 5 on 5 teeth", "two-slot-sets-one-gullet.saw", 5, InsideSlot, 5, 0.5, 0.25, 3, 0, 0, hole,
+         0.5, 2.2},
+        {"simple, 60 on 60 teeth", "two-slot-sets-one-gullet.saw", 0, SimpleSlot, 60, 0.25, 0.0625, 2, 0, 0,
+         hole, 0.25, 1.4},
+        {"simple, 23 on 60 teeth, long", "two-slot-sets-one-gullet.saw", 0, SimpleSlot, 23, 0.5, 0.25, 3, 6,
+         0, length, 3, 10},
         {"outside, 17 on 60 teeth, started in the first half of a pitch", "two-slot-sets-one-gullet.saw", 0,
          OutsideSlot, 17, 0.75, 0.25, 20, 1.3, 0, hole, 0.75, 4.2},
-        {"outside, 60 on 60 teeth", "two-slot-sets-one-gullet.saw", 0, OutsideSlot, 60, 0.25, 0.0625, 21, 3, 0, hole,
-         0.25, 1.3},
-        {"simple, 7 on a variable pitch", "vp30-32T.saw", 0, SimpleSlot, 7, 0.25, 0.0625, 12, 0, 0, hole, 0.25, 3.5},
-        {"inside, 9 on a variable pitch", "vp30-32T.saw", 0, InsideSlot, 9, 0.25, 0.0625, 6, 17, 0, hole, 0.25, 2.5},
-        {"simple, 130 on 2,730 teeth", "two-simple-sets-1365-48in.saw", 0, SimpleSlot, 130, 0.061, 0.03, 2, 0, 0,
-         hole, 0.061, 1.5},
+        {"outside, 60 on 60 teeth", "two-slot-sets-one-gullet.saw", 0, OutsideSlot, 60, 0.25, 0.0625, 21, 3,
+         0, hole, 0.25, 1.3},
+        {"simple, 7 on a variable pitch", "vp30-32T.saw", 0, SimpleSlot, 7, 0.25, 0.0625, 12, 0, 0, hole,
+         0.25, 3.5},
+        {"inside, 9 on a variable pitch", "vp30-32T.saw", 0, InsideSlot, 9, 0.25, 0.0625, 6, 17, 0, hole,
+         0.25, 2.5},
+        {"simple, 130 on 2,730 teeth", "two-simple-sets-1365-48in.saw", 0, SimpleSlot, 130, 0.061, 0.03, 2, 0,
+         0, hole, 0.061, 1.5},
     };
     for (const SelfCase& c : cases) {
         SCOPED_TRACE(c.name);
