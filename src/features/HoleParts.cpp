@@ -87,24 +87,30 @@ int ToothAt(int carrier, int offset, int n) {
 }
 
 // The stretches of the teeth each slot of set 0 of `alone` opens: for slot k, the pieces at
-// stretches[k]. Empty for a set that opens no tooth.
+// stretches[k] (with `only`, for slot only[m] at stretches[m]); `each` gets how many pieces a
+// slot on a tooth opens. Empty for a set that opens no tooth.
 std::vector<std::vector<DrawEntity>> OpenedStretches(const SawData& alone, const ToothGeometry& tooth,
-                                                     const SlotMouths& m) {
-    std::vector<std::vector<DrawEntity>> stretches(m.carriers.size());
+                                                     const SlotMouths& m, const std::vector<int>* only,
+                                                     std::size_t& each) {
+    each = 0;
+    std::vector<std::vector<DrawEntity>> stretches(only ? only->size() : m.carriers.size());
     if (m.cuts.empty())
         return stretches;
     const int n = alone.NumTeeth;
     const double pitch = 360.0 / n;
     const double tolerance = OutlineTolerance();
     std::vector<std::pair<int, EntityList>> removed;
-    for (const ToothCut& c : m.cuts)
+    for (const ToothCut& c : m.cuts) {
         removed.emplace_back(c.Tooth, RemovedStretch(tooth, c.Cut, tolerance));
-    for (std::size_t k = 0; k < m.carriers.size(); ++k) {
-        if (m.carriers[k] <= 0)
+        each += static_cast<std::size_t>(EntityCount(removed.back().second));
+    }
+    for (std::size_t at = 0; at < stretches.size(); ++at) {
+        const std::size_t k = only ? static_cast<std::size_t>((*only)[at]) : at;
+        if (k >= m.carriers.size() || m.carriers[k] <= 0)
             continue;
         for (const auto& [offset, list] : removed) {
-            const int at = ToothAt(m.carriers[k], offset, n);
-            ForEachEntity(list, [&](const DrawEntity& e) { stretches[k].push_back(Turned(e, at * pitch)); });
+            const int to = ToothAt(m.carriers[k], offset, n);
+            ForEachEntity(list, [&](const DrawEntity& e) { stretches[at].push_back(Turned(e, to * pitch)); });
         }
     }
     return stretches;
@@ -134,8 +140,10 @@ void OpenedBy(const SawData& alone, const SlotMouths& m, TeethOpened& opened) {
                 opened.Cuts[ToothAt(carrier, c.Tooth, alone.NumTeeth)].push_back(c.Cut);
 }
 
-// SlotSetGround, and the teeth the set opens (TeethOpenedBy) into `teethOpened` when given.
-EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened);
+// SlotSetGround, and the teeth the set opens (TeethOpenedBy) into `teethOpened` when given;
+// with `only`, those slots alone, and `alike` tells whether they are turned copies of each other.
+EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
+                    const std::vector<int>* only = nullptr, bool* alike = nullptr);
 
 } // namespace
 
@@ -176,38 +184,62 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set) {
     return GroundOf(saw, set, nullptr);
 }
 
+EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only, bool& alike) {
+    alike = false;
+    return GroundOf(saw, set, nullptr, &only, &alike);
+}
+
 namespace {
 
-EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened) {
+EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
+                    const std::vector<int>* only, bool* alike) {
     EntityList ground = NewEntityList();
-    if (!Builds(saw, set))
+    if (!Builds(saw, set) ||
+        (only && std::any_of(only->begin(), only->end(), [&](int k) { return k < 0 || k >= set.Number; })))
         return ground;
     SawData alone = Alone(saw, set);
     SlotList built;
     std::vector<std::vector<DrawEntity>> stretches;
+    std::size_t each = 0;
+    bool onTeeth = false;
     {
         MessagesSilenced quiet;
         ToothGeometry tooth{};
         CalculateTooth(alone, tooth);
         const ToothGeometry designed = tooth;
         SawData placed = alone;
-        if (!BuildSlotList(placed, 0, tooth, built))
+        if (!BuildSlotList(placed, 0, tooth, built, only))
             return ground;
         const SlotMouths mouths = MouthsOf(alone, designed);
-        stretches = OpenedStretches(alone, designed, mouths);
+        stretches = OpenedStretches(alone, designed, mouths, only, each);
+        onTeeth =
+            static_cast<int>(mouths.carriers.size()) == set.Number &&
+            std::all_of(mouths.carriers.begin(), mouths.carriers.end(), [](std::int16_t c) { return c > 0; });
+        if (alike) {
+            // Slot k stands at its tooth position from slot 0 (SlotToothPositions); its stretches
+            // are turned copies of slot 0's when it is carried by the tooth as far on.
+            // A set whose mouths are closed straight across opens no tooth.
+            *alike = true;
+            if (onTeeth && each > 0) {
+                const std::vector<int> positions = SlotToothPositions(set.Number, alone.NumTeeth);
+                const int n = alone.NumTeeth;
+                const int first = ToothAt(mouths.carriers[0], 0, n);
+                for (std::size_t k = 0; k < positions.size() && *alike; ++k)
+                    *alike = ToothAt(mouths.carriers[k], -positions[k], n) == first;
+            }
+        }
         if (teethOpened && !mouths.carriers.empty()) {
             teethOpened->Tooth = designed;
             OpenedBy(alone, mouths, *teethOpened);
         }
     }
     const std::int16_t style = alone.SlotSet[0].Style;
-    const int count = std::min<int>(set.Number, static_cast<int>(built.size()));
+    const int count =
+        only ? static_cast<int>(only->size()) : std::min<int>(set.Number, static_cast<int>(built.size()));
     // Every slot opens as many pieces of the teeth as the first: they are its turned copies. A set
     // whose slots do not (a slot on no tooth) is measured with its mouths closed straight across.
-    const std::size_t opened = stretches.empty() ? 0 : stretches[0].size();
-    const bool byStretch =
-        opened > 0 && static_cast<int>(stretches.size()) == count &&
-        std::all_of(stretches.begin(), stretches.end(), [&](const auto& s) { return s.size() == opened; });
+    const std::size_t opened = onTeeth ? each : 0;
+    const bool byStretch = opened > 0;
     ground.reserve(static_cast<std::size_t>(count) * (8 + opened) + 2);
     auto line = [&](double x1, double y1, double x2, double y2) {
         AddEntity(ground, MakeLine(x1, y1, x2, y2));
@@ -330,6 +362,17 @@ struct PinholeSetDrawnFrom {
     friend bool operator==(const PinholeSetDrawnFrom&, const PinholeSetDrawnFrom&) = default;
 };
 
+// What the bore with its keyways is drawn from: their own values, the imported outline and the
+// settings; whether the rest of the saw lets it be drawn is asked each time.
+struct BoreDrawnFrom {
+    BoreData bore;
+    std::array<KeywaySet, kKeywaySetCount> keyways{};
+    Flag16 hasBore = 0, hasKeyways = 0;
+    OutlineSettingsNow settings;
+    std::uint64_t imported = 0;
+    friend bool operator==(const BoreDrawnFrom&, const BoreDrawnFrom&) = default;
+};
+
 std::uint64_t NewPartId() {
     static std::atomic<std::uint64_t> next{1};
     return next++;
@@ -374,6 +417,30 @@ PartPiecesPtr SlotSetPieces(const SawData& saw, const SlotSet& set) {
     // Sets of thousands of slots: few are kept.
     thread_local RecentAnswers<SlotSetDrawnFrom, PartPiecesPtr, 8> kept;
     return kept.get(DrawnFromOf(saw, set), [&] { return Kept(NewSlotSetPieces(saw, set)); });
+}
+
+PartPiecesPtr BorePieces(const SawData& saw) {
+    thread_local RecentAnswers<BoreDrawnFrom, PartPiecesPtr, 4> kept;
+    static const PartPiecesPtr none = std::make_shared<PartPieces>();
+    if (!BorePart(saw) || !BoreNotDrawn(saw).isEmpty())
+        return none;
+    BoreDrawnFrom from{saw.Bore, saw.KeywaySet, saw.HasBore, saw.HasKeyways, OutlineSettingsOf()};
+    if (saw.Bore.BoreStyle == ImportBore)
+        from.imported = EntityListDigest(ImportBoreEntities);
+    return kept.get(from, [&] { return Kept(NewPieces(DrawnBoreOutline(saw), {})); });
+}
+
+PartPiecesPtr SlotSetPiecesAsked(const SawData& saw, const SlotSet& set) {
+    const bool held = std::find(saw.SlotSet.begin(), saw.SlotSet.end(), set) != saw.SlotSet.end();
+    return held ? SlotSetPieces(saw, set) : SlotSetPiecesNow(saw, set);
+}
+
+bool SlotsMeetBoreAsDrawn(const SawData& saw, const SlotSet& set) {
+    const PartPiecesPtr bore = BorePieces(saw);
+    if (bore->row.empty())
+        return false;
+    const PartPiecesPtr asked = SlotSetPiecesAsked(saw, set);
+    return !asked->row.empty() && bore->row.meets(asked->row);
 }
 
 PartPiecesPtr PinholeSetPieces(const PinholeSet& set) {

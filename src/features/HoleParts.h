@@ -31,6 +31,12 @@ namespace vantrel {
 // arc and tail as drawn, each there and back. Empty when the set would not be built. Two slots
 // whose mouths open the same stretch of a tooth meet along it.
 EntityList SlotSetGround(const SawData& saw, const SlotSet& set);
+// Slots `only` of the set (indices 0 .. Number - 1, in that order) as SlotSetGround builds them,
+// each slot's pieces in turn, the rest of the set not placed; empty when SlotSetGround is or an
+// index is not the set's. `alike` tells whether every slot of the set opens the teeth at the
+// tooth as far on from its own as slot 0 does, so that its pieces are slot 0's turned to its
+// place (SlotToothPositions), as the sides and the hole always are.
+EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only, bool& alike);
 
 // The stretches of the blade's teeth that the slots of a Simple or Outside set open, tooth by
 // tooth (counted round the blade from tooth 0, as the clipped teeth are), and tooth 0 as designed.
@@ -78,6 +84,20 @@ PartPiecesPtr SlotSetPiecesNow(const SawData& saw, const SlotSet& set);
 PartPiecesPtr SlotSetPieces(const SawData& saw, const SlotSet& set);
 // The pinholes of `set` (PinholeSetOutline), kept in the same way.
 PartPiecesPtr PinholeSetPieces(const PinholeSet& set);
+
+// The bore with its keyways as drawn (DrawnBoreOutline), kept for the last few bores asked:
+// built again only when the bore's or the keyways' values, the imported bore's outline or the
+// settings the outlines follow change. Empty pieces where the bore is not drawn.
+PartPiecesPtr BorePieces(const SawData& saw);
+
+// The pieces of slot set `set` on `saw`: kept (SlotSetPieces) where the saw holds the set, else
+// built now (SlotSetPiecesNow), a value tried.
+PartPiecesPtr SlotSetPiecesAsked(const SawData& saw, const SlotSet& set);
+
+// Whether the slots of `set` on `saw` (SlotSetGround) meet the bore with its keyways as drawn,
+// as OutlinesMeet tells it of the two outlines: the kept bore's row asked against the set's
+// (SlotSetPiecesAsked).
+bool SlotsMeetBoreAsDrawn(const SawData& saw, const SlotSet& set);
 
 // Whether two parts meet: their rows, and the teeth both open, where the drawing cannot open a
 // tooth in more places than its record holds (OpeningsMeet). Remembered by the ids of the two.

@@ -80,16 +80,41 @@ bool SetHasItsValues(const SawData& saw, const SlotSet& set) {
     }
 }
 
+// Places the slots of a set of `style`, or those `only` names alone.
+void PlaceSet(SlotList& slotList, std::int16_t style, std::int16_t N, std::int16_t T, double& startAngle,
+              const std::vector<int>* only) {
+    if (only) {
+        PlaceSomeSlots(slotList, style, N, T, startAngle, *only);
+        return;
+    }
+    switch (style) {
+    case SimpleSlot:
+        PlaceSimpleSlots(slotList, N, T, startAngle);
+        break;
+    case OutsideSlot:
+        PlaceOutsideSlots(slotList, N, T, startAngle);
+        break;
+    case InsideSlot:
+        PlaceInsideSlots(slotList, N, T, startAngle);
+        break;
+    default:
+        PlaceQuietSlots(slotList, N, T, startAngle);
+        break;
+    }
+}
+
 } // namespace
 
-bool BuildSlotList(SawData& saw, int i, ToothGeometry& tooth, SlotList& slotList) {
+bool BuildSlotList(SawData& saw, int i, ToothGeometry& tooth, SlotList& slotList,
+                   const std::vector<int>* only) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
     if (!SetHasItsValues(saw, set))
         return false;
     const std::int16_t N = set.Number;
     const std::int16_t T = saw.NumTeeth;
 
-    slotList.assign(static_cast<std::size_t>(N) + 1, SlotGeometry{});
+    slotList.assign((only ? std::max<std::size_t>(only->size(), 1) : static_cast<std::size_t>(N)) + 1,
+                    SlotGeometry{});
     const PlanePoint gulletCentre{tooth.Gullet.CenterX, tooth.Gullet.CenterY};
     switch (set.Style) {
     case SimpleSlot: {
@@ -97,28 +122,28 @@ bool BuildSlotList(SawData& saw, int i, ToothGeometry& tooth, SlotList& slotList
         SideCuts cuts{};
         CalculateSimpleSlot(set, slotList[0], tooth.Gullet.Radius, gulletCentre);
         TrimSlotToOutline(tooth, T, slotList[0], cuts);
-        PlaceSimpleSlots(slotList, N, T, set.StartAngle);
+        PlaceSet(slotList, set.Style, N, T, set.StartAngle, only);
         break;
     }
     case OutsideSlot: {
         SideCuts cuts{};
         CalculateOutsideSlot(saw, set, slotList[0], static_cast<std::int16_t>(i));
         TrimOutsideSlot(saw, slotList[0], tooth, set.StartAngle, cuts);
-        PlaceOutsideSlots(slotList, N, T, set.StartAngle);
+        PlaceSet(slotList, set.Style, N, T, set.StartAngle, only);
         break;
     }
     case InsideSlot:
         CalculateInsideSlot(set, slotList[0]);
-        PlaceInsideSlots(slotList, N, T, set.StartAngle);
+        PlaceSet(slotList, set.Style, N, T, set.StartAngle, only);
         break;
     default: // styles 0 and 2
         CalculateQuietSlot(set, slotList[0], tooth.Gullet.Radius, gulletCentre);
-        PlaceQuietSlots(slotList, N, T, set.StartAngle);
+        PlaceSet(slotList, set.Style, N, T, set.StartAngle, only);
         break;
     }
     if (!std::all_of(slotList.begin(), slotList.end(), FiniteSlot))
         return false;
-    if (set.Style == OutsideSlot)
+    if (set.Style == OutsideSlot && !only)
         set.FaceLength = Side1Length(slotList[0]);
     return true;
 }

@@ -58,7 +58,10 @@ void SnapSlotStartAngle(SawData& saw, std::int16_t index);
 // Builds the slots of set `index` (0..3) of `saw`, as the drawing places them, into `slots`,
 // `tooth` being tooth 0 as designed; corrects the saw as GenerateSlots does. False when the set
 // has not the values to be built, or builds to no finite outline. Not judged by the set rules.
-bool BuildSlotList(SawData& saw, int index, ToothGeometry& tooth, SlotList& slots);
+// Given `only`, slots[m] is slot only[m] of the set, the others are not placed, and the face
+// length of an Outside set is left as it was.
+bool BuildSlotList(SawData& saw, int index, ToothGeometry& tooth, SlotList& slots,
+                   const std::vector<int>* only = nullptr);
 
 // The face length of Outside set `index` (0..3), as GenerateSlots measures it on the trimmed
 // slot; the bolt circle and start angle are corrected on the way. A set without a positive

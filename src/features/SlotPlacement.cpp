@@ -153,26 +153,32 @@ void JoinToArc(double& x, double& y, const ToothArc& arc, double angle) {
     }
 }
 
-void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle, PlaceStyle style) {
+void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle, PlaceStyle style,
+                const std::vector<int>* only) {
     if (slotList.empty() || T < 1)
         return;
     double offset = 0;
     if (style == PlaceStyle::Outside)
         SlotAngleInPitch(startAngle, offset, T);
-    const int n = std::min<int>(N, static_cast<int>(slotList.size()));
+    const int n = only ? std::max<int>(N, 0) : std::min<int>(N, static_cast<int>(slotList.size()));
     const std::vector<int> positions = SlotToothPositions(n, T);
     const double pitch = 360.0 / T;
     const SlotGeometry first = slotList[0];
     const MeasuredSlot m(first);
+    const int placed = only ? std::min<int>(static_cast<int>(only->size()), static_cast<int>(slotList.size()))
+                            : static_cast<int>(positions.size());
 
-    for (int i = 0; i < static_cast<int>(positions.size()); ++i) {
+    for (int at = 0; at < placed; ++at) {
+        const int i = only ? (*only)[static_cast<std::size_t>(at)] : at;
+        if (i < 0 || i >= static_cast<int>(positions.size()))
+            continue;
         double theta = pitch * positions[static_cast<std::size_t>(i)] + startAngle;
         if (style == PlaceStyle::Outside)
             theta = RoundPlaces(theta);
         if (style != PlaceStyle::Quiet && style != PlaceStyle::Inside)
             NormalizeAngle(theta);
 
-        SlotGeometry& slot = slotList[static_cast<std::size_t>(i)];
+        SlotGeometry& slot = slotList[static_cast<std::size_t>(at)];
         const FarTurn far = FarTurnOf(theta);
         slot.Side1 = TurnLine(first.Side1, theta, far, &m.Side1);
         if (style == PlaceStyle::Quiet) {
@@ -228,19 +234,28 @@ std::vector<int> SlotToothPositions(int slotList, int teeth) {
 }
 
 void PlaceQuietSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle) {
-    PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Quiet);
+    PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Quiet, nullptr);
 }
 
 void PlaceSimpleSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle) {
-    PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Simple);
+    PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Simple, nullptr);
 }
 
 void PlaceOutsideSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle) {
-    PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Outside);
+    PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Outside, nullptr);
 }
 
 void PlaceInsideSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle) {
-    PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Inside);
+    PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Inside, nullptr);
+}
+
+void PlaceSomeSlots(SlotList& slotList, std::int16_t style, std::int16_t N, std::int16_t T,
+                    double& startAngle, const std::vector<int>& only) {
+    const PlaceStyle place = style == SimpleSlot    ? PlaceStyle::Simple
+                             : style == OutsideSlot ? PlaceStyle::Outside
+                             : style == InsideSlot  ? PlaceStyle::Inside
+                                                    : PlaceStyle::Quiet;
+    PlaceSlots(slotList, N, T, startAngle, place, &only);
 }
 
 void GetSlotTeeth(const SlotGeometry& /*slot0*/, std::int16_t N, std::int16_t T, double& startAngle,

@@ -106,11 +106,12 @@ bool SlotsMeetBore(const SawData& saw, const SlotSet& set, const EntityList& bor
                    double inner) {
     if (EntityCount(bore) == 0 || inner > reach + OutlineTolerance())
         return false;
-    const EntityList ground = SlotSetGround(saw, set);
+    const PartPiecesPtr asked = SlotSetPiecesAsked(saw, set);
     // Slots that cannot be built yet (no teeth to place them by) are held to the bore's reach.
-    if (EntityCount(ground) == 0)
+    if (asked->row.empty())
         return !(inner > reach);
-    return OutlinesMeet(bore, ground, OutlineTolerance());
+    const PartPiecesPtr drawn = BorePieces(saw);
+    return !drawn->row.empty() && drawn->row.meets(asked->row);
 }
 
 // Why a Simple or Quiet slot runs into the bore (or a keyway) as drawn, or past the saw's centre,

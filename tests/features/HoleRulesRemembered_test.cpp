@@ -72,6 +72,12 @@ TEST(HoleRulesRemembered, AValueChangedIsAnsweredAsTheFirstTime) {
     // limits to show.
     crowded.SlotSet[1].StartAngle = 0;
     crowded.PinholeSet[2].BoltCircle = 44.4;
+    // Set 1 made Outside round a bore just inside it: measured against the bore with its keyways
+    // as drawn.
+    SawData byTheBore = SmallSlotSets();
+    byTheBore.SlotSet[0].Style = OutsideSlot;
+    byTheBore.SlotSet[0].BoltCircle = 12;
+    byTheBore.Bore.BoreDiameter = 11.3;
     const struct {
         const char* name;
         std::function<void(SawData&)> change;
@@ -87,6 +93,7 @@ TEST(HoleRulesRemembered, AValueChangedIsAnsweredAsTheFirstTime) {
         {"pinholes of set 3 more", [](SawData& s) { s.PinholeSet[2].Number = 120; }},
         {"the bore wider", [](SawData& s) { s.Bore.BoreDiameter = 10.2; }},
         {"keyways of set 1 deeper", [](SawData& s) { s.KeywaySet[0].Depth = 3.2; }},
+        {"keyways of set 1 a little deeper", [](SawData& s) { s.KeywaySet[0].Depth = 0.6; }},
         {"the hook", [](SawData& s) { s.HookAngle = 5; }},
         {"the teeth fewer", [](SawData& s) { s.NumTeeth = 90; }},
         {"the blade smaller", [](SawData& s) { s.Diameter = 40; }},
@@ -96,7 +103,7 @@ TEST(HoleRulesRemembered, AValueChangedIsAnsweredAsTheFirstTime) {
         {"the drawing's room", [](SawData&) { Settings().MemorySize = 16000; }},
     };
     int changedAnswers = 0;
-    for (const SawData& base : {SmallSlotSets(), crowded}) {
+    for (const SawData& base : {SmallSlotSets(), crowded, byTheBore}) {
         for (const auto& c : changes) {
             SCOPED_TRACE(c.name);
             Settings() = saved;
