@@ -282,47 +282,34 @@ void BandOf(const EntityList& list, double& inner, double& outer) {
     });
 }
 
-namespace {
-
-// What the outlines of every part follow beside the saw: the settings the geometry is rounded,
-// looped and held by.
-struct OutlineSettingsNow {
-    std::int16_t decimalPlaces = 0, displayPlaces = 0, loopType = 0;
-    std::int32_t memorySize = 0;
-    bool loops = false;
-    double loopSize = 0;
-    friend bool operator==(const OutlineSettingsNow&, const OutlineSettingsNow&) = default;
-};
-
 OutlineSettingsNow OutlineSettingsOf() {
     const AppSettings& cfg = Settings();
     return {cfg.DecimalPlaces, cfg.DisplayPlaces, cfg.LoopType, cfg.MemorySize, cfg.Loops, cfg.LoopSize};
 }
 
-// What a slot set's pieces are drawn from: the set alone on the saw (Alone), without the saw's
-// pinholes, other slot sets and notes, which no slot is drawn by.
-struct SlotSetDrawnFrom {
-    SawData alone;
-    OutlineSettingsNow settings;
-    std::uint64_t imported = 0; // the digest of an imported bore's outline
-    friend bool operator==(const SlotSetDrawnFrom&, const SlotSetDrawnFrom&) = default;
-};
-
-SlotSetDrawnFrom DrawnFromOf(const SawData& saw, const SlotSet& set) {
-    SlotSetDrawnFrom from{saw, OutlineSettingsOf()};
-    SawData& alone = from.alone;
-    alone.SlotSet = {};
-    alone.SlotSet[0] = set;
-    alone.SlotSet[0].Sets = 1;
-    alone.HasSlots = kOn;
-    alone.PinholeSet = {};
-    alone.HasPinholes = kOff;
-    alone.General.GeneralText = FixedText<255>{};
-    alone.General.NumberOfSaws = 0;
+SlotSetsDrawnFrom SlotSetsDrawnFromOf(const SawData& saw) {
+    SlotSetsDrawnFrom from{saw, OutlineSettingsOf()};
+    SawData& slotted = from.saw;
+    slotted.PinholeSet = {};
+    slotted.HasPinholes = kOff;
+    slotted.General.GeneralText = FixedText<255>{};
+    slotted.General.NumberOfSaws = 0;
     if (saw.Bore.BoreStyle == ImportBore)
         from.imported = EntityListDigest(ImportBoreEntities);
     return from;
 }
+
+SlotSetsDrawnFrom SlotSetDrawnFromOf(const SawData& saw, const SlotSet& set) {
+    SlotSetsDrawnFrom from = SlotSetsDrawnFromOf(saw);
+    SawData& alone = from.saw;
+    alone.SlotSet = {};
+    alone.SlotSet[0] = set;
+    alone.SlotSet[0].Sets = 1;
+    alone.HasSlots = kOn;
+    return from;
+}
+
+namespace {
 
 struct PinholeSetDrawnFrom {
     PinholeSet set;
@@ -372,8 +359,8 @@ PartPiecesPtr SlotSetPiecesNow(const SawData& saw, const SlotSet& set) {
 
 PartPiecesPtr SlotSetPieces(const SawData& saw, const SlotSet& set) {
     // Sets of thousands of slots: few are kept.
-    thread_local RecentAnswers<SlotSetDrawnFrom, PartPiecesPtr, 8> kept;
-    return kept.get(DrawnFromOf(saw, set), [&] { return Kept(NewSlotSetPieces(saw, set)); });
+    thread_local RecentAnswers<SlotSetsDrawnFrom, PartPiecesPtr, 8> kept;
+    return kept.get(SlotSetDrawnFromOf(saw, set), [&] { return Kept(NewSlotSetPieces(saw, set)); });
 }
 
 PartPiecesPtr PinholeSetPieces(const PinholeSet& set) {

@@ -23,6 +23,30 @@
 
 namespace vantrel {
 
+// What the outlines of every part follow beside the saw: the settings the geometry is rounded,
+// looped and held by.
+struct OutlineSettingsNow {
+    std::int16_t decimalPlaces = 0, displayPlaces = 0, loopType = 0;
+    std::int32_t memorySize = 0;
+    bool loops = false;
+    double loopSize = 0;
+    friend bool operator==(const OutlineSettingsNow&, const OutlineSettingsNow&) = default;
+};
+OutlineSettingsNow OutlineSettingsOf();
+
+// What the slot sets of a saw are drawn and judged from: the saw without its pinholes and notes,
+// which no slot is drawn by, the settings the outlines follow and the digest of an imported
+// bore's outline. What is kept of the slot sets is kept by this, never by the whole saw.
+struct SlotSetsDrawnFrom {
+    SawData saw;
+    OutlineSettingsNow settings;
+    std::uint64_t imported = 0;
+    friend bool operator==(const SlotSetsDrawnFrom&, const SlotSetsDrawnFrom&) = default;
+};
+SlotSetsDrawnFrom SlotSetsDrawnFromOf(const SawData& saw);
+// The same for `set` alone on `saw`: set 0 of one, the other sets left out.
+SlotSetsDrawnFrom SlotSetDrawnFromOf(const SawData& saw, const SlotSet& set);
+
 // The plate that each slot of `set` takes out of `saw`, as closed outlines, one slot after
 // another with as many pieces each: the set alone, built and placed as the drawing builds it
 // (start angle snapped, sides ended on the teeth), whether or not a rule leaves it out. A Simple
