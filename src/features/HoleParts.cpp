@@ -371,7 +371,8 @@ PartPiecesPtr PinholeSetPieces(const PinholeSet& set) {
 }
 
 bool PartsMeet(const PartPieces& a, const PartPieces& b) {
-    const double gap = OutlineTolerance();
+    // Bands farther apart than the outline check's meeting reach cannot meet.
+    const double gap = MeetingReach(OutlineTolerance());
     if (a.row.empty() || b.row.empty() || a.inner > b.outer + gap || b.inner > a.outer + gap)
         return false;
     const auto meet = [&] {
@@ -406,8 +407,22 @@ std::optional<HolePart> SlotSetPart(const SawData& saw, int index, const QString
     return HolePart{head.arg(index + 1), pieces->inner, pieces->outer, [pieces] { return pieces; }, pieces};
 }
 
+std::optional<HolePart> SlotSetPartByBand(const SawData& saw, int index, const QString& head,
+                                          std::function<bool()> drawn) {
+    SlotSet first = saw.SlotSet[static_cast<std::size_t>(index)];
+    first.Number = std::min<std::int16_t>(first.Number, 1);
+    const PartPiecesPtr one = SlotSetPiecesNow(saw, first);
+    if (one->row.empty())
+        return std::nullopt;
+    return HolePart{head.arg(index + 1), one->inner, one->outer, [&saw, index, drawn = std::move(drawn)] {
+                        return drawn() ? SlotSetPieces(saw, saw.SlotSet[static_cast<std::size_t>(index)])
+                                       : PiecesOfList(NewEntityList());
+                    }};
+}
+
 bool PinholesMeet(const PinholeSet& set, const HolePart& o) {
-    const double gap = OutlineTolerance();
+    // Bands farther apart than the outline check's meeting reach cannot meet.
+    const double gap = MeetingReach(OutlineTolerance());
     if (set.BoltCircle / 2 - set.Diameter / 2 > o.outer + gap ||
         set.BoltCircle / 2 + set.Diameter / 2 < o.inner - gap)
         return false;
@@ -418,7 +433,8 @@ bool PinholesMeet(const PinholeSet& set, const HolePart& o) {
 int FirstPartMet(const PartPieces& asked, const std::vector<HolePart>& parts) {
     if (asked.row.empty())
         return -1;
-    const double gap = OutlineTolerance();
+    // Bands farther apart than the outline check's meeting reach cannot meet.
+    const double gap = MeetingReach(OutlineTolerance());
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const HolePart& o = parts[k];
         if (o.inner > asked.outer + gap || o.outer < asked.inner - gap)

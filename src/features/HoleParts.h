@@ -128,6 +128,14 @@ HolePart PinholeSetPart(const PinholeSet& set, const QString& head);
 // a set that builds no slot. `saw` must outlive the part.
 std::optional<HolePart> SlotSetPart(const SawData& saw, int index, const QString& head);
 
+// Slot set `index` of `saw` as a part named by `head` (with the set's number for %1), its band
+// found from its first slot alone: every slot of a set is the first turned about the centre, so
+// no slot comes nearer the centre or farther from it. Its pieces (SlotSetPieces) are built, and
+// `drawn` asked, only when a hole reaches into the band; a set that `drawn` says is not drawn
+// meets nothing. Nothing for a set whose first slot is not built. `saw` must outlive the part.
+std::optional<HolePart> SlotSetPartByBand(const SawData& saw, int index, const QString& head,
+                                          std::function<bool()> drawn);
+
 // Whether the pinholes of `set` meet `part`.
 bool PinholesMeet(const PinholeSet& set, const HolePart& part);
 
