@@ -262,6 +262,10 @@ EntityList PinholeSetOutline(const PinholeSet& set) {
     return list;
 }
 
+double BandReach() {
+    return 2 * OutlineTolerance();
+}
+
 // How near the centre and how far from it the pieces of a list come.
 void BandOf(const EntityList& list, double& inner, double& outer) {
     inner = std::numeric_limits<double>::infinity();
@@ -371,8 +375,7 @@ PartPiecesPtr PinholeSetPieces(const PinholeSet& set) {
 }
 
 bool PartsMeet(const PartPieces& a, const PartPieces& b) {
-    // Bands farther apart than the outline check's meeting reach cannot meet.
-    const double gap = MeetingReach(OutlineTolerance());
+    const double gap = BandReach();
     if (a.row.empty() || b.row.empty() || a.inner > b.outer + gap || b.inner > a.outer + gap)
         return false;
     const auto meet = [&] {
@@ -421,8 +424,7 @@ std::optional<HolePart> SlotSetPartByBand(const SawData& saw, int index, const Q
 }
 
 bool PinholesMeet(const PinholeSet& set, const HolePart& o) {
-    // Bands farther apart than the outline check's meeting reach cannot meet.
-    const double gap = MeetingReach(OutlineTolerance());
+    const double gap = BandReach();
     if (set.BoltCircle / 2 - set.Diameter / 2 > o.outer + gap ||
         set.BoltCircle / 2 + set.Diameter / 2 < o.inner - gap)
         return false;
@@ -433,8 +435,7 @@ bool PinholesMeet(const PinholeSet& set, const HolePart& o) {
 int FirstPartMet(const PartPieces& asked, const std::vector<HolePart>& parts) {
     if (asked.row.empty())
         return -1;
-    // Bands farther apart than the outline check's meeting reach cannot meet.
-    const double gap = MeetingReach(OutlineTolerance());
+    const double gap = BandReach();
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const HolePart& o = parts[k];
         if (o.inner > asked.outer + gap || o.outer < asked.inner - gap)

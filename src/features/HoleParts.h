@@ -72,6 +72,12 @@ bool OpeningsMeet(const TeethOpened& a, const TeethOpened& b);
 // The pinholes of `set` alone, placed as the drawing places them.
 EntityList PinholeSetOutline(const PinholeSet& set);
 
+// How far apart the bands of two parts (or their reaches from the centre, measured from the
+// values they are drawn by) may lie and the parts still meet: the outline check's meeting reach,
+// and what the drawing's rounding moves each piece by, with room to spare. Parts whose bands lie
+// farther apart are clear without being measured.
+double BandReach();
+
 // How near the centre and how far from it the pieces of a list come.
 void BandOf(const EntityList& list, double& inner, double& outer);
 

@@ -55,9 +55,9 @@ struct BoreSeen {
         const double inner = set.BoltCircle / 2 - set.Diameter / 2;
         if (EntityCount(outline) == 0)
             return !(inner > reach);
-        const double gap = OutlineTolerance();
-        if (inner > reach + gap)
+        if (inner > reach + BandReach())
             return false;
+        const double gap = OutlineTolerance();
         if (set.BoltCircle / 2 + set.Diameter / 2 < solid - gap)
             return true;
         if (!boreRow)

@@ -437,6 +437,38 @@ TEST_F(HoleClashes, PinholesAndSlotsMustNotOverlap) {
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
+// Pinholes just outside a round bore are refused as the whole drawing measures them: touching
+// within the outline check's meeting reach is meeting, whether the pinholes are entered beside
+// the bore or the bore is entered beside the pinholes the saw draws.
+TEST_F(HoleClashes, PinholesTouchingTheBoreAreRefusedAsTheDrawingMeasuresThem) {
+    const double tol = OutlineTolerance();
+    const double reach = MeetingReach(tol);
+    int met = 0, clear = 0;
+    for (const double gap : {-0.5 * tol, 0.5 * tol, 0.9 * reach, 1.1 * reach, 0.01}) {
+        SCOPED_TRACE(::testing::Message() << "gap " << gap);
+        // The pinholes entered, their inner edge `gap` outside the bore's edge.
+        SawData saw = Blade(SquareBack, 20, 2);
+        const PinholeSet entered{1, 4, 0.5, 2 * (1 + gap + 0.25), 0, {}};
+        const bool meets = OutlinesMeet(DrawnBoreOutline(saw), PinholeSetOutline(entered), tol);
+        EXPECT_EQ(PinholeSetFault(saw, 0, entered, PinholeValue::BoltCircle).isEmpty(), !meets);
+        // The bore entered, its edge `gap` inside the pinholes the saw draws.
+        SawData pinned = saw;
+        pinned.HasPinholes = kOn;
+        pinned.PinholeSet[0] = {1, 4, 0.5, 4, 0, {}};
+        ASSERT_EQ(PinholeSetDrawingFault(pinned, 0), QString());
+        BoreData wider = pinned.Bore;
+        wider.BoreDiameter = 2 * (1.75 - gap);
+        SawData bored = pinned;
+        bored.Bore = wider;
+        const bool boreMeets = OutlinesMeet(DrawnBoreOutline(bored), PinholeSetOutline(pinned.PinholeSet[0]), tol);
+        EXPECT_EQ(BorePinholesFault(pinned, wider).isEmpty(), !boreMeets);
+        (meets ? met : clear) += 1;
+        (boreMeets ? met : clear) += 1;
+    }
+    EXPECT_GT(met, 0);
+    EXPECT_GT(clear, 0);
+}
+
 // A pinhole is measured against a slot set only where it reaches into the band the set's slots
 // lie in, found from the first slot alone; the answer is that of the whole set drawn. Pinholes
 // are put just inside, on and just outside the inner edge of the slots nearest the centre (the
