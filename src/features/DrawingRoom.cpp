@@ -90,8 +90,9 @@ struct FitAsked {
 
 // The teeth as the window draws them, opened by their slots: the teeth drawn the same way with
 // no tooth opened, counted from tooth 0 and a turned copy at the pitch, and what the openings
-// change, counted one tooth of each kind the slots open. The openings are made afresh each time,
-// the slots measured against the bore as drawn.
+// change, each tooth the slots open made as the drawing makes it (the pieces an opened tooth
+// keeps may change with the angle it is turned to). The openings are made afresh each time, the
+// slots measured against the bore as drawn.
 int OpenedTeethEntities(const SawData& saw) {
     SawData unopened = saw;
     unopened.SlotSet = {};
