@@ -44,7 +44,7 @@ QString BorePinholesFault(const SawData& saw, const BoreData& bore) {
         SawData work = saw;
         work.Bore = b;
         work.HasBore = kOn;
-        if (BoreReach(work) < inner - OutlineTolerance())
+        if (BoreReach(work) < inner - BandReach())
             return true;
         const PartPiecesPtr outline = PiecesOfList(DrawnBoreOutline(work));
         return std::none_of(pinholes.begin(), pinholes.end(),
@@ -104,7 +104,7 @@ struct KeyedBoreTrial {
             return true;
         double near = 0, far = 0;
         BandOf(outline, near, far);
-        const double gap = OutlineTolerance();
+        const double gap = BandReach();
         if (far < inner - gap)
             return true;
         const PartPiecesPtr bore = PiecesOfList(outline);

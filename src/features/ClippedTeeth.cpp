@@ -154,6 +154,10 @@ int OpeningsEntityChange(const SawData& saw, bool loops) {
     // Tooth 0 and the teeth opened, opened and not, in the blade's order.
     const double tolerance = OutlineTolerance();
     ToothArray open(1, tooth0), whole(1, tooth0);
+    const auto teethOpened = static_cast<std::size_t>(
+        std::count_if(opened.begin(), opened.end(), [](const auto& cuts) { return !cuts.empty(); }));
+    open.reserve(teethOpened + 1);
+    whole.reserve(teethOpened + 1);
     if (!opened[0].empty())
         OpenToothOutline(open[0], opened[0], tolerance);
     const ToothTurner plain(tooth0);

@@ -89,24 +89,14 @@ struct FitAsked {
 };
 
 // The teeth as the window draws them, opened by their slots: the teeth drawn the same way with
-// no tooth opened, counted on a copy, and what the openings change. A large blade costs
-// milliseconds to draw, so the count of its teeth unopened is remembered for the last few saws:
-// it hangs on the saw's values but its slots (and so on no bore), which the slot editor's entries
-// leave alone. The openings are made afresh each time, the slots measured against the bore as
-// drawn.
+// no tooth opened, counted from tooth 0 and a turned copy at the pitch, and what the openings
+// change, each tooth the slots open made as the drawing makes it (the pieces an opened tooth
+// keeps may change with the angle it is turned to). The openings are made afresh each time, the
+// slots measured against the bore as drawn.
 int OpenedTeethEntities(const SawData& saw) {
-    thread_local RecentAnswers<SawAndSettings, int> recent;
     SawData unopened = saw;
     unopened.SlotSet = {};
-    MessagesSilenced quiet;
-    const int drawn = recent.get({unopened, CurrentOutlineSettings()}, [&unopened] {
-        SawData copy = unopened;
-        EntityList list;
-        const KeepLoopsActive keep;
-        GenerateTeeth(copy, list, true);
-        return EntityCount(list);
-    });
-    return drawn + OpeningsEntityChange(saw, true);
+    return TeethEntitiesCounted(unopened) + OpeningsEntityChange(saw, true);
 }
 
 int TeethEntities(const SawData& saw, bool whole) {
@@ -311,12 +301,14 @@ namespace {
 // drawn at that count, a tooth's pieces at its pitch (they may change with the pitch; a variable
 // pitch may give a tooth a piece more, and is drawn to be counted), or as the style draws them
 // before the tooth can be designed.
-std::int64_t NeedWithTeeth(const SawData& saw, int teeth, int pieces) {
+// `beside` is what the parts beside the teeth take at the saw's own count, which is not asked
+// again when the count tried is the saw's.
+std::int64_t NeedWithTeeth(const SawData& saw, int teeth, int pieces, std::int64_t beside) {
     SawData at = saw;
     at.NumTeeth = static_cast<std::int16_t>(teeth);
     const std::int64_t drawn =
         ToothDesignable(at) ? std::int64_t{TeethEntitiesCounted(at)} : std::int64_t{teeth} * pieces;
-    return drawn + LoadSum(LoadsBesideTheTeeth(at, pieces));
+    return drawn + (teeth == saw.NumTeeth ? beside : LoadSum(LoadsBesideTheTeeth(at, pieces)));
 }
 
 } // namespace
@@ -329,7 +321,7 @@ int MostTeethBeside(const SawData& saw, int pieces, int alone) {
     // The count is checked as counted at its pitch: where it does not fit, the next guess divides the room left
     // by what a tooth takes at this count, and the last steps go one tooth at a time.
     for (int guess = 0; guess < 8 && most > 0; ++guess) {
-        const std::int64_t need = NeedWithTeeth(saw, most, pieces);
+        const std::int64_t need = NeedWithTeeth(saw, most, pieces, beside);
         if (need <= room)
             return most;
         const std::int64_t teethNeed = need - beside;
@@ -337,7 +329,7 @@ int MostTeethBeside(const SawData& saw, int pieces, int alone) {
         const int next = static_cast<int>(std::floor(static_cast<double>(room - beside) / perTooth));
         most = std::clamp(next, 0, most - 1);
     }
-    while (most > 0 && NeedWithTeeth(saw, most, pieces) > room)
+    while (most > 0 && NeedWithTeeth(saw, most, pieces, beside) > room)
         --most;
     return most;
 }

@@ -294,6 +294,10 @@ EntityList PinholeSetOutline(const PinholeSet& set) {
     return list;
 }
 
+double BandReach() {
+    return 2 * OutlineTolerance();
+}
+
 // How near the centre and how far from it the pieces of a list come.
 void BandOf(const EntityList& list, double& inner, double& outer) {
     inner = std::numeric_limits<double>::infinity();
@@ -314,47 +318,34 @@ void BandOf(const EntityList& list, double& inner, double& outer) {
     });
 }
 
-namespace {
-
-// What the outlines of every part follow beside the saw: the settings the geometry is rounded,
-// looped and held by.
-struct OutlineSettingsNow {
-    std::int16_t decimalPlaces = 0, displayPlaces = 0, loopType = 0;
-    std::int32_t memorySize = 0;
-    bool loops = false;
-    double loopSize = 0;
-    friend bool operator==(const OutlineSettingsNow&, const OutlineSettingsNow&) = default;
-};
-
 OutlineSettingsNow OutlineSettingsOf() {
     const AppSettings& cfg = Settings();
     return {cfg.DecimalPlaces, cfg.DisplayPlaces, cfg.LoopType, cfg.MemorySize, cfg.Loops, cfg.LoopSize};
 }
 
-// What a slot set's pieces are drawn from: the set alone on the saw (Alone), without the saw's
-// pinholes, other slot sets and notes, which no slot is drawn by.
-struct SlotSetDrawnFrom {
-    SawData alone;
-    OutlineSettingsNow settings;
-    std::uint64_t imported = 0; // the digest of an imported bore's outline
-    friend bool operator==(const SlotSetDrawnFrom&, const SlotSetDrawnFrom&) = default;
-};
-
-SlotSetDrawnFrom DrawnFromOf(const SawData& saw, const SlotSet& set) {
-    SlotSetDrawnFrom from{saw, OutlineSettingsOf()};
-    SawData& alone = from.alone;
-    alone.SlotSet = {};
-    alone.SlotSet[0] = set;
-    alone.SlotSet[0].Sets = 1;
-    alone.HasSlots = kOn;
-    alone.PinholeSet = {};
-    alone.HasPinholes = kOff;
-    alone.General.GeneralText = FixedText<255>{};
-    alone.General.NumberOfSaws = 0;
+SlotSetsDrawnFrom SlotSetsDrawnFromOf(const SawData& saw) {
+    SlotSetsDrawnFrom from{saw, OutlineSettingsOf()};
+    SawData& slotted = from.saw;
+    slotted.PinholeSet = {};
+    slotted.HasPinholes = kOff;
+    slotted.General.GeneralText = FixedText<255>{};
+    slotted.General.NumberOfSaws = 0;
     if (saw.Bore.BoreStyle == ImportBore)
         from.imported = EntityListDigest(ImportBoreEntities);
     return from;
 }
+
+SlotSetsDrawnFrom SlotSetDrawnFromOf(const SawData& saw, const SlotSet& set) {
+    SlotSetsDrawnFrom from = SlotSetsDrawnFromOf(saw);
+    SawData& alone = from.saw;
+    alone.SlotSet = {};
+    alone.SlotSet[0] = set;
+    alone.SlotSet[0].Sets = 1;
+    alone.HasSlots = kOn;
+    return from;
+}
+
+namespace {
 
 struct PinholeSetDrawnFrom {
     PinholeSet set;
@@ -415,8 +406,8 @@ PartPiecesPtr SlotSetPiecesNow(const SawData& saw, const SlotSet& set) {
 
 PartPiecesPtr SlotSetPieces(const SawData& saw, const SlotSet& set) {
     // Sets of thousands of slots: few are kept.
-    thread_local RecentAnswers<SlotSetDrawnFrom, PartPiecesPtr, 8> kept;
-    return kept.get(DrawnFromOf(saw, set), [&] { return Kept(NewSlotSetPieces(saw, set)); });
+    thread_local RecentAnswers<SlotSetsDrawnFrom, PartPiecesPtr, 8> kept;
+    return kept.get(SlotSetDrawnFromOf(saw, set), [&] { return Kept(NewSlotSetPieces(saw, set)); });
 }
 
 PartPiecesPtr BorePieces(const SawData& saw) {
@@ -451,7 +442,7 @@ PartPiecesPtr PinholeSetPieces(const PinholeSet& set) {
 }
 
 bool PartsMeet(const PartPieces& a, const PartPieces& b) {
-    const double gap = OutlineTolerance();
+    const double gap = BandReach();
     if (a.row.empty() || b.row.empty() || a.inner > b.outer + gap || b.inner > a.outer + gap)
         return false;
     const auto meet = [&] {
@@ -486,8 +477,21 @@ std::optional<HolePart> SlotSetPart(const SawData& saw, int index, const QString
     return HolePart{head.arg(index + 1), pieces->inner, pieces->outer, [pieces] { return pieces; }, pieces};
 }
 
+std::optional<HolePart> SlotSetPartByBand(const SawData& saw, int index, const QString& head,
+                                          std::function<bool()> drawn) {
+    SlotSet first = saw.SlotSet[static_cast<std::size_t>(index)];
+    first.Number = std::min<std::int16_t>(first.Number, 1);
+    const PartPiecesPtr one = SlotSetPiecesNow(saw, first);
+    if (one->row.empty())
+        return std::nullopt;
+    return HolePart{head.arg(index + 1), one->inner, one->outer, [&saw, index, drawn = std::move(drawn)] {
+                        return drawn() ? SlotSetPieces(saw, saw.SlotSet[static_cast<std::size_t>(index)])
+                                       : PiecesOfList(NewEntityList());
+                    }};
+}
+
 bool PinholesMeet(const PinholeSet& set, const HolePart& o) {
-    const double gap = OutlineTolerance();
+    const double gap = BandReach();
     if (set.BoltCircle / 2 - set.Diameter / 2 > o.outer + gap ||
         set.BoltCircle / 2 + set.Diameter / 2 < o.inner - gap)
         return false;
@@ -498,7 +502,7 @@ bool PinholesMeet(const PinholeSet& set, const HolePart& o) {
 int FirstPartMet(const PartPieces& asked, const std::vector<HolePart>& parts) {
     if (asked.row.empty())
         return -1;
-    const double gap = OutlineTolerance();
+    const double gap = BandReach();
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const HolePart& o = parts[k];
         if (o.inner > asked.outer + gap || o.outer < asked.inner - gap)

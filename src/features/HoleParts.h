@@ -23,6 +23,30 @@
 
 namespace vantrel {
 
+// What the outlines of every part follow beside the saw: the settings the geometry is rounded,
+// looped and held by.
+struct OutlineSettingsNow {
+    std::int16_t decimalPlaces = 0, displayPlaces = 0, loopType = 0;
+    std::int32_t memorySize = 0;
+    bool loops = false;
+    double loopSize = 0;
+    friend bool operator==(const OutlineSettingsNow&, const OutlineSettingsNow&) = default;
+};
+OutlineSettingsNow OutlineSettingsOf();
+
+// What the slot sets of a saw are drawn and judged from: the saw without its pinholes and notes,
+// which no slot is drawn by, the settings the outlines follow and the digest of an imported
+// bore's outline. What is kept of the slot sets is kept by this, never by the whole saw.
+struct SlotSetsDrawnFrom {
+    SawData saw;
+    OutlineSettingsNow settings;
+    std::uint64_t imported = 0;
+    friend bool operator==(const SlotSetsDrawnFrom&, const SlotSetsDrawnFrom&) = default;
+};
+SlotSetsDrawnFrom SlotSetsDrawnFromOf(const SawData& saw);
+// The same for `set` alone on `saw`: set 0 of one, the other sets left out.
+SlotSetsDrawnFrom SlotSetDrawnFromOf(const SawData& saw, const SlotSet& set);
+
 // The plate that each slot of `set` takes out of `saw`, as closed outlines, one slot after
 // another with as many pieces each: the set alone, built and placed as the drawing builds it
 // (start angle snapped, sides ended on the teeth), whether or not a rule leaves it out. A Simple
@@ -53,6 +77,12 @@ bool OpeningsMeet(const TeethOpened& a, const TeethOpened& b);
 
 // The pinholes of `set` alone, placed as the drawing places them.
 EntityList PinholeSetOutline(const PinholeSet& set);
+
+// How far apart the bands of two parts (or their reaches from the centre, measured from the
+// values they are drawn by) may lie and the parts still meet: the outline check's meeting reach,
+// and what the drawing's rounding moves each piece by, with room to spare. Parts whose bands lie
+// farther apart are clear without being measured.
+double BandReach();
 
 // How near the centre and how far from it the pieces of a list come.
 void BandOf(const EntityList& list, double& inner, double& outer);
@@ -123,6 +153,14 @@ HolePart PinholeSetPart(const PinholeSet& set, const QString& head);
 // from its first slot, its pieces (SlotSetPieces) when a hole reaches into the band; nothing for
 // a set that builds no slot. `saw` must outlive the part.
 std::optional<HolePart> SlotSetPart(const SawData& saw, int index, const QString& head);
+
+// Slot set `index` of `saw` as a part named by `head` (with the set's number for %1), its band
+// found from its first slot alone: every slot of a set is the first turned about the centre, so
+// no slot comes nearer the centre or farther from it. Its pieces (SlotSetPieces) are built, and
+// `drawn` asked, only when a hole reaches into the band; a set that `drawn` says is not drawn
+// meets nothing. Nothing for a set whose first slot is not built. `saw` must outlive the part.
+std::optional<HolePart> SlotSetPartByBand(const SawData& saw, int index, const QString& head,
+                                          std::function<bool()> drawn);
 
 // Whether the pinholes of `set` meet `part`.
 bool PinholesMeet(const PinholeSet& set, const HolePart& part);

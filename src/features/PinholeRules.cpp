@@ -10,6 +10,7 @@
 #include "features/HoleRoom.h"
 #include "features/LimitSearch.h"
 #include "features/PartPairs.h"
+#include "features/SlotRules.h"
 #include "features/SlotSetRules.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/Trig.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -53,9 +55,9 @@ struct BoreSeen {
         const double inner = set.BoltCircle / 2 - set.Diameter / 2;
         if (EntityCount(outline) == 0)
             return !(inner > reach);
-        const double gap = OutlineTolerance();
-        if (inner > reach + gap)
+        if (inner > reach + BandReach())
             return false;
+        const double gap = OutlineTolerance();
         if (set.BoltCircle / 2 + set.Diameter / 2 < solid - gap)
             return true;
         if (!boreRow)
@@ -215,14 +217,25 @@ OwnRefusal OwnFault(const PinholeSet& set, PinholeValue entered, const BoreSeen&
     }
 }
 
-// Those sets as parts. Every slot of a set is its first turned about the centre, so the first
-// alone gives the set's band.
+// The slot sets the saw draws as parts. Every slot of a set is its first turned about the
+// centre, so the first alone gives the set's band; which sets are drawn (DrawnSlotSets, which
+// measures the teeth and the sets against each other) is asked only once a pinhole reaches into
+// a set's band, and a set that is not drawn meets nothing. `saw` must outlive the parts.
 std::vector<HolePart> DrawnSlotParts(const SawData& saw) {
     std::vector<HolePart> found;
-    for (const int i : DrawnSlotSets(saw))
-        if (std::optional<HolePart> o =
-                SlotSetPart(saw, i, QStringLiteral("Pinholes must not overlap the slots of set %1: ")))
+    if (isOn(saw.General.VariablePitch) || !isOn(saw.HasSlots))
+        return found;
+    auto sets = std::make_shared<std::optional<std::vector<int>>>();
+    for (int i = 0; i < SlotSetsInUse(saw); ++i) {
+        auto drawn = [&saw, sets, i] {
+            if (!*sets)
+                *sets = DrawnSlotSets(saw);
+            return std::find((*sets)->begin(), (*sets)->end(), i) != (*sets)->end();
+        };
+        if (std::optional<HolePart> o = SlotSetPartByBand(
+                saw, i, QStringLiteral("Pinholes must not overlap the slots of set %1: "), drawn))
             found.push_back(std::move(*o));
+    }
     return found;
 }
 

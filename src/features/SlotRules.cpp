@@ -6,6 +6,7 @@
 #include "features/HoleParts.h"
 #include "features/LimitSearch.h"
 #include "features/PartPairs.h"
+#include "features/RecentAnswers.h"
 #include "features/SlotBuild.h"
 #include "features/SlotGeometry.h"
 #include "features/SlotToothCuts.h"
@@ -232,7 +233,11 @@ QString SlotSetFault(const SawData& saw, const SlotSet& set) {
 }
 
 bool SlotSetFits(const SawData& saw, const SlotSet& set) {
-    return SlotSetFaultOf(saw, set, false).isEmpty();
+    // Asked of each set by every rule that wants the sets drawn, several times over for one
+    // question; the answer hangs on the set alone on the saw, never on the pinholes or the other
+    // sets, and is kept by exactly that.
+    thread_local RecentAnswers<SlotSetsDrawnFrom, bool, 8> kept;
+    return kept.get(SlotSetDrawnFromOf(saw, set), [&] { return SlotSetFaultOf(saw, set, false).isEmpty(); });
 }
 
 QString SlotSetFault(const SawData& saw, int index) {

@@ -131,10 +131,14 @@ std::array<int, kSlotSetCount> SlotSetsGivingWayOf(const SawData& saw) {
     return way;
 }
 
-// SlotSetsGivingWayOf, asked of each set by every count of what the drawing holds: the sets'
-// pieces are kept (SlotSetPieces), and so are the answers of two sets (PartsMeet).
+// SlotSetsGivingWayOf, asked of each set by every rule that wants the sets drawn and by every
+// count of what the drawing holds: kept by what the slot sets are drawn from, so that a pinhole,
+// bore or keyway value asked about does not measure the sets against each other again.
 std::array<int, kSlotSetCount> SlotSetsGivingWay(const SawData& saw) {
-    return SlotSetsGivingWayOf(saw);
+    if (SlotSetsCounted(saw) < 2)
+        return SlotSetsGivingWayOf(saw);
+    thread_local RecentAnswers<SlotSetsDrawnFrom, std::array<int, kSlotSetCount>, 4> kept;
+    return kept.get(SlotSetsDrawnFromOf(saw), [&] { return SlotSetsGivingWayOf(saw); });
 }
 
 QString SlotSetDrawingFaultOf(const SawData& saw, int index) {

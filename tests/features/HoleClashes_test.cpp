@@ -437,6 +437,131 @@ TEST_F(HoleClashes, PinholesAndSlotsMustNotOverlap) {
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
+// Pinholes just outside a round bore are refused as the whole drawing measures them: touching
+// within the outline check's meeting reach is meeting, whether the pinholes are entered beside
+// the bore or the bore is entered beside the pinholes the saw draws.
+TEST_F(HoleClashes, PinholesTouchingTheBoreAreRefusedAsTheDrawingMeasuresThem) {
+    const double tol = OutlineTolerance();
+    const double reach = MeetingReach(tol);
+    int met = 0, clear = 0;
+    for (const double gap : {-0.5 * tol, 0.5 * tol, 0.9 * reach, 1.1 * reach, 0.01}) {
+        SCOPED_TRACE(::testing::Message() << "gap " << gap);
+        // The pinholes entered, their inner edge `gap` outside the bore's edge.
+        SawData saw = Blade(SquareBack, 20, 2);
+        const PinholeSet entered{1, 4, 0.5, 2 * (1 + gap + 0.25), 0, {}};
+        const bool meets = OutlinesMeet(DrawnBoreOutline(saw), PinholeSetOutline(entered), tol);
+        EXPECT_EQ(PinholeSetFault(saw, 0, entered, PinholeValue::BoltCircle).isEmpty(), !meets);
+        // The bore entered, its edge `gap` inside the pinholes the saw draws.
+        SawData pinned = saw;
+        pinned.HasPinholes = kOn;
+        pinned.PinholeSet[0] = {1, 4, 0.5, 4, 0, {}};
+        ASSERT_EQ(PinholeSetDrawingFault(pinned, 0), QString());
+        BoreData wider = pinned.Bore;
+        wider.BoreDiameter = 2 * (1.75 - gap);
+        SawData bored = pinned;
+        bored.Bore = wider;
+        const bool boreMeets = OutlinesMeet(DrawnBoreOutline(bored), PinholeSetOutline(pinned.PinholeSet[0]), tol);
+        EXPECT_EQ(BorePinholesFault(pinned, wider).isEmpty(), !boreMeets);
+        (meets ? met : clear) += 1;
+        (boreMeets ? met : clear) += 1;
+    }
+    EXPECT_GT(met, 0);
+    EXPECT_GT(clear, 0);
+}
+
+// A pinhole is measured against a slot set only where it reaches into the band the set's slots
+// lie in, found from the first slot alone; the answer is that of the whole set drawn. Pinholes
+// are put just inside, on and just outside the inner edge of the slots nearest the centre (the
+// edge of the nearest slot's hole, where the slots come nearest), touching within the outline's
+// meeting reach and not, for sets whose counts do not divide the teeth, sets that start past the
+// last tooth, Quiet and Inside sets, a second set that gives way to the first (it stands in no
+// pinhole's way) and a blade of variable pitch (its slots are not drawn). The whole measurement:
+// the pinholes meet a set the saw draws, outline against outline.
+TEST_F(HoleClashes, PinholesNearASlotSetAreMeasuredAgainstTheWholeSetDrawn) {
+    const double tol = OutlineTolerance();
+    auto set = [](std::int16_t style, std::int16_t number, double start) {
+        SlotSet s{};
+        s.Sets = 1;
+        s.Style = style;
+        s.Number = number;
+        s.HoleDiameter = 0.375;
+        s.Width = 0.125;
+        s.StartAngle = start;
+        if (style == InsideSlot || style == OutsideSlot) {
+            s.BoltCircle = style == InsideSlot ? 10 : 14;
+            s.FaceLength = 1;
+            s.HoleCentered = kOn;
+        } else {
+            s.TotalLength = 2;
+        }
+        return s;
+    };
+    struct Case {
+        const char* name;
+        SlotSet first;
+        std::optional<SlotSet> second;
+        bool variablePitch = false;
+    };
+    const Case cases[] = {
+        {"seven Simple slots on forty teeth", set(SimpleSlot, 7, 9), {}},
+        {"three Outside slots from past the last tooth", set(OutsideSlot, 3, 355.5), {}},
+        {"five Inside slots", set(InsideSlot, 5, 20), {}},
+        {"six Quiet slots", set(QuietSlot, 6, 0), {}},
+        {"a second Simple set giving way to the first", set(SimpleSlot, 4, 0), set(SimpleSlot, 3, 0)},
+        {"a second set of Inside slots nearer the centre", set(SimpleSlot, 4, 0), [&] {
+             SlotSet in = set(InsideSlot, 3, 40);
+             in.BoltCircle = 8;
+             return in;
+         }()},
+        {"Simple slots on a blade of variable pitch", set(SimpleSlot, 4, 0), {}, true},
+    };
+    int met = 0, clear = 0;
+    for (const Case& c : cases) {
+        SawData saw = Blade(SquareBack, 20, 2);
+        saw.HasSlots = kOn;
+        saw.SlotSet[0] = c.first;
+        if (c.second) {
+            saw.SlotSet[0].Sets = 2;
+            saw.SlotSet[1] = *c.second;
+        }
+        if (c.variablePitch) {
+            saw.General.VariablePitch = kOn;
+            saw.General.TeethPerSegment = 2;
+            saw.General.SegmentAngle = {8.5, 9.5, 0, 0, 0};
+        }
+        const std::vector<int> drawn = DrawnSlotSets(saw);
+        for (int i = 0; i < SlotSetsInUse(saw); ++i) {
+            // The hole arc that comes nearest the centre, and the point of it that does.
+            const EntityList ground = SlotSetGround(saw, saw.SlotSet[static_cast<std::size_t>(i)]);
+            ASSERT_GT(EntityCount(ground), 0) << c.name;
+            double nearest = 1e9, angle = 0;
+            ForEachEntity(ground, [&](const DrawEntity& e) {
+                const double d = std::hypot(e.CenterX, e.CenterY);
+                if (KindOf(e) != EntityKind::Line && d - e.Radius < nearest) {
+                    nearest = d - e.Radius;
+                    angle = std::atan2(e.CenterY, e.CenterX) * 180 / kPi;
+                }
+            });
+            for (const double gap : {-0.01, -0.5 * tol, 0.0, 0.9 * MeetingReach(tol), 1.5 * MeetingReach(tol), 0.01}) {
+                SCOPED_TRACE(::testing::Message() << c.name << ", slot set " << i + 1 << ", gap " << gap);
+                const double diameter = 0.2;
+                const PinholeSet pinholes{1, 1, diameter, 2 * (nearest - gap - diameter / 2), angle, {}};
+                bool whole = false;
+                for (const int j : drawn)
+                    whole = whole || OutlinesMeet(PinholeSetOutline(pinholes),
+                                                  SlotSetGround(saw, saw.SlotSet[static_cast<std::size_t>(j)]), tol);
+                const QString told = PinholeSetFault(saw, 0, pinholes, PinholeValue::Diameter);
+                EXPECT_EQ(told.startsWith(QStringLiteral("Pinholes must not overlap the slots of set")), whole)
+                    << told.toStdString();
+                (whole ? met : clear) += 1;
+            }
+        }
+    }
+    // Both answers are asked for.
+    EXPECT_GT(met, 0);
+    EXPECT_GT(clear, 0);
+}
+
 // The 24 in Square Back of 60 teeth with a 2 in bore, and two slot sets over each other: Inside
 // slots (hole 0.375, width 0.125, face 2) on bolt circles of 8 and of 8.5 three degrees on, and
 // two equal Simple sets. Entered, either set is refused with a limit that, entered, is taken and

@@ -2,6 +2,7 @@
 // the joined outline of teeth and slots.
 #include "OutlineCheck.h"
 #include "SlotTestSupport.h"
+#include "document/SawFile.h"
 #include "document/Settings.h"
 #include "features/ClippedTeeth.h"
 #include "features/DrawingRoom.h"
@@ -397,10 +398,12 @@ TEST(ClippedOutline, SlotMouthsMeetTheOpenedTeeth) {
         }
 }
 
-// The drawing's room counts the teeth slots open as they are drawn: the teeth's load is the count
-// of the teeth GenerateTeeth draws opened (the count of the same teeth unopened, remembered, and
-// what the openings change), for Simple and Outside sets, one set and two, slots on tooth 0 and
-// off it, slots wide enough to open a neighbour, with tip loops and without.
+// The drawing's room counts the teeth slots open as they are drawn: the teeth's load, counted one
+// tooth of each kind the slots open, is the count of the teeth GenerateTeeth draws opened, and
+// what the openings change is what the whole blade drawn opened and unopened tells. For Simple and
+// Outside sets, one set and two, slots on tooth 0 and off it, slots wide enough to open a
+// neighbour, counts that do not divide the teeth, slots past the place the count starts again,
+// sets of different counts opening the same teeth, with tip loops and without.
 TEST(ClippedOutline, TheDrawingsRoomCountsTheOpenedTeethAsDrawn) {
     ::vantrel::testing::FakePlatform platform;
     const AppSettings saved = Settings();
@@ -420,6 +423,12 @@ TEST(ClippedOutline, TheDrawingsRoomCountsTheOpenedTeethAsDrawn) {
         {"wide Outside slots", FlatBottom, Outside(3, 6.0, 0.6), {}},
         {"two Simple sets on tooth 0", SquareBack, Simple(1, 0), wider},
         {"a Simple set and an Outside set", RoundBack, Simple(2, 0), Outside(2, 40.5)},
+        {"seven Simple slots on forty teeth", SquareBack, Simple(7, 9), {}},
+        {"three Outside slots from past the last tooth", RoundBack, Outside(3, 355.5), {}},
+        {"wide Outside slots past the last tooth, opening tooth 0", FlatBottom, Outside(3, 357.0, 0.6), {}},
+        {"a set of seven giving way to a set of three on the same tooth", SquareBack, Simple(3, 0), Simple(7, 0)},
+        {"Simple slots of four and Outside slots of two, some on the same teeth", SquareBack, Simple(4, 9),
+         Outside(2, 4.5)},
     };
     for (const bool loops : {false, true})
         for (const Case& c : cases) {
@@ -442,12 +451,57 @@ TEST(ClippedOutline, TheDrawingsRoomCountsTheOpenedTeethAsDrawn) {
             unopened.SlotSet = {};
             const int drawn = drawnTeeth(saw);
             ASSERT_NE(drawn, drawnTeeth(unopened)) << "no tooth opened";
+            {
+                const KeepLoopsActive keep;
+                EXPECT_EQ(OpeningsEntityChange(saw, true), drawn - drawnTeeth(unopened));
+            }
             const std::vector<PartLoad> loads = DrawingLoads(saw);
             const auto teeth = std::find_if(loads.begin(), loads.end(),
                                             [](const PartLoad& l) { return l.Part == SawPart::Teeth; });
             ASSERT_NE(teeth, loads.end());
             EXPECT_EQ(teeth->Entities, drawn);
         }
+    Settings() = saved;
+}
+
+// The same on the reported blades of thousands of slots, at their own counts of teeth and at
+// counts the slots do not divide, where the sets' slots fall on the teeth unevenly.
+TEST(ClippedOutline, OpeningsOfThousandsOfSlotsAreCountedAsDrawn) {
+    ::vantrel::testing::FakePlatform platform;
+    const AppSettings saved = Settings();
+    Settings().MemorySize = 512000;
+    struct Case {
+        const char* file;
+        int teeth; // 0: the file's own
+    };
+    const Case cases[] = {
+        {"two-simple-sets-1365-48in.saw", 0},       {"two-simple-sets-1365-48in.saw", 1999},
+        {"simple-and-outside-1365-48in.saw", 0},    {"simple-and-outside-1365-48in.saw", 2001},
+        {"two-simple-sets-36in-1440T.saw", 0},      {"two-simple-sets-36in-1440T.saw", 2730},
+        {"two-simple-sets-36in-1440T.saw", 1439},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.file << " at " << c.teeth << " teeth");
+        SawData saw = ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/") + QString::fromLatin1(c.file)).Saw;
+        if (c.teeth > 0)
+            saw.NumTeeth = static_cast<std::int16_t>(c.teeth);
+        const KeepLoopsActive keep;
+        auto drawnTeeth = [](SawData s) {
+            EntityList list;
+            GenerateTeeth(s, list, true);
+            return EntityCount(list);
+        };
+        SawData unopened = saw;
+        unopened.SlotSet = {};
+        const int change = drawnTeeth(saw) - drawnTeeth(unopened);
+        ASSERT_NE(change, 0) << "no tooth opened";
+        EXPECT_EQ(OpeningsEntityChange(saw, true), change);
+        const std::vector<PartLoad> loads = DrawingLoads(saw);
+        const auto teeth = std::find_if(loads.begin(), loads.end(),
+                                        [](const PartLoad& l) { return l.Part == SawPart::Teeth; });
+        ASSERT_NE(teeth, loads.end());
+        EXPECT_EQ(teeth->Entities, drawnTeeth(saw));
+    }
     Settings() = saved;
 }
 
