@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
+
 #include <string>
 #include <utility>
 
@@ -197,5 +199,46 @@ struct HoleRuleCases {
 };
 
 const HoleRuleCases kHoleRuleCases;
+
+// The teeth limit of every tooth style, with a seat and without: the 16 in Control tooth
+// with its seat, and the example saw of each style given a seat of 0.02 by 0.02. The blade's
+// diameter moves by a millionth of a thousandth of an inch at each repetition, so the limit is
+// found anew each time.
+void BM_TeethLimitOfStyle(benchmark::State& state, SawData saw, bool seat) {
+    Settings() = AppSettings{};
+    if (!seat)
+        saw.Seat = kOff;
+    else if (!isOn(saw.Seat)) {
+        saw.Seat = kOn;
+        saw.SeatWidth = saw.SeatHeight = 0.02;
+    }
+    const double diameter = saw.Diameter;
+    int asked = 0;
+    for (auto _ : state) {
+        saw.Diameter = diameter + 1e-9 * ++asked;
+        benchmark::DoNotOptimize(MostTeethDrawn(saw));
+    }
+}
+
+struct TeethLimitCases {
+    TeethLimitCases() {
+        const char* files[] = {VANTREL_SAW_DATA "/control-seat-16in.saw", VANTREL_EXAMPLE_DATA "/square-back.saw",
+                               VANTREL_EXAMPLE_DATA "/round-back.saw",    VANTREL_EXAMPLE_DATA "/control-style.saw",
+                               VANTREL_EXAMPLE_DATA "/double-radius.saw", VANTREL_EXAMPLE_DATA "/triple-radius.saw",
+                               VANTREL_EXAMPLE_DATA "/flat-bottom.saw"};
+        for (const char* file : files) {
+            const QString path = QString::fromLatin1(file);
+            const SawData saw = ReadSawFile(path).Saw;
+            for (const bool seat : {true, false})
+                benchmark::RegisterBenchmark(("BM_TeethLimitOfStyle/" + QFileInfo(path).baseName().toStdString() +
+                                              (seat ? "/seat" : "/no_seat"))
+                                                 .c_str(),
+                                             BM_TeethLimitOfStyle, saw, seat)
+                    ->Unit(benchmark::kMillisecond);
+        }
+    }
+};
+
+const TeethLimitCases kTeethLimitCases;
 
 } // namespace
