@@ -105,15 +105,14 @@ std::vector<Run> JoinedRuns(const std::vector<Piece>& pieces, double tol) {
     EndGrid ends(tol, 2 * pieces.size());
     std::vector<int> pieceOfEnd;
     pieceOfEnd.reserve(2 * pieces.size());
+    // Meeting is the same both ways: each end is joined to the ends kept before it, then kept.
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (pieces[i].hasEnds())
             for (const PlanePoint& e : {pieces[i].a, pieces[i].b}) {
+                ends.near(e, [&](int j) { runs.join(static_cast<int>(i), pieceOfEnd[static_cast<std::size_t>(j)]); });
                 ends.add(e);
                 pieceOfEnd.push_back(static_cast<int>(i));
             }
-    for (std::size_t k = 0; k < pieceOfEnd.size(); ++k)
-        ends.near(ends.point(static_cast<int>(k)),
-                  [&](int j) { runs.join(pieceOfEnd[k], pieceOfEnd[static_cast<std::size_t>(j)]); });
     std::vector<int> root(pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i)
         root[i] = runs.find(static_cast<int>(i));
