@@ -74,12 +74,24 @@ std::vector<Run> RunsOf(const std::vector<Piece>& pieces, const std::vector<int>
     std::vector<Run> runs;
     std::vector<int> index(pieces.size(), -1);
     runOfPiece.assign(pieces.size(), -1);
+    // Each run's members counted first, so that each list of members is made once.
+    std::vector<int> counts;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         int& r = index[static_cast<std::size_t>(rootOf[i])];
-        const Piece& p = pieces[i];
         if (r < 0) {
-            r = static_cast<int>(runs.size());
+            r = static_cast<int>(counts.size());
+            counts.push_back(0);
+        }
+        ++counts[static_cast<std::size_t>(r)];
+        runOfPiece[i] = r;
+    }
+    runs.reserve(counts.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const int r = runOfPiece[i];
+        const Piece& p = pieces[i];
+        if (r == static_cast<int>(runs.size())) {
             runs.push_back({{}, p.box, false, p.entity});
+            runs.back().members.reserve(static_cast<std::size_t>(counts[static_cast<std::size_t>(r)]));
         }
         Run& run = runs[static_cast<std::size_t>(r)];
         run.members.push_back(static_cast<int>(i));
@@ -87,7 +99,6 @@ std::vector<Run> RunsOf(const std::vector<Piece>& pieces, const std::vector<int>
         run.box = {std::min(run.box.minX, p.box.minX), std::min(run.box.minY, p.box.minY),
                    std::max(run.box.maxX, p.box.maxX), std::max(run.box.maxY, p.box.maxY)};
         run.entity = std::min(run.entity, p.entity);
-        runOfPiece[i] = r;
     }
     return runs;
 }
