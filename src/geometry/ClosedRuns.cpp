@@ -120,7 +120,9 @@ std::vector<Run> JoinedRuns(const std::vector<Piece>& pieces, double tol) {
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (pieces[i].hasEnds())
             for (const PlanePoint& e : {pieces[i].a, pieces[i].b}) {
-                ends.near(e, [&](int j) { runs.join(static_cast<int>(i), pieceOfEnd[static_cast<std::size_t>(j)]); });
+                ends.near(e, [&](int j) {
+                    runs.join(static_cast<int>(i), pieceOfEnd[static_cast<std::size_t>(j)]);
+                });
                 ends.add(e);
                 pieceOfEnd.push_back(static_cast<int>(i));
             }

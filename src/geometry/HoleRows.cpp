@@ -52,7 +52,8 @@ PieceTurn TurnOf(const Piece& p, double tol) {
         const double nearest = std::hypot(p.a.X + u * dx, p.a.Y + u * dy);
         if (!(nearest > 2 * tol))
             return t;
-        t = {false, std::atan2(p.a.Y, p.a.X), std::atan2(p.b.Y, p.b.X), std::asin(std::min(1.0, tol / nearest))};
+        t = {false, std::atan2(p.a.Y, p.a.X), std::atan2(p.b.Y, p.b.X),
+             std::asin(std::min(1.0, tol / nearest))};
         return t;
     }
     // An arc is measured as its whole circle.
@@ -89,8 +90,8 @@ struct Spanned {
 };
 
 // The angles the pieces `members` of `pieces` (their turns in `turns`) span together, within `box`.
-Spanned SpanOf(int item, const Box& box, const std::vector<Piece>& pieces, const std::vector<PieceTurn>& turns,
-               std::span<const int> members) {
+Spanned SpanOf(int item, const Box& box, const std::vector<Piece>& pieces,
+               const std::vector<PieceTurn>& turns, std::span<const int> members) {
     Spanned s{item, box};
     if (box.minX <= 0 && box.maxX >= 0 && box.minY <= 0 && box.maxY >= 0)
         return s;
@@ -186,7 +187,8 @@ HoleRow::HoleRow(const EntityList& list, double tolerance) {
     }
     runs.reserve(index->runs.size());
     for (std::size_t r = 0; r < index->runs.size(); ++r)
-        runs.push_back(SpanOf(static_cast<int>(r), index->runs[r].box, index->pieces, turns, index->runs[r].members));
+        runs.push_back(
+            SpanOf(static_cast<int>(r), index->runs[r].box, index->pieces, turns, index->runs[r].members));
     index->pieceIndex = AngleIndex(std::move(pieces));
     index->runIndex = AngleIndex(std::move(runs));
     index_ = std::move(index);

@@ -52,7 +52,8 @@ TEST(EndGrid, MeetsAtTheToleranceInEveryDirection) {
             for (int k = 0; k < 48; ++k) {
                 const double angle = k * 7.5 * std::numbers::pi / 180;
                 const PlanePoint at{origin, -origin};
-                const PlanePoint q{at.X + reach * tol * std::cos(angle), at.Y + reach * tol * std::sin(angle)};
+                const PlanePoint q{at.X + reach * tol * std::cos(angle),
+                                   at.Y + reach * tol * std::sin(angle)};
                 EndGrid grid(tol);
                 grid.add(q);
                 bool found = false;
