@@ -126,9 +126,38 @@ struct AngleIndex {
             widest = std::max(widest, s.width);
     }
 
+    // Where the last look-up in byAngle for a value `v` ended: the spans before `at` start below
+    // `v`, so a look-up for a value no smaller starts there.
+    struct Cursor {
+        std::size_t at = 0;
+        double v = -std::numeric_limits<double>::infinity();
+    };
+
+    // The first of byAngle that starts at `v` or after, as std::lower_bound finds it; with a
+    // cursor left by a look-up for a smaller value, found by steps forward from there (items
+    // asked about in the order of their angles look up next to each other).
+    std::vector<Spanned>::const_iterator firstFrom(double v, Cursor* cursor) const {
+        const auto below = [](const Spanned& h, double x) { return h.from < x; };
+        if (!cursor || !(v >= cursor->v))
+            return std::lower_bound(byAngle.begin(), byAngle.end(), v, below);
+        // Every span before `lo` starts below `v`; the one at `hi`, if any, does not.
+        const std::size_t n = byAngle.size();
+        std::size_t lo = cursor->at, hi = lo, step = 1;
+        while (hi < n && byAngle[hi].from < v) {
+            lo = hi + 1;
+            hi = lo + step;
+            step *= 2;
+        }
+        const auto it =
+            std::lower_bound(byAngle.begin() + static_cast<std::ptrdiff_t>(lo),
+                             byAngle.begin() + static_cast<std::ptrdiff_t>(std::min(hi, n)), v, below);
+        *cursor = {static_cast<std::size_t>(it - byAngle.begin()), v};
+        return it;
+    }
+
     // Hands `f` each item whose span overlaps that of `s` (some more than once); true as soon as
-    // `f` does.
-    template <typename F> bool any(const Spanned& s, F f) const {
+    // `f` does. `cursor`, if given, is kept from one question to the next.
+    template <typename F> bool any(const Spanned& s, F f, Cursor* cursor = nullptr) const {
         for (const Spanned& o : round)
             if (f(o))
                 return true;
@@ -144,8 +173,7 @@ struct AngleIndex {
             // (A turn either way mostly reaches past every span: nothing to look up.)
             if (byAngle.empty() || to < byAngle.front().from || byAngle.back().from < from - widest)
                 continue;
-            auto it = std::lower_bound(byAngle.begin(), byAngle.end(), from - widest,
-                                       [](const Spanned& h, double v) { return h.from < v; });
+            auto it = firstFrom(from - widest, turn == 0 ? cursor : nullptr);
             for (; it != byAngle.end() && it->from <= to; ++it)
                 if (it->from + it->width >= from && f(*it))
                     return true;
@@ -208,16 +236,20 @@ bool HoleRow::meets(const HoleRow& other) const {
     const Index& few = a.pieces.size() <= b.pieces.size() ? a : b;
     const Index& many = &few == &a ? b : a;
     std::vector<PlanePoint> points;
+    AngleIndex::Cursor cursor;
     const bool crossed = few.pieceIndex.anyItem([&](const Spanned& s) {
         const Piece& p = few.pieces[static_cast<std::size_t>(s.item)];
-        return many.pieceIndex.any(s, [&](const Spanned& o) {
-            const Piece& q = many.pieces[static_cast<std::size_t>(o.item)];
-            if (outline::BoxesApart(p.box, q.box, tol))
-                return false;
-            points.clear();
-            outline::Intersect(p, q, tol, points);
-            return !points.empty();
-        });
+        return many.pieceIndex.any(
+            s,
+            [&](const Spanned& o) {
+                const Piece& q = many.pieces[static_cast<std::size_t>(o.item)];
+                if (outline::BoxesApart(p.box, q.box, tol))
+                    return false;
+                points.clear();
+                outline::Intersect(p, q, tol, points);
+                return !points.empty();
+            },
+            &cursor);
     });
     if (crossed)
         return true;
