@@ -74,12 +74,24 @@ std::vector<Run> RunsOf(const std::vector<Piece>& pieces, const std::vector<int>
     std::vector<Run> runs;
     std::vector<int> index(pieces.size(), -1);
     runOfPiece.assign(pieces.size(), -1);
+    // Each run's members counted first, so that each list of members is made once.
+    std::vector<int> counts;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         int& r = index[static_cast<std::size_t>(rootOf[i])];
-        const Piece& p = pieces[i];
         if (r < 0) {
-            r = static_cast<int>(runs.size());
+            r = static_cast<int>(counts.size());
+            counts.push_back(0);
+        }
+        ++counts[static_cast<std::size_t>(r)];
+        runOfPiece[i] = r;
+    }
+    runs.reserve(counts.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const int r = runOfPiece[i];
+        const Piece& p = pieces[i];
+        if (r == static_cast<int>(runs.size())) {
             runs.push_back({{}, p.box, false, p.entity});
+            runs.back().members.reserve(static_cast<std::size_t>(counts[static_cast<std::size_t>(r)]));
         }
         Run& run = runs[static_cast<std::size_t>(r)];
         run.members.push_back(static_cast<int>(i));
@@ -87,7 +99,6 @@ std::vector<Run> RunsOf(const std::vector<Piece>& pieces, const std::vector<int>
         run.box = {std::min(run.box.minX, p.box.minX), std::min(run.box.minY, p.box.minY),
                    std::max(run.box.maxX, p.box.maxX), std::max(run.box.maxY, p.box.maxY)};
         run.entity = std::min(run.entity, p.entity);
-        runOfPiece[i] = r;
     }
     return runs;
 }
@@ -105,15 +116,16 @@ std::vector<Run> JoinedRuns(const std::vector<Piece>& pieces, double tol) {
     EndGrid ends(tol, 2 * pieces.size());
     std::vector<int> pieceOfEnd;
     pieceOfEnd.reserve(2 * pieces.size());
+    // Meeting is the same both ways: each end is joined to the ends kept before it, then kept.
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (pieces[i].hasEnds())
             for (const PlanePoint& e : {pieces[i].a, pieces[i].b}) {
+                ends.near(e, [&](int j) {
+                    runs.join(static_cast<int>(i), pieceOfEnd[static_cast<std::size_t>(j)]);
+                });
                 ends.add(e);
                 pieceOfEnd.push_back(static_cast<int>(i));
             }
-    for (std::size_t k = 0; k < pieceOfEnd.size(); ++k)
-        ends.near(ends.point(static_cast<int>(k)),
-                  [&](int j) { runs.join(pieceOfEnd[k], pieceOfEnd[static_cast<std::size_t>(j)]); });
     std::vector<int> root(pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i)
         root[i] = runs.find(static_cast<int>(i));

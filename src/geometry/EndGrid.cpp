@@ -3,7 +3,8 @@
 
 namespace vantrel {
 
-EndGrid::EndGrid(double tolerance, std::size_t expected) : tolerance_(tolerance), cell_(8 * tolerance) {
+EndGrid::EndGrid(double tolerance, std::size_t expected)
+    : tolerance_(tolerance), halfTolerance_(tolerance / 2), cell_(8 * tolerance) {
     points_.reserve(expected);
     next_.reserve(expected);
     grow(expected);

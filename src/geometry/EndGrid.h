@@ -38,8 +38,13 @@ public:
                 for (int j = firstIn(CellKey(x, y)); j >= 0; j = next_[static_cast<std::size_t>(j)]) {
                     const PlanePoint& q = points_[static_cast<std::size_t>(j)];
                     const double dx = std::fabs(at.X - q.X), dy = std::fabs(at.Y - q.Y);
-                    // (No distance is shorter than either side: those are measured only.)
-                    if (dx <= tolerance_ && dy <= tolerance_ && std::hypot(dx, dy) <= tolerance_)
+                    // (No distance is shorter than either side: those are measured only. Where
+                    // one side is nought the distance is the other side, exactly; where neither
+                    // passes half the tolerance the distance is under 0.71 of it, far beyond
+                    // any rounding of hypot: the ends that meet, nearly all, are not measured.)
+                    if (dx <= tolerance_ && dy <= tolerance_ &&
+                        (dx == 0 || dy == 0 || (dx <= halfTolerance_ && dy <= halfTolerance_) ||
+                         std::hypot(dx, dy) <= tolerance_))
                         f(j);
                 }
     }
@@ -69,6 +74,7 @@ private:
     void grow(std::size_t points);
 
     double tolerance_;
+    double halfTolerance_;
     double cell_;
     std::vector<PlanePoint> points_;
     std::vector<int> next_;   // the point added before it to the same cell, or -1

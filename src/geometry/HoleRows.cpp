@@ -12,6 +12,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -26,34 +27,57 @@ namespace {
 
 constexpr double kHoleRowTurn = 2 * std::numbers::pi;
 
-// The angles about the centre a piece spans, measured from `ref` (within half a turn either
-// way), widened by the tolerance: nothing when it reaches round or over the centre.
-std::optional<std::pair<double, double>> PieceAngles(const Piece& p, double ref, double tol) {
-    const auto from = [ref](double x, double y) {
-        return std::remainder(std::atan2(y, x) - ref, kHoleRowTurn);
-    };
+// x brought within half a turn of nought, as std::remainder(x, kHoleRowTurn) does. An angle
+// already there is its own remainder (the quotient rounds to nought, a tie to the even nought),
+// and most are: a piece's ends are measured from a direction near them.
+double WithinHalfTurn(double x) {
+    return std::fabs(x) <= kHoleRowTurn / 2 ? x : std::remainder(x, kHoleRowTurn);
+}
+
+// What of a piece's angles about the centre does not depend on the direction they are measured
+// from, worked out once for the piece and its run: whether it reaches round or over the centre,
+// the directions of a line's ends (of an arc's centre) and how far the tolerance widens them.
+struct PieceTurn {
+    bool round = true;
+    double a = 0, b = 0;
+    double pad = 0;
+};
+
+PieceTurn TurnOf(const Piece& p, double tol) {
+    PieceTurn t;
     if (p.kind == PieceKind::Line) {
         const double dx = p.b.X - p.a.X, dy = p.b.Y - p.a.Y;
         const double len2 = dx * dx + dy * dy;
-        const double t = len2 > 0 ? std::clamp(-(p.a.X * dx + p.a.Y * dy) / len2, 0.0, 1.0) : 0.0;
-        const double nearest = std::hypot(p.a.X + t * dx, p.a.Y + t * dy);
+        const double u = len2 > 0 ? std::clamp(-(p.a.X * dx + p.a.Y * dy) / len2, 0.0, 1.0) : 0.0;
+        const double nearest = std::hypot(p.a.X + u * dx, p.a.Y + u * dy);
         if (!(nearest > 2 * tol))
-            return std::nullopt;
-        const double a1 = from(p.a.X, p.a.Y), a2 = from(p.b.X, p.b.Y);
-        // A line that does not pass the centre spans less than half a turn.
-        if (std::fabs(a1 - a2) >= std::numbers::pi)
-            return std::nullopt;
-        const double pad = std::asin(std::min(1.0, tol / nearest));
-        return std::pair{std::min(a1, a2) - pad, std::max(a1, a2) + pad};
+            return t;
+        t = {false, std::atan2(p.a.Y, p.a.X), std::atan2(p.b.Y, p.b.X),
+             std::asin(std::min(1.0, tol / nearest))};
+        return t;
     }
     // An arc is measured as its whole circle.
     const double d = std::hypot(p.cx, p.cy);
     const double r = std::fabs(p.r) + tol;
     if (!(d > r))
+        return t;
+    const double c = std::atan2(p.cy, p.cx);
+    return {false, c, c, std::asin(r / d)};
+}
+
+// The angles about the centre a piece spans, measured from `ref` (within half a turn either
+// way), widened by the tolerance: nothing when it reaches round or over the centre.
+std::optional<std::pair<double, double>> PieceAngles(const Piece& p, const PieceTurn& t, double ref) {
+    if (t.round)
         return std::nullopt;
-    const double c = from(p.cx, p.cy);
-    const double w = std::asin(r / d);
-    return std::pair{c - w, c + w};
+    const double a1 = WithinHalfTurn(t.a - ref);
+    if (p.kind != PieceKind::Line)
+        return std::pair{a1 - t.pad, a1 + t.pad};
+    const double a2 = WithinHalfTurn(t.b - ref);
+    // A line that does not pass the centre spans less than half a turn.
+    if (std::fabs(a1 - a2) >= std::numbers::pi)
+        return std::nullopt;
+    return std::pair{std::min(a1, a2) - t.pad, std::max(a1, a2) + t.pad};
 }
 
 // An item of a row (a piece or a run), its box and the angles it spans: from `from` (radians, in
@@ -65,16 +89,17 @@ struct Spanned {
     double width = kHoleRowTurn;
 };
 
-// The angles the pieces `members` of `pieces` span together, within `box`.
-Spanned SpanOf(int item, const Box& box, const std::vector<Piece>& pieces, const std::vector<int>& members,
-               double tol) {
+// The angles the pieces `members` of `pieces` (their turns in `turns`) span together, within `box`.
+Spanned SpanOf(int item, const Box& box, const std::vector<Piece>& pieces,
+               const std::vector<PieceTurn>& turns, std::span<const int> members) {
     Spanned s{item, box};
     if (box.minX <= 0 && box.maxX >= 0 && box.minY <= 0 && box.maxY >= 0)
         return s;
     const double ref = std::atan2((box.minY + box.maxY) / 2, (box.minX + box.maxX) / 2);
     double lo = std::numeric_limits<double>::infinity(), hi = -lo;
     for (const int m : members) {
-        const auto span = PieceAngles(pieces[static_cast<std::size_t>(m)], ref, tol);
+        const auto i = static_cast<std::size_t>(m);
+        const auto span = PieceAngles(pieces[i], turns[i], ref);
         if (!span)
             return s;
         lo = std::min(lo, span->first);
@@ -101,9 +126,38 @@ struct AngleIndex {
             widest = std::max(widest, s.width);
     }
 
+    // Where the last look-up in byAngle for a value `v` ended: the spans before `at` start below
+    // `v`, so a look-up for a value no smaller starts there.
+    struct Cursor {
+        std::size_t at = 0;
+        double v = -std::numeric_limits<double>::infinity();
+    };
+
+    // The first of byAngle that starts at `v` or after, as std::lower_bound finds it; with a
+    // cursor left by a look-up for a smaller value, found by steps forward from there (items
+    // asked about in the order of their angles look up next to each other).
+    std::vector<Spanned>::const_iterator firstFrom(double v, Cursor* cursor) const {
+        const auto below = [](const Spanned& h, double x) { return h.from < x; };
+        if (!cursor || !(v >= cursor->v))
+            return std::lower_bound(byAngle.begin(), byAngle.end(), v, below);
+        // Every span before `lo` starts below `v`; the one at `hi`, if any, does not.
+        const std::size_t n = byAngle.size();
+        std::size_t lo = cursor->at, hi = lo, step = 1;
+        while (hi < n && byAngle[hi].from < v) {
+            lo = hi + 1;
+            hi = lo + step;
+            step *= 2;
+        }
+        const auto it =
+            std::lower_bound(byAngle.begin() + static_cast<std::ptrdiff_t>(lo),
+                             byAngle.begin() + static_cast<std::ptrdiff_t>(std::min(hi, n)), v, below);
+        *cursor = {static_cast<std::size_t>(it - byAngle.begin()), v};
+        return it;
+    }
+
     // Hands `f` each item whose span overlaps that of `s` (some more than once); true as soon as
-    // `f` does.
-    template <typename F> bool any(const Spanned& s, F f) const {
+    // `f` does. `cursor`, if given, is kept from one question to the next.
+    template <typename F> bool any(const Spanned& s, F f, Cursor* cursor = nullptr) const {
         for (const Spanned& o : round)
             if (f(o))
                 return true;
@@ -116,8 +170,10 @@ struct AngleIndex {
         // The spans that overlap this one, a turn either way included.
         for (const double turn : {-kHoleRowTurn, 0.0, kHoleRowTurn}) {
             const double from = s.from + turn, to = from + s.width;
-            auto it = std::lower_bound(byAngle.begin(), byAngle.end(), from - widest,
-                                       [](const Spanned& h, double v) { return h.from < v; });
+            // (A turn either way mostly reaches past every span: nothing to look up.)
+            if (byAngle.empty() || to < byAngle.front().from || byAngle.back().from < from - widest)
+                continue;
+            auto it = firstFrom(from - widest, turn == 0 ? cursor : nullptr);
             for (; it != byAngle.end() && it->from <= to; ++it)
                 if (it->from + it->width >= from && f(*it))
                     return true;
@@ -147,13 +203,20 @@ HoleRow::HoleRow(const EntityList& list, double tolerance) {
     const double tol = index->tol;
     index->pieces = outline::CheckedPieces(list, tol);
     index->runs = outline::JoinedRuns(index->pieces, tol);
+    std::vector<PieceTurn> turns;
+    turns.reserve(index->pieces.size());
+    for (const Piece& p : index->pieces)
+        turns.push_back(TurnOf(p, tol));
     std::vector<Spanned> pieces, runs;
     pieces.reserve(index->pieces.size());
-    for (std::size_t i = 0; i < index->pieces.size(); ++i)
-        pieces.push_back(SpanOf(static_cast<int>(i), index->pieces[i].box, index->pieces, {static_cast<int>(i)}, tol));
+    for (std::size_t i = 0; i < index->pieces.size(); ++i) {
+        const int item = static_cast<int>(i);
+        pieces.push_back(SpanOf(item, index->pieces[i].box, index->pieces, turns, std::span(&item, 1)));
+    }
     runs.reserve(index->runs.size());
     for (std::size_t r = 0; r < index->runs.size(); ++r)
-        runs.push_back(SpanOf(static_cast<int>(r), index->runs[r].box, index->pieces, index->runs[r].members, tol));
+        runs.push_back(
+            SpanOf(static_cast<int>(r), index->runs[r].box, index->pieces, turns, index->runs[r].members));
     index->pieceIndex = AngleIndex(std::move(pieces));
     index->runIndex = AngleIndex(std::move(runs));
     index_ = std::move(index);
@@ -173,16 +236,20 @@ bool HoleRow::meets(const HoleRow& other) const {
     const Index& few = a.pieces.size() <= b.pieces.size() ? a : b;
     const Index& many = &few == &a ? b : a;
     std::vector<PlanePoint> points;
+    AngleIndex::Cursor cursor;
     const bool crossed = few.pieceIndex.anyItem([&](const Spanned& s) {
         const Piece& p = few.pieces[static_cast<std::size_t>(s.item)];
-        return many.pieceIndex.any(s, [&](const Spanned& o) {
-            const Piece& q = many.pieces[static_cast<std::size_t>(o.item)];
-            if (outline::BoxesApart(p.box, q.box, tol))
-                return false;
-            points.clear();
-            outline::Intersect(p, q, tol, points);
-            return !points.empty();
-        });
+        return many.pieceIndex.any(
+            s,
+            [&](const Spanned& o) {
+                const Piece& q = many.pieces[static_cast<std::size_t>(o.item)];
+                if (outline::BoxesApart(p.box, q.box, tol))
+                    return false;
+                points.clear();
+                outline::Intersect(p, q, tol, points);
+                return !points.empty();
+            },
+            &cursor);
     });
     if (crossed)
         return true;

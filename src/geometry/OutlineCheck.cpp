@@ -98,7 +98,10 @@ void Checker::takeOne(const DrawEntity& e, int index) {
     }
     Piece p = PieceOf(e, k, index);
     if (p.kind == PieceKind::Line) {
-        if (Distance(p.a, p.b) <= tol_) {
+        // (No line is shorter than either of its sides: a line with a side over the tolerance
+        // is not measured.)
+        if (std::fabs(p.a.X - p.b.X) <= tol_ && std::fabs(p.a.Y - p.b.Y) <= tol_ &&
+            Distance(p.a, p.b) <= tol_) {
             fault(OutlineFaultKind::ZeroLine, index, p.a);
             return;
         }

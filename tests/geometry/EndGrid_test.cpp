@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <vector>
 
@@ -38,6 +39,30 @@ TEST(EndGrid, HandsOverExactlyThePointsWithinTheTolerance) {
             pairs += static_cast<int>(within.size());
         }
         EXPECT_GT(pairs, static_cast<int>(5 * points.size())); // the lattice is dense enough to say
+    }
+}
+
+// Points just inside and just outside the tolerance in every direction round a point, the
+// diagonals (where both sides are well over half the tolerance) among them: each is handed over
+// exactly when its distance is within the tolerance.
+TEST(EndGrid, MeetsAtTheToleranceInEveryDirection) {
+    const double tol = 1e-4;
+    for (const double origin : {0.0, 3.9 * tol, 12345.678901}) {
+        for (const double reach : {0.5, 0.99, 0.999999, 1.000001, 1.01}) {
+            for (int k = 0; k < 48; ++k) {
+                const double angle = k * 7.5 * std::numbers::pi / 180;
+                const PlanePoint at{origin, -origin};
+                const PlanePoint q{at.X + reach * tol * std::cos(angle),
+                                   at.Y + reach * tol * std::sin(angle)};
+                EndGrid grid(tol);
+                grid.add(q);
+                bool found = false;
+                grid.near(at, [&](int) { found = true; });
+                const double dx = std::fabs(at.X - q.X), dy = std::fabs(at.Y - q.Y);
+                EXPECT_EQ(found, std::hypot(dx, dy) <= tol)
+                    << "origin " << origin << ", reach " << reach << ", direction " << k * 7.5 << " degrees";
+            }
+        }
     }
 }
 

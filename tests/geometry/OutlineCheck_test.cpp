@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <set>
 #include <vector>
 
@@ -138,6 +140,26 @@ TEST(CheckOutline, FindsEachKindOfFault) {
         EXPECT_NEAR(f.At.X, 0.5, 1e-9);
         EXPECT_NEAR(f.At.Y, 0, 1e-9);
         EXPECT_EQ(f.Entity, 3); // the top, with a side of the triangle
+    }
+}
+
+// A line is of no length by its length, not by its sides: lines just over and just under the
+// tolerance, along an axis and across it.
+TEST(CheckOutline, ALineOfNoLengthIsMeasuredAlongIt) {
+    struct Case {
+        double reach; // the line's length, in tolerances
+        double degrees;
+        bool zero;
+    };
+    const Case cases[] = {{0.9, 0, true},    {1.1, 0, false},   {0.9, 90, true},  {1.1, 90, false},
+                          {0.9, 45, true},   {1.1, 45, false},  {1.3, 45, false}, {0.99, 30, true},
+                          {1.01, 30, false}, {1.05, 135, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.reach << " tolerances at " << c.degrees << " degrees");
+        const double a = c.degrees * std::numbers::pi / 180, len = c.reach * kTol;
+        const std::vector<DrawEntity> line{MakeLine(5, 5, 5 + len * std::cos(a), 5 + len * std::sin(a))};
+        const std::vector<OutlineFaultKind> found = KindsOf(CheckOutline(ListOf(line), kTol));
+        EXPECT_EQ(std::count(found.begin(), found.end(), OutlineFaultKind::ZeroLine), c.zero ? 1 : 0);
     }
 }
 
