@@ -15,7 +15,7 @@
 #include "document/DxfWriter.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
-#include "features/Bore.h"
+#include "features/bore/Bore.h"
 #include "geometry/TeethEntities.h"
 #include "mainwindow/frmViewer.h"
 #include "painting/SawPicture.h"

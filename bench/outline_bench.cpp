@@ -2,7 +2,7 @@
 // checks the rules make of such an outline.
 #include "HeavySaws.h"
 
-#include "features/ClippedTeeth.h"
+#include "features/rules/ClippedTeeth.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/OutlineRuns.h"
 

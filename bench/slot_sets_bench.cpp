@@ -6,10 +6,10 @@
 
 #include "document/SawFile.h"
 #include "document/Settings.h"
-#include "features/DrawingRoom.h"
-#include "features/ToothCut.h"
-#include "features/FeatureLimits.h"
-#include "features/SlotGeneration.h"
+#include "features/drawing/DrawingFit.h"
+#include "features/teeth/ToothCut.h"
+#include "features/rules/HoleRules.h"
+#include "features/rules/SlotGeneration.h"
 #include "geometry/TeethEntities.h"
 
 #include <benchmark/benchmark.h>

@@ -3,8 +3,8 @@
 #include "HeavySaws.h"
 
 #include "document/SawData.h"
-#include "features/SawExport.h"
-#include "features/ToothCut.h"
+#include "features/export/SawExport.h"
+#include "features/teeth/ToothCut.h"
 #include "geometry/ToothDesign.h"
 
 #include <benchmark/benchmark.h>

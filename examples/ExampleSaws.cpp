@@ -3,11 +3,11 @@
 
 #include "document/EntityList.h"
 #include "document/SawFile.h"
-#include "features/Bore.h"
-#include "features/ClippedTeeth.h"
-#include "features/Keyways.h"
-#include "features/Pinholes.h"
-#include "features/SlotGeneration.h"
+#include "features/bore/Bore.h"
+#include "features/bore/Keyways.h"
+#include "features/pinholes/Pinholes.h"
+#include "features/rules/ClippedTeeth.h"
+#include "features/rules/SlotGeneration.h"
 
 #include <QDir>
 

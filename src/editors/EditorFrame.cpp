@@ -2,9 +2,9 @@
 #include "editors/EditorFrame.h"
 
 #include "document/Numbers.h"
-#include "features/DrawingRoom.h"
-#include "features/SawExport.h"
-#include "features/SawOutline.h"
+#include "features/drawing/DrawingFit.h"
+#include "features/export/SawExport.h"
+#include "features/export/SawOutline.h"
 #include "painting/SawPicture.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"

@@ -3,7 +3,7 @@
 
 #include "document/Settings.h"
 #include "editors/EditorFrame.h"
-#include "features/ToothPreview.h"
+#include "features/views/ToothPreview.h"
 #include "geometry/Precision.h"
 #include "painting/SawPicture.h"
 #include "painting/ScreenPainter.h"

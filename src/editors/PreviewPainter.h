@@ -4,7 +4,7 @@
 
 #include "document/EntityList.h"
 #include "document/SawData.h"
-#include "features/EditorPreviews.h"
+#include "features/views/EditorPreviews.h"
 
 #include <QImage>
 #include <QSize>

@@ -6,7 +6,7 @@
 #include "document/CheckedNumbers.h"
 #include "document/EntryRules.h"
 #include "document/SawData.h"
-#include "features/ToothCut.h"
+#include "features/teeth/ToothCut.h"
 #include "input/InputOk.h"
 #include "geometry/TeethEntities.h"
 #include "platform/Messages.h"

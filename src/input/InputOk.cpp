@@ -1,11 +1,11 @@
 // The tabbed input dialog's OK rules.
 #include "input/InputOk.h"
 
-#include "features/Bore.h"
-#include "features/DrawingRoom.h"
-#include "features/FeatureLimits.h"
-#include "features/FeatureSets.h"
-#include "features/ToothCut.h"
+#include "features/base/FeatureSets.h"
+#include "features/bore/Bore.h"
+#include "features/drawing/DrawingFit.h"
+#include "features/rules/HoleRules.h"
+#include "features/teeth/ToothCut.h"
 #include "input/InputSlotSets.h"
 
 namespace vantrel::input {

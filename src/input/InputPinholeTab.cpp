@@ -1,7 +1,7 @@
 // The Pinholes tab of the tabbed input dialog: four sets of pinholes, open from the start and
 // filled in any order, Enter walking through one set and on to the next.
-#include "features/FeatureLimits.h"
-#include "features/FeatureSets.h"
+#include "features/base/FeatureSets.h"
+#include "features/rules/HoleRules.h"
 #include "geometry/Trig.h"
 #include "input/InputLayout.h"
 #include "input/InputOk.h"

@@ -1,7 +1,7 @@
 // The Power Requirements tab of the tabbed input dialog: the cutting conditions, what follows
 // from them, and the suggested tooth designed from the area below the tip they require.
 #include "document/Numbers.h"
-#include "features/DrawingRoom.h"
+#include "features/drawing/DrawingFit.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/ToothFromArea.h"
 #include "input/InputLayout.h"

@@ -2,10 +2,10 @@
 // slot style, offering the styles the tooth style allows, with the face length of Outside
 // slots worked out from the tooth.
 #include "document/ValueLists.h"
-#include "features/FeatureLimits.h"
-#include "features/SlotGeneration.h"
-#include "features/SlotLimits.h"
-#include "features/SlotRules.h"
+#include "features/rules/HoleRules.h"
+#include "features/rules/SlotGeneration.h"
+#include "features/rules/SlotSetOwnRules.h"
+#include "features/slots/SlotLimits.h"
 #include "input/InputLayout.h"
 #include "input/InputOk.h"
 #include "input/InputSetRows.h"

@@ -3,7 +3,7 @@
 #include "document/CheckedNumbers.h"
 #include "document/Numbers.h"
 #include "document/ToothStyles.h"
-#include "features/DrawingRoom.h"
+#include "features/drawing/DrawingFit.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/ToothPitch.h"
 #include "input/InputLayout.h"

@@ -3,7 +3,7 @@
 #include "input/frmInputData.h"
 
 #include "document/Handover.h"
-#include "features/NotDrawn.h"
+#include "features/drawing/NotDrawn.h"
 #include "input/InputLayout.h"
 #include "input/InputOk.h"
 #include "platform/Clock.h"

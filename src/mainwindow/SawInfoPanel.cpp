@@ -1,7 +1,7 @@
 // The lines of the "Saw Information" panel (the screen's rows of the value list) and their view.
 #include "mainwindow/SawInfoPanel.h"
 
-#include "features/SawValueList.h"
+#include "features/views/SawValueList.h"
 #include "mainwindow/Services.h"
 
 #include <QMouseEvent>

@@ -11,7 +11,7 @@
 #include "document/EntityList.h"
 #include "document/Handover.h"
 #include "document/SawData.h"
-#include "features/DrawnParts.h"
+#include "features/drawing/DrawnParts.h"
 #include "widgets/OptionsCommand.h"
 
 #include <QHash>

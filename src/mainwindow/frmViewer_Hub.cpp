@@ -3,7 +3,7 @@
 
 #include "editors/keyways_pinholes/frmKeywayEd.h"
 #include "editors/keyways_pinholes/frmPinholeEd.h"
-#include "features/FeatureSets.h"
+#include "features/base/FeatureSets.h"
 #include "platform/Platform.h"
 
 namespace vantrel {

@@ -2,11 +2,11 @@
 // base, and opening a saw file named on the command line.
 #include "mainwindow/frmViewer.h"
 
-#include "features/DrawnParts.h"
-#include "features/FeatureLimits.h"
-#include "features/FeatureSets.h"
-#include "features/NotDrawn.h"
-#include "features/SlotRules.h"
+#include "features/base/FeatureSets.h"
+#include "features/drawing/DrawnParts.h"
+#include "features/drawing/NotDrawn.h"
+#include "features/rules/HoleRules.h"
+#include "features/rules/SlotSetOwnRules.h"
 #include "mainwindow/Services.h"
 #include "painting/SawPicture.h"
 

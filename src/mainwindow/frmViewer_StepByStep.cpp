@@ -1,8 +1,8 @@
 // File > New Saw > Step by Step: a new saw entered question by question through the prompts.
 #include "mainwindow/frmViewer.h"
 
-#include "features/DrawingRoom.h"
-#include "features/FeatureSets.h"
+#include "features/base/FeatureSets.h"
+#include "features/drawing/DrawingFit.h"
 #include "platform/Platform.h"
 #include "platform/ProgramTitle.h"
 #include "prompts/StepByStep.h"

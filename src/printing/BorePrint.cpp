@@ -2,9 +2,9 @@
 #include "printing/BorePrint.h"
 
 #include "document/Settings.h"
-#include "features/Bore.h"
-#include "features/FeatureLimits.h"
-#include "features/Pinholes.h"
+#include "features/bore/Bore.h"
+#include "features/pinholes/Pinholes.h"
+#include "features/rules/HoleRules.h"
 #include "geometry/Extents.h"
 #include "printing/ClippedPainter.h"
 #include "printing/PrintEntityPainter.h"

@@ -2,8 +2,8 @@
 #include "printing/EditorPrints.h"
 
 #include "document/Settings.h"
-#include "features/ClippedTeeth.h"
-#include "features/SlotGeneration.h"
+#include "features/rules/ClippedTeeth.h"
+#include "features/rules/SlotGeneration.h"
 #include "geometry/TeethEntities.h"
 #include "platform/Platform.h"
 #include "power/PowerTable.h"

@@ -3,7 +3,7 @@
 #include "printing/SawSheet.h"
 
 #include "document/Settings.h"
-#include "features/SawValueList.h"
+#include "features/views/SawValueList.h"
 #include "printing/PrintFit.h"
 #include "printing/PrintText.h"
 #include "printing/SheetJob.h"

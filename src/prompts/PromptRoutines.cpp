@@ -9,8 +9,8 @@
 #include "document/Settings.h"
 #include "document/ToothStyles.h"
 #include "document/ValueLists.h"
-#include "features/BoreFields.h"
-#include "features/BoreSplines.h"
+#include "features/bore/BoreFields.h"
+#include "features/bore/BoreSplines.h"
 #include "platform/Platform.h"
 
 #include <algorithm>

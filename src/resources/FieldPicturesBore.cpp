@@ -3,8 +3,8 @@
 #include "resources/FieldPictureDrawings.h"
 #include "resources/PictureKit.h"
 
-#include "features/InvoluteSpline.h"
-#include "features/LobeSpline.h"
+#include "features/bore/InvoluteSpline.h"
+#include "features/bore/LobeSpline.h"
 
 #include <QPainter>
 #include <QPainterPath>

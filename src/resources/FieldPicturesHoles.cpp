@@ -2,8 +2,8 @@
 #include "resources/FieldPictureDrawings.h"
 #include "resources/PictureKit.h"
 
-#include "features/Keyways.h"
-#include "features/Pinholes.h"
+#include "features/bore/Keyways.h"
+#include "features/pinholes/Pinholes.h"
 
 #include <QPainter>
 

@@ -3,8 +3,8 @@
 #include "resources/FieldPictureDrawings.h"
 #include "resources/PictureKit.h"
 
-#include "features/ClippedTeeth.h"
-#include "features/SlotGeneration.h"
+#include "features/rules/ClippedTeeth.h"
+#include "features/rules/SlotGeneration.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 // The bore's description box.
 #include "widgets/DescriptionBox.h"
 
-#include "features/BoreFields.h"
+#include "features/bore/BoreFields.h"
 #include "platform/Platform.h"
 
 #include <QPlainTextEdit>

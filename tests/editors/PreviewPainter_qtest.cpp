@@ -4,8 +4,8 @@
 
 #include "document/Settings.h"
 #include "editors/EditorFrame.h"
-#include "features/EditorPreviews.h"
-#include "features/ToothPreview.h"
+#include "features/views/EditorPreviews.h"
+#include "features/views/ToothPreview.h"
 #include "painting/SawPicture.h"
 #include "resources/Artwork.h"
 #include "support/Fakes.h"

@@ -3,9 +3,9 @@
 // the outline can never pass on a saw that drew nothing, then the outline itself.
 #pragma once
 
-#include "features/NotDrawn.h"
-#include "features/SawExport.h"
-#include "features/SawOutline.h"
+#include "features/drawing/NotDrawn.h"
+#include "features/export/SawExport.h"
+#include "features/export/SawOutline.h"
 #include "platform/Platform.h"
 
 #include <cstddef>

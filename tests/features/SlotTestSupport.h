@@ -1,7 +1,7 @@
 // Helpers for the slot tests: arc end points and a predicate for points that should meet.
 #pragma once
 
-#include "features/SlotGeometry.h"
+#include "features/slots/SlotGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The tooth outline of whole blades: invariants over a sweep of saws of every tooth style,
 // evenly pitched and variable pitch, and the worked examples of the variable-pitch segment.
-#include "features/ClippedTeeth.h"
 #include "features/OutlineCheck.h"
+#include "features/rules/ClippedTeeth.h"
 #include "geometry/Extents.h"
 #include "geometry/GulletArea.h"
 #include "geometry/ToothDesign.h"

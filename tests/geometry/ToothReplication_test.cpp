@@ -1,5 +1,5 @@
 // Copies of a tooth round the blade: the turn of one record, the even blade and the top window.
-#include "features/ClippedTeeth.h"
+#include "features/rules/ClippedTeeth.h"
 
 #include "document/Numbers.h"
 #include "document/Settings.h"

@@ -2,7 +2,7 @@
 // style shows, the standard lobe and involute splines shared with the bore editor, the
 // manufacturer list, the imported file, the description, the keyway sets and their limits,
 // and OK's bore flag.
-#include "features/SawExport.h"
+#include "features/export/SawExport.h"
 #include "input/frmInputData.h"
 #include "input/InputDialogDriver.h"
 
@@ -10,9 +10,9 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "features/BoreSplines.h"
-#include "features/FeatureLimits.h"
-#include "features/SawOutline.h"
+#include "features/bore/BoreSplines.h"
+#include "features/export/SawOutline.h"
+#include "features/rules/HoleRules.h"
 #include "input/InputOk.h"
 #include "support/Fakes.h"
 #include "support/QtTestMain.h"

@@ -10,7 +10,7 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "document/EntryRules.h"
-#include "features/ToothCut.h"
+#include "features/teeth/ToothCut.h"
 #include "input/InputOk.h"
 #include "mainwindow/SawInfoPanel.h"
 #include "support/Fakes.h"

@@ -3,7 +3,7 @@
 #include "ViewerSaws.h"
 
 #include "document/Handover.h"
-#include "features/SawExport.h"
+#include "features/export/SawExport.h"
 #include "mainwindow/SawInfoPanel.h"
 #include "platform/Platform.h"
 #include "support/QtTestMain.h"

@@ -6,7 +6,7 @@
 #include "document/Handover.h"
 #include "editors/slots/frmRemoveSlots.h"
 #include "editors/slots/frmSlotEd.h"
-#include "features/SlotGeneration.h"
+#include "features/rules/SlotGeneration.h"
 #include "widgets/ValueBox.h"
 #include "support/QtTestMain.h"
 

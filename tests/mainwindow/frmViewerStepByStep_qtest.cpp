@@ -5,8 +5,8 @@
 #include "ViewerSaws.h"
 
 #include "document/Handover.h"
-#include "features/DrawingRoom.h"
-#include "features/ToothCut.h"
+#include "features/drawing/DrawingFit.h"
+#include "features/teeth/ToothCut.h"
 #include "mainwindow/SawInfoPanel.h"
 #include "support/PromptScript.h"
 #include "support/QtTestMain.h"

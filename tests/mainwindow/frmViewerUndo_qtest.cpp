@@ -10,7 +10,7 @@
 #include "editors/EditorFrame.h"
 #include "editors/bore/frmBoreEd.h"
 #include "editors/tooth/frmToothEd.h"
-#include "features/Bore.h"
+#include "features/bore/Bore.h"
 #include "support/PromptScript.h"
 #include "support/WhenShown.h"
 #include "support/QtTestMain.h"

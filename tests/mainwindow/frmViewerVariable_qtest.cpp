@@ -6,7 +6,7 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "editors/tooth/frmVariable.h"
-#include "features/ClippedTeeth.h"
+#include "features/rules/ClippedTeeth.h"
 #include "support/WhenShown.h"
 #include "support/QtTestMain.h"
 

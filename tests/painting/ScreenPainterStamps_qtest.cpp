@@ -7,9 +7,9 @@
 #include "document/EntityList.h"
 #include "document/EntityPainter.h"
 #include "document/Settings.h"
-#include "features/ClippedTeeth.h"
-#include "features/Pinholes.h"
-#include "features/SlotGeneration.h"
+#include "features/pinholes/Pinholes.h"
+#include "features/rules/ClippedTeeth.h"
+#include "features/rules/SlotGeneration.h"
 #include "mainwindow/SampleSaws.h"
 #include "support/QtTestMain.h"
 

@@ -3,10 +3,10 @@
 
 #include "document/EntityList.h"
 #include "document/SawData.h"
-#include "features/ClippedTeeth.h"
-#include "features/Keyways.h"
-#include "features/Pinholes.h"
-#include "features/SlotGeneration.h"
+#include "features/bore/Keyways.h"
+#include "features/pinholes/Pinholes.h"
+#include "features/rules/ClippedTeeth.h"
+#include "features/rules/SlotGeneration.h"
 #include "geometry/TeethEntities.h"
 #include "platform/Printer.h"
 

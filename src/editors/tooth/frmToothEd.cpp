@@ -7,7 +7,7 @@
 #include "document/Settings.h"
 #include "document/ToothStyles.h"
 #include "editors/PreviewPainter.h"
-#include "features/ToothCut.h"
+#include "features/teeth/ToothCut.h"
 #include "painting/SawPicture.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"

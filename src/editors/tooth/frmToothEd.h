@@ -7,7 +7,7 @@
 #include "document/Handover.h"
 #include "document/SawData.h"
 #include "editors/EditorFrame.h"
-#include "features/ToothCut.h"
+#include "features/teeth/ToothCut.h"
 
 #include <QHash>
 #include <QString>

@@ -9,7 +9,7 @@
 #include "document/Settings.h"
 #include "document/SawFile.h"
 #include "document/EntryRules.h"
-#include "features/FeatureSets.h"
+#include "features/base/FeatureSets.h"
 #include "support/Fakes.h"
 #include "widgets/ValueBox.h"
 #include "support/QtTestMain.h"

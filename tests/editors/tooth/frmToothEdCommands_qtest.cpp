@@ -7,7 +7,7 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "editors/tooth/frmVariable.h"
-#include "features/ClippedTeeth.h"
+#include "features/rules/ClippedTeeth.h"
 #include "mainwindow/ViewerFixture.h"
 #include "painting/SawPicture.h"
 #include "support/Fakes.h"

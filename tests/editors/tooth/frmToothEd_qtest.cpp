@@ -5,7 +5,7 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
-#include "features/ToothPreview.h"
+#include "features/views/ToothPreview.h"
 #include "geometry/TeethEntities.h"
 #include "mainwindow/SampleSaws.h"
 #include "mainwindow/ViewerFixture.h"

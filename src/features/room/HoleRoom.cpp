@@ -1,0 +1,178 @@
+// What the holes of a saw have room in: the tooth that can be designed, the bore as drawn.
+#include "features/room/HoleRoom.h"
+
+#include "document/SawFile.h"
+#include "document/ToothStyles.h"
+#include "features/base/FeatureSets.h"
+#include "features/base/LimitSearch.h"
+#include "features/bore/Bore.h"
+#include "features/bore/Keyways.h"
+#include "features/bore/LobeSpline.h"
+#include "features/slots/SlotToothCuts.h"
+#include "geometry/OutlineCheck.h"
+#include "geometry/OutlinePieces.h"
+#include "geometry/Precision.h"
+#include "geometry/Trig.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace vantrel {
+
+namespace {
+
+// How far from the centre the pieces of a list reach: an arc as far as it sweeps, not its whole
+// circle (the flanks of an involute spline are arcs of circles that reach far past the spline).
+// 0 when a piece is not drawn with finite numbers.
+double FarthestPoint(const EntityList& list) {
+    double reach = 0;
+    int index = 0;
+    ForEachEntity(list, [&](const DrawEntity& e) {
+        const EntityKind k = KindOf(e);
+        if (k == EntityKind::Line || k == EntityKind::Arc || k == EntityKind::Circle) {
+            if (!outline::Finite(e, k)) {
+                reach = std::numeric_limits<double>::infinity();
+            } else {
+                const PlanePoint far = outline::Farthest(outline::PieceOf(e, k, index));
+                reach = std::max(reach, std::hypot(far.X, far.Y));
+            }
+        }
+        ++index;
+    });
+    return std::isfinite(reach) ? reach : 0;
+}
+
+} // namespace
+
+// The tooth's own lengths and angles, each of which must be a number.
+std::array<double, 15> ToothValues(const SawData& s) {
+    return {s.Diameter,        s.TipClearance,    s.HookAngle,       s.ClearanceAngle,  s.SeatWidth,
+            s.SeatHeight,      s.GulletRadius,    s.GulletDepth,     s.GulletBackAngle, s.GulletBackRadius,
+            s.Gullet1stRadius, s.Gullet2ndRadius, s.Gullet3rdRadius, s.GulletWidth,     s.GulletBottomAngle};
+}
+
+bool GulletRadiiOfStyle(const SawData& s) {
+    for (const ToothValue v : {ToothValue::GulletRadius, ToothValue::Gullet1stRadius,
+                               ToothValue::Gullet2ndRadius, ToothValue::Gullet3rdRadius})
+        if (ToothStyleUses(s.ToothStyle, v) && !(s.*ToothValueMember(v) > 0))
+            return false;
+    return true;
+}
+
+bool ToothDesignable(const SawData& s) {
+    const std::array<double, 15> values = ToothValues(s);
+    return s.ToothStyle >= SquareBack && s.ToothStyle <= FlatBottom && s.Diameter > 0 &&
+           GulletRadiiOfStyle(s) &&
+           std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+double HoleRoom(const SawData& saw) {
+    if (!(saw.Diameter > 0) || !std::isfinite(saw.Diameter))
+        return std::numeric_limits<double>::infinity();
+    if (isOn(saw.HasTooth) && saw.NumTeeth >= 4 && ToothDesignable(saw)) {
+        const double root = DesignedToothRoot(saw);
+        if (std::isfinite(root) && root > 0)
+            return root;
+    }
+    return saw.Diameter / 2;
+}
+
+std::optional<SawPart> BorePart(const SawData& saw) {
+    const bool round = BoreTakesKeyways(saw.Bore);
+    if (isOn(saw.HasKeyways) && round && KeywayFault(saw.KeywaySet, saw.Bore.BoreDiameter).isEmpty())
+        return SawPart::Keyways;
+    if (isOn(saw.HasBore) && (!isOn(saw.HasKeyways) || round))
+        return SawPart::Bore;
+    return std::nullopt;
+}
+
+EntityList BorePartOutline(const SawData& saw, SawPart part) {
+    if (part != SawPart::Keyways && saw.Bore.BoreStyle == ImportBore)
+        return ImportBoreEntities;
+    SawData copy = saw;
+    EntityList list = NewEntityList();
+    MessagesSilenced quiet;
+    if (part == SawPart::Keyways)
+        GenerateKeyways(copy.KeywaySet, list, copy.Bore.BoreDiameter);
+    else
+        GenerateBore(copy.Bore, list, true, ImportBoreEntities);
+    return list;
+}
+
+double BoreReach(const SawData& saw) {
+    const std::optional<SawPart> part = BorePart(saw);
+    return part ? FarthestPoint(BorePartOutline(saw, *part)) : 0;
+}
+
+double BoreRoom(const SawData& saw) {
+    if (!BoreNotDrawn(saw).isEmpty())
+        return 0;
+    return BoreReach(saw);
+}
+
+EntityList DrawnBoreOutline(const SawData& saw) {
+    EntityList list = NewEntityList();
+    const std::optional<SawPart> part = BorePart(saw);
+    if (!part || !BoreNotDrawn(saw).isEmpty())
+        return list;
+    return BorePartOutline(saw, *part);
+}
+
+int MostLobes() {
+    return static_cast<int>(EntityCapacity(CurrentMemorySize()) / 2);
+}
+
+QString LobeCountFault(int lobes) {
+    if (lobes <= MostLobes())
+        return {};
+    return QStringLiteral("Only up to %1 lobes can be drawn").arg(MostLobes());
+}
+
+QString LobeOverlapFault(const BoreData& bore) {
+    if (bore.BoreStyle != LobeSpline || !LobeSplineDrawable(bore))
+        return {};
+    // The lobe meets the minor circle `alpha` degrees either side of its centre line, as the
+    // outline is built; what is left of the pitch is the minor circle's arc between two lobes,
+    // which must be longer than the shortest piece the outline keeps.
+    const double lobeRadius = bore.LobeDiameter / 2;
+    const double minorRadius = bore.MinorDiameter / 2;
+    const double alpha =
+        RoundPlaces(AngleFromSides(lobeRadius, (bore.MajorDiameter - bore.LobeDiameter) / 2, minorRadius));
+    const double least = 2 * alpha + RadiansToDegrees(ShortestPiece() / minorRadius);
+    if (360.0 / bore.NumLobes > least)
+        return {};
+    const int fit = least > 0 ? static_cast<int>(std::ceil(360.0 / least)) - 1 : 0;
+    return QStringLiteral("The lobes of the spline must not overlap: only up to %1 lobes of this size fit")
+        .arg(std::max(fit, 0));
+}
+
+QString BoreFault(const SawData& saw, const BoreData& bore) {
+    if (bore.BoreStyle == LobeSpline) {
+        if (QString fault = LobeCountFault(bore.NumLobes); !fault.isEmpty())
+            return fault;
+        if (QString fault = LobeOverlapFault(bore); !fault.isEmpty())
+            return fault;
+    }
+    SawData work = saw;
+    work.Bore = bore;
+    work.HasBore = kOn;
+    const double room = HoleRoom(saw);
+    if (BoreReach(work) < room)
+        return {};
+    return QStringLiteral("The bore must lie inside the blade: it must reach less than ") +
+           ShownAcross(room) + QStringLiteral(" across");
+}
+
+QString BoreNotDrawn(const SawData& saw) {
+    const bool keyed = isOn(saw.HasKeyways) && BoreTakesKeyways(saw.Bore);
+    if (!isOn(saw.HasBore) && !keyed)
+        return {};
+    if (saw.Bore.BoreStyle == LobeSpline && !LobeSplineDrawable(saw.Bore))
+        return QString::fromLatin1(kLobeSplineNotDrawable);
+    return BoreFault(saw, saw.Bore);
+}
+
+} // namespace vantrel

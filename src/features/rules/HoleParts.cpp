@@ -1,0 +1,516 @@
+// The pieces of a saw's holes as the drawing builds them.
+#include "features/rules/HoleParts.h"
+
+#include "document/SawFile.h"
+#include "document/Settings.h"
+#include "features/base/RecentAnswers.h"
+#include "features/pinholes/Pinholes.h"
+#include "features/rules/SlotBuild.h"
+#include "features/slots/SlotLimits.h"
+#include "features/slots/SlotToothCuts.h"
+#include "geometry/OutlineCheck.h"
+#include "geometry/TeethEntities.h"
+#include "geometry/ToothDesign.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+namespace vantrel {
+
+namespace {
+
+// The stretch of `tooth` (tooth 0 as designed, in its own frame) that `cut` removes, as the
+// pieces the teeth are drawn with: the tooth opened everywhere but there.
+EntityList RemovedStretch(const ToothGeometry& tooth, const OutlineCut& cut, double tolerance) {
+    ToothGeometry kept = tooth;
+    std::vector<OutlineCut> away;
+    if (!cut.FromStart)
+        away.push_back({true, false, {}, cut.From});
+    if (!cut.ToEnd)
+        away.push_back({false, true, cut.To, {}});
+    EntityList list = NewEntityList();
+    if (!away.empty() && !OpenToothOutline(kept, away, tolerance))
+        return list;
+    TeethToEntities(ToothArray{kept}, list, 1);
+    return list;
+}
+
+// `e` turned `degrees` counter-clockwise about the centre of the blade.
+DrawEntity Turned(DrawEntity e, double degrees) {
+    const double a = degrees * std::numbers::pi / 180;
+    const double c = std::cos(a), s = std::sin(a);
+    auto turn = [&](double& x, double& y) {
+        const double tx = x * c - y * s;
+        y = x * s + y * c;
+        x = tx;
+    };
+    if (KindOf(e) == EntityKind::Line) {
+        turn(e.X1, e.Y1);
+        turn(e.X4, e.Y4);
+        return e;
+    }
+    turn(e.CenterX, e.CenterY);
+    if (KindOf(e) == EntityKind::Arc) {
+        e.StartAngle = std::fmod(e.StartAngle + degrees, 360.0);
+        e.EndAngle = std::fmod(e.EndAngle + degrees, 360.0);
+    }
+    return e;
+}
+
+// Where the slots of set 0 of `alone` open the teeth, as ClipTooth tells the clipped teeth: the
+// tooth carrying each slot (0 for none, n for tooth 0), and the stretches each slot's mouth
+// removes, counted from its tooth.
+struct SlotMouths {
+    std::vector<std::int16_t> carriers;
+    std::vector<ToothCut> cuts;
+};
+
+SlotMouths MouthsOf(SawData alone, const ToothGeometry& tooth) {
+    SlotMouths m;
+    const SlotSet& set = alone.SlotSet[0];
+    if (set.Style != SimpleSlot && set.Style != OutsideSlot)
+        return m;
+    m.carriers.assign(static_cast<std::size_t>(std::max<int>(set.Number, 0)) + 1, 0);
+    ClipTooth(alone, tooth, m.carriers, m.cuts, 0);
+    m.carriers.resize(std::min<std::size_t>(m.carriers.size(), static_cast<std::size_t>(set.Number)));
+    return m;
+}
+
+// The tooth that a stretch counted `offset` teeth from `carrier` lies on, round a blade of `n`.
+int ToothAt(int carrier, int offset, int n) {
+    return ((carrier + offset) % n + n) % n;
+}
+
+// The stretches of the teeth each slot of set 0 of `alone` opens: for slot k, the pieces at
+// stretches[k] (with `only`, for slot only[m] at stretches[m]); `each` gets how many pieces a
+// slot on a tooth opens. Empty for a set that opens no tooth.
+std::vector<std::vector<DrawEntity>> OpenedStretches(const SawData& alone, const ToothGeometry& tooth,
+                                                     const SlotMouths& m, const std::vector<int>* only,
+                                                     std::size_t& each) {
+    each = 0;
+    std::vector<std::vector<DrawEntity>> stretches(only ? only->size() : m.carriers.size());
+    if (m.cuts.empty())
+        return stretches;
+    const int n = alone.NumTeeth;
+    const double pitch = 360.0 / n;
+    const double tolerance = OutlineTolerance();
+    std::vector<std::pair<int, EntityList>> removed;
+    for (const ToothCut& c : m.cuts) {
+        removed.emplace_back(c.Tooth, RemovedStretch(tooth, c.Cut, tolerance));
+        each += static_cast<std::size_t>(EntityCount(removed.back().second));
+    }
+    for (std::size_t at = 0; at < stretches.size(); ++at) {
+        const std::size_t k = only ? static_cast<std::size_t>((*only)[at]) : at;
+        if (k >= m.carriers.size() || m.carriers[k] <= 0)
+            continue;
+        for (const auto& [offset, list] : removed) {
+            const int to = ToothAt(m.carriers[k], offset, n);
+            ForEachEntity(list, [&](const DrawEntity& e) { stretches[at].push_back(Turned(e, to * pitch)); });
+        }
+    }
+    return stretches;
+}
+
+// `set` alone on `saw`, as the rules build it: set 0 of one, its start angle snapped.
+SawData Alone(const SawData& saw, const SlotSet& set) {
+    SawData alone = saw;
+    alone.SlotSet = {};
+    alone.SlotSet[0] = set;
+    alone.SlotSet[0].Sets = 1;
+    alone.HasSlots = kOn;
+    SnapSlotStartAngle(alone, 0);
+    return alone;
+}
+
+bool Builds(const SawData& saw, const SlotSet& set) {
+    return saw.NumTeeth >= 1 && set.Number >= 1 &&
+           set.Number <= std::max<int>(saw.NumTeeth, kMaxSlotsChecked);
+}
+
+// The stretches the slots of set 0 of `alone` open by `m`, tooth by tooth, into `opened`.
+void OpenedBy(const SawData& alone, const SlotMouths& m, TeethOpened& opened) {
+    for (const std::int16_t carrier : m.carriers)
+        if (carrier > 0)
+            for (const ToothCut& c : m.cuts)
+                opened.Cuts[ToothAt(carrier, c.Tooth, alone.NumTeeth)].push_back(c.Cut);
+}
+
+// SlotSetGround, and the teeth the set opens (TeethOpenedBy) into `teethOpened` when given;
+// with `only`, those slots alone, and `alike` tells whether they are turned copies of each other.
+EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
+                    const std::vector<int>* only = nullptr, bool* alike = nullptr);
+
+} // namespace
+
+TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set) {
+    TeethOpened opened;
+    if (!Builds(saw, set) || (set.Style != SimpleSlot && set.Style != OutsideSlot))
+        return opened;
+    SawData alone = Alone(saw, set);
+    MessagesSilenced quiet;
+    CalculateTooth(alone, opened.Tooth);
+    OpenedBy(alone, MouthsOf(alone, opened.Tooth), opened);
+    return opened;
+}
+
+bool OpeningsMeet(const TeethOpened& a, const TeethOpened& b) {
+    const double tolerance = OutlineTolerance();
+    auto ia = a.Cuts.begin();
+    auto ib = b.Cuts.begin();
+    while (ia != a.Cuts.end() && ib != b.Cuts.end()) {
+        if (ia->first < ib->first) {
+            ++ia;
+        } else if (ib->first < ia->first) {
+            ++ib;
+        } else {
+            std::vector<OutlineCut> both = ia->second;
+            both.insert(both.end(), ib->second.begin(), ib->second.end());
+            ToothGeometry tooth = a.Tooth;
+            if (!OpenToothOutline(tooth, both, tolerance))
+                return true;
+            ++ia;
+            ++ib;
+        }
+    }
+    return false;
+}
+
+EntityList SlotSetGround(const SawData& saw, const SlotSet& set) {
+    return GroundOf(saw, set, nullptr);
+}
+
+EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only, bool& alike) {
+    alike = false;
+    return GroundOf(saw, set, nullptr, &only, &alike);
+}
+
+namespace {
+
+EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
+                    const std::vector<int>* only, bool* alike) {
+    EntityList ground = NewEntityList();
+    if (!Builds(saw, set) ||
+        (only && std::any_of(only->begin(), only->end(), [&](int k) { return k < 0 || k >= set.Number; })))
+        return ground;
+    SawData alone = Alone(saw, set);
+    SlotList built;
+    std::vector<std::vector<DrawEntity>> stretches;
+    std::size_t each = 0;
+    bool onTeeth = false;
+    {
+        MessagesSilenced quiet;
+        ToothGeometry tooth{};
+        CalculateTooth(alone, tooth);
+        const ToothGeometry designed = tooth;
+        SawData placed = alone;
+        if (!BuildSlotList(placed, 0, tooth, built, only))
+            return ground;
+        const SlotMouths mouths = MouthsOf(alone, designed);
+        stretches = OpenedStretches(alone, designed, mouths, only, each);
+        onTeeth =
+            static_cast<int>(mouths.carriers.size()) == set.Number &&
+            std::all_of(mouths.carriers.begin(), mouths.carriers.end(), [](std::int16_t c) { return c > 0; });
+        if (alike) {
+            // Slot k stands at its tooth position from slot 0 (SlotToothPositions); its stretches
+            // are turned copies of slot 0's when it is carried by the tooth as far on.
+            // A set whose mouths are closed straight across opens no tooth.
+            *alike = true;
+            if (onTeeth && each > 0) {
+                const std::vector<int> positions = SlotToothPositions(set.Number, alone.NumTeeth);
+                const int n = alone.NumTeeth;
+                const int first = ToothAt(mouths.carriers[0], 0, n);
+                for (std::size_t k = 0; k < positions.size() && *alike; ++k)
+                    *alike = ToothAt(mouths.carriers[k], -positions[k], n) == first;
+            }
+        }
+        if (teethOpened && !mouths.carriers.empty()) {
+            teethOpened->Tooth = designed;
+            OpenedBy(alone, mouths, *teethOpened);
+        }
+    }
+    const std::int16_t style = alone.SlotSet[0].Style;
+    const int count =
+        only ? static_cast<int>(only->size()) : std::min<int>(set.Number, static_cast<int>(built.size()));
+    // Every slot opens as many pieces of the teeth as the first: they are its turned copies. A set
+    // whose slots do not (a slot on no tooth) is measured with its mouths closed straight across.
+    const std::size_t opened = onTeeth ? each : 0;
+    const bool byStretch = opened > 0;
+    ground.reserve(static_cast<std::size_t>(count) * (8 + opened) + 2);
+    auto line = [&](double x1, double y1, double x2, double y2) {
+        AddEntity(ground, MakeLine(x1, y1, x2, y2));
+    };
+    auto arc = [&](const ToothArc& a) {
+        AddEntity(ground, MakeArc(a.CenterX, a.CenterY, a.Radius, a.StartAngle, a.EndAngle));
+    };
+    for (int k = 0; k < count; ++k) {
+        const SlotGeometry& g = built[static_cast<std::size_t>(k)];
+        const ToothLine& a = g.Side1;
+        const ToothLine& b = g.Side2;
+        switch (style) {
+        case SimpleSlot:
+        case OutsideSlot:
+            line(a.X1, a.Y1, a.X2, a.Y2);
+            line(b.X1, b.Y1, b.X2, b.Y2);
+            arc(g.HoleArc);
+            if (byStretch)
+                for (const DrawEntity& e : stretches[static_cast<std::size_t>(k)])
+                    AddEntity(ground, e);
+            else
+                line(a.X1, a.Y1, b.X1, b.Y1);
+            break;
+        case InsideSlot:
+            line(a.X1, a.Y1, a.X2, a.Y2);
+            line(b.X1, b.Y1, b.X2, b.Y2);
+            arc(g.OuterArc);
+            arc(g.HoleArc);
+            break;
+        default:
+            // One cut: the plate stays whole inside the hole's circle where the cut does not run.
+            line(a.X1, a.Y1, a.X2, a.Y2);
+            line(a.X2, a.Y2, a.X1, a.Y1);
+            for (const ToothArc& c : {g.CurlArc, g.HoleArc, g.TailArc}) {
+                arc(c);
+                arc(c);
+            }
+            break;
+        }
+    }
+    return ground;
+}
+
+} // namespace
+
+EntityList PinholeSetOutline(const PinholeSet& set) {
+    std::array<PinholeSet, 1> alone{set};
+    alone[0].Sets = 1;
+    EntityList list = NewEntityList();
+    MessagesSilenced quiet;
+    GeneratePinholes(alone, list);
+    return list;
+}
+
+double BandReach() {
+    return 2 * OutlineTolerance();
+}
+
+// How near the centre and how far from it the pieces of a list come.
+void BandOf(const EntityList& list, double& inner, double& outer) {
+    inner = std::numeric_limits<double>::infinity();
+    outer = 0;
+    ForEachEntity(list, [&](const DrawEntity& e) {
+        if (KindOf(e) == EntityKind::Line) {
+            // A line's nearest point to the centre may lie between its ends.
+            const double dx = e.X4 - e.X1, dy = e.Y4 - e.Y1;
+            const double len2 = dx * dx + dy * dy;
+            const double t = len2 > 0 ? std::clamp(-(e.X1 * dx + e.Y1 * dy) / len2, 0.0, 1.0) : 0.0;
+            inner = std::min(inner, std::hypot(e.X1 + t * dx, e.Y1 + t * dy));
+            outer = std::max({outer, std::hypot(e.X1, e.Y1), std::hypot(e.X4, e.Y4)});
+        } else {
+            const double d = std::hypot(e.CenterX, e.CenterY);
+            inner = std::min(inner, std::max(d - e.Radius, 0.0));
+            outer = std::max(outer, d + e.Radius);
+        }
+    });
+}
+
+OutlineSettingsNow OutlineSettingsOf() {
+    const AppSettings& cfg = Settings();
+    return {cfg.DecimalPlaces, cfg.DisplayPlaces, cfg.LoopType, cfg.MemorySize, cfg.Loops, cfg.LoopSize};
+}
+
+SlotSetsDrawnFrom SlotSetsDrawnFromOf(const SawData& saw) {
+    SlotSetsDrawnFrom from{saw, OutlineSettingsOf()};
+    SawData& slotted = from.saw;
+    slotted.PinholeSet = {};
+    slotted.HasPinholes = kOff;
+    slotted.General.GeneralText = FixedText<255>{};
+    slotted.General.NumberOfSaws = 0;
+    if (saw.Bore.BoreStyle == ImportBore)
+        from.imported = EntityListDigest(ImportBoreEntities);
+    return from;
+}
+
+SlotSetsDrawnFrom SlotSetDrawnFromOf(const SawData& saw, const SlotSet& set) {
+    SlotSetsDrawnFrom from = SlotSetsDrawnFromOf(saw);
+    SawData& alone = from.saw;
+    alone.SlotSet = {};
+    alone.SlotSet[0] = set;
+    alone.SlotSet[0].Sets = 1;
+    alone.HasSlots = kOn;
+    return from;
+}
+
+namespace {
+
+struct PinholeSetDrawnFrom {
+    PinholeSet set;
+    OutlineSettingsNow settings;
+    friend bool operator==(const PinholeSetDrawnFrom&, const PinholeSetDrawnFrom&) = default;
+};
+
+// What the bore with its keyways is drawn from: their own values, the imported outline and the
+// settings; whether the rest of the saw lets it be drawn is asked each time.
+struct BoreDrawnFrom {
+    BoreData bore;
+    std::array<KeywaySet, kKeywaySetCount> keyways{};
+    Flag16 hasBore = 0, hasKeyways = 0;
+    OutlineSettingsNow settings;
+    std::uint64_t imported = 0;
+    friend bool operator==(const BoreDrawnFrom&, const BoreDrawnFrom&) = default;
+};
+
+std::uint64_t NewPartId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+} // namespace
+
+namespace {
+
+std::shared_ptr<PartPieces> NewPieces(const EntityList& list, TeethOpened opened) {
+    auto pieces = std::make_shared<PartPieces>();
+    pieces->id = NewPartId();
+    BandOf(list, pieces->inner, pieces->outer);
+    pieces->row = HoleRow(list, OutlineTolerance());
+    pieces->opened = std::move(opened);
+    return pieces;
+}
+
+std::shared_ptr<PartPieces> NewSlotSetPieces(const SawData& saw, const SlotSet& set) {
+    TeethOpened opened;
+    const EntityList ground = GroundOf(saw, set, &opened);
+    return NewPieces(ground, std::move(opened));
+}
+
+// Pieces to be kept: the answers about them are kept too.
+PartPiecesPtr Kept(std::shared_ptr<PartPieces> pieces) {
+    pieces->kept = true;
+    return pieces;
+}
+
+} // namespace
+
+PartPiecesPtr PiecesOfList(const EntityList& list, TeethOpened opened) {
+    return NewPieces(list, std::move(opened));
+}
+
+PartPiecesPtr SlotSetPiecesNow(const SawData& saw, const SlotSet& set) {
+    return NewSlotSetPieces(saw, set);
+}
+
+PartPiecesPtr SlotSetPieces(const SawData& saw, const SlotSet& set) {
+    // Sets of thousands of slots: few are kept.
+    thread_local RecentAnswers<SlotSetsDrawnFrom, PartPiecesPtr, 8> kept;
+    return kept.get(SlotSetDrawnFromOf(saw, set), [&] { return Kept(NewSlotSetPieces(saw, set)); });
+}
+
+PartPiecesPtr BorePieces(const SawData& saw) {
+    thread_local RecentAnswers<BoreDrawnFrom, PartPiecesPtr, 4> kept;
+    static const PartPiecesPtr none = std::make_shared<PartPieces>();
+    if (!BorePart(saw) || !BoreNotDrawn(saw).isEmpty())
+        return none;
+    BoreDrawnFrom from{saw.Bore, saw.KeywaySet, saw.HasBore, saw.HasKeyways, OutlineSettingsOf()};
+    if (saw.Bore.BoreStyle == ImportBore)
+        from.imported = EntityListDigest(ImportBoreEntities);
+    return kept.get(from, [&] { return Kept(NewPieces(DrawnBoreOutline(saw), {})); });
+}
+
+PartPiecesPtr SlotSetPiecesAsked(const SawData& saw, const SlotSet& set) {
+    const bool held = std::find(saw.SlotSet.begin(), saw.SlotSet.end(), set) != saw.SlotSet.end();
+    return held ? SlotSetPieces(saw, set) : SlotSetPiecesNow(saw, set);
+}
+
+bool SlotsMeetBoreAsDrawn(const SawData& saw, const SlotSet& set) {
+    const PartPiecesPtr bore = BorePieces(saw);
+    if (bore->row.empty())
+        return false;
+    const PartPiecesPtr asked = SlotSetPiecesAsked(saw, set);
+    return !asked->row.empty() && bore->row.meets(asked->row);
+}
+
+PartPiecesPtr PinholeSetPieces(const PinholeSet& set) {
+    thread_local RecentAnswers<PinholeSetDrawnFrom, PartPiecesPtr, 16> kept;
+    PinholeSet alone = set;
+    alone.Sets = 1;
+    return kept.get({alone, OutlineSettingsOf()}, [&] { return Kept(NewPieces(PinholeSetOutline(set), {})); });
+}
+
+bool PartsMeet(const PartPieces& a, const PartPieces& b) {
+    const double gap = BandReach();
+    if (a.row.empty() || b.row.empty() || a.inner > b.outer + gap || b.inner > a.outer + gap)
+        return false;
+    const auto meet = [&] {
+        if (a.row.meets(b.row))
+            return true;
+        return !a.opened.Cuts.empty() && !b.opened.Cuts.empty() && OpeningsMeet(a.opened, b.opened);
+    };
+    // Pieces tried by a search are asked about once.
+    if (!a.kept || !b.kept)
+        return meet();
+    thread_local RecentAnswers<std::pair<std::uint64_t, std::uint64_t>, bool, 64> answers;
+    return answers.get({std::min(a.id, b.id), std::max(a.id, b.id)}, meet);
+}
+
+const PartPieces& HolePart::drawn() const {
+    if (!pieces)
+        pieces = build();
+    return *pieces;
+}
+
+HolePart PinholeSetPart(const PinholeSet& set, const QString& head) {
+    // A pinhole is one circle.
+    return {head, set.BoltCircle / 2 - set.Diameter / 2, set.BoltCircle / 2 + set.Diameter / 2,
+            [set] { return PinholeSetPieces(set); }};
+}
+
+std::optional<HolePart> SlotSetPart(const SawData& saw, int index, const QString& head) {
+    const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    const PartPiecesPtr pieces = SlotSetPieces(saw, set);
+    if (pieces->row.empty())
+        return std::nullopt;
+    return HolePart{head.arg(index + 1), pieces->inner, pieces->outer, [pieces] { return pieces; }, pieces};
+}
+
+std::optional<HolePart> SlotSetPartByBand(const SawData& saw, int index, const QString& head,
+                                          std::function<bool()> drawn) {
+    SlotSet first = saw.SlotSet[static_cast<std::size_t>(index)];
+    first.Number = std::min<std::int16_t>(first.Number, 1);
+    const PartPiecesPtr one = SlotSetPiecesNow(saw, first);
+    if (one->row.empty())
+        return std::nullopt;
+    return HolePart{head.arg(index + 1), one->inner, one->outer, [&saw, index, drawn = std::move(drawn)] {
+                        return drawn() ? SlotSetPieces(saw, saw.SlotSet[static_cast<std::size_t>(index)])
+                                       : PiecesOfList(NewEntityList());
+                    }};
+}
+
+bool PinholesMeet(const PinholeSet& set, const HolePart& o) {
+    const double gap = BandReach();
+    if (set.BoltCircle / 2 - set.Diameter / 2 > o.outer + gap ||
+        set.BoltCircle / 2 + set.Diameter / 2 < o.inner - gap)
+        return false;
+    // A set tried by a search is measured once: only the parts it is measured against are kept.
+    return PartsMeet(o.drawn(), *PiecesOfList(PinholeSetOutline(set)));
+}
+
+int FirstPartMet(const PartPieces& asked, const std::vector<HolePart>& parts) {
+    if (asked.row.empty())
+        return -1;
+    const double gap = BandReach();
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const HolePart& o = parts[k];
+        if (o.inner > asked.outer + gap || o.outer < asked.inner - gap)
+            continue;
+        if (PartsMeet(asked, o.drawn()))
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
+} // namespace vantrel

@@ -1,0 +1,171 @@
+// The one place that knows the pieces each hole part of a saw is drawn with, and whether two parts
+// meet by the outline check's own test: a slot set as its generator draws it, with the stretches
+// of the teeth its slots open, a pinhole set, the bore with its keyways as drawn. Every rule that
+// keeps holes apart, and every search for the limit such a rule names, measures by it.
+#pragma once
+
+#include "document/EntityList.h"
+#include "document/SawData.h"
+#include "features/room/HoleRoom.h"
+#include "features/slots/SlotToothCuts.h"
+#include "geometry/ToothGeometry.h"
+
+#include "geometry/HoleRows.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace vantrel {
+
+// What the outlines of every part follow beside the saw: the settings the geometry is rounded,
+// looped and held by.
+struct OutlineSettingsNow {
+    std::int16_t decimalPlaces = 0, displayPlaces = 0, loopType = 0;
+    std::int32_t memorySize = 0;
+    bool loops = false;
+    double loopSize = 0;
+    friend bool operator==(const OutlineSettingsNow&, const OutlineSettingsNow&) = default;
+};
+OutlineSettingsNow OutlineSettingsOf();
+
+// What the slot sets of a saw are drawn and judged from: the saw without its pinholes and notes,
+// which no slot is drawn by, the settings the outlines follow and the digest of an imported
+// bore's outline. What is kept of the slot sets is kept by this, never by the whole saw.
+struct SlotSetsDrawnFrom {
+    SawData saw;
+    OutlineSettingsNow settings;
+    std::uint64_t imported = 0;
+    friend bool operator==(const SlotSetsDrawnFrom&, const SlotSetsDrawnFrom&) = default;
+};
+SlotSetsDrawnFrom SlotSetsDrawnFromOf(const SawData& saw);
+// The same for `set` alone on `saw`: set 0 of one, the other sets left out.
+SlotSetsDrawnFrom SlotSetDrawnFromOf(const SawData& saw, const SlotSet& set);
+
+// The plate that each slot of `set` takes out of `saw`, as closed outlines, one slot after
+// another with as many pieces each: the set alone, built and placed as the drawing builds it
+// (start angle snapped, sides ended on the teeth), whether or not a rule leaves it out. A Simple
+// or Outside slot is closed by the stretches of the teeth its mouth opens, as the clipped teeth
+// are opened; an Inside slot is as drawn; a Quiet slot, a single cut, is its cut, curl, hole
+// arc and tail as drawn, each there and back. Empty when the set would not be built. Two slots
+// whose mouths open the same stretch of a tooth meet along it.
+EntityList SlotSetGround(const SawData& saw, const SlotSet& set);
+// Slots `only` of the set (indices 0 .. Number - 1, in that order) as SlotSetGround builds them,
+// each slot's pieces in turn, the rest of the set not placed; empty when SlotSetGround is or an
+// index is not the set's. `alike` tells whether every slot of the set opens the teeth at the
+// tooth as far on from its own as slot 0 does, so that its pieces are slot 0's turned to its
+// place (SlotToothPositions), as the sides and the hole always are.
+EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only, bool& alike);
+
+// The stretches of the blade's teeth that the slots of a Simple or Outside set open, tooth by
+// tooth (counted round the blade from tooth 0, as the clipped teeth are), and tooth 0 as designed.
+struct TeethOpened {
+    ToothGeometry Tooth{};
+    std::map<int, std::vector<OutlineCut>> Cuts;
+};
+// Those of `set` on `saw`, alone; none for a set of another style or one that is not built.
+TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set);
+
+// Whether two sets' openings meet on a tooth they both open: the drawing cannot open a tooth in
+// more places than its record holds, and such a tooth would be drawn whole across both mouths.
+bool OpeningsMeet(const TeethOpened& a, const TeethOpened& b);
+
+// The pinholes of `set` alone, placed as the drawing places them.
+EntityList PinholeSetOutline(const PinholeSet& set);
+
+// How far apart the bands of two parts (or their reaches from the centre, measured from the
+// values they are drawn by) may lie and the parts still meet: the outline check's meeting reach,
+// and what the drawing's rounding moves each piece by, with room to spare. Parts whose bands lie
+// farther apart are clear without being measured.
+double BandReach();
+
+// How near the centre and how far from it the pieces of a list come.
+void BandOf(const EntityList& list, double& inner, double& outer);
+
+// The pieces a part of the saw is drawn with (a slot set, a pinhole set, the bore with its
+// keyways), built once and indexed once (HoleRow), with the band round the centre they lie in
+// and, for a Simple or Outside slot set, the stretches of the teeth its slots open. `id` names
+// these pieces alone: no other pieces are ever given it, so an answer kept by the ids of the
+// parts asked is never the answer of other parts.
+struct PartPieces {
+    std::uint64_t id = 0;
+    bool kept = false; // kept for the parts of the saw asked about, not tried by a search
+    HoleRow row;
+    double inner = 0;
+    double outer = 0;
+    TeethOpened opened;
+};
+using PartPiecesPtr = std::shared_ptr<const PartPieces>;
+
+// The pieces of `list`, indexed, as a part of their own.
+PartPiecesPtr PiecesOfList(const EntityList& list, TeethOpened opened = {});
+
+// Slot set `set` of `saw` as SlotSetGround builds it, with the teeth it opens (TeethOpenedBy),
+// built now: a set tried by a search. Empty pieces for a set that is not built.
+PartPiecesPtr SlotSetPiecesNow(const SawData& saw, const SlotSet& set);
+// The same, kept for the last few sets asked: built again only when the set's own values, the
+// values of the saw it is drawn from (all but its other slot sets and its pinholes) or the
+// settings the outlines follow change.
+PartPiecesPtr SlotSetPieces(const SawData& saw, const SlotSet& set);
+// The pinholes of `set` (PinholeSetOutline), kept in the same way.
+PartPiecesPtr PinholeSetPieces(const PinholeSet& set);
+
+// The bore with its keyways as drawn (DrawnBoreOutline), kept for the last few bores asked:
+// built again only when the bore's or the keyways' values, the imported bore's outline or the
+// settings the outlines follow change. Empty pieces where the bore is not drawn.
+PartPiecesPtr BorePieces(const SawData& saw);
+
+// The pieces of slot set `set` on `saw`: kept (SlotSetPieces) where the saw holds the set, else
+// built now (SlotSetPiecesNow), a value tried.
+PartPiecesPtr SlotSetPiecesAsked(const SawData& saw, const SlotSet& set);
+
+// Whether the slots of `set` on `saw` (SlotSetGround) meet the bore with its keyways as drawn,
+// as OutlinesMeet tells it of the two outlines: the kept bore's row asked against the set's
+// (SlotSetPiecesAsked).
+bool SlotsMeetBoreAsDrawn(const SawData& saw, const SlotSet& set);
+
+// Whether two parts meet: their rows, and the teeth both open, where the drawing cannot open a
+// tooth in more places than its record holds (OpeningsMeet). Remembered by the ids of the two.
+bool PartsMeet(const PartPieces& a, const PartPieces& b);
+
+// A part a hole must stand clear of: a pinhole set or a slot set, the words that name it in a
+// refusal, the band round the centre it lies in, and its pieces, found the first time a hole
+// reaches into the band.
+struct HolePart {
+    QString head;
+    double inner = 0;
+    double outer = 0;
+    std::function<PartPiecesPtr()> build;
+    mutable PartPiecesPtr pieces{};
+
+    const PartPieces& drawn() const;
+};
+
+// Pinhole set `set` as a part, named by `head`.
+HolePart PinholeSetPart(const PinholeSet& set, const QString& head);
+
+// Slot set `index` of `saw` as a part, named by `head` (with the set's number for %1): its band
+// from its first slot, its pieces (SlotSetPieces) when a hole reaches into the band; nothing for
+// a set that builds no slot. `saw` must outlive the part.
+std::optional<HolePart> SlotSetPart(const SawData& saw, int index, const QString& head);
+
+// Slot set `index` of `saw` as a part named by `head` (with the set's number for %1), its band
+// found from its first slot alone: every slot of a set is the first turned about the centre, so
+// no slot comes nearer the centre or farther from it. Its pieces (SlotSetPieces) are built, and
+// `drawn` asked, only when a hole reaches into the band; a set that `drawn` says is not drawn
+// meets nothing. Nothing for a set whose first slot is not built. `saw` must outlive the part.
+std::optional<HolePart> SlotSetPartByBand(const SawData& saw, int index, const QString& head,
+                                          std::function<bool()> drawn);
+
+// Whether the pinholes of `set` meet `part`.
+bool PinholesMeet(const PinholeSet& set, const HolePart& part);
+
+// The first of `parts` that the slots `asked` (SlotSetPieces or SlotSetPiecesNow) meet, or -1.
+int FirstPartMet(const PartPieces& asked, const std::vector<HolePart>& parts);
+
+} // namespace vantrel

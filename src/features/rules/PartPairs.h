@@ -1,0 +1,65 @@
+// Which pairs of a saw's parts the rules keep apart, in one table, and the pair rules that were
+// wanting: the teeth of a variable-pitch blade against the pinholes, Outside slots against the
+// bore with its keyways, and the slots of one set against each other. Each pair is judged from
+// either side, by the pieces the drawing builds for both parts (HoleParts).
+#pragma once
+
+#include "document/SawData.h"
+#include "features/rules/HoleParts.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <span>
+
+namespace vantrel {
+
+// The parts of a saw that the rules keep apart.
+enum class PairedPart { Teeth, Bore, PinholeSet, SlotSet };
+
+// One pair the rules judge: the rule each side is entered by, and the rule that leaves one of
+// them out when a saw file brings them onto each other (the one named second gives way). A pair
+// of a part with itself is two holes of one set, or two sets of one kind.
+struct JudgedPair {
+    PairedPart first;
+    PairedPart second;
+    const char* firstEntered;  // the rule the first part's entry asks
+    const char* secondEntered; // the rule the second part's entry asks
+    const char* drawing;       // the rule that leaves one out at opening
+};
+
+// Every pair judged, and where: each two kinds of part once, and each kind but the teeth with
+// itself.
+std::span<const JudgedPair> JudgedPairs();
+
+// The teeth of a variable-pitch blade as a part a hole stands clear of, named by `head`: their
+// lines and arcs as drawn, from their deepest gullet out to the rim. Nothing for a blade of even
+// pitch, whose deepest gullet is the root every hole is held inside (HoleRoom), or for teeth
+// that are not drawn.
+std::optional<HolePart> VariablePitchTeethPart(const SawData& saw, const QString& head);
+
+// The words a pinhole set refused for the teeth of a variable-pitch blade is told by.
+const QString& PinholesOnTeethHead();
+
+// Why the Outside slots of `set` on `saw` meet the bore with its keyways as drawn ("Outside slots
+// must lie outside the bore: the bolt circle must be more than <x>", x the nearest bolt circle
+// that `fits`, the set's own rules, takes; "no slots of this set fit there" where none does), or
+// empty. With `named` false, a refusal is told only as "refused" and `fits` is not asked.
+QString OutsideSlotsBoreFault(const SawData& saw, const SlotSet& set, bool named,
+                              const std::function<bool(const SlotSet&)>& fits);
+
+// Why the slots of `set` on `saw`, built as the drawing builds them (SlotSetGround), meet each
+// other ("Slots of one set must not overlap: " and the nearest value the set is placed by that
+// `fits` takes: the bolt circle of an Outside or Inside slot, the total length of a Simple slot;
+// "no slots of this set fit there" where none does), or empty. A Quiet slot is a single cut and
+// is not measured here. With `named` false, a refusal is told only as "refused".
+QString SlotsOfOneSetFault(const SawData& saw, const SlotSet& set, bool named,
+                           const std::function<bool(const SlotSet&)>& fits);
+
+// The pair rules of slot set `set` on `saw` that its own rule (SlotSetFault) asks last:
+// OutsideSlotsBoreFault, then SlotsOfOneSetFault; empty for a set with a value that is no number.
+QString SlotSetPairFault(const SawData& saw, const SlotSet& set, bool named,
+                         const std::function<bool(const SlotSet&)>& fits);
+
+} // namespace vantrel

@@ -1,0 +1,292 @@
+// Building the slot sets a saw is told to draw and joining their entities into one list.
+#include "features/rules/SlotBuild.h"
+
+#include "features/rules/SlotSetOwnRules.h"
+#include "features/slots/SlotGeometry.h"
+#include "features/slots/SlotLimits.h"
+#include "features/slots/SlotOutside.h"
+#include "features/slots/SlotPlacement.h"
+#include "features/slots/SlotToothCuts.h"
+#include "geometry/ToothDesign.h"
+#include "geometry/Trig.h"
+#include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
+#include "platform/VectorState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace vantrel {
+
+namespace {
+
+bool ValidIndex(std::int16_t index) {
+    return index >= 0 && index < kSlotSetCount;
+}
+
+// The number of sets to build: the sets in use.
+int SetCount(const SawData& saw) {
+    return SlotSetsInUse(saw);
+}
+
+bool FiniteLine(const ToothLine& l) {
+    return std::isfinite(l.X1) && std::isfinite(l.Y1) && std::isfinite(l.X2) && std::isfinite(l.Y2);
+}
+
+bool FiniteArc(const ToothArc& a) {
+    return std::isfinite(a.CenterX) && std::isfinite(a.CenterY) && std::isfinite(a.Radius) &&
+           std::isfinite(a.StartAngle) && std::isfinite(a.EndAngle);
+}
+
+bool FiniteSlot(const SlotGeometry& g) {
+    return FiniteLine(g.Side1) && FiniteLine(g.Side2) && FiniteArc(g.OuterArc) && FiniteArc(g.HoleArc) &&
+           FiniteArc(g.CurlArc) && FiniteArc(g.TailArc);
+}
+
+double Side1Length(const SlotGeometry& g) {
+    return PointDistance(PlanePoint{g.Side1.X1, g.Side1.Y1}, PlanePoint{g.Side1.X2, g.Side1.Y2});
+}
+
+// Quiet and Simple slots hang from the single gullet arc; Double Radius, Triple Radius and Flat
+// Bottom teeth have none (a Flat Bottom set would otherwise be placed about the saw centre, from
+// an arc the tooth never designed).
+bool GulletStyle(const SawData& saw) {
+    return saw.ToothStyle != DoubleRadius && saw.ToothStyle != TripleRadius && saw.ToothStyle != FlatBottom;
+}
+
+bool Takes(SlotSetsBuilt which, std::int16_t style) {
+    return which == SlotSetsBuilt::All || style == InsideSlot;
+}
+
+// Whether `set` holds a style and every value its slots are built from. Not judged by the set
+// rules.
+bool SetHasItsValues(const SawData& saw, const SlotSet& set) {
+    if (set.Number < 0 || set.Style < NoSlotStyle || set.Style > InsideSlot || !SlotSetFinite(set))
+        return false;
+    const bool hole = set.HoleDiameter > 0;
+    switch (set.Style) {
+    case NoSlotStyle:
+    case QuietSlot:
+    case SimpleSlot:
+        return GulletStyle(saw) && set.TotalLength > 0 && hole;
+    case OutsideSlot:
+        return set.BoltCircle > 0 && hole;
+    case InsideSlot:
+        return set.FaceLength > 0 && hole;
+    default:
+        return false;
+    }
+}
+
+// Places the slots of a set of `style`, or those `only` names alone.
+void PlaceSet(SlotList& slotList, std::int16_t style, std::int16_t N, std::int16_t T, double& startAngle,
+              const std::vector<int>* only) {
+    if (only) {
+        PlaceSomeSlots(slotList, style, N, T, startAngle, *only);
+        return;
+    }
+    switch (style) {
+    case SimpleSlot:
+        PlaceSimpleSlots(slotList, N, T, startAngle);
+        break;
+    case OutsideSlot:
+        PlaceOutsideSlots(slotList, N, T, startAngle);
+        break;
+    case InsideSlot:
+        PlaceInsideSlots(slotList, N, T, startAngle);
+        break;
+    default:
+        PlaceQuietSlots(slotList, N, T, startAngle);
+        break;
+    }
+}
+
+} // namespace
+
+bool BuildSlotList(SawData& saw, int i, ToothGeometry& tooth, SlotList& slotList,
+                   const std::vector<int>* only) {
+    SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
+    if (!SetHasItsValues(saw, set))
+        return false;
+    const std::int16_t N = set.Number;
+    const std::int16_t T = saw.NumTeeth;
+
+    slotList.assign((only ? std::max<std::size_t>(only->size(), 1) : static_cast<std::size_t>(N)) + 1,
+                    SlotGeometry{});
+    const PlanePoint gulletCentre{tooth.Gullet.CenterX, tooth.Gullet.CenterY};
+    switch (set.Style) {
+    case SimpleSlot: {
+        // The sides end where they meet the tooth outline, as the clipped teeth are opened.
+        SideCuts cuts{};
+        CalculateSimpleSlot(set, slotList[0], tooth.Gullet.Radius, gulletCentre);
+        TrimSlotToOutline(tooth, T, slotList[0], cuts);
+        PlaceSet(slotList, set.Style, N, T, set.StartAngle, only);
+        break;
+    }
+    case OutsideSlot: {
+        SideCuts cuts{};
+        CalculateOutsideSlot(saw, set, slotList[0], static_cast<std::int16_t>(i));
+        TrimOutsideSlot(saw, slotList[0], tooth, set.StartAngle, cuts);
+        PlaceSet(slotList, set.Style, N, T, set.StartAngle, only);
+        break;
+    }
+    case InsideSlot:
+        CalculateInsideSlot(set, slotList[0]);
+        PlaceSet(slotList, set.Style, N, T, set.StartAngle, only);
+        break;
+    default: // styles 0 and 2
+        CalculateQuietSlot(set, slotList[0], tooth.Gullet.Radius, gulletCentre);
+        PlaceSet(slotList, set.Style, N, T, set.StartAngle, only);
+        break;
+    }
+    if (!std::all_of(slotList.begin(), slotList.end(), FiniteSlot))
+        return false;
+    if (set.Style == OutsideSlot && !only)
+        set.FaceLength = Side1Length(slotList[0]);
+    return true;
+}
+
+bool SlotSetHasItsValues(const SawData& saw, int index) {
+    if (!ValidIndex(static_cast<std::int16_t>(index)) || index >= SetCount(saw) || saw.NumTeeth < 1)
+        return false;
+    return SetHasItsValues(saw, saw.SlotSet[static_cast<std::size_t>(index)]);
+}
+
+namespace {
+
+// Builds set i and joins its entities onto `list`; false when the set is not built or joined.
+bool BuildSet(SawData& saw, int i, ToothGeometry& tooth, EntityList& list) {
+    if (!SlotSetHasItsValues(saw, i))
+        return false;
+    const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
+    // A count from a file that no entity list could hold is refused before anything is sized
+    // for it, with the message the join would give.
+    if (double(SlotEntitiesPerSlot(set.Style)) * set.Number > EntityCapacity(CurrentMemorySize())) {
+        ShowMessage(QStringLiteral("Increase dxf memory!"), ProgramTitle());
+        return false;
+    }
+    SlotList slotList;
+    if (!BuildSlotList(saw, i, tooth, slotList))
+        return false;
+    return AppendSlotEntities(slotList, list, set.Number, set.Style);
+}
+
+} // namespace
+
+int SlotEntitiesPerSlot(std::int16_t style) {
+    switch (style) {
+    case SimpleSlot:
+    case OutsideSlot:
+        return 3; // two sides and the hole
+    case InsideSlot:
+        return 4; // two sides, the hole and the outer round end
+    default:
+        return 4; // Quiet: the cut, the hole, the tail and the curl
+    }
+}
+
+void SnapSlotStartAngle(SawData& saw, std::int16_t index) {
+    if (!ValidIndex(index) || saw.NumTeeth < 1)
+        return;
+    SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    if (set.Style != NoSlotStyle && set.Style != SimpleSlot && set.Style != QuietSlot)
+        return;
+    const double p = 360.0 / saw.NumTeeth;
+    const double snapped = std::floor((p / 2 + set.StartAngle) / p) * p;
+    if (std::isfinite(snapped))
+        set.StartAngle = snapped;
+}
+
+void CalculateSlotFaceLength(SawData& saw, std::int16_t index) {
+    if (!ValidIndex(index) || saw.NumTeeth < 1)
+        return;
+    ToothGeometry tooth{};
+    CalculateTooth(saw, tooth);
+    SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    if (!(set.BoltCircle > 0) || !(set.HoleDiameter > 0) || !SlotSetFinite(set))
+        return;
+    SlotGeometry slot{};
+    SideCuts cuts{};
+    CalculateOutsideSlot(saw, set, slot, index);
+    TrimOutsideSlot(saw, slot, tooth, set.StartAngle, cuts);
+    if (FiniteSlot(slot))
+        set.FaceLength = Side1Length(slot);
+}
+
+int SlotEntityCount(const SawData& saw, const SlotSetsDrawn& drawn, SlotSetsBuilt which) {
+    std::int64_t count = 0;
+    for (int i = 0; i < SetCount(saw); ++i) {
+        const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
+        if (Takes(which, set.Style) && drawn[static_cast<std::size_t>(i)] && SlotSetHasItsValues(saw, i))
+            count += std::int64_t{set.Number} * SlotEntitiesPerSlot(set.Style);
+    }
+    return static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
+}
+
+void GenerateSlots(SawData& saw, EntityList& list, const SlotSetsDrawn& drawn,
+                   std::vector<BuiltSlotSet>* built, SlotSetsBuilt which) {
+    if (built)
+        built->clear();
+    ClearVectorUpperState();
+    // The Inside sets alone hang from no tooth: nothing is designed into the saw for them (a
+    // tooth design flags the saw's teeth), and the other sets are left as they are.
+    const bool all = which == SlotSetsBuilt::All;
+    if (all) {
+        SnapSlotStartAngle(saw, 0);
+        SnapSlotStartAngle(saw, 1);
+    }
+    ClearEntityList(list);
+    if (saw.NumTeeth < 1)
+        return;
+
+    ToothGeometry tooth{};
+    if (all)
+        CalculateTooth(saw, tooth);
+
+    const int sets = SetCount(saw);
+    for (int i = 0; i < sets; ++i) {
+        if (!drawn[static_cast<std::size_t>(i)] ||
+            !Takes(which, saw.SlotSet[static_cast<std::size_t>(i)].Style))
+            continue;
+        const int first = EntityCount(list);
+        if (BuildSet(saw, i, tooth, list) && built)
+            built->push_back(
+                {i, saw.SlotSet[static_cast<std::size_t>(i)].Style, first, EntityCount(list) - first});
+    }
+}
+
+void ClipTooth(SawData& saw, const ToothGeometry& tooth, std::vector<std::int16_t>& slotTeeth,
+               std::vector<ToothCut>& cuts, int setIndex) {
+    cuts.clear();
+    if (setIndex < 0 || setIndex >= kSlotSetCount) {
+        ShowMessage(QStringLiteral("Clip Tooth Error. Subscript out of range Error Number = 9"),
+                    ProgramTitle());
+        return;
+    }
+    SlotSet& s = saw.SlotSet[static_cast<std::size_t>(setIndex)];
+    SlotGeometry g{};
+    SideCuts codes{};
+
+    if (s.Style == SimpleSlot) {
+        slotTeeth.assign(static_cast<std::size_t>(std::max<int>(s.Number, 0)) + 1, 0);
+        if (saw.ToothStyle != DoubleRadius && saw.ToothStyle != TripleRadius &&
+            saw.ToothStyle != FlatBottom && s.TotalLength > 0 && s.HoleDiameter > 0) {
+            CalculateSimpleSlot(s, g, tooth.Gullet.Radius,
+                                PlanePoint{tooth.Gullet.CenterX, tooth.Gullet.CenterY});
+            GetSlotTeeth(g, s.Number, saw.NumTeeth, s.StartAngle, slotTeeth);
+            cuts = TrimSlotToOutline(tooth, saw.NumTeeth, g, codes);
+        }
+    } else if (s.Style == OutsideSlot) {
+        slotTeeth.assign(static_cast<std::size_t>(std::max<int>(s.Number, 0)) + 1, 0);
+        if (s.BoltCircle > 0 && s.HoleDiameter > 0) {
+            ToothGeometry work{};
+            CalculateOutsideSlot(saw, s, g, static_cast<std::int16_t>(setIndex));
+            TrimToothAtOutsideSlot(saw, g, work, s.StartAngle, codes, &cuts);
+            GetSlotTeeth(g, s.Number, saw.NumTeeth, s.StartAngle, slotTeeth);
+        }
+    }
+}
+
+} // namespace vantrel

@@ -1,0 +1,187 @@
+// The rules a slot set is entered by: clear of the pinholes the saw draws and of the other slot
+// sets it draws, each refusal naming the limit that clears them.
+#include "features/rules/SlotSetEntry.h"
+
+#include "features/base/FeatureSets.h"
+#include "features/base/LimitSearch.h"
+#include "features/rules/EntryLimits.h"
+#include "features/rules/HoleParts.h"
+#include "features/rules/PinholeRules.h"
+#include "features/rules/SlotSetOwnRules.h"
+#include "features/rules/SlotSetsApart.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace vantrel {
+
+namespace {
+
+// The pinhole sets `saw` draws, as holes a slot set must stand clear of; none on a saw without
+// pinholes or teeth to hang slots from.
+std::vector<HolePart> PinholesBeforeSlots(const SawData& saw) {
+    std::vector<HolePart> found;
+    if (!isOn(saw.HasPinholes) || saw.NumTeeth < 1)
+        return found;
+    const std::array<PinholeSet, kPinholeSetCount> drawn = PinholeSetsToDraw(saw);
+    for (const int j : DrawnPinholeSets(drawn)) {
+        HolePart o =
+            PinholeSetPart(drawn[static_cast<std::size_t>(j)],
+                           QStringLiteral("Slots must not overlap the pinholes of set %1: ").arg(j + 1));
+        found.push_back(std::move(o));
+    }
+    return found;
+}
+
+} // namespace
+
+QString SlotPinholesFault(const SawData& saw, const SlotSet& set) {
+    return SlotObstacleFault(saw, set, PinholesBeforeSlots(saw));
+}
+
+namespace {
+
+// The saw a set of slot set `index` is judged on, with its slots on, and the parts the set must
+// stand clear of: the pinholes it draws and its other slot sets as they are drawn.
+struct SlotEntry {
+    SawData judged;
+    std::vector<HolePart> obstacles;
+
+    SlotEntry(const SawData& saw, int index) : judged(saw) {
+        judged.HasSlots = kOn;
+        obstacles = PinholesBeforeSlots(judged);
+        for (const int j : DrawnSlotSets(judged))
+            if (j != index)
+                if (std::optional<HolePart> o = SlotSetPart(judged, j, SlotsHead()))
+                    obstacles.push_back(std::move(*o));
+    }
+
+    // Whether SlotSetEntryFault takes `set`, found without naming a limit.
+    bool takes(const SlotSet& set) const {
+        return SlotSetFits(judged, set) &&
+               (obstacles.empty() || FirstPartMet(*SlotSetPiecesNow(judged, set), obstacles) < 0);
+    }
+};
+
+} // namespace
+
+QString SlotSetEntryFault(const SawData& saw, int index, const SlotSet& set) {
+    const QString own = SlotSetFault(saw, set);
+    // The set is entered into a saw that will have slots: the other sets count as they are drawn.
+    const SlotEntry entry(saw, index);
+    if (!own.isEmpty())
+        return OwnLimitTakenByAll(own, entry.judged, set, entry.obstacles);
+    return SlotObstacleFault(entry.judged, set, entry.obstacles);
+}
+
+SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet& set, SlotValue asked) {
+    const QString fault = SlotSetEntryFault(saw, index, set);
+    if (fault.isEmpty())
+        return {};
+    const SlotEntry entry(saw, index);
+    const bool gullet = set.Style == SimpleSlot || set.Style == QuietSlot || set.Style == NoSlotStyle;
+    const double hole = set.HoleDiameter > 0 ? set.HoleDiameter : 0.25;
+    const double diameter = std::isfinite(saw.Diameter) && saw.Diameter > 0 ? saw.Diameter : 0;
+    // Where each value is looked for: the ranges the prompts take, a length or bolt circle on the
+    // blade, half a turn either way of the start angle (every place the set can be turned to).
+    double SlotSet::*member = nullptr;
+    double lo = 0, hi = 0, step = 0;
+    QString what;
+    switch (asked) {
+    case SlotValue::TotalLength:
+    case SlotValue::BoltCircle:
+        member = asked == SlotValue::TotalLength ? &SlotSet::TotalLength : &SlotSet::BoltCircle;
+        hi = diameter > 0 ? diameter : 2 * set.*member;
+        step = hole / 8;
+        what = asked == SlotValue::TotalLength ? QStringLiteral("the total length")
+                                               : QStringLiteral("the bolt circle");
+        break;
+    case SlotValue::HookAngle:
+        member = &SlotSet::HookAngle;
+        lo = -kSlotHookLimit - 1e-9;
+        hi = kSlotHookLimit + 1e-9;
+        step = 1;
+        what = QStringLiteral("the hook angle");
+        break;
+    case SlotValue::Width:
+        member = &SlotSet::Width;
+        hi = hole + 1e-9;
+        step = hole / 16;
+        what = QStringLiteral("the width");
+        break;
+    case SlotValue::StartAngle: {
+        member = &SlotSet::StartAngle;
+        const double pitch = saw.NumTeeth >= 1 ? 360.0 / saw.NumTeeth : 360.0;
+        lo = set.StartAngle - 180;
+        hi = set.StartAngle + 180;
+        step = pitch / 8;
+        what = QStringLiteral("the start angle");
+        break;
+    }
+    }
+    // The rule's head: the words before the limit it names.
+    const auto head = [&] {
+        if (!SlotSetFits(entry.judged, set)) {
+            const qsizetype colon = fault.indexOf(QStringLiteral(": "));
+            return colon >= 0 ? fault.left(colon + 2) : fault + QStringLiteral(": ");
+        }
+        const int met = FirstPartMet(*SlotSetPieces(entry.judged, set), entry.obstacles);
+        return met >= 0 ? entry.obstacles[static_cast<std::size_t>(met)].head : QString();
+    };
+    // Where no value of the one asked clears the set, the rule's head and that none fits: no
+    // limit of a value asked at another prompt.
+    const auto noneFits = [&]() -> SlotValueRefusal {
+        return {head() + QStringLiteral("no slots of this set fit there"), false};
+    };
+    const double value = set.*member;
+    if (!std::isfinite(value) || !(step > 0))
+        return noneFits();
+    const NearestAccepted n = NearestTaken(value, lo, hi, step, [&](double v) {
+        SlotSet s = set;
+        s.*member = v;
+        return entry.takes(s);
+    });
+    if (!n.below && !n.above)
+        return noneFits();
+    // The rule names the value the set is placed by itself, where that value clears the set.
+    const bool placing = asked == (gullet ? SlotValue::TotalLength : SlotValue::BoltCircle);
+    if (placing)
+        return {fault, true};
+    // Else its head, and the limits of the value asked.
+    return {head() + LessOrMore(what, n), true};
+}
+
+SetCountAnswer TypedSlotCount(double value, const SawData& saw, int index) {
+    // The set's own count typed again (a file may hold more than a window enters) is the set as
+    // it stands, judged by the rule its other entries are judged by.
+    if (index >= 0 && index < kSlotSetCount) {
+        const SlotSet& own = saw.SlotSet[static_cast<std::size_t>(index)];
+        if (const std::optional<std::int16_t> typed = TypedCount(value);
+            typed && *typed == own.Number && own.Number > 0) {
+            const QString fault = SlotSetEntryFault(saw, index, own);
+            return {own.Number, fault, !fault.isEmpty()};
+        }
+    }
+    const SetCountAnswer answer = TypedSlotCount(value, saw);
+    if (index < 0 || index >= kSlotSetCount || answer.refused || answer.count == 0)
+        return answer;
+    const SlotSet& was = saw.SlotSet[static_cast<std::size_t>(index)];
+    SlotSet entered = was;
+    entered.Number = static_cast<std::int16_t>(answer.count);
+    const QString fault = SlotSetEntryFault(saw, index, entered);
+    if (fault.isEmpty() || fault == answer.told)
+        return answer;
+    return {was.Number, fault, true};
+}
+
+QString SlotsOnPinholesFault(const SawData& drawnFrom, const SawData& saw) {
+    for (const int i : DrawnSlotSets(saw))
+        if (QString fault = SlotPinholesFault(drawnFrom, saw.SlotSet[static_cast<std::size_t>(i)]);
+            !fault.isEmpty())
+            return fault;
+    return {};
+}
+
+} // namespace vantrel

@@ -1,0 +1,206 @@
+// The rules that keep the slot sets clear of each other: which set gives way to which, why a set
+// is not drawn, and the limit that clears a set of the holes in its way.
+#include "features/rules/SlotSetsApart.h"
+
+#include "document/EntityList.h"
+#include "document/Numbers.h"
+#include "document/Settings.h"
+#include "features/base/LimitSearch.h"
+#include "features/base/RecentAnswers.h"
+#include "features/rules/HoleParts.h"
+#include "features/rules/SlotSetOwnRules.h"
+#include "features/teeth/TeethDrawn.h"
+#include "geometry/OutlineCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace vantrel {
+
+namespace {
+
+// How many of the record's slot sets the drawing builds in turn: the sets in use.
+int SlotSetsCounted(const SawData& saw) {
+    return SlotSetsInUse(saw);
+}
+
+} // namespace
+
+const QString& SlotsHead() {
+    static const QString head = QStringLiteral("Slots must not overlap the slots of set %1: ");
+    return head;
+}
+
+namespace {
+
+// SlotObstacleFault of `set`, built as `asked`, once it is known to meet `obstacles[met]`.
+QString SlotObstacleLimit(const SawData& saw, const SlotSet& set, const std::vector<HolePart>& obstacles,
+                          int met) {
+    const QString& head = obstacles[static_cast<std::size_t>(met)].head;
+    const bool gullet = set.Style == SimpleSlot || set.Style == QuietSlot || set.Style == NoSlotStyle;
+    double SlotSet::*const placed = gullet ? &SlotSet::TotalLength : &SlotSet::BoltCircle;
+    auto acceptedWith = [&](double SlotSet::*member) {
+        return [&, member](double v) {
+            SlotSet s = set;
+            s.*member = v;
+            // The first slot alone is measured first: most values a search tries are refused by it.
+            SlotSet first = s;
+            first.Number = std::min<std::int16_t>(s.Number, 1);
+            return FirstPartMet(*SlotSetPiecesNow(saw, first), obstacles) < 0 && SlotSetFits(saw, s) &&
+                   FirstPartMet(*SlotSetPiecesNow(saw, s), obstacles) < 0;
+        };
+    };
+    const double value = set.*placed;
+    const double hi = std::isfinite(saw.Diameter) && saw.Diameter > 0 ? saw.Diameter : 2 * value;
+    if (const NearestAccepted n = NearestTaken(value, 0, hi, set.HoleDiameter / 8, acceptedWith(placed));
+        n.below || n.above)
+        return head +
+               LessOrMore(gullet ? QStringLiteral("the total length") : QStringLiteral("the bolt circle"), n);
+    // Half a turn either way holds every place the set can be turned to.
+    const double start = set.StartAngle;
+    const double pitch = saw.NumTeeth >= 1 ? 360.0 / saw.NumTeeth : 360.0;
+    if (const NearestAccepted n =
+            NearestTaken(start, start - 180, start + 180, pitch / 8, acceptedWith(&SlotSet::StartAngle));
+        n.below || n.above)
+        return head + LessOrMore(QStringLiteral("the start angle"), n);
+    return head + QStringLiteral("no slots of this set fit there");
+}
+
+// What a refusal of a slot set for the parts in its way hangs on: the set's pieces and theirs,
+// each by its id (PartPieces), the words that name them, and the places the limit is shown to.
+struct ObstaclesAsked {
+    std::uint64_t asked = 0;
+    std::vector<std::pair<std::uint64_t, QString>> obstacles;
+    std::int16_t decimalPlaces = 0, displayPlaces = 0;
+    friend bool operator==(const ObstaclesAsked&, const ObstaclesAsked&) = default;
+};
+
+} // namespace
+
+QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vector<HolePart>& obstacles) {
+    if (obstacles.empty())
+        return {};
+    const PartPiecesPtr asked = SlotSetPieces(saw, set);
+    const int met = FirstPartMet(*asked, obstacles);
+    if (met < 0)
+        return {};
+    // Naming the limit of a set of thousands of slots measures it many times; the opening, the
+    // panel and the sheets ask in turn.
+    ObstaclesAsked key{asked->id, {}, Settings().DecimalPlaces, Settings().DisplayPlaces};
+    for (const HolePart& o : obstacles)
+        key.obstacles.emplace_back(o.drawn().id, o.head);
+    thread_local RecentAnswers<ObstaclesAsked, QString, 8> recent;
+    return recent.get(std::move(key), [&] { return SlotObstacleLimit(saw, set, obstacles, met); });
+}
+
+namespace {
+
+// For each slot set the drawing builds in turn, the set before it that it gives way to: the first
+// drawn set its slots meet, or -1. Only sets that are drawn for their shape count (every set when
+// the teeth are drawn, the Inside sets alone when not), each without a fault of its own
+// (SlotSetFault); a set that gives way stands in no later set's way.
+std::array<int, kSlotSetCount> SlotSetsGivingWayOf(const SawData& saw) {
+    std::array<int, kSlotSetCount> way;
+    way.fill(-1);
+    const int sets = SlotSetsCounted(saw);
+    if (sets < 2)
+        return way;
+    const bool teeth = TeethDrawn(saw);
+    std::vector<HolePart> before;
+    std::vector<int> beforeIndex;
+    for (int i = 0; i < sets; ++i) {
+        const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
+        if ((!teeth && set.Style != InsideSlot) || !SlotSetFits(saw, set))
+            continue;
+        if (i > 0 && !before.empty()) {
+            const int met = FirstPartMet(*SlotSetPieces(saw, set), before);
+            if (met >= 0) {
+                way[static_cast<std::size_t>(i)] = beforeIndex[static_cast<std::size_t>(met)];
+                continue;
+            }
+        }
+        if (i + 1 < sets)
+            if (std::optional<HolePart> o = SlotSetPart(saw, i, SlotsHead())) {
+                before.push_back(std::move(*o));
+                beforeIndex.push_back(i);
+            }
+    }
+    return way;
+}
+
+// SlotSetsGivingWayOf, asked of each set by every rule that wants the sets drawn and by every
+// count of what the drawing holds: kept by what the slot sets are drawn from, so that a pinhole,
+// bore or keyway value asked about does not measure the sets against each other again.
+std::array<int, kSlotSetCount> SlotSetsGivingWay(const SawData& saw) {
+    if (SlotSetsCounted(saw) < 2)
+        return SlotSetsGivingWayOf(saw);
+    thread_local RecentAnswers<SlotSetsDrawnFrom, std::array<int, kSlotSetCount>, 4> kept;
+    return kept.get(SlotSetsDrawnFromOf(saw), [&] { return SlotSetsGivingWayOf(saw); });
+}
+
+QString SlotSetDrawingFaultOf(const SawData& saw, int index) {
+    if (QString own = SlotSetFault(saw, index); !own.isEmpty())
+        return own;
+    const std::array<int, kSlotSetCount> way = SlotSetsGivingWay(saw);
+    if (way[static_cast<std::size_t>(index)] < 0)
+        return {};
+    // Measured against every set before it that is drawn, as it is refused where it is entered.
+    const bool teeth = TeethDrawn(saw);
+    std::vector<HolePart> before;
+    for (int j = 0; j < index; ++j) {
+        const SlotSet& earlier = saw.SlotSet[static_cast<std::size_t>(j)];
+        if (way[static_cast<std::size_t>(j)] >= 0 || (!teeth && earlier.Style != InsideSlot) ||
+            !SlotSetFits(saw, earlier))
+            continue;
+        if (std::optional<HolePart> o = SlotSetPart(saw, j, SlotsHead()))
+            before.push_back(std::move(*o));
+    }
+    return SlotObstacleFault(saw, saw.SlotSet[static_cast<std::size_t>(index)], before);
+}
+
+} // namespace
+
+std::vector<int> DrawnSlotSets(const SawData& saw) {
+    std::vector<int> drawn;
+    if (isOn(saw.General.VariablePitch) || !isOn(saw.HasSlots))
+        return drawn;
+    const bool teeth = TeethDrawn(saw);
+    const int sets = SlotSetsCounted(saw);
+    for (int i = 0; i < sets; ++i)
+        if ((teeth || saw.SlotSet[static_cast<std::size_t>(i)].Style == InsideSlot) &&
+            SlotSetFits(saw, saw.SlotSet[static_cast<std::size_t>(i)]) && !SlotSetGivesWay(saw, i))
+            drawn.push_back(i);
+    return drawn;
+}
+
+bool SlotSetGivesWay(const SawData& saw, int index) {
+    if (index < 1 || index >= SlotSetsCounted(saw))
+        return false;
+    return SlotSetsGivingWay(saw)[static_cast<std::size_t>(index)] >= 0;
+}
+
+QString SlotSetDrawingFault(const SawData& saw, int index) {
+    if (index < 0 || index >= kSlotSetCount)
+        return {};
+    return SlotSetDrawingFaultOf(saw, index);
+}
+
+QString SlotsOnSlotsFault(const SawData& drawnFrom, const SawData& saw) {
+    const std::array<int, kSlotSetCount> way = SlotSetsGivingWay(saw);
+    for (int i = 0; i < kSlotSetCount; ++i) {
+        const int j = way[static_cast<std::size_t>(i)];
+        if (j < 0)
+            continue;
+        const auto same = [&](int k) {
+            return drawnFrom.SlotSet[static_cast<std::size_t>(k)] == saw.SlotSet[static_cast<std::size_t>(k)];
+        };
+        if (!(SlotSetsCounted(drawnFrom) == SlotSetsCounted(saw) && same(i) && same(j)))
+            return SlotSetDrawingFault(saw, i);
+    }
+    return {};
+}
+
+} // namespace vantrel

@@ -1,0 +1,358 @@
+// Placement of the slots of one set among the teeth, and their conversion to entities.
+#include "features/slots/SlotPlacement.h"
+
+#include "document/Numbers.h"
+#include "geometry/OutlineCheck.h"
+#include "geometry/Precision.h"
+#include "geometry/Trig.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel {
+
+namespace {
+
+// Arc angles far outside one turn come only from damaged records; they are brought near the
+// turn in one step first so the step-by-step wrapping below stays short.
+constexpr double kFarAngle = 360.0 * 64;
+
+double NearTurn(double a) {
+    if (std::fabs(a) > kFarAngle)
+        a = std::fmod(a, 360.0);
+    return a;
+}
+
+// Quiet slots only lower angles above 360; a negative angle stays as it is.
+double WrapDown(double a) {
+    a = NearTurn(a);
+    while (a > 360)
+        a = RoundPlaces(a - 360);
+    return a;
+}
+
+// The other styles also raise angles below 0, each step rounded as it goes.
+double WrapBoth(double a) {
+    a = WrapDown(a);
+    while (a < 0)
+        a = RoundPlaces(a + 360);
+    return a;
+}
+
+// A turn so far off (a damaged or hostile record) that adding any direction of 0 to 360 degrees
+// leaves it unchanged: RotatePoint then turns every point to one direction, the turn brought
+// into range, and an arc angle of at most a turn becomes the turn itself. Both are worked out
+// once per slot instead of once per point (bringing 1e30 into range is slow).
+struct FarTurn {
+    bool far = false;
+    double direction = 0; // NormalizeAngle of the turn
+};
+
+FarTurn FarTurnOf(double angle) {
+    FarTurn f;
+    // From 2^62 on a unit in the last place is 1024: adding up to 360 rounds back to the turn.
+    if (std::isfinite(angle) && std::fabs(angle) >= 0x1p62) {
+        f.far = true;
+        f.direction = angle;
+        NormalizeAngle(f.direction);
+    }
+    return f;
+}
+
+// RotatePoint(p, p, angle) for a far-off turn.
+void TurnFar(PlanePoint& p, const FarTurn& f) {
+    const double dist = PointDistance(PlanePoint{}, p);
+    PolarPoint(PlanePoint{}, p, dist, f.direction);
+}
+
+// The points of slot 0 that the placement turns, each measured from the centre once for every
+// slot of the set (RotatePoint would measure them again for each slot).
+struct MeasuredLine {
+    OriginMeasure p1, p2;
+};
+MeasuredLine Measure(const ToothLine& l) {
+    return {MeasureFromOrigin(PlanePoint{l.X1, l.Y1}), MeasureFromOrigin(PlanePoint{l.X2, l.Y2})};
+}
+OriginMeasure Measure(const ToothArc& a) {
+    return MeasureFromOrigin(PlanePoint{a.CenterX, a.CenterY});
+}
+struct MeasuredSlot {
+    explicit MeasuredSlot(const SlotGeometry& g)
+        : Side1(Measure(g.Side1)), Side2(Measure(g.Side2)), HoleArc(Measure(g.HoleArc)),
+          TailArc(Measure(g.TailArc)), CurlArc(Measure(g.CurlArc)), OuterArc(Measure(g.OuterArc)) {}
+    MeasuredLine Side1, Side2;
+    OriginMeasure HoleArc, TailArc, CurlArc, OuterArc;
+};
+
+ToothLine TurnLine(const ToothLine& l, double angle, const FarTurn& far = {},
+                   const MeasuredLine* measured = nullptr) {
+    PlanePoint p1{l.X1, l.Y1};
+    PlanePoint p2{l.X2, l.Y2};
+    if (far.far) {
+        TurnFar(p1, far);
+        TurnFar(p2, far);
+    } else if (measured) {
+        RotateMeasured(measured->p1, p1, angle);
+        RotateMeasured(measured->p2, p2, angle);
+    } else {
+        RotatePoint(p1, p1, angle);
+        RotatePoint(p2, p2, angle);
+    }
+    ToothLine out = l;
+    // RoundPlaces, with the setting looked up once for the four.
+    const int places = GeometryDecimalPlaces();
+    out.X1 = RoundDecimals(p1.X, places);
+    out.Y1 = RoundDecimals(p1.Y, places);
+    out.X2 = RoundDecimals(p2.X, places);
+    out.Y2 = RoundDecimals(p2.Y, places);
+    return out;
+}
+
+// The centre turned and rounded, the radius rounded, both angles turned and rounded and then
+// brought into range by `wrap`.
+template <typename Wrap>
+ToothArc TurnArc(const ToothArc& a, double angle, Wrap wrap, const FarTurn& far = {},
+                 const double* farWrapped = nullptr, const OriginMeasure* measured = nullptr) {
+    PlanePoint c{a.CenterX, a.CenterY};
+    if (far.far)
+        TurnFar(c, far);
+    else if (measured)
+        RotateMeasured(*measured, c, angle);
+    else
+        RotatePoint(c, c, angle);
+    ToothArc out = a;
+    // RoundPlaces, with the setting looked up once for the arc.
+    const int places = GeometryDecimalPlaces();
+    out.CenterX = RoundDecimals(c.X, places);
+    out.CenterY = RoundDecimals(c.Y, places);
+    out.Radius = RoundDecimals(a.Radius, places);
+    // A far-off turn absorbs an arc angle of at most a turn: wrap(RoundPlaces(angle)), given.
+    const bool absorbed = far.far && farWrapped != nullptr;
+    out.StartAngle = absorbed && std::fabs(a.StartAngle) <= 360
+                         ? *farWrapped
+                         : wrap(RoundDecimals(a.StartAngle + angle, places));
+    out.EndAngle = absorbed && std::fabs(a.EndAngle) <= 360 ? *farWrapped
+                                                            : wrap(RoundDecimals(a.EndAngle + angle, places));
+    return out;
+}
+
+enum class PlaceStyle { Quiet, Simple, Outside, Inside };
+
+// Puts `end` on the end of `arc` at `angle`, as the arc's rounded centre, radius and angle give
+// it, when it lies near enough for a joint that rounding moved apart; an end farther off (a
+// damaged record) stays where it is.
+void JoinToArc(double& x, double& y, const ToothArc& arc, double angle) {
+    PlanePoint end{};
+    if (!(angle >= 0))
+        return;
+    PolarPoint(PlanePoint{arc.CenterX, arc.CenterY}, end, arc.Radius, angle);
+    end = {RoundPlaces(end.X), RoundPlaces(end.Y)};
+    if (std::hypot(end.X - x, end.Y - y) <= 10 * OutlineTolerance()) {
+        x = end.X;
+        y = end.Y;
+    }
+}
+
+void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle, PlaceStyle style,
+                const std::vector<int>* only) {
+    if (slotList.empty() || T < 1)
+        return;
+    double offset = 0;
+    if (style == PlaceStyle::Outside)
+        SlotAngleInPitch(startAngle, offset, T);
+    const int n = only ? std::max<int>(N, 0) : std::min<int>(N, static_cast<int>(slotList.size()));
+    const std::vector<int> positions = SlotToothPositions(n, T);
+    const double pitch = 360.0 / T;
+    const SlotGeometry first = slotList[0];
+    const MeasuredSlot m(first);
+    const int placed = only ? std::min<int>(static_cast<int>(only->size()), static_cast<int>(slotList.size()))
+                            : static_cast<int>(positions.size());
+
+    for (int at = 0; at < placed; ++at) {
+        const int i = only ? (*only)[static_cast<std::size_t>(at)] : at;
+        if (i < 0 || i >= static_cast<int>(positions.size()))
+            continue;
+        double theta = pitch * positions[static_cast<std::size_t>(i)] + startAngle;
+        if (style == PlaceStyle::Outside)
+            theta = RoundPlaces(theta);
+        if (style != PlaceStyle::Quiet && style != PlaceStyle::Inside)
+            NormalizeAngle(theta);
+
+        SlotGeometry& slot = slotList[static_cast<std::size_t>(at)];
+        const FarTurn far = FarTurnOf(theta);
+        slot.Side1 = TurnLine(first.Side1, theta, far, &m.Side1);
+        if (style == PlaceStyle::Quiet) {
+            const double wrapped = far.far ? WrapDown(RoundPlaces(theta)) : 0;
+            slot.HoleArc = TurnArc(first.HoleArc, theta, WrapDown, far, &wrapped, &m.HoleArc);
+            slot.TailArc = TurnArc(first.TailArc, theta, WrapDown, far, &wrapped, &m.TailArc);
+            slot.CurlArc = TurnArc(first.CurlArc, theta, WrapDown, far, &wrapped, &m.CurlArc);
+            continue;
+        }
+        const double wrapped = far.far ? WrapBoth(RoundPlaces(theta)) : 0;
+        slot.Side2 = TurnLine(first.Side2, theta, far, &m.Side2);
+        slot.HoleArc = TurnArc(first.HoleArc, theta, WrapBoth, far, &wrapped, &m.HoleArc);
+        if (style == PlaceStyle::Outside)
+            JoinSidesToHole(slot);
+        if (style == PlaceStyle::Inside)
+            slot.OuterArc = TurnArc(first.OuterArc, theta, WrapBoth, far, &wrapped, &m.OuterArc);
+    }
+}
+
+DrawEntity LineEntity(const ToothLine& l) {
+    return MakeLine(l.X1, l.Y1, l.X2, l.Y2);
+}
+
+DrawEntity ArcEntity(const ToothArc& a) {
+    return MakeArc(a.CenterX, a.CenterY, a.Radius, a.StartAngle, a.EndAngle);
+}
+
+} // namespace
+
+void JoinSidesToHole(SlotGeometry& slot) {
+    JoinToArc(slot.Side1.X2, slot.Side1.Y2, slot.HoleArc, slot.HoleArc.StartAngle);
+    JoinToArc(slot.Side2.X2, slot.Side2.Y2, slot.HoleArc, slot.HoleArc.EndAngle);
+}
+
+std::vector<int> SlotToothPositions(int slotList, int teeth) {
+    std::vector<int> positions;
+    if (slotList < 1 || teeth < 1)
+        return positions;
+    positions.reserve(static_cast<std::size_t>(slotList));
+    int remainingTeeth = teeth;
+    int remainingSlots = slotList;
+    positions.push_back(0);
+    for (int i = 1; i < slotList; ++i) {
+        // Halves go to the even neighbour (the default rounding mode), which is what spaces
+        // 4 slots on 10 teeth at 0, 2, 5, 7.
+        const int step =
+            static_cast<int>(std::nearbyint(static_cast<double>(remainingTeeth) / remainingSlots));
+        remainingTeeth -= step;
+        remainingSlots -= 1;
+        positions.push_back(teeth - remainingTeeth);
+    }
+    return positions;
+}
+
+void PlaceQuietSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle) {
+    PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Quiet, nullptr);
+}
+
+void PlaceSimpleSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle) {
+    PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Simple, nullptr);
+}
+
+void PlaceOutsideSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle) {
+    PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Outside, nullptr);
+}
+
+void PlaceInsideSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle) {
+    PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Inside, nullptr);
+}
+
+void PlaceSomeSlots(SlotList& slotList, std::int16_t style, std::int16_t N, std::int16_t T,
+                    double& startAngle, const std::vector<int>& only) {
+    const PlaceStyle place = style == SimpleSlot    ? PlaceStyle::Simple
+                             : style == OutsideSlot ? PlaceStyle::Outside
+                             : style == InsideSlot  ? PlaceStyle::Inside
+                                                    : PlaceStyle::Quiet;
+    PlaceSlots(slotList, N, T, startAngle, place, &only);
+}
+
+void GetSlotTeeth(const SlotGeometry& /*slot0*/, std::int16_t N, std::int16_t T, double& startAngle,
+                  std::vector<std::int16_t>& teeth) {
+    if (N < 1 || T < 1)
+        return;
+    if (teeth.size() < static_cast<std::size_t>(N) + 1)
+        teeth.resize(static_cast<std::size_t>(N) + 1, 0);
+    double offset = 0;
+    SlotAngleInPitch(startAngle, offset, T);
+    const std::vector<int> positions = SlotToothPositions(N, T);
+    const double pitch = 360.0 / T;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        double theta = RoundPlaces(pitch * positions[i] + startAngle);
+        NormalizeAngle(theta);
+        // theta + offset is a whole number of pitches but for rounding: the nearest whole
+        // number names the tooth. Tooth 0, at 0 or a whole turn, is named T.
+        // A start angle that is no number names no tooth.
+        const double index = std::nearbyint((theta + offset) / pitch);
+        if (!std::isfinite(index))
+            teeth[i] = 0;
+        else
+            teeth[i] = index <= 0 || index >= T ? T : static_cast<std::int16_t>(index);
+    }
+}
+
+void RotateSlot(SlotGeometry& slot, double& angle) {
+    angle = RoundPlaces(angle);
+    // One step of 360 brings each arc angle back, not a loop.
+    auto once = [](double a) {
+        if (a > 360)
+            return RoundPlaces(a - 360);
+        if (a < 0)
+            return RoundPlaces(a + 360);
+        return a;
+    };
+    const SlotGeometry copy = slot;
+    slot.Side1 = TurnLine(copy.Side1, angle);
+    slot.Side2 = TurnLine(copy.Side2, angle);
+    slot.HoleArc = TurnArc(copy.HoleArc, angle, once);
+}
+
+namespace {
+
+// The entities of slots 0 .. n-1 in their order, handed to `put` one by one.
+template <typename Put>
+void ForEachSlotEntity(const SlotList& slotList, int n, std::int16_t styleCode, Put put) {
+    for (int k = 0; k < n; ++k) {
+        const SlotGeometry& s = slotList[static_cast<std::size_t>(k)];
+        put(LineEntity(s.Side1));
+        if (styleCode == SimpleSlot || styleCode == OutsideSlot || styleCode == InsideSlot)
+            put(LineEntity(s.Side2));
+        if (styleCode == InsideSlot)
+            put(ArcEntity(s.OuterArc));
+        put(ArcEntity(s.HoleArc));
+        if (styleCode == NoSlotStyle || styleCode == QuietSlot) {
+            put(ArcEntity(s.TailArc));
+            put(ArcEntity(s.CurlArc));
+        }
+    }
+}
+
+int SlotCount(const SlotList& slotList, std::int16_t N) {
+    return std::clamp<int>(N, 0, static_cast<int>(slotList.size()));
+}
+
+} // namespace
+
+void SlotsToEntities(const SlotList& slotList, EntityList& list, std::int16_t N, std::int16_t styleCode) {
+    const int n = SlotCount(slotList, N);
+    list.assign(static_cast<std::size_t>(5 * n + 1), DrawEntity{});
+    std::size_t c = 0;
+    ForEachSlotEntity(slotList, n, styleCode, [&](const DrawEntity& e) { list[c++] = e; });
+    list.resize(c + 1);
+    list[0].Count = static_cast<std::int32_t>(c);
+}
+
+bool AppendSlotEntities(const SlotList& slotList, EntityList& list, std::int16_t N, std::int16_t styleCode) {
+    const int n = SlotCount(slotList, N);
+    int perSlot = 0;
+    if (n > 0)
+        ForEachSlotEntity(slotList, 1, styleCode, [&](const DrawEntity&) { ++perSlot; });
+    const int count = n * perSlot;
+    const int start = EntityCount(list);
+    if (!JoinFits(start, count, CurrentMemorySize()))
+        return false;
+    const auto total = static_cast<std::size_t>(start) + static_cast<std::size_t>(count);
+    if (list.capacity() < total + 2)
+        list.reserve(std::max(total + 2, 2 * list.size())); // AppendEntities' growth
+    list.resize(static_cast<std::size_t>(start));
+    ForEachSlotEntity(slotList, n, styleCode, [&](const DrawEntity& e) { list.push_back(e); });
+    // The set's own list would carry its Count in its first element, and the copy with it.
+    if (count > 0)
+        list[static_cast<std::size_t>(start)].Count = count;
+    list.resize(total + 2);
+    SetEntityCount(list, static_cast<int>(total));
+    return true;
+}
+
+} // namespace vantrel

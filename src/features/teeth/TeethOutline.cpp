@@ -1,0 +1,128 @@
+// The teeth alone, drawn and measured as the main window draws them.
+#include "features/teeth/TeethOutline.h"
+
+#include "document/EntityList.h"
+#include "document/Settings.h"
+#include "features/base/RecentAnswers.h"
+#include "features/room/HoleRoom.h"
+#include "geometry/OutlineCheck.h"
+#include "geometry/OutlineRuns.h"
+#include "geometry/TeethEntities.h"
+#include "geometry/ToothDesign.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+
+namespace vantrel {
+
+namespace {
+
+// Every value the teeth's outline is built from, handed to `use` in turn: the tooth values, its
+// counts and flags, the variable-pitch segment (its angles and depths, when the pitch varies)
+// and the drawing settings. The outline's remembered verdicts are keyed by exactly these.
+template <typename Use> void ForEachOutlineValue(const SawData& s, Use&& use) {
+    for (double v : ToothValues(s))
+        use(v);
+    for (std::int32_t v : {std::int32_t{s.ToothStyle}, std::int32_t{s.NumTeeth}, std::int32_t{s.Seat},
+                           std::int32_t{s.General.VariablePitch}, std::int32_t{s.General.TeethPerSegment},
+                           std::int32_t{s.General.VariableDepth}})
+        use(v);
+    if (isOn(s.General.VariablePitch)) {
+        for (double v : s.General.SegmentAngle)
+            use(v);
+        for (double v : s.General.SegmentDepth)
+            use(v);
+    }
+    use(Settings().LoopSize);
+    for (std::int32_t v : {std::int32_t{Settings().DecimalPlaces}, std::int32_t{Settings().Loops},
+                           std::int32_t{Settings().LoopType}})
+        use(v);
+}
+
+} // namespace
+
+std::string OutlineKey(const SawData& s) {
+    std::string key;
+    ForEachOutlineValue(s,
+                        [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); });
+    return key;
+}
+
+bool TeethOutlineCloses(const SawData& s) {
+    return DrawnTeeth(s).closes;
+}
+
+int WholeTeethEntities(const SawData& saw) {
+    return DrawnTeeth(saw).entities;
+}
+
+int TeethEntitiesCounted(const SawData& saw) {
+    SawData copy = saw;
+    copy.HasSlots = kOff;
+    int counted = -1;
+    {
+        const KeepLoopsActive keep;
+        MessagesSilenced quiet;
+        counted = EvenTeethEntityCount(copy, true);
+    }
+    return counted >= 0 ? counted : WholeTeethEntities(saw);
+}
+
+ToothGeometry QuietTooth(SawData& saw, std::optional<bool> loops) {
+    const KeepLoopsActive keep;
+    if (loops)
+        LoopsActive = *loops;
+    MessagesSilenced quiet;
+    ToothGeometry tooth{};
+    CalculateTooth(saw, tooth);
+    return tooth;
+}
+
+double TipLoopReach(const SawData& saw) {
+    if (!Settings().Loops || !isOn(saw.HasTooth))
+        return 0;
+    SawData copy = saw;
+    const ToothGeometry t = QuietTooth(copy, true);
+    double reach = 0;
+    for (const auto& [x, y] :
+         {std::pair{t.Face.X1, t.Face.Y1}, std::pair{t.Clearance.X2, t.Clearance.Y2},
+          std::pair{t.LoopChamfer.X1, t.LoopChamfer.Y1}, std::pair{t.LoopChamfer.X2, t.LoopChamfer.Y2},
+          std::pair{t.TipCorner.X2, t.TipCorner.Y2}})
+        reach = std::max(reach, std::hypot(x, y));
+    if (t.LoopRadius.Radius > 0)
+        reach = std::max(reach, std::hypot(t.LoopRadius.CenterX, t.LoopRadius.CenterY) + t.LoopRadius.Radius);
+    return std::isfinite(reach) ? reach : 0;
+}
+
+TeethOutline DrawTeeth(const SawData& s) {
+    SawData copy = s;
+    copy.HasSlots = kOff;
+    EntityList list;
+    {
+        const KeepLoopsActive keep;
+        MessagesSilenced quiet;
+        GenerateTeeth(copy, list, true, nullptr);
+    }
+    OutlineCutEnds cuts;
+    if (Settings().Loops)
+        cuts.loopTipRadius = (s.Diameter - s.TipClearance) / 2;
+    // Nothing past the rim: a back that passes beyond the next tip can carry its corner out.
+    cuts.rim = std::max(s.Diameter / 2, TipLoopReach(s));
+    TeethOutline outline;
+    outline.entities = EntityCount(list);
+    // The teeth go round the blade as one closed run, not as teeth closed each on its own.
+    const EntityRange all{0, outline.entities};
+    outline.closes = outline.entities > 0 && CheckOutline(list, OutlineTolerance(), cuts, true, 1).empty() &&
+                     OutlineRunCount(list, std::span(&all, 1), OutlineTolerance()) == 1;
+    return outline;
+}
+
+TeethOutline DrawnTeeth(const SawData& s) {
+    thread_local RecentAnswers<std::string, TeethOutline> recent;
+    return recent.get(OutlineKey(s), [&s] { return DrawTeeth(s); });
+}
+
+} // namespace vantrel

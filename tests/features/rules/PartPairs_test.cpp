@@ -1,0 +1,170 @@
+// The slots of one set measured against each other: the quick measurement (a pair of slots of
+// each distance apart) gives the answer of the whole set measured row against row, on sets
+// spread evenly and unevenly, on variable pitch, from start angles off the teeth, and at every
+// value a search halves down to where neighbours just touch.
+#include "features/rules/PartPairs.h"
+
+#include "document/SawFile.h"
+#include "document/Settings.h"
+#include "features/rules/HoleParts.h"
+#include "geometry/OutlineCheck.h"
+#include "support/Fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace vantrel {
+namespace {
+
+SawData SawOf(const char* name) {
+    const SawFileRead read =
+        ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/") + QString::fromLatin1(name));
+    EXPECT_EQ(read.Outcome, SawFileOutcome::Opened) << name;
+    return read.Saw;
+}
+
+// Slots k of `ground` (`per` pieces a slot, `count` slots) whose index leaves `rest` over `every`.
+EntityList EverySlot(const EntityList& ground, int per, int count, int every, int rest) {
+    EntityList list = NewEntityList();
+    for (int k = rest; k < count; k += every)
+        for (int i = k * per; i < (k + 1) * per; ++i)
+            AddEntity(list, ground[static_cast<std::size_t>(i)]);
+    return list;
+}
+
+// Whether two slots of the set meet, the whole set measured with OutlinesMeet: the slots of
+// each parity against those of the other, those two apart by their index over two, and the
+// pairs across where the count starts again.
+bool WholeSetMeets(const SawData& saw, const SlotSet& set) {
+    SlotSet first = set;
+    first.Number = 1;
+    const int per = EntityCount(SlotSetGround(saw, first));
+    const EntityList ground = SlotSetGround(saw, set);
+    if (per == 0 || set.Number < 2)
+        return false;
+    const int count = EntityCount(ground) / per;
+    EXPECT_EQ(count, set.Number);
+    const double tolerance = OutlineTolerance();
+    const auto rowsMeet = [&](int every, int a, int b) {
+        return OutlinesMeet(EverySlot(ground, per, count, every, a), EverySlot(ground, per, count, every, b),
+                            tolerance);
+    };
+    if (rowsMeet(2, 0, 1) || (count > 3 && (rowsMeet(4, 0, 2) || rowsMeet(4, 1, 3))))
+        return true;
+    for (const auto& [a, b] : {std::pair{count - 1, 0}, std::pair{count - 2, 0}, std::pair{count - 1, 1},
+                               std::pair{count - 3, 0}, std::pair{count - 2, 1}, std::pair{count - 1, 2}})
+        if (a > b && OutlinesMeet(EverySlot(ground, per, count, count, a),
+                                  EverySlot(ground, per, count, count, b), tolerance))
+            return true;
+    return false;
+}
+
+bool QuickMeets(const SawData& saw, const SlotSet& set) {
+    return !SlotsOfOneSetFault(saw, set, false, {}).isEmpty();
+}
+
+// A set tried on a saw, and a value of it between one where the slots stand clear and one
+// where they meet.
+struct SelfCase {
+    const char* name;
+    const char* file;
+    std::int16_t teeth; // 0: the file's
+    std::int16_t style;
+    std::int16_t number;
+    double hole, width, placed, start, hook;
+    double SlotSet::*swept;
+    double clear, meets;
+};
+
+SlotSet SetOf(const SelfCase& c) {
+    SlotSet s{};
+    s.Style = c.style;
+    s.Sets = 1;
+    s.Number = c.number;
+    s.HoleDiameter = c.hole;
+    s.Width = c.width;
+    s.StartAngle = c.start;
+    s.HookAngle = c.hook;
+    (c.style == SimpleSlot ? s.TotalLength : s.BoltCircle) = c.placed;
+    if (c.style == InsideSlot)
+        s.FaceLength = 1;
+    return s;
+}
+
+class SlotsOfOneSet : public ::testing::Test {
+protected:
+    testing::FakePlatform fakes;
+    AppSettings saved = Settings();
+    void SetUp() override { Settings() = AppSettings{}; }
+    void TearDown() override { Settings() = saved; }
+};
+
+// The swept value halved from where the slots stand clear to where they meet, down to where
+// two neighbours touch within the meeting reach; at every value asked, the quick answer is the
+// whole set's.
+TEST_F(SlotsOfOneSet, AreMeasuredAsTheWholeSetIs) {
+    constexpr auto hole = &SlotSet::HoleDiameter;
+    constexpr auto bolt = &SlotSet::BoltCircle;
+    constexpr auto length = &SlotSet::TotalLength;
+    const SelfCase cases[] = {
+        {"inside, 12 on 60 teeth, even", "two-slot-sets-one-gullet.saw", 0, InsideSlot, 12, 0.5, 0.25, 4, 0,
+         0, bolt, 8, 1.2},
+        {"inside, 7 on 60 teeth, gaps of 8 and 9 teeth", "two-slot-sets-one-gullet.saw", 0, InsideSlot, 7,
+         0.5, 0.25, 4, 13, 0, hole, 0.5, 2.2},
+        {"inside, 13 on 60 teeth, hooked, started off a tooth", "two-slot-sets-one-gullet.saw", 0, InsideSlot,
+         13, 0.5, 0.25, 6, 2.5, 20, hole, 0.5, 1.6},
+        {"inside, 4 on 10 teeth, across where the count starts again", "two-slot-sets-one-gullet.saw", 10,
+         InsideSlot, 4, 0.5, 0.25, 3, 7, 0, hole, 0.5, 2.6},
+        {"inside, 5 on 5 teeth", "two-slot-sets-one-gullet.saw", 5, InsideSlot, 5, 0.5, 0.25, 3, 0, 0, hole,
+         0.5, 2.2},
+        {"simple, 60 on 60 teeth", "two-slot-sets-one-gullet.saw", 0, SimpleSlot, 60, 0.25, 0.0625, 2, 0, 0,
+         hole, 0.25, 1.4},
+        {"simple, 23 on 60 teeth, long", "two-slot-sets-one-gullet.saw", 0, SimpleSlot, 23, 0.5, 0.25, 3, 6,
+         0, length, 3, 10},
+        {"outside, 17 on 60 teeth, started in the first half of a pitch", "two-slot-sets-one-gullet.saw", 0,
+         OutsideSlot, 17, 0.75, 0.25, 20, 1.3, 0, hole, 0.75, 4.2},
+        {"outside, 60 on 60 teeth", "two-slot-sets-one-gullet.saw", 0, OutsideSlot, 60, 0.25, 0.0625, 21, 3,
+         0, hole, 0.25, 1.3},
+        {"simple, 7 on a variable pitch", "vp30-32T.saw", 0, SimpleSlot, 7, 0.25, 0.0625, 12, 0, 0, hole,
+         0.25, 3.5},
+        {"inside, 9 on a variable pitch", "vp30-32T.saw", 0, InsideSlot, 9, 0.25, 0.0625, 6, 17, 0, hole,
+         0.25, 2.5},
+        {"simple, 130 on 2,730 teeth", "two-simple-sets-1365-48in.saw", 0, SimpleSlot, 130, 0.061, 0.03, 2, 0,
+         0, hole, 0.061, 1.5},
+    };
+    for (const SelfCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SawData saw = SawOf(c.file);
+        saw.SlotSet = {};
+        saw.HasSlots = kOn;
+        saw.PinholeSet = {};
+        saw.HasPinholes = kOff;
+        if (c.teeth > 0)
+            saw.NumTeeth = c.teeth;
+        SlotSet set = SetOf(c);
+        const auto at = [&](double v) {
+            SlotSet s = set;
+            s.*c.swept = v;
+            return s;
+        };
+        const bool clearEnd = WholeSetMeets(saw, at(c.clear)), meetsEnd = WholeSetMeets(saw, at(c.meets));
+        EXPECT_FALSE(clearEnd);
+        EXPECT_TRUE(meetsEnd);
+        if (clearEnd || !meetsEnd)
+            continue;
+        double clear = c.clear, meets = c.meets;
+        for (int i = 0; i < 44; ++i) {
+            const double mid = (clear + meets) / 2;
+            const bool whole = WholeSetMeets(saw, at(mid));
+            EXPECT_EQ(QuickMeets(saw, at(mid)), whole) << "at " << mid;
+            (whole ? meets : clear) = mid;
+        }
+        EXPECT_EQ(QuickMeets(saw, at(clear)), false);
+        EXPECT_EQ(QuickMeets(saw, at(meets)), true);
+    }
+}
+
+} // namespace
+} // namespace vantrel

@@ -1,0 +1,509 @@
+// Teeth cut open by Simple and Outside slots: the split table, the clipped replication, and
+// the joined outline of teeth and slots.
+#include "document/SawFile.h"
+#include "document/Settings.h"
+#include "features/OutlineCheck.h"
+#include "features/SlotTestSupport.h"
+#include "features/drawing/DrawingFit.h"
+#include "features/rules/ClippedTeeth.h"
+#include "features/rules/SlotGeneration.h"
+#include "features/slots/SlotToothCuts.h"
+#include "geometry/TeethEntities.h"
+#include "geometry/ToothDesign.h"
+#include "support/Fakes.h"
+#include "support/WorkedExample.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+using testing::PointsMeet;
+
+// A Square Back record whose pieces form one run from the tip (0, 10) down the face, round the
+// gullet and up the back to the land, which ends at the neighbour's tip (2, 10).
+ToothGeometry RunTooth() {
+    ToothGeometry t;
+    t.Style = SquareBack;
+    t.Face = {0, 10, 0, 9};
+    t.Seat = {0, 9, 0, 9};
+    t.FaceLower = {0, 9, 0, 9};
+    t.Gullet = {0.5, 9, 0.5, 180, 360, 7};
+    t.Back = {1, 9, 1.5, 9.8};
+    t.Clearance = {1.5, 9.8, 2, 10};
+    return t;
+}
+
+TEST(ToothOutlineRun, RunsFromTheTipToTheNeighboursTipByStyle) {
+    struct Case {
+        std::int16_t style;
+        std::vector<std::int16_t> run;
+    };
+    const Case cases[] = {
+        {SquareBack,
+         {kCutFace, kCutSeat, kCutFaceLower, kCutGullet, kCutBack, kCutBackRadius, kCutClearance}},
+        {ControlStyle, {kCutFace, kCutSeat, kCutFaceLower, kCutGullet, kCutBack, kCutRoundClear}},
+        {DoubleRadius,
+         {kCutFace, kCutSeat, kCutFaceLower, kCutGullet1, kCutGullet2, kCutBack, kCutBackRadius,
+          kCutClearance}},
+        {TripleRadius,
+         {kCutFace, kCutSeat, kCutFaceLower, kCutGullet1, kCutGullet2, kCutGullet3, kCutBack, kCutBackRadius,
+          kCutClearance}},
+        {FlatBottom,
+         {kCutFace, kCutSeat, kCutFaceLower, kCutGullet1, kCutFlatBottom, kCutGullet2, kCutBack,
+          kCutBackRadius, kCutClearance}},
+    };
+    for (const Case& c : cases) {
+        ToothGeometry t;
+        t.Style = c.style;
+        // Every piece given some extent, so none is left out.
+        for (ToothLine* l : {&t.Face, &t.Seat, &t.FaceLower, &t.FlatBottom, &t.Back, &t.Clearance})
+            *l = {0, 0, 1, 1};
+        for (ToothArc* a : {&t.Gullet, &t.Gullet1, &t.Gullet2, &t.Gullet3, &t.BackRadius, &t.RoundClear})
+            *a = {0, 0, 1, 0, 90, 0};
+        EXPECT_EQ(ToothOutlineRun(t), c.run) << "style " << c.style;
+    }
+    // Pieces without length or radius (no seat, no back radius) are not in the run.
+    EXPECT_EQ(ToothOutlineRun(RunTooth()),
+              (std::vector<std::int16_t>{kCutFace, kCutGullet, kCutBack, kCutClearance}));
+}
+
+TEST(FirstOutlineMeeting, FindsTheFirstPieceGoingOutAndItsTooth) {
+    // Four teeth: the neighbours stand a quarter turn away, out of these rays' way.
+    const ToothGeometry t = RunTooth();
+    // A ray up the gullet's middle meets the bottom of the gullet arc.
+    auto m = FirstOutlineMeeting(t, 4, PlanePoint{0.5, 7}, PlanePoint{0.5, 8});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Tooth, 0);
+    EXPECT_EQ(m->Code, kCutGullet);
+    EXPECT_TRUE(PointsMeet(m->At, PlanePoint{0.5, 8.5}));
+    // A mouth placed beyond the outline is brought back to it.
+    m = FirstOutlineMeeting(t, 4, PlanePoint{0.5, 7}, PlanePoint{0.5, 12});
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(PointsMeet(m->At, PlanePoint{0.5, 8.5}));
+    // Up the back line and up the land.
+    m = FirstOutlineMeeting(t, 4, PlanePoint{1.25, 7}, PlanePoint{1.25, 8});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Code, kCutBack);
+    EXPECT_TRUE(PointsMeet(m->At, PlanePoint{1.25, 9.4}));
+    m = FirstOutlineMeeting(t, 4, PlanePoint{1.75, 7}, PlanePoint{1.75, 8});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Code, kCutClearance);
+    EXPECT_TRUE(PointsMeet(m->At, PlanePoint{1.75, 9.9}));
+}
+
+TEST(OpenToothOutline, CutsSplitsAndRemovesAlongTheRun) {
+    const ToothGeometry t0 = RunTooth();
+    const double tol = 1e-4;
+    // Pieces of the run: 0 the face, 1 the gullet, 2 the back, 3 the land.
+    auto place = [&](int piece, const PlanePoint& p) {
+        RunPlace r;
+        r.Piece = piece;
+        r.At = p;
+        // Along the run: inches on a line, degrees on an arc from its start.
+        const std::vector<std::int16_t> run = ToothOutlineRun(t0);
+        if (run[static_cast<std::size_t>(piece)] == kCutGullet)
+            r.Along = PointAngle(PlanePoint{0.5, 9}, p) - 180;
+        else if (run[static_cast<std::size_t>(piece)] == kCutBack)
+            r.Along = std::hypot(p.X - 1, p.Y - 9);
+        else if (run[static_cast<std::size_t>(piece)] == kCutFace)
+            r.Along = 10 - p.Y;
+        return r;
+    };
+    const PlanePoint g1{0.5 - 0.5 * std::sqrt(0.5), 9 - 0.5 * std::sqrt(0.5)}; // 225 degrees
+    const PlanePoint g2{0.5 + 0.5 * std::sqrt(0.5), 9 - 0.5 * std::sqrt(0.5)}; // 315 degrees
+    const PlanePoint b{1.25, 9.4};
+
+    // Both sides on the gullet: it is split, its first part kept in ClipArc.
+    ToothGeometry split = t0;
+    ASSERT_TRUE(OpenToothOutline(split, {OutlineCut{false, false, place(1, g1), place(1, g2)}}, tol));
+    EXPECT_DOUBLE_EQ(split.ClipArc.StartAngle, 180);
+    EXPECT_DOUBLE_EQ(split.ClipArc.EndAngle, 225);
+    EXPECT_DOUBLE_EQ(split.Gullet.StartAngle, 315);
+    EXPECT_DOUBLE_EQ(split.Gullet.EndAngle, 360);
+    EXPECT_EQ(split.Back, t0.Back);
+
+    // From the gullet to the back: the gullet ends at the cut, the back starts at the other.
+    ToothGeometry across = t0;
+    ASSERT_TRUE(OpenToothOutline(across, {OutlineCut{false, false, place(1, g1), place(2, b)}}, tol));
+    EXPECT_DOUBLE_EQ(across.Gullet.EndAngle, 225);
+    EXPECT_EQ(across.Back, (ToothLine{1.25, 9.4, 1.5, 9.8}));
+    EXPECT_EQ(across.ClipArc, ToothArc{});
+
+    // From the face to the back: the whole gullet between them goes.
+    ToothGeometry wide = t0;
+    ASSERT_TRUE(OpenToothOutline(wide, {OutlineCut{false, false, place(0, {0, 9.5}), place(2, b)}}, tol));
+    EXPECT_EQ(wide.Face, (ToothLine{0, 10, 0, 9.5}));
+    EXPECT_EQ(wide.Gullet.Radius, 0);
+
+    // A cut through the tip removes what lies before it, tip loops included; one to the end of
+    // the run removes the land.
+    ToothGeometry tip = t0;
+    tip.LoopRadius = {0, 10, 0.1, 0, 90, 0};
+    ASSERT_TRUE(OpenToothOutline(tip, {OutlineCut{true, false, {}, place(0, {0, 9.5})}}, tol));
+    EXPECT_EQ(tip.Face, (ToothLine{0, 9.5, 0, 9}));
+    EXPECT_EQ(tip.LoopRadius.Radius, 0);
+    ToothGeometry land = t0;
+    ASSERT_TRUE(OpenToothOutline(land, {OutlineCut{false, true, place(2, b), {}}}, tol));
+    EXPECT_EQ(land.Back, (ToothLine{1, 9, 1.25, 9.4}));
+    EXPECT_EQ(land.Clearance.X1, land.Clearance.X2);
+    EXPECT_EQ(land.Clearance.Y1, land.Clearance.Y2);
+
+    // Two cuts that each split the same line leave three parts: more than the record holds.
+    ToothGeometry three = t0;
+    const std::vector<OutlineCut> twice{OutlineCut{false, false, place(0, {0, 9.8}), place(0, {0, 9.7})},
+                                        OutlineCut{false, false, place(0, {0, 9.4}), place(0, {0, 9.3})}};
+    EXPECT_FALSE(OpenToothOutline(three, twice, tol));
+    EXPECT_EQ(three, t0);
+}
+
+TEST(CutsBetween, RemovesTheOutlineBetweenTwoMeetingsOnEveryToothItPasses) {
+    OutlineMeeting a, b;
+    a.Tooth = 0;
+    a.Place = {1, 20, {}};
+    b.Tooth = 0;
+    b.Place = {2, 0.1, {}};
+    std::vector<ToothCut> cuts = CutsBetween(b, a); // either order
+    ASSERT_EQ(cuts.size(), 1u);
+    EXPECT_EQ(cuts[0].Tooth, 0);
+    EXPECT_EQ(cuts[0].Cut.From, a.Place);
+    EXPECT_EQ(cuts[0].Cut.To, b.Place);
+
+    // From tooth 1 (counter-clockwise, before along the outline) over tooth 0 to tooth -1.
+    a.Tooth = 1;
+    b.Tooth = -1;
+    cuts = CutsBetween(a, b);
+    ASSERT_EQ(cuts.size(), 3u);
+    EXPECT_EQ(cuts[0].Tooth, 1);
+    EXPECT_TRUE(cuts[0].Cut.ToEnd);
+    EXPECT_FALSE(cuts[0].Cut.FromStart);
+    EXPECT_EQ(cuts[1].Tooth, 0);
+    EXPECT_TRUE(cuts[1].Cut.FromStart && cuts[1].Cut.ToEnd);
+    EXPECT_EQ(cuts[2].Tooth, -1);
+    EXPECT_TRUE(cuts[2].Cut.FromStart);
+    EXPECT_EQ(cuts[2].Cut.To, b.Place);
+}
+
+// The worked example's 20 inch, 40 tooth blade, with teeth and the gullet radii the
+// multi-radius styles need.
+SawData Blade(std::int16_t toothStyle) {
+    SawData s = ::vantrel::testing::WorkedExampleSaw(static_cast<ToothStyleCode>(toothStyle));
+    s.HasTooth = kOn;
+    s.GulletBackRadius = 0.1;
+    s.Gullet1stRadius = 0.1;
+    s.Gullet2ndRadius = 0.4;
+    s.Gullet3rdRadius = 0.2;
+    return s;
+}
+
+SlotSet Simple(std::int16_t number, double start) {
+    SlotSet s;
+    s.Style = SimpleSlot;
+    s.Sets = 1;
+    s.Number = number;
+    s.HoleDiameter = 0.25;
+    s.TotalLength = 2;
+    s.Width = 0.125;
+    s.StartAngle = start;
+    return s;
+}
+
+SlotSet Outside(std::int16_t number, double start, double width = 0.125) {
+    SlotSet s;
+    s.Style = OutsideSlot;
+    s.Sets = 1;
+    s.Number = number;
+    s.HoleDiameter = 0.25;
+    s.Width = width;
+    s.BoltCircle = 14;
+    s.StartAngle = start;
+    s.HoleCentered = kOn;
+    return s;
+}
+
+TEST(ClipTooth, ABadSetIndexIsReportedAndChangesNothing) {
+    ::vantrel::testing::FakePlatform platform;
+    SawData saw = Blade(SquareBack);
+    const ToothGeometry t = RunTooth();
+    std::vector<std::int16_t> list{5};
+    std::vector<ToothCut> cuts{ToothCut{}};
+    ClipTooth(saw, t, list, cuts, 4);
+    EXPECT_EQ(list, std::vector<std::int16_t>{5});
+    EXPECT_TRUE(cuts.empty());
+    ASSERT_EQ(platform.messages.shown.size(), 1u);
+    EXPECT_EQ(platform.messages.shown[0].text,
+              QStringLiteral("Clip Tooth Error. Subscript out of range Error Number = 9"));
+}
+
+TEST(ClipTooth, QuietAndInsideSetsClipNothing) {
+    for (const std::int16_t style : {NoSlotStyle, QuietSlot, InsideSlot}) {
+        SawData saw = Blade(SquareBack);
+        saw.SlotSet[0] = Simple(4, 0);
+        saw.SlotSet[0].Style = style;
+        std::vector<std::int16_t> list;
+        std::vector<ToothCut> cuts;
+        ClipTooth(saw, RunTooth(), list, cuts, 0);
+        EXPECT_TRUE(list.empty());
+        EXPECT_TRUE(cuts.empty());
+    }
+}
+
+TEST(ClipTooth, ASimpleSlotOnAToothWithoutASingleGulletNamesNoTooth) {
+    for (const std::int16_t style : {DoubleRadius, TripleRadius, FlatBottom}) {
+        SawData saw = Blade(style);
+        saw.SlotSet[0] = Simple(4, 0);
+        ToothGeometry t{};
+        CalculateTooth(saw, t);
+        std::vector<std::int16_t> list;
+        std::vector<ToothCut> cuts;
+        ClipTooth(saw, t, list, cuts, 0);
+        EXPECT_EQ(list, std::vector<std::int16_t>(5, 0)) << style;
+        EXPECT_TRUE(cuts.empty());
+    }
+}
+
+TEST(ClipTooth, ListsTheTeethThatCarryTheSlotsAndTheCutsOfTheirMouths) {
+    SawData saw = Blade(SquareBack);
+    saw.SlotSet[0] = Simple(4, 0);
+    ToothGeometry t{};
+    CalculateTooth(saw, t);
+    std::vector<std::int16_t> list;
+    std::vector<ToothCut> cuts;
+    ClipTooth(saw, t, list, cuts, 0);
+    EXPECT_EQ(list, (std::vector<std::int16_t>{40, 10, 20, 30, 0}));
+    // A Simple slot opens the gullet of its own tooth.
+    ASSERT_EQ(cuts.size(), 1u);
+    EXPECT_EQ(cuts[0].Tooth, 0);
+    EXPECT_EQ(ToothOutlineRun(t)[static_cast<std::size_t>(cuts[0].Cut.From.Piece)], kCutGullet);
+    EXPECT_EQ(cuts[0].Cut.From.Piece, cuts[0].Cut.To.Piece);
+
+    SawData outside = Blade(SquareBack);
+    outside.SlotSet[0] = Outside(4, 2); // moved to mid-pitch, 4.5
+    ToothGeometry u{};
+    CalculateTooth(outside, u);
+    ClipTooth(outside, u, list, cuts, 0);
+    EXPECT_EQ(outside.SlotSet[0].StartAngle, 4.5);
+    EXPECT_EQ(list, (std::vector<std::int16_t>{1, 11, 21, 31, 0}));
+    EXPECT_FALSE(cuts.empty());
+}
+
+// The blade's tooth outline as the main window builds it.
+EntityList BladeTeeth(SawData& saw) {
+    EntityList list;
+    GenerateTeeth(saw, list, false);
+    return list;
+}
+
+int ToothEntityCount(SawData saw) {
+    return EntityCount(BladeTeeth(saw));
+}
+
+TEST(CalculateClippedSaw, OnlyTheTeethThatCarryASlotChange) {
+    SawData plain = Blade(SquareBack);
+    const int unclipped = ToothEntityCount(plain);
+
+    SawData quiet = plain;
+    quiet.HasSlots = kOn;
+    quiet.SlotSet[0] = Simple(4, 0);
+    quiet.SlotSet[0].Style = QuietSlot;
+    EXPECT_GT(unclipped, 0);
+    EXPECT_EQ(BladeTeeth(plain), BladeTeeth(quiet));
+
+    // A Simple set of four splits four gullets: one more arc each.
+    SawData simple = plain;
+    simple.HasSlots = kOn;
+    simple.SlotSet[0] = Simple(4, 0);
+    EXPECT_EQ(ToothEntityCount(simple), unclipped + 4);
+
+    // Only set 1 clips (set 0 is Quiet): set 1's teeth, between set 0's, are cut, the rest are
+    // plain copies.
+    SawData second = quiet;
+    second.SlotSet[0].Sets = 2;
+    second.SlotSet[1] = Simple(2, 45);
+    EXPECT_EQ(ToothEntityCount(second), unclipped + 2);
+
+    // The same set without HasSlots clips nothing.
+    SawData off = simple;
+    off.HasSlots = kOff;
+    EXPECT_EQ(ToothEntityCount(off), unclipped);
+}
+
+TEST(CalculateClippedSaw, ToothZeroIsCutUnturnedByTheSetDrawnNotByOneLyingOnIt) {
+    SawData saw = Blade(SquareBack);
+    saw.HasSlots = kOn;
+    saw.SlotSet[0] = Simple(1, 0);
+    saw.SlotSet[0].Sets = 2;
+    saw.SlotSet[1] = Simple(1, 0);
+    saw.SlotSet[1].Width = 0.2;
+
+    ToothArray teeth(41);
+    CalculateTooth(saw, teeth[0]);
+    const ToothGeometry designed = teeth[0];
+    CalculateStandardSaw(saw, 40, teeth);
+    // The first set's slot opens tooth 0's gullet in place. The second set's wider slot lies on
+    // it: that set gives way, is not drawn and opens nothing (its opening would hold the
+    // narrower one and leave the first slot's sides loose).
+    ToothGeometry expected = designed;
+    std::vector<std::int16_t> list;
+    std::vector<ToothCut> cuts;
+    ClipTooth(saw, designed, list, cuts, 0);
+    ASSERT_EQ(cuts.size(), 1u);
+    ASSERT_TRUE(OpenToothOutline(expected, {cuts[0].Cut}, 1e-4));
+    EXPECT_EQ(teeth[0], expected);
+    EXPECT_NE(teeth[0].ClipArc, ToothArc{});
+    EXPECT_EQ(teeth[1].ClipArc.Radius, 0);
+}
+
+// Teeth and slots together form one outline: every end of every entity meets exactly one end
+// of another one, so the slot mouths sit exactly in the openings of the clipped teeth.
+void ExpectJoined(const EntityList& teeth, const EntityList& slotEntities, const char* what) {
+    std::vector<testing::EndPoint> ends = testing::EndPointsOf(teeth);
+    const std::vector<testing::EndPoint> slotEnds = testing::EndPointsOf(slotEntities, EntityCount(teeth));
+    ends.insert(ends.end(), slotEnds.begin(), slotEnds.end());
+    EXPECT_EQ(testing::LooseEnd(ends, 5e-5), "") << what;
+}
+
+TEST(ClippedOutline, SlotMouthsMeetTheOpenedTeeth) {
+    // A Simple set whose start angle is not yet on a tooth (a file's) opens the teeth where its
+    // slots are drawn, also when the teeth are built first: on 67 teeth the start angle 40.0183
+    // is moved to a hair below mid-pitch, which the snapping of the slots takes to the other
+    // tooth.
+    for (const std::int16_t style : {SquareBack, RoundBack, ControlStyle})
+        for (const auto& [count, start] : {std::pair{40, 0.0}, {40, 4.4}, {40, 13.6}, {67, 40.0183}}) {
+            SawData saw = Blade(style);
+            saw.NumTeeth = static_cast<std::int16_t>(count);
+            saw.HasSlots = kOn;
+            saw.SlotSet[0] = Simple(4, start);
+            EntityList slotEntities;
+            const EntityList teeth = BladeTeeth(saw);
+            GenerateSlots(saw, slotEntities);
+            ExpectJoined(teeth, slotEntities, "simple");
+        }
+    for (std::int16_t style = SquareBack; style <= FlatBottom; ++style)
+        for (const double start : {4.5, 6.0, 8.0}) {
+            SawData saw = Blade(style);
+            saw.HasSlots = kOn;
+            saw.SlotSet[0] = Outside(3, start);
+            EntityList slotEntities;
+            GenerateSlots(saw, slotEntities);
+            const EntityList teeth = BladeTeeth(saw);
+            SCOPED_TRACE(::testing::Message() << "tooth style " << style << " start " << start);
+            ExpectJoined(teeth, slotEntities, "outside");
+        }
+}
+
+// The drawing's room counts the teeth slots open as they are drawn: the teeth's load, counted one
+// tooth of each kind the slots open, is the count of the teeth GenerateTeeth draws opened, and
+// what the openings change is what the whole blade drawn opened and unopened tells. For Simple and
+// Outside sets, one set and two, slots on tooth 0 and off it, slots wide enough to open a
+// neighbour, counts that do not divide the teeth, slots past the place the count starts again,
+// sets of different counts opening the same teeth, with tip loops and without.
+TEST(ClippedOutline, TheDrawingsRoomCountsTheOpenedTeethAsDrawn) {
+    ::vantrel::testing::FakePlatform platform;
+    const AppSettings saved = Settings();
+    struct Case {
+        const char* what;
+        std::int16_t style;
+        SlotSet first;
+        std::optional<SlotSet> second;
+    };
+    SlotSet wider = Simple(1, 0);
+    wider.Width = 0.2;
+    const Case cases[] = {
+        {"Simple slots, one on tooth 0", SquareBack, Simple(4, 0), {}},
+        {"Simple slots off tooth 0", RoundBack, Simple(4, 13.6), {}},
+        {"Simple slots on a Control tooth", ControlStyle, Simple(5, 4.4), {}},
+        {"Outside slots between the teeth", SquareBack, Outside(3, 4.5), {}},
+        {"wide Outside slots", FlatBottom, Outside(3, 6.0, 0.6), {}},
+        {"two Simple sets on tooth 0", SquareBack, Simple(1, 0), wider},
+        {"a Simple set and an Outside set", RoundBack, Simple(2, 0), Outside(2, 40.5)},
+        {"seven Simple slots on forty teeth", SquareBack, Simple(7, 9), {}},
+        {"three Outside slots from past the last tooth", RoundBack, Outside(3, 355.5), {}},
+        {"wide Outside slots past the last tooth, opening tooth 0", FlatBottom, Outside(3, 357.0, 0.6), {}},
+        {"a set of seven giving way to a set of three on the same tooth", SquareBack, Simple(3, 0), Simple(7, 0)},
+        {"Simple slots of four and Outside slots of two, some on the same teeth", SquareBack, Simple(4, 9),
+         Outside(2, 4.5)},
+    };
+    for (const bool loops : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.what << (loops ? ", tip loops" : ""));
+            Settings().Loops = loops;
+            SawData saw = Blade(c.style);
+            saw.HasSlots = kOn;
+            saw.SlotSet[0] = c.first;
+            if (c.second) {
+                saw.SlotSet[0].Sets = 2;
+                saw.SlotSet[1] = *c.second;
+            }
+            auto drawnTeeth = [](SawData s) {
+                const KeepLoopsActive keep;
+                EntityList list;
+                GenerateTeeth(s, list, true);
+                return EntityCount(list);
+            };
+            SawData unopened = saw;
+            unopened.SlotSet = {};
+            const int drawn = drawnTeeth(saw);
+            ASSERT_NE(drawn, drawnTeeth(unopened)) << "no tooth opened";
+            {
+                const KeepLoopsActive keep;
+                EXPECT_EQ(OpeningsEntityChange(saw, true), drawn - drawnTeeth(unopened));
+            }
+            const std::vector<PartLoad> loads = DrawingLoads(saw);
+            const auto teeth = std::find_if(loads.begin(), loads.end(),
+                                            [](const PartLoad& l) { return l.Part == SawPart::Teeth; });
+            ASSERT_NE(teeth, loads.end());
+            EXPECT_EQ(teeth->Entities, drawn);
+        }
+    Settings() = saved;
+}
+
+// The same on the reported blades of thousands of slots, at their own counts of teeth and at
+// counts the slots do not divide, where the sets' slots fall on the teeth unevenly.
+TEST(ClippedOutline, OpeningsOfThousandsOfSlotsAreCountedAsDrawn) {
+    ::vantrel::testing::FakePlatform platform;
+    const AppSettings saved = Settings();
+    Settings().MemorySize = 512000;
+    struct Case {
+        const char* file;
+        int teeth; // 0: the file's own
+    };
+    const Case cases[] = {
+        {"two-simple-sets-1365-48in.saw", 0},       {"two-simple-sets-1365-48in.saw", 1999},
+        {"simple-and-outside-1365-48in.saw", 0},    {"simple-and-outside-1365-48in.saw", 2001},
+        {"two-simple-sets-36in-1440T.saw", 0},      {"two-simple-sets-36in-1440T.saw", 2730},
+        {"two-simple-sets-36in-1440T.saw", 1439},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.file << " at " << c.teeth << " teeth");
+        SawData saw = ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/") + QString::fromLatin1(c.file)).Saw;
+        if (c.teeth > 0)
+            saw.NumTeeth = static_cast<std::int16_t>(c.teeth);
+        const KeepLoopsActive keep;
+        auto drawnTeeth = [](SawData s) {
+            EntityList list;
+            GenerateTeeth(s, list, true);
+            return EntityCount(list);
+        };
+        SawData unopened = saw;
+        unopened.SlotSet = {};
+        const int change = drawnTeeth(saw) - drawnTeeth(unopened);
+        ASSERT_NE(change, 0) << "no tooth opened";
+        EXPECT_EQ(OpeningsEntityChange(saw, true), change);
+        const std::vector<PartLoad> loads = DrawingLoads(saw);
+        const auto teeth = std::find_if(loads.begin(), loads.end(),
+                                        [](const PartLoad& l) { return l.Part == SawPart::Teeth; });
+        ASSERT_NE(teeth, loads.end());
+        EXPECT_EQ(teeth->Entities, drawnTeeth(saw));
+    }
+    Settings() = saved;
+}
+
+} // namespace
+} // namespace vantrel

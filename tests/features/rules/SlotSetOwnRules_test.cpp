@@ -1,0 +1,348 @@
+// The shared slot rules: width limits by style, the bolt-circle range with its worked examples,
+// the complete predicate, the shown set count, the emptying of a set and the finite-outline test.
+#include "features/rules/SlotSetOwnRules.h"
+
+#include "document/EntityList.h"
+#include "features/rules/SlotGeneration.h"
+#include "features/slots/SlotToothCuts.h"
+#include "geometry/ToothDesign.h"
+#include "support/WorkedExample.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace vantrel {
+namespace {
+
+using testing::WorkedExampleSaw;
+
+TEST(SlotRules, WidthLimitsByStyle) {
+    struct Case {
+        std::int16_t style;
+        double width, hole, out;
+    };
+    const Case cases[] = {
+        // Simple, Outside and Inside: the hole caps, 0.03 floors (two sides apart; a Simple slot
+        // of no width would be two sides on one another), a hole under 0.03 wins.
+        {SimpleSlot, 0.6, 0.5, 0.5},
+        {SimpleSlot, -0.1, 0.5, 0.03},
+        {SimpleSlot, 0.01, 0.5, 0.03},
+        {SimpleSlot, 5, 0.5, 0.5},
+        {OutsideSlot, 0.01, 0.5, 0.03},
+        {OutsideSlot, 0.6, 0.5, 0.5},
+        {OutsideSlot, 0.25, 0.5, 0.25},
+        {InsideSlot, 5, 0.5, 0.5},
+        {InsideSlot, -2, 0.5, 0.03},
+        {InsideSlot, 0.02, 0.01, 0.01},
+        // Quiet and unset slots keep any width.
+        {QuietSlot, 7, 0.5, 7},
+        {NoSlotStyle, -1, 0.5, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LimitSlotWidth(c.style, c.width, c.hole), c.out)
+            << "style " << c.style << " width " << c.width << " hole " << c.hole;
+}
+
+TEST(SlotRules, WidthFollowsANarrowerHoleOnlyForSidedSlots) {
+    for (std::int16_t style : {NoSlotStyle, SimpleSlot, QuietSlot, OutsideSlot, InsideSlot}) {
+        SlotSet s;
+        s.Style = style;
+        s.Width = 0.5;
+        s.HoleDiameter = 0.4;
+        const bool sided = style == SimpleSlot || style == OutsideSlot || style == InsideSlot;
+        EXPECT_EQ(CapSlotWidthToHole(s), sided) << style;
+        EXPECT_EQ(s.Width, sided ? 0.4 : 0.5) << style;
+        // No lower bound here.
+        s.Width = 0.001;
+        EXPECT_FALSE(CapSlotWidthToHole(s));
+        EXPECT_EQ(s.Width, 0.001);
+    }
+}
+
+TEST(SlotRules, BoltCircleRangeWorkedExamples) {
+    // Diameter 10, hole 0.5, highest circle 8.8: from 3 (10 / 4 + 0.5) to 8.8.
+    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(2, 10, 0.5, 8.8), 3.0);
+    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(9, 10, 0.5, 8.8), 8.8);
+    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(5, 10, 0.5, 8.8), 5.0);
+    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(3, 10, 0.5, 8.8), 3.0);
+    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(8.8, 10, 0.5, 8.8), 8.8);
+    // A tiny saw whose lowest circle lies above its highest gets the lowest, from either side.
+    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(0.1, 1, 0.5, 0.2), 0.75);
+    EXPECT_DOUBLE_EQ(LimitSlotBoltCircle(5, 1, 0.5, 0.2), 0.75);
+}
+
+// The worked example's 20 in, 40-tooth Square Back blade with gullets 0.6 deep.
+SawData SlotBlade() {
+    SawData s = WorkedExampleSaw(SquareBack);
+    s.HasTooth = kOn;
+    s.TipClearance = 0.02;
+    s.GulletDepth = 0.6;
+    return s;
+}
+
+TEST(SlotRules, TheHighestBoltCircleKeepsTheHoleInsideTheGulletBottoms) {
+    const SawData saw = SlotBlade();
+    ToothGeometry tooth{};
+    SawData work = saw;
+    CalculateTooth(work, tooth);
+    const double bottom = LowestOutlineRadius(tooth);
+    // The gullets reach about as deep as the saw's gullet depth below the tips.
+    EXPECT_NEAR(bottom, (20 - 0.02) / 2 - 0.6, 0.1);
+    for (const double hole : {0.25, 0.5}) {
+        const double highest = HighestSlotBoltCircle(saw, hole);
+        EXPECT_NEAR(highest / 2 + hole / 2 + kSlotHoleClearance, bottom, 1e-12) << hole;
+        EXPECT_LT(highest, 20 - 2 * 0.6);
+    }
+    // No tooth to measure: diameter less twice the gullet depth.
+    SawData none = saw;
+    none.ToothStyle = 0;
+    EXPECT_DOUBLE_EQ(HighestSlotBoltCircle(none, 0.5), 18.8);
+}
+
+TEST(SlotRules, BoltCircleLimitsApplyOnlyToASizedSaw) {
+    SawData saw = SlotBlade();
+    EXPECT_TRUE(SlotBoltCircleLimitsApply(saw, 0.5));
+    saw.Diameter = 0;
+    EXPECT_FALSE(SlotBoltCircleLimitsApply(saw, 0.5));
+    // A blade whose gullets reach past a quarter of its diameter has no room for a hole.
+    SawData small = SlotBlade();
+    small.ToothStyle = 0;
+    small.Diameter = 1;
+    small.GulletDepth = 0.4;
+    EXPECT_FALSE(SlotBoltCircleLimitsApply(small, 0.5));
+    small.Diameter = 10;
+    small.GulletDepth = 3.5; // from 3 to 3: one circle left
+    EXPECT_TRUE(SlotBoltCircleLimitsApply(small, 0.5));
+    small.GulletDepth = 3.6;
+    EXPECT_FALSE(SlotBoltCircleLimitsApply(small, 0.5));
+}
+
+TEST(SlotRules, BoltCircleRangeIsTheOneTheDrawingKeeps) {
+    for (const double boltCircle : {1.0, 6.0, 12.0, 19.9}) {
+        SawData saw = WorkedExampleSaw(SquareBack);
+        SlotSet& s = saw.SlotSet[0];
+        s.Style = OutsideSlot;
+        s.Sets = 1;
+        s.Number = 4;
+        s.HoleDiameter = 0.5;
+        s.Width = 0.25;
+        s.BoltCircle = boltCircle;
+        EntityList list = NewEntityList();
+        GenerateSlots(saw, list);
+        EXPECT_GT(EntityCount(list), 0);
+        EXPECT_NEAR(s.BoltCircle,
+                    LimitSlotBoltCircle(boltCircle, saw.Diameter, 0.5, HighestSlotBoltCircle(saw, 0.5)), 1e-5)
+            << boltCircle;
+    }
+}
+
+TEST(SlotRules, CompleteNeedsAHoleASlotAndALength) {
+    struct Case {
+        double hole;
+        std::int16_t number;
+        double total, face;
+        bool complete;
+    };
+    const Case cases[] = {
+        {0.25, 4, 0.4, 0, true}, {0.25, 4, 0, 0.4, true},   {0.5, 1, 0.5, 0.5, true},
+        {0, 4, 0.4, 0, false},   {0.25, 0, 0.4, 0, false},  {0.25, -1, 0.4, 0, false},
+        {0.25, 4, 0, 0, false},  {-0.25, 4, 0.4, 0, false},
+    };
+    for (const Case& c : cases) {
+        SlotSet s;
+        s.HoleDiameter = c.hole;
+        s.Number = c.number;
+        s.TotalLength = c.total;
+        s.FaceLength = c.face;
+        EXPECT_EQ(SlotSetComplete(s), c.complete)
+            << c.hole << " " << c.number << " " << c.total << " " << c.face;
+    }
+}
+
+TEST(SlotRules, ShownSetCountIsOneOrTwo) {
+    const std::pair<std::int16_t, std::int16_t> cases[] = {{-3, 1}, {0, 1}, {1, 1},    {2, 2},
+                                                           {3, 2},  {4, 2}, {32767, 2}};
+    for (const auto& [stored, shown] : cases) {
+        SawData saw;
+        saw.SlotSet[0].Sets = stored;
+        EXPECT_EQ(ShownSlotSetCount(saw), shown) << stored;
+    }
+}
+
+SlotSet FilledSet(std::int16_t style, double base) {
+    SlotSet s;
+    s.Style = style;
+    s.Number = 6;
+    s.HookAngle = base + 1;
+    s.HoleDiameter = base + 2;
+    s.BoltCircle = base + 3;
+    s.StartAngle = base + 4;
+    s.Width = base + 5;
+    s.TotalLength = base + 6;
+    s.FaceLength = base + 7;
+    s.HoleCentered = kOn;
+    s.Reserved1[0] = 9;
+    s.Reserved2Text = "kept";
+    return s;
+}
+
+void ExpectEmpty(const SlotSet& s, std::int16_t sets) {
+    EXPECT_EQ(s.Style, NoSlotStyle);
+    EXPECT_EQ(s.Sets, sets);
+    EXPECT_EQ(s.Number, 0);
+    for (double v :
+         {s.HookAngle, s.HoleDiameter, s.BoltCircle, s.StartAngle, s.Width, s.TotalLength, s.FaceLength})
+        EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(s.HoleCentered, 0);
+    // The reserved fields travel untouched.
+    EXPECT_EQ(s.Reserved1[0], 9);
+    EXPECT_EQ(s.Reserved2Text.str().substr(0, 4), "kept");
+}
+
+// The values every emptying shares; the count of sets and the hole centring are each caller's.
+TEST(SlotRules, ClearingTheValuesKeepsTheCountAndTheCentring) {
+    SlotSet s = FilledSet(InsideSlot, 0);
+    s.Sets = 2;
+    ClearSlotSetValues(s);
+    SlotSet expected;
+    expected.Sets = 2;
+    expected.HoleCentered = kOn;
+    expected.Reserved1 = s.Reserved1;
+    expected.Reserved2 = s.Reserved2;
+    expected.Reserved2Text = s.Reserved2Text;
+    EXPECT_EQ(s, expected);
+    EXPECT_EQ(s.Reserved1[0], 9);
+}
+
+TEST(SlotRules, ClearingTheFirstOfTwoMovesTheSecondUp) {
+    SawData saw;
+    saw.SlotSet[0] = FilledSet(SimpleSlot, 0);
+    saw.SlotSet[0].Sets = 2;
+    saw.SlotSet[1] = FilledSet(OutsideSlot, 10);
+    saw.SlotSet[1].Sets = 2;
+    saw.SlotSet[2] = FilledSet(QuietSlot, 20);
+    const SlotSet second = saw.SlotSet[1];
+    const SlotSet third = saw.SlotSet[2];
+    EXPECT_EQ(ClearSlotSetRecord(saw, 0), SlotClearing::MovedSecondUp);
+    SlotSet expected = second;
+    expected.Sets = 1;
+    expected.Reserved1[0] = 9; // the first set's own reserved bytes
+    EXPECT_EQ(saw.SlotSet[0], expected);
+    ExpectEmpty(saw.SlotSet[1], 0);
+    EXPECT_EQ(saw.SlotSet[2], third);
+}
+
+TEST(SlotRules, ClearingOneSetEmptiesIt) {
+    // The first of one set.
+    SawData one;
+    one.SlotSet[0] = FilledSet(QuietSlot, 0);
+    one.SlotSet[0].Sets = 1;
+    EXPECT_EQ(ClearSlotSetRecord(one, 0), SlotClearing::EmptiedFirst);
+    ExpectEmpty(one.SlotSet[0], 1);
+
+    // The second of two, and of one: the count ends at 1, the marker of the second set is 1.
+    for (std::int16_t count : {2, 1}) {
+        SawData saw;
+        saw.SlotSet[0] = FilledSet(SimpleSlot, 0);
+        saw.SlotSet[0].Sets = count;
+        saw.SlotSet[1] = FilledSet(InsideSlot, 10);
+        SlotSet first = saw.SlotSet[0];
+        first.Sets = 1;
+        EXPECT_EQ(ClearSlotSetRecord(saw, 1), SlotClearing::EmptiedSecond);
+        EXPECT_EQ(saw.SlotSet[0], first);
+        ExpectEmpty(saw.SlotSet[1], 1);
+    }
+
+    SawData untouched;
+    untouched.SlotSet[2] = FilledSet(QuietSlot, 0);
+    const SawData before = untouched;
+    EXPECT_EQ(ClearSlotSetRecord(untouched, 2), std::nullopt);
+    EXPECT_EQ(ClearSlotSetRecord(untouched, -1), std::nullopt);
+    EXPECT_EQ(untouched, before);
+}
+
+TEST(SlotRules, StyleNamesAndTheStylesAToothAllows) {
+    for (int s = SimpleSlot; s <= InsideSlot; ++s)
+        EXPECT_EQ(SlotStyleOfName(SlotStyleName(s)), s);
+    EXPECT_EQ(SlotStyleName(0), QString());
+    EXPECT_EQ(SlotStyleName(7), QString());
+    EXPECT_EQ(SlotStyleOfName(QStringLiteral("quiet slot")), NoSlotStyle);
+    for (int tooth = 0; tooth <= 7; ++tooth) {
+        const bool sideGullets = tooth >= DoubleRadius && tooth <= FlatBottom;
+        EXPECT_EQ(SlotStyleAllowed(tooth, SimpleSlot), !sideGullets) << tooth;
+        EXPECT_EQ(SlotStyleAllowed(tooth, QuietSlot), !sideGullets) << tooth;
+        EXPECT_TRUE(SlotStyleAllowed(tooth, OutsideSlot));
+        EXPECT_TRUE(SlotStyleAllowed(tooth, InsideSlot));
+    }
+}
+
+SawData SawWithSet(std::int16_t style) {
+    SawData saw = WorkedExampleSaw(SquareBack);
+    SlotSet& s = saw.SlotSet[0];
+    s.Style = style;
+    s.Sets = 1;
+    s.Number = 4;
+    s.HoleDiameter = 0.5;
+    s.Width = 0.25;
+    s.TotalLength = 2;
+    s.FaceLength = 1;
+    s.BoltCircle = 15;
+    return saw;
+}
+
+TEST(SlotRules, OrdinarySetsGiveFiniteOutlines) {
+    for (std::int16_t style : {NoSlotStyle, SimpleSlot, QuietSlot, OutsideSlot, InsideSlot}) {
+        SawData saw = SawWithSet(style);
+        EXPECT_TRUE(SlotOutlineFinite(saw, 0)) << style;
+        // The widest width the limits allow, and the narrowest.
+        saw.SlotSet[0].Width = LimitSlotWidth(style, 5, 0.5);
+        EXPECT_TRUE(SlotOutlineFinite(saw, 0)) << style;
+        saw.SlotSet[0].Width = LimitSlotWidth(style, -5, 0.5);
+        EXPECT_TRUE(SlotOutlineFinite(saw, 0)) << style;
+    }
+    // A set that is not built, and a saw without teeth, refuse nothing.
+    SawData none = SawWithSet(SimpleSlot);
+    none.SlotSet[0].HoleDiameter = 0;
+    EXPECT_TRUE(SlotOutlineFinite(none, 0));
+    SawData toothless = SawWithSet(SimpleSlot);
+    toothless.NumTeeth = 0;
+    EXPECT_TRUE(SlotOutlineFinite(toothless, 0));
+    EXPECT_TRUE(SlotOutlineFinite(toothless, 5));
+}
+
+TEST(SlotRules, HugeValuesStillGiveFiniteOutlinesAndNonNumbersDoNot) {
+    // Every value of every style swept to huge sizes: the geometry holds a failed root or an
+    // overflow at its fallback, so the outline stays finite.
+    for (std::int16_t style : {NoSlotStyle, SimpleSlot, QuietSlot, OutsideSlot, InsideSlot}) {
+        for (const double v : {1e150, 1e300, -1e300}) {
+            for (double SlotSet::*field :
+                 {&SlotSet::HoleDiameter, &SlotSet::Width, &SlotSet::TotalLength, &SlotSet::FaceLength,
+                  &SlotSet::BoltCircle, &SlotSet::StartAngle, &SlotSet::HookAngle}) {
+                SawData saw = SawWithSet(style);
+                saw.SlotSet[0].*field = v;
+                EXPECT_TRUE(SlotOutlineFinite(saw, 0)) << style << " " << v;
+            }
+        }
+        for (const double bad :
+             {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+            SawData saw = SawWithSet(style);
+            saw.SlotSet[0].StartAngle = bad;
+            EXPECT_FALSE(SlotOutlineFinite(saw, 0)) << style;
+        }
+    }
+    // An Outside start angle at the largest double cannot be placed within a tooth pitch.
+    SawData outside = SawWithSet(OutsideSlot);
+    outside.SlotSet[0].StartAngle = std::numeric_limits<double>::max();
+    EXPECT_FALSE(SlotOutlineFinite(outside, 0));
+    // The second set is judged on its own.
+    SawData two = SawWithSet(SimpleSlot);
+    two.SlotSet[0].Sets = 2;
+    two.SlotSet[1] = two.SlotSet[0];
+    two.SlotSet[1].Width = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(SlotOutlineFinite(two, 0));
+    EXPECT_FALSE(SlotOutlineFinite(two, 1));
+}
+
+} // namespace
+} // namespace vantrel
