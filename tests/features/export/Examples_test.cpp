@@ -4,6 +4,7 @@
 #include "features/ExportedOutline.h"
 
 #include "OutlineReadBack.h"
+#include "document/DxfTestSupport.h"
 #include "document/DxfWriter.h"
 #include "document/EntityList.h"
 #include "document/SawFile.h"
@@ -26,10 +27,7 @@ using namespace vantrel;
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using vantrel::testing::ReadAll;
 
 class ExamplesTest : public ::testing::Test {
 protected:
