@@ -7,6 +7,7 @@
 // and the value just past it is refused.
 #include "features/rules/HoleRules.h"
 
+#include "features/SawFilesOfTests.h"
 #include "features/rules/BoreEntryRules.h"
 #include "features/rules/PartPairs.h"
 
@@ -36,12 +37,7 @@
 namespace vantrel {
 namespace {
 
-SawData SawOf(const char* name) {
-    const SawFileRead read =
-        ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/") + QString::fromLatin1(name));
-    EXPECT_EQ(read.Outcome, SawFileOutcome::Opened) << name;
-    return read.Saw;
-}
+using testing::SawOf;
 
 // Why the saw is not what a saw maker cuts: a part it leaves out, or the problems of its outline
 // as exported; empty when every part is drawn and the outline cuts clean.

@@ -6,6 +6,7 @@
 
 #include "document/SawFile.h"
 #include "document/Settings.h"
+#include "features/SawFilesOfTests.h"
 #include "features/rules/HoleParts.h"
 #include "geometry/OutlineCheck.h"
 #include "support/Fakes.h"
@@ -18,12 +19,7 @@
 namespace vantrel {
 namespace {
 
-SawData SawOf(const char* name) {
-    const SawFileRead read =
-        ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/") + QString::fromLatin1(name));
-    EXPECT_EQ(read.Outcome, SawFileOutcome::Opened) << name;
-    return read.Saw;
-}
+using testing::SawOf;
 
 // Slots k of `ground` (`per` pieces a slot, `count` slots) whose index leaves `rest` over `every`.
 EntityList EverySlot(const EntityList& ground, int per, int count, int every, int rest) {
