@@ -205,6 +205,28 @@ Script SimpleSet() {
 }
 
 // Two slot sets, the second a Quiet set that no hook angle clears, and what its hook prompt tells.
+// The new saw of the slot-set prompts' cases, entered step by step: a Square Back of 24 in, 60
+// teeth (hook 20, clearance 12, tip clearance 0.02, gullet radius 0.3, depth 0.6, back angle 20)
+// and a round bore of 2.
+bool SquareBack24WithBore(FakePlatform& fake, SawData& saw) {
+    const Script tooth = {{"Saw Tooth Style", T("Square Back")},
+                          {"Saw Diameter", N(24)},
+                          {"Number of Teeth", N(60)},
+                          {"Hook Angle", N(20)},
+                          {"Clearance Angle", N(12)},
+                          {"Tip Clearance", N(0.02)},
+                          {"Seat", kNo},
+                          {"Plate Thickness", N(0.1)},
+                          {"Gullet Radius", N(0.3)},
+                          {"Gullet Depth", N(0.6)},
+                          {"Gullet Back Angle", N(20)}};
+    if (!Play(fake, tooth, saw, EnterToothFromMainWindow))
+        return false;
+    fake.prompts.captions.clear();
+    return Play(fake, {{"Bore", kYes}, {"Saw Bore Style", T("Round Bore")}, {"Round Bore Diameter", N(2)}}, saw,
+                EnterBoreData);
+}
+
 struct NoHookClears {
     const char* name;
     Script (*first)();
@@ -905,22 +927,7 @@ private slots:
     void aSecondSetIsJudgedAtTheValueThatClearsIt() {
         FakePlatform fake;
         SawData saw = BlankSaw();
-        const Script tooth = {{"Saw Tooth Style", T("Square Back")},
-                              {"Saw Diameter", N(24)},
-                              {"Number of Teeth", N(60)},
-                              {"Hook Angle", N(20)},
-                              {"Clearance Angle", N(12)},
-                              {"Tip Clearance", N(0.02)},
-                              {"Seat", kNo},
-                              {"Plate Thickness", N(0.1)},
-                              {"Gullet Radius", N(0.3)},
-                              {"Gullet Depth", N(0.6)},
-                              {"Gullet Back Angle", N(20)}};
-        QVERIFY(Play(fake, tooth, saw, EnterToothFromMainWindow));
-        fake.prompts.captions.clear();
-        QVERIFY(Play(fake,
-                     {{"Bore", kYes}, {"Saw Bore Style", T("Round Bore")}, {"Round Bore Diameter", N(2)}},
-                     saw, EnterBoreData));
+        QVERIFY(SquareBack24WithBore(fake, saw));
         const auto set = [](double length, double start) {
             return Script{{"Slot Style", T("Simple Slot")},    {"Number of Slots", N(4)},
                           {"Hole Diameter of Slots", N(0.25)}, {"Total Length of Slots", N(length)},
@@ -957,23 +964,9 @@ private slots:
     void aLastPromptNoValueOfWhichClearsTheSetSaysSo() {
         QFETCH(int, row);
         const NoHookClears& r = kNoHookClears[row];
-        const Script tooth = {{"Saw Tooth Style", T("Square Back")},
-                              {"Saw Diameter", N(24)},
-                              {"Number of Teeth", N(60)},
-                              {"Hook Angle", N(20)},
-                              {"Clearance Angle", N(12)},
-                              {"Tip Clearance", N(0.02)},
-                              {"Seat", kNo},
-                              {"Plate Thickness", N(0.1)},
-                              {"Gullet Radius", N(0.3)},
-                              {"Gullet Depth", N(0.6)},
-                              {"Gullet Back Angle", N(20)}};
         FakePlatform fake;
         SawData saw = BlankSaw();
-        QVERIFY(Play(fake, tooth, saw, EnterToothFromMainWindow));
-        fake.prompts.captions.clear();
-        QVERIFY(Play(fake, {{"Bore", kYes}, {"Saw Bore Style", T("Round Bore")}, {"Round Bore Diameter", N(2)}},
-                     saw, EnterBoreData));
+        QVERIFY(SquareBack24WithBore(fake, saw));
         fake.messages.shown.clear();
         fake.prompts.captions.clear();
         QVERIFY(Play(fake, Script{{"Slots", kYes}, {"Number of Sets", N(2)}} + r.first() + r.second(), saw,
