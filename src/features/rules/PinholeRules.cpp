@@ -26,11 +26,15 @@ namespace vantrel {
 
 namespace {
 
+// One unit of the last decimal the boxes show.
+double ShownUnit() {
+    return std::pow(10.0, -std::clamp<int>(Settings().DisplayPlaces, 0, 10));
+}
+
 // The narrowest pinhole a diameter limit may name: one the outline can cut (a radius well above
 // its tolerance) and the boxes can show (one unit of the last decimal shown).
 double LeastShownDiameter() {
-    return std::max(4 * OutlineTolerance(),
-                    std::pow(10.0, -std::clamp<int>(Settings().DisplayPlaces, 0, 10)));
+    return std::max(4 * OutlineTolerance(), ShownUnit());
 }
 
 // What a pinhole set is measured against on a saw, seen once: the room inside the blade, and
@@ -76,11 +80,6 @@ struct OwnRefusal {
     PinholeValue moved = PinholeValue::Any;
     PinholeSet applied;
 };
-
-// One unit of the last decimal the boxes show.
-double ShownUnit() {
-    return std::pow(10.0, -std::clamp<int>(Settings().DisplayPlaces, 0, 10));
-}
 
 // A limit as the boxes show it, one shown unit towards the side taken: below it, or above it.
 double TypedAt(double limit, bool below) {
@@ -142,26 +141,32 @@ bool PinholesApart(const PinholeSet& set) {
 }
 
 // Why the pinholes of a set with more than one pinhole run into each other, naming the limit of
-// the value entered; empty when they stand apart by more than the outline's tolerance.
-QString PinholeOverlap(const PinholeSet& set, PinholeValue entered) {
+// the value entered, with that limit typed in; no text when they stand apart by more than the
+// outline's tolerance.
+OwnRefusal PinholeOverlap(const PinholeSet& set, PinholeValue entered) {
     if (PinholesApart(set))
         return {};
     const double gap = OutlineTolerance();
     const double half = kPi / set.Number;
-    // The distance between the centres of two neighbouring pinholes.
-    const double between = set.BoltCircle * std::sin(half);
     const QString head = QStringLiteral("Pinholes of one set must not overlap: ");
     switch (entered) {
-    case PinholeValue::BoltCircle:
-        return head + QStringLiteral("the bolt circle must be more than ") +
-               ShownValue((set.Diameter + gap) / std::sin(half));
+    case PinholeValue::BoltCircle: {
+        const double least = (set.Diameter + gap) / std::sin(half);
+        return {head + QStringLiteral("the bolt circle must be more than ") + ShownValue(least), entered,
+                With(set, &PinholeSet::BoltCircle, TypedAt(least, false))};
+    }
     case PinholeValue::Number: {
         const double ratio = (set.Diameter + gap) / set.BoltCircle;
         const int fit = ratio < 1 ? static_cast<int>(std::ceil(kPi / std::asin(ratio))) - 1 : 1;
-        return head + QStringLiteral("only up to %1 pinholes of this diameter fit").arg(std::max(fit, 1));
+        return {head + QStringLiteral("only up to %1 pinholes of this diameter fit").arg(std::max(fit, 1)), entered,
+                set};
     }
-    default:
-        return head + QStringLiteral("the pinhole diameter must be less than ") + ShownValue(between - gap);
+    default: {
+        // The distance between the centres of two neighbouring pinholes, less the tolerance.
+        const double widest = set.BoltCircle * std::sin(half) - gap;
+        return {head + QStringLiteral("the pinhole diameter must be less than ") + ShownValue(widest),
+                PinholeValue::Diameter, With(set, &PinholeSet::Diameter, TypedAt(widest, true))};
+    }
     }
 }
 
@@ -196,22 +201,8 @@ OwnRefusal OwnFault(const PinholeSet& set, PinholeValue entered, const BoreSeen&
     }
     case OwnBreach::Bore:
         return OutsideTheBore(set, entered, bore);
-    case OwnBreach::Overlap: {
-        const QString text = PinholeOverlap(set, entered);
-        const double gap = OutlineTolerance();
-        const double half = kPi / set.Number;
-        switch (entered) {
-        case PinholeValue::BoltCircle:
-            return {text, entered,
-                    With(set, &PinholeSet::BoltCircle, TypedAt((set.Diameter + gap) / std::sin(half), false))};
-        case PinholeValue::Number:
-            return {text, entered, set};
-        default:
-            return {text, PinholeValue::Diameter,
-                    With(set, &PinholeSet::Diameter,
-                         TypedAt(set.BoltCircle * std::sin(half) - gap, true))};
-        }
-    }
+    case OwnBreach::Overlap:
+        return PinholeOverlap(set, entered);
     default:
         return {};
     }
@@ -244,32 +235,44 @@ HolePart PinholesPart(const PinholeSet& set, int index) {
         set, QStringLiteral("Pinholes must not overlap the pinholes of set %1: ").arg(index + 1));
 }
 
-// The limit that clears a pinhole set refused for an obstacle, along the value entered: the
-// widest pinholes that are taken, else the nearest bolt circles that are.
-QString PinholeLimit(const PinholeSet& set, PinholeValue entered, double room,
-                     const std::function<bool(const PinholeSet&)>& accepted) {
-    auto withDiameter = [&](double d) {
-        PinholeSet s = set;
-        s.Diameter = d;
-        return accepted(s);
-    };
-    auto withBolt = [&](double b) {
-        PinholeSet s = set;
-        s.BoltCircle = b;
-        return accepted(s);
-    };
+using SetTaken = std::function<bool(const PinholeSet&)>;
+
+// The widest pinholes on the set's bolt circle that `accepted` takes, told as a limit; none when
+// not even the narrowest a limit may name is taken.
+std::optional<QString> DiameterLimit(const PinholeSet& set, const SetTaken& accepted) {
+    const auto withDiameter = [&](double d) { return accepted(With(set, &PinholeSet::Diameter, d)); };
     const double tiny = LeastShownDiameter();
-    const bool diameterClears = tiny < set.Diameter && withDiameter(tiny);
-    if (entered != PinholeValue::BoltCircle && diameterClears)
-        return QStringLiteral("the pinhole diameter must be less than ") +
-               ShownValue(LastClear(tiny, set.Diameter, withDiameter));
+    if (!(tiny < set.Diameter && withDiameter(tiny)))
+        return std::nullopt;
+    return QStringLiteral("the pinhole diameter must be less than ") +
+           ShownValue(LastClear(tiny, set.Diameter, withDiameter));
+}
+
+// The nearest bolt circles either side that `accepted` takes, within the blade's `room`, told as
+// a limit; none when neither side has one.
+std::optional<QString> BoltCircleLimit(const PinholeSet& set, double room, const SetTaken& accepted) {
     const double hi = std::isfinite(room) ? 2 * room : 4 * (set.BoltCircle + set.Diameter);
-    const NearestAccepted bolt = NearestTaken(set.BoltCircle, 0, hi, set.Diameter / 8, withBolt);
-    if (bolt.below || bolt.above)
-        return LessOrMore(QStringLiteral("the bolt circle"), bolt);
-    if (diameterClears)
-        return QStringLiteral("the pinhole diameter must be less than ") +
-               ShownValue(LastClear(tiny, set.Diameter, withDiameter));
+    const NearestAccepted bolt = NearestTaken(set.BoltCircle, 0, hi, set.Diameter / 8, [&](double b) {
+        return accepted(With(set, &PinholeSet::BoltCircle, b));
+    });
+    if (!bolt.below && !bolt.above)
+        return std::nullopt;
+    return LessOrMore(QStringLiteral("the bolt circle"), bolt);
+}
+
+// The limit that clears a pinhole set refused for an obstacle, along the value entered: the
+// widest pinholes that are taken, else the nearest bolt circles that are (a bolt circle entered:
+// the bolt circles first).
+QString PinholeLimit(const PinholeSet& set, PinholeValue entered, double room, const SetTaken& accepted) {
+    const bool byBolt = entered == PinholeValue::BoltCircle;
+    if (!byBolt)
+        if (std::optional<QString> d = DiameterLimit(set, accepted))
+            return *d;
+    if (std::optional<QString> b = BoltCircleLimit(set, room, accepted))
+        return *b;
+    if (byBolt)
+        if (std::optional<QString> d = DiameterLimit(set, accepted))
+            return *d;
     return QStringLiteral("no pinholes of this set fit there");
 }
 
@@ -305,24 +308,11 @@ QString OwnLimitTakenByAll(const OwnRefusal& own, const PinholeSet& set, const B
         (PinholeSetComplete(applied) && TakenByAll(applied, bore, obstacles)))
         return own.text;
     const QString head = own.text.left(own.text.indexOf(QStringLiteral(": ")) + 2);
-    if (own.moved == PinholeValue::Diameter) {
-        const auto withDiameter = [&](double d) {
-            return TakenByAll(With(set, &PinholeSet::Diameter, d), bore, obstacles);
-        };
-        const double tiny = LeastShownDiameter();
-        if (tiny < set.Diameter && withDiameter(tiny))
-            return head + QStringLiteral("the pinhole diameter must be less than ") +
-                   ShownValue(LastClear(tiny, set.Diameter, withDiameter));
-    } else {
-        const double hi = std::isfinite(bore.room) ? 2 * bore.room : 4 * (set.BoltCircle + set.Diameter);
-        const NearestAccepted bolt =
-            NearestTaken(set.BoltCircle, 0, hi, set.Diameter / 8, [&](double b) {
-                return TakenByAll(With(set, &PinholeSet::BoltCircle, b), bore, obstacles);
-            });
-        if (bolt.below || bolt.above)
-            return head + LessOrMore(QStringLiteral("the bolt circle"), bolt);
-    }
-    return head + QStringLiteral("no pinholes of this set fit there");
+    const auto takenByAll = [&](const PinholeSet& s) { return TakenByAll(s, bore, obstacles); };
+    const std::optional<QString> limit = own.moved == PinholeValue::Diameter
+                                             ? DiameterLimit(set, takenByAll)
+                                             : BoltCircleLimit(set, bore.room, takenByAll);
+    return head + limit.value_or(QStringLiteral("no pinholes of this set fit there"));
 }
 
 // Why each pinhole set in use is not drawn, in one pass: each set in turn against its own rule,
@@ -381,13 +371,13 @@ SetCountAnswer TypedPinholeCount(double value, const PinholeSet& set) {
         return answer;
     PinholeSet entered = set;
     entered.Number = static_cast<std::int16_t>(answer.count);
-    const QString overlap = PinholeOverlap(entered, PinholeValue::Number);
+    const QString overlap = PinholeOverlap(entered, PinholeValue::Number).text;
     if (overlap.isEmpty())
         return answer;
     // The words name the most that fit; the count is held to it.
     for (int n = answer.count - 1; n >= 1; --n) {
         entered.Number = static_cast<std::int16_t>(n);
-        if (PinholeOverlap(entered, PinholeValue::Number).isEmpty())
+        if (PinholeOverlap(entered, PinholeValue::Number).text.isEmpty())
             return {n, overlap};
     }
     return {1, overlap};
