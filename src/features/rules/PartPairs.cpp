@@ -3,8 +3,10 @@
 
 #include "document/EntityList.h"
 #include "features/base/LimitSearch.h"
+#include "features/base/RecentAnswers.h"
 #include "features/room/HoleRoom.h"
 #include "features/rules/ClippedTeeth.h"
+#include "features/rules/HoleParts.h"
 #include "features/slots/SlotLimits.h"
 #include "features/teeth/TeethDrawn.h"
 #include "features/teeth/TeethOutline.h"
@@ -240,22 +242,8 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
 bool SlotsMeetEachOther(const SawData& saw, const SlotSet& set) {
     if (set.Number < 2 || set.Style == QuietSlot || set.Style == NoSlotStyle)
         return false;
-    std::string key = OutlineKey(saw);
-    key.append(reinterpret_cast<const char*>(&set.Style), sizeof set.Style);
-    key.append(reinterpret_cast<const char*>(&set.Number), sizeof set.Number);
-    for (const double v : {set.HookAngle, set.HoleDiameter, set.BoltCircle, set.StartAngle, set.Width,
-                           set.TotalLength, set.FaceLength})
-        key.append(reinterpret_cast<const char*>(&v), sizeof v);
-    key.append(reinterpret_cast<const char*>(&set.HoleCentered), sizeof set.HoleCentered);
-    thread_local std::vector<std::pair<std::string, bool>> recent;
-    for (const auto& [k, met] : recent)
-        if (k == key)
-            return met;
-    const bool met = SlotsMeetEachOtherOf(saw, set);
-    if (recent.size() >= 8)
-        recent.erase(recent.begin());
-    recent.emplace_back(std::move(key), met);
-    return met;
+    thread_local RecentAnswers<SlotSetsDrawnFrom, bool, 8> recent;
+    return recent.get(SlotSetDrawnFromOf(saw, set), [&] { return SlotsMeetEachOtherOf(saw, set); });
 }
 
 // Whether the Outside slots of `set` meet the bore with its keyways as drawn.
