@@ -366,8 +366,8 @@ bool SlotSetRefused(const SawData& saw, int index) {
 // (SlotSetValueFault): false when it is cancelled. Where no value of it takes the set, the answer
 // is taken: while `later` a value asked after it can still clear the set, and its prompt judges
 // it; at the last prompt the rule's head is told once with "no slots of this set fit there", and
-// the set is not kept (KeepSlotSetTaken). `ask` reads the answer into the candidate set's value and holds it to the
-// value's own limits.
+// the set is not kept (KeepSlotSetTaken). `ask` reads the answer into the candidate set's value
+// and holds it to the value's own limits.
 template <typename Ask>
 bool AskDrawableSlotValue(SawData& saw, int index, double SlotSet::*member, SlotValue asked, bool later,
                           Ask ask) {

@@ -438,7 +438,8 @@ PartPiecesPtr PinholeSetPieces(const PinholeSet& set) {
     thread_local RecentAnswers<PinholeSetDrawnFrom, PartPiecesPtr, 16> kept;
     PinholeSet alone = set;
     alone.Sets = 1;
-    return kept.get({alone, OutlineSettingsOf()}, [&] { return Kept(NewPieces(PinholeSetOutline(set), {})); });
+    return kept.get({alone, OutlineSettingsOf()},
+                    [&] { return Kept(NewPieces(PinholeSetOutline(set), {})); });
 }
 
 bool PartsMeet(const PartPieces& a, const PartPieces& b) {

@@ -158,8 +158,8 @@ OwnRefusal PinholeOverlap(const PinholeSet& set, PinholeValue entered) {
     case PinholeValue::Number: {
         const double ratio = (set.Diameter + gap) / set.BoltCircle;
         const int fit = ratio < 1 ? static_cast<int>(std::ceil(kPi / std::asin(ratio))) - 1 : 1;
-        return {head + QStringLiteral("only up to %1 pinholes of this diameter fit").arg(std::max(fit, 1)), entered,
-                set};
+        return {head + QStringLiteral("only up to %1 pinholes of this diameter fit").arg(std::max(fit, 1)),
+                entered, set};
     }
     default: {
         // The distance between the centres of two neighbouring pinholes, less the tolerance.
@@ -192,12 +192,13 @@ OwnRefusal OwnFault(const PinholeSet& set, PinholeValue entered, const BoreSeen&
     case OwnBreach::Blade: {
         const bool byDiameter = entered == PinholeValue::Diameter;
         const double typed = TypedAt(2 * bore.room, true);
-        return {QStringLiteral("Pinholes must lie inside the blade: the bolt circle plus the pinhole diameter "
-                               "must be less than ") +
-                    ShownAcross(bore.room),
-                byDiameter ? PinholeValue::Diameter : PinholeValue::BoltCircle,
-                byDiameter ? With(set, &PinholeSet::Diameter, typed - set.BoltCircle)
-                           : With(set, &PinholeSet::BoltCircle, typed - set.Diameter)};
+        return {
+            QStringLiteral("Pinholes must lie inside the blade: the bolt circle plus the pinhole diameter "
+                           "must be less than ") +
+                ShownAcross(bore.room),
+            byDiameter ? PinholeValue::Diameter : PinholeValue::BoltCircle,
+            byDiameter ? With(set, &PinholeSet::Diameter, typed - set.BoltCircle)
+                       : With(set, &PinholeSet::BoltCircle, typed - set.Diameter)};
     }
     case OwnBreach::Bore:
         return OutsideTheBore(set, entered, bore);
@@ -292,9 +293,8 @@ QString ObstacleFault(const PinholeSet& set, PinholeValue entered, const BoreSee
                                   [&](const HolePart& o) { return PinholesMeet(set, o); });
     if (met == obstacles.end())
         return {};
-    return met->head + PinholeLimit(set, entered, bore.room, [&](const PinholeSet& s) {
-               return TakenByAll(s, bore, obstacles);
-           });
+    return met->head + PinholeLimit(set, entered, bore.room,
+                                    [&](const PinholeSet& s) { return TakenByAll(s, bore, obstacles); });
 }
 
 // The refusal of a set by its own rule, told so that the limit it names is one every rule of the
