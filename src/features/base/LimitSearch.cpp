@@ -23,8 +23,16 @@ QString ShownAcross(double room) {
 }
 
 double LastClear(double lo, double hi, const std::function<bool(double)>& clear) {
+    return LastClearTold(lo, hi, clear, {});
+}
+
+double LastClearTold(double lo, double hi, const std::function<bool(double)>& clear, const LimitTold& told) {
     const double fine = 1e-8 * std::max(1.0, std::max(std::fabs(lo), std::fabs(hi)));
     for (int i = 0; i < kHalvings && std::fabs(hi - lo) > fine; ++i) {
+        // Each side only ever moves towards the other: whatever the halving would find from here
+        // lies between them.
+        if (told && told(lo) == told(hi))
+            break;
         const double mid = (lo + hi) / 2;
         (clear(mid) ? lo : hi) = mid;
     }
@@ -32,7 +40,7 @@ double LastClear(double lo, double hi, const std::function<bool(double)>& clear)
 }
 
 NearestAccepted NearestTaken(double value, double lo, double hi, double step,
-                             const std::function<bool(double)>& accepted) {
+                             const std::function<bool(double)>& accepted, const LimitTold& told) {
     NearestAccepted found;
     constexpr int kEvenSteps = 16;
     constexpr int kDoubledSteps = 24;
@@ -51,7 +59,7 @@ NearestAccepted NearestTaken(double value, double lo, double hi, double step,
             if (past)
                 x = (refused + edge) / 2;
             if (accepted(x)) {
-                (way < 0 ? found.below : found.above) = LastClear(x, refused, accepted);
+                (way < 0 ? found.below : found.above) = LastClearTold(x, refused, accepted, told);
                 break;
             }
             if (past)

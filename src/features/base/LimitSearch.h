@@ -21,6 +21,14 @@ QString ShownAcross(double room);
 // finer.
 double LastClear(double lo, double hi, const std::function<bool(double)>& clear);
 
+// How a search's limit is told, where it is told as a value shown: every value between two it
+// shows alike it must show so too (it rounds in order, as ShownValue does).
+using LimitTold = std::function<QString(double)>;
+
+// LastClear, stopped as soon as `told` shows both sides alike: the value the whole halving would
+// find lies between them, so it is told the same, and the values left untried are saved.
+double LastClearTold(double lo, double hi, const std::function<bool(double)>& clear, const LimitTold& told);
+
 // The nearest values either side of a value that a rule takes (NearestTaken).
 struct NearestAccepted {
     std::optional<double> below, above;
@@ -30,8 +38,10 @@ struct NearestAccepted {
 // out from the value by `step`, then halved back to where the refusal ends. Each side is a value
 // `accepted` took, or nothing where none was found. The steps are even near the value and double
 // after, so that a search asks a bounded number of values however far the range reaches.
+// With `told`, each side is found only as far as it is told (LastClearTold): for a limit that is
+// only ever named as `told` shows it.
 NearestAccepted NearestTaken(double value, double lo, double hi, double step,
-                             const std::function<bool(double)>& accepted);
+                             const std::function<bool(double)>& accepted, const LimitTold& told = {});
 
 // "<what> must be less than <below> or more than <above>" (either side alone where only one was
 // found), the values as the boxes show them.

@@ -138,15 +138,20 @@ SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet&
     const double value = set.*member;
     if (!std::isfinite(value) || !(step > 0))
         return noneFits();
-    const NearestAccepted n = NearestTaken(value, lo, hi, step, [&](double v) {
-        SlotSet s = set;
-        s.*member = v;
-        return entry.takes(s);
-    });
+    // The rule names the value the set is placed by itself, where that value clears the set: the
+    // search need only find whether one does. Else the limits are found as finely as they are shown.
+    const bool placing = asked == (gullet ? SlotValue::TotalLength : SlotValue::BoltCircle);
+    const LimitTold told = placing ? LimitTold([](double) { return QString(); }) : LimitTold(ShownValue);
+    const NearestAccepted n = NearestTaken(
+        value, lo, hi, step,
+        [&](double v) {
+            SlotSet s = set;
+            s.*member = v;
+            return entry.takes(s);
+        },
+        told);
     if (!n.below && !n.above)
         return noneFits();
-    // The rule names the value the set is placed by itself, where that value clears the set.
-    const bool placing = asked == (gullet ? SlotValue::TotalLength : SlotValue::BoltCircle);
     if (placing)
         return {fault, true};
     // Else its head, and the limits of the value asked.

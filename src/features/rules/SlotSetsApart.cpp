@@ -55,15 +55,17 @@ QString SlotObstacleLimit(const SawData& saw, const SlotSet& set, const std::vec
     };
     const double value = set.*placed;
     const double hi = std::isfinite(saw.Diameter) && saw.Diameter > 0 ? saw.Diameter : 2 * value;
-    if (const NearestAccepted n = NearestTaken(value, 0, hi, set.HoleDiameter / 8, acceptedWith(placed));
+    // Each limit is found only as finely as it is shown.
+    if (const NearestAccepted n =
+            NearestTaken(value, 0, hi, set.HoleDiameter / 8, acceptedWith(placed), ShownValue);
         n.below || n.above)
         return head +
                LessOrMore(gullet ? QStringLiteral("the total length") : QStringLiteral("the bolt circle"), n);
     // Half a turn either way holds every place the set can be turned to.
     const double start = set.StartAngle;
     const double pitch = saw.NumTeeth >= 1 ? 360.0 / saw.NumTeeth : 360.0;
-    if (const NearestAccepted n =
-            NearestTaken(start, start - 180, start + 180, pitch / 8, acceptedWith(&SlotSet::StartAngle));
+    if (const NearestAccepted n = NearestTaken(start, start - 180, start + 180, pitch / 8,
+                                               acceptedWith(&SlotSet::StartAngle), ShownValue);
         n.below || n.above)
         return head + LessOrMore(QStringLiteral("the start angle"), n);
     return head + QStringLiteral("no slots of this set fit there");
