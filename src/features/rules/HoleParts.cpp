@@ -475,7 +475,8 @@ std::optional<HolePart> SlotSetPart(const SawData& saw, int index, const QString
     const PartPiecesPtr pieces = SlotSetPieces(saw, set);
     if (pieces->row.empty())
         return std::nullopt;
-    return HolePart{head.arg(index + 1), pieces->inner, pieces->outer, [pieces] { return pieces; }, pieces};
+    return HolePart{head.arg(index + 1),         pieces->inner, pieces->outer,
+                    [pieces] { return pieces; }, pieces,        set};
 }
 
 std::optional<HolePart> SlotSetPartByBand(const SawData& saw, int index, const QString& head,

@@ -16,8 +16,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -142,6 +142,8 @@ struct HolePart {
     double outer = 0;
     std::function<PartPiecesPtr()> build;
     mutable PartPiecesPtr pieces{};
+    // A slot set's part: the set, on the saw its pieces were built from.
+    std::optional<SlotSet> slotSet{};
 
     const PartPieces& drawn() const;
 };

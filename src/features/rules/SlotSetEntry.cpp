@@ -60,8 +60,7 @@ struct SlotEntry {
 
     // Whether SlotSetEntryFault takes `set`, found without naming a limit.
     bool takes(const SlotSet& set) const {
-        return SlotSetFits(judged, set) &&
-               (obstacles.empty() || FirstPartMet(*SlotSetPiecesNow(judged, set), obstacles) < 0);
+        return SlotSetFits(judged, set) && SlotSetClearOf(judged, set, obstacles);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "features/base/RecentAnswers.h"
 #include "features/rules/HoleParts.h"
 #include "features/rules/SlotSetOwnRules.h"
+#include "features/rules/SlotSetTurns.h"
 #include "features/teeth/TeethDrawn.h"
 #include "geometry/OutlineCheck.h"
 
@@ -50,7 +51,7 @@ QString SlotObstacleLimit(const SawData& saw, const SlotSet& set, const std::vec
             SlotSet first = s;
             first.Number = std::min<std::int16_t>(s.Number, 1);
             return FirstPartMet(*SlotSetPiecesNow(saw, first), obstacles) < 0 && SlotSetFits(saw, s) &&
-                   FirstPartMet(*SlotSetPiecesNow(saw, s), obstacles) < 0;
+                   SlotSetClearOf(saw, s, obstacles);
         };
     };
     const double value = set.*placed;
@@ -96,6 +97,35 @@ QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vec
         key.obstacles.emplace_back(o.drawn().id, o.head);
     thread_local RecentAnswers<ObstaclesAsked, QString, 8> recent;
     return recent.get(std::move(key), [&] { return SlotObstacleLimit(saw, set, obstacles, met); });
+}
+
+bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<HolePart>& obstacles) {
+    if (obstacles.empty())
+        return true;
+    // The band every slot lies in: the first slot's, widened by what rounding moves a slot.
+    SlotSet first = set;
+    first.Number = std::min<std::int16_t>(set.Number, 1);
+    const PartPiecesPtr one = SlotSetPiecesNow(saw, first);
+    if (one->row.empty())
+        return FirstPartMet(*SlotSetPiecesNow(saw, set), obstacles) < 0;
+    const double drift = SlotTurnDrift(one->outer);
+    const double gap = BandReach() + drift;
+    std::vector<HolePart> rest;
+    for (const HolePart& o : obstacles) {
+        if (o.inner > one->outer + gap || o.outer < one->inner - gap)
+            continue;
+        if (o.slotSet)
+            switch (SlotSetsMeetByTurns(saw, set, *o.slotSet, o.drawn())) {
+            case TurnedPairs::Meet:
+                return false;
+            case TurnedPairs::Clear:
+                continue;
+            case TurnedPairs::Unsure:
+                break;
+            }
+        rest.push_back(o);
+    }
+    return rest.empty() || FirstPartMet(*SlotSetPiecesNow(saw, set), rest) < 0;
 }
 
 namespace {

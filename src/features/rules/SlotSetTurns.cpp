@@ -1,0 +1,294 @@
+// Two slot sets measured against each other by one pair of slots of each tooth distance.
+#include "features/rules/SlotSetTurns.h"
+
+#include "document/EntityList.h"
+#include "features/slots/SlotPlacement.h"
+#include "geometry/ClosedRuns.h"
+#include "geometry/OutlineCheck.h"
+#include "geometry/OutlinePieces.h"
+#include "geometry/Precision.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace vantrel {
+
+namespace {
+
+using outline::Piece;
+
+// Pairs of slots a set pair is judged on: beyond these many tooth distances the whole sets are
+// measured (slots so large against the pitch are few).
+constexpr int kMostDistances = 32;
+
+// The angles about the centre a slot's pieces span (arcs taken as whole circles), about the
+// direction `mid`, `half` either way, and how near the centre they come; nothing for a slot
+// round or over the centre, or pieces that are no numbers.
+struct Span {
+    double mid = 0, half = 0, inner = 0, outer = 0;
+};
+std::optional<Span> SpanOf(const EntityList& list) {
+    if (EntityCount(list) == 0)
+        return std::nullopt;
+    const DrawEntity& e0 = list[0];
+    const double ref =
+        KindOf(e0) == EntityKind::Line ? std::atan2(e0.Y1, e0.X1) : std::atan2(e0.CenterY, e0.CenterX);
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    double inner = lo, outer = 0;
+    bool round = false;
+    const auto angle = [&](double x, double y) {
+        return std::remainder(std::atan2(y, x) - ref, 2 * std::numbers::pi);
+    };
+    ForEachEntity(list, [&](const DrawEntity& e) {
+        if (KindOf(e) == EntityKind::Line) {
+            const double dx = e.X4 - e.X1, dy = e.Y4 - e.Y1;
+            const double len2 = dx * dx + dy * dy;
+            const double u = len2 > 0 ? std::clamp(-(e.X1 * dx + e.Y1 * dy) / len2, 0.0, 1.0) : 0.0;
+            inner = std::min(inner, std::hypot(e.X1 + u * dx, e.Y1 + u * dy));
+            outer = std::max({outer, std::hypot(e.X1, e.Y1), std::hypot(e.X4, e.Y4)});
+            const double a1 = angle(e.X1, e.Y1), a2 = angle(e.X4, e.Y4);
+            if (std::fabs(a1 - a2) >= std::numbers::pi / 2)
+                round = true;
+            lo = std::min({lo, a1, a2}), hi = std::max({hi, a1, a2});
+            return;
+        }
+        const double d = std::hypot(e.CenterX, e.CenterY), r = std::fabs(e.Radius);
+        inner = std::min(inner, d - r);
+        outer = std::max(outer, d + r);
+        if (!(d > r)) {
+            round = true;
+            return;
+        }
+        const double c = angle(e.CenterX, e.CenterY), w = std::asin(r / d);
+        lo = std::min(lo, c - w), hi = std::max(hi, c + w);
+    });
+    if (round || !(inner > 0) || !std::isfinite(inner) || !std::isfinite(outer) || !(lo <= hi) ||
+        hi - lo >= std::numbers::pi / 2)
+        return std::nullopt;
+    return Span{ref + (lo + hi) / 2, (hi - lo) / 2, inner, outer};
+}
+
+// The pieces of slot `m` of a ground of `per` pieces a slot.
+EntityList SlotOf(const EntityList& ground, int per, int m) {
+    EntityList slot = NewEntityList();
+    slot.reserve(static_cast<std::size_t>(per) + 1);
+    for (int i = m * per; i < (m + 1) * per; ++i)
+        AddEntity(slot, ground[static_cast<std::size_t>(i)]);
+    return slot;
+}
+
+// Whether piece `entity` of a slot of `set` with `per` pieces is a stretch of a tooth it opens:
+// those follow the sides and the hole of a Simple or Outside slot (a slot of four pieces may be
+// closed straight across instead, and is taken as rounded throughout).
+bool Opened(const SlotSet& set, int per, int entity) {
+    return (set.Style == SimpleSlot || set.Style == OutsideSlot) && per > 4 && entity >= 3;
+}
+
+// Whether rounding leaves the pieces of `slot` as the outline check takes them: no piece within
+// `slack` of being too short to be taken, no two ends within `slack` of the reach at which they
+// are one end.
+bool TakenAlike(const EntityList& slot, double reach, double slack) {
+    if (reach - slack <= 0)
+        return false;
+    const std::vector<Piece> pieces = outline::CheckedPieces(slot, reach);
+    if (outline::CheckedPieces(slot, reach - slack).size() != pieces.size() ||
+        outline::CheckedPieces(slot, reach + slack).size() != pieces.size())
+        return false;
+    std::vector<std::pair<PlanePoint, std::size_t>> ends;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i].hasEnds()) {
+            ends.emplace_back(pieces[i].a, i);
+            ends.emplace_back(pieces[i].b, i);
+        }
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        for (std::size_t j = i + 1; j < ends.size(); ++j)
+            if (ends[i].second != ends[j].second &&
+                std::fabs(outline::Distance(ends[i].first, ends[j].first) - reach) <= slack)
+                return false;
+    return true;
+}
+
+} // namespace
+
+double SlotTurnDrift(double reach) {
+    const double unit = std::pow(10.0, -std::clamp(GeometryDecimalPlaces(), 0, 15));
+    return 1.25 * (std::numbers::sqrt2 * unit + std::fabs(reach) * std::numbers::pi / 180 * unit);
+}
+
+TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const SlotSet& other,
+                                const PartPieces& otherPieces) {
+    const int teeth = saw.NumTeeth;
+    if (isOn(saw.General.VariablePitch) || teeth < 1 || !(saw.Diameter > 0) || !std::isfinite(saw.Diameter))
+        return TurnedPairs::Unsure;
+    for (const SlotSet* s : {&set, &other})
+        if ((s->Style != SimpleSlot && s->Style != OutsideSlot && s->Style != InsideSlot) || s->Number < 1 ||
+            s->Number > teeth)
+            return TurnedPairs::Unsure;
+    // The first slot of each, and whether every slot of each is it turned.
+    bool alike = false;
+    const EntityList a0 = SlotSetGround(saw, set, {0}, alike);
+    if (!alike)
+        return TurnedPairs::Unsure;
+    const EntityList b0 = SlotSetGround(saw, other, {0}, alike);
+    if (!alike)
+        return TurnedPairs::Unsure;
+    const int perA = EntityCount(a0), perB = EntityCount(b0);
+    const std::optional<Span> sa = SpanOf(a0), sb = SpanOf(b0);
+    if (perA == 0 || perB == 0 || !sa || !sb)
+        return TurnedPairs::Unsure;
+    const double tolerance = OutlineTolerance();
+    const double reach = MeetingReach(tolerance);
+    const double drift = SlotTurnDrift(std::max(sa->outer, sb->outer));
+    // A pair against another as far apart: each of the four slots rounded on its own.
+    const double moved = 4 * drift;
+    // The stretches of the teeth are one stretch turned exactly: only the doubles' own rounding.
+    const double turnedOnly = 1e-9 * std::max(1.0, std::max(sa->outer, sb->outer));
+    // The tooth distances at which a slot of `other` can come within the reach of a slot of `set`:
+    // slot k stands at its tooth position from slot 0 (SlotToothPositions), and two points that
+    // near stand no farther apart round the centre than the reach, seen from the nearer.
+    const double near = std::min(sa->inner, sb->inner);
+    const double apart = reach + moved;
+    if (!(near > apart))
+        return TurnedPairs::Unsure;
+    const double within = sa->half + sb->half + 2 * std::asin(apart / near);
+    std::vector<int> distances;
+    for (int d = 0; d < teeth; ++d) {
+        const double t = 2 * std::numbers::pi * d / teeth;
+        // (Either way round: the nearer of the two turns decides.)
+        const double turned = std::remainder(sb->mid + t - sa->mid, 2 * std::numbers::pi);
+        const double back = std::remainder(sb->mid - t - sa->mid, 2 * std::numbers::pi);
+        if (std::min(std::fabs(turned), std::fabs(back)) <= within) {
+            if (static_cast<int>(distances.size()) == kMostDistances)
+                return TurnedPairs::Unsure;
+            distances.push_back(d);
+        }
+    }
+    // One pair of slots for each distance that some pair stands at.
+    const std::vector<int> atA = SlotToothPositions(set.Number, teeth),
+                           atB = SlotToothPositions(other.Number, teeth);
+    std::vector<int> slotAt(static_cast<std::size_t>(teeth), -1);
+    for (std::size_t j = 0; j < atB.size(); ++j) {
+        if (atB[j] < 0 || atB[j] >= teeth)
+            return TurnedPairs::Unsure;
+        slotAt[static_cast<std::size_t>(atB[j])] = static_cast<int>(j);
+    }
+    std::vector<int> onlyA, onlyB;
+    for (const int d : distances)
+        for (std::size_t k = 0; k < atA.size(); ++k) {
+            if (atA[k] < 0 || atA[k] >= teeth)
+                return TurnedPairs::Unsure;
+            if (const int j = slotAt[static_cast<std::size_t>((atA[k] + d) % teeth)]; j >= 0) {
+                onlyA.push_back(static_cast<int>(k));
+                onlyB.push_back(j);
+                break;
+            }
+        }
+    // The pieces of each measured pair that come within the reach widened by what rounding moves
+    // them: those pieces of every pair as far apart are measured.
+    struct Doubt {
+        int distance = 0, a = 0, b = 0;
+    };
+    std::vector<Doubt> doubts;
+    if (!onlyA.empty()) {
+        const EntityList someA = SlotSetGround(saw, set, onlyA, alike);
+        if (!alike || EntityCount(someA) != perA * static_cast<int>(onlyA.size()))
+            return TurnedPairs::Unsure;
+        const EntityList someB = SlotSetGround(saw, other, onlyB, alike);
+        if (!alike || EntityCount(someB) != perB * static_cast<int>(onlyB.size()))
+            return TurnedPairs::Unsure;
+        std::vector<PlanePoint> points;
+        for (int m = 0; m < static_cast<int>(onlyA.size()); ++m) {
+            const EntityList a = SlotOf(someA, perA, m), b = SlotOf(someB, perB, m);
+            // The pair is two slots of the sets as drawn: where it meets, the sets meet.
+            if (OutlinesMeet(a, b, tolerance))
+                return TurnedPairs::Meet;
+            // Every pair as far apart takes the same pieces and makes one run of each slot, as
+            // this one does, where rounding cannot change which pieces are taken and which ends
+            // are one.
+            if (!TakenAlike(a, reach, 2 * drift) || !TakenAlike(b, reach, 2 * drift))
+                return TurnedPairs::Unsure;
+            const std::vector<Piece> pa = outline::CheckedPieces(a, reach),
+                                     pb = outline::CheckedPieces(b, reach);
+            if (outline::JoinedRuns(pa, reach).size() != 1 || outline::JoinedRuns(pb, reach).size() != 1)
+                return TurnedPairs::Unsure;
+            const int distance = (atB[static_cast<std::size_t>(onlyB[static_cast<std::size_t>(m)])] -
+                                  atA[static_cast<std::size_t>(onlyA[static_cast<std::size_t>(m)])] + teeth) %
+                                 teeth;
+            std::vector<bool> nearA(pa.size(), false), nearB(pb.size(), false);
+            for (std::size_t i = 0; i < pa.size(); ++i)
+                for (std::size_t j = 0; j < pb.size(); ++j) {
+                    const Piece& p = pa[i];
+                    const Piece& q = pb[j];
+                    const bool exact = Opened(set, perA, p.entity) && Opened(other, perB, q.entity);
+                    const double wider = reach + (exact ? turnedOnly : moved);
+                    if (outline::BoxesApart(p.box, q.box, wider))
+                        continue;
+                    points.clear();
+                    outline::Intersect(p, q, wider, points);
+                    if (!points.empty()) {
+                        doubts.push_back({distance, p.entity, q.entity});
+                        nearA[i] = nearB[j] = true;
+                    }
+                }
+            // A piece of each slot stands farther from the other than rounding moves it: in every
+            // pair as far apart it stays outside the other slot, as here, so neither slot lies
+            // inside the other.
+            const auto someFar = [](const std::vector<bool>& marked) {
+                return std::find(marked.begin(), marked.end(), false) != marked.end();
+            };
+            if (!someFar(nearA) || !someFar(nearB))
+                return TurnedPairs::Unsure;
+        }
+    }
+    if (!doubts.empty()) {
+        // Those pieces of every pair at those distances, from the whole sets.
+        const EntityList wholeA = SlotSetGround(saw, set);
+        thread_local std::pair<std::uint64_t, EntityList> keptB{0, {}};
+        if (otherPieces.id == 0 || keptB.first != otherPieces.id)
+            keptB = {otherPieces.id, SlotSetGround(saw, other)};
+        const EntityList& wholeB = keptB.second;
+        if (EntityCount(wholeA) != perA * set.Number || EntityCount(wholeB) != perB * other.Number)
+            return TurnedPairs::Unsure;
+        const auto pieceOf = [](const EntityList& list, int i) -> std::optional<Piece> {
+            const DrawEntity& e = list[static_cast<std::size_t>(i)];
+            const EntityKind kind = KindOf(e);
+            if (!outline::Finite(e, kind))
+                return std::nullopt;
+            Piece p = outline::PieceOf(e, kind, i);
+            if (p.kind != outline::PieceKind::Line)
+                p.box = outline::ArcBox(p);
+            return p;
+        };
+        std::vector<PlanePoint> points;
+        for (const Doubt& doubt : doubts)
+            for (std::size_t k = 0; k < atA.size(); ++k) {
+                const int j = slotAt[static_cast<std::size_t>((atA[k] + doubt.distance) % teeth)];
+                if (j < 0)
+                    continue;
+                const std::optional<Piece> p = pieceOf(wholeA, static_cast<int>(k) * perA + doubt.a);
+                const std::optional<Piece> q = pieceOf(wholeB, j * perB + doubt.b);
+                if (!p || !q)
+                    return TurnedPairs::Unsure;
+                if (outline::BoxesApart(p->box, q->box, reach))
+                    continue;
+                points.clear();
+                outline::Intersect(*p, *q, reach, points);
+                if (!points.empty())
+                    return TurnedPairs::Meet;
+            }
+    }
+    // The teeth both sets open, as the whole sets open them.
+    if (!otherPieces.opened.Cuts.empty()) {
+        const TeethOpened opened = TeethOpenedBy(saw, set);
+        if (!opened.Cuts.empty() && OpeningsMeet(opened, otherPieces.opened))
+            return TurnedPairs::Meet;
+    }
+    return TurnedPairs::Clear;
+}
+
+} // namespace vantrel

@@ -1,0 +1,31 @@
+// Two slot sets of one saw measured against each other by their turns: every slot of a set is its
+// first slot turned to its tooth, so the pairs of slots that stand as many teeth apart are one
+// pair turned, but for the rounding of each slot's points.
+#pragma once
+
+#include "document/SawData.h"
+#include "features/rules/HoleParts.h"
+
+namespace vantrel {
+
+enum class TurnedPairs { Clear, Meet, Unsure };
+
+// Whether the slots of `set` on `saw` meet those of `other`, another set of the same saw whose
+// pieces as SlotSetPieces builds them are `otherPieces`, as PartsMeet tells it of the two whole
+// sets. One pair of slots of each tooth distance at which two slots can reach each other is built
+// and measured with the meeting reach widened and narrowed by what rounding can move a pair
+// against another pair as far apart; the stretches of the teeth the slots open are turned
+// copies of one another without rounding, and are measured against each other at the reach
+// itself. Unsure where a pair falls between the two reaches, or where the slots are not turned
+// copies (a variable pitch, a Quiet set, more slots than teeth, slots that open other teeth):
+// the whole sets must then be measured.
+TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const SlotSet& other,
+                                const PartPieces& otherPieces);
+
+// How far the rounding of a slot's points can move a point of it that lies within `reach` of the
+// centre from where the exact turn of its set's first slot puts it: each point rounded to the
+// decimals in x and in y (a negative coordinate by up to a whole unit) and turned through an
+// angle rounded to the decimals of a degree, with a quarter to spare.
+double SlotTurnDrift(double reach);
+
+} // namespace vantrel

@@ -1,0 +1,195 @@
+// Two slot sets measured against each other by one pair of slots of each tooth distance: the
+// answer is the two whole sets' (PartsMeet), for every pair of styles, counts that do not divide
+// each other or the teeth, and at every value a search halves down to where the sets just touch;
+// a set tried among the parts in its way is refused as the whole set built is.
+#include "features/rules/SlotSetTurns.h"
+
+#include "document/Settings.h"
+#include "features/SawFilesOfTests.h"
+#include "features/rules/HoleParts.h"
+#include "features/rules/SlotSetsApart.h"
+#include "support/Fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+using testing::SawOf;
+
+struct SetValues {
+    std::int16_t style, number;
+    double hole, width, placed, start;
+};
+
+SlotSet SetOf(const SetValues& v) {
+    SlotSet s{};
+    s.Style = v.style;
+    s.Sets = 1;
+    s.Number = v.number;
+    s.HoleDiameter = v.hole;
+    s.Width = v.width;
+    s.StartAngle = v.start;
+    (v.style == SimpleSlot ? s.TotalLength : s.BoltCircle) = v.placed;
+    if (v.style == InsideSlot)
+        s.FaceLength = 1;
+    return s;
+}
+
+// A set tried against another set of the same saw, and a value of the first between one where
+// the sets stand clear and one where they meet.
+struct PairCase {
+    const char* name;
+    const char* file;
+    std::int16_t teeth; // 0: the file's
+    SetValues tried, other;
+    double SlotSet::*swept;
+    double clear, meets;
+};
+
+class SlotSetsByTurns : public ::testing::Test {
+protected:
+    testing::FakePlatform fakes;
+    AppSettings saved = Settings();
+    void SetUp() override { Settings() = AppSettings{}; }
+    void TearDown() override { Settings() = saved; }
+};
+
+TEST_F(SlotSetsByTurns, TellWhatTheWholeSetsTell) {
+    constexpr auto hole = &SlotSet::HoleDiameter;
+    constexpr auto bolt = &SlotSet::BoltCircle;
+    constexpr auto length = &SlotSet::TotalLength;
+    constexpr auto start = &SlotSet::StartAngle;
+    const PairCase cases[] = {
+        {"outside over simple, 1,365 each on 2,730 teeth, one pitch apart",
+         "simple-and-outside-1365-48in.saw",
+         0,
+         {},
+         {},
+         bolt,
+         47.5,
+         45.5},
+        {"simple beside simple, 1,365 each on 2,730 teeth, turned onto the other",
+         "two-simple-sets-1365-48in.saw",
+         0,
+         {},
+         {},
+         start,
+         0.131868,
+         0},
+        {"inside, 7 against inside, 12 on 60 teeth",
+         "two-slot-sets-one-gullet.saw",
+         0,
+         {InsideSlot, 7, 0.5, 0.25, 4, 13},
+         {InsideSlot, 12, 0.5, 0.25, 6, 0},
+         bolt,
+         2,
+         2.0975},
+        {"simple, 23 against outside, 17 on 60 teeth",
+         "two-slot-sets-one-gullet.saw",
+         0,
+         {SimpleSlot, 23, 0.25, 0.125, 1, 6},
+         {OutsideSlot, 17, 0.5, 0.25, 20, 1.3},
+         length,
+         1.2875,
+         1.375},
+        {"outside, 17 against inside, 9 on 60 teeth",
+         "two-slot-sets-one-gullet.saw",
+         0,
+         {OutsideSlot, 17, 0.25, 0.125, 18, 3},
+         {InsideSlot, 9, 0.5, 0.25, 10, 2},
+         bolt,
+         19,
+         9},
+        {"simple, 30 against simple, 30 on 60 teeth, turned onto the other",
+         "two-slot-sets-one-gullet.saw",
+         0,
+         {SimpleSlot, 30, 0.25, 0.0625, 2, 6},
+         {SimpleSlot, 30, 0.25, 0.0625, 2, 0},
+         start,
+         6,
+         0},
+        {"inside, 5 against inside, 4 on 10 teeth",
+         "two-slot-sets-one-gullet.saw",
+         10,
+         {InsideSlot, 5, 0.5, 0.25, 3, 0},
+         {InsideSlot, 4, 0.5, 0.25, 6, 7},
+         hole,
+         0.25,
+         2.6},
+        {"outside against outside, 130 and 91 on 2,730 teeth, a pitch apart",
+         "two-simple-sets-1365-48in.saw",
+         0,
+         {OutsideSlot, 130, 0.03, 0.03, 44, 0},
+         {OutsideSlot, 91, 0.061, 0.03, 44, 0.131868},
+         hole,
+         0.03,
+         0.1},
+        {"simple against inside on a variable pitch",
+         "vp30-32T.saw",
+         0,
+         {SimpleSlot, 7, 0.25, 0.0625, 1, 0},
+         {InsideSlot, 9, 0.25, 0.0625, 6, 17},
+         length,
+         9.7625,
+         10},
+    };
+    int decided = 0, asked = 0;
+    for (const PairCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SawData file = SawOf(c.file);
+        SawData saw = file;
+        saw.SlotSet = {};
+        saw.HasSlots = kOn;
+        saw.PinholeSet = {};
+        saw.HasPinholes = kOff;
+        if (c.teeth > 0)
+            saw.NumTeeth = c.teeth;
+        // A row without values of its own takes the file's two sets.
+        const bool own = c.tried.number == 0;
+        const SlotSet other = own ? file.SlotSet[0] : SetOf(c.other);
+        saw.SlotSet[0] = other;
+        const PartPiecesPtr otherPieces = SlotSetPiecesNow(saw, other);
+        ASSERT_FALSE(otherPieces->row.empty());
+        const HolePart part{QStringLiteral("set 1"),
+                            otherPieces->inner,
+                            otherPieces->outer,
+                            [otherPieces] { return otherPieces; },
+                            otherPieces,
+                            other};
+        const auto at = [&](double v) {
+            SlotSet s = own ? file.SlotSet[1] : SetOf(c.tried);
+            s.*c.swept = v;
+            return s;
+        };
+        const auto whole = [&](double v) { return PartsMeet(*SlotSetPiecesNow(saw, at(v)), *otherPieces); };
+        const auto check = [&](double v) {
+            const bool meets = whole(v);
+            const TurnedPairs told = SlotSetsMeetByTurns(saw, at(v), other, *otherPieces);
+            ++asked;
+            if (told != TurnedPairs::Unsure) {
+                ++decided;
+                EXPECT_EQ(told == TurnedPairs::Meet, meets) << "at " << v;
+            }
+            EXPECT_EQ(SlotSetClearOf(saw, at(v), {part}), !meets) << "at " << v;
+            return meets;
+        };
+        const bool clearEnd = check(c.clear), meetsEnd = check(c.meets);
+        EXPECT_FALSE(clearEnd);
+        EXPECT_TRUE(meetsEnd);
+        if (clearEnd || !meetsEnd)
+            continue;
+        double clear = c.clear, meets = c.meets;
+        for (int i = 0; i < 44; ++i) {
+            const double mid = (clear + meets) / 2;
+            (check(mid) ? meets : clear) = mid;
+        }
+    }
+    // Most values are told by the pairs alone: the quick way is the one taken.
+    EXPECT_GT(decided, asked / 2);
+}
+
+} // namespace
+} // namespace vantrel
