@@ -189,6 +189,14 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vect
     return GroundOf(saw, set, nullptr, &only, &alike);
 }
 
+EntityList SlotPieces(const EntityList& ground, int per, int k) {
+    EntityList list = NewEntityList();
+    list.reserve(static_cast<std::size_t>(per) + 2);
+    for (int i = k * per; i < (k + 1) * per; ++i)
+        AddEntity(list, ground[static_cast<std::size_t>(i)]);
+    return list;
+}
+
 namespace {
 
 EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,

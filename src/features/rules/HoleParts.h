@@ -61,6 +61,8 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set);
 // tooth as far on from its own as slot 0 does, so that its pieces are slot 0's turned to its
 // place (SlotToothPositions), as the sides and the hole always are.
 EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only, bool& alike);
+// The pieces of slot `k` of a ground (SlotSetGround) of `per` pieces a slot.
+EntityList SlotPieces(const EntityList& ground, int per, int k);
 
 // The stretches of the blade's teeth that the slots of a Simple or Outside set open, tooth by
 // tooth (counted round the blade from tooth 0, as the clipped teeth are), and tooth 0 as designed.

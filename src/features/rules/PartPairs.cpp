@@ -62,15 +62,6 @@ QString Refused() {
     return QStringLiteral("refused");
 }
 
-// The pieces of slot `k` in a ground of `per` pieces a slot.
-EntityList SlotPieces(const EntityList& ground, int per, int k) {
-    EntityList list = NewEntityList();
-    list.reserve(static_cast<std::size_t>(per) + 2);
-    for (int i = k * per; i < (k + 1) * per; ++i)
-        AddEntity(list, ground[static_cast<std::size_t>(i)]);
-    return list;
-}
-
 // The slots `k` of a ground of `per` pieces a slot whose index leaves `rest` over `every`.
 EntityList EverySlot(const EntityList& ground, int per, int count, int every, int rest) {
     EntityList list = NewEntityList();

@@ -39,18 +39,14 @@ std::optional<Span> SpanOf(const EntityList& list) {
     const double ref =
         KindOf(e0) == EntityKind::Line ? std::atan2(e0.Y1, e0.X1) : std::atan2(e0.CenterY, e0.CenterX);
     double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-    double inner = lo, outer = 0;
+    double inner = 0, outer = 0;
+    BandOf(list, inner, outer);
     bool round = false;
     const auto angle = [&](double x, double y) {
         return std::remainder(std::atan2(y, x) - ref, 2 * std::numbers::pi);
     };
     ForEachEntity(list, [&](const DrawEntity& e) {
         if (KindOf(e) == EntityKind::Line) {
-            const double dx = e.X4 - e.X1, dy = e.Y4 - e.Y1;
-            const double len2 = dx * dx + dy * dy;
-            const double u = len2 > 0 ? std::clamp(-(e.X1 * dx + e.Y1 * dy) / len2, 0.0, 1.0) : 0.0;
-            inner = std::min(inner, std::hypot(e.X1 + u * dx, e.Y1 + u * dy));
-            outer = std::max({outer, std::hypot(e.X1, e.Y1), std::hypot(e.X4, e.Y4)});
             const double a1 = angle(e.X1, e.Y1), a2 = angle(e.X4, e.Y4);
             if (std::fabs(a1 - a2) >= std::numbers::pi / 2)
                 round = true;
@@ -58,8 +54,6 @@ std::optional<Span> SpanOf(const EntityList& list) {
             return;
         }
         const double d = std::hypot(e.CenterX, e.CenterY), r = std::fabs(e.Radius);
-        inner = std::min(inner, d - r);
-        outer = std::max(outer, d + r);
         if (!(d > r)) {
             round = true;
             return;
@@ -71,15 +65,6 @@ std::optional<Span> SpanOf(const EntityList& list) {
         hi - lo >= std::numbers::pi / 2)
         return std::nullopt;
     return Span{ref + (lo + hi) / 2, (hi - lo) / 2, inner, outer};
-}
-
-// The pieces of slot `m` of a ground of `per` pieces a slot.
-EntityList SlotOf(const EntityList& ground, int per, int m) {
-    EntityList slot = NewEntityList();
-    slot.reserve(static_cast<std::size_t>(per) + 1);
-    for (int i = m * per; i < (m + 1) * per; ++i)
-        AddEntity(slot, ground[static_cast<std::size_t>(i)]);
-    return slot;
 }
 
 // Whether piece `entity` of a slot of `set` with `per` pieces is a stretch of a tooth it opens:
@@ -203,7 +188,7 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
             return TurnedPairs::Unsure;
         std::vector<PlanePoint> points;
         for (int m = 0; m < static_cast<int>(onlyA.size()); ++m) {
-            const EntityList a = SlotOf(someA, perA, m), b = SlotOf(someB, perB, m);
+            const EntityList a = SlotPieces(someA, perA, m), b = SlotPieces(someB, perB, m);
             // The pair is two slots of the sets as drawn: where it meets, the sets meet.
             if (OutlinesMeet(a, b, tolerance))
                 return TurnedPairs::Meet;
