@@ -3,6 +3,7 @@
 
 #include "features/base/LimitSearch.h"
 #include "features/rules/SlotSetOwnRules.h"
+#include "features/rules/SlotSetsApart.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,12 +42,16 @@ QString OwnLimitTakenByAll(const QString& own, const SawData& saw, const SlotSet
         s.*placed = v;
         return s;
     };
-    const NearestAccepted alone =
-        NearestTaken(value, 0, hi, step, [&](double v) { return SlotSetFits(saw, with(v)); });
-    const NearestAccepted all = NearestTaken(value, 0, hi, step, [&](double v) {
-        const SlotSet s = with(v);
-        return SlotSetFits(saw, s) && FirstPartMet(*SlotSetPiecesNow(saw, s), obstacles) < 0;
-    });
+    // Both limits are compared and named as they are shown: each is found only as finely.
+    const NearestAccepted alone = NearestTaken(
+        value, 0, hi, step, [&](double v) { return SlotSetFits(saw, with(v)); }, ShownValue);
+    const NearestAccepted all = NearestTaken(
+        value, 0, hi, step,
+        [&](double v) {
+            const SlotSet s = with(v);
+            return SlotSetFits(saw, s) && SlotSetClearOf(saw, s, obstacles);
+        },
+        ShownValue);
     if (ShownAlike(alone, all))
         return own;
     const QString head = own.left(at + 2);

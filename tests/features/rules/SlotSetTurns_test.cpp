@@ -1,17 +1,20 @@
 // Two slot sets measured against each other by one pair of slots of each tooth distance: the
 // answer is the two whole sets' (PartsMeet), for every pair of styles, counts that do not divide
 // each other or the teeth, and at every value a search halves down to where the sets just touch;
-// a set tried among the parts in its way is refused as the whole set built is.
+// a set tried among the parts in its way is refused as the whole set built is, and the limits
+// named are those the whole sets named.
 #include "features/rules/SlotSetTurns.h"
 
 #include "document/Settings.h"
 #include "features/SawFilesOfTests.h"
 #include "features/rules/HoleParts.h"
+#include "features/rules/SlotSetEntry.h"
 #include "features/rules/SlotSetsApart.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace vantrel {
@@ -139,6 +142,41 @@ TEST_F(SlotSetsByTurns, TellWhatTheWholeSetsTell) {
     }
     // Most values are told by the pairs alone: the quick way is the one taken.
     EXPECT_GT(decided, asked / 2);
+}
+
+// The second sets of the slow saws refused where they are entered, drawn and each value asked,
+// naming the limits the whole sets measured at every value tried named.
+TEST_F(SlotSetsByTurns, NameTheLimitsTheWholeSetsName) {
+    const std::string head = "Slots must not overlap the slots of set 1: ";
+    const std::string none = head + "no slots of this set fit there";
+    struct Told {
+        const char* file;
+        const char* limit;
+        SlotValue asked;
+        const char* askedLimit; // nullptr: none fits
+    };
+    const Told cases[] = {
+        {"simple-and-outside-1365-48in.saw", "the bolt circle must be more than 46.549",
+         SlotValue::BoltCircle, "the bolt circle must be more than 46.549"},
+        {"simple-and-outside-1365-48in.saw", "the bolt circle must be more than 46.549", SlotValue::Width,
+         "the width must be less than 0.028"},
+        {"simple-and-outside-1365-48in.saw", "the bolt circle must be more than 46.549",
+         SlotValue::StartAngle, nullptr},
+        {"two-simple-sets-36in-1440T.saw", "the start angle must be less than -1.125 or more than 2.625",
+         SlotValue::StartAngle, "the start angle must be less than -1.125 or more than 2.625"},
+        {"two-simple-sets-36in-1440T.saw", "the start angle must be less than -1.125 or more than 2.625",
+         SlotValue::TotalLength, nullptr},
+        {"quiet-then-simple-100in.saw", "the start angle must be less than 72.783 or more than 77.478",
+         SlotValue::StartAngle, "the start angle must be less than 72.783 or more than 77.478"},
+    };
+    for (const Told& c : cases) {
+        SCOPED_TRACE(c.file);
+        const SawData saw = SawOf(c.file);
+        EXPECT_EQ(SlotSetEntryFault(saw, 1, saw.SlotSet[1]).toStdString(), head + c.limit);
+        EXPECT_EQ(SlotSetDrawingFault(saw, 1).toStdString(), head + c.limit);
+        EXPECT_EQ(SlotSetValueFault(saw, 1, saw.SlotSet[1], c.asked).told.toStdString(),
+                  c.askedLimit ? head + c.askedLimit : none);
+    }
 }
 
 } // namespace
