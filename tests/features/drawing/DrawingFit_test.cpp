@@ -275,7 +275,7 @@ TEST(DrawingRoom, KeywaysTakeTheRoomOfThePiecesTheyAreDrawnWith) {
 
 namespace {
 
-KeywaySet Keyways(int sets, int number, double width, double depth, double fillet, double start) {
+KeywaySet KeywaySetOf(int sets, int number, double width, double depth, double fillet, double start) {
     KeywaySet k;
     k.Sets = static_cast<std::uint8_t>(sets);
     k.Number = static_cast<std::uint8_t>(number);
@@ -301,7 +301,7 @@ SawData SmallKeyedSaw() {
     s.Bore.BoreStyle = RoundBore;
     s.Bore.BoreDiameter = 2;
     s.HasKeyways = kOn;
-    s.KeywaySet[0] = Keyways(1, 2, 0.5, 0.25, 0, 0);
+    s.KeywaySet[0] = KeywaySetOf(1, 2, 0.5, 0.25, 0, 0);
     return s;
 }
 
@@ -340,15 +340,17 @@ TEST(DrawingRoom, EveryBoreAndKeywayTakesTheRoomOfWhatIsDrawn) {
     } cases[] = {
         {"two keyways of square corners", [](SawData&) {}},
         {"two filleted keyways", [](SawData& s) { s.KeywaySet[0].FilletRadius = 0.0625; }},
-        {"a fillet too small to cut: a sharp corner", [](SawData& s) { s.KeywaySet[0].FilletRadius = 0.0001; }},
-        {"a fillet of half the width: no bottom line", [](SawData& s) { s.KeywaySet[0].FilletRadius = 0.25; }},
+        {"a fillet too small to cut: a sharp corner",
+         [](SawData& s) { s.KeywaySet[0].FilletRadius = 0.0001; }},
+        {"a fillet of half the width: no bottom line",
+         [](SawData& s) { s.KeywaySet[0].FilletRadius = 0.25; }},
         {"one keyway: the bore arc runs round to it", [](SawData& s) { s.KeywaySet[0].Number = 1; }},
         {"an incomplete second set is not drawn",
-         [](SawData& s) { s.KeywaySet[1] = Keyways(0, 2, 0, 0.25, 0, 0); }},
+         [](SawData& s) { s.KeywaySet[1] = KeywaySetOf(0, 2, 0, 0.25, 0, 0); }},
         {"two sets, filleted and square",
          [](SawData& s) {
              s.KeywaySet[0].Sets = 2;
-             s.KeywaySet[1] = Keyways(0, 2, 0.25, 0.2, 0.05, 90);
+             s.KeywaySet[1] = KeywaySetOf(0, 2, 0.25, 0.2, 0.05, 90);
          }},
         {"four keyways that touch: no bore arc between them",
          [](SawData& s) {
