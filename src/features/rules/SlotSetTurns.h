@@ -13,12 +13,13 @@ enum class TurnedPairs { Clear, Meet, Unsure };
 // Whether the slots of `set` on `saw` meet those of `other`, another set of the same saw whose
 // pieces as SlotSetPieces builds them are `otherPieces`, as PartsMeet tells it of the two whole
 // sets. One pair of slots of each tooth distance at which two slots can reach each other is built
-// and measured with the meeting reach widened and narrowed by what rounding can move a pair
-// against another pair as far apart; the stretches of the teeth the slots open are turned
-// copies of one another without rounding, and are measured against each other at the reach
-// itself. Unsure where a pair falls between the two reaches, or where the slots are not turned
-// copies (a variable pitch, a Quiet set, more slots than teeth, slots that open other teeth):
-// the whole sets must then be measured.
+// and measured: where it meets, the sets meet. Its pieces that come within the meeting reach
+// widened by what rounding can move a pair against another pair as far apart (the stretches of
+// the teeth the slots open are turned copies of one another without rounding, and are widened by
+// nothing more) are measured in every pair as far apart, piece against piece; the rest are clear
+// in every such pair. Unsure where the slots are not turned copies (a variable pitch, a Quiet
+// set, more slots than teeth, slots that open other teeth) or rounding could change which pieces
+// the outline check takes and joins: the whole sets must then be measured.
 TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const SlotSet& other,
                                 const PartPieces& otherPieces);
 

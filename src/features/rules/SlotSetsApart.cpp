@@ -47,11 +47,8 @@ QString SlotObstacleLimit(const SawData& saw, const SlotSet& set, const std::vec
         return [&, member](double v) {
             SlotSet s = set;
             s.*member = v;
-            // The first slot alone is measured first: most values a search tries are refused by it.
-            SlotSet first = s;
-            first.Number = std::min<std::int16_t>(s.Number, 1);
-            return FirstPartMet(*SlotSetPiecesNow(saw, first), obstacles) < 0 && SlotSetFits(saw, s) &&
-                   SlotSetClearOf(saw, s, obstacles);
+            // Clear of the parts first: the first slot alone refuses most values a search tries.
+            return SlotSetClearOf(saw, s, obstacles) && SlotSetFits(saw, s);
         };
     };
     const double value = set.*placed;
@@ -108,6 +105,9 @@ bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<Ho
     const PartPiecesPtr one = SlotSetPiecesNow(saw, first);
     if (one->row.empty())
         return FirstPartMet(*SlotSetPiecesNow(saw, set), obstacles) < 0;
+    // A slot of the set that meets a part is refused without the rest of the set.
+    if (FirstPartMet(*one, obstacles) >= 0)
+        return false;
     const double drift = SlotTurnDrift(one->outer);
     const double gap = BandReach() + drift;
     std::vector<HolePart> rest;

@@ -50,9 +50,9 @@ QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vec
 
 // Whether slot set `set` on `saw` stands clear of every one of `obstacles` (parts of `saw`), as
 // FirstPartMet tells it of the set built whole: the value a search tries. Another slot set is
-// measured by one pair of slots of each tooth distance (SlotSetsMeetByTurns); the set is built
-// whole only where that is unsure, or a part of another kind reaches the band its first slot
-// lies in.
+// measured by one pair of slots of each tooth distance (SlotSetsMeetByTurns), after the set's
+// first slot alone; the set is built whole only where the pairs are unsure, or a part of another
+// kind reaches the band its first slot lies in.
 bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<HolePart>& obstacles);
 
 } // namespace vantrel
