@@ -153,6 +153,8 @@ TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set) {
         return opened;
     SawData alone = Alone(saw, set);
     MessagesSilenced quiet;
+    const KeepLoopsActive keep;
+    LoopsActive = Settings().Loops;
     CalculateTooth(alone, opened.Tooth);
     OpenedBy(alone, MouthsOf(alone, opened.Tooth), opened);
     return opened;
@@ -212,6 +214,10 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
     bool onTeeth = false;
     {
         MessagesSilenced quiet;
+        // The tooth the slots hang from and open, designed as the drawing designs it before its
+        // slots: with the tip loops the Loops setting draws, whatever was designed last.
+        const KeepLoopsActive keep;
+        LoopsActive = Settings().Loops;
         ToothGeometry tooth{};
         CalculateTooth(alone, tooth);
         const ToothGeometry designed = tooth;

@@ -4,9 +4,12 @@
 // the first time. The first time is asked on a thread of its own, which keeps nothing yet.
 #include "features/rules/HoleRules.h"
 
+#include "ExampleSaws.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "features/drawing/DrawingFit.h"
+#include "features/rules/HoleParts.h"
+#include "geometry/ToothGeometry.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +124,44 @@ TEST(HoleRulesRemembered, AValueChangedIsAnsweredAsTheFirstTime) {
     Settings() = saved;
     // The changes reach the answers: most of them change what some rule says.
     EXPECT_GT(changedAnswers, static_cast<int>(std::size(changes)));
+}
+
+// A slot set's pieces are built on the tooth the drawing builds its slots from, with the tip
+// loops the Loops setting draws, whatever tooth was designed before: else the pieces, and every
+// answer kept by them, would follow whichever window happened to design a tooth last.
+TEST(HoleRulesRemembered, SlotsAreBuiltOnTheToothTheDrawingDesigns) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    const bool wasActive = LoopsActive;
+    Settings() = AppSettings{};
+    Settings().LoopType = 1;
+    SawData saw;
+    for (const ExampleSaw& example : ExampleSaws())
+        if (example.fileName == QStringLiteral("triple-radius.saw"))
+            saw = example.saw;
+    ASSERT_GT(saw.NumTeeth, 0);
+    SlotSet set{};
+    set.Style = OutsideSlot;
+    set.Sets = 1;
+    set.Number = 4;
+    set.Width = 0.4;
+    set.HoleDiameter = 0.5;
+    set.HoleCentered = kOn;
+    set.BoltCircle = saw.Diameter - 2 * saw.GulletDepth - 0.5;
+    set.StartAngle = 0.5625;
+    saw.SlotSet[0] = set;
+    saw.HasSlots = kOn;
+    for (const bool loops : {false, true}) {
+        SCOPED_TRACE(loops ? "loops drawn" : "no loops");
+        Settings().Loops = loops;
+        // The drawing designs the teeth with loops as set, then builds the slots.
+        LoopsActive = loops;
+        const std::uint64_t asDrawn = EntityListDigest(SlotSetGround(saw, set));
+        LoopsActive = !loops;
+        EXPECT_EQ(EntityListDigest(SlotSetGround(saw, set)), asDrawn);
+    }
+    LoopsActive = wasActive;
+    Settings() = saved;
 }
 
 } // namespace
