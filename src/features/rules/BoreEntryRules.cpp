@@ -40,7 +40,7 @@ struct SlotsSeen {
     // Whether every set stays taken by its own rule on `work`, whose bore reaches less far than
     // the slots come or is measured against them as drawn.
     bool clear(const SawData& work) const {
-        if (BoreReach(work) < inner - MeetingReach(OutlineTolerance()))
+        if (BoreReach(work) < inner - BandReach())
             return true;
         return std::all_of(drawn.begin(), drawn.end(), [&](int i) {
             return SlotSetFits(work, work.SlotSet[static_cast<std::size_t>(i)]);

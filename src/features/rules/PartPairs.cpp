@@ -249,8 +249,7 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
         return false;
     double inner = 0, outer = 0;
     BandOf(one, inner, outer);
-    const double tolerance = OutlineTolerance();
-    if (inner > reach + MeetingReach(tolerance))
+    if (inner > reach + BandReach())
         return false;
     return SlotsMeetBoreAsDrawn(saw, set);
 }

@@ -105,7 +105,7 @@ double GulletSlotInnerEnd(const SlotSet& set, const ToothGeometry& tooth, double
 // slots come, so that slots farther out are clear at once.
 bool SlotsMeetBore(const SawData& saw, const SlotSet& set, const EntityList& bore, double reach,
                    double inner) {
-    if (EntityCount(bore) == 0 || inner > reach + OutlineTolerance())
+    if (EntityCount(bore) == 0 || inner > reach + BandReach())
         return false;
     const PartPiecesPtr asked = SlotSetPiecesAsked(saw, set);
     // Slots that cannot be built yet (no teeth to place them by) are held to the bore's reach.

@@ -469,6 +469,33 @@ TEST_F(HoleClashes, PinholesTouchingTheBoreAreRefusedAsTheDrawingMeasuresThem) {
     EXPECT_GT(clear, 0);
 }
 
+// Inside slots whose holes come within the meeting reach of the bore are refused as the drawing
+// measures them: a slot set is passed over by its reach only beyond that reach and the rounding.
+TEST_F(HoleClashes, InsideSlotsTouchingTheBoreAreRefusedAsTheDrawingMeasuresThem) {
+    const double tol = OutlineTolerance();
+    int met = 0, clear = 0;
+    for (const double gap : {0.9 * tol, 1.1 * tol, 1.2 * tol, 1.3 * tol, 2.5 * tol, 0.01}) {
+        SCOPED_TRACE(::testing::Message() << "gap " << gap / tol << " tolerances");
+        // Four Inside slots, their holes' inner edge `gap` outside the bore's edge.
+        SawData saw = Blade(SquareBack, 20, 2);
+        saw.HasSlots = kOn;
+        SlotSet set{};
+        set.Sets = 1;
+        set.Style = InsideSlot;
+        set.Number = 4;
+        set.HoleDiameter = 0.375;
+        set.Width = 0.125;
+        set.FaceLength = 1;
+        set.BoltCircle = 2 * (1 + gap + 0.1875);
+        saw.SlotSet[0] = set;
+        const bool meets = SlotsMeetBoreAsDrawn(saw, set);
+        EXPECT_EQ(SlotSetFault(saw, 0).isEmpty(), !meets);
+        (meets ? met : clear) += 1;
+    }
+    EXPECT_GT(met, 0);
+    EXPECT_GT(clear, 0);
+}
+
 // A pinhole is measured against a slot set only where it reaches into the band the set's slots
 // lie in, found from the first slot alone; the answer is that of the whole set drawn. Pinholes
 // are put just inside, on and just outside the inner edge of the slots nearest the centre (the
