@@ -197,9 +197,9 @@ BENCHMARK_CAPTURE(BM_OpenInWindow, refused_long_quiet_set_over_the_first, "",
 BENCHMARK_CAPTURE(BM_OpenInWindow, refused_long_quiet_set_with_keyways_and_pinholes, "",
                   "Slots must not overlap the slots of set 1", "long-quiet-sets-keyways-pinholes")
     ->Unit(benchmark::kMillisecond);
-// A hook far beyond any blade's: the clearance that would mend the land is found at once.
+// A hook far beyond any blade's: refused at once, the hook named.
 BENCHMARK_CAPTURE(BM_OpenInWindow, refused_hook_minus_1e14, "hook-minus-1e14.saw",
-                  "The clearance land passes below the whole gullet")
+                  "The Hook Angle of -1e+14 is too large")
     ->Unit(benchmark::kMillisecond);
 // Saws of thousands of slots, a long blade's two sets and a seat tooth, each opened as for the
 // first time; a second set on the first's gullets, or one pitch from Outside slots, is refused.
