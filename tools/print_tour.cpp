@@ -27,12 +27,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 using namespace vantrel;
 
@@ -129,18 +131,33 @@ void Printed(const QString& file, const std::function<void()>& print) {
     gNextPdf.clear();
 }
 
-// Opens a modal window with `open`, runs `inside` once it has settled, then closes it.
+// Opens a modal window with `open`, runs `inside` once it has shown and settled, then closes it.
+// Some windows open after a busy pause of their own, longer on a loaded machine: the window is
+// waited for (up to half a minute) rather than given a fixed time.
 void InModal(const std::function<void()>& open, const std::function<void()>& inside) {
-    QTimer::singleShot(1500, [inside] {
-        QWidget* w = QApplication::activeModalWidget();
-        inside();
-        QApplication::processEvents();
-        if (auto* cancel = w != nullptr ? w->findChild<QPushButton*>(QStringLiteral("cmdCancel")) : nullptr;
-            cancel != nullptr && cancel->isVisible())
-            cancel->click();
-        else if (w != nullptr)
-            w->close();
+    const QPointer<QWidget> before = QApplication::activeModalWidget();
+    auto* poll = new QTimer;
+    poll->setInterval(100);
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, before, inside] {
+        QWidget* shown = QApplication::activeModalWidget();
+        *waited += poll->interval();
+        if ((shown == nullptr || shown == before || !shown->isVisible()) && *waited < 30000)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        const QPointer<QWidget> w = shown != before ? shown : nullptr;
+        QTimer::singleShot(300, [w, inside] {
+            inside();
+            QApplication::processEvents();
+            if (auto* cancel = w ? w->findChild<QPushButton*>(QStringLiteral("cmdCancel")) : nullptr;
+                cancel != nullptr && cancel->isVisible())
+                cancel->click();
+            else if (w)
+                w->close();
+        });
     });
+    poll->start();
     open();
     QApplication::processEvents();
 }
