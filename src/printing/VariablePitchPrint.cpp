@@ -464,36 +464,27 @@ SectionLayout LayOut(const EntityList& printed, const ViewExtents& e, double pri
     l.taller = height > area.height - 2 * kEdgeRoom;
     if (l.taller) {
         LayOutTaller(l, printed, e, usable, pieceRoom, relax);
-        if (l.pieces.empty())
-            return l;
-    } else {
-        int pages = 1;
-        if (length > usable + 1e-6)
-            pages = static_cast<int>(std::min(std::ceil(length / pieceRoom - 1e-9), double(kMostPages)));
-        l.pages = std::clamp(pages, 1, kMostPages);
-        l.piece = length / l.pages;
-        l.left = (usable - l.piece + kTwipsPerInch / 2) / 2;
-        // One page's right end stays inside the clip line.
-        if (l.pages == 1)
-            l.left = std::max(0.0, std::min(l.left, usable - l.piece));
-        l.right = l.left + l.piece;
-        l.originX = l.right - e.MaxX * s;
-        l.originY = TopOf(height, l) + e.MaxY * s;
-        for (int k = 0; k < l.pages; ++k) {
-            const double originX = l.originX + k * l.piece;
-            l.pieces.push_back(
-                {(l.left - originX) / s, (l.right - originX) / s, l.left, l.right, originX, l.originY});
-        }
-        l.pieces.front().to = e.MaxX;
-        l.pieces.back().from = e.MinX;
         return l;
     }
-    const SectionPiece& first = l.pieces.front();
-    l.piece = first.right - first.left;
-    l.left = first.left;
-    l.right = first.right;
-    l.originX = first.originX;
-    l.originY = first.originY;
+    int pages = 1;
+    if (length > usable + 1e-6)
+        pages = static_cast<int>(std::min(std::ceil(length / pieceRoom - 1e-9), double(kMostPages)));
+    l.pages = std::clamp(pages, 1, kMostPages);
+    // Every page's piece alike, each page's origin a piece further right.
+    const double piece = length / l.pages;
+    double left = (usable - piece + kTwipsPerInch / 2) / 2;
+    // One page's right end stays inside the clip line.
+    if (l.pages == 1)
+        left = std::max(0.0, std::min(left, usable - piece));
+    const double right = left + piece;
+    const double firstX = right - e.MaxX * s;
+    const double originY = TopOf(height, l) + e.MaxY * s;
+    for (int k = 0; k < l.pages; ++k) {
+        const double originX = firstX + k * piece;
+        l.pieces.push_back({(left - originX) / s, (right - originX) / s, left, right, originX, originY});
+    }
+    l.pieces.front().to = e.MaxX;
+    l.pieces.back().from = e.MinX;
     return l;
 }
 
