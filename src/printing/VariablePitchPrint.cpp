@@ -20,6 +20,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -115,32 +116,38 @@ bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box) {
     return t0 <= t1;
 }
 
-// The highest and lowest y, in drawing inches, of the lines and arcs handed on to it, of all
-// together and of each.
+// The highest and lowest y, in drawing inches, of the lines and arcs handed on to it.
 class HeightOf final : public EntityPainter {
 public:
     double top = -std::numeric_limits<double>::infinity();
     double bottom = std::numeric_limits<double>::infinity();
-    std::vector<std::pair<double, double>> each; // lowest and highest
 
-    void line(double, double y1, double, double y2) override { take({y1, y2}); }
+    void line(double, double y1, double, double y2) override {
+        const double ys[] = {y1, y2};
+        take(ys);
+    }
     void arc(double, double cy, double r, double startAngle, double endAngle) override {
         DrawEntity e;
         e.StartAngle = startAngle;
         e.EndAngle = endAngle;
         double start = 0, sweep = 0;
         ArcSpan(e, start, sweep);
-        std::vector<double> ys{cy + r * std::sin(start * kPi / 180),
-                               cy + r * std::sin((start + sweep) * kPi / 180)};
+        // The two ends, and the top and bottom of the circle where the arc passes them.
+        std::array<double, 4> ys{cy + r * std::sin(start * kPi / 180),
+                                 cy + r * std::sin((start + sweep) * kPi / 180)};
+        std::size_t n = 2;
         for (const double a : {90.0, 270.0})
             if (std::fmod(a - start + 360, 360) <= sweep)
-                ys.push_back(cy + r * std::sin(a * kPi / 180));
+                ys[n++] = cy + r * std::sin(a * kPi / 180);
+        take(std::span<const double>(ys.data(), n));
+    }
+    void circle(double, double cy, double r) override {
+        const double ys[] = {cy + r, cy - r};
         take(ys);
     }
-    void circle(double, double cy, double r) override { take({cy + r, cy - r}); }
 
 private:
-    void take(const std::vector<double>& ys) {
+    void take(std::span<const double> ys) {
         double lo = std::numeric_limits<double>::infinity(), hi = -lo;
         for (const double y : ys)
             if (std::isfinite(y)) {
@@ -149,7 +156,6 @@ private:
             }
         if (lo > hi)
             return;
-        each.emplace_back(lo, hi);
         top = std::max(top, hi);
         bottom = std::min(bottom, lo);
     }
@@ -458,36 +464,27 @@ SectionLayout LayOut(const EntityList& printed, const ViewExtents& e, double pri
     l.taller = height > area.height - 2 * kEdgeRoom;
     if (l.taller) {
         LayOutTaller(l, printed, e, usable, pieceRoom, relax);
-        if (l.pieces.empty())
-            return l;
-    } else {
-        int pages = 1;
-        if (length > usable + 1e-6)
-            pages = static_cast<int>(std::min(std::ceil(length / pieceRoom - 1e-9), double(kMostPages)));
-        l.pages = std::clamp(pages, 1, kMostPages);
-        l.piece = length / l.pages;
-        l.left = (usable - l.piece + kTwipsPerInch / 2) / 2;
-        // One page's right end stays inside the clip line.
-        if (l.pages == 1)
-            l.left = std::max(0.0, std::min(l.left, usable - l.piece));
-        l.right = l.left + l.piece;
-        l.originX = l.right - e.MaxX * s;
-        l.originY = TopOf(height, l) + e.MaxY * s;
-        for (int k = 0; k < l.pages; ++k) {
-            const double originX = l.originX + k * l.piece;
-            l.pieces.push_back(
-                {(l.left - originX) / s, (l.right - originX) / s, l.left, l.right, originX, l.originY});
-        }
-        l.pieces.front().to = e.MaxX;
-        l.pieces.back().from = e.MinX;
         return l;
     }
-    const SectionPiece& first = l.pieces.front();
-    l.piece = first.right - first.left;
-    l.left = first.left;
-    l.right = first.right;
-    l.originX = first.originX;
-    l.originY = first.originY;
+    int pages = 1;
+    if (length > usable + 1e-6)
+        pages = static_cast<int>(std::min(std::ceil(length / pieceRoom - 1e-9), double(kMostPages)));
+    l.pages = std::clamp(pages, 1, kMostPages);
+    // Every page's piece alike, each page's origin a piece further right.
+    const double piece = length / l.pages;
+    double left = (usable - piece + kTwipsPerInch / 2) / 2;
+    // One page's right end stays inside the clip line.
+    if (l.pages == 1)
+        left = std::max(0.0, std::min(left, usable - piece));
+    const double right = left + piece;
+    const double firstX = right - e.MaxX * s;
+    const double originY = TopOf(height, l) + e.MaxY * s;
+    for (int k = 0; k < l.pages; ++k) {
+        const double originX = firstX + k * piece;
+        l.pieces.push_back({(left - originX) / s, (right - originX) / s, left, right, originX, originY});
+    }
+    l.pieces.front().to = e.MaxX;
+    l.pieces.back().from = e.MinX;
     return l;
 }
 
@@ -833,11 +830,7 @@ SectionPrint PrintVariablePitch(PrintJob& job, const EntityList& source) {
         PrintEntityPainter painter(job, PrintOriginX, PrintOriginY, layout.scale);
         ClippedPainter drawing(painter, {0, 0, layout.clip, foot});
         for (const int i : page.entities) {
-            const DrawEntity& e = list[static_cast<std::size_t>(i)];
-            if (KindOf(e) == EntityKind::Line)
-                drawing.line(e.X1, e.Y1, e.X4, e.Y4);
-            else
-                drawing.arc(e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle);
+            Draw(drawing, list[static_cast<std::size_t>(i)]);
         }
         if (k + 1 < pages.size()) {
             // The join with the next page, at this page's left, and the note on matching it.

@@ -45,13 +45,6 @@ struct SectionLayout {
     // For a taller section, the drawing's height (inches) to which each join's arrowheads point
     // (join k between pages k and k + 1); otherwise empty, and they point 7.6 mark inches down.
     std::vector<double> marks;
-    // Page 1's piece; of a section in one band, every page's, each page's origin a piece
-    // further right.
-    double piece = 0;   // one piece's length on the paper
-    double left = 0;    // the left join (the piece's left end)
-    double right = 0;   // the right join (the piece's right end)
-    double originX = 0; // where the drawing's x = 0 lands on page 1
-    double originY = 0; // where the drawing's y = 0 lands on page 1
 };
 
 // The layout of the list's lines and arcs on pages of `area`: the section's length at the

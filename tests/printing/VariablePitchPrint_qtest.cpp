@@ -129,22 +129,25 @@ private slots:
         const SectionLayout l = LayOutSection(list, scale, kLandscape);
         QCOMPARE(l.pages, pages);
         QCOMPARE(l.scale, scale * 1440);
+        const SectionPiece& first = l.pieces.front();
+        const double piece = first.right - first.left;
         // The extents are cut to six decimals, a thousandth of a twip or so.
-        QVERIFY(std::abs(l.piece - pieceInches * 1440) < 0.01);
+        QVERIFY(std::abs(piece - pieceInches * 1440) < 0.01);
         // The piece centred in the usable width with a quarter inch more on the right, and
         // one page's right end inside the clip line.
-        const double centred = (15120 - 1440 - l.piece + 720) / 2;
-        QVERIFY(std::abs(l.left - (pages == 1 ? std::min(centred, 15120 - 1440 - l.piece) : centred)) < 1e-6);
-        QVERIFY(std::abs(l.right - (l.left + l.piece)) < 1e-6);
+        const double centred = (15120 - 1440 - piece + 720) / 2;
+        QVERIFY(std::abs(first.left - (pages == 1 ? std::min(centred, 15120 - 1440 - piece) : centred)) <
+                1e-6);
+        QVERIFY(std::abs(first.right - (first.left + piece)) < 1e-6);
         QCOMPARE(l.clip, 15120.0 - 1440);
-        QVERIFY(l.right <= l.clip + 1e-6);
+        QVERIFY(first.right <= l.clip + 1e-6);
         // Every piece starts on the paper, with room for the match note left of it.
-        QVERIFY(l.left >= (pages > 1 ? 1080 : 0) - 0.01);
+        QVERIFY(first.left >= (pages > 1 ? 1080 : 0) - 0.01);
         // The section's right end on the right join of page 1.
-        QVERIFY(std::abs(l.originX + 3 * l.scale - l.right) < 0.01);
+        QVERIFY(std::abs(first.originX + 3 * l.scale - first.right) < 0.01);
         // The section's height (0.75 inch, the gullet arcs reach lowest) centred in the band 0.25 to 7.75
         // inches down.
-        const double top = l.originY; // y = 0 is the section's top
+        const double top = first.originY; // y = 0 is the section's top
         QVERIFY(std::abs(top - (0.25 * l.markUnit + (7.5 * l.markUnit - 0.75 * l.scale) / 2)) < 0.01);
         QVERIFY(7.75 * l.markUnit <= kLandscape.height);
         // The pages: each origin one piece right of the one before; page 1 begins with the
@@ -160,7 +163,7 @@ private slots:
             for (const int i : p[k].entities)
                 drawn[std::size_t(i)] = true;
             if (k > 0)
-                QVERIFY(std::abs(p[k].originX - p[k - 1].originX - l.piece) < 0.01);
+                QVERIFY(std::abs(p[k].originX - p[k - 1].originX - piece) < 0.01);
         }
         QVERIFY(std::all_of(drawn.begin(), drawn.end(), [](bool d) { return d; }));
     }
@@ -190,8 +193,8 @@ private slots:
                     std::vector<std::pair<double, double>> shown;
                     for (const SectionPage& p : pages)
                         if (std::find(p.entities.begin(), p.entities.end(), i) != p.entities.end()) {
-                            const double a = std::max(lo, (l.left - p.originX) / l.scale);
-                            const double b = std::min(hi, (l.right - p.originX) / l.scale);
+                            const double a = std::max(lo, (l.pieces.front().left - p.originX) / l.scale);
+                            const double b = std::min(hi, (l.pieces.front().right - p.originX) / l.scale);
                             if (b >= a)
                                 shown.emplace_back(a, b);
                         }
@@ -255,10 +258,11 @@ private slots:
                                               r.setup.orientation == PageOrientation::Landscape
                                                   ? PageArea{15840, 12240, 360, 360, 15120, 11520}
                                                   : PageArea{});
+        const SectionPiece& first = l.pieces.front();
         const auto images = r.callsOf(PrintCall::Kind::Image);
         QCOMPARE(images.size(), std::size_t(1));
         QCOMPARE(images[0].page, 1);
-        QCOMPARE(images[0].values, (std::vector<double>{l.left - 985, 3000, 442.5, 5902.5}));
+        QCOMPARE(images[0].values, (std::vector<double>{first.left - 985, 3000, 442.5, 5902.5}));
         std::vector<PrintCall> dotted, numbers;
         for (const PrintCall& c : r.calls) {
             if (c.kind == PrintCall::Kind::Line && c.lineStyle == PrintLineStyle::Dotted)
@@ -268,16 +272,16 @@ private slots:
         }
         QCOMPARE(dotted.size(), std::size_t(2));
         QCOMPARE(dotted[0].page, 1);
-        QCOMPARE(dotted[0].values, (std::vector<double>{l.left, 0, l.left, 11520}));
+        QCOMPARE(dotted[0].values, (std::vector<double>{first.left, 0, first.left, 11520}));
         QCOMPARE(dotted[1].page, 2);
-        QCOMPARE(dotted[1].values, (std::vector<double>{l.right, 0, l.right, 11520}));
+        QCOMPARE(dotted[1].values, (std::vector<double>{first.right, 0, first.right, 11520}));
         QCOMPARE(numbers.size(), std::size_t(2));
         QCOMPARE(numbers[0].text, QStringLiteral(" 1"));
         QCOMPARE(numbers[0].page, 1);
-        QCOMPARE(numbers[0].values, (std::vector<double>{l.left + 0.05 * 1440, 7.5 * 1440}));
+        QCOMPARE(numbers[0].values, (std::vector<double>{first.left + 0.05 * 1440, 7.5 * 1440}));
         QCOMPARE(numbers[1].text, QStringLiteral(" 1"));
         QCOMPARE(numbers[1].page, 2);
-        QCOMPARE(numbers[1].values, (std::vector<double>{l.right - 0.35 * 1440, 7.5 * 1440}));
+        QCOMPARE(numbers[1].values, (std::vector<double>{first.right - 0.35 * 1440, 7.5 * 1440}));
         // The arrowheads: two solid lines from the join at 7.6 inches down, 1/8 inch long.
         const auto arrowLines = [&](int page, double x) {
             int n = 0;
@@ -287,8 +291,8 @@ private slots:
                     ++n;
             return n;
         };
-        QCOMPARE(arrowLines(1, l.left), 2);
-        QCOMPARE(arrowLines(2, l.right), 2);
+        QCOMPARE(arrowLines(1, first.left), 2);
+        QCOMPARE(arrowLines(2, first.right), 2);
         // No line of the section is drawn right of the clip line.
         for (const PrintCall& c : r.callsOf(PrintCall::Kind::Line))
             QVERIFY(c.values[0] <= l.clip + 1e-6 && c.values[2] <= l.clip + 1e-6);
@@ -479,6 +483,7 @@ private slots:
             const EntityList list = Section(int(std::ceil(16 / scale)));
             const SectionLayout l = LayOutSection(list, scale, area);
             QVERIFY(l.pages >= 2);
+            const SectionPiece& first = l.pieces.front();
             QCOMPARE(PrintVariablePitch(*job, list), SectionPrint::Printed);
             QVERIFY(job->end());
             if (const QString dump = qEnvironmentVariable("VANTREL_PRINT_DUMP"); !dump.isEmpty()) {
@@ -503,7 +508,7 @@ private slots:
                 const bool right = w.text == QString::number(w.page - 1);
                 if (!left && !right)
                     continue;
-                const double x = (area.left + (left ? l.left : l.right)) / 20;
+                const double x = (area.left + (left ? first.left : first.right)) / 20;
                 const double y = (area.top + 7.6 * l.markUnit) / 20;
                 const double opens = left ? 1 : -1;
                 const double baseline = w.yMin + ascent;
@@ -545,6 +550,7 @@ private slots:
         GenerateToothWindow(saw, list);
         Settings().PrintScale = 1.5;
         const SectionLayout l = LayOutSection(list, 1.5, area);
+        const SectionPiece& first = l.pieces.front();
         QCOMPARE(PrintVariablePitch(*job, list), SectionPrint::Printed);
         QVERIFY(job->end());
         const QString dump = qEnvironmentVariable("VANTREL_PRINT_DUMP");
@@ -560,7 +566,7 @@ private slots:
             if (page < l.pages) {
                 const auto n = pdf.find(QString::number(page), page);
                 QVERIFY(n);
-                QVERIFY(std::abs(n->xMin * 20 - area.left - l.left) < 300);
+                QVERIFY(std::abs(n->xMin * 20 - area.left - first.left) < 300);
             }
             if (page > 1)
                 QVERIFY(pdf.find(QString::number(page - 1), page));

@@ -5,6 +5,7 @@
 #include "document/EntryRules.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
+#include "features/base/ImportedOutline.h"
 #include "features/base/RecentAnswers.h"
 #include "features/pinholes/Pinholes.h"
 #include "features/rules/ClippedTeeth.h"
@@ -72,12 +73,6 @@ struct SawAndSettings {
     OutlineSettings settings;
     friend bool operator==(const SawAndSettings&, const SawAndSettings&) = default;
 };
-
-// The imported bore outline a drawing of `saw` is drawn from, by its digest (an outline replaced
-// in place keeps its address and its size); 0 for a saw whose bore is not imported.
-std::uint64_t ImportedOutlineDigest(const SawData& saw) {
-    return saw.Bore.BoreStyle == ImportBore ? EntityListDigest(ImportBoreEntities) : 0;
-}
 
 // What a fit of the drawing hangs on: the saw, the settings the outlines follow, the drawing's
 // size and the imported bore outline.

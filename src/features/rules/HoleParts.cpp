@@ -3,6 +3,7 @@
 
 #include "document/SawFile.h"
 #include "document/Settings.h"
+#include "features/base/ImportedOutline.h"
 #include "features/base/RecentAnswers.h"
 #include "features/pinholes/Pinholes.h"
 #include "features/rules/SlotBuild.h"
@@ -344,8 +345,7 @@ SlotSetsDrawnFrom SlotSetsDrawnFromOf(const SawData& saw) {
     slotted.HasPinholes = kOff;
     slotted.General.GeneralText = FixedText<255>{};
     slotted.General.NumberOfSaws = 0;
-    if (saw.Bore.BoreStyle == ImportBore)
-        from.imported = EntityListDigest(ImportBoreEntities);
+    from.imported = ImportedOutlineDigest(saw);
     return from;
 }
 
@@ -430,8 +430,7 @@ PartPiecesPtr BorePieces(const SawData& saw) {
     if (!BorePart(saw) || !BoreNotDrawn(saw).isEmpty())
         return none;
     BoreDrawnFrom from{saw.Bore, saw.KeywaySet, saw.HasBore, saw.HasKeyways, OutlineSettingsOf()};
-    if (saw.Bore.BoreStyle == ImportBore)
-        from.imported = EntityListDigest(ImportBoreEntities);
+    from.imported = ImportedOutlineDigest(saw);
     return kept.get(from, [&] { return Kept(NewPieces(DrawnBoreOutline(saw), {})); });
 }
 

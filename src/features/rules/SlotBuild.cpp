@@ -80,29 +80,6 @@ bool SetHasItsValues(const SawData& saw, const SlotSet& set) {
     }
 }
 
-// Places the slots of a set of `style`, or those `only` names alone.
-void PlaceSet(SlotList& slotList, std::int16_t style, std::int16_t N, std::int16_t T, double& startAngle,
-              const std::vector<int>* only) {
-    if (only) {
-        PlaceSomeSlots(slotList, style, N, T, startAngle, *only);
-        return;
-    }
-    switch (style) {
-    case SimpleSlot:
-        PlaceSimpleSlots(slotList, N, T, startAngle);
-        break;
-    case OutsideSlot:
-        PlaceOutsideSlots(slotList, N, T, startAngle);
-        break;
-    case InsideSlot:
-        PlaceInsideSlots(slotList, N, T, startAngle);
-        break;
-    default:
-        PlaceQuietSlots(slotList, N, T, startAngle);
-        break;
-    }
-}
-
 } // namespace
 
 bool BuildSlotList(SawData& saw, int i, ToothGeometry& tooth, SlotList& slotList,
@@ -122,25 +99,22 @@ bool BuildSlotList(SawData& saw, int i, ToothGeometry& tooth, SlotList& slotList
         SideCuts cuts{};
         CalculateSimpleSlot(set, slotList[0], tooth.Gullet.Radius, gulletCentre);
         TrimSlotToOutline(tooth, T, slotList[0], cuts);
-        PlaceSet(slotList, set.Style, N, T, set.StartAngle, only);
         break;
     }
     case OutsideSlot: {
         SideCuts cuts{};
         CalculateOutsideSlot(saw, set, slotList[0], static_cast<std::int16_t>(i));
         TrimOutsideSlot(saw, slotList[0], tooth, set.StartAngle, cuts);
-        PlaceSet(slotList, set.Style, N, T, set.StartAngle, only);
         break;
     }
     case InsideSlot:
         CalculateInsideSlot(set, slotList[0]);
-        PlaceSet(slotList, set.Style, N, T, set.StartAngle, only);
         break;
     default: // styles 0 and 2
         CalculateQuietSlot(set, slotList[0], tooth.Gullet.Radius, gulletCentre);
-        PlaceSet(slotList, set.Style, N, T, set.StartAngle, only);
         break;
     }
+    PlaceSetSlots(slotList, set.Style, N, T, set.StartAngle, only);
     if (!std::all_of(slotList.begin(), slotList.end(), FiniteSlot))
         return false;
     if (set.Style == OutsideSlot && !only)

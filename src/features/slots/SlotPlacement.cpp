@@ -249,13 +249,13 @@ void PlaceInsideSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double
     PlaceSlots(slotList, N, T, startAngle, PlaceStyle::Inside, nullptr);
 }
 
-void PlaceSomeSlots(SlotList& slotList, std::int16_t style, std::int16_t N, std::int16_t T,
-                    double& startAngle, const std::vector<int>& only) {
+void PlaceSetSlots(SlotList& slotList, std::int16_t style, std::int16_t N, std::int16_t T, double& startAngle,
+                   const std::vector<int>* only) {
     const PlaceStyle place = style == SimpleSlot    ? PlaceStyle::Simple
                              : style == OutsideSlot ? PlaceStyle::Outside
                              : style == InsideSlot  ? PlaceStyle::Inside
                                                     : PlaceStyle::Quiet;
-    PlaceSlots(slotList, N, T, startAngle, place, &only);
+    PlaceSlots(slotList, N, T, startAngle, place, only);
 }
 
 void GetSlotTeeth(const SlotGeometry& /*slot0*/, std::int16_t N, std::int16_t T, double& startAngle,

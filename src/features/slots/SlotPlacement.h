@@ -26,10 +26,10 @@ void PlaceSimpleSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double
 // Moves a StartAngle in the first half of a tooth pitch forward to mid-pitch first.
 void PlaceOutsideSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle);
 void PlaceInsideSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle);
-// The slots `only` (indices 0 .. N-1) of a set of `style` alone, element m slot only[m] placed
-// as the style's routine above places the whole set; the list must hold as many.
-void PlaceSomeSlots(SlotList& slotList, std::int16_t style, std::int16_t N, std::int16_t T,
-                    double& startAngle, const std::vector<int>& only);
+// The slots of a set of `style` as the style's routine above places them; given `only`
+// (indices 0 .. N-1), those slots alone, element m slot only[m], the list holding as many.
+void PlaceSetSlots(SlotList& slotList, std::int16_t style, std::int16_t N, std::int16_t T, double& startAngle,
+                   const std::vector<int>* only);
 
 // The sides of an Outside slot end on its hole: Side1's inner end goes where the hole arc
 // starts, Side2's where it ends, as the arc's rounded centre, radius and angles put them. Each
