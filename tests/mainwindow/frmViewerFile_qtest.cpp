@@ -791,8 +791,9 @@ private slots:
 
     // A saw file may hold what the windows hold or cap where it is entered: a keyway fillet past
     // half its keyway's width, a slot wider than its hole, counts of sets beyond those the
-    // editors show. It opens held as the windows hold it, each change named in the one message;
-    // the saw held cuts clean and exports without a question, and Save keeps what was held.
+    // editors show; and a real that is no number, which is read as 0. It opens held as the windows hold it, each change named in the
+    // one message; the saw held cuts clean and exports without a question, and Save keeps what
+    // was held.
     void aFileValueTheWindowsHoldOpensHeld_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("line");
@@ -810,6 +811,9 @@ private slots:
             << QStringLiteral("keyway-sets-count4-24in.saw") << QStringLiteral("Keyway set 1 Sets: 4 becomes 2");
         QTest::newRow("a count of six pinhole sets")
             << QStringLiteral("pinhole-sets-count6-24in.saw") << QStringLiteral("Pinhole set 1 Sets: 6 becomes 4");
+        QTest::newRow("a slot hole that is no number")
+            << QStringLiteral("slot-hole-nan-24in.saw")
+            << QStringLiteral("Slot set 1 Hole Diameter: not a number becomes 0.000");
     }
     void aFileValueTheWindowsHoldOpensHeld() {
         QFETCH(QString, file);
