@@ -791,9 +791,9 @@ private slots:
 
     // A saw file may hold what the windows hold or cap where it is entered: a keyway fillet past
     // half its keyway's width, a slot wider than its hole, counts of sets beyond those the
-    // editors show; and a real that is no number, which is read as 0. It opens held as the windows hold it, each change named in the
-    // one message; the saw held cuts clean and exports without a question, and Save keeps what
-    // was held.
+    // editors show; and a real that is no number, which is read as 0. It opens held as the
+    // windows hold it, each change named in the one message; the saw held cuts clean and exports
+    // without a question, and Save keeps what was held.
     void aFileValueTheWindowsHoldOpensHeld_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("line");
@@ -805,12 +805,12 @@ private slots:
             << QStringLiteral("Slot set 1 Width: 0.750 becomes 0.500");
         QTest::newRow("a count of three slot sets")
             << QStringLiteral("one-simple-set-count3.saw") << QStringLiteral("Slot set 1 Sets: 3 becomes 2");
-        QTest::newRow("a count of -1 slot sets")
-            << QStringLiteral("slot-sets-count-minus1-24in.saw") << QStringLiteral("Slot set 1 Sets: -1 becomes 1");
-        QTest::newRow("a count of four keyway sets")
-            << QStringLiteral("keyway-sets-count4-24in.saw") << QStringLiteral("Keyway set 1 Sets: 4 becomes 2");
-        QTest::newRow("a count of six pinhole sets")
-            << QStringLiteral("pinhole-sets-count6-24in.saw") << QStringLiteral("Pinhole set 1 Sets: 6 becomes 4");
+        QTest::newRow("a count of -1 slot sets") << QStringLiteral("slot-sets-count-minus1-24in.saw")
+                                                 << QStringLiteral("Slot set 1 Sets: -1 becomes 1");
+        QTest::newRow("a count of four keyway sets") << QStringLiteral("keyway-sets-count4-24in.saw")
+                                                     << QStringLiteral("Keyway set 1 Sets: 4 becomes 2");
+        QTest::newRow("a count of six pinhole sets") << QStringLiteral("pinhole-sets-count6-24in.saw")
+                                                     << QStringLiteral("Pinhole set 1 Sets: 6 becomes 4");
         QTest::newRow("a slot hole that is no number")
             << QStringLiteral("slot-hole-nan-24in.saw")
             << QStringLiteral("Slot set 1 Hole Diameter: not a number becomes 0.000");

@@ -58,7 +58,8 @@ public:
             for (std::size_t i = 0; i < member.size(); ++i) {
                 const int real = reals_++;
                 if (told && i < std::size(kOrdinals))
-                    out_.push_back({name.arg(QString::fromLatin1(kOrdinals[i])), f.role, member[i], {}, real});
+                    out_.push_back(
+                        {name.arg(QString::fromLatin1(kOrdinals[i])), f.role, member[i], {}, real});
             }
         } else if constexpr (requires { member.trimmed(); }) {
             if (told)
@@ -67,8 +68,8 @@ public:
     }
     template <typename A> void records(const A& sets, const char* set) {
         for (std::size_t i = 0; i < sets.size(); ++i) {
-            TellFields inner(out_, prefix_ + QStringLiteral("%1 %2 ").arg(QString::fromLatin1(set)).arg(i + 1),
-                             reals_);
+            TellFields inner(
+                out_, prefix_ + QStringLiteral("%1 %2 ").arg(QString::fromLatin1(set)).arg(i + 1), reals_);
             SawFields(inner, sets[i]);
         }
     }
@@ -113,8 +114,9 @@ std::pair<QString, QString> BothShown(double a, double b, FieldRole role) {
         const auto one = [role](double v) {
             if (!std::isfinite(v))
                 return NoNumber(v);
-            return role == FieldRole::Plain ? PlainNumberText(v).trimmed()
-                                            : FormatFixed(v, std::clamp<int>(Settings().DisplayPlaces, 1, 15));
+            return role == FieldRole::Plain
+                       ? PlainNumberText(v).trimmed()
+                       : FormatFixed(v, std::clamp<int>(Settings().DisplayPlaces, 1, 15));
         };
         return {one(a), one(b)};
     }
@@ -136,7 +138,8 @@ std::pair<QString, QString> BothShown(double a, double b, FieldRole role) {
 
 } // namespace
 
-QStringList ChangedValues(const SawData& stored, const SawData& drawn, std::span<const NonFiniteReal> nonFinite) {
+QStringList ChangedValues(const SawData& stored, const SawData& drawn,
+                          std::span<const NonFiniteReal> nonFinite) {
     std::vector<Told> before = Tell(stored);
     for (Told& t : before)
         for (const NonFiniteReal& r : nonFinite)

@@ -670,8 +670,9 @@ TEST_F(HoleSweep, KeywaysTowardsSlotsAreJudgedAsTheyCut) {
                 if (told.isEmpty())
                     continue;
                 EXPECT_TRUE(told.contains(QStringLiteral("the keyway depth must be "))) << told.toStdString();
-                ExpectJudgedAsCut(MemberEntry<KeywaySet>(saw, &SawData::KeywaySet, 0, set, &KeywaySet::Depth, fault),
-                                  set.Depth, "the keyway depth");
+                ExpectJudgedAsCut(
+                    MemberEntry<KeywaySet>(saw, &SawData::KeywaySet, 0, set, &KeywaySet::Depth, fault),
+                    set.Depth, "the keyway depth");
                 ++namedByDepth;
             }
         }
