@@ -381,6 +381,74 @@ TEST(HoleRulesRemembered, AValueChangedIsAnsweredAsTheFirstTime) {
     EXPECT_GT(reachedFields, drawnBy / 3);
 }
 
+// The 48 in saw of two Simple slot sets on alternate gullets, three pinhole sets, a bore and
+// two keyway sets, with 120 teeth (their clearance held to the shallower gullet) and 60 slots a
+// set: sets large enough to be measured against each other by their turns.
+SawData SixtySlotSets() {
+    SawData saw = ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/two-simple-sets-1365-48in.saw")).Saw;
+    saw.NumTeeth = 120;
+    saw.ClearanceAngle = 2;
+    saw.SlotSet[0].Number = saw.SlotSet[1].Number = 60;
+    saw.SlotSet[1].StartAngle = 3;
+    return saw;
+}
+
+// The same on a large saw, where the rules measure slot sets by their turns and search limits
+// through refusals: the changes a saw maker makes most, each on sets apart, on sets crowded onto
+// each other's gullets and on an Outside set just outside a keyed bore.
+TEST(HoleRulesRemembered, ALargeSawChangedIsAnsweredAsTheFirstTime) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    SawData crowded = SixtySlotSets();
+    crowded.SlotSet[1].StartAngle = 0;
+    crowded.PinholeSet[2].BoltCircle = 44.4;
+    SawData byTheBore = SixtySlotSets();
+    byTheBore.SlotSet[0].Style = OutsideSlot;
+    byTheBore.SlotSet[0].BoltCircle = 12;
+    byTheBore.Bore.BoreDiameter = 11.3;
+    const struct {
+        const char* name;
+        std::function<void(SawData&)> change;
+    } changes[] = {
+        {"set 1 turned onto set 2's gullets", [](SawData& s) { s.SlotSet[0].StartAngle = 3; }},
+        {"set 1 longer", [](SawData& s) { s.SlotSet[0].TotalLength = 19; }},
+        {"set 1 of fewer slots", [](SawData& s) { s.SlotSet[0].Number = 40; }},
+        {"set 1 made Quiet", [](SawData& s) { s.SlotSet[0].Style = QuietSlot; }},
+        {"set 2 turned onto set 1's gullets", [](SawData& s) { s.SlotSet[1].StartAngle = 0; }},
+        {"set 2 shorter", [](SawData& s) { s.SlotSet[1].TotalLength = 2.4; }},
+        {"pinholes of set 1 wider", [](SawData& s) { s.PinholeSet[0].Diameter = 6; }},
+        {"pinholes of set 2 out among the slots", [](SawData& s) { s.PinholeSet[1].BoltCircle = 44.5; }},
+        {"pinholes of set 3 more", [](SawData& s) { s.PinholeSet[2].Number = 120; }},
+        {"the bore wider", [](SawData& s) { s.Bore.BoreDiameter = 10.2; }},
+        {"keyways of set 1 deeper", [](SawData& s) { s.KeywaySet[0].Depth = 3.2; }},
+        {"keyways of set 1 a little deeper", [](SawData& s) { s.KeywaySet[0].Depth = 0.6; }},
+        {"the hook", [](SawData& s) { s.HookAngle = 5; }},
+        {"the teeth fewer", [](SawData& s) { s.NumTeeth = 90; }},
+        {"the blade smaller", [](SawData& s) { s.Diameter = 40; }},
+        {"the notes", [](SawData& s) { s.General.GeneralText = "another note"; }},
+        {"the places shown", [](SawData&) { Settings().DisplayPlaces = 4; }},
+        {"the places kept", [](SawData&) { Settings().DecimalPlaces = 4; }},
+        {"the drawing's room", [](SawData&) { Settings().MemorySize = 16000; }},
+    };
+    int changedAnswers = 0;
+    for (const SawData& base : {SixtySlotSets(), crowded, byTheBore}) {
+        for (const auto& c : changes) {
+            SCOPED_TRACE(c.name);
+            Settings() = saved;
+            const std::string before = Answers(base);
+            SawData changed = base;
+            c.change(changed);
+            const std::string after = Answers(changed);
+            EXPECT_EQ(after, FirstAnswers(changed));
+            changedAnswers += after != before;
+            Settings() = saved;
+            EXPECT_EQ(Answers(base), before);
+        }
+    }
+    Settings() = saved;
+    EXPECT_GT(changedAnswers, static_cast<int>(std::size(changes)));
+}
+
 // A slot set's pieces are built on the tooth the drawing builds its slots from, with the tip
 // loops the Loops setting draws, whatever tooth was designed before: else the pieces, and every
 // answer kept by them, would follow whichever window happened to design a tooth last.
