@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace vantrel {
 
@@ -133,10 +135,13 @@ struct Writer {
 
 // Reads from a range whose length the caller has checked against the record's packed size;
 // each read is still bounded, and a read past the end yields zero bytes.
+// A real that is no finite number is read as 0, and told to `nonFinite` when there is one.
 struct Reader {
     const char* data;
     std::size_t size;
+    std::vector<NonFiniteReal>* nonFinite = nullptr;
     std::size_t pos = 0;
+    int reals = 0;
 
     std::uint8_t byte() { return pos < size ? static_cast<std::uint8_t>(data[pos++]) : 0; }
 
@@ -148,10 +153,15 @@ struct Reader {
         Bits bits = 0;
         for (std::size_t i = 0; i < sizeof(T); ++i)
             bits = static_cast<Bits>(bits | (static_cast<Bits>(byte()) << (8 * i)));
-        if constexpr (std::is_floating_point_v<T>)
-            x = FiniteOrZero(std::bit_cast<T>(bits));
-        else
+        if constexpr (std::is_floating_point_v<T>) {
+            const T held = std::bit_cast<T>(bits);
+            if (!std::isfinite(held) && nonFinite)
+                nonFinite->push_back({reals, static_cast<double>(held)});
+            ++reals;
+            x = FiniteOrZero(held);
+        } else {
             x = static_cast<T>(bits); // two's complement, as C++20 defines the conversion
+        }
     }
     template <std::size_t N> void text(std::array<char, N>& bytes) {
         for (auto& c : bytes)
@@ -164,13 +174,18 @@ template <typename Record> void Pack(const Record& record, QByteArray& out) {
     Walk(w, record);
 }
 
-template <typename Record> bool Unpack(QByteArrayView bytes, Record& record, std::size_t packedSize) {
+template <typename Record>
+bool Unpack(QByteArrayView bytes, Record& record, std::size_t packedSize,
+            std::vector<NonFiniteReal>* nonFinite = nullptr) {
     if (static_cast<std::size_t>(bytes.size()) < packedSize)
         return false;
     Record read{};
-    Reader r{bytes.data(), packedSize};
+    std::vector<NonFiniteReal> found;
+    Reader r{bytes.data(), packedSize, nonFinite ? &found : nullptr};
     Walk(r, read);
     record = read;
+    if (nonFinite)
+        *nonFinite = std::move(found);
     return true;
 }
 
@@ -187,8 +202,8 @@ QByteArray PackSawData(const SawData& saw) {
     return out;
 }
 
-bool UnpackSawData(QByteArrayView bytes, SawData& saw) {
-    return Unpack(bytes, saw, kSawDataPackedSize);
+bool UnpackSawData(QByteArrayView bytes, SawData& saw, std::vector<NonFiniteReal>* nonFinite) {
+    return Unpack(bytes, saw, kSawDataPackedSize, nonFinite);
 }
 
 void PackDrawEntity(const DrawEntity& entity, QByteArray& out) {

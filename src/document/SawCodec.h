@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <cstddef>
+#include <vector>
 
 namespace vantrel {
 
@@ -29,9 +30,19 @@ inline constexpr std::size_t kDrawEntityPackedSize = 191;
 void PackSawData(const SawData& saw, QByteArray& out);
 QByteArray PackSawData(const SawData& saw);
 
+// A real of the saw record that the bytes hold as no finite number, read as 0: its place among
+// the record's reals in file order (each element of an array of reals counted, from 0), and
+// the value held.
+struct NonFiniteReal {
+    int index = 0;
+    double held = 0;
+    friend bool operator==(const NonFiniteReal&, const NonFiniteReal&) = default;
+};
+
 // Reads a record from the first kSawDataPackedSize bytes of `bytes`. Returns false, and leaves
-// `saw` unchanged, when there are fewer bytes than that.
-bool UnpackSawData(QByteArrayView bytes, SawData& saw);
+// `saw` unchanged, when there are fewer bytes than that. With `nonFinite`, it is given the reals
+// read as 0 for being no finite number, in file order.
+bool UnpackSawData(QByteArrayView bytes, SawData& saw, std::vector<NonFiniteReal>* nonFinite = nullptr);
 
 void PackDrawEntity(const DrawEntity& entity, QByteArray& out);
 QByteArray PackDrawEntity(const DrawEntity& entity);

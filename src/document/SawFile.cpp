@@ -171,7 +171,8 @@ SawFileRead ReadSawFile(const QString& path) {
         return UnreadableVersion(versionText);
 
     SawData read;
-    if (!UnpackSawData(file.read(kRecordSize), read))
+    std::vector<NonFiniteReal> nonFinite;
+    if (!UnpackSawData(file.read(kRecordSize), read, &nonFinite))
         return Damaged(kSawFileShortRecord, path, QLatin1String(kEndsInRecord));
 
     EntityList outline;
@@ -209,6 +210,7 @@ SawFileRead ReadSawFile(const QString& path) {
     SawFileRead done;
     done.Outcome = SawFileOutcome::Opened;
     done.Saw = read;
+    done.NonFinite = std::move(nonFinite);
     if (hasOutline)
         done.Outline = std::move(outline);
     if (newer)

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "document/EntityList.h"
+#include "document/SawCodec.h"
 #include "document/SawData.h"
 
 #include <QString>
 #include <string_view>
+#include <vector>
 
 namespace vantrel {
 
@@ -56,6 +58,8 @@ struct SawFileRead {
     QString Message;
     SawData Saw;                          // the saw read (Opened)
     EntityList Outline = NewEntityList(); // an Import Bore's stored outline (Opened)
+    // The reals of the record the file holds as no finite number, each read as 0 (Opened).
+    std::vector<NonFiniteReal> NonFinite;
 };
 
 // Reads the saw file at `path`; shows nothing (TellSawFileRead shows the message).

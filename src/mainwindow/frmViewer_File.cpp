@@ -112,10 +112,12 @@ bool frmViewer::OpenSawPath(const QString& fileName, const QString& folder) {
             RebuildAllEntities();
             UpdateSawDisplayData();
             // A file may hold what no window accepts: what is not drawn is said once here, and
-            // the panel keeps saying it; so is every stored value the drawing corrected, which
-            // the next Save writes.
+            // the panel keeps saying it; so is every stored value the drawing corrected or the
+            // reading held (a real the file holds as no number is read as 0), which the next
+            // Save writes.
             QStringList told = NotDrawnReasons(CurrentSaw);
-            if (const QStringList changed = ChangedValues(read.Saw, CurrentSaw); !changed.isEmpty()) {
+            if (const QStringList changed = ChangedValues(read.Saw, CurrentSaw, read.NonFinite);
+                !changed.isEmpty()) {
                 if (!told.isEmpty())
                     told << QString();
                 told << QStringLiteral("Drawing the saw changed these values; the next Save keeps the new ones:");

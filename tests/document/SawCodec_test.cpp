@@ -369,9 +369,16 @@ TEST(SawCodec, RealsThatAreNotFiniteBecomeZero) {
     hostile.replace(22, 8, LE(std::numeric_limits<double>::infinity()));
     hostile.replace(40, 8, LE(std::numeric_limits<double>::quiet_NaN()));
     SawData read;
-    ASSERT_TRUE(UnpackSawData(hostile, read));
+    std::vector<NonFiniteReal> told;
+    ASSERT_TRUE(UnpackSawData(hostile, read, &told));
     EXPECT_EQ(read.Diameter, 0);
     EXPECT_EQ(read.HookAngle, 0);
+    // Told by their places among the reals: the diameter is the first, the hook angle the third.
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].index, 0);
+    EXPECT_EQ(told[0].held, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(told[1].index, 2);
+    EXPECT_TRUE(std::isnan(told[1].held));
 }
 
 TEST(DrawEntityCodec, BlankIs191ZeroBytesAndFieldsSitAtTheirOffsets) {

@@ -711,9 +711,8 @@ private slots:
         QCOMPARE(notDrawn, told);
     }
 
-    // A file whose keyways do not fit round its bore opens drawing them as it holds them, cut
-    // into each other, and says so once; the panel notes it under each keyway set. The saw is
-    // not changed.
+    // A file whose keyways do not fit round its bore opens drawing the bore whole, without them,
+    // and says so once; the panel says it under each keyway set. The saw is not changed.
     void aFileWithKeywaysThatDoNotFitSaysSo() {
         ViewerFixture f;
         SawData saw = WholeSaw();
@@ -734,19 +733,16 @@ private slots:
         QVERIFY(SaveSawFile(saw, path));
         f.fakes.messages.shown.clear();
         QVERIFY(f.w().OpenSawFileByPath(QStringLiteral("crowded.saw"), f.folder.path() + QLatin1Char('/')));
-        const QString said =
-            QStringLiteral("The keyways do not fit round the bore. They are drawn cut into each other.");
+        const QString said = QStringLiteral("The keyways do not fit round the bore. They are not drawn.");
         QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
         QCOMPARE(f.fakes.messages.shown[0].text, said);
         int notes = 0;
         for (const InfoLine& line : SawInfoLines(f.w().CurrentSaw))
-            notes += line.label == QStringLiteral("Note:") && line.value == QLatin1Char(' ') + said;
+            notes += line.label == QStringLiteral("Not Drawn:") && line.value == QLatin1Char(' ') + said;
         QCOMPARE(notes, 2);
-        // Six keyways drawn, three lines each, and the saw as the file holds it.
-        int lines = 0;
-        ForEachEntity(f.w().BoreEntities,
-                      [&](const DrawEntity& e) { lines += KindOf(e) == EntityKind::Line; });
-        QCOMPARE(lines, 18);
+        // The bore drawn whole, one circle, and the saw as the file holds it.
+        QCOMPARE(EntityCount(f.w().BoreEntities), 1);
+        QCOMPARE(KindOf(f.w().BoreEntities[0]), EntityKind::Circle);
         QCOMPARE(f.w().CurrentSaw.KeywaySet[0].Width, saw.KeywaySet[0].Width);
         QCOMPARE(f.w().CurrentSaw.KeywaySet[1].Number, std::uint8_t(3));
     }
@@ -794,9 +790,10 @@ private slots:
     }
 
     // A saw file may hold what the windows hold or cap where it is entered: a keyway fillet past
-    // half its keyway's width, a slot wider than its hole, a count of three slot sets. It opens
-    // held as the windows hold it, each change named in the one message; the saw held cuts clean
-    // and exports without a question, and Save keeps what was held.
+    // half its keyway's width, a slot wider than its hole, counts of sets beyond those the
+    // editors show; and a real that is no number, which is read as 0. It opens held as the
+    // windows hold it, each change named in the one message; the saw held cuts clean and exports
+    // without a question, and Save keeps what was held.
     void aFileValueTheWindowsHoldOpensHeld_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("line");
@@ -808,6 +805,15 @@ private slots:
             << QStringLiteral("Slot set 1 Width: 0.750 becomes 0.500");
         QTest::newRow("a count of three slot sets")
             << QStringLiteral("one-simple-set-count3.saw") << QStringLiteral("Slot set 1 Sets: 3 becomes 2");
+        QTest::newRow("a count of -1 slot sets") << QStringLiteral("slot-sets-count-minus1-24in.saw")
+                                                 << QStringLiteral("Slot set 1 Sets: -1 becomes 1");
+        QTest::newRow("a count of four keyway sets") << QStringLiteral("keyway-sets-count4-24in.saw")
+                                                     << QStringLiteral("Keyway set 1 Sets: 4 becomes 2");
+        QTest::newRow("a count of six pinhole sets") << QStringLiteral("pinhole-sets-count6-24in.saw")
+                                                     << QStringLiteral("Pinhole set 1 Sets: 6 becomes 4");
+        QTest::newRow("a slot hole that is no number")
+            << QStringLiteral("slot-hole-nan-24in.saw")
+            << QStringLiteral("Slot set 1 Hole Diameter: not a number becomes 0.000");
     }
     void aFileValueTheWindowsHoldOpensHeld() {
         QFETCH(QString, file);
@@ -1031,20 +1037,14 @@ private slots:
         QCOMPARE(EntityCount(f.w().SlotEntities), alone);
     }
 
-    // An outline that cannot be cut (keyways a file crowds round its bore, drawn cut into each
-    // other) is written only when asked for.
+    // An outline that cannot be cut (slots whose sides are drawn on each other) is written only
+    // when asked for.
     void exportAsksBeforeAnOutlineThatCannotBeCut() {
         for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
             ViewerFixture f;
             SawData saw = WholeSaw();
-            saw.HasTooth = saw.HasSlots = kOff;
-            saw.KeywaySet[0].Sets = 2;
-            for (KeywaySet* k : {&saw.KeywaySet[0], &saw.KeywaySet[1]}) {
-                k->Number = 3;
-                k->Width = 1.2;
-                k->Depth = 0.25;
-            }
-            saw.KeywaySet[1].StartAngle = 101;
+            // Slots whose width was never entered: their sides drawn on each other.
+            saw.SlotSet[0].Width = 0;
             TransferInputToViewer(saw);
             f.fakes.messages.shown.clear();
             f.fakes.files.answers.push_back(f.Path(QStringLiteral("open")));

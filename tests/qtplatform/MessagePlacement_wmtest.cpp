@@ -165,15 +165,8 @@ private slots:
     void theOutlineQuestionStandsOverTheMainWindow() {
         Placed p;
         SawData saw = WholeSaw();
-        saw.HasTooth = saw.HasSlots = kOff;
-        // Keyways a file crowds round the bore, drawn cut into each other.
-        saw.KeywaySet[0].Sets = 2;
-        for (KeywaySet* k : {&saw.KeywaySet[0], &saw.KeywaySet[1]}) {
-            k->Number = 3;
-            k->Width = 1.2;
-            k->Depth = 0.25;
-        }
-        saw.KeywaySet[1].StartAngle = 101;
+        // Slots whose width was never entered: their sides drawn on each other.
+        saw.SlotSet[0].Width = 0;
         TransferInputToViewer(saw);
         p.f.fakes.files.answers.push_back(p.f.Path(QStringLiteral("open")));
         BoxWatch watch;

@@ -343,9 +343,24 @@ bool KeywaySetsFit(std::span<const KeywaySet> sets, double boreDiameter) {
     const double h1 = n1 > 0 ? KeywayHalfAngle(shapes[1]) : 0;
     const double firstStart = HeldFirstStart(std::isfinite(two[0].StartAngle) ? two[0].StartAngle : 0, n0);
     std::vector<KeywayInstance> placed(static_cast<std::size_t>(n0 + n1 + 1));
-    const double secondStart = n1 > 0 ? RoomiestSecondStart(h0, h1, n0, n1, firstStart, placed) : 0;
-    PlaceByAngle(h0, h1, n0, n1, firstStart, secondStart, placed);
-    return SmallestRoom(placed, n0 + n1, h0, h1) >= 0;
+    const auto roomAt = [&](double secondStart) {
+        PlaceByAngle(h0, h1, n0, n1, firstStart, secondStart, placed);
+        return SmallestRoom(placed, n0 + n1, h0, h1) >= 0;
+    };
+    if (n1 < 1)
+        return roomAt(0);
+    // They fit when some whole-degree start of the second set within its pitch leaves room for
+    // every keyway, as the merge turns it: the start the set holds is tried first, since most
+    // sets fit where they stand, then every one.
+    const double p1 = 360.0 / n1;
+    const double own =
+        std::isfinite(two[1].StartAngle) ? std::nearbyint(WithinPitch(two[1].StartAngle, p1)) : 0;
+    if (own >= 0 && own < p1 && roomAt(own))
+        return true;
+    for (double start = 0; start < p1; ++start)
+        if (roomAt(start))
+            return true;
+    return false;
 }
 
 double WidestFittingKeyway(std::span<const KeywaySet> sets, std::size_t setIndex, double boreDiameter) {

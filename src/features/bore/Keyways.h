@@ -71,8 +71,9 @@ void MergeKeywayAngles(const KeywayShape (&shapes)[3], double& firstStart, doubl
 // neighbours (touching is clear), as GenerateKeyways draws them: counts matched, the second set
 // only when complete, the second set turned wherever it leaves room. With the counts the windows
 // allow (pitches of whole degrees) start angles do not decide it: the merge turns the second set
-// out of the way. A keyway not narrower than the bore never fits. Keyways that do not fit are
-// still drawn, each once on an angle of its own, but cut into each other.
+// out of the way. A keyway not narrower than the bore never fits. GenerateKeyways still draws
+// keyways that do not fit, each once on an angle of its own, but cut into each other; a saw's
+// drawing leaves them out.
 bool KeywaySetsFit(std::span<const KeywaySet> sets, double boreDiameter);
 
 // The widest keyway of set `setIndex` with which the keyways still fit (the other values as they

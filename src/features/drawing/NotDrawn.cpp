@@ -18,14 +18,9 @@ QString KeywaysNotDrawn(const SawData& saw) {
         return bore;
     if (QString fault = KeywayFault(saw.KeywaySet, saw.Bore.BoreDiameter); !fault.isEmpty())
         return fault;
+    if (!KeywaySetsFit(saw.KeywaySet, saw.Bore.BoreDiameter))
+        return QString::fromLatin1(kKeywaysDoNotFit) + QStringLiteral(" They are not drawn.");
     return PartNotDrawnForRoom(saw, SawPart::Keyways);
-}
-
-QString KeywaysCutIntoEachOther(const SawData& saw) {
-    if (!KeywaysDrawn(saw) || !BoreTakesKeyways(saw.Bore) ||
-        KeywaySetsFit(saw.KeywaySet, saw.Bore.BoreDiameter))
-        return {};
-    return QString::fromLatin1(kKeywaysDoNotFit) + QStringLiteral(" They are drawn cut into each other.");
 }
 
 namespace {
@@ -77,7 +72,6 @@ QStringList NotDrawnReasons(const SawData& saw) {
     add(TeethNotDrawn(saw));
     add(BoreNotDrawn(saw));
     add(KeywaysNotDrawn(saw));
-    add(KeywaysCutIntoEachOther(saw));
     add(SlotsNotDrawn(saw));
     for (int i = 0; i < kSlotSetCount; ++i)
         add(SlotSetNotDrawn(saw, i));

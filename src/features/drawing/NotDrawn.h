@@ -13,17 +13,14 @@
 
 namespace vantrel {
 
-// Why the keyways of a round bore are not drawn (KeywayFault; the bore is then drawn whole), or
-// that the drawing has no room for them (PartNotDrawnForRoom).
+// Why the keyways of a round bore are not drawn, the bore then drawn whole: they cannot be cut
+// (KeywayFault), they do not fit round the bore (KeywaySetsFit: "The keyways do not fit round the
+// bore. They are not drawn.", as a saw file may hold them and no window accepts), or the drawing
+// has no room for them (PartNotDrawnForRoom).
 QString KeywaysNotDrawn(const SawData& saw);
 inline bool KeywaysDrawn(const SawData& saw) {
     return isOn(saw.HasKeyways) && KeywaysNotDrawn(saw).isEmpty();
 }
-
-// Why the keyways that are drawn are drawn cut into each other: they do not fit round the bore
-// (KeywaySetsFit), as a saw file may hold them and no window accepts. Empty when they fit or
-// are not drawn.
-QString KeywaysCutIntoEachOther(const SawData& saw);
 
 // Why the slots are not drawn: but for Inside slots, which need no teeth, they hang from the
 // teeth ("Saw must have teeth to have slots!").
@@ -39,10 +36,9 @@ QString SlotSetNotDrawn(const SawData& saw, int index);
 // empty.
 QString PinholeSetNotDrawn(const SawData& saw, int index);
 
-// The reasons of everything not drawn, or drawn other than the file holds it (keyways cut into
-// each other), one line each, as the user is told once when a saw file opens; the parts the
-// drawing has no room for are named together, with the numbers (PartsNotDrawnForRoom). Empty
-// when everything is drawn as held.
+// The reasons of everything not drawn, one line each, as the user is told once when a saw file
+// opens; the parts the drawing has no room for are named together, with the numbers
+// (PartsNotDrawnForRoom). Empty when everything is drawn as held.
 QStringList NotDrawnReasons(const SawData& saw);
 
 } // namespace vantrel

@@ -6,6 +6,7 @@
 #include "document/Settings.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -19,63 +20,83 @@ namespace {
 
 const char* const kOrdinals[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th"};
 
-// One value of a record as the user knows it: a number, or a flag or a text as shown.
+// One value of a record as the user knows it: a number, or a flag or a text as shown. A real
+// also has its place among the record's reals in file order.
 struct Told {
     QString name;
     FieldRole role;
     double number = 0;
     QString shown;
+    int real = -1;
 };
 
+template <typename T> struct RealArray : std::false_type {};
+template <std::size_t N> struct RealArray<std::array<double, N>> : std::true_type {};
+
 // The values of a record a user enters, in the record's order, from the one list of its fields;
-// the computed values and the reserved bytes are left out.
+// the computed values and the reserved bytes are left out. The reals are counted as the file
+// holds them, the ones left out too.
 class TellFields {
 public:
-    TellFields(std::vector<Told>& out, QString prefix) : out_(out), prefix_(std::move(prefix)) {}
+    TellFields(std::vector<Told>& out, QString prefix, int& reals)
+        : out_(out), prefix_(std::move(prefix)), reals_(reals) {}
 
     template <typename T> void field(const T& member, FieldName f) {
-        if (f.role == FieldRole::Computed || f.role == FieldRole::Reserved)
-            return;
-        const QString name = prefix_ + QString::fromLatin1(f.name);
+        const bool told = f.role != FieldRole::Computed && f.role != FieldRole::Reserved;
+        const QString name = told ? prefix_ + QString::fromLatin1(f.name) : QString();
         if constexpr (std::is_arithmetic_v<T>) {
+            const int real = std::is_floating_point_v<T> ? reals_++ : -1;
+            if (!told)
+                return;
             if (f.role == FieldRole::Flag)
                 out_.push_back(
-                    {name, f.role, 0, isOn(member) ? QStringLiteral("Yes") : QStringLiteral("No")});
+                    {name, f.role, 0, isOn(member) ? QStringLiteral("Yes") : QStringLiteral("No"), real});
             else
-                out_.push_back({name, f.role, static_cast<double>(member), {}});
-        } else if constexpr (requires { member.trimmed(); }) {
-            out_.push_back({name, f.role, 0, QString::fromLatin1(member.trimmed())});
-        } else {
+                out_.push_back({name, f.role, static_cast<double>(member), {}, real});
+        } else if constexpr (RealArray<T>::value) {
             // An array of values, one per ordinal.
-            for (std::size_t i = 0; i < member.size() && i < std::size(kOrdinals); ++i)
-                out_.push_back({name.arg(QString::fromLatin1(kOrdinals[i])),
-                                f.role,
-                                static_cast<double>(member[i]),
-                                {}});
+            for (std::size_t i = 0; i < member.size(); ++i) {
+                const int real = reals_++;
+                if (told && i < std::size(kOrdinals))
+                    out_.push_back(
+                        {name.arg(QString::fromLatin1(kOrdinals[i])), f.role, member[i], {}, real});
+            }
+        } else if constexpr (requires { member.trimmed(); }) {
+            if (told)
+                out_.push_back({name, f.role, 0, QString::fromLatin1(member.trimmed())});
         }
     }
     template <typename A> void records(const A& sets, const char* set) {
         for (std::size_t i = 0; i < sets.size(); ++i) {
-            TellFields inner(out_,
-                             prefix_ + QStringLiteral("%1 %2 ").arg(QString::fromLatin1(set)).arg(i + 1));
+            TellFields inner(
+                out_, prefix_ + QStringLiteral("%1 %2 ").arg(QString::fromLatin1(set)).arg(i + 1), reals_);
             SawFields(inner, sets[i]);
         }
     }
     template <typename S> void record(const S& sub, const char* prefix) {
-        TellFields inner(out_, prefix_ + QString::fromLatin1(prefix));
+        TellFields inner(out_, prefix_ + QString::fromLatin1(prefix), reals_);
         SawFields(inner, sub);
     }
 
 private:
     std::vector<Told>& out_;
     QString prefix_;
+    int& reals_;
 };
 
 std::vector<Told> Tell(const SawData& saw) {
     std::vector<Told> told;
-    TellFields fields(told, QString());
+    int reals = 0;
+    TellFields fields(told, QString(), reals);
     SawFields(fields, saw);
     return told;
+}
+
+// A value that is no finite number, in words.
+QString NoNumber(double v) {
+    if (std::isnan(v))
+        return QStringLiteral("not a number");
+    return v > 0 ? QStringLiteral("infinity") : QStringLiteral("minus infinity");
 }
 
 // The fewest digits that read back as the value ("1e-20", "1.0000000000000001e-20").
@@ -89,6 +110,16 @@ QString Shortest(double v) {
 // the display places and as many more as it takes, the same for both; beyond what the texts can
 // show, the fewest digits that tell the two numbers apart.
 std::pair<QString, QString> BothShown(double a, double b, FieldRole role) {
+    if (!std::isfinite(a) || !std::isfinite(b)) {
+        const auto one = [role](double v) {
+            if (!std::isfinite(v))
+                return NoNumber(v);
+            return role == FieldRole::Plain
+                       ? PlainNumberText(v).trimmed()
+                       : FormatFixed(v, std::clamp<int>(Settings().DisplayPlaces, 1, 15));
+        };
+        return {one(a), one(b)};
+    }
     if (role == FieldRole::Plain) {
         const QString x = PlainNumberText(a).trimmed();
         const QString y = PlainNumberText(b).trimmed();
@@ -107,8 +138,13 @@ std::pair<QString, QString> BothShown(double a, double b, FieldRole role) {
 
 } // namespace
 
-QStringList ChangedValues(const SawData& stored, const SawData& drawn) {
-    const std::vector<Told> before = Tell(stored);
+QStringList ChangedValues(const SawData& stored, const SawData& drawn,
+                          std::span<const NonFiniteReal> nonFinite) {
+    std::vector<Told> before = Tell(stored);
+    for (Told& t : before)
+        for (const NonFiniteReal& r : nonFinite)
+            if (t.real >= 0 && t.real == r.index)
+                t.number = r.held;
     const std::vector<Told> after = Tell(drawn);
     QStringList lines;
     for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {

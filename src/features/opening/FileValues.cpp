@@ -2,6 +2,7 @@
 #include "features/opening/FileValues.h"
 
 #include "features/base/FeatureSets.h"
+#include "features/bore/BoreSplines.h"
 #include "features/bore/Keyways.h"
 #include "features/rules/SlotSetOwnRules.h"
 
@@ -10,16 +11,25 @@
 namespace vantrel {
 
 void HoldFileValues(SawData& saw) {
+    // The counts of sets, as the editors show them: a count of 0 is no sets and stays.
+    if (saw.KeywaySet[0].Sets != 0)
+        saw.KeywaySet[0].Sets = static_cast<std::uint8_t>(ShownKeywaySets(saw.KeywaySet[0].Sets));
+    if (saw.PinholeSet[0].Sets != 0)
+        saw.PinholeSet[0].Sets = static_cast<std::int16_t>(ShownPinholeSets(saw.PinholeSet[0].Sets));
+    if (saw.SlotSet[0].Sets != 0)
+        saw.SlotSet[0].Sets = ShownSlotSetCount(saw);
     for (int i = 0; i < kKeywaySetsUsed; ++i)
         if (KeywaySet& k = saw.KeywaySet[static_cast<std::size_t>(i)]; KeywaySetComplete(k))
             LimitKeywayFillet(k);
-    // A count of 3 or 4 is read as the two sets in use; a count below 0 reads as none already.
-    SlotSet& first = saw.SlotSet[0];
-    if (first.Sets > kMaxSlotSets)
-        first.Sets = kMaxSlotSets;
     for (int i = 0; i < SlotSetsInUse(saw); ++i)
         if (SlotSet& s = saw.SlotSet[static_cast<std::size_t>(i)]; s.HoleDiameter > 0)
             CapSlotWidthToHole(s);
+    // The clearance and fillet of an involute spline of a standard size, as the bore editor holds
+    // them.
+    if (BoreData& b = saw.Bore; b.BoreStyle == InvoluteSpline && InvoluteSplineOf(b.InvoluteSize)) {
+        b.InvoluteClearance = LimitInvoluteClearance(b.InvoluteClearance);
+        b.InvoluteFilletRadius = LimitInvoluteFilletRadius(b.InvoluteFilletRadius);
+    }
 }
 
 } // namespace vantrel

@@ -82,7 +82,8 @@ double HoleRoom(const SawData& saw) {
 
 std::optional<SawPart> BorePart(const SawData& saw) {
     const bool round = BoreTakesKeyways(saw.Bore);
-    if (isOn(saw.HasKeyways) && round && KeywayFault(saw.KeywaySet, saw.Bore.BoreDiameter).isEmpty())
+    if (isOn(saw.HasKeyways) && round && KeywayFault(saw.KeywaySet, saw.Bore.BoreDiameter).isEmpty() &&
+        KeywaySetsFit(saw.KeywaySet, saw.Bore.BoreDiameter))
         return SawPart::Keyways;
     if (isOn(saw.HasBore) && (!isOn(saw.HasKeyways) || round))
         return SawPart::Bore;

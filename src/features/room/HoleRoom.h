@@ -46,9 +46,9 @@ EntityList DrawnBoreOutline(const SawData& saw);
 
 // The bore's part, before asking whether the bore itself can be drawn (BoreNotDrawn, which
 // measures the bore by this part): the round bore broken by its keyways when they can be cut
-// (KeywayFault), else the bore alone when the saw has one and no keyways, or keyways that cannot
-// be cut into its round bore (it is then drawn whole). A keyed bore of any other style shows no
-// centre hole; nothing without a bore.
+// (KeywayFault) and fit round it (KeywaySetsFit), else the bore alone when the saw has one and no
+// keyways, or keyways that cannot be cut into its round bore or do not fit round it (it is then
+// drawn whole). A keyed bore of any other style shows no centre hole; nothing without a bore.
 std::optional<SawPart> BorePart(const SawData& saw);
 
 // The outline of the bore's part `part` (Keyways or Bore) as the drawing builds it, on a copy of

@@ -38,7 +38,7 @@ constexpr JudgedPair kJudgedPairs[] = {
     {P::Teeth, P::SlotSet, "TeethOpenedBy: the teeth as the slots open them", "SlotSetFault",
      "SlotsCutTheTeethAway"},
     {P::Bore, P::Bore, "KeywayEntryRefusal (the keyways of both sets round the bore apart)",
-     "KeywayEntryRefusal", "KeywaysCutIntoEachOther"},
+     "KeywayEntryRefusal", "KeywaysNotDrawn"},
     {P::Bore, P::PinholeSet, "BoreEntryFault: BorePinholesFault; KeywayEntryFault: KeywayPinholesFault",
      "PinholeSetFault", "PinholeSetDrawingFault"},
     {P::Bore, P::SlotSet, "BoreEntryFault: BoreSlotsFault; KeywayEntryFault: KeywaySlotsFault",

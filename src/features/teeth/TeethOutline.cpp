@@ -20,15 +20,17 @@ namespace vantrel {
 
 namespace {
 
-// Every value the teeth's outline is built from, handed to `use` in turn: the tooth values, its
-// counts and flags, the variable-pitch segment (its angles and depths, when the pitch varies)
-// and the drawing settings. The outline's remembered verdicts are keyed by exactly these.
+// Every value the teeth's outline is built from and measured by, handed to `use` in turn: the
+// tooth values, its counts and flags (whether the saw has teeth among them: the rim the outline
+// is kept inside reaches to the tip loops only on a saw with teeth), the variable-pitch segment
+// (its angles and depths, when the pitch varies) and the drawing settings. The outline's
+// remembered verdicts are keyed by exactly these.
 template <typename Use> void ForEachOutlineValue(const SawData& s, Use&& use) {
     for (double v : ToothValues(s))
         use(v);
-    for (std::int32_t v : {std::int32_t{s.ToothStyle}, std::int32_t{s.NumTeeth}, std::int32_t{s.Seat},
-                           std::int32_t{s.General.VariablePitch}, std::int32_t{s.General.TeethPerSegment},
-                           std::int32_t{s.General.VariableDepth}})
+    for (std::int32_t v : {std::int32_t{s.HasTooth}, std::int32_t{s.ToothStyle}, std::int32_t{s.NumTeeth},
+                           std::int32_t{s.Seat}, std::int32_t{s.General.VariablePitch},
+                           std::int32_t{s.General.TeethPerSegment}, std::int32_t{s.General.VariableDepth}})
         use(v);
     if (isOn(s.General.VariablePitch)) {
         for (double v : s.General.SegmentAngle)

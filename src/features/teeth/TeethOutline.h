@@ -11,8 +11,8 @@
 namespace vantrel {
 
 // The key the teeth's remembered verdicts are kept by: the bytes of every value their outline is
-// built from (the tooth values, counts and flags, the variable-pitch segment when the pitch
-// varies, and the drawing settings).
+// built from and measured by (the tooth values, counts and flags, whether the saw has teeth, the
+// variable-pitch segment when the pitch varies, and the drawing settings).
 std::string OutlineKey(const SawData& saw);
 
 // The teeth alone, drawn as the main window draws them (tip loops as set): whether their outline

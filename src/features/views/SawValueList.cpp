@@ -65,15 +65,10 @@ public:
     void rows(const std::vector<ValueRow>& more) {
         block_.rows.insert(block_.rows.end(), more.begin(), more.end());
     }
-    // What the drawing leaves out is told on screen under the header, with the reason; what it
-    // draws other than the file holds it, likewise.
+    // What the drawing leaves out is told on screen under the header, with the reason.
     void notDrawn(const QString& reason) {
         if (!reason.isEmpty())
             row(QStringLiteral("Not Drawn:"), QStringLiteral(" ") + reason, Shown::OnScreen);
-    }
-    void note(const QString& reason) {
-        if (!reason.isEmpty())
-            row(QStringLiteral("Note:"), QStringLiteral(" ") + reason, Shown::OnScreen);
     }
     ValueBlock take() { return std::move(block_); }
 
@@ -181,7 +176,6 @@ void KeywayBlocks(const SawData& s, std::vector<ValueBlock>& out) {
     const int onScreen = std::min<int>(s.KeywaySet[0].Sets, kKeywaySetCount);
     const int onPaper = std::clamp<int>(s.KeywaySet[0].Sets, 0, kKeywaySetsUsed);
     const QString notDrawn = KeywaysNotDrawn(s);
-    const QString cut = KeywaysCutIntoEachOther(s);
     for (int i = 0; i < std::max(onScreen, onPaper); ++i) {
         const KeywaySet& k = s.KeywaySet[static_cast<std::size_t>(i)];
         const Shown shown = i < onScreen && i < onPaper ? Shown::Both
@@ -195,7 +189,6 @@ void KeywayBlocks(const SawData& s, std::vector<ValueBlock>& out) {
         b.row(QStringLiteral("Fillet Radius:"), Fd(k.FilletRadius));
         b.row(QStringLiteral("Start Angle:"), Fd(k.StartAngle));
         b.notDrawn(notDrawn);
-        b.note(cut);
         out.push_back(b.take());
     }
 }

@@ -56,7 +56,7 @@ struct ValueBlock {
 // undrawn, with why), their variable pitch, the bore, each keyway set (four on screen, the two
 // used on paper), each slot set, each drawn pinhole set, the general information, an Other
 // Bore's description and the power requirements. What the drawing leaves out is told on screen
-// under its header ("Not Drawn:", "Note:").
+// under its header ("Not Drawn:").
 std::vector<ValueBlock> SawValueList(const SawData& saw);
 
 // The bore's rows after its header: the style and the style's values; none for no bore, an

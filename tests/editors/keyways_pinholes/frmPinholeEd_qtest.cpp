@@ -584,18 +584,18 @@ private slots:
             }
     }
 
-    // Keyways a saw file crowds round its bore give an outline that cannot be cut: Send says so
-    // and sends only when the user answers Yes (the editor stays open with its values on No).
+    // A bore outline a saw file left open gives an outline that cannot be cut: Send says so and
+    // sends only when the user answers Yes (the editor stays open with its values on No).
     void sendAsksBeforeAnOutlineThatCannotBeCut() {
-        SawData crowded = HubSaw();
-        for (KeywaySet* k : {&crowded.KeywaySet[0], &crowded.KeywaySet[1]}) {
-            k->Number = 3;
-            k->Width = 1.2;
-            k->Depth = 0.25;
-        }
-        crowded.KeywaySet[1].StartAngle = 101;
+        const EntityList importedWas = ImportBoreEntities;
+        SawData open = HubSaw();
+        open.HasKeyways = kOff;
+        open.Bore.BoreStyle = ImportBore;
+        ImportBoreEntities = NewEntityList();
+        AddEntity(ImportBoreEntities, MakeLine(-1, 0, 1, 0.5));
+        AddEntity(ImportBoreEntities, MakeLine(1, 0.5, 0, 1));
         for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
-            OpenedPinholes o(false, crowded);
+            OpenedPinholes o(false, open);
             Type(o.ed->Box(0, PinholeField::BoltCircle), QStringLiteral("4"));
             QVERIFY(o.fakes.messages.shown.empty());
             TransferSaw = SawData{};
@@ -605,12 +605,12 @@ private slots:
             const ShownMessage& asked = o.fakes.messages.shown[0];
             QCOMPARE(asked.title, QStringLiteral("Pinhole Editor"));
             QCOMPARE(asked.buttons, MsgButtons::YesNoDefaultNo);
-            QVERIFY2(asked.text.contains(QStringLiteral("The keyways: the outline crosses itself at")),
-                     qPrintable(asked.text));
+            QVERIFY2(asked.text.contains(QStringLiteral("The bore: an end at")), qPrintable(asked.text));
             QVERIFY(asked.text.endsWith(QStringLiteral("Send the saw anyway?")));
             QCOMPARE(TransferSaw.PinholeSet[0].BoltCircle, answer == MsgAnswer::Yes ? 4.0 : 0.0);
             QCOMPARE(o.ed->isVisible(), answer == MsgAnswer::No);
         }
+        ImportBoreEntities = importedWas;
         // The saw as it came, every set clear of the hub, is sent with nothing asked.
         OpenedPinholes o(false);
         o.ed->cmdOK->click();

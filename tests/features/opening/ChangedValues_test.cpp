@@ -11,9 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace vantrel {
 namespace {
@@ -133,6 +136,58 @@ TEST_F(ChangedValuesTest, AValueThatStaysNoNumberIsNotNamed) {
     SawData drawn = stored;
     drawn.Diameter = 21;
     EXPECT_EQ(ChangedValues(stored, drawn).join(u'|').toStdString(), "Diameter: 0.000 becomes 21.000");
+}
+
+// A real a saw file holds as no number is read as 0 and named as the file held it, each once in
+// its place; a computed value so held is not named.
+TEST_F(ChangedValuesTest, ARealAFileHoldsAsNoNumberIsNamedAsItHeldIt) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        std::function<double&(SawData&)> real;
+        double held;
+        const char* line; // none: not named
+    } cases[] = {
+        {[](SawData& s) -> double& { return s.SlotSet[0].HoleDiameter; }, nan,
+         "Slot set 1 Hole Diameter: not a number becomes 0.000"},
+        {[](SawData& s) -> double& { return s.SlotSet[0].Width; }, nan,
+         "Slot set 1 Width: not a number becomes 0.000"},
+        {[](SawData& s) -> double& { return s.SlotSet[1].Width; }, inf,
+         "Slot set 2 Width: infinity becomes 0.000"},
+        {[](SawData& s) -> double& { return s.Diameter; }, -inf, "Diameter: minus infinity becomes 0.000"},
+        {[](SawData& s) -> double& { return s.General.SegmentAngle[1]; }, nan,
+         "Variable Pitch 2nd Tooth Angle: not a number becomes 0.000"},
+        {[](SawData& s) -> double& { return s.Bore.InvoluteClearance; }, inf,
+         "Bore Clearance: infinity becomes 0.000"},
+        {[](SawData& s) -> double& { return s.PinholeSet[4].BoltCircle; }, nan,
+         "Pinhole set 5 Bolt Circle: not a number becomes 0.000"},
+        {[](SawData& s) -> double& { return s.Bite; }, nan, nullptr},
+    };
+    for (const auto& c : cases) {
+        // The record with the real held as a file may hold it: a value of its own put there, and
+        // its bytes replaced.
+        SawData saw = Example("bore-keyways-pinholes-slots.saw");
+        const double mark = 1234.5625;
+        c.real(saw) = mark;
+        QByteArray bytes = PackSawData(saw);
+        const auto le = [](double v) {
+            QByteArray b(8, '\0');
+            const auto bits = std::bit_cast<std::uint64_t>(v);
+            for (int i = 0; i < 8; ++i)
+                b[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+            return b;
+        };
+        const qsizetype at = bytes.indexOf(le(mark));
+        ASSERT_GE(at, 0);
+        ASSERT_EQ(bytes.indexOf(le(mark), at + 1), -1);
+        bytes.replace(at, 8, le(c.held));
+        SawData read;
+        std::vector<NonFiniteReal> nonFinite;
+        ASSERT_TRUE(UnpackSawData(bytes, read, &nonFinite));
+        EXPECT_EQ(c.real(read), 0);
+        EXPECT_EQ(ChangedValues(read, read, nonFinite).join(u'|').toStdString(), c.line ? c.line : "");
+        EXPECT_TRUE(ChangedValues(read, read).isEmpty());
+    }
 }
 
 TEST_F(ChangedValuesTest, ComputedValuesAreNotNamed) {

@@ -2,6 +2,7 @@
 // and a value the windows take left as it is.
 #include "features/opening/FileValues.h"
 
+#include "features/bore/BoreSplines.h"
 #include "features/opening/ChangedValues.h"
 #include "support/Fakes.h"
 
@@ -23,6 +24,16 @@ SawData KeyedAndSlotted() {
                            .Width = 0.25,
                            .FaceLength = 1};
     return s;
+}
+
+// The saw's bore made an involute spline of size 1 as the bore editor chooses it.
+BoreData& Involute(SawData& s) {
+    s.HasBore = kOn;
+    s.Bore.BoreStyle = InvoluteSpline;
+    s.Bore.InvoluteFlag = 1;
+    s.Bore.InvoluteSize = 1;
+    SetInvoluteSplineSize(s.Bore);
+    return s.Bore;
 }
 
 TEST(FileValues, EachValueBeyondTheWindowsIsHeldAsTheyHoldIt) {
@@ -78,7 +89,45 @@ TEST(FileValues, EachValueBeyondTheWindowsIsHeldAsTheyHoldIt) {
              s.SlotSet[1].Width = 0.6;
          },
          [](SawData& s) { s.SlotSet[1].Width = 0.5; }},
-        {"a negative count of slot sets", [](SawData& s) { s.SlotSet[0].Sets = -3; }, nullptr},
+        // The counts of sets as the editors show them; none stays none.
+        {"a count of -1 slot sets", [](SawData& s) { s.SlotSet[0].Sets = -1; },
+         [](SawData& s) { s.SlotSet[0].Sets = 1; }},
+        {"a count of -32768 slot sets", [](SawData& s) { s.SlotSet[0].Sets = -32768; },
+         [](SawData& s) { s.SlotSet[0].Sets = 1; }},
+        {"no slot sets", [](SawData& s) { s.SlotSet[0].Sets = 0; }, nullptr},
+        {"three keyway sets", [](SawData& s) { s.KeywaySet[0].Sets = 3; },
+         [](SawData& s) { s.KeywaySet[0].Sets = 2; }},
+        {"four keyway sets", [](SawData& s) { s.KeywaySet[0].Sets = 4; },
+         [](SawData& s) { s.KeywaySet[0].Sets = 2; }},
+        {"two keyway sets", [](SawData& s) { s.KeywaySet[0].Sets = 2; }, nullptr},
+        {"five pinhole sets", [](SawData& s) { s.PinholeSet[0].Sets = 5; },
+         [](SawData& s) { s.PinholeSet[0].Sets = 4; }},
+        {"six pinhole sets", [](SawData& s) { s.PinholeSet[0].Sets = 6; },
+         [](SawData& s) { s.PinholeSet[0].Sets = 4; }},
+        {"a count of -1 pinhole sets", [](SawData& s) { s.PinholeSet[0].Sets = -1; },
+         [](SawData& s) { s.PinholeSet[0].Sets = 1; }},
+        {"four pinhole sets", [](SawData& s) { s.PinholeSet[0].Sets = 4; }, nullptr},
+        // An involute spline's clearance and fillet radius as the bore editor holds them.
+        {"an involute clearance past 0.05", [](SawData& s) { Involute(s).InvoluteClearance = 0.2; },
+         [](SawData& s) { s.Bore.InvoluteClearance = 0.05; }},
+        {"an involute clearance below 0.003", [](SawData& s) { Involute(s).InvoluteClearance = 0.001; },
+         [](SawData& s) { s.Bore.InvoluteClearance = 0.003; }},
+        {"an involute fillet past 0.125", [](SawData& s) { Involute(s).InvoluteFilletRadius = 0.3; },
+         [](SawData& s) { s.Bore.InvoluteFilletRadius = 0.125; }},
+        {"a negative involute fillet", [](SawData& s) { Involute(s).InvoluteFilletRadius = -0.1; },
+         [](SawData& s) { s.Bore.InvoluteFilletRadius = 0; }},
+        {"an involute the bore editor takes",
+         [](SawData& s) {
+             Involute(s).InvoluteClearance = 0.05;
+             s.Bore.InvoluteFilletRadius = 0.125;
+         },
+         nullptr},
+        {"an involute of no size yet, its values cleared",
+         [](SawData& s) {
+             Involute(s).InvoluteSize = 0;
+             s.Bore.InvoluteClearance = 0;
+         },
+         nullptr},
     };
     for (const auto& c : cases) {
         SawData file = KeyedAndSlotted();

@@ -5,6 +5,7 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "features/bore/Bore.h"
+#include "features/bore/Keyways.h"
 #include "features/drawing/NotDrawn.h"
 #include "features/export/SawExport.h"
 #include "features/slots/SlotToothCuts.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace vantrel {
 namespace {
@@ -249,11 +251,11 @@ TEST_F(FeatureLimitsTest, ToothValuesKeptUndrawnAreSaidNotToBeDrawn) {
     }
 }
 
-// Keyways a saw file crowds round its bore are drawn as the file holds them, cut into each
-// other, and said so; keyways that fit, or that are not drawn at all, are not said so.
-TEST_F(FeatureLimitsTest, KeywaysThatDoNotFitAreSaidToBeCutIntoEachOther) {
-    const QString cut =
-        QStringLiteral("The keyways do not fit round the bore. They are drawn cut into each other.");
+// Keyways a saw file crowds round its bore are not drawn, and said so: the bore is drawn whole
+// and cuts clean. Keyways that fit are drawn; keyways that cannot be cut are told by their own
+// reason alone.
+TEST_F(FeatureLimitsTest, KeywaysThatDoNotFitAreNotDrawn) {
+    const QString crowded = QStringLiteral("The keyways do not fit round the bore. They are not drawn.");
     SawData saw = Blade();
     saw.HasKeyways = kOn;
     saw.KeywaySet[0].Sets = 2;
@@ -263,23 +265,30 @@ TEST_F(FeatureLimitsTest, KeywaysThatDoNotFitAreSaidToBeCutIntoEachOther) {
         k->Depth = 0.25;
     }
     saw.KeywaySet[1].StartAngle = 101;
-    EXPECT_EQ(KeywaysNotDrawn(saw), QString());
-    EXPECT_EQ(KeywaysCutIntoEachOther(saw), cut);
-    EXPECT_EQ(NotDrawnReasons(saw), QStringList{cut});
-
     SawData roomy = saw;
     roomy.KeywaySet[1].Width = 0.5;
-    EXPECT_EQ(KeywaysCutIntoEachOther(roomy), QString());
-    EXPECT_TRUE(NotDrawnReasons(roomy).isEmpty());
-
-    // Not drawn: the one reason, the keyways' not drawn.
     SawData wide = saw;
     wide.KeywaySet[1].Width = 3;
-    EXPECT_EQ(KeywaysCutIntoEachOther(wide), QString());
-    EXPECT_EQ(NotDrawnReasons(wide), QStringList{KeywaysNotDrawn(wide)});
     SawData off = saw;
     off.HasKeyways = kOff;
-    EXPECT_EQ(KeywaysCutIntoEachOther(off), QString());
+    const struct {
+        const char* name;
+        const SawData& saw;
+        QString reason;
+        std::optional<SawPart> bore;
+    } cases[] = {
+        {"crowded", saw, crowded, SawPart::Bore},
+        {"one a little narrower", roomy, QString(), SawPart::Keyways},
+        {"one wider than the bore", wide, KeywayFault(wide.KeywaySet, 2), SawPart::Bore},
+        {"switched off", off, QString(), SawPart::Bore},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KeywaysNotDrawn(c.saw), c.reason);
+        EXPECT_EQ(NotDrawnReasons(c.saw), c.reason.isEmpty() ? QStringList{} : QStringList{c.reason});
+        EXPECT_EQ(BorePart(c.saw), c.bore);
+        EXPECT_TRUE(CheckSawOutline(c.saw).empty());
+    }
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 

@@ -507,18 +507,32 @@ TEST_F(HoleSweep, ASetsOwnCountIsJudgedAsTheSetIs) {
 }
 
 // A limit a set's own rule names is taken by every rule of the entry: slots far too long for the
-// bore, over a ring of pinholes on the way, are told a length that also clears the pinholes.
+// bore, over a ring of pinholes on the way, are told a length that also clears the pinholes;
+// Outside slots in a wide bore, a ring of pinholes just outside it, are told a bolt circle past
+// the pinholes, where their own rule alone would name the bore's.
 TEST_F(HoleSweep, AnOwnLimitNamedIsTakenByEveryRuleOfTheEntry) {
-    SawData saw = Blade24();
-    saw.HasPinholes = kOn;
-    saw.PinholeSet[0] = {1, 8, 0.5, 8, 0, {}};
-    for (const std::int16_t style : {SimpleSlot, QuietSlot})
-        for (const double length : {12.0, 24.0}) {
-            SCOPED_TRACE(::testing::Message() << "style " << style << ", length " << length);
-            saw.SlotSet[0] = Slots(style, 60, 0.25, 0.0625, length, 0);
-            saw.SlotSet[0].Sets = 1;
-            ExpectJudgedAsCut(SlotEntry(saw, 0, &SlotSet::TotalLength), length, "the total length");
-        }
+    const struct {
+        const char* name;
+        SlotSet set;
+        double bore;
+        PinholeSet pinholes;
+    } rows[] = {
+        {"Simple slots of 12", Slots(SimpleSlot, 60, 0.25, 0.0625, 12, 0), 2, {1, 8, 0.5, 8, 0, {}}},
+        {"Simple slots of 24", Slots(SimpleSlot, 60, 0.25, 0.0625, 24, 0), 2, {1, 8, 0.5, 8, 0, {}}},
+        {"Quiet slots of 12", Slots(QuietSlot, 60, 0.25, 0.0625, 12, 0), 2, {1, 8, 0.5, 8, 0, {}}},
+        {"Quiet slots of 24", Slots(QuietSlot, 60, 0.25, 0.0625, 24, 0), 2, {1, 8, 0.5, 8, 0, {}}},
+        {"Outside slots in a bore of 8", Slots(OutsideSlot, 4, 0.5, 0.25, 7, 0), 8, {1, 4, 0.5, 9, 0, {}}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        SawData saw = Blade24();
+        saw.Bore.BoreDiameter = r.bore;
+        saw.HasPinholes = kOn;
+        saw.PinholeSet[0] = r.pinholes;
+        saw.SlotSet[0] = r.set;
+        saw.SlotSet[0].Sets = 1;
+        ExpectJudgedAsCut(SlotEntry(saw, 0, PlacedBy(r.set)), r.set.*PlacedBy(r.set), PlacedWords(r.set));
+    }
 }
 
 // The rule a pinhole set is judged by in `saw` as the value `entered` is typed: its refusal.
@@ -628,7 +642,8 @@ TEST_F(HoleSweep, APinholeSetsOwnLimitIsTakenByEveryRuleOfTheEntry) {
 }
 
 // Keyways cut towards Outside slots, from the keyways' side: each depth and width entered is
-// taken only where the bore cuts clean, and the limits named clear the slots.
+// taken only where the bore cuts clean, and the limits named clear the slots. A count or a start
+// angle refused for the slots is told the depth's limit, which clears them too.
 TEST_F(HoleSweep, KeywaysTowardsSlotsAreJudgedAsTheyCut) {
     SawData saw = Blade24();
     saw.Bore.BoreDiameter = 8;
@@ -641,7 +656,7 @@ TEST_F(HoleSweep, KeywaysTowardsSlotsAreJudgedAsTheyCut) {
     keys.Number = 2;
     keys.Width = 0.5;
     keys.FilletRadius = 0.0625;
-    int refused = 0;
+    int refused = 0, namedByDepth = 0;
     for (const double depth : {0.3, 0.6, 0.9})
         for (const double start : {0.0, 45.0}) {
             KeywaySet set = keys;
@@ -649,8 +664,20 @@ TEST_F(HoleSweep, KeywaysTowardsSlotsAreJudgedAsTheyCut) {
             set.StartAngle = start;
             SCOPED_TRACE(::testing::Message() << "depth " << depth << " at " << start);
             refused += ExpectKeywayEntriesJudgedAsCut(saw, set, KeywayEntryFault);
+            for (const KeywayValue entered : {KeywayValue::Number, KeywayValue::StartAngle}) {
+                const auto fault = [&](const KeywaySet& k) { return KeywayEntryFault(saw, 0, k, entered); };
+                const QString told = fault(set);
+                if (told.isEmpty())
+                    continue;
+                EXPECT_TRUE(told.contains(QStringLiteral("the keyway depth must be "))) << told.toStdString();
+                ExpectJudgedAsCut(
+                    MemberEntry<KeywaySet>(saw, &SawData::KeywaySet, 0, set, &KeywaySet::Depth, fault),
+                    set.Depth, "the keyway depth");
+                ++namedByDepth;
+            }
         }
     EXPECT_GE(refused, 4);
+    EXPECT_GE(namedByDepth, 4);
 }
 
 // The table of the pairs judged holds each two kinds of part once, and each kind but the teeth
