@@ -25,6 +25,8 @@ constexpr double kMarksDepth = 7.85;
 constexpr double kArrowDepth = 7.6;
 constexpr double kNumberDepth = 7.5;
 constexpr double kArrowReach = 0.125;
+// How far marks placed beside the outline stand off it, over the room round them, in twips.
+constexpr double kBesideOutline = 40;
 // The room kept free above and below a piece on its page, in twips.
 constexpr double kEdgeRoom = 40;
 // The strips the rise is measured in, in twips of the paper: the joins of a section that does not
@@ -127,11 +129,11 @@ std::vector<Heights> NearJoin(const SectionRise& rise, double x, const JoinMarkS
     return near;
 }
 
-// The places of a join's marks: just below the outline near the join (0), just above it (1),
-// and in the middle of the widest open gap of it that holds them (2).
+// The places of a join's marks, standing a little off the outline near the join: below it (0),
+// above it (1), and in the middle of the widest open gap of it that holds them (2).
 using MarkPlaces = std::array<MarkPlace, 3>;
 MarkPlaces MarksBeside(const std::vector<Heights>& near, const JoinMarkShape& shape, double scale) {
-    const double top = ClearTop(shape), foot = ClearFoot(shape);
+    const double top = ClearTop(shape) - kBesideOutline, foot = ClearFoot(shape) + kBesideOutline;
     MarkPlaces places{MarksPointingTo(near.front().lo + top / scale, shape, scale),
                       MarksPointingTo(near.back().hi + foot / scale, shape, scale), MarkPlace{}};
     double widest = (foot - top) / scale;
@@ -205,8 +207,9 @@ public:
                 piece(a, width, outline);
         }
     }
-    // The same for each edge b right of a that a piece ending at a may start from.
-    template <typename Fn> void eachRight(int a, bool cleanOnly, Fn&& piece) const {
+    // The same for each edge b right of a that a piece ending at a may start from, but those
+    // `skip(b)` passes over.
+    template <typename Skip, typename Fn> void eachRight(int a, bool cleanOnly, Skip&& skip, Fn&& piece) const {
         const double left = rise_.edge(a), s = rules_.scale;
         const double widest = std::max(rules_.most, a == count() ? rules_.alone : 0.0);
         Heights outline;
@@ -215,7 +218,7 @@ public:
             const double width = (rise_.edge(b) - left) * s;
             if (width > widest + kTouch || (cleanOnly && !band_ && outline.span() * s > rules_.room + kTouch))
                 return;
-            if (fits(b, a, width))
+            if (!skip(b) && fits(b, a, width))
                 piece(b, width, outline);
         }
     }
@@ -264,34 +267,40 @@ std::optional<SectionCuts> FewestWholeCuts(const SectionRise& rise, const PieceR
     for (auto& l : left)
         l.fill(-1);
     At(left, n)[0] = 0;
-    // The joins that got their count at the last level, each once with the choices that did.
+    // The choices of each join that have no count yet and may have one: a clean join's places
+    // for its marks.
+    std::vector<unsigned char> open(static_cast<std::size_t>(n) + 1, 0);
+    for (int b = 0; b < n; ++b)
+        for (int c = 0; c < kMarkChoices; ++c)
+            if (pieces.clean(b) && pieces.mark(b, c).valid)
+                At(open, b) |= static_cast<unsigned char>(1 << c);
+    // The joins that got a count at the last level, each once (listed at that level).
     std::vector<int> level{n}, next;
-    std::vector<char> listed(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<int> listedAt(static_cast<std::size_t>(n) + 1, 0);
     for (int count = 0; !level.empty() && At(left, 0)[0] < 0 && count < kMostPages; ++count) {
         next.clear();
         for (const int a : level) {
             const auto& counts = At(left, a);
-            pieces.eachRight(a, true, [&](int b, double, const Heights& outline) {
-                auto& known = At(left, b);
-                if (!pieces.clean(b) || std::all_of(known.begin(), known.end(), [](int k) { return k >= 0; }))
-                    return;
-                for (int cb = 0; cb < kMarkChoices; ++cb) {
-                    if (known[static_cast<std::size_t>(cb)] >= 0 || !pieces.mark(b, cb).valid)
-                        continue;
-                    for (int ca = 0; ca < kMarkChoices; ++ca)
-                        if (counts[static_cast<std::size_t>(ca)] == count && pieces.over(outline, b, cb, a, ca) == 0) {
-                            known[static_cast<std::size_t>(cb)] = count + 1;
-                            if (!At(listed, b)) {
-                                At(listed, b) = 1;
-                                next.push_back(b);
+            pieces.eachRight(
+                a, true, [&](int b) { return At(open, b) == 0; },
+                [&](int b, double, const Heights& outline) {
+                    for (int cb = 0; cb < kMarkChoices; ++cb) {
+                        if (!(At(open, b) & (1 << cb)))
+                            continue;
+                        for (int ca = 0; ca < kMarkChoices; ++ca)
+                            if (counts[static_cast<std::size_t>(ca)] == count &&
+                                pieces.over(outline, b, cb, a, ca) == 0) {
+                                At(left, b)[static_cast<std::size_t>(cb)] = count + 1;
+                                At(open, b) &= static_cast<unsigned char>(~(1 << cb));
+                                if (At(listedAt, b) != count + 1) {
+                                    At(listedAt, b) = count + 1;
+                                    next.push_back(b);
+                                }
+                                break;
                             }
-                            break;
-                        }
-                }
-            });
+                    }
+                });
         }
-        for (const int b : next)
-            At(listed, b) = 0;
         std::swap(level, next);
     }
     const int pages = At(left, 0)[0];
@@ -654,9 +663,9 @@ bool PlaceMarks(const SectionRise& rise, const SectionCuts& cuts, const std::vec
             join.earlierY = alone(earlier);
             join.laterY = alone(later);
         }
-        const QString number = QStringLiteral(" ") + QString::number(k + 1);
-        join.earlierNumber = QPointF(earlier.left, join.earlierY) + NumberPlace(shape, true, number);
-        join.laterNumber = QPointF(later.right, join.laterY) + NumberPlace(shape, false, number);
+        const QRectF& number = NumberMarks()[std::min(k, NumberMarks().size() - 1)]; // " k + 1"
+        join.earlierNumber = QPointF(earlier.left, join.earlierY) + NumberPlaceFor(shape.unit, true, number);
+        join.laterNumber = QPointF(later.right, join.laterY) + NumberPlaceFor(shape.unit, false, number);
         joins.push_back(join);
     }
     return placed;
