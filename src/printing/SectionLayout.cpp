@@ -80,7 +80,8 @@ QPointF NumberPlaceFor(double unit, bool earlier, const QRectF& marks) {
     const QPointF mouth(earlier ? 0.05 * unit : -0.35 * unit, y);
     const QRectF digits = marks.translated(mouth).adjusted(-kNumberGap, -kNumberGap, kNumberGap, kNumberGap);
     const QPointF tip(0, 0);
-    if (!SegmentMeetsBox(tip, QPointF(opens * r, -r), digits) && !SegmentMeetsBox(tip, QPointF(opens * r, r), digits))
+    if (!SegmentMeetsBox(tip, QPointF(opens * r, -r), digits) &&
+        !SegmentMeetsBox(tip, QPointF(opens * r, r), digits))
         return mouth;
     return {earlier ? r + kNumberGap - marks.left() : -r - kNumberGap - marks.right(), y};
 }
@@ -118,7 +119,8 @@ double ClearFoot(const JoinMarkShape& shape) {
 
 // The runs of the outline the marks of a join at x must keep clear of, on both its pages, into
 // `near` (whose room is used again).
-void NearJoin(const SectionRise& rise, double x, const JoinMarkShape& shape, double scale, std::vector<Heights>& near) {
+void NearJoin(const SectionRise& rise, double x, const JoinMarkShape& shape, double scale,
+              std::vector<Heights>& near) {
     rise.runsBetween(x + shape.later.left() / scale, x + shape.earlier.right() / scale, near);
     if (near.empty())
         near.push_back({rise.low, rise.high});
@@ -141,7 +143,8 @@ MarkPlaces MarksBeside(const std::vector<Heights>& near, const JoinMarkShape& sh
         const double gap = near[i].lo - near[i - 1].hi;
         if (gap >= widest) {
             widest = gap;
-            places[2] = MarksPointingTo((near[i].lo + near[i - 1].hi) / 2 + (top + foot) / 2 / scale, shape, scale);
+            places[2] =
+                MarksPointingTo((near[i].lo + near[i - 1].hi) / 2 + (top + foot) / 2 / scale, shape, scale);
         }
     }
     return places;
@@ -173,7 +176,8 @@ template <typename V> auto& At(V& v, int i) {
 class EdgePieces {
 public:
     EdgePieces(const SectionRise& rise, const PieceRules& rules, bool cleanOnly)
-        : rise_(rise), rules_(rules), band_(!(rules.room > 0)), marks_(static_cast<std::size_t>(rise.count()) + 1) {
+        : rise_(rise), rules_(rules), band_(!(rules.room > 0)),
+          marks_(static_cast<std::size_t>(rise.count()) + 1) {
         const int n = rise.count();
         std::vector<Heights> near;
         // In one band a join's marks are placed once the pieces are: one choice, taking nothing.
@@ -188,7 +192,9 @@ public:
 
     int count() const { return rise_.count(); }
     bool band() const { return band_; }
-    const MarkPlace& mark(int edge, int choice) const { return At(marks_, edge)[static_cast<std::size_t>(choice)]; }
+    const MarkPlace& mark(int edge, int choice) const {
+        return At(marks_, edge)[static_cast<std::size_t>(choice)];
+    }
     bool clean(int edge) const { return edge == 0 || edge == count() || At(rise_.clean, edge); }
 
     // Calls piece(a, width, outline) for each edge a left of b that a piece from b may end at by
@@ -209,7 +215,8 @@ public:
     }
     // The same for each edge b right of a that a piece ending at a may start from, but those
     // `skip(b)` passes over.
-    template <typename Skip, typename Fn> void eachRight(int a, bool cleanOnly, Skip&& skip, Fn&& piece) const {
+    template <typename Skip, typename Fn>
+    void eachRight(int a, bool cleanOnly, Skip&& skip, Fn&& piece) const {
         const double left = rise_.edge(a), s = rules_.scale;
         const double widest = std::max(rules_.most, a == count() ? rules_.alone : 0.0);
         Heights outline;
@@ -227,14 +234,16 @@ public:
     double over(const Heights& outline, int b, int cb, int a, int ca) const {
         if (band_)
             return 0;
-        const double over = (outline | mark(b, cb).takes | mark(a, ca).takes).span() * rules_.scale - rules_.room;
+        const double over =
+            (outline | mark(b, cb).takes | mark(a, ca).takes).span() * rules_.scale - rules_.room;
         return over <= kTouch ? 0 : over;
     }
 
 private:
     bool fits(int b, int a, double width) const {
         const bool alone = b == 0 && a == count();
-        return width <= (alone ? rules_.alone : rules_.most) + kTouch && (alone || width >= rules_.least - kTouch);
+        return width <= (alone ? rules_.alone : rules_.most) + kTouch &&
+               (alone || width >= rules_.least - kTouch);
     }
 
     const SectionRise& rise_;
@@ -316,7 +325,8 @@ std::optional<SectionCuts> FewestWholeCuts(const SectionRise& rise, const PieceR
             for (int ca = 0; ca < kMarkChoices; ++ca)
                 if (At(left, a)[static_cast<std::size_t>(ca)] == pages - k && pieces.mark(a, ca).valid &&
                     pieces.over(outline, b, cb, a, ca) == 0 &&
-                    (bestEdge < 0 || std::abs(rise.edge(a) - place) < std::abs(rise.edge(bestEdge) - place))) {
+                    (bestEdge < 0 ||
+                     std::abs(rise.edge(a) - place) < std::abs(rise.edge(bestEdge) - place))) {
                     bestEdge = a;
                     bestChoice = ca;
                 }
@@ -399,7 +409,8 @@ std::optional<SectionCuts> CheapestCuts(const SectionRise& rise, const PieceRule
 // wherever it is taken: no layout can then be whole, whatever its joins and marks.
 bool RisesPastTheRoom(const SectionRise& rise, const PieceRules& rules) {
     const int n = rise.count();
-    const int width = std::max(1, static_cast<int>(std::ceil(rules.least / (rise.strip * rules.scale) - 1e-9)));
+    const int width =
+        std::max(1, static_cast<int>(std::ceil(rules.least / (rise.strip * rules.scale) - 1e-9)));
     if (width >= n)
         return (rise.high - rise.low) * rules.scale > rules.room + 1e-6;
     // The rise of each run of `width` strips, then for each strip the least of the runs that hold it.
@@ -577,8 +588,8 @@ std::optional<SectionCuts> ChooseJoins(const SectionRise& rise, const PieceRules
     return std::nullopt;
 }
 
-std::vector<SectionPiece> PlacePieces(const SectionRise& rise, const SectionCuts& cuts, const PieceRules& rules,
-                                      const PageArea& area, bool band) {
+std::vector<SectionPiece> PlacePieces(const SectionRise& rise, const SectionCuts& cuts,
+                                      const PieceRules& rules, const PageArea& area, bool band) {
     const double s = rules.scale;
     const double usable = rules.alone;
     std::vector<double> ends{rise.right};
@@ -629,8 +640,8 @@ bool PlaceMarks(const SectionRise& rise, const SectionCuts& cuts, const std::vec
         const std::vector<Heights> near = NearJoin(rise, join.x, shape, s);
         // Where the marks would rather point: 7.6 mark inches down in one band, else where the
         // joins were chosen to have them.
-        const double wanted = k < cuts.pointsTo.size() ? cuts.pointsTo[k]
-                                                       : (earlier.originY - kArrowDepth * shape.unit) / s;
+        const double wanted =
+            k < cuts.pointsTo.size() ? cuts.pointsTo[k] : (earlier.originY - kArrowDepth * shape.unit) / s;
         std::vector<double> places{wanted};
         for (const MarkPlace& place : MarksBeside(near, shape, s))
             if (place.valid)

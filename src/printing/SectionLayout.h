@@ -87,8 +87,8 @@ struct SectionPiece {
 // height centred in the marks' band (7.5 mark inches from a quarter inch down), moved up as far
 // as it must to stay on the paper, and otherwise each piece with its joins' marks centred in the
 // room, one taller than the room showing its top.
-std::vector<SectionPiece> PlacePieces(const SectionRise& rise, const SectionCuts& cuts, const PieceRules& rules,
-                                      const PageArea& area, bool band);
+std::vector<SectionPiece> PlacePieces(const SectionRise& rise, const SectionCuts& cuts,
+                                      const PieceRules& rules, const PageArea& area, bool band);
 
 // Where a join's marks stand on its two pages.
 struct SectionJoin {
@@ -99,12 +99,12 @@ struct SectionJoin {
     QPointF laterNumber;   // on the later page
 };
 
-// The marks of each join on the printable height of its pages, clear of the outline there: in
-// one band 7.6 mark inches down where that is clear, else just below or above the outline or in
-// an open gap of it, the same on both pages; otherwise at the point of the drawing the joins were chosen with. Where
-// that point is off a page (a piece taller than the room), that page's marks stand where the
-// page shows them, clear of the outline if they can. False where some join's marks could not
-// stand clear and on the paper of both pages.
+// The marks of each join on the printable height of its pages, clear of the outline there: in one
+// band 7.6 mark inches down where that is clear, else just below or above the outline or in an open
+// gap of it, the same on both pages; otherwise at the point of the drawing the joins were chosen
+// with. Where that point is off a page (a piece taller than the room), that page's marks stand
+// where the page shows them, clear of the outline if they can. False where some join's marks could
+// not stand clear and on the paper of both pages.
 bool PlaceMarks(const SectionRise& rise, const SectionCuts& cuts, const std::vector<SectionPiece>& pieces,
                 const PieceRules& rules, const PageArea& area, std::vector<SectionJoin>& joins);
 
@@ -128,10 +128,10 @@ struct SectionLayout {
 };
 
 // The layout of the list's lines and arcs on landscape pages of `area` at the print scale. A
-// section that stands in one band goes on one page when it is no longer than the printable width less an inch, else n equal pieces, n the fewest that keep each
-// an inch shorter still (joins moved off where the outline would not cross them cleanly). One
-// taller than that is cut into the fewest pieces that each stand whole with their marks, unequal
-// where the outline's rise asks it.
+// section that stands in one band goes on one page when it is no longer than the printable width
+// less an inch, else n equal pieces, n the fewest that keep each an inch shorter still (joins moved
+// off where the outline would not cross them cleanly). One taller than that is cut into the fewest
+// pieces that each stand whole with their marks, unequal where the outline's rise asks it.
 SectionLayout LayOutSection(const EntityList& list, double printScale, const PageArea& area);
 
 // Whether the section lays out whole at the print scale on this paper (LayOutSection's `whole`,

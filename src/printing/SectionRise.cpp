@@ -161,8 +161,9 @@ std::vector<std::pair<double, double>> TurnRanges(const EntityList& printed) {
 bool SectionStroke(const DrawEntity& e) {
     const EntityKind k = KindOf(e);
     return (k == EntityKind::Line || k == EntityKind::Arc) && std::isfinite(e.X1) && std::isfinite(e.Y1) &&
-           std::isfinite(e.X4) && std::isfinite(e.Y4) && std::isfinite(e.CenterX) && std::isfinite(e.CenterY) &&
-           std::isfinite(e.Radius) && std::isfinite(e.StartAngle) && std::isfinite(e.EndAngle);
+           std::isfinite(e.X4) && std::isfinite(e.Y4) && std::isfinite(e.CenterX) &&
+           std::isfinite(e.CenterY) && std::isfinite(e.Radius) && std::isfinite(e.StartAngle) &&
+           std::isfinite(e.EndAngle);
 }
 
 std::pair<double, double> StrokeSpan(const DrawEntity& e) {
@@ -207,8 +208,9 @@ void SectionRise::clearJoins(double clear) {
 }
 
 bool SectionRise::cleanAt(double x) const {
-    const auto after = std::upper_bound(unclean.begin(), unclean.end(), x,
-                                        [](double v, const std::pair<double, double>& r) { return v < r.first; });
+    const auto after =
+        std::upper_bound(unclean.begin(), unclean.end(), x,
+                         [](double v, const std::pair<double, double>& r) { return v < r.first; });
     return after == unclean.begin() || x > std::prev(after)->second;
 }
 
@@ -245,7 +247,8 @@ void SectionRise::runsBetween(double a, double b, std::vector<Heights>& out) con
     const auto [from, to] = strips(a, b);
     if (from >= to)
         return;
-    out.assign(runs.begin() + first[static_cast<std::size_t>(from)], runs.begin() + first[static_cast<std::size_t>(to)]);
+    out.assign(runs.begin() + first[static_cast<std::size_t>(from)],
+               runs.begin() + first[static_cast<std::size_t>(to)]);
     std::sort(out.begin(), out.end(), [](const Heights& p, const Heights& q) { return p.lo < q.lo; });
     std::size_t merged = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {

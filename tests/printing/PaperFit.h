@@ -295,16 +295,17 @@ public:
                                           y <= int((area.top + area.height) / 20));
                     }
             }
-            QVERIFY2(drawn,
-                     qPrintable(QStringLiteral("%1: page %2 holds no drawing").arg(file).arg(first + page - 1)));
+            QVERIFY2(
+                drawn,
+                qPrintable(QStringLiteral("%1: page %2 holds no drawing").arg(file).arg(first + page - 1)));
             if (page == 1 || page == l.pages)
                 continue;
             // The dotted join lines: columns dark over a quarter of the page's height or more,
             // from its top tenth to its foot's.
             QList<int> joins;
             for (int x = 0; x < image.width(); ++x)
-                if (dark[std::size_t(x)] > image.height() / 4 && top[std::size_t(x)] > 0 && foot[std::size_t(x)] > 0 &&
-                    (joins.isEmpty() || x > joins.back() + 2))
+                if (dark[std::size_t(x)] > image.height() / 4 && top[std::size_t(x)] > 0 &&
+                    foot[std::size_t(x)] > 0 && (joins.isEmpty() || x > joins.back() + 2))
                     joins << x;
             QCOMPARE(joins.size(), 2);
             for (const auto& [seen, laid] : {std::pair{joins[0], p.left}, std::pair{joins[1], p.right}})

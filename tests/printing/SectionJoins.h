@@ -145,11 +145,13 @@ inline QStringList Cases(const char* saw, std::initializer_list<const char*> pap
     QStringList names;
     for (const char* paper : papers)
         for (const double scale : scales)
-            names << QStringLiteral("%1 on %2 at %3").arg(QLatin1String(saw), QLatin1String(paper)).arg(scale);
+            names
+                << QStringLiteral("%1 on %2 at %3").arg(QLatin1String(saw), QLatin1String(paper)).arg(scale);
     return names;
 }
 // The papers but Tabloid: as high as Letter or lower.
-inline const std::initializer_list<const char*> kLowPapers = {"Letter", "A4", "Legal", "A5", "uneven Letter queue"};
+inline const std::initializer_list<const char*> kLowPapers = {"Letter", "A4", "Legal", "A5",
+                                                              "uneven Letter queue"};
 
 // A point of an arc as printed (radians, counter-clockwise as seen on the page) at `t` of its
 // sweep.
@@ -250,8 +252,8 @@ inline std::vector<PageOutline> PageOutlines(const FakePrintJobRecord& r, const 
             continue;
         }
         const double sweep = ArcSweep(v);
-        const int steps = std::clamp(static_cast<int>(std::ceil(std::max(sweep / 0.05, v[2] * sweep / 40))), 1,
-                                     100000);
+        const int steps =
+            std::clamp(static_cast<int>(std::ceil(std::max(sweep / 0.05, v[2] * sweep / 40))), 1, 100000);
         QPointF from = ArcPoint(v, 0);
         for (int i = 1; i <= steps; ++i) {
             const QPointF to = ArcPoint(v, double(i) / steps);
@@ -304,8 +306,8 @@ inline std::vector<Crossing> Crossings(const PageOutline& outline, double x) {
         for (const double a : {std::acos(q), -std::acos(q)})
             if (std::fmod(a - v[3] + 4 * kPi, 2 * kPi) <= ArcSweep(v) + 1e-9) {
                 const double s = std::sin(a);
-                found.push_back({v[1] - v[2] * s,
-                                 s == 0 ? std::numeric_limits<double>::infinity() : std::cos(a) / s});
+                found.push_back(
+                    {v[1] - v[2] * s, s == 0 ? std::numeric_limits<double>::infinity() : std::cos(a) / s});
             }
     }
     // Where two lines or arcs meet on the line, the outline crosses it once.
@@ -413,18 +415,20 @@ inline SectionJoinCheck CheckSectionJoins(const FakePrintJobRecord& r, const Sec
     double held = 0;
     for (int page = 1; page <= r.pages; ++page) {
         const SectionPiece& p = PieceOf(l, page);
-        if (!outline(page).meets(QRectF(QPointF(p.left + kHalfPoint, 0), QPointF(p.right - kHalfPoint, area.height))))
+        if (!outline(page).meets(
+                QRectF(QPointF(p.left + kHalfPoint, 0), QPointF(p.right - kHalfPoint, area.height))))
             faults << QStringLiteral("page %1 holds no drawing between its joins").arg(page);
         if (r.pages > 1 && p.right - p.left < kTwipsPerInch - 0.01)
-            faults << QStringLiteral("page %1: a piece %2 in wide").arg(page).arg((p.right - p.left) / kTwipsPerInch);
+            faults << QStringLiteral("page %1: a piece %2 in wide")
+                          .arg(page)
+                          .arg((p.right - p.left) / kTwipsPerInch);
         if (!l.whole)
             continue;
         held += outline(page).lengthIn(QRectF(QPointF(p.left, 0), QPointF(p.right, area.height)));
-        for (const auto& [edge, name] : {std::pair{QRectF(p.left, -1, p.right - p.left, 1 + kHalfPoint),
-                                                   QStringLiteral("top")},
-                                         std::pair{QRectF(p.left, area.height - kHalfPoint, p.right - p.left,
-                                                          1 + kHalfPoint),
-                                                   QStringLiteral("foot")}})
+        for (const auto& [edge, name] :
+             {std::pair{QRectF(p.left, -1, p.right - p.left, 1 + kHalfPoint), QStringLiteral("top")},
+              std::pair{QRectF(p.left, area.height - kHalfPoint, p.right - p.left, 1 + kHalfPoint),
+                        QStringLiteral("foot")}})
             if (outline(page).meets(edge))
                 faults << QStringLiteral("page %1: the outline between its joins reaches the page's %2")
                               .arg(page)
@@ -474,16 +478,18 @@ inline SectionJoinCheck CheckSectionJoins(const FakePrintJobRecord& r, const Sec
                 faults << QStringLiteral("page %1: the outline crosses join number %2").arg(n.page).arg(k);
             // The arrowhead's lines, from its point to their open ends.
             const QRectF lines =
-                QRectF(QPointF(join, point - reach), QPointF(join + opens * reach, point + reach)).normalized();
+                QRectF(QPointF(join, point - reach), QPointF(join + opens * reach, point + reach))
+                    .normalized();
             if (outline(n.page).meets(lines))
                 faults << QStringLiteral("page %1: the outline crosses the arrowhead of join %2")
                               .arg(n.page)
                               .arg(k);
             for (const double side : {-1.0, 1.0}) {
-                const auto [t0, t1] =
-                    SegmentInBox(QPointF(join, point), QPointF(join + opens * reach, point + side * reach), digits);
+                const auto [t0, t1] = SegmentInBox(
+                    QPointF(join, point), QPointF(join + opens * reach, point + side * reach), digits);
                 if (t0 <= t1) {
-                    faults << QStringLiteral("page %1: join number %2 lies on its arrowhead").arg(n.page).arg(k);
+                    faults
+                        << QStringLiteral("page %1: join number %2 lies on its arrowhead").arg(n.page).arg(k);
                     break;
                 }
             }
@@ -491,19 +497,22 @@ inline SectionJoinCheck CheckSectionJoins(const FakePrintJobRecord& r, const Sec
         }
         if (!l.whole)
             continue;
-        for (const auto& [page, x, inward] : {std::tuple{k, leftJoin, 20.0}, std::tuple{k + 1, rightJoin, -20.0}}) {
+        for (const auto& [page, x, inward] :
+             {std::tuple{k, leftJoin, 20.0}, std::tuple{k + 1, rightJoin, -20.0}}) {
             // The pieces are laid together by the outline where it crosses the join: both pages
             // show it there, not steeply, and the same a point into each piece, so that a join
             // trimmed a little off still meets (a point out of one piece is into the other).
             const std::vector<Crossing> at = Crossings(outline(page), x);
-            if (std::none_of(at.begin(), at.end(), [&](const Crossing& c) { return c.y >= 0 && c.y <= area.height; }))
+            if (std::none_of(at.begin(), at.end(),
+                             [&](const Crossing& c) { return c.y >= 0 && c.y <= area.height; }))
                 faults << QStringLiteral("join %1: page %2's outline does not cross it on the paper")
                               .arg(k)
                               .arg(page);
             if (std::any_of(at.begin(), at.end(), [](const Crossing& c) { return std::abs(c.slope) > 2.75; }))
                 faults << QStringLiteral("join %1: page %2's outline crosses it steeply").arg(k).arg(page);
             if (const std::size_t in = Crossings(outline(page), x + inward).size(); in != at.size())
-                faults << QStringLiteral("join %1: page %2's outline crosses it %3 times, a point into the piece %4")
+                faults << QStringLiteral(
+                              "join %1: page %2's outline crosses it %3 times, a point into the piece %4")
                               .arg(k)
                               .arg(page)
                               .arg(at.size())
@@ -638,13 +647,15 @@ inline SectionJoinCheck PrintAndCheckSection(const SectionSaw& saw, const PaperS
                             .arg(fakes.messages.lastText());
     if (l.whole) {
         if (const int estimate = EstimatedPages(list, scale, area); l.pages > estimate + 1)
-            check.faults << QStringLiteral("%1 pages where an independent layout takes %2").arg(l.pages).arg(estimate);
+            check.faults
+                << QStringLiteral("%1 pages where an independent layout takes %2").arg(l.pages).arg(estimate);
     } else {
         check.notWhole << QStringLiteral("%1 on %2 at %3").arg(saw.name, paper.name).arg(scale);
         if (named && *named > 0 && !SectionLaysOutWhole(list, *named, area))
-            check.faults << QStringLiteral("the question names %1, at which it does not lay out whole").arg(*named);
-        for (int k = static_cast<int>(std::lround(named.value_or(0) * 100)) + 1; named && k < scale * 100 - 1e-6;
-             ++k)
+            check.faults
+                << QStringLiteral("the question names %1, at which it does not lay out whole").arg(*named);
+        for (int k = static_cast<int>(std::lround(named.value_or(0) * 100)) + 1;
+             named && k < scale * 100 - 1e-6; ++k)
             if (SectionLaysOutWhole(list, k / 100.0, area)) {
                 check.faults << QStringLiteral("the question names %1, but it lays out whole at %2")
                                     .arg(*named)

@@ -72,11 +72,12 @@ private slots:
         QVERIFY(l.whole);
         QCOMPARE(l.pages, 3);
         for (const SectionPiece& p : l.pieces)
-            QVERIFY2(std::abs(p.right - p.left - 8 * kInch) < 1e-6, qPrintable(QString::number(p.right - p.left)));
+            QVERIFY2(std::abs(p.right - p.left - 8 * kInch) < 1e-6,
+                     qPrintable(QString::number(p.right - p.left)));
         // Strip by strip: a line from (0, 0) to (-2, 1), an arc whose foot is at (-3, -0.5), and
         // a line above the arc's foot.
-        const EntityList strands = Outline({MakeLine(0, 0, -2, 1), MakeArc(-3, 0, 0.5, 180, 360),
-                                           MakeLine(-2.5, 1, -3.5, 1)});
+        const EntityList strands =
+            Outline({MakeLine(0, 0, -2, 1), MakeArc(-3, 0, 0.5, 180, 360), MakeLine(-2.5, 1, -3.5, 1)});
         const SectionRise r = MeasureRise(strands, 0.1, 0.05);
         const Heights first = r.over(0, 1); // from x = 0 to -0.1
         QVERIFY(std::abs(first.lo - 0) < 1e-9 && std::abs(first.hi - 0.05) < 1e-9);
@@ -112,10 +113,10 @@ private slots:
         QFETCH(bool, clean);
         // From the right: a flat, a steep face down to a gullet's arc, a back up to a tip, a face
         // that overhangs back under the tip, a flat, and a bump whose arc stands on the flat.
-        const EntityList list = Outline({MakeLine(0, 0, -2, 0), MakeLine(-2, 0, -2.1, -1),
-                                        MakeArc(-2.5, -1, 0.4, 180, 360), MakeLine(-2.9, -1, -5, 0),
-                                        MakeLine(-5, 0, -4.7, -0.6), MakeLine(-4.7, -0.6, -6.5, -0.6),
-                                        MakeArc(-7, -0.6, 0.5, 0, 180), MakeLine(-7.5, -0.6, -9, -0.6)});
+        const EntityList list =
+            Outline({MakeLine(0, 0, -2, 0), MakeLine(-2, 0, -2.1, -1), MakeArc(-2.5, -1, 0.4, 180, 360),
+                     MakeLine(-2.9, -1, -5, 0), MakeLine(-5, 0, -4.7, -0.6), MakeLine(-4.7, -0.6, -6.5, -0.6),
+                     MakeArc(-7, -0.6, 0.5, 0, 180), MakeLine(-7.5, -0.6, -9, -0.6)});
         const SectionRise rise = MeasureRise(list, 0.04, 0.05);
         QCOMPARE(rise.cleanAt(x), clean);
     }
@@ -148,7 +149,8 @@ private slots:
         // pieces where their joins are clean.
         const EntityList flat = ShallowTeeth(5, 3.46, 0);
         const SectionRise low = MeasureRise(flat, 0.04, 0.05);
-        const std::optional<SectionCuts> even = ChooseJoins(low, SectionPieceRules(1, kTurnedLetter, true), false);
+        const std::optional<SectionCuts> even =
+            ChooseJoins(low, SectionPieceRules(1, kTurnedLetter, true), false);
         QVERIFY(even);
         QCOMPARE(even->joins.size(), std::size_t(2));
         QVERIFY(std::abs(even->joins[0] - low.left / 3) < 1e-9);
@@ -161,12 +163,13 @@ private slots:
         EntityList list = NewEntityList();
         for (int i = 0; i < 4; ++i) {
             const double x = -4.0 * i;
-            AddEntity(list, MakeLine(x, 0, x - 0.05, -1)); // a steep face down
+            AddEntity(list, MakeLine(x, 0, x - 0.05, -1));     // a steep face down
             AddEntity(list, MakeLine(x - 0.05, -1, x - 4, 0)); // a back up to the next tip
         }
         const SectionRise rise = MeasureRise(list, 0.04, 0.05);
         QVERIFY(!rise.cleanAt(-8.0));
-        const std::optional<SectionCuts> cuts = ChooseJoins(rise, SectionPieceRules(1, kTurnedLetter, true), false);
+        const std::optional<SectionCuts> cuts =
+            ChooseJoins(rise, SectionPieceRules(1, kTurnedLetter, true), false);
         QVERIFY(cuts);
         QVERIFY(cuts->whole());
         QCOMPARE(cuts->joins.size(), std::size_t(1));
@@ -178,7 +181,8 @@ private slots:
     // A rise taller than the paper holds: no whole pieces, unless asked for anyway; those keep
     // every piece at least an inch wide and tell that they do not fit.
     void aRiseTallerThanThePaperHasNoWholePieces() {
-        const EntityList list = Outline({MakeLine(0, 0, -3, 0), MakeLine(-3, 0, -5, 9), MakeLine(-5, 9, -9, 9)});
+        const EntityList list =
+            Outline({MakeLine(0, 0, -3, 0), MakeLine(-3, 0, -5, 9), MakeLine(-5, 9, -9, 9)});
         const SectionRise rise = MeasureRise(list, 0.04, 0.05);
         const PieceRules rules = SectionPieceRules(1, kTurnedLetter, false);
         QVERIFY(!ChooseJoins(rise, rules, false));
@@ -280,13 +284,15 @@ private slots:
                 QCOMPARE(j.earlierY, 7.6 * l.markUnit);
             // The outline, sampled, stays out of the marks on both pages, and the marks on the
             // paper.
-            for (const auto& [piece, y, x, box] : {std::tuple{earlier, j.earlierY, earlier.left, shape.earlier},
-                                                   std::tuple{later, j.laterY, later.right, shape.later}}) {
+            for (const auto& [piece, y, x, box] :
+                 {std::tuple{earlier, j.earlierY, earlier.left, shape.earlier},
+                  std::tuple{later, j.laterY, later.right, shape.later}}) {
                 const QRectF marks = box.translated(x, y);
                 QVERIFY(y + shape.top >= 0 && y + shape.foot <= kTurnedLetter.height);
                 ForEachEntity(list, [&](const DrawEntity& e) {
                     for (int i = 0; i <= 2000; ++i) {
-                        const double px = e.X1 + (e.X4 - e.X1) * i / 2000, py = e.Y1 + (e.Y4 - e.Y1) * i / 2000;
+                        const double px = e.X1 + (e.X4 - e.X1) * i / 2000,
+                                     py = e.Y1 + (e.Y4 - e.Y1) * i / 2000;
                         const QPointF on(piece.originX + l.scale * px, piece.originY - l.scale * py);
                         QVERIFY2(!marks.contains(on), qPrintable(QStringLiteral("join %1").arg(k + 1)));
                     }
@@ -305,15 +311,18 @@ private slots:
             for (int k = 1; k < 64; ++k) {
                 const QString number = QStringLiteral(" ") + QString::number(k);
                 for (const bool earlier : {true, false}) {
-                    const QRectF digits = PrintTextMarks(number).translated(NumberPlace(shape, earlier, number));
+                    const QRectF digits =
+                        PrintTextMarks(number).translated(NumberPlace(shape, earlier, number));
                     const double opens = earlier ? 1 : -1;
-                    const QString where = QStringLiteral("unit %1, %2 on the %3 page")
-                                              .arg(unit)
-                                              .arg(number)
-                                              .arg(earlier ? QStringLiteral("earlier") : QStringLiteral("later"));
+                    const QString where =
+                        QStringLiteral("unit %1, %2 on the %3 page")
+                            .arg(unit)
+                            .arg(number)
+                            .arg(earlier ? QStringLiteral("earlier") : QStringLiteral("later"));
                     for (int i = 0; i <= 100; ++i)
                         for (const double side : {-1.0, 1.0})
-                            QVERIFY2(!digits.contains(QPointF(opens * r * i / 100, side * r * i / 100)), qPrintable(where));
+                            QVERIFY2(!digits.contains(QPointF(opens * r * i / 100, side * r * i / 100)),
+                                     qPrintable(where));
                     QVERIFY2(earlier ? digits.left() > 0 : digits.right() < 0, qPrintable(where));
                     QVERIFY2((earlier ? shape.earlier : shape.later).contains(digits), qPrintable(where));
                 }
