@@ -405,32 +405,54 @@ std::optional<SectionCuts> CheapestCuts(const SectionRise& rise, const PieceRule
     return cuts;
 }
 
-// Whether some stretch of the outline as wide as the narrowest piece rises more than the room
-// wherever it is taken: no layout can then be whole, whatever its joins and marks.
-bool RisesPastTheRoom(const SectionRise& rise, const PieceRules& rules) {
-    const int n = rise.count();
-    const int width =
-        std::max(1, static_cast<int>(std::ceil(rules.least / (rise.strip * rules.scale) - 1e-9)));
-    if (width >= n)
-        return (rise.high - rise.low) * rules.scale > rules.room + 1e-6;
-    // The rise of each run of `width` strips, then for each strip the least of the runs that hold it.
-    std::vector<double> spans(static_cast<std::size_t>(n - width + 1));
-    for (std::size_t j = 0; j < spans.size(); ++j)
-        spans[j] = rise.over(static_cast<int>(j), static_cast<int>(j) + width).span();
-    // Strip i is held by runs i - width + 1 to i; a sliding least over them.
+// The least of a value over each run of `width` entries of a list, a run that starts at each
+// entry from 0 to size - width in turn (a sliding window).
+template <typename Value> std::vector<double> RunLeast(std::size_t size, std::size_t width, Value&& value) {
+    std::vector<double> least;
     std::vector<std::size_t> window;
     std::size_t head = 0;
-    for (int i = 0; i < n; ++i) {
-        if (static_cast<std::size_t>(i) < spans.size()) {
-            while (window.size() > head && spans[window.back()] >= spans[static_cast<std::size_t>(i)])
-                window.pop_back();
-            window.push_back(static_cast<std::size_t>(i));
-        }
-        while (window[head] + static_cast<std::size_t>(width) <= static_cast<std::size_t>(i))
+    for (std::size_t i = 0; i < size; ++i) {
+        while (window.size() > head && value(window.back()) >= value(i))
+            window.pop_back();
+        window.push_back(i);
+        if (window[head] + width <= i)
             ++head;
-        if (spans[window[head]] * rules.scale > rules.room + 1e-6)
-            return true;
+        if (i + 1 >= width)
+            least.push_back(value(window[head]));
     }
+    return least;
+}
+
+// Whether some stretch of the outline as wide as the narrowest piece rises more than the room
+// wherever it is taken: no layout at the rules' scale can then be whole, whatever its joins and
+// marks. The rise may have been measured for a larger scale, in narrower strips than this
+// scale's; then (not `aligned`) the pieces' joins need not fall on its strips' edges: a piece
+// holds one of its strips fewer whole, and a join may cut through one of them, so two strips side
+// by side must rise too far wherever they are taken.
+bool RisesPastTheRoom(const SectionRise& rise, const PieceRules& rules, bool aligned = true) {
+    const std::size_t n = static_cast<std::size_t>(rise.count());
+    const double strips = rules.least / (rise.strip * rules.scale);
+    const std::size_t width = static_cast<std::size_t>(
+        std::max(1.0, aligned ? std::ceil(strips - 1e-9) : std::floor(strips + 1e-9) - 1));
+    const auto tooHigh = [&](double span) { return span * rules.scale > rules.room + 1e-6; };
+    if (width >= n)
+        return aligned && tooHigh(rise.high - rise.low);
+    // The rise of each run of `width` strips, then for each strip the least of the runs that hold it.
+    const std::vector<double> lows = RunLeast(
+        n, width, [&](std::size_t i) { return rise.heights[i].empty() ? rise.high : rise.heights[i].lo; });
+    const std::vector<double> highs = RunLeast(
+        n, width, [&](std::size_t i) { return rise.heights[i].empty() ? -rise.low : -rise.heights[i].hi; });
+    std::vector<double> spans(lows.size());
+    for (std::size_t j = 0; j < spans.size(); ++j)
+        spans[j] = std::max(0.0, -highs[j] - lows[j]);
+    // Strip i is held by the runs from i - width + 1 to i.
+    const std::vector<double> held = RunLeast(n + width - 1, width, [&](std::size_t j) {
+        return j + 1 < width || j + 1 - width >= spans.size() ? std::numeric_limits<double>::infinity()
+                                                              : spans[j + 1 - width];
+    });
+    for (std::size_t i = 0; i < n; ++i)
+        if (tooHigh(held[i]) && (aligned || (i + 1 < n && tooHigh(held[i + 1]))))
+            return true;
     return false;
 }
 
@@ -686,14 +708,16 @@ SectionLayout LayOutSection(const EntityList& list, double printScale, const Pag
     const EntityList printed = PrintedOnly(list);
     if (!Measurable(printed, printScale, area))
         return {};
-    std::optional<SectionLayout> l = LayOutAt(RiseAt(printed, printScale), printScale, area, true);
+    const SectionRise rise = RiseAt(printed, printScale);
+    std::optional<SectionLayout> l = LayOutAt(rise, printScale, area, true);
     if (!l)
         return {};
     if (!l->whole) {
         // The largest print scale, in hundredths below the one asked, at which it lays out
         // whole: each is tried, a larger scale not always being the harder one.
         for (int k = static_cast<int>(std::ceil(printScale * 100 - 1e-6)) - 1; k >= 1; --k)
-            if (LayOutAt(RiseAt(printed, k / 100.0), k / 100.0, area, false)) {
+            if (!RisesPastTheRoom(rise, SectionPieceRules(k / 100.0, area, false), false) &&
+                LayOutAt(RiseAt(printed, k / 100.0), k / 100.0, area, false)) {
                 l->wholeScale = k / 100.0;
                 break;
             }
