@@ -264,11 +264,11 @@ SectionCuts CutsAt(const EdgePieces& pieces, const SectionRise& rise,
     return cuts;
 }
 
-// The fewest pieces that each stand whole with their joins' marks, their joins clean, and of as
-// few about the most even. First how few pieces each join (with its marks' choice) leaves to the
-// section's left end, found level by level from that end, so that the first count a join gets is
-// its least; then from the right end, each join the one nearest its place among equal pieces of
-// those that leave just enough pieces after it.
+// The fewest pieces that each stand whole with their joins' marks, their joins clean, each join
+// as near as it may stand to where equal pieces would meet. First how few pieces each join (with
+// its marks' choice) leaves to the section's left end, found level by level from that end, so
+// that the first count a join gets is its least; then from the right end, each join the one
+// nearest its place among equal pieces of those that leave just enough pieces after it.
 std::optional<SectionCuts> FewestWholeCuts(const SectionRise& rise, const PieceRules& rules) {
     const EdgePieces pieces(rise, rules, true);
     const int n = pieces.count();

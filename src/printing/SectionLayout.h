@@ -63,12 +63,13 @@ struct SectionCuts {
 };
 
 // The joins of the fewest pieces that each stand whole in the room with their joins' marks (of
-// as few, the most even), every piece at least `least` wide and, where there are several, at
-// most `most`; every join clean, its arrowheads pointing below or above the outline there or
-// into an open gap of it, wherever its marks keep clear of the outline on both pages. In one
-// band (no room asked) equal pieces where each join between them is clean. Where no
-// such pieces exist, nothing unless `anyway`: then the pieces that keep the fewest joins unclean,
-// and of those the least height over the room.
+// as few, each join as near as it may stand to where equal pieces would meet), every piece at
+// least `least` wide and, where there are several, at most `most`; every join clean, its
+// arrowheads pointing below or above the outline there or into an open gap of it, wherever its
+// marks keep clear of the outline on both pages. In one band (no room asked) equal pieces where
+// each join between them is clean. Where no such pieces exist, nothing unless `anyway`: then the
+// pieces that keep the fewest joins unclean, and of those the least height over the room, the
+// fewest pages and the most even.
 std::optional<SectionCuts> ChooseJoins(const SectionRise& rise, const PieceRules& rules, bool anyway);
 
 // One page's piece of a section.
