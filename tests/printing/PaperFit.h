@@ -278,31 +278,35 @@ public:
         for (int page = 1; page <= l.pages; ++page) {
             const SectionPiece& p = l.pieces[std::size_t(page - 1)];
             pieces += p.right - p.left;
-            const QImage& image = printed.pages[first + page - 2];
-            const QRect window(
-                QPoint(int((area.left + p.left) / 20) + 3, int(area.top / 20)),
-                QPoint(int((area.left + p.right) / 20) - 3, int((area.top + area.height) / 20)));
+            const QImage image = printed.pages[first + page - 2].convertToFormat(QImage::Format_Grayscale8);
+            // Each column's dark pixels: in all, in the page's top tenth and in its foot's.
+            const int tenth = image.height() / 10;
+            std::vector<int> dark(std::size_t(image.width())), top(dark.size()), foot(dark.size());
+            bool drawn = false;
+            const int from = int((area.left + p.left) / 20) + 3, to = int((area.left + p.right) / 20) - 3;
+            for (int y = 0; y < image.height(); ++y) {
+                const uchar* row = image.constScanLine(y);
+                for (int x = 0; x < image.width(); ++x)
+                    if (row[x] < 200) {
+                        ++dark[std::size_t(x)];
+                        top[std::size_t(x)] += y < tenth;
+                        foot[std::size_t(x)] += y >= image.height() - tenth;
+                        drawn = drawn || (x >= from && x <= to && y >= int(area.top / 20) &&
+                                          y <= int((area.top + area.height) / 20));
+                    }
+            }
             QVERIFY2(
-                DarkBox(image.copy(window), 200).isValid(),
+                drawn,
                 qPrintable(QStringLiteral("%1: page %2 holds no drawing").arg(file).arg(first + page - 1)));
             if (page == 1 || page == l.pages)
                 continue;
             // The dotted join lines: columns dark over a quarter of the page's height or more,
             // from its top tenth to its foot's.
             QList<int> joins;
-            const int tenth = image.height() / 10;
-            for (int x = 0; x < image.width(); ++x) {
-                int dark = 0, top = 0, foot = 0;
-                for (int y = 0; y < image.height(); ++y) {
-                    const bool d = qGray(image.pixel(x, y)) < 200;
-                    dark += d;
-                    top += d && y < tenth;
-                    foot += d && y >= image.height() - tenth;
-                }
-                if (dark > image.height() / 4 && top > 0 && foot > 0 &&
-                    (joins.isEmpty() || x > joins.back() + 2))
+            for (int x = 0; x < image.width(); ++x)
+                if (dark[std::size_t(x)] > image.height() / 4 && top[std::size_t(x)] > 0 &&
+                    foot[std::size_t(x)] > 0 && (joins.isEmpty() || x > joins.back() + 2))
                     joins << x;
-            }
             QCOMPARE(joins.size(), 2);
             for (const auto& [seen, laid] : {std::pair{joins[0], p.left}, std::pair{joins[1], p.right}})
                 QVERIFY2(std::abs(seen * 20.0 - (area.left + laid)) < 3 * 20,

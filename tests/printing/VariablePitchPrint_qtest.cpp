@@ -36,13 +36,14 @@ namespace {
 constexpr PageArea kLandscape{15840, 12240, 360, 360, 15120, 11520};
 
 // A row of `n` teeth-like pieces from x = right down to the left, one inch each: a line down
-// the face, an arc for the gullet and a back line, in list order from right to left.
+// the face, an arc for the gullet and a back line, in list order from right to left. A join
+// crosses it cleanly where two teeth meet and at the foot of a gullet.
 EntityList Section(int n, double right = 0) {
     EntityList list = NewEntityList();
     for (int i = 0; i < n; ++i) {
         const double x = right - i;
-        AddEntity(list, MakeLine(x, 0, x - 0.2, -0.5));
-        AddEntity(list, MakeArc(x - 0.45, -0.5, 0.25, 180, 360));
+        AddEntity(list, MakeLine(x, 0, x - 0.3, -0.5));
+        AddEntity(list, MakeArc(x - 0.5, -0.5, 0.2, 180, 360));
         AddEntity(list, MakeLine(x - 0.7, -0.5, x - 1, 0));
     }
     return list;
@@ -145,10 +146,10 @@ private slots:
         QVERIFY(first.left >= (pages > 1 ? 1080 : 0) - 0.01);
         // The section's right end on the right join of page 1.
         QVERIFY(std::abs(first.originX + 3 * l.scale - first.right) < 0.01);
-        // The section's height (0.75 inch, the gullet arcs reach lowest) centred in the band 0.25 to 7.75
-        // inches down.
+        // The section's height (0.7 inch, the gullet arcs reach lowest) centred in the band 0.25 to
+        // 7.75 inches down.
         const double top = first.originY; // y = 0 is the section's top
-        QVERIFY(std::abs(top - (0.25 * l.markUnit + (7.5 * l.markUnit - 0.75 * l.scale) / 2)) < 0.01);
+        QVERIFY(std::abs(top - (0.25 * l.markUnit + (7.5 * l.markUnit - 0.7 * l.scale) / 2)) < 0.01);
         QVERIFY(7.75 * l.markUnit <= kLandscape.height);
         // The pages: each origin one piece right of the one before; page 1 begins with the
         // list's first entity, the last page ends with its last, and every entity is drawn.
@@ -193,8 +194,8 @@ private slots:
                     std::vector<std::pair<double, double>> shown;
                     for (const SectionPage& p : pages)
                         if (std::find(p.entities.begin(), p.entities.end(), i) != p.entities.end()) {
-                            const double a = std::max(lo, (l.pieces.front().left - p.originX) / l.scale);
-                            const double b = std::min(hi, (l.pieces.front().right - p.originX) / l.scale);
+                            const double a = std::max(lo, (p.left - p.originX) / l.scale);
+                            const double b = std::min(hi, (p.right - p.originX) / l.scale);
                             if (b >= a)
                                 shown.emplace_back(a, b);
                         }
@@ -423,7 +424,9 @@ private slots:
         QVERIFY2(l.wholeScale > 0.8 && l.wholeScale < 8.0 / 9, qPrintable(QString::number(l.wholeScale)));
         QCOMPARE(l.wholeScale, std::round(l.wholeScale * 100) / 100);
         QVERIFY(LayOutSection(list, l.wholeScale, kLandscape).whole);
-        QVERIFY(!LayOutSection(list, l.wholeScale + 0.01, kLandscape).whole);
+        // No larger scale below the one asked lays it out whole.
+        for (int k = static_cast<int>(std::lround(l.wholeScale * 100)) + 1; k < 100; ++k)
+            QVERIFY2(!SectionLaysOutWhole(list, k / 100.0, kLandscape), qPrintable(QString::number(k)));
         for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
             FakePlatform fakes;
             fakes.messages.answers = {answer};
