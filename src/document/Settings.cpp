@@ -116,20 +116,23 @@ struct Loader {
         take(name, v, [](const QString& t, QString& x) { x = t.trimmed(); });
     }
 
-    // The count of a list, as the file holds it. A count that is a whole number within the
-    // list's range says how many entries are in use: the entries after it are left over from a
+    // The count of a list, as the file holds it. A count is read as every whole-number setting
+    // is, rounded to the nearest whole number, halves to even (2.5 is 2); within the list's
+    // range it says how many entries are in use: the entries after it are left over from a
     // longer list, and a list ends where its stored entries do, so a count claiming more lists
-    // no blank entries. Any other count (a hand edit: no number, a fraction, or out of range)
-    // says nothing of the list, which is then taken as the file holds it, up to the range; no
-    // entry is dropped and none is later written over. A count that is not stored is 0.
+    // no blank entries. A count that is no number, or out of the range (a hand edit), says
+    // nothing of the list, which is then taken as the file holds it, up to the range; no entry
+    // is dropped and none is later written over. A count that is not stored is 0.
     // `held(n)` tells whether entry n (from 1) is stored.
     template <typename Held> static int ListCount(const char* countName, int most, Held held) {
         const std::optional<QString> text = GetRegValue(QLatin1String(countName));
         if (!text)
             return 0;
         double v = 0.0;
-        const bool whole = ReadLeadingNumber(*text, v) && v == std::trunc(v) && v >= 0.0 && v <= most;
-        const int claimed = whole ? static_cast<int>(v) : most;
+        const bool number = ReadLeadingNumber(*text, v);
+        v = std::nearbyint(v);
+        const bool inRange = number && v >= 0.0 && v <= most;
+        const int claimed = inRange ? static_cast<int>(v) : most;
         int n = 0;
         while (n < claimed && held(n + 1))
             ++n;
