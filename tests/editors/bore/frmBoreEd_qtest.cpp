@@ -889,31 +889,39 @@ private slots:
                    : box == QLatin1String("txtLobeDia")  ? b.LobeDiameter
                                                          : double(b.NumLobes);
         };
+        // Checked in the editor, which is sent whatever it finds, so that a fault never leaves
+        // it open.
         bool seen = false;
+        QString fault;
         QTimer::singleShot(0, [&] {
             auto* shown = qobject_cast<frmBoreEd*>(QApplication::activeModalWidget());
-            QVERIFY(shown != nullptr);
+            if (shown == nullptr)
+                return;
             seen = true;
             frmBoreEd& ed = *shown;
             ed.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&ed));
+            static_cast<void>(QTest::qWaitForWindowActive(&ed));
             auto* edit = ed.findChild<QLineEdit*>(box);
-            QVERIFY(edit != nullptr);
-            if (dialog) {
+            if (edit == nullptr) {
+                fault = QStringLiteral("no box ") + box;
+            } else if (dialog) {
                 f.fakes.prompts.answerText(answer);
                 QTest::mouseClick(edit, Qt::LeftButton);
             } else {
                 edit->setFocus();
-                QTRY_VERIFY(edit->hasFocus());
+                static_cast<void>(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
                 SetBoxText(edit, answer);
                 Enter(edit);
             }
-            QVERIFY2(f.fakes.messages.shown.empty(), qPrintable(f.fakes.messages.lastText()));
-            QCOMPARE(field(ed.WorkBore), stored);
+            if (fault.isEmpty() && !f.fakes.messages.shown.empty())
+                fault = QStringLiteral("told: ") + f.fakes.messages.lastText();
+            else if (fault.isEmpty() && field(ed.WorkBore) != stored)
+                fault = QStringLiteral("stored %1").arg(field(ed.WorkBore));
             ed.cmdOK->click();
         });
         f.w().action(QStringLiteral("mnuItemBore"))->trigger();
         QVERIFY(seen);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         const SawData& sent = f.w().CurrentSaw;
         QCOMPARE(field(sent.Bore), stored);
         QVERIFY(isOn(sent.HasBore));

@@ -363,14 +363,15 @@ private slots:
         const SlotSet held = f.w().CurrentSaw.SlotSet[0];
         QCOMPARE(held.Style, std::int16_t(OutsideSlot));
         QVERIFY(!SlotSetNotDrawn(f.w().CurrentSaw, 0).isEmpty());
+        // Checked in the editor, which is closed whatever it finds.
         bool seen = false;
+        QStringList faults;
         QTimer::singleShot(0, [&] {
             auto* shown = qobject_cast<frmSlotEd*>(QApplication::activeModalWidget());
-            QVERIFY(shown != nullptr);
+            if (shown == nullptr)
+                return;
             seen = true;
             frmSlotEd& ed = *shown;
-            ed.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&ed));
             const struct {
                 SlotField field;
                 QString text;
@@ -386,17 +387,22 @@ private slots:
                 {SlotField::Face, FormatDisplay(held.FaceLength)},
             };
             for (const auto& b : boxes)
-                QCOMPARE(BoxOf(ed, 0, b.field)->text(), b.text);
-            if (!dialog) {
-                QCOMPARE(ed.Set(0).cboSlotStyle->currentText(), QStringLiteral("Outside Slot"));
-                QCOMPARE(ed.Set(0).cboCentered->currentText(), QStringLiteral("False"));
-            }
+                if (BoxOf(ed, 0, b.field)->text() != b.text)
+                    faults << BoxOf(ed, 0, b.field)->objectName() + QStringLiteral(" shows \"") +
+                                  BoxOf(ed, 0, b.field)->text() + QStringLiteral("\", not \"") + b.text +
+                                  QLatin1Char('"');
+            if (!dialog && ed.Set(0).cboSlotStyle->currentText() != QStringLiteral("Outside Slot"))
+                faults << QStringLiteral("the style list shows ") + ed.Set(0).cboSlotStyle->currentText();
+            if (!dialog && ed.Set(0).cboCentered->currentText() != QStringLiteral("False"))
+                faults << QStringLiteral("the centring list shows ") + ed.Set(0).cboCentered->currentText();
             for (ValueBox* b : ed.ValueBoxes())
-                QVERIFY2(b->showsStored(), qPrintable(b->box()->objectName()));
+                if (!b->showsStored())
+                    faults << b->box()->objectName() + QStringLiteral(" does not show its value");
             ed.reject();
         });
         f.w().action(QStringLiteral("mnuItemSlots"))->trigger();
         QVERIFY(seen);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
     void displayNeverRewritesTheRecord_data() {
