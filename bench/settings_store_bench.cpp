@@ -1,6 +1,7 @@
 // The settings file as the program uses it: a load at start-up, and a whole store after every
 // change of the recent-file list, every Options dialog and at exit; on a file of the program's own
-// settings and on one that also holds 730,000 keys (21 MB) of no setting.
+// settings, on one that also holds 730,000 keys (21 MB) of no setting, and on one whose involute
+// presets and manufacturer names are as long as their 16-bit counts allow (32,767 each).
 #include "document/Paths.h"
 #include "document/Settings.h"
 #include "platform/Platform.h"
@@ -28,8 +29,9 @@ public:
     }
 };
 
-// Settings as a shop keeps them: every recent file, a few involute manufacturers and presets.
-AppSettings ShopSettings(const QString& base) {
+// Settings as a shop keeps them: every recent file, a few involute manufacturers and presets
+// (or `listed` of each).
+AppSettings ShopSettings(const QString& base, int listed = 3) {
     AppSettings s;
     s.CurrentMyDir = base;
     s.CurrentSawDir = base + QStringLiteral("Saws/");
@@ -41,7 +43,7 @@ AppSettings ShopSettings(const QString& base) {
     s.Customer.Address = QStringLiteral("12 Mill Road, Unit 4");
     s.Customer.City = QStringLiteral("Sawtown");
     s.DefaultPrinterName = QStringLiteral("Office Laser");
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < listed; ++i) {
         s.InvolutePresets.push_back({QStringLiteral("Maker %1").arg(i).leftJustified(20),
                                      QStringLiteral("Preset %1").arg(i).leftJustified(30), 0.05 * (i + 1)});
         s.InvManufacturer.append(QStringLiteral("Maker %1").arg(i));
@@ -54,12 +56,12 @@ AppSettings ShopSettings(const QString& base) {
 // that order), read by a store the program uses.
 class SettingsFile {
 public:
-    explicit SettingsFile(int extra, bool stored = false) {
+    explicit SettingsFile(int extra, bool stored = false, int listed = 3) {
         SetDocumentBaseForTesting(folder_.path());
         platform().setMessages(&failed_);
         path_ = folder_.filePath(QStringLiteral("Vantrel/Vantrel.ini"));
         open();
-        Settings() = ShopSettings(folder_.path() + QStringLiteral("/Vantrel/"));
+        Settings() = ShopSettings(folder_.path() + QStringLiteral("/Vantrel/"), listed);
         SaveConfig();
         if (extra > 0) {
             QByteArray lines;
@@ -134,5 +136,35 @@ void BM_SettingsStore(benchmark::State& state) {
     state.counters["bytes"] = double(file.size());
 }
 BENCHMARK(BM_SettingsStore)->Arg(0)->Arg(730000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The longest lists a file can hold: 32,767 presets and 32,767 manufacturer names.
+constexpr int kLongestList = 32767;
+
+void BM_SettingsLoadLongLists(benchmark::State& state) {
+    SettingsFile file(0, false, kLongestList);
+    for (auto _ : state)
+        file.open();
+    if (const std::string failure = file.failure(); !failure.empty())
+        state.SkipWithError(failure.c_str());
+    // What the load kept of each list (a program that holds its lists shorter keeps less).
+    state.counters["names"] = double(Settings().InvManufacturer.size());
+    state.counters["presets"] = double(Settings().InvolutePresets.size());
+    state.counters["bytes"] = double(file.size());
+}
+BENCHMARK(BM_SettingsLoadLongLists)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A recent file opened, and the settings with the longest lists stored.
+void BM_SettingsStoreLongLists(benchmark::State& state) {
+    SettingsFile file(0, false, kLongestList);
+    int opened = 0;
+    for (auto _ : state) {
+        Settings().RecentFiles[0].FileName = QStringLiteral("blade %1.saw").arg(++opened % 2);
+        SaveConfig();
+    }
+    if (const std::string failure = file.failure(); !failure.empty())
+        state.SkipWithError(failure.c_str());
+    state.counters["bytes"] = double(file.size());
+}
+BENCHMARK(BM_SettingsStoreLongLists)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace vantrel {
 
 namespace {
@@ -55,6 +57,19 @@ bool SaveRegString(const QString& name, const QString& text, bool report) {
     return true;
 }
 
+bool SaveRegStrings(const QString& prefix, const QStringList& texts, bool report) {
+    if (!RegKeyExists())
+        CreateRegKey();
+    if (!RegKeyExists())
+        return false;
+    if (!platform().settings().writeNumbered(prefix, texts)) {
+        if (report)
+            ReportWriteFailure();
+        return false;
+    }
+    return true;
+}
+
 void BeginRegBatch() {
     platform().settings().beginBatch();
 }
@@ -78,6 +93,12 @@ std::optional<QString> GetRegValue(const QString& name) {
     if (!RegKeyExists())
         return std::nullopt;
     return platform().settings().read(name);
+}
+
+std::vector<std::optional<QString>> GetRegValues(const QString& prefix, int count) {
+    if (!RegKeyExists())
+        return std::vector<std::optional<QString>>(std::size_t(std::max(count, 0)));
+    return platform().settings().readNumbered(prefix, count);
 }
 
 } // namespace vantrel

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace vantrel {
 
@@ -20,6 +22,11 @@ QString GetRegString(const QString& name);
 
 // The value's text, or nothing when the key or the value does not exist.
 std::optional<QString> GetRegValue(const QString& name);
+
+// A list at once: the values named `prefix` followed by 1 to `count`, each as GetRegValue gives
+// it; and texts saved under such names, each as SaveRegString saves it.
+std::vector<std::optional<QString>> GetRegValues(const QString& prefix, int count);
+bool SaveRegStrings(const QString& prefix, const QStringList& texts, bool report = true);
 
 // True when the settings key exists.
 bool RegKeyExists();

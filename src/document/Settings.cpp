@@ -116,61 +116,72 @@ struct Loader {
         take(name, v, [](const QString& t, QString& x) { x = t.trimmed(); });
     }
 
-    // The count of a list, as the file holds it. A count that is a whole number within the
-    // list's range says how many entries are in use: the entries after it are left over from a
+    // The count of a list, as the file holds it. A count is read as every whole-number setting
+    // is, rounded to the nearest whole number, halves to even (2.5 is 2); within the list's
+    // range it says how many entries are in use: the entries after it are left over from a
     // longer list, and a list ends where its stored entries do, so a count claiming more lists
-    // no blank entries. Any other count (a hand edit: no number, a fraction, or out of range)
-    // says nothing of the list, which is then taken as the file holds it, up to the range; no
-    // entry is dropped and none is later written over. A count that is not stored is 0.
-    // `held(n)` tells whether entry n (from 1) is stored.
-    template <typename Held> static int ListCount(const char* countName, int most, Held held) {
+    // no blank entries. A count that is no number, or out of the range (a hand edit), says
+    // nothing of the list, which is then taken as the file holds it, up to the range; no entry
+    // is dropped and none is later written over. A count that is not stored is 0.
+    static int ClaimedCount(const char* countName, int most) {
         const std::optional<QString> text = GetRegValue(QLatin1String(countName));
         if (!text)
             return 0;
         double v = 0.0;
-        const bool whole = ReadLeadingNumber(*text, v) && v == std::trunc(v) && v >= 0.0 && v <= most;
-        const int claimed = whole ? static_cast<int>(v) : most;
+        const bool number = ReadLeadingNumber(*text, v);
+        v = std::nearbyint(v);
+        return number && v >= 0.0 && v <= most ? static_cast<int>(v) : most;
+    }
+
+    // Takes the entries of a list, each read once: `take(n)` keeps entry n (from 1) and tells
+    // whether it is stored; the list ends before the first that is not. The number kept.
+    template <typename Take> static int ReadList(const char* countName, int most, Take take) {
+        const int claimed = ClaimedCount(countName, most);
         int n = 0;
-        while (n < claimed && held(n + 1))
+        while (n < claimed && take(n + 1))
             ++n;
         return n;
     }
 
     void recentFiles(AppSettings& s) const {
-        const auto folder = [](int n) { return GetRegString(Numbered("RecentDriveDir", n)).trimmed(); };
-        const auto file = [](int n) { return GetRegString(Numbered("RecentFile", n)).trimmed(); };
-        const int count = ListCount("RecentNumFiles", kRecentFileSlots,
-                                    [&](int n) { return !folder(n).isEmpty() || !file(n).isEmpty(); });
         s.RecentFiles = {};
-        for (int n = 1; n <= count; ++n)
-            s.RecentFiles[n - 1] = RecentFile{file(n), folder(n)};
+        const int count = ReadList("RecentNumFiles", kRecentFileSlots, [&s](int n) {
+            RecentFile entry{GetRegString(Numbered("RecentFile", n)).trimmed(),
+                             GetRegString(Numbered("RecentDriveDir", n)).trimmed()};
+            if (entry.FileName.isEmpty() && entry.DriveDir.isEmpty())
+                return false;
+            s.RecentFiles[n - 1] = std::move(entry);
+            return true;
+        });
         s.RecentNumFiles = static_cast<std::int16_t>(count);
     }
 
+    // The entries of a long list are read a list of values at a time (GetRegValues).
     void presets(AppSettings& s) const {
-        const auto maker = [](int n) { return GetRegValue(Numbered("Manufacturer", n)); };
-        const auto description = [](int n) { return GetRegValue(Numbered("Description", n)); };
-        const auto thickness = [](int n) { return GetRegValue(Numbered("ToothThickness", n)); };
-        const int count = ListCount("NumInvPresets", kMaxInvolutePresets, [&](int n) {
-            return maker(n).has_value() || description(n).has_value() || thickness(n).has_value();
-        });
         s.InvolutePresets.clear();
-        for (int n = 1; n <= count; ++n) {
+        const int claimed = ClaimedCount("NumInvPresets", kMaxInvolutePresets);
+        const auto makers = GetRegValues(QStringLiteral("Manufacturer"), claimed);
+        const auto descriptions = GetRegValues(QStringLiteral("Description"), claimed);
+        const auto thicknesses = GetRegValues(QStringLiteral("ToothThickness"), claimed);
+        for (std::size_t i = 0; i < std::size_t(claimed); ++i) {
+            if (!makers[i] && !descriptions[i] && !thicknesses[i])
+                break;
             InvolutePreset p;
-            p.Manufacturer = PadOrCut(maker(n).value_or(QString()).trimmed(), 20);
-            p.Description = PadOrCut(description(n).value_or(QString()).trimmed(), 30);
-            p.ToothThickness = LeadingNumber(thickness(n).value_or(QString()));
-            s.InvolutePresets.push_back(p);
+            p.Manufacturer = PadOrCut(makers[i].value_or(QString()).trimmed(), 20);
+            p.Description = PadOrCut(descriptions[i].value_or(QString()).trimmed(), 30);
+            p.ToothThickness = LeadingNumber(thicknesses[i].value_or(QString()));
+            s.InvolutePresets.push_back(std::move(p));
         }
     }
 
     void manufacturers(AppSettings& s) const {
-        const auto name = [](int n) { return GetRegValue(Numbered("InvoluteManufacturer", n)); };
-        const int count = ListCount("InvManufacturer.Count", kMaxInvoluteManufacturers,
-                                    [&](int n) { return name(n).has_value(); });
         s.InvManufacturer.clear();
-        for (int n = 1; n <= count; ++n)
-            s.InvManufacturer.append(name(n).value_or(QString()).trimmed());
+        const int claimed = ClaimedCount("InvManufacturer.Count", kMaxInvoluteManufacturers);
+        for (const std::optional<QString>& name : GetRegValues(QStringLiteral("InvoluteManufacturer"), claimed)) {
+            if (!name)
+                break;
+            s.InvManufacturer.append(name->trimmed());
+        }
     }
 };
 
@@ -212,24 +223,40 @@ struct Saver {
         }
     }
 
+    // A long list is written a list of texts at a time (SaveRegStrings).
+    void writeList(const char* prefix, const QStringList& texts) {
+        if (!SaveRegStrings(QLatin1String(prefix), texts, !reported))
+            reported = true;
+    }
+
     void presets(AppSettings& s) {
         const int count =
             static_cast<int>(std::min<std::size_t>(s.InvolutePresets.size(), kMaxInvolutePresets));
         (*this)("NumInvPresets", static_cast<std::int16_t>(count));
+        QStringList makers, descriptions, thicknesses;
+        makers.reserve(count);
+        descriptions.reserve(count);
+        thicknesses.reserve(count);
         for (int n = 1; n <= count; ++n) {
             const InvolutePreset& p = s.InvolutePresets[static_cast<std::size_t>(n - 1)];
-            write(Numbered("Manufacturer", n), p.Manufacturer.trimmed());
-            write(Numbered("Description", n), p.Description.trimmed());
-            write(Numbered("ToothThickness", n), ShortNumberText(p.ToothThickness));
+            makers.append(p.Manufacturer.trimmed());
+            descriptions.append(p.Description.trimmed());
+            thicknesses.append(ShortNumberText(p.ToothThickness));
         }
+        writeList("Manufacturer", makers);
+        writeList("Description", descriptions);
+        writeList("ToothThickness", thicknesses);
     }
 
     void manufacturers(AppSettings& s) {
         const int count =
             static_cast<int>(std::min<qsizetype>(s.InvManufacturer.size(), kMaxInvoluteManufacturers));
         (*this)("InvManufacturer.Count", static_cast<std::int16_t>(count));
+        QStringList names;
+        names.reserve(count);
         for (int n = 1; n <= count; ++n)
-            write(Numbered("InvoluteManufacturer", n), s.InvManufacturer.at(n - 1).trimmed());
+            names.append(s.InvManufacturer.at(n - 1).trimmed());
+        writeList("InvoluteManufacturer", names);
     }
 };
 

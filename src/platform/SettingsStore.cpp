@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 namespace vantrel {
 
@@ -45,6 +46,42 @@ QByteArrayView TrimmedBlanks(QByteArrayView text) {
     while (to > from && (text[to - 1] == ' ' || text[to - 1] == '\t'))
         --to;
     return text.sliced(from, to - from);
+}
+
+} // namespace
+
+std::vector<std::optional<QString>> SettingsStore::readNumbered(const QString& prefix, int count) const {
+    std::vector<std::optional<QString>> values;
+    values.reserve(std::size_t(std::max(count, 0)));
+    for (int n = 1; n <= count; ++n)
+        values.push_back(read(prefix + QString::number(n)));
+    return values;
+}
+
+bool SettingsStore::writeNumbered(const QString& prefix, const QStringList& texts) {
+    bool written = true;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        written = write(prefix + QString::number(i + 1), texts.at(i)) && written;
+    return written;
+}
+
+namespace {
+
+// The number n after `from` in a key, when the rest of the key is its digits (no leading zero)
+// and n is 1 to `most`.
+std::optional<int> NumberAfter(QByteArrayView key, qsizetype from, int most) {
+    const QByteArrayView digits = key.sliced(from);
+    if (digits.isEmpty() || digits.size() > 10 || digits.front() == '0')
+        return std::nullopt;
+    long long n = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    if (n > most)
+        return std::nullopt;
+    return int(n);
 }
 
 } // namespace
@@ -147,18 +184,78 @@ bool IniSettingsStore::createKey() {
     return write(kCreatedMarker, QStringLiteral("true"));
 }
 
+QString IniSettingsStore::TextOf(const Line& line) {
+    if (line.meant != nullptr && line.meant->text)
+        return *line.meant->text;
+    return IniUnescapedValue(line.value);
+}
+
 std::optional<QString> IniSettingsStore::read(const QString& name) const {
     load();
     const QString kept = KeptName(name);
     const QByteArray key = IniEscapedKey(kept);
     if (const auto w = written_.find(key); w != written_.end())
         return *w->second.meant.text;
-    if (const Line* line = find(key, kept)) {
-        if (line->meant != nullptr && line->meant->text)
-            return *line->meant->text;
-        return IniUnescapedValue(line->value);
-    }
+    if (const Line* line = find(key, kept))
+        return TextOf(*line);
     return std::nullopt;
+}
+
+template <typename Entry> void IniSettingsStore::forNumbered(const QByteArray& prefix, int count, Entry entry) const {
+    const Line wanted{prefix, {}, nullptr};
+    for (auto at = std::lower_bound(lines_.begin(), lines_.end(), wanted, InNameOrder); at != lines_.end(); ++at) {
+        if (at->meant != nullptr && !at->meant->plainKey) {
+            // A name in another form is no number's, but may stand among them.
+            if (!at->meant->name.startsWith(QLatin1StringView(prefix)))
+                break;
+            continue;
+        }
+        if (!at->key.startsWith(prefix))
+            break;
+        if (const std::optional<int> n = NumberAfter(at->key, prefix.size(), count))
+            entry(*n, *at);
+    }
+}
+
+std::vector<std::optional<QString>> IniSettingsStore::readNumbered(const QString& prefix, int count) const {
+    load();
+    const QByteArray key = IniEscapedKey(prefix);
+    if (KeptName(prefix) != prefix || !IsPlainIniKey(key) || key.isEmpty())
+        return SettingsStore::readNumbered(prefix, count);
+    // The lines in the order of their names, one after the other, rather than each looked up.
+    std::vector<std::optional<QString>> values(std::size_t(std::max(count, 0)));
+    forNumbered(key, count, [&values](int n, const Line& line) { values[std::size_t(n - 1)] = TextOf(line); });
+    for (const QByteArray* added : added_)
+        if (added->startsWith(key))
+            if (const std::optional<int> n = NumberAfter(*added, key.size(), count))
+                values[std::size_t(*n - 1)] = *written_.at(*added).meant.text;
+    return values;
+}
+
+bool IniSettingsStore::writeNumbered(const QString& prefix, const QStringList& texts) {
+    load();
+    const QByteArray key = IniEscapedKey(prefix);
+    if (KeptName(prefix) != prefix || !IsPlainIniKey(key) || key.isEmpty())
+        return SettingsStore::writeNumbered(prefix, texts);
+    // The entries whose lines hold their texts already are left as they are; the others are
+    // written one by one, and stored together.
+    const int count = int(std::min<qsizetype>(texts.size(), std::numeric_limits<int>::max()));
+    std::vector<bool> held(std::size_t(count), false);
+    forNumbered(key, count, [&](int n, const Line& line) {
+        const QString& text = texts.at(n - 1);
+        if (line.meant != nullptr && line.meant->text)
+            held[std::size_t(n - 1)] = *line.meant->text == text;
+        else // a plain value is the written form of its text
+            held[std::size_t(n - 1)] = line.value.size() == text.size() && QLatin1StringView(line.value) == text;
+    });
+    const bool batching = batching_;
+    batching_ = true;
+    bool written = true;
+    for (int n = 1; n <= count; ++n)
+        if (!held[std::size_t(n - 1)])
+            written = write(prefix + QString::number(n), texts.at(n - 1)) && written;
+    batching_ = batching;
+    return written && (batching_ || store());
 }
 
 bool IniSettingsStore::write(const QString& name, const QString& value) {
@@ -169,10 +266,23 @@ bool IniSettingsStore::write(const QString& name, const QString& value) {
         return false;
     }
     const QByteArray key = IniEscapedKey(kept);
-    Written& w = written_[key];
-    w.meant = Meant{kept, Storable(value), true, IsPlainIniKey(key)};
-    w.value = IniEscapedValue(*w.meant.text);
-    if (const Line* line = find(key, kept)) {
+    QString text = Storable(value);
+    QByteArray escaped = IniEscapedValue(text);
+    const Line* line = find(key, kept);
+    // A line read that holds the text already stays as it is (a plain value is the written form
+    // of its text).
+    if (line != nullptr && line->value == escaped && (line->meant == nullptr || !line->meant->text))
+        return batching_ || store();
+    if (line != nullptr && line->meant != nullptr && line->meant->text && *line->meant->text == text)
+        return batching_ || store();
+    const auto [at, fresh] = written_.try_emplace(key);
+    // A key no line holds is new since the last store.
+    if (fresh && line == nullptr)
+        added_.push_back(&at->first);
+    Written& w = at->second;
+    w.meant = Meant{kept, std::move(text), true, IsPlainIniKey(key)};
+    w.value = std::move(escaped);
+    if (line != nullptr) {
         Line& read = lines_[std::size_t(line - lines_.data())];
         read.value = w.value;
         read.meant = &w.meant;
@@ -191,9 +301,11 @@ bool IniSettingsStore::endBatch() {
 
 std::vector<IniSettingsStore::Line> IniSettingsStore::addedLines() const {
     std::vector<Line> added;
-    for (const auto& [key, w] : written_)
-        if (find(key, w.meant.name) == nullptr)
-            added.push_back(Line{key, w.value, &w.meant});
+    added.reserve(added_.size());
+    for (const QByteArray* key : added_) {
+        const Written& w = written_.at(*key);
+        added.push_back(Line{*key, w.value, &w.meant});
+    }
     std::sort(added.begin(), added.end(), InNameOrder);
     return added;
 }
@@ -272,18 +384,33 @@ bool IniSettingsStore::store() {
         out += bytes.size();
     };
     put(header);
+    // The lines as the file now holds them, in the bytes written.
+    std::vector<Line> stored;
+    stored.reserve(lines_.size() + added.size());
     MergedLines writing(lines_, added, InNameOrder);
     while (const Line* line = writing.next()) {
+        Line now = *line;
+        now.key = QByteArrayView(out, line->key.size());
         put(line->key);
         *out++ = '=';
+        now.value = QByteArrayView(out, line->value.size());
         put(line->value);
         *out++ = '\n';
+        // A plain key and a plain value are what they stand for.
+        if (now.meant != nullptr && now.meant->plainKey && IsPlainIniValue(now.value))
+            now.meant = nullptr;
+        stored.push_back(now);
     }
     QDir().mkpath(QFileInfo(path_).absolutePath());
     if (!WriteFileChecked(
             path_, text, [&](QByteArrayView readBack) { return differs(readBack, added); }, &failure_))
         return false;
     failure_ = {};
+    // What was written is what was read now: the next store starts from it, and a key added is a
+    // line like any other.
+    fileBytes_ = std::move(text);
+    lines_ = std::move(stored);
+    added_.clear();
     return true;
 }
 

@@ -5,11 +5,13 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
-#include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace vantrel {
@@ -23,6 +25,11 @@ public:
     // The value, or nothing when it was never written.
     virtual std::optional<QString> read(const QString& name) const = 0;
     virtual bool write(const QString& name, const QString& value) = 0;
+    // A list at once: the values named `prefix` followed by 1 to `count` ("Description1",
+    // "Description2", ...), each as read gives it; and texts written under such names, as write
+    // writes each (false when one was not). A store may do either faster than one by one.
+    virtual std::vector<std::optional<QString>> readNumbered(const QString& prefix, int count) const;
+    virtual bool writeNumbered(const QString& prefix, const QStringList& texts);
     // Writes between the two calls may be held back and stored together at the end (saving
     // the whole set of settings at once); endBatch tells whether they were stored.
     virtual void beginBatch() {}
@@ -38,11 +45,13 @@ public:
 
 // The store on disk: an INI file, by default Vantrel/Vantrel.ini in the user's configuration
 // folder, in the form of Qt's settings class (IniText.h). The file is read once, when it is first
-// needed; every read after that looks one key up. Every store writes the whole section, its keys
-// in the order of their names, through WriteFileChecked: the file as written is read back and
-// compared with what was meant before it takes the file's name, so a failed store leaves the file
-// as it was. Only the "Settings" section is kept; a line whose key no setting can name (one
-// ending in a slash, say) is kept as it was.
+// needed; every read after that looks one key up, and a list of numbered values is read and
+// written in one pass over its lines. A value written as it is already held changes nothing
+// held. Every store writes the whole section, its keys in the order of their names, through
+// WriteFileChecked: the file as written is read back and compared with what was meant before it
+// takes the file's name, so a failed store leaves the file as it was; the store after it starts
+// from what it wrote. Only the "Settings" section is kept; a line whose key no setting can name
+// (one ending in a slash, say) is kept as it was.
 class IniSettingsStore final : public SettingsStore {
 public:
     IniSettingsStore(); // the user's own settings file
@@ -52,6 +61,8 @@ public:
     bool createKey() override;
     std::optional<QString> read(const QString& name) const override;
     bool write(const QString& name, const QString& value) override;
+    std::vector<std::optional<QString>> readNumbered(const QString& prefix, int count) const override;
+    bool writeNumbered(const QString& prefix, const QStringList& texts) override;
     void beginBatch() override;
     bool endBatch() override;
     QString location() const override { return path_; }
@@ -77,13 +88,22 @@ private:
         QByteArray value;
         Meant meant;
     };
+    struct KeyHash {
+        std::size_t operator()(const QByteArray& key) const { return qHash(key); }
+    };
 
     void load() const;
     bool store();
     static bool InNameOrder(const Line& a, const Line& b);
     // The line read under the written form `key` of a setting's name, or null.
     const Line* find(const QByteArray& key, const QString& name) const;
-    // The lines of the values written since that are new, in the order of their names.
+    // The text a line stands for.
+    static QString TextOf(const Line& line);
+    // Calls `entry(n, line)` for the lines named the plain `prefix` followed by a number n from
+    // 1 to `count`, in the order of their names (the names with a prefix stand together).
+    template <typename Entry> void forNumbered(const QByteArray& prefix, int count, Entry entry) const;
+    // The lines of the values written that are new since the last store, in the order of their
+    // names.
     std::vector<Line> addedLines() const;
     QString differs(QByteArrayView readBack, const std::vector<Line>& added) const;
 
@@ -96,8 +116,11 @@ private:
     mutable std::vector<Line> lines_;
     mutable std::deque<QByteArray> madeBytes_; // keys and values of lines read, in another form
     mutable std::deque<Meant> madeMeant_;
-    // The values written since, by key as written.
-    std::map<QByteArray, Written> written_;
+    // The values written that differ from the lines read, by key as written (the lines hold on
+    // to their entries).
+    std::unordered_map<QByteArray, Written, KeyHash> written_;
+    // The keys of written_ that no line holds: new since the last store.
+    std::vector<const QByteArray*> added_;
 };
 
 } // namespace vantrel

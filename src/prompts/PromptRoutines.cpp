@@ -126,7 +126,7 @@ constexpr Descriptor kPrompts[IdCount] = {
     {K::Number, "Spline Outside Diameter", "Enter Spline Outside Diameter", 21, "SplMajDi"},
     {K::Number, "Spline Inside Diameter", "Enter Spline Inside Diameter", 22, "SplMinDi"},
     {K::Number, "Spline Lobe Diameter", "Enter Spline Lobe Diameter", 20, "LobeDia"},
-    {K::Count, "Number of Lobes", "Enter Number of Lobes", 23, "SpNumLob", {}, 0, kInt16Max, OutOfRange::Keep},
+    {K::Whole, "Number of Lobes", "Enter Number of Lobes", 23, "SpNumLob"},
     {K::Choice, "Involute Manufacturer", "Enter Involute Manufacturer", 0, ""}, // its own routine
     {K::Choice, "Involute Size and Style", "Enter Involute Size and Style", 29, "InvSpl", kInvoluteSizes},
     // The two involute diameters take their list and band from the involute size.

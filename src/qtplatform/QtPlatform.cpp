@@ -6,6 +6,7 @@
 #include "qtplatform/QtScreen.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +21,9 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QSpacerItem>
+#include <QTimer>
 
+#include <optional>
 #include <vector>
 
 namespace vantrel {
@@ -100,11 +103,52 @@ std::vector<QPointer<QWidget>>& ActiveWindows() {
     return windows;
 }
 
+// The window a dialog was asked over: its parent's window, else the window that was active last
+// and is still shown.
+QWidget* AskedOver(const QWidget& dialog) {
+    if (dialog.parentWidget() != nullptr)
+        return dialog.parentWidget()->window();
+    const auto& windows = ActiveWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (*it != &dialog && CanStandOver(*it))
+            return *it;
+    return nullptr;
+}
+
+// Gives the keyboard back to the window a dialog or a question was asked over, once it has closed
+// and no other dialog has come up meanwhile. A window manager gives the activation to the window
+// the closed one stood over, or to none (openbox, after a question over a save dialog that
+// closed with it, left it with the closed question): the program asks for it.
+class KeyboardReturn final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Hide || event->spontaneous() || !watched->isWidgetType())
+            return false;
+        auto* closed = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = closed->windowType();
+        if (!closed->isWindow() || (type != Qt::Dialog && type != Qt::Sheet))
+            return false;
+        QWidget* over = AskedOver(*closed);
+        if (over == nullptr)
+            return false;
+        QTimer::singleShot(0, over, [over] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!CanStandOver(over) || (modal != nullptr && modal != over))
+                return;
+            over->activateWindow();
+        });
+        return false;
+    }
+};
+
+} // namespace
+
 void FollowTheActivation() {
     static bool following = false;
     if (following || qApp == nullptr)
         return;
     following = true;
+    qApp->installEventFilter(new KeyboardReturn());
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* active) {
         if (active == nullptr)
             return;
@@ -119,6 +163,8 @@ void FollowTheActivation() {
         windows.emplace_back(window);
     });
 }
+
+namespace {
 
 // A message box that, once it knows its size, stands centred over the window it is asked over.
 class PlacedMessageBox final : public QMessageBox {
@@ -138,11 +184,15 @@ protected:
 // touched.
 constexpr int kLongestUnbrokenWord = 300;
 
+// A zero-width break opportunity: what the box shows is unchanged.
+constexpr QChar kBreak(0x200B);
+
 // Zero-width break opportunities inside the words of `text` too long for a line of a message
 // box (a number of hundreds of digits): after each comma of a grouped number first, then, in a
 // piece still too long, after every character. What the box shows is unchanged; it can wrap.
 QString WithPlacesToBreak(const QString& text, const QFontMetrics& metrics) {
-    constexpr QChar kBreak(0x200B);
+    if (text.contains(kBreak))
+        return text; // a break of the text's own could not be told from one added
     const auto tooLong = [&metrics](const QString& piece) {
         return metrics.horizontalAdvance(piece) > kLongestUnbrokenWord;
     };
@@ -184,6 +234,33 @@ QString WithPlacesToBreak(const QString& text, const QFontMetrics& metrics) {
     return out;
 }
 
+// While it lives, text copied from a message box (by the keys, the label's Copy or, on X11, the
+// selection) goes to the clipboard as the message was written, without the break places the box
+// added to its long words.
+class CopiedAsWritten {
+public:
+    CopiedAsWritten() {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        connection_ =
+            QObject::connect(clipboard, &QClipboard::changed, clipboard, [clipboard](QClipboard::Mode mode) {
+                if (!clipboard->text(mode).contains(kBreak))
+                    return;
+                // Once the copy that changed it has ended.
+                QTimer::singleShot(0, clipboard, [clipboard, mode] {
+                    QString text = clipboard->text(mode);
+                    if (text.contains(kBreak))
+                        clipboard->setText(text.remove(kBreak), mode);
+                });
+            });
+    }
+    ~CopiedAsWritten() { QObject::disconnect(connection_); }
+    CopiedAsWritten(const CopiedAsWritten&) = delete;
+    CopiedAsWritten& operator=(const CopiedAsWritten&) = delete;
+
+private:
+    QMetaObject::Connection connection_;
+};
+
 } // namespace
 
 QWidget* AskingWindow() {
@@ -221,25 +298,33 @@ QtMessageService::QtMessageService() {
 MsgAnswer QtMessageService::show(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons) {
     PlacedMessageBox box(toQt(icon), title, text, toQt(buttons), AskingWindow());
     // A word longer than a line would run past the box's edge: it may break there instead.
-    box.setText(WithPlacesToBreak(text, QFontMetrics(box.font())));
+    const QString shown = WithPlacesToBreak(text, QFontMetrics(box.font()));
+    box.setText(shown);
+    std::optional<CopiedAsWritten> copies;
+    if (shown != text)
+        copies.emplace();
     if (buttons == MsgButtons::YesNoDefaultNo || buttons == MsgButtons::YesNoCancelDefaultNo)
         box.setDefaultButton(QMessageBox::No);
     KeepTitleWhole(box);
     return fromQt(box.exec(), buttons);
 }
 
-std::optional<QString> QtFileChooser::chooseOpen(const FileChoice& choice) {
-    const QString start = choice.fileName.isEmpty() ? choice.folder : QDir(choice.folder).filePath(choice.fileName);
-    const QString path = QFileDialog::getOpenFileName(AskingWindow(), choice.title, start, choice.filter);
+namespace {
+
+// Where a file dialog starts: the proposed name in the initial folder.
+QString StartPath(const FileChoice& choice) {
+    return choice.fileName.isEmpty() ? choice.folder : QDir(choice.folder).filePath(choice.fileName);
+}
+
+std::optional<QString> Chosen(const QString& path) {
     if (path.isEmpty())
         return std::nullopt;
     return path;
 }
 
-namespace {
-
-// A save dialog that asks before it replaces a file: the question stands over the dialog, and
-// Enter answers Yes, as the name was typed to be written; No leaves the dialog open.
+// Qt's own save dialog, which asks before it replaces a file: the question stands over the
+// dialog, and Enter answers Yes, as the name was typed to be written; No leaves the dialog open.
+// (Qt's own question would stand where the window manager puts it, with No for Enter.)
 class ReplaceAskingFileDialog final : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
@@ -264,27 +349,54 @@ public:
 
 } // namespace
 
+bool QtDesktopFileDialogs::offered() const {
+    // Qt shows the desktop's dialog where the platform gives it one, and then builds no view of
+    // its own: a dialog made to see which it would show tells.
+    static const bool offered = [] {
+        QFileDialog probe;
+        return probe.itemDelegate() == nullptr;
+    }();
+    return offered;
+}
+
+std::optional<QString> QtDesktopFileDialogs::chooseOpen(QWidget* over, const FileChoice& choice) {
+    return Chosen(QFileDialog::getOpenFileName(over, choice.title, StartPath(choice), choice.filter));
+}
+
+std::optional<QString> QtDesktopFileDialogs::chooseSave(QWidget* over, const FileChoice& choice) {
+    const QFileDialog::Options options =
+        choice.overwritePrompt ? QFileDialog::Options() : QFileDialog::Options(QFileDialog::DontConfirmOverwrite);
+    return Chosen(QFileDialog::getSaveFileName(over, choice.title, StartPath(choice), choice.filter, nullptr,
+                                               options));
+}
+
+QtFileChooser::QtFileChooser(DesktopFileDialogs* desktop)
+    : desktop_(desktop != nullptr ? desktop : &platformDialogs_) {
+    FollowTheActivation();
+}
+
+std::optional<QString> QtFileChooser::chooseOpen(const FileChoice& choice) {
+    if (desktop_->offered())
+        return desktop_->chooseOpen(AskingWindow(), choice);
+    return Chosen(QFileDialog::getOpenFileName(AskingWindow(), choice.title, StartPath(choice), choice.filter,
+                                               nullptr, QFileDialog::DontUseNativeDialog));
+}
+
 std::optional<QString> QtFileChooser::chooseSave(const FileChoice& choice) {
-    const QString start = choice.fileName.isEmpty() ? choice.folder : QDir(choice.folder).filePath(choice.fileName);
-    if (!choice.overwritePrompt) {
-        const QString path = QFileDialog::getSaveFileName(AskingWindow(), choice.title, start, choice.filter,
-                                                          nullptr, QFileDialog::DontConfirmOverwrite);
-        if (path.isEmpty())
-            return std::nullopt;
-        return path;
-    }
-    // Qt's own question stands where the window manager puts it, with No for Enter; this
-    // dialog asks its own, so it is Qt's dialog rather than the desktop's.
-    ReplaceAskingFileDialog dialog(AskingWindow(), choice.title, start, choice.filter);
+    if (desktop_->offered())
+        return desktop_->chooseSave(AskingWindow(), choice);
+    if (!choice.overwritePrompt)
+        return Chosen(QFileDialog::getSaveFileName(AskingWindow(), choice.title, StartPath(choice), choice.filter,
+                                                   nullptr,
+                                                   QFileDialog::DontConfirmOverwrite |
+                                                       QFileDialog::DontUseNativeDialog));
+    ReplaceAskingFileDialog dialog(AskingWindow(), choice.title, StartPath(choice), choice.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    const QString path = dialog.selectedFiles().first();
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    return Chosen(dialog.selectedFiles().first());
 }
 
 bool QtDesktop::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }

@@ -992,14 +992,15 @@ private slots:
     // 16-bit count a set's number is read as) is refused with a message naming the range the
     // box takes (a count of teeth from 4 to as many as the drawing holds, a set's count from 0
     // to its most, otherwise the field's own), in every window: nothing is stored, and the box
-    // shows the value the field keeps.
+    // shows the value the field keeps. (The bore editor's number of lobes alone keeps its number
+    // without a word: frmBoreEd_qtest.)
     void aValueBeyondItsFieldIsRefused_data() {
         QTest::addColumn<int>("window");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("valid");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("most");
-        const int int16 = 16, int32 = 32, teeth = -1; // the field's range, or the teeth drawn
+        const int int32 = 32, teeth = -1; // the field's range, or the teeth drawn
         struct Row {
             const char* name;
             int window; // index into Cases(), or -1 for the bore editor's lobe spline
@@ -1010,7 +1011,6 @@ private slots:
         };
         const Row rows[] = {
             {"tooth editor, teeth", 0, "txtNumTeeth", "36", "40000", teeth},
-            {"bore editor, lobes", -1, "txtNumLobes", "24", "40000", int16},
             {"keyway editor, keyways", 3, "txtNumber_0", "3", "40000", 4},
             {"pinhole editor, pinholes", 4, "txtNumber_1", "5", "-40000", 24},
             {"slot editor, slots", 5, "txtNumber", "6", "40000", 12},
@@ -1089,7 +1089,7 @@ private slots:
             {"tooth editor", "", "txtClear", "((1", "12", 12},
             {"bore editor", "", "txtDiameter", "-2", "3.5", 3.5},
             {"bore editor", "", "txtDiameter", "((1", "2.5", 2.5},
-            {"bore editor, lobe spline", "", "txtNumLobes", "40000", "24", 24},
+            {"bore editor, lobe spline", "", "txtNumLobes", "((1", "24", 24},
             {"keyway editor", "", "txtWidth_0", "3", "0.4", 0.4},
             {"keyway editor", "txtNumber_1=4", "txtWidth_1", "2", "0.4", 0.4},
             {"keyway editor", "", "txtNumber_0", "40000", "3", 3},

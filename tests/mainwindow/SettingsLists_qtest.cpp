@@ -103,8 +103,9 @@ QStringList FirstEntries(int count) {
 class SettingsListsTest : public QObject {
     Q_OBJECT
 private slots:
-    // A count that is a whole number within its list's range is the list's length (the entries
-    // after it are left over); any other count is taken from the entries the file holds.
+    // A count is rounded to the nearest whole number, halves to even; within its list's range
+    // it is the list's length (the entries after it are left over). A count that is no number
+    // or out of the range is taken from the entries the file holds.
     void aCountIsKeptOrTakenFromTheEntriesHeld_data() {
         QTest::addColumn<int>("list");
         QTest::addColumn<QString>("count");
@@ -113,10 +114,11 @@ private slots:
             const char* count;
             int kept;
         } counts[] = {
-            {"abc", kHeld},   {"nan", kHeld}, {"", kHeld}, {"-1", kHeld},
-            {"-0.5", kHeld},  {"32768", kHeld}, {"99999", kHeld}, {"1e9", kHeld},
-            {"2.5", kHeld},   {"0", 0},       {"1", 1},    {"3", 3},
-            {" 2 ", 2},       {"4", 4},       {"6", kHeld},
+            {"abc", kHeld}, {"nan", kHeld},   {"", kHeld},      {"-1", kHeld},
+            {"-0.5", 0},    {"32768", kHeld}, {"99999", kHeld}, {"1e9", kHeld},
+            {"2.4", 2},     {"2.5", 2},       {"3.5", kHeld},   {"1.5", 2},
+            {"0", 0},       {"1", 1},         {"3", 3},         {" 2 ", 2},
+            {"4", 4},       {"6", kHeld},     {"-1.5", kHeld},
         };
         for (const List list : {List::Recent, List::Presets, List::Names})
             for (const auto& c : counts)

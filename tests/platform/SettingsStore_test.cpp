@@ -93,6 +93,69 @@ TEST_F(SettingsStoreTest, EveryValueSurvivesAStoreAndARead) {
     EXPECT_EQ(again.read(QStringLiteral("Missing")), std::nullopt);
 }
 
+// A list of numbered values read or written at once is what reading or writing them one by one
+// gives: over a file with entries missing, out of order, with a leading zero, under names in
+// another form and with values of every kind, and over values written since the last store. The
+// file a list written at once leaves is the one its values written one by one leave.
+TEST_F(SettingsStoreTest, NumberedValuesAtOnceAreTheValuesOneByOne) {
+    const QByteArray lines = "[Settings]\n"
+                             "Name3=three\nName1=one\nName01=a leading zero\nName=no number\n"
+                             "Name2x=no number either\nName10=ten\nName%20x=a name in another form\n"
+                             "Named1=another list\nName5=\"quoted, with a comma\"\nname4=another case\n"
+                             "Nam=before\nName6=S\\xe4ge\nName0=none\nName4294967297=far\n";
+    writeFile(lines);
+    const auto oneByOne = [](const IniSettingsStore& store, int count) {
+        std::vector<std::optional<QString>> values;
+        for (int n = 1; n <= count; ++n)
+            values.push_back(store.read(QStringLiteral("Name%1").arg(n)));
+        return values;
+    };
+    for (const int count : {0, 1, 3, 6, 12}) {
+        IniSettingsStore store(file());
+        EXPECT_EQ(store.readNumbered(QStringLiteral("Name"), count), oneByOne(store, count)) << count;
+    }
+    {
+        // Values written and not yet stored: one changed, one new, one new far past the others.
+        IniSettingsStore store(file());
+        store.beginBatch();
+        ASSERT_TRUE(store.write(QStringLiteral("Name1"), QStringLiteral("uno")));
+        ASSERT_TRUE(store.write(QStringLiteral("Name7"), QStringLiteral("seven")));
+        ASSERT_TRUE(store.write(QStringLiteral("Name11"), kValues[5]));
+        const auto values = store.readNumbered(QStringLiteral("Name"), 12);
+        EXPECT_EQ(values, oneByOne(store, 12));
+        EXPECT_EQ(values[0], QStringLiteral("uno"));
+        EXPECT_EQ(values[6], QStringLiteral("seven"));
+    }
+
+    // Texts the lines hold already, texts that change them, and new ones of every kind.
+    QStringList texts{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
+    texts << QStringLiteral("four") << QStringLiteral("quoted, with a comma") << QStringLiteral("S\u00e4ge");
+    texts << kValues;
+    QByteArray atOnce;
+    QByteArray each;
+    for (QByteArray* result : {&atOnce, &each}) {
+        writeFile(lines);
+        IniSettingsStore store(file());
+        store.beginBatch();
+        if (result == &atOnce) {
+            ASSERT_TRUE(store.writeNumbered(QStringLiteral("Name"), texts));
+        } else {
+            for (int n = 1; n <= texts.size(); ++n)
+                ASSERT_TRUE(store.write(QStringLiteral("Name%1").arg(n), texts.at(n - 1)));
+        }
+        ASSERT_TRUE(store.endBatch());
+        EXPECT_EQ(store.readNumbered(QStringLiteral("Name"), int(texts.size())), oneByOne(store, int(texts.size())));
+        *result = QByteArray::fromStdString(readFile());
+        // Written again as it is, at once, the file stays the same.
+        ASSERT_TRUE(store.writeNumbered(QStringLiteral("Name"), texts));
+        EXPECT_EQ(QByteArray::fromStdString(readFile()), *result);
+        IniSettingsStore again(file());
+        for (int n = 1; n <= texts.size(); ++n)
+            EXPECT_EQ(again.read(QStringLiteral("Name%1").arg(n)), texts.at(n - 1)) << n;
+    }
+    EXPECT_EQ(atOnce, each);
+}
+
 // Earlier versions of the program kept their settings through Qt's settings class: its files
 // read the same, and it reads what the store writes.
 TEST_F(SettingsStoreTest, FilesOfQtsSettingsClassReadTheSameBothWays) {

@@ -411,11 +411,17 @@ private slots:
             {&kSlotNumber, "12.5", 12, true},
             {&kSlotNumber, "1000", 255, true},
             {&kSlotNumber, "-1", std::nullopt, true},
-            // Lobes: out of 16 bits refused; negative is not stored.
+            // Lobes: rounded and stored like any other number, zero and negative ones too; out of
+            // 16 bits refused.
             {&kNumLobes, "25.5", 26, true},
             {&kNumLobes, "24.5", 24, true},
             {&kNumLobes, "40000", std::nullopt, true},
-            {&kNumLobes, "-5", std::nullopt, true},
+            {&kNumLobes, "-32769", std::nullopt, true},
+            {&kNumLobes, "-5", -5, true},
+            {&kNumLobes, "-2.5", -2, true},
+            {&kNumLobes, "-3.5", -4, true},
+            {&kNumLobes, "0", 0, true},
+            {&kNumLobes, "-32768", -32768, true},
             // Slot sets: the whole part within 0 to 2; negative stores 0 and is a cancel.
             {&kSlotSets, "1.9", 1, true},
             {&kSlotSets, "2.7", 2, true},

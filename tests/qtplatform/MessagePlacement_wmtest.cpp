@@ -13,6 +13,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -93,6 +97,14 @@ struct Placed {
     frmViewer& w() { return f.w(); }
 };
 
+// A platform without file dialogs of its own: Qt's own come up.
+class OwnDialogsOnly final : public DesktopFileDialogs {
+public:
+    bool offered() const override { return false; }
+    std::optional<QString> chooseOpen(QWidget*, const FileChoice&) override { return std::nullopt; }
+    std::optional<QString> chooseSave(QWidget*, const FileChoice&) override { return std::nullopt; }
+};
+
 void TypeEnter(QLineEdit* box, const QString& text) {
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
@@ -159,6 +171,58 @@ private slots:
         });
         p.w().action(QStringLiteral("mnuItemSlots"))->trigger();
         QVERIFY(inEditor.seen);
+    }
+
+    // Save Saw As onto a file that is there, in Qt's own dialog: Enter in the dialog, Enter to
+    // the question over it (Yes). The file is replaced, and the keyboard is back in the main
+    // window as the window manager has it: Alt+F opens the File menu. Three times over: a window
+    // manager that leaves the activation with the closed question does not do so every time.
+    void afterTheReplaceQuestionTheKeyboardIsBackInTheMainWindow() {
+        Placed p;
+        OwnDialogsOnly none;
+        QtFileChooser chooser(&none);
+        platform().setFiles(&chooser);
+        const QString folder = p.f.folder.path() + QLatin1Char('/');
+        for (int round = 1; round <= 3; ++round) {
+            const QString existing = folder + QStringLiteral("existing.saw");
+            {
+                QFile old(existing);
+                QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                old.write("an older file");
+            }
+            Settings().CurrentSawDir = folder;
+            Settings().CurrentSawFile = QStringLiteral("existing.saw");
+            int dialogs = 0;
+            int questions = 0;
+            QTimer poll;
+            poll.setInterval(20);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal == nullptr || !modal->isVisible() || !modal->isActiveWindow())
+                    return;
+                QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : modal;
+                if (qobject_cast<QMessageBox*>(modal) != nullptr && questions == 0) {
+                    ++questions;
+                    QTimer::singleShot(0, modal, [keys] { QTest::keyClick(keys, Qt::Key_Return); });
+                } else if (qobject_cast<QFileDialog*>(modal) != nullptr && dialogs == 0) {
+                    ++dialogs;
+                    QTimer::singleShot(0, modal, [keys] { QTest::keyClick(keys, Qt::Key_Return); });
+                }
+            });
+            poll.start();
+            p.w().action(QStringLiteral("mnuItemSaveAs"))->trigger();
+            poll.stop();
+            QCOMPARE(dialogs, 1);
+            QCOMPARE(questions, 1);
+            QVERIFY(QFileInfo(existing).size() > 100);
+            const QByteArray where = "round " + QByteArray::number(round);
+            QTRY_VERIFY2_WITH_TIMEOUT(QGuiApplication::focusWindow() == p.w().windowHandle(), where.constData(),
+                                      3000);
+            QCOMPARE(QApplication::activeWindow(), &p.w());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+            QTRY_VERIFY2(p.w().mnuFile->isVisible(), where.constData());
+            p.w().mnuFile->close();
+        }
     }
 
     // The outline question of the export over the main window.

@@ -7,6 +7,7 @@
 #include "support/QtTestMain.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -194,6 +195,57 @@ private slots:
         service.show(QStringLiteral("Vantrel"), text, MsgIcon::None, MsgButtons::Ok);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(shown.remove(QChar(0x200B)), text);
+    }
+
+    // Text copied from a message box is the message as written: the places the box made for a
+    // long number to break are not copied with it. Selected whole, or in part.
+    void copiedTextIsTheMessageAsWritten() {
+        QString digits = QStringLiteral("179,769,313,486,231,570");
+        while (digits.size() < 309 + 102)
+            digits += QStringLiteral(",000");
+        const QString text = QStringLiteral("3rd Gullet Radius: ") + digits + QStringLiteral(".000 is too long");
+        QtMessageService service;
+        QString whole;
+        QString part;
+        QString fault;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            poll.stop();
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (label == nullptr || !(label->textInteractionFlags() & Qt::TextSelectableByMouse)) {
+                fault = QStringLiteral("the text cannot be selected");
+                box->accept();
+                return;
+            }
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            // What the clipboard holds once the copy has settled (or after a while, as it is).
+            const auto copied = [clipboard](const QString& before) {
+                static_cast<void>(QTest::qWaitFor([&] {
+                    const QString now = clipboard->text();
+                    return now != before && !now.contains(QChar(0x200B));
+                }));
+                return clipboard->text();
+            };
+            clipboard->clear();
+            label->setFocus();
+            QTest::keyClick(label, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+            whole = copied(QString());
+            // Part of it, from inside the number.
+            label->setSelection(30, 200);
+            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+            part = copied(whole);
+            box->accept();
+        });
+        poll.start();
+        service.show(QStringLiteral("Vantrel"), text, MsgIcon::None, MsgButtons::Ok);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(whole, text);
+        QVERIFY2(text.contains(part) && part.size() > 100, qPrintable(part));
     }
 
     // The question a save dialog asks before it replaces a file stands over that dialog, and

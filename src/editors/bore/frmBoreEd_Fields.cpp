@@ -3,7 +3,6 @@
 #include "editors/bore/frmBoreEd.h"
 
 #include "document/CheckedNumbers.h"
-#include "document/EntryRules.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "features/bore/Bore.h"
@@ -30,7 +29,6 @@
 #include <QPlainTextEdit>
 
 #include <cmath>
-#include <limits>
 
 namespace vantrel {
 
@@ -47,7 +45,8 @@ double Rounded(double value) {
     return RoundDecimals(value, Settings().DecimalPlaces);
 }
 
-// A typed or answered diameter the bore can take: a finite number, not below zero.
+// A typed diameter the bore can take: a finite number, not below zero (a negative one typed is
+// taken as none first).
 bool UsableSize(double value) {
     return std::isfinite(value) && value >= 0;
 }
@@ -103,8 +102,9 @@ void frmBoreEd::WireFields() {
     diameter->setTexts(Hints("diameter of the bore."));
     diameter->prompt = [this, diameter] {
         double value = WorkBore.BoreDiameter;
+        // An answer is kept as it is given, rounded: a negative one too, which is then not drawn.
         if (EnterRoundBoreDiameter(value)) {
-            if (!UsableSize(value)) {
+            if (!std::isfinite(value)) {
                 ShowNotValid();
             } else if (!RefusedOffTheBlade(&BoreData::BoreDiameter, Rounded(value))) {
                 WorkBore.BoreDiameter = Rounded(value);
@@ -331,7 +331,8 @@ void frmBoreEd::LobeDiameterPrompt(double BoreData::*field, bool fromCaption) {
         answered = EnterSplineMinorDiameter(value);
     else
         answered = EnterLobeDiameter(value);
-    if (answered && !UsableSize(value)) {
+    // An answer is kept as it is given, rounded: a negative one too, which is then not drawn.
+    if (answered && !std::isfinite(value)) {
         ShowNotValid();
         answered = false;
     }
@@ -427,38 +428,32 @@ bool frmBoreEd::RefusedBore(const BoreData& candidate) {
 }
 
 void frmBoreEd::NumLobesPrompt(bool fromCaption) {
-    // A negative answer is not stored by the prompt: the mark below stays and tells it.
-    constexpr std::int16_t kUnset = std::numeric_limits<std::int16_t>::min();
-    std::int16_t lobes = kUnset;
-    if (EnterNumLobes(lobes)) {
-        if (lobes == kUnset || lobes < 0) {
-            ShowNotValid();
-        } else if (!RefusedOffTheBlade(&BoreData::NumLobes, lobes)) {
-            WorkBore.NumLobes = lobes;
-            Binder(QStringLiteral("txtNumLobes"))->write(QString::number(lobes));
-            if (!fromCaption)
-                MatchLobeSplineNumber();
-        }
+    // The prompt keeps the answer rounded, a negative one too (the spline is then not drawn); an
+    // answer beyond the field is refused by it and leaves the number.
+    std::int16_t lobes = WorkBore.NumLobes;
+    if (EnterNumLobes(lobes) && !RefusedOffTheBlade(&BoreData::NumLobes, lobes)) {
+        WorkBore.NumLobes = lobes;
+        Binder(QStringLiteral("txtNumLobes"))->write(QString::number(lobes));
+        if (!fromCaption)
+            MatchLobeSplineNumber();
     }
     RedrawBorePreview();
 }
 
 void frmBoreEd::NumLobesEnter() {
     ValueBox* box = Binder(QStringLiteral("txtNumLobes"));
-    bool refused = true;
+    bool refused = false;
     if (const std::optional<double> typed = box->typedValue()) {
         const std::optional<std::int16_t> whole = CheckedInt16(*typed, WholeRounding::Down);
-        // A negative count is kept, and the spline is then not drawn.
-        if (!whole) {
-            ShowMessage(WholeRangeRefusal<std::int16_t>(), ProgramTitle());
-        } else if (!RefusedOffTheBlade(&BoreData::NumLobes, *whole)) {
+        // A negative count is kept, and the spline is then not drawn. A count beyond the field
+        // leaves the number as it was, without a word: the box shows it again.
+        if (whole && RefusedOffTheBlade(&BoreData::NumLobes, *whole))
+            refused = true;
+        else if (whole)
             WorkBore.NumLobes = *whole;
-            refused = false;
-        }
         box->write(QString::number(WorkBore.NumLobes));
-    } else {
-        refused = false; // not a valid expression: told, and the focus moves on
     }
+    // After an expression that is not valid too: it was told, and the focus moves on.
     RedrawBorePreview();
     MoveOnUnlessRefused(refused, txtNumLobes, cboBoreStyle);
 }

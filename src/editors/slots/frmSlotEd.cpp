@@ -491,10 +491,24 @@ void frmSlotEd::DisplaySet(int index) {
     c[SlotField::Bolt]->writeValue(s.BoltCircle);
 }
 
+namespace {
+
+// A set that holds any value, entered or read from a file. One the drawing leaves out holds no
+// face length of an Outside or Inside slot (the drawing finds it), and is still the set to mend.
+bool HoldsValues(const SlotSet& s) {
+    const double values[] = {s.HookAngle, s.Width, s.HoleDiameter, s.BoltCircle,
+                             s.StartAngle, s.TotalLength, s.FaceLength};
+    return s.Style != NoSlotStyle || s.Number != 0 || s.HoleCentered != 0 ||
+           std::any_of(std::begin(values), std::end(values), [](double v) { return v < 0 || v > 0; });
+}
+
+} // namespace
+
 void frmSlotEd::DisplaySlotInfo() {
+    // Every set that holds values, complete or not, drawn or not: an empty set keeps its boxes.
     const int count = std::min(SetCount(), 2);
     for (int i = 0; i < count; ++i)
-        if (SlotSetComplete(Rec(i)))
+        if (HoldsValues(Rec(i)))
             DisplaySet(i);
 }
 

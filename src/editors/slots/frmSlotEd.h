@@ -90,8 +90,8 @@ public:
     // and Quiet sets emptied on a tooth that takes only Outside and Inside slots, then layout,
     // boxes and preview.
     void GetSawSlotData() override;
-    // Writes the boxes of every counted set that is present; never changes the record (no
-    // list handler runs).
+    // Writes the boxes of every counted set that is present or holds any value, drawn or not;
+    // never changes the record (no list handler runs).
     void DisplaySlotInfo();
 
     // ---- Routines ----

@@ -29,14 +29,22 @@ QString BoreFilePath(const BoreData& bore) {
     return QString::fromLatin1(bore.BoreFile.trimmed());
 }
 
+namespace {
+// A value given: any but 0 (or no number at all).
+bool Given(double v) {
+    return v < 0 || v > 0;
+}
+} // namespace
+
 bool BoreIsComplete(const BoreData& b) {
     switch (b.BoreStyle) {
     case RoundBore:
-        return b.BoreDiameter > 0;
+        return Given(b.BoreDiameter);
     case ImportBore:
         return !BoreFilePath(b).trimmed().isEmpty();
     case LobeSpline:
-        return b.MajorDiameter > 0 && b.MinorDiameter > 0 && b.LobeDiameter > 0 && b.NumLobes > 0;
+        // Any of its values: a spline the user entered stays, named where it is not drawn.
+        return Given(b.MajorDiameter) || Given(b.MinorDiameter) || Given(b.LobeDiameter) || b.NumLobes != 0;
     case OtherBore:
         return true;
     case InvoluteSpline:
@@ -67,8 +75,11 @@ void GenerateBore(BoreData& bore, EntityList& list, bool loops, const EntityList
     list = NewEntityList();
     switch (bore.BoreStyle) {
     case RoundBore:
-        MakeBoreCircle(bore.BoreDiameter, list[0]);
-        list[0].Count = 1;
+        // A circle of no size, or of less, is no bore to draw.
+        if (bore.BoreDiameter > 0) {
+            MakeBoreCircle(bore.BoreDiameter, list[0]);
+            list[0].Count = 1;
+        }
         break;
     case LobeSpline:
         GenerateLobeSpline(bore, list, loops);

@@ -9,7 +9,8 @@
 
 namespace vantrel {
 
-// Replaces the list by the bore outline of bore.BoreStyle: a circle for a Round Bore, the lobe
+// Replaces the list by the bore outline of bore.BoreStyle: a circle for a Round Bore of a
+// diameter above 0, the lobe
 // or involute spline, or the imported outline; nothing for Other Bore, no bore or an unknown
 // style. The involute generator writes its corrected diameters and thickness back into bore.
 //
@@ -29,10 +30,12 @@ void ReadImportedBore(const BoreData& bore, EntityList& importBoreEntities);
 // The round bore circle at the saw centre.
 void MakeBoreCircle(double diameter, DrawEntity& entity);
 
-// Whether a bore of its style is complete enough to count as the saw's bore: a round bore with a
-// diameter, an imported bore with a file, a lobe spline with its four sizes, any Other Bore, an
-// involute spline with its size chosen; no style (or an unknown one) is no bore. The main
-// window's bore flag and the input dialog's OK both follow it.
+// Whether a bore of its style holds enough to count as the saw's bore: a round bore with a
+// diameter, an imported bore with a file, a lobe spline with any of its four sizes, any Other
+// Bore, an involute spline with its size chosen; no style (or an unknown one) is no bore. A value
+// is given when it is not 0: a bore the user entered stays in the saw, listed, and named where
+// it is not drawn (BoreNotDrawn), a negative value a window kept included. The main window's bore
+// flag and the input dialog's OK both follow it.
 bool BoreIsComplete(const BoreData& bore);
 
 // True when the path names a regular file that can be opened for reading.

@@ -173,6 +173,8 @@ QString BoreNotDrawn(const SawData& saw) {
         return {};
     if (saw.Bore.BoreStyle == LobeSpline && !LobeSplineDrawable(saw.Bore))
         return QString::fromLatin1(kLobeSplineNotDrawable);
+    if (isOn(saw.HasBore) && saw.Bore.BoreStyle == RoundBore && !(saw.Bore.BoreDiameter > 0))
+        return QString::fromLatin1(kRoundBoreNotDrawable);
     return BoreFault(saw, saw.Bore);
 }
 

@@ -79,8 +79,11 @@ QString BoreFault(const SawData& saw, const BoreData& bore);
 inline constexpr char kLobeSplineNotDrawable[] =
     "A lobe spline is drawn only with more than 10 lobes and its three diameters above 0";
 
-// Why the saw's bore (with its keyways) is not drawn (a lobe spline with too few lobes or a
-// diameter missing; BoreFault: a lobe count beyond what a drawing holds, a bore reaching the
+// What the user is told of a round bore whose diameter is not above 0.
+inline constexpr char kRoundBoreNotDrawable[] = "A round bore is drawn only with its diameter above 0";
+
+// Why the saw's bore (with its keyways) is not drawn (a round bore of no diameter above 0, a
+// lobe spline with too few lobes or a diameter missing; BoreFault: a lobe count beyond what a drawing holds, a bore reaching the
 // root of the teeth or the rim), or empty.
 QString BoreNotDrawn(const SawData& saw);
 

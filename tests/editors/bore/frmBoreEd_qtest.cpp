@@ -11,6 +11,7 @@
 #include "features/bore/Bore.h"
 #include "features/bore/BoreSplines.h"
 #include "features/room/HoleRoom.h"
+#include "mainwindow/SawInfoPanel.h"
 #include "features/rules/HoleRules.h"
 #include "painting/SawPicture.h"
 #include "support/ComboFit.h"
@@ -358,13 +359,15 @@ private slots:
         QCOMPARE(ed.WorkBore.BoreDiameter, 2.12345);
         QCOMPARE(ed.txtDiameter->text(), QStringLiteral(" 2.123"));
         QVERIFY(ed.PreviewRedraws() > redraws);
-        // A cancel changes nothing; a negative answer is not a valid value.
+        // A cancel changes nothing; a negative answer is kept, rounded, without a word.
         f.fakes.prompts.answerCancel();
         QTest::mouseClick(ed.txtDiameter, Qt::LeftButton);
-        f.fakes.prompts.answerNumber(-1);
-        QTest::mouseClick(ed.txtDiameter, Qt::LeftButton);
-        QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid value"));
         QCOMPARE(ed.WorkBore.BoreDiameter, 2.12345);
+        f.fakes.prompts.answerNumber(-1.2345678);
+        QTest::mouseClick(ed.txtDiameter, Qt::LeftButton);
+        QVERIFY2(f.fakes.messages.shown.empty(), qPrintable(f.fakes.messages.lastText()));
+        QCOMPARE(ed.WorkBore.BoreDiameter, RoundDecimals(-1.2345678, 5));
+        QCOMPARE(ed.txtDiameter->text(), QStringLiteral(" -1.235"));
 
         ed.action(QStringLiteral("mnuItemDialogBoxes"))->trigger();
         QVERIFY(!Settings().BoreDialog);
@@ -745,17 +748,23 @@ private slots:
             Enter(ed.txtSplineID);
             QCOMPARE(ed.WorkBore.MinorDiameter, RoundDecimals(c.held, 5));
         }
-        // Lobes typed: cut downwards; a count beyond the field is refused with the range it
-        // holds.
+        // Lobes typed: cut downwards; a count beyond the 16-bit field leaves the number as it
+        // was, without a word, the box showing it again, and the focus moves on.
         SetBoxText(ed.txtNumLobes, QStringLiteral("25.9"));
         Enter(ed.txtNumLobes);
         QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(25));
         QCOMPARE(ed.WorkBore.SplineNumber, std::int16_t(3)); // no recognition from the count
         f.fakes.messages.shown.clear();
-        SetBoxText(ed.txtNumLobes, QStringLiteral("40000"));
-        Enter(ed.txtNumLobes);
-        QVERIFY(f.fakes.messages.lastText().startsWith(QStringLiteral("Not a valid value")));
-        QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(25));
+        for (const char* beyond : {"40000", "32768", "-32769", "32767 + 1", "99999999999"}) {
+            ed.txtNumLobes->setFocus();
+            QTRY_VERIFY(ed.txtNumLobes->hasFocus());
+            SetBoxText(ed.txtNumLobes, QString::fromLatin1(beyond));
+            Enter(ed.txtNumLobes);
+            QVERIFY2(f.fakes.messages.shown.empty(), beyond);
+            QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(25));
+            QCOMPARE(ed.txtNumLobes->text(), QStringLiteral("25"));
+            QTRY_VERIFY2(ed.cboBoreStyle->hasFocus(), beyond);
+        }
         // Enter in the lobe diameter recognises #3 (25 lobes, major 6, lobe 0.53).
         SetBoxText(ed.txtLobeDia, QStringLiteral("0.53"));
         Enter(ed.txtLobeDia);
@@ -822,6 +831,112 @@ private slots:
         QCOMPARE(BoreNotDrawn(sent), QString::fromLatin1(kLobeSplineNotDrawable));
     }
 
+    // A value the bore editor keeps that cannot be drawn stays in the saw it sends: a negative
+    // answer of dialog mode for each value, a negative lobe diameter or count of lobes typed, a
+    // negative major diameter typed (0) beside the other values. The main window lists the bore
+    // and names why it is not drawn; Remove > Bore can take it away.
+    void aBoreKeptUndrawnIsSentListedAndNamed_data() {
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("reason");
+        const QString round = QString::fromLatin1(kRoundBoreNotDrawable);
+        const QString lobes = QString::fromLatin1(kLobeSplineNotDrawable);
+        QTest::newRow("answered diameter") << true << int(RoundBore) << "txtDiameter" << "-2.1234567"
+                                           << RoundDecimals(-2.1234567, 5) << round;
+        // Rounded as every value is (towards zero after 0.05 of the last place is added).
+        QTest::newRow("answered small diameter")
+            << true << int(RoundBore) << "txtDiameter" << "-0.00002" << -0.00001 << round;
+        QTest::newRow("answered major")
+            << true << int(LobeSpline) << "txtSplineOD" << "-6" << RoundDecimals(-6, 5) << lobes;
+        QTest::newRow("answered minor")
+            << true << int(LobeSpline) << "txtSplineID" << "-5.5" << RoundDecimals(-5.5, 5) << lobes;
+        QTest::newRow("answered lobe diameter")
+            << true << int(LobeSpline) << "txtLobeDia" << "-0.3" << RoundDecimals(-0.3, 5) << lobes;
+        QTest::newRow("answered lobes") << true << int(LobeSpline) << "txtNumLobes" << "-2.5" << -2.0 << lobes;
+        QTest::newRow("typed lobe diameter")
+            << false << int(LobeSpline) << "txtLobeDia" << "-0.3" << RoundDecimals(-0.3, 5) << lobes;
+        QTest::newRow("typed lobes") << false << int(LobeSpline) << "txtNumLobes" << "-2.5" << -3.0 << lobes;
+        QTest::newRow("typed major") << false << int(LobeSpline) << "txtSplineOD" << "-1" << 0.0 << lobes;
+    }
+    void aBoreKeptUndrawnIsSentListedAndNamed() {
+        QFETCH(bool, dialog);
+        QFETCH(int, style);
+        QFETCH(QString, box);
+        QFETCH(QString, answer);
+        QFETCH(double, stored);
+        QFETCH(QString, reason);
+        ViewerFixture f;
+        Settings().BoreDialog = dialog;
+        // A #3 lobe spline, or a round bore of 3.
+        SawData saw = BoreSaw(style);
+        saw.Bore.BoreDiameter = style == RoundBore ? 3 : 0;
+        if (style == LobeSpline) {
+            saw.Bore.SplineNumber = 2;
+            saw.Bore.MajorDiameter = 6;
+            saw.Bore.MinorDiameter = 5.5;
+            saw.Bore.LobeDiameter = 0.53;
+            saw.Bore.NumLobes = 25;
+        }
+        f.w().CurrentSaw = saw;
+        f.w().RebuildAllEntities();
+        const auto field = [&box](const BoreData& b) {
+            return box == QLatin1String("txtDiameter")   ? b.BoreDiameter
+                   : box == QLatin1String("txtSplineOD") ? b.MajorDiameter
+                   : box == QLatin1String("txtSplineID") ? b.MinorDiameter
+                   : box == QLatin1String("txtLobeDia")  ? b.LobeDiameter
+                                                         : double(b.NumLobes);
+        };
+        // Checked in the editor, which is sent whatever it finds, so that a fault never leaves
+        // it open.
+        bool seen = false;
+        QString fault;
+        QTimer::singleShot(0, [&] {
+            auto* shown = qobject_cast<frmBoreEd*>(QApplication::activeModalWidget());
+            if (shown == nullptr)
+                return;
+            seen = true;
+            frmBoreEd& ed = *shown;
+            ed.activateWindow();
+            static_cast<void>(QTest::qWaitForWindowActive(&ed));
+            auto* edit = ed.findChild<QLineEdit*>(box);
+            if (edit == nullptr) {
+                fault = QStringLiteral("no box ") + box;
+            } else if (dialog) {
+                f.fakes.prompts.answerText(answer);
+                QTest::mouseClick(edit, Qt::LeftButton);
+            } else {
+                edit->setFocus();
+                static_cast<void>(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
+                SetBoxText(edit, answer);
+                Enter(edit);
+            }
+            if (fault.isEmpty() && !f.fakes.messages.shown.empty())
+                fault = QStringLiteral("told: ") + f.fakes.messages.lastText();
+            else if (fault.isEmpty() && field(ed.WorkBore) != stored)
+                fault = QStringLiteral("stored %1").arg(field(ed.WorkBore));
+            ed.cmdOK->click();
+        });
+        f.w().action(QStringLiteral("mnuItemBore"))->trigger();
+        QVERIFY(seen);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        const SawData& sent = f.w().CurrentSaw;
+        QCOMPARE(field(sent.Bore), stored);
+        QVERIFY(isOn(sent.HasBore));
+        QVERIFY(f.w().action(QStringLiteral("mnuItemClearBore"))->isEnabled());
+        bool listed = false, named = false;
+        for (const InfoLine& line : SawInfoLines(sent)) {
+            listed = listed || (line.bold && line.label == QStringLiteral("Bore:"));
+            named = named || (line.label == QStringLiteral("Not Drawn:") && line.value.trimmed() == reason);
+        }
+        QVERIFY(listed);
+        QVERIFY(named);
+        // Nothing of the bore is drawn.
+        QCOMPARE(EntityCount(DrawnBoreOutline(sent)), 0);
+    }
+
     void lobeSplineDialogAnswers() {
         BoreFixture f(true);
         frmBoreEd ed;
@@ -839,11 +954,12 @@ private slots:
         f.fakes.prompts.answerNumber(7.1);
         QTest::mouseClick(ed.txtSplineOD, Qt::LeftButton);
         QCOMPARE(ed.WorkBore.SplineNumber, std::int16_t(3));
-        // A negative count answered is not a valid value.
-        f.fakes.prompts.answerNumber(-4);
+        // A negative count answered is kept, rounded, halves to even.
+        f.fakes.prompts.answerNumber(-4.5);
         QTest::mouseClick(ed.txtNumLobes, Qt::LeftButton);
-        QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid value"));
-        QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(30));
+        QVERIFY2(f.fakes.messages.shown.empty(), qPrintable(f.fakes.messages.lastText()));
+        QCOMPARE(ed.WorkBore.NumLobes, std::int16_t(-4));
+        QCOMPARE(ed.txtNumLobes->text(), QStringLiteral("-4"));
     }
 
     void involuteSizesAndValuesTyped() {

@@ -7,7 +7,9 @@
 #include "document/Numbers.h"
 #include "document/SawCodec.h"
 #include "document/Settings.h"
+#include "../../mainwindow/ViewerFixture.h"
 #include "editors/slots/frmRemoveSlots.h"
+#include "features/drawing/NotDrawn.h"
 #include "features/rules/ClippedTeeth.h"
 #include "features/rules/HoleParts.h"
 #include "features/rules/HoleRules.h"
@@ -26,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -316,8 +319,7 @@ private slots:
         saw.SlotSet[0].Number = 6;
         saw.SlotSet[0].HoleCentered = 1; // any value but 0 is true
         saw.SlotSet[1] = MakeSet(SimpleSlot, 2);
-        saw.SlotSet[1].Number = 0; // not present: not written as a set, but its boxes show
-                                   // what it holds
+        saw.SlotSet[1].Number = 0; // not present, and not drawn, but its boxes show all it holds
         frmSlotEd ed;
         Open(ed, Drawn(saw));
         QCOMPARE(BoxOf(ed, 0, SlotField::Style)->text(), QStringLiteral("Outside Slot"));
@@ -327,11 +329,80 @@ private slots:
         QCOMPARE(ed.Set(0).cboCentered->currentText(), QStringLiteral("True"));
         QCOMPARE(ed.Set(0).cboSlotStyle->currentText(), QStringLiteral("Outside Slot"));
         QVERIFY(BoxOf(ed, 0, SlotField::Face)->text().toDouble() > 0);
-        QCOMPARE(BoxOf(ed, 1, SlotField::Style)->text(), QString());
-        QCOMPARE(BoxOf(ed, 1, SlotField::Number)->text(), QString());
+        QCOMPARE(BoxOf(ed, 1, SlotField::Style)->text(), QStringLiteral("Simple Slot"));
+        QCOMPARE(BoxOf(ed, 1, SlotField::Number)->text(), QStringLiteral(" 0"));
         QCOMPARE(BoxOf(ed, 1, SlotField::Diameter)->text(), QStringLiteral(" 0.500"));
+        QCOMPARE(BoxOf(ed, 1, SlotField::Hook)->text(), QStringLiteral(" 5.000"));
         for (ValueBox* b : ed.ValueBoxes())
             QVERIFY2(b->showsStored(), qPrintable(b->box()->objectName()));
+
+        // A set emptied (no style, no value) keeps its boxes as they were.
+        saw.SlotSet[1] = SlotSet{};
+        saw.SlotSet[1].Sets = 0;
+        frmSlotEd empty;
+        Open(empty, Drawn(saw));
+        QCOMPARE(BoxOf(empty, 1, SlotField::Style)->text(), QString());
+        QCOMPARE(BoxOf(empty, 1, SlotField::Hook)->text(), QString());
+    }
+
+    // A set the opening leaves out (Outside slots whose bolt circle runs them into the bore of a
+    // file) shows every value the file holds in either mode: its style, hole centring, angles and
+    // face length as well as its counts and sizes, so the user sees the set there is to mend.
+    void aSetTheDrawingLeavesOutShowsAllItsValues_data() {
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("dialog mode") << true;
+        QTest::newRow("typing mode") << false;
+    }
+    void aSetTheDrawingLeavesOutShowsAllItsValues() {
+        QFETCH(bool, dialog);
+        ViewerFixture f;
+        Settings().SlotDialog = dialog;
+        const QString name = QStringLiteral("outside-slots-into-bore-100in.saw");
+        QVERIFY(QFile::copy(QStringLiteral(VANTREL_TEST_DATA "/saws/") + name, f.Path(name)));
+        QVERIFY(f.w().OpenSawFileByPath(name, f.folder.path() + QLatin1Char('/')));
+        const SlotSet held = f.w().CurrentSaw.SlotSet[0];
+        QCOMPARE(held.Style, std::int16_t(OutsideSlot));
+        QVERIFY(!SlotSetNotDrawn(f.w().CurrentSaw, 0).isEmpty());
+        // Checked in the editor, which is closed whatever it finds.
+        bool seen = false;
+        QStringList faults;
+        QTimer::singleShot(0, [&] {
+            auto* shown = qobject_cast<frmSlotEd*>(QApplication::activeModalWidget());
+            if (shown == nullptr)
+                return;
+            seen = true;
+            frmSlotEd& ed = *shown;
+            const struct {
+                SlotField field;
+                QString text;
+            } boxes[] = {
+                {SlotField::Style, QStringLiteral("Outside Slot")},
+                {SlotField::Number, QLatin1Char(' ') + QString::number(held.Number)},
+                {SlotField::Diameter, FormatDisplay(held.HoleDiameter)},
+                {SlotField::Centered, QStringLiteral("False")},
+                {SlotField::Hook, FormatDisplay(held.HookAngle)},
+                {SlotField::Start, FormatDisplay(held.StartAngle)},
+                {SlotField::Width, FormatDisplay(held.Width)},
+                {SlotField::Bolt, FormatDisplay(held.BoltCircle)},
+                {SlotField::Face, FormatDisplay(held.FaceLength)},
+            };
+            for (const auto& b : boxes)
+                if (BoxOf(ed, 0, b.field)->text() != b.text)
+                    faults << BoxOf(ed, 0, b.field)->objectName() + QStringLiteral(" shows \"") +
+                                  BoxOf(ed, 0, b.field)->text() + QStringLiteral("\", not \"") + b.text +
+                                  QLatin1Char('"');
+            if (!dialog && ed.Set(0).cboSlotStyle->currentText() != QStringLiteral("Outside Slot"))
+                faults << QStringLiteral("the style list shows ") + ed.Set(0).cboSlotStyle->currentText();
+            if (!dialog && ed.Set(0).cboCentered->currentText() != QStringLiteral("False"))
+                faults << QStringLiteral("the centring list shows ") + ed.Set(0).cboCentered->currentText();
+            for (ValueBox* b : ed.ValueBoxes())
+                if (!b->showsStored())
+                    faults << b->box()->objectName() + QStringLiteral(" does not show its value");
+            ed.reject();
+        });
+        f.w().action(QStringLiteral("mnuItemSlots"))->trigger();
+        QVERIFY(seen);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
     void displayNeverRewritesTheRecord_data() {

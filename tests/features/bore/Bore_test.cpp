@@ -28,12 +28,18 @@ EntityList StoredOutline() {
     return list;
 }
 
+// A round bore is one circle; one of no diameter, or of a negative one a dialog answer keeps, is
+// no circle at all (BoreNotDrawn names it).
 TEST(Bore, RoundBoreIsOneCircle) {
-    for (double diameter : {2.0, 0.0}) {
+    for (double diameter : {2.0, 0.001, 0.0, -0.001, -2.0}) {
         BoreData bore = Bore(RoundBore);
         bore.BoreDiameter = diameter;
         EntityList list, imported;
         GenerateBore(bore, list, true, imported);
+        if (diameter <= 0) {
+            EXPECT_EQ(EntityCount(list), 0) << diameter;
+            continue;
+        }
         ASSERT_EQ(list.size(), 2u);
         EXPECT_EQ(list[0].Count, 1);
         EXPECT_EQ(KindOf(list[0]), EntityKind::Circle);
