@@ -58,9 +58,10 @@ struct SlotEntry {
                     obstacles.push_back(std::move(*o));
     }
 
-    // Whether SlotSetEntryFault takes `set`, found without naming a limit.
-    bool takes(const SlotSet& set) const {
-        return SlotSetFits(judged, set) && SlotSetClearOf(judged, set, obstacles);
+    // Whether SlotSetEntryFault takes `set`, found without naming a limit: 0 where it does, else
+    // 1 for the parts in its way, 2 for the set's own rule.
+    int refuses(const SlotSet& set) const {
+        return !SlotSetClearOf(judged, set, obstacles) ? 1 : !SlotSetFits(judged, set) ? 2 : 0;
     }
 };
 
@@ -73,6 +74,10 @@ QString SlotSetEntryFault(const SawData& saw, int index, const SlotSet& set) {
     if (!own.isEmpty())
         return OwnLimitTakenByAll(own, entry.judged, set, entry.obstacles);
     return SlotObstacleFault(entry.judged, set, entry.obstacles);
+}
+
+bool SlotSetEntryTakes(const SawData& saw, int index, const SlotSet& set) {
+    return SlotSetFits(saw, set) && SlotEntry(saw, index).refuses(set) == 0;
 }
 
 SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet& set, SlotValue asked) {
@@ -137,18 +142,20 @@ SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet&
     const double value = set.*member;
     if (!std::isfinite(value) || !(step > 0))
         return noneFits();
-    // The rule names the value the set is placed by itself, where that value clears the set: the
-    // search need only find whether one does. Else the limits are found as finely as they are shown.
+    // The rule names the value the set is placed by itself, where that value clears the set: a
+    // limit of it named is one every rule of the entry takes. Else the limits are found as finely
+    // as they are shown.
     const bool placing = asked == (gullet ? SlotValue::TotalLength : SlotValue::BoltCircle);
-    const LimitTold told = placing ? LimitTold([](double) { return QString(); }) : LimitTold(ShownValue);
-    const NearestAccepted n = NearestTaken(
+    if (placing && fault.contains(QStringLiteral(": ") + what + QStringLiteral(" must be ")))
+        return {fault, true};
+    const NearestAccepted n = NearestTakenByRule(
         value, lo, hi, step,
         [&](double v) {
             SlotSet s = set;
             s.*member = v;
-            return entry.takes(s);
+            return entry.refuses(s);
         },
-        told);
+        ShownValue);
     if (!n.below && !n.above)
         return noneFits();
     if (placing)

@@ -25,6 +25,9 @@ QString SlotPinholesFault(const SawData& saw, const SlotSet& set);
 // empty when the set is taken.
 QString SlotSetEntryFault(const SawData& saw, int index, const SlotSet& set);
 
+// Whether SlotSetEntryFault takes `set` as slot set `index` of `saw`, found without naming a limit.
+bool SlotSetEntryTakes(const SawData& saw, int index, const SlotSet& set);
+
 // A value of a slot set a prompt asks, by which a refusal names its limit.
 enum class SlotValue { TotalLength, HookAngle, Width, BoltCircle, StartAngle };
 
