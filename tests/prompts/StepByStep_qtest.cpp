@@ -890,7 +890,8 @@ private slots:
 
     // An involute spline answered step by step is judged as a round or lobe bore is: on the
     // report's 7 in Square Back (gullet depth 0.4) a size whose own diameters reach its teeth is
-    // asked again, and so is a major diameter of 6.25; each told once, with the limit.
+    // asked again, told that no bore of that size fits, and so is a major diameter of 6.25, told
+    // the limit; each told once.
     void involuteAnswersBeyondTheBladeAreAskedAgain() {
         FakePlatform fake;
         const SawFileRead read = ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/square-back-7in.saw"));
@@ -909,11 +910,11 @@ private slots:
                       {"Involute Spline Clearance", kCancel},
                       {"Involute Spline Fillet Radius", kCancel}},
                      saw, EnterBoreData));
-        const QString beyond =
-            QStringLiteral("The bore must lie inside the blade: it must reach less than 6.181 across");
         QCOMPARE(fake.messages.shown.size(), std::size_t(2));
-        QCOMPARE(fake.messages.shown[0].text, beyond);
-        QCOMPARE(fake.messages.shown[1].text, beyond);
+        QCOMPARE(fake.messages.shown[0].text,
+                 QStringLiteral("The bore must lie inside the blade: no bore of this size fits there"));
+        QCOMPARE(fake.messages.shown[1].text,
+                 QStringLiteral("The bore must lie inside the blade: it must reach less than 6.181 across"));
         QCOMPARE(saw.Bore.InvoluteSize, std::int16_t(1));
         QCOMPARE(saw.Bore.MajorDiameter, 6.1);
         QVERIFY(BoreNotDrawn(saw).isEmpty());
