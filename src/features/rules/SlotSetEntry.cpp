@@ -165,16 +165,8 @@ SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet&
 }
 
 SetCountAnswer TypedSlotCount(double value, const SawData& saw, int index) {
-    // The set's own count typed again (a file may hold more than a window enters) is the set as
-    // it stands, judged by the rule its other entries are judged by.
-    if (index >= 0 && index < kSlotSetCount) {
-        const SlotSet& own = saw.SlotSet[static_cast<std::size_t>(index)];
-        if (const std::optional<std::int16_t> typed = TypedCount(value);
-            typed && *typed == own.Number && own.Number > 0) {
-            const QString fault = SlotSetEntryFault(saw, index, own);
-            return {own.Number, fault, !fault.isEmpty()};
-        }
-    }
+    // Held to 12 (and to the teeth) first, whatever the set holds now, a file's count of more
+    // than that typed again included; then the count held is judged.
     const SetCountAnswer answer = TypedSlotCount(value, saw);
     if (index < 0 || index >= kSlotSetCount || answer.refused || answer.count == 0)
         return answer;
@@ -184,7 +176,7 @@ SetCountAnswer TypedSlotCount(double value, const SawData& saw, int index) {
     const QString fault = SlotSetEntryFault(saw, index, entered);
     if (fault.isEmpty() || fault == answer.told)
         return answer;
-    return {was.Number, fault, true};
+    return {was.Number, fault, true, answer.told};
 }
 
 QString SlotsOnPinholesFault(const SawData& drawnFrom, const SawData& saw) {

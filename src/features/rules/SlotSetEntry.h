@@ -47,9 +47,11 @@ struct SlotValueRefusal {
 // last tells it.
 SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet& set, SlotValue asked);
 
-// A count typed for slot set `index` of `saw` (as it was before the entry): TypedSlotCount, then
-// refused with SlotSetEntryFault's words, the set keeping its count, when the count held so
-// leaves a set that rule does not take. A count of 0 (the set emptied) is always taken.
+// A count typed for slot set `index` of `saw` (as it was before the entry): TypedSlotCount (held
+// to 12 with its message, also where the set holds more from a file), then refused with
+// SlotSetEntryFault's words, the set keeping its count, when the count held so leaves a set that
+// rule does not take (the message of the holding kept in `held`). A count of 0 (the set emptied)
+// is always taken.
 SetCountAnswer TypedSlotCount(double value, const SawData& saw, int index);
 
 // Why a slot set that `saw` draws runs into pinholes that `drawnFrom` draws (SlotPinholesFault of
