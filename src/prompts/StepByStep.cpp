@@ -356,19 +356,9 @@ void LimitAnsweredSlotWidth(SlotSet& set) {
         set.Width = 0.03;
 }
 
-// The saw a slot set asked step by step is entered into: the saw without the set, as it was before
-// its questions, so that the parts the set is judged against are those drawn whatever the set
-// holds so far (pinholes that give way to the set as it stands are still in its way).
-SawData SawBeforeSlotSet(const SawData& saw, int index) {
-    SawData before = saw;
-    before.SlotSet[static_cast<std::size_t>(index)].Number = 0;
-    return before;
-}
-
 // Whether slot set `index` as the saw holds it is refused (SlotSetEntryFault).
 bool SlotSetRefused(const SawData& saw, int index) {
-    return !SlotSetEntryTakes(SawBeforeSlotSet(saw, index), index,
-                              saw.SlotSet[static_cast<std::size_t>(index)]);
+    return !SlotSetEntryTakes(saw, index, saw.SlotSet[static_cast<std::size_t>(index)]);
 }
 
 // A value of slot set `index` asked again while the set it makes cannot be drawn on the saw or
@@ -389,10 +379,9 @@ bool AskDrawableSlotValue(SawData& saw, int index, double SlotSet::*member, Slot
         SlotSet candidate = set;
         if (!ask(candidate.*member, candidate))
             return false;
-        const SawData before = SawBeforeSlotSet(saw, index);
-        const SlotValueRefusal refusal = SlotSetValueFault(before, index, candidate, asked);
+        const SlotValueRefusal refusal = SlotSetValueFault(saw, index, candidate, asked);
         if (refusal.told.isEmpty() || !refusal.clears ||
-            (startLater && SlotSetValueFault(before, index, candidate, SlotValue::StartAngle).clears)) {
+            (startLater && SlotSetValueFault(saw, index, candidate, SlotValue::StartAngle).clears)) {
             set = candidate;
             if (!refusal.told.isEmpty() && !later)
                 ShowMessage(refusal.told, ProgramTitle());

@@ -44,13 +44,18 @@ QString SlotPinholesFault(const SawData& saw, const SlotSet& set) {
 namespace {
 
 // The saw a set of slot set `index` is judged on, with its slots on, and the parts the set must
-// stand clear of: the pinholes it draws and its other slot sets as they are drawn.
+// stand clear of: the pinholes it draws and its other slot sets as they are drawn, without the
+// set itself. A part that gives way to the set as it was (pinholes a file brought under it) is
+// still in the way of the set entered: the answer hangs on what is entered, not on what the set
+// held before.
 struct SlotEntry {
     SawData judged;
     std::vector<HolePart> obstacles;
 
     SlotEntry(const SawData& saw, int index) : judged(saw) {
         judged.HasSlots = kOn;
+        if (index >= 0 && index < kSlotSetCount)
+            judged.SlotSet[static_cast<std::size_t>(index)].Number = 0;
         obstacles = PinholesBeforeSlots(judged);
         for (const int j : DrawnSlotSets(judged))
             if (j != index)

@@ -22,7 +22,8 @@ QString SlotPinholesFault(const SawData& saw, const SlotSet& set);
 // the saw cannot draw (SlotSetFault), else one that runs into the pinholes it draws (in the words
 // of SlotPinholesFault) or into another slot set it draws ("Slots must not overlap the slots of
 // set <n>: "), followed by a limit that clears them all, named as SlotPinholesFault names it;
-// empty when the set is taken.
+// empty when the set is taken. The parts in its way are those the saw draws without set `index`,
+// whatever it held before.
 QString SlotSetEntryFault(const SawData& saw, int index, const SlotSet& set);
 
 // Whether SlotSetEntryFault takes `set` as slot set `index` of `saw`, found without naming a limit.

@@ -278,12 +278,20 @@ TEST_F(NamedLimits, TheReportedOnesAreTrue) {
         (style == SimpleSlot || style == QuietSlot ? s.TotalLength : s.BoltCircle) = placed;
         return s;
     };
-    // Outside slots over the bore of a 100 in blade, a ring of pinholes beyond it on the way.
+    // Outside slots over the bore of a 100 in blade, a ring of pinholes beyond it on the way: told
+    // the same whatever the set held before, where it stood over the pinholes, which gave way to it,
+    // as where it stood nowhere.
     const SawData hundred = SawOf("quiet-then-simple-100in.saw");
-    for (const double bolt : {39.754, 44.5}) {
+    SawData held = hundred;
+    held.SlotSet[1] = slotSet(OutsideSlot, 13, 0.193, 0.101, 50, 2.864, -12.343, kOff);
+    ASSERT_EQ(SlotSetDrawingFault(held, 1), QString());
+    ASSERT_NE(PinholeSetDrawingFault(held, 0), QString());
+    for (const double bolt : {39.754, 44.5, 45.0, 64.86}) {
         const SlotSet set = slotSet(OutsideSlot, 13, 0.193, 0.101, bolt, 2.864, -12.343, kOff);
-        ExpectNamedLimitsTrue(SecondSlotSetEntry("100 in, Outside", hundred, set),
-                              NamedBy("the bolt circle"));
+        const Entry e = SecondSlotSetEntry("100 in, Outside", hundred, set);
+        ExpectNamedLimitsTrue(e, NamedBy("the bolt circle"));
+        EXPECT_TRUE(e.fault(bolt).endsWith(QStringLiteral("the bolt circle must be more than 64.861")));
+        EXPECT_EQ(SlotSetEntryFault(held, 1, set).toStdString(), e.fault(bolt).toStdString()) << bolt;
     }
     // Outside slots among a Quiet set's pinholes.
     ExpectNamedLimitsTrue(
