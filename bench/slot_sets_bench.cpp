@@ -7,9 +7,11 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "features/drawing/DrawingFit.h"
-#include "features/teeth/ToothCut.h"
+#include "features/rules/BoreEntryRules.h"
 #include "features/rules/HoleRules.h"
 #include "features/rules/SlotGeneration.h"
+#include "features/rules/SlotSetOwnRules.h"
+#include "features/teeth/ToothCut.h"
 #include "geometry/TeethEntities.h"
 
 #include <benchmark/benchmark.h>
@@ -240,5 +242,82 @@ struct TeethLimitCases {
 };
 
 const TeethLimitCases kTeethLimitCases;
+
+// The refusals of the reports whose limits are searched: each repetition asks about a saw not
+// asked about before (its diameter moved by a millionth of a thousandth of an inch), and the
+// refusal names its limit, as a window tells it.
+enum class Named { SecondSetEntered, SecondSetDrawn, FirstSetOwn, Bore };
+
+void BM_NamedLimit(benchmark::State& state, SawData saw, SlotSet set, double bore, Named rule) {
+    Settings() = AppSettings{};
+    Settings().MemorySize = 512000;
+    const double diameter = saw.Diameter;
+    int asked = 0;
+    for (auto _ : state) {
+        saw.Diameter = diameter + 1e-9 * ++asked;
+        switch (rule) {
+        case Named::SecondSetEntered: {
+            SawData before = saw;
+            before.SlotSet[1].Number = 0;
+            benchmark::DoNotOptimize(SlotSetEntryFault(before, 1, set));
+            break;
+        }
+        case Named::SecondSetDrawn:
+            benchmark::DoNotOptimize(SlotSetDrawingFault(saw, 1));
+            break;
+        case Named::FirstSetOwn:
+            benchmark::DoNotOptimize(SlotSetFault(saw, set));
+            break;
+        case Named::Bore: {
+            BoreData b = saw.Bore;
+            b.BoreDiameter = bore;
+            benchmark::DoNotOptimize(BoreEntryFault(saw, b));
+            break;
+        }
+        }
+    }
+}
+
+SlotSet SlotsOf(std::int16_t style, std::int16_t number, double hole, double width, double placed,
+                double start, double hook) {
+    SlotSet s{};
+    s.Style = style;
+    s.Sets = 2;
+    s.Number = number;
+    s.HoleDiameter = hole;
+    s.Width = width;
+    s.StartAngle = start;
+    s.HookAngle = hook;
+    (style == SimpleSlot || style == QuietSlot ? s.TotalLength : s.BoltCircle) = placed;
+    return s;
+}
+
+struct NamedLimitCases {
+    static void add(const char* name, const SawData& saw, const SlotSet& set, double bore, Named rule) {
+        benchmark::RegisterBenchmark((std::string("BM_NamedLimit/") + name).c_str(), BM_NamedLimit, saw, set,
+                                     bore, rule)
+            ->Unit(benchmark::kMillisecond);
+    }
+    NamedLimitCases() {
+        const SawData hundred = Reported("quiet-then-simple-100in.saw");
+        add("outside_over_bore_100in", hundred,
+            SlotsOf(OutsideSlot, 13, 0.193, 0.101, 39.754, 2.864, -12.343), 0, Named::SecondSetEntered);
+        add("outside_among_pinholes", Reported("quiet-pinholes-clear.saw"),
+            SlotsOf(OutsideSlot, 7, 0.253, 0.215, 15.780, 5.108, 7.827), 0, Named::SecondSetEntered);
+        const SawData inBore = Reported("none-fits-said-outside-set2-w92_00212.saw");
+        add("outside_in_bore_drawn", inBore, inBore.SlotSet[1], 0, Named::SecondSetDrawn);
+        add("outside_in_bore_entered", inBore, inBore.SlotSet[1], 0, Named::SecondSetEntered);
+        SlotSet simple = SlotsOf(SimpleSlot, 12, 1.4022, 0.2058, 0.2437, 0, 24.952);
+        simple.Sets = 1;
+        add("simple_shortest_refused_7in", Reported("square-back-7in.saw"), simple, 0, Named::FirstSetOwn);
+        SawData keyed = Reported("keyed-bore-limit-names-reach-20in-bore5.saw");
+        keyed.Bore.BoreDiameter = 4;
+        add("keyed_bore_under_slots", keyed, {}, 5, Named::Bore);
+        add("keyed_bore_beyond_blade", keyed, {}, 19, Named::Bore);
+        add("bore_over_pinholes_and_slots", inBore, {}, 16.3, Named::Bore);
+    }
+};
+
+const NamedLimitCases kNamedLimitCases;
 
 } // namespace

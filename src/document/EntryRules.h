@@ -34,10 +34,13 @@ std::optional<std::int16_t> TypedCount(double value);
 // below 0 it is 0 and the user is told "Negative value not allowed". A value beyond the 16-bit
 // count (or not finite) is refused: `refused`, told WholeRangeRefusal of the counts the box
 // takes, 0 to `most`, and the set keeps its count. `told` is empty when nothing is to be said.
+// A rule that then refuses the count held so keeps `held`: the words of the holding (`tooMany`),
+// told on Enter before the refusal.
 struct SetCountAnswer {
     int count = 0;
     QString told;
     bool refused = false;
+    QString held{};
 };
 SetCountAnswer TypedSetCount(double value, int most, const QString& tooMany);
 

@@ -325,6 +325,9 @@ bool FieldEngine::take(const BoxRow& row, Path path) {
                 const SetCountAnswer answer = row.count(saw, result);
                 if (answer.refused) {
                     refused = true;
+                    // The count held to its most is told first, as a count taken is.
+                    if (path == Path::Enter && !answer.held.isEmpty())
+                        ShowMessage(answer.held, QString(), MsgIcon::Information, MsgButtons::Ok);
                     ShowMessage(answer.told, QString(), MsgIcon::Information, MsgButtons::Ok);
                 } else {
                     SetFieldValue(row.field, saw, answer.count);

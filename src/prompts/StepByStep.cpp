@@ -358,7 +358,7 @@ void LimitAnsweredSlotWidth(SlotSet& set) {
 
 // Whether slot set `index` as the saw holds it is refused (SlotSetEntryFault).
 bool SlotSetRefused(const SawData& saw, int index) {
-    return !SlotSetEntryFault(saw, index, saw.SlotSet[static_cast<std::size_t>(index)]).isEmpty();
+    return !SlotSetEntryTakes(saw, index, saw.SlotSet[static_cast<std::size_t>(index)]);
 }
 
 // A value of slot set `index` asked again while the set it makes cannot be drawn on the saw or
@@ -366,18 +366,22 @@ bool SlotSetRefused(const SawData& saw, int index) {
 // (SlotSetValueFault): false when it is cancelled. Where no value of it takes the set, the answer
 // is taken: while `later` a value asked after it can still clear the set, and its prompt judges
 // it; at the last prompt the rule's head is told once with "no slots of this set fit there", and
-// the set is not kept (KeepSlotSetTaken). `ask` reads the answer into the candidate set's value
+// the set is not kept (KeepSlotSetTaken). Before the start angle of a set that has one, a set the
+// start angle can turn clear of the parts in its way is taken too: the start angle is the value
+// that clears it, and its prompt judges it. `ask` reads the answer into the candidate set's value
 // and holds it to the value's own limits.
 template <typename Ask>
 bool AskDrawableSlotValue(SawData& saw, int index, double SlotSet::*member, SlotValue asked, bool later,
                           Ask ask) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    const bool startLater = later && set.Style != QuietSlot && asked != SlotValue::StartAngle;
     for (;;) {
         SlotSet candidate = set;
         if (!ask(candidate.*member, candidate))
             return false;
         const SlotValueRefusal refusal = SlotSetValueFault(saw, index, candidate, asked);
-        if (refusal.told.isEmpty() || !refusal.clears) {
+        if (refusal.told.isEmpty() || !refusal.clears ||
+            (startLater && SlotSetValueFault(saw, index, candidate, SlotValue::StartAngle).clears)) {
             set = candidate;
             if (!refusal.told.isEmpty() && !later)
                 ShowMessage(refusal.told, ProgramTitle());

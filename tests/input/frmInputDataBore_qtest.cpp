@@ -158,8 +158,9 @@ private slots:
     }
 
     // An involute spline is judged as the round bore is (a 6.2 in saw without teeth): a size
-    // whose own diameters reach past the blade is not chosen, told once with the limit; the bore
-    // and the size list keep the size before. (The involute's diameters are the size's, locked.)
+    // whose own diameters reach past the blade is not chosen, told once that no bore of that size
+    // fits; the bore and the size list keep the size before. (The involute's diameters are the
+    // size's, locked.)
     void anInvoluteSizeBeyondTheBladeIsRefused() {
         BoreDialog f;
         BoreDriver in = f.in();
@@ -171,9 +172,8 @@ private slots:
         const BoreData sized = f.bore();
         QCOMPARE(sized.InvoluteSize, std::int16_t(1));
         in.choose("cboSizeStyle", QStringLiteral("7 In. 30 Deg"));
-        QCOMPARE(f.messages(),
-                 QStringList{QStringLiteral(
-                     "The bore must lie inside the blade: it must reach less than 6.200 across")});
+        QCOMPARE(f.messages(), QStringList{QStringLiteral(
+                                   "The bore must lie inside the blade: no bore of this size fits there")});
         QVERIFY(f.bore() == sized);
         QCOMPARE(in.list("cboSizeStyle")->currentText(), QStringLiteral("6 In. 30 Deg"));
         QCOMPARE(in.text("txtGearOD"), F(sized.MajorDiameter));

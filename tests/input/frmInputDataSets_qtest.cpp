@@ -675,6 +675,36 @@ private slots:
         }
     }
 
+    // A count above 12 is held to 12 and told so, then the 12 are judged as any count, as the slot
+    // editor judges them: four Simple slots a tooth on from a first set of ten, typed 13, would
+    // stand in the first set's gullets as 12; told both, the set keeps its four.
+    void aCountHeldToTwelveIsThenJudged() {
+        Dialog f;
+        Driver in = f.in();
+        OpenSlots(f, "Square Back", "Simple Slot");
+        TwentyInchBlade(f.w().record(), 40);
+        const auto enterSet = [&](int set, const char* number, const char* start) {
+            const auto name = [set](const char* box) { return QStringLiteral("%1(%2)").arg(box).arg(set); };
+            in.typeEnter(qPrintable(name("txtNumber")), QString::fromLatin1(number));
+            in.typeEnter(qPrintable(name("txtSlotStartAngle")), QString::fromLatin1(start));
+            in.typeEnter(qPrintable(name("txtHoleDia")), QStringLiteral("0.25"));
+            in.typeEnter(qPrintable(name("txtWidth")), QStringLiteral("0.0625"));
+            in.typeEnter(qPrintable(name("txtLength")), QStringLiteral("1.5"));
+        };
+        enterSet(0, "10", "0");
+        in.go("cboSlotStyle(1)");
+        in.choose("cboSlotStyle(1)", QStringLiteral("Simple Slot"));
+        enterSet(1, "4", "9");
+        QVERIFY2(f.messages().isEmpty(), qPrintable(f.messages().join(u'|')));
+        in.typeEnter("txtNumber(1)", QStringLiteral("13"));
+        QCOMPARE(f.messages().size(), 2);
+        QCOMPARE(f.messages()[0], QStringLiteral("Only up to 12 slots allowed"));
+        QVERIFY2(f.messages()[1].startsWith(QStringLiteral("Slots must not overlap the slots of set 1: ")),
+                 qPrintable(f.messages()[1]));
+        QCOMPARE(int(f.saw().SlotSet[1].Number), 4);
+        QCOMPARE(in.text("txtNumber(1)"), QStringLiteral(" 4"));
+    }
+
     // The second slot set is judged against the first as the first is drawn: Inside slots on the
     // first set's slots are refused with the limit, and so is a count that runs them there, the
     // set keeping what it had. A style that runs the set onto the first after its values were

@@ -890,7 +890,8 @@ private slots:
 
     // An involute spline answered step by step is judged as a round or lobe bore is: on the
     // report's 7 in Square Back (gullet depth 0.4) a size whose own diameters reach its teeth is
-    // asked again, and so is a major diameter of 6.25; each told once, with the limit.
+    // asked again, told that no bore of that size fits, and so is a major diameter of 6.25, told
+    // the limit; each told once.
     void involuteAnswersBeyondTheBladeAreAskedAgain() {
         FakePlatform fake;
         const SawFileRead read = ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/square-back-7in.saw"));
@@ -909,44 +910,69 @@ private slots:
                       {"Involute Spline Clearance", kCancel},
                       {"Involute Spline Fillet Radius", kCancel}},
                      saw, EnterBoreData));
-        const QString beyond =
-            QStringLiteral("The bore must lie inside the blade: it must reach less than 6.181 across");
         QCOMPARE(fake.messages.shown.size(), std::size_t(2));
-        QCOMPARE(fake.messages.shown[0].text, beyond);
-        QCOMPARE(fake.messages.shown[1].text, beyond);
+        QCOMPARE(fake.messages.shown[0].text,
+                 QStringLiteral("The bore must lie inside the blade: no bore of this size fits there"));
+        QCOMPARE(fake.messages.shown[1].text,
+                 QStringLiteral("The bore must lie inside the blade: it must reach less than 6.181 across"));
         QCOMPARE(saw.Bore.InvoluteSize, std::int16_t(1));
         QCOMPARE(saw.Bore.MajorDiameter, 6.1);
         QVERIFY(BoreNotDrawn(saw).isEmpty());
     }
 
-    // The report's new saw step by step to the end: a Square Back of 24 in, 60 teeth, a round
-    // bore of 2 and two sets of four Simple slots (hole 0.25, width 0.0625; set 1 length 2, start
-    // 0; set 2 length 1.5). Set 2 stands in set 1's gullets until its start angle is asked: its
-    // length is taken, and its start angle is the prompt that names the start angle's limit.
-    // Both sets are kept, and the saw cuts clean.
+    // The report's new saws step by step to the end: a Square Back of 24 in, 60 teeth, a round
+    // bore of 2 and two sets of four slots, the second on the first until its start angle is
+    // asked: Simple slots (hole 0.25, width 0.0625; set 1 length 2, set 2 length 1.5), which no
+    // length clears, and Inside slots (hole 0.5, face 1, width 0.125, centred, bolt circle 16),
+    // which another bolt circle would clear. Each value of set 2 before its start angle is taken,
+    // and its start angle is the prompt that names the start angle's limit. Both sets are kept,
+    // and the saw cuts clean.
+    void aSecondSetIsJudgedAtTheValueThatClearsIt_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("limit");
+        QTest::newRow("Simple") << QStringLiteral("Simple Slot")
+                                << QStringLiteral(
+                                       "the start angle must be less than -3.000 or more than 3.000");
+        QTest::newRow("Inside") << QStringLiteral("Inside Slot") << QString();
+    }
     void aSecondSetIsJudgedAtTheValueThatClearsIt() {
+        QFETCH(QString, style);
+        QFETCH(QString, limit);
         FakePlatform fake;
         SawData saw = BlankSaw();
         QVERIFY(SquareBack24WithBore(fake, saw));
-        const auto set = [](double length, double start) {
-            return Script{{"Slot Style", T("Simple Slot")},    {"Number of Slots", N(4)},
-                          {"Hole Diameter of Slots", N(0.25)}, {"Total Length of Slots", N(length)},
-                          {"Hook Angle of Slots", N(0)},       {"Width of Slots", N(0.0625)},
-                          {"Start Angle of Slots", N(start)}};
+        const bool simple = style == QStringLiteral("Simple Slot");
+        const auto set = [&](double placed, double start) {
+            Script s{{"Slot Style", T(simple ? "Simple Slot" : "Inside Slot")}, {"Number of Slots", N(4)}};
+            if (simple)
+                return s + Script{{"Hole Diameter of Slots", N(0.25)},
+                                  {"Total Length of Slots", N(placed)},
+                                  {"Hook Angle of Slots", N(0)},
+                                  {"Width of Slots", N(0.0625)},
+                                  {"Start Angle of Slots", N(start)}};
+            return s + Script{{"Hole Diameter of Slots", N(0.5)},
+                              {"Length of Slot Face", N(1)},
+                              {"Hook Angle of Slots", N(0)},
+                              {"Width of Slots", N(0.125)},
+                              {"Hole Centered", kYes},
+                              {"Bolt Circle", N(placed)},
+                              {"Start Angle of Slots", N(start)}};
         };
-        Script answers = Script{{"Slots", kYes}, {"Number of Sets", N(2)}} + set(2, 0) + set(1.5, 0);
-        answers.push_back({"Start Angle of Slots", N(6)});
+        Script answers = Script{{"Slots", kYes}, {"Number of Sets", N(2)}} + set(simple ? 2 : 16, 0) +
+                         set(simple ? 1.5 : 16, 0);
+        answers.push_back({"Start Angle of Slots", N(simple ? 6 : 45)});
         fake.messages.shown.clear();
         fake.prompts.captions.clear();
         QVERIFY(Play(fake, answers, saw, EnterSlotData));
         QCOMPARE(fake.messages.shown.size(), std::size_t(1));
-        QCOMPARE(
-            fake.messages.lastText(),
-            QStringLiteral("Slots must not overlap the slots of set 1: the start angle must be less than "
-                           "-3.000 or more than 3.000"));
+        const QString head = QStringLiteral("Slots must not overlap the slots of set 1: ");
+        if (!limit.isEmpty())
+            QCOMPARE(fake.messages.lastText(), head + limit);
+        QVERIFY2(fake.messages.lastText().startsWith(head + QStringLiteral("the start angle must be ")),
+                 qPrintable(fake.messages.lastText()));
         QCOMPARE(saw.SlotSet[0].Sets, std::int16_t(2));
-        QCOMPARE(saw.SlotSet[1].TotalLength, 1.5);
-        QCOMPARE(saw.SlotSet[1].StartAngle, 6.0);
+        QCOMPARE(simple ? saw.SlotSet[1].TotalLength : saw.SlotSet[1].BoltCircle, simple ? 1.5 : 16.0);
+        QCOMPARE(saw.SlotSet[1].StartAngle, simple ? 6.0 : 45.0);
         QCOMPARE(DrawnSlotSets(saw), (std::vector<int>{0, 1}));
         const std::vector<OutlineProblem> problems = CheckSawOutline(saw);
         QVERIFY2(problems.empty(), qPrintable(OutlineProblemText(problems)));
@@ -1191,7 +1217,20 @@ private slots:
                                     "diameter must be more than 4.000"));
         }
         // Four Inside slots, hole 0.375, face 1, width 0.125, the bolt circle asked twice (or,
-        // taken at once, once).
+        // taken at once, once); or the bolt circle taken where the start angle can turn the set
+        // clear of the parts in its way, and the start angle asked twice.
+        const auto insideTurned = [](double bolt, double refused, double taken) {
+            return Script{{"Slot Style", T("Inside Slot")},
+                          {"Number of Slots", N(4)},
+                          {"Hole Diameter of Slots", N(0.375)},
+                          {"Length of Slot Face", N(1)},
+                          {"Hook Angle of Slots", N(0)},
+                          {"Width of Slots", N(0.125)},
+                          {"Hole Centered", kNo},
+                          {"Bolt Circle", N(bolt)},
+                          {"Start Angle of Slots", N(refused)},
+                          {"Start Angle of Slots", N(taken)}};
+        };
         const auto insideAt = [](double refused, double taken) {
             Script s{{"Slot Style", T("Inside Slot")},
                      {"Number of Slots", N(4)},
@@ -1217,9 +1256,9 @@ private slots:
         } slots_[] = {
             {"Inside", insideAt(26, 12), "Inside slots must lie inside the blade: they must reach less than ",
              &SlotSet::BoltCircle, 12},
-            {"Inside onto the pinholes", insideAt(12, 14),
-             "Slots must not overlap the pinholes of set 1: the bolt circle must be ", &SlotSet::BoltCircle,
-             14, true},
+            {"Inside onto the pinholes", insideTurned(12, 0, 45),
+             "Slots must not overlap the pinholes of set 1: the start angle must be ", &SlotSet::StartAngle,
+             45, true},
             {"Simple",
              {{"Slot Style", T("Simple Slot")},
               {"Number of Slots", N(4)},
@@ -1232,8 +1271,8 @@ private slots:
              "The slot's hole must lie below the gullet: the total length must be more than 0.500",
              &SlotSet::TotalLength,
              1.5},
-            {"Inside onto the first set", insideAt(12, 8),
-             "Slots must not overlap the slots of set 1: the bolt circle must be ", &SlotSet::BoltCircle, 8,
+            {"Inside onto the first set", insideTurned(12, 0, 45),
+             "Slots must not overlap the slots of set 1: the start angle must be ", &SlotSet::StartAngle, 45,
              false, insideAt(12, 12)},
         };
         for (const auto& c : slots_) {

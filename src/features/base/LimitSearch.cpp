@@ -2,6 +2,9 @@
 #include "features/base/LimitSearch.h"
 
 #include "document/Numbers.h"
+#include "document/Settings.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +14,12 @@ namespace vantrel {
 namespace {
 
 constexpr int kHalvings = 48;
+
+// NearestTaken's steps: even for the first few, then doubled; and the halvings towards the edge
+// of the range after the last.
+constexpr int kEvenSteps = 16;
+constexpr int kDoubledSteps = 24;
+constexpr int kEdgeHalvings = 6;
 
 } // namespace
 
@@ -39,34 +48,90 @@ double LastClearTold(double lo, double hi, const std::function<bool(double)>& cl
     return lo;
 }
 
-NearestAccepted NearestTaken(double value, double lo, double hi, double step,
-                             const std::function<bool(double)>& accepted, const LimitTold& told) {
+namespace {
+
+// Where the refusal of values changes from one rule (`whyA`, at `a`) to another (at `b`), a stretch
+// of values taken may stand between the two: found by halving towards where the first rule's
+// refusal ends, until the two sides are told alike. The nearest value taken there, or nothing.
+std::optional<double> TakenWhereRefusalChanges(double a, int whyA, double b, const RefusedBy& why,
+                                               const LimitTold& told) {
+    const auto taken = [&](double v) { return why(v) == 0; };
+    const double fine = 1e-8 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
+    for (int i = 0; i < kHalvings && std::fabs(b - a) > fine; ++i) {
+        if (told && told(a) == told(b))
+            break;
+        const double mid = (a + b) / 2;
+        const int whyMid = why(mid);
+        if (whyMid == 0)
+            return LastClearTold(mid, a, taken, told);
+        (whyMid == whyA ? a : b) = mid;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<double> NearestTakenFrom(double from, int whyFrom, double edge, double step,
+                                       const RefusedBy& why, const LimitTold& told) {
+    if (!std::isfinite(from) || !std::isfinite(edge) || from == edge || !(step > 0))
+        return std::nullopt;
+    const int way = edge < from ? -1 : 1;
+    step = std::max(step, std::fabs(edge - from) / (kEvenSteps << kDoubledSteps));
+    const auto taken = [&](double v) { return why(v) == 0; };
+    double refused = from;
+    int whyRefused = whyFrom;
+    // The value `x` asked: the nearest taken at or before it, where one is found.
+    const auto asked = [&](double x) -> std::optional<double> {
+        const int whyX = why(x);
+        if (whyX == 0)
+            return LastClearTold(x, refused, taken, told);
+        if (whyRefused > 0 && whyX != whyRefused)
+            if (const std::optional<double> t = TakenWhereRefusalChanges(refused, whyRefused, x, why, told))
+                return t;
+        refused = x;
+        whyRefused = whyX;
+        return std::nullopt;
+    };
+    double out = 0;
+    for (int i = 1; i <= kEvenSteps + kDoubledSteps; ++i) {
+        out += i <= kEvenSteps ? step : out;
+        const double x = from + way * out;
+        if (way < 0 ? x <= edge : x >= edge)
+            break;
+        if (const std::optional<double> t = asked(x))
+            return t;
+    }
+    // Past the last step, the values left before the edge are halved towards it: a stretch taken
+    // that runs up to the edge is found however far out it starts.
+    for (int i = 0; i < kEdgeHalvings; ++i)
+        if (const std::optional<double> t = asked((refused + edge) / 2))
+            return t;
+    return std::nullopt;
+}
+
+NearestAccepted NearestTakenByRule(double value, double lo, double hi, double step, const RefusedBy& why,
+                                   const LimitTold& told) {
     NearestAccepted found;
-    constexpr int kEvenSteps = 16;
-    constexpr int kDoubledSteps = 24;
     if (!(hi > lo) || !std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(value))
         return found;
     step = std::max(step, (hi - lo) / (kEvenSteps << kDoubledSteps));
-    for (const int way : {-1, 1}) {
-        const double edge = way < 0 ? lo : hi;
-        double refused = value;
-        double out = 0;
-        for (int i = 1; i <= kEvenSteps + kDoubledSteps; ++i) {
-            out += i <= kEvenSteps ? step : out;
-            double x = value + way * out;
-            // Past the end of the range, the last value tried lies half-way to it.
-            const bool past = way < 0 ? x <= lo : x >= hi;
-            if (past)
-                x = (refused + edge) / 2;
-            if (accepted(x)) {
-                (way < 0 ? found.below : found.above) = LastClearTold(x, refused, accepted, told);
-                break;
-            }
-            if (past)
-                break;
-            refused = x;
-        }
-    }
+    // Why the value itself is refused, so that a change of rule is seen from the first step.
+    const int whyValue = why(value);
+    found.below = NearestTakenFrom(value, whyValue, lo, step, why, told);
+    found.above = NearestTakenFrom(value, whyValue, hi, step, why, told);
+    return found;
+}
+
+NearestAccepted NearestTaken(double value, double lo, double hi, double step,
+                             const std::function<bool(double)>& accepted, const LimitTold& told) {
+    NearestAccepted found;
+    if (!(hi > lo) || !std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(value))
+        return found;
+    step = std::max(step, (hi - lo) / (kEvenSteps << kDoubledSteps));
+    // One rule: the value is taken as refused, and nothing asked of it.
+    const RefusedBy why = [&](double v) { return accepted(v) ? 0 : 1; };
+    found.below = NearestTakenFrom(value, 1, lo, step, why, told);
+    found.above = NearestTakenFrom(value, 1, hi, step, why, told);
     return found;
 }
 
@@ -77,6 +142,22 @@ QString LessOrMore(const QString& what, const NearestAccepted& n) {
     if (n.below)
         return what + QStringLiteral(" must be less than ") + ShownValue(*n.below);
     return what + QStringLiteral(" must be more than ") + ShownValue(*n.above);
+}
+
+std::vector<ShownLimitNamed> ShownLimitsNamed(const QString& told) {
+    std::vector<ShownLimitNamed> named;
+    const qsizetype at = told.indexOf(QStringLiteral(" must be "));
+    if (at < 0)
+        return named;
+    static const QRegularExpression limit(QStringLiteral("(less|more) than (-?[0-9,]*\\.?[0-9]+)"));
+    const double unit = std::pow(10.0, -std::clamp<int>(Settings().DisplayPlaces, 0, 10));
+    for (auto it = limit.globalMatch(told, at); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const double shown = m.captured(2).remove(QLatin1Char(',')).toDouble();
+        const bool below = m.captured(1) == QStringLiteral("less");
+        named.push_back({shown, below, below ? shown - unit : shown + unit});
+    }
+    return named;
 }
 
 QString AtMostOrLeast(const QString& what, const NearestAccepted& n) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace vantrel {
 
@@ -34,10 +35,30 @@ struct NearestAccepted {
     std::optional<double> below, above;
 };
 
+// Why a rule refuses a value: 0 where it takes it, else a number for the rule (or the part in the
+// way) that refuses it, the same for every value that one refuses.
+using RefusedBy = std::function<int(double)>;
+
+// NearestTaken told why each value is refused: where the refusal passes from one rule to another
+// between two values asked, the values between are halved towards where the first rule's refusal
+// ends, so that a stretch taken between two rules is found however narrow it is (down to two
+// values told alike). A stretch taken between two values the same rule refuses is found where it
+// is wider than the step there.
+NearestAccepted NearestTakenByRule(double value, double lo, double hi, double step, const RefusedBy& why,
+                                   const LimitTold& told = {});
+
+// One side of NearestTaken: the nearest value from `from` (refused, for `whyFrom`; 0 where that
+// is not known) towards `edge`, the edge itself left out, that `why` takes; nothing where none is
+// found.
+std::optional<double> NearestTakenFrom(double from, int whyFrom, double edge, double step,
+                                       const RefusedBy& why, const LimitTold& told = {});
+
 // The nearest values either side of `value`, within (lo, hi), that `accepted` takes: stepped
 // out from the value by `step`, then halved back to where the refusal ends. Each side is a value
 // `accepted` took, or nothing where none was found. The steps are even near the value and double
-// after, so that a search asks a bounded number of values however far the range reaches.
+// after, so that a search asks a bounded number of values however far the range reaches; past the
+// last step the values left are halved towards the end of the range, so that a stretch taken up
+// to it is found however far out it starts.
 // With `told`, each side is found only as far as it is told (LastClearTold): for a limit that is
 // only ever named as `told` shows it.
 NearestAccepted NearestTaken(double value, double lo, double hi, double step,
@@ -46,6 +67,16 @@ NearestAccepted NearestTaken(double value, double lo, double hi, double step,
 // "<what> must be less than <below> or more than <above>" (either side alone where only one was
 // found), the values as the boxes show them.
 QString LessOrMore(const QString& what, const NearestAccepted& n);
+
+// One limit a refusal names after " must be " ("less than <x>" or "more than <x>", as LessOrMore
+// tells them): the value as shown, its side, and the value typed in to take it: one unit of the
+// last decimal shown on its side.
+struct ShownLimitNamed {
+    double value = 0;
+    bool below = true;
+    double typed = 0;
+};
+std::vector<ShownLimitNamed> ShownLimitsNamed(const QString& told);
 
 // "<what> must be at most <below> or at least <above>", each taken to the shown decimals on its
 // own side (ShownLimit).

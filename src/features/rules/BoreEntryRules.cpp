@@ -4,6 +4,7 @@
 #include "document/EntityList.h"
 #include "features/base/FeatureSets.h"
 #include "features/base/LimitSearch.h"
+#include "features/bore/BoreSplines.h"
 #include "features/bore/Keyways.h"
 #include "features/room/HoleRoom.h"
 #include "features/rules/BorePinholeRules.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace vantrel {
@@ -146,15 +148,129 @@ QString KeywayEntryFault(const SawData& saw, int index, const KeywaySet& set, Ke
     return KeywaySlotsFault(saw, index, set, entered);
 }
 
+namespace {
+
+// The rules a bore typed in is entered by, the parts round it seen once: 0 where every rule
+// takes it, else the rule that refuses it first.
+enum BoreRefusal { BoreTaken, BoreOffTheBlade, KeywaysDoNotFit, BoreOnPinholes, BoreOnSlots };
+
+struct BoreEntry {
+    const SawData& saw;
+    PinholesRoundTheBore pinholes;
+    SlotsSeen slotSets;
+
+    explicit BoreEntry(const SawData& s) : saw(s), pinholes(s), slotSets(s) {}
+
+    SawData with(const BoreData& bore) const {
+        SawData work = saw;
+        work.Bore = bore;
+        work.HasBore = kOn;
+        return work;
+    }
+
+    int refuses(const BoreData& bore) const {
+        if (!BoreFault(saw, bore).isEmpty())
+            return BoreOffTheBlade;
+        if (isOn(saw.HasKeyways) && BoreTakesKeyways(bore) &&
+            !KeywaySetsFit(saw.KeywaySet, bore.BoreDiameter))
+            return KeywaysDoNotFit;
+        if (!pinholes.clearOf(saw, bore))
+            return BoreOnPinholes;
+        if (!slotSets.clear(with(bore)))
+            return BoreOnSlots;
+        return BoreTaken;
+    }
+
+    // How far across a bore may reach clear of the blade's root, the pinholes and the slots.
+    double across() const {
+        const double room = HoleRoom(saw);
+        double least = std::isfinite(room) ? 2 * room : std::numeric_limits<double>::infinity();
+        least = std::min(least, 2 * pinholes.inner());
+        if (!slotSets.drawn.empty())
+            least = std::min(least, 2 * slotSets.inner);
+        return least;
+    }
+};
+
+QString BoreHead(int refusal) {
+    switch (refusal) {
+    case BoreOffTheBlade:
+        return QStringLiteral("The bore must lie inside the blade: ");
+    case BoreOnPinholes:
+        return QStringLiteral("The bore must lie inside the pinholes: ");
+    default:
+        return QStringLiteral("The bore must lie inside the slots: ");
+    }
+}
+
+QString ReachLessThan(double across) {
+    return QStringLiteral("it must reach less than ") + ShownValue(across) + QStringLiteral(" across");
+}
+
+// A round bore refused, named by the nearest diameter every rule of the entry takes: the widest
+// below it where it reaches too far, the narrowest above it where its keyways do not fit round it.
+QString RoundBoreRefusal(const BoreEntry& entry, const BoreData& bore, int refusal) {
+    const RefusedBy why = [&](double d) {
+        BoreData b = bore;
+        b.BoreDiameter = d;
+        return entry.refuses(b);
+    };
+    const double d = bore.BoreDiameter;
+    if (refusal != KeywaysDoNotFit) {
+        if (const std::optional<double> widest = NearestTakenFrom(d, refusal, 0, d / 64, why, ShownValue))
+            return BoreHead(refusal) + ReachLessThan(*widest);
+        return BoreHead(refusal) + QStringLiteral("no bore fits there");
+    }
+    // The keyways' own words, where the narrowest bore they fit round is taken by the others.
+    const QString keyed = KeyedBoreRefusal(entry.saw, bore);
+    const double least = SmallestFittingBore(entry.saw.KeywaySet);
+    if (!(least > 0))
+        return keyed;
+    const double typed = ShownLimit(least, false).remove(QLatin1Char(',')).toDouble();
+    const int whyTyped = why(typed);
+    if (whyTyped == BoreTaken)
+        return keyed;
+    const double room = HoleRoom(entry.saw);
+    const double hi = std::isfinite(room) ? 2 * room : 2 * std::max(d, typed);
+    if (const std::optional<double> narrowest =
+            NearestTakenFrom(typed, whyTyped, hi, std::max(d, typed) / 64, why, ShownValue))
+        return QString::fromLatin1(kKeywaysDoNotFit) +
+               QStringLiteral(" The bore diameter must be at least ") + ShownLimit(*narrowest, false) +
+               QLatin1Char('.');
+    return QString::fromLatin1(kKeywaysDoNotFit) + QLatin1Char(' ') +
+           BoreHead(whyTyped == KeywaysDoNotFit ? BoreOffTheBlade : whyTyped) +
+           QStringLiteral("no bore fits there");
+}
+
+} // namespace
+
 QString BoreEntryFault(const SawData& saw, const BoreData& bore) {
-    QString fault = BoreFault(saw, bore);
-    if (fault.isEmpty())
-        fault = KeyedBoreRefusal(saw, bore);
-    if (fault.isEmpty())
-        fault = BorePinholesFault(saw, bore);
-    if (fault.isEmpty())
-        fault = BoreSlotsFault(saw, bore);
-    return fault;
+    // A lobe spline's own refusals name its lobes.
+    if (bore.BoreStyle == LobeSpline) {
+        if (QString fault = LobeCountFault(bore.NumLobes); !fault.isEmpty())
+            return fault;
+        if (QString fault = LobeOverlapFault(bore); !fault.isEmpty())
+            return fault;
+    }
+    const BoreEntry entry(saw);
+    const int refusal = entry.refuses(bore);
+    if (refusal == BoreTaken)
+        return {};
+    // The limit named is one every rule of the entry takes.
+    if (bore.BoreStyle == RoundBore && bore.BoreDiameter > 0 && std::isfinite(bore.BoreDiameter))
+        return RoundBoreRefusal(entry, bore, refusal);
+    if (refusal == KeywaysDoNotFit)
+        return KeyedBoreRefusal(saw, bore);
+    const double across = entry.across();
+    // An involute of its size reaches at least as far as with its least major diameter.
+    if (const std::optional<InvoluteSplineRow> row = InvoluteSplineOf(bore.InvoluteSize);
+        bore.BoreStyle == InvoluteSpline && row) {
+        BoreData least = bore;
+        least.MajorDiameter = row->major;
+        if (!(2 * BoreReach(entry.with(least)) < across))
+            return BoreHead(refusal) + QStringLiteral("no bore of this size fits there");
+    }
+    return BoreHead(refusal) + ReachLessThan(across);
 }
 
 } // namespace vantrel

@@ -26,40 +26,45 @@
 
 namespace vantrel {
 
+PinholesRoundTheBore::PinholesRoundTheBore(const SawData& saw)
+    : inner_(std::numeric_limits<double>::infinity()) {
+    if (!isOn(saw.HasPinholes))
+        return;
+    const std::array<PinholeSet, kPinholeSetCount> drawn = PinholeSetsToDraw(saw);
+    for (const int i : DrawnPinholeSets(drawn)) {
+        const PinholeSet& set = drawn[static_cast<std::size_t>(i)];
+        inner_ = std::min(inner_, set.BoltCircle / 2 - set.Diameter / 2);
+        pinholes_.push_back(PinholeSetPieces(set));
+    }
+}
+
+bool PinholesRoundTheBore::clearOf(const SawData& saw, const BoreData& bore) const {
+    if (pinholes_.empty())
+        return true;
+    SawData work = saw;
+    work.Bore = bore;
+    work.HasBore = kOn;
+    if (BoreReach(work) < inner_ - BandReach())
+        return true;
+    const PartPiecesPtr outline = PiecesOfList(DrawnBoreOutline(work));
+    return std::none_of(pinholes_.begin(), pinholes_.end(),
+                        [&](const PartPiecesPtr& p) { return PartsMeet(*outline, *p); });
+}
+
 QString BorePinholesFault(const SawData& saw, const BoreData& bore) {
     if (!isOn(saw.HasPinholes))
         return {};
-    // The pinhole sets drawn now, and the innermost edge of them.
-    const std::array<PinholeSet, kPinholeSetCount> drawn = PinholeSetsToDraw(saw);
-    std::vector<PartPiecesPtr> pinholes;
-    double inner = std::numeric_limits<double>::infinity();
-    for (const int i : DrawnPinholeSets(drawn)) {
-        const PinholeSet& set = drawn[static_cast<std::size_t>(i)];
-        inner = std::min(inner, set.BoltCircle / 2 - set.Diameter / 2);
-        pinholes.push_back(PinholeSetPieces(set));
-    }
-    if (!std::isfinite(inner))
+    const PinholesRoundTheBore pinholes(saw);
+    if (!std::isfinite(pinholes.inner()) || pinholes.clearOf(saw, bore))
         return {};
-    auto clearWith = [&](const BoreData& b) {
-        SawData work = saw;
-        work.Bore = b;
-        work.HasBore = kOn;
-        if (BoreReach(work) < inner - BandReach())
-            return true;
-        const PartPiecesPtr outline = PiecesOfList(DrawnBoreOutline(work));
-        return std::none_of(pinholes.begin(), pinholes.end(),
-                            [&](const PartPiecesPtr& p) { return PartsMeet(*outline, *p); });
-    };
-    if (clearWith(bore))
-        return {};
-    double across = 2 * inner;
+    double across = 2 * pinholes.inner();
     // A round bore is entered by its diameter: the widest that clears them, its keyways cut as
     // drawn (between the keyways, the round bore's own edge decides it).
     if (bore.BoreStyle == RoundBore && bore.BoreDiameter > 0)
         across = LastClear(0, bore.BoreDiameter, [&](double d) {
             BoreData b = bore;
             b.BoreDiameter = d;
-            return clearWith(b);
+            return pinholes.clearOf(saw, b);
         });
     return QStringLiteral("The bore must lie inside the pinholes: it must reach less than ") +
            ShownValue(across) + QStringLiteral(" across");

@@ -236,12 +236,13 @@ HolePart PinholesPart(const PinholeSet& set, int index) {
         set, QStringLiteral("Pinholes must not overlap the pinholes of set %1: ").arg(index + 1));
 }
 
-using SetTaken = std::function<bool(const PinholeSet&)>;
+// Whether a rule takes a pinhole set: 0 where it does, else a number for what refuses it.
+using SetTaken = std::function<int(const PinholeSet&)>;
 
 // The widest pinholes on the set's bolt circle that `accepted` takes, told as a limit; none when
 // not even the narrowest a limit may name is taken.
 std::optional<QString> DiameterLimit(const PinholeSet& set, const SetTaken& accepted) {
-    const auto withDiameter = [&](double d) { return accepted(With(set, &PinholeSet::Diameter, d)); };
+    const auto withDiameter = [&](double d) { return accepted(With(set, &PinholeSet::Diameter, d)) == 0; };
     const double tiny = LeastShownDiameter();
     if (!(tiny < set.Diameter && withDiameter(tiny)))
         return std::nullopt;
@@ -253,7 +254,7 @@ std::optional<QString> DiameterLimit(const PinholeSet& set, const SetTaken& acce
 // a limit; none when neither side has one.
 std::optional<QString> BoltCircleLimit(const PinholeSet& set, double room, const SetTaken& accepted) {
     const double hi = std::isfinite(room) ? 2 * room : 4 * (set.BoltCircle + set.Diameter);
-    const NearestAccepted bolt = NearestTaken(set.BoltCircle, 0, hi, set.Diameter / 8, [&](double b) {
+    const NearestAccepted bolt = NearestTakenByRule(set.BoltCircle, 0, hi, set.Diameter / 8, [&](double b) {
         return accepted(With(set, &PinholeSet::BoltCircle, b));
     });
     if (!bolt.below && !bolt.above)
@@ -277,12 +278,20 @@ QString PinholeLimit(const PinholeSet& set, PinholeValue entered, double room, c
     return QStringLiteral("no pinholes of this set fit there");
 }
 
-// Whether a set is taken by its own rule and clears every one of `obstacles`. The obstacles
-// first: most are passed by their bands alone, the bore's outline is not.
+// Whether a set is taken by its own rule and clears every one of `obstacles`: 0 where it is, else
+// 1 + the index of the first obstacle it meets, or past those the part of its own rule it breaks.
+// The obstacles first: most are passed by their bands alone, the bore's outline is not.
+int RefusedByAll(const PinholeSet& set, const BoreSeen& bore, const std::vector<HolePart>& obstacles) {
+    const auto met = std::find_if(obstacles.begin(), obstacles.end(),
+                                  [&](const HolePart& o) { return PinholesMeet(set, o); });
+    if (met != obstacles.end())
+        return 1 + static_cast<int>(met - obstacles.begin());
+    const OwnBreach own = OwnBreachOf(set, bore);
+    return own == OwnBreach::None ? 0 : 1 + static_cast<int>(obstacles.size()) + static_cast<int>(own);
+}
+
 bool TakenByAll(const PinholeSet& set, const BoreSeen& bore, const std::vector<HolePart>& obstacles) {
-    return std::none_of(obstacles.begin(), obstacles.end(),
-                        [&](const HolePart& o) { return PinholesMeet(set, o); }) &&
-           OwnBreachOf(set, bore) == OwnBreach::None;
+    return RefusedByAll(set, bore, obstacles) == 0;
 }
 
 // A set's fault against obstacles, after its own fault: the first obstacle met, with the limit
@@ -294,7 +303,7 @@ QString ObstacleFault(const PinholeSet& set, PinholeValue entered, const BoreSee
     if (met == obstacles.end())
         return {};
     return met->head + PinholeLimit(set, entered, bore.room,
-                                    [&](const PinholeSet& s) { return TakenByAll(s, bore, obstacles); });
+                                    [&](const PinholeSet& s) { return RefusedByAll(s, bore, obstacles); });
 }
 
 // The refusal of a set by its own rule, told so that the limit it names is one every rule of the
@@ -308,7 +317,7 @@ QString OwnLimitTakenByAll(const OwnRefusal& own, const PinholeSet& set, const B
         (PinholeSetComplete(applied) && TakenByAll(applied, bore, obstacles)))
         return own.text;
     const QString head = own.text.left(own.text.indexOf(QStringLiteral(": ")) + 2);
-    const auto takenByAll = [&](const PinholeSet& s) { return TakenByAll(s, bore, obstacles); };
+    const auto takenByAll = [&](const PinholeSet& s) { return RefusedByAll(s, bore, obstacles); };
     const std::optional<QString> limit = own.moved == PinholeValue::Diameter
                                              ? DiameterLimit(set, takenByAll)
                                              : BoltCircleLimit(set, bore.room, takenByAll);

@@ -44,13 +44,18 @@ QString SlotPinholesFault(const SawData& saw, const SlotSet& set) {
 namespace {
 
 // The saw a set of slot set `index` is judged on, with its slots on, and the parts the set must
-// stand clear of: the pinholes it draws and its other slot sets as they are drawn.
+// stand clear of: the pinholes it draws and its other slot sets as they are drawn, without the
+// set itself. A part that gives way to the set as it was (pinholes a file brought under it) is
+// still in the way of the set entered: the answer hangs on what is entered, not on what the set
+// held before.
 struct SlotEntry {
     SawData judged;
     std::vector<HolePart> obstacles;
 
     SlotEntry(const SawData& saw, int index) : judged(saw) {
         judged.HasSlots = kOn;
+        if (index >= 0 && index < kSlotSetCount)
+            judged.SlotSet[static_cast<std::size_t>(index)].Number = 0;
         obstacles = PinholesBeforeSlots(judged);
         for (const int j : DrawnSlotSets(judged))
             if (j != index)
@@ -58,9 +63,10 @@ struct SlotEntry {
                     obstacles.push_back(std::move(*o));
     }
 
-    // Whether SlotSetEntryFault takes `set`, found without naming a limit.
-    bool takes(const SlotSet& set) const {
-        return SlotSetFits(judged, set) && SlotSetClearOf(judged, set, obstacles);
+    // Whether SlotSetEntryFault takes `set`, found without naming a limit: 0 where it does, else
+    // 1 for the parts in its way, 2 for the set's own rule.
+    int refuses(const SlotSet& set) const {
+        return !SlotSetClearOf(judged, set, obstacles) ? 1 : !SlotSetFits(judged, set) ? 2 : 0;
     }
 };
 
@@ -73,6 +79,10 @@ QString SlotSetEntryFault(const SawData& saw, int index, const SlotSet& set) {
     if (!own.isEmpty())
         return OwnLimitTakenByAll(own, entry.judged, set, entry.obstacles);
     return SlotObstacleFault(entry.judged, set, entry.obstacles);
+}
+
+bool SlotSetEntryTakes(const SawData& saw, int index, const SlotSet& set) {
+    return SlotSetFits(saw, set) && SlotEntry(saw, index).refuses(set) == 0;
 }
 
 SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet& set, SlotValue asked) {
@@ -137,18 +147,20 @@ SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet&
     const double value = set.*member;
     if (!std::isfinite(value) || !(step > 0))
         return noneFits();
-    // The rule names the value the set is placed by itself, where that value clears the set: the
-    // search need only find whether one does. Else the limits are found as finely as they are shown.
+    // The rule names the value the set is placed by itself, where that value clears the set: a
+    // limit of it named is one every rule of the entry takes. Else the limits are found as finely
+    // as they are shown.
     const bool placing = asked == (gullet ? SlotValue::TotalLength : SlotValue::BoltCircle);
-    const LimitTold told = placing ? LimitTold([](double) { return QString(); }) : LimitTold(ShownValue);
-    const NearestAccepted n = NearestTaken(
+    if (placing && fault.contains(QStringLiteral(": ") + what + QStringLiteral(" must be ")))
+        return {fault, true};
+    const NearestAccepted n = NearestTakenByRule(
         value, lo, hi, step,
         [&](double v) {
             SlotSet s = set;
             s.*member = v;
-            return entry.takes(s);
+            return entry.refuses(s);
         },
-        told);
+        ShownValue);
     if (!n.below && !n.above)
         return noneFits();
     if (placing)
@@ -158,16 +170,8 @@ SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet&
 }
 
 SetCountAnswer TypedSlotCount(double value, const SawData& saw, int index) {
-    // The set's own count typed again (a file may hold more than a window enters) is the set as
-    // it stands, judged by the rule its other entries are judged by.
-    if (index >= 0 && index < kSlotSetCount) {
-        const SlotSet& own = saw.SlotSet[static_cast<std::size_t>(index)];
-        if (const std::optional<std::int16_t> typed = TypedCount(value);
-            typed && *typed == own.Number && own.Number > 0) {
-            const QString fault = SlotSetEntryFault(saw, index, own);
-            return {own.Number, fault, !fault.isEmpty()};
-        }
-    }
+    // Held to 12 (and to the teeth) first, whatever the set holds now, a file's count of more
+    // than that typed again included; then the count held is judged.
     const SetCountAnswer answer = TypedSlotCount(value, saw);
     if (index < 0 || index >= kSlotSetCount || answer.refused || answer.count == 0)
         return answer;
@@ -177,7 +181,7 @@ SetCountAnswer TypedSlotCount(double value, const SawData& saw, int index) {
     const QString fault = SlotSetEntryFault(saw, index, entered);
     if (fault.isEmpty() || fault == answer.told)
         return answer;
-    return {was.Number, fault, true};
+    return {was.Number, fault, true, answer.told};
 }
 
 QString SlotsOnPinholesFault(const SawData& drawnFrom, const SawData& saw) {

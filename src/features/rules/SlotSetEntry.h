@@ -22,8 +22,12 @@ QString SlotPinholesFault(const SawData& saw, const SlotSet& set);
 // the saw cannot draw (SlotSetFault), else one that runs into the pinholes it draws (in the words
 // of SlotPinholesFault) or into another slot set it draws ("Slots must not overlap the slots of
 // set <n>: "), followed by a limit that clears them all, named as SlotPinholesFault names it;
-// empty when the set is taken.
+// empty when the set is taken. The parts in its way are those the saw draws without set `index`,
+// whatever it held before.
 QString SlotSetEntryFault(const SawData& saw, int index, const SlotSet& set);
+
+// Whether SlotSetEntryFault takes `set` as slot set `index` of `saw`, found without naming a limit.
+bool SlotSetEntryTakes(const SawData& saw, int index, const SlotSet& set);
 
 // A value of a slot set a prompt asks, by which a refusal names its limit.
 enum class SlotValue { TotalLength, HookAngle, Width, BoltCircle, StartAngle };
@@ -44,9 +48,11 @@ struct SlotValueRefusal {
 // last tells it.
 SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet& set, SlotValue asked);
 
-// A count typed for slot set `index` of `saw` (as it was before the entry): TypedSlotCount, then
-// refused with SlotSetEntryFault's words, the set keeping its count, when the count held so
-// leaves a set that rule does not take. A count of 0 (the set emptied) is always taken.
+// A count typed for slot set `index` of `saw` (as it was before the entry): TypedSlotCount (held
+// to 12 with its message, also where the set holds more from a file), then refused with
+// SlotSetEntryFault's words, the set keeping its count, when the count held so leaves a set that
+// rule does not take (the message of the holding kept in `held`). A count of 0 (the set emptied)
+// is always taken.
 SetCountAnswer TypedSlotCount(double value, const SawData& saw, int index);
 
 // Why a slot set that `saw` draws runs into pinholes that `drawnFrom` draws (SlotPinholesFault of

@@ -229,7 +229,50 @@ QString SlotSetFaultOf(const SawData& saw, const SlotSet& set, bool named) {
 } // namespace
 
 QString SlotSetFault(const SawData& saw, const SlotSet& set) {
-    return SlotSetFaultOf(saw, set, true);
+    return PlacedLimitTakenBy(SlotSetFaultOf(saw, set, true), saw, set,
+                              [&saw](const SlotSet& s) { return SlotSetFits(saw, s) ? 0 : 1; });
+}
+
+QString PlacedLimitTakenBy(const QString& refusal, const SawData& saw, const SlotSet& set,
+                           const std::function<int(const SlotSet&)>& refusedBy) {
+    if (refusal.isEmpty() || !std::isfinite(set.HoleDiameter) || !(set.HoleDiameter > 0))
+        return refusal;
+    const bool byLength = set.Style == SimpleSlot || set.Style == QuietSlot || set.Style == NoSlotStyle;
+    const QString words = byLength ? QStringLiteral("the total length") : QStringLiteral("the bolt circle");
+    const qsizetype at = refusal.indexOf(QStringLiteral(": ") + words + QStringLiteral(" must be "));
+    if (at < 0)
+        return refusal;
+    double SlotSet::*const placed = byLength ? &SlotSet::TotalLength : &SlotSet::BoltCircle;
+    const double value = set.*placed;
+    if (!std::isfinite(value))
+        return refusal;
+    const RefusedBy why = [&](double v) {
+        SlotSet s = set;
+        s.*placed = v;
+        return refusedBy(s);
+    };
+    const double hi = std::isfinite(saw.Diameter) && saw.Diameter > 0 ? saw.Diameter : 2 * value;
+    // Each limit named, typed in as shown: where it is refused, the nearest value beyond it that is
+    // taken, found only as finely as it is shown. The values before it the refusal's own rule
+    // refuses.
+    NearestAccepted n;
+    bool asNamed = true;
+    for (const ShownLimitNamed& limit : ShownLimitsNamed(refusal.mid(at))) {
+        const int whyTyped = why(limit.typed);
+        std::optional<double> side = limit.value;
+        if (whyTyped != 0) {
+            asNamed = false;
+            side = NearestTakenFrom(limit.typed, whyTyped, limit.below ? 0 : hi, set.HoleDiameter / 8, why,
+                                    ShownValue);
+        }
+        (limit.below ? n.below : n.above) = side;
+    }
+    if (asNamed)
+        return refusal;
+    const QString head = refusal.left(at + 2);
+    if (!n.below && !n.above)
+        return head + QStringLiteral("no slots of this set fit there");
+    return head + LessOrMore(words, n);
 }
 
 bool SlotSetFits(const SawData& saw, const SlotSet& set) {

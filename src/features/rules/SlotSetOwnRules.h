@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace vantrel {
@@ -87,6 +88,17 @@ std::optional<SlotClearing> ClearSlotSetRecord(SawData& saw, int index);
 QString SlotSetFault(const SawData& saw, const SlotSet& set);
 // Set `index` (0..3) of the saw; empty for any other index.
 QString SlotSetFault(const SawData& saw, int index);
+
+// `refusal`, a refusal of slot set `set` on `saw` whose words name a limit of the value the set is
+// placed by (": the total length must be " for a Simple or Quiet slot, ": the bolt circle must be "
+// for an Outside or Inside slot), told so that the limit named is one taken where `refusedBy`
+// (0 for a set taken, else a number for the rule that refuses it) takes it: as it is where each
+// limit, typed in as shown, is taken; else the same head with the nearest values beyond the
+// limits named that are (the values before them the refusal's own rule refuses), or "no slots of
+// this set fit there" where none is. Any other refusal as it is. SlotSetFault's limits are so
+// told by SlotSetFits: a limit one own rule names is one the others take.
+QString PlacedLimitTakenBy(const QString& refusal, const SawData& saw, const SlotSet& set,
+                           const std::function<int(const SlotSet&)>& refusedBy);
 // Whether SlotSetFault takes `set`, found without naming a limit: what a search for the limit of
 // another rule asks at each step.
 bool SlotSetFits(const SawData& saw, const SlotSet& set);

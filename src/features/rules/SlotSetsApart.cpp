@@ -43,27 +43,28 @@ QString SlotObstacleLimit(const SawData& saw, const SlotSet& set, const std::vec
     const QString& head = obstacles[static_cast<std::size_t>(met)].head;
     const bool gullet = set.Style == SimpleSlot || set.Style == QuietSlot || set.Style == NoSlotStyle;
     double SlotSet::*const placed = gullet ? &SlotSet::TotalLength : &SlotSet::BoltCircle;
-    auto acceptedWith = [&](double SlotSet::*member) {
-        return [&, member](double v) {
+    auto refusedWith = [&](double SlotSet::*member) {
+        return RefusedBy([&, member](double v) {
             SlotSet s = set;
             s.*member = v;
             // Clear of the parts first: the first slot alone refuses most values a search tries.
-            return SlotSetClearOf(saw, s, obstacles) && SlotSetFits(saw, s);
-        };
+            // Each refuses for a reason of its own, so that a stretch taken between the two is found.
+            return !SlotSetClearOf(saw, s, obstacles) ? 1 : !SlotSetFits(saw, s) ? 2 : 0;
+        });
     };
     const double value = set.*placed;
     const double hi = std::isfinite(saw.Diameter) && saw.Diameter > 0 ? saw.Diameter : 2 * value;
     // Each limit is found only as finely as it is shown.
     if (const NearestAccepted n =
-            NearestTaken(value, 0, hi, set.HoleDiameter / 8, acceptedWith(placed), ShownValue);
+            NearestTakenByRule(value, 0, hi, set.HoleDiameter / 8, refusedWith(placed), ShownValue);
         n.below || n.above)
         return head +
                LessOrMore(gullet ? QStringLiteral("the total length") : QStringLiteral("the bolt circle"), n);
     // Half a turn either way holds every place the set can be turned to.
     const double start = set.StartAngle;
     const double pitch = saw.NumTeeth >= 1 ? 360.0 / saw.NumTeeth : 360.0;
-    if (const NearestAccepted n = NearestTaken(start, start - 180, start + 180, pitch / 8,
-                                               acceptedWith(&SlotSet::StartAngle), ShownValue);
+    if (const NearestAccepted n = NearestTakenByRule(start, start - 180, start + 180, pitch / 8,
+                                                     refusedWith(&SlotSet::StartAngle), ShownValue);
         n.below || n.above)
         return head + LessOrMore(QStringLiteral("the start angle"), n);
     return head + QStringLiteral("no slots of this set fit there");

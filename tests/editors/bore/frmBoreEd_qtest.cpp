@@ -443,9 +443,11 @@ private slots:
         }
     }
 
+    // A bore beyond the blade of 20 in is told the widest every rule of its entry takes: one
+    // inside the pinholes (0.5 on a bolt circle of 9).
     void aBoreThatCannotBeDrawnIsRefused() {
         const QString beyond =
-            QStringLiteral("The bore must lie inside the blade: it must reach less than 20.000 across");
+            QStringLiteral("The bore must lie inside the blade: it must reach less than 8.500 across");
         for (const bool dialog : {true, false}) {
             BoreFixture f(dialog);
             frmBoreEd ed;

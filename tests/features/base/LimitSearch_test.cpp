@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace vantrel {
@@ -65,6 +68,54 @@ TEST_F(LimitsAsShown, NameTheLimitTheWholeHalvingNames) {
             EXPECT_LT(shownAsked, wholeAsked);
         else
             EXPECT_LE(shownAsked, wholeAsked);
+    }
+}
+
+// A rule that takes only the values of a few stretches, and tells which rule refuses the values
+// between them: the search names the near end of the nearest stretch on each side where it is
+// wider than the step there, where it runs to the end of the range however far out it starts,
+// and where it stands between the refusals of two rules however narrow it is.
+TEST_F(LimitsAsShown, NoStretchTakenIsPassedOver) {
+    struct Stretch {
+        double from, to;
+    };
+    const struct {
+        const char* name;
+        double value, lo, hi;
+        std::vector<Stretch> taken;
+        std::vector<double> rulesChange; // where one rule's refusal gives way to the next one's
+        std::optional<double> below, above;
+    } cases[] = {
+        {"one beside the value", 5, 0, 10, {{5.05, 6}}, {}, std::nullopt, 5.05},
+        {"one wider than the steps", 5, 0, 20, {{8.0, 12}}, {}, std::nullopt, 8.0},
+        {"one far out at the end of the range", 4.2, 0, 17.36, {{15.4, 17.36}}, {}, std::nullopt, 15.4},
+        {"one far out at the other end", 50, 0, 100, {{0, 0.4}}, {}, 0.4, std::nullopt},
+        {"a narrow one between two rules", 8.5, 0, 24, {{2.4, 2.668}}, {2.5}, 2.668, std::nullopt},
+        {"narrow ones between rules on each side",
+         50,
+         0,
+         100,
+         {{20, 20.3}, {71, 71.1}},
+         {20.1, 71.05},
+         20.3,
+         71.0},
+        {"none", 5, 0, 10, {}, {3}, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RefusedBy why = [&](double v) {
+            if (std::any_of(c.taken.begin(), c.taken.end(),
+                            [&](const Stretch& s) { return v >= s.from && v <= s.to; }))
+                return 0;
+            return 1 + static_cast<int>(std::count_if(c.rulesChange.begin(), c.rulesChange.end(),
+                                                      [&](double at) { return v > at; }));
+        };
+        const auto shown = [](const std::optional<double>& v) {
+            return v ? ShownValue(*v).toStdString() : std::string("none");
+        };
+        const NearestAccepted n = NearestTakenByRule(c.value, c.lo, c.hi, 0.01, why, ShownValue);
+        EXPECT_EQ(shown(n.below), shown(c.below));
+        EXPECT_EQ(shown(n.above), shown(c.above));
     }
 }
 

@@ -634,7 +634,7 @@ TEST_F(HoleClashes, SlotSetsMustNotOverlapEachOther) {
          "the bolt circle",
          &SlotSet::BoltCircle,
          8,
-         {"the bolt circle must be more than 13.474",
+         {"the bolt circle must be less than 3.172 or more than 13.474",
           "the bolt circle must be less than 2.668 or more than 13.043"}},
         // Turned either way, the slots of a set clear the other's: both ways are named.
         {"Simple",

@@ -494,16 +494,33 @@ TEST_F(HoleSweep, PinholesAmongVariablePitchTeethAreJudgedAsTheyCut) {
         }
 }
 
-// A set's own count typed again is judged as the set is: a file's second set of 1,365 Simple
-// slots, drawn, keeps its count.
-TEST_F(HoleSweep, ASetsOwnCountIsJudgedAsTheSetIs) {
+// A count typed above 12 is held to 12 and told so, whatever the set holds, and the 12 are then
+// judged as any count: a file's second set of 1,365 Simple slots, drawn, its own count or 13 typed
+// again, is held to 12 slots that would stand in the first set's gullets, refused, and keeps its
+// count; on the blade alone, 12 are taken.
+TEST_F(HoleSweep, ACountTypedAboveTwelveIsHeldToTwelveThenJudged) {
     const SawData saw = SawOf("two-simple-sets-1365-48in.saw");
     ASSERT_EQ(saw.SlotSet[1].Number, 1365);
     EXPECT_EQ(SlotSetDrawingFault(saw, 1), QString());
-    const SetCountAnswer typed = TypedSlotCount(1365, saw, 1);
-    EXPECT_EQ(typed.told, QString());
-    EXPECT_FALSE(typed.refused);
-    EXPECT_EQ(typed.count, 1365);
+    for (const double typed : {1365.0, 13.0}) {
+        SCOPED_TRACE(typed);
+        const SetCountAnswer answer = TypedSlotCount(typed, saw, 1);
+        EXPECT_EQ(answer.held, QStringLiteral("Only up to 12 slots allowed"));
+        EXPECT_EQ(
+            answer.told,
+            QStringLiteral("Slots must not overlap the slots of set 1: no slots of this set fit there"));
+        EXPECT_TRUE(answer.refused);
+        EXPECT_EQ(answer.count, 1365);
+    }
+    SawData alone = saw;
+    alone.SlotSet[0] = alone.SlotSet[1];
+    alone.SlotSet[0].Sets = 1;
+    alone.SlotSet[1] = {};
+    const SetCountAnswer taken = TypedSlotCount(1365, alone, 0);
+    EXPECT_EQ(taken.told, QStringLiteral("Only up to 12 slots allowed"));
+    EXPECT_EQ(taken.held, QString());
+    EXPECT_FALSE(taken.refused);
+    EXPECT_EQ(taken.count, 12);
 }
 
 // A limit a set's own rule names is taken by every rule of the entry: slots far too long for the
