@@ -2,21 +2,28 @@
 #include "features/rules/PartPairs.h"
 
 #include "document/EntityList.h"
+#include "document/Settings.h"
 #include "features/base/LimitSearch.h"
 #include "features/base/RecentAnswers.h"
 #include "features/room/HoleRoom.h"
 #include "features/rules/ClippedTeeth.h"
 #include "features/rules/HoleParts.h"
+#include "features/rules/SawOutlineCheck.h"
+#include "features/rules/SlotBuild.h"
+#include "features/slots/SlotGeometry.h"
 #include "features/slots/SlotLimits.h"
 #include "features/teeth/TeethDrawn.h"
 #include "features/teeth/TeethOutline.h"
+#include "features/teeth/ToothCut.h"
 #include "geometry/HoleRows.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/Precision.h"
+#include "geometry/ToothDesign.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -254,6 +261,129 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
     return SlotsMeetBoreAsDrawn(saw, set);
 }
 
+// The pieces of `list` within a circle: its centre, and its radius (not finite for none).
+struct PiecesCircle {
+    PlanePoint centre;
+    double radius = std::numeric_limits<double>::infinity();
+};
+PiecesCircle CircleOf(const EntityList& list) {
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    ForEachEntity(list, [&](const DrawEntity& e) {
+        if (KindOf(e) == EntityKind::Line) {
+            minX = std::min({minX, e.X1, e.X4}), maxX = std::max({maxX, e.X1, e.X4});
+            minY = std::min({minY, e.Y1, e.Y4}), maxY = std::max({maxY, e.Y1, e.Y4});
+        } else {
+            const double r = std::fabs(e.Radius);
+            minX = std::min(minX, e.CenterX - r), maxX = std::max(maxX, e.CenterX + r);
+            minY = std::min(minY, e.CenterY - r), maxY = std::max(maxY, e.CenterY + r);
+        }
+    });
+    if (!(maxX >= minX) || !(maxY >= minY))
+        return {};
+    return {{(minX + maxX) / 2, (minY + maxY) / 2}, std::hypot(maxX - minX, maxY - minY) / 2};
+}
+
+// Whether a set of `style` opens into the gullets: its slots run from the tooth outline into the
+// plate, so each slot and the teeth it opens make one outline.
+bool OpensTheTeeth(std::int16_t style) {
+    return style == SimpleSlot || style == QuietSlot || style == NoSlotStyle || style == OutsideSlot;
+}
+
+// What the export's own outline check (CheckExportOutline) finds in slot 0 of `set` on `saw` with
+// the teeth round it, each as the drawing draws it: the teeth it opens opened, the slot as its
+// generator builds it. Every slot of a set is slot 0 turned a whole number of pitches, and the
+// teeth with it, so what slot 0 leaves open or crosses every slot does. What the teeth round it
+// leave open without the slot (the two ends of the stretch taken) is the stretch's own and
+// passed over. Nothing for a set that opens no gullet or would not be built.
+std::optional<OutlineFault> SlotAmongTeethFaultOf(const SawData& saw, const SlotSet& set) {
+    const double placedBy = set.Style == OutsideSlot ? set.BoltCircle : set.TotalLength;
+    if (!OpensTheTeeth(set.Style) || isOn(saw.General.VariablePitch) || saw.NumTeeth < 1 ||
+        saw.NumTeeth > kMaxOutlineTeeth || set.Number < 1 || !(set.HoleDiameter > 0) || !(placedBy > 0) ||
+        !SlotSetFinite(set) || !ToothDesignable(saw) ||
+        (set.Style != OutsideSlot && !SlotStyleAllowed(saw.ToothStyle, QuietSlot)))
+        return std::nullopt;
+    // A start angle so large that a tooth's pitch added to it changes nothing puts every slot on
+    // one spot: the outline's own fault, as the set's slots measured against each other count it.
+    if (set.Number > 1 && set.StartAngle + 360.0 / saw.NumTeeth == set.StartAngle)
+        return std::nullopt;
+    // Sides of no width yet lie on each other: the slot is judged once its width is given.
+    if ((set.Style == SimpleSlot || set.Style == OutsideSlot) && !(SlotWidthOf(set) > 0))
+        return std::nullopt;
+    SawData one = saw;
+    one.SlotSet = {};
+    one.SlotSet[0] = set;
+    one.SlotSet[0].Sets = 1;
+    one.SlotSet[0].Number = 1;
+    one.HasSlots = kOn;
+    one.HasPinholes = one.HasBore = one.HasKeyways = kOff;
+    // Slots hang from teeth that are drawn.
+    if (!ToothCanBeCut(one))
+        return std::nullopt;
+    MessagesSilenced quiet;
+    const KeepLoopsActive keep;
+    LoopsActive = Settings().Loops;
+    EntityList slot = NewEntityList();
+    {
+        SawData built = one;
+        GenerateSlots(built, slot, SlotSetsDrawn{true, false, false, false});
+    }
+    const PiecesCircle around = CircleOf(slot);
+    if (EntityCount(slot) == 0 || !std::isfinite(around.radius))
+        return std::nullopt;
+    // A Quiet slot is a single cut: it opens no tooth, and the teeth round it are whole.
+    TeethOpened opened = TeethOpenedBy(one, one.SlotSet[0]);
+    if (set.Style != SimpleSlot && set.Style != OutsideSlot) {
+        SawData designed = one;
+        CalculateTooth(designed, opened.Tooth);
+    }
+    TeethOpened unopened;
+    unopened.Tooth = opened.Tooth;
+    EntityList teeth, whole;
+    GenerateTeethNear(one, opened, around.centre, around.radius, teeth);
+    GenerateTeethNear(one, unopened, around.centre, around.radius, whole);
+    const int count = EntityCount(teeth);
+    if (count == 0)
+        return std::nullopt;
+    const double tolerance = OutlineTolerance();
+    constexpr std::size_t kFaults = 64;
+    const std::vector<OutlineProblem> own =
+        CheckExportOutline(whole, {{OutlinePartKind::Teeth, 0, EntityCount(whole)}}, tolerance, kFaults, &one);
+    EntityList both = teeth;
+    if (!AppendEntities(both, slot, std::numeric_limits<double>::infinity()))
+        return std::nullopt;
+    const OutlineParts parts{{OutlinePartKind::Teeth, 0, count},
+                             {OutlinePartKind::SlotSet, count, EntityCount(slot), 0, set.Style}};
+    for (const OutlineProblem& p : CheckExportOutline(both, parts, tolerance, kFaults, &one)) {
+        const bool stretchs = std::any_of(own.begin(), own.end(), [&](const OutlineProblem& o) {
+            return o.Fault.Kind == p.Fault.Kind &&
+                   std::hypot(o.Fault.At.X - p.Fault.At.X, o.Fault.At.Y - p.Fault.At.Y) <= tolerance;
+        });
+        if (!stretchs)
+            return p.Fault;
+    }
+    return std::nullopt;
+}
+
+// What the teeth and the slots of a set are checked by, apart from the bore, the keyways, the
+// pinholes and the other sets: the set alone on the saw as its slots are drawn from.
+SlotSetsDrawnFrom AmongTeethOf(const SawData& saw, const SlotSet& set) {
+    SlotSetsDrawnFrom from = SlotSetDrawnFromOf(saw, set);
+    from.saw.Bore = {};
+    from.saw.KeywaySet = {};
+    from.saw.HasBore = from.saw.HasKeyways = kOff;
+    from.imported = 0;
+    return from;
+}
+
+// SlotAmongTeethFaultOf, remembered for the last few sets asked about: every search of a limit of
+// a set's entry asks the set's own rule, this one among them, at each value it tries.
+std::optional<OutlineFault> SlotAmongTeethFault(const SawData& saw, const SlotSet& set) {
+    if (!OpensTheTeeth(set.Style))
+        return std::nullopt;
+    thread_local RecentAnswers<SlotSetsDrawnFrom, std::optional<OutlineFault>, 8> recent;
+    return recent.get(AmongTeethOf(saw, set), [&] { return SlotAmongTeethFaultOf(saw, set); });
+}
+
 // The nearest values either side of the value `set` is placed by that `fits` takes, told as
 // "<what> must be less than <x> or more than <y>"; "no slots of this set fit there" for none.
 QString PlacedLimit(const SawData& saw, const SlotSet& set, const std::function<bool(const SlotSet&)>& fits) {
@@ -323,12 +453,28 @@ QString SlotsOfOneSetFault(const SawData& saw, const SlotSet& set, bool named,
     return QStringLiteral("Slots of one set must not overlap: ") + PlacedLimit(saw, set, fits);
 }
 
+QString SlotsAmongTheTeethFault(const SawData& saw, const SlotSet& set, bool named,
+                                const std::function<bool(const SlotSet&)>& fits) {
+    const std::optional<OutlineFault> fault = SlotAmongTeethFault(saw, set);
+    if (!fault)
+        return {};
+    if (!named)
+        return Refused();
+    const bool crossing = fault->Kind == OutlineFaultKind::Crossing || fault->Kind == OutlineFaultKind::Fold ||
+                          fault->Kind == OutlineFaultKind::SharedEnd;
+    return (crossing ? QStringLiteral("Slots must not cut across the teeth: ")
+                     : QStringLiteral("Slots must run from a gullet into the plate: ")) +
+           PlacedLimit(saw, set, fits);
+}
+
 QString SlotSetPairFault(const SawData& saw, const SlotSet& set, bool named,
                          const std::function<bool(const SlotSet&)>& fits) {
     if (!SlotSetFinite(set))
         return {};
     if (QString bore = OutsideSlotsBoreFault(saw, set, named, fits); !bore.isEmpty())
         return bore;
+    if (QString teeth = SlotsAmongTheTeethFault(saw, set, named, fits); !teeth.isEmpty())
+        return teeth;
     return SlotsOfOneSetFault(saw, set, named, fits);
 }
 

@@ -57,8 +57,19 @@ QString OutsideSlotsBoreFault(const SawData& saw, const SlotSet& set, bool named
 QString SlotsOfOneSetFault(const SawData& saw, const SlotSet& set, bool named,
                            const std::function<bool(const SlotSet&)>& fits);
 
+// Why the slots of `set` on `saw` and the teeth they open are no outline that can be cut, found by
+// the export's own outline check of a slot and the teeth round it as the drawing draws them: a
+// slot that crosses the teeth ("Slots must not cut across the teeth: " and the nearest value the
+// set is placed by that `fits` takes, the bolt circle of an Outside slot, the total length of a
+// Simple or Quiet slot; "no slots of this set fit there" where none does), or one whose sides
+// meet no tooth, its hole out in a gullet ("Slots must run from a gullet into the plate: " and
+// the same); empty when they can be cut. With `named` false, a refusal is told only as "refused".
+QString SlotsAmongTheTeethFault(const SawData& saw, const SlotSet& set, bool named,
+                                const std::function<bool(const SlotSet&)>& fits);
+
 // The pair rules of slot set `set` on `saw` that its own rule (SlotSetFault) asks last:
-// OutsideSlotsBoreFault, then SlotsOfOneSetFault; empty for a set with a value that is no number.
+// OutsideSlotsBoreFault, SlotsAmongTheTeethFault, then SlotsOfOneSetFault; empty for a set with a
+// value that is no number.
 QString SlotSetPairFault(const SawData& saw, const SlotSet& set, bool named,
                          const std::function<bool(const SlotSet&)>& fits);
 

@@ -991,6 +991,8 @@ private slots:
         QCOMPARE(ed.SlotSaw, drawn);
     }
 
+    // The caption's hole leaves the width as it is: slots wider than their holes cross the teeth
+    // they open, so a hole narrower than the width is refused there and the set keeps its hole.
     void aNewHoleByTheBoxNarrowsTheWidthTheCaptionDoesNot() {
         SlotFixture f(true);
         for (bool onLabel : {false, true}) {
@@ -999,13 +1001,18 @@ private slots:
             saw.SlotSet[0].Width = 0.5;
             frmSlotEd ed;
             Open(ed, Drawn(saw));
+            f.fakes.messages.shown.clear();
             f.fakes.prompts.answerNumber(0.4);
             ValueBox* hole = ed.Binder(0, SlotField::Diameter);
             QTest::mouseClick(onLabel ? static_cast<QWidget*>(hole->label()) : hole->box(), Qt::LeftButton);
-            QCOMPARE(ed.SlotSaw.SlotSet[0].HoleDiameter, 0.4);
+            QCOMPARE(ed.SlotSaw.SlotSet[0].HoleDiameter, onLabel ? 0.5 : 0.4);
             QCOMPARE(ed.SlotSaw.SlotSet[0].Width, onLabel ? 0.5 : 0.4);
             QCOMPARE(BoxOf(ed, 0, SlotField::Width)->text(),
                      onLabel ? QStringLiteral(" 0.500") : QStringLiteral(" 0.400"));
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(onLabel ? 1 : 0));
+            if (onLabel)
+                QVERIFY2(f.fakes.messages.lastText().startsWith(QStringLiteral("Slots must ")),
+                         qPrintable(f.fakes.messages.lastText()));
         }
     }
 

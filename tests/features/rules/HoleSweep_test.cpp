@@ -19,6 +19,7 @@
 #include "features/export/SawExport.h"
 #include "features/export/SawOutline.h"
 #include "features/rules/SlotSetOwnRules.h"
+#include "features/teeth/ToothCut.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -369,13 +370,50 @@ TEST_F(HoleSweep, KeywaysTowardsPinholesAreJudgedAsTheyCut) {
 TEST_F(HoleSweep, SawFilesOfPairsOnceTakenOpenNamingWhatIsLeftOut) {
     for (const char* name : {"outside-slots-into-bore-100in.saw", "outside-slots-bc7-in-bore-8.saw",
                              "slot-sets-ends-meet-56in-bolt-20.686.saw", "inside-set-crosses-itself-5in.saw",
-                             "vp-pinholes-cross-teeth-4in.saw"}) {
+                             "vp-pinholes-cross-teeth-4in.saw", "outside-slots-cross-teeth-4.2in-8T.saw",
+                             "quiet-slots-cross-teeth-13in-15T.saw", "outside-slots-loose-ends-5.7in-5T.saw"}) {
         SCOPED_TRACE(name);
         const SawData saw = SawOf(name);
         EXPECT_FALSE(NotDrawnReasons(saw).isEmpty()) << "names what it leaves out";
         const std::vector<OutlineProblem> problems = CheckSawOutline(saw);
         EXPECT_TRUE(problems.empty()) << OutlineProblemText(problems).toStdString();
     }
+}
+
+// Slots that cut into the teeth they hang from: an Outside slot whose hole leans into the next
+// gullet, a Quiet cut that starts past the back of a tooth of a shallow gullet, and Outside slots
+// held to a bolt circle out in the gullets of a five-tooth blade, whose sides meet no tooth. Each
+// set entered by the value it is placed by, on the blade of its file and on blades a little
+// larger and smaller, with the slots leaning more and less and with holes half as wide: a set
+// taken cuts clean, a limit named is taken and cuts clean.
+TEST_F(HoleSweep, SlotsAmongTheTeethAreJudgedAsTheyCut) {
+    int refused = 0, taken = 0;
+    for (const char* name : {"outside-slots-cross-teeth-4.2in-8T.saw", "quiet-slots-cross-teeth-13in-15T.saw",
+                             "outside-slots-loose-ends-5.7in-5T.saw"}) {
+        const SawData file = SawOf(name);
+        EXPECT_NE(SlotSetFault(file, 0), QString()) << name;
+        for (const double scale : {0.99, 1.0, 1.01})
+            for (const double lean : {-10.0, 0.0, 10.0, 20.0})
+                for (const double hole : {1.0, 0.5}) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << name << " at " << scale << ", leaning " << lean << ", hole x" << hole);
+                    SawData saw = file;
+                    saw.Diameter *= scale;
+                    SlotSet& set = saw.SlotSet[0];
+                    set.HookAngle += lean;
+                    set.HoleDiameter *= hole;
+                    set.Width = LimitSlotWidth(set.Style, set.Width, set.HoleDiameter);
+                    if (!ToothCanBeCut(saw))
+                        continue;
+                    SawData before = saw;
+                    before.SlotSet[0].Number = 0;
+                    (SlotSetEntryFault(before, 0, set).isEmpty() ? taken : refused) += 1;
+                    ExpectJudgedAsCut(SlotEntry(saw, 0, PlacedBy(set)), set.*PlacedBy(set), PlacedWords(set));
+                }
+    }
+    // The neighbours hold sets taken and sets refused.
+    EXPECT_GT(refused, 3);
+    EXPECT_GT(taken, 3);
 }
 
 // Outside slots entered onto the bore and its keyways, by their bolt circle; the sets of the files.

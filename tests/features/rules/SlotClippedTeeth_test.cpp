@@ -214,12 +214,14 @@ SlotSet Simple(std::int16_t number, double start) {
     return s;
 }
 
+// A wide slot has a hole as wide, as every window holds it: a slot wider than its hole crosses
+// the teeth it opens.
 SlotSet Outside(std::int16_t number, double start, double width = 0.125) {
     SlotSet s;
     s.Style = OutsideSlot;
     s.Sets = 1;
     s.Number = number;
-    s.HoleDiameter = 0.25;
+    s.HoleDiameter = std::max(0.25, width);
     s.Width = width;
     s.BoltCircle = 14;
     s.StartAngle = start;
