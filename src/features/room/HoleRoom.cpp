@@ -149,11 +149,49 @@ QString LobeOverlapFault(const BoreData& bore) {
         .arg(std::max(fit, 0));
 }
 
+namespace {
+
+// Whether the lobe spline's outline, as the drawing builds it, can be cut (the outline check's own
+// test): each lobe's circle crosses the minor circle with an arc of some length outside it, and no
+// lobe runs into the next.
+bool LobeOutlineCuts(const BoreData& bore) {
+    const double lobe = bore.LobeDiameter / 2;
+    const double centre = (bore.MajorDiameter - bore.LobeDiameter) / 2;
+    const double minor = bore.MinorDiameter / 2;
+    // Circles that do not cross leave the outline's angles undefined.
+    if (!(centre > std::fabs(minor - lobe)) || !(centre < minor + lobe))
+        return false;
+    EntityList lobes = NewEntityList();
+    GenerateLobeSpline(bore, lobes, false);
+    return EntityCount(lobes) > 0 && CheckOutline(lobes, OutlineTolerance(), {}, true, 1).empty();
+}
+
+} // namespace
+
+QString LobeArcsFault(const BoreData& bore) {
+    if (bore.BoreStyle != LobeSpline || !LobeSplineDrawable(bore) || LobeOutlineCuts(bore))
+        return {};
+    // The lobe diameter is the value the windows leave the minor circle by: a major or a minor
+    // diameter entered holds the minor circle within a band the lobes cut into.
+    const double at = bore.LobeDiameter;
+    const NearestAccepted n = NearestTaken(at, 0, bore.MajorDiameter, at / 16, [&](double lobe) {
+        BoreData b = bore;
+        b.LobeDiameter = lobe;
+        return LobeOverlapFault(b).isEmpty() && LobeOutlineCuts(b);
+    });
+    const QString head = QStringLiteral("The lobes of the spline must cut into the minor circle and stand apart: ");
+    if (!n.below && !n.above)
+        return head + QStringLiteral("no lobe diameter cuts into it");
+    return head + LessOrMore(QStringLiteral("the lobe diameter"), n);
+}
+
 QString BoreFault(const SawData& saw, const BoreData& bore) {
     if (bore.BoreStyle == LobeSpline) {
         if (QString fault = LobeCountFault(bore.NumLobes); !fault.isEmpty())
             return fault;
         if (QString fault = LobeOverlapFault(bore); !fault.isEmpty())
+            return fault;
+        if (QString fault = LobeArcsFault(bore); !fault.isEmpty())
             return fault;
     }
     SawData work = saw;

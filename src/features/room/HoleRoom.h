@@ -70,8 +70,17 @@ QString LobeCountFault(int lobes);
 // between two lobes. Empty when they stand apart, or when the spline draws nothing.
 QString LobeOverlapFault(const BoreData& bore);
 
-// Why `bore` cannot be drawn on the saw: a lobe count beyond MostLobes, lobes that overlap, or a
-// bore (with the saw's keyways when it is round) reaching HoleRoom ("The bore must lie inside
+// Why the outline of a lobe spline that can be drawn cannot be cut, by the outline check's own
+// test ("The lobes of the spline must cut into the minor circle and stand apart: the lobe
+// diameter must be less than <x> or more than <y>", the nearest lobe diameters either side that
+// the spline's own rules take; "no lobe diameter cuts into it" where none does): a lobe whose
+// circle lies beyond the minor circle, or inside it, or whose arc outside it is of no length, or
+// lobes that run into each other beyond the minor circle. Empty when it can be cut, or when the
+// spline draws nothing.
+QString LobeArcsFault(const BoreData& bore);
+
+// Why `bore` cannot be drawn on the saw: a lobe count beyond MostLobes, lobes that overlap or
+// that do not cut into the minor circle, or a bore (with the saw's keyways when it is round) reaching HoleRoom ("The bore must lie inside
 // the blade: it must reach less than <2 x HoleRoom> across"); empty when it can.
 QString BoreFault(const SawData& saw, const BoreData& bore);
 
