@@ -3,8 +3,10 @@
 
 #include "document/SawFile.h"
 #include "document/ToothStyles.h"
+#include "document/Settings.h"
 #include "features/base/FeatureSets.h"
 #include "features/base/LimitSearch.h"
+#include "features/base/RecentAnswers.h"
 #include "features/bore/Bore.h"
 #include "features/bore/Keyways.h"
 #include "features/bore/LobeSpline.h"
@@ -12,6 +14,8 @@
 #include "geometry/OutlineCheck.h"
 #include "geometry/OutlinePieces.h"
 #include "geometry/Precision.h"
+#include "geometry/TeethEntities.h"
+#include "geometry/ToothGeometry.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
 
@@ -78,6 +82,55 @@ double HoleRoom(const SawData& saw) {
             return root;
     }
     return saw.Diameter / 2;
+}
+
+namespace {
+
+// What the teeth of a saw are drawn from, apart from its holes and notes, with the decimal places
+// the drawing rounds them to.
+struct TeethDrawnFrom {
+    SawData saw;
+    std::int16_t places = 0;
+    friend bool operator==(const TeethDrawnFrom&, const TeethDrawnFrom&) = default;
+};
+
+TeethDrawnFrom TeethDrawnFromOf(const SawData& saw) {
+    TeethDrawnFrom from{saw, Settings().DecimalPlaces};
+    SawData& teeth = from.saw;
+    teeth.PinholeSet = {};
+    teeth.SlotSet = {};
+    teeth.KeywaySet = {};
+    teeth.Bore = {};
+    teeth.HasBore = teeth.HasPinholes = teeth.HasSlots = teeth.HasKeyways = kOff;
+    teeth.General.GeneralText = FixedText<255>{};
+    teeth.General.OtherBoreText = FixedText<512>{};
+    teeth.General.NumberOfSaws = 0;
+    return from;
+}
+
+} // namespace
+
+double VariablePitchRoot(const SawData& saw) {
+    constexpr double none = std::numeric_limits<double>::infinity();
+    if (!isOn(saw.General.VariablePitch) || saw.NumTeeth < 1 || saw.NumTeeth > kMaxOutlineTeeth ||
+        !ToothDesignable(saw))
+        return none;
+    thread_local RecentAnswers<TeethDrawnFrom, double, 4> kept;
+    return kept.get(TeethDrawnFromOf(saw), [&] {
+        SawData work = saw;
+        EntityList segment = NewEntityList();
+        {
+            MessagesSilenced quiet;
+            const KeepLoopsActive keep;
+            GenerateToothWindow(work, segment);
+        }
+        const double nearest = OutlineNearest(segment);
+        return EntityCount(segment) > 0 && nearest > 0 ? nearest : none;
+    });
+}
+
+double RoomForTheBore(const SawData& saw) {
+    return std::min(HoleRoom(saw), VariablePitchRoot(saw));
 }
 
 std::optional<SawPart> BorePart(const SawData& saw) {
@@ -197,7 +250,9 @@ QString BoreFault(const SawData& saw, const BoreData& bore) {
     SawData work = saw;
     work.Bore = bore;
     work.HasBore = kOn;
-    const double room = HoleRoom(saw);
+    // Touching is meeting: the root of the teeth stands clear of the bore by the outline's
+    // tolerance, as the teeth's own rule measures it.
+    const double room = RoomForTheBore(saw) - OutlineTolerance();
     if (BoreReach(work) < room)
         return {};
     return QStringLiteral("The bore must lie inside the blade: it must reach less than ") +

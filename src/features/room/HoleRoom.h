@@ -35,6 +35,15 @@ bool ToothDesignable(const SawData& saw);
 // diameter.
 double HoleRoom(const SawData& saw);
 
+// How near the centre the teeth of a variable-pitch blade come: the deepest of their gullets, found
+// from one segment drawn (every segment is the first turned about the centre). Infinity for a blade
+// of even pitch, or one whose segment cannot be built. Remembered for the last few teeth asked.
+double VariablePitchRoot(const SawData& saw);
+
+// The radius the bore with its keyways stays inside: HoleRoom, and on a blade of variable pitch
+// the deepest gullet of its teeth (VariablePitchRoot) where that lies nearer the centre.
+double RoomForTheBore(const SawData& saw);
+
 // The farthest reach of the bore the saw draws (with its keyways, BoreReach); 0 without a bore,
 // or with one that is not drawn. A hole farther out than this from the centre stands clear of
 // the bore; nearer in, it is measured against the bore as drawn (DrawnBoreOutline).

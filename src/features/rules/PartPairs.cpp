@@ -3,8 +3,10 @@
 
 #include "document/EntityList.h"
 #include "document/Settings.h"
+#include "features/base/FeatureSets.h"
 #include "features/base/LimitSearch.h"
 #include "features/base/RecentAnswers.h"
+#include "features/bore/Keyways.h"
 #include "features/room/HoleRoom.h"
 #include "features/rules/ClippedTeeth.h"
 #include "features/rules/HoleParts.h"
@@ -433,6 +435,100 @@ std::optional<HolePart> VariablePitchTeethPart(const SawData& saw, const QString
 const QString& PinholesOnTeethHead() {
     static const QString head = QStringLiteral("Pinholes must not overlap the teeth: ");
     return head;
+}
+
+namespace {
+
+// The nearest values either side as the boxes show them ("at most" and "at least"), each moved on
+// while the next place shown is taken too: the pieces are rounded to the decimals the geometry
+// keeps, so the edge a search halves to can be ragged by a few units of the last of them.
+void ShownPlacesTaken(NearestAccepted& n, const std::function<bool(double)>& taken) {
+    const double unit = std::pow(10.0, -std::clamp<int>(Settings().DisplayPlaces, 1, 10));
+    constexpr int kPlaces = 8;
+    if (n.below) {
+        double x = std::floor(*n.below / unit + 1e-6) * unit;
+        for (int i = 0; i < kPlaces && taken(x + unit); ++i)
+            x += unit;
+        if (taken(x))
+            n.below = x + unit * 1e-6;
+    }
+    if (n.above) {
+        double x = std::ceil(*n.above / unit - 1e-6) * unit;
+        for (int i = 0; i < kPlaces && taken(x - unit); ++i)
+            x -= unit;
+        if (taken(x))
+            n.above = x - unit * 1e-6;
+    }
+}
+
+} // namespace
+
+QString KeywaysInTheBladeFault(const SawData& saw, int index, const KeywaySet& set, KeywayValue entered) {
+    if (index < 0 || index >= kKeywaySetsUsed || !BoreTakesKeyways(saw.Bore) || !KeywaySetComplete(set))
+        return {};
+    // A bore not drawn for itself is no bore the keyways take out of the drawing.
+    SawData unkeyed = saw;
+    unkeyed.HasKeyways = kOff;
+    if (!BoreNotDrawn(unkeyed).isEmpty())
+        return {};
+    // Within the root of the teeth by the outline's tolerance, as the bore's own rule keeps it.
+    const double room = RoomForTheBore(saw) - OutlineTolerance();
+    if (!std::isfinite(room))
+        return {};
+    auto with = [&](const KeywaySet& k) {
+        SawData s = saw;
+        s.KeywaySet[static_cast<std::size_t>(index)] = k;
+        s.HasKeyways = kOn;
+        return s;
+    };
+    KeywaySet held = set;
+    if (entered == KeywayValue::Width || entered == KeywayValue::Depth || entered == KeywayValue::FilletRadius)
+        LimitKeywayFillet(held);
+    if (BoreReach(with(held)) < room)
+        return {};
+    // Taken: by the keyways' own rules, inside the blade, and cut into the bore as an outline
+    // that can be cut.
+    auto taken = [&](const KeywaySet& k) {
+        const SawData s = with(k);
+        return KeywayEntryRefusal(s.KeywaySet, static_cast<std::size_t>(index), s.Bore.BoreDiameter)
+                   .isEmpty() &&
+               BoreReach(s) < room &&
+               CheckOutline(DrawnBoreOutline(s), OutlineTolerance(), {}, true, 1).empty();
+    };
+    auto limit = [&](KeywayValue value) -> QString {
+        double KeywaySet::*member = &KeywaySet::Depth;
+        QString what = QStringLiteral("the keyway depth");
+        double hi = 2 * room;
+        if (value == KeywayValue::Width) {
+            member = &KeywaySet::Width;
+            what = QStringLiteral("the keyway width");
+            hi = saw.Bore.BoreDiameter;
+        } else if (value == KeywayValue::FilletRadius) {
+            member = &KeywaySet::FilletRadius;
+            what = QStringLiteral("the fillet radius");
+            hi = held.Width / 2;
+        } else if (value != KeywayValue::Depth) {
+            return {};
+        }
+        const double v = held.*member;
+        if (!std::isfinite(v) || !(v > 0))
+            return {};
+        const auto at = [&](double x) {
+            KeywaySet k = held;
+            k.*member = x;
+            LimitKeywayFillet(k);
+            return taken(k);
+        };
+        NearestAccepted n = NearestTaken(v, 0, hi, v / 16, at);
+        ShownPlacesTaken(n, at);
+        return n.below || n.above ? AtMostOrLeast(what, n) : QString();
+    };
+    QString named = limit(entered);
+    if (named.isEmpty() && entered != KeywayValue::Depth)
+        named = limit(KeywayValue::Depth);
+    if (named.isEmpty())
+        named = QStringLiteral("no keyways of this set fit there");
+    return QStringLiteral("The keyways must lie inside the blade: ") + named;
 }
 
 QString OutsideSlotsBoreFault(const SawData& saw, const SlotSet& set, bool named,

@@ -1,10 +1,12 @@
 // Which pairs of a saw's parts the rules keep apart, in one table, and the pair rules that were
-// wanting: the teeth of a variable-pitch blade against the pinholes, Outside slots against the
-// bore with its keyways, and the slots of one set against each other. Each pair is judged from
+// wanting: the teeth of a variable-pitch blade against the pinholes, the keyways inside the teeth,
+// the slots and the teeth they open, Outside slots against the bore with its keyways, and the
+// slots of one set against each other. Each pair is judged from
 // either side, by the pieces the drawing builds for both parts (HoleParts).
 #pragma once
 
 #include "document/SawData.h"
+#include "features/rules/BorePinholeRules.h"
 #include "features/rules/HoleParts.h"
 
 #include <QString>
@@ -41,6 +43,16 @@ std::optional<HolePart> VariablePitchTeethPart(const SawData& saw, const QString
 
 // The words a pinhole set refused for the teeth of a variable-pitch blade is told by.
 const QString& PinholesOnTeethHead();
+
+// Why keyway set `index` (0..1), entered as `set` into `saw` (which holds the keyways as they were
+// before the entry), would take the bore past the root of the teeth, the deepest gullet of a
+// variable pitch (RoomForTheBore), so that the bore with its keyways is not drawn: "The keyways
+// must lie inside the blade: " and the nearest values of the width, depth or fillet `entered` that
+// the keyways' own rules take and keep inside ("the keyway depth must be at most <x>"), the
+// depth's limit for another value or where none of that value is taken, "no keyways of this set
+// fit there" where none is. Empty when they lie inside, or when the bore alone is not drawn.
+QString KeywaysInTheBladeFault(const SawData& saw, int index, const KeywaySet& set,
+                               KeywayValue entered = KeywayValue::Any);
 
 // Why the Outside slots of `set` on `saw` meet the bore with its keyways as drawn ("Outside slots
 // must lie outside the bore: the bolt circle must be more than <x>", x the nearest bolt circle

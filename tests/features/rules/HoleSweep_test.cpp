@@ -371,7 +371,8 @@ TEST_F(HoleSweep, SawFilesOfPairsOnceTakenOpenNamingWhatIsLeftOut) {
     for (const char* name : {"outside-slots-into-bore-100in.saw", "outside-slots-bc7-in-bore-8.saw",
                              "slot-sets-ends-meet-56in-bolt-20.686.saw", "inside-set-crosses-itself-5in.saw",
                              "vp-pinholes-cross-teeth-4in.saw", "outside-slots-cross-teeth-4.2in-8T.saw",
-                             "quiet-slots-cross-teeth-13in-15T.saw", "outside-slots-loose-ends-5.7in-5T.saw"}) {
+                             "quiet-slots-cross-teeth-13in-15T.saw", "outside-slots-loose-ends-5.7in-5T.saw",
+                             "keyway-cross-vp-teeth-20.8in-16T.saw", "lobe-bore-20-lobes-major6.556-24in.saw"}) {
         SCOPED_TRACE(name);
         const SawData saw = SawOf(name);
         EXPECT_FALSE(NotDrawnReasons(saw).isEmpty()) << "names what it leaves out";
@@ -414,6 +415,85 @@ TEST_F(HoleSweep, SlotsAmongTheTeethAreJudgedAsTheyCut) {
     // The neighbours hold sets taken and sets refused.
     EXPECT_GT(refused, 3);
     EXPECT_GT(taken, 3);
+}
+
+// The bore and its keyways among the teeth of a variable pitch, whose deepest gullets reach nearer
+// the centre than the root of the even tooth: the report's 20.8 in blade of 16 teeth, its round
+// bore of 14.278 and a keyway 5.979 wide and 1.231 deep. A bore typed by its diameter, a keyway by
+// its depth and its width, and the segment's gullets made deeper and shallower from the teeth's
+// side: each taken cuts clean, each limit named is taken and cuts clean, and teeth refused for the
+// bore reach it.
+TEST_F(HoleSweep, TheBoreAndKeywaysAmongVariablePitchTeethAreJudgedAsTheyCut) {
+    const SawData file = SawOf("keyway-cross-vp-teeth-20.8in-16T.saw");
+    SawData plain = file;
+    plain.HasKeyways = plain.HasPinholes = kOff;
+    ASSERT_EQ(NotCutClean(plain), "");
+    for (const double diameter : {13.9, 14.2, 14.3, 14.33, 14.5, 15.0}) {
+        SCOPED_TRACE(diameter);
+        BoreData bore = plain.Bore;
+        bore.BoreDiameter = diameter;
+        SawData bored = plain;
+        bored.Bore = bore;
+        const QString fault = BoreEntryFault(plain, bore);
+        if (fault.isEmpty()) {
+            EXPECT_EQ(NotCutClean(bored), "");
+            continue;
+        }
+        for (const SweepLimit& l : SweepLimitsNamed(fault)) {
+            bored.Bore.BoreDiameter = TakenSide(l);
+            EXPECT_EQ(BoreEntryFault(plain, bored.Bore), QString()) << "the limit applied";
+            EXPECT_EQ(NotCutClean(bored), "") << "the limit applied";
+            bored.Bore.BoreDiameter = PastIt(l);
+            EXPECT_NE(BoreEntryFault(plain, bored.Bore), QString()) << "just past the limit";
+        }
+    }
+    // A keyway's depth or width typed, its fillet held as every window holds it.
+    SawData keyed = plain;
+    keyed.HasKeyways = kOn;
+    int refused = 0;
+    for (const double depth : {0.002, 0.02, 0.3, 1.23112})
+        for (const double width : {0.5, 1.0, 5.97861})
+            for (const auto& [value, member, words] :
+                 {std::tuple{KeywayValue::Depth, &KeywaySet::Depth, "the keyway depth"},
+                  std::tuple{KeywayValue::Width, &KeywaySet::Width, "the keyway width"}}) {
+                SCOPED_TRACE(::testing::Message() << "keyway " << width << " x " << depth << ", " << words);
+                KeywaySet set = file.KeywaySet[0];
+                set.Depth = depth;
+                set.Width = width;
+                LimitKeywayFillet(set);
+                const auto held = [set, member](double v) {
+                    KeywaySet k = set;
+                    k.*member = v;
+                    LimitKeywayFillet(k);
+                    return k;
+                };
+                const KeywayValue entered = value;
+                const Entry entry{[&, held, entered](double v) {
+                                      std::array<KeywaySet, kKeywaySetCount> sets = keyed.KeywaySet;
+                                      sets[0] = held(v);
+                                      const QString own = KeywayEntryRefusal(sets, 0, keyed.Bore.BoreDiameter);
+                                      return own.isEmpty() ? KeywayEntryFault(keyed, 0, held(v), entered) : own;
+                                  },
+                                  [&, held](double v) {
+                                      SawData s = keyed;
+                                      s.KeywaySet[0] = held(v);
+                                      return s;
+                                  }};
+                refused += !entry.fault(set.*member).isEmpty();
+                ExpectJudgedAsCut(entry, set.*member, words);
+            }
+    EXPECT_GE(refused, 12);
+    for (const double deeper : {0.9, 1.0, 1.05, 1.2}) {
+        SCOPED_TRACE(::testing::Message() << "gullets x" << deeper);
+        SawData teeth = plain;
+        for (double& d : teeth.General.SegmentDepth)
+            d *= deeper;
+        const QString fault = ToothCutFault(teeth);
+        if (fault.isEmpty())
+            EXPECT_EQ(NotCutClean(teeth), "");
+        else if (fault == QStringLiteral("The teeth must stand outside the bore"))
+            EXPECT_GE(BoreReach(teeth) + OutlineTolerance(), VariablePitchRoot(teeth));
+    }
 }
 
 // Outside slots entered onto the bore and its keyways, by their bolt circle; the sets of the files.
