@@ -2,8 +2,8 @@
 #include "features/room/HoleRoom.h"
 
 #include "document/SawFile.h"
-#include "document/ToothStyles.h"
 #include "document/Settings.h"
+#include "document/ToothStyles.h"
 #include "features/base/FeatureSets.h"
 #include "features/base/LimitSearch.h"
 #include "features/base/RecentAnswers.h"
@@ -232,7 +232,8 @@ QString LobeArcsFault(const BoreData& bore) {
         b.LobeDiameter = lobe;
         return LobeOverlapFault(b).isEmpty() && LobeOutlineCuts(b);
     });
-    const QString head = QStringLiteral("The lobes of the spline must cut into the minor circle and stand apart: ");
+    const QString head =
+        QStringLiteral("The lobes of the spline must cut into the minor circle and stand apart: ");
     if (!n.below && !n.above)
         return head + QStringLiteral("no lobe diameter cuts into it");
     return head + LessOrMore(QStringLiteral("the lobe diameter"), n);

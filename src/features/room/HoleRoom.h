@@ -89,8 +89,9 @@ QString LobeOverlapFault(const BoreData& bore);
 QString LobeArcsFault(const BoreData& bore);
 
 // Why `bore` cannot be drawn on the saw: a lobe count beyond MostLobes, lobes that overlap or
-// that do not cut into the minor circle, or a bore (with the saw's keyways when it is round) reaching HoleRoom ("The bore must lie inside
-// the blade: it must reach less than <2 x HoleRoom> across"); empty when it can.
+// that do not cut into the minor circle, or a bore (with the saw's keyways when it is round) reaching
+// HoleRoom ("The bore must lie inside the blade: it must reach less than <2 x HoleRoom> across"); empty when
+// it can.
 QString BoreFault(const SawData& saw, const BoreData& bore);
 
 // What the user is told of a lobe spline that has no outline to draw.

@@ -976,14 +976,16 @@ TEST_F(HoleClashes, LobesThatOverlapAreRefusedWithTheMostThatFit) {
 }
 
 // Lobe splines whose lobes miss the minor circle, cut it with an arc of no length, or run into each
-// other beyond it: a lobe diameter typed after the minor circle was held leaves it out of its band. The file of the report
-// (20 lobes on a major diameter of 6.556, minor 5.512, lobe 0.424) opens with the bore left out
-// and named; every spline taken, across majors inside and outside the standard windows and minors
-// in and out of their band, draws a bore that can be cut, and each lobe diameter named is taken
-// and draws one, the one a shown place past it refused.
+// other beyond it: a lobe diameter typed after the minor circle was held leaves it out of its
+// band. The file of the report (20 lobes on a major diameter of 6.556, minor 5.512, lobe 0.424)
+// opens with the bore left out and named; every spline taken, across majors inside and outside
+// the standard windows and minors in and out of their band, draws a bore that can be cut, and
+// each lobe diameter named is taken and draws one, the one a shown place past it refused.
 TEST_F(HoleClashes, LobesThatCannotBeCutAreRefusedWithTheLobeDiameterThatCuts) {
-    const QString head = QStringLiteral("The lobes of the spline must cut into the minor circle and stand apart: ");
-    SawData file = ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/lobe-bore-20-lobes-major6.556-24in.saw")).Saw;
+    const QString head =
+        QStringLiteral("The lobes of the spline must cut into the minor circle and stand apart: ");
+    const SawData file =
+        ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/lobe-bore-20-lobes-major6.556-24in.saw")).Saw;
     EXPECT_TRUE(BoreNotDrawn(file).startsWith(head)) << BoreNotDrawn(file).toStdString();
     EXPECT_TRUE(NotDrawnReasons(file).contains(BoreNotDrawn(file)));
     EXPECT_TRUE(CheckSawOutline(file).empty());

@@ -372,7 +372,8 @@ TEST_F(HoleSweep, SawFilesOfPairsOnceTakenOpenNamingWhatIsLeftOut) {
                              "slot-sets-ends-meet-56in-bolt-20.686.saw", "inside-set-crosses-itself-5in.saw",
                              "vp-pinholes-cross-teeth-4in.saw", "outside-slots-cross-teeth-4.2in-8T.saw",
                              "quiet-slots-cross-teeth-13in-15T.saw", "outside-slots-loose-ends-5.7in-5T.saw",
-                             "keyway-cross-vp-teeth-20.8in-16T.saw", "lobe-bore-20-lobes-major6.556-24in.saw"}) {
+                             "keyway-cross-vp-teeth-20.8in-16T.saw",
+                             "lobe-bore-20-lobes-major6.556-24in.saw"}) {
         SCOPED_TRACE(name);
         const SawData saw = SawOf(name);
         EXPECT_FALSE(NotDrawnReasons(saw).isEmpty()) << "names what it leaves out";
@@ -468,13 +469,13 @@ TEST_F(HoleSweep, TheBoreAndKeywaysAmongVariablePitchTeethAreJudgedAsTheyCut) {
                     return k;
                 };
                 const KeywayValue entered = value;
-                const Entry entry{[&, held, entered](double v) {
-                                      std::array<KeywaySet, kKeywaySetCount> sets = keyed.KeywaySet;
-                                      sets[0] = held(v);
-                                      const QString own = KeywayEntryRefusal(sets, 0, keyed.Bore.BoreDiameter);
-                                      return own.isEmpty() ? KeywayEntryFault(keyed, 0, held(v), entered) : own;
-                                  },
-                                  [&, held](double v) {
+                const auto fault = [&, held, entered](double v) {
+                    std::array<KeywaySet, kKeywaySetCount> sets = keyed.KeywaySet;
+                    sets[0] = held(v);
+                    const QString own = KeywayEntryRefusal(sets, 0, keyed.Bore.BoreDiameter);
+                    return own.isEmpty() ? KeywayEntryFault(keyed, 0, held(v), entered) : own;
+                };
+                const Entry entry{fault, [&, held](double v) {
                                       SawData s = keyed;
                                       s.KeywaySet[0] = held(v);
                                       return s;
@@ -489,10 +490,11 @@ TEST_F(HoleSweep, TheBoreAndKeywaysAmongVariablePitchTeethAreJudgedAsTheyCut) {
         for (double& d : teeth.General.SegmentDepth)
             d *= deeper;
         const QString fault = ToothCutFault(teeth);
-        if (fault.isEmpty())
+        if (fault.isEmpty()) {
             EXPECT_EQ(NotCutClean(teeth), "");
-        else if (fault == QStringLiteral("The teeth must stand outside the bore"))
+        } else if (fault == QStringLiteral("The teeth must stand outside the bore")) {
             EXPECT_GE(BoreReach(teeth) + OutlineTolerance(), VariablePitchRoot(teeth));
+        }
     }
 }
 
