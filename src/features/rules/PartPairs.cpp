@@ -38,16 +38,26 @@ namespace {
 using P = PairedPart;
 
 // Read a row as: the first part's entry asks `firstEntered`, the second's `secondEntered`; a saw
-// file that brings them onto each other opens with the second left out, told by `drawing`.
+// file that brings them onto each other opens with the second left out, told by `drawing`. Every
+// entry then asks the last word (JudgeBoreEntry and the other doors of EntryOutline: the export's
+// own outline check of the saw as it will be drawn), which refuses a pair no row names.
 constexpr JudgedPair kJudgedPairs[] = {
-    {P::Teeth, P::Bore, "ToothCutFault (the root of the teeth)", "BoreEntryFault: BoreFault",
-     "TeethNotDrawn"},
-    {P::Teeth, P::PinholeSet, "HoleRoom (even pitch); VariablePitchTeethPart (variable pitch)",
+    {P::Teeth, P::Bore,
+     "ToothCutFault (the root of the teeth, the deepest gullet of a variable pitch: VariablePitchRoot)",
+     "BoreEntryFault: BoreFault (RoomForTheBore); KeywayEntryFault: KeywaysInTheBladeFault",
+     "BoreNotDrawn: BoreFault"},
+    {P::Teeth, P::PinholeSet,
+     "HoleRoom (even pitch); VariablePitchTeethPart (variable pitch); JudgeTeethEntry (the sets it leaves "
+     "out)",
      "PinholeSetFault", "PinholeSetDrawingFault"},
-    {P::Teeth, P::SlotSet, "TeethOpenedBy: the teeth as the slots open them", "SlotSetFault",
-     "SlotsCutTheTeethAway"},
-    {P::Bore, P::Bore, "KeywayEntryRefusal (the keyways of both sets round the bore apart)",
-     "KeywayEntryRefusal", "KeywaysCutIntoEachOther"},
+    {P::Teeth, P::SlotSet,
+     "TeethOpenedBy: the teeth as the slots open them; JudgeTeethEntry (the sets it leaves out)",
+     "SlotSetFault: SlotsAmongTheTeethFault (a slot and the teeth round it as drawn)",
+     "SlotSetDrawingFault: SlotsAmongTheTeethFault; SlotsCutTheTeethAway"},
+    {P::Bore, P::Bore,
+     "KeywayEntryRefusal (the keyways of both sets round the bore apart); BoreFault: LobeOverlapFault, "
+     "LobeArcsFault (a lobe spline's own outline)",
+     "KeywayEntryRefusal", "KeywaysCutIntoEachOther; BoreNotDrawn: LobeArcsFault"},
     {P::Bore, P::PinholeSet, "BoreEntryFault: BorePinholesFault; KeywayEntryFault: KeywayPinholesFault",
      "PinholeSetFault", "PinholeSetDrawingFault"},
     {P::Bore, P::SlotSet, "BoreEntryFault: BoreSlotsFault; KeywayEntryFault: KeywaySlotsFault",
@@ -348,8 +358,8 @@ std::optional<OutlineFault> SlotAmongTeethFaultOf(const SawData& saw, const Slot
         return std::nullopt;
     const double tolerance = OutlineTolerance();
     constexpr std::size_t kFaults = 64;
-    const std::vector<OutlineProblem> own =
-        CheckExportOutline(whole, {{OutlinePartKind::Teeth, 0, EntityCount(whole)}}, tolerance, kFaults, &one);
+    const std::vector<OutlineProblem> own = CheckExportOutline(
+        whole, {{OutlinePartKind::Teeth, 0, EntityCount(whole)}}, tolerance, kFaults, &one);
     EntityList both = teeth;
     if (!AppendEntities(both, slot, std::numeric_limits<double>::infinity()))
         return std::nullopt;
@@ -482,7 +492,8 @@ QString KeywaysInTheBladeFault(const SawData& saw, int index, const KeywaySet& s
         return s;
     };
     KeywaySet held = set;
-    if (entered == KeywayValue::Width || entered == KeywayValue::Depth || entered == KeywayValue::FilletRadius)
+    if (entered == KeywayValue::Width || entered == KeywayValue::Depth ||
+        entered == KeywayValue::FilletRadius)
         LimitKeywayFillet(held);
     if (BoreReach(with(held)) < room)
         return {};
@@ -556,8 +567,8 @@ QString SlotsAmongTheTeethFault(const SawData& saw, const SlotSet& set, bool nam
         return {};
     if (!named)
         return Refused();
-    const bool crossing = fault->Kind == OutlineFaultKind::Crossing || fault->Kind == OutlineFaultKind::Fold ||
-                          fault->Kind == OutlineFaultKind::SharedEnd;
+    const bool crossing = fault->Kind == OutlineFaultKind::Crossing ||
+                          fault->Kind == OutlineFaultKind::Fold || fault->Kind == OutlineFaultKind::SharedEnd;
     return (crossing ? QStringLiteral("Slots must not cut across the teeth: ")
                      : QStringLiteral("Slots must run from a gullet into the plate: ")) +
            PlacedLimit(saw, set, fits);

@@ -1,0 +1,289 @@
+// The last word on every entry: the export's own outline check of the saw as it will be drawn.
+#include "features/export/EntryOutline.h"
+
+#include "document/EntityList.h"
+#include "features/base/FeatureSets.h"
+#include "features/bore/Bore.h"
+#include "features/bore/Keyways.h"
+#include "features/drawing/NotDrawn.h"
+#include "features/export/SawExport.h"
+#include "features/rules/BoreEntryRules.h"
+#include "features/rules/SlotSetOwnRules.h"
+#include "features/slots/SlotGeometry.h"
+#include "features/teeth/ToothCut.h"
+#include "geometry/OutlineCheck.h"
+
+#include <algorithm>
+
+namespace vantrel {
+
+EntryParts EntryParts::Teeth() {
+    EntryParts p;
+    p.teeth = p.bore = p.pinholes = true;
+    p.slotSets.fill(true);
+    return p;
+}
+
+EntryParts EntryParts::Bore() {
+    EntryParts p;
+    p.bore = true;
+    return p;
+}
+
+EntryParts EntryParts::Pinholes() {
+    EntryParts p;
+    p.pinholes = true;
+    return p;
+}
+
+EntryParts EntryParts::SlotSet(int index) {
+    EntryParts p;
+    // Simple and Outside slots open the teeth: an opening that leaves the teeth open is the set's.
+    p.teeth = true;
+    if (index >= 0 && index < kSlotSetCount)
+        p.slotSets[static_cast<std::size_t>(index)] = true;
+    return p;
+}
+
+EntryParts EntryParts::Slots() {
+    EntryParts p;
+    p.teeth = true;
+    p.slotSets.fill(true);
+    return p;
+}
+
+bool EntryParts::touches(const OutlinePart& part) const {
+    switch (part.Kind) {
+    case OutlinePartKind::Teeth:
+        return teeth;
+    case OutlinePartKind::Pinholes:
+        return pinholes;
+    case OutlinePartKind::Keyways:
+    case OutlinePartKind::Bore:
+        return bore;
+    case OutlinePartKind::Slots:
+        return std::any_of(slotSets.begin(), slotSets.end(), [](bool s) { return s; });
+    case OutlinePartKind::SlotSet:
+        return part.SlotSet >= 0 && part.SlotSet < kSlotSetCount &&
+               slotSets[static_cast<std::size_t>(part.SlotSet)];
+    }
+    return false;
+}
+
+std::vector<OutlineProblem> EntryOutlineProblems(const SawData& saw, const EntryParts& touched) {
+    EntityList list;
+    OutlineParts parts;
+    if (!GenerateSawForExportQuietly(saw, list, parts))
+        return {};
+    std::vector<OutlineProblem> found = CheckExportOutline(list, parts, OutlineTolerance(), 32, &saw);
+    std::erase_if(found, [&](const OutlineProblem& p) {
+        return !touched.touches(p.Part) && !(p.OtherPart && touched.touches(*p.OtherPart));
+    });
+    return found;
+}
+
+QString EntryOutlineFault(const SawData& saw, const EntryParts& touched) {
+    const std::vector<OutlineProblem> found = EntryOutlineProblems(saw, touched);
+    return found.empty() ? QString() : OutlineProblemText(found);
+}
+
+namespace {
+
+// Whether two problems are of one kind between the same parts.
+bool SameKind(const OutlineProblem& a, const OutlineProblem& b) {
+    const auto same = [](const OutlinePart& x, const OutlinePart& y) {
+        return x.Kind == y.Kind && x.SlotSet == y.SlotSet;
+    };
+    return a.Fault.Kind == b.Fault.Kind && same(a.Part, b.Part) &&
+           a.OtherPart.has_value() == b.OtherPart.has_value() &&
+           (!a.OtherPart || same(*a.OtherPart, *b.OtherPart));
+}
+
+} // namespace
+
+QString EntryOutlineFault(const SawData& before, const SawData& after, const EntryParts& touched) {
+    std::vector<OutlineProblem> found = EntryOutlineProblems(after, touched);
+    if (found.empty())
+        return {};
+    const std::vector<OutlineProblem> had = EntryOutlineProblems(before, touched);
+    std::erase_if(found, [&](const OutlineProblem& p) {
+        return std::any_of(had.begin(), had.end(), [&](const OutlineProblem& h) { return SameKind(p, h); });
+    });
+    return found.empty() ? QString() : OutlineProblemText(found);
+}
+
+namespace {
+
+// The saw with `set` entered as set `index` of `sets` (whose first set counts the sets), and
+// `on` raised when the set is complete.
+template <typename Set, std::size_t N, typename Count>
+SawData WithSet(const SawData& saw, std::array<Set, N> SawData::*sets, int index, const Set& set,
+                Flag16 SawData::*on, bool complete, Count Set::*count) {
+    SawData after = saw;
+    if (index < 0 || index >= static_cast<int>(N))
+        return after;
+    const Count counted = std::max<Count>((saw.*sets)[0].*count, static_cast<Count>(index + 1));
+    (after.*sets)[static_cast<std::size_t>(index)] = set;
+    (after.*sets)[0].*count = counted;
+    if (complete)
+        after.*on = kOn;
+    return after;
+}
+
+SawData WithKeyways(const SawData& saw, int index, KeywaySet set, KeywayValue entered) {
+    if (entered == KeywayValue::Width || entered == KeywayValue::Depth ||
+        entered == KeywayValue::FilletRadius)
+        LimitKeywayFillet(set);
+    return WithSet(saw, &SawData::KeywaySet, index, set, &SawData::HasKeyways, KeywaySetComplete(set),
+                   &KeywaySet::Sets);
+}
+
+SawData WithPinholes(const SawData& saw, int index, const PinholeSet& set) {
+    return WithSet(saw, &SawData::PinholeSet, index, set, &SawData::HasPinholes, PinholeSetComplete(set),
+                   &PinholeSet::Sets);
+}
+
+SawData WithSlots(const SawData& saw, int index, const SlotSet& set) {
+    return WithSet(saw, &SawData::SlotSet, index, set, &SawData::HasSlots, true, &SlotSet::Sets);
+}
+
+// Whether slot set `set` holds every value its outline is placed and drawn by: its hole, the
+// total length of a Simple or Quiet slot, the bolt circle of an Outside or Inside slot (and an
+// Inside slot's face length), and the width of a slot with sides, which lie on each other before.
+// A set is judged on its outline once the values that can clear it have been given.
+bool SlotSetOutlined(const SlotSet& set) {
+    const bool sided = set.Style == SimpleSlot || set.Style == OutsideSlot || set.Style == InsideSlot;
+    const bool byCircle = set.Style == OutsideSlot || set.Style == InsideSlot;
+    return set.Number >= 1 && set.HoleDiameter > 0 && (byCircle ? set.BoltCircle : set.TotalLength) > 0 &&
+           (set.Style != InsideSlot || set.FaceLength > 0) && (!sided || SlotWidthOf(set) > 0);
+}
+
+QString SlotSetLastWord(const SawData& saw, int index, const SlotSet& set) {
+    if (!SlotSetOutlined(set))
+        return {};
+    // A set whose outline is no finite numbers is refused by the windows as no valid value.
+    const SawData after = WithSlots(saw, index, set);
+    if (!SlotOutlineFinite(after, index))
+        return {};
+    return EntryOutlineFault(saw, after, EntryParts::SlotSet(index));
+}
+
+} // namespace
+
+QString JudgeBoreEntry(const SawData& saw, const BoreData& bore) {
+    if (QString fault = BoreEntryFault(saw, bore); !fault.isEmpty())
+        return fault;
+    // A bore still missing a value is not drawn.
+    if (!BoreIsComplete(bore))
+        return {};
+    SawData after = saw;
+    after.Bore = bore;
+    after.HasBore = kOn;
+    return EntryOutlineFault(saw, after, EntryParts::Bore());
+}
+
+QString JudgeKeywayEntry(const SawData& saw, int index, const KeywaySet& set, KeywayValue entered) {
+    if (QString fault = KeywayEntryFault(saw, index, set, entered); !fault.isEmpty())
+        return fault;
+    return EntryOutlineFault(saw, WithKeyways(saw, index, set, entered), EntryParts::Bore());
+}
+
+QString JudgePinholeEntry(const SawData& saw, int index, const PinholeSet& set, PinholeValue entered) {
+    if (QString fault = PinholeSetFault(saw, index, set, entered); !fault.isEmpty())
+        return fault;
+    return EntryOutlineFault(saw, WithPinholes(saw, index, set), EntryParts::Pinholes());
+}
+
+SetCountAnswer JudgePinholeCount(double value, const SawData& saw, int index) {
+    const SetCountAnswer answer = TypedPinholeCount(value, saw, index);
+    if (answer.refused || answer.count == 0 || index < 0 || index >= kPinholeSetsUsed)
+        return answer;
+    const PinholeSet& was = saw.PinholeSet[static_cast<std::size_t>(index)];
+    PinholeSet entered = was;
+    entered.Number = static_cast<std::int16_t>(answer.count);
+    if (const QString fault =
+            EntryOutlineFault(saw, WithPinholes(saw, index, entered), EntryParts::Pinholes());
+        !fault.isEmpty())
+        return {was.Number, fault, true};
+    return answer;
+}
+
+QString JudgeSlotSetEntry(const SawData& saw, int index, const SlotSet& set) {
+    if (QString fault = SlotSetEntryFault(saw, index, set); !fault.isEmpty())
+        return fault;
+    return SlotSetLastWord(saw, index, set);
+}
+
+SlotValueRefusal JudgeSlotSetValue(const SawData& saw, int index, const SlotSet& set, SlotValue asked,
+                                   bool last) {
+    const SlotValueRefusal refusal = SlotSetValueFault(saw, index, set, asked);
+    if (!refusal.told.isEmpty() || !last)
+        return refusal;
+    return {SlotSetLastWord(saw, index, set), true};
+}
+
+SetCountAnswer JudgeSlotCount(double value, const SawData& saw, int index) {
+    const SetCountAnswer answer = TypedSlotCount(value, saw, index);
+    if (answer.refused || answer.count == 0 || index < 0 || index >= kSlotSetsUsed)
+        return answer;
+    const SlotSet& was = saw.SlotSet[static_cast<std::size_t>(index)];
+    SlotSet entered = was;
+    entered.Number = static_cast<std::int16_t>(answer.count);
+    if (!SlotSetComplete(entered))
+        return answer;
+    if (const QString fault = SlotSetLastWord(saw, index, entered); !fault.isEmpty())
+        return {was.Number, fault, true};
+    return answer;
+}
+
+namespace {
+
+// Why a hole part `before` draws is one `after` leaves out, or empty: each slot set, each pinhole
+// set, the bore and the keyways, in the order the drawing builds them.
+QString PartLeftOut(const SawData& before, const SawData& after) {
+    const auto leftOut = [](const QString& was, const QString& now) {
+        return was.isEmpty() && !now.isEmpty();
+    };
+    if (isOn(before.HasSlots))
+        for (int i = 0; i < SlotSetsInUse(before); ++i)
+            if (const QString now = SlotSetNotDrawn(after, i);
+                SlotSetComplete(before.SlotSet[static_cast<std::size_t>(i)]) &&
+                leftOut(SlotSetNotDrawn(before, i), now))
+                return QStringLiteral("Slot set %1 would not be drawn: ").arg(i + 1) + now;
+    if (isOn(before.HasPinholes))
+        for (const int i : DrawnPinholeSets(before.PinholeSet))
+            if (const QString now = PinholeSetNotDrawn(after, i); leftOut(PinholeSetNotDrawn(before, i), now))
+                return QStringLiteral("Pinhole set %1 would not be drawn: ").arg(i + 1) + now;
+    if (isOn(before.HasBore))
+        if (const QString now = BoreNotDrawn(after); leftOut(BoreNotDrawn(before), now))
+            return QStringLiteral("The bore would not be drawn: ") + now;
+    if (isOn(before.HasKeyways))
+        if (const QString now = KeywaysNotDrawn(after); leftOut(KeywaysNotDrawn(before), now))
+            return QStringLiteral("The keyways would not be drawn: ") + now;
+    return {};
+}
+
+} // namespace
+
+QString JudgeTeethEntry(const SawData& before, const SawData& after) {
+    if (QString left = PartLeftOut(before, after); !left.isEmpty())
+        return left;
+    return EntryOutlineFault(before, after, EntryParts::Teeth());
+}
+
+QString JudgeWholeSaw(const SawData& saw) {
+    return EntryOutlineFault(saw, EntryParts::Teeth());
+}
+
+QString OpeningOutlineFault(const SawData& saw) {
+    std::vector<OutlineProblem> found = EntryOutlineProblems(saw, EntryParts::Teeth());
+    // Keyways that do not fit round the bore are drawn cut into each other, and named so.
+    if (!KeywaysCutIntoEachOther(saw).isEmpty())
+        std::erase_if(found, [](const OutlineProblem& p) {
+            return p.Part.Kind == OutlinePartKind::Keyways &&
+                   (!p.OtherPart || p.OtherPart->Kind == OutlinePartKind::Keyways);
+        });
+    return found.empty() ? QString() : OutlineProblemText(found);
+}
+
+} // namespace vantrel
