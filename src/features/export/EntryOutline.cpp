@@ -7,13 +7,19 @@
 #include "features/bore/Keyways.h"
 #include "features/drawing/NotDrawn.h"
 #include "features/export/SawExport.h"
+#include "features/pinholes/Pinholes.h"
+#include "features/room/HoleRoom.h"
 #include "features/rules/BoreEntryRules.h"
+#include "features/rules/HoleParts.h"
+#include "features/rules/SlotGeneration.h"
 #include "features/rules/SlotSetOwnRules.h"
 #include "features/slots/SlotGeometry.h"
 #include "features/teeth/ToothCut.h"
 #include "geometry/OutlineCheck.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace vantrel {
 
@@ -36,10 +42,11 @@ EntryParts EntryParts::Pinholes() {
     return p;
 }
 
-EntryParts EntryParts::SlotSet(int index) {
+EntryParts EntryParts::SlotSet(int index, std::int16_t style) {
     EntryParts p;
-    // Simple and Outside slots open the teeth: an opening that leaves the teeth open is the set's.
-    p.teeth = true;
+    // Simple and Outside slots open the teeth, a Quiet slot's cut starts on them: an opening that
+    // leaves the teeth open is the set's.
+    p.teeth = style != InsideSlot;
     if (index >= 0 && index < kSlotSetCount)
         p.slotSets[static_cast<std::size_t>(index)] = true;
     return p;
@@ -70,10 +77,130 @@ bool EntryParts::touches(const OutlinePart& part) const {
     return false;
 }
 
+namespace {
+
+// A band round the centre of the blade, from `inner` to `outer`.
+struct Band {
+    double inner = std::numeric_limits<double>::infinity();
+    double outer = 0;
+    bool empty() const { return !(outer >= inner); }
+    void add(double in, double out) {
+        inner = std::min(inner, in);
+        outer = std::max(outer, out);
+    }
+    bool reaches(double in, double out) const {
+        const double gap = BandReach();
+        return !empty() && !(in > outer + gap) && !(out < inner - gap);
+    }
+};
+
+// The band slot set `index` of `saw` lies in, found from its first slot (every slot is the first
+// turned about the centre).
+Band SlotSetBand(const SawData& saw, int index) {
+    SlotSet first = saw.SlotSet[static_cast<std::size_t>(index)];
+    first.Number = std::min<std::int16_t>(first.Number, 1);
+    Band band;
+    band.add(0, std::numeric_limits<double>::infinity());
+    const PartPiecesPtr one = SlotSetPiecesNow(saw, first);
+    if (!one->row.empty())
+        band = Band{one->inner, one->outer};
+    return band;
+}
+
+// The export's list of `saw` with only the parts whose bands reach the band of the holes
+// `touched` (pinholes, the bore with its keyways, Inside slot sets), when that band keeps inside
+// the root of the teeth and no slot that opens the teeth reaches it: no other part can meet them.
+// False where the whole saw is to be built.
+bool BuildAroundTheTouchedHoles(const SawData& saw, const EntryParts& touched, EntityList& list,
+                                OutlineParts& parts) {
+    if (touched.teeth)
+        return false;
+    SawData work = saw;
+    Band band;
+    std::array<PinholeSet, kPinholeSetCount> pinholes{};
+    if (isOn(work.HasPinholes))
+        pinholes = PinholeSetsToDraw(work);
+    const std::vector<int> drawnPins = DrawnPinholeSets(pinholes);
+    const auto pinBand = [&](int i, Band& into) {
+        const PinholeSet& p = pinholes[static_cast<std::size_t>(i)];
+        into.add(p.BoltCircle / 2 - p.Diameter / 2, p.BoltCircle / 2 + p.Diameter / 2);
+    };
+    if (touched.pinholes)
+        for (const int i : drawnPins)
+            pinBand(i, band);
+    const bool boreDrawn = BorePart(work).has_value() && BoreNotDrawn(work).isEmpty();
+    const double boreReach = boreDrawn ? BoreReach(work) : 0;
+    if (touched.bore && boreDrawn)
+        band.add(0, boreReach);
+    // The slot sets with their values, each by its band; whether one is drawn is asked only of
+    // those near enough to matter, as its rules reach to the bore and the holes.
+    const int sets = isOn(work.HasSlots) ? SlotSetsInUse(work) : 0;
+    std::array<Band, kSlotSetCount> setBands{};
+    for (int i = 0; i < sets; ++i)
+        if (SlotSetHasItsValues(work, i)) {
+            setBands[static_cast<std::size_t>(i)] = SlotSetBand(work, i);
+            if (touched.slotSets[static_cast<std::size_t>(i)])
+                band.add(setBands[static_cast<std::size_t>(i)].inner,
+                         setBands[static_cast<std::size_t>(i)].outer);
+        }
+    if (band.empty())
+        return false;
+    // The teeth stand outside the root, the deepest gullet of a variable pitch.
+    const double root = RoomForTheBore(work);
+    if (!std::isfinite(root) || !(band.outer + BandReach() < root))
+        return false;
+    SlotSetsDrawn near{};
+    for (int i = 0; i < sets; ++i) {
+        const Band& b = setBands[static_cast<std::size_t>(i)];
+        if (b.empty() || !band.reaches(b.inner, b.outer) || !SlotSetBuilt(work, i))
+            continue;
+        if (work.SlotSet[static_cast<std::size_t>(i)].Style != InsideSlot)
+            return false;
+        near[static_cast<std::size_t>(i)] = true;
+    }
+    std::array<PinholeSet, kPinholeSetCount> nearPins = pinholes;
+    for (const int i : drawnPins) {
+        Band b;
+        pinBand(i, b);
+        if (!band.reaches(b.inner, b.outer))
+            nearPins[static_cast<std::size_t>(i)].Diameter = 0;
+    }
+    // The parts in the band, each as the drawing builds it, in the drawing's order; nothing else
+    // of the drawing is decided again (the room it has is the entry's other rules' to judge).
+    list = NewEntityList();
+    parts.clear();
+    MessagesSilenced quiet;
+    const auto join = [&](EntityList&& piece, OutlinePart part) {
+        part.First = EntityCount(list);
+        part.Count = EntityCount(piece);
+        if (part.Count > 0 && AppendEntities(list, piece, std::numeric_limits<double>::infinity()))
+            parts.push_back(part);
+    };
+    EntityList pins = NewEntityList();
+    GeneratePinholes(nearPins, pins);
+    join(std::move(pins), {OutlinePartKind::Pinholes});
+    // An involute spline is not exported, so it is not checked either.
+    if (const std::optional<SawPart> bore = BorePart(work);
+        bore && boreDrawn && band.reaches(0, boreReach) && work.Bore.BoreStyle != InvoluteSpline)
+        join(BorePartOutline(work, *bore),
+             {*bore == SawPart::Keyways ? OutlinePartKind::Keyways : OutlinePartKind::Bore});
+    EntityList insideSlots = NewEntityList();
+    std::vector<BuiltSlotSet> built;
+    GenerateSlots(work, insideSlots, near, &built, SlotSetsBuilt::Inside);
+    const int first = EntityCount(list);
+    if (AppendEntities(list, insideSlots, std::numeric_limits<double>::infinity()))
+        for (const BuiltSlotSet& set : built)
+            parts.push_back({OutlinePartKind::SlotSet, first + set.First, set.Count, set.Index, set.Style});
+    return true;
+}
+
+} // namespace
+
 std::vector<OutlineProblem> EntryOutlineProblems(const SawData& saw, const EntryParts& touched) {
     EntityList list;
     OutlineParts parts;
-    if (!GenerateSawForExportQuietly(saw, list, parts))
+    if (!BuildAroundTheTouchedHoles(saw, touched, list, parts) &&
+        !GenerateSawForExportQuietly(saw, list, parts))
         return {};
     std::vector<OutlineProblem> found = CheckExportOutline(list, parts, OutlineTolerance(), 32, &saw);
     std::erase_if(found, [&](const OutlineProblem& p) {
@@ -165,7 +292,7 @@ QString SlotSetLastWord(const SawData& saw, int index, const SlotSet& set) {
     const SawData after = WithSlots(saw, index, set);
     if (!SlotOutlineFinite(after, index))
         return {};
-    return EntryOutlineFault(saw, after, EntryParts::SlotSet(index));
+    return EntryOutlineFault(saw, after, EntryParts::SlotSet(index, set.Style));
 }
 
 } // namespace

@@ -26,17 +26,21 @@ struct EntryParts {
     bool pinholes = false;
     std::array<bool, kSlotSetCount> slotSets{};
 
-    static EntryParts Teeth();            // the teeth and everything they carry: every part
-    static EntryParts Bore();             // the bore and its keyways
-    static EntryParts Pinholes();         // the pinhole sets
-    static EntryParts SlotSet(int index); // one slot set, and the teeth its slots open
-    static EntryParts Slots();            // every slot set, and the teeth they open
+    static EntryParts Teeth();    // the teeth and everything they carry: every part
+    static EntryParts Bore();     // the bore and its keyways
+    static EntryParts Pinholes(); // the pinhole sets
+    // One slot set, and the teeth its slots open (all but Inside slots, which stand in the plate).
+    static EntryParts SlotSet(int index, std::int16_t style = NoSlotStyle);
+    static EntryParts Slots(); // every slot set, and the teeth they open
     bool touches(const OutlinePart& part) const;
 };
 
 // What the outline check finds of `saw` as it will be drawn (the export's list, built on a copy
 // with no message shown) in the parts `touched`: each problem whose part, or the part it meets, is
-// one of them. None for a saw the export cannot build, which says so where it is exported.
+// one of them. None for a saw the export cannot build, which says so where it is exported. Holes
+// that keep inside the root of the teeth (pinholes, the bore with its keyways, Inside slots) are
+// checked with the parts whose bands round the centre reach theirs, the rest of the saw not
+// built: no other part can meet them.
 std::vector<OutlineProblem> EntryOutlineProblems(const SawData& saw, const EntryParts& touched);
 
 // EntryOutlineProblems told as the export tells them ("The outline cannot be cut as it is drawn:"

@@ -30,6 +30,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 namespace vantrel {
 namespace {
@@ -429,6 +430,79 @@ TEST(SawSweep, EverySawTheDoorsTakeExportsClean) {
     EXPECT_GT(taken, checked);
     EXPECT_GT(refused, checked / 2);
     EXPECT_TRUE(fakes.messages.shown.empty());
+    Settings() = saved;
+}
+
+// The holes that keep inside the root of the teeth (pinholes, the bore with its keyways, Inside
+// slots) are checked with the parts near them alone: what that finds in them is what the whole
+// saw's check finds in them, over saws whose holes are put anywhere, onto each other included,
+// and keyways that a file crowds round the bore, drawn cut into each other.
+TEST(SawSweep, TheHolesInsideTheRootAreCheckedAsTheWholeSawIs) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    Settings() = AppSettings{};
+    const DoorSweep sweep;
+    Sampler s(sweep.seed + 6);
+    int compared = 0, found = 0;
+    for (unsigned i = 0; i < sweep.saws; ++i) {
+        SawData saw;
+        SampleTooth(s, saw);
+        if (!ToothCanBeCut(saw))
+            continue;
+        SawData work = saw;
+        ToothGeometry tooth{};
+        CalculateTooth(work, tooth);
+        const double root = LowestOutlineRadius(tooth);
+        saw.HasBore = kOn;
+        saw.Bore = BoreData{RoundBore, s.uniform(0.1, 0.6) * 2 * root};
+        if (s.coin(0.5)) {
+            saw.HasKeyways = kOn;
+            KeywaySet& k = saw.KeywaySet[0];
+            k.Sets = 1;
+            k.Number = static_cast<std::uint8_t>(s.pick(1, 4));
+            // Wide ones do not fit round the bore: drawn cut into each other, they meet.
+            k.Width = s.uniform(0.1, 0.9) * saw.Bore.BoreDiameter;
+            k.Depth = s.uniform(0.05, 0.3) * saw.Bore.BoreDiameter;
+            k.StartAngle = s.uniform(0, 360);
+        }
+        saw.HasPinholes = kOn;
+        saw.PinholeSet[0] = {1,
+                             static_cast<std::int16_t>(s.pick(2, 12)),
+                             s.uniform(0.05, 0.2) * root,
+                             s.uniform(0.2, 0.9) * 2 * root,
+                             s.uniform(0, 360),
+                             {}};
+        if (s.coin(0.5)) {
+            saw.HasSlots = kOn;
+            SlotSet& set = saw.SlotSet[0];
+            set.Style = InsideSlot;
+            set.Sets = 1;
+            set.Number = static_cast<std::int16_t>(s.pick(1, 8));
+            set.HoleDiameter = s.uniform(0.05, 0.15) * root;
+            set.Width = set.HoleDiameter / 2;
+            set.FaceLength = s.uniform(1, 3) * set.HoleDiameter;
+            set.BoltCircle = s.uniform(0.2, 0.9) * 2 * root;
+            set.StartAngle = s.uniform(0, 360);
+        }
+        const auto kinds = [](const std::vector<OutlineProblem>& problems, const EntryParts& of) {
+            std::set<std::tuple<int, int, int, int, int>> k;
+            for (const OutlineProblem& p : problems)
+                if (of.touches(p.Part) || (p.OtherPart && of.touches(*p.OtherPart)))
+                    k.insert({int(p.Fault.Kind), int(p.Part.Kind), p.Part.SlotSet,
+                              p.OtherPart ? int(p.OtherPart->Kind) : -1,
+                              p.OtherPart ? p.OtherPart->SlotSet : -1});
+            return k;
+        };
+        const std::vector<OutlineProblem> whole = CheckSawOutline(saw);
+        for (const EntryParts& touched :
+             {EntryParts::Pinholes(), EntryParts::Bore(), EntryParts::SlotSet(0, InsideSlot)}) {
+            ++compared;
+            const auto near = kinds(EntryOutlineProblems(saw, touched), touched);
+            found += !near.empty();
+            EXPECT_EQ(near, kinds(whole, touched)) << "saw " << i << ": " << Describe(saw);
+        }
+    }
+    EXPECT_GT(found, 3) << "of " << compared;
     Settings() = saved;
 }
 
