@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -39,10 +40,20 @@ namespace {
 // piece the design keeps (at least two tolerances long) is known far better.
 constexpr double kFoldAngle = kFoldDegrees * kExactRadian;
 
+// How near a crossing may lie to where a cut starts on the outline, in tolerances, and be that
+// start.
+constexpr double kExcusedReach = 20;
+
 class Checker {
 public:
     Checker(double tol, const OutlineCutEnds& cuts, std::size_t limit)
-        : tol_(tol), cuts_(cuts), limit_(limit) {}
+        : tol_(tol), cuts_(cuts), cutStarts_(tol, cuts.ontoOutline.size()),
+          cutStartsReach_(kExcusedReach * tol, cuts.ontoOutline.size()), limit_(limit) {
+        for (const PlanePoint& c : cuts.ontoOutline) {
+            cutStarts_.add(c);
+            cutStartsReach_.add(c);
+        }
+    }
 
     void take(const EntityList& list) {
         const int n = EntityCount(list);
@@ -77,6 +88,11 @@ private:
 
     double tol_;
     const OutlineCutEnds& cuts_;
+    // The starts of the cuts, kept by grid cell: within the tolerance, and within the reach a
+    // crossing is excused by; the pieces' boxes, made the first time an end is asked about.
+    EndGrid cutStarts_;
+    EndGrid cutStartsReach_;
+    mutable std::optional<BoxGrid> boxes_;
     std::size_t limit_;
     std::vector<Piece> pieces_;
     std::vector<OutlineFault> faults_;
@@ -149,6 +165,9 @@ void Checker::checkEnds() {
     runs_ = UnionFind(pieces_.size());
     openEnd_.assign(pieces_.size(), false);
     std::vector<bool> freeUsed(cuts_.free.size(), false);
+    EndGrid freeEnds(tol_, cuts_.free.size());
+    for (const PlanePoint& f : cuts_.free)
+        freeEnds.add(f);
     for (std::size_t i = 0; i < ends.size() && !full(); ++i) {
         const End& e = ends[i];
         int meets = 0;
@@ -160,11 +179,11 @@ void Checker::checkEnds() {
             }
         });
         const int entity = pieces_[static_cast<std::size_t>(e.piece)].entity;
-        const auto onto = std::find_if(cuts_.ontoOutline.begin(), cuts_.ontoOutline.end(),
-                                       [&](const PlanePoint& p) { return Distance(p, e.at) <= tol_; });
+        bool onto = false;
+        cutStarts_.near(e.at, [&](int) { onto = true; });
         if (meets != 1)
             openEnd_[static_cast<std::size_t>(e.piece)] = true;
-        if (onto != cuts_.ontoOutline.end()) {
+        if (onto) {
             openEnd_[static_cast<std::size_t>(e.piece)] = true;
             if (!liesOnAnother(e.at, e.piece))
                 fault(OutlineFaultKind::OffOutline, entity, e.at);
@@ -184,11 +203,15 @@ void Checker::checkEnds() {
             continue;
         }
         if (meets == 0) {
-            bool excusedFree = false;
-            for (std::size_t f = 0; f < cuts_.free.size() && !excusedFree; ++f)
-                if (!freeUsed[f] && Distance(cuts_.free[f], e.at) <= tol_)
-                    freeUsed[f] = excusedFree = true;
-            if (!excusedFree)
+            // The first free end of a cut there that no end took yet.
+            int excusedFree = -1;
+            freeEnds.near(e.at, [&](int f) {
+                if (!freeUsed[static_cast<std::size_t>(f)] && (excusedFree < 0 || f < excusedFree))
+                    excusedFree = f;
+            });
+            if (excusedFree >= 0)
+                freeUsed[static_cast<std::size_t>(excusedFree)] = true;
+            if (excusedFree < 0)
                 fault(OutlineFaultKind::LooseEnd, entity, e.at);
         } else {
             fault(OutlineFaultKind::SharedEnd, entity, e.at);
@@ -209,16 +232,23 @@ void Checker::checkRim() {
 }
 
 bool Checker::liesOnAnother(const PlanePoint& q, int self) const {
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        if (static_cast<int>(i) == self)
-            continue;
-        const Box& b = pieces_[i].box;
-        if (q.X < b.minX - tol_ || q.X > b.maxX + tol_ || q.Y < b.minY - tol_ || q.Y > b.maxY + tol_)
-            continue;
-        if (DistanceTo(pieces_[i], q) <= tol_)
-            return true;
+    if (!boxes_) {
+        std::vector<Box> boxes;
+        boxes.reserve(pieces_.size());
+        for (const Piece& p : pieces_)
+            boxes.push_back(p.box);
+        boxes_.emplace(boxes, tol_);
     }
-    return false;
+    bool lies = false;
+    boxes_->near(Box{q.X, q.Y, q.X, q.Y}, [&](int i) {
+        if (lies || i == self)
+            return;
+        const Box& b = pieces_[static_cast<std::size_t>(i)].box;
+        if (q.X < b.minX - tol_ || q.X > b.maxX + tol_ || q.Y < b.minY - tol_ || q.Y > b.maxY + tol_)
+            return;
+        lies = DistanceTo(pieces_[static_cast<std::size_t>(i)], q) <= tol_;
+    });
+    return lies;
 }
 
 // A meeting point of two pieces that is no fault: near an end where the two pieces join (a
@@ -235,9 +265,10 @@ bool Checker::excused(const Piece& p, const Piece& q, const PlanePoint& x) const
                 if (Distance(e, f) <= tol_ && Distance(e, x) <= near)
                     return true;
     }
-    for (const PlanePoint& c : cuts_.ontoOutline)
-        if (Distance(c, x) <= 20 * tol_)
-            return true;
+    bool start = false;
+    cutStartsReach_.near(x, [&](int) { start = true; });
+    if (start)
+        return true;
     if (cuts_.loopTipRadius > 0 && std::fabs(std::hypot(x.X, x.Y) - cuts_.loopTipRadius) <= 20 * tol_)
         return true;
     return false;
@@ -298,6 +329,10 @@ void Checker::checkCrossings() {
                     continue;
                 const Piece& p = pieces_[static_cast<std::size_t>(members[a])];
                 const Piece& q = pieces_[static_cast<std::size_t>(members[b])];
+                // Pieces whose padded boxes stand apart are no pair (most in a crowded cell).
+                if (p.box.maxX + tol_ < q.box.minX || q.box.maxX + tol_ < p.box.minX ||
+                    p.box.maxY + tol_ < q.box.minY || q.box.maxY + tol_ < p.box.minY)
+                    continue;
                 // A pair sharing several cells is tried in one of them only: the cell of the
                 // corner where their padded boxes start to overlap.
                 const double ox = std::max(p.box.minX, q.box.minX) - tol_;
