@@ -84,12 +84,15 @@ private:
     }
     void takeOne(const DrawEntity& e, int index);
     bool liesOnAnother(const PlanePoint& q, int self) const;
+    // The pieces' boxes by grid cell, made the first time they are asked for: the pieces a cut
+    // starts on, and the pairs that may cross, are found through it.
+    const BoxGrid& boxGrid() const;
     bool excused(const Piece& p, const Piece& q, const PlanePoint& x) const;
 
     double tol_;
     const OutlineCutEnds& cuts_;
     // The starts of the cuts, kept by grid cell: within the tolerance, and within the reach a
-    // crossing is excused by; the pieces' boxes, made the first time an end is asked about.
+    // crossing is excused by; the pieces' boxes by grid cell (boxGrid).
     EndGrid cutStarts_;
     EndGrid cutStartsReach_;
     mutable std::optional<BoxGrid> boxes_;
@@ -231,7 +234,7 @@ void Checker::checkRim() {
     }
 }
 
-bool Checker::liesOnAnother(const PlanePoint& q, int self) const {
+const BoxGrid& Checker::boxGrid() const {
     if (!boxes_) {
         std::vector<Box> boxes;
         boxes.reserve(pieces_.size());
@@ -239,8 +242,12 @@ bool Checker::liesOnAnother(const PlanePoint& q, int self) const {
             boxes.push_back(p.box);
         boxes_.emplace(boxes, tol_);
     }
+    return *boxes_;
+}
+
+bool Checker::liesOnAnother(const PlanePoint& q, int self) const {
     bool lies = false;
-    boxes_->near(Box{q.X, q.Y, q.X, q.Y}, [&](int i) {
+    boxGrid().near(Box{q.X, q.Y, q.X, q.Y}, [&](int i) {
         if (lies || i == self)
             return;
         const Box& b = pieces_[static_cast<std::size_t>(i)].box;
@@ -279,30 +286,9 @@ bool Checker::excused(const Piece& p, const Piece& q, const PlanePoint& x) const
 void Checker::checkCrossings() {
     if (pieces_.size() < 2 || full())
         return;
-    std::vector<double> sizes;
-    sizes.reserve(pieces_.size());
-    for (const Piece& p : pieces_)
-        sizes.push_back(std::max(p.box.maxX - p.box.minX, p.box.maxY - p.box.minY));
-    std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2),
-                     sizes.end());
-    const double cell = std::max(2 * sizes[sizes.size() / 2], 100 * tol_);
-    constexpr std::int64_t kMostCells = 64;
-
-    auto cellOf = [cell](double v) { return CellOf(v, cell); };
-    std::unordered_map<std::uint64_t, std::vector<int>> grid;
-    std::vector<int> large;
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        const Box& b = pieces_[i].box;
-        const std::int64_t x0 = cellOf(b.minX - tol_), x1 = cellOf(b.maxX + tol_);
-        const std::int64_t y0 = cellOf(b.minY - tol_), y1 = cellOf(b.maxY + tol_);
-        if (x1 - x0 >= kMostCells || y1 - y0 >= kMostCells) {
-            large.push_back(static_cast<int>(i));
-            continue;
-        }
-        for (std::int64_t x = x0; x <= x1; ++x)
-            for (std::int64_t y = y0; y <= y1; ++y)
-                grid[CellKey(x, y)].push_back(static_cast<int>(i));
-    }
+    const BoxGrid& grid = boxGrid();
+    const auto cellOf = [&grid](double v) { return grid.cellOf(v); };
+    const std::vector<int>& large = grid.large();
 
     std::vector<PlanePoint> points;
     auto tryPair = [&](int i, int j) {
@@ -322,7 +308,7 @@ void Checker::checkCrossings() {
             }
     };
 
-    for (const auto& [cellKey, members] : grid) {
+    grid.eachCell([&](std::uint64_t cellKey, const std::vector<int>& members) {
         for (std::size_t a = 0; a < members.size() && !full(); ++a)
             for (std::size_t b = a + 1; b < members.size() && !full(); ++b) {
                 if (members[a] == members[b])
@@ -341,7 +327,7 @@ void Checker::checkCrossings() {
                     continue;
                 tryPair(members[a], members[b]);
             }
-    }
+    });
     std::vector<bool> isLarge(pieces_.size(), false);
     for (const int i : large)
         isLarge[static_cast<std::size_t>(i)] = true;
