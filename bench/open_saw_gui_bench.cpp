@@ -161,12 +161,18 @@ OPEN_CASE(round_back, "round-back.saw");
 OPEN_CASE(bore_keyways_pinholes_slots, "bore-keyways-pinholes-slots.saw");
 OPEN_CASE(variable_pitch, "variable-pitch.saw");
 OPEN_CASE(most_teeth, "most-teeth.saw");
-OPEN_CASE(quiet_slots_near, "quiet-slots-near.saw");
-OPEN_CASE(quiet_slots_far, "quiet-slots-far.saw");
-OPEN_CASE(slots_and_pinholes_near, "slots-and-pinholes-near.saw");
-OPEN_CASE(slots_and_pinholes_far, "slots-and-pinholes-far.saw");
-OPEN_CASE(slots_and_pinholes_of_four_sizes, "slots-and-pinholes-of-four-sizes.saw");
-OPEN_CASE(most_teeth_and_quiet_slots, "most-teeth-and-quiet-slots.saw");
+// Thousands of Quiet slots a slot apart, whose cuts and curls run into each other (and pinholes
+// that far-off start angles put on one spot): drawn as the file holds them, the opening names
+// what of the outline cannot be cut.
+#define OPEN_UNCUT(label, file)                                                                            \
+    BENCHMARK_CAPTURE(BM_OpenInWindow, label, file, "The outline cannot be cut as it is drawn:")            \
+        ->Unit(benchmark::kMillisecond)
+OPEN_UNCUT(quiet_slots_near, "quiet-slots-near.saw");
+OPEN_UNCUT(quiet_slots_far, "quiet-slots-far.saw");
+OPEN_UNCUT(slots_and_pinholes_near, "slots-and-pinholes-near.saw");
+OPEN_UNCUT(slots_and_pinholes_far, "slots-and-pinholes-far.saw");
+OPEN_UNCUT(slots_and_pinholes_of_four_sizes, "slots-and-pinholes-of-four-sizes.saw");
+OPEN_UNCUT(most_teeth_and_quiet_slots, "most-teeth-and-quiet-slots.saw");
 OPEN_CASE(imported_bore, "imported-bore.saw");
 // A second slot set on the first, as no window takes it: the opening names it.
 BENCHMARK_CAPTURE(BM_OpenInWindow, refused_slot_set_over_the_first, "slot-sets-over-each-other.saw",

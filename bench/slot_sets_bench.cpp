@@ -7,6 +7,9 @@
 #include "document/SawFile.h"
 #include "document/Settings.h"
 #include "features/drawing/DrawingFit.h"
+#include "features/export/EntryOutline.h"
+#include "features/export/SawExport.h"
+#include "features/teeth/ToothCut.h"
 #include "features/rules/BoreEntryRules.h"
 #include "features/rules/HoleRules.h"
 #include "features/rules/SlotGeneration.h"
@@ -319,5 +322,92 @@ struct NamedLimitCases {
 };
 
 const NamedLimitCases kNamedLimitCases;
+
+// An entry with the last word: a value of each part entered at its door, timed three ways: its
+// rules alone, the door (the rules, then the export's own outline check of the saw with the value
+// in place), and that outline check alone. The door costs its rules and no more than the check on
+// top. Each iteration enters a value not entered before into the part it asks about; `fresh`
+// moves the blade's diameter too, so that nothing is remembered, as for a program just started.
+enum class Door { SlotSet, Bore, Keyway, Pinhole };
+enum class Timed { Rules, Door, Check };
+
+void BM_Entry(benchmark::State& state, SawData saw, Door door, Timed timed, bool fresh) {
+    Settings() = AppSettings{};
+    Settings().MemorySize = 512000;
+    const SawData was = saw;
+    int asked = 0;
+    for (auto _ : state) {
+        const double by = 1e-9 * ++asked;
+        if (fresh)
+            saw.Diameter = was.Diameter + by;
+        SawData after = saw;
+        switch (door) {
+        case Door::SlotSet: {
+            SlotSet entered = saw.SlotSet[0];
+            entered.StartAngle += by;
+            after.SlotSet[0] = entered;
+            if (timed == Timed::Rules)
+                benchmark::DoNotOptimize(SlotSetEntryFault(saw, 0, entered));
+            else if (timed == Timed::Door)
+                benchmark::DoNotOptimize(JudgeSlotSetEntry(saw, 0, entered));
+            break;
+        }
+        case Door::Bore: {
+            BoreData entered = saw.Bore;
+            entered.BoreDiameter -= by;
+            after.Bore = entered;
+            if (timed == Timed::Rules)
+                benchmark::DoNotOptimize(BoreEntryFault(saw, entered));
+            else if (timed == Timed::Door)
+                benchmark::DoNotOptimize(JudgeBoreEntry(saw, entered));
+            break;
+        }
+        case Door::Keyway: {
+            KeywaySet entered = saw.KeywaySet[0];
+            entered.Width += by;
+            after.KeywaySet[0] = entered;
+            if (timed == Timed::Rules)
+                benchmark::DoNotOptimize(KeywayEntryFault(saw, 0, entered, KeywayValue::Width));
+            else if (timed == Timed::Door)
+                benchmark::DoNotOptimize(JudgeKeywayEntry(saw, 0, entered, KeywayValue::Width));
+            break;
+        }
+        case Door::Pinhole: {
+            PinholeSet entered = saw.PinholeSet[0];
+            entered.Diameter += by;
+            after.PinholeSet[0] = entered;
+            if (timed == Timed::Rules)
+                benchmark::DoNotOptimize(PinholeSetFault(saw, 0, entered, PinholeValue::Diameter));
+            else if (timed == Timed::Door)
+                benchmark::DoNotOptimize(JudgePinholeEntry(saw, 0, entered, PinholeValue::Diameter));
+            break;
+        }
+        }
+        if (timed == Timed::Check)
+            benchmark::DoNotOptimize(CheckSawOutline(after));
+    }
+}
+
+struct EntryCases {
+    EntryCases() {
+        const std::pair<const char*, Door> doors[] = {
+            {"slot_set", Door::SlotSet}, {"bore", Door::Bore}, {"keyway_width", Door::Keyway},
+            {"pinhole_diameter", Door::Pinhole}};
+        const std::pair<const char*, Timed> ways[] = {
+            {"rules", Timed::Rules}, {"door", Timed::Door}, {"check", Timed::Check}};
+        for (const char* file : {"two-simple-sets-1365-48in.saw", "simple-and-outside-1365-48in.saw",
+                                 "quiet-then-simple-100in.saw", "control-seat-16in.saw"})
+            for (const auto& [door, which] : doors)
+                for (const bool fresh : {false, true})
+                    for (const auto& [way, timed] : ways)
+                        benchmark::RegisterBenchmark((std::string("BM_Entry/") + file + "/" + door +
+                                                      (fresh ? "/fresh/" : "/entered/") + way)
+                                                         .c_str(),
+                                                     BM_Entry, Reported(file), which, timed, fresh)
+                            ->Unit(benchmark::kMillisecond);
+    }
+};
+
+const EntryCases kEntryCases;
 
 } // namespace

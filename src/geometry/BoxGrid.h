@@ -36,9 +36,17 @@ public:
                         f(i);
     }
 
+    // Each cell with the boxes it holds (`f(key, members)`), and the boxes too large for the
+    // grid: every pair of boxes that may touch shares a cell, or has a large one among it.
+    template <typename F> void eachCell(F f) const {
+        for (const auto& [key, members] : cells_)
+            f(key, members);
+    }
+    const std::vector<int>& large() const { return large_; }
+    std::int64_t cellOf(double v) const { return CellOf(v, cell_); }
+
 private:
     static constexpr std::int64_t kMostCells = 64;
-    std::int64_t cellOf(double v) const { return CellOf(v, cell_); }
     double tol_;
     double cell_ = 1;
     std::unordered_map<std::uint64_t, std::vector<int>> cells_;

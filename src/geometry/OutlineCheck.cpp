@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -39,10 +40,20 @@ namespace {
 // piece the design keeps (at least two tolerances long) is known far better.
 constexpr double kFoldAngle = kFoldDegrees * kExactRadian;
 
+// How near a crossing may lie to where a cut starts on the outline, in tolerances, and be that
+// start.
+constexpr double kExcusedReach = 20;
+
 class Checker {
 public:
     Checker(double tol, const OutlineCutEnds& cuts, std::size_t limit)
-        : tol_(tol), cuts_(cuts), limit_(limit) {}
+        : tol_(tol), cuts_(cuts), cutStarts_(tol, cuts.ontoOutline.size()),
+          cutStartsReach_(kExcusedReach * tol, cuts.ontoOutline.size()), limit_(limit) {
+        for (const PlanePoint& c : cuts.ontoOutline) {
+            cutStarts_.add(c);
+            cutStartsReach_.add(c);
+        }
+    }
 
     void take(const EntityList& list) {
         const int n = EntityCount(list);
@@ -73,10 +84,18 @@ private:
     }
     void takeOne(const DrawEntity& e, int index);
     bool liesOnAnother(const PlanePoint& q, int self) const;
+    // The pieces' boxes by grid cell, made the first time they are asked for: the pieces a cut
+    // starts on, and the pairs that may cross, are found through it.
+    const BoxGrid& boxGrid() const;
     bool excused(const Piece& p, const Piece& q, const PlanePoint& x) const;
 
     double tol_;
     const OutlineCutEnds& cuts_;
+    // The starts of the cuts, kept by grid cell: within the tolerance, and within the reach a
+    // crossing is excused by; the pieces' boxes by grid cell (boxGrid).
+    EndGrid cutStarts_;
+    EndGrid cutStartsReach_;
+    mutable std::optional<BoxGrid> boxes_;
     std::size_t limit_;
     std::vector<Piece> pieces_;
     std::vector<OutlineFault> faults_;
@@ -149,6 +168,9 @@ void Checker::checkEnds() {
     runs_ = UnionFind(pieces_.size());
     openEnd_.assign(pieces_.size(), false);
     std::vector<bool> freeUsed(cuts_.free.size(), false);
+    EndGrid freeEnds(tol_, cuts_.free.size());
+    for (const PlanePoint& f : cuts_.free)
+        freeEnds.add(f);
     for (std::size_t i = 0; i < ends.size() && !full(); ++i) {
         const End& e = ends[i];
         int meets = 0;
@@ -160,11 +182,11 @@ void Checker::checkEnds() {
             }
         });
         const int entity = pieces_[static_cast<std::size_t>(e.piece)].entity;
-        const auto onto = std::find_if(cuts_.ontoOutline.begin(), cuts_.ontoOutline.end(),
-                                       [&](const PlanePoint& p) { return Distance(p, e.at) <= tol_; });
+        bool onto = false;
+        cutStarts_.near(e.at, [&](int) { onto = true; });
         if (meets != 1)
             openEnd_[static_cast<std::size_t>(e.piece)] = true;
-        if (onto != cuts_.ontoOutline.end()) {
+        if (onto) {
             openEnd_[static_cast<std::size_t>(e.piece)] = true;
             if (!liesOnAnother(e.at, e.piece))
                 fault(OutlineFaultKind::OffOutline, entity, e.at);
@@ -184,11 +206,15 @@ void Checker::checkEnds() {
             continue;
         }
         if (meets == 0) {
-            bool excusedFree = false;
-            for (std::size_t f = 0; f < cuts_.free.size() && !excusedFree; ++f)
-                if (!freeUsed[f] && Distance(cuts_.free[f], e.at) <= tol_)
-                    freeUsed[f] = excusedFree = true;
-            if (!excusedFree)
+            // The first free end of a cut there that no end took yet.
+            int excusedFree = -1;
+            freeEnds.near(e.at, [&](int f) {
+                if (!freeUsed[static_cast<std::size_t>(f)] && (excusedFree < 0 || f < excusedFree))
+                    excusedFree = f;
+            });
+            if (excusedFree >= 0)
+                freeUsed[static_cast<std::size_t>(excusedFree)] = true;
+            if (excusedFree < 0)
                 fault(OutlineFaultKind::LooseEnd, entity, e.at);
         } else {
             fault(OutlineFaultKind::SharedEnd, entity, e.at);
@@ -208,17 +234,28 @@ void Checker::checkRim() {
     }
 }
 
-bool Checker::liesOnAnother(const PlanePoint& q, int self) const {
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        if (static_cast<int>(i) == self)
-            continue;
-        const Box& b = pieces_[i].box;
-        if (q.X < b.minX - tol_ || q.X > b.maxX + tol_ || q.Y < b.minY - tol_ || q.Y > b.maxY + tol_)
-            continue;
-        if (DistanceTo(pieces_[i], q) <= tol_)
-            return true;
+const BoxGrid& Checker::boxGrid() const {
+    if (!boxes_) {
+        std::vector<Box> boxes;
+        boxes.reserve(pieces_.size());
+        for (const Piece& p : pieces_)
+            boxes.push_back(p.box);
+        boxes_.emplace(boxes, tol_);
     }
-    return false;
+    return *boxes_;
+}
+
+bool Checker::liesOnAnother(const PlanePoint& q, int self) const {
+    bool lies = false;
+    boxGrid().near(Box{q.X, q.Y, q.X, q.Y}, [&](int i) {
+        if (lies || i == self)
+            return;
+        const Box& b = pieces_[static_cast<std::size_t>(i)].box;
+        if (q.X < b.minX - tol_ || q.X > b.maxX + tol_ || q.Y < b.minY - tol_ || q.Y > b.maxY + tol_)
+            return;
+        lies = DistanceTo(pieces_[static_cast<std::size_t>(i)], q) <= tol_;
+    });
+    return lies;
 }
 
 // A meeting point of two pieces that is no fault: near an end where the two pieces join (a
@@ -235,9 +272,10 @@ bool Checker::excused(const Piece& p, const Piece& q, const PlanePoint& x) const
                 if (Distance(e, f) <= tol_ && Distance(e, x) <= near)
                     return true;
     }
-    for (const PlanePoint& c : cuts_.ontoOutline)
-        if (Distance(c, x) <= 20 * tol_)
-            return true;
+    bool start = false;
+    cutStartsReach_.near(x, [&](int) { start = true; });
+    if (start)
+        return true;
     if (cuts_.loopTipRadius > 0 && std::fabs(std::hypot(x.X, x.Y) - cuts_.loopTipRadius) <= 20 * tol_)
         return true;
     return false;
@@ -248,30 +286,9 @@ bool Checker::excused(const Piece& p, const Piece& q, const PlanePoint& x) const
 void Checker::checkCrossings() {
     if (pieces_.size() < 2 || full())
         return;
-    std::vector<double> sizes;
-    sizes.reserve(pieces_.size());
-    for (const Piece& p : pieces_)
-        sizes.push_back(std::max(p.box.maxX - p.box.minX, p.box.maxY - p.box.minY));
-    std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2),
-                     sizes.end());
-    const double cell = std::max(2 * sizes[sizes.size() / 2], 100 * tol_);
-    constexpr std::int64_t kMostCells = 64;
-
-    auto cellOf = [cell](double v) { return CellOf(v, cell); };
-    std::unordered_map<std::uint64_t, std::vector<int>> grid;
-    std::vector<int> large;
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        const Box& b = pieces_[i].box;
-        const std::int64_t x0 = cellOf(b.minX - tol_), x1 = cellOf(b.maxX + tol_);
-        const std::int64_t y0 = cellOf(b.minY - tol_), y1 = cellOf(b.maxY + tol_);
-        if (x1 - x0 >= kMostCells || y1 - y0 >= kMostCells) {
-            large.push_back(static_cast<int>(i));
-            continue;
-        }
-        for (std::int64_t x = x0; x <= x1; ++x)
-            for (std::int64_t y = y0; y <= y1; ++y)
-                grid[CellKey(x, y)].push_back(static_cast<int>(i));
-    }
+    const BoxGrid& grid = boxGrid();
+    const auto cellOf = [&grid](double v) { return grid.cellOf(v); };
+    const std::vector<int>& large = grid.large();
 
     std::vector<PlanePoint> points;
     auto tryPair = [&](int i, int j) {
@@ -291,13 +308,17 @@ void Checker::checkCrossings() {
             }
     };
 
-    for (const auto& [cellKey, members] : grid) {
+    grid.eachCell([&](std::uint64_t cellKey, const std::vector<int>& members) {
         for (std::size_t a = 0; a < members.size() && !full(); ++a)
             for (std::size_t b = a + 1; b < members.size() && !full(); ++b) {
                 if (members[a] == members[b])
                     continue;
                 const Piece& p = pieces_[static_cast<std::size_t>(members[a])];
                 const Piece& q = pieces_[static_cast<std::size_t>(members[b])];
+                // Pieces whose padded boxes stand apart are no pair (most in a crowded cell).
+                if (p.box.maxX + tol_ < q.box.minX || q.box.maxX + tol_ < p.box.minX ||
+                    p.box.maxY + tol_ < q.box.minY || q.box.maxY + tol_ < p.box.minY)
+                    continue;
                 // A pair sharing several cells is tried in one of them only: the cell of the
                 // corner where their padded boxes start to overlap.
                 const double ox = std::max(p.box.minX, q.box.minX) - tol_;
@@ -306,7 +327,7 @@ void Checker::checkCrossings() {
                     continue;
                 tryPair(members[a], members[b]);
             }
-    }
+    });
     std::vector<bool> isLarge(pieces_.size(), false);
     for (const int i : large)
         isLarge[static_cast<std::size_t>(i)] = true;

@@ -6,6 +6,7 @@
 #include "features/bore/BoreFields.h"
 #include "features/bore/BoreSplines.h"
 #include "features/bore/Keyways.h"
+#include "features/export/EntryOutline.h"
 #include "features/rules/BoreEntryRules.h"
 #include "features/rules/HoleRules.h"
 #include "input/InputLayout.h"
@@ -52,11 +53,12 @@ template <auto Member> constexpr Field BoreField() {
     return SetMember<&SawData::Bore, -1, Member>();
 }
 
-// Whether the bore `candidate` is refused on `saw`, the saw as OK takes it (BoreEntryFault:
+// Whether the bore `candidate` is refused on `saw`, the saw as OK takes it (JudgeBoreEntry:
 // beyond the blade, more lobes than a drawing holds, lobes that overlap, a round bore the keyways
-// entered no longer fit round, a bore over the pinholes or the slots entered), told when it is.
+// entered no longer fit round, a bore over the pinholes or the slots entered, or an outline that
+// cannot be cut), told when it is.
 bool BoreRefused(const SawData& saw, const BoreData& candidate) {
-    const QString fault = BoreEntryFault(AsOkTakesIt(saw), candidate);
+    const QString fault = JudgeBoreEntry(AsOkTakesIt(saw), candidate);
     if (fault.isEmpty())
         return false;
     ShowMessage(fault, ProgramTitle());

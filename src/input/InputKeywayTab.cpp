@@ -5,6 +5,7 @@
 #include "document/Numbers.h"
 #include "features/base/FeatureSets.h"
 #include "features/bore/Keyways.h"
+#include "features/export/EntryOutline.h"
 #include "features/rules/BoreEntryRules.h"
 #include "features/rules/HoleRules.h"
 #include "input/InputLayout.h"
@@ -49,7 +50,8 @@ template <int Set, auto Member> constexpr Field KeyField() {
 // True, after the message once, when set `Set` made `entered` by an entry of `value` leaves
 // keyways that do not fit round the bore (KeywayEntryRefusal; a fillet or a start angle never
 // decides that: the drawing turns the second set wherever it leaves room) or that cut into the
-// pinholes or the slots entered (KeywayEntryFault, the saw judged as OK takes it).
+// pinholes or the slots entered, or whose outline cannot be cut (JudgeKeywayEntry, the saw judged
+// as OK takes it).
 template <int Set> bool RefusedEntry(const SawData& saw, const KeywaySet& entered, KeywayValue value) {
     std::array<KeywaySet, kKeywaySetCount> sets = saw.KeywaySet;
     sets[Set] = entered;
@@ -57,7 +59,7 @@ template <int Set> bool RefusedEntry(const SawData& saw, const KeywaySet& entere
     if (value == KeywayValue::Number || value == KeywayValue::Width || value == KeywayValue::Depth)
         refusal = KeywayEntryRefusal(sets, Set, saw.Bore.BoreDiameter);
     if (refusal.isEmpty())
-        refusal = KeywayEntryFault(AsOkTakesIt(saw), Set, entered, value);
+        refusal = JudgeKeywayEntry(AsOkTakesIt(saw), Set, entered, value);
     if (refusal.isEmpty())
         return false;
     ShowMessage(refusal, ProgramTitle());

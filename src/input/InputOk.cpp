@@ -4,6 +4,7 @@
 #include "features/base/FeatureSets.h"
 #include "features/bore/Bore.h"
 #include "features/drawing/DrawingFit.h"
+#include "features/export/EntryOutline.h"
 #include "features/rules/HoleRules.h"
 #include "features/teeth/ToothCut.h"
 #include "input/InputSlotSets.h"
@@ -78,7 +79,9 @@ QString OkRefusal(const SawData& saw) {
         return fault;
     // The dialog starts from a saw of no slots: every set that gives way to another is new.
     bare.SlotSet = {};
-    return SlotsOnSlotsFault(bare, taken);
+    if (QString fault = SlotsOnSlotsFault(bare, taken); !fault.isEmpty())
+        return fault;
+    return JudgeWholeSaw(taken);
 }
 
 QString RoomRefusal(const SawData& before, const SawData& after) {

@@ -21,8 +21,9 @@ SawData AsOkTakesIt(const SawData& saw);
 
 // Why OK cannot hand the saw over: slots that a style or hole centring chosen after their values
 // runs into pinholes the saw draws without them (SlotsOnPinholesFault, on the saw as OK takes
-// it), or into the slots of the set before them (SlotsOnSlotsFault); empty otherwise. Every value
-// box refuses the rest where it is typed.
+// it), or into the slots of the set before them (SlotsOnSlotsFault), or a saw whose outline
+// cannot be cut (JudgeWholeSaw); empty otherwise. Every value box refuses the rest where it is
+// typed.
 QString OkRefusal(const SawData& saw);
 
 // Why an entry that turned `before` into `after` is refused: the saw as OK takes it fits the

@@ -1,6 +1,7 @@
 // The Pinholes tab of the tabbed input dialog: four sets of pinholes, open from the start and
 // filled in any order, Enter walking through one set and on to the next.
 #include "features/base/FeatureSets.h"
+#include "features/export/EntryOutline.h"
 #include "features/rules/HoleRules.h"
 #include "geometry/Trig.h"
 #include "input/InputLayout.h"
@@ -78,7 +79,8 @@ template <int I> const char* AfterPinNumber(const frmInputData& d) {
 
 // A diameter, bolt circle or start angle that leaves a set that cannot be drawn (beyond the
 // blade, on the bore or a keyway, its pinholes overlapping each other, another set's or a slot)
-// is refused with the limit of that value (PinholeSetFault); the set keeps its value.
+// is refused with the limit of that value (PinholeSetFault), and so is one whose outline cannot
+// be cut (JudgePinholeEntry); the set keeps its value.
 template <int I, double PinholeSet::*Member> constexpr Field InsideTheBlade() {
     Field f = SetMember<&SawData::PinholeSet, I, Member>();
     f.set = [](SawData& saw, double v) {
@@ -87,7 +89,7 @@ template <int I, double PinholeSet::*Member> constexpr Field InsideTheBlade() {
         constexpr PinholeValue entered = Member == &PinholeSet::Diameter     ? PinholeValue::Diameter
                                          : Member == &PinholeSet::BoltCircle ? PinholeValue::BoltCircle
                                                                              : PinholeValue::Any;
-        if (const QString fault = PinholeSetFault(AsOkTakesIt(saw), I, candidate, entered);
+        if (const QString fault = JudgePinholeEntry(AsOkTakesIt(saw), I, candidate, entered);
             !fault.isEmpty()) {
             ShowMessage(fault, ProgramTitle());
             return false;
@@ -101,7 +103,7 @@ template <int I, double PinholeSet::*Member> constexpr Field InsideTheBlade() {
 // A count is held to 24 and to the most of the set's diameter that fit round its bolt circle; a
 // count that leaves the set on other holes is refused.
 template <int I> SetCountAnswer PinholeCount(const SawData& saw, double value) {
-    return TypedPinholeCount(value, AsOkTakesIt(saw), I);
+    return JudgePinholeCount(value, AsOkTakesIt(saw), I);
 }
 
 // A text that is no valid expression empties the box, keeps the focus on Enter and ends the

@@ -2,6 +2,7 @@
 // slot style, offering the styles the tooth style allows, with the face length of Outside
 // slots worked out from the tooth.
 #include "document/ValueLists.h"
+#include "features/export/EntryOutline.h"
 #include "features/rules/HoleRules.h"
 #include "features/rules/SlotGeneration.h"
 #include "features/rules/SlotSetOwnRules.h"
@@ -177,14 +178,14 @@ template <int I> void BoltTaken(frmInputData& d, Path) {
 // A count is held to 12 and to the saw's teeth; a count that leaves a set the saw cannot draw,
 // or one on the pinholes it draws, is refused as a value is.
 template <int I> SetCountAnswer SlotCount(const SawData& saw, double value) {
-    return TypedSlotCount(value, AsOkTakesIt(saw), I);
+    return JudgeSlotCount(value, AsOkTakesIt(saw), I);
 }
 
 // A value of set I, as every window takes it: a width held to the hole (LimitSlotWidth), a hole
 // that narrows below the width taking the width with it (CapSlotWidthToHole), and a value that
 // leaves a set the saw cannot draw (SlotSetFault, on the saw as OK takes it) or one that runs
-// into the pinholes it draws (SlotPinholesFault) refused with the limit, the set keeping what it
-// had.
+// into the pinholes it draws (SlotPinholesFault) refused with the limit, and one whose outline
+// cannot be cut refused (JudgeSlotSetEntry), the set keeping what it had.
 template <int I, double SlotSet::*Member> constexpr Field SlotValue() {
     Field f = SetMember<&SawData::SlotSet, I, Member>();
     f.set = [](SawData& saw, double v) {
@@ -198,7 +199,7 @@ template <int I, double SlotSet::*Member> constexpr Field SlotValue() {
             CapSlotWidthToHole(candidate);
         if constexpr (Member == &SlotSet::HookAngle)
             TestHookAngle(candidate.HookAngle);
-        if (const QString fault = SlotSetEntryFault(AsOkTakesIt(saw), I, candidate); !fault.isEmpty()) {
+        if (const QString fault = JudgeSlotSetEntry(AsOkTakesIt(saw), I, candidate); !fault.isEmpty()) {
             ShowMessage(fault, ProgramTitle());
             return false;
         }

@@ -8,6 +8,7 @@
 #include "document/SawFile.h"
 #include "features/bore/Bore.h"
 #include "features/drawing/NotDrawn.h"
+#include "features/export/EntryOutline.h"
 #include "features/export/SawExport.h"
 #include "features/export/SawOutline.h"
 #include "features/opening/ChangedValues.h"
@@ -116,6 +117,10 @@ bool frmViewer::OpenSawPath(const QString& fileName, const QString& folder) {
             // reading held (a real the file holds as no number is read as 0), which the next
             // Save writes.
             QStringList told = NotDrawnReasons(CurrentSaw);
+            // So is what of the outline drawn still cannot be cut, where parts meet that no rule
+            // keeps apart: the export asks about it.
+            if (const QString open = OpeningOutlineFault(CurrentSaw); !open.isEmpty())
+                told << open;
             if (const QStringList changed = ChangedValues(read.Saw, CurrentSaw, read.NonFinite);
                 !changed.isEmpty()) {
                 if (!told.isEmpty())

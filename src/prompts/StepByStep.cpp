@@ -14,6 +14,7 @@
 #include "features/bore/LobeSpline.h"
 #include "features/drawing/DrawingFit.h"
 #include "features/drawing/NotDrawn.h"
+#include "features/export/EntryOutline.h"
 #include "features/rules/BoreEntryRules.h"
 #include "features/rules/HoleRules.h"
 #include "features/rules/SlotGeneration.h"
@@ -246,10 +247,10 @@ bool AskBoreFile(BoreData& bore) {
     }
 }
 
-// Why the bore's entry rule (BoreEntryFault) refuses the bore `candidate` on `saw`; empty when it
+// Why the bore's entry (JudgeBoreEntry) refuses the bore `candidate` on `saw`; empty when it
 // takes it, and without a saw.
 QString BoreEntryFaultOn(const SawData* saw, const BoreData& candidate) {
-    return saw != nullptr ? BoreEntryFault(*saw, candidate) : QString();
+    return saw != nullptr ? JudgeBoreEntry(*saw, candidate) : QString();
 }
 
 // An answer asked again while the bore's entry rule refuses the bore it makes on `saw`
@@ -356,14 +357,16 @@ void LimitAnsweredSlotWidth(SlotSet& set) {
         set.Width = 0.03;
 }
 
-// Whether slot set `index` as the saw holds it is refused (SlotSetEntryFault).
+// Whether slot set `index` as the saw holds it is refused (JudgeSlotSetEntry).
 bool SlotSetRefused(const SawData& saw, int index) {
-    return !SlotSetEntryTakes(saw, index, saw.SlotSet[static_cast<std::size_t>(index)]);
+    const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    return !SlotSetEntryTakes(saw, index, set) || !JudgeSlotSetEntry(saw, index, set).isEmpty();
 }
 
 // A value of slot set `index` asked again while the set it makes cannot be drawn on the saw or
 // runs into the parts it draws (SlotSetEntryFault), the limit named by the value asked
-// (SlotSetValueFault): false when it is cancelled. Where no value of it takes the set, the answer
+// (SlotSetValueFault), or, at its last prompt, leaves an outline that cannot be cut
+// (JudgeSlotSetValue): false when it is cancelled. Where no value of it takes the set, the answer
 // is taken: while `later` a value asked after it can still clear the set, and its prompt judges
 // it; at the last prompt the rule's head is told once with "no slots of this set fit there", and
 // the set is not kept (KeepSlotSetTaken). Before the start angle of a set that has one, a set the
@@ -379,7 +382,7 @@ bool AskDrawableSlotValue(SawData& saw, int index, double SlotSet::*member, Slot
         SlotSet candidate = set;
         if (!ask(candidate.*member, candidate))
             return false;
-        const SlotValueRefusal refusal = SlotSetValueFault(saw, index, candidate, asked);
+        const SlotValueRefusal refusal = JudgeSlotSetValue(saw, index, candidate, asked, !later);
         if (refusal.told.isEmpty() || !refusal.clears ||
             (startLater && SlotSetValueFault(saw, index, candidate, SlotValue::StartAngle).clears)) {
             set = candidate;
@@ -505,8 +508,8 @@ bool AskSlotSet(SawData& saw, int index) {
 namespace {
 
 // A value of the first pinhole set, asked again while the set it makes is one no window takes
-// (beyond the blade, on the bore or a keyway: PinholeSetFault), the limit shown: false when it
-// is cancelled.
+// (beyond the blade, on the bore or a keyway: PinholeSetFault) or whose outline cannot be cut
+// (JudgePinholeEntry), the limit shown: false when it is cancelled.
 template <typename Ask>
 bool AskPinholeValueOnTheBlade(SawData& saw, double PinholeSet::*member, PinholeValue entered, Ask ask) {
     PinholeSet& p = saw.PinholeSet[0];
@@ -514,7 +517,7 @@ bool AskPinholeValueOnTheBlade(SawData& saw, double PinholeSet::*member, Pinhole
         PinholeSet candidate = p;
         if (!ask(candidate.*member))
             return false;
-        const QString fault = PinholeSetFault(saw, 0, candidate, entered);
+        const QString fault = JudgePinholeEntry(saw, 0, candidate, entered);
         if (fault.isEmpty()) {
             p = candidate;
             return true;
@@ -524,8 +527,8 @@ bool AskPinholeValueOnTheBlade(SawData& saw, double PinholeSet::*member, Pinhole
 }
 
 // A value of the first keyway set, asked again while the keyways it makes would cut into the
-// pinholes or the slots the saw draws (KeywayEntryFault), the limit shown: false when it is
-// cancelled.
+// pinholes or the slots the saw draws (KeywayEntryFault), or whose outline cannot be cut
+// (JudgeKeywayEntry), the limit shown: false when it is cancelled.
 template <typename Ask>
 bool AskKeywayValueClearOfPinholes(SawData& saw, double KeywaySet::*member, KeywayValue entered, Ask ask) {
     KeywaySet& k = saw.KeywaySet[0];
@@ -533,7 +536,7 @@ bool AskKeywayValueClearOfPinholes(SawData& saw, double KeywaySet::*member, Keyw
         KeywaySet candidate = k;
         if (!ask(candidate.*member))
             return false;
-        const QString fault = KeywayEntryFault(saw, 0, candidate, entered);
+        const QString fault = JudgeKeywayEntry(saw, 0, candidate, entered);
         if (fault.isEmpty()) {
             k = candidate;
             return true;

@@ -19,6 +19,7 @@
 #include "widgets/frmHelp.h"
 #include "support/KeyedBlade.h"
 #include "support/QtTestMain.h"
+#include "support/WorkedExample.h"
 
 #include <QAction>
 #include <QApplication>
@@ -745,6 +746,35 @@ private slots:
         QCOMPARE(KindOf(f.w().BoreEntities[0]), EntityKind::Circle);
         QCOMPARE(f.w().CurrentSaw.KeywaySet[0].Width, saw.KeywaySet[0].Width);
         QCOMPARE(f.w().CurrentSaw.KeywaySet[1].Number, std::uint8_t(3));
+    }
+
+    // A file whose parts meet where no rule keeps them apart (twelve Quiet slots long enough to
+    // cross at the centre) opens drawn and says, in the export's words, what of it cannot be cut;
+    // the same saw with shorter slots opens with nothing to say.
+    void aFileWhoseOutlineCannotBeCutSaysSoAtOpening() {
+        ViewerFixture f;
+        SawData saw = testing::WorkedExampleSaw(SquareBack);
+        saw.HasTooth = kOn;
+        saw.Diameter = 24;
+        saw.NumTeeth = 60;
+        saw.GulletDepth = 0.6;
+        saw.HasSlots = kOn;
+        for (const double length : {8.0, 11.0}) {
+            saw.SlotSet[0] = SlotSet{.Style = QuietSlot, .Sets = 1, .Number = 12, .HoleDiameter = 0.375,
+                                     .TotalLength = length};
+            const QString name = QStringLiteral("quiet-%1.saw").arg(length);
+            QVERIFY(SaveSawFile(saw, f.Path(name)));
+            f.fakes.messages.shown.clear();
+            QVERIFY(f.w().OpenSawFileByPath(name, f.folder.path() + QLatin1Char('/')));
+            if (length < 10) {
+                QVERIFY2(f.fakes.messages.shown.empty(), qPrintable(f.fakes.messages.lastText()));
+                continue;
+            }
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+            QVERIFY2(f.fakes.messages.lastText().startsWith(QStringLiteral(
+                         "The outline cannot be cut as it is drawn:\nSlot set 1 (Quiet Slot)")),
+                     qPrintable(f.fakes.messages.lastText()));
+        }
     }
 
     // A file's holes beyond the blade, or a lobe spline of more lobes than a drawing holds, open:

@@ -10,6 +10,7 @@
 #include "features/bore/BoreSplines.h"
 #include "features/bore/Keyways.h"
 #include "features/bore/LobeSpline.h"
+#include "features/export/EntryOutline.h"
 #include "features/rules/BoreEntryRules.h"
 #include "features/rules/HoleRules.h"
 #include "platform/Platform.h"
@@ -419,8 +420,9 @@ template <typename T> bool frmBoreEd::RefusedOffTheBlade(T BoreData::*member, T 
 }
 
 bool frmBoreEd::RefusedBore(const BoreData& candidate) {
-    // The keyways the saw has must still fit round a round bore, its pinholes and slots stay outside.
-    const QString fault = BoreEntryFault(EditorSaw, candidate);
+    // The keyways the saw has must still fit round a round bore, its pinholes and slots stay
+    // outside, and the saw it makes can be cut.
+    const QString fault = JudgeBoreEntry(EditorSaw, candidate);
     if (fault.isEmpty())
         return false;
     ShowMessage(fault, ProgramTitle());

@@ -9,6 +9,7 @@
 #include "editors/keyways_pinholes/frmRemoveSets.h"
 #include "features/base/FeatureSets.h"
 #include "features/bore/Keyways.h"
+#include "features/export/EntryOutline.h"
 #include "features/rules/BoreEntryRules.h"
 #include "features/rules/HoleRules.h"
 #include "features/views/EditorPreviews.h"
@@ -184,7 +185,7 @@ bool frmKeywayEd::RefusedEntry(int set, int field, const KeywaySet& entered) con
         SawData was = EditorSaw;
         std::copy_n(WorkKeyways.begin(), 3, was.KeywaySet.begin());
         was.Bore = WorkBore;
-        refusal = KeywayEntryFault(was, set, entered, ValueOfField(field));
+        refusal = JudgeKeywayEntry(was, set, entered, ValueOfField(field));
     }
     if (refusal.isEmpty())
         return false;

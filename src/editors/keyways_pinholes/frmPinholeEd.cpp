@@ -8,6 +8,7 @@
 #include "editors/PreviewPainter.h"
 #include "editors/keyways_pinholes/frmRemoveSets.h"
 #include "features/base/FeatureSets.h"
+#include "features/export/EntryOutline.h"
 #include "features/rules/HoleRules.h"
 #include "features/views/EditorPreviews.h"
 #include "geometry/Trig.h"
@@ -264,7 +265,7 @@ void frmPinholeEd::DialogEntry(int set, int field) {
         }
         // Held to 24, and to the most of the set's diameter that fit without overlapping, with
         // the one limit that holds it; a count that leaves the set on other holes is refused.
-        const SetCountAnswer fits = TypedPinholeCount(n, JudgedSaw(), set);
+        const SetCountAnswer fits = JudgePinholeCount(n, JudgedSaw(), set);
         if (fits.refused) {
             ShowMessage(fits.told, ProgramTitle());
             break;
@@ -324,7 +325,7 @@ void frmPinholeEd::TypedEntry(int set, int field) {
         return;
     }
     if (field == Number) {
-        const SetCountAnswer n = TypedPinholeCount(v, JudgedSaw(), set);
+        const SetCountAnswer n = JudgePinholeCount(v, JudgedSaw(), set);
         if (!n.told.isEmpty())
             ShowMessage(n.told, ProgramTitle(), MsgIcon::Information);
         if (n.refused) {
@@ -379,7 +380,7 @@ bool frmPinholeEd::RefusedOffTheBlade(int set, int field, double before) {
     PinholeSet& old = was.PinholeSet.at(static_cast<std::size_t>(set));
     const PinholeSet entry = old;
     (field == Diameter ? old.Diameter : field == BoltCircle ? old.BoltCircle : old.StartAngle) = before;
-    const QString fault = PinholeSetFault(was, set, entry, entered);
+    const QString fault = JudgePinholeEntry(was, set, entry, entered);
     if (fault.isEmpty())
         return false;
     ShowMessage(fault, ProgramTitle());

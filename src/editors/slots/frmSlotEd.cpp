@@ -7,6 +7,7 @@
 #include "document/ValueLists.h"
 #include "editors/PreviewPainter.h"
 #include "editors/slots/frmRemoveSlots.h"
+#include "features/export/EntryOutline.h"
 #include "features/rules/HoleRules.h"
 #include "features/rules/SlotGeneration.h"
 #include "features/rules/SlotSetOwnRules.h"
@@ -637,12 +638,15 @@ bool frmSlotEd::SawToSend(SawData& saw) const {
 QString frmSlotEd::SendRefusal() const {
     // A style or centring is taken as chosen, without a judgement of its own: the pinholes the
     // main window draws are kept here, where a saw whose slots would hide them is refused, and so
-    // is a saw with a set that would give way to the set before it.
+    // is a saw with a set that would give way to the set before it, or slots whose outline cannot
+    // be cut.
     SawData sent;
     SawToSend(sent);
     if (QString fault = SlotsOnPinholesFault(taken_, sent); !fault.isEmpty())
         return fault;
-    return SlotsOnSlotsFault(taken_, sent);
+    if (QString fault = SlotsOnSlotsFault(taken_, sent); !fault.isEmpty())
+        return fault;
+    return EntryOutlineFault(sent, EntryParts::Slots());
 }
 
 void frmSlotEd::ToggleFullView() {

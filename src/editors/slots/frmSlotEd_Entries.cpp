@@ -5,6 +5,7 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 #include "features/drawing/DrawingFit.h"
+#include "features/export/EntryOutline.h"
 #include "features/rules/HoleRules.h"
 #include "features/rules/SlotGeneration.h"
 #include "features/rules/SlotSetOwnRules.h"
@@ -72,10 +73,11 @@ QString frmSlotEd::SlotsOverfillTheDrawing(int index, const SlotSet& before) con
 
 bool frmSlotEd::Acceptable(int index, const SlotSet& before) {
     // A set the saw cannot draw, or one that runs into the pinholes it draws (judged on the saw
-    // as it was), is refused with the limit, by the rule every window uses.
+    // as it was), is refused with the limit, by the rule every window uses; and so is one that
+    // leaves an outline that cannot be cut.
     SawData was = SlotSaw;
     was.SlotSet[static_cast<std::size_t>(index)] = before;
-    if (const QString fault = SlotSetEntryFault(was, index, Rec(index)); !fault.isEmpty()) {
+    if (const QString fault = JudgeSlotSetEntry(was, index, Rec(index)); !fault.isEmpty()) {
         Rec(index) = before;
         ShowMessage(fault, ProgramTitle());
         return false;

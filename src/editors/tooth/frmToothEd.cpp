@@ -7,6 +7,7 @@
 #include "document/Settings.h"
 #include "document/ToothStyles.h"
 #include "editors/PreviewPainter.h"
+#include "features/export/EntryOutline.h"
 #include "features/teeth/ToothCut.h"
 #include "painting/SawPicture.h"
 #include "platform/Clock.h"
@@ -410,6 +411,7 @@ void frmToothEd::WriteValueBoxes(bool withBottomAngle) {
 
 void frmToothEd::GetTeethData() {
     ToothSaw = TransferSaw;
+    TakenSaw = TransferSaw;
     const SawData& s = ToothSaw;
     if (s.Diameter == 0 && s.NumTeeth == 0 && s.GulletRadius == 0) {
         // Blank boxes, then the saw back whole: a style, the radii of a multi-radius tooth or the
@@ -604,6 +606,16 @@ bool frmToothEd::SawToSend(SawData& saw) const {
     saw = ToothSaw;
     saw.HasTooth = kOn;
     return true;
+}
+
+QString frmToothEd::SendRefusal() const {
+    // The teeth as sent: a tooth that cannot be cut, one that leaves out a hole part the saw drew,
+    // or one whose outline with the other parts cannot be cut.
+    SawData sent;
+    SawToSend(sent);
+    if (QString fault = ToothCutFault(sent); !fault.isEmpty())
+        return fault;
+    return JudgeTeethEntry(TakenSaw, sent);
 }
 
 } // namespace vantrel

@@ -36,6 +36,8 @@ public:
 
     // The editor's saw, the private copy everything here works on.
     SawData ToothSaw;
+    // The saw as the editor took it: the parts it draws are the parts a Send must keep drawn.
+    SawData TakenSaw;
 
     // ---- Public members ----
     // Step-by-step input of a new tooth into the editor's saw; the boxes are written once the
@@ -146,7 +148,7 @@ protected:
     void ModeChanged() override;
     // The send guard: a tooth that can be cut (ToothCutFault); when it cannot, the reason is
     // shown and the editor stays open.
-    QString SendRefusal() const override { return ToothCutFault(ToothSaw); }
+    QString SendRefusal() const override;
     bool HandOver() override;
     bool SawToSend(SawData& saw) const override;
     void NewCommand() override { NewTooth(); }

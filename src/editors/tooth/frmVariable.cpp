@@ -3,7 +3,9 @@
 
 #include "document/Numbers.h"
 #include "editors/EditorFrame.h"
+#include "features/export/EntryOutline.h"
 #include "platform/Platform.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Units.h"
 #include "printing/EditorPrints.h"
 #include "resources/FieldPictures.h"
@@ -228,6 +230,7 @@ void frmVariable::Form_Load() {
 }
 
 void frmVariable::GetVariableData() {
+    taken_ = TransferSaw;
     model_.Load(TransferSaw);
     const VariablePitchModel& m = model_;
     txtAverageAngle->setText(FormatDisplay(m.AverageAngle));
@@ -380,6 +383,14 @@ void frmVariable::cmdPrint_Click() {
 
 void frmVariable::cmdOK_Click() {
     model_.StoreVariableData();
+    // Handed to the main window, the teeth are judged as the tooth editor's Send judges them: a
+    // segment whose teeth cannot be cut, or that leaves out or runs into the other parts, is
+    // refused and the editor stays open. The tooth editor judges what it is handed at its Send.
+    if (Tag != kVariableTagToothShape)
+        if (const QString refusal = JudgeTeethEntry(taken_, model_.Saw()); !refusal.isEmpty()) {
+            ShowMessage(refusal, ProgramTitle());
+            return;
+        }
     TransferVariableBack(model_.Saw(), Tag);
     accept();
 }

@@ -104,6 +104,8 @@ private:
     void cmdCancel_Click();
 
     VariablePitchModel model_;
+    // The saw as the editor took it: the parts it draws are the parts OK must keep drawn.
+    SawData taken_;
     ValueBoxGroup* boxes_ = nullptr;
     QString pictureKey_;
 };

@@ -2,9 +2,11 @@
 #include "features/room/HoleRoom.h"
 
 #include "document/SawFile.h"
+#include "document/Settings.h"
 #include "document/ToothStyles.h"
 #include "features/base/FeatureSets.h"
 #include "features/base/LimitSearch.h"
+#include "features/base/RecentAnswers.h"
 #include "features/bore/Bore.h"
 #include "features/bore/Keyways.h"
 #include "features/bore/LobeSpline.h"
@@ -12,6 +14,8 @@
 #include "geometry/OutlineCheck.h"
 #include "geometry/OutlinePieces.h"
 #include "geometry/Precision.h"
+#include "geometry/TeethEntities.h"
+#include "geometry/ToothGeometry.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
 
@@ -78,6 +82,55 @@ double HoleRoom(const SawData& saw) {
             return root;
     }
     return saw.Diameter / 2;
+}
+
+namespace {
+
+// What the teeth of a saw are drawn from, apart from its holes and notes, with the decimal places
+// the drawing rounds them to.
+struct TeethDrawnFrom {
+    SawData saw;
+    std::int16_t places = 0;
+    friend bool operator==(const TeethDrawnFrom&, const TeethDrawnFrom&) = default;
+};
+
+TeethDrawnFrom TeethDrawnFromOf(const SawData& saw) {
+    TeethDrawnFrom from{saw, Settings().DecimalPlaces};
+    SawData& teeth = from.saw;
+    teeth.PinholeSet = {};
+    teeth.SlotSet = {};
+    teeth.KeywaySet = {};
+    teeth.Bore = {};
+    teeth.HasBore = teeth.HasPinholes = teeth.HasSlots = teeth.HasKeyways = kOff;
+    teeth.General.GeneralText = FixedText<255>{};
+    teeth.General.OtherBoreText = FixedText<512>{};
+    teeth.General.NumberOfSaws = 0;
+    return from;
+}
+
+} // namespace
+
+double VariablePitchRoot(const SawData& saw) {
+    constexpr double none = std::numeric_limits<double>::infinity();
+    if (!isOn(saw.General.VariablePitch) || saw.NumTeeth < 1 || saw.NumTeeth > kMaxOutlineTeeth ||
+        !ToothDesignable(saw))
+        return none;
+    thread_local RecentAnswers<TeethDrawnFrom, double, 4> kept;
+    return kept.get(TeethDrawnFromOf(saw), [&] {
+        SawData work = saw;
+        EntityList segment = NewEntityList();
+        {
+            MessagesSilenced quiet;
+            const KeepLoopsActive keep;
+            GenerateToothWindow(work, segment);
+        }
+        const double nearest = OutlineNearest(segment);
+        return EntityCount(segment) > 0 && nearest > 0 ? nearest : none;
+    });
+}
+
+double RoomForTheBore(const SawData& saw) {
+    return std::min(HoleRoom(saw), VariablePitchRoot(saw));
 }
 
 std::optional<SawPart> BorePart(const SawData& saw) {
@@ -150,17 +203,58 @@ QString LobeOverlapFault(const BoreData& bore) {
         .arg(std::max(fit, 0));
 }
 
+namespace {
+
+// Whether the lobe spline's outline, as the drawing builds it, can be cut (the outline check's own
+// test): each lobe's circle crosses the minor circle with an arc of some length outside it, and no
+// lobe runs into the next.
+bool LobeOutlineCuts(const BoreData& bore) {
+    const double lobe = bore.LobeDiameter / 2;
+    const double centre = (bore.MajorDiameter - bore.LobeDiameter) / 2;
+    const double minor = bore.MinorDiameter / 2;
+    // Circles that do not cross leave the outline's angles undefined.
+    if (!(centre > std::fabs(minor - lobe)) || !(centre < minor + lobe))
+        return false;
+    EntityList lobes = NewEntityList();
+    GenerateLobeSpline(bore, lobes, false);
+    return EntityCount(lobes) > 0 && CheckOutline(lobes, OutlineTolerance(), {}, true, 1).empty();
+}
+
+} // namespace
+
+QString LobeArcsFault(const BoreData& bore) {
+    if (bore.BoreStyle != LobeSpline || !LobeSplineDrawable(bore) || LobeOutlineCuts(bore))
+        return {};
+    // The lobe diameter is the value the windows leave the minor circle by: a major or a minor
+    // diameter entered holds the minor circle within a band the lobes cut into.
+    const double at = bore.LobeDiameter;
+    const NearestAccepted n = NearestTaken(at, 0, bore.MajorDiameter, at / 16, [&](double lobe) {
+        BoreData b = bore;
+        b.LobeDiameter = lobe;
+        return LobeOverlapFault(b).isEmpty() && LobeOutlineCuts(b);
+    });
+    const QString head =
+        QStringLiteral("The lobes of the spline must cut into the minor circle and stand apart: ");
+    if (!n.below && !n.above)
+        return head + QStringLiteral("no lobe diameter cuts into it");
+    return head + LessOrMore(QStringLiteral("the lobe diameter"), n);
+}
+
 QString BoreFault(const SawData& saw, const BoreData& bore) {
     if (bore.BoreStyle == LobeSpline) {
         if (QString fault = LobeCountFault(bore.NumLobes); !fault.isEmpty())
             return fault;
         if (QString fault = LobeOverlapFault(bore); !fault.isEmpty())
             return fault;
+        if (QString fault = LobeArcsFault(bore); !fault.isEmpty())
+            return fault;
     }
     SawData work = saw;
     work.Bore = bore;
     work.HasBore = kOn;
-    const double room = HoleRoom(saw);
+    // Touching is meeting: the root of the teeth stands clear of the bore by the outline's
+    // tolerance, as the teeth's own rule measures it.
+    const double room = RoomForTheBore(saw) - OutlineTolerance();
     if (BoreReach(work) < room)
         return {};
     return QStringLiteral("The bore must lie inside the blade: it must reach less than ") +

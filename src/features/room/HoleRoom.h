@@ -35,6 +35,15 @@ bool ToothDesignable(const SawData& saw);
 // diameter.
 double HoleRoom(const SawData& saw);
 
+// How near the centre the teeth of a variable-pitch blade come: the deepest of their gullets, found
+// from one segment drawn (every segment is the first turned about the centre). Infinity for a blade
+// of even pitch, or one whose segment cannot be built. Remembered for the last few teeth asked.
+double VariablePitchRoot(const SawData& saw);
+
+// The radius the bore with its keyways stays inside: HoleRoom, and on a blade of variable pitch
+// the deepest gullet of its teeth (VariablePitchRoot) where that lies nearer the centre.
+double RoomForTheBore(const SawData& saw);
+
 // The farthest reach of the bore the saw draws (with its keyways, BoreReach); 0 without a bore,
 // or with one that is not drawn. A hole farther out than this from the centre stands clear of
 // the bore; nearer in, it is measured against the bore as drawn (DrawnBoreOutline).
@@ -70,9 +79,19 @@ QString LobeCountFault(int lobes);
 // between two lobes. Empty when they stand apart, or when the spline draws nothing.
 QString LobeOverlapFault(const BoreData& bore);
 
-// Why `bore` cannot be drawn on the saw: a lobe count beyond MostLobes, lobes that overlap, or a
-// bore (with the saw's keyways when it is round) reaching HoleRoom ("The bore must lie inside
-// the blade: it must reach less than <2 x HoleRoom> across"); empty when it can.
+// Why the outline of a lobe spline that can be drawn cannot be cut, by the outline check's own
+// test ("The lobes of the spline must cut into the minor circle and stand apart: the lobe
+// diameter must be less than <x> or more than <y>", the nearest lobe diameters either side that
+// the spline's own rules take; "no lobe diameter cuts into it" where none does): a lobe whose
+// circle lies beyond the minor circle, or inside it, or whose arc outside it is of no length, or
+// lobes that run into each other beyond the minor circle. Empty when it can be cut, or when the
+// spline draws nothing.
+QString LobeArcsFault(const BoreData& bore);
+
+// Why `bore` cannot be drawn on the saw: a lobe count beyond MostLobes, lobes that overlap or
+// that do not cut into the minor circle, or a bore (with the saw's keyways when it is round) reaching
+// HoleRoom ("The bore must lie inside the blade: it must reach less than <2 x HoleRoom> across"); empty when
+// it can.
 QString BoreFault(const SawData& saw, const BoreData& bore);
 
 // What the user is told of a lobe spline that has no outline to draw.

@@ -9,6 +9,7 @@
 #include "features/room/HoleRoom.h"
 #include "features/rules/BorePinholeRules.h"
 #include "features/rules/HoleParts.h"
+#include "features/rules/PartPairs.h"
 #include "features/rules/SlotSetOwnRules.h"
 #include "features/rules/SlotSetsApart.h"
 #include "geometry/OutlineCheck.h"
@@ -143,6 +144,8 @@ QString KeywaySlotsFault(const SawData& saw, int index, const KeywaySet& set, Ke
 }
 
 QString KeywayEntryFault(const SawData& saw, int index, const KeywaySet& set, KeywayValue entered) {
+    if (QString fault = KeywaysInTheBladeFault(saw, index, set, entered); !fault.isEmpty())
+        return fault;
     if (QString fault = KeywayPinholesFault(saw, index, set, entered); !fault.isEmpty())
         return fault;
     return KeywaySlotsFault(saw, index, set, entered);

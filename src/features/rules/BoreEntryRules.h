@@ -30,8 +30,9 @@ QString BoreEntryFault(const SawData& saw, const BoreData& bore);
 QString KeywaySlotsFault(const SawData& saw, int index, const KeywaySet& set,
                          KeywayValue entered = KeywayValue::Any);
 
-// The rule every window enters a keyway set by, after the keyways' own rules: clear of the
-// pinholes (KeywayPinholesFault), then of the slots (KeywaySlotsFault) the saw draws.
+// The rule every window enters a keyway set by, after the keyways' own rules: inside the root of
+// the teeth (KeywaysInTheBladeFault), clear of the pinholes (KeywayPinholesFault), then of the
+// slots (KeywaySlotsFault) the saw draws.
 QString KeywayEntryFault(const SawData& saw, int index, const KeywaySet& set,
                          KeywayValue entered = KeywayValue::Any);
 

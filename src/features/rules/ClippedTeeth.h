@@ -5,6 +5,7 @@
 
 #include "document/EntityList.h"
 #include "document/SawData.h"
+#include "features/rules/HoleParts.h"
 #include "features/rules/SlotBuild.h"
 #include "features/slots/SlotToothCuts.h"
 #include "geometry/TeethEntities.h"
@@ -50,5 +51,14 @@ struct ShownView {
 // the teeth that can reach into the view (see ShownTeeth), each exactly as the whole blade has
 // it, slot-clipped where the saw has slots. A variable-pitch blade gets the whole outline.
 void GenerateShownTeeth(SawData& saw, EntityList& list, const ShownView& view);
+
+// GenerateTeeth of an evenly pitched blade about one place: tooth 0 first, then, in the blade's
+// order, only the teeth whose pieces can come within `reach` of `near`, each turned as the whole
+// blade turns it and opened where `opened` says (TeethOpenedBy: tooth 0 as designed, with the
+// tip loops the Loops setting draws, and the stretches removed tooth by tooth). The teeth a
+// single slot opens, with the teeth round it, for a check of the outline there. Nothing for a
+// variable pitch or a count the outline does not draw.
+void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint near, double reach,
+                       EntityList& list);
 
 } // namespace vantrel

@@ -2,21 +2,30 @@
 #include "features/rules/PartPairs.h"
 
 #include "document/EntityList.h"
+#include "document/Settings.h"
+#include "features/base/FeatureSets.h"
 #include "features/base/LimitSearch.h"
 #include "features/base/RecentAnswers.h"
+#include "features/bore/Keyways.h"
 #include "features/room/HoleRoom.h"
 #include "features/rules/ClippedTeeth.h"
 #include "features/rules/HoleParts.h"
+#include "features/rules/SawOutlineCheck.h"
+#include "features/rules/SlotBuild.h"
+#include "features/slots/SlotGeometry.h"
 #include "features/slots/SlotLimits.h"
 #include "features/teeth/TeethDrawn.h"
 #include "features/teeth/TeethOutline.h"
+#include "features/teeth/ToothCut.h"
 #include "geometry/HoleRows.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/Precision.h"
+#include "geometry/ToothDesign.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -29,16 +38,26 @@ namespace {
 using P = PairedPart;
 
 // Read a row as: the first part's entry asks `firstEntered`, the second's `secondEntered`; a saw
-// file that brings them onto each other opens with the second left out, told by `drawing`.
+// file that brings them onto each other opens with the second left out, told by `drawing`. Every
+// entry then asks the last word (JudgeBoreEntry and the other doors of EntryOutline: the export's
+// own outline check of the saw as it will be drawn), which refuses a pair no row names.
 constexpr JudgedPair kJudgedPairs[] = {
-    {P::Teeth, P::Bore, "ToothCutFault (the root of the teeth)", "BoreEntryFault: BoreFault",
-     "TeethNotDrawn"},
-    {P::Teeth, P::PinholeSet, "HoleRoom (even pitch); VariablePitchTeethPart (variable pitch)",
+    {P::Teeth, P::Bore,
+     "ToothCutFault (the root of the teeth, the deepest gullet of a variable pitch: VariablePitchRoot)",
+     "BoreEntryFault: BoreFault (RoomForTheBore); KeywayEntryFault: KeywaysInTheBladeFault",
+     "BoreNotDrawn: BoreFault"},
+    {P::Teeth, P::PinholeSet,
+     "HoleRoom (even pitch); VariablePitchTeethPart (variable pitch); JudgeTeethEntry (the sets it leaves "
+     "out)",
      "PinholeSetFault", "PinholeSetDrawingFault"},
-    {P::Teeth, P::SlotSet, "TeethOpenedBy: the teeth as the slots open them", "SlotSetFault",
-     "SlotsCutTheTeethAway"},
-    {P::Bore, P::Bore, "KeywayEntryRefusal (the keyways of both sets round the bore apart)",
-     "KeywayEntryRefusal", "KeywaysNotDrawn"},
+    {P::Teeth, P::SlotSet,
+     "TeethOpenedBy: the teeth as the slots open them; JudgeTeethEntry (the sets it leaves out)",
+     "SlotSetFault: SlotsAmongTheTeethFault (a slot and the teeth round it as drawn)",
+     "SlotSetDrawingFault: SlotsAmongTheTeethFault; SlotsCutTheTeethAway"},
+    {P::Bore, P::Bore,
+     "KeywayEntryRefusal (the keyways of both sets round the bore apart); BoreFault: LobeOverlapFault, "
+     "LobeArcsFault (a lobe spline's own outline)",
+     "KeywayEntryRefusal", "KeywaysNotDrawn; BoreNotDrawn: LobeArcsFault"},
     {P::Bore, P::PinholeSet, "BoreEntryFault: BorePinholesFault; KeywayEntryFault: KeywayPinholesFault",
      "PinholeSetFault", "PinholeSetDrawingFault"},
     {P::Bore, P::SlotSet, "BoreEntryFault: BoreSlotsFault; KeywayEntryFault: KeywaySlotsFault",
@@ -254,6 +273,129 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
     return SlotsMeetBoreAsDrawn(saw, set);
 }
 
+// The pieces of `list` within a circle: its centre, and its radius (not finite for none).
+struct PiecesCircle {
+    PlanePoint centre;
+    double radius = std::numeric_limits<double>::infinity();
+};
+PiecesCircle CircleOf(const EntityList& list) {
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    ForEachEntity(list, [&](const DrawEntity& e) {
+        if (KindOf(e) == EntityKind::Line) {
+            minX = std::min({minX, e.X1, e.X4}), maxX = std::max({maxX, e.X1, e.X4});
+            minY = std::min({minY, e.Y1, e.Y4}), maxY = std::max({maxY, e.Y1, e.Y4});
+        } else {
+            const double r = std::fabs(e.Radius);
+            minX = std::min(minX, e.CenterX - r), maxX = std::max(maxX, e.CenterX + r);
+            minY = std::min(minY, e.CenterY - r), maxY = std::max(maxY, e.CenterY + r);
+        }
+    });
+    if (!(maxX >= minX) || !(maxY >= minY))
+        return {};
+    return {{(minX + maxX) / 2, (minY + maxY) / 2}, std::hypot(maxX - minX, maxY - minY) / 2};
+}
+
+// Whether a set of `style` opens into the gullets: its slots run from the tooth outline into the
+// plate, so each slot and the teeth it opens make one outline.
+bool OpensTheTeeth(std::int16_t style) {
+    return style == SimpleSlot || style == QuietSlot || style == NoSlotStyle || style == OutsideSlot;
+}
+
+// What the export's own outline check (CheckExportOutline) finds in slot 0 of `set` on `saw` with
+// the teeth round it, each as the drawing draws it: the teeth it opens opened, the slot as its
+// generator builds it. Every slot of a set is slot 0 turned a whole number of pitches, and the
+// teeth with it, so what slot 0 leaves open or crosses every slot does. What the teeth round it
+// leave open without the slot (the two ends of the stretch taken) is the stretch's own and
+// passed over. Nothing for a set that opens no gullet or would not be built.
+std::optional<OutlineFault> SlotAmongTeethFaultOf(const SawData& saw, const SlotSet& set) {
+    const double placedBy = set.Style == OutsideSlot ? set.BoltCircle : set.TotalLength;
+    if (!OpensTheTeeth(set.Style) || isOn(saw.General.VariablePitch) || saw.NumTeeth < 1 ||
+        saw.NumTeeth > kMaxOutlineTeeth || set.Number < 1 || !(set.HoleDiameter > 0) || !(placedBy > 0) ||
+        !SlotSetFinite(set) || !ToothDesignable(saw) ||
+        (set.Style != OutsideSlot && !SlotStyleAllowed(saw.ToothStyle, QuietSlot)))
+        return std::nullopt;
+    // A start angle so large that a tooth's pitch added to it changes nothing puts every slot on
+    // one spot: the outline's own fault, as the set's slots measured against each other count it.
+    if (set.Number > 1 && set.StartAngle + 360.0 / saw.NumTeeth == set.StartAngle)
+        return std::nullopt;
+    // Sides of no width yet lie on each other: the slot is judged once its width is given.
+    if ((set.Style == SimpleSlot || set.Style == OutsideSlot) && !(SlotWidthOf(set) > 0))
+        return std::nullopt;
+    SawData one = saw;
+    one.SlotSet = {};
+    one.SlotSet[0] = set;
+    one.SlotSet[0].Sets = 1;
+    one.SlotSet[0].Number = 1;
+    one.HasSlots = kOn;
+    one.HasPinholes = one.HasBore = one.HasKeyways = kOff;
+    // Slots hang from teeth that are drawn.
+    if (!ToothCanBeCut(one))
+        return std::nullopt;
+    MessagesSilenced quiet;
+    const KeepLoopsActive keep;
+    LoopsActive = Settings().Loops;
+    EntityList slot = NewEntityList();
+    {
+        SawData built = one;
+        GenerateSlots(built, slot, SlotSetsDrawn{true, false, false, false});
+    }
+    const PiecesCircle around = CircleOf(slot);
+    if (EntityCount(slot) == 0 || !std::isfinite(around.radius))
+        return std::nullopt;
+    // A Quiet slot is a single cut: it opens no tooth, and the teeth round it are whole.
+    TeethOpened opened = TeethOpenedBy(one, one.SlotSet[0]);
+    if (set.Style != SimpleSlot && set.Style != OutsideSlot) {
+        SawData designed = one;
+        CalculateTooth(designed, opened.Tooth);
+    }
+    TeethOpened unopened;
+    unopened.Tooth = opened.Tooth;
+    EntityList teeth, whole;
+    GenerateTeethNear(one, opened, around.centre, around.radius, teeth);
+    GenerateTeethNear(one, unopened, around.centre, around.radius, whole);
+    const int count = EntityCount(teeth);
+    if (count == 0)
+        return std::nullopt;
+    const double tolerance = OutlineTolerance();
+    constexpr std::size_t kFaults = 64;
+    const std::vector<OutlineProblem> own = CheckExportOutline(
+        whole, {{OutlinePartKind::Teeth, 0, EntityCount(whole)}}, tolerance, kFaults, &one);
+    EntityList both = teeth;
+    if (!AppendEntities(both, slot, std::numeric_limits<double>::infinity()))
+        return std::nullopt;
+    const OutlineParts parts{{OutlinePartKind::Teeth, 0, count},
+                             {OutlinePartKind::SlotSet, count, EntityCount(slot), 0, set.Style}};
+    for (const OutlineProblem& p : CheckExportOutline(both, parts, tolerance, kFaults, &one)) {
+        const bool stretchs = std::any_of(own.begin(), own.end(), [&](const OutlineProblem& o) {
+            return o.Fault.Kind == p.Fault.Kind &&
+                   std::hypot(o.Fault.At.X - p.Fault.At.X, o.Fault.At.Y - p.Fault.At.Y) <= tolerance;
+        });
+        if (!stretchs)
+            return p.Fault;
+    }
+    return std::nullopt;
+}
+
+// What the teeth and the slots of a set are checked by, apart from the bore, the keyways, the
+// pinholes and the other sets: the set alone on the saw as its slots are drawn from.
+SlotSetsDrawnFrom AmongTeethOf(const SawData& saw, const SlotSet& set) {
+    SlotSetsDrawnFrom from = SlotSetDrawnFromOf(saw, set);
+    from.saw.Bore = {};
+    from.saw.KeywaySet = {};
+    from.saw.HasBore = from.saw.HasKeyways = kOff;
+    from.imported = 0;
+    return from;
+}
+
+// SlotAmongTeethFaultOf, remembered for the last few sets asked about: every search of a limit of
+// a set's entry asks the set's own rule, this one among them, at each value it tries.
+std::optional<OutlineFault> SlotAmongTeethFault(const SawData& saw, const SlotSet& set) {
+    if (!OpensTheTeeth(set.Style))
+        return std::nullopt;
+    thread_local RecentAnswers<SlotSetsDrawnFrom, std::optional<OutlineFault>, 8> recent;
+    return recent.get(AmongTeethOf(saw, set), [&] { return SlotAmongTeethFaultOf(saw, set); });
+}
+
 // The nearest values either side of the value `set` is placed by that `fits` takes, told as
 // "<what> must be less than <x> or more than <y>"; "no slots of this set fit there" for none.
 QString PlacedLimit(const SawData& saw, const SlotSet& set, const std::function<bool(const SlotSet&)>& fits) {
@@ -305,6 +447,101 @@ const QString& PinholesOnTeethHead() {
     return head;
 }
 
+namespace {
+
+// The nearest values either side as the boxes show them ("at most" and "at least"), each moved on
+// while the next place shown is taken too: the pieces are rounded to the decimals the geometry
+// keeps, so the edge a search halves to can be ragged by a few units of the last of them.
+void ShownPlacesTaken(NearestAccepted& n, const std::function<bool(double)>& taken) {
+    const double unit = std::pow(10.0, -std::clamp<int>(Settings().DisplayPlaces, 1, 10));
+    constexpr int kPlaces = 8;
+    if (n.below) {
+        double x = std::floor(*n.below / unit + 1e-6) * unit;
+        for (int i = 0; i < kPlaces && taken(x + unit); ++i)
+            x += unit;
+        if (taken(x))
+            n.below = x + unit * 1e-6;
+    }
+    if (n.above) {
+        double x = std::ceil(*n.above / unit - 1e-6) * unit;
+        for (int i = 0; i < kPlaces && taken(x - unit); ++i)
+            x -= unit;
+        if (taken(x))
+            n.above = x - unit * 1e-6;
+    }
+}
+
+} // namespace
+
+QString KeywaysInTheBladeFault(const SawData& saw, int index, const KeywaySet& set, KeywayValue entered) {
+    if (index < 0 || index >= kKeywaySetsUsed || !BoreTakesKeyways(saw.Bore) || !KeywaySetComplete(set))
+        return {};
+    // A bore not drawn for itself is no bore the keyways take out of the drawing.
+    SawData unkeyed = saw;
+    unkeyed.HasKeyways = kOff;
+    if (!BoreNotDrawn(unkeyed).isEmpty())
+        return {};
+    // Within the root of the teeth by the outline's tolerance, as the bore's own rule keeps it.
+    const double room = RoomForTheBore(saw) - OutlineTolerance();
+    if (!std::isfinite(room))
+        return {};
+    auto with = [&](const KeywaySet& k) {
+        SawData s = saw;
+        s.KeywaySet[static_cast<std::size_t>(index)] = k;
+        s.HasKeyways = kOn;
+        return s;
+    };
+    KeywaySet held = set;
+    if (entered == KeywayValue::Width || entered == KeywayValue::Depth ||
+        entered == KeywayValue::FilletRadius)
+        LimitKeywayFillet(held);
+    if (BoreReach(with(held)) < room)
+        return {};
+    // Taken: by the keyways' own rules, inside the blade, and cut into the bore as an outline
+    // that can be cut.
+    auto taken = [&](const KeywaySet& k) {
+        const SawData s = with(k);
+        return KeywayEntryRefusal(s.KeywaySet, static_cast<std::size_t>(index), s.Bore.BoreDiameter)
+                   .isEmpty() &&
+               BoreReach(s) < room &&
+               CheckOutline(DrawnBoreOutline(s), OutlineTolerance(), {}, true, 1).empty();
+    };
+    auto limit = [&](KeywayValue value) -> QString {
+        double KeywaySet::*member = &KeywaySet::Depth;
+        QString what = QStringLiteral("the keyway depth");
+        double hi = 2 * room;
+        if (value == KeywayValue::Width) {
+            member = &KeywaySet::Width;
+            what = QStringLiteral("the keyway width");
+            hi = saw.Bore.BoreDiameter;
+        } else if (value == KeywayValue::FilletRadius) {
+            member = &KeywaySet::FilletRadius;
+            what = QStringLiteral("the fillet radius");
+            hi = held.Width / 2;
+        } else if (value != KeywayValue::Depth) {
+            return {};
+        }
+        const double v = held.*member;
+        if (!std::isfinite(v) || !(v > 0))
+            return {};
+        const auto at = [&](double x) {
+            KeywaySet k = held;
+            k.*member = x;
+            LimitKeywayFillet(k);
+            return taken(k);
+        };
+        NearestAccepted n = NearestTaken(v, 0, hi, v / 16, at);
+        ShownPlacesTaken(n, at);
+        return n.below || n.above ? AtMostOrLeast(what, n) : QString();
+    };
+    QString named = limit(entered);
+    if (named.isEmpty() && entered != KeywayValue::Depth)
+        named = limit(KeywayValue::Depth);
+    if (named.isEmpty())
+        named = QStringLiteral("no keyways of this set fit there");
+    return QStringLiteral("The keyways must lie inside the blade: ") + named;
+}
+
 QString OutsideSlotsBoreFault(const SawData& saw, const SlotSet& set, bool named,
                               const std::function<bool(const SlotSet&)>& fits) {
     if (set.Style != OutsideSlot || !OutsideSlotsMeetBore(saw, set))
@@ -323,12 +560,28 @@ QString SlotsOfOneSetFault(const SawData& saw, const SlotSet& set, bool named,
     return QStringLiteral("Slots of one set must not overlap: ") + PlacedLimit(saw, set, fits);
 }
 
+QString SlotsAmongTheTeethFault(const SawData& saw, const SlotSet& set, bool named,
+                                const std::function<bool(const SlotSet&)>& fits) {
+    const std::optional<OutlineFault> fault = SlotAmongTeethFault(saw, set);
+    if (!fault)
+        return {};
+    if (!named)
+        return Refused();
+    const bool crossing = fault->Kind == OutlineFaultKind::Crossing ||
+                          fault->Kind == OutlineFaultKind::Fold || fault->Kind == OutlineFaultKind::SharedEnd;
+    return (crossing ? QStringLiteral("Slots must not cut across the teeth: ")
+                     : QStringLiteral("Slots must run from a gullet into the plate: ")) +
+           PlacedLimit(saw, set, fits);
+}
+
 QString SlotSetPairFault(const SawData& saw, const SlotSet& set, bool named,
                          const std::function<bool(const SlotSet&)>& fits) {
     if (!SlotSetFinite(set))
         return {};
     if (QString bore = OutsideSlotsBoreFault(saw, set, named, fits); !bore.isEmpty())
         return bore;
+    if (QString teeth = SlotsAmongTheTeethFault(saw, set, named, fits); !teeth.isEmpty())
+        return teeth;
     return SlotsOfOneSetFault(saw, set, named, fits);
 }
 

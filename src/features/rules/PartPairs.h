@@ -1,10 +1,12 @@
 // Which pairs of a saw's parts the rules keep apart, in one table, and the pair rules that were
-// wanting: the teeth of a variable-pitch blade against the pinholes, Outside slots against the
-// bore with its keyways, and the slots of one set against each other. Each pair is judged from
+// wanting: the teeth of a variable-pitch blade against the pinholes, the keyways inside the teeth,
+// the slots and the teeth they open, Outside slots against the bore with its keyways, and the
+// slots of one set against each other. Each pair is judged from
 // either side, by the pieces the drawing builds for both parts (HoleParts).
 #pragma once
 
 #include "document/SawData.h"
+#include "features/rules/BorePinholeRules.h"
 #include "features/rules/HoleParts.h"
 
 #include <QString>
@@ -42,6 +44,16 @@ std::optional<HolePart> VariablePitchTeethPart(const SawData& saw, const QString
 // The words a pinhole set refused for the teeth of a variable-pitch blade is told by.
 const QString& PinholesOnTeethHead();
 
+// Why keyway set `index` (0..1), entered as `set` into `saw` (which holds the keyways as they were
+// before the entry), would take the bore past the root of the teeth, the deepest gullet of a
+// variable pitch (RoomForTheBore), so that the bore with its keyways is not drawn: "The keyways
+// must lie inside the blade: " and the nearest values of the width, depth or fillet `entered` that
+// the keyways' own rules take and keep inside ("the keyway depth must be at most <x>"), the
+// depth's limit for another value or where none of that value is taken, "no keyways of this set
+// fit there" where none is. Empty when they lie inside, or when the bore alone is not drawn.
+QString KeywaysInTheBladeFault(const SawData& saw, int index, const KeywaySet& set,
+                               KeywayValue entered = KeywayValue::Any);
+
 // Why the Outside slots of `set` on `saw` meet the bore with its keyways as drawn ("Outside slots
 // must lie outside the bore: the bolt circle must be more than <x>", x the nearest bolt circle
 // that `fits`, the set's own rules, takes; "no slots of this set fit there" where none does), or
@@ -57,8 +69,19 @@ QString OutsideSlotsBoreFault(const SawData& saw, const SlotSet& set, bool named
 QString SlotsOfOneSetFault(const SawData& saw, const SlotSet& set, bool named,
                            const std::function<bool(const SlotSet&)>& fits);
 
+// Why the slots of `set` on `saw` and the teeth they open are no outline that can be cut, found by
+// the export's own outline check of a slot and the teeth round it as the drawing draws them: a
+// slot that crosses the teeth ("Slots must not cut across the teeth: " and the nearest value the
+// set is placed by that `fits` takes, the bolt circle of an Outside slot, the total length of a
+// Simple or Quiet slot; "no slots of this set fit there" where none does), or one whose sides
+// meet no tooth, its hole out in a gullet ("Slots must run from a gullet into the plate: " and
+// the same); empty when they can be cut. With `named` false, a refusal is told only as "refused".
+QString SlotsAmongTheTeethFault(const SawData& saw, const SlotSet& set, bool named,
+                                const std::function<bool(const SlotSet&)>& fits);
+
 // The pair rules of slot set `set` on `saw` that its own rule (SlotSetFault) asks last:
-// OutsideSlotsBoreFault, then SlotsOfOneSetFault; empty for a set with a value that is no number.
+// OutsideSlotsBoreFault, SlotsAmongTheTeethFault, then SlotsOfOneSetFault; empty for a set with a
+// value that is no number.
 QString SlotSetPairFault(const SawData& saw, const SlotSet& set, bool named,
                          const std::function<bool(const SlotSet&)>& fits);
 

@@ -249,7 +249,10 @@ void ClipTooth(SawData& saw, const ToothGeometry& tooth, std::vector<std::int16_
             saw.ToothStyle != FlatBottom && s.TotalLength > 0 && s.HoleDiameter > 0) {
             CalculateSimpleSlot(s, g, tooth.Gullet.Radius,
                                 PlanePoint{tooth.Gullet.CenterX, tooth.Gullet.CenterY});
-            GetSlotTeeth(g, s.Number, saw.NumTeeth, s.StartAngle, slotTeeth);
+            // The slots stand at their start angle taken round by whole turns (PlaceSlots); the
+            // teeth are named from the same place, a start more than a turn below 0 included.
+            double within = std::fmod(s.StartAngle, 360.0);
+            GetSlotTeeth(g, s.Number, saw.NumTeeth, s.StartAngle < -360 ? within : s.StartAngle, slotTeeth);
             cuts = TrimSlotToOutline(tooth, saw.NumTeeth, g, codes);
         }
     } else if (s.Style == OutsideSlot) {

@@ -326,8 +326,9 @@ QString RuleFault(const SawData& s, Ask ask) {
         return QString::fromLatin1(kTipFolds);
     if (QString gullet = GulletBeyondArithmetic(s); !gullet.isEmpty())
         return gullet;
-    // The gullets must stay clear of the bore: the whole bore lies inside the root of the teeth.
-    const double root = DesignedToothRoot(s);
+    // The gullets must stay clear of the bore: the whole bore lies inside the root of the teeth,
+    // the deepest gullet of a variable pitch.
+    const double root = std::min(DesignedToothRoot(s), VariablePitchRoot(s));
     if (!(root > BoreReach(s) + OutlineTolerance()))
         return QStringLiteral("The teeth must stand outside the bore");
     if (isOn(s.General.VariablePitch)) {

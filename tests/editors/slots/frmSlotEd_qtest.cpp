@@ -1062,6 +1062,46 @@ private slots:
         QCOMPARE(ed.SlotSaw, drawn);
     }
 
+    // A value every rule of the entry takes is refused where the saw it makes cannot be cut:
+    // twelve Quiet slots made long enough to meet at the centre (their own rules measure them
+    // against the bore and the centre, not against each other), typed or chosen in the prompt.
+    // The set keeps its length; a length that stays clear is taken.
+    void aLengthThatRunsTheSlotsIntoEachOtherIsRefused() {
+        for (const bool dialog : {false, true}) {
+            SlotFixture f(dialog);
+            SawData saw = WorkedExampleSaw(SquareBack);
+            saw.HasTooth = kOn;
+            saw.Diameter = 24;
+            saw.NumTeeth = 60;
+            saw.GulletDepth = 0.6;
+            saw.HasSlots = kOn;
+            saw.SlotSet[0] = SlotSet{.Style = QuietSlot, .Sets = 1, .Number = 12, .HoleDiameter = 0.375,
+                                     .TotalLength = 8};
+            frmSlotEd ed;
+            Open(ed, Drawn(saw));
+            f.fakes.messages.shown.clear();
+            const auto enter = [&](double length) {
+                if (dialog) {
+                    f.fakes.prompts.answerNumber(length);
+                    QTest::mouseClick(BoxOf(ed, 0, SlotField::Length), Qt::LeftButton);
+                } else {
+                    TypeInSlot(BoxOf(ed, 0, SlotField::Length), QString::number(length));
+                }
+            };
+            enter(11);
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+            QVERIFY2(f.fakes.messages.lastText().startsWith(QStringLiteral(
+                         "The outline cannot be cut as it is drawn:\nSlot set 1 (Quiet Slot)")),
+                     qPrintable(f.fakes.messages.lastText()));
+            QCOMPARE(ed.SlotSaw.SlotSet[0].TotalLength, 8.0);
+            enter(9);
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+            QCOMPARE(ed.SlotSaw.SlotSet[0].TotalLength, 9.0);
+        }
+    }
+
+    // The caption's hole leaves the width as it is: slots wider than their holes cross the teeth
+    // they open, so a hole narrower than the width is refused there and the set keeps its hole.
     void aNewHoleByTheBoxNarrowsTheWidthTheCaptionDoesNot() {
         SlotFixture f(true);
         for (bool onLabel : {false, true}) {
@@ -1070,13 +1110,18 @@ private slots:
             saw.SlotSet[0].Width = 0.5;
             frmSlotEd ed;
             Open(ed, Drawn(saw));
+            f.fakes.messages.shown.clear();
             f.fakes.prompts.answerNumber(0.4);
             ValueBox* hole = ed.Binder(0, SlotField::Diameter);
             QTest::mouseClick(onLabel ? static_cast<QWidget*>(hole->label()) : hole->box(), Qt::LeftButton);
-            QCOMPARE(ed.SlotSaw.SlotSet[0].HoleDiameter, 0.4);
+            QCOMPARE(ed.SlotSaw.SlotSet[0].HoleDiameter, onLabel ? 0.5 : 0.4);
             QCOMPARE(ed.SlotSaw.SlotSet[0].Width, onLabel ? 0.5 : 0.4);
             QCOMPARE(BoxOf(ed, 0, SlotField::Width)->text(),
                      onLabel ? QStringLiteral(" 0.500") : QStringLiteral(" 0.400"));
+            QCOMPARE(f.fakes.messages.shown.size(), std::size_t(onLabel ? 1 : 0));
+            if (onLabel)
+                QVERIFY2(f.fakes.messages.lastText().startsWith(QStringLiteral("Slots must ")),
+                         qPrintable(f.fakes.messages.lastText()));
         }
     }
 

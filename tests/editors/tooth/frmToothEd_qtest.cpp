@@ -5,6 +5,7 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "features/drawing/NotDrawn.h"
 #include "features/views/ToothPreview.h"
 #include "geometry/TeethEntities.h"
 #include "mainwindow/SampleSaws.h"
@@ -535,6 +536,41 @@ private slots:
         QCOMPARE(f.w().CurrentSaw.HookAngle, 15.0);
         QCOMPARE(f.w().CurrentSaw.NumTeeth, std::int16_t(200));
         QVERIFY(f.w().sawChanged());
+    }
+
+    // The teeth carry the slots: a blade made smaller under long Quiet slots would leave the set
+    // out (its slots would reach the centre), so Send refuses it, naming the set and why, and the
+    // main window keeps its saw; the blade as it was is sent.
+    void aToothThatLeavesOutTheSlotsIsNotSent() {
+        ViewerFixture f;
+        Settings().ToothShapeDialog = true;
+        SawData slotted = WorkedExampleSaw(SquareBack);
+        slotted.HasTooth = kOn;
+        slotted.Diameter = 24;
+        slotted.NumTeeth = 60;
+        slotted.GulletDepth = 0.6;
+        slotted.HasSlots = kOn;
+        slotted.SlotSet[0] =
+            SlotSet{.Style = QuietSlot, .Sets = 1, .Number = 12, .HoleDiameter = 0.375, .TotalLength = 8};
+        QVERIFY(NotDrawnReasons(slotted).isEmpty());
+        f.w().CurrentSaw = slotted;
+        const SawData before = f.w().CurrentSaw;
+        frmToothEd ed(&f.w());
+        Open(ed, f.w().CurrentSaw);
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        f.fakes.messages.shown.clear();
+        ed.ToothSaw.Diameter = 16;
+        ed.action(QStringLiteral("mnuItemSend"))->trigger();
+        QVERIFY(ed.isVisible());
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
+        QVERIFY2(f.fakes.messages.lastText().startsWith(QStringLiteral("Slot set 1 would not be drawn: ")),
+                 qPrintable(f.fakes.messages.lastText()));
+        QCOMPARE(f.w().CurrentSaw, before);
+        ed.ToothSaw.Diameter = 24;
+        ed.action(QStringLiteral("mnuItemSend"))->trigger();
+        QCOMPARE(ed.result(), int(QDialog::Accepted));
+        QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
     }
 
     void theSendGuardAndTheMainWindowsRefusal_data() {

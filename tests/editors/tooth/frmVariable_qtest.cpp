@@ -5,6 +5,8 @@
 #include "document/Handover.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "features/drawing/NotDrawn.h"
+#include "features/room/HoleRoom.h"
 #include "resources/FieldPictures.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
@@ -246,6 +248,33 @@ private slots:
         QTest::mouseClick(d.cmdReset, Qt::LeftButton);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(d.txtToothAngle[i]->text(), QStringLiteral(" 15.000"));
+    }
+
+    // Handed to the main window, a segment whose deeper gullet reaches a bore the blade held just
+    // inside its root is refused, naming the bore and why, the editor staying open; the even depth
+    // again is handed over.
+    void okRefusesASegmentThatReachesTheBore() {
+        SawData saw = SawWithTeeth(25);
+        saw.HasBore = kOn;
+        saw.Bore = BoreData{RoundBore, 2 * (HoleRoom(saw) - 0.01)};
+        QVERIFY(NotDrawnReasons(saw).isEmpty());
+        VariableEditor e(saw);
+        frmVariable& d = e.d();
+        e.choosePattern(2); // " 5 Teeth"
+        QTest::mouseClick(d.chkVarDepth, Qt::LeftButton);
+        e.enter(d.txtToothDepth[1], "100");
+        e.fakes.messages.shown.clear();
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        QCOMPARE(e.viewer.variable, 0);
+        QVERIFY(d.isVisible());
+        QCOMPARE(e.fakes.messages.shown.size(), std::size_t(1));
+        QVERIFY2(e.fakes.messages.lastText().startsWith(
+                     QStringLiteral("The bore would not be drawn: The bore must lie inside the blade: ")),
+                 qPrintable(e.fakes.messages.lastText()));
+        QTest::mouseClick(d.chkVarDepth, Qt::LeftButton);
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        QCOMPARE(e.viewer.variable, 1);
+        QCOMPARE(e.fakes.messages.shown.size(), std::size_t(1));
     }
 
     void variableDepthOnAndOff() {

@@ -4,10 +4,13 @@
 // outline reader. What the program draws of them can be cut; what it cannot draw it says.
 #include "OutlineReadBack.h"
 #include "document/DxfReader.h"
+#include "document/SawFile.h"
 #include "document/Settings.h"
 #include "features/drawing/NotDrawn.h"
+#include "features/export/EntryOutline.h"
 #include "features/export/SawExport.h"
 #include "features/export/SawOutline.h"
+#include "features/opening/FileValues.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
@@ -184,6 +187,35 @@ TEST_F(ReportedSawsExport, WhatIsDrawnIsWrittenAndCanBeCut) {
             << NotDrawnReasons(saw).join('\n').toStdString();
         fakes.messages.shown.clear();
         const QString path = QDir(dir.path()).filePath(QString::fromLatin1(c.name) + QStringLiteral(".dxf"));
+        ASSERT_TRUE(ExportSawToDxf(saw, path));
+        EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.lastText().toStdString();
+        const OutlineReadBack back = ReadOutlineBack(path);
+        if (!back.available)
+            GTEST_SKIP() << "python3-ezdxf is not installed";
+        EXPECT_EQ(back.exitCode, 0) << back.output.toStdString();
+    }
+}
+
+// The saw files of the pairs the windows took and the export refused (an Outside slot's hole in
+// the next gullet, a Quiet cut through the back of a tooth, a keyway across the teeth of a
+// variable pitch, a lobe spline whose lobes miss its minor circle, Outside slots out in the
+// gullets of a five-tooth blade): each opens, its values held as the windows hold them, naming
+// what it leaves out and nothing more to cut, and is written with no question; the file read back
+// has no open end, no piece of no length and no crossing.
+TEST_F(ReportedSawsExport, SawFilesOfPairsOnceTakenOpenNamingWhatIsLeftOutAndExportClean) {
+    for (const char* name : {"outside-slots-cross-teeth-4.2in-8T.saw", "quiet-slots-cross-teeth-13in-15T.saw",
+                             "keyway-cross-vp-teeth-20.8in-16T.saw", "lobe-bore-20-lobes-major6.556-24in.saw",
+                             "outside-slots-loose-ends-5.7in-5T.saw"}) {
+        SCOPED_TRACE(name);
+        const SawFileRead read =
+            ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/") + QString::fromLatin1(name));
+        ASSERT_EQ(read.Outcome, SawFileOutcome::Opened);
+        SawData saw = read.Saw;
+        HoldFileValues(saw);
+        EXPECT_FALSE(NotDrawnReasons(saw).isEmpty()) << "names what it leaves out";
+        EXPECT_EQ(OpeningOutlineFault(saw), QString());
+        fakes.messages.shown.clear();
+        const QString path = QDir(dir.path()).filePath(QString::fromLatin1(name) + QStringLiteral(".dxf"));
         ASSERT_TRUE(ExportSawToDxf(saw, path));
         EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.lastText().toStdString();
         const OutlineReadBack back = ReadOutlineBack(path);

@@ -9,6 +9,8 @@
 #include "features/base/FeatureSets.h"
 #include "features/bore/BoreSplines.h"
 #include "features/bore/Keyways.h"
+#include "features/drawing/NotDrawn.h"
+#include "features/export/EntryOutline.h"
 #include "features/export/SawExport.h"
 #include "features/export/SawOutline.h"
 #include "features/rules/SlotSetOwnRules.h"
@@ -28,6 +30,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 namespace vantrel {
 namespace {
@@ -302,6 +305,214 @@ TEST(SawSweep, EverySawTheEditorsAcceptHasAnOutlineThatCanBeCut) {
     }
     EXPECT_GT(checked, static_cast<int>(sweep.saws) * 9 / 10);
     EXPECT_TRUE(fakes.messages.shown.empty());
+    Settings() = saved;
+}
+
+// A saw entered part by part through the doors every window enters them by (the rules of each
+// entry, then the export's own outline check of the saw with the value in place), each part drawn
+// anywhere on the blade so that parts run into each other: a bore and keyways, pinhole sets and
+// one or two slot sets of any allowed style. What the doors take is drawn whole and exports with
+// nothing to ask. VANTREL_SWEEP_DOOR_SAWS=<n> runs n saws.
+struct DoorSweep {
+    unsigned seed = FromEnvironment("VANTREL_SWEEP_SEED", 34);
+    unsigned saws = FromEnvironment("VANTREL_SWEEP_DOOR_SAWS", 150);
+};
+
+TEST(SawSweep, EverySawTheDoorsTakeExportsClean) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    const DoorSweep sweep;
+    Sampler s(sweep.seed + 5);
+    int checked = 0, taken = 0, refused = 0, failed = 0;
+    for (unsigned i = 0; i < sweep.saws && failed < 5; ++i) {
+        Settings() = AppSettings{};
+        Settings().Loops = s.coin(0.3);
+        Settings().LoopType = static_cast<std::int16_t>(s.pick(1, 2));
+        SawData saw;
+        SampleTooth(s, saw);
+        if (!ToothCanBeCut(saw))
+            continue;
+        ++checked;
+        SawData work = saw;
+        ToothGeometry tooth{};
+        CalculateTooth(work, tooth);
+        const double root = LowestOutlineRadius(tooth);
+        const double pitch = kPiD * saw.Diameter / saw.NumTeeth;
+        // Each entry judged at its door, the saw keeping it when taken.
+        const auto enter = [&](const QString& judged, const auto& keep) {
+            if (judged.isEmpty()) {
+                ++taken;
+                keep();
+                return;
+            }
+            ++refused;
+        };
+        BoreData bore{RoundBore, s.uniform(0.1, 0.9) * 2 * root};
+        enter(JudgeBoreEntry(saw, bore), [&] {
+            saw.HasBore = kOn;
+            saw.Bore = bore;
+        });
+        if (isOn(saw.HasBore) && s.coin(0.5)) {
+            KeywaySet k{};
+            k.Sets = 1;
+            k.Number = static_cast<std::uint8_t>(s.pick(1, 4));
+            k.Width = s.uniform(0.05, 0.6) * saw.Bore.BoreDiameter;
+            k.Depth = s.uniform(0.02, 0.4) * saw.Bore.BoreDiameter;
+            k.FilletRadius = s.uniform(0, 0.3) * k.Width;
+            LimitKeywayFillet(k);
+            k.StartAngle = s.uniform(0, 360);
+            std::array<KeywaySet, kKeywaySetCount> sets = saw.KeywaySet;
+            sets[0] = k;
+            if (KeywayEntryRefusal(sets, 0, saw.Bore.BoreDiameter).isEmpty())
+                enter(JudgeKeywayEntry(saw, 0, k), [&] {
+                    saw.HasKeyways = kOn;
+                    saw.KeywaySet[0] = k;
+                });
+        }
+        for (int p = 0; p < s.pick(0, 2); ++p) {
+            PinholeSet set{1,
+                           static_cast<std::int16_t>(s.pick(1, 12)),
+                           s.uniform(0.05, 0.15) * root,
+                           s.uniform(0.2, 1.0) * 2 * root,
+                           s.uniform(0, 360),
+                           {}};
+            enter(JudgePinholeEntry(saw, p, set), [&] {
+                saw.HasPinholes = kOn;
+                saw.PinholeSet[static_cast<std::size_t>(p)] = set;
+                saw.PinholeSet[0].Sets = static_cast<std::int16_t>(p + 1);
+            });
+            if (saw.PinholeSet[static_cast<std::size_t>(p)].Number == 0)
+                break;
+        }
+        std::vector<std::int16_t> styles;
+        for (std::int16_t style : {SimpleSlot, QuietSlot, OutsideSlot, InsideSlot})
+            if (SlotStyleAllowed(saw.ToothStyle, style))
+                styles.push_back(style);
+        for (int k = 0; k < s.pick(0, 2); ++k) {
+            SlotSet set{};
+            set.Style = styles[static_cast<std::size_t>(s.pick(0, static_cast<int>(styles.size()) - 1))];
+            set.Sets = static_cast<std::int16_t>(k + 1);
+            set.Number = static_cast<std::int16_t>(s.pick(1, std::min<int>(12, saw.NumTeeth)));
+            set.HoleDiameter = s.uniform(0.1, 0.4) * std::max(pitch, 0.5);
+            set.Width = LimitSlotWidth(set.Style, s.uniform(0, 1) * set.HoleDiameter, set.HoleDiameter);
+            set.HookAngle = s.uniform(-kSlotHookLimit, kSlotHookLimit);
+            set.StartAngle = s.uniform(0, 360);
+            set.HoleCentered = s.coin(0.5) ? kOn : kOff;
+            set.BoltCircle = s.uniform(0.2, 1.0) * 2 * root;
+            set.TotalLength = s.uniform(1.5 * set.HoleDiameter, root);
+            set.FaceLength = set.Style == InsideSlot ? s.uniform(1, 4) * set.HoleDiameter : 0;
+            SawData before = saw;
+            before.HasSlots = kOn;
+            before.SlotSet[0].Sets = static_cast<std::int16_t>(k + 1);
+            enter(JudgeSlotSetEntry(before, k, set), [&] {
+                saw = before;
+                saw.SlotSet[static_cast<std::size_t>(k)] = set;
+                saw.SlotSet[0].Sets = static_cast<std::int16_t>(k + 1);
+            });
+            if (saw.SlotSet[static_cast<std::size_t>(k)].Number == 0) {
+                saw.SlotSet[0].Sets = static_cast<std::int16_t>(k);
+                break;
+            }
+        }
+        if (saw.SlotSet[0].Number == 0)
+            saw.HasSlots = kOff;
+        const QStringList left = NotDrawnReasons(saw);
+        const std::vector<OutlineProblem> problems = CheckSawOutline(saw, 4);
+        if (!left.isEmpty() || !problems.empty()) {
+            ++failed;
+            ADD_FAILURE() << "saw " << i << " (seed " << sweep.seed + 5 << "): " << Describe(saw) << "\n"
+                          << left.join(QLatin1Char('\n')).toStdString() << "\n"
+                          << OutlineProblemText(problems).toStdString();
+        }
+    }
+    // The sweep reaches what it is about: parts taken and refused in numbers.
+    EXPECT_GT(checked, static_cast<int>(sweep.saws) / 2);
+    EXPECT_GT(taken, checked);
+    EXPECT_GT(refused, checked / 2);
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    Settings() = saved;
+}
+
+// The holes that keep inside the root of the teeth (pinholes, the bore with its keyways, Inside
+// slots) are checked with the parts near them alone: what that finds in them is what the whole
+// saw's check finds in them, over saws whose holes are put anywhere, onto each other included,
+// and bores imported as an outline left open, whose loose ends the check finds.
+TEST(SawSweep, TheHolesInsideTheRootAreCheckedAsTheWholeSawIs) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    Settings() = AppSettings{};
+    const DoorSweep sweep;
+    Sampler s(sweep.seed + 6);
+    const EntityList importedWas = ImportBoreEntities;
+    int compared = 0, found = 0;
+    for (unsigned i = 0; i < sweep.saws; ++i) {
+        SawData saw;
+        SampleTooth(s, saw);
+        if (!ToothCanBeCut(saw))
+            continue;
+        SawData work = saw;
+        ToothGeometry tooth{};
+        CalculateTooth(work, tooth);
+        const double root = LowestOutlineRadius(tooth);
+        saw.HasBore = kOn;
+        saw.Bore = BoreData{RoundBore, s.uniform(0.1, 0.6) * 2 * root};
+        if (s.coin(0.3)) {
+            // Three sides of a square: an outline a file may bring, drawn with its two loose ends.
+            const double half = saw.Bore.BoreDiameter / 2;
+            saw.Bore.BoreStyle = ImportBore;
+            ImportBoreEntities = NewEntityList();
+            AddEntity(ImportBoreEntities, MakeLine(-half, -half, half, -half));
+            AddEntity(ImportBoreEntities, MakeLine(half, -half, half, half));
+            AddEntity(ImportBoreEntities, MakeLine(half, half, -half, half));
+        } else if (s.coin(0.5)) {
+            saw.HasKeyways = kOn;
+            KeywaySet& k = saw.KeywaySet[0];
+            k.Sets = 1;
+            k.Number = static_cast<std::uint8_t>(s.pick(1, 4));
+            // Wide ones do not fit round the bore, and are left out of the drawing.
+            k.Width = s.uniform(0.1, 0.9) * saw.Bore.BoreDiameter;
+            k.Depth = s.uniform(0.05, 0.3) * saw.Bore.BoreDiameter;
+            k.StartAngle = s.uniform(0, 360);
+        }
+        saw.HasPinholes = kOn;
+        saw.PinholeSet[0] = {1,
+                             static_cast<std::int16_t>(s.pick(2, 12)),
+                             s.uniform(0.05, 0.2) * root,
+                             s.uniform(0.2, 0.9) * 2 * root,
+                             s.uniform(0, 360),
+                             {}};
+        if (s.coin(0.5)) {
+            saw.HasSlots = kOn;
+            SlotSet& set = saw.SlotSet[0];
+            set.Style = InsideSlot;
+            set.Sets = 1;
+            set.Number = static_cast<std::int16_t>(s.pick(1, 8));
+            set.HoleDiameter = s.uniform(0.05, 0.15) * root;
+            set.Width = set.HoleDiameter / 2;
+            set.FaceLength = s.uniform(1, 3) * set.HoleDiameter;
+            set.BoltCircle = s.uniform(0.2, 0.9) * 2 * root;
+            set.StartAngle = s.uniform(0, 360);
+        }
+        const auto kinds = [](const std::vector<OutlineProblem>& problems, const EntryParts& of) {
+            std::set<std::tuple<int, int, int, int, int>> k;
+            for (const OutlineProblem& p : problems)
+                if (of.touches(p.Part) || (p.OtherPart && of.touches(*p.OtherPart)))
+                    k.insert({int(p.Fault.Kind), int(p.Part.Kind), p.Part.SlotSet,
+                              p.OtherPart ? int(p.OtherPart->Kind) : -1,
+                              p.OtherPart ? p.OtherPart->SlotSet : -1});
+            return k;
+        };
+        const std::vector<OutlineProblem> whole = CheckSawOutline(saw);
+        for (const EntryParts& touched :
+             {EntryParts::Pinholes(), EntryParts::Bore(), EntryParts::SlotSet(0, InsideSlot)}) {
+            ++compared;
+            const auto near = kinds(EntryOutlineProblems(saw, touched), touched);
+            found += !near.empty();
+            EXPECT_EQ(near, kinds(whole, touched)) << "saw " << i << ": " << Describe(saw);
+        }
+    }
+    EXPECT_GT(found, 3) << "of " << compared;
+    ImportBoreEntities = importedWas;
     Settings() = saved;
 }
 

@@ -975,6 +975,66 @@ TEST_F(HoleClashes, LobesThatOverlapAreRefusedWithTheMostThatFit) {
     }
 }
 
+// Lobe splines whose lobes miss the minor circle, cut it with an arc of no length, or run into each
+// other beyond it: a lobe diameter typed after the minor circle was held leaves it out of its
+// band. The file of the report (20 lobes on a major diameter of 6.556, minor 5.512, lobe 0.424)
+// opens with the bore left out and named; every spline taken, across majors inside and outside
+// the standard windows and minors in and out of their band, draws a bore that can be cut, and
+// each lobe diameter named is taken and draws one, the one a shown place past it refused.
+TEST_F(HoleClashes, LobesThatCannotBeCutAreRefusedWithTheLobeDiameterThatCuts) {
+    const QString head =
+        QStringLiteral("The lobes of the spline must cut into the minor circle and stand apart: ");
+    const SawData file =
+        ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/lobe-bore-20-lobes-major6.556-24in.saw")).Saw;
+    EXPECT_TRUE(BoreNotDrawn(file).startsWith(head)) << BoreNotDrawn(file).toStdString();
+    EXPECT_TRUE(NotDrawnReasons(file).contains(BoreNotDrawn(file)));
+    EXPECT_TRUE(CheckSawOutline(file).empty());
+
+    const auto lobesCut = [](const BoreData& b) {
+        EntityList lobes = NewEntityList();
+        GenerateLobeSpline(b, lobes, false);
+        return CheckOutline(lobes, OutlineTolerance()).empty();
+    };
+    const SawData saw = Blade(SquareBack, 24, 2);
+    int refused = 0, taken = 0;
+    for (const std::int16_t lobes : {20, 25})
+        for (const double major : {4.6, 5.0, 5.5, 6.0, 6.556, 7.2})
+            for (const double lobe : {0.3, 0.42409, 0.53, 0.6})
+                for (const double below : {0.5, 0.9, 1.25, 1.6, 2.1, 2.5}) {
+                    BoreData bore{};
+                    bore.BoreStyle = LobeSpline;
+                    bore.MajorDiameter = major;
+                    bore.MinorDiameter = major - below * lobe;
+                    bore.LobeDiameter = lobe;
+                    bore.NumLobes = lobes;
+                    SCOPED_TRACE(::testing::Message() << lobes << " lobes, major " << major << ", minor "
+                                                      << bore.MinorDiameter << ", lobe " << lobe);
+                    const QString fault = BoreFault(saw, bore);
+                    if (fault.isEmpty()) {
+                        ++taken;
+                        EXPECT_TRUE(lobesCut(bore));
+                        continue;
+                    }
+                    if (!fault.startsWith(head))
+                        continue;
+                    ++refused;
+                    EXPECT_FALSE(lobesCut(bore));
+                    const NamedLimits named = LimitsNamed(fault);
+                    for (const auto& [limit, towards] : {std::pair{named.below, -1.0}, {named.above, 1.0}}) {
+                        if (std::isnan(limit))
+                            continue;
+                        BoreData at = bore;
+                        at.LobeDiameter = limit + towards * 0.001;
+                        EXPECT_EQ(BoreFault(saw, at), QString()) << "the limit applied, " << at.LobeDiameter;
+                        EXPECT_TRUE(lobesCut(at));
+                        at.LobeDiameter = limit - towards * 0.001;
+                        EXPECT_NE(BoreFault(saw, at), QString()) << "past the limit, " << at.LobeDiameter;
+                    }
+                }
+    EXPECT_GT(refused, 20);
+    EXPECT_GT(taken, 20);
+}
+
 // A 20 in Square Back, 40 teeth, with four Inside slots: a bolt circle of 26 puts them outside
 // the blade. The set is named with the limit, not drawn from a file, and every bolt circle the
 // rule takes keeps the slots inside the root of the teeth and outside the bore.

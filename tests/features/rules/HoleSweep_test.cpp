@@ -19,6 +19,7 @@
 #include "features/export/SawExport.h"
 #include "features/export/SawOutline.h"
 #include "features/rules/SlotSetOwnRules.h"
+#include "features/teeth/ToothCut.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -369,12 +370,131 @@ TEST_F(HoleSweep, KeywaysTowardsPinholesAreJudgedAsTheyCut) {
 TEST_F(HoleSweep, SawFilesOfPairsOnceTakenOpenNamingWhatIsLeftOut) {
     for (const char* name : {"outside-slots-into-bore-100in.saw", "outside-slots-bc7-in-bore-8.saw",
                              "slot-sets-ends-meet-56in-bolt-20.686.saw", "inside-set-crosses-itself-5in.saw",
-                             "vp-pinholes-cross-teeth-4in.saw"}) {
+                             "vp-pinholes-cross-teeth-4in.saw", "outside-slots-cross-teeth-4.2in-8T.saw",
+                             "quiet-slots-cross-teeth-13in-15T.saw", "outside-slots-loose-ends-5.7in-5T.saw",
+                             "keyway-cross-vp-teeth-20.8in-16T.saw",
+                             "lobe-bore-20-lobes-major6.556-24in.saw"}) {
         SCOPED_TRACE(name);
         const SawData saw = SawOf(name);
         EXPECT_FALSE(NotDrawnReasons(saw).isEmpty()) << "names what it leaves out";
         const std::vector<OutlineProblem> problems = CheckSawOutline(saw);
         EXPECT_TRUE(problems.empty()) << OutlineProblemText(problems).toStdString();
+    }
+}
+
+// Slots that cut into the teeth they hang from: an Outside slot whose hole leans into the next
+// gullet, a Quiet cut that starts past the back of a tooth of a shallow gullet, and Outside slots
+// held to a bolt circle out in the gullets of a five-tooth blade, whose sides meet no tooth. Each
+// set entered by the value it is placed by, on the blade of its file and on blades a little
+// larger and smaller, with the slots leaning more and less and with holes half as wide: a set
+// taken cuts clean, a limit named is taken and cuts clean.
+TEST_F(HoleSweep, SlotsAmongTheTeethAreJudgedAsTheyCut) {
+    int refused = 0, taken = 0;
+    for (const char* name : {"outside-slots-cross-teeth-4.2in-8T.saw", "quiet-slots-cross-teeth-13in-15T.saw",
+                             "outside-slots-loose-ends-5.7in-5T.saw"}) {
+        const SawData file = SawOf(name);
+        EXPECT_NE(SlotSetFault(file, 0), QString()) << name;
+        for (const double scale : {0.99, 1.0, 1.01})
+            for (const double lean : {-10.0, 0.0, 10.0, 20.0})
+                for (const double hole : {1.0, 0.5}) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << name << " at " << scale << ", leaning " << lean << ", hole x" << hole);
+                    SawData saw = file;
+                    saw.Diameter *= scale;
+                    SlotSet& set = saw.SlotSet[0];
+                    set.HookAngle += lean;
+                    set.HoleDiameter *= hole;
+                    set.Width = LimitSlotWidth(set.Style, set.Width, set.HoleDiameter);
+                    if (!ToothCanBeCut(saw))
+                        continue;
+                    SawData before = saw;
+                    before.SlotSet[0].Number = 0;
+                    (SlotSetEntryFault(before, 0, set).isEmpty() ? taken : refused) += 1;
+                    ExpectJudgedAsCut(SlotEntry(saw, 0, PlacedBy(set)), set.*PlacedBy(set), PlacedWords(set));
+                }
+    }
+    // The neighbours hold sets taken and sets refused.
+    EXPECT_GT(refused, 3);
+    EXPECT_GT(taken, 3);
+}
+
+// The bore and its keyways among the teeth of a variable pitch, whose deepest gullets reach nearer
+// the centre than the root of the even tooth: the report's 20.8 in blade of 16 teeth, its round
+// bore of 14.278 and a keyway 5.979 wide and 1.231 deep. A bore typed by its diameter, a keyway by
+// its depth and its width, and the segment's gullets made deeper and shallower from the teeth's
+// side: each taken cuts clean, each limit named is taken and cuts clean, and teeth refused for the
+// bore reach it.
+TEST_F(HoleSweep, TheBoreAndKeywaysAmongVariablePitchTeethAreJudgedAsTheyCut) {
+    const SawData file = SawOf("keyway-cross-vp-teeth-20.8in-16T.saw");
+    SawData plain = file;
+    plain.HasKeyways = plain.HasPinholes = kOff;
+    ASSERT_EQ(NotCutClean(plain), "");
+    for (const double diameter : {13.9, 14.2, 14.3, 14.33, 14.5, 15.0}) {
+        SCOPED_TRACE(diameter);
+        BoreData bore = plain.Bore;
+        bore.BoreDiameter = diameter;
+        SawData bored = plain;
+        bored.Bore = bore;
+        const QString fault = BoreEntryFault(plain, bore);
+        if (fault.isEmpty()) {
+            EXPECT_EQ(NotCutClean(bored), "");
+            continue;
+        }
+        for (const SweepLimit& l : SweepLimitsNamed(fault)) {
+            bored.Bore.BoreDiameter = TakenSide(l);
+            EXPECT_EQ(BoreEntryFault(plain, bored.Bore), QString()) << "the limit applied";
+            EXPECT_EQ(NotCutClean(bored), "") << "the limit applied";
+            bored.Bore.BoreDiameter = PastIt(l);
+            EXPECT_NE(BoreEntryFault(plain, bored.Bore), QString()) << "just past the limit";
+        }
+    }
+    // A keyway's depth or width typed, its fillet held as every window holds it.
+    SawData keyed = plain;
+    keyed.HasKeyways = kOn;
+    int refused = 0;
+    for (const double depth : {0.002, 0.02, 0.3, 1.23112})
+        for (const double width : {0.5, 1.0, 5.97861})
+            for (const auto& [value, member, words] :
+                 {std::tuple{KeywayValue::Depth, &KeywaySet::Depth, "the keyway depth"},
+                  std::tuple{KeywayValue::Width, &KeywaySet::Width, "the keyway width"}}) {
+                SCOPED_TRACE(::testing::Message() << "keyway " << width << " x " << depth << ", " << words);
+                KeywaySet set = file.KeywaySet[0];
+                set.Depth = depth;
+                set.Width = width;
+                LimitKeywayFillet(set);
+                const auto held = [set, member](double v) {
+                    KeywaySet k = set;
+                    k.*member = v;
+                    LimitKeywayFillet(k);
+                    return k;
+                };
+                const KeywayValue entered = value;
+                const auto fault = [&, held, entered](double v) {
+                    std::array<KeywaySet, kKeywaySetCount> sets = keyed.KeywaySet;
+                    sets[0] = held(v);
+                    const QString own = KeywayEntryRefusal(sets, 0, keyed.Bore.BoreDiameter);
+                    return own.isEmpty() ? KeywayEntryFault(keyed, 0, held(v), entered) : own;
+                };
+                const Entry entry{fault, [&, held](double v) {
+                                      SawData s = keyed;
+                                      s.KeywaySet[0] = held(v);
+                                      return s;
+                                  }};
+                refused += !entry.fault(set.*member).isEmpty();
+                ExpectJudgedAsCut(entry, set.*member, words);
+            }
+    EXPECT_GE(refused, 12);
+    for (const double deeper : {0.9, 1.0, 1.05, 1.2}) {
+        SCOPED_TRACE(::testing::Message() << "gullets x" << deeper);
+        SawData teeth = plain;
+        for (double& d : teeth.General.SegmentDepth)
+            d *= deeper;
+        const QString fault = ToothCutFault(teeth);
+        if (fault.isEmpty()) {
+            EXPECT_EQ(NotCutClean(teeth), "");
+        } else if (fault == QStringLiteral("The teeth must stand outside the bore")) {
+            EXPECT_GE(BoreReach(teeth) + OutlineTolerance(), VariablePitchRoot(teeth));
+        }
     }
 }
 

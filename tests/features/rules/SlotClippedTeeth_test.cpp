@@ -214,12 +214,14 @@ SlotSet Simple(std::int16_t number, double start) {
     return s;
 }
 
+// A wide slot has a hole as wide, as every window holds it: a slot wider than its hole crosses
+// the teeth it opens.
 SlotSet Outside(std::int16_t number, double start, double width = 0.125) {
     SlotSet s;
     s.Style = OutsideSlot;
     s.Sets = 1;
     s.Number = number;
-    s.HoleDiameter = 0.25;
+    s.HoleDiameter = std::max(0.25, width);
     s.Width = width;
     s.BoltCircle = 14;
     s.StartAngle = start;
@@ -373,9 +375,12 @@ TEST(ClippedOutline, SlotMouthsMeetTheOpenedTeeth) {
     // A Simple set whose start angle is not yet on a tooth (a file's) opens the teeth where its
     // slots are drawn, also when the teeth are built first: on 67 teeth the start angle 40.0183
     // is moved to a hair below mid-pitch, which the snapping of the slots takes to the other
-    // tooth.
+    // tooth. A start more than a turn below 0 opens the teeth its slots stand on, a whole number
+    // of turns on.
     for (const std::int16_t style : {SquareBack, RoundBack, ControlStyle})
-        for (const auto& [count, start] : {std::pair{40, 0.0}, {40, 4.4}, {40, 13.6}, {67, 40.0183}}) {
+        for (const auto& [count, start] :
+             {std::pair{40, 0.0}, {40, 4.4}, {40, 13.6}, {67, 40.0183}, {40, -400.0}, {67, -1e6}}) {
+            SCOPED_TRACE(::testing::Message() << "tooth style " << style << " start " << start);
             SawData saw = Blade(style);
             saw.NumTeeth = static_cast<std::int16_t>(count);
             saw.HasSlots = kOn;
@@ -383,6 +388,7 @@ TEST(ClippedOutline, SlotMouthsMeetTheOpenedTeeth) {
             EntityList slotEntities;
             const EntityList teeth = BladeTeeth(saw);
             GenerateSlots(saw, slotEntities);
+            EXPECT_GT(EntityCount(slotEntities), 0) << "drawn";
             ExpectJoined(teeth, slotEntities, "simple");
         }
     for (std::int16_t style = SquareBack; style <= FlatBottom; ++style)

@@ -1,0 +1,114 @@
+// Checking a saw's outline for cutting, each fault found in the feature it lies in.
+#include "features/rules/SawOutlineCheck.h"
+
+#include "document/Settings.h"
+#include "features/teeth/ToothCut.h"
+#include "geometry/OutlineRuns.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace vantrel {
+
+namespace {
+
+// Entities per slot of a Quiet set, and where its cut starts and stops among them: the side
+// line's first point on the gullet, the tail arc's end in the plate.
+constexpr int kQuietEntities = 4;
+constexpr int kQuietLine = 0;
+constexpr int kQuietTail = 2;
+
+bool IsQuietSet(const OutlinePart& part) {
+    return part.Kind == OutlinePartKind::SlotSet &&
+           (part.SlotStyle == QuietSlot || part.SlotStyle == NoSlotStyle);
+}
+
+PlanePoint ArcEnd(const DrawEntity& e) {
+    const double a = e.EndAngle * std::numbers::pi / 180;
+    return {e.CenterX + e.Radius * std::cos(a), e.CenterY + e.Radius * std::sin(a)};
+}
+
+OutlineCutEnds QuietCutEnds(const EntityList& list, const OutlineParts& parts) {
+    OutlineCutEnds cuts;
+    const int n = EntityCount(list);
+    for (const OutlinePart& part : parts) {
+        if (!IsQuietSet(part))
+            continue;
+        for (int k = 0; k + kQuietEntities <= part.Count; k += kQuietEntities) {
+            const int line = part.First + k + kQuietLine, tail = part.First + k + kQuietTail;
+            if (tail >= n)
+                break;
+            const DrawEntity& l = list[static_cast<std::size_t>(line)];
+            const DrawEntity& t = list[static_cast<std::size_t>(tail)];
+            if (KindOf(l) == EntityKind::Line)
+                cuts.ontoOutline.push_back({l.X1, l.Y1});
+            if (KindOf(t) == EntityKind::Arc)
+                cuts.free.push_back(ArcEnd(t));
+        }
+    }
+    return cuts;
+}
+
+std::optional<OutlinePart> PartOf(const OutlineParts& parts, int entity) {
+    for (const OutlinePart& p : parts)
+        if (entity >= p.First && entity < p.First + p.Count)
+            return p;
+    return std::nullopt;
+}
+
+// The teeth and the Simple and Outside slots that open them go round the blade as one closed
+// run; a fault when they make more than one, at the first end of the teeth.
+std::optional<OutlineFault> TeethSplit(const EntityList& list, const OutlineParts& parts, double tolerance) {
+    std::vector<EntityRange> run;
+    std::optional<OutlineFault> split;
+    for (const OutlinePart& p : parts) {
+        if (p.Kind == OutlinePartKind::Teeth && p.Count > 0) {
+            run.push_back({p.First, p.Count});
+            const DrawEntity& first = list[static_cast<std::size_t>(p.First)];
+            split = OutlineFault{OutlineFaultKind::SplitRun, p.First, -1, {first.X1, first.Y1}};
+            if (KindOf(first) == EntityKind::Arc)
+                split->At = {first.CenterX, first.CenterY};
+        }
+        if (p.Kind == OutlinePartKind::SlotSet && (p.SlotStyle == SimpleSlot || p.SlotStyle == OutsideSlot))
+            run.push_back({p.First, p.Count});
+    }
+    if (!split || OutlineRunCount(list, run, tolerance) <= 1)
+        return std::nullopt;
+    return split;
+}
+
+} // namespace
+
+std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const OutlineParts& parts,
+                                               double tolerance, std::size_t limit, const SawData* saw) {
+    OutlineCutEnds cuts = QuietCutEnds(list, parts);
+    if (saw != nullptr && isOn(saw->HasTooth) && Settings().Loops)
+        cuts.loopTipRadius = (saw->Diameter - saw->TipClearance) / 2;
+    if (saw != nullptr && saw->Diameter > 0 && std::isfinite(saw->Diameter))
+        cuts.rim = std::max(saw->Diameter / 2, TipLoopReach(*saw));
+    // The teeth are the blade's own outline: every hole lies inside them.
+    for (const OutlinePart& p : parts)
+        if (p.Kind == OutlinePartKind::Teeth && p.Count > 0) {
+            cuts.bladeFirst = p.First;
+            cuts.bladeCount = p.Count;
+        }
+    std::vector<OutlineFault> faults = CheckOutline(list, tolerance, cuts, true, limit);
+    if (faults.size() < limit)
+        if (const std::optional<OutlineFault> split = TeethSplit(list, parts, tolerance))
+            faults.push_back(*split);
+    std::vector<OutlineProblem> problems;
+    problems.reserve(faults.size());
+    for (const OutlineFault& f : faults) {
+        OutlineProblem p;
+        p.Fault = f;
+        p.Rim = cuts.rim;
+        p.Part = PartOf(parts, f.Entity).value_or(OutlinePart{OutlinePartKind::Teeth, 0, 0});
+        if (f.Other >= 0)
+            p.OtherPart = PartOf(parts, f.Other);
+        problems.push_back(p);
+    }
+    return problems;
+}
+
+} // namespace vantrel

@@ -1,0 +1,45 @@
+// The outline check a saw passes before it leaves the program, on a list whose features lie where
+// its parts say: every end meets one other end, no piece of zero length or radius, nothing
+// crosses or folds, nothing past the rim, each fault found in the feature it lies in. The export
+// and the editors' Send ask it of the whole saw; the rules ask it of the parts they judge.
+#pragma once
+
+#include "document/EntityList.h"
+#include "document/SawData.h"
+#include "geometry/OutlineCheck.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace vantrel {
+
+// One feature's entities in the export list, so a fault in the outline can be named.
+enum class OutlinePartKind { Teeth, Pinholes, Keyways, Bore, Slots, SlotSet };
+struct OutlinePart {
+    OutlinePartKind Kind = OutlinePartKind::Teeth;
+    int First = 0;
+    int Count = 0;
+    int SlotSet = -1;           // SlotSet: the set's index 0..3
+    std::int16_t SlotStyle = 0; // SlotSet: its style
+};
+using OutlineParts = std::vector<OutlinePart>;
+
+struct OutlineProblem {
+    OutlinePart Part;                     // the feature the fault lies in
+    std::optional<OutlinePart> OtherPart; // a crossing: the feature of the second piece
+    OutlineFault Fault;
+    double Rim = 0; // the rim the outline was held to (0 for none)
+};
+
+// Checks an export list whose features lie where `parts` says. A Quiet slot is one cut: it
+// starts on the tooth outline and stops in the plate, so those two ends of each slot meet no
+// other end. With `saw` given, nothing may reach past its rim (half its diameter, or as far as
+// its tip loops reach past the tips), and the tip loops its teeth are drawn with (the Loops
+// setting) may cross the outline at the tips. At most `limit` problems.
+std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const OutlineParts& parts,
+                                               double tolerance, std::size_t limit = 32,
+                                               const SawData* saw = nullptr);
+
+} // namespace vantrel
