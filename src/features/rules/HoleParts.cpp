@@ -401,6 +401,16 @@ SlotSetsDrawnFrom SlotSetDrawnFromOf(const SawData& saw, const SlotSet& set) {
     return from;
 }
 
+SlotSetsDrawnFrom SlotSetShapeOf(const SawData& saw, const SlotSet& set) {
+    SlotSetsDrawnFrom from = SlotSetDrawnFromOf(saw, set);
+    SawData& alone = from.saw;
+    alone.Bore = {};
+    alone.KeywaySet = {};
+    alone.HasBore = alone.HasKeyways = kOff;
+    from.imported = 0;
+    return from;
+}
+
 namespace {
 
 struct PinholeSetDrawnFrom {
@@ -463,7 +473,7 @@ PartPiecesPtr SlotSetPiecesNow(const SawData& saw, const SlotSet& set) {
 PartPiecesPtr SlotSetPieces(const SawData& saw, const SlotSet& set) {
     // Sets of thousands of slots: few are kept.
     thread_local RecentAnswers<SlotSetsDrawnFrom, PartPiecesPtr, 8> kept;
-    return kept.get(SlotSetDrawnFromOf(saw, set), [&] { return Kept(NewSlotSetPieces(saw, set)); });
+    return kept.get(SlotSetShapeOf(saw, set), [&] { return Kept(NewSlotSetPieces(saw, set)); });
 }
 
 PartPiecesPtr BorePieces(const SawData& saw) {

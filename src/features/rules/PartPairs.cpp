@@ -229,12 +229,13 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
 }
 
 // SlotsMeetEachOtherOf, remembered for the last few sets asked about by the values their slots
-// are built from: a limit search asks the set's own rule, this one among them, again and again.
+// are built from (SlotSetShapeOf): a limit search asks the set's own rule, this one among them,
+// again and again, and a bore entered asks it of every set the saw draws.
 bool SlotsMeetEachOther(const SawData& saw, const SlotSet& set) {
     if (set.Number < 2 || set.Style == QuietSlot || set.Style == NoSlotStyle)
         return false;
     thread_local RecentAnswers<SlotSetsDrawnFrom, bool, 8> recent;
-    return recent.get(SlotSetDrawnFromOf(saw, set), [&] { return SlotsMeetEachOtherOf(saw, set); });
+    return recent.get(SlotSetShapeOf(saw, set), [&] { return SlotsMeetEachOtherOf(saw, set); });
 }
 
 // Whether the Outside slots of `set` meet the bore with its keyways as drawn.
