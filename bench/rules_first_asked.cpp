@@ -10,7 +10,9 @@
 // asked about as the file holds it, before the drawing corrects a value: as a window that enters
 // values before the saw is drawn (the tabbed dialog, step by step) asks.
 //
-//   rules_first_asked [--repeat N] [--memory BYTES] [--only TEXT] [--opened] [--as-read] file.saw ...
+//   rules_first_asked [--repeat N] [--memory BYTES] [--only TEXT]... [--opened] [--as-read] file.saw ...
+//
+// --only (repeated) asks only the rules whose names hold one of the texts.
 #include "GuiState.h"
 #include "WindowRules.h"
 
@@ -74,7 +76,7 @@ std::string Shown(const QString& answer) {
 int main(int argc, char** argv) {
     int repeat = 3;
     std::int32_t memory = 0;
-    std::string only;
+    std::vector<std::string> only;
     bool opened = false;
     bool asRead = false;
     std::vector<QString> files;
@@ -84,7 +86,7 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--memory") && i + 1 < argc)
             memory = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
-            only = argv[++i];
+            only.emplace_back(argv[++i]);
         else if (!std::strcmp(argv[i], "--opened"))
             opened = true;
         else if (!std::strcmp(argv[i], "--as-read"))
@@ -105,7 +107,9 @@ int main(int argc, char** argv) {
             continue;
         }
         for (const bench::WindowRule& rule : bench::WindowRules(saw)) {
-            if (!only.empty() && rule.name.find(only) == std::string::npos)
+            if (!only.empty() && std::none_of(only.begin(), only.end(), [&](const std::string& part) {
+                    return rule.name.find(part) != std::string::npos;
+                }))
                 continue;
             std::vector<double> times;
             QString answer;
