@@ -43,8 +43,9 @@ struct SlotsSeen {
     }
     // Whether a bore of `work` reaches less far than the slots of every set in use come, drawn
     // or not: then it is clear of the slots the saw draws, and which those are need not be asked.
+    // A saw without slots or of variable pitch draws none.
     static bool WithinEverySet(const SawData& saw, const SawData& work) {
-        if (!isOn(saw.HasSlots))
+        if (!isOn(saw.HasSlots) || isOn(saw.General.VariablePitch))
             return true;
         double inner = std::numeric_limits<double>::infinity();
         for (int i = 0; i < SlotSetsInUse(saw); ++i)
