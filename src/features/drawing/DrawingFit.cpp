@@ -5,6 +5,7 @@
 #include "document/EntryRules.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
+#include "features/base/FeatureSets.h"
 #include "features/base/ImportedOutline.h"
 #include "features/base/RecentAnswers.h"
 #include "features/pinholes/Pinholes.h"

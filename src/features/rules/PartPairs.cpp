@@ -8,8 +8,8 @@
 #include "features/base/RecentAnswers.h"
 #include "features/bore/Keyways.h"
 #include "features/room/HoleRoom.h"
-#include "features/rules/ClippedTeeth.h"
 #include "features/rules/HoleParts.h"
+#include "features/rules/OpenedTeeth.h"
 #include "features/rules/SawOutlineCheck.h"
 #include "features/rules/SlotBuild.h"
 #include "features/slots/SlotGeometry.h"
@@ -20,6 +20,7 @@
 #include "geometry/HoleRows.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/Precision.h"
+#include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
 #include "platform/Platform.h"
 
@@ -421,7 +422,8 @@ std::optional<HolePart> VariablePitchTeethPart(const SawData& saw, const QString
         EntityList list = NewEntityList();
         {
             MessagesSilenced quiet;
-            GenerateTeeth(copy, list, false);
+            // No slots: no tooth is clipped.
+            GenerateTeeth(copy, list, false, nullptr);
         }
         PartPiecesPtr pieces = PiecesOfList(list);
         seen = {key, std::move(list), std::move(pieces)};

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "document/SawData.h"
-#include "features/rules/BorePinholeRules.h"
+#include "features/bore/Keyways.h"
 #include "features/rules/HoleParts.h"
 
 #include <QString>

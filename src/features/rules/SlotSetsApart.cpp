@@ -5,6 +5,7 @@
 #include "document/EntityList.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "features/base/FeatureSets.h"
 #include "features/base/LimitSearch.h"
 #include "features/base/RecentAnswers.h"
 #include "features/rules/HoleParts.h"
