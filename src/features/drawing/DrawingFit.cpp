@@ -55,20 +55,6 @@ bool SlotsMayOpenTeeth(const SawData& saw) {
     return false;
 }
 
-// What the teeth and slots are drawn by beside the saw: the settings their outlines follow.
-struct OutlineSettings {
-    double loopSize = 0;
-    std::int64_t decimalPlaces = 0;
-    bool loops = false;
-    std::int64_t loopType = 0;
-    friend bool operator==(const OutlineSettings&, const OutlineSettings&) = default;
-};
-
-OutlineSettings CurrentOutlineSettings() {
-    const AppSettings& cfg = Settings();
-    return {cfg.LoopSize, cfg.DecimalPlaces, cfg.Loops, cfg.LoopType};
-}
-
 struct SawAndSettings {
     SawData saw;
     OutlineSettings settings;
