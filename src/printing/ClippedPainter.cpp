@@ -50,6 +50,27 @@ ClippedPainter::ClippedPainter(EntityPainter& out, double originX, double origin
     minY_ = (originY - window.bottom) / s;
 }
 
+bool SegmentInBox(double x1, double y1, double dx, double dy, double left, double low, double right,
+                  double high, double& t0, double& t1) {
+    t0 = 0;
+    t1 = 1;
+    // Each edge as p t <= q.
+    const double edges[4][2] = {{-dx, x1 - left}, {dx, right - x1}, {-dy, y1 - low}, {dy, high - y1}};
+    for (const auto& [p, q] : edges) {
+        if (p == 0) {
+            if (q < 0)
+                return false;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    return t0 <= t1;
+}
+
 bool ClippedPainter::inside(double x, double y) const {
     return x >= minX_ - tolerance_ && x <= maxX_ + tolerance_ && y >= minY_ - tolerance_ &&
            y <= maxY_ + tolerance_;
@@ -60,24 +81,8 @@ void ClippedPainter::line(double x1, double y1, double x2, double y2) {
         return;
     const double dx = x2 - x1, dy = y2 - y1;
     double t0 = 0, t1 = 1;
-    // Each edge as p t <= q (Liang and Barsky).
-    const double edges[4][2] = {{-dx, x1 - (minX_ - tolerance_)},
-                                {dx, (maxX_ + tolerance_) - x1},
-                                {-dy, y1 - (minY_ - tolerance_)},
-                                {dy, (maxY_ + tolerance_) - y1}};
-    for (const auto& [p, q] : edges) {
-        if (p == 0) {
-            if (q < 0)
-                return;
-            continue;
-        }
-        const double t = q / p;
-        if (p < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    if (t0 > t1)
+    if (!SegmentInBox(x1, y1, dx, dy, minX_ - tolerance_, minY_ - tolerance_, maxX_ + tolerance_,
+                      maxY_ + tolerance_, t0, t1))
         return;
     if (t0 == 0 && t1 == 1) {
         out_.line(x1, y1, x2, y2);

@@ -15,6 +15,12 @@ struct PageWindow {
     double bottom = 0;
 };
 
+// The stretch of the segment from (x1, y1) on by (dx, dy) that lies within the box of edges
+// `left` <= x <= `right`, `low` <= y <= `high`, as the parts t0 to t1 of the way along (Liang and
+// Barsky): false where it misses the box.
+bool SegmentInBox(double x1, double y1, double dx, double dy, double left, double low, double right,
+                  double high, double& t0, double& t1);
+
 // Hands on to `out` what of each line, arc and circle lies within `window` (its edges
 // included): a line shortened to its part inside, an arc or circle as the arcs it keeps. An
 // entity wholly inside is handed on unchanged; one wholly outside is not drawn. Arcs span as

@@ -2,6 +2,7 @@
 #include "printing/SectionLayout.h"
 
 #include "geometry/Trig.h"
+#include "printing/ClippedPainter.h"
 #include "printing/PrintFit.h"
 #include "printing/PrintText.h"
 
@@ -37,27 +38,11 @@ constexpr double kJoinClear = 72;
 // The narrowest piece a shop trims, in twips.
 constexpr double kLeastPiece = kTwipsPerInch;
 
-// Whether the segment from a to b passes through the box (Liang and Barsky).
+// Whether the segment from a to b passes through the box.
 bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box) {
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double edges[4][2] = {{-dx, a.x() - box.left()},
-                                {dx, box.right() - a.x()},
-                                {-dy, a.y() - box.top()},
-                                {dy, box.bottom() - a.y()}};
     double t0 = 0, t1 = 1;
-    for (const auto& [p, q] : edges) {
-        if (p == 0) {
-            if (q < 0)
-                return false;
-            continue;
-        }
-        const double t = q / p;
-        if (p < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    return t0 <= t1;
+    return SegmentInBox(a.x(), a.y(), b.x() - a.x(), b.y() - a.y(), box.left(), box.top(), box.right(),
+                        box.bottom(), t0, t1);
 }
 
 // The marks of each number a join can have, " 1" to " 63", from where each is printed.

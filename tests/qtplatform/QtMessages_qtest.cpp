@@ -23,7 +23,35 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 using namespace vantrel;
+
+// A number as long as the largest a saw file can hold, written with thousands commas.
+QString LongNumber() {
+    QString digits = QStringLiteral("179,769,313,486,231,570");
+    while (digits.size() < 309 + 102)
+        digits += QStringLiteral(",000");
+    return digits;
+}
+
+// Shows `text` in a message box of `service` and hands the box and its label (null where the box
+// has none) to `look` as soon as the box is up; the box is closed after.
+void ShowAndLook(QtMessageService& service, const QString& text,
+                 const std::function<void(QMessageBox*, QLabel*)>& look) {
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible())
+            return;
+        poll.stop();
+        look(box, box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
+        box->accept();
+    });
+    poll.start();
+    service.show(QStringLiteral("Vantrel"), text, MsgIcon::None, MsgButtons::Ok);
+}
 
 class QtMessagesTest : public QObject {
     Q_OBJECT
@@ -149,50 +177,37 @@ private slots:
     // A word longer than the box is wide (a number of 309 digits a saw file can hold) wraps
     // inside the box, and the box still shows the text as it was written.
     void aLongNumberWrapsInsideTheBox() {
-        QString digits = QStringLiteral("179,769,313,486,231,570");
-        while (digits.size() < 309 + 102)
-            digits += QStringLiteral(",000");
-        const QString text = QStringLiteral("Drawing the saw changed these values:\n\n3rd Gullet Radius: ") + digits +
-                             QStringLiteral(".000\n\nSave the saw to keep them.");
+        const QString text = QStringLiteral("Drawing the saw changed these values:\n\n3rd Gullet Radius: ") +
+                             LongNumber() + QStringLiteral(".000\n\nSave the saw to keep them.");
         QtMessageService service;
         QString shown;
         QString fault;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible())
-                return;
-            poll.stop();
-            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ShowAndLook(service, text, [&](QMessageBox* box, QLabel* label) {
             if (label == nullptr) {
                 fault = QStringLiteral("no label");
-            } else {
-                shown = label->text();
-                // Every line the label lays out fits the label, and the label the box.
-                QTextLayout layout(label->text(), label->font());
-                QTextOption option;
-                option.setWrapMode(QTextOption::WordWrap);
-                layout.setTextOption(option);
-                const int width = label->contentsRect().width();
-                layout.beginLayout();
-                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                    line.setLineWidth(width);
-                    if (line.naturalTextWidth() > width + 1)
-                        fault = QStringLiteral("a line of %1 px in a label %2 px wide")
-                                    .arg(line.naturalTextWidth())
-                                    .arg(width);
-                }
-                layout.endLayout();
-                if (!box->rect().contains(QRect(label->mapTo(box, QPoint(0, 0)), label->size())))
-                    fault = QStringLiteral("the label runs past the box");
-                if (box->width() > box->screen()->availableGeometry().width())
-                    fault = QStringLiteral("the box is wider than the screen");
+                return;
             }
-            box->accept();
+            shown = label->text();
+            // Every line the label lays out fits the label, and the label the box.
+            QTextLayout layout(label->text(), label->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            const int width = label->contentsRect().width();
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                if (line.naturalTextWidth() > width + 1)
+                    fault = QStringLiteral("a line of %1 px in a label %2 px wide")
+                                .arg(line.naturalTextWidth())
+                                .arg(width);
+            }
+            layout.endLayout();
+            if (!box->rect().contains(QRect(label->mapTo(box, QPoint(0, 0)), label->size())))
+                fault = QStringLiteral("the label runs past the box");
+            if (box->width() > box->screen()->availableGeometry().width())
+                fault = QStringLiteral("the box is wider than the screen");
         });
-        poll.start();
-        service.show(QStringLiteral("Vantrel"), text, MsgIcon::None, MsgButtons::Ok);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(shown.remove(QChar(0x200B)), text);
     }
@@ -200,25 +215,15 @@ private slots:
     // Text copied from a message box is the message as written: the places the box made for a
     // long number to break are not copied with it. Selected whole, or in part.
     void copiedTextIsTheMessageAsWritten() {
-        QString digits = QStringLiteral("179,769,313,486,231,570");
-        while (digits.size() < 309 + 102)
-            digits += QStringLiteral(",000");
-        const QString text = QStringLiteral("3rd Gullet Radius: ") + digits + QStringLiteral(".000 is too long");
+        const QString text =
+            QStringLiteral("3rd Gullet Radius: ") + LongNumber() + QStringLiteral(".000 is too long");
         QtMessageService service;
         QString whole;
         QString part;
         QString fault;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible())
-                return;
-            poll.stop();
-            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ShowAndLook(service, text, [&](QMessageBox*, QLabel* label) {
             if (label == nullptr || !(label->textInteractionFlags() & Qt::TextSelectableByMouse)) {
                 fault = QStringLiteral("the text cannot be selected");
-                box->accept();
                 return;
             }
             QClipboard* clipboard = QGuiApplication::clipboard();
@@ -239,10 +244,7 @@ private slots:
             label->setSelection(30, 200);
             QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
             part = copied(whole);
-            box->accept();
         });
-        poll.start();
-        service.show(QStringLiteral("Vantrel"), text, MsgIcon::None, MsgButtons::Ok);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(whole, text);
         QVERIFY2(text.contains(part) && part.size() > 100, qPrintable(part));

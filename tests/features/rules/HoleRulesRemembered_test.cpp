@@ -484,16 +484,6 @@ TEST(HoleRulesRemembered, SlotsAreBuiltOnTheToothTheDrawingDesigns) {
     Settings() = saved;
 }
 
-// Two sets of sixty Simple slots on a 48 in blade of 120 teeth, the second turned 3 degrees.
-SawData SmallSlotSets() {
-    SawData saw = ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/two-simple-sets-1365-48in.saw")).Saw;
-    saw.NumTeeth = 120;
-    saw.ClearanceAngle = 2;
-    saw.SlotSet[0].Number = saw.SlotSet[1].Number = 60;
-    saw.SlotSet[1].StartAngle = 3;
-    return saw;
-}
-
 // A bore or a keyway entered is judged against the slots as they stand: no slot is shaped or
 // placed by the bore or the keyways, so the pieces the drawing kept of a set are the ones the
 // rules measure the new bore by, never built again for it. Any other value of the saw the slots
@@ -502,7 +492,7 @@ TEST(HoleRulesRemembered, TheSlotsAreKeptWhileTheBoreOrAKeywayIsEntered) {
     testing::FakePlatform fakes;
     const AppSettings saved = Settings();
     Settings() = AppSettings{};
-    const SawData saw = SmallSlotSets();
+    const SawData saw = SixtySlotSets();
     const struct {
         const char* name;
         std::function<void(SawData&)> change;
