@@ -13,9 +13,9 @@ import sys
 
 
 def main(argv):
-    spec = importlib.util.spec_from_file_location("dxf_outline_check", argv[1])
-    reader = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(reader)
+    located = importlib.util.spec_from_file_location("dxf_outline_check", argv[1])
+    reader = importlib.util.module_from_spec(located)
+    located.loader.exec_module(reader)
     runs = argv[2:]
     if not runs or len(runs) % 3 != 0:
         print("usage: outline_check_runs.py READER [PATH EXPECT RIM]...")
