@@ -125,4 +125,34 @@ inline EzdxfCheck RunEzdxf(const QString& path) {
     return check;
 }
 
+// The same on several files in one run (loading ezdxf takes about a second): a check per file,
+// in their order.
+inline std::vector<EzdxfCheck> RunEzdxf(const QStringList& paths) {
+    if (paths.size() == 1)
+        return {RunEzdxf(paths[0])};
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 QStringList{QStringLiteral(VANTREL_TEST_DATA "/dxf/ezdxf_check.py")} + paths);
+    if (!python.waitForStarted(10000))
+        return std::vector<EzdxfCheck>(static_cast<std::size_t>(paths.size()));
+    python.waitForFinished(120000);
+    const bool available = python.exitStatus() == QProcess::NormalExit && python.exitCode() != 77;
+    std::vector<EzdxfCheck> checks;
+    for (const QString& line :
+         QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(QStringLiteral("FILE ")))
+            checks.emplace_back();
+        else if (checks.empty())
+            continue;
+        else if (line.startsWith(QStringLiteral("EXIT ")))
+            checks.back().exitCode = line.mid(5).toInt();
+        else
+            checks.back().lines << line;
+    }
+    checks.resize(static_cast<std::size_t>(paths.size()));
+    for (EzdxfCheck& c : checks)
+        c.available = available;
+    return checks;
+}
+
 } // namespace vantrel::testing

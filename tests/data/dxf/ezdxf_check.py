@@ -2,6 +2,8 @@
 
 Exit status: 0 when the file reads and the audit finds no error, 1 when it does not, 77 when
 ezdxf is not installed. Each entity is printed on one line as its type and its values.
+Given several files (ezdxf takes about a second to load, once), each file's lines stand between
+a line "FILE <path>" and a line "EXIT <its status>"; the exit status is 1 when any file fails.
 """
 import sys
 
@@ -48,5 +50,15 @@ def main(path):
     return 0
 
 
+def main_each(paths):
+    failed = 0
+    for path in paths:
+        print("FILE", path)
+        status = main(path)
+        print("EXIT", status)
+        failed = failed or status
+    return 1 if failed else 0
+
+
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(sys.argv[1]) if len(sys.argv) == 2 else main_each(sys.argv[1:]))

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 using namespace vantrel;
 
@@ -90,13 +91,15 @@ TEST_F(ExamplesTest, EveryExampleOpensAndDrawsAClosedToothOutline) {
 
 } // namespace
 
+using vantrel::testing::OutlineFile;
 using vantrel::testing::OutlineReadBack;
-using vantrel::testing::ReadOutlineBack;
+using vantrel::testing::ReadOutlinesBack;
 
 // Each example exports without a question, its outline passes the program's own check, and
 // the file read back by ezdxf shows every end meeting one other: a Quiet slot is one cut, its
 // mouth on the gullet and its tail in the plate.
 TEST_F(ExamplesTest, EveryExampleExportsAClosedOutline) {
+    std::vector<OutlineFile> files;
     for (const ExampleSaw& e : ExampleSaws()) {
         SCOPED_TRACE(e.fileName.toStdString());
         EXPECT_EQ(vantrel::testing::ExportedOutlineFault(e.saw, 32), "");
@@ -108,12 +111,12 @@ TEST_F(ExamplesTest, EveryExampleExportsAClosedOutline) {
         for (int i = 0; i < e.saw.SlotSet[0].Sets; ++i)
             if (isOn(e.saw.HasSlots) && e.saw.SlotSet[static_cast<std::size_t>(i)].Style == QuietSlot)
                 quiet += e.saw.SlotSet[static_cast<std::size_t>(i)].Number;
-        const QString expect = QStringLiteral("loose=%1,onto=%1,shared=0,zero=0").arg(quiet);
-        const OutlineReadBack back = ReadOutlineBack(path, expect);
-        if (!back.available)
-            GTEST_SKIP() << "python3-ezdxf is not installed";
-        EXPECT_EQ(back.exitCode, 0) << back.output.toStdString();
+        files.push_back({path, QStringLiteral("loose=%1,onto=%1,shared=0,zero=0").arg(quiet)});
     }
+    const OutlineReadBack back = ReadOutlinesBack(files);
+    if (!back.available)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    EXPECT_EQ(back.exitCode, 0) << back.output.toStdString();
 }
 
 namespace {
@@ -163,28 +166,29 @@ TEST_F(ExamplesTest, TheReaderSeesFoldsAndHeelsThatTheToothRuleRefuses) {
         {"fold", FoldingRoundBack(), 21.454, "loose=0,shared=0,zero=0,cross=0,fold=36,past=0"},
         {"heel", HeeledSquareBack(), 16.507, "loose=0,shared=0,zero=0,cross=0,fold=0,past=16"},
     };
+    std::vector<OutlineFile> files;
     for (const auto& b : blades) {
         SCOPED_TRACE(b.name);
-        const QStringList rim{QStringLiteral("--rim"), QString::number(b.saw.Diameter / 2)};
+        const QString name = QString::fromLatin1(b.name);
         SawData raw = b.saw;
         EntityList teeth;
         GenerateTeeth(raw, teeth, true);
-        const QString rawPath = QDir(dir.path()).filePath(QStringLiteral("raw.dxf"));
+        const QString rawPath = QDir(dir.path()).filePath(name + QStringLiteral("-raw.dxf"));
         ASSERT_TRUE(WriteDxfFile(teeth, rawPath));
-        const OutlineReadBack seen = ReadOutlineBack(rawPath, QString::fromLatin1(b.raw), rim);
-        if (!seen.available)
-            GTEST_SKIP() << "python3-ezdxf is not installed";
-        EXPECT_EQ(seen.exitCode, 0) << seen.output.toStdString();
+        files.push_back({rawPath, QString::fromLatin1(b.raw), b.saw.Diameter / 2});
 
         SawData refused = b.saw;
         EXPECT_FALSE(ExportSawToDxf(refused, QDir(dir.path()).filePath(QStringLiteral("refused.dxf"))));
         SawData atLimit = b.saw;
         atLimit.ClearanceAngle = b.limit;
-        const QString path = QDir(dir.path()).filePath(QStringLiteral("limit.dxf"));
+        const QString path = QDir(dir.path()).filePath(name + QStringLiteral("-limit.dxf"));
         ASSERT_TRUE(ExportSawToDxf(atLimit, path));
-        const OutlineReadBack clean = ReadOutlineBack(
-            path, QStringLiteral("loose=0,onto=0,shared=0,zero=0,cross=0,fold=0,past=0"), rim);
-        EXPECT_EQ(clean.exitCode, 0) << clean.output.toStdString();
+        files.push_back({path, QStringLiteral("loose=0,onto=0,shared=0,zero=0,cross=0,fold=0,past=0"),
+                         b.saw.Diameter / 2});
         fakes.messages.shown.clear();
     }
+    const OutlineReadBack back = ReadOutlinesBack(files);
+    if (!back.available)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    EXPECT_EQ(back.exitCode, 0) << back.output.toStdString();
 }

@@ -20,12 +20,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace vantrel {
 namespace {
 
+using testing::OutlineFile;
 using testing::OutlineReadBack;
-using testing::ReadOutlineBack;
+using testing::ReadOutlinesBack;
 
 SawData WorkedBlade(ToothStyleCode style, double diameter, int teeth) {
     SawData s = testing::WorkedExampleSaw(style);
@@ -180,6 +182,7 @@ TEST_F(ReportedSawsExport, WhatIsDrawnIsWrittenAndCanBeCut) {
         {"keyways filleted across their width", KeywayRoundedAcross, true},
         {"Simple slots shorter than their holes", ShortSimpleSlots, false},
     };
+    std::vector<OutlineFile> files;
     for (const Reported& c : cases) {
         SCOPED_TRACE(c.name);
         SawData saw = c.saw();
@@ -189,11 +192,12 @@ TEST_F(ReportedSawsExport, WhatIsDrawnIsWrittenAndCanBeCut) {
         const QString path = QDir(dir.path()).filePath(QString::fromLatin1(c.name) + QStringLiteral(".dxf"));
         ASSERT_TRUE(ExportSawToDxf(saw, path));
         EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.lastText().toStdString();
-        const OutlineReadBack back = ReadOutlineBack(path);
-        if (!back.available)
-            GTEST_SKIP() << "python3-ezdxf is not installed";
-        EXPECT_EQ(back.exitCode, 0) << back.output.toStdString();
+        files.push_back({path});
     }
+    const OutlineReadBack back = ReadOutlinesBack(files);
+    if (!back.available)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    EXPECT_EQ(back.exitCode, 0) << back.output.toStdString();
 }
 
 // The saw files of the pairs the windows took and the export refused (an Outside slot's hole in
@@ -203,6 +207,7 @@ TEST_F(ReportedSawsExport, WhatIsDrawnIsWrittenAndCanBeCut) {
 // what it leaves out and nothing more to cut, and is written with no question; the file read back
 // has no open end, no piece of no length and no crossing.
 TEST_F(ReportedSawsExport, SawFilesOfPairsOnceTakenOpenNamingWhatIsLeftOutAndExportClean) {
+    std::vector<OutlineFile> files;
     for (const char* name : {"outside-slots-cross-teeth-4.2in-8T.saw", "quiet-slots-cross-teeth-13in-15T.saw",
                              "keyway-cross-vp-teeth-20.8in-16T.saw", "lobe-bore-20-lobes-major6.556-24in.saw",
                              "outside-slots-loose-ends-5.7in-5T.saw"}) {
@@ -218,11 +223,12 @@ TEST_F(ReportedSawsExport, SawFilesOfPairsOnceTakenOpenNamingWhatIsLeftOutAndExp
         const QString path = QDir(dir.path()).filePath(QString::fromLatin1(name) + QStringLiteral(".dxf"));
         ASSERT_TRUE(ExportSawToDxf(saw, path));
         EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.lastText().toStdString();
-        const OutlineReadBack back = ReadOutlineBack(path);
-        if (!back.available)
-            GTEST_SKIP() << "python3-ezdxf is not installed";
-        EXPECT_EQ(back.exitCode, 0) << back.output.toStdString();
+        files.push_back({path});
     }
+    const OutlineReadBack back = ReadOutlinesBack(files);
+    if (!back.available)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    EXPECT_EQ(back.exitCode, 0) << back.output.toStdString();
 }
 
 // Teeth of a one-tooth segment at 0 degrees are refused with the reason, and nothing is written.

@@ -429,11 +429,13 @@ TEST(SawExport, RealSawsReadBackAndPassEzdxf) {
          },
          true},
     };
+    QTemporaryDir dir;
+    QStringList paths;
+    std::vector<int> written; // the entities each file holds, as the program reads it back
     for (const auto& c : saws) {
         SCOPED_TRACE(c.name);
         FakePlatform fake;
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("saw.dxf"));
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".dxf"));
         SawData saw;
         pinholes(saw);
         c.make(saw);
@@ -452,12 +454,16 @@ TEST(SawExport, RealSawsReadBackAndPassEzdxf) {
         const DxfReadResult back = ReadDxfEntities(path, 128000);
         ASSERT_EQ(back.status, DxfReadStatus::Read);
         EXPECT_TRUE(SameDrawing(list, back.entities));
-
-        const EzdxfCheck check = RunEzdxf(path);
-        if (!check.available)
+        paths << path;
+        written.push_back(EntityCount(back.entities));
+    }
+    const std::vector<EzdxfCheck> checks = RunEzdxf(paths);
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        SCOPED_TRACE(saws[i].name);
+        if (!checks[i].available)
             GTEST_SKIP() << "python3-ezdxf is not installed";
-        EXPECT_EQ(check.exitCode, 0) << check.lines.join('\n').toStdString();
-        EXPECT_EQ(check.lines.size(), EntityCount(back.entities));
+        EXPECT_EQ(checks[i].exitCode, 0) << checks[i].lines.join('\n').toStdString();
+        EXPECT_EQ(checks[i].lines.size(), written[i]);
     }
 }
 

@@ -432,10 +432,10 @@ TEST(HoleRulesRemembered, ALargeSawChangedIsAnsweredAsTheFirstTime) {
     };
     int changedAnswers = 0;
     for (const SawData& base : {SixtySlotSets(), crowded, byTheBore}) {
+        Settings() = saved;
+        const std::string before = Answers(base);
         for (const auto& c : changes) {
             SCOPED_TRACE(c.name);
-            Settings() = saved;
-            const std::string before = Answers(base);
             SawData changed = base;
             c.change(changed);
             const std::string after = Answers(changed);
