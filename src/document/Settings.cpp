@@ -19,6 +19,11 @@ AppSettings& Settings() {
     return settings;
 }
 
+OutlineSettings CurrentOutlineSettings() {
+    const AppSettings& cfg = Settings();
+    return {cfg.DecimalPlaces, cfg.Loops, cfg.LoopType, cfg.LoopSize};
+}
+
 namespace {
 
 // The most involute presets and manufacturer names a list holds: what their 16-bit counts can

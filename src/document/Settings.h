@@ -107,6 +107,19 @@ struct AppSettings {
 // The settings in use by the whole program.
 AppSettings& Settings();
 
+// The settings an outline is shaped by: the places every computed coordinate is rounded to and
+// the tip loops (drawn or not, their kind and size). Whatever is remembered of an outline is
+// keyed by this one value, so that no key leaves one of them out.
+struct OutlineSettings {
+    std::int16_t DecimalPlaces = 0;
+    bool Loops = false;
+    std::int16_t LoopType = 0;
+    double LoopSize = 0;
+    friend bool operator==(const OutlineSettings&, const OutlineSettings&) = default;
+};
+// Those of the settings in use.
+OutlineSettings CurrentOutlineSettings();
+
 // Reads every setting from the store: the defaults (and the document folders, created) when
 // there is no settings key yet, otherwise every stored value, a setting that is not stored
 // reading as zero, false or empty (the involute lists end where their stored entries do, at

@@ -531,20 +531,17 @@ struct DesignAsked {
     ToothGeometry tooth;
     bool loops = false;
     bool searchAhead = false;
-    std::int16_t decimalPlaces = 0, loopType = 0;
-    bool loopsSetting = false;
-    double loopSize = 0;
+    OutlineSettings settings;
 
     DesignAsked(const SawData& s, const ToothGeometry& t, bool ahead)
         : saw(WithoutHoles(s)), tooth(t), loops(LoopsActive), searchAhead(ahead),
-          decimalPlaces(Settings().DecimalPlaces), loopType(Settings().LoopType), loopsSetting(Settings().Loops),
-          loopSize(Settings().LoopSize) {}
+          settings(CurrentOutlineSettings()) {}
 
+    // The loop size bit for bit too: a design given back is the one it would make again.
     bool same(const DesignAsked& o) const {
         return std::memcmp(&saw, &o.saw, sizeof saw) == 0 && std::memcmp(&tooth, &o.tooth, sizeof tooth) == 0 &&
-               loops == o.loops && searchAhead == o.searchAhead && decimalPlaces == o.decimalPlaces &&
-               loopType == o.loopType && loopsSetting == o.loopsSetting &&
-               std::memcmp(&loopSize, &o.loopSize, sizeof loopSize) == 0;
+               loops == o.loops && searchAhead == o.searchAhead && settings == o.settings &&
+               std::memcmp(&settings.LoopSize, &o.settings.LoopSize, sizeof settings.LoopSize) == 0;
     }
 };
 

@@ -76,6 +76,10 @@ std::int16_t PinholeSetsInUse(std::span<const PinholeSet> sets) {
     return static_cast<std::int16_t>(count);
 }
 
+int SlotSetsInUse(const SawData& saw) {
+    return std::clamp<int>(saw.SlotSet[0].Sets, 0, kMaxSlotSets);
+}
+
 std::vector<int> DrawnPinholeSets(std::span<const PinholeSet> sets) {
     std::vector<int> drawn;
     const int n = PinholeSetsInUse(sets);

@@ -1,6 +1,6 @@
-// The keyway and pinhole set rules every window shares: when a set is complete, how many sets a
-// saw counts and which of them are in use, the most holes a set holds, emptying a set and the
-// counts after the editors' set commands. A count comes from the saw file and may be anything;
+// The keyway, pinhole and slot set rules every window shares: when a set is complete, how many
+// sets a saw counts and which of them are in use, the most holes a set holds, emptying a set and
+// the counts after the editors' set commands. A count comes from the saw file and may be anything;
 // the editors, the tabbed dialog and the main window read it only through these rules.
 #pragma once
 
@@ -41,6 +41,14 @@ std::int16_t PinholeSetsInUse(std::span<const PinholeSet> sets);
 // The sets that are drawn, exported, listed and printed: every complete set among the sets in
 // use whose values are finite, by index.
 std::vector<int> DrawnPinholeSets(std::span<const PinholeSet> sets);
+
+// The sets a slot editor shows and a record may count: one or two.
+constexpr int kMaxSlotSets = 2;
+
+// The slot sets of a record in use: SlotSet[0].Sets held to 0..2, the sets the windows enter.
+// The one reading of the count that the drawing, the rules, the panel, the sheets and the
+// export share, so a file's count of 3 or 4 draws, opens and lists the same two sets.
+int SlotSetsInUse(const SawData& saw);
 
 // A count from a saw held to what an editor shows: 1 to 2 keyway sets, 1 to 4 pinhole sets
 // (a count of 0 or less is 1).

@@ -12,6 +12,9 @@
 
 namespace vantrel {
 
+// The value of a keyway set being entered, so that a refusal names the limit of that value.
+enum class KeywayValue { Any, Number, Width, Depth, FilletRadius, StartAngle };
+
 // One keyway of a set lying at angle 0, its centre line on the positive x axis.
 struct KeywayShape {
     std::int16_t Number = 0;          // keyways of the set; 0 when the set takes no part

@@ -5,6 +5,7 @@
 #include "document/EntryRules.h"
 #include "document/SawFile.h"
 #include "document/Settings.h"
+#include "features/base/FeatureSets.h"
 #include "features/base/ImportedOutline.h"
 #include "features/base/RecentAnswers.h"
 #include "features/pinholes/Pinholes.h"
@@ -52,20 +53,6 @@ bool SlotsMayOpenTeeth(const SawData& saw) {
             return true;
     }
     return false;
-}
-
-// What the teeth and slots are drawn by beside the saw: the settings their outlines follow.
-struct OutlineSettings {
-    double loopSize = 0;
-    std::int64_t decimalPlaces = 0;
-    bool loops = false;
-    std::int64_t loopType = 0;
-    friend bool operator==(const OutlineSettings&, const OutlineSettings&) = default;
-};
-
-OutlineSettings CurrentOutlineSettings() {
-    const AppSettings& cfg = Settings();
-    return {cfg.LoopSize, cfg.DecimalPlaces, cfg.Loops, cfg.LoopType};
 }
 
 struct SawAndSettings {

@@ -42,12 +42,8 @@ TeethAndSlotsSource SourceOfTeethAndSlots(const SawData& saw, std::vector<SawPar
     for (int i = 0; i < static_cast<int>(source.SlotSetsBuilt.size()); ++i)
         source.SlotSetsBuilt[static_cast<std::size_t>(i)] = SlotSetBuilt(saw, i);
     source.Parts = std::move(parts);
-    const AppSettings& cfg = Settings();
-    source.DecimalPlaces = cfg.DecimalPlaces;
-    source.Loops = cfg.Loops;
-    source.LoopType = cfg.LoopType;
-    source.LoopSize = cfg.LoopSize;
-    source.MemorySize = cfg.MemorySize;
+    source.Outline = CurrentOutlineSettings();
+    source.MemorySize = Settings().MemorySize;
     return source;
 }
 

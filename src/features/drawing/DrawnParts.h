@@ -4,6 +4,7 @@
 
 #include "document/EntityList.h"
 #include "document/SawData.h"
+#include "document/Settings.h"
 #include "features/room/HoleRoom.h"
 
 #include <array>
@@ -35,10 +36,7 @@ struct TeethAndSlotsSource {
     SawData Saw;
     std::array<bool, 4> SlotSetsBuilt{};
     std::vector<SawPart> Parts;
-    std::int16_t DecimalPlaces = 0;
-    bool Loops = false;
-    std::int16_t LoopType = 0;
-    double LoopSize = 0;
+    OutlineSettings Outline;
     std::int32_t MemorySize = 0;
     friend bool operator==(const TeethAndSlotsSource&, const TeethAndSlotsSource&) = default;
 };

@@ -199,8 +199,8 @@ bool SlottedTeethKeepAPiece(SawData saw) {
     return EntityCount(list) > 0;
 }
 
-// Why slots that each pass the slot rules still leave no tooth to draw: too wide or too many
-// for the teeth they open, set by set and then together; empty when the teeth keep pieces.
+} // namespace
+
 QString SlotsCutTheTeethAway(const SawData& saw) {
     if (!isOn(saw.HasSlots) || isOn(saw.General.VariablePitch) || SlottedTeethKeepAPiece(saw))
         return {};
@@ -218,8 +218,6 @@ QString SlotsCutTheTeethAway(const SawData& saw) {
     return QStringLiteral("The slots cut every tooth away: together they are too wide or too many for the "
                           "teeth.");
 }
-
-} // namespace
 
 QString ExportRefusal(const SawData& saw) {
     QString text = QStringLiteral("Unable to save saw to dxf file");

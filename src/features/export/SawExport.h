@@ -70,6 +70,11 @@ using ExportWriting = std::function<void(bool writing)>;
 bool ExportSawToDxf(SawData& saw, const QString& path, const SawExportGenerators& generators,
                     const ExportWriting& writing = {});
 
+// Why slots that each pass the slot rules still leave no tooth to draw: too wide or too many
+// for the teeth they open, set by set and then together; empty when the teeth keep pieces. The
+// export asks it before it writes the outline.
+QString SlotsCutTheTeethAway(const SawData& saw);
+
 // What the user is told when the export list cannot be built: "Unable to save saw to dxf file",
 // and why: the teeth are not drawn, the drawing has no room for the whole saw
 // (PartsNotDrawnForRoom), or the slots cut every tooth away.

@@ -86,16 +86,16 @@ double HoleRoom(const SawData& saw) {
 
 namespace {
 
-// What the teeth of a saw are drawn from, apart from its holes and notes, with the decimal places
-// the drawing rounds them to.
+// What the teeth of a saw are drawn from, apart from its holes and notes, with the settings that
+// shape their outline.
 struct TeethDrawnFrom {
     SawData saw;
-    std::int16_t places = 0;
+    OutlineSettings settings;
     friend bool operator==(const TeethDrawnFrom&, const TeethDrawnFrom&) = default;
 };
 
 TeethDrawnFrom TeethDrawnFromOf(const SawData& saw) {
-    TeethDrawnFrom from{saw, Settings().DecimalPlaces};
+    TeethDrawnFrom from{saw, CurrentOutlineSettings()};
     SawData& teeth = from.saw;
     teeth.PinholeSet = {};
     teeth.SlotSet = {};

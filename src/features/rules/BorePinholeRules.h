@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/SawData.h"
+#include "features/bore/Keyways.h"
 #include "features/rules/HoleParts.h"
 
 #include <QString>
@@ -31,9 +32,6 @@ private:
 // empty: the bore's side of the rule that keeps pinholes outside the bore, for the windows that
 // enter a bore.
 QString BorePinholesFault(const SawData& saw, const BoreData& bore);
-
-// The value of a keyway set being entered, so that a refusal names the limit of that value.
-enum class KeywayValue { Any, Number, Width, Depth, FilletRadius, StartAngle };
 
 // Why keyway set `index` (0..1), entered as `set` into `saw` (which holds the keyways as they
 // were before the entry), would cut into pinholes the saw draws, the keyways cut into the round

@@ -3,7 +3,9 @@
 #include "features/rules/ClippedTeeth.h"
 
 #include "document/Settings.h"
+#include "features/base/FeatureSets.h"
 #include "features/rules/HoleRules.h"
+#include "features/rules/OpenedTeeth.h"
 #include "features/rules/SlotGeneration.h"
 #include "features/rules/SlotSetOwnRules.h"
 #include "features/slots/SlotGeometry.h"
@@ -34,42 +36,6 @@ std::size_t SlotListSize(const SlotSet& s) {
 bool ClipsTeeth(std::int16_t style) {
     return style == SimpleSlot || style == OutsideSlot;
 }
-
-void TurnPoint(double& x, double& y, const PlanePoint& from, double angle) {
-    PlanePoint out = from;
-    RotatePoint(from, out, angle);
-    x = RoundPlaces(out.X);
-    y = RoundPlaces(out.Y);
-}
-
-// A turned copy joins the seat and the face below it to the end of the piece above them; a
-// copy that a slot cut may have moved those ends apart, so they are turned on their own.
-void TurnOpenedTooth(const ToothGeometry& opened, ToothGeometry& dest, double angle) {
-    RotateTooth(opened, dest, angle);
-    for (const auto& [from, to] :
-         {std::pair{&opened.Seat, &dest.Seat}, std::pair{&opened.FaceLower, &dest.FaceLower}}) {
-        TurnPoint(to->X1, to->Y1, PlanePoint{from->X1, from->Y1}, angle);
-        TurnPoint(to->X2, to->Y2, PlanePoint{from->X2, from->Y2}, angle);
-    }
-}
-
-// A tooth of the blade turned `angle` from tooth 0 into `dest` (a blank record), opened by the
-// cuts: only a tooth a slot opens is copied and opened; the others are tooth 0 turned.
-void PlaceTooth(const ToothGeometry& tooth0, const ToothTurner& plain, const std::vector<OutlineCut>& cuts,
-                double tolerance, double angle, ToothGeometry& dest) {
-    if (!cuts.empty()) {
-        ToothGeometry clipped = tooth0;
-        if (OpenToothOutline(clipped, cuts, tolerance)) {
-            TurnOpenedTooth(clipped, dest, angle);
-            return;
-        }
-    }
-    plain.Turn(dest, angle);
-}
-
-} // namespace
-
-namespace {
 
 // The stretches the Simple and Outside slots of both sets remove from each of the blade's `n`
 // teeth (0 to n - 1), `tooth` being tooth 0 as designed.
@@ -213,68 +179,6 @@ void GenerateShownTeeth(SawData& saw, EntityList& list, const ShownView& view) {
     // Tooth 0 rounded once more, as the whole blade's.
     RoundToothGeometry(teeth[0], GeometryDecimalPlaces());
     TeethToEntities(teeth, list, count);
-}
-
-void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint near, double reach,
-                       EntityList& list) {
-    ClearVectorUpperState();
-    list = NewEntityList();
-    const int n = saw.NumTeeth;
-    if (isOn(saw.General.VariablePitch) || n < 1 || n > kMaxOutlineTeeth)
-        return;
-    const double tolerance = OutlineTolerance();
-    const ToothGeometry& tooth0 = opened.Tooth;
-    // Tooth 0 within a circle: a copy turned by `angle` stands within reach when its circle does.
-    EntityList alone;
-    {
-        const KeepLoopsActive keep;
-        LoopsActive = Settings().Loops;
-        TeethToEntities(ToothArray{tooth0}, alone, 1);
-    }
-    double inner = 0, outer = 0;
-    BandOf(alone, inner, outer);
-    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-    ForEachEntity(alone, [&](const DrawEntity& e) {
-        if (KindOf(e) == EntityKind::Line) {
-            minX = std::min({minX, e.X1, e.X4}), maxX = std::max({maxX, e.X1, e.X4});
-            minY = std::min({minY, e.Y1, e.Y4}), maxY = std::max({maxY, e.Y1, e.Y4});
-        } else {
-            const double r = std::fabs(e.Radius);
-            minX = std::min(minX, e.CenterX - r), maxX = std::max(maxX, e.CenterX + r);
-            minY = std::min(minY, e.CenterY - r), maxY = std::max(maxY, e.CenterY + r);
-        }
-    });
-    const PlanePoint centre{(minX + maxX) / 2, (minY + maxY) / 2};
-    const double rho = std::hypot(maxX - minX, maxY - minY) / 2 + reach + tolerance;
-    const bool every = !std::isfinite(rho) || !std::isfinite(centre.X + centre.Y);
-    const auto within = [&](double angle) {
-        if (every)
-            return true;
-        PlanePoint at = centre;
-        RotatePoint(centre, at, angle);
-        return std::hypot(at.X - near.X, at.Y - near.Y) <= rho;
-    };
-    const auto cutsOf = [&](int k) {
-        const auto it = opened.Cuts.find(k);
-        return it == opened.Cuts.end() ? std::vector<OutlineCut>{} : it->second;
-    };
-    const KeepLoopsActive keep;
-    LoopsActive = Settings().Loops;
-    ToothArray teeth(1, tooth0);
-    const ToothTurner plain(tooth0);
-    const double pitch = 360.0 / n;
-    double angle = 0;
-    for (int i = 1; i < n; ++i) {
-        // The angle grows by one pitch per tooth, as the whole blade's does.
-        angle += pitch;
-        if (within(angle))
-            PlaceTooth(tooth0, plain, cutsOf(i), tolerance, angle, teeth.emplace_back());
-    }
-    if (const std::vector<OutlineCut> cuts = cutsOf(0); !cuts.empty())
-        OpenToothOutline(teeth[0], cuts, tolerance);
-    // Tooth 0 rounded once more, as the whole blade's.
-    RoundToothGeometry(teeth[0], GeometryDecimalPlaces());
-    TeethToEntities(teeth, list, static_cast<int>(teeth.size()));
 }
 
 } // namespace vantrel

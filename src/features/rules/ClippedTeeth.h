@@ -52,13 +52,4 @@ struct ShownView {
 // it, slot-clipped where the saw has slots. A variable-pitch blade gets the whole outline.
 void GenerateShownTeeth(SawData& saw, EntityList& list, const ShownView& view);
 
-// GenerateTeeth of an evenly pitched blade about one place: tooth 0 first, then, in the blade's
-// order, only the teeth whose pieces can come within `reach` of `near`, each turned as the whole
-// blade turns it and opened where `opened` says (TeethOpenedBy: tooth 0 as designed, with the
-// tip loops the Loops setting draws, and the stretches removed tooth by tooth). The teeth a
-// single slot opens, with the teeth round it, for a check of the outline there. Nothing for a
-// variable pitch or a count the outline does not draw.
-void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint near, double reach,
-                       EntityList& list);
-
 } // namespace vantrel

@@ -375,13 +375,13 @@ void BandOf(const EntityList& list, double& inner, double& outer) {
     });
 }
 
-OutlineSettingsNow OutlineSettingsOf() {
+PartSettings PartSettingsNow() {
     const AppSettings& cfg = Settings();
-    return {cfg.DecimalPlaces, cfg.DisplayPlaces, cfg.LoopType, cfg.MemorySize, cfg.Loops, cfg.LoopSize};
+    return {CurrentOutlineSettings(), cfg.DisplayPlaces, cfg.MemorySize};
 }
 
 SlotSetsDrawnFrom SlotSetsDrawnFromOf(const SawData& saw) {
-    SlotSetsDrawnFrom from{saw, OutlineSettingsOf()};
+    SlotSetsDrawnFrom from{saw, PartSettingsNow()};
     SawData& slotted = from.saw;
     slotted.PinholeSet = {};
     slotted.HasPinholes = kOff;
@@ -415,7 +415,7 @@ namespace {
 
 struct PinholeSetDrawnFrom {
     PinholeSet set;
-    OutlineSettingsNow settings;
+    PartSettings settings;
     friend bool operator==(const PinholeSetDrawnFrom&, const PinholeSetDrawnFrom&) = default;
 };
 
@@ -425,7 +425,7 @@ struct BoreDrawnFrom {
     BoreData bore;
     std::array<KeywaySet, kKeywaySetCount> keyways{};
     Flag16 hasBore = 0, hasKeyways = 0;
-    OutlineSettingsNow settings;
+    PartSettings settings;
     std::uint64_t imported = 0;
     friend bool operator==(const BoreDrawnFrom&, const BoreDrawnFrom&) = default;
 };
@@ -481,7 +481,7 @@ PartPiecesPtr BorePieces(const SawData& saw) {
     static const PartPiecesPtr none = std::make_shared<PartPieces>();
     if (!BorePart(saw) || !BoreNotDrawn(saw).isEmpty())
         return none;
-    BoreDrawnFrom from{saw.Bore, saw.KeywaySet, saw.HasBore, saw.HasKeyways, OutlineSettingsOf()};
+    BoreDrawnFrom from{saw.Bore, saw.KeywaySet, saw.HasBore, saw.HasKeyways, PartSettingsNow()};
     from.imported = ImportedOutlineDigest(saw);
     return kept.get(from, [&] { return Kept(NewPieces(DrawnBoreOutline(saw), {})); });
 }
@@ -503,7 +503,7 @@ PartPiecesPtr PinholeSetPieces(const PinholeSet& set) {
     thread_local RecentAnswers<PinholeSetDrawnFrom, PartPiecesPtr, 16> kept;
     PinholeSet alone = set;
     alone.Sets = 1;
-    return kept.get({alone, OutlineSettingsOf()},
+    return kept.get({alone, PartSettingsNow()},
                     [&] { return Kept(NewPieces(PinholeSetOutline(set), {})); });
 }
 

@@ -6,6 +6,7 @@
 
 #include "document/EntityList.h"
 #include "document/SawData.h"
+#include "document/Settings.h"
 #include "features/room/HoleRoom.h"
 #include "features/slots/SlotToothCuts.h"
 #include "geometry/ToothGeometry.h"
@@ -23,23 +24,22 @@
 
 namespace vantrel {
 
-// What the outlines of every part follow beside the saw: the settings the geometry is rounded,
-// looped and held by.
-struct OutlineSettingsNow {
-    std::int16_t decimalPlaces = 0, displayPlaces = 0, loopType = 0;
+// What every part's pieces and the words of its limits follow beside the saw: the settings that
+// shape its outline, the places a limit is shown to and the drawing's size.
+struct PartSettings {
+    OutlineSettings outline;
+    std::int16_t displayPlaces = 0;
     std::int32_t memorySize = 0;
-    bool loops = false;
-    double loopSize = 0;
-    friend bool operator==(const OutlineSettingsNow&, const OutlineSettingsNow&) = default;
+    friend bool operator==(const PartSettings&, const PartSettings&) = default;
 };
-OutlineSettingsNow OutlineSettingsOf();
+PartSettings PartSettingsNow();
 
 // What the slot sets of a saw are drawn and judged from: the saw without its pinholes and notes,
 // which no slot is drawn by, the settings the outlines follow and the digest of an imported
 // bore's outline. What is kept of the slot sets is kept by this, never by the whole saw.
 struct SlotSetsDrawnFrom {
     SawData saw;
-    OutlineSettingsNow settings;
+    PartSettings settings;
     std::uint64_t imported = 0;
     friend bool operator==(const SlotSetsDrawnFrom&, const SlotSetsDrawnFrom&) = default;
 };

@@ -8,10 +8,11 @@
 #include "features/base/RecentAnswers.h"
 #include "features/bore/Keyways.h"
 #include "features/room/HoleRoom.h"
-#include "features/rules/ClippedTeeth.h"
 #include "features/rules/HoleParts.h"
+#include "features/rules/OpenedTeeth.h"
 #include "features/rules/SawOutlineCheck.h"
 #include "features/rules/SlotBuild.h"
+#include "features/rules/SlotSetTurns.h"
 #include "features/slots/SlotGeometry.h"
 #include "features/slots/SlotLimits.h"
 #include "features/teeth/TeethDrawn.h"
@@ -19,7 +20,7 @@
 #include "features/teeth/ToothCut.h"
 #include "geometry/HoleRows.h"
 #include "geometry/OutlineCheck.h"
-#include "geometry/Precision.h"
+#include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
 #include "platform/Platform.h"
 
@@ -34,41 +35,6 @@
 namespace vantrel {
 
 namespace {
-
-using P = PairedPart;
-
-// Read a row as: the first part's entry asks `firstEntered`, the second's `secondEntered`; a saw
-// file that brings them onto each other opens with the second left out, told by `drawing`. Every
-// entry then asks the last word (JudgeBoreEntry and the other doors of EntryOutline: the export's
-// own outline check of the saw as it will be drawn), which refuses a pair no row names.
-constexpr JudgedPair kJudgedPairs[] = {
-    {P::Teeth, P::Bore,
-     "ToothCutFault (the root of the teeth, the deepest gullet of a variable pitch: VariablePitchRoot)",
-     "BoreEntryFault: BoreFault (RoomForTheBore); KeywayEntryFault: KeywaysInTheBladeFault",
-     "BoreNotDrawn: BoreFault"},
-    {P::Teeth, P::PinholeSet,
-     "HoleRoom (even pitch); VariablePitchTeethPart (variable pitch); JudgeTeethEntry (the sets it leaves "
-     "out)",
-     "PinholeSetFault", "PinholeSetDrawingFault"},
-    {P::Teeth, P::SlotSet,
-     "TeethOpenedBy: the teeth as the slots open them; JudgeTeethEntry (the sets it leaves out)",
-     "SlotSetFault: SlotsAmongTheTeethFault (a slot and the teeth round it as drawn)",
-     "SlotSetDrawingFault: SlotsAmongTheTeethFault; SlotsCutTheTeethAway"},
-    {P::Bore, P::Bore,
-     "KeywayEntryRefusal (the keyways of both sets round the bore apart); BoreFault: LobeOverlapFault, "
-     "LobeArcsFault (a lobe spline's own outline)",
-     "KeywayEntryRefusal", "KeywaysNotDrawn; BoreNotDrawn: LobeArcsFault"},
-    {P::Bore, P::PinholeSet, "BoreEntryFault: BorePinholesFault; KeywayEntryFault: KeywayPinholesFault",
-     "PinholeSetFault", "PinholeSetDrawingFault"},
-    {P::Bore, P::SlotSet, "BoreEntryFault: BoreSlotsFault; KeywayEntryFault: KeywaySlotsFault",
-     "SlotSetFault (GulletSlotTooLong, Inside slots, OutsideSlotsBoreFault)", "SlotSetDrawingFault"},
-    {P::PinholeSet, P::PinholeSet, "PinholeSetFault (the holes of one set apart)",
-     "PinholeSetFault (the sets apart)", "PinholeSetDrawingFault"},
-    {P::PinholeSet, P::SlotSet, "PinholeSetFault", "SlotSetEntryFault: SlotPinholesFault",
-     "PinholeSetDrawingFault"},
-    {P::SlotSet, P::SlotSet, "SlotSetFault: SlotsOfOneSetFault (the holes of one set apart)",
-     "SlotSetEntryFault (the sets apart)", "SlotSetDrawingFault"},
-};
 
 // The teeth of the variable-pitch blade last asked about, by the values they are built from.
 struct TeethSeen {
@@ -189,12 +155,9 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     const int teeth = saw.NumTeeth;
     if (!std::isfinite(rho) || !std::isfinite(centre) || count > teeth)
         return SlotsMeetEachOtherWhole(saw, set, per);
-    // What rounding moves a pair of slots by against another pair as far apart: each of the four
-    // slots' points rounded to the decimals in x and in y (a negative coordinate by up to a whole
-    // unit) and turned through an angle rounded to the decimals of a degree.
-    const double unit = std::pow(10.0, -std::clamp(GeometryDecimalPlaces(), 0, 15));
-    const double moved =
-        1.25 * (4 * std::numbers::sqrt2 * unit + 4 * (centre + rho) * std::numbers::pi / 180 * unit);
+    // What rounding moves a pair of slots by against another pair as far apart: the drift of each
+    // of the four slots' points.
+    const double moved = 4 * SlotTurnDrift(centre + rho);
     // Teeth apart beyond which two slots stand clear, whatever their rounding.
     const double need = 2 * rho + gap + 2 * moved;
     int farthest = teeth / 2;
@@ -406,10 +369,6 @@ QString PlacedLimit(const SawData& saw, const SlotSet& set, const std::function<
 
 } // namespace
 
-std::span<const JudgedPair> JudgedPairs() {
-    return kJudgedPairs;
-}
-
 std::optional<HolePart> VariablePitchTeethPart(const SawData& saw, const QString& head) {
     if (!isOn(saw.General.VariablePitch) || !isOn(saw.HasTooth) || !TeethDrawn(saw))
         return std::nullopt;
@@ -421,7 +380,8 @@ std::optional<HolePart> VariablePitchTeethPart(const SawData& saw, const QString
         EntityList list = NewEntityList();
         {
             MessagesSilenced quiet;
-            GenerateTeeth(copy, list, false);
+            // No slots: no tooth is clipped.
+            GenerateTeeth(copy, list, false, nullptr);
         }
         PartPiecesPtr pieces = PiecesOfList(list);
         seen = {key, std::move(list), std::move(pieces)};

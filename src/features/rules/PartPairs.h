@@ -1,39 +1,20 @@
-// Which pairs of a saw's parts the rules keep apart, in one table, and the pair rules that were
-// wanting: the teeth of a variable-pitch blade against the pinholes, the keyways inside the teeth,
-// the slots and the teeth they open, Outside slots against the bore with its keyways, and the
-// slots of one set against each other. Each pair is judged from
-// either side, by the pieces the drawing builds for both parts (HoleParts).
+// The pair rules that the rules of each part were wanting: the teeth of a variable-pitch blade
+// against the pinholes, the keyways inside the teeth, the slots and the teeth they open, Outside
+// slots against the bore with its keyways, and the slots of one set against each other. Each pair
+// is judged from either side, by the pieces the drawing builds for both parts (HoleParts); the
+// table of every pair judged is export/JudgedPairs.h.
 #pragma once
 
 #include "document/SawData.h"
-#include "features/rules/BorePinholeRules.h"
+#include "features/bore/Keyways.h"
 #include "features/rules/HoleParts.h"
 
 #include <QString>
 
 #include <functional>
 #include <optional>
-#include <span>
 
 namespace vantrel {
-
-// The parts of a saw that the rules keep apart.
-enum class PairedPart { Teeth, Bore, PinholeSet, SlotSet };
-
-// One pair the rules judge: the rule each side is entered by, and the rule that leaves one of
-// them out when a saw file brings them onto each other (the one named second gives way). A pair
-// of a part with itself is two holes of one set, or two sets of one kind.
-struct JudgedPair {
-    PairedPart first;
-    PairedPart second;
-    const char* firstEntered;  // the rule the first part's entry asks
-    const char* secondEntered; // the rule the second part's entry asks
-    const char* drawing;       // the rule that leaves one out at opening
-};
-
-// Every pair judged, and where: each two kinds of part once, and each kind but the teeth with
-// itself.
-std::span<const JudgedPair> JudgedPairs();
 
 // The teeth of a variable-pitch blade as a part a hole stands clear of, named by `head`: their
 // lines and arcs as drawn, from their deepest gullet out to the rim. Nothing for a blade of even

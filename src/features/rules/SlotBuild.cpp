@@ -1,7 +1,7 @@
 // Building the slot sets a saw is told to draw and joining their entities into one list.
 #include "features/rules/SlotBuild.h"
 
-#include "features/rules/SlotSetOwnRules.h"
+#include "features/base/FeatureSets.h"
 #include "features/slots/SlotGeometry.h"
 #include "features/slots/SlotLimits.h"
 #include "features/slots/SlotOutside.h"

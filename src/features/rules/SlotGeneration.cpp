@@ -3,6 +3,7 @@
 // printout.
 #include "features/rules/SlotGeneration.h"
 
+#include "features/base/FeatureSets.h"
 #include "features/rules/SlotSetOwnRules.h"
 #include "features/rules/SlotSetsApart.h"
 

@@ -318,10 +318,6 @@ bool SlotSetComplete(const SlotSet& set) {
     return set.HoleDiameter > 0 && set.Number >= 1 && (set.TotalLength > 0 || set.FaceLength > 0);
 }
 
-int SlotSetsInUse(const SawData& saw) {
-    return std::clamp<int>(saw.SlotSet[0].Sets, 0, kMaxSlotSets);
-}
-
 std::int16_t ShownSlotSetCount(const SawData& saw) {
     return static_cast<std::int16_t>(std::max(SlotSetsInUse(saw), 1));
 }

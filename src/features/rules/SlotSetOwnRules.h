@@ -7,6 +7,7 @@
 #include "document/ChoiceNames.h"
 #include "document/EntryRules.h"
 #include "document/SawData.h"
+#include "features/base/FeatureSets.h"
 #include "features/slots/SlotLimits.h"
 
 #include <QString>
@@ -17,8 +18,6 @@
 
 namespace vantrel {
 
-// The sets a slot editor shows and a record may count: one or two.
-constexpr int kMaxSlotSets = 2;
 inline constexpr char kTooManySlots[] = "Only up to 12 slots allowed";
 // A count typed for a slot set, as every window answers it (TypedSetCount with 12 and
 // kTooManySlots).
@@ -46,11 +45,6 @@ bool SlotSetComplete(const SlotSet& set);
 // Flags the slots of a saw the slot editor hands over: on when the first set is complete. The
 // main window flags the saw it takes back so, and the editor's preview draws the saw so.
 void FlagSlotsToSend(SawData& saw);
-
-// The slot sets of a record in use: SlotSet[0].Sets held to 0..2, the sets the windows enter.
-// The one reading of the count that the drawing, the rules, the panel, the sheets and the
-// export share, so a file's count of 3 or 4 draws, opens and lists the same two sets.
-int SlotSetsInUse(const SawData& saw);
 
 // The number of sets a record shows, held to 1..2 (0, negative or too many from a file).
 std::int16_t ShownSlotSetCount(const SawData& saw);

@@ -5,6 +5,7 @@
 #include "document/EntityList.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "features/base/FeatureSets.h"
 #include "features/base/LimitSearch.h"
 #include "features/base/RecentAnswers.h"
 #include "features/rules/HoleParts.h"
@@ -78,7 +79,6 @@ struct ObstaclesAsked {
     SlotSetsDrawnFrom from;
     std::uint64_t asked = 0;
     std::vector<std::pair<std::uint64_t, QString>> obstacles;
-    std::int16_t decimalPlaces = 0, displayPlaces = 0;
     friend bool operator==(const ObstaclesAsked&, const ObstaclesAsked&) = default;
 };
 
@@ -93,8 +93,7 @@ QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vec
         return {};
     // Naming the limit of a set of thousands of slots measures it many times; the opening, the
     // panel and the sheets ask in turn.
-    ObstaclesAsked key{SlotSetDrawnFromOf(saw, set), asked->id, {}, Settings().DecimalPlaces,
-                       Settings().DisplayPlaces};
+    ObstaclesAsked key{SlotSetDrawnFromOf(saw, set), asked->id, {}};
     for (const HolePart& o : obstacles)
         key.obstacles.emplace_back(o.drawn().id, o.head);
     thread_local RecentAnswers<ObstaclesAsked, QString, 8> recent;

@@ -38,9 +38,10 @@ template <typename Use> void ForEachOutlineValue(const SawData& s, Use&& use) {
         for (double v : s.General.SegmentDepth)
             use(v);
     }
-    use(Settings().LoopSize);
-    for (std::int32_t v : {std::int32_t{Settings().DecimalPlaces}, std::int32_t{Settings().Loops},
-                           std::int32_t{Settings().LoopType}})
+    const OutlineSettings settings = CurrentOutlineSettings();
+    use(settings.LoopSize);
+    for (std::int32_t v : {std::int32_t{settings.DecimalPlaces}, std::int32_t{settings.Loops},
+                           std::int32_t{settings.LoopType}})
         use(v);
 }
 

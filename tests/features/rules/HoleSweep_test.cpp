@@ -16,6 +16,7 @@
 #include "document/Settings.h"
 #include "features/bore/Keyways.h"
 #include "features/drawing/NotDrawn.h"
+#include "features/export/JudgedPairs.h"
 #include "features/export/SawExport.h"
 #include "features/export/SawOutline.h"
 #include "features/rules/SlotSetOwnRules.h"
@@ -832,7 +833,7 @@ TEST(JudgedPairs, HoldEveryPairOfPartsOnce) {
             EXPECT_EQ(rows, a == 0 && b == 0 ? 0 : 1) << a << ", " << b;
         }
     for (const JudgedPair& p : JudgedPairs())
-        EXPECT_TRUE(*p.firstEntered && *p.secondEntered && *p.drawing);
+        EXPECT_TRUE(p.firstEntered[0].name && p.secondEntered[0].name && p.atOpening[0].name);
 }
 
 } // namespace
