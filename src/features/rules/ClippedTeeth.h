@@ -8,6 +8,7 @@
 #include "features/rules/HoleParts.h"
 #include "features/rules/SlotBuild.h"
 #include "features/slots/SlotToothCuts.h"
+#include "geometry/OutlinePieces.h"
 #include "geometry/TeethEntities.h"
 #include "geometry/ToothReplication.h"
 
@@ -51,6 +52,11 @@ struct ShownView {
 // the teeth that can reach into the view (see ShownTeeth), each exactly as the whole blade has
 // it, slot-clipped where the saw has slots. A variable-pitch blade gets the whole outline.
 void GenerateShownTeeth(SawData& saw, EntityList& list, const ShownView& view);
+
+// The least box round the pieces of `list`, an arc by the stretch it sweeps, not its whole circle
+// (a tooth's tip land is an arc about the blade's centre). Its corners are not numbers where a
+// piece is not, or where the list has no piece.
+outline::Box PiecesBox(const EntityList& list);
 
 // GenerateTeeth of an evenly pitched blade about one place: tooth 0 first, then, in the blade's
 // order, only the teeth whose pieces can come within `reach` of `near`, each turned as the whole

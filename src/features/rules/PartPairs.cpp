@@ -280,20 +280,11 @@ struct PiecesCircle {
     double radius = std::numeric_limits<double>::infinity();
 };
 PiecesCircle CircleOf(const EntityList& list) {
-    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-    ForEachEntity(list, [&](const DrawEntity& e) {
-        if (KindOf(e) == EntityKind::Line) {
-            minX = std::min({minX, e.X1, e.X4}), maxX = std::max({maxX, e.X1, e.X4});
-            minY = std::min({minY, e.Y1, e.Y4}), maxY = std::max({maxY, e.Y1, e.Y4});
-        } else {
-            const double r = std::fabs(e.Radius);
-            minX = std::min(minX, e.CenterX - r), maxX = std::max(maxX, e.CenterX + r);
-            minY = std::min(minY, e.CenterY - r), maxY = std::max(maxY, e.CenterY + r);
-        }
-    });
-    if (!(maxX >= minX) || !(maxY >= minY))
+    const outline::Box box = PiecesBox(list);
+    if (!(box.maxX >= box.minX) || !(box.maxY >= box.minY))
         return {};
-    return {{(minX + maxX) / 2, (minY + maxY) / 2}, std::hypot(maxX - minX, maxY - minY) / 2};
+    return {{(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2},
+            std::hypot(box.maxX - box.minX, box.maxY - box.minY) / 2};
 }
 
 // Whether a set of `style` opens into the gullets: its slots run from the tooth outline into the
