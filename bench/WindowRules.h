@@ -66,6 +66,8 @@ inline std::vector<WindowRule> WindowRules(const SawData& saw) {
         [](const SawData& s) {
             SawData after = s;
             after.HookAngle += kHair;
+            if (QString fault = ToothCutFault(after); !fault.isEmpty())
+                return fault;
             return JudgeTeethEntry(s, after);
         },
         hook);

@@ -401,27 +401,45 @@ std::span<const JudgedPair> JudgedPairs() {
     return kJudgedPairs;
 }
 
-std::optional<HolePart> VariablePitchTeethPart(const SawData& saw, const QString& head) {
-    if (!isOn(saw.General.VariablePitch) || !isOn(saw.HasTooth) || !TeethDrawn(saw))
-        return std::nullopt;
+namespace {
+
+// The pieces of the teeth of a variable-pitch `saw` as drawn, indexed; none where its teeth are not
+// drawn. The last blade's are kept, by the values its teeth are built from.
+PartPiecesPtr VariablePitchTeethPieces(const SawData& saw) {
+    static const PartPiecesPtr none = PiecesOfList(NewEntityList());
+    if (!TeethDrawn(saw))
+        return none;
     thread_local TeethSeen seen;
     const std::string key = OutlineKey(saw);
-    if (seen.key != key || EntityCount(seen.list) == 0) {
-        SawData copy = saw;
-        copy.HasSlots = kOff;
+    if (seen.key != key || !seen.pieces) {
         EntityList list = NewEntityList();
         {
+            SawData copy = saw;
+            copy.HasSlots = kOff;
             MessagesSilenced quiet;
             GenerateTeeth(copy, list, false);
         }
         PartPiecesPtr pieces = PiecesOfList(list);
         seen = {key, std::move(list), std::move(pieces)};
     }
-    if (EntityCount(seen.list) == 0)
+    return seen.pieces;
+}
+
+} // namespace
+
+std::optional<HolePart> VariablePitchTeethPart(const SawData& saw, const QString& head) {
+    if (!isOn(saw.General.VariablePitch) || !isOn(saw.HasTooth))
         return std::nullopt;
-    HolePart part{head, OutlineNearest(seen.list), OutlineReach(seen.list),
-                  [pieces = seen.pieces] { return pieces; }, seen.pieces};
-    return part;
+    // No tooth comes nearer the centre than the deepest gullet of a segment: the teeth are drawn,
+    // and whether they are drawn at all asked, only for a hole that reaches that far. A part whose
+    // pieces are none meets nothing.
+    if (const double root = VariablePitchRoot(saw); std::isfinite(root))
+        return HolePart{head, root - BandReach(), std::numeric_limits<double>::infinity(),
+                        [saw] { return VariablePitchTeethPieces(saw); }};
+    const PartPiecesPtr pieces = VariablePitchTeethPieces(saw);
+    if (pieces->row.empty())
+        return std::nullopt;
+    return HolePart{head, pieces->inner, pieces->outer, [pieces] { return pieces; }, pieces};
 }
 
 const QString& PinholesOnTeethHead() {
