@@ -286,7 +286,8 @@ bool SlotSetOutlined(const SlotSet& set) {
 }
 
 QString SlotSetLastWord(const SawData& saw, int index, const SlotSet& set) {
-    if (!SlotSetOutlined(set))
+    // A variable pitch draws no slots: a set entered changes nothing the export draws.
+    if (!SlotSetOutlined(set) || isOn(saw.General.VariablePitch))
         return {};
     // A set whose outline is no finite numbers is refused by the windows as no valid value.
     const SawData after = WithSlots(saw, index, set);
