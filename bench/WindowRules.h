@@ -1,5 +1,6 @@
-// Every rule a window asks of a saw, by the name of the value or the command it judges: the
-// tooth editor's count and Send, the bore's Enter, each keyway and pinhole value, each slot
+// Every rule a window asks of a saw, by the name of the value or the command it judges (and, named
+// "... door", the same entry through the door the window enters it by: its rules, then the last
+// word of the outline check): the tooth editor's count and Send, the bore's Enter, each keyway and pinhole value, each slot
 // set's entry, count and step-by-step prompts, the sets the drawing leaves out, the slot
 // editor's Send, and what the opening and the export ask of the whole saw. Each rule is asked of
 // the sets the saw holds, with the values they hold; `enter` moves the value it judges by a hair,
@@ -9,6 +10,7 @@
 #include "document/SawData.h"
 #include "features/drawing/DrawingFit.h"
 #include "features/drawing/NotDrawn.h"
+#include "features/export/EntryOutline.h"
 #include "features/export/SawExport.h"
 #include "features/opening/FileValues.h"
 #include "features/rules/BoreEntryRules.h"
@@ -59,10 +61,23 @@ inline std::vector<WindowRule> WindowRules(const SawData& saw) {
         "teeth Send", [](const SawData& s) { return ToothCutFault(s); }, hook);
     add(
         "teeth count", [](const SawData& s) { return QString::number(MostTeethDrawn(s)); }, hook);
-    add("bore Enter", BoreRule, [](SawData& s) {
+    add(
+        "teeth Send door",
+        [](const SawData& s) {
+            SawData after = s;
+            after.HookAngle += kHair;
+            if (QString fault = ToothCutFault(after); !fault.isEmpty())
+                return fault;
+            return JudgeTeethEntry(s, after);
+        },
+        hook);
+    const auto bore = [](SawData& s) {
         s.Bore.BoreDiameter += kHair;
         s.Bore.MajorDiameter += kHair;
-    });
+    };
+    add("bore Enter", BoreRule, bore);
+    add(
+        "bore Enter door", [](const SawData& s) { return JudgeBoreEntry(s, s.Bore); }, bore);
     const struct {
         const char* what;
         KeywayValue value;
@@ -81,6 +96,13 @@ inline std::vector<WindowRule> WindowRules(const SawData& saw) {
                 [k, member = v.member](SawData& s) {
                     s.KeywaySet[static_cast<std::size_t>(k)].*member += kHair;
                 });
+    for (int k = 0; k < keyways; ++k)
+        add(
+            "keyway " + std::to_string(k + 1) + " width door",
+            [k](const SawData& s) {
+                return JudgeKeywayEntry(s, k, s.KeywaySet[static_cast<std::size_t>(k)], KeywayValue::Width);
+            },
+            [k](SawData& s) { s.KeywaySet[static_cast<std::size_t>(k)].Width += kHair; });
     const struct {
         const char* what;
         PinholeValue value;
@@ -102,9 +124,21 @@ inline std::vector<WindowRule> WindowRules(const SawData& saw) {
                     s.PinholeSet[static_cast<std::size_t>(p)].*member += kHair;
                 });
         add(
+            set + "diameter door",
+            [p](const SawData& s) {
+                return JudgePinholeEntry(s, p, s.PinholeSet[static_cast<std::size_t>(p)], PinholeValue::Diameter);
+            },
+            [p](SawData& s) { s.PinholeSet[static_cast<std::size_t>(p)].Diameter += kHair; });
+        add(
             set + "count",
             [p](const SawData& s) {
                 return TypedPinholeCount(s.PinholeSet[static_cast<std::size_t>(p)].Number, s, p).told;
+            },
+            start);
+        add(
+            set + "count door",
+            [p](const SawData& s) {
+                return JudgePinholeCount(s.PinholeSet[static_cast<std::size_t>(p)].Number, s, p).told;
             },
             start);
         add(
@@ -128,9 +162,19 @@ inline std::vector<WindowRule> WindowRules(const SawData& saw) {
             [i](const SawData& s) { return SlotSetEntryFault(s, i, s.SlotSet[static_cast<std::size_t>(i)]); },
             start);
         add(
+            set + "entered door",
+            [i](const SawData& s) { return JudgeSlotSetEntry(s, i, s.SlotSet[static_cast<std::size_t>(i)]); },
+            start);
+        add(
             set + "count",
             [i](const SawData& s) {
                 return TypedSlotCount(s.SlotSet[static_cast<std::size_t>(i)].Number, s, i).told;
+            },
+            start);
+        add(
+            set + "count door",
+            [i](const SawData& s) {
+                return JudgeSlotCount(s.SlotSet[static_cast<std::size_t>(i)].Number, s, i).told;
             },
             start);
         add(
@@ -144,6 +188,13 @@ inline std::vector<WindowRule> WindowRules(const SawData& saw) {
                 [i, member = v.member](SawData& s) {
                     s.SlotSet[static_cast<std::size_t>(i)].*member += kHair;
                 });
+        add(
+            set + "step last door",
+            [i](const SawData& s) {
+                return JudgeSlotSetValue(s, i, s.SlotSet[static_cast<std::size_t>(i)], SlotValue::StartAngle, true)
+                    .told;
+            },
+            start);
     }
     if (slotSets > 0) {
         const auto start = [](SawData& s) { s.SlotSet[0].StartAngle += kHair; };

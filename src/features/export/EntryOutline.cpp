@@ -286,7 +286,8 @@ bool SlotSetOutlined(const SlotSet& set) {
 }
 
 QString SlotSetLastWord(const SawData& saw, int index, const SlotSet& set) {
-    if (!SlotSetOutlined(set))
+    // A variable pitch draws no slots: a set entered changes nothing the export draws.
+    if (!SlotSetOutlined(set) || isOn(saw.General.VariablePitch))
         return {};
     // A set whose outline is no finite numbers is refused by the windows as no valid value.
     const SawData after = WithSlots(saw, index, set);
@@ -366,26 +367,29 @@ SetCountAnswer JudgeSlotCount(double value, const SawData& saw, int index) {
 namespace {
 
 // Why a hole part `before` draws is one `after` leaves out, or empty: each slot set, each pinhole
-// set, the bore and the keyways, in the order the drawing builds them.
+// set, the bore and the keyways, in the order the drawing builds them. `before` is asked about a
+// part only where `after` leaves it out.
 QString PartLeftOut(const SawData& before, const SawData& after) {
-    const auto leftOut = [](const QString& was, const QString& now) {
-        return was.isEmpty() && !now.isEmpty();
+    const auto leftOut = [](const QString& now, const auto& was) {
+        return !now.isEmpty() && was().isEmpty();
     };
     if (isOn(before.HasSlots))
-        for (int i = 0; i < SlotSetsInUse(before); ++i)
-            if (const QString now = SlotSetNotDrawn(after, i);
-                SlotSetComplete(before.SlotSet[static_cast<std::size_t>(i)]) &&
-                leftOut(SlotSetNotDrawn(before, i), now))
+        for (int i = 0; i < SlotSetsInUse(before); ++i) {
+            if (!SlotSetComplete(before.SlotSet[static_cast<std::size_t>(i)]))
+                continue;
+            if (const QString now = SlotSetNotDrawn(after, i); leftOut(now, [&] { return SlotSetNotDrawn(before, i); }))
                 return QStringLiteral("Slot set %1 would not be drawn: ").arg(i + 1) + now;
+        }
     if (isOn(before.HasPinholes))
         for (const int i : DrawnPinholeSets(before.PinholeSet))
-            if (const QString now = PinholeSetNotDrawn(after, i); leftOut(PinholeSetNotDrawn(before, i), now))
+            if (const QString now = PinholeSetNotDrawn(after, i);
+                leftOut(now, [&] { return PinholeSetNotDrawn(before, i); }))
                 return QStringLiteral("Pinhole set %1 would not be drawn: ").arg(i + 1) + now;
     if (isOn(before.HasBore))
-        if (const QString now = BoreNotDrawn(after); leftOut(BoreNotDrawn(before), now))
+        if (const QString now = BoreNotDrawn(after); leftOut(now, [&] { return BoreNotDrawn(before); }))
             return QStringLiteral("The bore would not be drawn: ") + now;
     if (isOn(before.HasKeyways))
-        if (const QString now = KeywaysNotDrawn(after); leftOut(KeywaysNotDrawn(before), now))
+        if (const QString now = KeywaysNotDrawn(after); leftOut(now, [&] { return KeywaysNotDrawn(before); }))
             return QStringLiteral("The keyways would not be drawn: ") + now;
     return {};
 }

@@ -21,6 +21,7 @@
 #include "platform/VectorState.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace vantrel {

@@ -8,6 +8,7 @@
 #include "features/rules/HoleParts.h"
 #include "features/rules/SlotBuild.h"
 #include "features/slots/SlotToothCuts.h"
+#include "geometry/OutlinePieces.h"
 #include "geometry/TeethEntities.h"
 #include "geometry/ToothReplication.h"
 

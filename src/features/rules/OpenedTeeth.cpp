@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace vantrel {
@@ -49,6 +50,32 @@ void PlaceTooth(const ToothGeometry& tooth0, const ToothTurner& plain, const std
     plain.Turn(dest, angle);
 }
 
+outline::Box PiecesBox(const EntityList& list) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    outline::Box box{inf, inf, -inf, -inf};
+    const auto add = [&](double x, double y) {
+        box.minX = std::min(box.minX, x), box.maxX = std::max(box.maxX, x);
+        box.minY = std::min(box.minY, y), box.maxY = std::max(box.maxY, y);
+    };
+    bool finite = EntityCount(list) > 0;
+    ForEachEntity(list, [&](const DrawEntity& e) {
+        const EntityKind kind = KindOf(e);
+        if (!outline::Finite(e, kind)) {
+            finite = false;
+            return;
+        }
+        const outline::Piece piece = outline::PieceOf(e, kind, 0);
+        const outline::Box b = kind == EntityKind::Line ? piece.box : outline::ArcBox(piece);
+        add(b.minX, b.minY);
+        add(b.maxX, b.maxY);
+    });
+    if (!finite) {
+        constexpr double none = std::numeric_limits<double>::quiet_NaN();
+        return {none, none, none, none};
+    }
+    return box;
+}
+
 void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint near, double reach,
                        EntityList& list) {
     ClearVectorUpperState();
@@ -65,21 +92,11 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
         LoopsActive = Settings().Loops;
         TeethToEntities(ToothArray{tooth0}, alone, 1);
     }
-    double inner = 0, outer = 0;
-    BandOf(alone, inner, outer);
-    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-    ForEachEntity(alone, [&](const DrawEntity& e) {
-        if (KindOf(e) == EntityKind::Line) {
-            minX = std::min({minX, e.X1, e.X4}), maxX = std::max({maxX, e.X1, e.X4});
-            minY = std::min({minY, e.Y1, e.Y4}), maxY = std::max({maxY, e.Y1, e.Y4});
-        } else {
-            const double r = std::fabs(e.Radius);
-            minX = std::min(minX, e.CenterX - r), maxX = std::max(maxX, e.CenterX + r);
-            minY = std::min(minY, e.CenterY - r), maxY = std::max(maxY, e.CenterY + r);
-        }
-    });
-    const PlanePoint centre{(minX + maxX) / 2, (minY + maxY) / 2};
-    const double rho = std::hypot(maxX - minX, maxY - minY) / 2 + reach + tolerance;
+    // The tip land is an arc about the blade's centre: the box of its whole circle would hold every
+    // tooth of the blade.
+    const outline::Box box = PiecesBox(alone);
+    const PlanePoint centre{(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2};
+    const double rho = std::hypot(box.maxX - box.minX, box.maxY - box.minY) / 2 + reach + tolerance;
     const bool every = !std::isfinite(rho) || !std::isfinite(centre.X + centre.Y);
     const auto within = [&](double angle) {
         if (every)

@@ -8,6 +8,7 @@
 #include "document/SawData.h"
 #include "features/rules/HoleParts.h"
 #include "features/slots/SlotToothCuts.h"
+#include "geometry/OutlinePieces.h"
 #include "geometry/ToothGeometry.h"
 #include "geometry/ToothReplication.h"
 
@@ -19,6 +20,11 @@ namespace vantrel {
 // cuts: only a tooth a slot opens is copied and opened; the others are tooth 0 turned.
 void PlaceTooth(const ToothGeometry& tooth0, const ToothTurner& plain, const std::vector<OutlineCut>& cuts,
                 double tolerance, double angle, ToothGeometry& dest);
+
+// The least box round the pieces of `list`, an arc by the stretch it sweeps, not its whole circle
+// (a tooth's tip land is an arc about the blade's centre). Its corners are not numbers where a
+// piece is not, or where the list has no piece.
+outline::Box PiecesBox(const EntityList& list);
 
 // GenerateTeeth of an evenly pitched blade about one place: tooth 0 first, then, in the blade's
 // order, only the teeth whose pieces can come within `reach` of `near`, each turned as the whole

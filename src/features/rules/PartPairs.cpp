@@ -243,20 +243,11 @@ struct PiecesCircle {
     double radius = std::numeric_limits<double>::infinity();
 };
 PiecesCircle CircleOf(const EntityList& list) {
-    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-    ForEachEntity(list, [&](const DrawEntity& e) {
-        if (KindOf(e) == EntityKind::Line) {
-            minX = std::min({minX, e.X1, e.X4}), maxX = std::max({maxX, e.X1, e.X4});
-            minY = std::min({minY, e.Y1, e.Y4}), maxY = std::max({maxY, e.Y1, e.Y4});
-        } else {
-            const double r = std::fabs(e.Radius);
-            minX = std::min(minX, e.CenterX - r), maxX = std::max(maxX, e.CenterX + r);
-            minY = std::min(minY, e.CenterY - r), maxY = std::max(maxY, e.CenterY + r);
-        }
-    });
-    if (!(maxX >= minX) || !(maxY >= minY))
+    const outline::Box box = PiecesBox(list);
+    if (!(box.maxX >= box.minX) || !(box.maxY >= box.minY))
         return {};
-    return {{(minX + maxX) / 2, (minY + maxY) / 2}, std::hypot(maxX - minX, maxY - minY) / 2};
+    return {{(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2},
+            std::hypot(box.maxX - box.minX, box.maxY - box.minY) / 2};
 }
 
 // Whether a set of `style` opens into the gullets: its slots run from the tooth outline into the
@@ -369,16 +360,21 @@ QString PlacedLimit(const SawData& saw, const SlotSet& set, const std::function<
 
 } // namespace
 
-std::optional<HolePart> VariablePitchTeethPart(const SawData& saw, const QString& head) {
-    if (!isOn(saw.General.VariablePitch) || !isOn(saw.HasTooth) || !TeethDrawn(saw))
-        return std::nullopt;
+namespace {
+
+// The pieces of the teeth of a variable-pitch `saw` as drawn, indexed; none where its teeth are not
+// drawn. The last blade's are kept, by the values its teeth are built from.
+PartPiecesPtr VariablePitchTeethPieces(const SawData& saw) {
+    static const PartPiecesPtr none = PiecesOfList(NewEntityList());
+    if (!TeethDrawn(saw))
+        return none;
     thread_local TeethSeen seen;
     const std::string key = OutlineKey(saw);
-    if (seen.key != key || EntityCount(seen.list) == 0) {
-        SawData copy = saw;
-        copy.HasSlots = kOff;
+    if (seen.key != key || !seen.pieces) {
         EntityList list = NewEntityList();
         {
+            SawData copy = saw;
+            copy.HasSlots = kOff;
             MessagesSilenced quiet;
             // No slots: no tooth is clipped.
             GenerateTeeth(copy, list, false, nullptr);
@@ -386,11 +382,24 @@ std::optional<HolePart> VariablePitchTeethPart(const SawData& saw, const QString
         PartPiecesPtr pieces = PiecesOfList(list);
         seen = {key, std::move(list), std::move(pieces)};
     }
-    if (EntityCount(seen.list) == 0)
+    return seen.pieces;
+}
+
+} // namespace
+
+std::optional<HolePart> VariablePitchTeethPart(const SawData& saw, const QString& head) {
+    if (!isOn(saw.General.VariablePitch) || !isOn(saw.HasTooth))
         return std::nullopt;
-    HolePart part{head, OutlineNearest(seen.list), OutlineReach(seen.list),
-                  [pieces = seen.pieces] { return pieces; }, seen.pieces};
-    return part;
+    // No tooth comes nearer the centre than the deepest gullet of a segment: the teeth are drawn,
+    // and whether they are drawn at all asked, only for a hole that reaches that far. A part whose
+    // pieces are none meets nothing.
+    if (const double root = VariablePitchRoot(saw); std::isfinite(root))
+        return HolePart{head, root - BandReach(), std::numeric_limits<double>::infinity(),
+                        [saw] { return VariablePitchTeethPieces(saw); }};
+    const PartPiecesPtr pieces = VariablePitchTeethPieces(saw);
+    if (pieces->row.empty())
+        return std::nullopt;
+    return HolePart{head, pieces->inner, pieces->outer, [pieces] { return pieces; }, pieces};
 }
 
 const QString& PinholesOnTeethHead() {

@@ -5,6 +5,8 @@
 // cannot be cut.
 #include "features/export/EntryOutline.h"
 
+#include "ExampleSaws.h"
+#include "document/EntityList.h"
 #include "document/Settings.h"
 #include "features/bore/Keyways.h"
 #include "features/drawing/NotDrawn.h"
@@ -131,6 +133,45 @@ TEST_F(EntryOutline, AnEntryIsRefusedOnlyWhatItBrings) {
         refused += !JudgePinholeEntry(saw, 0, onTheSlots, PinholeValue::Any).isEmpty();
     }
     EXPECT_GT(refused, 0);
+}
+
+// A variable pitch draws no slots: a slot set entered there changes nothing the export draws (so
+// its last word is not asked), and the doors answer as the set's rules do.
+TEST_F(EntryOutline, OnAVariablePitchASlotSetChangesNothingDrawn) {
+    SawData pitched;
+    for (const ExampleSaw& example : ExampleSaws())
+        if (example.fileName == QLatin1String("variable-pitch.saw"))
+            pitched = example.saw;
+    ASSERT_TRUE(isOn(pitched.General.VariablePitch));
+    pitched.HasSlots = kOff;
+    pitched.SlotSet = {};
+    EntityList without;
+    OutlineParts partsWithout;
+    ASSERT_TRUE(GenerateSawForExportQuietly(pitched, without, partsWithout));
+    SawData slotted = pitched;
+    slotted.HasSlots = kOn;
+    SlotSet simple{};
+    simple.Style = SimpleSlot;
+    simple.Sets = 1;
+    simple.Number = 4;
+    simple.HoleDiameter = 0.25;
+    simple.TotalLength = 2;
+    simple.Width = 0.125;
+    SlotSet outside = simple;
+    outside.Style = OutsideSlot;
+    outside.BoltCircle = pitched.Diameter * 0.8;
+    outside.HoleCentered = kOn;
+    for (const SlotSet& set : {LongQuietSlots(pitched.Diameter / 2), simple, outside}) {
+        SCOPED_TRACE(set.Style);
+        EntityList list;
+        OutlineParts parts;
+        ASSERT_TRUE(GenerateSawForExportQuietly(With(slotted, set), list, parts));
+        EXPECT_EQ(list, without);
+        for (const SawData& saw : {pitched, slotted}) {
+            EXPECT_EQ(JudgeSlotSetEntry(saw, 0, set), SlotSetEntryFault(saw, 0, set));
+            EXPECT_EQ(JudgeSlotCount(set.Number, saw, 0).told, TypedSlotCount(set.Number, saw, 0).told);
+        }
+    }
 }
 
 } // namespace

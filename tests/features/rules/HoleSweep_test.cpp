@@ -615,6 +615,35 @@ TEST_F(HoleSweep, PinholesAmongVariablePitchTeethAreJudgedAsTheyCut) {
         }
 }
 
+// The teeth of a variable pitch as a part the pinholes are measured against: its band starts no
+// farther out than the deepest gullet drawn, and the teeth are drawn only for a ring that reaches
+// that band. A ring far inside meets nothing and leaves the teeth undrawn; a ring on the rim meets
+// them.
+TEST_F(HoleSweep, VariablePitchTeethAreDrawnOnlyForAHoleThatReachesThem) {
+    for (const char* name : {"vp-pinholes-cross-teeth-4in.saw", "vp20-30T-deep.saw", "vp30-32T.saw",
+                             "vp60-20T.saw", "vp72-15T-tall.saw", "keyway-cross-vp-teeth-20.8in-16T.saw"}) {
+        SCOPED_TRACE(name);
+        const SawData saw = SawOf(name);
+        const std::optional<HolePart> teeth = VariablePitchTeethPart(saw, PinholesOnTeethHead());
+        ASSERT_TRUE(teeth.has_value());
+        PinholeSet inside;
+        inside.Sets = 1;
+        inside.Number = 6;
+        inside.Diameter = 0.1;
+        inside.BoltCircle = teeth->inner / 2;
+        EXPECT_FALSE(PinholesMeet(inside, *teeth));
+        EXPECT_EQ(teeth->pieces, nullptr) << "the teeth drawn for a ring that does not reach them";
+        const PartPieces& drawn = teeth->drawn();
+        ASSERT_FALSE(drawn.row.empty());
+        EXPECT_LE(teeth->inner, drawn.inner) << "a gullet drawn nearer the centre than the band";
+        EXPECT_GT(teeth->inner, drawn.inner - 2 * BandReach());
+        PinholeSet rim = inside;
+        rim.BoltCircle = saw.Diameter;
+        rim.Diameter = saw.Diameter / 10;
+        EXPECT_TRUE(PinholesMeet(rim, *teeth));
+    }
+}
+
 // A count typed above 12 is held to 12 and told so, whatever the set holds, and the 12 are then
 // judged as any count: a file's second set of 1,365 Simple slots, drawn, its own count or 13 typed
 // again, is held to 12 slots that would stand in the first set's gullets, refused, and keeps its

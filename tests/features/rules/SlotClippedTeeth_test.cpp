@@ -6,6 +6,7 @@
 #include "features/SlotTestSupport.h"
 #include "features/drawing/DrawingFit.h"
 #include "features/rules/ClippedTeeth.h"
+#include "features/rules/OpenedTeeth.h"
 #include "features/rules/SlotGeneration.h"
 #include "features/slots/SlotToothCuts.h"
 #include "geometry/TeethEntities.h"
@@ -507,6 +508,82 @@ TEST(ClippedOutline, OpeningsOfThousandsOfSlotsAreCountedAsDrawn) {
                                         [](const PartLoad& l) { return l.Part == SawPart::Teeth; });
         ASSERT_NE(teeth, loads.end());
         EXPECT_EQ(teeth->Entities, drawnTeeth(saw));
+    }
+    Settings() = saved;
+}
+
+// The teeth about one place are the whole blade's there: each piece given is the blade's piece as
+// the whole blade draws it, opened by the slot, every piece of the blade within reach is given,
+// and the teeth far off are not. A tooth whose tip land is an arc about the blade's centre (as
+// on the 1,440 teeth of the reported 36 in blade) stands within reach by its pieces, not by the
+// whole circle of its land.
+TEST(GenerateTeethNear, GivesTheBladesTeethWithinReachAndNoMore) {
+    ::vantrel::testing::FakePlatform platform;
+    const AppSettings saved = Settings();
+    Settings().Loops = false;
+    struct Case {
+        const char* name;
+        SawData saw;
+        double reach;
+    };
+    SawData reported =
+        ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/two-simple-sets-36in-1440T.saw")).Saw;
+    const auto withSet = [](SawData saw, const SlotSet& set) {
+        saw.SlotSet = {};
+        saw.SlotSet[0] = set;
+        saw.SlotSet[0].Sets = 1;
+        saw.SlotSet[0].Number = 1;
+        saw.HasSlots = kOn;
+        saw.HasPinholes = saw.HasBore = saw.HasKeyways = kOff;
+        return saw;
+    };
+    const auto many = [](SawData saw) {
+        saw.NumTeeth = 200;
+        return saw;
+    };
+    const Case cases[] = {
+        {"reported 36 in, 1,440 teeth", withSet(reported, reported.SlotSet[0]), 1.0},
+        {"square back, simple", withSet(many(Blade(SquareBack)), Simple(4, 0)), 0.8},
+        {"round back, outside", withSet(many(Blade(RoundBack)), Outside(3, 4.5)), 0.8},
+        {"square back, simple off tooth 0", withSet(many(Blade(SquareBack)), Simple(4, 13.6)), 0.5},
+        {"triple radius, outside", withSet(many(Blade(TripleRadius)), Outside(3, 8.0)), 0.5},
+        {"flat bottom, outside", withSet(many(Blade(FlatBottom)), Outside(3, 6.0)), 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SawData saw = c.saw;
+        EntityList slot;
+        {
+            SawData built = saw;
+            GenerateSlots(built, slot, SlotSetsDrawn{true, false, false, false});
+        }
+        ASSERT_GT(EntityCount(slot), 0);
+        const PlanePoint near{slot[0].X1, slot[0].Y1};
+        const TeethOpened opened = TeethOpenedBy(saw, saw.SlotSet[0]);
+        EntityList some;
+        GenerateTeethNear(saw, opened, near, c.reach, some);
+        ASSERT_GT(EntityCount(some), 0);
+        const EntityList whole = BladeTeeth(saw);
+        // A list's first piece also carries the list's count.
+        const auto piecesOf = [](const EntityList& list) {
+            std::vector<DrawEntity> pieces(list.begin(), list.end());
+            for (DrawEntity& e : pieces)
+                e.Count = 0, e.ExtentX = e.ExtentY = e.ViewCenterX = e.ViewCenterY = 0;
+            return pieces;
+        };
+        const std::vector<DrawEntity> around = piecesOf(some), blade = piecesOf(whole);
+        for (std::size_t i = 0; i < around.size(); ++i)
+            EXPECT_NE(std::find(blade.begin(), blade.end(), around[i]), blade.end()) << "piece " << i << " is not the blade's";
+        int within = 0;
+        for (std::size_t i = 0; i < blade.size(); ++i) {
+            const DrawEntity& e = blade[i];
+            if (outline::DistanceTo(outline::PieceOf(e, KindOf(e), 0), near) > c.reach)
+                continue;
+            ++within;
+            EXPECT_NE(std::find(around.begin(), around.end(), e), around.end()) << "blade's piece " << i << " left out";
+        }
+        EXPECT_GT(within, 0);
+        EXPECT_LT(around.size(), blade.size() / 4) << "teeth far off given";
     }
     Settings() = saved;
 }
