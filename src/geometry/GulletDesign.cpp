@@ -251,7 +251,7 @@ void BackLineFromGullet(SawData& saw, ToothGeometry& t) { backLineFrom(saw, t, t
 void BackLineFromGullet2(SawData& saw, ToothGeometry& t) { backLineFrom(saw, t, t.Gullet2, saw.Gullet2ndRadius); }
 void BackLineFromGullet3(SawData& saw, ToothGeometry& t) { backLineFrom(saw, t, t.Gullet3, saw.Gullet3rdRadius); }
 
-void CalcRoundClear(SawData& saw, ToothGeometry& t) {
+bool CalcRoundClear(SawData& saw, ToothGeometry& t) {
     try {
         const double h = saw.HookAngle;
         const double b = saw.GulletBackAngle;
@@ -279,9 +279,10 @@ void CalcRoundClear(SawData& saw, ToothGeometry& t) {
         ShowMessage(QStringLiteral("CalcRoundClear    Error #") + QString::number(f.number) +
                         QStringLiteral("\n") + QString::fromLatin1(f.description),
                     ProgramTitle(), MsgIcon::None, MsgButtons::Ok);
-        return;
+        return false;
     }
     CalculateGulletArea(t, saw);
+    return true;
 }
 
 } // namespace vantrel

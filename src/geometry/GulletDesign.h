@@ -28,7 +28,8 @@ void BackLineFromGullet(SawData& saw, ToothGeometry& tooth);
 void BackLineFromGullet2(SawData& saw, ToothGeometry& tooth);
 void BackLineFromGullet3(SawData& saw, ToothGeometry& tooth);
 
-// Control Style: ends Back on the tip circle, builds RoundClear, then the gullet areas.
-void CalcRoundClear(SawData& saw, ToothGeometry& tooth);
+// Control Style: ends Back on the tip circle, builds RoundClear, then the gullet areas. False,
+// after a message naming the fault, where the arithmetic fails.
+bool CalcRoundClear(SawData& saw, ToothGeometry& tooth);
 
 } // namespace vantrel

@@ -1,6 +1,7 @@
 // Tooth 0 of every style: the passes of the design and its general steps.
 #include "geometry/ToothDesign.h"
 
+#include "document/Settings.h"
 #include "geometry/ArithmeticFault.h"
 #include "geometry/GulletArea.h"
 #include "geometry/GulletDesign.h"
@@ -11,8 +12,11 @@
 #include "geometry/Trig.h"
 #include "platform/VectorState.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
@@ -432,7 +436,8 @@ private:
     int resumePass_ = 0;
 };
 
-void designTooth(SawData& saw, ToothGeometry& t, bool searchAhead) {
+// The design itself; `told` is set when it told the user of a fault on the way.
+void designToothNow(SawData& saw, ToothGeometry& t, bool searchAhead, bool& told) {
     ClearVectorUpperState();
     const bool defined = gulletDefined(saw);
     const double pitchCap = 1.5 * ToothPitch(saw.Diameter, saw.NumTeeth);
@@ -461,7 +466,7 @@ void designTooth(SawData& saw, ToothGeometry& t, bool searchAhead) {
             else if (style == DoubleRadius || style == FlatBottom) BackLineFromGullet2(saw, t);
             else BackLineFromGullet(saw, t);
 
-            if (style == ControlStyle) CalcRoundClear(saw, t);
+            if (style == ControlStyle) told = !CalcRoundClear(saw, t) || told;
             else CalculateClearanceLine(saw, t);
 
             if (hasBackRadius(style)) {
@@ -505,6 +510,101 @@ void designTooth(SawData& saw, ToothGeometry& t, bool searchAhead) {
             search.afterFailedFit(saw, t, pass);
     }
     RoundToothGeometry(t, GeometryDecimalPlaces());
+}
+
+// The saw record with its holes, bore and keyways left out: no design reads them or writes them.
+SawData WithoutHoles(const SawData& saw) {
+    SawData teeth = saw;
+    teeth.PinholeSet = {};
+    teeth.SlotSet = {};
+    teeth.KeywaySet = {};
+    teeth.Bore = {};
+    teeth.HasPinholes = teeth.HasSlots = teeth.HasKeyways = teeth.HasBore = 0;
+    return teeth;
+}
+
+// Everything a design reads: the saw record (but for its holes) and the tooth record it is
+// given, bit for bit, whether the tip loops are designed, how the back radius is searched, and
+// the settings the geometry is rounded and looped by.
+struct DesignAsked {
+    SawData saw;
+    ToothGeometry tooth;
+    bool loops = false;
+    bool searchAhead = false;
+    std::int16_t decimalPlaces = 0, loopType = 0;
+    bool loopsSetting = false;
+    double loopSize = 0;
+
+    DesignAsked(const SawData& s, const ToothGeometry& t, bool ahead)
+        : saw(WithoutHoles(s)), tooth(t), loops(LoopsActive), searchAhead(ahead),
+          decimalPlaces(Settings().DecimalPlaces), loopType(Settings().LoopType), loopsSetting(Settings().Loops),
+          loopSize(Settings().LoopSize) {}
+
+    bool same(const DesignAsked& o) const {
+        return std::memcmp(&saw, &o.saw, sizeof saw) == 0 && std::memcmp(&tooth, &o.tooth, sizeof tooth) == 0 &&
+               loops == o.loops && searchAhead == o.searchAhead && decimalPlaces == o.decimalPlaces &&
+               loopType == o.loopType && loopsSetting == o.loopsSetting &&
+               std::memcmp(&loopSize, &o.loopSize, sizeof loopSize) == 0;
+    }
+};
+
+// What a design gave: the saw record (but for its holes, which it leaves as they were) and the
+// tooth record as it left them.
+struct DesignGiven {
+    SawData saw;
+    ToothGeometry tooth;
+
+    // `saw` and `t` as the design leaves them.
+    void giveTo(SawData& saw, ToothGeometry& t) const {
+        SawData designed = this->saw;
+        designed.PinholeSet = saw.PinholeSet;
+        designed.SlotSet = saw.SlotSet;
+        designed.KeywaySet = saw.KeywaySet;
+        designed.Bore = saw.Bore;
+        designed.HasPinholes = saw.HasPinholes;
+        designed.HasSlots = saw.HasSlots;
+        designed.HasKeyways = saw.HasKeyways;
+        designed.HasBore = saw.HasBore;
+        saw = designed;
+        t = tooth;
+    }
+};
+
+// The last few designs of the thread that told the user nothing: the rules design the same
+// tooth for every value of a hole a limit search tries, and each design runs passes of its own.
+// Kept bit for bit by everything the design reads, so a design given back is the one it would
+// make again.
+class RecentDesigns {
+public:
+    bool find(const DesignAsked& asked, SawData& saw, ToothGeometry& t) const {
+        for (const auto& kept : kept_)
+            if (kept && kept->first.same(asked)) {
+                kept->second.giveTo(saw, t);
+                return true;
+            }
+        return false;
+    }
+    void keep(const DesignAsked& asked, const SawData& saw, const ToothGeometry& t) {
+        kept_[next_].emplace(asked, DesignGiven{saw, t});
+        next_ = (next_ + 1) % kept_.size();
+    }
+
+private:
+    std::array<std::optional<std::pair<DesignAsked, DesignGiven>>, 8> kept_;
+    std::size_t next_ = 0;
+};
+
+void designTooth(SawData& saw, ToothGeometry& t, bool searchAhead) {
+    thread_local RecentDesigns recent;
+    const DesignAsked asked(saw, t, searchAhead);
+    if (recent.find(asked, saw, t)) {
+        ClearVectorUpperState();
+        return;
+    }
+    bool told = false;
+    designToothNow(saw, t, searchAhead, told);
+    if (!told)
+        recent.keep(asked, saw, t);
 }
 
 } // namespace

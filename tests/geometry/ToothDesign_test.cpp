@@ -2,6 +2,7 @@
 // pass guard.
 #include "geometry/ToothDesign.h"
 
+#include "document/Settings.h"
 #include "geometry/GulletDesign.h"
 #include "geometry/Trig.h"
 #include "support/Fakes.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <thread>
 
 using namespace vantrel;
 
@@ -214,4 +217,76 @@ TEST(CalculateTooth, AbsurdBladesEndQuicklyAndStayFinite) {
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(fakes.messages.shown[0].text, QStringLiteral("CalcRoundClear    Error #11\nDivision by zero"));
     EXPECT_EQ(fakes.messages.shown[0].title, QStringLiteral("Vantrel"));
+}
+
+// A tooth designed again is the tooth a program designing it for the first time makes, bit for
+// bit, whatever the saw's holes, bore and keyways (which no design reads) and whatever was
+// designed before; a design that tells a fault tells it each time it is made.
+TEST(CalculateTooth, ADesignAskedAgainIsTheOneMadeFirst) {
+    vantrel::testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    const bool wasActive = LoopsActive;
+    struct Design {
+        SawData saw;
+        ToothGeometry tooth;
+    };
+    const auto design = [](SawData s, bool loops) {
+        Design d{s, {}};
+        LoopsActive = loops;
+        CalculateTooth(d.saw, d.tooth);
+        return d;
+    };
+    // The saw with other holes, another bore and other keyways.
+    const auto otherHoles = [](SawData s) {
+        s.HasSlots = s.HasPinholes = s.HasKeyways = s.HasBore = kOn;
+        s.SlotSet[0].Style = SimpleSlot;
+        s.SlotSet[0].Number = 5;
+        s.SlotSet[0].TotalLength = 2;
+        s.PinholeSet[0].Diameter = 0.5;
+        s.KeywaySet[0].Width = 0.75;
+        s.Bore.BoreDiameter = 3;
+        return s;
+    };
+    int designs = 0;
+    for (std::int16_t style = SquareBack; style <= FlatBottom; ++style)
+        for (const double backRadius : {0.0, 0.1, 0.9})
+            for (const bool loops : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << "style " << style << ", back radius " << backRadius
+                                                  << (loops ? ", loops" : ""));
+                Settings() = AppSettings{};
+                Settings().Loops = loops;
+                Settings().LoopType = 1;
+                SawData saw = squareBack();
+                saw.ToothStyle = style;
+                saw.GulletBackRadius = backRadius;
+                saw.Gullet1stRadius = 0.1;
+                saw.Gullet2ndRadius = 0.4;
+                saw.Gullet3rdRadius = 0.2;
+                Design first;
+                std::thread([&] { first = design(saw, loops); }).join();
+                // Designed here after the same teeth with other holes, and after other teeth.
+                design(otherHoles(saw), loops);
+                SawData deeper = saw;
+                deeper.GulletDepth += 0.05;
+                design(deeper, loops);
+                const Design again = design(saw, loops);
+                EXPECT_EQ(again.saw, first.saw);
+                EXPECT_EQ(again.tooth, first.tooth);
+                EXPECT_EQ(std::memcmp(&again.saw.GulletDepth, &first.saw.GulletDepth, sizeof(double)), 0);
+                const Design withHoles = design(otherHoles(saw), loops);
+                EXPECT_EQ(withHoles.saw, otherHoles(first.saw));
+                EXPECT_EQ(withHoles.tooth, first.tooth);
+                ++designs;
+            }
+    EXPECT_EQ(designs, 6 * 3 * 2);
+    // A Control Style tooth of no teeth meets a fault: told at each design.
+    SawData none = squareBack();
+    none.ToothStyle = ControlStyle;
+    none.NumTeeth = 0;
+    fakes.messages.shown.clear();
+    for (int i = 0; i < 3; ++i)
+        design(none, false);
+    EXPECT_EQ(fakes.messages.shown.size(), 3u);
+    LoopsActive = wasActive;
+    Settings() = saved;
 }

@@ -24,7 +24,7 @@ namespace vantrel {
 
 namespace {
 
-// How near the centre the slots the saw draws come, and those sets; none without seen.
+// How near the centre the slots the saw draws come, and those sets; none without slots.
 struct SlotsSeen {
     std::vector<int> drawn;
     double inner = std::numeric_limits<double>::infinity();
@@ -32,13 +32,28 @@ struct SlotsSeen {
         if (!isOn(saw.HasSlots))
             return;
         drawn = DrawnSlotSets(saw);
-        for (const int i : drawn) {
-            SlotSet first = saw.SlotSet[static_cast<std::size_t>(i)];
-            first.Number = std::min<std::int16_t>(first.Number, 1);
-            double near = 0, far = 0;
-            BandOf(SlotSetGround(saw, first), near, far);
-            inner = std::min(inner, near);
-        }
+        for (const int i : drawn)
+            inner = std::min(inner, FirstSlotInner(saw, i));
+    }
+    // How near the centre the first slot of set `index` comes: every slot of a set is the first
+    // turned about the centre.
+    static double FirstSlotInner(const SawData& saw, int index) {
+        SlotSet first = saw.SlotSet[static_cast<std::size_t>(index)];
+        first.Number = std::min<std::int16_t>(first.Number, 1);
+        double near = 0, far = 0;
+        BandOf(SlotSetGround(saw, first), near, far);
+        return near;
+    }
+    // Whether a bore of `work` reaches less far than the slots of every set in use come, drawn
+    // or not: then it is clear of the slots the saw draws, and which those are need not be asked.
+    // A saw without slots or of variable pitch draws none.
+    static bool WithinEverySet(const SawData& saw, const SawData& work) {
+        if (!isOn(saw.HasSlots) || isOn(saw.General.VariablePitch))
+            return true;
+        double inner = std::numeric_limits<double>::infinity();
+        for (int i = 0; i < SlotSetsInUse(saw); ++i)
+            inner = std::min(inner, FirstSlotInner(saw, i));
+        return BoreReach(work) < inner - BandReach();
     }
     // Whether every set stays taken by its own rule on `work`, whose bore reaches less far than
     // the slots come or is measured against them as drawn.
@@ -54,6 +69,13 @@ struct SlotsSeen {
 } // namespace
 
 QString BoreSlotsFault(const SawData& saw, const BoreData& bore) {
+    {
+        SawData work = saw;
+        work.Bore = bore;
+        work.HasBore = kOn;
+        if (SlotsSeen::WithinEverySet(saw, work))
+            return {};
+    }
     const SlotsSeen seen(saw);
     if (seen.drawn.empty())
         return {};
@@ -86,9 +108,6 @@ QString BoreSlotsFault(const SawData& saw, const BoreData& bore) {
 QString KeywaySlotsFault(const SawData& saw, int index, const KeywaySet& set, KeywayValue entered) {
     if (index < 0 || index >= kKeywaySetsUsed || !BoreTakesKeyways(saw.Bore) || !KeywaySetComplete(set))
         return {};
-    const SlotsSeen seen(saw);
-    if (seen.drawn.empty())
-        return {};
     auto with = [&](const KeywaySet& k) {
         SawData s = saw;
         s.KeywaySet[static_cast<std::size_t>(index)] = k;
@@ -99,7 +118,10 @@ QString KeywaySlotsFault(const SawData& saw, int index, const KeywaySet& set, Ke
     if (entered == KeywayValue::Width || entered == KeywayValue::Depth ||
         entered == KeywayValue::FilletRadius)
         LimitKeywayFillet(held);
-    if (seen.clear(with(held)))
+    if (SlotsSeen::WithinEverySet(saw, with(held)))
+        return {};
+    const SlotsSeen seen(saw);
+    if (seen.drawn.empty() || seen.clear(with(held)))
         return {};
     auto taken = [&](const KeywaySet& k) {
         const SawData s = with(k);

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace vantrel {
@@ -41,26 +42,60 @@ EntityList RemovedStretch(const ToothGeometry& tooth, const OutlineCut& cut, dou
     return list;
 }
 
-// `e` turned `degrees` counter-clockwise about the centre of the blade.
-DrawEntity Turned(DrawEntity e, double degrees) {
-    const double a = degrees * std::numbers::pi / 180;
-    const double c = std::cos(a), s = std::sin(a);
-    auto turn = [&](double& x, double& y) {
-        const double tx = x * c - y * s;
-        y = x * s + y * c;
-        x = tx;
-    };
-    if (KindOf(e) == EntityKind::Line) {
-        turn(e.X1, e.Y1);
-        turn(e.X4, e.Y4);
+// std::fmod(x, 360), found without dividing where x lies within two turns above 0: taking one
+// turn off such an x is exact, as the remainder is.
+double WithinTurn(double x) {
+    if (x >= 0 && x < 360)
+        return x;
+    if (x >= 360 && x < 720)
+        return x - 360;
+    return std::fmod(x, 360.0);
+}
+
+// A turn counter-clockwise about the centre of the blade by `degrees`, with its cosine and sine.
+struct Turn {
+    double degrees = 0, c = 1, s = 0;
+
+    explicit Turn(double by) : degrees(by) {
+        const double a = degrees * std::numbers::pi / 180;
+        c = std::cos(a);
+        s = std::sin(a);
+    }
+
+    // `e` turned.
+    DrawEntity operator()(DrawEntity e) const {
+        auto turn = [&](double& x, double& y) {
+            const double tx = x * c - y * s;
+            y = x * s + y * c;
+            x = tx;
+        };
+        if (KindOf(e) == EntityKind::Line) {
+            turn(e.X1, e.Y1);
+            turn(e.X4, e.Y4);
+            return e;
+        }
+        turn(e.CenterX, e.CenterY);
+        if (KindOf(e) == EntityKind::Arc) {
+            e.StartAngle = WithinTurn(e.StartAngle + degrees);
+            e.EndAngle = WithinTurn(e.EndAngle + degrees);
+        }
         return e;
     }
-    turn(e.CenterX, e.CenterY);
-    if (KindOf(e) == EntityKind::Arc) {
-        e.StartAngle = std::fmod(e.StartAngle + degrees, 360.0);
-        e.EndAngle = std::fmod(e.EndAngle + degrees, 360.0);
+};
+
+// The turns to each tooth of a blade of `n` teeth, found once for the thread's last blade asked:
+// a set's pieces are turned to hundreds of teeth, and searches build them again and again.
+const Turn& TurnToTooth(int tooth, int n) {
+    thread_local int teeth = 0;
+    thread_local std::vector<std::optional<Turn>> turns;
+    if (teeth != n) {
+        teeth = n;
+        turns.assign(static_cast<std::size_t>(n), std::nullopt);
     }
-    return e;
+    std::optional<Turn>& turn = turns[static_cast<std::size_t>(tooth)];
+    if (!turn)
+        turn.emplace(tooth * (360.0 / n));
+    return *turn;
 }
 
 // Where the slots of set 0 of `alone` open the teeth, as ClipTooth tells the clipped teeth: the
@@ -87,35 +122,37 @@ int ToothAt(int carrier, int offset, int n) {
     return ((carrier + offset) % n + n) % n;
 }
 
-// The stretches of the teeth each slot of set 0 of `alone` opens: for slot k, the pieces at
-// stretches[k] (with `only`, for slot only[m] at stretches[m]); `each` gets how many pieces a
-// slot on a tooth opens. Empty for a set that opens no tooth.
-std::vector<std::vector<DrawEntity>> OpenedStretches(const SawData& alone, const ToothGeometry& tooth,
-                                                     const SlotMouths& m, const std::vector<int>* only,
-                                                     std::size_t& each) {
-    each = 0;
-    std::vector<std::vector<DrawEntity>> stretches(only ? only->size() : m.carriers.size());
-    if (m.cuts.empty())
-        return stretches;
-    const int n = alone.NumTeeth;
-    const double pitch = 360.0 / n;
-    const double tolerance = OutlineTolerance();
+// The stretches of the teeth that every slot of set 0 of a saw carried by a tooth opens (SlotMouths:
+// each cut's stretch of tooth 0, counted from the slot's carrier), built once and turned to the
+// teeth each slot's carrier stands at; `each` is how many pieces a slot opens. None for a set that
+// opens no tooth.
+struct OpenedStretches {
     std::vector<std::pair<int, EntityList>> removed;
-    for (const ToothCut& c : m.cuts) {
-        removed.emplace_back(c.Tooth, RemovedStretch(tooth, c.Cut, tolerance));
-        each += static_cast<std::size_t>(EntityCount(removed.back().second));
-    }
-    for (std::size_t at = 0; at < stretches.size(); ++at) {
-        const std::size_t k = only ? static_cast<std::size_t>((*only)[at]) : at;
-        if (k >= m.carriers.size() || m.carriers[k] <= 0)
-            continue;
-        for (const auto& [offset, list] : removed) {
-            const int to = ToothAt(m.carriers[k], offset, n);
-            ForEachEntity(list, [&](const DrawEntity& e) { stretches[at].push_back(Turned(e, to * pitch)); });
+    std::size_t each = 0;
+
+    OpenedStretches(const ToothGeometry& tooth, const SlotMouths& m) {
+        const double tolerance = OutlineTolerance();
+        for (const ToothCut& c : m.cuts) {
+            removed.emplace_back(c.Tooth, RemovedStretch(tooth, c.Cut, tolerance));
+            each += static_cast<std::size_t>(EntityCount(removed.back().second));
         }
     }
-    return stretches;
-}
+
+    // Adds the stretches the slot carried by tooth `carrier` (1 .. n, n for tooth 0) of a blade
+    // of `n` teeth opens to `list`, which holds at least one entity.
+    void addTo(EntityList& list, int carrier, int n) const {
+        // Each piece put in place as it is turned, the blank element kept after the last.
+        const int count = EntityCount(list);
+        list.resize(static_cast<std::size_t>(count));
+        list.reserve(list.size() + each + 1);
+        for (const auto& [offset, stretch] : removed) {
+            const Turn& turn = TurnToTooth(ToothAt(carrier, offset, n), n);
+            ForEachEntity(stretch, [&](const DrawEntity& e) { list.push_back(turn(e)); });
+        }
+        list.emplace_back();
+        SetEntityCount(list, static_cast<int>(list.size()) - 1);
+    }
+};
 
 // `set` alone on `saw`, as the rules build it: set 0 of one, its start angle snapped.
 SawData Alone(const SawData& saw, const SlotSet& set) {
@@ -210,7 +247,8 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
         return ground;
     SawData alone = Alone(saw, set);
     SlotList built;
-    std::vector<std::vector<DrawEntity>> stretches;
+    SlotMouths mouths;
+    std::optional<OpenedStretches> stretches;
     std::size_t each = 0;
     bool onTeeth = false;
     {
@@ -225,8 +263,9 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
         SawData placed = alone;
         if (!BuildSlotList(placed, 0, tooth, built, only))
             return ground;
-        const SlotMouths mouths = MouthsOf(alone, designed);
-        stretches = OpenedStretches(alone, designed, mouths, only, each);
+        mouths = MouthsOf(alone, designed);
+        stretches.emplace(designed, mouths);
+        each = stretches->each;
         onTeeth =
             static_cast<int>(mouths.carriers.size()) == set.Number &&
             std::all_of(mouths.carriers.begin(), mouths.carriers.end(), [](std::int16_t c) { return c > 0; });
@@ -262,6 +301,10 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
     auto arc = [&](const ToothArc& a) {
         AddEntity(ground, MakeArc(a.CenterX, a.CenterY, a.Radius, a.StartAngle, a.EndAngle));
     };
+    // The set's own index of the k-th slot built.
+    auto slotIndex = [&](int k) {
+        return static_cast<std::size_t>(only ? (*only)[static_cast<std::size_t>(k)] : k);
+    };
     for (int k = 0; k < count; ++k) {
         const SlotGeometry& g = built[static_cast<std::size_t>(k)];
         const ToothLine& a = g.Side1;
@@ -273,8 +316,7 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
             line(b.X1, b.Y1, b.X2, b.Y2);
             arc(g.HoleArc);
             if (byStretch)
-                for (const DrawEntity& e : stretches[static_cast<std::size_t>(k)])
-                    AddEntity(ground, e);
+                stretches->addTo(ground, mouths.carriers[slotIndex(k)], alone.NumTeeth);
             else
                 line(a.X1, a.Y1, b.X1, b.Y1);
             break;
@@ -359,6 +401,16 @@ SlotSetsDrawnFrom SlotSetDrawnFromOf(const SawData& saw, const SlotSet& set) {
     return from;
 }
 
+SlotSetsDrawnFrom SlotSetShapeOf(const SawData& saw, const SlotSet& set) {
+    SlotSetsDrawnFrom from = SlotSetDrawnFromOf(saw, set);
+    SawData& alone = from.saw;
+    alone.Bore = {};
+    alone.KeywaySet = {};
+    alone.HasBore = alone.HasKeyways = kOff;
+    from.imported = 0;
+    return from;
+}
+
 namespace {
 
 struct PinholeSetDrawnFrom {
@@ -421,7 +473,7 @@ PartPiecesPtr SlotSetPiecesNow(const SawData& saw, const SlotSet& set) {
 PartPiecesPtr SlotSetPieces(const SawData& saw, const SlotSet& set) {
     // Sets of thousands of slots: few are kept.
     thread_local RecentAnswers<SlotSetsDrawnFrom, PartPiecesPtr, 8> kept;
-    return kept.get(SlotSetDrawnFromOf(saw, set), [&] { return Kept(NewSlotSetPieces(saw, set)); });
+    return kept.get(SlotSetShapeOf(saw, set), [&] { return Kept(NewSlotSetPieces(saw, set)); });
 }
 
 PartPiecesPtr BorePieces(const SawData& saw) {

@@ -46,6 +46,10 @@ struct SlotSetsDrawnFrom {
 SlotSetsDrawnFrom SlotSetsDrawnFromOf(const SawData& saw);
 // The same for `set` alone on `saw`: set 0 of one, the other sets left out.
 SlotSetsDrawnFrom SlotSetDrawnFromOf(const SawData& saw, const SlotSet& set);
+// What the slots of `set` alone on `saw` are shaped and placed by: SlotSetDrawnFromOf without the
+// bore and the keyways, which no slot is built from. The set's pieces, and what is measured of
+// them alone, are kept by this: a bore or a keyway entered is judged against them as they are.
+SlotSetsDrawnFrom SlotSetShapeOf(const SawData& saw, const SlotSet& set);
 
 // The plate that each slot of `set` takes out of `saw`, as closed outlines, one slot after
 // another with as many pieces each: the set alone, built and placed as the drawing builds it
@@ -111,8 +115,8 @@ PartPiecesPtr PiecesOfList(const EntityList& list, TeethOpened opened = {});
 // built now: a set tried by a search. Empty pieces for a set that is not built.
 PartPiecesPtr SlotSetPiecesNow(const SawData& saw, const SlotSet& set);
 // The same, kept for the last few sets asked: built again only when the set's own values, the
-// values of the saw it is drawn from (all but its other slot sets and its pinholes) or the
-// settings the outlines follow change.
+// values of the saw it is shaped by (SlotSetShapeOf: all but its other slot sets, its pinholes,
+// the bore and the keyways) or the settings the outlines follow change.
 PartPiecesPtr SlotSetPieces(const SawData& saw, const SlotSet& set);
 // The pinholes of `set` (PinholeSetOutline), kept in the same way.
 PartPiecesPtr PinholeSetPieces(const PinholeSet& set);

@@ -248,12 +248,13 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
 }
 
 // SlotsMeetEachOtherOf, remembered for the last few sets asked about by the values their slots
-// are built from: a limit search asks the set's own rule, this one among them, again and again.
+// are built from (SlotSetShapeOf): a limit search asks the set's own rule, this one among them,
+// again and again, and a bore entered asks it of every set the saw draws.
 bool SlotsMeetEachOther(const SawData& saw, const SlotSet& set) {
     if (set.Number < 2 || set.Style == QuietSlot || set.Style == NoSlotStyle)
         return false;
     thread_local RecentAnswers<SlotSetsDrawnFrom, bool, 8> recent;
-    return recent.get(SlotSetDrawnFromOf(saw, set), [&] { return SlotsMeetEachOtherOf(saw, set); });
+    return recent.get(SlotSetShapeOf(saw, set), [&] { return SlotsMeetEachOtherOf(saw, set); });
 }
 
 // Whether the Outside slots of `set` meet the bore with its keyways as drawn.
@@ -376,24 +377,14 @@ std::optional<OutlineFault> SlotAmongTeethFaultOf(const SawData& saw, const Slot
     return std::nullopt;
 }
 
-// What the teeth and the slots of a set are checked by, apart from the bore, the keyways, the
-// pinholes and the other sets: the set alone on the saw as its slots are drawn from.
-SlotSetsDrawnFrom AmongTeethOf(const SawData& saw, const SlotSet& set) {
-    SlotSetsDrawnFrom from = SlotSetDrawnFromOf(saw, set);
-    from.saw.Bore = {};
-    from.saw.KeywaySet = {};
-    from.saw.HasBore = from.saw.HasKeyways = kOff;
-    from.imported = 0;
-    return from;
-}
-
-// SlotAmongTeethFaultOf, remembered for the last few sets asked about: every search of a limit of
+// SlotAmongTeethFaultOf, remembered for the last few sets asked about by what their slots are
+// shaped by (the teeth and the set alone, never the bore or the keyways): every search of a limit of
 // a set's entry asks the set's own rule, this one among them, at each value it tries.
 std::optional<OutlineFault> SlotAmongTeethFault(const SawData& saw, const SlotSet& set) {
     if (!OpensTheTeeth(set.Style))
         return std::nullopt;
     thread_local RecentAnswers<SlotSetsDrawnFrom, std::optional<OutlineFault>, 8> recent;
-    return recent.get(AmongTeethOf(saw, set), [&] { return SlotAmongTeethFaultOf(saw, set); });
+    return recent.get(SlotSetShapeOf(saw, set), [&] { return SlotAmongTeethFaultOf(saw, set); });
 }
 
 // The nearest values either side of the value `set` is placed by that `fits` takes, told as

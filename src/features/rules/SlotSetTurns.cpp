@@ -107,8 +107,10 @@ double SlotTurnDrift(double reach) {
 
 TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const SlotSet& other,
                                 const PartPieces& otherPieces) {
+    // (The slots of a variable-pitch blade are built at the even pitch, on tooth 0 as designed,
+    // as everywhere else: they are turned copies as well.)
     const int teeth = saw.NumTeeth;
-    if (isOn(saw.General.VariablePitch) || teeth < 1 || !(saw.Diameter > 0) || !std::isfinite(saw.Diameter))
+    if (teeth < 1 || !(saw.Diameter > 0) || !std::isfinite(saw.Diameter))
         return TurnedPairs::Unsure;
     for (const SlotSet* s : {&set, &other})
         if ((s->Style != SimpleSlot && s->Style != OutsideSlot && s->Style != InsideSlot) || s->Number < 1 ||

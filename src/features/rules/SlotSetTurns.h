@@ -17,9 +17,9 @@ enum class TurnedPairs { Clear, Meet, Unsure };
 // widened by what rounding can move a pair against another pair as far apart (the stretches of
 // the teeth the slots open are turned copies of one another without rounding, and are widened by
 // nothing more) are measured in every pair as far apart, piece against piece; the rest are clear
-// in every such pair. Unsure where the slots are not turned copies (a variable pitch, a Quiet
-// set, more slots than teeth, slots that open other teeth) or rounding could change which pieces
-// the outline check takes and joins: the whole sets must then be measured.
+// in every such pair. Unsure where the slots are not turned copies (a Quiet set, more slots than
+// teeth, slots that open other teeth) or rounding could change which pieces the outline check
+// takes and joins: the whole sets must then be measured.
 TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const SlotSet& other,
                                 const PartPieces& otherPieces);
 

@@ -71,8 +71,11 @@ QString SlotObstacleLimit(const SawData& saw, const SlotSet& set, const std::vec
 }
 
 // What a refusal of a slot set for the parts in its way hangs on: the set's pieces and theirs,
-// each by its id (PartPieces), the words that name them, and the places the limit is shown to.
+// each by its id (PartPieces), the words that name them, and the places the limit is shown to;
+// and the saw the set is drawn from, bore and keyways included, as its own rule that the limit
+// search asks judges it against them.
 struct ObstaclesAsked {
+    SlotSetsDrawnFrom from;
     std::uint64_t asked = 0;
     std::vector<std::pair<std::uint64_t, QString>> obstacles;
     std::int16_t decimalPlaces = 0, displayPlaces = 0;
@@ -90,7 +93,8 @@ QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vec
         return {};
     // Naming the limit of a set of thousands of slots measures it many times; the opening, the
     // panel and the sheets ask in turn.
-    ObstaclesAsked key{asked->id, {}, Settings().DecimalPlaces, Settings().DisplayPlaces};
+    ObstaclesAsked key{SlotSetDrawnFromOf(saw, set), asked->id, {}, Settings().DecimalPlaces,
+                       Settings().DisplayPlaces};
     for (const HolePart& o : obstacles)
         key.obstacles.emplace_back(o.drawn().id, o.head);
     thread_local RecentAnswers<ObstaclesAsked, QString, 8> recent;

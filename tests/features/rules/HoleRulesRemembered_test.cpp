@@ -484,5 +484,49 @@ TEST(HoleRulesRemembered, SlotsAreBuiltOnTheToothTheDrawingDesigns) {
     Settings() = saved;
 }
 
+// Two sets of sixty Simple slots on a 48 in blade of 120 teeth, the second turned 3 degrees.
+SawData SmallSlotSets() {
+    SawData saw = ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/two-simple-sets-1365-48in.saw")).Saw;
+    saw.NumTeeth = 120;
+    saw.ClearanceAngle = 2;
+    saw.SlotSet[0].Number = saw.SlotSet[1].Number = 60;
+    saw.SlotSet[1].StartAngle = 3;
+    return saw;
+}
+
+// A bore or a keyway entered is judged against the slots as they stand: no slot is shaped or
+// placed by the bore or the keyways, so the pieces the drawing kept of a set are the ones the
+// rules measure the new bore by, never built again for it. Any other value of the saw the slots
+// are built from builds them anew.
+TEST(HoleRulesRemembered, TheSlotsAreKeptWhileTheBoreOrAKeywayIsEntered) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    Settings() = AppSettings{};
+    const SawData saw = SmallSlotSets();
+    const struct {
+        const char* name;
+        std::function<void(SawData&)> change;
+        bool kept;
+    } changes[] = {
+        {"the bore wider", [](SawData& s) { s.Bore.BoreDiameter += 0.5; }, true},
+        {"a keyway deeper", [](SawData& s) { s.KeywaySet[0].Depth += 0.1; }, true},
+        {"the keyways taken off", [](SawData& s) { s.HasKeyways = kOff; }, true},
+        {"the bore taken off", [](SawData& s) { s.HasBore = kOff; }, true},
+        {"the hook", [](SawData& s) { s.HookAngle += 1; }, false},
+        {"the blade smaller", [](SawData& s) { s.Diameter -= 1; }, false},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 2; ++i) {
+            const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
+            const PartPiecesPtr kept = SlotSetPieces(saw, set);
+            SawData changed = saw;
+            c.change(changed);
+            EXPECT_EQ(SlotSetPieces(changed, set)->id == kept->id, c.kept);
+        }
+    }
+    Settings() = saved;
+}
+
 } // namespace
 } // namespace vantrel

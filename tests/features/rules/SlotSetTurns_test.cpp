@@ -50,6 +50,9 @@ struct PairCase {
     SetValues tried, other;
     double SlotSet::*swept;
     double clear, meets;
+    // The file's teeth made a variable pitch of segments of two; a row without values of its own
+    // takes the file's sets, a slot on every other tooth, the second one pitch on from the first.
+    bool variablePitch = false;
 };
 
 class SlotSetsByTurns : public ::testing::Test {
@@ -87,9 +90,13 @@ TEST_F(SlotSetsByTurns, TellWhatTheWholeSetsTell) {
          {OutsideSlot, 91, 0.061, 0.03, 44, 0.131868}, hole, 0.03, 0.1},
         {"simple against inside on a variable pitch", "vp30-32T.saw", 0,
          {SimpleSlot, 7, 0.25, 0.0625, 1, 0}, {InsideSlot, 9, 0.25, 0.0625, 6, 17}, length, 9.7625, 10},
+        {"outside over simple, 1,364 each on 2,728 teeth of a variable pitch, one pitch apart",
+         "simple-and-outside-1365-48in.saw", 2728, {}, {}, bolt, 47.5, 45.5, true},
+        {"simple, 23 against outside, 17 on 60 teeth of a variable pitch", "two-slot-sets-one-gullet.saw", 0,
+         {SimpleSlot, 23, 0.25, 0.125, 1, 6}, {OutsideSlot, 17, 0.5, 0.25, 20, 1.3}, length, 1.2875, 1.375, true},
     };
     // clang-format on
-    int decided = 0, asked = 0;
+    int decided = 0, asked = 0, decidedOnVariablePitch = 0, askedOnVariablePitch = 0;
     for (const PairCase& c : cases) {
         SCOPED_TRACE(c.name);
         const SawData file = SawOf(c.file);
@@ -100,9 +107,23 @@ TEST_F(SlotSetsByTurns, TellWhatTheWholeSetsTell) {
         saw.HasPinholes = kOff;
         if (c.teeth > 0)
             saw.NumTeeth = c.teeth;
+        if (c.variablePitch) {
+            saw.General.VariablePitch = kOn;
+            saw.General.TeethPerSegment = 2;
+            const double pair = 720.0 / saw.NumTeeth;
+            saw.General.SegmentAngle = {0.47 * pair, 0.53 * pair, 0, 0, 0};
+        }
         // A row without values of its own takes the file's two sets.
         const bool own = c.tried.number == 0;
-        const SlotSet other = own ? file.SlotSet[0] : SetOf(c.other);
+        const auto fileSet = [&](int i) {
+            SlotSet s = file.SlotSet[static_cast<std::size_t>(i)];
+            if (c.variablePitch) {
+                s.Number = static_cast<std::int16_t>(saw.NumTeeth / 2);
+                s.StartAngle = 360.0 / saw.NumTeeth * i;
+            }
+            return s;
+        };
+        const SlotSet other = own ? fileSet(0) : SetOf(c.other);
         saw.SlotSet[0] = other;
         const PartPiecesPtr otherPieces = SlotSetPiecesNow(saw, other);
         ASSERT_FALSE(otherPieces->row.empty());
@@ -113,7 +134,7 @@ TEST_F(SlotSetsByTurns, TellWhatTheWholeSetsTell) {
                             otherPieces,
                             other};
         const auto at = [&](double v) {
-            SlotSet s = own ? file.SlotSet[1] : SetOf(c.tried);
+            SlotSet s = own ? fileSet(1) : SetOf(c.tried);
             s.*c.swept = v;
             return s;
         };
@@ -122,8 +143,10 @@ TEST_F(SlotSetsByTurns, TellWhatTheWholeSetsTell) {
             const bool meets = whole(v);
             const TurnedPairs told = SlotSetsMeetByTurns(saw, at(v), other, *otherPieces);
             ++asked;
+            askedOnVariablePitch += c.variablePitch;
             if (told != TurnedPairs::Unsure) {
                 ++decided;
+                decidedOnVariablePitch += c.variablePitch;
                 EXPECT_EQ(told == TurnedPairs::Meet, meets) << "at " << v;
             }
             EXPECT_EQ(SlotSetClearOf(saw, at(v), {part}), !meets) << "at " << v;
@@ -140,8 +163,10 @@ TEST_F(SlotSetsByTurns, TellWhatTheWholeSetsTell) {
             (check(mid) ? meets : clear) = mid;
         }
     }
-    // Most values are told by the pairs alone: the quick way is the one taken.
+    // Most values are told by the pairs alone: the quick way is the one taken, on a variable
+    // pitch too, whose slots are built at the even pitch.
     EXPECT_GT(decided, asked / 2);
+    EXPECT_GT(decidedOnVariablePitch, askedOnVariablePitch / 2);
 }
 
 // The second sets of the slow saws refused where they are entered, drawn and each value asked,
