@@ -66,8 +66,8 @@ constexpr JudgedPair kJudgedPairs[] = {
      "PinholeSetFault (the sets apart)", "PinholeSetDrawingFault"},
     {P::PinholeSet, P::SlotSet, "PinholeSetFault", "SlotSetEntryFault: SlotPinholesFault",
      "PinholeSetDrawingFault"},
-    {P::SlotSet, P::SlotSet, "SlotSetFault: SlotsOfOneSetFault (the holes of one set apart)",
-     "SlotSetEntryFault (the sets apart)", "SlotSetDrawingFault"},
+    {P::SlotSet, P::SlotSet, "SlotSetFault: SlotsOfOneSetFault (the slots of one set apart, Quiet cuts too)",
+     "SlotSetEntryFault (the sets apart)", "SlotSetDrawingFault: SlotsOfOneSetFault"},
 };
 
 // The teeth of the variable-pitch blade last asked about, by the values they are built from.
@@ -76,6 +76,12 @@ struct TeethSeen {
     EntityList list = NewEntityList();
     PartPiecesPtr pieces{};
 };
+
+// Whether a set of `style` is placed by its total length (slots hanging from the gullets), not by
+// its bolt circle.
+bool PlacedByLength(std::int16_t style) {
+    return style == SimpleSlot || style == QuietSlot || style == NoSlotStyle;
+}
 
 QString Refused() {
     return QStringLiteral("refused");
@@ -151,10 +157,10 @@ bool SlotsMeetEachOtherWhole(const SawData& saw, const SlotSet& set, int per) {
 // pair clear at the wider reach leaves every pair as far apart clear, a pair that meets at the
 // narrower leaves every one meeting. Only where a pair falls between is the whole set measured.
 bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
-    if (set.Number < 2 || set.Style == QuietSlot || set.Style == NoSlotStyle)
+    if (set.Number < 2 || set.Style == NoSlotStyle)
         return false;
     // A set is placed once the blade has a size and the value the set is placed by is given.
-    const double placedBy = set.Style == SimpleSlot ? set.TotalLength : set.BoltCircle;
+    const double placedBy = PlacedByLength(set.Style) ? set.TotalLength : set.BoltCircle;
     if (!(saw.Diameter > 0) || !std::isfinite(saw.Diameter) || !(placedBy > 0) ||
         (set.Style != InsideSlot && !ToothDesignable(saw)))
         return false;
@@ -251,7 +257,7 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
 // are built from (SlotSetShapeOf): a limit search asks the set's own rule, this one among them,
 // again and again, and a bore entered asks it of every set the saw draws.
 bool SlotsMeetEachOther(const SawData& saw, const SlotSet& set) {
-    if (set.Number < 2 || set.Style == QuietSlot || set.Style == NoSlotStyle)
+    if (set.Number < 2 || set.Style == NoSlotStyle)
         return false;
     thread_local RecentAnswers<SlotSetsDrawnFrom, bool, 8> recent;
     return recent.get(SlotSetShapeOf(saw, set), [&] { return SlotsMeetEachOtherOf(saw, set); });
@@ -390,7 +396,7 @@ std::optional<OutlineFault> SlotAmongTeethFault(const SawData& saw, const SlotSe
 // The nearest values either side of the value `set` is placed by that `fits` takes, told as
 // "<what> must be less than <x> or more than <y>"; "no slots of this set fit there" for none.
 QString PlacedLimit(const SawData& saw, const SlotSet& set, const std::function<bool(const SlotSet&)>& fits) {
-    const bool byLength = set.Style == SimpleSlot;
+    const bool byLength = PlacedByLength(set.Style);
     double SlotSet::*const placed = byLength ? &SlotSet::TotalLength : &SlotSet::BoltCircle;
     const double value = set.*placed;
     const double hi = std::isfinite(saw.Diameter) && saw.Diameter > 0 ? saw.Diameter : 2 * value;
