@@ -385,8 +385,17 @@ SetCountAnswer JudgePinholeCount(double value, const SawData& saw, int index) {
 namespace {
 
 // `fault`, the rules' refusal of slot set `index` entered as `set`, with the limit it names of the
-// value the set is placed by made one the last word takes too.
+// value the set is placed by made one the last word takes too, where the rule that refuses it
+// judges the slots by their own outline among the teeth or against each other. The limits of the
+// rules that keep the set clear of other parts are searched against all of those already
+// (OwnLimitTakenByAll); asking the whole saw's outline at each would cost a check of every tooth.
 QString SlotLimitTakenByTheLastWord(const QString& fault, const SawData& saw, int index, const SlotSet& set) {
+    static const QString kOutlineRules[] = {QStringLiteral("Slots must not cut across the teeth: "),
+                                            QStringLiteral("Slots must run from a gullet into the plate: "),
+                                            QStringLiteral("Slots of one set must not overlap: ")};
+    if (std::none_of(std::begin(kOutlineRules), std::end(kOutlineRules),
+                     [&](const QString& head) { return fault.startsWith(head); }))
+        return fault;
     return PlacedLimitTakenBy(fault, saw, set, [&](const SlotSet& s) {
         return RefusedByTheDoor(SlotSetEntryTakes(saw, index, s), [&] { return SlotSetLastWord(saw, index, s); });
     });
