@@ -308,24 +308,80 @@ void Checker::checkCrossings() {
             }
     };
 
+    // A pair sharing several cells is tried in one of them only: the cell of the corner where
+    // their padded boxes start to overlap, the later of the two cells each box starts in, across
+    // and up. So in a cell only a pair with a box starting in its column and one (the same or the
+    // other) starting in its row is tried: a long piece that merely passes through a crowded cell
+    // is paired there only with the pieces that start in it, not with every other passer-by.
+    std::vector<std::int64_t> startX(pieces_.size()), startY(pieces_.size());
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        startX[i] = cellOf(pieces_[i].box.minX - tol_);
+        startY[i] = cellOf(pieces_[i].box.minY - tol_);
+    }
+    // Positions in the cell's list of the members starting in its column, in its row, in both.
+    std::vector<std::size_t> inColumn, inRow, inCorner;
+    std::vector<unsigned char> starts;
     grid.eachCell([&](std::uint64_t cellKey, const std::vector<int>& members) {
+        if (full())
+            return;
+        const auto column = static_cast<std::uint32_t>(cellKey >> 32);
+        const auto row = static_cast<std::uint32_t>(cellKey);
+        constexpr unsigned char kColumn = 1, kRow = 2;
+        inColumn.clear();
+        inRow.clear();
+        inCorner.clear();
+        starts.assign(members.size(), 0);
+        for (std::size_t a = 0; a < members.size(); ++a) {
+            const std::size_t m = static_cast<std::size_t>(members[a]);
+            unsigned char& s = starts[a];
+            if (static_cast<std::uint32_t>(startX[m]) == column) {
+                s |= kColumn;
+                inColumn.push_back(a);
+            }
+            if (static_cast<std::uint32_t>(startY[m]) == row) {
+                s |= kRow;
+                inRow.push_back(a);
+            }
+            if (s == (kColumn | kRow))
+                inCorner.push_back(a);
+        }
+        if (inColumn.empty() || inRow.empty())
+            return;
+        const auto pair = [&](std::size_t a, std::size_t b) {
+            if (members[a] == members[b])
+                return;
+            const std::size_t i = static_cast<std::size_t>(members[a]);
+            const std::size_t j = static_cast<std::size_t>(members[b]);
+            const Piece& p = pieces_[i];
+            const Piece& q = pieces_[j];
+            // Pieces whose padded boxes stand apart are no pair.
+            if (p.box.maxX + tol_ < q.box.minX || q.box.maxX + tol_ < p.box.minX ||
+                p.box.maxY + tol_ < q.box.minY || q.box.maxY + tol_ < p.box.minY)
+                return;
+            if (CellKey(std::max(startX[i], startX[j]), std::max(startY[i], startY[j])) != cellKey)
+                return;
+            tryPair(members[a], members[b]);
+        };
+        // The pairs in the order of the cell's list, first member then second.
+        const auto after = [&](std::size_t a, const std::vector<std::size_t>& among) {
+            for (auto it = std::upper_bound(among.begin(), among.end(), a); it != among.end() && !full(); ++it)
+                pair(a, *it);
+        };
         for (std::size_t a = 0; a < members.size() && !full(); ++a)
-            for (std::size_t b = a + 1; b < members.size() && !full(); ++b) {
-                if (members[a] == members[b])
-                    continue;
-                const Piece& p = pieces_[static_cast<std::size_t>(members[a])];
-                const Piece& q = pieces_[static_cast<std::size_t>(members[b])];
-                // Pieces whose padded boxes stand apart are no pair (most in a crowded cell).
-                if (p.box.maxX + tol_ < q.box.minX || q.box.maxX + tol_ < p.box.minX ||
-                    p.box.maxY + tol_ < q.box.minY || q.box.maxY + tol_ < p.box.minY)
-                    continue;
-                // A pair sharing several cells is tried in one of them only: the cell of the
-                // corner where their padded boxes start to overlap.
-                const double ox = std::max(p.box.minX, q.box.minX) - tol_;
-                const double oy = std::max(p.box.minY, q.box.minY) - tol_;
-                if (CellKey(cellOf(ox), cellOf(oy)) != cellKey)
-                    continue;
-                tryPair(members[a], members[b]);
+            switch (starts[a]) {
+            case kColumn | kRow:
+                for (std::size_t b = a + 1; b < members.size() && !full(); ++b)
+                    pair(a, b);
+                break;
+            case kColumn:
+                after(a, inRow);
+                break;
+            case kRow:
+                after(a, inColumn);
+                break;
+            default:
+                after(a, inCorner);
+                break;
             }
     });
     std::vector<bool> isLarge(pieces_.size(), false);

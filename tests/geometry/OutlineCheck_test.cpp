@@ -458,5 +458,71 @@ TEST(CheckOutline, ReportsNoMoreThanTheLimit) {
     EXPECT_EQ(CheckOutline(ListOf(far), kTol).size(), 2u);
 }
 
+// Long lines at several slopes laid over a field of 1,600 short ones, a grid cell or less
+// apart: each long line passes through cells crowded with short pieces that start there, and
+// the long lines cross each other far from where any of them starts. Every crossing is found,
+// each pair once.
+TEST(CheckOutline, LongPiecesAmongManyShortOnesAreTriedAgainstEachPieceTheyCross) {
+    struct Segment {
+        double x0, y0, x1, y1;
+    };
+    std::vector<Segment> segments;
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 40; ++j)
+            segments.push_back({0.1 * i, 0.1 * j, 0.1 * i + 0.05, 0.1 * j});
+    const int shortCount = static_cast<int>(segments.size());
+    for (const Segment& l : {Segment{-0.013, -0.0171, 3.93, 3.31}, Segment{-0.021, 3.87, 3.97, 0.033},
+                             Segment{0.017, 1.963, 3.983, 2.241}, Segment{1.337, -0.049, 1.771, 3.961},
+                             Segment{-0.031, 0.577, 3.911, 3.733}})
+        segments.push_back(l);
+
+    // Where the two segments cross, strictly inside both by a margin; an end within the margin of
+    // the other segment is left out of the count (the check may call it either way).
+    constexpr double kMargin = 1e-3;
+    enum class Meet { No, Yes, Unsure };
+    const auto meet = [](const Segment& p, const Segment& q) {
+        const double dx = p.x1 - p.x0, dy = p.y1 - p.y0, ex = q.x1 - q.x0, ey = q.y1 - q.y0;
+        const double d = dx * ey - dy * ex;
+        if (d == 0)
+            return Meet::No;
+        const double t = ((q.x0 - p.x0) * ey - (q.y0 - p.y0) * ex) / d;
+        const double u = ((q.x0 - p.x0) * dy - (q.y0 - p.y0) * dx) / d;
+        const double lp = std::hypot(dx, dy), lq = std::hypot(ex, ey);
+        const auto inside = [](double s, double length) {
+            return s * length > kMargin && (1 - s) * length > kMargin;
+        };
+        const auto outside = [](double s, double length) {
+            return s * length < -kMargin || (1 - s) * length < -kMargin;
+        };
+        if (inside(t, lp) && inside(u, lq))
+            return Meet::Yes;
+        return outside(t, lp) || outside(u, lq) ? Meet::No : Meet::Unsure;
+    };
+    std::set<std::pair<int, int>> expected, unsure;
+    for (int a = shortCount; a < static_cast<int>(segments.size()); ++a)
+        for (int b = 0; b < a; ++b)
+            switch (meet(segments[static_cast<std::size_t>(a)], segments[static_cast<std::size_t>(b)])) {
+            case Meet::Yes:
+                expected.insert({b, a});
+                break;
+            case Meet::Unsure:
+                unsure.insert({b, a});
+                break;
+            case Meet::No:
+                break;
+            }
+    ASSERT_GT(expected.size(), 60u);
+
+    std::vector<DrawEntity> entities;
+    for (const Segment& s : segments)
+        entities.push_back(MakeLine(s.x0, s.y0, s.x1, s.y1));
+    std::multiset<std::pair<int, int>> found;
+    for (const OutlineFault& f : CheckOutline(ListOf(entities), kTol, {}, true, 100000))
+        if (f.Kind == OutlineFaultKind::Crossing && !unsure.count({f.Entity, f.Other}))
+            found.insert({f.Entity, f.Other});
+    const std::multiset<std::pair<int, int>> once(expected.begin(), expected.end());
+    EXPECT_EQ(found, once);
+}
+
 } // namespace
 } // namespace vantrel

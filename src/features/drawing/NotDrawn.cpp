@@ -6,6 +6,7 @@
 #include "features/drawing/DrawingFit.h"
 #include "features/rules/HoleRules.h"
 #include "features/rules/SlotSetOwnRules.h"
+#include "features/rules/SlotSetsApart.h"
 
 #include <algorithm>
 
@@ -53,6 +54,19 @@ QString SlotSetNotDrawn(const SawData& saw, int index) {
     if (QString fault = SlotSetDrawingFault(saw, index); !fault.isEmpty())
         return fault;
     return PartNotDrawnForRoom(saw, SawPart::Slots);
+}
+
+bool SlotSetDrawn(const SawData& saw, int index) {
+    if (!isOn(saw.HasSlots) || index < 0 || index >= CountedSlotSets(saw))
+        return true;
+    const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
+    if (set.Style != InsideSlot && SlotsWithoutTeeth(saw))
+        return false;
+    // SlotSetDrawingFault without its words: the set's own rule, then whether it gives way to a
+    // set before it (which it does exactly where that fault names the set it meets).
+    if (!SlotSetFits(saw, set) || SlotSetGivesWay(saw, index))
+        return false;
+    return PartNotDrawnForRoom(saw, SawPart::Slots).isEmpty();
 }
 
 QString PinholeSetNotDrawn(const SawData& saw, int index) {

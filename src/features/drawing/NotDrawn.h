@@ -32,6 +32,10 @@ QString SlotsNotDrawn(const SawData& saw);
 // beyond the saw's count of sets.
 QString SlotSetNotDrawn(const SawData& saw, int index);
 
+// Whether slot set `index` is drawn: SlotSetNotDrawn is empty. Asked without the reason's words,
+// so without the limit a refused set's reason searches for.
+bool SlotSetDrawn(const SawData& saw, int index);
+
 // Why pinhole set `index` is not drawn (PinholeSetDrawingFault, or the drawing's want of room), or
 // empty.
 QString PinholeSetNotDrawn(const SawData& saw, int index);

@@ -440,7 +440,8 @@ namespace {
 
 // Why a hole part `before` draws is one `after` leaves out, or empty: each slot set, each pinhole
 // set, the bore and the keyways, in the order the drawing builds them. `before` is asked about a
-// part only where `after` leaves it out.
+// part only where `after` leaves it out; a slot set's reason, with the limit it names, is made
+// only for a set the entry leaves out.
 QString PartLeftOut(const SawData& before, const SawData& after) {
     const auto leftOut = [](const QString& now, const auto& was) {
         return !now.isEmpty() && was().isEmpty();
@@ -449,8 +450,8 @@ QString PartLeftOut(const SawData& before, const SawData& after) {
         for (int i = 0; i < SlotSetsInUse(before); ++i) {
             if (!SlotSetComplete(before.SlotSet[static_cast<std::size_t>(i)]))
                 continue;
-            if (const QString now = SlotSetNotDrawn(after, i); leftOut(now, [&] { return SlotSetNotDrawn(before, i); }))
-                return QStringLiteral("Slot set %1 would not be drawn: ").arg(i + 1) + now;
+            if (!SlotSetDrawn(after, i) && SlotSetDrawn(before, i))
+                return QStringLiteral("Slot set %1 would not be drawn: ").arg(i + 1) + SlotSetNotDrawn(after, i);
         }
     if (isOn(before.HasPinholes))
         for (const int i : DrawnPinholeSets(before.PinholeSet))
