@@ -12,6 +12,7 @@
 #include "features/rules/BoreEntryRules.h"
 #include "features/rules/HoleParts.h"
 #include "features/rules/SlotGeneration.h"
+#include "features/rules/SlotSetEntry.h"
 #include "features/rules/SlotSetOwnRules.h"
 #include "features/slots/SlotGeometry.h"
 #include "features/teeth/ToothCut.h"
@@ -310,8 +311,9 @@ QString JudgeBoreEntry(const SawData& saw, const BoreData& bore) {
     return EntryOutlineFault(saw, after, EntryParts::Bore());
 }
 
-QString JudgeKeywayEntry(const SawData& saw, int index, const KeywaySet& set, KeywayValue entered) {
-    if (QString fault = KeywayEntryFault(saw, index, set, entered); !fault.isEmpty())
+QString JudgeKeywayEntry(const SawData& saw, int index, const KeywaySet& set, KeywayValue entered,
+                         KeywayFitOver over) {
+    if (QString fault = KeywayEntryFault(saw, index, set, entered, over); !fault.isEmpty())
         return fault;
     return EntryOutlineFault(saw, WithKeyways(saw, index, set, entered), EntryParts::Bore());
 }
@@ -402,7 +404,15 @@ QString JudgeTeethEntry(const SawData& before, const SawData& after) {
     return EntryOutlineFault(before, after, EntryParts::Teeth());
 }
 
-QString JudgeWholeSaw(const SawData& saw) {
+QString JudgeSlotsSent(const SawData& drawnFrom, const SawData& sent) {
+    if (QString fault = SlotsSentFault(drawnFrom, sent); !fault.isEmpty())
+        return fault;
+    return EntryOutlineFault(sent, EntryParts::Slots());
+}
+
+QString JudgeWholeSaw(const SawData& drawnFrom, const SawData& saw) {
+    if (QString fault = SlotsSentFault(drawnFrom, saw); !fault.isEmpty())
+        return fault;
     return EntryOutlineFault(saw, EntryParts::Teeth());
 }
 
