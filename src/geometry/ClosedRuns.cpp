@@ -55,9 +55,16 @@ bool RayCrossings(const Piece& p, const PlanePoint& from, double ux, double uy, 
 
 bool Encloses(const std::vector<Piece>& pieces, const std::vector<int>& members, const PlanePoint& at,
               double tol) {
-    static constexpr double kDirections[] = {0.3927, 1.9635, 2.7489, 4.1233, 5.3014, 0.8836, 3.5343, 5.8905};
+    // Each direction is the one before turned by the golden angle, from a start that is no simple
+    // share of the turn: no two directions stand a whole number of some share of the turn apart,
+    // as a blade's teeth repeat (the joints of 64 teeth repeat every 5.625 degrees, so that rays
+    // from the centre at multiples of that pass through a joint one and all).
+    constexpr double kFirst = 1.0;
+    constexpr double kGolden = 2.399963229728653;
+    constexpr int kDirections = 24;
     int count = 0;
-    for (const double angle : kDirections) {
+    for (int i = 0; i < kDirections; ++i) {
+        const double angle = kFirst + i * kGolden;
         const double ux = std::cos(angle), uy = std::sin(angle);
         count = 0;
         bool clean = true;

@@ -352,6 +352,34 @@ TEST(CheckOutline, HolesLieInsideTheBladeAndInsideNoOtherHole) {
                                              OutlineFaultKind::Nested}));
 }
 
+// A blade of `teeth` straight-sided teeth, a tip on the y axis and every tooth the first turned by
+// a whole pitch, with a hole near its centre and one near its teeth: each lies inside the blade,
+// whatever share of the turn the teeth repeat by. (A blade of 64 teeth has a joint every 5.625
+// degrees: a ray from the centre through one of them passes through the same joint of every
+// tooth it is turned by a whole pitch onto.)
+TEST(CheckOutline, AHoleInsideBladeOfAnyToothCountIsInsideIt) {
+    for (const int teeth : {7, 8, 16, 32, 63, 64, 65, 128, 256, 360}) {
+        SCOPED_TRACE(teeth);
+        std::vector<DrawEntity> all;
+        const double pitch = 2 * std::numbers::pi / teeth;
+        const auto at = [](double r, double a) { return std::pair{r * std::cos(a), r * std::sin(a)}; };
+        for (int k = 0; k < teeth; ++k) {
+            const double tip = std::numbers::pi / 2 + k * pitch;
+            const auto [x1, y1] = at(20, tip);
+            const auto [x2, y2] = at(19, tip + pitch / 2);
+            const auto [x3, y3] = at(20, tip + pitch);
+            all.push_back(MakeLine(x1, y1, x2, y2));
+            all.push_back(MakeLine(x2, y2, x3, y3));
+        }
+        const int blade = static_cast<int>(all.size());
+        all.push_back(Circle(0.5, 0, 0.25));
+        all.push_back(Circle(0, -17, 0.5));
+        OutlineCutEnds cuts;
+        cuts.bladeCount = blade;
+        EXPECT_TRUE(CheckOutline(ListOf(all), 0.001, cuts).empty());
+    }
+}
+
 // Two holes meet where their outlines cross or touch, or where one lies in the other's slug.
 TEST(OutlinesMeet, WhereTheyCrossTouchOrLieInEachOther) {
     struct Case {

@@ -748,9 +748,9 @@ private slots:
         QCOMPARE(f.w().CurrentSaw.KeywaySet[1].Number, std::uint8_t(3));
     }
 
-    // A file whose parts meet where no rule keeps them apart (twelve Quiet slots long enough to
-    // cross at the centre) opens drawn and says, in the export's words, what of it cannot be cut;
-    // the same saw with shorter slots opens with nothing to say.
+    // A file of twelve Quiet slots long enough to cross at the centre opens with the set left out
+    // and named by the length that keeps them apart, never asking the export's question; the same
+    // saw with shorter slots opens with nothing to say.
     void aFileWhoseOutlineCannotBeCutSaysSoAtOpening() {
         ViewerFixture f;
         SawData saw = testing::WorkedExampleSaw(SquareBack);
@@ -771,9 +771,11 @@ private slots:
                 continue;
             }
             QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
-            QVERIFY2(f.fakes.messages.lastText().startsWith(QStringLiteral(
-                         "The outline cannot be cut as it is drawn:\nSlot set 1 (Quiet Slot)")),
+            QVERIFY2(f.fakes.messages.lastText().contains(QStringLiteral(
+                         "Slots of one set must not overlap: the total length must be less than 10.991")),
                      qPrintable(f.fakes.messages.lastText()));
+            QVERIFY(!f.fakes.messages.lastText().contains(QStringLiteral("cannot be cut")));
+            QCOMPARE(EntityCount(f.w().SlotEntities), 0);
         }
     }
 

@@ -10,6 +10,7 @@
 #include "features/pinholes/Pinholes.h"
 #include "features/room/HoleRoom.h"
 #include "features/rules/BoreEntryRules.h"
+#include "features/rules/EntryLimits.h"
 #include "features/rules/HoleParts.h"
 #include "features/rules/SlotGeneration.h"
 #include "features/rules/SlotSetEntry.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace vantrel {
@@ -297,11 +299,8 @@ QString SlotSetLastWord(const SawData& saw, int index, const SlotSet& set) {
     return EntryOutlineFault(saw, after, EntryParts::SlotSet(index, set.Style));
 }
 
-} // namespace
-
-QString JudgeBoreEntry(const SawData& saw, const BoreData& bore) {
-    if (QString fault = BoreEntryFault(saw, bore); !fault.isEmpty())
-        return fault;
+// The last word on `bore` entered on `saw`, whose rules took it.
+QString BoreLastWord(const SawData& saw, const BoreData& bore) {
     // A bore still missing a value is not drawn.
     if (!BoreIsComplete(bore))
         return {};
@@ -311,10 +310,58 @@ QString JudgeBoreEntry(const SawData& saw, const BoreData& bore) {
     return EntryOutlineFault(saw, after, EntryParts::Bore());
 }
 
+// Why an entry is refused, for a limit's search: 0 where the rules and the last word take it, 1
+// where the rules refuse it, 2 where only the last word does.
+int RefusedByTheDoor(bool rulesTake, const std::function<QString()>& lastWord) {
+    return !rulesTake ? 1 : !lastWord().isEmpty() ? 2 : 0;
+}
+
+} // namespace
+
+QString JudgeBoreEntry(const SawData& saw, const BoreData& bore) {
+    if (QString fault = BoreEntryFault(saw, bore); !fault.isEmpty()) {
+        if (bore.BoreStyle != LobeSpline || !(bore.LobeDiameter > 0) || !std::isfinite(bore.LobeDiameter))
+            return fault;
+        // The lobe diameter named is one the bore's other rules and the last word take too.
+        const RefusedBy why = [&](double lobe) {
+            BoreData b = bore;
+            b.LobeDiameter = lobe;
+            return RefusedByTheDoor(BoreEntryFault(saw, b).isEmpty(), [&] { return BoreLastWord(saw, b); });
+        };
+        return NamedLimitTakenBy(fault, QStringLiteral("the lobe diameter"), 0, bore.MajorDiameter,
+                                 bore.LobeDiameter / 16, why, QStringLiteral("no lobe diameter fits there"));
+    }
+    return BoreLastWord(saw, bore);
+}
+
 QString JudgeKeywayEntry(const SawData& saw, int index, const KeywaySet& set, KeywayValue entered,
                          KeywayFitOver over) {
-    if (QString fault = KeywayEntryFault(saw, index, set, entered, over); !fault.isEmpty())
+    if (QString fault = KeywayEntryFault(saw, index, set, entered, over); !fault.isEmpty()) {
+        // The width, depth or fillet named is one every rule of the keyways and the last word take.
+        const struct {
+            const char* words;
+            double KeywaySet::*member;
+            double hi;
+        } values[] = {{"the keyway depth", &KeywaySet::Depth, saw.Diameter},
+                      {"the keyway width", &KeywaySet::Width, saw.Bore.BoreDiameter},
+                      {"the fillet radius", &KeywaySet::FilletRadius, set.Width / 2}};
+        for (const auto& v : values) {
+            const double at = set.*v.member;
+            const QString words = QString::fromLatin1(v.words);
+            if (!fault.contains(words + QStringLiteral(" must be ")) || !(at > 0) || !std::isfinite(at))
+                continue;
+            const RefusedBy why = [&](double x) {
+                KeywaySet k = set;
+                k.*v.member = x;
+                return RefusedByTheDoor(KeywayEntryFault(saw, index, k, entered, over).isEmpty(), [&] {
+                    return EntryOutlineFault(saw, WithKeyways(saw, index, k, entered), EntryParts::Bore());
+                });
+            };
+            return NamedLimitTakenBy(fault, words, 0, std::isfinite(v.hi) && v.hi > at ? v.hi : 2 * at, at / 16,
+                                     why, QStringLiteral("no keyways of this set fit there"));
+        }
         return fault;
+    }
     return EntryOutlineFault(saw, WithKeyways(saw, index, set, entered), EntryParts::Bore());
 }
 
@@ -338,17 +385,42 @@ SetCountAnswer JudgePinholeCount(double value, const SawData& saw, int index) {
     return answer;
 }
 
+namespace {
+
+// `fault`, the rules' refusal of slot set `index` entered as `set`, with the limit it names of the
+// value the set is placed by made one the last word takes too, where the rule that refuses it
+// judges the slots by their own outline among the teeth or against each other. The limits of the
+// rules that keep the set clear of other parts are searched against all of those already
+// (OwnLimitTakenByAll); asking the whole saw's outline at each would cost a check of every tooth.
+QString SlotLimitTakenByTheLastWord(const QString& fault, const SawData& saw, int index, const SlotSet& set) {
+    static const QString kOutlineRules[] = {QStringLiteral("Slots must not cut across the teeth: "),
+                                            QStringLiteral("Slots must run from a gullet into the plate: "),
+                                            QStringLiteral("Slots of one set must not overlap: ")};
+    if (std::none_of(std::begin(kOutlineRules), std::end(kOutlineRules),
+                     [&](const QString& head) { return fault.startsWith(head); }))
+        return fault;
+    return PlacedLimitTakenBy(fault, saw, set, [&](const SlotSet& s) {
+        return RefusedByTheDoor(SlotSetEntryTakes(saw, index, s), [&] { return SlotSetLastWord(saw, index, s); });
+    });
+}
+
+} // namespace
+
 QString JudgeSlotSetEntry(const SawData& saw, int index, const SlotSet& set) {
     if (QString fault = SlotSetEntryFault(saw, index, set); !fault.isEmpty())
-        return fault;
+        return SlotLimitTakenByTheLastWord(fault, saw, index, set);
     return SlotSetLastWord(saw, index, set);
 }
 
 SlotValueRefusal JudgeSlotSetValue(const SawData& saw, int index, const SlotSet& set, SlotValue asked,
                                    bool last) {
-    const SlotValueRefusal refusal = SlotSetValueFault(saw, index, set, asked);
-    if (!refusal.told.isEmpty() || !last)
+    SlotValueRefusal refusal = SlotSetValueFault(saw, index, set, asked);
+    if (!last)
         return refusal;
+    if (!refusal.told.isEmpty()) {
+        refusal.told = SlotLimitTakenByTheLastWord(refusal.told, saw, index, set);
+        return refusal;
+    }
     return {SlotSetLastWord(saw, index, set), true};
 }
 

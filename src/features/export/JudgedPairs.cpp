@@ -82,11 +82,12 @@ constexpr JudgedPair kJudgedPairs[] = {
      {JUDGED_BY(SlotSetEntryFault), JUDGED_BY(SlotPinholesFault)},
      {JUDGED_BY(PinholeSetDrawingFault)},
      {}},
-    // SlotsOfOneSetFault keeps the slots of one set apart; SlotSetEntryFault the sets.
+    // SlotsOfOneSetFault keeps the slots of one set apart, Quiet cuts too; SlotSetEntryFault the
+    // sets.
     {P::SlotSet, P::SlotSet,
      {JUDGED_BY(SlotSetFault), JUDGED_BY(SlotsOfOneSetFault)},
      {JUDGED_BY(SlotSetEntryFault)},
-     {JUDGED_BY(SlotSetDrawingFault)},
+     {JUDGED_BY(SlotSetDrawingFault), JUDGED_BY(SlotsOfOneSetFault)},
      {}},
 };
 

@@ -292,6 +292,8 @@ QString BoreEntryFault(const SawData& saw, const BoreData& bore) {
             return fault;
         if (QString fault = LobeOverlapFault(bore); !fault.isEmpty())
             return fault;
+        if (QString fault = LobeArcsFault(bore); !fault.isEmpty())
+            return fault;
     }
     const BoreEntry entry(saw);
     const int refusal = entry.refuses(bore);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/SawData.h"
+#include "features/base/LimitSearch.h"
 #include "features/rules/HoleParts.h"
 
 #include <QString>
@@ -18,5 +19,14 @@ namespace vantrel {
 // as it is otherwise.
 QString OwnLimitTakenByAll(const QString& own, const SawData& saw, const SlotSet& set,
                            const std::vector<HolePart>& obstacles);
+
+// `refusal` with the limits it names of one value ("<words> must be less than <x> or more than
+// <y>", or "at most <x> or at least <y>") made ones that `why`, every rule of the entry, takes:
+// each typed in as shown; where `why` refuses it, the nearest value beyond it towards `lo` or `hi`
+// that `why` takes, stepped out by `step`, told in the same words; where no side is left,
+// `noneFits` after the refusal's head. `refusal` as it is where it names no limit of `words` or
+// where every limit it names is taken.
+QString NamedLimitTakenBy(const QString& refusal, const QString& words, double lo, double hi, double step,
+                          const RefusedBy& why, const QString& noneFits);
 
 } // namespace vantrel

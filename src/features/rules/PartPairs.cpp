@@ -20,6 +20,8 @@
 #include "features/teeth/ToothCut.h"
 #include "geometry/HoleRows.h"
 #include "geometry/OutlineCheck.h"
+#include "geometry/OutlinePieces.h"
+#include "geometry/Precision.h"
 #include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
 #include "platform/Platform.h"
@@ -42,6 +44,12 @@ struct TeethSeen {
     EntityList list = NewEntityList();
     PartPiecesPtr pieces{};
 };
+
+// Whether a set of `style` is placed by its total length (slots hanging from the gullets), not by
+// its bolt circle.
+bool PlacedByLength(std::int16_t style) {
+    return style == SimpleSlot || style == QuietSlot || style == NoSlotStyle;
+}
 
 QString Refused() {
     return QStringLiteral("refused");
@@ -108,6 +116,57 @@ bool SlotsMeetEachOtherWhole(const SawData& saw, const SlotSet& set, int per) {
     return false;
 }
 
+// How wide an angle about the saw's centre the pieces of `list` take, measured from the angle
+// `towards` (radians), widened either side by the angle a reach of `margin` takes where the pieces
+// come nearest the centre; a whole turn or more for pieces that come within `margin` of it. Lines
+// turn one way along their length about a centre off them, so their ends bound them; an arc by
+// its ends and the widest angles of its circle it runs through.
+double AngleAboutTheCentre(const EntityList& list, double towards, double margin) {
+    constexpr double kTurn = 2 * std::numbers::pi;
+    double lo = 0, hi = 0, nearest = std::numeric_limits<double>::infinity();
+    const auto seen = [&](double angle) {
+        const double a = std::remainder(angle - towards, kTurn);
+        lo = std::min(lo, a);
+        hi = std::max(hi, a);
+    };
+    ForEachEntity(list, [&](const DrawEntity& e) {
+        if (KindOf(e) == EntityKind::Line) {
+            // The nearest point of the line to the centre.
+            const double dx = e.X4 - e.X1, dy = e.Y4 - e.Y1;
+            const double length2 = dx * dx + dy * dy;
+            const double t = length2 > 0 ? std::clamp(-(e.X1 * dx + e.Y1 * dy) / length2, 0.0, 1.0) : 0.0;
+            nearest = std::min(nearest, std::hypot(e.X1 + t * dx, e.Y1 + t * dy));
+            seen(std::atan2(e.Y1, e.X1));
+            seen(std::atan2(e.Y4, e.X4));
+        } else {
+            const double d = std::hypot(e.CenterX, e.CenterY), r = std::fabs(e.Radius);
+            nearest = std::min(nearest, d - r);
+            if (!(d > r)) {
+                lo = -kTurn;
+                return;
+            }
+            const outline::Piece arc = outline::PieceOf(e, KindOf(e), 0);
+            const bool whole = arc.kind == outline::PieceKind::Circle;
+            if (!whole) {
+                seen(std::atan2(arc.a.Y, arc.a.X));
+                seen(std::atan2(arc.b.Y, arc.b.X));
+            }
+            // The circle's widest angles about the centre, where the arc runs through them: at its
+            // points whose radius stands square to the line from the centre.
+            const double away = std::atan2(-e.CenterY, -e.CenterX), square = std::acos(r / d);
+            const double half = std::asin(r / d);
+            for (const double side : {-1.0, 1.0})
+                if (whole || outline::OnArc(arc, away + side * square, 1e-9))
+                    seen(std::atan2(e.CenterY, e.CenterX) - side * half);
+        }
+    });
+    // Pieces that turn more than half a turn about the centre, or come within the margin of it,
+    // are told by no angle.
+    if (!(nearest > margin) || !(hi - lo < std::numbers::pi))
+        return kTurn;
+    return hi - lo + 2 * std::asin(std::min(1.0, margin / nearest));
+}
+
 // Whether two slots of `set` meet: each slot against its neighbours and theirs, round the blade.
 //
 // Every slot is slot 0 turned to its tooth position (SlotToothPositions), so two pairs of slots
@@ -117,10 +176,10 @@ bool SlotsMeetEachOtherWhole(const SawData& saw, const SlotSet& set, int per) {
 // pair clear at the wider reach leaves every pair as far apart clear, a pair that meets at the
 // narrower leaves every one meeting. Only where a pair falls between is the whole set measured.
 bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
-    if (set.Number < 2 || set.Style == QuietSlot || set.Style == NoSlotStyle)
+    if (set.Number < 2 || set.Style == NoSlotStyle)
         return false;
     // A set is placed once the blade has a size and the value the set is placed by is given.
-    const double placedBy = set.Style == SimpleSlot ? set.TotalLength : set.BoltCircle;
+    const double placedBy = PlacedByLength(set.Style) ? set.TotalLength : set.BoltCircle;
     if (!(saw.Diameter > 0) || !std::isfinite(saw.Diameter) || !(placedBy > 0) ||
         (set.Style != InsideSlot && !ToothDesignable(saw)))
         return false;
@@ -165,6 +224,13 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
         farthest = std::min<int>(
             farthest,
             static_cast<int>(std::ceil(std::asin(need / (2 * centre)) * teeth / std::numbers::pi)) + 1);
+    // A long slot running towards the centre (a Quiet cut, a long Simple slot) has a wide circle
+    // but a narrow angle about the centre: slots turned further apart than that angle, and the
+    // angle the meeting reach and the rounding take where the slot comes nearest the centre, stand
+    // clear.
+    if (const double span = AngleAboutTheCentre(one, std::atan2(cy, cx), gap + 2 * moved);
+        span < std::numbers::pi)
+        farthest = std::min<int>(farthest, static_cast<int>(std::ceil(span * teeth / (2 * std::numbers::pi))) + 1);
     // One measured pair of each distance in teeth up to the farthest: found going on from each
     // slot as far as that, round the blade.
     const std::vector<int> at = SlotToothPositions(count, teeth);
@@ -214,7 +280,7 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
 // are built from (SlotSetShapeOf): a limit search asks the set's own rule, this one among them,
 // again and again, and a bore entered asks it of every set the saw draws.
 bool SlotsMeetEachOther(const SawData& saw, const SlotSet& set) {
-    if (set.Number < 2 || set.Style == QuietSlot || set.Style == NoSlotStyle)
+    if (set.Number < 2 || set.Style == NoSlotStyle)
         return false;
     thread_local RecentAnswers<SlotSetsDrawnFrom, bool, 8> recent;
     return recent.get(SlotSetShapeOf(saw, set), [&] { return SlotsMeetEachOtherOf(saw, set); });
@@ -344,7 +410,7 @@ std::optional<OutlineFault> SlotAmongTeethFault(const SawData& saw, const SlotSe
 // The nearest values either side of the value `set` is placed by that `fits` takes, told as
 // "<what> must be less than <x> or more than <y>"; "no slots of this set fit there" for none.
 QString PlacedLimit(const SawData& saw, const SlotSet& set, const std::function<bool(const SlotSet&)>& fits) {
-    const bool byLength = set.Style == SimpleSlot;
+    const bool byLength = PlacedByLength(set.Style);
     double SlotSet::*const placed = byLength ? &SlotSet::TotalLength : &SlotSet::BoltCircle;
     const double value = set.*placed;
     const double hi = std::isfinite(saw.Diameter) && saw.Diameter > 0 ? saw.Diameter : 2 * value;

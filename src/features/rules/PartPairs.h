@@ -44,9 +44,10 @@ QString OutsideSlotsBoreFault(const SawData& saw, const SlotSet& set, bool named
 
 // Why the slots of `set` on `saw`, built as the drawing builds them (SlotSetGround), meet each
 // other ("Slots of one set must not overlap: " and the nearest value the set is placed by that
-// `fits` takes: the bolt circle of an Outside or Inside slot, the total length of a Simple slot;
-// "no slots of this set fit there" where none does), or empty. A Quiet slot is a single cut and
-// is not measured here. With `named` false, a refusal is told only as "refused".
+// `fits` takes: the bolt circle of an Outside or Inside slot, the total length of a Simple or
+// Quiet slot; "no slots of this set fit there" where none does), or empty. A Quiet slot, a single
+// cut, meets its neighbour where its cut, curl or hole does (long cuts crossing near the centre).
+// With `named` false, a refusal is told only as "refused".
 QString SlotsOfOneSetFault(const SawData& saw, const SlotSet& set, bool named,
                            const std::function<bool(const SlotSet&)>& fits);
 

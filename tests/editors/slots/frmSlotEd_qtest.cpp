@@ -1062,10 +1062,9 @@ private slots:
         QCOMPARE(ed.SlotSaw, drawn);
     }
 
-    // A value every rule of the entry takes is refused where the saw it makes cannot be cut:
-    // twelve Quiet slots made long enough to meet at the centre (their own rules measure them
-    // against the bore and the centre, not against each other), typed or chosen in the prompt.
-    // The set keeps its length; a length that stays clear is taken.
+    // Twelve Quiet slots made long enough to meet at the centre, typed or chosen in the prompt, are
+    // refused with the length that keeps them apart. The set keeps its length; a length that
+    // stays clear is taken.
     void aLengthThatRunsTheSlotsIntoEachOtherIsRefused() {
         for (const bool dialog : {false, true}) {
             SlotFixture f(dialog);
@@ -1090,9 +1089,8 @@ private slots:
             };
             enter(11);
             QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
-            QVERIFY2(f.fakes.messages.lastText().startsWith(QStringLiteral(
-                         "The outline cannot be cut as it is drawn:\nSlot set 1 (Quiet Slot)")),
-                     qPrintable(f.fakes.messages.lastText()));
+            QCOMPARE(f.fakes.messages.lastText(),
+                     QStringLiteral("Slots of one set must not overlap: the total length must be less than 10.991"));
             QCOMPARE(ed.SlotSaw.SlotSet[0].TotalLength, 8.0);
             enter(9);
             QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));

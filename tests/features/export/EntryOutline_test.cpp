@@ -1,8 +1,8 @@
 // The last word on an entry: the export's own outline check of the saw as it will be drawn,
-// asked after the rules of the entry took a value. A pair of parts no rule judges (long Quiet
-// slots of one set that cross near the centre) is refused where it is entered, naming the parts
-// that meet; what a saw file brought is mended value by value; the opening names what still
-// cannot be cut.
+// asked after the rules of the entry took a value. Long Quiet slots of one set that cross near the
+// centre are refused where they are entered with the length that keeps them apart, and left out at
+// opening; what a saw file brought that no rule judges is mended value by value, and the opening
+// names what still cannot be cut.
 #include "features/export/EntryOutline.h"
 
 #include "ExampleSaws.h"
@@ -11,11 +11,18 @@
 #include "features/bore/Keyways.h"
 #include "features/drawing/NotDrawn.h"
 #include "features/export/SawExport.h"
+#include "features/rules/ClippedTeeth.h"
+#include "features/rules/SawOutlineCheck.h"
+#include "features/rules/SlotGeneration.h"
 #include "features/rules/SlotSetOwnRules.h"
+#include "geometry/OutlineCheck.h"
+#include "platform/Platform.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace vantrel {
 namespace {
@@ -58,51 +65,92 @@ protected:
     }
 };
 
-// The set's own rules take slots that cross near the centre (they measure a Quiet set's slots
-// against the bore and the centre, not against each other); the last word refuses them at the
-// slot set's entry, at the last prompt of step by step (not before: a later value may clear
-// them) and for a count typed again, naming the set. Lengths round the crossing are taken just
-// where the saw exports clean.
-TEST_F(EntryOutline, APairNoRuleJudgesIsRefusedWhereItIsEntered) {
-    const SawData blade = Blade();
-    const SlotSet crossing = LongQuietSlots(11);
-    ASSERT_EQ(SlotSetEntryFault(blade, 0, crossing), QString());
-    const QString told = JudgeSlotSetEntry(blade, 0, crossing);
-    EXPECT_TRUE(told.startsWith(kCannotBeCut)) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("Slot set 1 (Quiet Slot)"))) << told.toStdString();
-
-    EXPECT_EQ(JudgeSlotSetValue(blade, 0, crossing, SlotValue::TotalLength, false).told, QString());
-    const SlotValueRefusal last = JudgeSlotSetValue(blade, 0, crossing, SlotValue::HookAngle, true);
-    EXPECT_EQ(last.told, told);
-
-    SlotSet fewer = crossing;
-    fewer.Number = 6;
-    const SawData six = With(blade, fewer);
-    const SetCountAnswer count = JudgeSlotCount(12, six, 0);
-    EXPECT_TRUE(count.refused);
-    EXPECT_EQ(count.count, 6);
-    EXPECT_EQ(count.told, told);
-
-    int taken = 0, refused = 0;
-    for (const double length : {8.0, 9.0, 10.0, 10.5, 10.8, 11.0, 11.2}) {
-        SCOPED_TRACE(length);
-        const SlotSet set = LongQuietSlots(length);
-        if (!SlotSetEntryFault(blade, 0, set).isEmpty())
-            continue;
-        const bool take = JudgeSlotSetEntry(blade, 0, set).isEmpty();
-        (take ? taken : refused) += 1;
-        EXPECT_EQ(take, CheckSawOutline(With(blade, set)).empty());
-    }
-    EXPECT_GT(taken, 0);
-    EXPECT_GT(refused, 0);
+// Whether the blade with `set` as its only slot set, drawn whatever the rules say of it, is an
+// outline the export's check passes: what a saw file held before the rules knew of the pair.
+bool CutsCleanDrawnAnyway(const SawData& blade, const SlotSet& set) {
+    MessagesSilenced quiet;
+    SawData plain = blade;
+    plain.HasSlots = kOff;
+    EntityList list = NewEntityList();
+    GenerateTeeth(plain, list, false);
+    const int teeth = EntityCount(list);
+    SawData slotted = blade;
+    slotted.SlotSet = {};
+    slotted.SlotSet[0] = set;
+    EntityList cuts = NewEntityList();
+    GenerateSlots(slotted, cuts, SlotSetsDrawn{true, false, false, false});
+    EXPECT_TRUE(AppendEntities(list, cuts, 1e300));
+    const OutlineParts parts{{OutlinePartKind::Teeth, 0, teeth},
+                             {OutlinePartKind::SlotSet, teeth, EntityCount(cuts), 0, set.Style}};
+    return CheckExportOutline(list, parts, OutlineTolerance(), 4, &blade).empty();
 }
 
-// The opening draws what the rules leave and names what of it still cannot be cut; from the
-// teeth's side, a blade made smaller under the slots is refused where it leaves the set out.
+// Quiet slots of one set whose cuts run into each other near the centre are refused where they
+// are entered, naming the longest total length that keeps them apart: for counts from a few to a
+// slot a tooth, leaning either way, at lengths round where they cross. Every length taken cuts
+// clean; the length named, typed in as shown, is taken, one place past it is refused. The last
+// prompt of step by step and a count typed again are told the same.
+TEST_F(EntryOutline, QuietSlotsOfOneSetThatMeetAreToldTheLengthThatKeepsThemApart) {
+    const SawData blade = Blade();
+    const QString head = QStringLiteral("Slots of one set must not overlap: the total length must be less than ");
+    const struct {
+        std::int16_t count;
+        double hook;
+    } sets[] = {{3, 0}, {6, 0}, {9, 7}, {11, -10}, {12, 0}, {12, -20}, {12, 20}};
+    const double unit = std::pow(10.0, -Settings().DisplayPlaces);
+    int taken = 0, named = 0;
+    for (const auto& c : sets)
+        for (const double length : {8.0, 9.0, 10.0, 10.5, 10.8, 11.0, 11.2, 11.4, 11.55}) {
+            SlotSet set = LongQuietSlots(length);
+            set.Number = c.count;
+            set.HookAngle = c.hook;
+            SCOPED_TRACE(::testing::Message() << c.count << " slots, hook " << c.hook << ", length " << length);
+            const QString told = JudgeSlotSetEntry(blade, 0, set);
+            if (told.isEmpty()) {
+                ++taken;
+                EXPECT_TRUE(CutsCleanDrawnAnyway(blade, set));
+                continue;
+            }
+            if (!told.startsWith(head))
+                continue;
+            ++named;
+            EXPECT_FALSE(CutsCleanDrawnAnyway(blade, set));
+            const double limit = told.mid(head.size()).toDouble();
+            SlotSet at = set;
+            at.TotalLength = limit - unit;
+            EXPECT_EQ(JudgeSlotSetEntry(blade, 0, at).toStdString(), "") << "the limit typed in";
+            EXPECT_TRUE(CutsCleanDrawnAnyway(blade, at));
+            at.TotalLength = limit + unit;
+            EXPECT_NE(JudgeSlotSetEntry(blade, 0, at), QString()) << "one place past the limit";
+            EXPECT_EQ(JudgeSlotSetValue(blade, 0, set, SlotValue::HookAngle, true).told.startsWith(
+                          QStringLiteral("Slots of one set must not overlap: ")),
+                      true);
+        }
+    EXPECT_GT(taken, 10);
+    EXPECT_GE(named, 4);
+
+    // A count typed again that brings the cuts onto each other keeps the count the set had.
+    SlotSet six = LongQuietSlots(11);
+    six.Number = 6;
+    ASSERT_EQ(JudgeSlotSetEntry(blade, 0, six), QString());
+    const SetCountAnswer count = JudgeSlotCount(12, With(blade, six), 0);
+    EXPECT_TRUE(count.refused);
+    EXPECT_EQ(count.count, 6);
+    EXPECT_TRUE(count.told.startsWith(QStringLiteral("Slots of one set must not overlap: ")))
+        << count.told.toStdString();
+}
+
+// A saw file whose Quiet slots run into each other opens with the set left out and named, and
+// exports without a question; from the teeth's side, a blade made smaller under the slots is
+// refused where it leaves the set out.
 TEST_F(EntryOutline, TheOpeningAndTheTeethAreJudgedAsTheEntryIs) {
     const SawData file = With(Blade(), LongQuietSlots(11));
-    EXPECT_TRUE(NotDrawnReasons(file).isEmpty());
-    EXPECT_TRUE(OpeningOutlineFault(file).startsWith(kCannotBeCut));
+    const QStringList reasons = NotDrawnReasons(file);
+    ASSERT_EQ(reasons.size(), 1);
+    EXPECT_TRUE(reasons.front().contains(QStringLiteral("Slots of one set must not overlap: ")))
+        << reasons.front().toStdString();
+    EXPECT_EQ(OpeningOutlineFault(file), QString());
+    EXPECT_TRUE(CheckSawOutline(file).empty());
     EXPECT_EQ(OpeningOutlineFault(With(Blade(), LongQuietSlots(8))), QString());
 
     const SawData slotted = With(Blade(), LongQuietSlots(8));
@@ -114,25 +162,31 @@ TEST_F(EntryOutline, TheOpeningAndTheTeethAreJudgedAsTheEntryIs) {
     EXPECT_EQ(JudgeTeethEntry(slotted, slotted), QString());
 }
 
-// Quiet slots a saw file runs into each other near the centre, which no rule keeps apart, are
-// drawn and named at opening: an entry of another part, or of those slots, that leaves that as it
-// was is taken, so the file can be mended value by value; an entry that brings more is refused.
+// A pinhole set a saw file turns by a start angle so far off that no step of the set can be told
+// from it puts every hole on one spot, which the opening names: an entry of another part, or of
+// those pinholes, that leaves that as it was is taken, so the file can be mended value by value.
 TEST_F(EntryOutline, AnEntryIsRefusedOnlyWhatItBrings) {
-    const SawData saw = With(Blade(), LongQuietSlots(11));
+    SawData saw = With(Blade(), LongQuietSlots(8));
+    saw.HasPinholes = kOn;
+    saw.PinholeSet[0] = {1, 4, 0.5, 8, -1e30, {}};
     ASSERT_FALSE(CheckSawOutline(saw).empty());
     EXPECT_TRUE(OpeningOutlineFault(saw).startsWith(kCannotBeCut));
-    const PinholeSet pins{1, 4, 0.5, 8, 0, {}};
-    EXPECT_EQ(JudgePinholeEntry(saw, 0, pins, PinholeValue::BoltCircle), QString());
     SlotSet hooked = saw.SlotSet[0];
     hooked.HookAngle = 2;
     EXPECT_EQ(JudgeSlotSetEntry(saw, 0, hooked), QString());
-    // Pinholes turned onto the slots' ring bring more, and are refused.
-    int refused = 0;
-    for (double start = 0; start < 30; start += 1) {
-        const PinholeSet onTheSlots{1, 12, 0.5, 12, start, {}};
-        refused += !JudgePinholeEntry(saw, 0, onTheSlots, PinholeValue::Any).isEmpty();
-    }
-    EXPECT_GT(refused, 0);
+    BoreData bore = saw.Bore;
+    bore.BoreStyle = RoundBore;
+    bore.BoreDiameter = 2;
+    EXPECT_EQ(JudgeBoreEntry(saw, bore), QString());
+    PinholeSet wider = saw.PinholeSet[0];
+    wider.Diameter = 0.625;
+    EXPECT_EQ(JudgePinholeEntry(saw, 0, wider, PinholeValue::Diameter), QString());
+    // Turned to a start angle a turn can be told from, the pinholes are apart again.
+    PinholeSet turned = saw.PinholeSet[0];
+    turned.StartAngle = 10;
+    EXPECT_EQ(JudgePinholeEntry(saw, 0, turned, PinholeValue::Any), QString());
+    saw.PinholeSet[0] = turned;
+    EXPECT_EQ(OpeningOutlineFault(saw), QString());
 }
 
 // A variable pitch draws no slots: a slot set entered there changes nothing the export draws (so

@@ -2,7 +2,10 @@
 // random (from a fixed seed) on a few saws, and for the reported ones, each limit named for the
 // value entered, typed in one shown place on its side, is taken by every rule of the entry, one
 // place past it is refused, and no value between the one entered and the limit is taken; where a
-// refusal says that none fits, no value of the range is taken.
+// refusal says that none fits, no value of the range is taken. The limits of the rules that ask
+// the export's own outline check of a part (a lobe spline, keyways past the root of variable-pitch
+// teeth, slots among the teeth they open) are asked where the windows enter them, last word and
+// all.
 #include "features/rules/BoreEntryRules.h"
 #include "features/rules/HoleRules.h"
 #include "features/rules/SlotSetEntry.h"
@@ -11,6 +14,8 @@
 #include "document/Settings.h"
 #include "features/SawFilesOfTests.h"
 #include "features/bore/BoreSplines.h"
+#include "features/bore/Keyways.h"
+#include "features/export/EntryOutline.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -351,6 +356,104 @@ TEST_F(NamedLimits, TheReportedOnesAreTrue) {
     ASSERT_TRUE(SetInvoluteSplineSize(involute));
     ring.PinholeSet[0].BoltCircle = 8.5;
     EXPECT_EQ(BoreEntryFault(ring, involute), QString());
+}
+
+// The limits the rules that ask a part's own outline name, entered as the windows enter them: the
+// entry's rules, then the last word on the saw as it will be drawn. Each is taken by all of them,
+// and with the parts of the other rules of its entry brought into the way, moved on past them.
+TEST_F(NamedLimits, OfTheOutlineRulesAreTakenAtTheDoor) {
+    // A lobe spline whose lobes miss the minor circle, and lobes that overlap.
+    const SawData lobes = SawOf("lobe-bore-20-lobes-major6.556-24in.saw");
+    for (const double lobe : {lobes.Bore.LobeDiameter, 0.3, 0.9, 1.6}) {
+        const auto fault = [&lobes](double d) {
+            BoreData b = lobes.Bore;
+            b.LobeDiameter = d;
+            return JudgeBoreEntry(lobes, b);
+        };
+        const Entry e{"lobe diameter " + std::to_string(lobe), fault, [=](double d) { return fault(d).isEmpty(); },
+                      lobe, 0.01, lobes.Bore.MajorDiameter};
+        ExpectNamedLimitsTrue(e, NamedBy("the lobe diameter"));
+    }
+    const BoreData& file = lobes.Bore;
+    EXPECT_TRUE(JudgeBoreEntry(lobes, file).contains(QStringLiteral("the lobe diameter must be ")))
+        << JudgeBoreEntry(lobes, file).toStdString();
+
+    // Keyways past the deepest gullet of a variable pitch, with pinholes in their way below it.
+    SawData keyed = SawOf("keyway-cross-vp-teeth-20.8in-16T.saw");
+    keyed.Bore.BoreDiameter = 8;
+    keyed.HasPinholes = kOn;
+    keyed.PinholeSet = {};
+    keyed.PinholeSet[0] = {1, 4, 0.6, 12, 0, {}};
+    for (const double start : {0.0, 45.0})
+        for (const double depth : {5.0, 2.9}) {
+            KeywaySet k = keyed.KeywaySet[0];
+            k.StartAngle = start;
+            k.Depth = depth;
+            const auto fault = [=](double d) {
+                KeywaySet w = k;
+                w.Depth = d;
+                return JudgeKeywayEntry(keyed, 0, w, KeywayValue::Depth);
+            };
+            const Entry e{"keyway depth " + std::to_string(depth) + " at " + std::to_string(start), fault,
+                          [=](double d) { return fault(d).isEmpty(); }, depth, 0.01, 8};
+            ExpectNamedLimitsTrue(e, NamedBy("the keyway depth"));
+        }
+    KeywaySet onThePins = keyed.KeywaySet[0];
+    onThePins.StartAngle = 0;
+    onThePins.Depth = 5;
+    EXPECT_TRUE(JudgeKeywayEntry(keyed, 0, onThePins, KeywayValue::Depth).contains(QStringLiteral("at most ")))
+        << JudgeKeywayEntry(keyed, 0, onThePins, KeywayValue::Depth).toStdString();
+
+    // Slots among the teeth they open, drawn at random on blades of few, large teeth: each set by
+    // the value it is placed by, the limit named taken at the door.
+    Draws draw(871);
+    int named = 0;
+    for (const char* file : {"outside-slots-cross-teeth-4.2in-8T.saw", "outside-slots-loose-ends-5.7in-5T.saw",
+                             "square-back-7in.saw"}) {
+        const SawData saw = SawOf(file);
+        for (int k = 0; k < 12; ++k) {
+            SlotSet set{};
+            set.Style = static_cast<std::int16_t>(draw.whole(0, 1) ? OutsideSlot : SimpleSlot);
+            set.Sets = 1;
+            set.Number = static_cast<std::int16_t>(draw.whole(1, saw.NumTeeth));
+            set.HoleDiameter = draw.between(0.05, 0.5);
+            set.Width = draw.between(0.02, set.HoleDiameter);
+            set.HookAngle = draw.between(-20, 20);
+            set.StartAngle = draw.between(0, 30);
+            const bool byLength = set.Style == SimpleSlot;
+            double SlotSet::*const placed = byLength ? &SlotSet::TotalLength : &SlotSet::BoltCircle;
+            set.*placed = byLength ? draw.between(0.2, saw.Diameter / 3) : draw.between(0.3, 1.0) * saw.Diameter;
+            const auto fault = [=](double v) {
+                SlotSet s = set;
+                s.*placed = v;
+                return JudgeSlotSetEntry(saw, 0, s);
+            };
+            const Entry e{std::string(file) + ", set " + std::to_string(k), fault,
+                          [=](double v) { return fault(v).isEmpty(); }, set.*placed, 0.01, saw.Diameter};
+            named += fault(e.value).contains(QStringLiteral(" must be "));
+            ExpectNamedLimitsTrue(e, NamedBy(QString::fromLatin1(PlacedWords(set))));
+        }
+    }
+    EXPECT_GT(named, 4);
+
+    // Slots that cut across the teeth they open: an Outside set by its bolt circle, a Quiet set
+    // through the back of its tooth by its total length, each at the file's value and either side.
+    for (const char* file : {"outside-slots-cross-teeth-4.2in-8T.saw", "quiet-slots-cross-teeth-13in-15T.saw"}) {
+        const SawData saw = SawOf(file);
+        const SlotSet& set = saw.SlotSet[0];
+        const bool byLength = set.Style == QuietSlot || set.Style == SimpleSlot;
+        double SlotSet::*const placed = byLength ? &SlotSet::TotalLength : &SlotSet::BoltCircle;
+        for (const double scale : {1.0, 0.9, 1.1}) {
+            const auto fault = [=](double v) {
+                SlotSet s = set;
+                s.*placed = v;
+                return JudgeSlotSetEntry(saw, 0, s);
+            };
+            const Entry e{std::string(file) + " x" + std::to_string(scale), fault,
+                          [=](double v) { return fault(v).isEmpty(); }, set.*placed * scale, 0.01, saw.Diameter};
+            ExpectNamedLimitsTrue(e, NamedBy(QString::fromLatin1(PlacedWords(set))));
+        }
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The slots of one set measured against each other: the quick measurement (a pair of slots of
 // each distance apart) gives the answer of the whole set measured row against row, on sets
-// spread evenly and unevenly, on variable pitch, from start angles off the teeth, and at every
-// value a search halves down to where neighbours just touch.
+// spread evenly and unevenly, on variable pitch, from start angles off the teeth, Quiet cuts among
+// them, and at every value a search halves down to where neighbours just touch.
 #include "features/rules/PartPairs.h"
 
 #include "document/SawFile.h"
@@ -83,7 +83,7 @@ SlotSet SetOf(const SelfCase& c) {
     s.Width = c.width;
     s.StartAngle = c.start;
     s.HookAngle = c.hook;
-    (c.style == SimpleSlot ? s.TotalLength : s.BoltCircle) = c.placed;
+    (c.style == SimpleSlot || c.style == QuietSlot ? s.TotalLength : s.BoltCircle) = c.placed;
     if (c.style == InsideSlot)
         s.FaceLength = 1;
     return s;
@@ -127,6 +127,12 @@ TEST_F(SlotsOfOneSet, AreMeasuredAsTheWholeSetIs) {
          0.25, 3.5},
         {"inside, 9 on a variable pitch", "vp30-32T.saw", 0, InsideSlot, 9, 0.25, 0.0625, 6, 17, 0, hole,
          0.25, 2.5},
+        {"quiet, 12 on 60 teeth, long", "two-slot-sets-one-gullet.saw", 0, QuietSlot, 12, 0.375, 0, 6, 0, 0,
+         length, 6, 11.5},
+        {"quiet, 23 on 60 teeth, hooked, started off a tooth", "two-slot-sets-one-gullet.saw", 0, QuietSlot, 23,
+         0.375, 0, 6, 4, -18, length, 6, 11.5},
+        {"quiet, 60 on 60 teeth, wide holes", "two-slot-sets-one-gullet.saw", 0, QuietSlot, 60, 0.25, 0, 3, 0, 10,
+         hole, 0.25, 1.4},
         {"simple, 130 on 2,730 teeth", "two-simple-sets-1365-48in.saw", 0, SimpleSlot, 130, 0.061, 0.03, 2, 0,
          0, hole, 0.061, 1.5},
     };
