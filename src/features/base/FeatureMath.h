@@ -26,6 +26,20 @@ inline double NearTurnRange(double a) {
     return a;
 }
 
+// The start angle a set of pinholes or slots is placed from. A start beyond a turn has its
+// whole turns taken off once (std::fmod is exact) before the steps of the set are added to it:
+// added to a start of 1e18, a step of the set would change nothing, and every hole would stand
+// on one spot. A start within a turn, or one that is no number, is taken as it is.
+inline double StartWithinTurn(double start) {
+    return std::isfinite(start) && std::fabs(start) > 360.0 ? std::fmod(start, 360.0) : start;
+}
+
+// Whether a set is placed from its kept start angle itself (StartWithinTurn leaves it as it is):
+// only then does a placing that moves the start hand it back to the kept value.
+inline bool PlacedFromKeptStart(double start) {
+    return !(std::isfinite(start) && std::fabs(start) > 360.0);
+}
+
 // While above 360, lose 360 and round again.
 inline double WrapDownRounded(double a) {
     a = NearTurnRange(a);

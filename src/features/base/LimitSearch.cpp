@@ -20,6 +20,12 @@ constexpr int kHalvings = 48;
 constexpr int kEvenSteps = 16;
 constexpr int kDoubledSteps = 24;
 constexpr int kEdgeHalvings = 6;
+// Where the nearest value taken lies past the even steps, the values the doubled steps leapt over
+// on the way there are asked again, in steps of at most two even steps and no more than this many
+// of them: a stretch taken between two values one rule refuses (slots slipping between the holes
+// of one ring) is found where it is wider than those steps.
+constexpr int kEvenStepsSpan = 2;
+constexpr int kPassedOverSteps = 32;
 
 } // namespace
 
@@ -92,6 +98,23 @@ std::optional<double> NearestTakenFrom(double from, int whyFrom, double edge, do
         whyRefused = whyX;
         return std::nullopt;
     };
+    // The last of the even steps refused, and why: where the value found lies beyond it, the
+    // values the doubled steps leapt over are asked again from there, nearest first.
+    double evenEnd = from;
+    int whyEvenEnd = whyFrom;
+    const auto found = [&](double t) -> std::optional<double> {
+        const double span = std::fabs(t - evenEnd);
+        if (span <= kEvenStepsSpan * step)
+            return t;
+        const int steps = std::min(kPassedOverSteps, static_cast<int>(std::ceil(span / (kEvenStepsSpan * step))));
+        const double by = (t - evenEnd) / steps;
+        refused = evenEnd;
+        whyRefused = whyEvenEnd;
+        for (int i = 1; i < steps; ++i)
+            if (const std::optional<double> nearer = asked(evenEnd + i * by))
+                return nearer;
+        return t;
+    };
     double out = 0;
     for (int i = 1; i <= kEvenSteps + kDoubledSteps; ++i) {
         out += i <= kEvenSteps ? step : out;
@@ -99,13 +122,17 @@ std::optional<double> NearestTakenFrom(double from, int whyFrom, double edge, do
         if (way < 0 ? x <= edge : x >= edge)
             break;
         if (const std::optional<double> t = asked(x))
-            return t;
+            return found(*t);
+        if (i <= kEvenSteps) {
+            evenEnd = refused;
+            whyEvenEnd = whyRefused;
+        }
     }
     // Past the last step, the values left before the edge are halved towards it: a stretch taken
     // that runs up to the edge is found however far out it starts.
     for (int i = 0; i < kEdgeHalvings; ++i)
         if (const std::optional<double> t = asked((refused + edge) / 2))
-            return t;
+            return found(*t);
     return std::nullopt;
 }
 

@@ -61,7 +61,7 @@ void BuildPinholes(std::span<const PinholeSet> sets, EntityList& list, double en
             continue;
         const double r = s.BoltCircle / 2;
         const double step = 360.0 / s.Number;
-        double a = s.StartAngle;
+        double a = features::StartWithinTurn(s.StartAngle);
         // Every hole's centre is (r, 0) turned: measured from the centre once for the set.
         const OriginMeasure centre = MeasureFromOrigin(PlanePoint{r, 0});
         for (int n = 0; n < s.Number; ++n) {

@@ -96,8 +96,8 @@ bool SlotsMeetEachOtherWhole(const SawData& saw, const SlotSet& set, int per) {
     const int count = EntityCount(ground) / per;
     if (count < 2 || count * per != EntityCount(ground))
         return false;
-    // Slots that are no numbers, or that a start angle beyond what the doubles can turn put all
-    // on one spot, are the outline's own fault (SlotOutlineFinite), not a meeting.
+    // Slots that are no numbers, or that all stand on one spot, are the outline's own fault
+    // (SlotOutlineFinite), not a meeting.
     if (!FinitePieces(ground) || SamePiece(ground[0], ground[static_cast<std::size_t>(per)]))
         return false;
     const double tolerance = OutlineTolerance();
@@ -334,10 +334,6 @@ std::optional<OutlineFault> SlotAmongTeethFaultOf(const SawData& saw, const Slot
         saw.NumTeeth > kMaxOutlineTeeth || set.Number < 1 || !(set.HoleDiameter > 0) || !(placedBy > 0) ||
         !SlotSetFinite(set) || !ToothDesignable(saw) ||
         (set.Style != OutsideSlot && !SlotStyleAllowed(saw.ToothStyle, QuietSlot)))
-        return std::nullopt;
-    // A start angle so large that a tooth's pitch added to it changes nothing puts every slot on
-    // one spot: the outline's own fault, as the set's slots measured against each other count it.
-    if (set.Number > 1 && set.StartAngle + 360.0 / saw.NumTeeth == set.StartAngle)
         return std::nullopt;
     // Sides of no width yet lie on each other: the slot is judged once its width is given.
     if ((set.Style == SimpleSlot || set.Style == OutsideSlot) && !(SlotWidthOf(set) > 0))

@@ -1,6 +1,7 @@
 // Building the slot sets a saw is told to draw and joining their entities into one list.
 #include "features/rules/SlotBuild.h"
 
+#include "features/base/FeatureMath.h"
 #include "features/base/FeatureSets.h"
 #include "features/slots/SlotGeometry.h"
 #include "features/slots/SlotLimits.h"
@@ -168,8 +169,11 @@ void SnapSlotStartAngle(SawData& saw, std::int16_t index) {
     if (set.Style != NoSlotStyle && set.Style != SimpleSlot && set.Style != QuietSlot)
         return;
     const double p = 360.0 / saw.NumTeeth;
-    const double snapped = std::floor((p / 2 + set.StartAngle) / p) * p;
-    if (std::isfinite(snapped))
+    // Snapped where the slots stand: a start beyond a turn with its whole turns taken off. One
+    // that already stands on a tooth there is left as it is kept.
+    const double start = features::StartWithinTurn(set.StartAngle);
+    const double snapped = std::floor((p / 2 + start) / p) * p;
+    if (std::isfinite(snapped) && (features::PlacedFromKeptStart(set.StartAngle) || snapped != start))
         set.StartAngle = snapped;
 }
 
@@ -249,10 +253,7 @@ void ClipTooth(SawData& saw, const ToothGeometry& tooth, std::vector<std::int16_
             saw.ToothStyle != FlatBottom && s.TotalLength > 0 && s.HoleDiameter > 0) {
             CalculateSimpleSlot(s, g, tooth.Gullet.Radius,
                                 PlanePoint{tooth.Gullet.CenterX, tooth.Gullet.CenterY});
-            // The slots stand at their start angle taken round by whole turns (PlaceSlots); the
-            // teeth are named from the same place, a start more than a turn below 0 included.
-            double within = std::fmod(s.StartAngle, 360.0);
-            GetSlotTeeth(g, s.Number, saw.NumTeeth, s.StartAngle < -360 ? within : s.StartAngle, slotTeeth);
+            GetSlotTeeth(g, s.Number, saw.NumTeeth, s.StartAngle, slotTeeth);
             cuts = TrimSlotToOutline(tooth, saw.NumTeeth, g, codes);
         }
     } else if (s.Style == OutsideSlot) {

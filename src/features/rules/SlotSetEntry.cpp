@@ -2,6 +2,7 @@
 // sets it draws, each refusal naming the limit that clears them.
 #include "features/rules/SlotSetEntry.h"
 
+#include "features/base/FeatureMath.h"
 #include "features/base/FeatureSets.h"
 #include "features/base/LimitSearch.h"
 #include "features/rules/EntryLimits.h"
@@ -123,8 +124,8 @@ SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet&
     case SlotValue::StartAngle: {
         member = &SlotSet::StartAngle;
         const double pitch = saw.NumTeeth >= 1 ? 360.0 / saw.NumTeeth : 360.0;
-        lo = set.StartAngle - 180;
-        hi = set.StartAngle + 180;
+        lo = features::StartWithinTurn(set.StartAngle) - 180;
+        hi = features::StartWithinTurn(set.StartAngle) + 180;
         step = pitch / 8;
         what = QStringLiteral("the start angle");
         break;
@@ -144,7 +145,9 @@ SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet&
     const auto noneFits = [&]() -> SlotValueRefusal {
         return {head() + QStringLiteral("no slots of this set fit there"), false};
     };
-    const double value = set.*member;
+    // A start angle is looked for from where the set stands: its whole turns taken off.
+    const double value =
+        asked == SlotValue::StartAngle ? features::StartWithinTurn(set.*member) : set.*member;
     if (!std::isfinite(value) || !(step > 0))
         return noneFits();
     // The rule names the value the set is placed by itself, where that value clears the set: a

@@ -5,6 +5,7 @@
 #include "document/EntityList.h"
 #include "document/Numbers.h"
 #include "document/Settings.h"
+#include "features/base/FeatureMath.h"
 #include "features/base/FeatureSets.h"
 #include "features/base/LimitSearch.h"
 #include "features/base/RecentAnswers.h"
@@ -68,8 +69,8 @@ QString SlotObstacleLimit(const SawData& saw, const SlotSet& set, const std::vec
         n.below || n.above)
         return head +
                LessOrMore(gullet ? QStringLiteral("the total length") : QStringLiteral("the bolt circle"), n);
-    // Half a turn either way holds every place the set can be turned to.
-    const double start = set.StartAngle;
+    // Half a turn either way holds every place the set can be turned to, from where it stands.
+    const double start = features::StartWithinTurn(set.StartAngle);
     const double pitch = saw.NumTeeth >= 1 ? 360.0 / saw.NumTeeth : 360.0;
     if (const NearestAccepted n = NearestTakenByRule(start, start - 180, start + 180, pitch / 8,
                                                      refusedWith(&SlotSet::StartAngle), ShownValue);

@@ -2,6 +2,7 @@
 // the tooth outline.
 #include "features/slots/SlotOutside.h"
 
+#include "features/base/FeatureMath.h"
 #include "features/slots/SlotLimits.h"
 #include "features/slots/SlotPlacement.h"
 #include "features/slots/SlotShapes.h"
@@ -25,7 +26,7 @@ void CalculateOutsideSlot(const SawData& saw, SlotSet& set, SlotGeometry& slot, 
     // On a saw too small for both limits the minimum wins whatever the stored value.
     set.BoltCircle = LimitSlotBoltCircle(set.BoltCircle, D, d, HighestSlotBoltCircle(saw, d));
 
-    double a = set.StartAngle;
+    double a = features::StartWithinTurn(set.StartAngle);
     double offset = 0;
     SlotAngleInPitch(a, offset, saw.NumTeeth);
     // How far below the rim the untrimmed mouth sits; the offset is in degrees, and the
@@ -55,8 +56,12 @@ namespace {
 // Steps shared by both trimming routines; returns the offset by which the slot was turned.
 double TrimInToothFrame(SawData& saw, SlotGeometry& slot, ToothGeometry& tooth, double& startAngle,
                         SideCuts& sides, std::vector<ToothCut>* cuts) {
+    // The slot stands at the start taken round by whole turns, as PlaceOutsideSlots places it.
+    double start = features::StartWithinTurn(startAngle);
     double offset = 0;
-    SlotAngleInPitch(startAngle, offset, saw.NumTeeth);
+    SlotAngleInPitch(start, offset, saw.NumTeeth);
+    if (features::PlacedFromKeptStart(startAngle))
+        startAngle = start;
     double back = 360 - offset;
     RotateSlot(slot, back);
     CalculateTooth(saw, tooth);

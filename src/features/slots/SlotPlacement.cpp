@@ -2,6 +2,7 @@
 #include "features/slots/SlotPlacement.h"
 
 #include "document/Numbers.h"
+#include "features/base/FeatureMath.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/Precision.h"
 #include "geometry/Trig.h"
@@ -157,9 +158,12 @@ void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& star
                 const std::vector<int>* only) {
     if (slotList.empty() || T < 1)
         return;
+    double start = features::StartWithinTurn(startAngle);
     double offset = 0;
     if (style == PlaceStyle::Outside)
-        SlotAngleInPitch(startAngle, offset, T);
+        SlotAngleInPitch(start, offset, T);
+    if (features::PlacedFromKeptStart(startAngle))
+        startAngle = start;
     const int n = only ? std::max<int>(N, 0) : std::min<int>(N, static_cast<int>(slotList.size()));
     const std::vector<int> positions = SlotToothPositions(n, T);
     const double pitch = 360.0 / T;
@@ -172,7 +176,7 @@ void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& star
         const int i = only ? (*only)[static_cast<std::size_t>(at)] : at;
         if (i < 0 || i >= static_cast<int>(positions.size()))
             continue;
-        double theta = pitch * positions[static_cast<std::size_t>(i)] + startAngle;
+        double theta = pitch * positions[static_cast<std::size_t>(i)] + start;
         if (style == PlaceStyle::Outside)
             theta = RoundPlaces(theta);
         if (style != PlaceStyle::Quiet && style != PlaceStyle::Inside)
@@ -264,12 +268,16 @@ void GetSlotTeeth(const SlotGeometry& /*slot0*/, std::int16_t N, std::int16_t T,
         return;
     if (teeth.size() < static_cast<std::size_t>(N) + 1)
         teeth.resize(static_cast<std::size_t>(N) + 1, 0);
+    // The teeth are named from where the slots stand (PlaceSlots).
+    double start = features::StartWithinTurn(startAngle);
     double offset = 0;
-    SlotAngleInPitch(startAngle, offset, T);
+    SlotAngleInPitch(start, offset, T);
+    if (features::PlacedFromKeptStart(startAngle))
+        startAngle = start;
     const std::vector<int> positions = SlotToothPositions(N, T);
     const double pitch = 360.0 / T;
     for (std::size_t i = 0; i < positions.size(); ++i) {
-        double theta = RoundPlaces(pitch * positions[i] + startAngle);
+        double theta = RoundPlaces(pitch * positions[i] + start);
         NormalizeAngle(theta);
         // theta + offset is a whole number of pitches but for rounding: the nearest whole
         // number names the tooth. Tooth 0, at 0 or a whole turn, is named T.

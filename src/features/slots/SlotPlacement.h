@@ -21,6 +21,7 @@ std::vector<int> SlotToothPositions(int slotList, int teeth);
 
 // Fill slots 0 .. N-1 with slot 0 turned to StartAngle plus its tooth position; no more than
 // the list holds, nothing without teeth. Each style brings arc angles into range its own way.
+// A StartAngle beyond a turn places the slots with its whole turns taken off and is left as it is.
 void PlaceQuietSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle);
 void PlaceSimpleSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle);
 // Moves a StartAngle in the first half of a tooth pitch forward to mid-pitch first.

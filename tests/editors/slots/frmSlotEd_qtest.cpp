@@ -810,20 +810,32 @@ private slots:
         QCOMPARE(f.fakes.messages.shown.size(), std::size_t(1));
     }
 
-    void anOutlineThatCannotBeComputedIsRefused() {
+    // A start angle typed far beyond a turn is taken and kept as typed, and the slots stand where
+    // its whole turns taken off put them (1e18 is 280 degrees past whole turns), as 280 typed puts
+    // them.
+    void aStartFarBeyondATurnIsPlacedWithinATurn() {
         SlotFixture f(true);
         SawData saw = Blade(SquareBack, 40, 20);
         saw.SlotSet[0] = MakeSet(OutsideSlot);
         saw.SlotSet[0].BoltCircle = 15;
         const SawData drawn = Drawn(saw);
-        frmSlotEd ed;
-        Open(ed, drawn);
-        // The largest double, which cannot be placed within a tooth pitch.
-        f.fakes.prompts.answerText(QStringLiteral("1.7976931348623157e308"));
-        QTest::mouseClick(BoxOf(ed, 0, SlotField::Start), Qt::LeftButton);
-        QCOMPARE(f.fakes.messages.lastText(), QStringLiteral("Not a valid value"));
-        QCOMPARE(ed.SlotSaw.SlotSet[0].StartAngle, drawn.SlotSet[0].StartAngle);
-        QVERIFY(AllFinite(ed.SlotEntities));
+        EntityList within;
+        for (const QString& typed : {QStringLiteral("280"), QStringLiteral("1e18")}) {
+            frmSlotEd ed;
+            Open(ed, drawn);
+            const std::size_t told = f.fakes.messages.shown.size();
+            f.fakes.prompts.answerText(typed);
+            QTest::mouseClick(BoxOf(ed, 0, SlotField::Start), Qt::LeftButton);
+            QCOMPARE(f.fakes.messages.shown.size(), told);
+            QVERIFY(AllFinite(ed.SlotEntities));
+            QVERIFY(EntityCount(ed.SlotEntities) > 0);
+            if (within.empty()) {
+                within = ed.SlotEntities;
+            } else {
+                QCOMPARE(ed.SlotSaw.SlotSet[0].StartAngle, 1e18);
+                QVERIFY(ed.SlotEntities == within);
+            }
+        }
     }
 
     // A set whose start angle a damaged record left as no number: other values are still taken,

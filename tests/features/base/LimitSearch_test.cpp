@@ -73,7 +73,7 @@ TEST_F(LimitsAsShown, NameTheLimitTheWholeHalvingNames) {
 
 // A rule that takes only the values of a few stretches, and tells which rule refuses the values
 // between them: the search names the near end of the nearest stretch on each side where it is
-// wider than the step there, where it runs to the end of the range however far out it starts,
+// wider than a few even steps, where it runs to the end of the range however far out it starts,
 // and where it stands between the refusals of two rules however narrow it is.
 TEST_F(LimitsAsShown, NoStretchTakenIsPassedOver) {
     struct Stretch {
@@ -99,6 +99,15 @@ TEST_F(LimitsAsShown, NoStretchTakenIsPassedOver) {
          {20.1, 71.05},
          20.3,
          71.0},
+        {"narrow ones one rule refuses either side, past the even steps",
+         5,
+         0,
+         10,
+         {{0, 3.9}, {4.28, 4.31}, {5.73, 5.78}, {6.5, 10}},
+         {},
+         4.31,
+         5.73},
+        {"a narrow one beside the last even step", 5, 0, 10, {{0, 3.9}, {4.79, 4.83}}, {}, 4.83, std::nullopt},
         {"none", 5, 0, 10, {}, {3}, std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 
 #include "ExampleSaws.h"
 #include "document/EntityList.h"
+#include "document/SawFile.h"
 #include "document/Settings.h"
 #include "features/bore/Keyways.h"
 #include "features/drawing/NotDrawn.h"
@@ -162,31 +163,37 @@ TEST_F(EntryOutline, TheOpeningAndTheTeethAreJudgedAsTheEntryIs) {
     EXPECT_EQ(JudgeTeethEntry(slotted, slotted), QString());
 }
 
-// A pinhole set a saw file turns by a start angle so far off that no step of the set can be told
-// from it puts every hole on one spot, which the opening names: an entry of another part, or of
-// those pinholes, that leaves that as it was is taken, so the file can be mended value by value.
+// A bore outline a DXF file brought that does not close (an arc whose ends stand apart) is a part
+// no rule judges, which the opening names: an entry of another part, or of a bore that leaves that
+// as it was, is taken, so the saw can be mended value by value.
 TEST_F(EntryOutline, AnEntryIsRefusedOnlyWhatItBrings) {
+    const EntityList imported = ImportBoreEntities;
+    ImportBoreEntities = NewEntityList();
+    AddEntity(ImportBoreEntities, MakeArc(0, 0, 1, 10, 350));
     SawData saw = With(Blade(), LongQuietSlots(8));
-    saw.HasPinholes = kOn;
-    saw.PinholeSet[0] = {1, 4, 0.5, 8, -1e30, {}};
+    saw.HasBore = kOn;
+    saw.Bore.BoreStyle = ImportBore;
     ASSERT_FALSE(CheckSawOutline(saw).empty());
     EXPECT_TRUE(OpeningOutlineFault(saw).startsWith(kCannotBeCut));
     SlotSet hooked = saw.SlotSet[0];
     hooked.HookAngle = 2;
     EXPECT_EQ(JudgeSlotSetEntry(saw, 0, hooked), QString());
+    const PinholeSet pins{1, 4, 0.5, 8, 10, {}};
+    EXPECT_EQ(JudgePinholeEntry(saw, 0, pins, PinholeValue::Any), QString());
+    saw.HasPinholes = kOn;
+    saw.PinholeSet[0] = pins;
+    PinholeSet wider = pins;
+    wider.Diameter = 0.625;
+    EXPECT_EQ(JudgePinholeEntry(saw, 0, wider, PinholeValue::Diameter), QString());
+    // The open outline imported again is taken as it was; a round bore in its place closes it.
+    EXPECT_EQ(JudgeBoreEntry(saw, saw.Bore), QString());
     BoreData bore = saw.Bore;
     bore.BoreStyle = RoundBore;
     bore.BoreDiameter = 2;
     EXPECT_EQ(JudgeBoreEntry(saw, bore), QString());
-    PinholeSet wider = saw.PinholeSet[0];
-    wider.Diameter = 0.625;
-    EXPECT_EQ(JudgePinholeEntry(saw, 0, wider, PinholeValue::Diameter), QString());
-    // Turned to a start angle a turn can be told from, the pinholes are apart again.
-    PinholeSet turned = saw.PinholeSet[0];
-    turned.StartAngle = 10;
-    EXPECT_EQ(JudgePinholeEntry(saw, 0, turned, PinholeValue::Any), QString());
-    saw.PinholeSet[0] = turned;
+    saw.Bore = bore;
     EXPECT_EQ(OpeningOutlineFault(saw), QString());
+    ImportBoreEntities = imported;
 }
 
 // A variable pitch draws no slots: a slot set entered there changes nothing the export draws (so

@@ -6,6 +6,7 @@
 // the export's own outline check of a part (a lobe spline, keyways past the root of variable-pitch
 // teeth, slots among the teeth they open) are asked where the windows enter them, last word and
 // all.
+#include "features/base/LimitSearch.h"
 #include "features/rules/BoreEntryRules.h"
 #include "features/rules/HoleRules.h"
 #include "features/rules/SlotSetEntry.h"
@@ -303,6 +304,38 @@ TEST_F(NamedLimits, TheReportedOnesAreTrue) {
         SecondSlotSetEntry("Quiet and pinholes, Outside", SawOf("quiet-pinholes-clear.saw"),
                            slotSet(OutsideSlot, 7, 0.253, 0.215, 15.780, 5.108, 7.827, kOff)),
         NamedBy("the bolt circle"));
+    // Sets whose slots or pinholes slip between the members of one part in the way as the value
+    // moves, far from the value typed: the narrow stretch taken there is the limit, not the
+    // values past it.
+    const SawData quiet = SawOf("quiet-pinholes-clear.saw");
+    SawData pinned = quiet;
+    pinned.PinholeSet[1] = {};
+    pinned.PinholeSet[0].Sets = 2;
+    const auto pinholes = [&](std::int16_t number, double diameter, double bolt, double start) {
+        return PinholeEntry("pinholes over " + std::to_string(bolt), pinned, 1,
+                            PinholeSet{2, number, diameter, bolt, start, {}}, &PinholeSet::BoltCircle);
+    };
+    SlotSet inside = slotSet(InsideSlot, 3, 0.489211, 0.104976, 9.0705, 0.300082, -9.873772, kOff);
+    inside.FaceLength = 2.697652;
+    const struct {
+        Entry e;
+        double between; // taken, between the value typed and the limit the old search named
+    } slipping[] = {
+        {pinholes(9, 0.277645, 18.697742, 58.388268), 16.18},
+        {pinholes(5, 0.261193, 18.376527, 52.217649), 16.155},
+        {pinholes(5, 0.156345, 17.512837, 16.015708), 16.56},
+        {SecondSlotSetEntry("Inside among a set of Inside slots", SawOf("inside-slot-wider-than-hole-24in.saw"),
+                            inside),
+         4.55},
+    };
+    for (const auto& c : slipping) {
+        SCOPED_TRACE(c.e.name);
+        ASSERT_TRUE(c.e.taken(c.between));
+        const std::vector<ShownLimitNamed> named = ShownLimitsNamed(c.e.fault(c.e.value));
+        ASSERT_FALSE(named.empty()) << c.e.fault(c.e.value).toStdString();
+        EXPECT_GE(named.front().typed, c.between) << c.e.fault(c.e.value).toStdString();
+        ExpectNamedLimitsTrue(c.e, NamedBy("the bolt circle"));
+    }
     // The file's second set of Outside slots, in the bore: bolt circles between the bore and the
     // gullets are taken.
     const SawData noneFits = SawOf("none-fits-said-outside-set2-w92_00212.saw");

@@ -331,10 +331,11 @@ TEST(SlotRules, HugeValuesStillGiveFiniteOutlinesAndNonNumbersDoNot) {
             EXPECT_FALSE(SlotOutlineFinite(saw, 0)) << style;
         }
     }
-    // An Outside start angle at the largest double cannot be placed within a tooth pitch.
+    // An Outside start angle at the largest double is placed, as any start, with its whole turns
+    // taken off.
     SawData outside = SawWithSet(OutsideSlot);
     outside.SlotSet[0].StartAngle = std::numeric_limits<double>::max();
-    EXPECT_FALSE(SlotOutlineFinite(outside, 0));
+    EXPECT_TRUE(SlotOutlineFinite(outside, 0));
     // The second set is judged on its own.
     SawData two = SawWithSet(SimpleSlot);
     two.SlotSet[0].Sets = 2;

@@ -2,7 +2,10 @@
 // fingerprint was taken before far-off turns were worked out once per slot, and must not change.
 // Outside slots' were taken again when their sides began to end on the tooth piece they really
 // meet, from that change's own builders, and again when their sides came to end exactly where
-// their holes do (the inner ends moved by less than a ten-thousandth of an inch).
+// their holes do (the inner ends moved by less than a ten-thousandth of an inch). Those of starts
+// beyond a turn were taken again when such a start came to place the slots with its whole turns
+// taken off (before, a start of 5e18 stood every slot on one spot); a start within a turn gives
+// the same bits as ever.
 #include "features/rules/SlotGeneration.h"
 
 #include "document/Settings.h"
