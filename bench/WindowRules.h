@@ -209,10 +209,7 @@ inline std::vector<WindowRule> WindowRules(const SawData& saw) {
             start);
         add(
             "slots Send",
-            [](const SawData& s) {
-                const QString onPinholes = SlotsOnPinholesFault(s, s);
-                return !onPinholes.isEmpty() ? onPinholes : SlotsOnSlotsFault(s, s);
-            },
+            [](const SawData& s) { return SlotsSentFault(s, s); },
             start);
     }
     add(

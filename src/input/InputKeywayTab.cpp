@@ -48,18 +48,10 @@ template <int Set, auto Member> constexpr Field KeyField() {
 }
 
 // True, after the message once, when set `Set` made `entered` by an entry of `value` leaves
-// keyways that do not fit round the bore (KeywayEntryRefusal; a fillet or a start angle never
-// decides that: the drawing turns the second set wherever it leaves room) or that cut into the
-// pinholes or the slots entered, or whose outline cannot be cut (JudgeKeywayEntry, the saw judged
-// as OK takes it).
+// keyways that do not fit round the bore, or that cut into the pinholes or the slots entered, or
+// whose outline cannot be cut (JudgeKeywayEntry, the saw judged as OK takes it).
 template <int Set> bool RefusedEntry(const SawData& saw, const KeywaySet& entered, KeywayValue value) {
-    std::array<KeywaySet, kKeywaySetCount> sets = saw.KeywaySet;
-    sets[Set] = entered;
-    QString refusal;
-    if (value == KeywayValue::Number || value == KeywayValue::Width || value == KeywayValue::Depth)
-        refusal = KeywayEntryRefusal(sets, Set, saw.Bore.BoreDiameter);
-    if (refusal.isEmpty())
-        refusal = JudgeKeywayEntry(AsOkTakesIt(saw), Set, entered, value);
+    const QString refusal = JudgeKeywayEntry(AsOkTakesIt(saw), Set, entered, value);
     if (refusal.isEmpty())
         return false;
     ShowMessage(refusal, ProgramTitle());

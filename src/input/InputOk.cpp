@@ -73,15 +73,12 @@ SawData AsOkTakesIt(const SawData& saw) {
 
 QString OkRefusal(const SawData& saw) {
     const SawData taken = AsOkTakesIt(saw);
+    // The dialog starts from a saw of no slots: the pinholes are all drawn, and every set that
+    // gives way to another is new.
     SawData bare = taken;
     bare.HasSlots = kOff;
-    if (QString fault = SlotsOnPinholesFault(bare, taken); !fault.isEmpty())
-        return fault;
-    // The dialog starts from a saw of no slots: every set that gives way to another is new.
     bare.SlotSet = {};
-    if (QString fault = SlotsOnSlotsFault(bare, taken); !fault.isEmpty())
-        return fault;
-    return JudgeWholeSaw(taken);
+    return JudgeWholeSaw(bare, taken);
 }
 
 QString RoomRefusal(const SawData& before, const SawData& after) {

@@ -19,11 +19,10 @@ void ApplyOkRules(SawData& saw);
 // judged against, so that the holes entered on the other tabs count as they will.
 SawData AsOkTakesIt(const SawData& saw);
 
-// Why OK cannot hand the saw over: slots that a style or hole centring chosen after their values
-// runs into pinholes the saw draws without them (SlotsOnPinholesFault, on the saw as OK takes
-// it), or into the slots of the set before them (SlotsOnSlotsFault), or a saw whose outline
-// cannot be cut (JudgeWholeSaw); empty otherwise. Every value box refuses the rest where it is
-// typed.
+// Why OK cannot hand the saw over (JudgeWholeSaw, on the saw as OK takes it): slots that a style
+// or hole centring chosen after their values runs into pinholes the saw draws without them, or
+// into the slots of the set before them, or a saw whose outline cannot be cut; empty otherwise.
+// Every value box refuses the rest where it is typed.
 QString OkRefusal(const SawData& saw);
 
 // Why an entry that turned `before` into `after` is refused: the saw as OK takes it fits the

@@ -526,9 +526,10 @@ bool AskPinholeValueOnTheBlade(SawData& saw, double PinholeSet::*member, Pinhole
     }
 }
 
-// A value of the first keyway set, asked again while the keyways it makes would cut into the
-// pinholes or the slots the saw draws (KeywayEntryFault), or whose outline cannot be cut
-// (JudgeKeywayEntry), the limit shown: false when it is cancelled.
+// A value of the first keyway set, asked again while the set would not fit round the bore (the
+// questions make one set), or the keyways it makes would cut into the pinholes or the slots the
+// saw draws, or their outline cannot be cut (JudgeKeywayEntry), the limit shown: false when it is
+// cancelled.
 template <typename Ask>
 bool AskKeywayValueClearOfPinholes(SawData& saw, double KeywaySet::*member, KeywayValue entered, Ask ask) {
     KeywaySet& k = saw.KeywaySet[0];
@@ -536,7 +537,7 @@ bool AskKeywayValueClearOfPinholes(SawData& saw, double KeywaySet::*member, Keyw
         KeywaySet candidate = k;
         if (!ask(candidate.*member))
             return false;
-        const QString fault = JudgeKeywayEntry(saw, 0, candidate, entered);
+        const QString fault = JudgeKeywayEntry(saw, 0, candidate, entered, KeywayFitOver::EnteredSet);
         if (fault.isEmpty()) {
             k = candidate;
             return true;

@@ -56,14 +56,6 @@ void ShowKeywayTooWide() {
     ShowMessage(QString::fromLatin1(kKeywayTooWide), ProgramTitle());
 }
 
-// The fields whose entry can change whether the keyways fit round the bore: the count and the
-// width, and the depth as it makes a set whole (or not). Fillet and start angle never do: the
-// drawing turns the second set wherever it leaves room. Every field moves the keyways' outline
-// against the pinholes.
-bool DecidesFit(int field) {
-    return field == frmKeywayEd::Number || field == frmKeywayEd::Width || field == frmKeywayEd::Depth;
-}
-
 KeywayValue ValueOfField(int field) {
     switch (field) {
     case frmKeywayEd::Number:
@@ -175,18 +167,11 @@ double& frmKeywayEd::ValueOf(int set, int field) {
 }
 
 bool frmKeywayEd::RefusedEntry(int set, int field, const KeywaySet& entered) const {
-    std::array<KeywaySet, 4> sets = WorkKeyways;
-    sets.at(static_cast<std::size_t>(set)) = entered;
-    QString refusal;
-    if (DecidesFit(field))
-        refusal = KeywayEntryRefusal(sets, static_cast<std::size_t>(set), WorkBore.BoreDiameter);
-    if (refusal.isEmpty()) {
-        // Judged on the saw as it was before the entry, its pinholes as the main window draws them.
-        SawData was = EditorSaw;
-        std::copy_n(WorkKeyways.begin(), 3, was.KeywaySet.begin());
-        was.Bore = WorkBore;
-        refusal = JudgeKeywayEntry(was, set, entered, ValueOfField(field));
-    }
+    // Judged on the saw as it was before the entry, its pinholes as the main window draws them.
+    SawData was = EditorSaw;
+    std::copy_n(WorkKeyways.begin(), 3, was.KeywaySet.begin());
+    was.Bore = WorkBore;
+    const QString refusal = JudgeKeywayEntry(was, set, entered, ValueOfField(field));
     if (refusal.isEmpty())
         return false;
     ShowMessage(refusal, ProgramTitle());

@@ -74,8 +74,8 @@ private:
     double& ValueOf(int set, int field);
     void WriteBox(int set, int field);
     // True, after the message once, when set `set` made `entered` by an entry into `field` leaves
-    // keyways that do not fit round the bore (KeywayEntryRefusal, for the fields that decide it)
-    // or that cut into the pinholes or the slots the saw draws (KeywayEntryFault).
+    // keyways that do not fit round the bore, or that cut into the pinholes or the slots the saw
+    // draws, or whose outline cannot be cut (JudgeKeywayEntry).
     bool RefusedEntry(int set, int field, const KeywaySet& entered) const;
 
     EntityList importBore_;

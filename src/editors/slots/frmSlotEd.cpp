@@ -642,11 +642,7 @@ QString frmSlotEd::SendRefusal() const {
     // be cut.
     SawData sent;
     SawToSend(sent);
-    if (QString fault = SlotsOnPinholesFault(taken_, sent); !fault.isEmpty())
-        return fault;
-    if (QString fault = SlotsOnSlotsFault(taken_, sent); !fault.isEmpty())
-        return fault;
-    return EntryOutlineFault(sent, EntryParts::Slots());
+    return JudgeSlotsSent(taken_, sent);
 }
 
 void frmSlotEd::ToggleFullView() {

@@ -132,8 +132,8 @@ protected:
     bool HandOver() override;
     bool SawToSend(SawData& saw) const override;
     // Slots that a style or centring chosen here runs into pinholes the saw drew when the editor
-    // took it (SlotsOnPinholesFault), or into the set before them (SlotsOnSlotsFault, unless the
-    // two sets came so): told, and the saw is not sent.
+    // took it, or into the set before them (unless the two sets came so), or whose outline cannot
+    // be cut (JudgeSlotsSent): told, and the saw is not sent.
     QString SendRefusal() const override;
     void NewCommand() override { NewSlots(); }
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -440,6 +440,11 @@ QString KeywayEntryRefusal(std::span<const KeywaySet> sets, std::size_t setIndex
     return KeywayFitRefusal(sets, setIndex, boreDiameter);
 }
 
+bool KeywayValueDecidesFit(KeywayValue value) {
+    return value == KeywayValue::Any || value == KeywayValue::Number || value == KeywayValue::Width ||
+           value == KeywayValue::Depth;
+}
+
 QString KeyedBoreRefusal(std::span<const KeywaySet> sets, const BoreData& bore) {
     if (!BoreTakesKeyways(bore))
         return {};

@@ -99,6 +99,16 @@ QString BoreFitRefusal(std::span<const KeywaySet> sets, double boreDiameter);
 // keyways) is never refused: it is how keyways a saw file crowded round its bore are taken out.
 QString KeywayEntryRefusal(std::span<const KeywaySet> sets, std::size_t setIndex, double boreDiameter);
 
+// Whether an entry of `value` can change whether the keyways fit round the bore: the count and
+// the width, the depth as it makes a set whole (or not), and a set entered whole. A fillet or a
+// start angle never does: the drawing turns the second set wherever it leaves room.
+bool KeywayValueDecidesFit(KeywayValue value);
+
+// Which keyways an entry's fit round the bore is judged over: every set the saw holds, the entry
+// in place (the editors and the tabbed dialog), or the set entered alone (step by step, whose
+// questions make one set).
+enum class KeywayFitOver { SawSets, EnteredSet };
+
 // The rule of every window for a bore entry: the keyways in use (`sets`; none when the saw has
 // no keyways) must still fit round the bore as entered when it is round, as the drawing cuts them
 // only into a round bore. BoreFitRefusal's message, or empty.

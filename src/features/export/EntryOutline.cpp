@@ -13,6 +13,7 @@
 #include "features/rules/EntryLimits.h"
 #include "features/rules/HoleParts.h"
 #include "features/rules/SlotGeneration.h"
+#include "features/rules/SlotSetEntry.h"
 #include "features/rules/SlotSetOwnRules.h"
 #include "features/slots/SlotGeometry.h"
 #include "features/teeth/ToothCut.h"
@@ -333,8 +334,9 @@ QString JudgeBoreEntry(const SawData& saw, const BoreData& bore) {
     return BoreLastWord(saw, bore);
 }
 
-QString JudgeKeywayEntry(const SawData& saw, int index, const KeywaySet& set, KeywayValue entered) {
-    if (QString fault = KeywayEntryFault(saw, index, set, entered); !fault.isEmpty()) {
+QString JudgeKeywayEntry(const SawData& saw, int index, const KeywaySet& set, KeywayValue entered,
+                         KeywayFitOver over) {
+    if (QString fault = KeywayEntryFault(saw, index, set, entered, over); !fault.isEmpty()) {
         // The width, depth or fillet named is one every rule of the keyways and the last word take.
         const struct {
             const char* words;
@@ -351,7 +353,7 @@ QString JudgeKeywayEntry(const SawData& saw, int index, const KeywaySet& set, Ke
             const RefusedBy why = [&](double x) {
                 KeywaySet k = set;
                 k.*v.member = x;
-                return RefusedByTheDoor(KeywayEntryFault(saw, index, k, entered).isEmpty(), [&] {
+                return RefusedByTheDoor(KeywayEntryFault(saw, index, k, entered, over).isEmpty(), [&] {
                     return EntryOutlineFault(saw, WithKeyways(saw, index, k, entered), EntryParts::Bore());
                 });
             };
@@ -475,7 +477,15 @@ QString JudgeTeethEntry(const SawData& before, const SawData& after) {
     return EntryOutlineFault(before, after, EntryParts::Teeth());
 }
 
-QString JudgeWholeSaw(const SawData& saw) {
+QString JudgeSlotsSent(const SawData& drawnFrom, const SawData& sent) {
+    if (QString fault = SlotsSentFault(drawnFrom, sent); !fault.isEmpty())
+        return fault;
+    return EntryOutlineFault(sent, EntryParts::Slots());
+}
+
+QString JudgeWholeSaw(const SawData& drawnFrom, const SawData& saw) {
+    if (QString fault = SlotsSentFault(drawnFrom, saw); !fault.isEmpty())
+        return fault;
     return EntryOutlineFault(saw, EntryParts::Teeth());
 }
 

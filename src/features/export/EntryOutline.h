@@ -56,9 +56,10 @@ QString EntryOutlineFault(const SawData& before, const SawData& after, const Ent
 // rule does.
 // The bore (BoreEntryFault).
 QString JudgeBoreEntry(const SawData& saw, const BoreData& bore);
-// Keyway set `index` (KeywayEntryFault), a width, depth or fillet held as the windows hold it.
+// Keyway set `index` (KeywayEntryFault, its fit judged over the keyways `over` names), a width,
+// depth or fillet held as the windows hold it.
 QString JudgeKeywayEntry(const SawData& saw, int index, const KeywaySet& set,
-                         KeywayValue entered = KeywayValue::Any);
+                         KeywayValue entered = KeywayValue::Any, KeywayFitOver over = KeywayFitOver::SawSets);
 // Pinhole set `index` (PinholeSetFault), and a count typed for it (TypedPinholeCount).
 QString JudgePinholeEntry(const SawData& saw, int index, const PinholeSet& set,
                           PinholeValue entered = PinholeValue::Any);
@@ -75,8 +76,12 @@ SetCountAnswer JudgeSlotCount(double value, const SawData& saw, int index);
 // `after` leaves out for its rules is refused, named with why ("Slot set 1 would not be drawn: "
 // and its reason), then the last word on every part.
 QString JudgeTeethEntry(const SawData& before, const SawData& after);
-// A whole saw handed on (the tabbed dialog's OK): the last word on every part.
-QString JudgeWholeSaw(const SawData& saw);
+// The slots of a saw sent on from the slot editor, `drawnFrom` the saw it took (SlotsSentFault),
+// then the last word on its slots.
+QString JudgeSlotsSent(const SawData& drawnFrom, const SawData& sent);
+// A whole saw handed on (the tabbed dialog's OK), `drawnFrom` the saw as it stood before its slots
+// were entered (SlotsSentFault): the last word on every part.
+QString JudgeWholeSaw(const SawData& drawnFrom, const SawData& saw);
 
 // What the opening of a saw file says before it draws, after what its rules leave out
 // (NotDrawnReasons): the outline check's problems of the saw as it will be drawn, told as the

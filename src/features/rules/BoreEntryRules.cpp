@@ -15,6 +15,7 @@
 #include "geometry/OutlineCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -165,12 +166,27 @@ QString KeywaySlotsFault(const SawData& saw, int index, const KeywaySet& set, Ke
     return QStringLiteral("The keyways must lie clear of the slots: ") + named;
 }
 
-QString KeywayEntryFault(const SawData& saw, int index, const KeywaySet& set, KeywayValue entered) {
+QString KeywayEntryFault(const SawData& saw, int index, const KeywaySet& set, KeywayValue entered,
+                         KeywayFitOver over) {
+    if (index >= 0 && index < kKeywaySetCount && KeywayValueDecidesFit(entered)) {
+        std::array<KeywaySet, kKeywaySetCount> sets = saw.KeywaySet;
+        sets[static_cast<std::size_t>(index)] = set;
+        const QString refusal =
+            over == KeywayFitOver::EnteredSet
+                ? KeywayEntryRefusal(std::span(&set, 1), 0, saw.Bore.BoreDiameter)
+                : KeywayEntryRefusal(sets, static_cast<std::size_t>(index), saw.Bore.BoreDiameter);
+        if (!refusal.isEmpty())
+            return refusal;
+    }
     if (QString fault = KeywaysInTheBladeFault(saw, index, set, entered); !fault.isEmpty())
         return fault;
     if (QString fault = KeywayPinholesFault(saw, index, set, entered); !fault.isEmpty())
         return fault;
     return KeywaySlotsFault(saw, index, set, entered);
+}
+
+QString KeywayEntryFault(const SawData& saw, int index, const KeywaySet& set, KeywayValue entered) {
+    return KeywayEntryFault(saw, index, set, entered, KeywayFitOver::SawSets);
 }
 
 namespace {

@@ -30,9 +30,13 @@ QString BoreEntryFault(const SawData& saw, const BoreData& bore);
 QString KeywaySlotsFault(const SawData& saw, int index, const KeywaySet& set,
                          KeywayValue entered = KeywayValue::Any);
 
-// The rule every window enters a keyway set by, after the keyways' own rules: inside the root of
-// the teeth (KeywaysInTheBladeFault), clear of the pinholes (KeywayPinholesFault), then of the
-// slots (KeywaySlotsFault) the saw draws.
+// The rule every window enters a keyway set by: first the keyways' own, that they fit round the
+// bore (KeywayEntryRefusal over the keyways `over` names, where the value entered can decide it:
+// KeywayValueDecidesFit), then inside the root of the teeth (KeywaysInTheBladeFault), clear of
+// the pinholes (KeywayPinholesFault), then of the slots (KeywaySlotsFault) the saw draws.
+QString KeywayEntryFault(const SawData& saw, int index, const KeywaySet& set, KeywayValue entered,
+                         KeywayFitOver over);
+// The same, the fit judged over every set the saw holds.
 QString KeywayEntryFault(const SawData& saw, int index, const KeywaySet& set,
                          KeywayValue entered = KeywayValue::Any);
 

@@ -52,8 +52,8 @@ std::vector<std::vector<OutlineCut>> ToothOpenings(SawData& saw, int n, const To
     const int sets = SlotSetsInUse(saw);
     for (int i = 0; i < sets; ++i) {
         const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
-        // A set that is not drawn (SlotSetFault, or given way to a set before it) opens no tooth.
-        if (!ClipsTeeth(set.Style) || !SlotSetFits(saw, set) || SlotSetGivesWay(saw, i))
+        // A set that is not drawn opens no tooth.
+        if (!ClipsTeeth(set.Style) || !SlotSetBuilt(saw, i))
             continue;
         std::vector<std::int16_t> slotTeeth(SlotListSize(set), 0);
         std::vector<ToothCut> cuts;

@@ -483,7 +483,12 @@ PartPiecesPtr BorePieces(const SawData& saw) {
         return none;
     BoreDrawnFrom from{saw.Bore, saw.KeywaySet, saw.HasBore, saw.HasKeyways, PartSettingsNow()};
     from.imported = ImportedOutlineDigest(saw);
-    return kept.get(from, [&] { return Kept(NewPieces(DrawnBoreOutline(saw), {})); });
+    return kept.get(from, [&] {
+        const EntityList outline = DrawnBoreOutline(saw);
+        std::shared_ptr<PartPieces> pieces = NewPieces(outline, {});
+        pieces->nearest = OutlineNearest(outline);
+        return Kept(std::move(pieces));
+    });
 }
 
 PartPiecesPtr SlotSetPiecesAsked(const SawData& saw, const SlotSet& set) {

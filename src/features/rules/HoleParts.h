@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -105,6 +106,9 @@ struct PartPieces {
     double inner = 0;
     double outer = 0;
     TeethOpened opened;
+    // The bore's: how near the centre its outline comes, as the outline check finds it
+    // (OutlineNearest: an arc by the stretch it sweeps); infinite for any other part.
+    double nearest = std::numeric_limits<double>::infinity();
 };
 using PartPiecesPtr = std::shared_ptr<const PartPieces>;
 
@@ -123,7 +127,8 @@ PartPiecesPtr PinholeSetPieces(const PinholeSet& set);
 
 // The bore with its keyways as drawn (DrawnBoreOutline), kept for the last few bores asked:
 // built again only when the bore's or the keyways' values, the imported bore's outline or the
-// settings the outlines follow change. Empty pieces where the bore is not drawn.
+// settings the outlines follow change. Empty pieces where the bore is not drawn. Every rule that
+// measures a hole against the bore asks these.
 PartPiecesPtr BorePieces(const SawData& saw);
 
 // The pieces of slot set `set` on `saw`: kept (SlotSetPieces) where the saw holds the set, else

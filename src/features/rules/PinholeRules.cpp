@@ -38,39 +38,31 @@ double LeastShownDiameter() {
 }
 
 // What a pinhole set is measured against on a saw, seen once: the room inside the blade, and
-// the bore's drawn outline with how far it reaches from the centre (nothing farther out can meet
-// it) and, for a bore drawn round the centre (every style but an imported outline), how far out
-// it is solid all round (every pinhole nearer the centre lies in its slug). Only the pinholes
-// between the two are measured against the outline. Without a bore drawn, a pinhole over the
-// centre is refused.
+// the bore as drawn (the kept part, BorePieces) with how far it reaches from the centre (nothing
+// farther out can meet it) and, for a bore drawn round the centre (every style but an imported
+// outline), how far out it is solid all round (every pinhole nearer the centre lies in its slug).
+// Only the pinholes between the two are measured against the bore. Without a bore drawn, a
+// pinhole over the centre is refused.
 struct BoreSeen {
     double room = 0;
-    EntityList outline;
+    PartPiecesPtr bore;
     double reach = 0;
     double solid = 0;
-    explicit BoreSeen(const SawData& saw)
-        : room(HoleRoom(saw)), outline(DrawnBoreOutline(saw)), reach(BoreRoom(saw)) {
-        const double nearest = OutlineNearest(outline);
-        if (saw.Bore.BoreStyle != ImportBore && std::isfinite(nearest))
-            solid = nearest;
+    explicit BoreSeen(const SawData& saw) : room(HoleRoom(saw)), bore(BorePieces(saw)), reach(BoreRoom(saw)) {
+        if (saw.Bore.BoreStyle != ImportBore && std::isfinite(bore->nearest))
+            solid = bore->nearest;
     }
 
     bool met(const PinholeSet& set) const {
         const double inner = set.BoltCircle / 2 - set.Diameter / 2;
-        if (EntityCount(outline) == 0)
+        if (bore->row.empty())
             return !(inner > reach);
         if (inner > reach + BandReach())
             return false;
-        const double gap = OutlineTolerance();
-        if (set.BoltCircle / 2 + set.Diameter / 2 < solid - gap)
+        if (set.BoltCircle / 2 + set.Diameter / 2 < solid - OutlineTolerance())
             return true;
-        if (!boreRow)
-            boreRow = HoleRow(outline, gap);
-        return boreRow->meets(PiecesOfList(PinholeSetOutline(set))->row);
+        return bore->row.meets(PiecesOfList(PinholeSetOutline(set))->row);
     }
-
-private:
-    mutable std::optional<HoleRow> boreRow;
 };
 
 // A refusal of a set by its own rule: its words, the value whose limit they name, and the set

@@ -11,21 +11,6 @@
 
 namespace vantrel {
 
-SlotSetsDrawn SlotSetsToDraw(const SawData& saw) {
-    SlotSetsDrawn drawn{};
-    for (int i = 0; i < kSlotSetCount; ++i)
-        drawn[static_cast<std::size_t>(i)] = SlotSetBuilt(saw, i);
-    return drawn;
-}
-
-bool SlotSetBuilt(const SawData& saw, int index) {
-    if (!SlotSetHasItsValues(saw, index))
-        return false;
-    // A set no window takes (a saw file's) is not drawn, nor one that runs into a set before it;
-    // the main window says why.
-    return SlotSetFits(saw, saw.SlotSet[static_cast<std::size_t>(index)]) && !SlotSetGivesWay(saw, index);
-}
-
 bool AnySlotSetBuilt(const SawData& saw, SlotSetsBuilt which) {
     const int sets = SlotSetsInUse(saw);
     for (int i = 0; i < sets; ++i) {

@@ -6,6 +6,7 @@
 #include "document/EntityList.h"
 #include "document/SawData.h"
 #include "features/rules/SlotBuild.h"
+#include "features/rules/SlotSetsApart.h"
 
 #include <cstdint>
 #include <vector>
@@ -27,13 +28,6 @@ void GenerateSlots(SawData& saw, EntityList& list, std::vector<BuiltSlotSet>* bu
 // The lines and arcs GenerateSlots(saw, list, nullptr, which) joins, counted without building
 // a slot: the sets it builds, each its number of slots times the slot's pieces.
 int SlotEntityCount(const SawData& saw, SlotSetsBuilt which = SlotSetsBuilt::All);
-
-// The sets GenerateSlots(saw, list) draws (SlotSetBuilt).
-SlotSetsDrawn SlotSetsToDraw(const SawData& saw);
-
-// Whether set `index` (0..3) is built by GenerateSlots when `which` takes its style: a style
-// and values it can draw, no fault of the set's own (SlotSetFault), every value it needs.
-bool SlotSetBuilt(const SawData& saw, int index);
 
 // Whether GenerateSlots(..., which) builds any set at all.
 bool AnySlotSetBuilt(const SawData& saw, SlotSetsBuilt which);

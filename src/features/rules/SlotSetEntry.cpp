@@ -195,4 +195,10 @@ QString SlotsOnPinholesFault(const SawData& drawnFrom, const SawData& saw) {
     return {};
 }
 
+QString SlotsSentFault(const SawData& drawnFrom, const SawData& saw) {
+    if (QString fault = SlotsOnPinholesFault(drawnFrom, saw); !fault.isEmpty())
+        return fault;
+    return SlotsOnSlotsFault(drawnFrom, saw);
+}
+
 } // namespace vantrel

@@ -61,4 +61,10 @@ SetCountAnswer TypedSlotCount(double value, const SawData& saw, int index);
 // is the saw whose pinholes must stay drawn.
 QString SlotsOnPinholesFault(const SawData& drawnFrom, const SawData& saw);
 
+// The rule a window hands over a saw by when its slot styles or hole centring were chosen after
+// its values were judged: slots that run into the pinholes `drawnFrom` draws
+// (SlotsOnPinholesFault), else a set that gives way to a set before it where `drawnFrom` did not
+// hold the two so (SlotsOnSlotsFault); empty when neither.
+QString SlotsSentFault(const SawData& drawnFrom, const SawData& saw);
+
 } // namespace vantrel

@@ -103,16 +103,22 @@ double GulletSlotInnerEnd(const SlotSet& set, const ToothGeometry& tooth, double
 // Whether the slots of `set` meet the bore as drawn (`bore`, reaching `reach` from the centre),
 // each slot measured as the drawing builds and places it; `inner` is how near the centre the
 // slots come, so that slots farther out are clear at once.
-bool SlotsMeetBore(const SawData& saw, const SlotSet& set, const EntityList& bore, double reach,
+bool SlotsMeetBore(const SawData& saw, const SlotSet& set, const PartPieces& bore, double reach,
                    double inner) {
-    if (EntityCount(bore) == 0 || inner > reach + BandReach())
+    if (bore.row.empty() || inner > reach + BandReach())
         return false;
     const PartPiecesPtr asked = SlotSetPiecesAsked(saw, set);
     // Slots that cannot be built yet (no teeth to place them by) are held to the bore's reach.
     if (asked->row.empty())
         return !(inner > reach);
-    const PartPiecesPtr drawn = BorePieces(saw);
-    return !drawn->row.empty() && drawn->row.meets(asked->row);
+    return bore.row.meets(asked->row);
+}
+
+// The bore as drawn (BorePieces), where it reaches out from the centre at all; empty pieces
+// where it does not.
+PartPiecesPtr BoreReaching(const SawData& saw, double reach) {
+    static const PartPiecesPtr none = std::make_shared<PartPieces>();
+    return reach > 0 ? BorePieces(saw) : none;
 }
 
 // Why a Simple or Quiet slot runs into the bore (or a keyway) as drawn, or past the saw's centre,
@@ -125,14 +131,14 @@ QString GulletSlotTooLong(const SawData& saw, const SlotSet& set, bool named) {
     ToothGeometry tooth{};
     CalculateTooth(work, tooth);
     const double reach = BoreRoom(saw);
-    const EntityList bore = reach > 0 ? DrawnBoreOutline(saw) : NewEntityList();
+    const PartPiecesPtr bore = BoreReaching(saw, reach);
     auto fits = [&](double length) {
         const double inner = GulletSlotInnerEnd(set, tooth, length);
         if (!(inner > 0))
             return false;
         SlotSet s = set;
         s.TotalLength = length;
-        return !SlotsMeetBore(saw, s, bore, reach, inner);
+        return !SlotsMeetBore(saw, s, *bore, reach, inner);
     };
     if (std::isnan(GulletSlotInnerEnd(set, tooth, set.TotalLength)) || fits(set.TotalLength))
         return {};
@@ -198,14 +204,14 @@ QString SlotSetFaultOf(const SawData& saw, const SlotSet& set, bool named) {
             return QStringLiteral("Inside slots must lie inside the blade: they must reach less than ") +
                    ShownAcross(room) + QStringLiteral(" across");
         const double reach = BoreRoom(saw);
-        const EntityList bore = reach > 0 ? DrawnBoreOutline(saw) : NewEntityList();
+        const PartPiecesPtr bore = BoreReaching(saw, reach);
         // The hole is the slot's nearest part to the centre: nothing of it comes nearer than the
         // hole's inner edge.
         auto meets = [&](double boltCircle) {
             SlotSet s = set;
             s.BoltCircle = boltCircle;
             const double inner = boltCircle / 2 - s.HoleDiameter / 2;
-            return EntityCount(bore) == 0 ? !(inner > reach) : SlotsMeetBore(saw, s, bore, reach, inner);
+            return bore->row.empty() ? !(inner > reach) : SlotsMeetBore(saw, s, *bore, reach, inner);
         };
         if (meets(set.BoltCircle)) {
             if (!named)

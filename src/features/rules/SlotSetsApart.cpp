@@ -30,6 +30,13 @@ int SlotSetsCounted(const SawData& saw) {
     return SlotSetsInUse(saw);
 }
 
+// Whether a set stands among those drawn for their shape, before the sets are measured against
+// each other: every set when the teeth are drawn, the Inside sets alone when not, each without a
+// fault of its own.
+bool DrawnForItsShape(const SawData& saw, const SlotSet& set, bool teeth) {
+    return (teeth || set.Style == InsideSlot) && SlotSetFits(saw, set);
+}
+
 } // namespace
 
 const QString& SlotsHead() {
@@ -150,7 +157,7 @@ std::array<int, kSlotSetCount> SlotSetsGivingWayOf(const SawData& saw) {
     std::vector<int> beforeIndex;
     for (int i = 0; i < sets; ++i) {
         const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
-        if ((!teeth && set.Style != InsideSlot) || !SlotSetFits(saw, set))
+        if (!DrawnForItsShape(saw, set, teeth))
             continue;
         if (i > 0 && !before.empty()) {
             const int met = FirstPartMet(*SlotSetPieces(saw, set), before);
@@ -189,8 +196,7 @@ QString SlotSetDrawingFaultOf(const SawData& saw, int index) {
     std::vector<HolePart> before;
     for (int j = 0; j < index; ++j) {
         const SlotSet& earlier = saw.SlotSet[static_cast<std::size_t>(j)];
-        if (way[static_cast<std::size_t>(j)] >= 0 || (!teeth && earlier.Style != InsideSlot) ||
-            !SlotSetFits(saw, earlier))
+        if (way[static_cast<std::size_t>(j)] >= 0 || !DrawnForItsShape(saw, earlier, teeth))
             continue;
         if (std::optional<HolePart> o = SlotSetPart(saw, j, SlotsHead()))
             before.push_back(std::move(*o));
@@ -207,9 +213,23 @@ std::vector<int> DrawnSlotSets(const SawData& saw) {
     const bool teeth = TeethDrawn(saw);
     const int sets = SlotSetsCounted(saw);
     for (int i = 0; i < sets; ++i)
-        if ((teeth || saw.SlotSet[static_cast<std::size_t>(i)].Style == InsideSlot) &&
-            SlotSetFits(saw, saw.SlotSet[static_cast<std::size_t>(i)]) && !SlotSetGivesWay(saw, i))
+        if ((teeth || saw.SlotSet[static_cast<std::size_t>(i)].Style == InsideSlot) && SlotSetBuilt(saw, i))
             drawn.push_back(i);
+    return drawn;
+}
+
+bool SlotSetBuilt(const SawData& saw, int index) {
+    if (!SlotSetHasItsValues(saw, index))
+        return false;
+    // A set no window takes (a saw file's) is not drawn, nor one that runs into a set before it;
+    // the main window says why.
+    return SlotSetFits(saw, saw.SlotSet[static_cast<std::size_t>(index)]) && !SlotSetGivesWay(saw, index);
+}
+
+SlotSetsDrawn SlotSetsToDraw(const SawData& saw) {
+    SlotSetsDrawn drawn{};
+    for (int i = 0; i < kSlotSetCount; ++i)
+        drawn[static_cast<std::size_t>(i)] = SlotSetBuilt(saw, i);
     return drawn;
 }
 

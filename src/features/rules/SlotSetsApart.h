@@ -5,6 +5,7 @@
 
 #include "document/SawData.h"
 #include "features/rules/HoleParts.h"
+#include "features/rules/SlotBuild.h"
 
 #include <QString>
 
@@ -12,9 +13,20 @@
 
 namespace vantrel {
 
+// Whether slot set `index` (0..3) is drawn for its values, as every part of the program asks it:
+// one of the sets the saw counts, with a style and every value its slots are built from
+// (SlotSetHasItsValues), no fault of its own (SlotSetFault) and not giving way to a set before it
+// (SlotSetGivesWay). What leaves sets out whatever their values (no slots, a variable pitch, the
+// teeth not drawn) is asked where the sets are drawn (DrawnSlotSets, the drawing's loads). The
+// slot generation builds these sets and the clipped teeth open where they stand.
+bool SlotSetBuilt(const SawData& saw, int index);
+
+// SlotSetBuilt of every set, as the slot generation takes it.
+SlotSetsDrawn SlotSetsToDraw(const SawData& saw);
+
 // The slot sets the saw draws for their shape, by index: every set when the teeth are drawn, the
-// Inside sets alone when not, each unless a rule of its own leaves it out or it gives way to a set
-// before it (SlotSetGivesWay); none on a saw without slots or of variable pitch. The drawing's
+// Inside sets alone when not, each that SlotSetBuilt draws; none on a saw without slots or of
+// variable pitch. The drawing's
 // room is not asked: it is measured with the pinholes these leave, so asking it here would go
 // round.
 std::vector<int> DrawnSlotSets(const SawData& saw);
