@@ -5,6 +5,7 @@
 #include "features/bore/Keyways.h"
 #include "features/drawing/DrawingFit.h"
 #include "features/rules/HoleRules.h"
+#include "features/rules/SlotBuild.h"
 #include "features/rules/SlotSetOwnRules.h"
 #include "features/rules/SlotSetsApart.h"
 
@@ -62,9 +63,10 @@ bool SlotSetDrawn(const SawData& saw, int index) {
     const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(index)];
     if (set.Style != InsideSlot && SlotsWithoutTeeth(saw))
         return false;
-    // SlotSetDrawingFault without its words: the set's own rule, then whether it gives way to a
-    // set before it (which it does exactly where that fault names the set it meets).
-    if (!SlotSetFits(saw, set) || SlotSetGivesWay(saw, index))
+    // SlotSetDrawingFault without its words: whether the rules build the set (its own rule, then
+    // whether it gives way to a set before it). A set still missing a value is not built, but
+    // nor is it left out for a reason.
+    if (SlotSetHasItsValues(saw, index) && !SlotSetBuilt(saw, index))
         return false;
     return PartNotDrawnForRoom(saw, SawPart::Slots).isEmpty();
 }

@@ -29,7 +29,7 @@ protected:
 TEST_F(SlotSetDrawn, AnswersAsTheReasonDoes) {
     // The changes a saw is asked about in: the teeth moved under the slots (as the tooth editor's
     // entry does), taken away, or fewer; a set laid on the first; a set too long or far out for
-    // its own rules; a drawing too small to hold the saw.
+    // its own rules; a set still missing a value; a drawing too small to hold the saw.
     const std::vector<std::pair<const char*, std::function<void(SawData&)>>> changes{
         {"as read", [](SawData&) {}},
         {"hook moved", [](SawData& s) { s.HookAngle += 4; }},
@@ -46,6 +46,12 @@ TEST_F(SlotSetDrawn, AnswersAsTheReasonDoes) {
          [](SawData& s) {
              s.SlotSet[0].TotalLength *= 3;
              s.SlotSet[0].BoltCircle *= 0.4;
+         }},
+        {"a value still missing",
+         [](SawData& s) {
+             s.SlotSet[0].HoleDiameter = 0;
+             s.SlotSet[1].Width = 0;
+             s.SlotSet[2].TotalLength = s.SlotSet[2].BoltCircle = 0;
          }},
         {"small drawing", [](SawData&) { Settings().MemorySize = 8000; }},
         {"room for all but the last part",
