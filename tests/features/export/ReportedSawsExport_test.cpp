@@ -167,6 +167,24 @@ protected:
     QTemporaryDir dir;
     void SetUp() override { Settings() = AppSettings{}; }
     void TearDown() override { Settings() = saved; }
+
+    // Writes `saw` as `name`.dxf in the test's folder, which must ask no question, and adds the
+    // file to those read back.
+    void WriteWithNoQuestion(SawData saw, const QString& name, std::vector<OutlineFile>& files) {
+        fakes.messages.shown.clear();
+        const QString path = QDir(dir.path()).filePath(name + QStringLiteral(".dxf"));
+        ASSERT_TRUE(ExportSawToDxf(saw, path));
+        EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.lastText().toStdString();
+        files.push_back({path});
+    }
+
+    // The files read back have no open end, no piece of no length and no crossing.
+    static void ExpectReadBackClean(const std::vector<OutlineFile>& files) {
+        const OutlineReadBack back = ReadOutlinesBack(files);
+        if (!back.available)
+            GTEST_SKIP() << "python3-ezdxf is not installed";
+        EXPECT_EQ(back.exitCode, 0) << back.output.toStdString();
+    }
 };
 
 // Each is written with no question, and the file read back has no open end, no piece of no
@@ -188,16 +206,9 @@ TEST_F(ReportedSawsExport, WhatIsDrawnIsWrittenAndCanBeCut) {
         SawData saw = c.saw();
         EXPECT_EQ(NotDrawnReasons(saw).isEmpty(), c.allDrawn)
             << NotDrawnReasons(saw).join('\n').toStdString();
-        fakes.messages.shown.clear();
-        const QString path = QDir(dir.path()).filePath(QString::fromLatin1(c.name) + QStringLiteral(".dxf"));
-        ASSERT_TRUE(ExportSawToDxf(saw, path));
-        EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.lastText().toStdString();
-        files.push_back({path});
+        WriteWithNoQuestion(saw, QString::fromLatin1(c.name), files);
     }
-    const OutlineReadBack back = ReadOutlinesBack(files);
-    if (!back.available)
-        GTEST_SKIP() << "python3-ezdxf is not installed";
-    EXPECT_EQ(back.exitCode, 0) << back.output.toStdString();
+    ExpectReadBackClean(files);
 }
 
 // The saw files of the pairs the windows took and the export refused (an Outside slot's hole in
@@ -219,16 +230,9 @@ TEST_F(ReportedSawsExport, SawFilesOfPairsOnceTakenOpenNamingWhatIsLeftOutAndExp
         HoldFileValues(saw);
         EXPECT_FALSE(NotDrawnReasons(saw).isEmpty()) << "names what it leaves out";
         EXPECT_EQ(OpeningOutlineFault(saw), QString());
-        fakes.messages.shown.clear();
-        const QString path = QDir(dir.path()).filePath(QString::fromLatin1(name) + QStringLiteral(".dxf"));
-        ASSERT_TRUE(ExportSawToDxf(saw, path));
-        EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.lastText().toStdString();
-        files.push_back({path});
+        WriteWithNoQuestion(saw, QString::fromLatin1(name), files);
     }
-    const OutlineReadBack back = ReadOutlinesBack(files);
-    if (!back.available)
-        GTEST_SKIP() << "python3-ezdxf is not installed";
-    EXPECT_EQ(back.exitCode, 0) << back.output.toStdString();
+    ExpectReadBackClean(files);
 }
 
 // Teeth of a one-tooth segment at 0 degrees are refused with the reason, and nothing is written.
