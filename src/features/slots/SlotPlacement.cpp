@@ -40,32 +40,6 @@ double WrapBoth(double a) {
     return a;
 }
 
-// A turn so far off (a damaged or hostile record) that adding any direction of 0 to 360 degrees
-// leaves it unchanged: RotatePoint then turns every point to one direction, the turn brought
-// into range, and an arc angle of at most a turn becomes the turn itself. Both are worked out
-// once per slot instead of once per point (bringing 1e30 into range is slow).
-struct FarTurn {
-    bool far = false;
-    double direction = 0; // NormalizeAngle of the turn
-};
-
-FarTurn FarTurnOf(double angle) {
-    FarTurn f;
-    // From 2^62 on a unit in the last place is 1024: adding up to 360 rounds back to the turn.
-    if (std::isfinite(angle) && std::fabs(angle) >= 0x1p62) {
-        f.far = true;
-        f.direction = angle;
-        NormalizeAngle(f.direction);
-    }
-    return f;
-}
-
-// RotatePoint(p, p, angle) for a far-off turn.
-void TurnFar(PlanePoint& p, const FarTurn& f) {
-    const double dist = PointDistance(PlanePoint{}, p);
-    PolarPoint(PlanePoint{}, p, dist, f.direction);
-}
-
 // The points of slot 0 that the placement turns, each measured from the centre once for every
 // slot of the set (RotatePoint would measure them again for each slot).
 struct MeasuredLine {
@@ -85,14 +59,10 @@ struct MeasuredSlot {
     OriginMeasure HoleArc, TailArc, CurlArc, OuterArc;
 };
 
-ToothLine TurnLine(const ToothLine& l, double angle, const FarTurn& far = {},
-                   const MeasuredLine* measured = nullptr) {
+ToothLine TurnLine(const ToothLine& l, double angle, const MeasuredLine* measured = nullptr) {
     PlanePoint p1{l.X1, l.Y1};
     PlanePoint p2{l.X2, l.Y2};
-    if (far.far) {
-        TurnFar(p1, far);
-        TurnFar(p2, far);
-    } else if (measured) {
+    if (measured) {
         RotateMeasured(measured->p1, p1, angle);
         RotateMeasured(measured->p2, p2, angle);
     } else {
@@ -112,12 +82,9 @@ ToothLine TurnLine(const ToothLine& l, double angle, const FarTurn& far = {},
 // The centre turned and rounded, the radius rounded, both angles turned and rounded and then
 // brought into range by `wrap`.
 template <typename Wrap>
-ToothArc TurnArc(const ToothArc& a, double angle, Wrap wrap, const FarTurn& far = {},
-                 const double* farWrapped = nullptr, const OriginMeasure* measured = nullptr) {
+ToothArc TurnArc(const ToothArc& a, double angle, Wrap wrap, const OriginMeasure* measured = nullptr) {
     PlanePoint c{a.CenterX, a.CenterY};
-    if (far.far)
-        TurnFar(c, far);
-    else if (measured)
+    if (measured)
         RotateMeasured(*measured, c, angle);
     else
         RotatePoint(c, c, angle);
@@ -127,13 +94,8 @@ ToothArc TurnArc(const ToothArc& a, double angle, Wrap wrap, const FarTurn& far 
     out.CenterX = RoundDecimals(c.X, places);
     out.CenterY = RoundDecimals(c.Y, places);
     out.Radius = RoundDecimals(a.Radius, places);
-    // A far-off turn absorbs an arc angle of at most a turn: wrap(RoundPlaces(angle)), given.
-    const bool absorbed = far.far && farWrapped != nullptr;
-    out.StartAngle = absorbed && std::fabs(a.StartAngle) <= 360
-                         ? *farWrapped
-                         : wrap(RoundDecimals(a.StartAngle + angle, places));
-    out.EndAngle = absorbed && std::fabs(a.EndAngle) <= 360 ? *farWrapped
-                                                            : wrap(RoundDecimals(a.EndAngle + angle, places));
+    out.StartAngle = wrap(RoundDecimals(a.StartAngle + angle, places));
+    out.EndAngle = wrap(RoundDecimals(a.EndAngle + angle, places));
     return out;
 }
 
@@ -183,22 +145,19 @@ void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& star
             NormalizeAngle(theta);
 
         SlotGeometry& slot = slotList[static_cast<std::size_t>(at)];
-        const FarTurn far = FarTurnOf(theta);
-        slot.Side1 = TurnLine(first.Side1, theta, far, &m.Side1);
+        slot.Side1 = TurnLine(first.Side1, theta, &m.Side1);
         if (style == PlaceStyle::Quiet) {
-            const double wrapped = far.far ? WrapDown(RoundPlaces(theta)) : 0;
-            slot.HoleArc = TurnArc(first.HoleArc, theta, WrapDown, far, &wrapped, &m.HoleArc);
-            slot.TailArc = TurnArc(first.TailArc, theta, WrapDown, far, &wrapped, &m.TailArc);
-            slot.CurlArc = TurnArc(first.CurlArc, theta, WrapDown, far, &wrapped, &m.CurlArc);
+            slot.HoleArc = TurnArc(first.HoleArc, theta, WrapDown, &m.HoleArc);
+            slot.TailArc = TurnArc(first.TailArc, theta, WrapDown, &m.TailArc);
+            slot.CurlArc = TurnArc(first.CurlArc, theta, WrapDown, &m.CurlArc);
             continue;
         }
-        const double wrapped = far.far ? WrapBoth(RoundPlaces(theta)) : 0;
-        slot.Side2 = TurnLine(first.Side2, theta, far, &m.Side2);
-        slot.HoleArc = TurnArc(first.HoleArc, theta, WrapBoth, far, &wrapped, &m.HoleArc);
+        slot.Side2 = TurnLine(first.Side2, theta, &m.Side2);
+        slot.HoleArc = TurnArc(first.HoleArc, theta, WrapBoth, &m.HoleArc);
         if (style == PlaceStyle::Outside)
             JoinSidesToHole(slot);
         if (style == PlaceStyle::Inside)
-            slot.OuterArc = TurnArc(first.OuterArc, theta, WrapBoth, far, &wrapped, &m.OuterArc);
+            slot.OuterArc = TurnArc(first.OuterArc, theta, WrapBoth, &m.OuterArc);
     }
 }
 
