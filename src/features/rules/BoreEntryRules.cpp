@@ -132,38 +132,8 @@ QString KeywaySlotsFault(const SawData& saw, int index, const KeywaySet& set, Ke
     };
     const double hole = HoleRoom(saw);
     const double room = std::isfinite(hole) ? hole : 2 * (held.Width + held.Depth);
-    auto limit = [&](KeywayValue value) -> QString {
-        double KeywaySet::*member = &KeywaySet::Depth;
-        QString what = QStringLiteral("the keyway depth");
-        double hi = room;
-        if (value == KeywayValue::Width) {
-            member = &KeywaySet::Width;
-            what = QStringLiteral("the keyway width");
-            hi = saw.Bore.BoreDiameter;
-        } else if (value == KeywayValue::FilletRadius) {
-            member = &KeywaySet::FilletRadius;
-            what = QStringLiteral("the fillet radius");
-            hi = held.Width / 2;
-        } else if (value != KeywayValue::Depth) {
-            return {};
-        }
-        const double v = held.*member;
-        if (!std::isfinite(v) || !(v > 0))
-            return {};
-        const NearestAccepted n = NearestTaken(v, 0, hi, v / 16, [&](double x) {
-            KeywaySet k = held;
-            k.*member = x;
-            LimitKeywayFillet(k);
-            return taken(k);
-        });
-        return n.below || n.above ? AtMostOrLeast(what, n) : QString();
-    };
-    QString named = limit(entered);
-    if (named.isEmpty() && entered != KeywayValue::Depth)
-        named = limit(KeywayValue::Depth);
-    if (named.isEmpty())
-        named = QStringLiteral("no keyways of this set fit there");
-    return QStringLiteral("The keyways must lie clear of the slots: ") + named;
+    return QStringLiteral("The keyways must lie clear of the slots: ") +
+           KeywayLimitNamed(held, entered, saw.Bore.BoreDiameter, room, taken, false);
 }
 
 QString KeywayEntryFault(const SawData& saw, int index, const KeywaySet& set, KeywayValue entered,

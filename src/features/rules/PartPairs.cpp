@@ -495,6 +495,45 @@ void ShownPlacesTaken(NearestAccepted& n, const std::function<bool(double)>& tak
 
 } // namespace
 
+QString KeywayLimitNamed(const KeywaySet& held, KeywayValue entered, double boreDiameter, double deepest,
+                         const std::function<bool(const KeywaySet&)>& taken, bool toShownPlaces) {
+    auto limit = [&](KeywayValue value) -> QString {
+        double KeywaySet::*member = &KeywaySet::Depth;
+        QString what = QStringLiteral("the keyway depth");
+        double hi = deepest;
+        if (value == KeywayValue::Width) {
+            member = &KeywaySet::Width;
+            what = QStringLiteral("the keyway width");
+            hi = boreDiameter;
+        } else if (value == KeywayValue::FilletRadius) {
+            member = &KeywaySet::FilletRadius;
+            what = QStringLiteral("the fillet radius");
+            hi = held.Width / 2;
+        } else if (value != KeywayValue::Depth) {
+            return {};
+        }
+        const double v = held.*member;
+        if (!std::isfinite(v) || !(v > 0))
+            return {};
+        const auto at = [&](double x) {
+            KeywaySet k = held;
+            k.*member = x;
+            LimitKeywayFillet(k);
+            return taken(k);
+        };
+        NearestAccepted n = NearestTaken(v, 0, hi, v / 16, at);
+        if (toShownPlaces)
+            ShownPlacesTaken(n, at);
+        return n.below || n.above ? AtMostOrLeast(what, n) : QString();
+    };
+    QString named = limit(entered);
+    if (named.isEmpty() && entered != KeywayValue::Depth)
+        named = limit(KeywayValue::Depth);
+    if (named.isEmpty())
+        named = QStringLiteral("no keyways of this set fit there");
+    return named;
+}
+
 QString KeywaysInTheBladeFault(const SawData& saw, int index, const KeywaySet& set, KeywayValue entered) {
     if (index < 0 || index >= kKeywaySetsUsed || !BoreTakesKeyways(saw.Bore) || !KeywaySetComplete(set))
         return {};
@@ -528,40 +567,8 @@ QString KeywaysInTheBladeFault(const SawData& saw, int index, const KeywaySet& s
                BoreReach(s) < room &&
                CheckOutline(DrawnBoreOutline(s), OutlineTolerance(), {}, true, 1).empty();
     };
-    auto limit = [&](KeywayValue value) -> QString {
-        double KeywaySet::*member = &KeywaySet::Depth;
-        QString what = QStringLiteral("the keyway depth");
-        double hi = 2 * room;
-        if (value == KeywayValue::Width) {
-            member = &KeywaySet::Width;
-            what = QStringLiteral("the keyway width");
-            hi = saw.Bore.BoreDiameter;
-        } else if (value == KeywayValue::FilletRadius) {
-            member = &KeywaySet::FilletRadius;
-            what = QStringLiteral("the fillet radius");
-            hi = held.Width / 2;
-        } else if (value != KeywayValue::Depth) {
-            return {};
-        }
-        const double v = held.*member;
-        if (!std::isfinite(v) || !(v > 0))
-            return {};
-        const auto at = [&](double x) {
-            KeywaySet k = held;
-            k.*member = x;
-            LimitKeywayFillet(k);
-            return taken(k);
-        };
-        NearestAccepted n = NearestTaken(v, 0, hi, v / 16, at);
-        ShownPlacesTaken(n, at);
-        return n.below || n.above ? AtMostOrLeast(what, n) : QString();
-    };
-    QString named = limit(entered);
-    if (named.isEmpty() && entered != KeywayValue::Depth)
-        named = limit(KeywayValue::Depth);
-    if (named.isEmpty())
-        named = QStringLiteral("no keyways of this set fit there");
-    return QStringLiteral("The keyways must lie inside the blade: ") + named;
+    return QStringLiteral("The keyways must lie inside the blade: ") +
+           KeywayLimitNamed(held, entered, saw.Bore.BoreDiameter, 2 * room, taken, true);
 }
 
 QString OutsideSlotsBoreFault(const SawData& saw, const SlotSet& set, bool named,

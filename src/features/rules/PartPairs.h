@@ -25,6 +25,15 @@ std::optional<HolePart> VariablePitchTeethPart(const SawData& saw, const QString
 // The words a pinhole set refused for the teeth of a variable-pitch blade is told by.
 const QString& PinholesOnTeethHead();
 
+// The limit a keyway refusal names for keyway set `held`, entered by its value `entered`, where
+// `taken` judges a set: the nearest width (searched up to `boreDiameter`), depth (up to `deepest`)
+// or fillet radius (up to half the width) that it takes, told "the keyway depth must be at most
+// <x>"; the depth's where the value entered names none (or is another value); "no keyways of this
+// set fit there" where no depth is taken either. With `toShownPlaces`, a limit is moved onto the
+// last place shown that is taken (where the edge is ragged by rounding).
+QString KeywayLimitNamed(const KeywaySet& held, KeywayValue entered, double boreDiameter, double deepest,
+                         const std::function<bool(const KeywaySet&)>& taken, bool toShownPlaces);
+
 // Why keyway set `index` (0..1), entered as `set` into `saw` (which holds the keyways as they were
 // before the entry), would take the bore past the root of the teeth, the deepest gullet of a
 // variable pitch (RoomForTheBore), so that the bore with its keyways is not drawn: "The keyways
