@@ -54,12 +54,12 @@ struct SlotsSeen {
         double inner = std::numeric_limits<double>::infinity();
         for (int i = 0; i < SlotSetsInUse(saw); ++i)
             inner = std::min(inner, FirstSlotInner(saw, i));
-        return BoreReach(work) < inner - BandReach();
+        return BandsApart({0, BoreReach(work)}, {inner});
     }
     // Whether every set stays taken by its own rule on `work`, whose bore reaches less far than
     // the slots come or is measured against them as drawn.
     bool clear(const SawData& work) const {
-        if (BoreReach(work) < inner - BandReach())
+        if (BandsApart({0, BoreReach(work)}, {inner}))
             return true;
         return std::all_of(drawn.begin(), drawn.end(), [&](int i) {
             return SlotSetFits(work, work.SlotSet[static_cast<std::size_t>(i)]);

@@ -44,7 +44,7 @@ bool PinholesRoundTheBore::clearOf(const SawData& saw, const BoreData& bore) con
     SawData work = saw;
     work.Bore = bore;
     work.HasBore = kOn;
-    if (BoreReach(work) < inner_ - BandReach())
+    if (BandsApart({0, BoreReach(work)}, {inner_}))
         return true;
     const PartPiecesPtr outline = PiecesOfList(DrawnBoreOutline(work));
     return std::none_of(pinholes_.begin(), pinholes_.end(),
@@ -109,8 +109,7 @@ struct KeyedBoreTrial {
             return true;
         double near = 0, far = 0;
         BandOf(outline, near, far);
-        const double gap = BandReach();
-        if (far < inner - gap)
+        if (BandsApart({near, far}, {inner}))
             return true;
         const PartPiecesPtr bore = PiecesOfList(outline);
         return std::none_of(pinholes.begin(), pinholes.end(),
