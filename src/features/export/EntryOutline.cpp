@@ -91,10 +91,7 @@ struct Band {
         inner = std::min(inner, in);
         outer = std::max(outer, out);
     }
-    bool reaches(double in, double out) const {
-        const double gap = BandReach();
-        return !empty() && !(in > outer + gap) && !(out < inner - gap);
-    }
+    bool reaches(double in, double out) const { return !empty() && !BandsApart({inner, outer}, {in, out}); }
 };
 
 // The band slot set `index` of `saw` lies in, found from its first slot (every slot is the first
@@ -150,7 +147,7 @@ bool BuildAroundTheTouchedHoles(const SawData& saw, const EntryParts& touched, E
         return false;
     // The teeth stand outside the root, the deepest gullet of a variable pitch.
     const double root = RoomForTheBore(work);
-    if (!std::isfinite(root) || !(band.outer + BandReach() < root))
+    if (!std::isfinite(root) || !BandsApart({band.inner, band.outer}, {root}))
         return false;
     SlotSetsDrawn near{};
     for (int i = 0; i < sets; ++i) {

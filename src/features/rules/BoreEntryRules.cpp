@@ -8,6 +8,7 @@
 #include "features/bore/Keyways.h"
 #include "features/room/HoleRoom.h"
 #include "features/rules/BorePinholeRules.h"
+#include "features/rules/BoresWay.h"
 #include "features/rules/HoleParts.h"
 #include "features/rules/PartPairs.h"
 #include "features/rules/SlotSetOwnRules.h"
@@ -25,74 +26,34 @@ namespace vantrel {
 
 namespace {
 
-// How near the centre the slots the saw draws come, and those sets; none without slots.
-struct SlotsSeen {
-    std::vector<int> drawn;
+// Whether a bore of `work` reaches less far than the slots of every set in use come, drawn or
+// not: then it is clear of the slots the saw draws, and which those are need not be asked. A saw
+// without slots or of variable pitch draws none.
+bool WithinEverySlotSet(const SawData& saw, const SawData& work) {
+    if (!isOn(saw.HasSlots) || isOn(saw.General.VariablePitch))
+        return true;
     double inner = std::numeric_limits<double>::infinity();
-    explicit SlotsSeen(const SawData& saw) {
-        if (!isOn(saw.HasSlots))
-            return;
-        drawn = DrawnSlotSets(saw);
-        for (const int i : drawn)
-            inner = std::min(inner, FirstSlotInner(saw, i));
-    }
-    // How near the centre the first slot of set `index` comes: every slot of a set is the first
-    // turned about the centre.
-    static double FirstSlotInner(const SawData& saw, int index) {
-        SlotSet first = saw.SlotSet[static_cast<std::size_t>(index)];
-        first.Number = std::min<std::int16_t>(first.Number, 1);
-        double near = 0, far = 0;
-        BandOf(SlotSetGround(saw, first), near, far);
-        return near;
-    }
-    // Whether a bore of `work` reaches less far than the slots of every set in use come, drawn
-    // or not: then it is clear of the slots the saw draws, and which those are need not be asked.
-    // A saw without slots or of variable pitch draws none.
-    static bool WithinEverySet(const SawData& saw, const SawData& work) {
-        if (!isOn(saw.HasSlots) || isOn(saw.General.VariablePitch))
-            return true;
-        double inner = std::numeric_limits<double>::infinity();
-        for (int i = 0; i < SlotSetsInUse(saw); ++i)
-            inner = std::min(inner, FirstSlotInner(saw, i));
-        return BoreReach(work) < inner - BandReach();
-    }
-    // Whether every set stays taken by its own rule on `work`, whose bore reaches less far than
-    // the slots come or is measured against them as drawn.
-    bool clear(const SawData& work) const {
-        if (BoreReach(work) < inner - BandReach())
-            return true;
-        return std::all_of(drawn.begin(), drawn.end(), [&](int i) {
-            return SlotSetFits(work, work.SlotSet[static_cast<std::size_t>(i)]);
-        });
-    }
-};
+    for (int i = 0; i < SlotSetsInUse(saw); ++i)
+        inner = std::min(inner, FirstSlotInner(saw, i));
+    return BandsApart({0, BoreReach(work)}, {inner});
+}
 
 } // namespace
 
 QString BoreSlotsFault(const SawData& saw, const BoreData& bore) {
-    {
-        SawData work = saw;
-        work.Bore = bore;
-        work.HasBore = kOn;
-        if (SlotsSeen::WithinEverySet(saw, work))
-            return {};
-    }
-    const SlotsSeen seen(saw);
-    if (seen.drawn.empty())
+    if (WithinEverySlotSet(saw, WithBore(saw, bore)))
         return {};
-    auto clearWith = [&](const BoreData& b) {
-        SawData work = saw;
-        work.Bore = b;
-        work.HasBore = kOn;
-        return seen.clear(work);
-    };
+    const BoresWay seen(saw, BoresWay::SlotSets);
+    if (seen.slotSets.empty())
+        return {};
+    auto clearWith = [&](const BoreData& b) { return seen.slotsClearOf(WithBore(saw, b)); };
     if (clearWith(bore))
         return {};
     const double gap = MeetingReach(OutlineTolerance());
-    double across = 2 * seen.inner;
+    double across = 2 * seen.slotsInner;
     if (bore.BoreStyle == RoundBore && bore.BoreDiameter > 0) {
         // Halved from a bore that clears them: one within their innermost edge.
-        const double start = std::min(bore.BoreDiameter, std::max(2 * (seen.inner - 2 * gap), 0.0));
+        const double start = std::min(bore.BoreDiameter, std::max(2 * (seen.slotsInner - 2 * gap), 0.0));
         BoreData b = bore;
         b.BoreDiameter = start;
         if (start > 0 && clearWith(b))
@@ -119,16 +80,16 @@ QString KeywaySlotsFault(const SawData& saw, int index, const KeywaySet& set, Ke
     if (entered == KeywayValue::Width || entered == KeywayValue::Depth ||
         entered == KeywayValue::FilletRadius)
         LimitKeywayFillet(held);
-    if (SlotsSeen::WithinEverySet(saw, with(held)))
+    if (WithinEverySlotSet(saw, with(held)))
         return {};
-    const SlotsSeen seen(saw);
-    if (seen.drawn.empty() || seen.clear(with(held)))
+    const BoresWay seen(saw, BoresWay::SlotSets);
+    if (seen.slotSets.empty() || seen.slotsClearOf(with(held)))
         return {};
     auto taken = [&](const KeywaySet& k) {
         const SawData s = with(k);
         return KeywayEntryRefusal(s.KeywaySet, static_cast<std::size_t>(index), s.Bore.BoreDiameter)
                    .isEmpty() &&
-               BoreNotDrawn(s).isEmpty() && seen.clear(s);
+               BoreNotDrawn(s).isEmpty() && seen.slotsClearOf(s);
     };
     const double hole = HoleRoom(saw);
     const double room = std::isfinite(hole) ? hole : 2 * (held.Width + held.Depth);
@@ -167,17 +128,11 @@ enum BoreRefusal { BoreTaken, BoreOffTheBlade, KeywaysDoNotFit, BoreOnPinholes, 
 
 struct BoreEntry {
     const SawData& saw;
-    PinholesRoundTheBore pinholes;
-    SlotsSeen slotSets;
+    BoresWay way;
 
-    explicit BoreEntry(const SawData& s) : saw(s), pinholes(s), slotSets(s) {}
+    explicit BoreEntry(const SawData& s) : saw(s), way(s) {}
 
-    SawData with(const BoreData& bore) const {
-        SawData work = saw;
-        work.Bore = bore;
-        work.HasBore = kOn;
-        return work;
-    }
+    SawData with(const BoreData& bore) const { return WithBore(saw, bore); }
 
     int refuses(const BoreData& bore) const {
         if (!BoreFault(saw, bore).isEmpty())
@@ -185,9 +140,10 @@ struct BoreEntry {
         if (isOn(saw.HasKeyways) && BoreTakesKeyways(bore) &&
             !KeywaySetsFit(saw.KeywaySet, bore.BoreDiameter))
             return KeywaysDoNotFit;
-        if (!pinholes.clearOf(saw, bore))
+        const SawData work = with(bore);
+        if (!way.pinholesClearOf(work))
             return BoreOnPinholes;
-        if (!slotSets.clear(with(bore)))
+        if (!way.slotsClearOf(work))
             return BoreOnSlots;
         return BoreTaken;
     }
@@ -195,11 +151,8 @@ struct BoreEntry {
     // How far across a bore may reach clear of the blade's root, the pinholes and the slots.
     double across() const {
         const double room = HoleRoom(saw);
-        double least = std::isfinite(room) ? 2 * room : std::numeric_limits<double>::infinity();
-        least = std::min(least, 2 * pinholes.inner());
-        if (!slotSets.drawn.empty())
-            least = std::min(least, 2 * slotSets.inner);
-        return least;
+        const double least = std::isfinite(room) ? 2 * room : std::numeric_limits<double>::infinity();
+        return std::min(least, 2 * way.inner());
     }
 };
 

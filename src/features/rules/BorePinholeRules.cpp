@@ -9,6 +9,7 @@
 #include "features/base/LimitSearch.h"
 #include "features/bore/Keyways.h"
 #include "features/room/HoleRoom.h"
+#include "features/rules/BoresWay.h"
 #include "features/rules/HoleParts.h"
 #include "features/rules/PinholeRules.h"
 #include "geometry/OutlineCheck.h"
@@ -26,45 +27,20 @@
 
 namespace vantrel {
 
-PinholesRoundTheBore::PinholesRoundTheBore(const SawData& saw)
-    : inner_(std::numeric_limits<double>::infinity()) {
-    if (!isOn(saw.HasPinholes))
-        return;
-    const std::array<PinholeSet, kPinholeSetCount> drawn = PinholeSetsToDraw(saw);
-    for (const int i : DrawnPinholeSets(drawn)) {
-        const PinholeSet& set = drawn[static_cast<std::size_t>(i)];
-        inner_ = std::min(inner_, set.BoltCircle / 2 - set.Diameter / 2);
-        pinholes_.push_back(PinholeSetPieces(set));
-    }
-}
-
-bool PinholesRoundTheBore::clearOf(const SawData& saw, const BoreData& bore) const {
-    if (pinholes_.empty())
-        return true;
-    SawData work = saw;
-    work.Bore = bore;
-    work.HasBore = kOn;
-    if (BoreReach(work) < inner_ - BandReach())
-        return true;
-    const PartPiecesPtr outline = PiecesOfList(DrawnBoreOutline(work));
-    return std::none_of(pinholes_.begin(), pinholes_.end(),
-                        [&](const PartPiecesPtr& p) { return PartsMeet(*outline, *p); });
-}
-
 QString BorePinholesFault(const SawData& saw, const BoreData& bore) {
     if (!isOn(saw.HasPinholes))
         return {};
-    const PinholesRoundTheBore pinholes(saw);
-    if (!std::isfinite(pinholes.inner()) || pinholes.clearOf(saw, bore))
+    const BoresWay way(saw, BoresWay::Pinholes);
+    if (!std::isfinite(way.pinholesInner) || way.pinholesClearOf(WithBore(saw, bore)))
         return {};
-    double across = 2 * pinholes.inner();
+    double across = 2 * way.pinholesInner;
     // A round bore is entered by its diameter: the widest that clears them, its keyways cut as
     // drawn (between the keyways, the round bore's own edge decides it).
     if (bore.BoreStyle == RoundBore && bore.BoreDiameter > 0)
         across = LastClear(0, bore.BoreDiameter, [&](double d) {
             BoreData b = bore;
             b.BoreDiameter = d;
-            return pinholes.clearOf(saw, b);
+            return way.pinholesClearOf(WithBore(saw, b));
         });
     return QStringLiteral("The bore must lie inside the pinholes: it must reach less than ") +
            ShownValue(across) + QStringLiteral(" across");
@@ -78,21 +54,12 @@ namespace {
 struct KeyedBoreTrial {
     SawData work;
     int index = 0;
-    std::vector<PartPiecesPtr> pinholes;
-    double inner = std::numeric_limits<double>::infinity();
+    BoresWay way;
 
-    KeyedBoreTrial(const SawData& saw, int setIndex) : work(saw), index(setIndex) {
-        if (!isOn(saw.HasPinholes))
-            return;
-        const std::array<PinholeSet, kPinholeSetCount> drawn = PinholeSetsToDraw(saw);
-        for (const int i : DrawnPinholeSets(drawn)) {
-            const PinholeSet& set = drawn[static_cast<std::size_t>(i)];
-            inner = std::min(inner, set.BoltCircle / 2 - set.Diameter / 2);
-            pinholes.push_back(PinholeSetPieces(set));
-        }
-    }
+    KeyedBoreTrial(const SawData& saw, int setIndex)
+        : work(saw), index(setIndex), way(saw, BoresWay::Pinholes) {}
 
-    bool anyPinholes() const { return std::isfinite(inner); }
+    bool anyPinholes() const { return std::isfinite(way.pinholesInner); }
 
     // The saw with the set in its place: keyways drawn once the set is complete.
     SawData with(const KeywaySet& k) const {
@@ -109,11 +76,10 @@ struct KeyedBoreTrial {
             return true;
         double near = 0, far = 0;
         BandOf(outline, near, far);
-        const double gap = BandReach();
-        if (far < inner - gap)
+        if (BandsApart({near, far}, {way.pinholesInner}))
             return true;
         const PartPiecesPtr bore = PiecesOfList(outline);
-        return std::none_of(pinholes.begin(), pinholes.end(),
+        return std::none_of(way.pinholes.begin(), way.pinholes.end(),
                             [&](const PartPiecesPtr& p) { return PartsMeet(*bore, *p); });
     }
 

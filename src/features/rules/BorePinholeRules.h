@@ -8,23 +8,7 @@
 
 #include <QString>
 
-#include <vector>
-
 namespace vantrel {
-
-// The pinhole sets a saw draws, seen once, as a bore typed in is measured against them.
-class PinholesRoundTheBore {
-public:
-    explicit PinholesRoundTheBore(const SawData& saw);
-    // How near the centre the pinholes come; infinity without pinholes drawn.
-    double inner() const { return inner_; }
-    // Whether `bore`, drawn on `saw` with its keyways, stands clear of them.
-    bool clearOf(const SawData& saw, const BoreData& bore) const;
-
-private:
-    std::vector<PartPiecesPtr> pinholes_;
-    double inner_;
-};
 
 // Why the bore `bore`, as drawn, would meet a pinhole set the saw draws ("The bore must lie inside
 // the pinholes: it must reach less than <n> across": for a round bore the widest bore diameter

@@ -513,8 +513,7 @@ PartPiecesPtr PinholeSetPieces(const PinholeSet& set) {
 }
 
 bool PartsMeet(const PartPieces& a, const PartPieces& b) {
-    const double gap = BandReach();
-    if (a.row.empty() || b.row.empty() || a.inner > b.outer + gap || b.inner > a.outer + gap)
+    if (a.row.empty() || b.row.empty() || BandsApart(a.band(), b.band()))
         return false;
     const auto meet = [&] {
         if (a.row.meets(b.row))
@@ -563,9 +562,7 @@ std::optional<HolePart> SlotSetPartByBand(const SawData& saw, int index, const Q
 }
 
 bool PinholesMeet(const PinholeSet& set, const HolePart& o) {
-    const double gap = BandReach();
-    if (set.BoltCircle / 2 - set.Diameter / 2 > o.outer + gap ||
-        set.BoltCircle / 2 + set.Diameter / 2 < o.inner - gap)
+    if (BandsApart({set.BoltCircle / 2 - set.Diameter / 2, set.BoltCircle / 2 + set.Diameter / 2}, o.band()))
         return false;
     // A set tried by a search is measured once: only the parts it is measured against are kept.
     return PartsMeet(o.drawn(), *PiecesOfList(PinholeSetOutline(set)));
@@ -574,10 +571,10 @@ bool PinholesMeet(const PinholeSet& set, const HolePart& o) {
 int FirstPartMet(const PartPieces& asked, const std::vector<HolePart>& parts) {
     if (asked.row.empty())
         return -1;
-    const double gap = BandReach();
+    const double reach = BandReach();
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const HolePart& o = parts[k];
-        if (o.inner > asked.outer + gap || o.outer < asked.inner - gap)
+        if (BandsApart(o.band(), asked.band(), reach))
             continue;
         if (PartsMeet(asked, o.drawn()))
             return static_cast<int>(k);

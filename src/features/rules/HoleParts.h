@@ -91,6 +91,22 @@ EntityList PinholeSetOutline(const PinholeSet& set);
 // farther apart are clear without being measured.
 double BandReach();
 
+// A band round the centre of the blade that a part lies in, from `inner` to `outer`. A part
+// measured by its reach from the centre lies in the band from 0 to that reach; one measured by
+// how near the centre it comes, in the band from there outwards without end.
+struct PartBand {
+    double inner = 0;
+    double outer = std::numeric_limits<double>::infinity();
+};
+
+// Whether parts lying in bands `a` and `b` are apart by their bands alone: the bands lie farther
+// apart than `reach` (BandReach, or that widened by what else may move a piece), so that the parts
+// are clear without being measured. Every rule that measures two parts asks this first; a value
+// that is not a number is never apart.
+inline bool BandsApart(const PartBand& a, const PartBand& b, double reach = BandReach()) {
+    return a.inner > b.outer + reach || b.inner > a.outer + reach;
+}
+
 // How near the centre and how far from it the pieces of a list come.
 void BandOf(const EntityList& list, double& inner, double& outer);
 
@@ -109,6 +125,8 @@ struct PartPieces {
     // The bore's: how near the centre its outline comes, as the outline check finds it
     // (OutlineNearest: an arc by the stretch it sweeps); infinite for any other part.
     double nearest = std::numeric_limits<double>::infinity();
+
+    PartBand band() const { return {inner, outer}; }
 };
 using PartPiecesPtr = std::shared_ptr<const PartPieces>;
 
@@ -157,6 +175,7 @@ struct HolePart {
     std::optional<SlotSet> slotSet{};
 
     const PartPieces& drawn() const;
+    PartBand band() const { return {inner, outer}; }
 };
 
 // Pinhole set `set` as a part, named by `head`.

@@ -298,7 +298,7 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
         return false;
     double inner = 0, outer = 0;
     BandOf(one, inner, outer);
-    if (inner > reach + BandReach())
+    if (BandsApart({0, reach}, {inner, outer}))
         return false;
     return SlotsMeetBoreAsDrawn(saw, set);
 }

@@ -57,7 +57,7 @@ struct BoreSeen {
         const double inner = set.BoltCircle / 2 - set.Diameter / 2;
         if (bore->row.empty())
             return !(inner > reach);
-        if (inner > reach + BandReach())
+        if (BandsApart({0, reach}, {inner}))
             return false;
         if (set.BoltCircle / 2 + set.Diameter / 2 < solid - OutlineTolerance())
             return true;

@@ -105,7 +105,7 @@ double GulletSlotInnerEnd(const SlotSet& set, const ToothGeometry& tooth, double
 // slots come, so that slots farther out are clear at once.
 bool SlotsMeetBore(const SawData& saw, const SlotSet& set, const PartPieces& bore, double reach,
                    double inner) {
-    if (bore.row.empty() || inner > reach + BandReach())
+    if (bore.row.empty() || BandsApart({0, reach}, {inner}))
         return false;
     const PartPiecesPtr asked = SlotSetPiecesAsked(saw, set);
     // Slots that cannot be built yet (no teeth to place them by) are held to the bore's reach.

@@ -121,10 +121,10 @@ bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<Ho
     if (FirstPartMet(*one, obstacles) >= 0)
         return false;
     const double drift = SlotTurnDrift(one->outer);
-    const double gap = BandReach() + drift;
+    const double reach = BandReach() + drift;
     std::vector<HolePart> rest;
     for (const HolePart& o : obstacles) {
-        if (o.inner > one->outer + gap || o.outer < one->inner - gap)
+        if (BandsApart(o.band(), one->band(), reach))
             continue;
         if (o.slotSet)
             switch (SlotSetsMeetByTurns(saw, set, *o.slotSet, o.drawn())) {
