@@ -172,11 +172,6 @@ std::optional<EarlierSet> EarlierSetOf(const SawData& saw, int index) {
     return e;
 }
 
-// Whether the whole set `set` of `saw` builds any slot.
-bool GroundBuilt(const SawData& saw, const SlotSet& set) {
-    return EntityCount(SlotSetGround(saw, set)) > 0;
-}
-
 // The first of `earlier` whose slots those of `set` meet, or -1: as FirstPartMet tells it of the
 // sets built whole (SlotSetPieces), PartsMeet of each pair in turn. The bands of the first slots
 // widened by what rounding moves a slot, then one pair of slots of each tooth distance
@@ -204,11 +199,12 @@ int FirstEarlierSetMet(const SawData& saw, const SlotSet& set, const std::vector
                 // The earlier set's openings of the teeth are all its pieces are asked for.
                 PartPieces opened;
                 opened.opened = TeethOpenedBy(saw, o.set);
+                // (Where the pairs tell, they tell what the sets built whole would: two sets that
+                // meet both build slots, so the earlier one stands in the way as SlotSetPart has it.)
                 const TurnedPairs pairs = SlotSetsMeetByTurns(saw, set, o.set, opened);
                 if (pairs == TurnedPairs::Clear)
                     continue;
-                // (A pair that meets is two slots of the sets as built whole, when they build.)
-                if (pairs == TurnedPairs::Meet && GroundBuilt(saw, set) && GroundBuilt(saw, o.set))
+                if (pairs == TurnedPairs::Meet)
                     return static_cast<int>(k);
             }
         }
