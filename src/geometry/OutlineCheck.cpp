@@ -14,6 +14,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -321,7 +322,7 @@ void Checker::checkCrossings() {
     // Positions in the cell's list of the members starting in its column, in its row, in both.
     std::vector<std::size_t> inColumn, inRow, inCorner;
     std::vector<unsigned char> starts;
-    grid.eachCell([&](std::uint64_t cellKey, const std::vector<int>& members) {
+    grid.eachCell([&](std::uint64_t cellKey, std::span<const int> members) {
         if (full())
             return;
         const auto column = static_cast<std::uint32_t>(cellKey >> 32);

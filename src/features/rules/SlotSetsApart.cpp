@@ -142,6 +142,78 @@ bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<Ho
 
 namespace {
 
+// A set drawn before the one asked about, as a set's slots are measured against it: its first slot
+// (every slot is the first turned about the centre), and its pieces built whole only where the
+// pairs of slots cannot tell (or where its first slot has none).
+struct EarlierSet {
+    int index = -1;
+    SlotSet set;
+    PartPiecesPtr first;
+    mutable PartPiecesPtr whole;
+
+    const PartPieces& built(const SawData& saw) const {
+        if (!whole)
+            whole = SlotSetPieces(saw, set);
+        return *whole;
+    }
+};
+
+// Slot set `index` of `saw` as a set the later sets are measured against; nothing for a set whose
+// pieces are none (SlotSetPieces), as SlotSetPart tells it.
+std::optional<EarlierSet> EarlierSetOf(const SawData& saw, int index) {
+    EarlierSet e;
+    e.index = index;
+    e.set = saw.SlotSet[static_cast<std::size_t>(index)];
+    SlotSet first = e.set;
+    first.Number = std::min<std::int16_t>(first.Number, 1);
+    e.first = SlotSetPiecesNow(saw, first);
+    if (e.first->row.empty() && e.built(saw).row.empty())
+        return std::nullopt;
+    return e;
+}
+
+// The first of `earlier` whose slots those of `set` meet, or -1: as FirstPartMet tells it of the
+// sets built whole (SlotSetPieces), PartsMeet of each pair in turn. The bands of the first slots
+// widened by what rounding moves a slot, then one pair of slots of each tooth distance
+// (SlotSetsMeetByTurns), answer most pairs of sets without building either whole: a saw of a
+// thousand slots a set is asked this for every saw a rule draws.
+int FirstEarlierSetMet(const SawData& saw, const SlotSet& set, const std::vector<EarlierSet>& earlier) {
+    SlotSet firstOf = set;
+    firstOf.Number = std::min<std::int16_t>(set.Number, 1);
+    const PartPiecesPtr one = SlotSetPiecesNow(saw, firstOf);
+    PartPiecesPtr whole;
+    const auto built = [&]() -> const PartPieces& {
+        if (!whole)
+            whole = SlotSetPieces(saw, set);
+        return *whole;
+    };
+    if (one->row.empty() && built().row.empty())
+        return -1;
+    for (std::size_t k = 0; k < earlier.size(); ++k) {
+        const EarlierSet& o = earlier[k];
+        if (!one->row.empty() && !o.first->row.empty()) {
+            const double drift = SlotTurnDrift(std::max(one->outer, o.first->outer));
+            if (BandsApart(o.first->band(), one->band(), BandReach() + 2 * drift))
+                continue;
+            if (!o.whole) {
+                // The earlier set's openings of the teeth are all its pieces are asked for.
+                PartPieces opened;
+                opened.opened = TeethOpenedBy(saw, o.set);
+                // (Where the pairs tell, they tell what the sets built whole would: two sets that
+                // meet both build slots, so the earlier one stands in the way as SlotSetPart has it.)
+                const TurnedPairs pairs = SlotSetsMeetByTurns(saw, set, o.set, opened);
+                if (pairs == TurnedPairs::Clear)
+                    continue;
+                if (pairs == TurnedPairs::Meet)
+                    return static_cast<int>(k);
+            }
+        }
+        if (PartsMeet(built(), o.built(saw)))
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
 // For each slot set the drawing builds in turn, the set before it that it gives way to: the first
 // drawn set its slots meet, or -1. Only sets that are drawn for their shape count (every set when
 // the teeth are drawn, the Inside sets alone when not), each without a fault of its own
@@ -153,24 +225,21 @@ std::array<int, kSlotSetCount> SlotSetsGivingWayOf(const SawData& saw) {
     if (sets < 2)
         return way;
     const bool teeth = TeethDrawn(saw);
-    std::vector<HolePart> before;
-    std::vector<int> beforeIndex;
+    std::vector<EarlierSet> before;
     for (int i = 0; i < sets; ++i) {
         const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
         if (!DrawnForItsShape(saw, set, teeth))
             continue;
         if (i > 0 && !before.empty()) {
-            const int met = FirstPartMet(*SlotSetPieces(saw, set), before);
+            const int met = FirstEarlierSetMet(saw, set, before);
             if (met >= 0) {
-                way[static_cast<std::size_t>(i)] = beforeIndex[static_cast<std::size_t>(met)];
+                way[static_cast<std::size_t>(i)] = before[static_cast<std::size_t>(met)].index;
                 continue;
             }
         }
         if (i + 1 < sets)
-            if (std::optional<HolePart> o = SlotSetPart(saw, i, SlotsHead())) {
-                before.push_back(std::move(*o));
-                beforeIndex.push_back(i);
-            }
+            if (std::optional<EarlierSet> e = EarlierSetOf(saw, i))
+                before.push_back(std::move(*e));
     }
     return way;
 }

@@ -809,6 +809,68 @@ TEST_F(HoleClashes, ASlotSetThatGivesWayStandsInNoLaterPartsWay) {
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
+// Whether a later slot set gives way is what the two sets built whole tell: swept across the
+// first set by its start angle and by its length or bolt circle, for sets of each style that open
+// the teeth or stand in the plate, turned copies and sets of more slots than the pairs show.
+TEST_F(HoleClashes, ASetGivesWayExactlyWhereTheWholeSetsMeet) {
+    SawData blade = Blade(SquareBack, 24, 2);
+    blade.NumTeeth = 60;
+    blade.HasSlots = kOn;
+    SlotSet simple{};
+    simple.Sets = 2;
+    simple.Style = SimpleSlot;
+    simple.Number = 4;
+    simple.HoleDiameter = 0.375;
+    simple.Width = 0.125;
+    simple.TotalLength = 1.5;
+    SlotSet inside = simple;
+    inside.Style = InsideSlot;
+    inside.FaceLength = 2;
+    inside.BoltCircle = 8;
+    SlotSet outside = simple;
+    outside.Style = OutsideSlot;
+    outside.BoltCircle = 20;
+    const struct {
+        const char* name;
+        SlotSet first, second;
+        double SlotSet::*member; // swept besides the start angle
+        double from, step;
+    } cases[] = {
+        {"Simple on Simple", simple, simple, &SlotSet::TotalLength, 1.2, 0.35},
+        {"Inside on Inside", inside, inside, &SlotSet::BoltCircle, 7.6, 0.4},
+        {"Outside on Simple", simple, outside, &SlotSet::BoltCircle, 19.2, 0.4},
+        {"twenty Simple on Simple", [&] {
+             SlotSet s = simple;
+             s.Number = 20;
+             return s;
+         }(),
+         simple, &SlotSet::TotalLength, 1.2, 0.35},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int gaveWay = 0, drawn = 0;
+        for (int a = 0; a <= 24; ++a)
+            for (int v = 0; v < 4; ++v) {
+                SawData saw = blade;
+                saw.SlotSet[0] = c.first;
+                saw.SlotSet[1] = c.second;
+                saw.SlotSet[1].StartAngle = 0.5 * a;
+                saw.SlotSet[1].*c.member = c.from + c.step * v;
+                if (!SlotSetFits(saw, saw.SlotSet[0]) || !SlotSetFits(saw, saw.SlotSet[1]))
+                    continue;
+                const bool meet = PartsMeet(*SlotSetPiecesNow(saw, saw.SlotSet[1]),
+                                            *SlotSetPiecesNow(saw, saw.SlotSet[0]));
+                EXPECT_EQ(SlotSetGivesWay(saw, 1), meet)
+                    << "start angle " << saw.SlotSet[1].StartAngle << ", value " << saw.SlotSet[1].*c.member;
+                (meet ? gaveWay : drawn)++;
+            }
+        // The sweep crosses the first set: some places give way and some are drawn.
+        EXPECT_GT(gaveWay, 0);
+        EXPECT_GT(drawn, 0);
+    }
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
 TEST_F(HoleClashes, AQuietSlotIsMeasuredWithItsCurlAndTail) {
     SawData saw;
     for (const ExampleSaw& e : ExampleSaws())
