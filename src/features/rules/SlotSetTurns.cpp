@@ -74,13 +74,13 @@ bool Opened(const SlotSet& set, int per, int entity) {
     return (set.Style == SimpleSlot || set.Style == OutsideSlot) && per > 4 && entity >= 3;
 }
 
-// Whether rounding leaves the pieces of `slot` as the outline check takes them: no piece within
+// Whether rounding leaves the pieces of `slot` as the outline check takes them (`pieces`, taken
+// at `reach`): no piece within
 // `slack` of being too short to be taken, no two ends within `slack` of the reach at which they
 // are one end.
-bool TakenAlike(const EntityList& slot, double reach, double slack) {
+bool TakenAlike(const EntityList& slot, const std::vector<Piece>& pieces, double reach, double slack) {
     if (reach - slack <= 0)
         return false;
-    const std::vector<Piece> pieces = outline::CheckedPieces(slot, reach);
     if (outline::CheckedPieces(slot, reach - slack).size() != pieces.size() ||
         outline::CheckedPieces(slot, reach + slack).size() != pieces.size())
         return false;
@@ -96,6 +96,38 @@ bool TakenAlike(const EntityList& slot, double reach, double slack) {
                 std::fabs(outline::Distance(ends[i].first, ends[j].first) - reach) <= slack)
                 return false;
     return true;
+}
+
+// Whether two slots meet as OutlinesMeet tells it of their outlines, given the pieces the outline
+// check takes of each at the meeting reach and the runs they make: a piece of one crosses or
+// comes within the reach of a piece of the other, or a run of one lies inside a run of the other.
+// A slot is a handful of pieces, so every pair is measured: laying a grid of their boxes, as the
+// outline check does for whole outlines, costs more than the few pairs it spares.
+bool SlotPairMeets(const std::vector<Piece>& pa, const std::vector<outline::Run>& runsA,
+                   const std::vector<Piece>& pb, const std::vector<outline::Run>& runsB, double reach) {
+    if (pa.empty() || pb.empty())
+        return false;
+    std::vector<PlanePoint> points;
+    for (const Piece& p : pa)
+        for (const Piece& q : pb) {
+            if (outline::BoxesApart(p.box, q.box, reach))
+                continue;
+            points.clear();
+            outline::Intersect(p, q, reach, points);
+            if (!points.empty())
+                return true;
+        }
+    const auto inside = [&](const std::vector<Piece>& innerPieces, const std::vector<outline::Run>& inner,
+                            const std::vector<Piece>& outerPieces, const std::vector<outline::Run>& outer) {
+        for (const outline::Run& r : inner) {
+            const PlanePoint at = outline::PointOn(innerPieces[static_cast<std::size_t>(r.members.front())]);
+            for (const outline::Run& o : outer)
+                if (outline::BoxInside(r.box, o.box, reach) && outline::Encloses(outerPieces, o.members, at, reach))
+                    return true;
+        }
+        return false;
+    };
+    return inside(pa, runsA, pb, runsB) || inside(pb, runsB, pa, runsA);
 }
 
 } // namespace
@@ -191,17 +223,19 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
         std::vector<PlanePoint> points;
         for (int m = 0; m < static_cast<int>(onlyA.size()); ++m) {
             const EntityList a = SlotPieces(someA, perA, m), b = SlotPieces(someB, perB, m);
+            const std::vector<Piece> pa = outline::CheckedPieces(a, reach),
+                                     pb = outline::CheckedPieces(b, reach);
+            const std::vector<outline::Run> runsA = outline::JoinedRuns(pa, reach),
+                                            runsB = outline::JoinedRuns(pb, reach);
             // The pair is two slots of the sets as drawn: where it meets, the sets meet.
-            if (OutlinesMeet(a, b, tolerance))
+            if (SlotPairMeets(pa, runsA, pb, runsB, reach))
                 return TurnedPairs::Meet;
             // Every pair as far apart takes the same pieces and makes one run of each slot, as
             // this one does, where rounding cannot change which pieces are taken and which ends
             // are one.
-            if (!TakenAlike(a, reach, 2 * drift) || !TakenAlike(b, reach, 2 * drift))
+            if (!TakenAlike(a, pa, reach, 2 * drift) || !TakenAlike(b, pb, reach, 2 * drift))
                 return TurnedPairs::Unsure;
-            const std::vector<Piece> pa = outline::CheckedPieces(a, reach),
-                                     pb = outline::CheckedPieces(b, reach);
-            if (outline::JoinedRuns(pa, reach).size() != 1 || outline::JoinedRuns(pb, reach).size() != 1)
+            if (runsA.size() != 1 || runsB.size() != 1)
                 return TurnedPairs::Unsure;
             const int distance = (atB[static_cast<std::size_t>(onlyB[static_cast<std::size_t>(m)])] -
                                   atA[static_cast<std::size_t>(onlyA[static_cast<std::size_t>(m)])] + teeth) %
