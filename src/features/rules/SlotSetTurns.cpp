@@ -99,38 +99,6 @@ bool TakenAlike(const EntityList& slot, const std::vector<Piece>& pieces, double
     return true;
 }
 
-// Whether two slots meet as OutlinesMeet tells it of their outlines, given the pieces the outline
-// check takes of each at the meeting reach and the runs they make: a piece of one crosses or
-// comes within the reach of a piece of the other, or a run of one lies inside a run of the other.
-// A slot is a handful of pieces, so every pair is measured: laying a grid of their boxes, as the
-// outline check does for whole outlines, costs more than the few pairs it spares.
-bool SlotPairMeets(const std::vector<Piece>& pa, const std::vector<outline::Run>& runsA,
-                   const std::vector<Piece>& pb, const std::vector<outline::Run>& runsB, double reach) {
-    if (pa.empty() || pb.empty())
-        return false;
-    std::vector<PlanePoint> points;
-    for (const Piece& p : pa)
-        for (const Piece& q : pb) {
-            if (outline::BoxesApart(p.box, q.box, reach))
-                continue;
-            points.clear();
-            outline::Intersect(p, q, reach, points);
-            if (!points.empty())
-                return true;
-        }
-    const auto inside = [&](const std::vector<Piece>& innerPieces, const std::vector<outline::Run>& inner,
-                            const std::vector<Piece>& outerPieces, const std::vector<outline::Run>& outer) {
-        for (const outline::Run& r : inner) {
-            const PlanePoint at = outline::PointOn(innerPieces[static_cast<std::size_t>(r.members.front())]);
-            for (const outline::Run& o : outer)
-                if (outline::BoxInside(r.box, o.box, reach) && outline::Encloses(outerPieces, o.members, at, reach))
-                    return true;
-        }
-        return false;
-    };
-    return inside(pa, runsA, pb, runsB) || inside(pb, runsB, pa, runsA);
-}
-
 // Slots `only` of `set` on `saw` as SlotSetGround builds them, and whether every slot of the set
 // is slot 0 turned: kept for the last few asked by what the set's slots are shaped and placed by
 // (SlotSetShapeOf). The other set of a pair is the same for every value a limit search tries.
@@ -281,7 +249,7 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
             const std::vector<outline::Run> runsA = outline::JoinedRuns(pa, reach),
                                             runsB = outline::JoinedRuns(pb, reach);
             // The pair is two slots of the sets as drawn: where it meets, the sets meet.
-            if (SlotPairMeets(pa, runsA, pb, runsB, reach))
+            if (outline::FewPiecesMeet(pa, runsA, pb, runsB, reach))
                 return TurnedPairs::Meet;
             // Every pair as far apart takes the same pieces and makes one run of each slot, as
             // this one does, where rounding cannot change which pieces are taken and which ends
