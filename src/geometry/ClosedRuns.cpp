@@ -140,4 +140,31 @@ std::vector<Run> JoinedRuns(const std::vector<Piece>& pieces, double tol) {
     return RunsOf(pieces, root, std::vector<bool>(pieces.size(), false), runOfPiece);
 }
 
+bool FewPiecesMeet(const std::vector<Piece>& pa, const std::vector<Run>& runsA, const std::vector<Piece>& pb,
+                   const std::vector<Run>& runsB, double tol) {
+    if (pa.empty() || pb.empty())
+        return false;
+    std::vector<PlanePoint> points;
+    for (const Piece& p : pa)
+        for (const Piece& q : pb) {
+            if (BoxesApart(p.box, q.box, tol))
+                continue;
+            points.clear();
+            Intersect(p, q, tol, points);
+            if (!points.empty())
+                return true;
+        }
+    const auto inside = [&](const std::vector<Piece>& innerPieces, const std::vector<Run>& inner,
+                            const std::vector<Piece>& outerPieces, const std::vector<Run>& outer) {
+        for (const Run& r : inner) {
+            const PlanePoint at = PointOn(innerPieces[static_cast<std::size_t>(r.members.front())]);
+            for (const Run& o : outer)
+                if (BoxInside(r.box, o.box, tol) && Encloses(outerPieces, o.members, at, tol))
+                    return true;
+        }
+        return false;
+    };
+    return inside(pa, runsA, pb, runsB) || inside(pb, runsB, pa, runsA);
+}
+
 } // namespace vantrel::outline

@@ -41,4 +41,12 @@ std::vector<Box> BoxesOf(const std::vector<Run>& runs);
 // close (the holes a rule measures): every end is taken to meet.
 std::vector<Run> JoinedRuns(const std::vector<Piece>& pieces, double tol);
 
+// Whether two closed outlines of a handful of pieces each meet, as OutlinesMeet tells it: given
+// the pieces the outline check takes of each at the meeting reach `tol` (CheckedPieces) and the
+// runs they make (JoinedRuns), a piece of one crosses or comes within `tol` of a piece of the
+// other, or a run of one lies inside a run of the other. Every pair of pieces is measured, with
+// no grid of their boxes: for two slots the grid costs more than the few pairs it spares.
+bool FewPiecesMeet(const std::vector<Piece>& pa, const std::vector<Run>& runsA, const std::vector<Piece>& pb,
+                   const std::vector<Run>& runsB, double tol);
+
 } // namespace vantrel::outline

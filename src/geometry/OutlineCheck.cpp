@@ -482,6 +482,14 @@ double MeetingReach(double tolerance) {
     return tolerance * 1.15;
 }
 
+namespace {
+
+// Below this many pairs of pieces, two outlines are measured against each other pair by pair
+// (FewPiecesMeet): a grid of their boxes costs more than the pairs it would spare.
+constexpr std::size_t kFewPiecePairs = 1024;
+
+} // namespace
+
 bool OutlinesMeet(const EntityList& a, const EntityList& b, double tolerance) {
     using namespace outline;
     const double tol = tolerance > 0 ? MeetingReach(tolerance) : std::numeric_limits<double>::min();
@@ -494,6 +502,9 @@ bool OutlinesMeet(const EntityList& a, const EntityList& b, double tolerance) {
     const std::vector<Piece>& pb = cb.pieces();
     if (pa.empty() || pb.empty())
         return false;
+    // Two slots, a handful of pieces each: measured pair by pair.
+    if (pa.size() * pb.size() <= kFewPiecePairs)
+        return FewPiecesMeet(pa, JoinedRuns(pa, tol), pb, JoinedRuns(pb, tol), tol);
     // A piece of one crossing or touching a piece of the other.
     std::vector<Box> boxesB;
     boxesB.reserve(pb.size());

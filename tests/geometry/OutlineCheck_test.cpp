@@ -412,6 +412,16 @@ TEST(OutlinesMeet, WhereTheyCrossTouchOrLieInEachOther) {
          {Circle(3, 0, 0.05)},
          AmongShortLines(Circle(0, 0, 3)),
          true},
+        // The same with two more small circles clear of it all: too many pairs to try each, so
+        // the pieces are found through the grid.
+        {"one of three small circles on a large one among short lines",
+         {Circle(3, 0, 0.05), Circle(0, 8, 0.05), Circle(0, -8, 0.05)},
+         AmongShortLines(Circle(0, 0, 3)),
+         true},
+        {"three small circles beside a large one among short lines",
+         {Circle(3.2, 0, 0.05), Circle(0, 8, 0.05), Circle(0, -8, 0.05)},
+         AmongShortLines(Circle(0, 0, 3)),
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

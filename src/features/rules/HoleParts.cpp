@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -198,8 +199,33 @@ TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set) {
     return opened;
 }
 
+namespace {
+
+// Whether two lists of cuts are the same to the bit, a zero's sign included: a tooth opened by
+// one is opened by the other.
+bool SameBits(double x, double y) {
+    return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+}
+bool SamePlace(const RunPlace& x, const RunPlace& y) {
+    return x.Piece == y.Piece && SameBits(x.Along, y.Along) && SameBits(x.At.X, y.At.X) && SameBits(x.At.Y, y.At.Y);
+}
+bool SameCuts(const std::vector<OutlineCut>& x, const std::vector<OutlineCut>& y) {
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const OutlineCut& p, const OutlineCut& q) {
+        return p.FromStart == q.FromStart && p.ToEnd == q.ToEnd && SamePlace(p.From, q.From) && SamePlace(p.To, q.To);
+    });
+}
+
+// How many of the lists of cuts that opened a tooth are kept to be passed over when met again.
+constexpr std::size_t kOpenedKept = 16;
+
+} // namespace
+
 bool OpeningsMeet(const TeethOpened& a, const TeethOpened& b) {
     const double tolerance = OutlineTolerance();
+    // The slots of a set open each tooth they reach as the first slot opens its own, so two sets
+    // open hundreds of teeth in the same few ways: each way is asked once.
+    std::vector<std::vector<OutlineCut>> opened;
+    std::size_t next = 0;
     auto ia = a.Cuts.begin();
     auto ib = b.Cuts.begin();
     while (ia != a.Cuts.end() && ib != b.Cuts.end()) {
@@ -210,11 +236,18 @@ bool OpeningsMeet(const TeethOpened& a, const TeethOpened& b) {
         } else {
             std::vector<OutlineCut> both = ia->second;
             both.insert(both.end(), ib->second.begin(), ib->second.end());
+            ++ia;
+            ++ib;
+            if (std::any_of(opened.begin(), opened.end(),
+                            [&](const std::vector<OutlineCut>& o) { return SameCuts(o, both); }))
+                continue;
             ToothGeometry tooth = a.Tooth;
             if (!OpenToothOutline(tooth, both, tolerance))
                 return true;
-            ++ia;
-            ++ib;
+            if (opened.size() < kOpenedKept)
+                opened.push_back(std::move(both));
+            else
+                opened[next++ % kOpenedKept] = std::move(both);
         }
     }
     return false;

@@ -2,6 +2,7 @@
 #include "features/rules/SlotSetTurns.h"
 
 #include "document/EntityList.h"
+#include "features/base/RecentAnswers.h"
 #include "features/slots/SlotPlacement.h"
 #include "geometry/ClosedRuns.h"
 #include "geometry/OutlineCheck.h"
@@ -74,13 +75,13 @@ bool Opened(const SlotSet& set, int per, int entity) {
     return (set.Style == SimpleSlot || set.Style == OutsideSlot) && per > 4 && entity >= 3;
 }
 
-// Whether rounding leaves the pieces of `slot` as the outline check takes them: no piece within
+// Whether rounding leaves the pieces of `slot` as the outline check takes them (`pieces`, taken
+// at `reach`): no piece within
 // `slack` of being too short to be taken, no two ends within `slack` of the reach at which they
 // are one end.
-bool TakenAlike(const EntityList& slot, double reach, double slack) {
+bool TakenAlike(const EntityList& slot, const std::vector<Piece>& pieces, double reach, double slack) {
     if (reach - slack <= 0)
         return false;
-    const std::vector<Piece> pieces = outline::CheckedPieces(slot, reach);
     if (outline::CheckedPieces(slot, reach - slack).size() != pieces.size() ||
         outline::CheckedPieces(slot, reach + slack).size() != pieces.size())
         return false;
@@ -96,6 +97,60 @@ bool TakenAlike(const EntityList& slot, double reach, double slack) {
                 std::fabs(outline::Distance(ends[i].first, ends[j].first) - reach) <= slack)
                 return false;
     return true;
+}
+
+// Slots `only` of `set` on `saw` as SlotSetGround builds them, and whether every slot of the set
+// is slot 0 turned: kept for the last few asked by what the set's slots are shaped and placed by
+// (SlotSetShapeOf). The other set of a pair is the same for every value a limit search tries.
+EntityList KeptSlotGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only, bool& alike) {
+    struct Asked {
+        SlotSetsDrawnFrom shape;
+        std::vector<int> only;
+        bool operator==(const Asked&) const = default;
+    };
+    struct Built {
+        EntityList ground;
+        bool alike = false;
+    };
+    thread_local RecentAnswers<Asked, Built, 8> kept;
+    const Built built = kept.get(Asked{SlotSetShapeOf(saw, set), only}, [&] {
+        Built b;
+        b.ground = SlotSetGround(saw, set, only, b.alike);
+        return b;
+    });
+    alike = built.alike;
+    return built.ground;
+}
+
+// The tooth distances d (0 .. teeth - 1, in order) at which `turnedBy(d)`, the least turn either
+// way between the two slots' middles once one is turned by d teeth, is at most `within`: found
+// among the few distances near where the middles line up (`apart`, the angle from the turned
+// slot's middle to the other's), each asked as a full sweep would ask it.
+template <typename TurnedBy>
+std::vector<int> DistancesWithin(int teeth, double apart, double within, const TurnedBy& turnedBy) {
+    std::vector<int> found;
+    const double perTooth = 2 * std::numbers::pi / teeth;
+    // Two teeth to spare either side for the rounding of the turns.
+    const double spread = within / perTooth + 2;
+    if (!(2 * (2 * spread + 1) < teeth)) {
+        for (int d = 0; d < teeth; ++d)
+            if (turnedBy(d) <= within)
+                found.push_back(d);
+        return found;
+    }
+    std::vector<int> near;
+    for (const double at : {apart, -apart}) {
+        const double centre = std::remainder(at, 2 * std::numbers::pi) / perTooth;
+        const long lo = std::lround(std::floor(centre - spread)), hi = std::lround(std::ceil(centre + spread));
+        for (long d = lo; d <= hi; ++d)
+            near.push_back(static_cast<int>(((d % teeth) + teeth) % teeth));
+    }
+    std::sort(near.begin(), near.end());
+    near.erase(std::unique(near.begin(), near.end()), near.end());
+    for (const int d : near)
+        if (turnedBy(d) <= within)
+            found.push_back(d);
+    return found;
 }
 
 } // namespace
@@ -121,7 +176,7 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
     const EntityList a0 = SlotSetGround(saw, set, {0}, alike);
     if (!alike)
         return TurnedPairs::Unsure;
-    const EntityList b0 = SlotSetGround(saw, other, {0}, alike);
+    const EntityList b0 = KeptSlotGround(saw, other, {0}, alike);
     if (!alike)
         return TurnedPairs::Unsure;
     const int perA = EntityCount(a0), perB = EntityCount(b0);
@@ -143,18 +198,16 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
     if (!(near > apart))
         return TurnedPairs::Unsure;
     const double within = sa->half + sb->half + 2 * std::asin(apart / near);
-    std::vector<int> distances;
-    for (int d = 0; d < teeth; ++d) {
-        const double t = 2 * std::numbers::pi * d / teeth;
-        // (Either way round: the nearer of the two turns decides.)
-        const double turned = std::remainder(sb->mid + t - sa->mid, 2 * std::numbers::pi);
-        const double back = std::remainder(sb->mid - t - sa->mid, 2 * std::numbers::pi);
-        if (std::min(std::fabs(turned), std::fabs(back)) <= within) {
-            if (static_cast<int>(distances.size()) == kMostDistances)
-                return TurnedPairs::Unsure;
-            distances.push_back(d);
-        }
-    }
+    const std::vector<int> distances =
+        DistancesWithin(teeth, sa->mid - sb->mid, within, [&](int d) {
+            const double t = 2 * std::numbers::pi * d / teeth;
+            // (Either way round: the nearer of the two turns decides.)
+            const double turned = std::remainder(sb->mid + t - sa->mid, 2 * std::numbers::pi);
+            const double back = std::remainder(sb->mid - t - sa->mid, 2 * std::numbers::pi);
+            return std::min(std::fabs(turned), std::fabs(back));
+        });
+    if (static_cast<int>(distances.size()) > kMostDistances)
+        return TurnedPairs::Unsure;
     // One pair of slots for each distance that some pair stands at.
     const std::vector<int> atA = SlotToothPositions(set.Number, teeth),
                            atB = SlotToothPositions(other.Number, teeth);
@@ -185,23 +238,25 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
         const EntityList someA = SlotSetGround(saw, set, onlyA, alike);
         if (!alike || EntityCount(someA) != perA * static_cast<int>(onlyA.size()))
             return TurnedPairs::Unsure;
-        const EntityList someB = SlotSetGround(saw, other, onlyB, alike);
+        const EntityList someB = KeptSlotGround(saw, other, onlyB, alike);
         if (!alike || EntityCount(someB) != perB * static_cast<int>(onlyB.size()))
             return TurnedPairs::Unsure;
         std::vector<PlanePoint> points;
         for (int m = 0; m < static_cast<int>(onlyA.size()); ++m) {
             const EntityList a = SlotPieces(someA, perA, m), b = SlotPieces(someB, perB, m);
+            const std::vector<Piece> pa = outline::CheckedPieces(a, reach),
+                                     pb = outline::CheckedPieces(b, reach);
+            const std::vector<outline::Run> runsA = outline::JoinedRuns(pa, reach),
+                                            runsB = outline::JoinedRuns(pb, reach);
             // The pair is two slots of the sets as drawn: where it meets, the sets meet.
-            if (OutlinesMeet(a, b, tolerance))
+            if (outline::FewPiecesMeet(pa, runsA, pb, runsB, reach))
                 return TurnedPairs::Meet;
             // Every pair as far apart takes the same pieces and makes one run of each slot, as
             // this one does, where rounding cannot change which pieces are taken and which ends
             // are one.
-            if (!TakenAlike(a, reach, 2 * drift) || !TakenAlike(b, reach, 2 * drift))
+            if (!TakenAlike(a, pa, reach, 2 * drift) || !TakenAlike(b, pb, reach, 2 * drift))
                 return TurnedPairs::Unsure;
-            const std::vector<Piece> pa = outline::CheckedPieces(a, reach),
-                                     pb = outline::CheckedPieces(b, reach);
-            if (outline::JoinedRuns(pa, reach).size() != 1 || outline::JoinedRuns(pb, reach).size() != 1)
+            if (runsA.size() != 1 || runsB.size() != 1)
                 return TurnedPairs::Unsure;
             const int distance = (atB[static_cast<std::size_t>(onlyB[static_cast<std::size_t>(m)])] -
                                   atA[static_cast<std::size_t>(onlyA[static_cast<std::size_t>(m)])] + teeth) %

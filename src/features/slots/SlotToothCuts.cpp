@@ -1,12 +1,15 @@
 // Opening the blade's tooth outline at the mouth of an expansion slot.
 #include "features/slots/SlotToothCuts.h"
 
+#include "features/base/RecentAnswers.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/Precision.h"
 #include "geometry/ToothDesign.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -301,8 +304,10 @@ double DesignedToothRoot(const SawData& saw) {
     return LowestOutlineRadius(tooth);
 }
 
-std::optional<OutlineMeeting> FirstOutlineMeeting(const ToothGeometry& tooth, int numTeeth,
-                                                  const PlanePoint& inner, const PlanePoint& mouth) {
+namespace {
+
+std::optional<OutlineMeeting> FirstOutlineMeetingOf(const ToothGeometry& tooth, int numTeeth,
+                                                    const PlanePoint& inner, const PlanePoint& mouth) {
     const double length = std::hypot(mouth.X - inner.X, mouth.Y - inner.Y);
     if (numTeeth < 1 || !(length > 0) || !std::isfinite(length))
         return std::nullopt;
@@ -337,7 +342,9 @@ std::optional<OutlineMeeting> FirstOutlineMeeting(const ToothGeometry& tooth, in
 
     std::optional<OutlineMeeting> best;
     double bestS = std::numeric_limits<double>::infinity();
-    const double snap = 3 * OutlineTolerance();
+    // (Asked once: the tolerance is worked out from the settings each time it is asked.)
+    const double tolerance = OutlineTolerance();
+    const double snap = 3 * tolerance;
     for (int j = lowest; j <= highest; ++j) {
         // The ray in tooth j's own frame.
         const PlanePoint ownInner = Turned(inner, -j * pitch);
@@ -348,7 +355,7 @@ std::optional<OutlineMeeting> FirstOutlineMeeting(const ToothGeometry& tooth, in
             if (const ToothLine* l = LineOf(tooth, run[p]))
                 HitLine(*l, ownInner, ownU, hit);
             else
-                HitArc(*ArcOf(tooth, run[p]), ownInner, ownU, hit, OutlineTolerance());
+                HitArc(*ArcOf(tooth, run[p]), ownInner, ownU, hit, tolerance);
             if (hit.s < bestS) {
                 bestS = hit.s;
                 OutlineMeeting m;
@@ -374,6 +381,35 @@ std::optional<OutlineMeeting> FirstOutlineMeeting(const ToothGeometry& tooth, in
         }
     }
     return best;
+}
+
+// The bytes of a value, so that values are told apart as the arithmetic sees them (a zero's sign
+// included), never by what == makes of them.
+template <typename T> std::array<unsigned char, sizeof(T)> BytesOf(const T& value) {
+    std::array<unsigned char, sizeof(T)> bytes;
+    std::memcpy(bytes.data(), &value, sizeof(T));
+    return bytes;
+}
+
+// What a meeting is found from: the tooth, the blade's count, the line and the decimals the
+// points are rounded to.
+struct MeetingAsked {
+    std::array<unsigned char, sizeof(ToothGeometry)> tooth;
+    int numTeeth = 0;
+    std::array<unsigned char, sizeof(PlanePoint)> inner, mouth;
+    int places = 0;
+    friend bool operator==(const MeetingAsked&, const MeetingAsked&) = default;
+};
+
+} // namespace
+
+std::optional<OutlineMeeting> FirstOutlineMeeting(const ToothGeometry& tooth, int numTeeth,
+                                                  const PlanePoint& inner, const PlanePoint& mouth) {
+    // A slot's sides are trimmed where it is built and again where the teeth it opens are found,
+    // each side by this search over its teeth: the last few answers are kept for the thread.
+    thread_local RecentAnswers<MeetingAsked, std::optional<OutlineMeeting>, 8> kept;
+    return kept.get(MeetingAsked{BytesOf(tooth), numTeeth, BytesOf(inner), BytesOf(mouth), GeometryDecimalPlaces()},
+                    [&] { return FirstOutlineMeetingOf(tooth, numTeeth, inner, mouth); });
 }
 
 std::vector<ToothCut> CutsBetween(const OutlineMeeting& a, const OutlineMeeting& b) {

@@ -6,6 +6,7 @@
 #include "features/SlotTestSupport.h"
 #include "features/drawing/DrawingFit.h"
 #include "features/rules/ClippedTeeth.h"
+#include "features/rules/HoleParts.h"
 #include "features/rules/OpenedTeeth.h"
 #include "features/rules/SlotGeneration.h"
 #include "features/slots/SlotToothCuts.h"
@@ -162,6 +163,57 @@ TEST(OpenToothOutline, CutsSplitsAndRemovesAlongTheRun) {
                                         OutlineCut{false, false, place(0, {0, 9.4}), place(0, {0, 9.3})}};
     EXPECT_FALSE(OpenToothOutline(three, twice, tol));
     EXPECT_EQ(three, t0);
+}
+
+// Two slot sets open the teeth they both reach in the same few ways, tooth after tooth: a way
+// that cannot open a tooth is found wherever it stands among them, however like the ways before.
+TEST(OpeningsMeet, AWayNoToothOpensIsFoundAmongTheWaysThatOpenOne) {
+    const auto onFace = [](double y) {
+        RunPlace r;
+        r.Piece = 0;
+        r.Along = 10 - y;
+        r.At = {0, y};
+        return r;
+    };
+    const auto faceCut = [&](double from, double to) { return OutlineCut{false, false, onFace(from), onFace(to)}; };
+    // Each tooth is cut by the first set at `high`; the second set's cut beside it splits the face
+    // in three, which the record cannot hold.
+    const OutlineCut high = faceCut(9.8, 9.7), low = faceCut(9.4, 9.3);
+    // High's points, low's stretch along the run.
+    OutlineCut lowAlong = high;
+    lowAlong.From.Along = low.From.Along;
+    lowAlong.To.Along = low.To.Along;
+    constexpr int kTeeth = 60;
+    TeethOpened first;
+    first.Tooth = RunTooth();
+    for (int k = 0; k < kTeeth; ++k)
+        first.Cuts[k] = {high};
+    // Cuts that open a tooth beside `high`, one way for each tooth k, more ways than are kept.
+    const auto overlapping = [&](int k) { return faceCut(9.8, 9.7 - 0.001 * (k % 40)); };
+    const struct {
+        const char* name;
+        std::function<OutlineCut(int)> cutOf;
+        bool meet;
+    } cases[] = {
+        {"the same cut on every tooth", [&](int) { return high; }, false},
+        {"another cut on the last tooth", [&](int k) { return k == kTeeth - 1 ? low : high; }, true},
+        {"a cut on the last tooth that differs along the run alone",
+         [&](int k) { return k == kTeeth - 1 ? lowAlong : high; },
+         true},
+        {"forty ways, then the first of them again", overlapping, false},
+        {"forty ways, the first of them again, then another cut",
+         [&](int k) { return k == kTeeth - 1 ? low : overlapping(k); },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TeethOpened second;
+        second.Tooth = first.Tooth;
+        for (int k = 0; k < kTeeth; ++k)
+            second.Cuts[k] = {c.cutOf(k)};
+        EXPECT_EQ(OpeningsMeet(first, second), c.meet);
+        EXPECT_EQ(OpeningsMeet(second, first), c.meet);
+    }
 }
 
 TEST(CutsBetween, RemovesTheOutlineBetweenTwoMeetingsOnEveryToothItPasses) {
