@@ -337,7 +337,8 @@ std::optional<OutlineMeeting> FirstOutlineMeeting(const ToothGeometry& tooth, in
 
     std::optional<OutlineMeeting> best;
     double bestS = std::numeric_limits<double>::infinity();
-    const double snap = 3 * OutlineTolerance();
+    const double tolerance = OutlineTolerance();
+    const double snap = 3 * tolerance;
     for (int j = lowest; j <= highest; ++j) {
         // The ray in tooth j's own frame.
         const PlanePoint ownInner = Turned(inner, -j * pitch);
@@ -348,7 +349,7 @@ std::optional<OutlineMeeting> FirstOutlineMeeting(const ToothGeometry& tooth, in
             if (const ToothLine* l = LineOf(tooth, run[p]))
                 HitLine(*l, ownInner, ownU, hit);
             else
-                HitArc(*ArcOf(tooth, run[p]), ownInner, ownU, hit, OutlineTolerance());
+                HitArc(*ArcOf(tooth, run[p]), ownInner, ownU, hit, tolerance);
             if (hit.s < bestS) {
                 bestS = hit.s;
                 OutlineMeeting m;
