@@ -28,7 +28,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -87,6 +89,46 @@ bool FinitePieces(const EntityList& list) {
                                          e.StartAngle + e.EndAngle);
     });
     return finite;
+}
+
+// Slot 0 of `set` alone on `saw`, as SlotSetGround builds a set of one, kept for the last few
+// sets asked by what their slots are shaped by (SlotSetShapeOf): the set's own rules ask it one
+// after another of each value a limit search tries.
+std::shared_ptr<const EntityList> FirstSlotAlone(const SawData& saw, const SlotSet& set) {
+    SlotSet first = set;
+    first.Number = std::min<std::int16_t>(set.Number, 1);
+    thread_local RecentAnswers<SlotSetsDrawnFrom, std::shared_ptr<const EntityList>, 2> recent;
+    return recent.get(SlotSetShapeOf(saw, first),
+                      [&] { return std::make_shared<const EntityList>(SlotSetGround(saw, first)); });
+}
+
+// The pieces of slot `k` of a ground of `per` pieces a slot, as SlotPieces gives them, copied
+// at once rather than piece by piece: a slot opening hundreds of teeth has thousands of pieces.
+EntityList SlotOf(const EntityList& ground, int per, int k) {
+    if (per <= 0)
+        return SlotPieces(ground, per, k);
+    const auto from = ground.begin() + static_cast<std::ptrdiff_t>(k) * per;
+    EntityList list(from, from + per);
+    list.emplace_back();
+    // Element 0 carries the list's head, blank as a new list's, with the count.
+    const DrawEntity blank{};
+    DrawEntity& head = list.front();
+    head.ExtentY = blank.ExtentY;
+    head.ExtentX = blank.ExtentX;
+    head.ViewCenterX = blank.ViewCenterX;
+    head.ViewCenterY = blank.ViewCenterY;
+    SetEntityCount(list, per);
+    return list;
+}
+
+// Whether no piece of `list` lies as far from the saw's centre as `reach` in either direction.
+bool PiecesWithin(const EntityList& list, double reach) {
+    bool within = true;
+    ForEachEntity(list, [&](const DrawEntity& e) {
+        for (const double v : {e.X1, e.Y1, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius})
+            within = within && std::fabs(v) < reach;
+    });
+    return within;
 }
 
 // SlotsMeetEachOtherOf measured on the whole set of `per` pieces a slot: the slots of the one
@@ -183,9 +225,8 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     if (!(saw.Diameter > 0) || !std::isfinite(saw.Diameter) || !(placedBy > 0) ||
         (set.Style != InsideSlot && !ToothDesignable(saw)))
         return false;
-    SlotSet first = set;
-    first.Number = 1;
-    const EntityList one = SlotSetGround(saw, first);
+    const std::shared_ptr<const EntityList> firstSlot = FirstSlotAlone(saw, set);
+    const EntityList& one = *firstSlot;
     const int per = EntityCount(one);
     if (per == 0)
         return false;
@@ -253,26 +294,52 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     for (const auto& [a, b] : pairOf)
         if (a >= 0)
             only.insert(only.end(), {a, b});
+    // The tolerance whose meeting reach is `reach`.
+    const auto toleranceFor = [&](double reach) { return tolerance * reach / gap; };
+    const double wider = toleranceFor(gap + moved);
+    const double narrower = gap > moved ? toleranceFor(gap - moved) : 0;
+    // Pair `m` of a ground built for `only`: whether it meets at the narrower reach; `between` is
+    // set where it meets at the wider alone.
+    bool between = false;
+    const auto pairMeets = [&](const EntityList& some, std::size_t m) {
+        const EntityList a = SlotOf(some, per, static_cast<int>(m));
+        const EntityList b = SlotOf(some, per, static_cast<int>(m + 1));
+        if (!OutlinesMeet(a, b, wider))
+            return false;
+        if (narrower > 0 && OutlinesMeet(a, b, narrower))
+            return true;
+        between = true;
+        return false;
+    };
+    // A set whose slots meet mostly meets at its first pair: slots 0 and 1 and that pair are built
+    // first, and the rest only where they leave the answer open. What the whole build is judged
+    // by before any pair (the slots turned copies, as many pieces each, every piece a number)
+    // these four tell for all: `alike` is found from every slot's tooth whichever are built,
+    // each slot is slot 0 turned and rounded, and the teeth it opens are slot 0's turned. A turn
+    // keeps a point's distance from the centre, so pieces that lie well inside the doubles'
+    // range stay numbers however they are turned and rounded.
+    constexpr double kTurnedStayNumbers = 1e100;
+    std::size_t measured = 2;
+    if (only.size() > 4) {
+        const std::vector<int> first(only.begin(), only.begin() + 4);
+        bool alike = false;
+        const EntityList some = SlotSetGround(saw, set, first, alike);
+        if (alike && EntityCount(some) == per * 4 && FinitePieces(some) &&
+            !SamePiece(some[0], some[static_cast<std::size_t>(per)]) && PiecesWithin(some, kTurnedStayNumbers)) {
+            if (pairMeets(some, 2))
+                return true;
+            measured = 4;
+        }
+    }
     bool alike = false;
     const EntityList some = SlotSetGround(saw, set, only, alike);
     if (!alike || EntityCount(some) != per * static_cast<int>(only.size()))
         return SlotsMeetEachOtherWhole(saw, set, per);
     if (!FinitePieces(some) || SamePiece(some[0], some[static_cast<std::size_t>(per)]))
         return false;
-    // The tolerance whose meeting reach is `reach`.
-    const auto toleranceFor = [&](double reach) { return tolerance * reach / gap; };
-    const double wider = toleranceFor(gap + moved);
-    const double narrower = gap > moved ? toleranceFor(gap - moved) : 0;
-    bool between = false;
-    for (std::size_t m = 2; m + 1 < only.size(); m += 2) {
-        const EntityList a = SlotPieces(some, per, static_cast<int>(m));
-        const EntityList b = SlotPieces(some, per, static_cast<int>(m + 1));
-        if (!OutlinesMeet(a, b, wider))
-            continue;
-        if (narrower > 0 && OutlinesMeet(a, b, narrower))
+    for (std::size_t m = measured; m + 1 < only.size(); m += 2)
+        if (pairMeets(some, m))
             return true;
-        between = true;
-    }
     return between && SlotsMeetEachOtherWhole(saw, set, per);
 }
 
@@ -291,9 +358,8 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
     const double reach = BoreRoom(saw);
     if (!(reach > 0))
         return false;
-    SlotSet first = set;
-    first.Number = std::min<std::int16_t>(set.Number, 1);
-    const EntityList one = SlotSetGround(saw, first);
+    const std::shared_ptr<const EntityList> firstSlot = FirstSlotAlone(saw, set);
+    const EntityList& one = *firstSlot;
     if (EntityCount(one) == 0)
         return false;
     double inner = 0, outer = 0;
