@@ -32,6 +32,7 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -269,31 +270,40 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     // but a narrow angle about the centre: slots turned further apart than that angle, and the
     // angle the meeting reach and the rounding take where the slot comes nearest the centre, stand
     // clear.
-    if (const double span = AngleAboutTheCentre(one, std::atan2(cy, cx), gap + 2 * moved);
-        span < std::numbers::pi)
-        farthest = std::min<int>(farthest, static_cast<int>(std::ceil(span * teeth / (2 * std::numbers::pi))) + 1);
-    // One measured pair of each distance in teeth up to the farthest: found going on from each
-    // slot as far as that, round the blade.
+    const double towards = std::atan2(cy, cx), margin = gap + 2 * moved;
+    const auto farthestBy = [teeth, byCircle = farthest](double span) {
+        return span < std::numbers::pi
+                   ? std::min<int>(byCircle, static_cast<int>(std::ceil(span * teeth / (2 * std::numbers::pi))) + 1)
+                   : byCircle;
+    };
+    // One measured pair of each distance in teeth up to `upTo`, nearest first, with its distance:
+    // found going on from each slot as far as that, round the blade. The pairs up to a distance
+    // are the same pairs however far the search goes on.
+    struct Pair {
+        int on, a, b;
+    };
     const std::vector<int> at = SlotToothPositions(count, teeth);
-    std::vector<std::pair<int, int>> pairOf(static_cast<std::size_t>(farthest) + 1, {-1, -1});
-    for (int a = 0; a < count; ++a)
-        for (int j = 1; j < count; ++j) {
-            const int b = (a + j) % count;
-            const int on = a + j < count
-                               ? at[static_cast<std::size_t>(b)] - at[static_cast<std::size_t>(a)]
-                               : at[static_cast<std::size_t>(b)] + teeth - at[static_cast<std::size_t>(a)];
-            if (on > farthest)
-                break;
-            const int lo = std::min(a, b), hi = std::max(a, b);
-            auto& pair = pairOf[static_cast<std::size_t>(on)];
-            if (pair.first < 0 && MeasuredPair(lo, hi, count))
-                pair = {lo, hi};
-        }
-    // Slots 0 and 1 first, to see the set is not all on one spot.
-    std::vector<int> only{0, 1};
-    for (const auto& [a, b] : pairOf)
-        if (a >= 0)
-            only.insert(only.end(), {a, b});
+    const auto pairsUpTo = [&](int upTo) {
+        std::vector<std::pair<int, int>> pairOf(static_cast<std::size_t>(upTo) + 1, {-1, -1});
+        for (int a = 0; a < count; ++a)
+            for (int j = 1; j < count; ++j) {
+                const int b = (a + j) % count;
+                const int on = a + j < count
+                                   ? at[static_cast<std::size_t>(b)] - at[static_cast<std::size_t>(a)]
+                                   : at[static_cast<std::size_t>(b)] + teeth - at[static_cast<std::size_t>(a)];
+                if (on > upTo)
+                    break;
+                const int lo = std::min(a, b), hi = std::max(a, b);
+                auto& pair = pairOf[static_cast<std::size_t>(on)];
+                if (pair.first < 0 && MeasuredPair(lo, hi, count))
+                    pair = {lo, hi};
+            }
+        std::vector<Pair> pairs;
+        for (int on = 0; on <= upTo; ++on)
+            if (const auto [a, b] = pairOf[static_cast<std::size_t>(on)]; a >= 0)
+                pairs.push_back({on, a, b});
+        return pairs;
+    };
     // The tolerance whose meeting reach is `reach`.
     const auto toleranceFor = [&](double reach) { return tolerance * reach / gap; };
     const double wider = toleranceFor(gap + moved);
@@ -311,26 +321,44 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
         between = true;
         return false;
     };
-    // A set whose slots meet mostly meets at its first pair: slots 0 and 1 and that pair are built
-    // first, and the rest only where they leave the answer open. What the whole build is judged
-    // by before any pair (the slots turned copies, as many pieces each, every piece a number)
-    // these four tell for all: `alike` is found from every slot's tooth whichever are built,
-    // each slot is slot 0 turned and rounded, and the teeth it opens are slot 0's turned. A turn
-    // keeps a point's distance from the centre, so pieces that lie well inside the doubles'
-    // range stay numbers however they are turned and rounded.
+    // A set whose slots meet mostly meets at its nearest pair: slots 0 and 1 and that pair are
+    // built first, and the rest only where they leave the answer open. The pair is one the whole
+    // measurement takes where the slot's first pieces alone turn as far about the centre as the
+    // pair stands apart: the angle of some of its pieces is never more than the slot's (slightly
+    // less is taken, for what the angle's arithmetic may round by). What the whole build is
+    // judged by before any pair (the slots turned copies, as many pieces each, every piece a
+    // number) these four tell for all: `alike` is found from every slot's tooth whichever are
+    // built, each slot is slot 0 turned and rounded, and the teeth it opens are slot 0's turned.
+    // A turn keeps a point's distance from the centre, so pieces that lie well inside the
+    // doubles' range stay numbers however they are turned and rounded.
+    constexpr int kFirstPieces = 3;
     constexpr double kTurnedStayNumbers = 1e100;
-    std::size_t measured = 2;
-    if (only.size() > 4) {
-        const std::vector<int> first(only.begin(), only.begin() + 4);
-        bool alike = false;
-        const EntityList some = SlotSetGround(saw, set, first, alike);
-        if (alike && EntityCount(some) == per * 4 && FinitePieces(some) &&
-            !SamePiece(some[0], some[static_cast<std::size_t>(per)]) && PiecesWithin(some, kTurnedStayNumbers)) {
-            if (pairMeets(some, 2))
-                return true;
-            measured = 4;
+    std::optional<int> nearestMeasured;
+    if (const std::vector<Pair> near = pairsUpTo(farthest); near.size() > 1) {
+        const double least = AngleAboutTheCentre(SlotOf(one, std::min(per, kFirstPieces), 0), towards, margin);
+        if (farthestBy(least * (1 - 1e-9)) >= near[0].on) {
+            bool alike = false;
+            const EntityList some = SlotSetGround(saw, set, {0, 1, near[0].a, near[0].b}, alike);
+            if (alike && EntityCount(some) == per * 4 && FinitePieces(some) &&
+                !SamePiece(some[0], some[static_cast<std::size_t>(per)]) &&
+                PiecesWithin(some, kTurnedStayNumbers)) {
+                if (pairMeets(some, 2))
+                    return true;
+                nearestMeasured = near[0].on;
+            }
         }
     }
+    farthest = farthestBy(AngleAboutTheCentre(one, towards, margin));
+    // Slots 0 and 1 first, to see the set is not all on one spot.
+    std::vector<int> only{0, 1};
+    for (const Pair& p : pairsUpTo(farthest))
+        only.insert(only.end(), {p.a, p.b});
+    // The nearest pair, measured above, is the first measured here where the angle leaves it in.
+    std::size_t measured = 2;
+    if (nearestMeasured && *nearestMeasured <= farthest)
+        measured = 4;
+    else
+        between = false;
     bool alike = false;
     const EntityList some = SlotSetGround(saw, set, only, alike);
     if (!alike || EntityCount(some) != per * static_cast<int>(only.size()))
