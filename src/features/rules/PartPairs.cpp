@@ -122,6 +122,74 @@ EntityList SlotOf(const EntityList& ground, int per, int k) {
     return list;
 }
 
+// Entity `index` of `list` as the outline check's piece (outline::Checker); nothing for an entity
+// that is no line, arc or circle, or is no number.
+std::optional<outline::Piece> CheckedPiece(const EntityList& list, int index) {
+    using namespace outline;
+    const DrawEntity& e = list[static_cast<std::size_t>(index)];
+    const EntityKind k = KindOf(e);
+    if ((k != EntityKind::Line && k != EntityKind::Arc && k != EntityKind::Circle) || !Finite(e, k))
+        return std::nullopt;
+    Piece p = PieceOf(e, k, index);
+    if (p.kind != PieceKind::Line)
+        p.box = ArcBox(p);
+    return p;
+}
+
+// Whether the outline check measures piece `p` at the meeting reach `reach`: it passes over one
+// too short to be measured.
+bool Measured(const outline::Piece& p, double reach) {
+    using namespace outline;
+    if (p.kind == PieceKind::Line)
+        return !(std::fabs(p.a.X - p.b.X) <= reach && std::fabs(p.a.Y - p.b.Y) <= reach &&
+                 Distance(p.a, p.b) <= reach);
+    return p.r > reach && p.r * p.sweep > reach;
+}
+
+// Whether one of the first `first` pieces of `a` crosses or touches a piece of `b` at both
+// tolerances given, as OutlinesMeet finds it: two outlines with such a pair meet at either (the
+// first test OutlinesMeet makes, before any about runs inside others). False says nothing.
+bool FirstPiecesCross(const EntityList& a, const EntityList& b, int first, double wider, double narrower) {
+    using namespace outline;
+    const auto reachOf = [](double tolerance) {
+        return tolerance > 0 ? MeetingReach(tolerance) : std::numeric_limits<double>::min();
+    };
+    const double reachW = reachOf(wider), reachN = reachOf(narrower);
+    const double farther = std::max(reachW, reachN);
+    std::vector<Piece> piecesA;
+    for (int i = 0; i < std::min(first, EntityCount(a)); ++i)
+        if (const std::optional<Piece> p = CheckedPiece(a, i); p && Measured(*p, reachW) && Measured(*p, reachN))
+            piecesA.push_back(*p);
+    std::vector<PlanePoint> points;
+    const auto meets = [&](const Piece& p, const Piece& q, double reach) {
+        if (BoxesApart(p.box, q.box, reach))
+            return false;
+        points.clear();
+        Intersect(p, q, reach, points);
+        return !points.empty();
+    };
+    for (int j = 0; j < EntityCount(b) && !piecesA.empty(); ++j) {
+        // A box round the entity holds its piece's: entities whose box stands apart from every
+        // piece of `a` are passed over without their pieces made.
+        const DrawEntity& e = b[static_cast<std::size_t>(j)];
+        const Box around = KindOf(e) == EntityKind::Line
+                               ? Box{std::min(e.X1, e.X4), std::min(e.Y1, e.Y4), std::max(e.X1, e.X4),
+                                     std::max(e.Y1, e.Y4)}
+                               : Box{e.CenterX - std::fabs(e.Radius), e.CenterY - std::fabs(e.Radius),
+                                     e.CenterX + std::fabs(e.Radius), e.CenterY + std::fabs(e.Radius)};
+        if (std::all_of(piecesA.begin(), piecesA.end(),
+                        [&](const Piece& p) { return BoxesApart(p.box, around, farther); }))
+            continue;
+        const std::optional<Piece> q = CheckedPiece(b, j);
+        if (!q || !Measured(*q, reachW) || !Measured(*q, reachN))
+            continue;
+        for (const Piece& p : piecesA)
+            if (meets(p, *q, reachW) && meets(p, *q, reachN))
+                return true;
+    }
+    return false;
+}
+
 // Whether no piece of `list` lies as far from the saw's centre as `reach` in either direction.
 bool PiecesWithin(const EntityList& list, double reach) {
     bool within = true;
@@ -308,12 +376,18 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     const auto toleranceFor = [&](double reach) { return tolerance * reach / gap; };
     const double wider = toleranceFor(gap + moved);
     const double narrower = gap > moved ? toleranceFor(gap - moved) : 0;
+    // A slot's first pieces: the sides and the hole of a slot hanging from the teeth.
+    constexpr int kFirstPieces = 3;
     // Pair `m` of a ground built for `only`: whether it meets at the narrower reach; `between` is
     // set where it meets at the wider alone.
     bool between = false;
     const auto pairMeets = [&](const EntityList& some, std::size_t m) {
         const EntityList a = SlotOf(some, per, static_cast<int>(m));
         const EntityList b = SlotOf(some, per, static_cast<int>(m + 1));
+        // Slots that meet mostly cross at a side or the hole: so found, the whole outlines are
+        // not taken apart twice over.
+        if (narrower > 0 && FirstPiecesCross(a, b, kFirstPieces, wider, narrower))
+            return true;
         if (!OutlinesMeet(a, b, wider))
             return false;
         if (narrower > 0 && OutlinesMeet(a, b, narrower))
@@ -331,7 +405,6 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     // built, each slot is slot 0 turned and rounded, and the teeth it opens are slot 0's turned.
     // A turn keeps a point's distance from the centre, so pieces that lie well inside the
     // doubles' range stay numbers however they are turned and rounded.
-    constexpr int kFirstPieces = 3;
     constexpr double kTurnedStayNumbers = 1e100;
     std::optional<int> nearestMeasured;
     if (const std::vector<Pair> near = pairsUpTo(farthest); near.size() > 1) {
