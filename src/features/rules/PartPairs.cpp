@@ -396,10 +396,10 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
         return false;
     };
     // A set whose slots meet mostly meets at its nearest pair: slots 0 and 1 and that pair are
-    // built first, and the rest only where they leave the answer open. The pair is one the whole
-    // measurement takes where the slot's first pieces alone turn as far about the centre as the
-    // pair stands apart: the angle of some of its pieces is never more than the slot's (slightly
-    // less is taken, for what the angle's arithmetic may round by). What the whole build is
+    // built first, and the rest only where they leave the answer open. The pairs as far apart as
+    // the slot's first pieces alone turn about the centre are pairs the whole measurement takes:
+    // the angle of some of its pieces is never more than the slot's (slightly less is taken, for
+    // what the angle's arithmetic may round by). Tried where there are two such pairs or more. What the whole build is
     // judged by before any pair (the slots turned copies, as many pieces each, every piece a
     // number) these four tell for all: `alike` is found from every slot's tooth whichever are
     // built, each slot is slot 0 turned and rounded, and the teeth it opens are slot 0's turned.
@@ -407,18 +407,15 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     // doubles' range stay numbers however they are turned and rounded.
     constexpr double kTurnedStayNumbers = 1e100;
     std::optional<int> nearestMeasured;
-    if (const std::vector<Pair> near = pairsUpTo(farthest); near.size() > 1) {
-        const double least = AngleAboutTheCentre(SlotOf(one, std::min(per, kFirstPieces), 0), towards, margin);
-        if (farthestBy(least * (1 - 1e-9)) >= near[0].on) {
-            bool alike = false;
-            const EntityList some = SlotSetGround(saw, set, {0, 1, near[0].a, near[0].b}, alike);
-            if (alike && EntityCount(some) == per * 4 && FinitePieces(some) &&
-                !SamePiece(some[0], some[static_cast<std::size_t>(per)]) &&
-                PiecesWithin(some, kTurnedStayNumbers)) {
-                if (pairMeets(some, 2))
-                    return true;
-                nearestMeasured = near[0].on;
-            }
+    const double least = AngleAboutTheCentre(SlotOf(one, std::min(per, kFirstPieces), 0), towards, margin);
+    if (const std::vector<Pair> near = pairsUpTo(farthestBy(least * (1 - 1e-9))); near.size() > 1) {
+        bool alike = false;
+        const EntityList some = SlotSetGround(saw, set, {0, 1, near[0].a, near[0].b}, alike);
+        if (alike && EntityCount(some) == per * 4 && FinitePieces(some) &&
+            !SamePiece(some[0], some[static_cast<std::size_t>(per)]) && PiecesWithin(some, kTurnedStayNumbers)) {
+            if (pairMeets(some, 2))
+                return true;
+            nearestMeasured = near[0].on;
         }
     }
     farthest = farthestBy(AngleAboutTheCentre(one, towards, margin));
