@@ -28,8 +28,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,6 +90,114 @@ bool FinitePieces(const EntityList& list) {
                                          e.StartAngle + e.EndAngle);
     });
     return finite;
+}
+
+// Slot 0 of `set` alone on `saw`, as SlotSetGround builds a set of one, kept for the last few
+// sets asked by what their slots are shaped by (SlotSetShapeOf): the set's own rules ask it one
+// after another of each value a limit search tries.
+std::shared_ptr<const EntityList> FirstSlotAlone(const SawData& saw, const SlotSet& set) {
+    SlotSet first = set;
+    first.Number = std::min<std::int16_t>(set.Number, 1);
+    thread_local RecentAnswers<SlotSetsDrawnFrom, std::shared_ptr<const EntityList>, 2> recent;
+    return recent.get(SlotSetShapeOf(saw, first),
+                      [&] { return std::make_shared<const EntityList>(SlotSetGround(saw, first)); });
+}
+
+// The pieces of slot `k` of a ground of `per` pieces a slot, as SlotPieces gives them, copied
+// at once rather than piece by piece: a slot opening hundreds of teeth has thousands of pieces.
+EntityList SlotOf(const EntityList& ground, int per, int k) {
+    if (per <= 0)
+        return SlotPieces(ground, per, k);
+    const auto from = ground.begin() + static_cast<std::ptrdiff_t>(k) * per;
+    EntityList list(from, from + per);
+    list.emplace_back();
+    // Element 0 carries the list's head, blank as a new list's, with the count.
+    const DrawEntity blank{};
+    DrawEntity& head = list.front();
+    head.ExtentY = blank.ExtentY;
+    head.ExtentX = blank.ExtentX;
+    head.ViewCenterX = blank.ViewCenterX;
+    head.ViewCenterY = blank.ViewCenterY;
+    SetEntityCount(list, per);
+    return list;
+}
+
+// Entity `index` of `list` as the outline check's piece (outline::Checker); nothing for an entity
+// that is no line, arc or circle, or is no number.
+std::optional<outline::Piece> CheckedPiece(const EntityList& list, int index) {
+    using namespace outline;
+    const DrawEntity& e = list[static_cast<std::size_t>(index)];
+    const EntityKind k = KindOf(e);
+    if ((k != EntityKind::Line && k != EntityKind::Arc && k != EntityKind::Circle) || !Finite(e, k))
+        return std::nullopt;
+    Piece p = PieceOf(e, k, index);
+    if (p.kind != PieceKind::Line)
+        p.box = ArcBox(p);
+    return p;
+}
+
+// Whether the outline check measures piece `p` at the meeting reach `reach`: it passes over one
+// too short to be measured.
+bool Measured(const outline::Piece& p, double reach) {
+    using namespace outline;
+    if (p.kind == PieceKind::Line)
+        return !(std::fabs(p.a.X - p.b.X) <= reach && std::fabs(p.a.Y - p.b.Y) <= reach &&
+                 Distance(p.a, p.b) <= reach);
+    return p.r > reach && p.r * p.sweep > reach;
+}
+
+// Whether one of the first `first` pieces of `a` crosses or touches a piece of `b` at both
+// tolerances given, as OutlinesMeet finds it: two outlines with such a pair meet at either (the
+// first test OutlinesMeet makes, before any about runs inside others). False says nothing.
+bool FirstPiecesCross(const EntityList& a, const EntityList& b, int first, double wider, double narrower) {
+    using namespace outline;
+    const auto reachOf = [](double tolerance) {
+        return tolerance > 0 ? MeetingReach(tolerance) : std::numeric_limits<double>::min();
+    };
+    const double reachW = reachOf(wider), reachN = reachOf(narrower);
+    const double farther = std::max(reachW, reachN);
+    std::vector<Piece> piecesA;
+    for (int i = 0; i < std::min(first, EntityCount(a)); ++i)
+        if (const std::optional<Piece> p = CheckedPiece(a, i); p && Measured(*p, reachW) && Measured(*p, reachN))
+            piecesA.push_back(*p);
+    std::vector<PlanePoint> points;
+    const auto meets = [&](const Piece& p, const Piece& q, double reach) {
+        if (BoxesApart(p.box, q.box, reach))
+            return false;
+        points.clear();
+        Intersect(p, q, reach, points);
+        return !points.empty();
+    };
+    for (int j = 0; j < EntityCount(b) && !piecesA.empty(); ++j) {
+        // A box round the entity holds its piece's: entities whose box stands apart from every
+        // piece of `a` are passed over without their pieces made.
+        const DrawEntity& e = b[static_cast<std::size_t>(j)];
+        const Box around = KindOf(e) == EntityKind::Line
+                               ? Box{std::min(e.X1, e.X4), std::min(e.Y1, e.Y4), std::max(e.X1, e.X4),
+                                     std::max(e.Y1, e.Y4)}
+                               : Box{e.CenterX - std::fabs(e.Radius), e.CenterY - std::fabs(e.Radius),
+                                     e.CenterX + std::fabs(e.Radius), e.CenterY + std::fabs(e.Radius)};
+        if (std::all_of(piecesA.begin(), piecesA.end(),
+                        [&](const Piece& p) { return BoxesApart(p.box, around, farther); }))
+            continue;
+        const std::optional<Piece> q = CheckedPiece(b, j);
+        if (!q || !Measured(*q, reachW) || !Measured(*q, reachN))
+            continue;
+        for (const Piece& p : piecesA)
+            if (meets(p, *q, reachW) && meets(p, *q, reachN))
+                return true;
+    }
+    return false;
+}
+
+// Whether no piece of `list` lies as far from the saw's centre as `reach` in either direction.
+bool PiecesWithin(const EntityList& list, double reach) {
+    bool within = true;
+    ForEachEntity(list, [&](const DrawEntity& e) {
+        for (const double v : {e.X1, e.Y1, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius})
+            within = within && std::fabs(v) < reach;
+    });
+    return within;
 }
 
 // SlotsMeetEachOtherOf measured on the whole set of `per` pieces a slot: the slots of the one
@@ -183,9 +294,8 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     if (!(saw.Diameter > 0) || !std::isfinite(saw.Diameter) || !(placedBy > 0) ||
         (set.Style != InsideSlot && !ToothDesignable(saw)))
         return false;
-    SlotSet first = set;
-    first.Number = 1;
-    const EntityList one = SlotSetGround(saw, first);
+    const std::shared_ptr<const EntityList> firstSlot = FirstSlotAlone(saw, set);
+    const EntityList& one = *firstSlot;
     const int per = EntityCount(one);
     if (per == 0)
         return false;
@@ -228,51 +338,106 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     // but a narrow angle about the centre: slots turned further apart than that angle, and the
     // angle the meeting reach and the rounding take where the slot comes nearest the centre, stand
     // clear.
-    if (const double span = AngleAboutTheCentre(one, std::atan2(cy, cx), gap + 2 * moved);
-        span < std::numbers::pi)
-        farthest = std::min<int>(farthest, static_cast<int>(std::ceil(span * teeth / (2 * std::numbers::pi))) + 1);
-    // One measured pair of each distance in teeth up to the farthest: found going on from each
-    // slot as far as that, round the blade.
+    const double towards = std::atan2(cy, cx), margin = gap + 2 * moved;
+    const auto farthestBy = [teeth, byCircle = farthest](double span) {
+        return span < std::numbers::pi
+                   ? std::min<int>(byCircle, static_cast<int>(std::ceil(span * teeth / (2 * std::numbers::pi))) + 1)
+                   : byCircle;
+    };
+    // One measured pair of each distance in teeth up to `upTo`, nearest first, with its distance:
+    // found going on from each slot as far as that, round the blade. The pairs up to a distance
+    // are the same pairs however far the search goes on.
+    struct Pair {
+        int on, a, b;
+    };
     const std::vector<int> at = SlotToothPositions(count, teeth);
-    std::vector<std::pair<int, int>> pairOf(static_cast<std::size_t>(farthest) + 1, {-1, -1});
-    for (int a = 0; a < count; ++a)
-        for (int j = 1; j < count; ++j) {
-            const int b = (a + j) % count;
-            const int on = a + j < count
-                               ? at[static_cast<std::size_t>(b)] - at[static_cast<std::size_t>(a)]
-                               : at[static_cast<std::size_t>(b)] + teeth - at[static_cast<std::size_t>(a)];
-            if (on > farthest)
-                break;
-            const int lo = std::min(a, b), hi = std::max(a, b);
-            auto& pair = pairOf[static_cast<std::size_t>(on)];
-            if (pair.first < 0 && MeasuredPair(lo, hi, count))
-                pair = {lo, hi};
+    const auto pairsUpTo = [&](int upTo) {
+        std::vector<std::pair<int, int>> pairOf(static_cast<std::size_t>(upTo) + 1, {-1, -1});
+        for (int a = 0; a < count; ++a)
+            for (int j = 1; j < count; ++j) {
+                const int b = (a + j) % count;
+                const int on = a + j < count
+                                   ? at[static_cast<std::size_t>(b)] - at[static_cast<std::size_t>(a)]
+                                   : at[static_cast<std::size_t>(b)] + teeth - at[static_cast<std::size_t>(a)];
+                if (on > upTo)
+                    break;
+                const int lo = std::min(a, b), hi = std::max(a, b);
+                auto& pair = pairOf[static_cast<std::size_t>(on)];
+                if (pair.first < 0 && MeasuredPair(lo, hi, count))
+                    pair = {lo, hi};
+            }
+        std::vector<Pair> pairs;
+        for (int on = 0; on <= upTo; ++on)
+            if (const auto [a, b] = pairOf[static_cast<std::size_t>(on)]; a >= 0)
+                pairs.push_back({on, a, b});
+        return pairs;
+    };
+    // The tolerance whose meeting reach is `reach`.
+    const auto toleranceFor = [&](double reach) { return tolerance * reach / gap; };
+    const double wider = toleranceFor(gap + moved);
+    const double narrower = gap > moved ? toleranceFor(gap - moved) : 0;
+    // A slot's first pieces: the sides and the hole of a slot hanging from the teeth.
+    constexpr int kFirstPieces = 3;
+    // Pair `m` of a ground built for `only`: whether it meets at the narrower reach; `between` is
+    // set where it meets at the wider alone.
+    bool between = false;
+    const auto pairMeets = [&](const EntityList& some, std::size_t m) {
+        const EntityList a = SlotOf(some, per, static_cast<int>(m));
+        const EntityList b = SlotOf(some, per, static_cast<int>(m + 1));
+        // Slots that meet mostly cross at a side or the hole: so found, the whole outlines are
+        // not taken apart twice over.
+        if (narrower > 0 && FirstPiecesCross(a, b, kFirstPieces, wider, narrower))
+            return true;
+        if (!OutlinesMeet(a, b, wider))
+            return false;
+        if (narrower > 0 && OutlinesMeet(a, b, narrower))
+            return true;
+        between = true;
+        return false;
+    };
+    // A set whose slots meet mostly meets at its nearest pair: slots 0 and 1 and that pair are
+    // built first, and the rest only where they leave the answer open. The pairs as far apart as
+    // the slot's first pieces alone turn about the centre are pairs the whole measurement takes:
+    // the angle of some of its pieces is never more than the slot's (slightly less is taken, for
+    // what the angle's arithmetic may round by). Tried where there are two such pairs or more. What the whole build is
+    // judged by before any pair (the slots turned copies, as many pieces each, every piece a
+    // number) these four tell for all: `alike` is found from every slot's tooth whichever are
+    // built, each slot is slot 0 turned and rounded, and the teeth it opens are slot 0's turned.
+    // A turn keeps a point's distance from the centre, so pieces that lie well inside the
+    // doubles' range stay numbers however they are turned and rounded.
+    constexpr double kTurnedStayNumbers = 1e100;
+    std::optional<int> nearestMeasured;
+    const double least = AngleAboutTheCentre(SlotOf(one, std::min(per, kFirstPieces), 0), towards, margin);
+    if (const std::vector<Pair> near = pairsUpTo(farthestBy(least * (1 - 1e-9))); near.size() > 1) {
+        bool alike = false;
+        const EntityList some = SlotSetGround(saw, set, {0, 1, near[0].a, near[0].b}, alike);
+        if (alike && EntityCount(some) == per * 4 && FinitePieces(some) &&
+            !SamePiece(some[0], some[static_cast<std::size_t>(per)]) && PiecesWithin(some, kTurnedStayNumbers)) {
+            if (pairMeets(some, 2))
+                return true;
+            nearestMeasured = near[0].on;
         }
+    }
+    farthest = farthestBy(AngleAboutTheCentre(one, towards, margin));
     // Slots 0 and 1 first, to see the set is not all on one spot.
     std::vector<int> only{0, 1};
-    for (const auto& [a, b] : pairOf)
-        if (a >= 0)
-            only.insert(only.end(), {a, b});
+    for (const Pair& p : pairsUpTo(farthest))
+        only.insert(only.end(), {p.a, p.b});
+    // The nearest pair, measured above, is the first measured here where the angle leaves it in.
+    std::size_t measured = 2;
+    if (nearestMeasured && *nearestMeasured <= farthest)
+        measured = 4;
+    else
+        between = false;
     bool alike = false;
     const EntityList some = SlotSetGround(saw, set, only, alike);
     if (!alike || EntityCount(some) != per * static_cast<int>(only.size()))
         return SlotsMeetEachOtherWhole(saw, set, per);
     if (!FinitePieces(some) || SamePiece(some[0], some[static_cast<std::size_t>(per)]))
         return false;
-    // The tolerance whose meeting reach is `reach`.
-    const auto toleranceFor = [&](double reach) { return tolerance * reach / gap; };
-    const double wider = toleranceFor(gap + moved);
-    const double narrower = gap > moved ? toleranceFor(gap - moved) : 0;
-    bool between = false;
-    for (std::size_t m = 2; m + 1 < only.size(); m += 2) {
-        const EntityList a = SlotPieces(some, per, static_cast<int>(m));
-        const EntityList b = SlotPieces(some, per, static_cast<int>(m + 1));
-        if (!OutlinesMeet(a, b, wider))
-            continue;
-        if (narrower > 0 && OutlinesMeet(a, b, narrower))
+    for (std::size_t m = measured; m + 1 < only.size(); m += 2)
+        if (pairMeets(some, m))
             return true;
-        between = true;
-    }
     return between && SlotsMeetEachOtherWhole(saw, set, per);
 }
 
@@ -291,9 +456,8 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
     const double reach = BoreRoom(saw);
     if (!(reach > 0))
         return false;
-    SlotSet first = set;
-    first.Number = std::min<std::int16_t>(set.Number, 1);
-    const EntityList one = SlotSetGround(saw, first);
+    const std::shared_ptr<const EntityList> firstSlot = FirstSlotAlone(saw, set);
+    const EntityList& one = *firstSlot;
     if (EntityCount(one) == 0)
         return false;
     double inner = 0, outer = 0;

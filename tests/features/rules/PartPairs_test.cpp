@@ -1,7 +1,8 @@
 // The slots of one set measured against each other: the quick measurement (a pair of slots of
 // each distance apart) gives the answer of the whole set measured row against row, on sets
 // spread evenly and unevenly, on variable pitch, from start angles off the teeth, Quiet cuts among
-// them, and at every value a search halves down to where neighbours just touch.
+// them, slots whose mouths open many teeth, and at every value a search halves down to where
+// neighbours just touch.
 #include "features/rules/PartPairs.h"
 
 #include "document/SawFile.h"
@@ -104,6 +105,7 @@ TEST_F(SlotsOfOneSet, AreMeasuredAsTheWholeSetIs) {
     constexpr auto hole = &SlotSet::HoleDiameter;
     constexpr auto bolt = &SlotSet::BoltCircle;
     constexpr auto length = &SlotSet::TotalLength;
+    constexpr auto width = &SlotSet::Width;
     const SelfCase cases[] = {
         {"inside, 12 on 60 teeth, even", "two-slot-sets-one-gullet.saw", 0, InsideSlot, 12, 0.5, 0.25, 4, 0,
          0, bolt, 8, 1.2},
@@ -135,6 +137,8 @@ TEST_F(SlotsOfOneSet, AreMeasuredAsTheWholeSetIs) {
          hole, 0.25, 1.4},
         {"simple, 130 on 2,730 teeth", "two-simple-sets-1365-48in.saw", 0, SimpleSlot, 130, 0.061, 0.03, 2, 0,
          0, hole, 0.061, 1.5},
+        {"outside, 60 on 1,440 teeth, hooked, started off a tooth, each mouth opening a dozen teeth",
+         "two-simple-sets-36in-1440T.saw", 0, OutsideSlot, 60, 0.5, 1.2, 30, 1.3, 10, width, 1.2, 1.6},
     };
     for (const SelfCase& c : cases) {
         SCOPED_TRACE(c.name);
