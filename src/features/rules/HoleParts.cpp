@@ -171,12 +171,30 @@ bool Builds(const SawData& saw, const SlotSet& set) {
            set.Number <= std::max<int>(saw.NumTeeth, kMaxSlotsChecked);
 }
 
-// The stretches the slots of set 0 of `alone` open by `m`, tooth by tooth, into `opened`.
+// The stretches the slots of set 0 of `alone` open by `m`, tooth by tooth, into `opened`: on each
+// tooth in the order the slots and their cuts come. A set of a thousand slots opens as many teeth,
+// so the teeth are sorted first and each tooth's list is made once at its length, in place.
 void OpenedBy(const SawData& alone, const SlotMouths& m, TeethOpened& opened) {
+    struct At {
+        int tooth;
+        std::size_t cut;
+    };
+    std::vector<At> at;
+    at.reserve(m.carriers.size() * m.cuts.size());
     for (const std::int16_t carrier : m.carriers)
         if (carrier > 0)
-            for (const ToothCut& c : m.cuts)
-                opened.Cuts[ToothAt(carrier, c.Tooth, alone.NumTeeth)].push_back(c.Cut);
+            for (std::size_t c = 0; c < m.cuts.size(); ++c)
+                at.push_back({ToothAt(carrier, m.cuts[c].Tooth, alone.NumTeeth), c});
+    std::stable_sort(at.begin(), at.end(), [](const At& x, const At& y) { return x.tooth < y.tooth; });
+    for (std::size_t i = 0; i < at.size();) {
+        std::size_t end = i;
+        while (end < at.size() && at[end].tooth == at[i].tooth)
+            ++end;
+        std::vector<OutlineCut>& cuts = opened.Cuts.try_emplace(opened.Cuts.end(), at[i].tooth)->second;
+        cuts.reserve(cuts.size() + (end - i));
+        for (; i < end; ++i)
+            cuts.push_back(m.cuts[at[i].cut].Cut);
+    }
 }
 
 // SlotSetGround, and the teeth the set opens (TeethOpenedBy) into `teethOpened` when given;
@@ -226,6 +244,8 @@ bool OpeningsMeet(const TeethOpened& a, const TeethOpened& b) {
     // open hundreds of teeth in the same few ways: each way is asked once.
     std::vector<std::vector<OutlineCut>> opened;
     std::size_t next = 0;
+    // The cuts of the tooth asked, one list for every tooth: most are passed over.
+    std::vector<OutlineCut> both;
     auto ia = a.Cuts.begin();
     auto ib = b.Cuts.begin();
     while (ia != a.Cuts.end() && ib != b.Cuts.end()) {
@@ -234,7 +254,7 @@ bool OpeningsMeet(const TeethOpened& a, const TeethOpened& b) {
         } else if (ib->first < ia->first) {
             ++ib;
         } else {
-            std::vector<OutlineCut> both = ia->second;
+            both.assign(ia->second.begin(), ia->second.end());
             both.insert(both.end(), ib->second.begin(), ib->second.end());
             ++ia;
             ++ib;
@@ -245,9 +265,9 @@ bool OpeningsMeet(const TeethOpened& a, const TeethOpened& b) {
             if (!OpenToothOutline(tooth, both, tolerance))
                 return true;
             if (opened.size() < kOpenedKept)
-                opened.push_back(std::move(both));
+                opened.push_back(both);
             else
-                opened[next++ % kOpenedKept] = std::move(both);
+                opened[next++ % kOpenedKept] = both;
         }
     }
     return false;

@@ -3,12 +3,14 @@
 
 #include "document/Numbers.h"
 #include "features/base/FeatureMath.h"
+#include "features/base/RecentAnswers.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/Precision.h"
 #include "geometry/Trig.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vantrel {
 
@@ -176,7 +178,9 @@ void JoinSidesToHole(SlotGeometry& slot) {
     JoinToArc(slot.Side2.X2, slot.Side2.Y2, slot.HoleArc, slot.HoleArc.EndAngle);
 }
 
-std::vector<int> SlotToothPositions(int slotList, int teeth) {
+namespace {
+
+std::vector<int> SlotToothPositionsOf(int slotList, int teeth) {
     std::vector<int> positions;
     if (slotList < 1 || teeth < 1)
         return positions;
@@ -194,6 +198,15 @@ std::vector<int> SlotToothPositions(int slotList, int teeth) {
         positions.push_back(teeth - remainingTeeth);
     }
     return positions;
+}
+
+} // namespace
+
+std::vector<int> SlotToothPositions(int slotList, int teeth) {
+    // Asked for the same few sets many times over while a limit search builds its slots: a set of
+    // a thousand slots is spaced once.
+    thread_local RecentAnswers<std::pair<int, int>, std::vector<int>, 4> kept;
+    return kept.get({slotList, teeth}, [&] { return SlotToothPositionsOf(slotList, teeth); });
 }
 
 void PlaceQuietSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle) {

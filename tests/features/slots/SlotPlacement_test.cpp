@@ -30,9 +30,12 @@ TEST(SlotToothPositions, SpreadsSlotsWithHalvesToEven) {
         {36, 0, {}},
         {0, 4, {}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(SlotToothPositions(c.slotList, c.teeth), c.positions)
-            << c.teeth << " teeth, " << c.slotList << " slotList";
+    // Asked again, as the slot builds ask it over and over: the same spacing each time, more sets
+    // asked in between than are kept.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Case& c : cases)
+            EXPECT_EQ(SlotToothPositions(c.slotList, c.teeth), c.positions)
+                << c.teeth << " teeth, " << c.slotList << " slotList, pass " << pass;
 }
 
 // A Simple slot 0 standing at 12 o'clock, its hole centre on the y axis.
