@@ -80,6 +80,31 @@ protected:
         return s;
     }
 
+    // The 24 in Square Back of 60 teeth with a 2 in bore that two slot sets are tried on, and a
+    // set of four slots of `style` (hole 0.375, width 0.125) for it: Simple slots 1.5 long,
+    // Inside slots with a face of 2 on a bolt circle of 8.
+    static SawData SixtyTeethFor2Sets() {
+        SawData blade = Blade(SquareBack, 24, 2);
+        blade.NumTeeth = 60;
+        blade.HasSlots = kOn;
+        return blade;
+    }
+    static SlotSet FourSlots(SlotStyleCode style) {
+        SlotSet set{};
+        set.Sets = 2;
+        set.Style = style;
+        set.Number = 4;
+        set.HoleDiameter = 0.375;
+        set.Width = 0.125;
+        if (style == InsideSlot) {
+            set.FaceLength = 2;
+            set.BoltCircle = 8;
+        } else {
+            set.TotalLength = 1.5;
+        }
+        return set;
+    }
+
     static double FarthestFromCentre(const EntityList& list) {
         double reach = 0;
         ForEachEntity(list, [&](const DrawEntity& e) {
@@ -595,24 +620,9 @@ TEST_F(HoleClashes, PinholesNearASlotSetAreMeasuredAgainstTheWholeSetDrawn) {
 // cuts cleanly; a count that runs a set onto the other is refused; a file holding both draws the
 // first set and names the second, whose slots would cross the first's.
 TEST_F(HoleClashes, SlotSetsMustNotOverlapEachOther) {
-    SawData blade = Blade(SquareBack, 24, 2);
-    blade.NumTeeth = 60;
-    blade.HasSlots = kOn;
-    SlotSet inside{};
-    inside.Sets = 2;
-    inside.Style = InsideSlot;
-    inside.Number = 4;
-    inside.HoleDiameter = 0.375;
-    inside.Width = 0.125;
-    inside.FaceLength = 2;
-    inside.BoltCircle = 8;
-    SlotSet simple{};
-    simple.Sets = 2;
-    simple.Style = SimpleSlot;
-    simple.Number = 4;
-    simple.HoleDiameter = 0.375;
-    simple.Width = 0.125;
-    simple.TotalLength = 1.5;
+    const SawData blade = SixtyTeethFor2Sets();
+    const SlotSet inside = FourSlots(InsideSlot);
+    const SlotSet simple = FourSlots(SimpleSlot);
     // The limit of two Inside sets is a bolt circle; Simple slots on the same gullets are cleared
     // by no length: they must be turned.
     const struct {
@@ -813,16 +823,8 @@ TEST_F(HoleClashes, ASlotSetThatGivesWayStandsInNoLaterPartsWay) {
 // first set by its start angle and by its length or bolt circle, for sets of each style that open
 // the teeth or stand in the plate, turned copies and sets of more slots than the pairs show.
 TEST_F(HoleClashes, ASetGivesWayExactlyWhereTheWholeSetsMeet) {
-    SawData blade = Blade(SquareBack, 24, 2);
-    blade.NumTeeth = 60;
-    blade.HasSlots = kOn;
-    SlotSet simple{};
-    simple.Sets = 2;
-    simple.Style = SimpleSlot;
-    simple.Number = 4;
-    simple.HoleDiameter = 0.375;
-    simple.Width = 0.125;
-    simple.TotalLength = 1.5;
+    const SawData blade = SixtyTeethFor2Sets();
+    const SlotSet simple = FourSlots(SimpleSlot);
     SlotSet inside = simple;
     inside.Style = InsideSlot;
     inside.FaceLength = 2;
