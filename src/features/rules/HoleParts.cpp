@@ -174,7 +174,9 @@ bool Builds(const SawData& saw, const SlotSet& set) {
 // The stretches the slots of set 0 of `alone` open by `m`, tooth by tooth, into `opened`: on each
 // tooth in the order the slots and their cuts come. A set of a thousand slots opens as many teeth,
 // so the teeth are sorted first and each tooth's list is made once at its length, in place.
-void OpenedBy(const SawData& alone, const SlotMouths& m, TeethOpened& opened) {
+// Given `among` (a flag for each tooth of the blade), only the teeth it flags are listed.
+void OpenedBy(const SawData& alone, const SlotMouths& m, TeethOpened& opened,
+              const std::vector<bool>* among = nullptr) {
     struct At {
         int tooth;
         std::size_t cut;
@@ -183,8 +185,11 @@ void OpenedBy(const SawData& alone, const SlotMouths& m, TeethOpened& opened) {
     at.reserve(m.carriers.size() * m.cuts.size());
     for (const std::int16_t carrier : m.carriers)
         if (carrier > 0)
-            for (std::size_t c = 0; c < m.cuts.size(); ++c)
-                at.push_back({ToothAt(carrier, m.cuts[c].Tooth, alone.NumTeeth), c});
+            for (std::size_t c = 0; c < m.cuts.size(); ++c) {
+                const int tooth = ToothAt(carrier, m.cuts[c].Tooth, alone.NumTeeth);
+                if (!among || (*among)[static_cast<std::size_t>(tooth)])
+                    at.push_back({tooth, c});
+            }
     std::stable_sort(at.begin(), at.end(), [](const At& x, const At& y) { return x.tooth < y.tooth; });
     for (std::size_t i = 0; i < at.size();) {
         std::size_t end = i;
@@ -214,6 +219,23 @@ TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set) {
     LoopsActive = Settings().Loops;
     CalculateTooth(alone, opened.Tooth);
     OpenedBy(alone, MouthsOf(alone, opened.Tooth), opened);
+    return opened;
+}
+
+TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set, const TeethOpened& among) {
+    TeethOpened opened;
+    if (!Builds(saw, set) || (set.Style != SimpleSlot && set.Style != OutsideSlot))
+        return opened;
+    SawData alone = Alone(saw, set);
+    MessagesSilenced quiet;
+    const KeepLoopsActive keep;
+    LoopsActive = Settings().Loops;
+    CalculateTooth(alone, opened.Tooth);
+    std::vector<bool> flagged(static_cast<std::size_t>(std::max<int>(alone.NumTeeth, 0)), false);
+    for (const auto& [tooth, cuts] : among.Cuts)
+        if (tooth >= 0 && tooth < alone.NumTeeth)
+            flagged[static_cast<std::size_t>(tooth)] = true;
+    OpenedBy(alone, MouthsOf(alone, opened.Tooth), opened, &flagged);
     return opened;
 }
 

@@ -77,6 +77,8 @@ struct TeethOpened {
 };
 // Those of `set` on `saw`, alone; none for a set of another style or one that is not built.
 TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set);
+// The same, kept to the teeth that `among` lists: all that OpeningsMeet reads of the two.
+TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set, const TeethOpened& among);
 
 // Whether two sets' openings meet on a tooth they both open: the drawing cannot open a tooth in
 // more places than its record holds, and such a tooth would be drawn whole across both mouths.

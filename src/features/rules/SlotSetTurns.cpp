@@ -288,16 +288,31 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
         }
     }
     if (!doubts.empty()) {
-        // Those pieces of every pair at those distances, from the whole sets.
-        const EntityList wholeA = SlotSetGround(saw, set);
+        // Those pieces of every pair at those distances: of `set`, only the slots that stand at
+        // one of those distances from a slot of `other` are built (a slot's pieces do not hang on
+        // which others are built with it, and a set builds all its slots or none); `other` whole.
+        std::vector<int> builtA;
+        std::vector<int> rowOfA(atA.size(), -1);
+        for (const Doubt& doubt : doubts)
+            for (std::size_t k = 0; k < atA.size(); ++k)
+                if (slotAt[static_cast<std::size_t>((atA[k] + doubt.distance) % teeth)] >= 0)
+                    rowOfA[k] = 0;
+        for (std::size_t k = 0; k < atA.size(); ++k)
+            if (rowOfA[k] >= 0) {
+                rowOfA[k] = static_cast<int>(builtA.size());
+                builtA.push_back(static_cast<int>(k));
+            }
+        const EntityList someOfA = SlotSetGround(saw, set, builtA, alike);
         thread_local std::pair<std::uint64_t, EntityList> keptB{0, {}};
         if (otherPieces.id == 0 || keptB.first != otherPieces.id)
             keptB = {otherPieces.id, SlotSetGround(saw, other)};
         const EntityList& wholeB = keptB.second;
-        if (EntityCount(wholeA) != perA * set.Number || EntityCount(wholeB) != perB * other.Number)
+        if (EntityCount(someOfA) != perA * static_cast<int>(builtA.size()) ||
+            EntityCount(wholeB) != perB * other.Number)
             return TurnedPairs::Unsure;
-        const auto pieceOf = [](const EntityList& list, int i) -> std::optional<Piece> {
-            const DrawEntity& e = list[static_cast<std::size_t>(i)];
+        // Piece `at` of `list`, named as piece `i` of its whole set.
+        const auto pieceOf = [](const EntityList& list, int at, int i) -> std::optional<Piece> {
+            const DrawEntity& e = list[static_cast<std::size_t>(at)];
             const EntityKind kind = KindOf(e);
             if (!outline::Finite(e, kind))
                 return std::nullopt;
@@ -312,8 +327,9 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
                 const int j = slotAt[static_cast<std::size_t>((atA[k] + doubt.distance) % teeth)];
                 if (j < 0)
                     continue;
-                const std::optional<Piece> p = pieceOf(wholeA, static_cast<int>(k) * perA + doubt.a);
-                const std::optional<Piece> q = pieceOf(wholeB, j * perB + doubt.b);
+                const std::optional<Piece> p =
+                    pieceOf(someOfA, rowOfA[k] * perA + doubt.a, static_cast<int>(k) * perA + doubt.a);
+                const std::optional<Piece> q = pieceOf(wholeB, j * perB + doubt.b, j * perB + doubt.b);
                 if (!p || !q)
                     return TurnedPairs::Unsure;
                 if (outline::BoxesApart(p->box, q->box, reach))
@@ -326,7 +342,7 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
     }
     // The teeth both sets open, as the whole sets open them.
     if (!otherPieces.opened.Cuts.empty()) {
-        const TeethOpened opened = TeethOpenedBy(saw, set);
+        const TeethOpened opened = TeethOpenedBy(saw, set, otherPieces.opened);
         if (!opened.Cuts.empty() && OpeningsMeet(opened, otherPieces.opened))
             return TurnedPairs::Meet;
     }

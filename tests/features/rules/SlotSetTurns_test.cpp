@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,70 @@ TEST_F(SlotSetsByTurns, TellWhatTheWholeSetsTell) {
     // pitch too, whose slots are built at the even pitch.
     EXPECT_GT(decided, asked / 2);
     EXPECT_GT(decidedOnVariablePitch, askedOnVariablePitch / 2);
+}
+
+// The teeth a set opens kept to those another set opens: every tooth both open, with the cuts the
+// set's whole openings list there in their order, no other tooth, and so the same answer from
+// OpeningsMeet as the whole openings give.
+TEST_F(SlotSetsByTurns, KeepTheOpeningsOfTheTeethBothOpen) {
+    struct OpenCase {
+        const char* name;
+        const char* file;
+        SetValues tried, other; // a row without values of its own takes the file's two sets
+    };
+    // clang-format off
+    const OpenCase cases[] = {
+        {"simple, 30 against simple, 30 on 60 teeth, turned onto the other", "two-slot-sets-one-gullet.saw",
+         {SimpleSlot, 30, 0.25, 0.0625, 2, 0}, {SimpleSlot, 30, 0.25, 0.0625, 2, 0}},
+        {"a wide simple against a narrow one on 60 teeth, turned onto it", "two-slot-sets-one-gullet.saw",
+         {SimpleSlot, 30, 0.25, 0.125, 2, 0}, {SimpleSlot, 20, 0.25, 0.0625, 1.5, 0}},
+        {"a wide simple against a narrow one on 60 teeth, turned a little", "two-slot-sets-one-gullet.saw",
+         {SimpleSlot, 30, 0.25, 0.125, 2, 0.5}, {SimpleSlot, 20, 0.25, 0.0625, 1.5, 0}},
+        {"simple, 30 against simple, 30 on 60 teeth, a tooth on", "two-slot-sets-one-gullet.saw",
+         {SimpleSlot, 30, 0.25, 0.0625, 2, 6}, {SimpleSlot, 30, 0.25, 0.0625, 2, 0}},
+        {"simple, 23 against outside, 17 on 60 teeth", "two-slot-sets-one-gullet.saw",
+         {SimpleSlot, 23, 0.25, 0.125, 1, 6}, {OutsideSlot, 17, 0.5, 0.25, 20, 1.3}},
+        {"outside over simple, 1,365 each on 2,730 teeth, one pitch apart",
+         "simple-and-outside-1365-48in.saw", {}, {}},
+    };
+    // clang-format on
+    const auto sameCut = [](const OutlineCut& x, const OutlineCut& y) {
+        return x.FromStart == y.FromStart && x.ToEnd == y.ToEnd && x.From == y.From && x.To == y.To;
+    };
+    int sharedTeeth = 0;
+    for (const OpenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SawData file = SawOf(c.file);
+        SawData saw = file;
+        saw.SlotSet = {};
+        saw.HasSlots = kOn;
+        const bool own = c.tried.number != 0;
+        const SlotSet other = own ? SetOf(c.other) : file.SlotSet[0];
+        const SlotSet tried = own ? SetOf(c.tried) : file.SlotSet[1];
+        saw.SlotSet[0] = other;
+        const TeethOpened among = TeethOpenedBy(saw, other);
+        const TeethOpened whole = TeethOpenedBy(saw, tried);
+        ASSERT_FALSE(among.Cuts.empty());
+        ASSERT_FALSE(whole.Cuts.empty());
+        const TeethOpened kept = TeethOpenedBy(saw, tried, among);
+        int both = 0;
+        for (const auto& [tooth, cuts] : whole.Cuts) {
+            const auto k = kept.Cuts.find(tooth);
+            if (!among.Cuts.contains(tooth)) {
+                EXPECT_EQ(k, kept.Cuts.end()) << "tooth " << tooth << " only the tried set opens is kept";
+                continue;
+            }
+            ++both;
+            ASSERT_NE(k, kept.Cuts.end()) << "tooth " << tooth << " both open is left out";
+            EXPECT_TRUE(std::equal(cuts.begin(), cuts.end(), k->second.begin(), k->second.end(), sameCut))
+                << "tooth " << tooth;
+        }
+        EXPECT_EQ(static_cast<int>(kept.Cuts.size()), both) << "a tooth the tried set does not open is kept";
+        EXPECT_EQ(kept.Tooth, whole.Tooth);
+        EXPECT_EQ(OpeningsMeet(kept, among), OpeningsMeet(whole, among));
+        sharedTeeth += both;
+    }
+    EXPECT_GT(sharedTeeth, 0);
 }
 
 // The second sets of the slow saws refused where they are entered, drawn and each value asked,
