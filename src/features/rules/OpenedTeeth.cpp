@@ -98,11 +98,33 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
     const PlanePoint centre{(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2};
     const double rho = std::hypot(box.maxX - box.minX, box.maxY - box.minY) / 2 + reach + tolerance;
     const bool every = !std::isfinite(rho) || !std::isfinite(centre.X + centre.Y);
+    const OriginMeasure measured = MeasureFromOrigin(centre);
+    // The turned centre runs round a circle about the blade's centre, so the copies within reach
+    // are those whose turn brings it within `arc` degrees of `near`'s direction. That is told
+    // from the angles alone, with room to spare for the rounding of the turn; only copies inside
+    // that room are turned and measured, and the measure decides as before. A turn past a whole
+    // turn is rounded to the geometry's decimals in degrees: the room in angle holds that too.
+    const double radius = measured.Distance;
+    const double nearRadius = std::hypot(near.X, near.Y);
+    const double nearAngle = RadiansToDegrees(std::atan2(near.Y, near.X));
+    const double room = 1e-6 * (radius + nearRadius + rho);
+    const double cosArc = (radius * radius + nearRadius * nearRadius - (rho + room) * (rho + room)) /
+                          (2 * radius * nearRadius);
+    const bool sieve = !every && radius * nearRadius > 1e-9 && std::isfinite(cosArc + nearAngle) &&
+                       cosArc > -1;
+    const double turnRounding = std::pow(10.0, -GeometryDecimalPlaces());
+    const double arc = sieve && cosArc < 1 ? RadiansToDegrees(std::acos(cosArc)) + 1e-4 + turnRounding : -1;
     const auto within = [&](double angle) {
         if (every)
             return true;
+        if (sieve) {
+            double off = measured.Angle + angle - nearAngle;
+            off -= 360 * std::nearbyint(off / 360);
+            if (std::fabs(off) > arc)
+                return false;
+        }
         PlanePoint at = centre;
-        RotatePoint(centre, at, angle);
+        RotateMeasured(measured, at, angle);
         return std::hypot(at.X - near.X, at.Y - near.Y) <= rho;
     };
     const auto cutsOf = [&](int k) {

@@ -27,7 +27,9 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstddef>
 #include <limits>
 #include <memory>
@@ -486,6 +488,61 @@ bool OpensTheTeeth(std::int16_t style) {
     return style == SimpleSlot || style == QuietSlot || style == NoSlotStyle || style == OutsideSlot;
 }
 
+// A stretch of teeth as the export's outline check reads it, alone: its pieces, the tolerance, and
+// the two values CheckExportOutline takes from the saw (the tip loops' radius and the rim, each NaN
+// where it takes none). Compared bit for bit, so that a zero's sign or a NaN never stands for
+// another stretch.
+struct StretchChecked {
+    EntityList teeth;
+    double tolerance = 0;
+    double loopTipRadius = std::numeric_limits<double>::quiet_NaN();
+    double rim = std::numeric_limits<double>::quiet_NaN();
+
+    friend bool operator==(const StretchChecked& a, const StretchChecked& b) {
+        const auto same = [](double x, double y) {
+            return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+        };
+        if (!same(a.tolerance, b.tolerance) || !same(a.loopTipRadius, b.loopTipRadius) || !same(a.rim, b.rim) ||
+            a.teeth.size() != b.teeth.size())
+            return false;
+        static constexpr double DrawEntity::*kNumbers[] = {
+            &DrawEntity::X1,         &DrawEntity::Y1,       &DrawEntity::X2,         &DrawEntity::Y2,
+            &DrawEntity::X3,         &DrawEntity::Y3,       &DrawEntity::X4,         &DrawEntity::Y4,
+            &DrawEntity::CenterX,    &DrawEntity::CenterY,  &DrawEntity::Radius,     &DrawEntity::StartAngle,
+            &DrawEntity::EndAngle,   &DrawEntity::TextHeight, &DrawEntity::TextAngle, &DrawEntity::ExtentY,
+            &DrawEntity::ExtentX,    &DrawEntity::ViewCenterX, &DrawEntity::ViewCenterY};
+        for (std::size_t i = 0; i < a.teeth.size(); ++i) {
+            const DrawEntity &x = a.teeth[i], &y = b.teeth[i];
+            if (!(x.Kind == y.Kind && x.Text == y.Text && x.Colour == y.Colour && x.Count == y.Count &&
+                  x.Reserved == y.Reserved && x.Dotted == y.Dotted))
+                return false;
+            for (const auto number : kNumbers)
+                if (!same(x.*number, y.*number))
+                    return false;
+        }
+        return true;
+    }
+};
+
+// What the export's outline check finds in the stretch of teeth `whole` of `saw` alone, kept for
+// the last few stretches: a limit search moves a slot a little at each value it tries, and mostly
+// the same teeth stand round it. The key takes what CheckExportOutline reads of the saw as it
+// reads it.
+std::vector<OutlineProblem> StretchProblems(const EntityList& whole, const SawData& saw, double tolerance,
+                                            std::size_t limit) {
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    StretchChecked key{whole, tolerance, none, none};
+    if (isOn(saw.HasTooth) && Settings().Loops)
+        key.loopTipRadius = (saw.Diameter - saw.TipClearance) / 2;
+    if (saw.Diameter > 0 && std::isfinite(saw.Diameter))
+        key.rim = std::max(saw.Diameter / 2, TipLoopReach(saw));
+    thread_local RecentAnswers<StretchChecked, std::vector<OutlineProblem>, 4> recent;
+    return recent.get(std::move(key), [&] {
+        return CheckExportOutline(whole, {{OutlinePartKind::Teeth, 0, EntityCount(whole)}}, tolerance, limit,
+                                  &saw);
+    });
+}
+
 // What the export's own outline check (CheckExportOutline) finds in slot 0 of `set` on `saw` with
 // the teeth round it, each as the drawing draws it: the teeth it opens opened, the slot as its
 // generator builds it. Every slot of a set is slot 0 turned a whole number of pitches, and the
@@ -539,8 +596,7 @@ std::optional<OutlineFault> SlotAmongTeethFaultOf(const SawData& saw, const Slot
         return std::nullopt;
     const double tolerance = OutlineTolerance();
     constexpr std::size_t kFaults = 64;
-    const std::vector<OutlineProblem> own = CheckExportOutline(
-        whole, {{OutlinePartKind::Teeth, 0, EntityCount(whole)}}, tolerance, kFaults, &one);
+    const std::vector<OutlineProblem> own = StretchProblems(whole, one, tolerance, kFaults);
     EntityList both = teeth;
     if (!AppendEntities(both, slot, std::numeric_limits<double>::infinity()))
         return std::nullopt;

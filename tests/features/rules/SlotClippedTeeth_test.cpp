@@ -12,6 +12,7 @@
 #include "features/slots/SlotToothCuts.h"
 #include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
+#include "geometry/Trig.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
@@ -577,6 +578,11 @@ TEST(GenerateTeethNear, GivesTheBladesTeethWithinReachAndNoMore) {
         const char* name;
         SawData saw;
         double reach;
+        // The place asked about is the slot's first point turned this far about the blade's
+        // centre: across the half turn, where directions wrap from one side to the other.
+        double turn = 0;
+        // Whether the reach leaves most of the blade out.
+        bool few = true;
     };
     SawData reported =
         ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/two-simple-sets-36in-1440T.saw")).Saw;
@@ -600,6 +606,13 @@ TEST(GenerateTeethNear, GivesTheBladesTeethWithinReachAndNoMore) {
         {"square back, simple off tooth 0", withSet(many(Blade(SquareBack)), Simple(4, 13.6)), 0.5},
         {"triple radius, outside", withSet(many(Blade(TripleRadius)), Outside(3, 8.0)), 0.5},
         {"flat bottom, outside", withSet(many(Blade(FlatBottom)), Outside(3, 6.0)), 0.5},
+        {"reported 36 in, asked across the half turn", withSet(reported, reported.SlotSet[0]), 1.0, 180.0},
+        {"square back, asked just short of the half turn", withSet(many(Blade(SquareBack)), Simple(4, 0)), 0.8,
+         179.9},
+        {"round back, asked a little past the half turn", withSet(many(Blade(RoundBack)), Outside(3, 4.5)), 0.8,
+         -179.95},
+        {"square back, reach over the whole blade", withSet(many(Blade(SquareBack)), Simple(4, 0)), 40.0, 90.0,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -610,7 +623,9 @@ TEST(GenerateTeethNear, GivesTheBladesTeethWithinReachAndNoMore) {
             GenerateSlots(built, slot, SlotSetsDrawn{true, false, false, false});
         }
         ASSERT_GT(EntityCount(slot), 0);
-        const PlanePoint near{slot[0].X1, slot[0].Y1};
+        const double turn = c.turn * kPi / 180;
+        const PlanePoint near{slot[0].X1 * std::cos(turn) - slot[0].Y1 * std::sin(turn),
+                              slot[0].X1 * std::sin(turn) + slot[0].Y1 * std::cos(turn)};
         const TeethOpened opened = TeethOpenedBy(saw, saw.SlotSet[0]);
         EntityList some;
         GenerateTeethNear(saw, opened, near, c.reach, some);
@@ -635,7 +650,10 @@ TEST(GenerateTeethNear, GivesTheBladesTeethWithinReachAndNoMore) {
             EXPECT_NE(std::find(around.begin(), around.end(), e), around.end()) << "blade's piece " << i << " left out";
         }
         EXPECT_GT(within, 0);
-        EXPECT_LT(around.size(), blade.size() / 4) << "teeth far off given";
+        if (c.few)
+            EXPECT_LT(around.size(), blade.size() / 4) << "teeth far off given";
+        else
+            EXPECT_EQ(around.size(), blade.size()) << "teeth within reach left out";
     }
     Settings() = saved;
 }
