@@ -209,20 +209,10 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
 
 } // namespace
 
-TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set) {
-    TeethOpened opened;
-    if (!Builds(saw, set) || (set.Style != SimpleSlot && set.Style != OutsideSlot))
-        return opened;
-    SawData alone = Alone(saw, set);
-    MessagesSilenced quiet;
-    const KeepLoopsActive keep;
-    LoopsActive = Settings().Loops;
-    CalculateTooth(alone, opened.Tooth);
-    OpenedBy(alone, MouthsOf(alone, opened.Tooth), opened);
-    return opened;
-}
+namespace {
 
-TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set, const TeethOpened& among) {
+// The teeth the set opens, on the teeth `among` opens alone when given.
+TeethOpened TeethOpenedAmong(const SawData& saw, const SlotSet& set, const TeethOpened* among) {
     TeethOpened opened;
     if (!Builds(saw, set) || (set.Style != SimpleSlot && set.Style != OutsideSlot))
         return opened;
@@ -231,12 +221,26 @@ TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set, const TeethOpe
     const KeepLoopsActive keep;
     LoopsActive = Settings().Loops;
     CalculateTooth(alone, opened.Tooth);
+    if (!among) {
+        OpenedBy(alone, MouthsOf(alone, opened.Tooth), opened);
+        return opened;
+    }
     std::vector<bool> flagged(static_cast<std::size_t>(std::max<int>(alone.NumTeeth, 0)), false);
-    for (const auto& [tooth, cuts] : among.Cuts)
+    for (const auto& [tooth, cuts] : among->Cuts)
         if (tooth >= 0 && tooth < alone.NumTeeth)
             flagged[static_cast<std::size_t>(tooth)] = true;
     OpenedBy(alone, MouthsOf(alone, opened.Tooth), opened, &flagged);
     return opened;
+}
+
+} // namespace
+
+TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set) {
+    return TeethOpenedAmong(saw, set, nullptr);
+}
+
+TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set, const TeethOpened& among) {
+    return TeethOpenedAmong(saw, set, &among);
 }
 
 namespace {
