@@ -489,21 +489,22 @@ bool OpensTheTeeth(std::int16_t style) {
 }
 
 // A stretch of teeth as the export's outline check reads it, alone: its pieces, the tolerance, and
-// the two values CheckExportOutline takes from the saw (the tip loops' radius and the rim, each NaN
-// where it takes none). Compared bit for bit, so that a zero's sign or a NaN never stands for
-// another stretch.
+// what the check reads of the saw (ExportCheckReads). Compared bit for bit, so that a zero's sign
+// or a NaN never stands for another stretch.
 struct StretchChecked {
     EntityList teeth;
     double tolerance = 0;
-    double loopTipRadius = std::numeric_limits<double>::quiet_NaN();
-    double rim = std::numeric_limits<double>::quiet_NaN();
+    ReadOfTheSaw read;
 
     friend bool operator==(const StretchChecked& a, const StretchChecked& b) {
         const auto same = [](double x, double y) {
             return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
         };
-        if (!same(a.tolerance, b.tolerance) || !same(a.loopTipRadius, b.loopTipRadius) || !same(a.rim, b.rim) ||
-            a.teeth.size() != b.teeth.size())
+        const auto sameRead = [&](const std::optional<double>& x, const std::optional<double>& y) {
+            return x.has_value() == y.has_value() && (!x || same(*x, *y));
+        };
+        if (!same(a.tolerance, b.tolerance) || !sameRead(a.read.loopTipRadius, b.read.loopTipRadius) ||
+            !sameRead(a.read.rim, b.read.rim) || a.teeth.size() != b.teeth.size())
             return false;
         static constexpr double DrawEntity::*kNumbers[] = {
             &DrawEntity::X1,         &DrawEntity::Y1,       &DrawEntity::X2,         &DrawEntity::Y2,
@@ -526,18 +527,11 @@ struct StretchChecked {
 
 // What the export's outline check finds in the stretch of teeth `whole` of `saw` alone, kept for
 // the last few stretches: a limit search moves a slot a little at each value it tries, and mostly
-// the same teeth stand round it. The key takes what CheckExportOutline reads of the saw as it
-// reads it.
+// the same teeth stand round it.
 std::vector<OutlineProblem> StretchProblems(const EntityList& whole, const SawData& saw, double tolerance,
                                             std::size_t limit) {
-    constexpr double none = std::numeric_limits<double>::quiet_NaN();
-    StretchChecked key{whole, tolerance, none, none};
-    if (isOn(saw.HasTooth) && Settings().Loops)
-        key.loopTipRadius = (saw.Diameter - saw.TipClearance) / 2;
-    if (saw.Diameter > 0 && std::isfinite(saw.Diameter))
-        key.rim = std::max(saw.Diameter / 2, TipLoopReach(saw));
     thread_local RecentAnswers<StretchChecked, std::vector<OutlineProblem>, 4> recent;
-    return recent.get(std::move(key), [&] {
+    return recent.get(StretchChecked{whole, tolerance, ExportCheckReads(saw)}, [&] {
         return CheckExportOutline(whole, {{OutlinePartKind::Teeth, 0, EntityCount(whole)}}, tolerance, limit,
                                   &saw);
     });

@@ -80,13 +80,25 @@ std::optional<OutlineFault> TeethSplit(const EntityList& list, const OutlinePart
 
 } // namespace
 
+ReadOfTheSaw ExportCheckReads(const SawData& saw) {
+    ReadOfTheSaw read;
+    if (isOn(saw.HasTooth) && Settings().Loops)
+        read.loopTipRadius = (saw.Diameter - saw.TipClearance) / 2;
+    if (saw.Diameter > 0 && std::isfinite(saw.Diameter))
+        read.rim = std::max(saw.Diameter / 2, TipLoopReach(saw));
+    return read;
+}
+
 std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const OutlineParts& parts,
                                                double tolerance, std::size_t limit, const SawData* saw) {
     OutlineCutEnds cuts = QuietCutEnds(list, parts);
-    if (saw != nullptr && isOn(saw->HasTooth) && Settings().Loops)
-        cuts.loopTipRadius = (saw->Diameter - saw->TipClearance) / 2;
-    if (saw != nullptr && saw->Diameter > 0 && std::isfinite(saw->Diameter))
-        cuts.rim = std::max(saw->Diameter / 2, TipLoopReach(*saw));
+    if (saw != nullptr) {
+        const ReadOfTheSaw read = ExportCheckReads(*saw);
+        if (read.loopTipRadius)
+            cuts.loopTipRadius = *read.loopTipRadius;
+        if (read.rim)
+            cuts.rim = *read.rim;
+    }
     // The teeth are the blade's own outline: every hole lies inside them.
     for (const OutlinePart& p : parts)
         if (p.Kind == OutlinePartKind::Teeth && p.Count > 0) {

@@ -33,6 +33,15 @@ struct OutlineProblem {
     double Rim = 0; // the rim the outline was held to (0 for none)
 };
 
+// What CheckExportOutline reads of a saw: the radius of the tip loops the outline may cross at
+// the tips (with the teeth drawn and the Loops setting on) and the rim nothing may reach past (for
+// a diameter that is a number above 0); nothing where it reads none.
+struct ReadOfTheSaw {
+    std::optional<double> loopTipRadius;
+    std::optional<double> rim;
+};
+ReadOfTheSaw ExportCheckReads(const SawData& saw);
+
 // Checks an export list whose features lie where `parts` says. A Quiet slot is one cut: it
 // starts on the tooth outline and stops in the plate, so those two ends of each slot meet no
 // other end. With `saw` given, nothing may reach past its rim (half its diameter, or as far as
