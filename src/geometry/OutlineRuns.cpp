@@ -85,8 +85,6 @@ int OutlineRunCount(const EntityList& list, std::span<const EntityRange> ranges,
     // Each piece's ends, in the order of the list, and the first of them for each piece.
     std::vector<PlanePoint> ends;
     ends.reserve(most);
-    std::vector<int> pieceOfEnd;
-    pieceOfEnd.reserve(most);
     std::vector<int> firstEnd;
     firstEnd.reserve(most / 2);
     const auto addPiece = [&]() {
@@ -97,8 +95,6 @@ int OutlineRunCount(const EntityList& list, std::span<const EntityRange> ranges,
         firstEnd[static_cast<std::size_t>(piece)] = static_cast<int>(ends.size());
         ends.push_back(p);
         ends.push_back(q);
-        pieceOfEnd.push_back(piece);
-        pieceOfEnd.push_back(piece);
     };
     for (const EntityRange& r : ranges) {
         const int last = std::min(n, r.First + std::max(r.Count, 0));
@@ -137,6 +133,10 @@ int OutlineRunCount(const EntityList& list, std::span<const EntityRange> ranges,
     }
     if (OneRunNearby(ends, firstEnd, tol))
         return 1;
+    std::vector<int> pieceOfEnd(ends.size());
+    for (std::size_t p = 0; p < firstEnd.size(); ++p)
+        if (const int a = firstEnd[p]; a >= 0)
+            pieceOfEnd[static_cast<std::size_t>(a)] = pieceOfEnd[static_cast<std::size_t>(a) + 1] = static_cast<int>(p);
     UnionFind runs(firstEnd.size());
     EndGrid grid(tol, ends.size());
     for (const PlanePoint& e : ends)
