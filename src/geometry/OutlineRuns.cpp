@@ -13,6 +13,66 @@
 
 namespace vantrel {
 
+namespace {
+
+// How many pieces on from each piece its ends are first looked for among: a tooth is drawn with
+// at most twelve pieces in the order they run, and the next tooth's face follows its last.
+constexpr int kNearbyPieces = 16;
+
+// Ends beyond this from the centre, or a tolerance below the least here, are left to the grid
+// alone: within them, the square the grid looks into round an end holds every end that meets it,
+// with room for any rounding.
+constexpr double kNearbyReach = 1e6;
+constexpr double kNearbyLeastTolerance = 1e-9;
+
+// Whether two ends meet, exactly as EndGrid::near tells it.
+bool EndsMeet(const PlanePoint& p, const PlanePoint& q, double tol) {
+    const double dx = std::fabs(p.X - q.X), dy = std::fabs(p.Y - q.Y);
+    return dx <= tol && dy <= tol &&
+           (dx == 0 || dy == 0 || (dx <= tol / 2 && dy <= tol / 2) || std::hypot(dx, dy) <= tol);
+}
+
+// Whether the pieces join into one run through ends that meet among the next few pieces of
+// each: most outlines are drawn piece after piece round their run, so that this settles the
+// count without the grid. Ends it does not look at can only join more; false says nothing.
+// `firstEnd` holds each piece's first end in `ends` (its second follows), or -1 for a piece
+// without ends.
+bool OneRunNearby(const std::vector<PlanePoint>& ends, const std::vector<int>& firstEnd, double tol) {
+    const int pieces = static_cast<int>(firstEnd.size());
+    if (pieces < 2 || !(tol >= kNearbyLeastTolerance))
+        return false;
+    for (const PlanePoint& e : ends)
+        if (!(std::fabs(e.X) <= kNearbyReach && std::fabs(e.Y) <= kNearbyReach))
+            return false;
+    UnionFind runs(static_cast<std::size_t>(pieces));
+    // Each end meets one other end where the outline is whole: a piece stops looking once both
+    // its ends were met.
+    std::vector<unsigned char> met(static_cast<std::size_t>(pieces), 0);
+    for (int k = 0; k < pieces; ++k) {
+        const int a = firstEnd[static_cast<std::size_t>(k)];
+        if (a < 0)
+            return false;
+        const int last = std::min(pieces - 1, k + kNearbyPieces);
+        for (int j = k + 1; j <= last && met[static_cast<std::size_t>(k)] < 2; ++j) {
+            const int b = firstEnd[static_cast<std::size_t>(j)];
+            if (b < 0)
+                return false;
+            int meets = 0;
+            for (int u = a; u < a + 2; ++u)
+                for (int v = b; v < b + 2; ++v)
+                    meets += EndsMeet(ends[static_cast<std::size_t>(u)], ends[static_cast<std::size_t>(v)], tol);
+            if (meets > 0) {
+                runs.join(k, j);
+                met[static_cast<std::size_t>(k)] += static_cast<unsigned char>(meets);
+                met[static_cast<std::size_t>(j)] += static_cast<unsigned char>(meets);
+            }
+        }
+    }
+    return runs.sets() == 1;
+}
+
+} // namespace
+
 int OutlineRunCount(const EntityList& list, std::span<const EntityRange> ranges, double tolerance) {
     // A tolerance of no size joins the ends that coincide.
     const double tol = tolerance > 0 ? tolerance : std::numeric_limits<double>::min();
@@ -22,13 +82,19 @@ int OutlineRunCount(const EntityList& list, std::span<const EntityRange> ranges,
         most += 2 * static_cast<std::size_t>(std::clamp(std::min(n, r.First + std::max(r.Count, 0)) -
                                                             std::max(r.First, 0),
                                                         0, n));
-    UnionFind runs;
-    EndGrid ends(tol, most);
-    std::vector<int> pieceOfEnd;
-    pieceOfEnd.reserve(most);
-    const auto addEnd = [&](double x, double y, int piece) {
-        ends.add(PlanePoint{x, y});
-        pieceOfEnd.push_back(piece);
+    // Each piece's ends, in the order of the list, and the first of them for each piece.
+    std::vector<PlanePoint> ends;
+    ends.reserve(most);
+    std::vector<int> firstEnd;
+    firstEnd.reserve(most / 2);
+    const auto addPiece = [&]() {
+        firstEnd.push_back(-1);
+        return static_cast<int>(firstEnd.size()) - 1;
+    };
+    const auto addEnds = [&](const PlanePoint& p, const PlanePoint& q, int piece) {
+        firstEnd[static_cast<std::size_t>(piece)] = static_cast<int>(ends.size());
+        ends.push_back(p);
+        ends.push_back(q);
     };
     for (const EntityRange& r : ranges) {
         const int last = std::min(n, r.First + std::max(r.Count, 0));
@@ -38,8 +104,7 @@ int OutlineRunCount(const EntityList& list, std::span<const EntityRange> ranges,
             case EntityKind::Line:
                 if (!AllFinite({e.X1, e.Y1, e.X4, e.Y4}))
                     break;
-                addEnd(e.X1, e.Y1, runs.add());
-                addEnd(e.X4, e.Y4, pieceOfEnd.back());
+                addEnds(PlanePoint{e.X1, e.Y1}, PlanePoint{e.X4, e.Y4}, addPiece());
                 break;
             case EntityKind::Arc: {
                 if (!AllFinite({e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle}))
@@ -47,26 +112,37 @@ int OutlineRunCount(const EntityList& list, std::span<const EntityRange> ranges,
                 double sweep = std::fmod(e.EndAngle - e.StartAngle, 360.0);
                 if (sweep < 0)
                     sweep += 360;
-                const int piece = runs.add();
+                const int piece = addPiece();
                 if (sweep >= kClosedSweepDegrees)
                     break;
-                for (const double a : {e.StartAngle, e.EndAngle})
-                    addEnd(e.CenterX + e.Radius * std::cos(a * kExactRadian),
-                           e.CenterY + e.Radius * std::sin(a * kExactRadian), piece);
+                addEnds(PlanePoint{e.CenterX + e.Radius * std::cos(e.StartAngle * kExactRadian),
+                                   e.CenterY + e.Radius * std::sin(e.StartAngle * kExactRadian)},
+                        PlanePoint{e.CenterX + e.Radius * std::cos(e.EndAngle * kExactRadian),
+                                   e.CenterY + e.Radius * std::sin(e.EndAngle * kExactRadian)},
+                        piece);
                 break;
             }
             case EntityKind::Circle:
                 if (AllFinite({e.CenterX, e.CenterY, e.Radius}))
-                    runs.add();
+                    addPiece();
                 break;
             default:
                 break;
             }
         }
     }
-    for (std::size_t k = 0; k < pieceOfEnd.size(); ++k)
-        ends.near(ends.point(static_cast<int>(k)),
-                  [&](int j) { runs.join(pieceOfEnd[k], pieceOfEnd[static_cast<std::size_t>(j)]); });
+    if (OneRunNearby(ends, firstEnd, tol))
+        return 1;
+    std::vector<int> pieceOfEnd(ends.size());
+    for (std::size_t p = 0; p < firstEnd.size(); ++p)
+        if (const int a = firstEnd[p]; a >= 0)
+            pieceOfEnd[static_cast<std::size_t>(a)] = pieceOfEnd[static_cast<std::size_t>(a) + 1] = static_cast<int>(p);
+    UnionFind runs(firstEnd.size());
+    EndGrid grid(tol, ends.size());
+    for (const PlanePoint& e : ends)
+        grid.add(e);
+    for (std::size_t k = 0; k < ends.size(); ++k)
+        grid.near(ends[k], [&](int j) { runs.join(pieceOfEnd[k], pieceOfEnd[static_cast<std::size_t>(j)]); });
     return runs.sets();
 }
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <random>
 #include <vector>
 
 namespace vantrel {
@@ -51,6 +55,68 @@ TEST(OutlineRuns, CountsEachClosedRunOnce) {
     AddEntity(slot, MakeLine(1, 2, 1, 0));
     AddEntity(slot, MakeArc(0, 0, 1, 180, 360));
     EXPECT_EQ(Runs(slot), 1);
+}
+
+// The sides of a regular polygon of `sides` sides round (cx, cy), each side's end moved `gap`
+// along x from the next side's start.
+std::vector<DrawEntity> Ring(int sides, double cx, double cy, double gap = 0) {
+    std::vector<DrawEntity> ring;
+    const auto corner = [&](int k) {
+        const double a = 2 * std::acos(-1.0) * k / sides;
+        return std::pair{cx + std::cos(a), cy + std::sin(a)};
+    };
+    for (int k = 0; k < sides; ++k) {
+        const auto [x1, y1] = corner(k);
+        const auto [x2, y2] = corner(k + 1);
+        ring.push_back(MakeLine(x1, y1, x2 + gap, y2));
+    }
+    return ring;
+}
+
+// The count does not hang on the order the pieces are listed in: round each run, backwards, two
+// runs taken in turn, or shuffled. Most lists run piece after piece round their run, and a count
+// that joined such neighbours more readily than any other two pieces would show it here.
+TEST(OutlineRuns, TheOrderOfThePiecesChangesNoCount) {
+    constexpr double kTol = 1e-4;
+    const struct Case {
+        const char* what;
+        std::vector<std::vector<DrawEntity>> runs;
+        int expected;
+    } cases[] = {
+        {"one ring", {Ring(40, 0, 0)}, 1},
+        {"one ring whose ends stand just inside the tolerance", {Ring(40, 0, 0, 0.9 * kTol)}, 1},
+        {"one ring whose ends stand just past the tolerance", {Ring(40, 0, 0, 1.5 * kTol)}, 40},
+        {"two rings apart", {Ring(30, 0, 0), Ring(30, 5, 0)}, 2},
+        {"two rings that touch at a corner", {Ring(4, 0, 0), Ring(4, 2, 0)}, 1},
+        {"a ring and a circle", {Ring(30, 0, 0), {MakeCircle(0, 0, 0.5)}}, 2},
+        {"a ring past the reach of a blade", {Ring(40, 3e6, -2e6)}, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<DrawEntity> pieces;
+        for (const auto& run : c.runs)
+            pieces.insert(pieces.end(), run.begin(), run.end());
+        std::vector<std::size_t> order(pieces.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        // Run after run, backwards, the runs' pieces taken in turn, and shuffled.
+        std::vector<std::vector<std::size_t>> orders{order, {order.rbegin(), order.rend()}};
+        std::vector<std::size_t> inTurn;
+        for (std::size_t k = 0; k < pieces.size(); ++k)
+            for (std::size_t r = 0, first = 0; r < c.runs.size(); first += c.runs[r].size(), ++r)
+                if (k < c.runs[r].size())
+                    inTurn.push_back(first + k);
+        orders.push_back(inTurn);
+        std::mt19937 random(7);
+        for (int shuffle = 0; shuffle < 3; ++shuffle) {
+            std::shuffle(order.begin(), order.end(), random);
+            orders.push_back(order);
+        }
+        for (const std::vector<std::size_t>& o : orders) {
+            EntityList list = NewEntityList();
+            for (const std::size_t k : o)
+                AddEntity(list, pieces[k]);
+            EXPECT_EQ(Runs(list, kTol), c.expected) << c.what;
+        }
+    }
 }
 
 TEST(OutlineRuns, OnlyTheRangesGivenCount) {

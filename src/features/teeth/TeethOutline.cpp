@@ -15,6 +15,8 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace vantrel {
 
@@ -43,6 +45,63 @@ template <typename Use> void ForEachOutlineValue(const SawData& s, Use&& use) {
     for (std::int32_t v : {std::int32_t{settings.DecimalPlaces}, std::int32_t{settings.Loops},
                            std::int32_t{settings.LoopType}})
         use(v);
+}
+
+// How many of the first lines and arcs of the teeth are checked on their own before the whole
+// outline: a few teeth, round tooth 0.
+constexpr int kFirstPieces = 96;
+
+// Whether two pieces of a list cross as the outline check finds it, whichever of the two it tries
+// first: each order is checked on a list of the two alone.
+bool PiecesCross(const EntityList& list, int first, int second, double tolerance, const OutlineCutEnds& cuts) {
+    for (const auto& [a, b] : {std::pair{first, second}, std::pair{second, first}}) {
+        EntityList two = NewEntityList();
+        AddEntity(two, list[static_cast<std::size_t>(a)]);
+        AddEntity(two, list[static_cast<std::size_t>(b)]);
+        // (Room for the four loose ends of the two before the crossing.)
+        const std::vector<OutlineFault> faults = CheckOutline(two, tolerance, cuts, true, 8);
+        if (std::none_of(faults.begin(), faults.end(),
+                         [](const OutlineFault& f) { return f.Kind == OutlineFaultKind::Crossing; }))
+            return false;
+    }
+    return true;
+}
+
+// Whether the first lines and arcs of the teeth, checked alone, show a fault that the whole
+// outline has as well: teeth copied round the blade mostly fail the check at every tooth, and
+// the whole blade takes a hundred times longer to check. Only what the other pieces cannot take
+// back counts: a piece that is not finite, of no length, or past the rim; an end that meets more
+// than one other end (it meets them in the whole outline too); two pieces that leave a joint the
+// same way (in the whole outline their ends meet each other alone, or one of them meets more);
+// and a crossing of two pieces, checked again for either order the whole check may try them in.
+// Loose ends (the other teeth meet them) and nesting tell nothing. False says nothing.
+bool FirstPiecesFail(const EntityList& list, double tolerance, const OutlineCutEnds& cuts) {
+    const int n = EntityCount(list);
+    if (n <= kFirstPieces)
+        return false;
+    EntityList first(list.begin(), list.begin() + kFirstPieces);
+    first.emplace_back();
+    first[0].Count = kFirstPieces;
+    constexpr std::size_t kFaults = 32;
+    for (const OutlineFault& f : CheckOutline(first, tolerance, cuts, true, kFaults)) {
+        switch (f.Kind) {
+        case OutlineFaultKind::NotFinite:
+        case OutlineFaultKind::ZeroLine:
+        case OutlineFaultKind::ZeroArc:
+        case OutlineFaultKind::PastRim:
+        case OutlineFaultKind::SharedEnd:
+        case OutlineFaultKind::Fold:
+            return true;
+        case OutlineFaultKind::Crossing:
+            if (f.Entity >= 0 && f.Other >= 0 && f.Entity < kFirstPieces && f.Other < kFirstPieces &&
+                PiecesCross(list, f.Entity, f.Other, tolerance, cuts))
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -118,7 +177,8 @@ TeethOutline DrawTeeth(const SawData& s) {
     outline.entities = EntityCount(list);
     // The teeth go round the blade as one closed run, not as teeth closed each on its own.
     const EntityRange all{0, outline.entities};
-    outline.closes = outline.entities > 0 && CheckOutline(list, OutlineTolerance(), cuts, true, 1).empty() &&
+    outline.closes = outline.entities > 0 && !FirstPiecesFail(list, OutlineTolerance(), cuts) &&
+                     CheckOutline(list, OutlineTolerance(), cuts, true, 1).empty() &&
                      OutlineRunCount(list, std::span(&all, 1), OutlineTolerance()) == 1;
     return outline;
 }

@@ -1,15 +1,21 @@
 // The teeth of a blade go round it as one closed run: a variable-pitch segment whose tooth
 // angles do not fill its share of the turn is named, and the outline check names teeth that
 // fall into pieces each closed on its own.
+#include "document/Settings.h"
 #include "features/drawing/NotDrawn.h"
 #include "features/export/SawExport.h"
 #include "features/export/SawOutline.h"
+#include "features/teeth/TeethOutline.h"
 #include "features/teeth/ToothCut.h"
 #include "geometry/OutlineCheck.h"
+#include "geometry/OutlineRuns.h"
 #include "geometry/TeethEntities.h"
 #include "support/Fakes.h"
+#include "support/WorkedExample.h"
 
 #include <gtest/gtest.h>
+
+#include <span>
 
 namespace vantrel {
 namespace {
@@ -74,6 +80,57 @@ TEST(TeethOneRun, TeethClosedEachOnTheirOwnAreAFault) {
         OutlineProblemText({problems.back()})
             .contains(QStringLiteral(
                 "The teeth: the outline falls into separate pieces, not one closed loop round the blade.")));
+}
+
+// Whether the whole outline of the saw's teeth, drawn as DrawTeeth draws them (tip loops off),
+// passes the outline check and goes round as one run.
+bool WholeOutlineCloses(const SawData& saw) {
+    SawData copy = saw;
+    EntityList list;
+    GenerateTeeth(copy, list, true, nullptr);
+    OutlineCutEnds cuts;
+    cuts.rim = saw.Diameter / 2;
+    const EntityRange all{0, EntityCount(list)};
+    return EntityCount(list) > 0 && CheckOutline(list, OutlineTolerance(), cuts, true, 1).empty() &&
+           OutlineRunCount(list, std::span(&all, 1), OutlineTolerance()) == 1;
+}
+
+// The teeth's verdict is the whole outline's, across the gullets that stop fitting between the
+// teeth (the gullet runs into the next tooth), the hooks that carry the tips past the rim and the
+// back angles that fold the back, on blades of many teeth and of the fewest.
+TEST(TeethOneRun, TheVerdictIsTheWholeOutlines) {
+    testing::FakePlatform fakes;
+    Settings().Loops = false;
+    const struct Sweep {
+        const char* what;
+        ToothStyleCode style;
+        int teeth;
+        double SawData::*value;
+        double from, to;
+    } sweeps[] = {
+        {"gullet radius, 72 Square Back teeth", SquareBack, 72, &SawData::GulletRadius, 0.05, 0.6},
+        {"gullet radius, 12 Square Back teeth", SquareBack, 12, &SawData::GulletRadius, 0.05, 3},
+        {"gullet radius, 90 Round Back teeth", RoundBack, 90, &SawData::GulletRadius, 0.05, 0.5},
+        {"gullet depth, 72 Square Back teeth", SquareBack, 72, &SawData::GulletDepth, 0.1, 2},
+        {"back angle, 72 Round Back teeth", RoundBack, 72, &SawData::GulletBackAngle, 0, 80},
+    };
+    constexpr int kSteps = 24;
+    for (const Sweep& w : sweeps) {
+        int closing = 0;
+        for (int k = 0; k <= kSteps; ++k) {
+            SawData s = testing::WorkedExampleSaw(w.style);
+            s.HasTooth = kOn;
+            s.GulletDepth = 0.6;
+            s.NumTeeth = static_cast<std::int16_t>(w.teeth);
+            s.*w.value = w.from + (w.to - w.from) * k / kSteps;
+            const bool closes = DrawTeeth(s).closes;
+            EXPECT_EQ(closes, WholeOutlineCloses(s)) << w.what << " at " << s.*w.value;
+            closing += closes ? 1 : 0;
+        }
+        // Each sweep crosses from teeth that close to teeth that do not.
+        EXPECT_GT(closing, 0) << w.what;
+        EXPECT_LT(closing, kSteps + 1) << w.what;
+    }
 }
 
 } // namespace
