@@ -486,6 +486,34 @@ bool SlotsMeetEachOther(const SawData& saw, const SlotSet& set) {
     return recent.get(SlotSetShapeOf(saw, set), [&] { return SlotsMeetEachOtherOf(saw, set); });
 }
 
+// Whether every piece of `list` stays clearly farther from the saw's centre than `reach` (a
+// finite reach of 0 or more), measured as BandOf measures how near it comes but without a square
+// root: a squared distance beyond the reach's square widened by far more than the arithmetic can
+// round by. True tells BandOf's nearest is beyond the reach; false tells nothing.
+bool PiecesClearlyBeyond(const EntityList& list, double reach) {
+    if (!(reach >= 0) || !std::isfinite(reach))
+        return false;
+    constexpr double kWidened = 1 + 1e-9;
+    const double reach2 = reach * reach * kWidened;
+    bool beyond = true;
+    ForEachEntity(list, [&](const DrawEntity& e) {
+        if (KindOf(e) == EntityKind::Line) {
+            // BandOf's nearest point of the line, found by the same arithmetic.
+            const double dx = e.X4 - e.X1, dy = e.Y4 - e.Y1;
+            const double len2 = dx * dx + dy * dy;
+            const double t = len2 > 0 ? std::clamp(-(e.X1 * dx + e.Y1 * dy) / len2, 0.0, 1.0) : 0.0;
+            const double x = e.X1 + t * dx, y = e.Y1 + t * dy;
+            beyond &= x * x + y * y > reach2;
+        } else {
+            // The centre beyond the reach and the radius: the nearest point, the distance less the
+            // radius, is beyond the reach.
+            const double past = reach + e.Radius;
+            beyond &= e.Radius >= 0 && e.CenterX * e.CenterX + e.CenterY * e.CenterY > past * past * kWidened;
+        }
+    });
+    return beyond;
+}
+
 // Whether the Outside slots of `set` meet the bore with its keyways as drawn.
 bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
     const double reach = BoreRoom(saw);
@@ -494,6 +522,10 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
     const std::shared_ptr<const EntityList> firstSlot = FirstSlotAlone(saw, set);
     const EntityList& one = *firstSlot;
     if (EntityCount(one) == 0)
+        return false;
+    // Slots well clear of the bore's band are clear without their band measured: a limit search
+    // asks it of a slot of a thousand pieces at each value it tries.
+    if (PiecesClearlyBeyond(one, reach + BandReach()))
         return false;
     double inner = 0, outer = 0;
     BandOf(one, inner, outer);
