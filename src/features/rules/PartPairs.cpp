@@ -88,8 +88,8 @@ bool SamePiece(const DrawEntity& a, const DrawEntity& b) {
 bool FinitePieces(const EntityList& list) {
     bool finite = true;
     ForEachEntity(list, [&](const DrawEntity& e) {
-        finite = finite && std::isfinite(e.X1 + e.Y1 + e.X4 + e.Y4 + e.CenterX + e.CenterY + e.Radius +
-                                         e.StartAngle + e.EndAngle);
+        finite &= std::isfinite(e.X1 + e.Y1 + e.X4 + e.Y4 + e.CenterX + e.CenterY + e.Radius + e.StartAngle +
+                                e.EndAngle);
     });
     return finite;
 }
@@ -124,11 +124,22 @@ EntityList SlotOf(const EntityList& ground, int per, int k) {
     return list;
 }
 
-// Entity `index` of `list` as the outline check's piece (outline::Checker); nothing for an entity
+// The pieces of slot `k` of a ground of `per` pieces a slot, read in place: entity i of the slot,
+// as SlotOf would copy it, is element i.
+struct SlotInGround {
+    const DrawEntity* pieces = nullptr;
+    int count = 0;
+
+    SlotInGround(const EntityList& ground, int per, int k)
+        : pieces(ground.data() + static_cast<std::ptrdiff_t>(k) * per), count(per) {}
+    const DrawEntity& operator[](int i) const { return pieces[i]; }
+};
+
+// Entity `index` of a slot as the outline check's piece (outline::Checker); nothing for an entity
 // that is no line, arc or circle, or is no number.
-std::optional<outline::Piece> CheckedPiece(const EntityList& list, int index) {
+std::optional<outline::Piece> CheckedPiece(const SlotInGround& slot, int index) {
     using namespace outline;
-    const DrawEntity& e = list[static_cast<std::size_t>(index)];
+    const DrawEntity& e = slot[index];
     const EntityKind k = KindOf(e);
     if ((k != EntityKind::Line && k != EntityKind::Arc && k != EntityKind::Circle) || !Finite(e, k))
         return std::nullopt;
@@ -151,7 +162,8 @@ bool Measured(const outline::Piece& p, double reach) {
 // Whether one of the first `first` pieces of `a` crosses or touches a piece of `b` at both
 // tolerances given, as OutlinesMeet finds it: two outlines with such a pair meet at either (the
 // first test OutlinesMeet makes, before any about runs inside others). False says nothing.
-bool FirstPiecesCross(const EntityList& a, const EntityList& b, int first, double wider, double narrower) {
+bool FirstPiecesCross(const SlotInGround& a, const SlotInGround& b, int first, double wider,
+                      double narrower) {
     using namespace outline;
     const auto reachOf = [](double tolerance) {
         return tolerance > 0 ? MeetingReach(tolerance) : std::numeric_limits<double>::min();
@@ -159,7 +171,7 @@ bool FirstPiecesCross(const EntityList& a, const EntityList& b, int first, doubl
     const double reachW = reachOf(wider), reachN = reachOf(narrower);
     const double farther = std::max(reachW, reachN);
     std::vector<Piece> piecesA;
-    for (int i = 0; i < std::min(first, EntityCount(a)); ++i)
+    for (int i = 0; i < std::min(first, a.count); ++i)
         if (const std::optional<Piece> p = CheckedPiece(a, i); p && Measured(*p, reachW) && Measured(*p, reachN))
             piecesA.push_back(*p);
     std::vector<PlanePoint> points;
@@ -170,10 +182,10 @@ bool FirstPiecesCross(const EntityList& a, const EntityList& b, int first, doubl
         Intersect(p, q, reach, points);
         return !points.empty();
     };
-    for (int j = 0; j < EntityCount(b) && !piecesA.empty(); ++j) {
+    for (int j = 0; j < b.count && !piecesA.empty(); ++j) {
         // A box round the entity holds its piece's: entities whose box stands apart from every
         // piece of `a` are passed over without their pieces made.
-        const DrawEntity& e = b[static_cast<std::size_t>(j)];
+        const DrawEntity& e = b[j];
         const Box around = KindOf(e) == EntityKind::Line
                                ? Box{std::min(e.X1, e.X4), std::min(e.Y1, e.Y4), std::max(e.X1, e.X4),
                                      std::max(e.Y1, e.Y4)}
@@ -192,14 +204,19 @@ bool FirstPiecesCross(const EntityList& a, const EntityList& b, int first, doubl
     return false;
 }
 
-// Whether no piece of `list` lies as far from the saw's centre as `reach` in either direction.
-bool PiecesWithin(const EntityList& list, double reach) {
-    bool within = true;
+// Whether every piece of `list` is a number (FinitePieces) and none lies as far from the saw's
+// centre as `reach` in either direction, found in one walk without a branch a value: a set's
+// slots tried by a limit search hold thousands of pieces each.
+bool FinitePiecesWithin(const EntityList& list, double reach) {
+    bool finite = true, within = true;
     ForEachEntity(list, [&](const DrawEntity& e) {
-        for (const double v : {e.X1, e.Y1, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius})
-            within = within && std::fabs(v) < reach;
+        finite &= std::isfinite(e.X1 + e.Y1 + e.X4 + e.Y4 + e.CenterX + e.CenterY + e.Radius + e.StartAngle +
+                                e.EndAngle);
+        within &= (std::fabs(e.X1) < reach) & (std::fabs(e.Y1) < reach) & (std::fabs(e.X4) < reach) &
+                  (std::fabs(e.Y4) < reach) & (std::fabs(e.CenterX) < reach) &
+                  (std::fabs(e.CenterY) < reach) & (std::fabs(e.Radius) < reach);
     });
-    return within;
+    return finite && within;
 }
 
 // SlotsMeetEachOtherOf measured on the whole set of `per` pieces a slot: the slots of the one
@@ -380,16 +397,26 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     const double narrower = gap > moved ? toleranceFor(gap - moved) : 0;
     // A slot's first pieces: the sides and the hole of a slot hanging from the teeth.
     constexpr int kFirstPieces = 3;
-    // Pair `m` of a ground built for `only`: whether it meets at the narrower reach; `between` is
-    // set where it meets at the wider alone.
+    // The slots built for a measurement (`only`), each once: where slot `k` stands among them,
+    // added where it is not yet. A slot opening hundreds of teeth is thousands of pieces.
+    const auto builtAt = [](std::vector<int>& only, int k) {
+        const auto it = std::find(only.begin(), only.end(), k);
+        if (it != only.end())
+            return static_cast<int>(it - only.begin());
+        only.push_back(k);
+        return static_cast<int>(only.size()) - 1;
+    };
+    // The pair of slots standing `m` and `n` in a ground built for `only`: whether it meets at the
+    // narrower reach; `between` is set where it meets at the wider alone.
     bool between = false;
-    const auto pairMeets = [&](const EntityList& some, std::size_t m) {
-        const EntityList a = SlotOf(some, per, static_cast<int>(m));
-        const EntityList b = SlotOf(some, per, static_cast<int>(m + 1));
+    const auto pairMeets = [&](const EntityList& some, int m, int n) {
         // Slots that meet mostly cross at a side or the hole: so found, the whole outlines are
-        // not taken apart twice over.
-        if (narrower > 0 && FirstPiecesCross(a, b, kFirstPieces, wider, narrower))
+        // not copied out nor taken apart twice over.
+        if (narrower > 0 && FirstPiecesCross(SlotInGround(some, per, m), SlotInGround(some, per, n),
+                                             kFirstPieces, wider, narrower))
             return true;
+        const EntityList a = SlotOf(some, per, m);
+        const EntityList b = SlotOf(some, per, n);
         if (!OutlinesMeet(a, b, wider))
             return false;
         if (narrower > 0 && OutlinesMeet(a, b, narrower))
@@ -412,10 +439,13 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     const double least = AngleAboutTheCentre(SlotOf(one, std::min(per, kFirstPieces), 0), towards, margin);
     if (const std::vector<Pair> near = pairsUpTo(farthestBy(least * (1 - 1e-9))); near.size() > 1) {
         bool alike = false;
-        const EntityList some = SlotSetGround(saw, set, {0, 1, near[0].a, near[0].b}, alike);
-        if (alike && EntityCount(some) == per * 4 && FinitePieces(some) &&
-            !SamePiece(some[0], some[static_cast<std::size_t>(per)]) && PiecesWithin(some, kTurnedStayNumbers)) {
-            if (pairMeets(some, 2))
+        std::vector<int> only{0, 1};
+        const int a = builtAt(only, near[0].a), b = builtAt(only, near[0].b);
+        const EntityList some = SlotSetGround(saw, set, only, alike);
+        if (alike && EntityCount(some) == per * static_cast<int>(only.size()) &&
+            !SamePiece(some[0], some[static_cast<std::size_t>(per)]) &&
+            FinitePiecesWithin(some, kTurnedStayNumbers)) {
+            if (pairMeets(some, a, b))
                 return true;
             nearestMeasured = near[0].on;
         }
@@ -423,12 +453,15 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     farthest = farthestBy(AngleAboutTheCentre(one, towards, margin));
     // Slots 0 and 1 first, to see the set is not all on one spot.
     std::vector<int> only{0, 1};
-    for (const Pair& p : pairsUpTo(farthest))
-        only.insert(only.end(), {p.a, p.b});
+    std::vector<std::pair<int, int>> pairs;
+    for (const Pair& p : pairsUpTo(farthest)) {
+        const int a = builtAt(only, p.a);
+        pairs.emplace_back(a, builtAt(only, p.b));
+    }
     // The nearest pair, measured above, is the first measured here where the angle leaves it in.
-    std::size_t measured = 2;
+    std::size_t measured = 0;
     if (nearestMeasured && *nearestMeasured <= farthest)
-        measured = 4;
+        measured = 1;
     else
         between = false;
     bool alike = false;
@@ -437,8 +470,8 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
         return SlotsMeetEachOtherWhole(saw, set, per);
     if (!FinitePieces(some) || SamePiece(some[0], some[static_cast<std::size_t>(per)]))
         return false;
-    for (std::size_t m = measured; m + 1 < only.size(); m += 2)
-        if (pairMeets(some, m))
+    for (std::size_t m = measured; m < pairs.size(); ++m)
+        if (pairMeets(some, pairs[m].first, pairs[m].second))
             return true;
     return between && SlotsMeetEachOtherWhole(saw, set, per);
 }
@@ -453,6 +486,34 @@ bool SlotsMeetEachOther(const SawData& saw, const SlotSet& set) {
     return recent.get(SlotSetShapeOf(saw, set), [&] { return SlotsMeetEachOtherOf(saw, set); });
 }
 
+// Whether every piece of `list` stays clearly farther from the saw's centre than `reach` (a
+// finite reach of 0 or more), measured as BandOf measures how near it comes but without a square
+// root: a squared distance beyond the reach's square widened by far more than the arithmetic can
+// round by. True tells BandOf's nearest is beyond the reach; false tells nothing.
+bool PiecesClearlyBeyond(const EntityList& list, double reach) {
+    if (!(reach >= 0) || !std::isfinite(reach))
+        return false;
+    constexpr double kWidened = 1 + 1e-9;
+    const double reach2 = reach * reach * kWidened;
+    bool beyond = true;
+    ForEachEntity(list, [&](const DrawEntity& e) {
+        if (KindOf(e) == EntityKind::Line) {
+            // BandOf's nearest point of the line, found by the same arithmetic.
+            const double dx = e.X4 - e.X1, dy = e.Y4 - e.Y1;
+            const double len2 = dx * dx + dy * dy;
+            const double t = len2 > 0 ? std::clamp(-(e.X1 * dx + e.Y1 * dy) / len2, 0.0, 1.0) : 0.0;
+            const double x = e.X1 + t * dx, y = e.Y1 + t * dy;
+            beyond &= x * x + y * y > reach2;
+        } else {
+            // The centre beyond the reach and the radius: the nearest point, the distance less the
+            // radius, is beyond the reach.
+            const double past = reach + e.Radius;
+            beyond &= e.Radius >= 0 && e.CenterX * e.CenterX + e.CenterY * e.CenterY > past * past * kWidened;
+        }
+    });
+    return beyond;
+}
+
 // Whether the Outside slots of `set` meet the bore with its keyways as drawn.
 bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
     const double reach = BoreRoom(saw);
@@ -461,6 +522,10 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
     const std::shared_ptr<const EntityList> firstSlot = FirstSlotAlone(saw, set);
     const EntityList& one = *firstSlot;
     if (EntityCount(one) == 0)
+        return false;
+    // Slots well clear of the bore's band are clear without their band measured: a limit search
+    // asks it of a slot of a thousand pieces at each value it tries.
+    if (PiecesClearlyBeyond(one, reach + BandReach()))
         return false;
     double inner = 0, outer = 0;
     BandOf(one, inner, outer);

@@ -521,6 +521,36 @@ TEST_F(HoleClashes, InsideSlotsTouchingTheBoreAreRefusedAsTheDrawingMeasuresThem
     EXPECT_GT(clear, 0);
 }
 
+// Outside slots whose holes come within the meeting reach of the bore are refused as the drawing
+// measures them, straight and hooked: a set whose slots all stand beyond the bore's band by their
+// squared distances is passed over only where they stand beyond that band by the band's reach.
+TEST_F(HoleClashes, OutsideSlotsTouchingTheBoreAreRefusedAsTheDrawingMeasuresThem) {
+    const double tol = OutlineTolerance();
+    int met = 0, clear = 0;
+    for (const double hook : {0.0, 15.0})
+        for (const double gap : {-0.5 * tol, 0.9 * tol, 1.1 * tol, 1.3 * tol, 2.5 * tol, 4.5 * tol, 0.01}) {
+            SCOPED_TRACE(::testing::Message() << "hook " << hook << ", gap " << gap / tol << " tolerances");
+            // Four Outside slots on a bolt circle of 8, the bore's edge `gap` inside their holes'
+            // inner edge.
+            SawData saw = Blade(SquareBack, 20, 2 * (4 - 0.1875 - gap));
+            saw.HasSlots = kOn;
+            SlotSet set{};
+            set.Sets = 1;
+            set.Style = OutsideSlot;
+            set.Number = 4;
+            set.HookAngle = hook;
+            set.HoleDiameter = 0.375;
+            set.Width = 0.125;
+            set.BoltCircle = 8;
+            saw.SlotSet[0] = set;
+            const bool meets = SlotsMeetBoreAsDrawn(saw, set);
+            EXPECT_EQ(SlotSetFault(saw, 0).isEmpty(), !meets);
+            (meets ? met : clear) += 1;
+        }
+    EXPECT_GT(met, 0);
+    EXPECT_GT(clear, 0);
+}
+
 // A pinhole is measured against a slot set only where it reaches into the band the set's slots
 // lie in, found from the first slot alone; the answer is that of the whole set drawn. Pinholes
 // are put just inside, on and just outside the inner edge of the slots nearest the centre (the
