@@ -534,5 +534,60 @@ TEST(CheckOutline, LongPiecesAmongManyShortOnesAreTriedAgainstEachPieceTheyCross
     EXPECT_EQ(found, once);
 }
 
+// A list of a few hundred pieces finds the pairs that may cross by another route than one of
+// thousands; its faults are the same either way. Each list is checked alone and again with over
+// a thousand small circles laid far off after it, which add no fault and keep the pieces' median
+// size (so the same long pieces are too long for a grid's cells): every fault alike, to the bit.
+// The long pieces come after the short ones they cross, so no entity holds two crossings.
+TEST(CheckOutline, AFewHundredPiecesFindTheFaultsAThousandMoreWould) {
+    // 300 short lines a hundredth long, across a row (or up a column) two hundredths apart, and
+    // long pieces laid over them: a line too long for a grid cell, a shorter one, an arc.
+    const auto rowAndCrossings = [](bool upright) {
+        const auto line = [upright](double x1, double y1, double x2, double y2) {
+            return upright ? MakeLine(y1, x1, y2, x2) : MakeLine(x1, y1, x2, y2);
+        };
+        std::vector<DrawEntity> list;
+        for (int i = 0; i < 300; ++i)
+            list.push_back(line(0.02 * i, 0, 0.02 * i, 0.01));
+        list.push_back(line(0.001, 0.003, 3.001, 0.0031));
+        list.push_back(line(3.011, 0.007, 4.011, 0.0069));
+        DrawEntity arc = Arc(5, -1, 1.0051, 80, 100);
+        if (upright)
+            arc = Arc(-1, 5, 1.0051, -10, 10);
+        list.push_back(arc);
+        return list;
+    };
+    struct Case {
+        const char* name;
+        std::vector<DrawEntity> entities;
+        std::size_t crossings;
+    };
+    const std::vector<Case> cases{
+        {"along a row", rowAndCrossings(false), 150 + 50 + 11},
+        {"up a column", rowAndCrossings(true), 150 + 50 + 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<DrawEntity> padded = c.entities;
+        for (int i = 0; i < 1100; ++i)
+            padded.push_back(Circle(100 + 0.05 * (i % 40), 100 + 0.05 * (i / 40), 0.005));
+        const std::vector<OutlineFault> alone = CheckOutline(ListOf(c.entities), kTol, {}, true, 100000);
+        const std::vector<OutlineFault> among = CheckOutline(ListOf(padded), kTol, {}, true, 100000);
+        const auto crossings = std::count_if(alone.begin(), alone.end(), [](const OutlineFault& f) {
+            return f.Kind == OutlineFaultKind::Crossing;
+        });
+        EXPECT_EQ(static_cast<std::size_t>(crossings), c.crossings);
+        ASSERT_EQ(alone.size(), among.size());
+        for (std::size_t i = 0; i < alone.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(alone[i].Kind, among[i].Kind);
+            EXPECT_EQ(alone[i].Entity, among[i].Entity);
+            EXPECT_EQ(alone[i].Other, among[i].Other);
+            EXPECT_EQ(alone[i].At.X, among[i].At.X);
+            EXPECT_EQ(alone[i].At.Y, among[i].At.Y);
+        }
+    }
+}
+
 } // namespace
 } // namespace vantrel
