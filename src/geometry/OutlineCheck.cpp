@@ -192,8 +192,10 @@ void Checker::checkEnds() {
             }
         });
         const int entity = pieces_[static_cast<std::size_t>(e.piece)].entity;
+        // (Most lists have no cut that starts on the outline: their ends are not looked up.)
         bool onto = false;
-        cutStarts_.near(e.at, [&](int) { onto = true; });
+        if (!cuts_.ontoOutline.empty())
+            cutStarts_.near(e.at, [&](int) { onto = true; });
         if (meets != 1)
             openEnd_[static_cast<std::size_t>(e.piece)] = true;
         if (onto) {
@@ -283,7 +285,8 @@ bool Checker::excused(const Piece& p, const Piece& q, const PlanePoint& x) const
                     return true;
     }
     bool start = false;
-    cutStartsReach_.near(x, [&](int) { start = true; });
+    if (!cuts_.ontoOutline.empty())
+        cutStartsReach_.near(x, [&](int) { start = true; });
     if (start)
         return true;
     if (cuts_.loopTipRadius > 0 && std::fabs(std::hypot(x.X, x.Y) - cuts_.loopTipRadius) <= 20 * tol_)
