@@ -45,6 +45,35 @@ constexpr double kFoldAngle = kFoldDegrees * kExactRadian;
 // start.
 constexpr double kExcusedReach = 20;
 
+// The direction a piece leaves one of its ends in (Leaving), as a vector: along a line, or an
+// arc's radius there turned a right angle, forwards at its start and back at its end. None for
+// an arc too small beside its distance from the centre for its ends to show its radius's
+// direction to far within a fold's angle.
+std::optional<PlanePoint> LeavingVector(const Piece& p, bool atStart) {
+    const PlanePoint& end = atStart ? p.a : p.b;
+    if (p.kind == PieceKind::Line) {
+        const PlanePoint& other = atStart ? p.b : p.a;
+        return PlanePoint{other.X - end.X, other.Y - end.Y};
+    }
+    if (!(p.r > 1e-9 * (std::fabs(p.cx) + std::fabs(p.cy))))
+        return std::nullopt;
+    const double rx = end.X - p.cx, ry = end.Y - p.cy;
+    return atStart ? PlanePoint{-ry, rx} : PlanePoint{ry, -rx};
+}
+
+// Whether two pieces leave the end they share at twice a fold's angle apart or more, told
+// without the angles themselves: such a joint is no fold. (The vectors give the angle to within
+// a millionth of a degree; twice the fold's angle leaves far more room than that.)
+bool LeaveFarApart(const Piece& p, bool pStart, const Piece& q, bool qStart) {
+    static const double kCosTwiceFold = std::cos(2 * kFoldAngle);
+    const std::optional<PlanePoint> u = LeavingVector(p, pStart), v = LeavingVector(q, qStart);
+    if (!u || !v)
+        return false;
+    const double dot = u->X * v->X + u->Y * v->Y;
+    const double norms = std::sqrt((u->X * u->X + u->Y * u->Y) * (v->X * v->X + v->Y * v->Y));
+    return norms > 0 && std::isfinite(norms) && dot < norms * kCosTwiceFold;
+}
+
 // Lists of up to this many pieces find the pairs that may cross by a sweep of their boxes along
 // the longer side of the list rather than through a grid: among a stretch of small teeth a
 // slot's long sides cover hundreds of the grid's cells each, which costs more than the pairs.
@@ -166,6 +195,7 @@ void Checker::checkEnds() {
         bool start;
     };
     std::vector<End> ends;
+    ends.reserve(2 * pieces_.size());
     for (std::size_t i = 0; i < pieces_.size(); ++i)
         if (pieces_[i].hasEnds()) {
             ends.push_back({pieces_[i].a, static_cast<int>(i), true});
@@ -211,7 +241,8 @@ void Checker::checkEnds() {
             if (met > static_cast<int>(i) && o.piece != e.piece) {
                 const Piece& p = pieces_[static_cast<std::size_t>(e.piece)];
                 const Piece& q = pieces_[static_cast<std::size_t>(o.piece)];
-                if (Between(Leaving(p, e.start), Leaving(q, o.start)) < kFoldAngle)
+                if (!LeaveFarApart(p, e.start, q, o.start) &&
+                    Between(Leaving(p, e.start), Leaving(q, o.start)) < kFoldAngle)
                     fault(OutlineFaultKind::Fold, std::min(p.entity, q.entity), e.at,
                           std::max(p.entity, q.entity));
             }
@@ -237,9 +268,19 @@ void Checker::checkEnds() {
 void Checker::checkRim() {
     if (!(cuts_.rim > 0))
         return;
+    // A piece whose ends (a line's) or whole circle (an arc's) lie well inside the rim cannot
+    // reach past it: it is not measured. (Well inside: by a billionth of the rim, far beyond any
+    // rounding of the measures.)
+    const double within = (cuts_.rim + tol_) * (1 - 1e-9);
     for (const Piece& p : pieces_) {
         if (full())
             return;
+        const double reach =
+            p.kind == PieceKind::Line
+                ? std::sqrt(std::max(p.a.X * p.a.X + p.a.Y * p.a.Y, p.b.X * p.b.X + p.b.Y * p.b.Y))
+                : std::sqrt(p.cx * p.cx + p.cy * p.cy) + p.r;
+        if (reach < within)
+            continue;
         const PlanePoint far = Farthest(p);
         if (std::hypot(far.X, far.Y) > cuts_.rim + tol_)
             fault(OutlineFaultKind::PastRim, p.entity, far);

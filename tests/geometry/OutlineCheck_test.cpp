@@ -235,6 +235,8 @@ TEST(CheckOutline, TwoPiecesLeavingAnEndTheSameWayFold) {
         {"a line on along the arc's tangent", ArcLeftAt(0), false},
         {"a line back along the arc's tangent", ArcLeftAt(180), true},
         {"a line back within a few hundredths of a degree", ArcLeftAt(180.03), true},
+        {"a line back at just under the fold's half degree", ArcLeftAt(180.45), true},
+        {"a line back at just over the fold's half degree", ArcLeftAt(180.55), false},
         {"a sharp corner of five degrees", ArcLeftAt(185), false},
         {"a square corner", ArcLeftAt(270), false},
         {"two lines a tenth of a degree apart",
@@ -297,6 +299,30 @@ TEST(CheckOutline, NothingStandsPastTheRim) {
               std::vector<OutlineFaultKind>{OutlineFaultKind::PastRim});
     // An end a few units of the last decimal past the rim is the rim, rounded.
     EXPECT_TRUE(CheckOutline(ListOf({Circle(0, 2.50005, 0.5)}), kTol, rim).empty());
+
+    // Pieces that reach a few tolerances past the rim, and as far inside it: a line's end, the
+    // middle of an arc whose ends lie well inside, a circle off the centre.
+    struct Reach {
+        const char* name;
+        DrawEntity piece;
+        bool past;
+    };
+    const double d = 3 * kTol;
+    const Reach reaches[] = {
+        {"a line's end past", MakeLine(0.2, 1, 0, 3 + d), true},
+        {"a line's end inside", MakeLine(0.2, 1, 0, 3 - d), false},
+        {"an arc's middle past", Arc(0, 2, 1 + d, 30, 150), true},
+        {"an arc's middle inside", Arc(0, 2, 1 - d, 30, 150), false},
+        {"a circle past", Circle(1, 1, 3 - std::sqrt(2.0) + d), true},
+        {"a circle inside", Circle(1, 1, 3 - std::sqrt(2.0) - d), false},
+    };
+    for (const Reach& r : reaches) {
+        SCOPED_TRACE(r.name);
+        const std::vector<OutlineFault> faults = CheckOutline(ListOf({r.piece}), kTol, rim);
+        EXPECT_EQ(std::any_of(faults.begin(), faults.end(),
+                              [](const OutlineFault& f) { return f.Kind == OutlineFaultKind::PastRim; }),
+                  r.past);
+    }
 }
 
 // A blade of four lines round the centre, 10 across, with holes: each hole lies inside the blade
