@@ -45,6 +45,40 @@ constexpr double kFoldAngle = kFoldDegrees * kExactRadian;
 // start.
 constexpr double kExcusedReach = 20;
 
+// The direction a piece leaves one of its ends in (Leaving), as a vector: along a line, or an
+// arc's radius there turned a right angle, forwards at its start and back at its end. None for
+// an arc too small beside its distance from the centre for its ends to show its radius's
+// direction to far within a fold's angle.
+std::optional<PlanePoint> LeavingVector(const Piece& p, bool atStart) {
+    const PlanePoint& end = atStart ? p.a : p.b;
+    if (p.kind == PieceKind::Line) {
+        const PlanePoint& other = atStart ? p.b : p.a;
+        return PlanePoint{other.X - end.X, other.Y - end.Y};
+    }
+    if (!(p.r > 1e-9 * (std::fabs(p.cx) + std::fabs(p.cy))))
+        return std::nullopt;
+    const double rx = end.X - p.cx, ry = end.Y - p.cy;
+    return atStart ? PlanePoint{-ry, rx} : PlanePoint{ry, -rx};
+}
+
+// Whether two pieces leave the end they share at twice a fold's angle apart or more, told
+// without the angles themselves: such a joint is no fold. (The vectors give the angle to within
+// a millionth of a degree; twice the fold's angle leaves far more room than that.)
+bool LeaveFarApart(const Piece& p, bool pStart, const Piece& q, bool qStart) {
+    static const double kCosTwiceFold = std::cos(2 * kFoldAngle);
+    const std::optional<PlanePoint> u = LeavingVector(p, pStart), v = LeavingVector(q, qStart);
+    if (!u || !v)
+        return false;
+    const double dot = u->X * v->X + u->Y * v->Y;
+    const double norms = std::sqrt((u->X * u->X + u->Y * u->Y) * (v->X * v->X + v->Y * v->Y));
+    return norms > 0 && std::isfinite(norms) && dot < norms * kCosTwiceFold;
+}
+
+// Lists of up to this many pieces find the pairs that may cross by a sweep of their boxes along
+// the longer side of the list rather than through a grid: among a stretch of small teeth a
+// slot's long sides cover hundreds of the grid's cells each, which costs more than the pairs.
+constexpr std::size_t kSweptPieces = 1024;
+
 class Checker {
 public:
     Checker(double tol, const OutlineCutEnds& cuts, std::size_t limit)
@@ -89,6 +123,10 @@ private:
     // starts on, and the pairs that may cross, are found through it.
     const BoxGrid& boxGrid() const;
     bool excused(const Piece& p, const Piece& q, const PlanePoint& x) const;
+    void tryPair(int i, int j, std::vector<PlanePoint>& points);
+    void gridCrossings();
+    bool sweptCrossings();
+    std::vector<bool> largeForGrid() const;
 
     double tol_;
     const OutlineCutEnds& cuts_;
@@ -157,6 +195,7 @@ void Checker::checkEnds() {
         bool start;
     };
     std::vector<End> ends;
+    ends.reserve(2 * pieces_.size());
     for (std::size_t i = 0; i < pieces_.size(); ++i)
         if (pieces_[i].hasEnds()) {
             ends.push_back({pieces_[i].a, static_cast<int>(i), true});
@@ -183,8 +222,10 @@ void Checker::checkEnds() {
             }
         });
         const int entity = pieces_[static_cast<std::size_t>(e.piece)].entity;
+        // (Most lists have no cut that starts on the outline: their ends are not looked up.)
         bool onto = false;
-        cutStarts_.near(e.at, [&](int) { onto = true; });
+        if (!cuts_.ontoOutline.empty())
+            cutStarts_.near(e.at, [&](int) { onto = true; });
         if (meets != 1)
             openEnd_[static_cast<std::size_t>(e.piece)] = true;
         if (onto) {
@@ -200,7 +241,8 @@ void Checker::checkEnds() {
             if (met > static_cast<int>(i) && o.piece != e.piece) {
                 const Piece& p = pieces_[static_cast<std::size_t>(e.piece)];
                 const Piece& q = pieces_[static_cast<std::size_t>(o.piece)];
-                if (Between(Leaving(p, e.start), Leaving(q, o.start)) < kFoldAngle)
+                if (!LeaveFarApart(p, e.start, q, o.start) &&
+                    Between(Leaving(p, e.start), Leaving(q, o.start)) < kFoldAngle)
                     fault(OutlineFaultKind::Fold, std::min(p.entity, q.entity), e.at,
                           std::max(p.entity, q.entity));
             }
@@ -226,9 +268,19 @@ void Checker::checkEnds() {
 void Checker::checkRim() {
     if (!(cuts_.rim > 0))
         return;
+    // A piece whose ends (a line's) or whole circle (an arc's) lie well inside the rim cannot
+    // reach past it: it is not measured. (Well inside: by a billionth of the rim, far beyond any
+    // rounding of the measures.)
+    const double within = (cuts_.rim + tol_) * (1 - 1e-9);
     for (const Piece& p : pieces_) {
         if (full())
             return;
+        const double reach =
+            p.kind == PieceKind::Line
+                ? std::sqrt(std::max(p.a.X * p.a.X + p.a.Y * p.a.Y, p.b.X * p.b.X + p.b.Y * p.b.Y))
+                : std::sqrt(p.cx * p.cx + p.cy * p.cy) + p.r;
+        if (reach < within)
+            continue;
         const PlanePoint far = Farthest(p);
         if (std::hypot(far.X, far.Y) > cuts_.rim + tol_)
             fault(OutlineFaultKind::PastRim, p.entity, far);
@@ -274,7 +326,8 @@ bool Checker::excused(const Piece& p, const Piece& q, const PlanePoint& x) const
                     return true;
     }
     bool start = false;
-    cutStartsReach_.near(x, [&](int) { start = true; });
+    if (!cuts_.ontoOutline.empty())
+        cutStartsReach_.near(x, [&](int) { start = true; });
     if (start)
         return true;
     if (cuts_.loopTipRadius > 0 && std::fabs(std::hypot(x.X, x.Y) - cuts_.loopTipRadius) <= 20 * tol_)
@@ -282,32 +335,117 @@ bool Checker::excused(const Piece& p, const Piece& q, const PlanePoint& x) const
     return false;
 }
 
-// Pairs of pieces are found through a grid whose cells are about twice the typical piece;
-// pieces too large for it are tried against every piece.
+// The pieces `i` and `j`, tried in that order, where their boxes grown by the tolerance meet: a
+// fault at the first point they meet at that is no joint or cut start.
+void Checker::tryPair(int i, int j, std::vector<PlanePoint>& points) {
+    const Piece& p = pieces_[static_cast<std::size_t>(i)];
+    const Piece& q = pieces_[static_cast<std::size_t>(j)];
+    if (p.box.maxX + tol_ < q.box.minX || q.box.maxX + tol_ < p.box.minX || p.box.maxY + tol_ < q.box.minY ||
+        q.box.maxY + tol_ < p.box.minY)
+        return;
+    points.clear();
+    Intersect(p, q, tol_, points);
+    for (const PlanePoint& x : points)
+        if (!excused(p, q, x)) {
+            fault(OutlineFaultKind::Crossing, std::min(p.entity, q.entity), x, std::max(p.entity, q.entity));
+            crossed_.emplace_back(i, j);
+            return;
+        }
+}
+
 void Checker::checkCrossings() {
     if (pieces_.size() < 2 || full())
         return;
+    if (!boxes_ && pieces_.size() <= kSweptPieces) {
+        const std::size_t before = faults_.size();
+        if (sweptCrossings())
+            return;
+        faults_.resize(before);
+        crossed_.clear();
+    }
+    gridCrossings();
+}
+
+// The pieces the grid (BoxGrid) keeps out of its cells, as it measures them: cells twice the
+// median box's longer side and at least 100 tolerances wide, and a box reaching over 64 of them
+// across or up is too large. The grid tries such a piece first in each of its pairs.
+std::vector<bool> Checker::largeForGrid() const {
+    std::vector<double> sizes;
+    sizes.reserve(pieces_.size());
+    for (const Piece& p : pieces_)
+        sizes.push_back(std::max(p.box.maxX - p.box.minX, p.box.maxY - p.box.minY));
+    const auto middle = sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2);
+    std::nth_element(sizes.begin(), middle, sizes.end());
+    const double cell = std::max(2 * *middle, 100 * tol_);
+    constexpr std::int64_t kMostCells = 64;
+    std::vector<bool> large(pieces_.size(), false);
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const Box& b = pieces_[i].box;
+        large[i] = CellOf(b.maxX + tol_, cell) - CellOf(b.minX - tol_, cell) >= kMostCells ||
+                   CellOf(b.maxY + tol_, cell) - CellOf(b.minY - tol_, cell) >= kMostCells;
+    }
+    return large;
+}
+
+// The pairs the grid would try, each once and with its pieces in the grid's order, found by
+// sweeping the boxes along the longer side of the list: the same crossings are found, only in
+// another order. That order shows only among the crossings of one entity (the faults are sorted
+// by entity alone) or once the limit cuts the search short; false there, with the faults found
+// left for the grid to find again in its own order.
+bool Checker::sweptCrossings() {
+    const std::size_t before = faults_.size();
+    Box all = pieces_.front().box;
+    for (const Piece& p : pieces_) {
+        all.minX = std::min(all.minX, p.box.minX);
+        all.maxX = std::max(all.maxX, p.box.maxX);
+        all.minY = std::min(all.minY, p.box.minY);
+        all.maxY = std::max(all.maxY, p.box.maxY);
+    }
+    const bool alongX = all.maxX - all.minX >= all.maxY - all.minY;
+    const auto low = [alongX](const Box& b) { return alongX ? b.minX : b.minY; };
+    const auto high = [alongX](const Box& b) { return alongX ? b.maxX : b.maxY; };
+    std::vector<int> order(pieces_.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        const double la = low(pieces_[static_cast<std::size_t>(a)].box);
+        const double lb = low(pieces_[static_cast<std::size_t>(b)].box);
+        return la < lb || (la == lb && a < b);
+    });
+    const std::vector<bool> large = largeForGrid();
+    std::vector<PlanePoint> points;
+    for (std::size_t a = 0; a < order.size() && !full(); ++a) {
+        const int i = order[a];
+        // The boxes after it start no earlier: apart once one starts past its end.
+        const double reach = high(pieces_[static_cast<std::size_t>(i)].box) + tol_;
+        for (std::size_t b = a + 1; b < order.size() && !full(); ++b) {
+            const int j = order[b];
+            if (reach < low(pieces_[static_cast<std::size_t>(j)].box))
+                break;
+            int first = std::min(i, j), second = std::max(i, j);
+            if (large[static_cast<std::size_t>(second)] && !large[static_cast<std::size_t>(first)])
+                std::swap(first, second);
+            tryPair(first, second, points);
+        }
+    }
+    if (full())
+        return false;
+    std::vector<int> entities;
+    for (std::size_t f = before; f < faults_.size(); ++f)
+        entities.push_back(faults_[f].Entity);
+    std::sort(entities.begin(), entities.end());
+    return std::adjacent_find(entities.begin(), entities.end()) == entities.end();
+}
+
+// Pairs of pieces are found through a grid whose cells are about twice the typical piece;
+// pieces too large for it are tried against every piece.
+void Checker::gridCrossings() {
     const BoxGrid& grid = boxGrid();
     const auto cellOf = [&grid](double v) { return grid.cellOf(v); };
     const std::vector<int>& large = grid.large();
 
     std::vector<PlanePoint> points;
-    auto tryPair = [&](int i, int j) {
-        const Piece& p = pieces_[static_cast<std::size_t>(i)];
-        const Piece& q = pieces_[static_cast<std::size_t>(j)];
-        if (p.box.maxX + tol_ < q.box.minX || q.box.maxX + tol_ < p.box.minX ||
-            p.box.maxY + tol_ < q.box.minY || q.box.maxY + tol_ < p.box.minY)
-            return;
-        points.clear();
-        Intersect(p, q, tol_, points);
-        for (const PlanePoint& x : points)
-            if (!excused(p, q, x)) {
-                fault(OutlineFaultKind::Crossing, std::min(p.entity, q.entity), x,
-                      std::max(p.entity, q.entity));
-                crossed_.emplace_back(i, j);
-                return;
-            }
-    };
+    const auto tryPair = [&](int i, int j) { Checker::tryPair(i, j, points); };
 
     // A pair sharing several cells is tried in one of them only: the cell of the corner where
     // their padded boxes start to overlap, the later of the two cells each box starts in, across

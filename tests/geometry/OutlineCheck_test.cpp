@@ -235,6 +235,8 @@ TEST(CheckOutline, TwoPiecesLeavingAnEndTheSameWayFold) {
         {"a line on along the arc's tangent", ArcLeftAt(0), false},
         {"a line back along the arc's tangent", ArcLeftAt(180), true},
         {"a line back within a few hundredths of a degree", ArcLeftAt(180.03), true},
+        {"a line back at just under the fold's half degree", ArcLeftAt(180.45), true},
+        {"a line back at just over the fold's half degree", ArcLeftAt(180.55), false},
         {"a sharp corner of five degrees", ArcLeftAt(185), false},
         {"a square corner", ArcLeftAt(270), false},
         {"two lines a tenth of a degree apart",
@@ -297,6 +299,30 @@ TEST(CheckOutline, NothingStandsPastTheRim) {
               std::vector<OutlineFaultKind>{OutlineFaultKind::PastRim});
     // An end a few units of the last decimal past the rim is the rim, rounded.
     EXPECT_TRUE(CheckOutline(ListOf({Circle(0, 2.50005, 0.5)}), kTol, rim).empty());
+
+    // Pieces that reach a few tolerances past the rim, and as far inside it: a line's end, the
+    // middle of an arc whose ends lie well inside, a circle off the centre.
+    struct Reach {
+        const char* name;
+        DrawEntity piece;
+        bool past;
+    };
+    const double d = 3 * kTol;
+    const Reach reaches[] = {
+        {"a line's end past", MakeLine(0.2, 1, 0, 3 + d), true},
+        {"a line's end inside", MakeLine(0.2, 1, 0, 3 - d), false},
+        {"an arc's middle past", Arc(0, 2, 1 + d, 30, 150), true},
+        {"an arc's middle inside", Arc(0, 2, 1 - d, 30, 150), false},
+        {"a circle past", Circle(1, 1, 3 - std::sqrt(2.0) + d), true},
+        {"a circle inside", Circle(1, 1, 3 - std::sqrt(2.0) - d), false},
+    };
+    for (const Reach& r : reaches) {
+        SCOPED_TRACE(r.name);
+        const std::vector<OutlineFault> faults = CheckOutline(ListOf({r.piece}), kTol, rim);
+        EXPECT_EQ(std::any_of(faults.begin(), faults.end(),
+                              [](const OutlineFault& f) { return f.Kind == OutlineFaultKind::PastRim; }),
+                  r.past);
+    }
 }
 
 // A blade of four lines round the centre, 10 across, with holes: each hole lies inside the blade
@@ -532,6 +558,61 @@ TEST(CheckOutline, LongPiecesAmongManyShortOnesAreTriedAgainstEachPieceTheyCross
             found.insert({f.Entity, f.Other});
     const std::multiset<std::pair<int, int>> once(expected.begin(), expected.end());
     EXPECT_EQ(found, once);
+}
+
+// A list of a few hundred pieces finds the pairs that may cross by another route than one of
+// thousands; its faults are the same either way. Each list is checked alone and again with over
+// a thousand small circles laid far off after it, which add no fault and keep the pieces' median
+// size (so the same long pieces are too long for a grid's cells): every fault alike, to the bit.
+// The long pieces come after the short ones they cross, so no entity holds two crossings.
+TEST(CheckOutline, AFewHundredPiecesFindTheFaultsAThousandMoreWould) {
+    // 300 short lines a hundredth long, across a row (or up a column) two hundredths apart, and
+    // long pieces laid over them: a line too long for a grid cell, a shorter one, an arc.
+    const auto rowAndCrossings = [](bool upright) {
+        const auto line = [upright](double x1, double y1, double x2, double y2) {
+            return upright ? MakeLine(y1, x1, y2, x2) : MakeLine(x1, y1, x2, y2);
+        };
+        std::vector<DrawEntity> list;
+        for (int i = 0; i < 300; ++i)
+            list.push_back(line(0.02 * i, 0, 0.02 * i, 0.01));
+        list.push_back(line(0.001, 0.003, 3.001, 0.0031));
+        list.push_back(line(3.011, 0.007, 4.011, 0.0069));
+        DrawEntity arc = Arc(5, -1, 1.0051, 80, 100);
+        if (upright)
+            arc = Arc(-1, 5, 1.0051, -10, 10);
+        list.push_back(arc);
+        return list;
+    };
+    struct Case {
+        const char* name;
+        std::vector<DrawEntity> entities;
+        std::size_t crossings;
+    };
+    const std::vector<Case> cases{
+        {"along a row", rowAndCrossings(false), 150 + 50 + 11},
+        {"up a column", rowAndCrossings(true), 150 + 50 + 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<DrawEntity> padded = c.entities;
+        for (int i = 0; i < 1100; ++i)
+            padded.push_back(Circle(100 + 0.05 * (i % 40), 100 + 0.05 * (i / 40), 0.005));
+        const std::vector<OutlineFault> alone = CheckOutline(ListOf(c.entities), kTol, {}, true, 100000);
+        const std::vector<OutlineFault> among = CheckOutline(ListOf(padded), kTol, {}, true, 100000);
+        const auto crossings = std::count_if(alone.begin(), alone.end(), [](const OutlineFault& f) {
+            return f.Kind == OutlineFaultKind::Crossing;
+        });
+        EXPECT_EQ(static_cast<std::size_t>(crossings), c.crossings);
+        ASSERT_EQ(alone.size(), among.size());
+        for (std::size_t i = 0; i < alone.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(alone[i].Kind, among[i].Kind);
+            EXPECT_EQ(alone[i].Entity, among[i].Entity);
+            EXPECT_EQ(alone[i].Other, among[i].Other);
+            EXPECT_EQ(alone[i].At.X, among[i].At.X);
+            EXPECT_EQ(alone[i].At.Y, among[i].At.Y);
+        }
+    }
 }
 
 } // namespace

@@ -77,9 +77,11 @@ outline::Box PiecesBox(const EntityList& list) {
 }
 
 void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint near, double reach,
-                       EntityList& list) {
+                       EntityList& list, EntityList* unopened) {
     ClearVectorUpperState();
     list = NewEntityList();
+    if (unopened != nullptr)
+        *unopened = NewEntityList();
     const int n = saw.NumTeeth;
     if (isOn(saw.General.VariablePitch) || n < 1 || n > kMaxOutlineTeeth)
         return;
@@ -134,20 +136,36 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
     const KeepLoopsActive keep;
     LoopsActive = Settings().Loops;
     ToothArray teeth(1, tooth0);
+    ToothArray whole;
+    if (unopened != nullptr)
+        whole.push_back(tooth0);
     const ToothTurner plain(tooth0);
     const double pitch = 360.0 / n;
     double angle = 0;
     for (int i = 1; i < n; ++i) {
         // The angle grows by one pitch per tooth, as the whole blade's does.
         angle += pitch;
-        if (within(angle))
-            PlaceTooth(tooth0, plain, cutsOf(i), tolerance, angle, teeth.emplace_back());
+        if (!within(angle))
+            continue;
+        const std::vector<OutlineCut> cuts = cutsOf(i);
+        PlaceTooth(tooth0, plain, cuts, tolerance, angle, teeth.emplace_back());
+        // A tooth no stretch is removed from is tooth 0 turned, opened or not.
+        if (unopened != nullptr) {
+            if (cuts.empty())
+                whole.push_back(teeth.back());
+            else
+                plain.Turn(whole.emplace_back(), angle);
+        }
     }
     if (const std::vector<OutlineCut> cuts = cutsOf(0); !cuts.empty())
         OpenToothOutline(teeth[0], cuts, tolerance);
     // Tooth 0 rounded once more, as the whole blade's.
     RoundToothGeometry(teeth[0], GeometryDecimalPlaces());
     TeethToEntities(teeth, list, static_cast<int>(teeth.size()));
+    if (unopened != nullptr) {
+        RoundToothGeometry(whole[0], GeometryDecimalPlaces());
+        TeethToEntities(whole, *unopened, static_cast<int>(whole.size()));
+    }
 }
 
 } // namespace vantrel

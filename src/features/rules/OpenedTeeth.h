@@ -31,8 +31,10 @@ outline::Box PiecesBox(const EntityList& list);
 // blade turns it and opened where `opened` says (TeethOpenedBy: tooth 0 as designed, with the
 // tip loops the Loops setting draws, and the stretches removed tooth by tooth). The teeth a
 // single slot opens, with the teeth round it, for a check of the outline there. Nothing for a
-// variable pitch or a count the outline does not draw.
+// variable pitch or a count the outline does not draw. Given `unopened`, the same teeth with none
+// opened (tooth 0 as `opened` gives it, no stretch removed) are put there too, as a call with no
+// stretches removed would give them: the teeth a slot leaves whole are turned once for both.
 void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint near, double reach,
-                       EntityList& list);
+                       EntityList& list, EntityList* unopened = nullptr);
 
 } // namespace vantrel

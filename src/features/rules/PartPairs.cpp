@@ -645,11 +645,8 @@ std::optional<OutlineFault> SlotAmongTeethFaultOf(const SawData& saw, const Slot
         SawData designed = one;
         CalculateTooth(designed, opened.Tooth);
     }
-    TeethOpened unopened;
-    unopened.Tooth = opened.Tooth;
     EntityList teeth, whole;
-    GenerateTeethNear(one, opened, around.centre, around.radius, teeth);
-    GenerateTeethNear(one, unopened, around.centre, around.radius, whole);
+    GenerateTeethNear(one, opened, around.centre, around.radius, teeth, &whole);
     const int count = EntityCount(teeth);
     if (count == 0)
         return std::nullopt;

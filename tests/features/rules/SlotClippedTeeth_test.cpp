@@ -627,9 +627,19 @@ TEST(GenerateTeethNear, GivesTheBladesTeethWithinReachAndNoMore) {
         const PlanePoint near{slot[0].X1 * std::cos(turn) - slot[0].Y1 * std::sin(turn),
                               slot[0].X1 * std::sin(turn) + slot[0].Y1 * std::cos(turn)};
         const TeethOpened opened = TeethOpenedBy(saw, saw.SlotSet[0]);
-        EntityList some;
-        GenerateTeethNear(saw, opened, near, c.reach, some);
+        EntityList some, unopened;
+        GenerateTeethNear(saw, opened, near, c.reach, some, &unopened);
         ASSERT_GT(EntityCount(some), 0);
+        {
+            // The same teeth with none opened, as a call with no stretch removed gives them.
+            TeethOpened none;
+            none.Tooth = opened.Tooth;
+            EntityList alone, plain;
+            GenerateTeethNear(saw, opened, near, c.reach, alone);
+            GenerateTeethNear(saw, none, near, c.reach, plain);
+            EXPECT_TRUE(alone == some) << "the teeth opened change when the unopened are asked for too";
+            EXPECT_TRUE(plain == unopened) << "the unopened teeth are not those of a call with none opened";
+        }
         const EntityList whole = BladeTeeth(saw);
         // A list's first piece also carries the list's count.
         const auto piecesOf = [](const EntityList& list) {
