@@ -36,9 +36,11 @@ double WithinHalfTurn(double x) {
 
 // What of a piece's angles about the centre does not depend on the direction they are measured
 // from, worked out once for the piece and its run: whether it reaches round or over the centre,
-// the directions of a line's ends (of an arc's centre) and how far the tolerance widens them.
+// the directions of its ends (of an arc's centre, where the piece spans the angles its circle
+// does) and how far the tolerance widens them.
 struct PieceTurn {
     bool round = true;
+    bool ends = true;
     double a = 0, b = 0;
     double pad = 0;
 };
@@ -52,29 +54,37 @@ PieceTurn TurnOf(const Piece& p, double tol) {
         const double nearest = std::hypot(p.a.X + u * dx, p.a.Y + u * dy);
         if (!(nearest > 2 * tol))
             return t;
-        t = {false, std::atan2(p.a.Y, p.a.X), std::atan2(p.b.Y, p.b.X),
+        t = {false, true, std::atan2(p.a.Y, p.a.X), std::atan2(p.b.Y, p.b.X),
              std::asin(std::min(1.0, tol / nearest))};
         return t;
     }
-    // An arc is measured as its whole circle.
     const double d = std::hypot(p.cx, p.cy);
+    // An arc about the centre itself (a stretch of a tooth's tip) spans the angles between its
+    // ends, the short way round: every point of it lies at its radius.
+    if (d == 0 && p.kind == PieceKind::Arc && p.sweep < std::numbers::pi) {
+        const double r = std::fabs(p.r);
+        if (!(r > 2 * tol))
+            return t;
+        return {false, true, p.start, p.start + p.sweep, std::asin(std::min(1.0, tol / r))};
+    }
+    // Any other arc is measured as its whole circle.
     const double r = std::fabs(p.r) + tol;
     if (!(d > r))
         return t;
     const double c = std::atan2(p.cy, p.cx);
-    return {false, c, c, std::asin(r / d)};
+    return {false, false, c, c, std::asin(r / d)};
 }
 
 // The angles about the centre a piece spans, measured from `ref` (within half a turn either
 // way), widened by the tolerance: nothing when it reaches round or over the centre.
-std::optional<std::pair<double, double>> PieceAngles(const Piece& p, const PieceTurn& t, double ref) {
+std::optional<std::pair<double, double>> PieceAngles(const PieceTurn& t, double ref) {
     if (t.round)
         return std::nullopt;
     const double a1 = WithinHalfTurn(t.a - ref);
-    if (p.kind != PieceKind::Line)
+    if (!t.ends)
         return std::pair{a1 - t.pad, a1 + t.pad};
     const double a2 = WithinHalfTurn(t.b - ref);
-    // A line that does not pass the centre spans less than half a turn.
+    // A line that does not pass the centre spans less than half a turn, as does such an arc.
     if (std::fabs(a1 - a2) >= std::numbers::pi)
         return std::nullopt;
     return std::pair{std::min(a1, a2) - t.pad, std::max(a1, a2) + t.pad};
@@ -89,9 +99,8 @@ struct Spanned {
     double width = kHoleRowTurn;
 };
 
-// The angles the pieces `members` of `pieces` (their turns in `turns`) span together, within `box`.
-Spanned SpanOf(int item, const Box& box, const std::vector<Piece>& pieces,
-               const std::vector<PieceTurn>& turns, std::span<const int> members) {
+// The angles the pieces `members` of a row (their turns in `turns`) span together, within `box`.
+Spanned SpanOf(int item, const Box& box, const std::vector<PieceTurn>& turns, std::span<const int> members) {
     Spanned s{item, box};
     if (box.minX <= 0 && box.maxX >= 0 && box.minY <= 0 && box.maxY >= 0)
         return s;
@@ -99,7 +108,7 @@ Spanned SpanOf(int item, const Box& box, const std::vector<Piece>& pieces,
     double lo = std::numeric_limits<double>::infinity(), hi = -lo;
     for (const int m : members) {
         const auto i = static_cast<std::size_t>(m);
-        const auto span = PieceAngles(pieces[i], turns[i], ref);
+        const auto span = PieceAngles(turns[i], ref);
         if (!span)
             return s;
         lo = std::min(lo, span->first);
@@ -118,10 +127,15 @@ struct AngleIndex {
     std::vector<Spanned> round, byAngle;
     double widest = 0;
 
-    explicit AngleIndex(std::vector<Spanned> items) {
-        for (Spanned& s : items)
-            (s.width >= kHoleRowTurn ? round : byAngle).push_back(s);
-        std::sort(byAngle.begin(), byAngle.end(), [](const Spanned& p, const Spanned& q) { return p.from < q.from; });
+    explicit AngleIndex(std::vector<Spanned> items) : byAngle(std::move(items)) {
+        const auto whole = std::partition(byAngle.begin(), byAngle.end(),
+                                          [](const Spanned& s) { return s.width < kHoleRowTurn; });
+        round.assign(whole, byAngle.end());
+        byAngle.erase(whole, byAngle.end());
+        // (The pieces of a row mostly come in the order of their angles, by the slots they belong to.)
+        const auto before = [](const Spanned& p, const Spanned& q) { return p.from < q.from; };
+        if (!std::is_sorted(byAngle.begin(), byAngle.end(), before))
+            std::sort(byAngle.begin(), byAngle.end(), before);
         for (const Spanned& s : byAngle)
             widest = std::max(widest, s.width);
     }
@@ -211,12 +225,11 @@ HoleRow::HoleRow(const EntityList& list, double tolerance) {
     pieces.reserve(index->pieces.size());
     for (std::size_t i = 0; i < index->pieces.size(); ++i) {
         const int item = static_cast<int>(i);
-        pieces.push_back(SpanOf(item, index->pieces[i].box, index->pieces, turns, std::span(&item, 1)));
+        pieces.push_back(SpanOf(item, index->pieces[i].box, turns, std::span(&item, 1)));
     }
     runs.reserve(index->runs.size());
     for (std::size_t r = 0; r < index->runs.size(); ++r)
-        runs.push_back(
-            SpanOf(static_cast<int>(r), index->runs[r].box, index->pieces, turns, index->runs[r].members));
+        runs.push_back(SpanOf(static_cast<int>(r), index->runs[r].box, turns, index->runs[r].members));
     index->pieceIndex = AngleIndex(std::move(pieces));
     index->runIndex = AngleIndex(std::move(runs));
     index_ = std::move(index);

@@ -32,6 +32,25 @@ void AddRadialSlot(EntityList& list, double radius, double degrees, double lengt
               MakeArc(x(in, 0), y(in, 0), w, std::fmod(turned + 90, 360), std::fmod(turned + 270, 360)));
 }
 
+// A stretch of a ring about the centre from radius `r1` to `r2`, `half` degrees either side of
+// `degrees`: two arcs about the centre itself (as a tooth's tip is drawn) and two radial lines.
+void AddRingStretch(EntityList& list, double r1, double r2, double degrees, double half) {
+    const double a = (degrees - half) * std::numbers::pi / 180, b = (degrees + half) * std::numbers::pi / 180;
+    const double from = std::fmod(degrees - half + 720, 360), to = std::fmod(degrees + half + 720, 360);
+    AddEntity(list, MakeArc(0, 0, r2, from, to));
+    AddEntity(list, MakeLine(r2 * std::cos(b), r2 * std::sin(b), r1 * std::cos(b), r1 * std::sin(b)));
+    AddEntity(list, MakeArc(0, 0, r1, from, to));
+    AddEntity(list, MakeLine(r1 * std::cos(a), r1 * std::sin(a), r2 * std::cos(a), r2 * std::sin(a)));
+}
+
+// Twelve stretches of a ring `half` degrees either side of the slots' axes turned by `turn`.
+EntityList RingStretches(double r1, double r2, double turn, double half) {
+    EntityList list = NewEntityList();
+    for (int k = 0; k < 12; ++k)
+        AddRingStretch(list, r1, r2, 359.5 + turn + 30 * k, half);
+    return list;
+}
+
 // Twelve slots 2 long and 0.4 wide about the circle of radius 6, the first half a degree before
 // the turn's start.
 EntityList SlotRow(double radius = 6, double turn = 0) {
@@ -60,6 +79,12 @@ TEST(HoleRowsMeet, AnswersAsTheWholeRowsDo) {
              return list;
          },
          -4, 4, 0.1},
+        // Arcs about the centre span only their own sweep, the first across the turn's start;
+        // a slot wholly inside a stretch meets it as the whole rows do.
+        {"stretches of a ring over the slots' outer ends, turned",
+         [](double s) { return RingStretches(6.9, 7.6, s, 3); }, -12, 12, 0.25},
+        {"stretches of a ring round the slots, moved out",
+         [](double s) { return RingStretches(3 + s, 6 + s, 0, 6); }, 0, 5, 0.05},
         {"a circle round the centre",
          [](double s) {
              EntityList list = NewEntityList();

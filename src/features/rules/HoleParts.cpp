@@ -133,8 +133,16 @@ struct OpenedStretches {
 
     OpenedStretches(const ToothGeometry& tooth, const SlotMouths& m) {
         const double tolerance = OutlineTolerance();
+        // A mouth across many teeth removes most of them whole: the whole tooth is drawn once.
+        std::optional<EntityList> whole;
         for (const ToothCut& c : m.cuts) {
-            removed.emplace_back(c.Tooth, RemovedStretch(tooth, c.Cut, tolerance));
+            if (c.Cut.FromStart && c.Cut.ToEnd) {
+                if (!whole)
+                    whole = RemovedStretch(tooth, c.Cut, tolerance);
+                removed.emplace_back(c.Tooth, *whole);
+            } else {
+                removed.emplace_back(c.Tooth, RemovedStretch(tooth, c.Cut, tolerance));
+            }
             each += static_cast<std::size_t>(EntityCount(removed.back().second));
         }
     }
