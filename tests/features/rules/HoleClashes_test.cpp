@@ -494,61 +494,45 @@ TEST_F(HoleClashes, PinholesTouchingTheBoreAreRefusedAsTheDrawingMeasuresThem) {
     EXPECT_GT(clear, 0);
 }
 
-// Inside slots whose holes come within the meeting reach of the bore are refused as the drawing
-// measures them: a slot set is passed over by its reach only beyond that reach and the rounding.
-TEST_F(HoleClashes, InsideSlotsTouchingTheBoreAreRefusedAsTheDrawingMeasuresThem) {
+// Slots whose holes come within the meeting reach of the bore are refused as the drawing measures
+// them: a slot set is passed over by its reach only beyond that reach and the rounding, Inside
+// slots moved out from the bore and Outside slots, straight and hooked, with the bore grown towards
+// them (a set whose slots all stand beyond the bore's band by their squared distances is passed
+// over only where they stand beyond that band by the band's reach).
+TEST_F(HoleClashes, SlotsTouchingTheBoreAreRefusedAsTheDrawingMeasuresThem) {
     const double tol = OutlineTolerance();
-    int met = 0, clear = 0;
-    for (const double gap : {0.9 * tol, 1.1 * tol, 1.2 * tol, 1.3 * tol, 2.5 * tol, 0.01}) {
-        SCOPED_TRACE(::testing::Message() << "gap " << gap / tol << " tolerances");
-        // Four Inside slots, their holes' inner edge `gap` outside the bore's edge.
-        SawData saw = Blade(SquareBack, 20, 2);
-        saw.HasSlots = kOn;
-        SlotSet set{};
-        set.Sets = 1;
-        set.Style = InsideSlot;
-        set.Number = 4;
-        set.HoleDiameter = 0.375;
-        set.Width = 0.125;
-        set.FaceLength = 1;
-        set.BoltCircle = 2 * (1 + gap + 0.1875);
-        saw.SlotSet[0] = set;
-        const bool meets = SlotsMeetBoreAsDrawn(saw, set);
-        EXPECT_EQ(SlotSetFault(saw, 0).isEmpty(), !meets);
-        (meets ? met : clear) += 1;
-    }
-    EXPECT_GT(met, 0);
-    EXPECT_GT(clear, 0);
-}
-
-// Outside slots whose holes come within the meeting reach of the bore are refused as the drawing
-// measures them, straight and hooked: a set whose slots all stand beyond the bore's band by their
-// squared distances is passed over only where they stand beyond that band by the band's reach.
-TEST_F(HoleClashes, OutsideSlotsTouchingTheBoreAreRefusedAsTheDrawingMeasuresThem) {
-    const double tol = OutlineTolerance();
-    int met = 0, clear = 0;
-    for (const double hook : {0.0, 15.0})
-        for (const double gap : {-0.5 * tol, 0.9 * tol, 1.1 * tol, 1.3 * tol, 2.5 * tol, 4.5 * tol, 0.01}) {
-            SCOPED_TRACE(::testing::Message() << "hook " << hook << ", gap " << gap / tol << " tolerances");
-            // Four Outside slots on a bolt circle of 8, the bore's edge `gap` inside their holes'
-            // inner edge.
-            SawData saw = Blade(SquareBack, 20, 2 * (4 - 0.1875 - gap));
+    const struct {
+        std::int16_t style;
+        double hook;
+    } rows[] = {{InsideSlot, 0}, {OutsideSlot, 0}, {OutsideSlot, 15}};
+    for (const auto& row : rows) {
+        int met = 0, clear = 0;
+        for (const double gap : {-0.5 * tol, 0.9 * tol, 1.1 * tol, 1.2 * tol, 1.3 * tol, 2.5 * tol, 4.5 * tol, 0.01}) {
+            SCOPED_TRACE(::testing::Message() << "style " << row.style << ", hook " << row.hook << ", gap "
+                                              << gap / tol << " tolerances");
+            // Four slots, their holes' inner edge `gap` outside the bore's edge: Inside slots about
+            // a bore of 2, Outside slots on a bolt circle of 8.
+            const bool inside = row.style == InsideSlot;
+            SawData saw = Blade(SquareBack, 20, inside ? 2 : 2 * (4 - 0.1875 - gap));
             saw.HasSlots = kOn;
             SlotSet set{};
             set.Sets = 1;
-            set.Style = OutsideSlot;
+            set.Style = row.style;
             set.Number = 4;
-            set.HookAngle = hook;
+            set.HookAngle = row.hook;
             set.HoleDiameter = 0.375;
             set.Width = 0.125;
-            set.BoltCircle = 8;
+            if (inside)
+                set.FaceLength = 1;
+            set.BoltCircle = inside ? 2 * (1 + gap + 0.1875) : 8;
             saw.SlotSet[0] = set;
             const bool meets = SlotsMeetBoreAsDrawn(saw, set);
             EXPECT_EQ(SlotSetFault(saw, 0).isEmpty(), !meets);
             (meets ? met : clear) += 1;
         }
-    EXPECT_GT(met, 0);
-    EXPECT_GT(clear, 0);
+        EXPECT_GT(met, 0);
+        EXPECT_GT(clear, 0);
+    }
 }
 
 // A pinhole is measured against a slot set only where it reaches into the band the set's slots
