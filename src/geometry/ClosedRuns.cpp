@@ -1,7 +1,6 @@
 // Closed runs of an outline's pieces and whether a point lies inside one.
 #include "geometry/ClosedRuns.h"
 
-#include "geometry/EndGrid.h"
 #include "geometry/UnionFind.h"
 
 #include <algorithm>
@@ -119,20 +118,36 @@ std::vector<Box> BoxesOf(const std::vector<Run>& runs) {
 }
 
 std::vector<Run> JoinedRuns(const std::vector<Piece>& pieces, double tol) {
-    UnionFind runs(pieces.size());
-    EndGrid ends(tol, 2 * pieces.size());
-    std::vector<int> pieceOfEnd;
-    pieceOfEnd.reserve(2 * pieces.size());
-    // Meeting is the same both ways: each end is joined to the ends kept before it, then kept.
+    // The ends sorted along x: the ends within `tol` of one lie next to it, within `tol` along x
+    // (a hole's joints stand apart, so each end looks at a few neighbours, no grid is built).
+    // Meeting is the same both ways, so each pair is measured once, from the later end.
+    struct End {
+        double x, y;
+        int piece;
+    };
+    std::vector<End> ends;
+    ends.reserve(2 * pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (pieces[i].hasEnds())
-            for (const PlanePoint& e : {pieces[i].a, pieces[i].b}) {
-                ends.near(e, [&](int j) {
-                    runs.join(static_cast<int>(i), pieceOfEnd[static_cast<std::size_t>(j)]);
-                });
-                ends.add(e);
-                pieceOfEnd.push_back(static_cast<int>(i));
-            }
+            for (const PlanePoint& e : {pieces[i].a, pieces[i].b})
+                ends.push_back({e.X, e.Y, static_cast<int>(i)});
+    std::sort(ends.begin(), ends.end(), [](const End& p, const End& q) { return p.x < q.x; });
+    UnionFind runs(pieces.size());
+    const double half = tol / 2;
+    for (std::size_t k = 1; k < ends.size(); ++k) {
+        const End& e = ends[k];
+        // (Along sorted x the difference only grows looking back: the first too far ends it.)
+        for (std::size_t j = k; j-- > 0;) {
+            const End& q = ends[j];
+            const double dx = std::fabs(e.x - q.x);
+            if (!(dx <= tol))
+                break;
+            const double dy = std::fabs(e.y - q.y);
+            // Two ends meet exactly as EndGrid::near tells it.
+            if (dy <= tol && (dx == 0 || dy == 0 || (dx <= half && dy <= half) || std::hypot(dx, dy) <= tol))
+                runs.join(e.piece, q.piece);
+        }
+    }
     std::vector<int> root(pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i)
         root[i] = runs.find(static_cast<int>(i));
