@@ -401,19 +401,25 @@ std::optional<OutlineMeeting> FirstOutlineMeetingOf(const ToothGeometry& tooth, 
     double sOut = 0;
     if (const double cLow = inner.X * inner.X + inner.Y * inner.Y - near.Lowest * near.Lowest; cLow < 0)
         sOut = -b + std::sqrt(b * b - cLow);
-    for (int j = lowest; j <= highest; ++j) {
+    // The disc's centre on tooth j, turned on a pitch at a time from the first tooth tried (the
+    // error this gathers stays far inside the disc's slack).
+    const double step = pitch * kDegree;
+    const double cStep = std::cos(step), sStep = std::sin(step);
+    PlanePoint centre = Turned(near.Centre, lowest * pitch);
+    for (int j = lowest; j <= highest;
+         ++j, centre = {centre.X * cStep - centre.Y * sStep, centre.X * sStep + centre.Y * cStep}) {
+        // A slot long across the teeth passes many whose outline its side cannot meet before
+        // the meeting already found, or at all: those are not searched piece by piece.
+        const double qx = centre.X - inner.X, qy = centre.Y - inner.Y;
+        const double along = qx * u.X + qy * u.Y;
+        const double across = std::fabs(qx * u.Y - qy * u.X);
+        if (across > near.Radius || along + near.Radius < sOut || along - near.Radius > bestS)
+            continue;
         // The ray in tooth j's own frame.
         const double turn = -j * pitch * kDegree;
         const double cj = std::cos(turn), sj = std::sin(turn);
         const PlanePoint ownInner{inner.X * cj - inner.Y * sj, inner.X * sj + inner.Y * cj};
         const PlanePoint ownU{u.X * cj - u.Y * sj, u.X * sj + u.Y * cj};
-        // A slot long across the teeth passes many whose outline its side cannot meet before
-        // the meeting already found, or at all: those are not searched piece by piece.
-        const double qx = near.Centre.X - ownInner.X, qy = near.Centre.Y - ownInner.Y;
-        const double along = qx * ownU.X + qy * ownU.Y;
-        const double across = std::fabs(qx * ownU.Y - qy * ownU.X);
-        if (across > near.Radius || along + near.Radius < sOut || along - near.Radius > bestS)
-            continue;
         for (std::size_t p = 0; p < run.size(); ++p) {
             RayHit hit;
             hit.s = bestS;
