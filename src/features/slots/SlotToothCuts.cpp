@@ -306,6 +306,56 @@ double DesignedToothRoot(const SawData& saw) {
 
 namespace {
 
+// A disc holding every point where a ray can be taken to meet one tooth's outline run (the
+// run's pieces grown by the graze of an arc and a little for the rounding of the tests), and
+// the least distance from the saw centre of such a point, in the tooth's own frame.
+struct ToothReach {
+    PlanePoint Centre;
+    double Radius = 0;
+    double Lowest = 0;
+};
+
+ToothReach ReachOf(const ToothGeometry& tooth, const std::vector<std::int16_t>& run, double graze,
+                   double reach) {
+    double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+    const auto take = [&](double x, double y) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    };
+    double grow = 0;
+    for (const std::int16_t code : run) {
+        if (const ToothLine* l = LineOf(tooth, code)) {
+            take(l->X1, l->Y1);
+            take(l->X2, l->Y2);
+            continue;
+        }
+        const ToothArc& a = *ArcOf(tooth, code);
+        grow = graze;
+        const double sweep = Sweep(a);
+        for (const double angle : {a.StartAngle, a.EndAngle})
+            take(a.CenterX + a.Radius * std::cos(angle * kDegree), a.CenterY + a.Radius * std::sin(angle * kDegree));
+        // The arc's extreme points to the four sides, where its sweep reaches them (a little
+        // more sweep taken than the hit test's edge).
+        constexpr std::array<double, 4> kSides{0, 90, 180, 270};
+        constexpr std::array<double, 4> kCos{1, 0, -1, 0}, kSin{0, 1, 0, -1};
+        for (std::size_t k = 0; k < kSides.size(); ++k) {
+            const double d = WrapDegrees(kSides[k] - a.StartAngle);
+            if (d <= sweep + 1e-3 || d >= 360 - 1e-3)
+                take(a.CenterX + a.Radius * kCos[k], a.CenterY + a.Radius * kSin[k]);
+        }
+    }
+    // Rounding of the hit tests (edges of 1e-9 on a line, 1e-7 degrees on an arc) and of this
+    // arithmetic, at the blade's size, stays well inside this.
+    const double slack = 1e-6 * (1 + reach);
+    ToothReach r;
+    r.Centre = {(x0 + x1) / 2, (y0 + y1) / 2};
+    r.Radius = std::hypot(x1 - x0, y1 - y0) / 2 + grow + slack;
+    r.Lowest = std::max(0.0, LowestOutlineRadius(tooth) - grow - slack);
+    return r;
+}
+
 std::optional<OutlineMeeting> FirstOutlineMeetingOf(const ToothGeometry& tooth, int numTeeth,
                                                     const PlanePoint& inner, const PlanePoint& mouth) {
     const double length = std::hypot(mouth.X - inner.X, mouth.Y - inner.Y);
@@ -345,10 +395,31 @@ std::optional<OutlineMeeting> FirstOutlineMeetingOf(const ToothGeometry& tooth, 
     // (Asked once: the tolerance is worked out from the settings each time it is asked.)
     const double tolerance = OutlineTolerance();
     const double snap = 3 * tolerance;
-    for (int j = lowest; j <= highest; ++j) {
+    const ToothReach near = ReachOf(tooth, run, tolerance, reach);
+    // A ray that starts inside the circle the outline never dips into meets nothing before it
+    // leaves that circle.
+    double sOut = 0;
+    if (const double cLow = inner.X * inner.X + inner.Y * inner.Y - near.Lowest * near.Lowest; cLow < 0)
+        sOut = -b + std::sqrt(b * b - cLow);
+    // The disc's centre on tooth j, turned on a pitch at a time from the first tooth tried (the
+    // error this gathers stays far inside the disc's slack).
+    const double step = pitch * kDegree;
+    const double cStep = std::cos(step), sStep = std::sin(step);
+    PlanePoint centre = Turned(near.Centre, lowest * pitch);
+    for (int j = lowest; j <= highest;
+         ++j, centre = {centre.X * cStep - centre.Y * sStep, centre.X * sStep + centre.Y * cStep}) {
+        // A slot long across the teeth passes many whose outline its side cannot meet before
+        // the meeting already found, or at all: those are not searched piece by piece.
+        const double qx = centre.X - inner.X, qy = centre.Y - inner.Y;
+        const double along = qx * u.X + qy * u.Y;
+        const double across = std::fabs(qx * u.Y - qy * u.X);
+        if (across > near.Radius || along + near.Radius < sOut || along - near.Radius > bestS)
+            continue;
         // The ray in tooth j's own frame.
-        const PlanePoint ownInner = Turned(inner, -j * pitch);
-        const PlanePoint ownU = Turned(u, -j * pitch);
+        const double turn = -j * pitch * kDegree;
+        const double cj = std::cos(turn), sj = std::sin(turn);
+        const PlanePoint ownInner{inner.X * cj - inner.Y * sj, inner.X * sj + inner.Y * cj};
+        const PlanePoint ownU{u.X * cj - u.Y * sj, u.X * sj + u.Y * cj};
         for (std::size_t p = 0; p < run.size(); ++p) {
             RayHit hit;
             hit.s = bestS;

@@ -10,6 +10,7 @@
 #include "features/rules/OpenedTeeth.h"
 #include "features/rules/SlotGeneration.h"
 #include "features/slots/SlotToothCuts.h"
+#include "geometry/OutlineCheck.h"
 #include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
@@ -21,7 +22,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
@@ -99,6 +103,78 @@ TEST(FirstOutlineMeeting, FindsTheFirstPieceGoingOutAndItsTooth) {
     ASSERT_TRUE(m);
     EXPECT_EQ(m->Code, kCutClearance);
     EXPECT_TRUE(PointsMeet(m->At, PlanePoint{1.75, 9.9}));
+}
+
+// The first meeting of a ray with a blade of RunTooth's teeth found the long way: every piece of
+// every tooth tried. Gives the distance out from `inner` and the tooth, or nothing.
+std::optional<std::pair<double, int>> FirstMeetingOfEveryTooth(int numTeeth, const PlanePoint& inner,
+                                                               const PlanePoint& u, double graze) {
+    struct Line {
+        double x1, y1, x2, y2;
+    };
+    const Line lines[] = {{0, 10, 0, 9}, {1, 9, 1.5, 9.8}, {1.5, 9.8, 2, 10}};
+    std::optional<std::pair<double, int>> best;
+    const auto take = [&](double s, int tooth) {
+        if (s > 0 && (!best || s < best->first))
+            best = std::pair{s, tooth};
+    };
+    for (int j = 0; j < numTeeth; ++j) {
+        const double turn = -j * 2 * std::numbers::pi / numTeeth;
+        const auto own = [&](const PlanePoint& p) {
+            return PlanePoint{p.X * std::cos(turn) - p.Y * std::sin(turn), p.X * std::sin(turn) + p.Y * std::cos(turn)};
+        };
+        const PlanePoint o = own(inner), d = own(u);
+        for (const Line& l : lines) {
+            const double rx = l.x2 - l.x1, ry = l.y2 - l.y1, den = d.X * ry - d.Y * rx;
+            const double t = ((l.x1 - o.X) * d.Y - (l.y1 - o.Y) * d.X) / den;
+            if (den != 0 && t >= 0 && t <= 1)
+                take(((l.x1 - o.X) * ry - (l.y1 - o.Y) * rx) / den, j);
+        }
+        // The gullet: the lower half of the circle of radius 0.5 about (0.5, 9); a ray passing
+        // within `graze` of it touches it at its nearest point.
+        const double fx = o.X - 0.5, fy = o.Y - 9, b = fx * d.X + fy * d.Y;
+        const double disc = b * b - (fx * fx + fy * fy - 0.25);
+        const double near = std::sqrt(std::max(0.0, fx * fx + fy * fy - b * b));
+        const double root = disc < 0 ? (near <= 0.5 + graze ? 0 : -1) : std::sqrt(disc);
+        for (const double s : {-b - root, -b + root})
+            if (root >= 0 && o.Y + s * d.Y <= 9)
+                take(s, j);
+    }
+    return best;
+}
+
+TEST(FirstOutlineMeeting, MeetsTheToothTheWholeBladeWouldGiveForRaysAcrossManyTeeth) {
+    // Rays from inside the gullets' circle and from among the teeth, out at slants from along the
+    // radius to nearly along the tips, each way round: the long ones pass under many teeth,
+    // graze gullet bottoms or slip out between tips. The search must give the tooth and place
+    // that trying every piece of every tooth gives.
+    const ToothGeometry t = RunTooth();
+    const int numTeeth = 32;
+    const double graze = OutlineTolerance();
+    // Joints within three tolerances take the meeting, and the points are rounded.
+    const double close = 4 * graze + 1e-4;
+    int met = 0;
+    for (const double radius : {8.0, 8.45, 9.2}) {
+        for (double at = -20; at <= 20; at += 2.5) {
+            for (double slant = -88; slant <= 88; slant += 4) {
+                const double a = at * std::numbers::pi / 180, out = (at + slant) * std::numbers::pi / 180;
+                const PlanePoint inner{-radius * std::sin(a), radius * std::cos(a)};
+                const PlanePoint u{-std::sin(out), std::cos(out)};
+                const PlanePoint mouth{inner.X + u.X, inner.Y + u.Y};
+                const auto want = FirstMeetingOfEveryTooth(numTeeth, inner, u, graze);
+                const auto got = FirstOutlineMeeting(t, numTeeth, inner, mouth);
+                const std::string ray = "radius " + std::to_string(radius) + " at " + std::to_string(at) +
+                                        " slant " + std::to_string(slant);
+                ASSERT_EQ(got.has_value(), want.has_value()) << ray;
+                if (!want)
+                    continue;
+                ++met;
+                EXPECT_EQ(((got->Tooth % numTeeth) + numTeeth) % numTeeth, want->second) << ray;
+                EXPECT_NEAR(std::hypot(got->At.X - inner.X, got->At.Y - inner.Y), want->first, close) << ray;
+            }
+        }
+    }
+    EXPECT_GT(met, 500);
 }
 
 TEST(OpenToothOutline, CutsSplitsAndRemovesAlongTheRun) {
