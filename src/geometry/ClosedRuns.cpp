@@ -127,10 +127,13 @@ std::vector<Run> JoinedRuns(const std::vector<Piece>& pieces, double tol) {
     };
     std::vector<End> ends;
     ends.reserve(2 * pieces.size());
+    // An end that is not a number meets no end (every comparison with it is false), and would
+    // leave the sort without an order: it is left out.
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (pieces[i].hasEnds())
             for (const PlanePoint& e : {pieces[i].a, pieces[i].b})
-                ends.push_back({e.X, e.Y, static_cast<int>(i)});
+                if (std::isfinite(e.X) && std::isfinite(e.Y))
+                    ends.push_back({e.X, e.Y, static_cast<int>(i)});
     std::sort(ends.begin(), ends.end(), [](const End& p, const End& q) { return p.x < q.x; });
     UnionFind runs(pieces.size());
     const double half = tol / 2;

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace vantrel::outline {
 namespace {
 
 constexpr double kTol = 1e-3;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 Piece Line(double x1, double y1, double x2, double y2) {
     Piece p;
@@ -55,6 +58,11 @@ TEST(JoinedRuns, JoinEveryPairOfEndsWithinTheToleranceAndNoOther) {
         {"across, within the tolerance by the distance",
          {Line(0, 0, 1, 0), Line(1 + 0.6 * t, 0.7 * t, 2, 2)},
          {{0, 1}}},
+        // Ends that are not numbers meet nothing, and the ends that are still join.
+        {"ends not numbers among those that meet",
+         {Line(0, 0, 1, 0), Line(kNaN, 0, kNaN, 1), Line(1, 0, 1, 1), Line(kInf, 1, -kInf, 1), Line(kNaN, kNaN, 0, 0),
+          Line(kInf, kInf, kInf, kInf)},
+         {{0, 2, 4}, {1}, {3}, {5}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MembersOf(JoinedRuns(c.pieces, kTol)), c.runs) << c.what;
