@@ -1,6 +1,7 @@
 // Closed runs of an outline's pieces and whether a point lies inside one.
 #include "geometry/ClosedRuns.h"
 
+#include "geometry/EndGrid.h"
 #include "geometry/UnionFind.h"
 
 #include <algorithm>
@@ -122,7 +123,7 @@ std::vector<Run> JoinedRuns(const std::vector<Piece>& pieces, double tol) {
     // (a hole's joints stand apart, so each end looks at a few neighbours, no grid is built).
     // Meeting is the same both ways, so each pair is measured once, from the later end.
     struct End {
-        double x, y;
+        PlanePoint at;
         int piece;
     };
     std::vector<End> ends;
@@ -133,21 +134,17 @@ std::vector<Run> JoinedRuns(const std::vector<Piece>& pieces, double tol) {
         if (pieces[i].hasEnds())
             for (const PlanePoint& e : {pieces[i].a, pieces[i].b})
                 if (std::isfinite(e.X) && std::isfinite(e.Y))
-                    ends.push_back({e.X, e.Y, static_cast<int>(i)});
-    std::sort(ends.begin(), ends.end(), [](const End& p, const End& q) { return p.x < q.x; });
+                    ends.push_back({e, static_cast<int>(i)});
+    std::sort(ends.begin(), ends.end(), [](const End& p, const End& q) { return p.at.X < q.at.X; });
     UnionFind runs(pieces.size());
-    const double half = tol / 2;
     for (std::size_t k = 1; k < ends.size(); ++k) {
         const End& e = ends[k];
         // (Along sorted x the difference only grows looking back: the first too far ends it.)
         for (std::size_t j = k; j-- > 0;) {
             const End& q = ends[j];
-            const double dx = std::fabs(e.x - q.x);
-            if (!(dx <= tol))
+            if (!(std::fabs(e.at.X - q.at.X) <= tol))
                 break;
-            const double dy = std::fabs(e.y - q.y);
-            // Two ends meet exactly as EndGrid::near tells it.
-            if (dy <= tol && (dx == 0 || dy == 0 || (dx <= half && dy <= half) || std::hypot(dx, dy) <= tol))
+            if (EndsMeet(e.at, q.at, tol))
                 runs.join(e.piece, q.piece);
         }
     }

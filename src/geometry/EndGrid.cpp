@@ -4,7 +4,7 @@
 namespace vantrel {
 
 EndGrid::EndGrid(double tolerance, std::size_t expected)
-    : tolerance_(tolerance), halfTolerance_(tolerance / 2), cell_(8 * tolerance) {
+    : tolerance_(tolerance), cell_(8 * tolerance) {
     points_.reserve(expected);
     next_.reserve(expected);
     grow(expected);

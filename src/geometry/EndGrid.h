@@ -11,6 +11,17 @@
 
 namespace vantrel {
 
+// Whether two ends meet: they lie within `tolerance` of each other. (No distance is shorter than
+// either side: those are measured first. Where one side is nought the distance is the other
+// side, exactly; where neither passes half the tolerance the distance is under 0.71 of it, far
+// beyond any rounding of hypot: the ends that meet, nearly all, are not measured.)
+inline bool EndsMeet(const PlanePoint& p, const PlanePoint& q, double tolerance) {
+    const double dx = std::fabs(p.X - q.X), dy = std::fabs(p.Y - q.Y);
+    const double half = tolerance / 2;
+    return dx <= tolerance && dy <= tolerance &&
+           (dx == 0 || dy == 0 || (dx <= half && dy <= half) || std::hypot(dx, dy) <= tolerance);
+}
+
 // Points kept in cells eight tolerances wide: the points within the tolerance of a point lie in
 // the cells that the square of the tolerance round it reaches into, mostly its own cell alone.
 // Each point is known by the index add gave it. (A blade has tens of thousands of ends: the cells
@@ -36,15 +47,7 @@ public:
         for (std::int64_t x = x0; x <= x1; ++x)
             for (std::int64_t y = y0; y <= y1; ++y)
                 for (int j = firstIn(CellKey(x, y)); j >= 0; j = next_[static_cast<std::size_t>(j)]) {
-                    const PlanePoint& q = points_[static_cast<std::size_t>(j)];
-                    const double dx = std::fabs(at.X - q.X), dy = std::fabs(at.Y - q.Y);
-                    // (No distance is shorter than either side: those are measured only. Where
-                    // one side is nought the distance is the other side, exactly; where neither
-                    // passes half the tolerance the distance is under 0.71 of it, far beyond
-                    // any rounding of hypot: the ends that meet, nearly all, are not measured.)
-                    if (dx <= tolerance_ && dy <= tolerance_ &&
-                        (dx == 0 || dy == 0 || (dx <= halfTolerance_ && dy <= halfTolerance_) ||
-                         std::hypot(dx, dy) <= tolerance_))
+                    if (EndsMeet(at, points_[static_cast<std::size_t>(j)], tolerance_))
                         f(j);
                 }
     }
@@ -74,7 +77,6 @@ private:
     void grow(std::size_t points);
 
     double tolerance_;
-    double halfTolerance_;
     double cell_;
     std::vector<PlanePoint> points_;
     std::vector<int> next_;   // the point added before it to the same cell, or -1

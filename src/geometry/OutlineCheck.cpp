@@ -340,8 +340,7 @@ bool Checker::excused(const Piece& p, const Piece& q, const PlanePoint& x) const
 void Checker::tryPair(int i, int j, std::vector<PlanePoint>& points) {
     const Piece& p = pieces_[static_cast<std::size_t>(i)];
     const Piece& q = pieces_[static_cast<std::size_t>(j)];
-    if (p.box.maxX + tol_ < q.box.minX || q.box.maxX + tol_ < p.box.minX || p.box.maxY + tol_ < q.box.minY ||
-        q.box.maxY + tol_ < p.box.minY)
+    if (BoxesApart(p.box, q.box, tol_))
         return;
     points.clear();
     Intersect(p, q, tol_, points);

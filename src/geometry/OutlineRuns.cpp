@@ -25,13 +25,6 @@ constexpr int kNearbyPieces = 16;
 constexpr double kNearbyReach = 1e6;
 constexpr double kNearbyLeastTolerance = 1e-9;
 
-// Whether two ends meet, exactly as EndGrid::near tells it.
-bool EndsMeet(const PlanePoint& p, const PlanePoint& q, double tol) {
-    const double dx = std::fabs(p.X - q.X), dy = std::fabs(p.Y - q.Y);
-    return dx <= tol && dy <= tol &&
-           (dx == 0 || dy == 0 || (dx <= tol / 2 && dy <= tol / 2) || std::hypot(dx, dy) <= tol);
-}
-
 // Whether the pieces join into one run through ends that meet among the next few pieces of
 // each: most outlines are drawn piece after piece round their run, so that this settles the
 // count without the grid. Ends it does not look at can only join more; false says nothing.
