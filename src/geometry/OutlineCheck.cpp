@@ -9,6 +9,7 @@
 #include "geometry/UnionFind.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -21,8 +22,16 @@
 namespace vantrel {
 
 double OutlineTolerance(int decimalPlaces) {
-    const int places = std::clamp(decimalPlaces, 0, 15);
-    return std::max(10 * std::pow(10.0, -places), 1e-6);
+    // Read from a table of its value at each number of places told apart: a limit search asks it
+    // for every tooth it writes, thousands of times, and the power of ten cost about as much as
+    // the tooth's pieces.
+    static const std::array<double, 16> kByPlaces = [] {
+        std::array<double, 16> byPlaces{};
+        for (std::size_t p = 0; p < byPlaces.size(); ++p)
+            byPlaces[p] = std::max(10 * std::pow(10.0, -static_cast<int>(p)), 1e-6);
+        return byPlaces;
+    }();
+    return kByPlaces[static_cast<std::size_t>(std::clamp(decimalPlaces, 0, 15))];
 }
 
 double OutlineTolerance() {

@@ -1,7 +1,6 @@
 // The tooth outline of a blade as entity lists, and the conversion of tooth records into entities.
 #include "geometry/TeethEntities.h"
 
-#include "document/Settings.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/ReplicationDetail.h"
 #include "geometry/ToothDesign.h"
@@ -9,7 +8,6 @@
 #include "platform/VectorState.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace vantrel {
@@ -35,27 +33,11 @@ bool longerThan(const ToothLine& l, double tolerance) {
     return PointDistance(PlanePoint{l.X1, l.Y1}, PlanePoint{l.X2, l.Y2}) > tolerance;
 }
 
-// OutlineTolerance() at the DecimalPlaces setting, read from a table of its value at each number
-// of places it tells apart: a limit search writes the list of one tooth thousands of times, and
-// the power of ten cost about as much as the tooth's pieces.
-double WriterTolerance() {
-    static const std::array<double, 16> kByPlaces = [] {
-        std::array<double, 16> byPlaces{};
-        for (std::size_t p = 0; p < byPlaces.size(); ++p)
-            byPlaces[p] = OutlineTolerance(static_cast<int>(p));
-        return byPlaces;
-    }();
-    const int places = Settings().DecimalPlaces;
-    return places >= 0 && places < static_cast<int>(kByPlaces.size())
-               ? kByPlaces[static_cast<std::size_t>(places)]
-               : OutlineTolerance(places);
-}
-
 // Writes the entities of one conversion into a list with room for the worst case, blanking
 // only the entities it writes.
 class EntityWriter {
 public:
-    EntityWriter(EntityList& list, int teeth) : list_(list), tolerance_(WriterTolerance()) {
+    EntityWriter(EntityList& list, int teeth) : list_(list), tolerance_(OutlineTolerance()) {
         list_.clear();
         list_.reserve(static_cast<std::size_t>(teeth) * kMostEntitiesPerTooth + 1);
     }
