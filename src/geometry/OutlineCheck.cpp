@@ -164,22 +164,16 @@ void Checker::takeOne(const DrawEntity& e, int index) {
         return;
     }
     Piece p = PieceOf(e, k, index);
-    if (p.kind == PieceKind::Line) {
-        // (No line is shorter than either of its sides: a line with a side over the tolerance
-        // is not measured.)
-        if (std::fabs(p.a.X - p.b.X) <= tol_ && std::fabs(p.a.Y - p.b.Y) <= tol_ &&
-            Distance(p.a, p.b) <= tol_) {
+    const bool line = p.kind == PieceKind::Line;
+    if (!LongEnough(p, tol_)) {
+        if (line)
             fault(OutlineFaultKind::ZeroLine, index, p.a);
-            return;
-        }
-        pieces_.push_back(p);
+        else
+            fault(OutlineFaultKind::ZeroArc, index, PlanePoint{p.cx, p.cy});
         return;
     }
-    if (!(p.r > tol_) || p.r * p.sweep <= tol_) {
-        fault(OutlineFaultKind::ZeroArc, index, PlanePoint{p.cx, p.cy});
-        return;
-    }
-    p.box = ArcBox(p);
+    if (!line)
+        p.box = ArcBox(p);
     pieces_.push_back(p);
 }
 

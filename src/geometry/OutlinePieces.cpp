@@ -205,6 +205,14 @@ PlanePoint PointOn(const Piece& p) {
     return p.hasEnds() ? p.a : PlanePoint{p.cx + p.r, p.cy};
 }
 
+bool LongEnough(const Piece& p, double tol) {
+    // (No line is shorter than either of its sides: a line with a side over the tolerance is not
+    // measured.)
+    if (p.kind == PieceKind::Line)
+        return !(std::fabs(p.a.X - p.b.X) <= tol && std::fabs(p.a.Y - p.b.Y) <= tol && Distance(p.a, p.b) <= tol);
+    return p.r > tol && !(p.r * p.sweep <= tol);
+}
+
 bool BoxInside(const Box& inner, const Box& outer, double tol) {
     return inner.minX >= outer.minX - tol && inner.maxX <= outer.maxX + tol &&
            inner.minY >= outer.minY - tol && inner.maxY <= outer.maxY + tol;

@@ -63,6 +63,11 @@ bool Finite(const DrawEntity& e, EntityKind k);
 Piece PieceOf(const DrawEntity& e, EntityKind k, int index);
 Box ArcBox(const Piece& p);
 
+// Whether the outline check measures piece `p` at the tolerance `tol`, or passes it over as of no
+// length: a line whose ends lie within `tol` of each other, an arc of a radius or a length of
+// `tol` or less.
+bool LongEnough(const Piece& p, double tol);
+
 // The point of a piece farthest from the centre of the blade, and the distance from the centre to
 // its nearest point.
 PlanePoint Farthest(const Piece& p);

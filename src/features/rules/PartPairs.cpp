@@ -149,16 +149,6 @@ std::optional<outline::Piece> CheckedPiece(const SlotInGround& slot, int index) 
     return p;
 }
 
-// Whether the outline check measures piece `p` at the meeting reach `reach`: it passes over one
-// too short to be measured.
-bool Measured(const outline::Piece& p, double reach) {
-    using namespace outline;
-    if (p.kind == PieceKind::Line)
-        return !(std::fabs(p.a.X - p.b.X) <= reach && std::fabs(p.a.Y - p.b.Y) <= reach &&
-                 Distance(p.a, p.b) <= reach);
-    return p.r > reach && p.r * p.sweep > reach;
-}
-
 // Whether one of the first `first` pieces of `a` crosses or touches a piece of `b` at both
 // tolerances given, as OutlinesMeet finds it: two outlines with such a pair meet at either (the
 // first test OutlinesMeet makes, before any about runs inside others). False says nothing.
@@ -172,7 +162,7 @@ bool FirstPiecesCross(const SlotInGround& a, const SlotInGround& b, int first, d
     const double farther = std::max(reachW, reachN);
     std::vector<Piece> piecesA;
     for (int i = 0; i < std::min(first, a.count); ++i)
-        if (const std::optional<Piece> p = CheckedPiece(a, i); p && Measured(*p, reachW) && Measured(*p, reachN))
+        if (const std::optional<Piece> p = CheckedPiece(a, i); p && LongEnough(*p, reachW) && LongEnough(*p, reachN))
             piecesA.push_back(*p);
     std::vector<PlanePoint> points;
     const auto meets = [&](const Piece& p, const Piece& q, double reach) {
@@ -195,7 +185,7 @@ bool FirstPiecesCross(const SlotInGround& a, const SlotInGround& b, int first, d
                         [&](const Piece& p) { return BoxesApart(p.box, around, farther); }))
             continue;
         const std::optional<Piece> q = CheckedPiece(b, j);
-        if (!q || !Measured(*q, reachW) || !Measured(*q, reachN))
+        if (!q || !LongEnough(*q, reachW) || !LongEnough(*q, reachN))
             continue;
         for (const Piece& p : piecesA)
             if (meets(p, *q, reachW) && meets(p, *q, reachN))
