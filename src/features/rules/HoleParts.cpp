@@ -21,6 +21,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
@@ -667,6 +668,211 @@ int FirstPartMet(const PartPieces& asked, const std::vector<HolePart>& parts) {
             return static_cast<int>(k);
     }
     return -1;
+}
+
+// What every slot of a set hangs on, found as GroundOf and TeethOpenedAmong find it: the set
+// alone, tooth 0 as designed, the teeth the mouths open and the stretches they remove, those
+// with a kind of their own (the ones a ground lists) flattened with the tooth each is counted
+// from.
+struct SlotSetBuilder::Prepared {
+    bool builds = false;
+    std::int16_t number = 0;
+    SawData alone{};
+    ToothGeometry designed{};
+    std::vector<std::int16_t> carriers;
+    std::vector<ToothCut> cuts;
+    std::vector<std::pair<int, DrawEntity>> stretch;
+    bool byStretch = false;
+    bool alike = false;
+    int per = 0;
+
+    // Slots `only` placed as GroundOf places them; false where it builds nothing.
+    bool place(const std::vector<int>& only, SlotList& built) const {
+        if (!builds || std::any_of(only.begin(), only.end(), [&](int k) { return k < 0 || k >= number; }))
+            return false;
+        MessagesSilenced quiet;
+        const KeepLoopsActive keep;
+        LoopsActive = Settings().Loops;
+        SawData placed = alone;
+        ToothGeometry tooth = designed;
+        return BuildSlotList(placed, 0, tooth, built, &only);
+    }
+
+    // Piece `entity` of `g`, the set's slot `index`, as GroundOf lists it.
+    DrawEntity piece(const SlotGeometry& g, int index, int entity) const {
+        const ToothLine& a = g.Side1;
+        const ToothLine& b = g.Side2;
+        const auto arc = [](const ToothArc& c) {
+            return MakeArc(c.CenterX, c.CenterY, c.Radius, c.StartAngle, c.EndAngle);
+        };
+        switch (alone.SlotSet[0].Style) {
+        case SimpleSlot:
+        case OutsideSlot:
+            if (entity == 0)
+                return MakeLine(a.X1, a.Y1, a.X2, a.Y2);
+            if (entity == 1)
+                return MakeLine(b.X1, b.Y1, b.X2, b.Y2);
+            if (entity == 2)
+                return arc(g.HoleArc);
+            if (!byStretch)
+                return MakeLine(a.X1, a.Y1, b.X1, b.Y1);
+            {
+                const auto& [offset, e] = stretch[static_cast<std::size_t>(entity - 3)];
+                const int n = alone.NumTeeth;
+                return TurnToTooth(ToothAt(carriers[static_cast<std::size_t>(index)], offset, n), n)(e);
+            }
+        case InsideSlot: {
+            const DrawEntity four[] = {MakeLine(a.X1, a.Y1, a.X2, a.Y2), MakeLine(b.X1, b.Y1, b.X2, b.Y2),
+                                       arc(g.OuterArc), arc(g.HoleArc)};
+            return four[entity];
+        }
+        default: {
+            const DrawEntity eight[] = {MakeLine(a.X1, a.Y1, a.X2, a.Y2), MakeLine(a.X2, a.Y2, a.X1, a.Y1),
+                                        arc(g.CurlArc), arc(g.CurlArc), arc(g.HoleArc), arc(g.HoleArc),
+                                        arc(g.TailArc), arc(g.TailArc)};
+            return eight[entity];
+        }
+        }
+    }
+
+    // Pieces `entities` of each of slots `only` (every piece without `entities`), slot after slot.
+    EntityList pieces(const std::vector<int>& only, const std::vector<int>* entities, bool& alikeOut) const {
+        alikeOut = false;
+        EntityList list = NewEntityList();
+        const auto notAPiece = [&](int e) { return e < 0 || e >= per; };
+        if (entities && std::any_of(entities->begin(), entities->end(), notAPiece))
+            return list;
+        SlotList built;
+        if (!place(only, built))
+            return list;
+        alikeOut = alike;
+        const std::size_t each = entities ? entities->size() : static_cast<std::size_t>(per);
+        list.reserve(only.size() * each + 2);
+        for (std::size_t k = 0; k < only.size(); ++k)
+            for (std::size_t i = 0; i < each; ++i)
+                AddEntity(list, piece(built[k], only[k], entities ? (*entities)[i] : static_cast<int>(i)));
+        return list;
+    }
+};
+
+SlotSetBuilder::SlotSetBuilder(const SawData& saw, const SlotSet& set) {
+    auto p = std::make_unique<Prepared>();
+    p->builds = Builds(saw, set);
+    p->number = set.Number;
+    if (p->builds) {
+        p->alone = Alone(saw, set);
+        MessagesSilenced quiet;
+        const KeepLoopsActive keep;
+        LoopsActive = Settings().Loops;
+        CalculateTooth(p->alone, p->designed);
+        SlotMouths mouths = MouthsOf(p->alone, p->designed);
+        const OpenedStretches stretches(p->designed, mouths);
+        for (const auto& [offset, list] : stretches.removed)
+            ForEachEntity(list, [&](const DrawEntity& e) { p->stretch.emplace_back(offset, e); });
+        const int n = p->alone.NumTeeth;
+        const bool onTeeth =
+            static_cast<int>(mouths.carriers.size()) == set.Number &&
+            std::all_of(mouths.carriers.begin(), mouths.carriers.end(), [](std::int16_t c) { return c > 0; });
+        p->byStretch = onTeeth && stretches.each > 0;
+        p->alike = true;
+        if (p->byStretch) {
+            const std::vector<int> positions = SlotToothPositions(set.Number, n);
+            const int first = ToothAt(mouths.carriers[0], 0, n);
+            for (std::size_t k = 0; k < positions.size() && p->alike; ++k)
+                p->alike = ToothAt(mouths.carriers[k], -positions[k], n) == first;
+        }
+        switch (p->alone.SlotSet[0].Style) {
+        case SimpleSlot:
+        case OutsideSlot:
+            p->per = 3 + (p->byStretch ? static_cast<int>(p->stretch.size()) : 1);
+            break;
+        case InsideSlot:
+            p->per = 4;
+            break;
+        default:
+            p->per = 8;
+            break;
+        }
+        p->carriers = std::move(mouths.carriers);
+        p->cuts = std::move(mouths.cuts);
+    }
+    prepared_ = std::move(p);
+}
+
+SlotSetBuilder::~SlotSetBuilder() = default;
+
+EntityList SlotSetBuilder::ground(const std::vector<int>& only, bool& alike) const {
+    return prepared_->pieces(only, nullptr, alike);
+}
+
+EntityList SlotSetBuilder::pieces(const std::vector<int>& only, const std::vector<int>& entities,
+                                  bool& alike) const {
+    return prepared_->pieces(only, &entities, alike);
+}
+
+bool SlotSetBuilder::openingsMeet(const TeethOpened& other) const {
+    const Prepared& p = *prepared_;
+    const std::int16_t style = p.alone.SlotSet[0].Style;
+    if (!p.builds || (style != SimpleSlot && style != OutsideSlot) || other.Cuts.empty())
+        return false;
+    // The set's cuts tooth by tooth, each tooth's in the order its slots and their cuts come (as
+    // OpenedBy lists them): counted per tooth, then laid out from where each tooth's begin.
+    const int n = p.alone.NumTeeth;
+    if (n < 1)
+        return false;
+    std::vector<std::size_t> begin(static_cast<std::size_t>(n) + 1, 0);
+    for (const std::int16_t carrier : p.carriers)
+        if (carrier > 0)
+            for (const ToothCut& c : p.cuts)
+                ++begin[static_cast<std::size_t>(ToothAt(carrier, c.Tooth, n)) + 1];
+    for (std::size_t t = 1; t < begin.size(); ++t)
+        begin[t] += begin[t - 1];
+    std::vector<std::size_t> at(begin.back());
+    {
+        std::vector<std::size_t> put(begin.begin(), begin.end() - 1);
+        for (const std::int16_t carrier : p.carriers)
+            if (carrier > 0)
+                for (std::size_t c = 0; c < p.cuts.size(); ++c)
+                    at[put[static_cast<std::size_t>(ToothAt(carrier, p.cuts[c].Tooth, n))]++] = c;
+    }
+    const double tolerance = OutlineTolerance();
+    // Two sets open hundreds of teeth in the same few ways: each way is asked once, and the
+    // way the last tooth was opened is looked for first (teeth in a row are opened alike).
+    std::vector<std::vector<OutlineCut>> opened;
+    std::size_t next = 0, last = 0;
+    std::vector<OutlineCut> both;
+    const auto asked = [&] {
+        if (last < opened.size() && SameCuts(opened[last], both))
+            return true;
+        for (std::size_t i = 0; i < opened.size(); ++i)
+            if (SameCuts(opened[i], both)) {
+                last = i;
+                return true;
+            }
+        return false;
+    };
+    // The teeth both open, in order: the set's cuts there, then the other's.
+    for (const auto& [tooth, cuts] : other.Cuts) {
+        if (tooth < 0 || tooth >= n)
+            continue;
+        const auto t = static_cast<std::size_t>(tooth);
+        if (begin[t] == begin[t + 1])
+            continue;
+        both.clear();
+        for (std::size_t i = begin[t]; i < begin[t + 1]; ++i)
+            both.push_back(p.cuts[at[i]].Cut);
+        both.insert(both.end(), cuts.begin(), cuts.end());
+        if (asked())
+            continue;
+        ToothGeometry opening = p.designed;
+        if (!OpenToothOutline(opening, both, tolerance))
+            return true;
+        if (opened.size() < kOpenedKept)
+            opened.push_back(both);
+        else
+            opened[next++ % kOpenedKept] = both;
+    }
+    return false;
 }
 
 } // namespace vantrel
