@@ -671,9 +671,9 @@ int FirstPartMet(const PartPieces& asked, const std::vector<HolePart>& parts) {
 }
 
 // What every slot of a set hangs on, found as GroundOf and TeethOpenedAmong find it: the set
-// alone, tooth 0 as designed, the teeth the mouths open and the stretches they remove, those
-// with a kind of their own (the ones a ground lists) flattened with the tooth each is counted
-// from.
+// alone, tooth 0 as designed, the teeth the mouths open and the stretches they remove (each
+// with the tooth it is counted from), and where in those each piece a ground lists of them lies:
+// the pieces with a kind of their own.
 struct SlotSetBuilder::Prepared {
     bool builds = false;
     std::int16_t number = 0;
@@ -681,10 +681,15 @@ struct SlotSetBuilder::Prepared {
     ToothGeometry designed{};
     std::vector<std::int16_t> carriers;
     std::vector<ToothCut> cuts;
-    std::vector<std::pair<int, DrawEntity>> stretch;
+    std::vector<std::pair<int, EntityList>> removed;
+    std::vector<std::pair<std::size_t, std::size_t>> stretch;
     bool byStretch = false;
     bool alike = false;
     int per = 0;
+
+    // The set alone is built in place: a saw is a large record.
+    Prepared(const SawData& saw, const SlotSet& set)
+        : builds(Builds(saw, set)), number(set.Number), alone(builds ? Alone(saw, set) : SawData{}) {}
 
     // Slots `only` placed as GroundOf places them; false where it builds nothing.
     bool place(const std::vector<int>& only, SlotList& built) const {
@@ -717,9 +722,11 @@ struct SlotSetBuilder::Prepared {
             if (!byStretch)
                 return MakeLine(a.X1, a.Y1, b.X1, b.Y1);
             {
-                const auto& [offset, e] = stretch[static_cast<std::size_t>(entity - 3)];
+                const auto& [list, at] = stretch[static_cast<std::size_t>(entity - 3)];
+                const auto& [offset, entities] = removed[list];
                 const int n = alone.NumTeeth;
-                return TurnToTooth(ToothAt(carriers[static_cast<std::size_t>(index)], offset, n), n)(e);
+                const int tooth = ToothAt(carriers[static_cast<std::size_t>(index)], offset, n);
+                return TurnToTooth(tooth, n)(entities[at]);
             }
         case InsideSlot: {
             const DrawEntity four[] = {MakeLine(a.X1, a.Y1, a.X2, a.Y2), MakeLine(b.X1, b.Y1, b.X2, b.Y2),
@@ -756,19 +763,21 @@ struct SlotSetBuilder::Prepared {
 };
 
 SlotSetBuilder::SlotSetBuilder(const SawData& saw, const SlotSet& set) {
-    auto p = std::make_unique<Prepared>();
-    p->builds = Builds(saw, set);
-    p->number = set.Number;
+    auto p = std::make_unique<Prepared>(saw, set);
     if (p->builds) {
-        p->alone = Alone(saw, set);
         MessagesSilenced quiet;
         const KeepLoopsActive keep;
         LoopsActive = Settings().Loops;
         CalculateTooth(p->alone, p->designed);
         SlotMouths mouths = MouthsOf(p->alone, p->designed);
-        const OpenedStretches stretches(p->designed, mouths);
-        for (const auto& [offset, list] : stretches.removed)
-            ForEachEntity(list, [&](const DrawEntity& e) { p->stretch.emplace_back(offset, e); });
+        OpenedStretches stretches(p->designed, mouths);
+        p->stretch.reserve(stretches.each);
+        for (std::size_t list = 0; list < stretches.removed.size(); ++list) {
+            const EntityList& entities = stretches.removed[list].second;
+            for (int at = 0; at < EntityCount(entities); ++at)
+                if (KindOf(entities[static_cast<std::size_t>(at)]) != EntityKind::None)
+                    p->stretch.emplace_back(list, static_cast<std::size_t>(at));
+        }
         const int n = p->alone.NumTeeth;
         const bool onTeeth =
             static_cast<int>(mouths.carriers.size()) == set.Number &&
@@ -793,6 +802,7 @@ SlotSetBuilder::SlotSetBuilder(const SawData& saw, const SlotSet& set) {
             p->per = 8;
             break;
         }
+        p->removed = std::move(stretches.removed);
         p->carriers = std::move(mouths.carriers);
         p->cuts = std::move(mouths.cuts);
     }
