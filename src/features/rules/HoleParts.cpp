@@ -268,17 +268,40 @@ bool SameCuts(const std::vector<OutlineCut>& x, const std::vector<OutlineCut>& y
     });
 }
 
-// How many of the lists of cuts that opened a tooth are kept to be passed over when met again.
-constexpr std::size_t kOpenedKept = 16;
+// The lists of cuts that opened a tooth whole, the last few, kept to be passed over when met
+// again: the slots of a set open each tooth they reach as the first slot opens its own, so two
+// sets open hundreds of teeth in the same few ways. The way met last is looked at first (teeth in
+// a row are opened alike).
+class OpenedWays {
+public:
+    bool kept(const std::vector<OutlineCut>& cuts) {
+        if (last_ < ways_.size() && SameCuts(ways_[last_], cuts))
+            return true;
+        for (std::size_t i = 0; i < ways_.size(); ++i)
+            if (SameCuts(ways_[i], cuts)) {
+                last_ = i;
+                return true;
+            }
+        return false;
+    }
+    void keep(const std::vector<OutlineCut>& cuts) {
+        if (ways_.size() < kKept)
+            ways_.push_back(cuts);
+        else
+            ways_[next_++ % kKept] = cuts;
+    }
+
+private:
+    static constexpr std::size_t kKept = 16;
+    std::vector<std::vector<OutlineCut>> ways_;
+    std::size_t next_ = 0, last_ = 0;
+};
 
 } // namespace
 
 bool OpeningsMeet(const TeethOpened& a, const TeethOpened& b) {
     const double tolerance = OutlineTolerance();
-    // The slots of a set open each tooth they reach as the first slot opens its own, so two sets
-    // open hundreds of teeth in the same few ways: each way is asked once.
-    std::vector<std::vector<OutlineCut>> opened;
-    std::size_t next = 0;
+    OpenedWays opened;
     // The cuts of the tooth asked, one list for every tooth: most are passed over.
     std::vector<OutlineCut> both;
     auto ia = a.Cuts.begin();
@@ -293,16 +316,12 @@ bool OpeningsMeet(const TeethOpened& a, const TeethOpened& b) {
             both.insert(both.end(), ib->second.begin(), ib->second.end());
             ++ia;
             ++ib;
-            if (std::any_of(opened.begin(), opened.end(),
-                            [&](const std::vector<OutlineCut>& o) { return SameCuts(o, both); }))
+            if (opened.kept(both))
                 continue;
             ToothGeometry tooth = a.Tooth;
             if (!OpenToothOutline(tooth, both, tolerance))
                 return true;
-            if (opened.size() < kOpenedKept)
-                opened.push_back(both);
-            else
-                opened[next++ % kOpenedKept] = both;
+            opened.keep(both);
         }
     }
     return false;
@@ -846,21 +865,8 @@ bool SlotSetBuilder::openingsMeet(const TeethOpened& other) const {
                     at[put[static_cast<std::size_t>(ToothAt(carrier, p.cuts[c].Tooth, n))]++] = c;
     }
     const double tolerance = OutlineTolerance();
-    // Two sets open hundreds of teeth in the same few ways: each way is asked once, and the
-    // way the last tooth was opened is looked for first (teeth in a row are opened alike).
-    std::vector<std::vector<OutlineCut>> opened;
-    std::size_t next = 0, last = 0;
+    OpenedWays opened;
     std::vector<OutlineCut> both;
-    const auto asked = [&] {
-        if (last < opened.size() && SameCuts(opened[last], both))
-            return true;
-        for (std::size_t i = 0; i < opened.size(); ++i)
-            if (SameCuts(opened[i], both)) {
-                last = i;
-                return true;
-            }
-        return false;
-    };
     // The teeth both open, in order: the set's cuts there, then the other's.
     for (const auto& [tooth, cuts] : other.Cuts) {
         if (tooth < 0 || tooth >= n)
@@ -872,15 +878,12 @@ bool SlotSetBuilder::openingsMeet(const TeethOpened& other) const {
         for (std::size_t i = begin[t]; i < begin[t + 1]; ++i)
             both.push_back(p.cuts[at[i]].Cut);
         both.insert(both.end(), cuts.begin(), cuts.end());
-        if (asked())
+        if (opened.kept(both))
             continue;
         ToothGeometry opening = p.designed;
         if (!OpenToothOutline(opening, both, tolerance))
             return true;
-        if (opened.size() < kOpenedKept)
-            opened.push_back(both);
-        else
-            opened[next++ % kOpenedKept] = both;
+        opened.keep(both);
     }
     return false;
 }
