@@ -42,6 +42,25 @@ SlotSet SetOf(const SetValues& v) {
     return s;
 }
 
+// A set tried against another on the blade of `file` with no slots of its own but the other as
+// its set 1: the two given, or without values of their own the file's set `triedIndex` and the
+// file's other set.
+struct TriedPair {
+    SawData saw;
+    SlotSet tried, other;
+};
+TriedPair PairOn(const char* file, const SetValues& tried, const SetValues& other, int triedIndex = 1) {
+    const SawData read = SawOf(file);
+    TriedPair pair{read, {}, {}};
+    pair.saw.SlotSet = {};
+    pair.saw.HasSlots = kOn;
+    const bool own = tried.number != 0;
+    pair.tried = own ? SetOf(tried) : read.SlotSet[static_cast<std::size_t>(triedIndex)];
+    pair.other = own ? SetOf(other) : read.SlotSet[static_cast<std::size_t>(1 - triedIndex)];
+    pair.saw.SlotSet[0] = pair.other;
+    return pair;
+}
+
 // A set tried against another set of the same saw, and a value of the first between one where
 // the sets stand clear and one where they meet.
 struct PairCase {
@@ -207,14 +226,7 @@ TEST_F(SlotSetsByTurns, KeepTheOpeningsOfTheTeethBothOpen) {
     int sharedTeeth = 0;
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const SawData file = SawOf(c.file);
-        SawData saw = file;
-        saw.SlotSet = {};
-        saw.HasSlots = kOn;
-        const bool own = c.tried.number != 0;
-        const SlotSet other = own ? SetOf(c.other) : file.SlotSet[0];
-        const SlotSet tried = own ? SetOf(c.tried) : file.SlotSet[1];
-        saw.SlotSet[0] = other;
+        const auto [saw, tried, other] = PairOn(c.file, c.tried, c.other);
         const TeethOpened among = TeethOpenedBy(saw, other);
         const TeethOpened whole = TeethOpenedBy(saw, tried);
         ASSERT_FALSE(among.Cuts.empty());
@@ -274,14 +286,7 @@ TEST_F(SlotSetsByTurns, BuildAFewSlotsAsTheGroundBuildsThem) {
     int meet = 0, clear = 0, stretches = 0;
     for (const BuildCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const SawData file = SawOf(c.file);
-        SawData saw = file;
-        saw.SlotSet = {};
-        saw.HasSlots = kOn;
-        const bool own = c.tried.number != 0;
-        const SlotSet tried = own ? SetOf(c.tried) : file.SlotSet[static_cast<std::size_t>(c.triedIndex)];
-        const SlotSet other = own ? SetOf(c.other) : file.SlotSet[static_cast<std::size_t>(1 - c.triedIndex)];
-        saw.SlotSet[0] = other;
+        const auto [saw, tried, other] = PairOn(c.file, c.tried, c.other, c.triedIndex);
         const SlotSetBuilder build(saw, tried);
         const int n = tried.Number;
         ASSERT_GT(n, 2);
