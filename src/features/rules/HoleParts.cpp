@@ -21,6 +21,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
@@ -267,17 +268,40 @@ bool SameCuts(const std::vector<OutlineCut>& x, const std::vector<OutlineCut>& y
     });
 }
 
-// How many of the lists of cuts that opened a tooth are kept to be passed over when met again.
-constexpr std::size_t kOpenedKept = 16;
+// The lists of cuts that opened a tooth whole, the last few, kept to be passed over when met
+// again: the slots of a set open each tooth they reach as the first slot opens its own, so two
+// sets open hundreds of teeth in the same few ways. The way met last is looked at first (teeth in
+// a row are opened alike).
+class OpenedWays {
+public:
+    bool kept(const std::vector<OutlineCut>& cuts) {
+        if (last_ < ways_.size() && SameCuts(ways_[last_], cuts))
+            return true;
+        for (std::size_t i = 0; i < ways_.size(); ++i)
+            if (SameCuts(ways_[i], cuts)) {
+                last_ = i;
+                return true;
+            }
+        return false;
+    }
+    void keep(const std::vector<OutlineCut>& cuts) {
+        if (ways_.size() < kKept)
+            ways_.push_back(cuts);
+        else
+            ways_[next_++ % kKept] = cuts;
+    }
+
+private:
+    static constexpr std::size_t kKept = 16;
+    std::vector<std::vector<OutlineCut>> ways_;
+    std::size_t next_ = 0, last_ = 0;
+};
 
 } // namespace
 
 bool OpeningsMeet(const TeethOpened& a, const TeethOpened& b) {
     const double tolerance = OutlineTolerance();
-    // The slots of a set open each tooth they reach as the first slot opens its own, so two sets
-    // open hundreds of teeth in the same few ways: each way is asked once.
-    std::vector<std::vector<OutlineCut>> opened;
-    std::size_t next = 0;
+    OpenedWays opened;
     // The cuts of the tooth asked, one list for every tooth: most are passed over.
     std::vector<OutlineCut> both;
     auto ia = a.Cuts.begin();
@@ -292,16 +316,12 @@ bool OpeningsMeet(const TeethOpened& a, const TeethOpened& b) {
             both.insert(both.end(), ib->second.begin(), ib->second.end());
             ++ia;
             ++ib;
-            if (std::any_of(opened.begin(), opened.end(),
-                            [&](const std::vector<OutlineCut>& o) { return SameCuts(o, both); }))
+            if (opened.kept(both))
                 continue;
             ToothGeometry tooth = a.Tooth;
             if (!OpenToothOutline(tooth, both, tolerance))
                 return true;
-            if (opened.size() < kOpenedKept)
-                opened.push_back(both);
-            else
-                opened[next++ % kOpenedKept] = both;
+            opened.keep(both);
         }
     }
     return false;
@@ -667,6 +687,205 @@ int FirstPartMet(const PartPieces& asked, const std::vector<HolePart>& parts) {
             return static_cast<int>(k);
     }
     return -1;
+}
+
+// What every slot of a set hangs on, found as GroundOf and TeethOpenedAmong find it: the set
+// alone, tooth 0 as designed, the teeth the mouths open and the stretches they remove (each
+// with the tooth it is counted from), and where in those each piece a ground lists of them lies:
+// the pieces with a kind of their own.
+struct SlotSetBuilder::Prepared {
+    bool builds = false;
+    std::int16_t number = 0;
+    SawData alone{};
+    ToothGeometry designed{};
+    std::vector<std::int16_t> carriers;
+    std::vector<ToothCut> cuts;
+    std::vector<std::pair<int, EntityList>> removed;
+    std::vector<std::pair<std::size_t, std::size_t>> stretch;
+    bool byStretch = false;
+    bool alike = false;
+    int per = 0;
+
+    // The set alone is built in place: a saw is a large record.
+    Prepared(const SawData& saw, const SlotSet& set)
+        : builds(Builds(saw, set)), number(set.Number), alone(builds ? Alone(saw, set) : SawData{}) {}
+
+    // Slots `only` placed as GroundOf places them; false where it builds nothing.
+    bool place(const std::vector<int>& only, SlotList& built) const {
+        if (!builds || std::any_of(only.begin(), only.end(), [&](int k) { return k < 0 || k >= number; }))
+            return false;
+        MessagesSilenced quiet;
+        const KeepLoopsActive keep;
+        LoopsActive = Settings().Loops;
+        SawData placed = alone;
+        ToothGeometry tooth = designed;
+        return BuildSlotList(placed, 0, tooth, built, &only);
+    }
+
+    // Piece `entity` of `g`, the set's slot `index`, as GroundOf lists it.
+    DrawEntity piece(const SlotGeometry& g, int index, int entity) const {
+        const ToothLine& a = g.Side1;
+        const ToothLine& b = g.Side2;
+        const auto arc = [](const ToothArc& c) {
+            return MakeArc(c.CenterX, c.CenterY, c.Radius, c.StartAngle, c.EndAngle);
+        };
+        switch (alone.SlotSet[0].Style) {
+        case SimpleSlot:
+        case OutsideSlot:
+            if (entity == 0)
+                return MakeLine(a.X1, a.Y1, a.X2, a.Y2);
+            if (entity == 1)
+                return MakeLine(b.X1, b.Y1, b.X2, b.Y2);
+            if (entity == 2)
+                return arc(g.HoleArc);
+            if (!byStretch)
+                return MakeLine(a.X1, a.Y1, b.X1, b.Y1);
+            {
+                const auto& [list, at] = stretch[static_cast<std::size_t>(entity - 3)];
+                const auto& [offset, entities] = removed[list];
+                const int n = alone.NumTeeth;
+                const int tooth = ToothAt(carriers[static_cast<std::size_t>(index)], offset, n);
+                return TurnToTooth(tooth, n)(entities[at]);
+            }
+        case InsideSlot: {
+            const DrawEntity four[] = {MakeLine(a.X1, a.Y1, a.X2, a.Y2), MakeLine(b.X1, b.Y1, b.X2, b.Y2),
+                                       arc(g.OuterArc), arc(g.HoleArc)};
+            return four[entity];
+        }
+        default: {
+            const DrawEntity eight[] = {MakeLine(a.X1, a.Y1, a.X2, a.Y2), MakeLine(a.X2, a.Y2, a.X1, a.Y1),
+                                        arc(g.CurlArc), arc(g.CurlArc), arc(g.HoleArc), arc(g.HoleArc),
+                                        arc(g.TailArc), arc(g.TailArc)};
+            return eight[entity];
+        }
+        }
+    }
+
+    // Pieces `entities` of each of slots `only` (every piece without `entities`), slot after slot.
+    EntityList pieces(const std::vector<int>& only, const std::vector<int>* entities, bool& alikeOut) const {
+        alikeOut = false;
+        EntityList list = NewEntityList();
+        const auto notAPiece = [&](int e) { return e < 0 || e >= per; };
+        if (entities && std::any_of(entities->begin(), entities->end(), notAPiece))
+            return list;
+        SlotList built;
+        if (!place(only, built))
+            return list;
+        alikeOut = alike;
+        const std::size_t each = entities ? entities->size() : static_cast<std::size_t>(per);
+        list.reserve(only.size() * each + 2);
+        for (std::size_t k = 0; k < only.size(); ++k)
+            for (std::size_t i = 0; i < each; ++i)
+                AddEntity(list, piece(built[k], only[k], entities ? (*entities)[i] : static_cast<int>(i)));
+        return list;
+    }
+};
+
+SlotSetBuilder::SlotSetBuilder(const SawData& saw, const SlotSet& set) {
+    auto p = std::make_unique<Prepared>(saw, set);
+    if (p->builds) {
+        MessagesSilenced quiet;
+        const KeepLoopsActive keep;
+        LoopsActive = Settings().Loops;
+        CalculateTooth(p->alone, p->designed);
+        SlotMouths mouths = MouthsOf(p->alone, p->designed);
+        OpenedStretches stretches(p->designed, mouths);
+        p->stretch.reserve(stretches.each);
+        for (std::size_t list = 0; list < stretches.removed.size(); ++list) {
+            const EntityList& entities = stretches.removed[list].second;
+            for (int at = 0; at < EntityCount(entities); ++at)
+                if (KindOf(entities[static_cast<std::size_t>(at)]) != EntityKind::None)
+                    p->stretch.emplace_back(list, static_cast<std::size_t>(at));
+        }
+        const int n = p->alone.NumTeeth;
+        const bool onTeeth =
+            static_cast<int>(mouths.carriers.size()) == set.Number &&
+            std::all_of(mouths.carriers.begin(), mouths.carriers.end(), [](std::int16_t c) { return c > 0; });
+        p->byStretch = onTeeth && stretches.each > 0;
+        p->alike = true;
+        if (p->byStretch) {
+            const std::vector<int> positions = SlotToothPositions(set.Number, n);
+            const int first = ToothAt(mouths.carriers[0], 0, n);
+            for (std::size_t k = 0; k < positions.size() && p->alike; ++k)
+                p->alike = ToothAt(mouths.carriers[k], -positions[k], n) == first;
+        }
+        switch (p->alone.SlotSet[0].Style) {
+        case SimpleSlot:
+        case OutsideSlot:
+            p->per = 3 + (p->byStretch ? static_cast<int>(p->stretch.size()) : 1);
+            break;
+        case InsideSlot:
+            p->per = 4;
+            break;
+        default:
+            p->per = 8;
+            break;
+        }
+        p->removed = std::move(stretches.removed);
+        p->carriers = std::move(mouths.carriers);
+        p->cuts = std::move(mouths.cuts);
+    }
+    prepared_ = std::move(p);
+}
+
+SlotSetBuilder::~SlotSetBuilder() = default;
+
+EntityList SlotSetBuilder::ground(const std::vector<int>& only, bool& alike) const {
+    return prepared_->pieces(only, nullptr, alike);
+}
+
+EntityList SlotSetBuilder::pieces(const std::vector<int>& only, const std::vector<int>& entities,
+                                  bool& alike) const {
+    return prepared_->pieces(only, &entities, alike);
+}
+
+bool SlotSetBuilder::openingsMeet(const TeethOpened& other) const {
+    const Prepared& p = *prepared_;
+    const std::int16_t style = p.alone.SlotSet[0].Style;
+    if (!p.builds || (style != SimpleSlot && style != OutsideSlot) || other.Cuts.empty())
+        return false;
+    // The set's cuts tooth by tooth, each tooth's in the order its slots and their cuts come (as
+    // OpenedBy lists them): counted per tooth, then laid out from where each tooth's begin.
+    const int n = p.alone.NumTeeth;
+    if (n < 1)
+        return false;
+    std::vector<std::size_t> begin(static_cast<std::size_t>(n) + 1, 0);
+    for (const std::int16_t carrier : p.carriers)
+        if (carrier > 0)
+            for (const ToothCut& c : p.cuts)
+                ++begin[static_cast<std::size_t>(ToothAt(carrier, c.Tooth, n)) + 1];
+    for (std::size_t t = 1; t < begin.size(); ++t)
+        begin[t] += begin[t - 1];
+    std::vector<std::size_t> at(begin.back());
+    {
+        std::vector<std::size_t> put(begin.begin(), begin.end() - 1);
+        for (const std::int16_t carrier : p.carriers)
+            if (carrier > 0)
+                for (std::size_t c = 0; c < p.cuts.size(); ++c)
+                    at[put[static_cast<std::size_t>(ToothAt(carrier, p.cuts[c].Tooth, n))]++] = c;
+    }
+    const double tolerance = OutlineTolerance();
+    OpenedWays opened;
+    std::vector<OutlineCut> both;
+    // The teeth both open, in order: the set's cuts there, then the other's.
+    for (const auto& [tooth, cuts] : other.Cuts) {
+        if (tooth < 0 || tooth >= n)
+            continue;
+        const auto t = static_cast<std::size_t>(tooth);
+        if (begin[t] == begin[t + 1])
+            continue;
+        both.clear();
+        for (std::size_t i = begin[t]; i < begin[t + 1]; ++i)
+            both.push_back(p.cuts[at[i]].Cut);
+        both.insert(both.end(), cuts.begin(), cuts.end());
+        if (opened.kept(both))
+            continue;
+        ToothGeometry opening = p.designed;
+        if (!OpenToothOutline(opening, both, tolerance))
+            return true;
+        opened.keep(both);
+    }
+    return false;
 }
 
 } // namespace vantrel

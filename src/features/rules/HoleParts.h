@@ -84,6 +84,32 @@ TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set, const TeethOpe
 // more places than its record holds, and such a tooth would be drawn whole across both mouths.
 bool OpeningsMeet(const TeethOpened& a, const TeethOpened& b);
 
+// The slots of one set built a few at a time, as a search over the pairs of two sets asks for
+// them: what every slot hangs on (the set alone, tooth 0 as designed, the teeth the mouths open
+// and the stretches they remove) is found once, where SlotSetGround and TeethOpenedBy find it
+// at every call. Every answer is theirs for the same saw and set, with the same settings.
+class SlotSetBuilder {
+public:
+    SlotSetBuilder(const SawData& saw, const SlotSet& set);
+    ~SlotSetBuilder();
+    SlotSetBuilder(const SlotSetBuilder&) = delete;
+    SlotSetBuilder& operator=(const SlotSetBuilder&) = delete;
+
+    // SlotSetGround(saw, set, only, alike).
+    EntityList ground(const std::vector<int>& only, bool& alike) const;
+    // Pieces `entities` (indices into a slot's pieces, any order) of each of slots `only`, slot
+    // after slot: what SlotSetGround(saw, set, only, alike) lists there, without the rest. Empty
+    // where that ground is empty or an index is not one of a slot's pieces.
+    EntityList pieces(const std::vector<int>& only, const std::vector<int>& entities, bool& alike) const;
+    // Whether the teeth the set opens meet those `other` opens:
+    // OpeningsMeet(TeethOpenedBy(saw, set, other), other), without listing the teeth of the set.
+    bool openingsMeet(const TeethOpened& other) const;
+
+private:
+    struct Prepared;
+    std::unique_ptr<const Prepared> prepared_;
+};
+
 // The pinholes of `set` alone, placed as the drawing places them.
 EntityList PinholeSetOutline(const PinholeSet& set);
 

@@ -122,6 +122,55 @@ EntityList KeptSlotGround(const SawData& saw, const SlotSet& set, const std::vec
     return built.ground;
 }
 
+// Piece `at` of `list` as the outline check takes it, named as piece `i` of its whole set; nothing
+// for a piece that is not a number.
+std::optional<Piece> PieceNamed(const EntityList& list, int at, int i) {
+    const DrawEntity& e = list[static_cast<std::size_t>(at)];
+    const EntityKind kind = KindOf(e);
+    if (!outline::Finite(e, kind))
+        return std::nullopt;
+    Piece p = outline::PieceOf(e, kind, i);
+    if (p.kind != outline::PieceKind::Line)
+        p.box = outline::ArcBox(p);
+    return p;
+}
+
+// Piece `entity` of every slot of `other` (SlotSetGround of the whole set, `per` pieces a slot:
+// slot j's as piece j * per + entity), as PieceNamed takes it: kept while the pieces
+// `otherPieces` name are the other set of a search, for every value it tries measures the same
+// pieces of it. Nothing where the whole set would not be built.
+const std::vector<std::optional<Piece>>* KeptPiecesOf(const SawData& saw, const SlotSet& other,
+                                                      const PartPieces& otherPieces, int per, int entity) {
+    struct Kept {
+        int entity = 0;
+        bool built = false;
+        std::vector<std::optional<Piece>> pieces;
+    };
+    thread_local std::uint64_t keptFor = 0;
+    thread_local std::vector<Kept> kept;
+    if (otherPieces.id == 0 || keptFor != otherPieces.id) {
+        kept.clear();
+        keptFor = otherPieces.id;
+    }
+    auto found = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) { return k.entity == entity; });
+    if (found == kept.end()) {
+        Kept k;
+        k.entity = entity;
+        const SlotSetBuilder build(saw, other);
+        std::vector<int> all(static_cast<std::size_t>(std::max<int>(other.Number, 0)));
+        for (std::size_t j = 0; j < all.size(); ++j)
+            all[j] = static_cast<int>(j);
+        bool alike = false;
+        const EntityList list = build.pieces(all, {entity}, alike);
+        k.built = !all.empty() && EntityCount(list) == static_cast<int>(all.size());
+        if (k.built)
+            for (int j = 0; j < static_cast<int>(all.size()); ++j)
+                k.pieces.push_back(PieceNamed(list, j, j * per + entity));
+        found = kept.insert(kept.end(), std::move(k));
+    }
+    return found->built ? &found->pieces : nullptr;
+}
+
 // The tooth distances d (0 .. teeth - 1, in order) at which `turnedBy(d)`, the least turn either
 // way between the two slots' middles once one is turned by d teeth, is at most `within`: found
 // among the few distances near where the middles line up (`apart`, the angle from the turned
@@ -172,8 +221,9 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
             s->Number > teeth)
             return TurnedPairs::Unsure;
     // The first slot of each, and whether every slot of each is it turned.
+    const SlotSetBuilder buildA(saw, set);
     bool alike = false;
-    const EntityList a0 = SlotSetGround(saw, set, {0}, alike);
+    const EntityList a0 = buildA.ground({0}, alike);
     if (!alike)
         return TurnedPairs::Unsure;
     const EntityList b0 = KeptSlotGround(saw, other, {0}, alike);
@@ -235,7 +285,7 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
     };
     std::vector<Doubt> doubts;
     if (!onlyA.empty()) {
-        const EntityList someA = SlotSetGround(saw, set, onlyA, alike);
+        const EntityList someA = buildA.ground(onlyA, alike);
         if (!alike || EntityCount(someA) != perA * static_cast<int>(onlyA.size()))
             return TurnedPairs::Unsure;
         const EntityList someB = KeptSlotGround(saw, other, onlyB, alike);
@@ -289,8 +339,9 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
     }
     if (!doubts.empty()) {
         // Those pieces of every pair at those distances: of `set`, only the slots that stand at
-        // one of those distances from a slot of `other` are built (a slot's pieces do not hang on
-        // which others are built with it, and a set builds all its slots or none); `other` whole.
+        // one of those distances from a slot of `other` are built, and of them only the pieces
+        // doubted (a slot's pieces do not hang on which others are built with it, and a set builds
+        // all its slots or none); of `other`, the pieces doubted of every slot.
         std::vector<int> builtA;
         std::vector<int> rowOfA(atA.size(), -1);
         for (const Doubt& doubt : doubts)
@@ -302,34 +353,30 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
                 rowOfA[k] = static_cast<int>(builtA.size());
                 builtA.push_back(static_cast<int>(k));
             }
-        const EntityList someOfA = SlotSetGround(saw, set, builtA, alike);
-        thread_local std::pair<std::uint64_t, EntityList> keptB{0, {}};
-        if (otherPieces.id == 0 || keptB.first != otherPieces.id)
-            keptB = {otherPieces.id, SlotSetGround(saw, other)};
-        const EntityList& wholeB = keptB.second;
-        if (EntityCount(someOfA) != perA * static_cast<int>(builtA.size()) ||
-            EntityCount(wholeB) != perB * other.Number)
-            return TurnedPairs::Unsure;
-        // Piece `at` of `list`, named as piece `i` of its whole set.
-        const auto pieceOf = [](const EntityList& list, int at, int i) -> std::optional<Piece> {
-            const DrawEntity& e = list[static_cast<std::size_t>(at)];
-            const EntityKind kind = KindOf(e);
-            if (!outline::Finite(e, kind))
-                return std::nullopt;
-            Piece p = outline::PieceOf(e, kind, i);
-            if (p.kind != outline::PieceKind::Line)
-                p.box = outline::ArcBox(p);
-            return p;
-        };
-        std::vector<PlanePoint> points;
+        std::vector<int> doubtedA;
         for (const Doubt& doubt : doubts)
+            doubtedA.push_back(doubt.a);
+        std::sort(doubtedA.begin(), doubtedA.end());
+        doubtedA.erase(std::unique(doubtedA.begin(), doubtedA.end()), doubtedA.end());
+        const EntityList someOfA = buildA.pieces(builtA, doubtedA, alike);
+        if (EntityCount(someOfA) != static_cast<int>(doubtedA.size() * builtA.size()))
+            return TurnedPairs::Unsure;
+        std::vector<PlanePoint> points;
+        for (const Doubt& doubt : doubts) {
+            const int column = static_cast<int>(
+                std::lower_bound(doubtedA.begin(), doubtedA.end(), doubt.a) - doubtedA.begin());
+            const std::vector<std::optional<Piece>>* piecesB =
+                KeptPiecesOf(saw, other, otherPieces, perB, doubt.b);
+            if (!piecesB)
+                return TurnedPairs::Unsure;
             for (std::size_t k = 0; k < atA.size(); ++k) {
                 const int j = slotAt[static_cast<std::size_t>((atA[k] + doubt.distance) % teeth)];
                 if (j < 0)
                     continue;
                 const std::optional<Piece> p =
-                    pieceOf(someOfA, rowOfA[k] * perA + doubt.a, static_cast<int>(k) * perA + doubt.a);
-                const std::optional<Piece> q = pieceOf(wholeB, j * perB + doubt.b, j * perB + doubt.b);
+                    PieceNamed(someOfA, rowOfA[k] * static_cast<int>(doubtedA.size()) + column,
+                               static_cast<int>(k) * perA + doubt.a);
+                const std::optional<Piece>& q = (*piecesB)[static_cast<std::size_t>(j)];
                 if (!p || !q)
                     return TurnedPairs::Unsure;
                 if (outline::BoxesApart(p->box, q->box, reach))
@@ -339,13 +386,11 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
                 if (!points.empty())
                     return TurnedPairs::Meet;
             }
+        }
     }
     // The teeth both sets open, as the whole sets open them.
-    if (!otherPieces.opened.Cuts.empty()) {
-        const TeethOpened opened = TeethOpenedBy(saw, set, otherPieces.opened);
-        if (!opened.Cuts.empty() && OpeningsMeet(opened, otherPieces.opened))
-            return TurnedPairs::Meet;
-    }
+    if (!otherPieces.opened.Cuts.empty() && buildA.openingsMeet(otherPieces.opened))
+        return TurnedPairs::Meet;
     return TurnedPairs::Clear;
 }
 

@@ -42,6 +42,25 @@ SlotSet SetOf(const SetValues& v) {
     return s;
 }
 
+// A set tried against another on the blade of `file` with no slots of its own but the other as
+// its set 1: the two given, or without values of their own the file's set `triedIndex` and the
+// file's other set.
+struct TriedPair {
+    SawData saw;
+    SlotSet tried, other;
+};
+TriedPair PairOn(const char* file, const SetValues& tried, const SetValues& other, int triedIndex = 1) {
+    const SawData read = SawOf(file);
+    TriedPair pair{read, {}, {}};
+    pair.saw.SlotSet = {};
+    pair.saw.HasSlots = kOn;
+    const bool own = tried.number != 0;
+    pair.tried = own ? SetOf(tried) : read.SlotSet[static_cast<std::size_t>(triedIndex)];
+    pair.other = own ? SetOf(other) : read.SlotSet[static_cast<std::size_t>(1 - triedIndex)];
+    pair.saw.SlotSet[0] = pair.other;
+    return pair;
+}
+
 // A set tried against another set of the same saw, and a value of the first between one where
 // the sets stand clear and one where they meet.
 struct PairCase {
@@ -207,14 +226,7 @@ TEST_F(SlotSetsByTurns, KeepTheOpeningsOfTheTeethBothOpen) {
     int sharedTeeth = 0;
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const SawData file = SawOf(c.file);
-        SawData saw = file;
-        saw.SlotSet = {};
-        saw.HasSlots = kOn;
-        const bool own = c.tried.number != 0;
-        const SlotSet other = own ? SetOf(c.other) : file.SlotSet[0];
-        const SlotSet tried = own ? SetOf(c.tried) : file.SlotSet[1];
-        saw.SlotSet[0] = other;
+        const auto [saw, tried, other] = PairOn(c.file, c.tried, c.other);
         const TeethOpened among = TeethOpenedBy(saw, other);
         const TeethOpened whole = TeethOpenedBy(saw, tried);
         ASSERT_FALSE(among.Cuts.empty());
@@ -239,6 +251,88 @@ TEST_F(SlotSetsByTurns, KeepTheOpeningsOfTheTeethBothOpen) {
     }
     EXPECT_GT(sharedTeeth, 0);
 }
+
+// A set built a few slots at a time lists what the set's ground lists of the same slots, entity
+// for entity, in any order asked, each slot's pieces picked alone as well; it refuses what the
+// ground refuses; and it finds the teeth both sets open meet where the openings kept to the other
+// set's teeth meet.
+TEST_F(SlotSetsByTurns, BuildAFewSlotsAsTheGroundBuildsThem) {
+    struct BuildCase {
+        const char* name;
+        const char* file;
+        SetValues tried, other; // a row without values of its own takes the file's sets
+        int triedIndex = 1;     // the file's set tried, the other the file's set 0 or 1
+    };
+    // clang-format off
+    const BuildCase cases[] = {
+        {"outside over simple, 1,365 each on 2,730 teeth", "simple-and-outside-1365-48in.saw", {}, {}},
+        {"simple under outside, 1,365 each on 2,730 teeth", "simple-and-outside-1365-48in.saw", {}, {}, 0},
+        {"quiet beside simple on 100 inches", "quiet-then-simple-100in.saw", {}, {}, 0},
+        {"simple, 30 against simple, 30 on 60 teeth, turned onto the other", "two-slot-sets-one-gullet.saw",
+         {SimpleSlot, 30, 0.25, 0.0625, 2, 0}, {SimpleSlot, 30, 0.25, 0.0625, 2, 0}},
+        {"a wide simple against a narrow one on 60 teeth, turned a little", "two-slot-sets-one-gullet.saw",
+         {SimpleSlot, 30, 0.25, 0.125, 2, 0.5}, {SimpleSlot, 20, 0.25, 0.0625, 1.5, 0}},
+        {"simple, 23 against outside, 17 on 60 teeth", "two-slot-sets-one-gullet.saw",
+         {SimpleSlot, 23, 0.25, 0.125, 1, 6}, {OutsideSlot, 17, 0.5, 0.25, 20, 1.3}},
+        {"simple against outside, 30 each on 60 teeth, their mouths on one face",
+         "two-slot-sets-one-gullet.saw",
+         {SimpleSlot, 30, 0.25, 0.125, 2, 0}, {OutsideSlot, 30, 0.25, 0.0625, 20, 0}},
+        {"inside, 7 against inside, 12 on 60 teeth", "two-slot-sets-one-gullet.saw",
+         {InsideSlot, 7, 0.5, 0.25, 4, 13}, {InsideSlot, 12, 0.5, 0.25, 6, 0}},
+        {"simple against inside on a variable pitch", "vp30-32T.saw",
+         {SimpleSlot, 7, 0.25, 0.0625, 1, 0}, {InsideSlot, 9, 0.25, 0.0625, 6, 17}},
+    };
+    // clang-format on
+    int meet = 0, clear = 0, stretches = 0;
+    for (const BuildCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [saw, tried, other] = PairOn(c.file, c.tried, c.other, c.triedIndex);
+        const SlotSetBuilder build(saw, tried);
+        const int n = tried.Number;
+        ASSERT_GT(n, 2);
+        const std::vector<std::vector<int>> asked = {{0}, {n - 1}, {n - 1, 0, n / 2}, {}, {-1}, {n}};
+        bool alike = false, builtAlike = false;
+        const int per = EntityCount(SlotSetGround(saw, tried, {0}, alike));
+        ASSERT_GT(per, 0);
+        stretches += per > 4 ? 1 : 0;
+        for (const std::vector<int>& only : asked) {
+            SCOPED_TRACE(::testing::PrintToString(only));
+            const EntityList ground = SlotSetGround(saw, tried, only, alike);
+            const EntityList built = build.ground(only, builtAlike);
+            EXPECT_EQ(builtAlike, alike);
+            ASSERT_EQ(EntityCount(built), EntityCount(ground));
+            for (int i = 0; i < EntityCount(ground); ++i)
+                EXPECT_EQ(built[static_cast<std::size_t>(i)], ground[static_cast<std::size_t>(i)])
+                    << "entity " << i;
+            // The last piece and the first, in that order, of each slot (the count a list keeps in
+            // its first element aside).
+            const auto same = [](DrawEntity x, DrawEntity y) {
+                x.Count = y.Count = 0;
+                return x == y;
+            };
+            const EntityList picked = build.pieces(only, {per - 1, 0}, builtAlike);
+            EXPECT_EQ(builtAlike, alike);
+            ASSERT_EQ(EntityCount(picked), EntityCount(ground) / per * 2);
+            for (int k = 0; k < EntityCount(ground) / per; ++k) {
+                EXPECT_TRUE(same(picked[static_cast<std::size_t>(2 * k)],
+                                 ground[static_cast<std::size_t>(k * per + per - 1)]))
+                    << "slot " << k;
+                EXPECT_TRUE(same(picked[static_cast<std::size_t>(2 * k + 1)],
+                                 ground[static_cast<std::size_t>(k * per)]))
+                    << "slot " << k;
+            }
+            EXPECT_EQ(EntityCount(build.pieces(only, {per}, builtAlike)), 0) << "a piece no slot has";
+        }
+        const TeethOpened among = TeethOpenedBy(saw, other);
+        const bool meets = OpeningsMeet(TeethOpenedBy(saw, tried, among), among);
+        EXPECT_EQ(build.openingsMeet(among), meets);
+        (meets ? meet : clear) += 1;
+    }
+    EXPECT_GT(stretches, 0);
+    EXPECT_GT(meet, 0);
+    EXPECT_GT(clear, 0);
+}
+
 
 // The second sets of the slow saws refused where they are entered, drawn and each value asked,
 // naming the limits the whole sets measured at every value tried named.
