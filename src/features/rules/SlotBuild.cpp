@@ -3,11 +3,13 @@
 
 #include "features/base/FeatureMath.h"
 #include "features/base/FeatureSets.h"
+#include "features/base/RecentAnswers.h"
 #include "features/slots/SlotGeometry.h"
 #include "features/slots/SlotLimits.h"
 #include "features/slots/SlotOutside.h"
 #include "features/slots/SlotPlacement.h"
 #include "features/slots/SlotToothCuts.h"
+#include "geometry/Precision.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
@@ -15,9 +17,12 @@
 #include "platform/VectorState.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <memory>
 
 namespace vantrel {
 
@@ -81,6 +86,52 @@ bool SetHasItsValues(const SawData& saw, const SlotSet& set) {
     }
 }
 
+// The bytes of a value, so that values are told apart as the arithmetic sees them (a zero's sign
+// included), never by what == makes of them.
+template <typename T> std::array<unsigned char, sizeof(T)> BytesOf(const T& value) {
+    std::array<unsigned char, sizeof(T)> bytes;
+    std::memcpy(bytes.data(), &value, sizeof(T));
+    return bytes;
+}
+
+// Slot 0 of a Simple set with its sides ended on the teeth, the codes of the pieces they met and
+// the stretches its mouth removes (TrimSlotToOutline).
+struct TrimmedSimpleSlot {
+    SlotGeometry slot;
+    SideCuts sides{};
+    std::vector<ToothCut> cuts;
+};
+
+// What the trimmed slot 0 of a Simple set is built from: the set's hole, length, width and hook,
+// the tooth it hangs from and opens, the count of teeth and the decimals it is rounded to.
+struct SimpleSlotAsked {
+    std::array<std::array<unsigned char, sizeof(double)>, 4> set;
+    std::array<unsigned char, sizeof(ToothGeometry)> tooth;
+    int numTeeth = 0;
+    int places = 0;
+    friend bool operator==(const SimpleSlotAsked&, const SimpleSlotAsked&) = default;
+};
+
+// The first slot of a Simple set, built and trimmed once for the thread's last few asked: a limit
+// search builds it again for the slots it places and for the mouths they open, several times for
+// each value it tries.
+std::shared_ptr<const TrimmedSimpleSlot> SimpleSlotZero(const SlotSet& set, const ToothGeometry& tooth,
+                                                        int numTeeth) {
+    thread_local RecentAnswers<SimpleSlotAsked, std::shared_ptr<const TrimmedSimpleSlot>, 4> kept;
+    SimpleSlotAsked asked{{BytesOf(set.HoleDiameter), BytesOf(set.TotalLength), BytesOf(set.Width),
+                           BytesOf(set.HookAngle)},
+                          BytesOf(tooth),
+                          numTeeth,
+                          GeometryDecimalPlaces()};
+    return kept.get(std::move(asked), [&] {
+        auto built = std::make_shared<TrimmedSimpleSlot>();
+        CalculateSimpleSlot(set, built->slot, tooth.Gullet.Radius,
+                            PlanePoint{tooth.Gullet.CenterX, tooth.Gullet.CenterY});
+        built->cuts = TrimSlotToOutline(tooth, numTeeth, built->slot, built->sides);
+        return std::shared_ptr<const TrimmedSimpleSlot>(std::move(built));
+    });
+}
+
 } // namespace
 
 bool BuildSlotList(SawData& saw, int i, ToothGeometry& tooth, SlotList& slotList,
@@ -95,13 +146,10 @@ bool BuildSlotList(SawData& saw, int i, ToothGeometry& tooth, SlotList& slotList
                     SlotGeometry{});
     const PlanePoint gulletCentre{tooth.Gullet.CenterX, tooth.Gullet.CenterY};
     switch (set.Style) {
-    case SimpleSlot: {
+    case SimpleSlot:
         // The sides end where they meet the tooth outline, as the clipped teeth are opened.
-        SideCuts cuts{};
-        CalculateSimpleSlot(set, slotList[0], tooth.Gullet.Radius, gulletCentre);
-        TrimSlotToOutline(tooth, T, slotList[0], cuts);
+        slotList[0] = SimpleSlotZero(set, tooth, T)->slot;
         break;
-    }
     case OutsideSlot: {
         SideCuts cuts{};
         CalculateOutsideSlot(saw, set, slotList[0], static_cast<std::int16_t>(i));
@@ -251,10 +299,9 @@ void ClipTooth(SawData& saw, const ToothGeometry& tooth, std::vector<std::int16_
         slotTeeth.assign(static_cast<std::size_t>(std::max<int>(s.Number, 0)) + 1, 0);
         if (saw.ToothStyle != DoubleRadius && saw.ToothStyle != TripleRadius &&
             saw.ToothStyle != FlatBottom && s.TotalLength > 0 && s.HoleDiameter > 0) {
-            CalculateSimpleSlot(s, g, tooth.Gullet.Radius,
-                                PlanePoint{tooth.Gullet.CenterX, tooth.Gullet.CenterY});
-            GetSlotTeeth(g, s.Number, saw.NumTeeth, s.StartAngle, slotTeeth);
-            cuts = TrimSlotToOutline(tooth, saw.NumTeeth, g, codes);
+            const std::shared_ptr<const TrimmedSimpleSlot> zero = SimpleSlotZero(s, tooth, saw.NumTeeth);
+            GetSlotTeeth(zero->slot, s.Number, saw.NumTeeth, s.StartAngle, slotTeeth);
+            cuts = zero->cuts;
         }
     } else if (s.Style == OutsideSlot) {
         slotTeeth.assign(static_cast<std::size_t>(std::max<int>(s.Number, 0)) + 1, 0);
