@@ -178,6 +178,30 @@ TEST(FirstOutlineMeeting, MeetsTheToothTheWholeBladeWouldGiveForRaysAcrossManyTe
     EXPECT_GT(met, 500);
 }
 
+TEST(FirstOutlineMeeting, MeetsTheNearerToothWhereAnotherToothsRoomIsReachedFirst) {
+    // Sides nearly along the radius from among the teeth: they reach the room of one tooth (its
+    // run out to the neighbour's tip) before the room of the tooth they meet first, and meet the
+    // outline of the first only farther along.
+    const ToothGeometry t = RunTooth();
+    const int numTeeth = 32;
+    const double graze = OutlineTolerance();
+    const double close = 4 * graze + 1e-4;
+    const struct {
+        double radius, at, slant;
+    } rays[] = {{8.3, 0.5, -3}, {8.7, -11, -2}, {8.7, 11.5, -2}};
+    for (const auto& r : rays) {
+        const double a = r.at * std::numbers::pi / 180, out = (r.at + r.slant) * std::numbers::pi / 180;
+        const PlanePoint inner{-r.radius * std::sin(a), r.radius * std::cos(a)};
+        const PlanePoint u{-std::sin(out), std::cos(out)};
+        const auto want = FirstMeetingOfEveryTooth(numTeeth, inner, u, graze);
+        const auto got = FirstOutlineMeeting(t, numTeeth, inner, PlanePoint{inner.X + u.X, inner.Y + u.Y});
+        const std::string ray = "radius " + std::to_string(r.radius) + " at " + std::to_string(r.at);
+        ASSERT_TRUE(want && got) << ray;
+        EXPECT_EQ(((got->Tooth % numTeeth) + numTeeth) % numTeeth, want->second) << ray;
+        EXPECT_NEAR(std::hypot(got->At.X - inner.X, got->At.Y - inner.Y), want->first, close) << ray;
+    }
+}
+
 TEST(OpenToothOutline, CutsSplitsAndRemovesAlongTheRun) {
     const ToothGeometry t0 = RunTooth();
     const double tol = 1e-4;
