@@ -14,6 +14,7 @@
 #include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
+#include "platform/Platform.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
@@ -450,10 +451,12 @@ TEST(ClipTooth, ListsTheTeethThatCarryTheSlotsAndTheCutsOfTheirMouths) {
     EXPECT_FALSE(cuts.empty());
 }
 
-// What set 0 of a saw builds to, as the rules build it: its slots placed, the teeth carrying them, the
+// What set 0 of a saw builds to, as the rules build it: the saw as the build corrects it, its
+// slots placed, the teeth carrying them, the
 // cuts of their mouths, the start angle the clipping leaves and tooth 0 opened by its own cuts.
 struct SetBuilt {
     bool built = false;
+    SawData corrected;
     SlotList placed;
     std::vector<std::int16_t> carriers;
     std::vector<ToothCut> cuts;
@@ -469,6 +472,7 @@ SetBuilt BuildOfSetZero(SawData saw) {
     const ToothGeometry designed = tooth;
     SawData placedSaw = saw;
     b.built = BuildSlotList(placedSaw, 0, tooth, b.placed);
+    b.corrected = placedSaw;
     ClipTooth(saw, designed, b.carriers, b.cuts, 0);
     b.start = saw.SlotSet[0].StartAngle;
     std::vector<OutlineCut> own;
@@ -482,6 +486,7 @@ SetBuilt BuildOfSetZero(SawData saw) {
 
 void ExpectSameBuild(const SetBuilt& a, const SetBuilt& b, const std::string& what) {
     EXPECT_EQ(a.built, b.built) << what;
+    EXPECT_TRUE(a.corrected == b.corrected) << what;
     EXPECT_TRUE(a.placed == b.placed) << what;
     EXPECT_EQ(a.carriers, b.carriers) << what;
     EXPECT_EQ(a.start, b.start) << what;
@@ -519,6 +524,44 @@ TEST(BuildSlotList, ASetBuiltAfterAnotherBuildsAsOnAFreshThread) {
     for (const auto& c : cases) {
         SawData base = Blade(SquareBack);
         base.SlotSet[0] = Simple(4, 9);
+        base.SlotSet[0].HookAngle = 5;
+        SawData changed = base;
+        const SetBuilt before = BuildOfSetZero(base);
+        c.change(changed);
+        const SetBuilt after = BuildOfSetZero(changed);
+        SetBuilt fresh;
+        std::thread([&] { fresh = BuildOfSetZero(changed); }).join();
+        ExpectSameBuild(after, fresh, c.what);
+        EXPECT_TRUE(before.built && after.built) << c.what;
+        Settings() = saved;
+    }
+}
+
+// The first slot of an Outside set is kept between the rules' builds, which show no messages:
+// a set built after another, differing in one value the slot or the tooth is built from, builds
+// as it does on a thread that built nothing before.
+TEST(BuildSlotList, AnOutsideSetBuiltAfterAnotherWithMessagesSilencedBuildsAsOnAFreshThread) {
+    const AppSettings saved = Settings();
+    const struct {
+        const char* what;
+        std::function<void(SawData&)> change;
+    } cases[] = {
+        {"bolt circle", [](SawData& s) { s.SlotSet[0].BoltCircle = 13.5; }},
+        {"hole", [](SawData& s) { s.SlotSet[0].HoleDiameter = 0.3; }},
+        {"width", [](SawData& s) { s.SlotSet[0].Width = 0.2; }},
+        {"hook", [](SawData& s) { s.SlotSet[0].HookAngle = 12; }},
+        {"start", [](SawData& s) { s.SlotSet[0].StartAngle = 27; }},
+        {"hole centred", [](SawData& s) { s.SlotSet[0].HoleCentered = 0; }},
+        {"count", [](SawData& s) { s.SlotSet[0].Number = 6; }},
+        {"teeth", [](SawData& s) { s.NumTeeth = 36; }},
+        {"tooth", [](SawData& s) { s.ToothStyle = RoundBack; }},
+        {"diameter", [](SawData& s) { s.Diameter = 19; }},
+        {"decimals", [](SawData&) { Settings().DecimalPlaces = 3; }},
+    };
+    for (const auto& c : cases) {
+        const MessagesSilenced quiet;
+        SawData base = Blade(SquareBack);
+        base.SlotSet[0] = Outside(4, 9);
         base.SlotSet[0].HookAngle = 5;
         SawData changed = base;
         const SetBuilt before = BuildOfSetZero(base);
