@@ -600,40 +600,51 @@ bool OpenToothOutlineOf(ToothGeometry& tooth, const std::vector<OutlineCut>& cut
     return true;
 }
 
+// The bytes a cut is told apart by: whether it runs from the start and to the end, and each
+// place's piece, distance along and point.
+constexpr std::size_t kPlaceBytes = sizeof(int) + 3 * sizeof(double);
+constexpr std::size_t kCutBytes = 2 + 2 * kPlaceBytes;
+// The most cuts a tooth opened is kept for: the stretch a slot's mouth removes is cut out of a
+// tooth by two, one from each end.
+constexpr std::size_t kCutsKept = 2;
+
 // What a tooth is opened from: the tooth, the bytes of each cut's fields and the tolerance.
 struct OpeningAsked {
     std::array<unsigned char, sizeof(ToothGeometry)> tooth;
-    std::vector<unsigned char> cuts;
+    std::array<unsigned char, kCutsKept * kCutBytes> cuts{};
     std::array<unsigned char, sizeof(double)> tolerance;
+    std::size_t count = 0;
     friend bool operator==(const OpeningAsked&, const OpeningAsked&) = default;
 };
 
-void AddBytes(std::vector<unsigned char>& to, const RunPlace& place) {
-    for (const auto& bytes : {BytesOf(place.Along), BytesOf(place.At.X), BytesOf(place.At.Y)})
-        to.insert(to.end(), bytes.begin(), bytes.end());
-    const auto piece = BytesOf(place.Piece);
-    to.insert(to.end(), piece.begin(), piece.end());
+unsigned char* PutBytes(unsigned char* to, const RunPlace& place) {
+    std::memcpy(to, &place.Piece, sizeof(int));
+    std::memcpy(to + sizeof(int), &place.Along, sizeof(double));
+    std::memcpy(to + sizeof(int) + sizeof(double), &place.At.X, sizeof(double));
+    std::memcpy(to + sizeof(int) + 2 * sizeof(double), &place.At.Y, sizeof(double));
+    return to + kPlaceBytes;
 }
 
 } // namespace
 
 bool OpenToothOutline(ToothGeometry& tooth, const std::vector<OutlineCut>& cuts, double tolerance) {
+    if (cuts.empty())
+        return true;
+    if (cuts.size() > kCutsKept)
+        return OpenToothOutlineOf(tooth, cuts, tolerance);
     // The stretches a slot's mouth removes are cut from the designed tooth for every build of
     // the set's pieces, and a limit search builds them several times for each value it tries.
     struct Opened {
         bool done = false;
         ToothGeometry tooth;
     };
-    if (cuts.empty())
-        return true;
     thread_local RecentAnswers<OpeningAsked, Opened, 8> kept;
-    OpeningAsked asked{BytesOf(tooth), {}, BytesOf(tolerance)};
-    asked.cuts.reserve(cuts.size() * (2 + 2 * (3 * sizeof(double) + sizeof(int))));
+    OpeningAsked asked{BytesOf(tooth), {}, BytesOf(tolerance), cuts.size()};
+    unsigned char* at = asked.cuts.data();
     for (const OutlineCut& cut : cuts) {
-        asked.cuts.push_back(cut.FromStart ? 1 : 0);
-        asked.cuts.push_back(cut.ToEnd ? 1 : 0);
-        AddBytes(asked.cuts, cut.From);
-        AddBytes(asked.cuts, cut.To);
+        *at++ = cut.FromStart ? 1 : 0;
+        *at++ = cut.ToEnd ? 1 : 0;
+        at = PutBytes(PutBytes(at, cut.From), cut.To);
     }
     const Opened opened = kept.get(std::move(asked), [&] {
         Opened o{false, tooth};
