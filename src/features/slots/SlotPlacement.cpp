@@ -130,6 +130,23 @@ void JoinToArc(double& x, double& y, const ToothArc& arc, double angle) {
     }
 }
 
+// What a slot 0 is measured from: its bytes, the style and the decimals the measures are rounded to.
+struct MeasureAsked {
+    std::array<unsigned char, sizeof(SlotGeometry)> slot;
+    PlaceStyle style = PlaceStyle::Quiet;
+    int places = 0;
+    friend bool operator==(const MeasureAsked&, const MeasureAsked&) = default;
+};
+
+// The measures of a slot 0, kept for the thread's last few: a limit search places the slots of
+// one first slot several times for each value it tries.
+MeasuredSlot MeasuredSlotOf(const SlotGeometry& first, PlaceStyle style) {
+    thread_local RecentAnswers<MeasureAsked, MeasuredSlot, 4> kept;
+    MeasureAsked asked{{}, style, GeometryDecimalPlaces()};
+    std::memcpy(asked.slot.data(), &first, sizeof first);
+    return kept.get(asked, [&] { return MeasuredSlot(first, style); });
+}
+
 void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle, PlaceStyle style,
                 const std::vector<int>* only) {
     if (slotList.empty() || T < 1)
@@ -144,7 +161,7 @@ void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& star
     const std::vector<int> positions = SlotToothPositions(n, T);
     const double pitch = 360.0 / T;
     const SlotGeometry first = slotList[0];
-    const MeasuredSlot m(first, style);
+    const MeasuredSlot m = MeasuredSlotOf(first, style);
     const int placed = only ? std::min<int>(static_cast<int>(only->size()), static_cast<int>(slotList.size()))
                             : static_cast<int>(positions.size());
 
