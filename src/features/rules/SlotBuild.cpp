@@ -1,13 +1,16 @@
 // Building the slot sets a saw is told to draw and joining their entities into one list.
 #include "features/rules/SlotBuild.h"
 
+#include "document/Settings.h"
 #include "features/base/FeatureMath.h"
 #include "features/base/FeatureSets.h"
+#include "features/base/RecentAnswers.h"
 #include "features/slots/SlotGeometry.h"
 #include "features/slots/SlotLimits.h"
 #include "features/slots/SlotOutside.h"
 #include "features/slots/SlotPlacement.h"
 #include "features/slots/SlotToothCuts.h"
+#include "geometry/Precision.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
 #include "platform/Platform.h"
@@ -15,9 +18,12 @@
 #include "platform/VectorState.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <memory>
 
 namespace vantrel {
 
@@ -81,6 +87,129 @@ bool SetHasItsValues(const SawData& saw, const SlotSet& set) {
     }
 }
 
+// The bytes of a value, so that values are told apart as the arithmetic sees them (a zero's sign
+// included), never by what == makes of them.
+template <typename T> std::array<unsigned char, sizeof(T)> BytesOf(const T& value) {
+    std::array<unsigned char, sizeof(T)> bytes;
+    std::memcpy(bytes.data(), &value, sizeof(T));
+    return bytes;
+}
+
+// Slot 0 of a Simple set with its sides ended on the teeth, the codes of the pieces they met and
+// the stretches its mouth removes (TrimSlotToOutline).
+struct TrimmedSimpleSlot {
+    SlotGeometry slot;
+    SideCuts sides{};
+    std::vector<ToothCut> cuts;
+};
+
+// What the trimmed slot 0 of a Simple set is built from: the set's hole, length, width and hook,
+// the tooth it hangs from and opens, the count of teeth and the decimals it is rounded to.
+struct SimpleSlotAsked {
+    std::array<std::array<unsigned char, sizeof(double)>, 4> set;
+    std::array<unsigned char, sizeof(ToothGeometry)> tooth;
+    int numTeeth = 0;
+    int places = 0;
+    friend bool operator==(const SimpleSlotAsked&, const SimpleSlotAsked&) = default;
+};
+
+// The first slot of a Simple set, built and trimmed once for the thread's last few asked: a limit
+// search builds it again for the slots it places and for the mouths they open, several times for
+// each value it tries.
+std::shared_ptr<const TrimmedSimpleSlot> SimpleSlotZero(const SlotSet& set, const ToothGeometry& tooth,
+                                                        int numTeeth) {
+    thread_local RecentAnswers<SimpleSlotAsked, std::shared_ptr<const TrimmedSimpleSlot>, 4> kept;
+    SimpleSlotAsked asked{{BytesOf(set.HoleDiameter), BytesOf(set.TotalLength), BytesOf(set.Width),
+                           BytesOf(set.HookAngle)},
+                          BytesOf(tooth),
+                          numTeeth,
+                          GeometryDecimalPlaces()};
+    return kept.get(std::move(asked), [&] {
+        auto built = std::make_shared<TrimmedSimpleSlot>();
+        CalculateSimpleSlot(set, built->slot, tooth.Gullet.Radius,
+                            PlanePoint{tooth.Gullet.CenterX, tooth.Gullet.CenterY});
+        built->cuts = TrimSlotToOutline(tooth, numTeeth, built->slot, built->sides);
+        return std::shared_ptr<const TrimmedSimpleSlot>(std::move(built));
+    });
+}
+
+// Which of the two builds of an Outside set's first slot: as BuildSlotList places it (turned
+// back onto its place), or as ClipTooth trims the teeth with it (in the frame of tooth 0).
+enum class OutsideBuild { Placed, Clipping };
+
+// Everything slot 0 of Outside set `index` is built from: the saw record but for the set's count
+// of slots, which neither the slot's build nor the tooth's design reads, the tooth record given,
+// the slot record it is built into, the build, whether tip loops are designed and the settings
+// the tooth is rounded and looped by.
+struct OutsideSlotAsked {
+    SawData saw;
+    ToothGeometry tooth;
+    SlotGeometry slot;
+    int index = 0;
+    OutsideBuild build = OutsideBuild::Placed;
+    bool loops = false;
+    OutlineSettings settings;
+
+    // Bit for bit, so that a slot given back is the one the build would make again.
+    friend bool operator==(const OutsideSlotAsked& a, const OutsideSlotAsked& b) {
+        return a.index == b.index && a.build == b.build && a.loops == b.loops && a.settings == b.settings &&
+               std::memcmp(&a.settings.LoopSize, &b.settings.LoopSize, sizeof a.settings.LoopSize) == 0 &&
+               std::memcmp(&a.slot, &b.slot, sizeof a.slot) == 0 && std::memcmp(&a.tooth, &b.tooth, sizeof a.tooth) == 0 &&
+               std::memcmp(&a.saw, &b.saw, sizeof a.saw) == 0;
+    }
+};
+
+// What the build left: the saw record (the set's bolt circle, face length and start angle
+// corrected, the tooth designed into it), the tooth record, slot 0 and the cuts of its mouth.
+struct OutsideSlotBuilt {
+    SawData saw;
+    ToothGeometry tooth;
+    SlotGeometry slot;
+    std::vector<ToothCut> cuts;
+};
+
+// Builds slot 0 of Outside set `index` into `slot` as `build` asks, correcting `saw` and
+// designing `tooth` as the build does. While messages are silenced (the rules' builds), the
+// builds of the thread's last few sets are kept: a limit search builds the same first slot for
+// the first slot alone, for the whole set and for the mouths it opens, for every value it tries.
+// A build that shows its messages is made afresh each time.
+void BuildOutsideSlotZero(SawData& saw, int index, ToothGeometry& tooth, SlotGeometry& slot, OutsideBuild build,
+                          std::vector<ToothCut>* cuts) {
+    const auto buildNow = [&](SawData& s, ToothGeometry& t, SlotGeometry& g, std::vector<ToothCut>* c) {
+        SlotSet& set = s.SlotSet[static_cast<std::size_t>(index)];
+        SideCuts sides{};
+        CalculateOutsideSlot(s, set, g, static_cast<std::int16_t>(index));
+        if (build == OutsideBuild::Placed)
+            TrimOutsideSlot(s, g, t, set.StartAngle, sides);
+        else
+            TrimToothAtOutsideSlot(s, g, t, set.StartAngle, sides, c);
+    };
+    const MessageService* messages = platform().installedMessages();
+    if (!messages || !MessagesSilenced::Silences(*messages)) {
+        buildNow(saw, tooth, slot, cuts);
+        return;
+    }
+    thread_local RecentAnswers<OutsideSlotAsked, std::shared_ptr<const OutsideSlotBuilt>, 4> kept;
+    std::int16_t& count = saw.SlotSet[static_cast<std::size_t>(index)].Number;
+    const std::int16_t number = count;
+    OutsideSlotAsked asked{saw, tooth, slot, index, build, LoopsActive, CurrentOutlineSettings()};
+    asked.saw.SlotSet[static_cast<std::size_t>(index)].Number = 0;
+    const std::shared_ptr<const OutsideSlotBuilt> built = kept.get(std::move(asked), [&] {
+        auto b = std::make_shared<OutsideSlotBuilt>();
+        b->saw = saw;
+        b->tooth = tooth;
+        b->slot = slot;
+        buildNow(b->saw, b->tooth, b->slot, &b->cuts);
+        return std::shared_ptr<const OutsideSlotBuilt>(std::move(b));
+    });
+    saw = built->saw;
+    count = number;
+    tooth = built->tooth;
+    slot = built->slot;
+    if (cuts)
+        *cuts = built->cuts;
+}
+
 } // namespace
 
 bool BuildSlotList(SawData& saw, int i, ToothGeometry& tooth, SlotList& slotList,
@@ -95,19 +224,13 @@ bool BuildSlotList(SawData& saw, int i, ToothGeometry& tooth, SlotList& slotList
                     SlotGeometry{});
     const PlanePoint gulletCentre{tooth.Gullet.CenterX, tooth.Gullet.CenterY};
     switch (set.Style) {
-    case SimpleSlot: {
+    case SimpleSlot:
         // The sides end where they meet the tooth outline, as the clipped teeth are opened.
-        SideCuts cuts{};
-        CalculateSimpleSlot(set, slotList[0], tooth.Gullet.Radius, gulletCentre);
-        TrimSlotToOutline(tooth, T, slotList[0], cuts);
+        slotList[0] = SimpleSlotZero(set, tooth, T)->slot;
         break;
-    }
-    case OutsideSlot: {
-        SideCuts cuts{};
-        CalculateOutsideSlot(saw, set, slotList[0], static_cast<std::int16_t>(i));
-        TrimOutsideSlot(saw, slotList[0], tooth, set.StartAngle, cuts);
+    case OutsideSlot:
+        BuildOutsideSlotZero(saw, i, tooth, slotList[0], OutsideBuild::Placed, nullptr);
         break;
-    }
     case InsideSlot:
         CalculateInsideSlot(set, slotList[0]);
         break;
@@ -245,23 +368,20 @@ void ClipTooth(SawData& saw, const ToothGeometry& tooth, std::vector<std::int16_
     }
     SlotSet& s = saw.SlotSet[static_cast<std::size_t>(setIndex)];
     SlotGeometry g{};
-    SideCuts codes{};
 
     if (s.Style == SimpleSlot) {
         slotTeeth.assign(static_cast<std::size_t>(std::max<int>(s.Number, 0)) + 1, 0);
         if (saw.ToothStyle != DoubleRadius && saw.ToothStyle != TripleRadius &&
             saw.ToothStyle != FlatBottom && s.TotalLength > 0 && s.HoleDiameter > 0) {
-            CalculateSimpleSlot(s, g, tooth.Gullet.Radius,
-                                PlanePoint{tooth.Gullet.CenterX, tooth.Gullet.CenterY});
-            GetSlotTeeth(g, s.Number, saw.NumTeeth, s.StartAngle, slotTeeth);
-            cuts = TrimSlotToOutline(tooth, saw.NumTeeth, g, codes);
+            const std::shared_ptr<const TrimmedSimpleSlot> zero = SimpleSlotZero(s, tooth, saw.NumTeeth);
+            GetSlotTeeth(zero->slot, s.Number, saw.NumTeeth, s.StartAngle, slotTeeth);
+            cuts = zero->cuts;
         }
     } else if (s.Style == OutsideSlot) {
         slotTeeth.assign(static_cast<std::size_t>(std::max<int>(s.Number, 0)) + 1, 0);
         if (s.BoltCircle > 0 && s.HoleDiameter > 0) {
             ToothGeometry work{};
-            CalculateOutsideSlot(saw, s, g, static_cast<std::int16_t>(setIndex));
-            TrimToothAtOutsideSlot(saw, g, work, s.StartAngle, codes, &cuts);
+            BuildOutsideSlotZero(saw, setIndex, work, g, OutsideBuild::Clipping, &cuts);
             GetSlotTeeth(g, s.Number, saw.NumTeeth, s.StartAngle, slotTeeth);
         }
     }

@@ -9,7 +9,10 @@
 #include "geometry/Trig.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <utility>
 
 namespace vantrel {
@@ -53,10 +56,21 @@ MeasuredLine Measure(const ToothLine& l) {
 OriginMeasure Measure(const ToothArc& a) {
     return MeasureFromOrigin(PlanePoint{a.CenterX, a.CenterY});
 }
+enum class PlaceStyle { Quiet, Simple, Outside, Inside };
+
+// Only the parts the style turns are measured (PlaceSlots): a Quiet slot has no second side and
+// no outer end, the other styles no curl or tail.
 struct MeasuredSlot {
-    explicit MeasuredSlot(const SlotGeometry& g)
-        : Side1(Measure(g.Side1)), Side2(Measure(g.Side2)), HoleArc(Measure(g.HoleArc)),
-          TailArc(Measure(g.TailArc)), CurlArc(Measure(g.CurlArc)), OuterArc(Measure(g.OuterArc)) {}
+    MeasuredSlot(const SlotGeometry& g, PlaceStyle style) : Side1(Measure(g.Side1)), HoleArc(Measure(g.HoleArc)) {
+        if (style == PlaceStyle::Quiet) {
+            TailArc = Measure(g.TailArc);
+            CurlArc = Measure(g.CurlArc);
+            return;
+        }
+        Side2 = Measure(g.Side2);
+        if (style == PlaceStyle::Inside)
+            OuterArc = Measure(g.OuterArc);
+    }
     MeasuredLine Side1, Side2;
     OriginMeasure HoleArc, TailArc, CurlArc, OuterArc;
 };
@@ -101,8 +115,6 @@ ToothArc TurnArc(const ToothArc& a, double angle, Wrap wrap, const OriginMeasure
     return out;
 }
 
-enum class PlaceStyle { Quiet, Simple, Outside, Inside };
-
 // Puts `end` on the end of `arc` at `angle`, as the arc's rounded centre, radius and angle give
 // it, when it lies near enough for a joint that rounding moved apart; an end farther off (a
 // damaged record) stays where it is.
@@ -116,6 +128,23 @@ void JoinToArc(double& x, double& y, const ToothArc& arc, double angle) {
         x = end.X;
         y = end.Y;
     }
+}
+
+// What a slot 0 is measured from: its bytes, the style and the decimals the measures are rounded to.
+struct MeasureAsked {
+    std::array<unsigned char, sizeof(SlotGeometry)> slot;
+    PlaceStyle style = PlaceStyle::Quiet;
+    int places = 0;
+    friend bool operator==(const MeasureAsked&, const MeasureAsked&) = default;
+};
+
+// The measures of a slot 0, kept for the thread's last few: a limit search places the slots of
+// one first slot several times for each value it tries.
+MeasuredSlot MeasuredSlotOf(const SlotGeometry& first, PlaceStyle style) {
+    thread_local RecentAnswers<MeasureAsked, MeasuredSlot, 4> kept;
+    MeasureAsked asked{{}, style, GeometryDecimalPlaces()};
+    std::memcpy(asked.slot.data(), &first, sizeof first);
+    return kept.get(asked, [&] { return MeasuredSlot(first, style); });
 }
 
 void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle, PlaceStyle style,
@@ -132,7 +161,7 @@ void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& star
     const std::vector<int> positions = SlotToothPositions(n, T);
     const double pitch = 360.0 / T;
     const SlotGeometry first = slotList[0];
-    const MeasuredSlot m(first);
+    const MeasuredSlot m = MeasuredSlotOf(first, style);
     const int placed = only ? std::min<int>(static_cast<int>(only->size()), static_cast<int>(slotList.size()))
                             : static_cast<int>(positions.size());
 
@@ -234,19 +263,25 @@ void PlaceSetSlots(SlotList& slotList, std::int16_t style, std::int16_t N, std::
     PlaceSlots(slotList, N, T, startAngle, place, only);
 }
 
-void GetSlotTeeth(const SlotGeometry& /*slot0*/, std::int16_t N, std::int16_t T, double& startAngle,
-                  std::vector<std::int16_t>& teeth) {
-    if (N < 1 || T < 1)
-        return;
-    if (teeth.size() < static_cast<std::size_t>(N) + 1)
-        teeth.resize(static_cast<std::size_t>(N) + 1, 0);
+namespace {
+
+// The teeth carrying the slots, as GetSlotTeeth names them, and the start angle it hands back.
+struct SlotTeeth {
+    std::vector<std::int16_t> teeth;
+    double startAngle = 0;
+};
+
+SlotTeeth SlotTeethOf(std::int16_t N, std::int16_t T, double startAngle) {
+    SlotTeeth out;
     // The teeth are named from where the slots stand (PlaceSlots).
     double start = features::StartWithinTurn(startAngle);
     double offset = 0;
     SlotAngleInPitch(start, offset, T);
     if (features::PlacedFromKeptStart(startAngle))
         startAngle = start;
+    out.startAngle = startAngle;
     const std::vector<int> positions = SlotToothPositions(N, T);
+    out.teeth.resize(positions.size());
     const double pitch = 360.0 / T;
     for (std::size_t i = 0; i < positions.size(); ++i) {
         double theta = RoundPlaces(pitch * positions[i] + start);
@@ -256,10 +291,38 @@ void GetSlotTeeth(const SlotGeometry& /*slot0*/, std::int16_t N, std::int16_t T,
         // A start angle that is no number names no tooth.
         const double index = std::nearbyint((theta + offset) / pitch);
         if (!std::isfinite(index))
-            teeth[i] = 0;
+            out.teeth[i] = 0;
         else
-            teeth[i] = index <= 0 || index >= T ? T : static_cast<std::int16_t>(index);
+            out.teeth[i] = index <= 0 || index >= T ? T : static_cast<std::int16_t>(index);
     }
+    return out;
+}
+
+// What the carrying teeth are named from: the counts, the start angle's bytes and the decimals.
+struct SlotTeethAsked {
+    std::int16_t N = 0, T = 0;
+    std::array<unsigned char, sizeof(double)> start;
+    int places = 0;
+    friend bool operator==(const SlotTeethAsked&, const SlotTeethAsked&) = default;
+};
+
+} // namespace
+
+void GetSlotTeeth(const SlotGeometry& /*slot0*/, std::int16_t N, std::int16_t T, double& startAngle,
+                  std::vector<std::int16_t>& teeth) {
+    if (N < 1 || T < 1)
+        return;
+    if (teeth.size() < static_cast<std::size_t>(N) + 1)
+        teeth.resize(static_cast<std::size_t>(N) + 1, 0);
+    // Asked for the mouths of every build of a set's pieces, several times for each value a limit
+    // search tries: a set of a thousand slots is named once.
+    thread_local RecentAnswers<SlotTeethAsked, std::shared_ptr<const SlotTeeth>, 4> kept;
+    SlotTeethAsked asked{N, T, {}, GeometryDecimalPlaces()};
+    std::memcpy(asked.start.data(), &startAngle, sizeof(double));
+    const std::shared_ptr<const SlotTeeth> named =
+        kept.get(asked, [&] { return std::make_shared<const SlotTeeth>(SlotTeethOf(N, T, startAngle)); });
+    std::copy(named->teeth.begin(), named->teeth.end(), teeth.begin());
+    startAngle = named->startAngle;
 }
 
 void RotateSlot(SlotGeometry& slot, double& angle) {

@@ -276,7 +276,9 @@ std::vector<std::int16_t> ToothOutlineRun(const ToothGeometry& t) {
     return run;
 }
 
-double LowestOutlineRadius(const ToothGeometry& tooth) {
+namespace {
+
+double LowestOutlineRadiusOf(const ToothGeometry& tooth) {
     double lowest = std::numeric_limits<double>::infinity();
     for (const std::int16_t code : ToothOutlineRun(tooth)) {
         if (const ToothLine* l = LineOf(tooth, code)) {
@@ -295,6 +297,17 @@ double LowestOutlineRadius(const ToothGeometry& tooth) {
                                                  a.CenterY + a.Radius * std::sin(angle * kDegree)));
     }
     return lowest;
+}
+
+} // namespace
+
+double LowestOutlineRadius(const ToothGeometry& tooth) {
+    // Asked of the same designed tooth for every side a slot's build trims and for every bolt
+    // circle an Outside set is limited to.
+    thread_local RecentAnswers<std::array<unsigned char, sizeof(ToothGeometry)>, double, 4> kept;
+    std::array<unsigned char, sizeof(ToothGeometry)> asked;
+    std::memcpy(asked.data(), &tooth, sizeof tooth);
+    return kept.get(asked, [&] { return LowestOutlineRadiusOf(tooth); });
 }
 
 double DesignedToothRoot(const SawData& saw) {
@@ -492,6 +505,8 @@ std::vector<ToothCut> CutsBetween(const OutlineMeeting& a, const OutlineMeeting&
         cuts.push_back({lo.Tooth, OutlineCut{false, false, lo.Place, hi.Place}});
         return cuts;
     }
+    // A mouth across many teeth cuts hundreds of them whole.
+    cuts.reserve(static_cast<std::size_t>(lo.Tooth - hi.Tooth) + 1);
     cuts.push_back({lo.Tooth, OutlineCut{false, true, lo.Place, {}}});
     for (int t = lo.Tooth - 1; t > hi.Tooth; --t)
         cuts.push_back({t, OutlineCut{true, true, {}, {}}});
@@ -499,7 +514,9 @@ std::vector<ToothCut> CutsBetween(const OutlineMeeting& a, const OutlineMeeting&
     return cuts;
 }
 
-bool OpenToothOutline(ToothGeometry& tooth, const std::vector<OutlineCut>& cuts, double tolerance) {
+namespace {
+
+bool OpenToothOutlineOf(ToothGeometry& tooth, const std::vector<OutlineCut>& cuts, double tolerance) {
     if (cuts.empty())
         return true;
     const ToothGeometry original = tooth;
@@ -581,6 +598,62 @@ bool OpenToothOutline(ToothGeometry& tooth, const std::vector<OutlineCut>& cuts,
     }
     tooth = result;
     return true;
+}
+
+// The bytes a cut is told apart by: whether it runs from the start and to the end, and each
+// place's piece, distance along and point.
+constexpr std::size_t kPlaceBytes = sizeof(int) + 3 * sizeof(double);
+constexpr std::size_t kCutBytes = 2 + 2 * kPlaceBytes;
+// The most cuts a tooth opened is kept for: the stretch a slot's mouth removes is cut out of a
+// tooth by two, one from each end.
+constexpr std::size_t kCutsKept = 2;
+
+// What a tooth is opened from: the tooth, the bytes of each cut's fields and the tolerance.
+struct OpeningAsked {
+    std::array<unsigned char, sizeof(ToothGeometry)> tooth;
+    std::array<unsigned char, kCutsKept * kCutBytes> cuts{};
+    std::array<unsigned char, sizeof(double)> tolerance;
+    std::size_t count = 0;
+    friend bool operator==(const OpeningAsked&, const OpeningAsked&) = default;
+};
+
+unsigned char* PutBytes(unsigned char* to, const RunPlace& place) {
+    std::memcpy(to, &place.Piece, sizeof(int));
+    std::memcpy(to + sizeof(int), &place.Along, sizeof(double));
+    std::memcpy(to + sizeof(int) + sizeof(double), &place.At.X, sizeof(double));
+    std::memcpy(to + sizeof(int) + 2 * sizeof(double), &place.At.Y, sizeof(double));
+    return to + kPlaceBytes;
+}
+
+} // namespace
+
+bool OpenToothOutline(ToothGeometry& tooth, const std::vector<OutlineCut>& cuts, double tolerance) {
+    if (cuts.empty())
+        return true;
+    if (cuts.size() > kCutsKept)
+        return OpenToothOutlineOf(tooth, cuts, tolerance);
+    // The stretches a slot's mouth removes are cut from the designed tooth for every build of
+    // the set's pieces, and a limit search builds them several times for each value it tries.
+    struct Opened {
+        bool done = false;
+        ToothGeometry tooth;
+    };
+    thread_local RecentAnswers<OpeningAsked, Opened, 8> kept;
+    OpeningAsked asked{BytesOf(tooth), {}, BytesOf(tolerance), cuts.size()};
+    unsigned char* at = asked.cuts.data();
+    for (const OutlineCut& cut : cuts) {
+        *at++ = cut.FromStart ? 1 : 0;
+        *at++ = cut.ToEnd ? 1 : 0;
+        at = PutBytes(PutBytes(at, cut.From), cut.To);
+    }
+    const Opened opened = kept.get(std::move(asked), [&] {
+        Opened o{false, tooth};
+        o.done = OpenToothOutlineOf(o.tooth, cuts, tolerance);
+        return o;
+    });
+    if (opened.done)
+        tooth = opened.tooth;
+    return opened.done;
 }
 
 std::vector<ToothCut> TrimSlotToOutline(const ToothGeometry& tooth, int numTeeth, SlotGeometry& slot,

@@ -14,6 +14,7 @@
 #include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
 #include "geometry/Trig.h"
+#include "platform/Platform.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
@@ -25,6 +26,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -175,6 +177,30 @@ TEST(FirstOutlineMeeting, MeetsTheToothTheWholeBladeWouldGiveForRaysAcrossManyTe
         }
     }
     EXPECT_GT(met, 500);
+}
+
+TEST(FirstOutlineMeeting, MeetsTheNearerToothWhereAnotherToothsRoomIsReachedFirst) {
+    // Sides nearly along the radius from among the teeth: they reach the room of one tooth (its
+    // run out to the neighbour's tip) before the room of the tooth they meet first, and meet the
+    // outline of the first only farther along.
+    const ToothGeometry t = RunTooth();
+    const int numTeeth = 32;
+    const double graze = OutlineTolerance();
+    const double close = 4 * graze + 1e-4;
+    const struct {
+        double radius, at, slant;
+    } rays[] = {{8.3, 0.5, -3}, {8.7, -11, -2}, {8.7, 11.5, -2}};
+    for (const auto& r : rays) {
+        const double a = r.at * std::numbers::pi / 180, out = (r.at + r.slant) * std::numbers::pi / 180;
+        const PlanePoint inner{-r.radius * std::sin(a), r.radius * std::cos(a)};
+        const PlanePoint u{-std::sin(out), std::cos(out)};
+        const auto want = FirstMeetingOfEveryTooth(numTeeth, inner, u, graze);
+        const auto got = FirstOutlineMeeting(t, numTeeth, inner, PlanePoint{inner.X + u.X, inner.Y + u.Y});
+        const std::string ray = "radius " + std::to_string(r.radius) + " at " + std::to_string(r.at);
+        ASSERT_TRUE(want && got) << ray;
+        EXPECT_EQ(((got->Tooth % numTeeth) + numTeeth) % numTeeth, want->second) << ray;
+        EXPECT_NEAR(std::hypot(got->At.X - inner.X, got->At.Y - inner.Y), want->first, close) << ray;
+    }
 }
 
 TEST(OpenToothOutline, CutsSplitsAndRemovesAlongTheRun) {
@@ -423,6 +449,130 @@ TEST(ClipTooth, ListsTheTeethThatCarryTheSlotsAndTheCutsOfTheirMouths) {
     EXPECT_EQ(outside.SlotSet[0].StartAngle, 4.5);
     EXPECT_EQ(list, (std::vector<std::int16_t>{1, 11, 21, 31, 0}));
     EXPECT_FALSE(cuts.empty());
+}
+
+// What set 0 of a saw builds to, as the rules build it: the saw as the build corrects it, its
+// slots placed, the teeth carrying them, the
+// cuts of their mouths, the start angle the clipping leaves and tooth 0 opened by its own cuts.
+struct SetBuilt {
+    bool built = false;
+    SawData corrected;
+    SlotList placed;
+    std::vector<std::int16_t> carriers;
+    std::vector<ToothCut> cuts;
+    double start = 0;
+    bool opens = false;
+    ToothGeometry opened;
+};
+
+SetBuilt BuildOfSetZero(SawData saw) {
+    SetBuilt b;
+    ToothGeometry tooth{};
+    CalculateTooth(saw, tooth);
+    const ToothGeometry designed = tooth;
+    SawData placedSaw = saw;
+    b.built = BuildSlotList(placedSaw, 0, tooth, b.placed);
+    b.corrected = placedSaw;
+    ClipTooth(saw, designed, b.carriers, b.cuts, 0);
+    b.start = saw.SlotSet[0].StartAngle;
+    std::vector<OutlineCut> own;
+    for (const ToothCut& c : b.cuts)
+        if (c.Tooth == 0)
+            own.push_back(c.Cut);
+    b.opened = designed;
+    b.opens = OpenToothOutline(b.opened, own, OutlineTolerance());
+    return b;
+}
+
+void ExpectSameBuild(const SetBuilt& a, const SetBuilt& b, const std::string& what) {
+    EXPECT_EQ(a.built, b.built) << what;
+    EXPECT_TRUE(a.corrected == b.corrected) << what;
+    EXPECT_TRUE(a.placed == b.placed) << what;
+    EXPECT_EQ(a.carriers, b.carriers) << what;
+    EXPECT_EQ(a.start, b.start) << what;
+    EXPECT_EQ(a.opens, b.opens) << what;
+    EXPECT_TRUE(a.opened == b.opened) << what;
+    ASSERT_EQ(a.cuts.size(), b.cuts.size()) << what;
+    for (std::size_t k = 0; k < a.cuts.size(); ++k) {
+        const OutlineCut &x = a.cuts[k].Cut, &y = b.cuts[k].Cut;
+        EXPECT_EQ(a.cuts[k].Tooth, b.cuts[k].Tooth) << what;
+        EXPECT_TRUE(x.FromStart == y.FromStart && x.ToEnd == y.ToEnd && x.From == y.From && x.To == y.To)
+            << what << ", cut " << k;
+    }
+}
+
+// A slot's first build, its carrying teeth and its opened tooth are kept for a thread's last few
+// sets: a set built after another, differing in one value its slots are built from, builds as
+// it does on a thread that built nothing before.
+TEST(BuildSlotList, ASetBuiltAfterAnotherBuildsAsOnAFreshThread) {
+    const AppSettings saved = Settings();
+    const struct {
+        const char* what;
+        std::function<void(SawData&)> change;
+    } cases[] = {
+        {"hole", [](SawData& s) { s.SlotSet[0].HoleDiameter = 0.3; }},
+        {"length", [](SawData& s) { s.SlotSet[0].TotalLength = 2.5; }},
+        {"width", [](SawData& s) { s.SlotSet[0].Width = 0.2; }},
+        {"hook", [](SawData& s) { s.SlotSet[0].HookAngle = 12; }},
+        {"start", [](SawData& s) { s.SlotSet[0].StartAngle = 27; }},
+        {"count", [](SawData& s) { s.SlotSet[0].Number = 6; }},
+        {"teeth", [](SawData& s) { s.NumTeeth = 36; }},
+        {"tooth", [](SawData& s) { s.ToothStyle = RoundBack; }},
+        {"decimals", [](SawData&) { Settings().DecimalPlaces = 3; }},
+        {"outside start", [](SawData& s) { s.SlotSet[0] = Outside(4, 2); }},
+    };
+    for (const auto& c : cases) {
+        SawData base = Blade(SquareBack);
+        base.SlotSet[0] = Simple(4, 9);
+        base.SlotSet[0].HookAngle = 5;
+        SawData changed = base;
+        const SetBuilt before = BuildOfSetZero(base);
+        c.change(changed);
+        const SetBuilt after = BuildOfSetZero(changed);
+        SetBuilt fresh;
+        std::thread([&] { fresh = BuildOfSetZero(changed); }).join();
+        ExpectSameBuild(after, fresh, c.what);
+        EXPECT_TRUE(before.built && after.built) << c.what;
+        Settings() = saved;
+    }
+}
+
+// The first slot of an Outside set is kept between the rules' builds, which show no messages:
+// a set built after another, differing in one value the slot or the tooth is built from, builds
+// as it does on a thread that built nothing before.
+TEST(BuildSlotList, AnOutsideSetBuiltAfterAnotherWithMessagesSilencedBuildsAsOnAFreshThread) {
+    const AppSettings saved = Settings();
+    const struct {
+        const char* what;
+        std::function<void(SawData&)> change;
+    } cases[] = {
+        {"bolt circle", [](SawData& s) { s.SlotSet[0].BoltCircle = 13.5; }},
+        {"hole", [](SawData& s) { s.SlotSet[0].HoleDiameter = 0.3; }},
+        {"width", [](SawData& s) { s.SlotSet[0].Width = 0.2; }},
+        {"hook", [](SawData& s) { s.SlotSet[0].HookAngle = 12; }},
+        {"start", [](SawData& s) { s.SlotSet[0].StartAngle = 27; }},
+        {"hole centred", [](SawData& s) { s.SlotSet[0].HoleCentered = 0; }},
+        {"count", [](SawData& s) { s.SlotSet[0].Number = 6; }},
+        {"teeth", [](SawData& s) { s.NumTeeth = 36; }},
+        {"tooth", [](SawData& s) { s.ToothStyle = RoundBack; }},
+        {"diameter", [](SawData& s) { s.Diameter = 19; }},
+        {"decimals", [](SawData&) { Settings().DecimalPlaces = 3; }},
+    };
+    for (const auto& c : cases) {
+        const MessagesSilenced quiet;
+        SawData base = Blade(SquareBack);
+        base.SlotSet[0] = Outside(4, 9);
+        base.SlotSet[0].HookAngle = 5;
+        SawData changed = base;
+        const SetBuilt before = BuildOfSetZero(base);
+        c.change(changed);
+        const SetBuilt after = BuildOfSetZero(changed);
+        SetBuilt fresh;
+        std::thread([&] { fresh = BuildOfSetZero(changed); }).join();
+        ExpectSameBuild(after, fresh, c.what);
+        EXPECT_TRUE(before.built && after.built) << c.what;
+        Settings() = saved;
+    }
 }
 
 // The blade's tooth outline as the main window builds it.
