@@ -34,6 +34,22 @@ double WithinHalfTurn(double x) {
     return std::fabs(x) <= kHoleRowTurn / 2 ? x : std::remainder(x, kHoleRowTurn);
 }
 
+// std::fmod(x, kHoleRowTurn) of an x of nought or more. (Most x asked lie within three turns of
+// nought: taking a turn or two off such an x, all powers of two apart from the turn, is exact,
+// and so is fmod; the call is spared.)
+double TurnRemainder(double x) {
+    constexpr double turn = kHoleRowTurn;
+    if (x >= 0 && x < turn)
+        return x;
+    for (const double whole : {turn, 2 * turn})
+        if (x >= whole && x <= 2 * whole) {
+            const double r = x - whole;
+            if (r < turn)
+                return r;
+        }
+    return std::fmod(x, turn);
+}
+
 // What of a piece's angles about the centre does not depend on the direction they are measured
 // from, worked out once for the piece and its run: whether it reaches round or over the centre,
 // the directions of its ends (of an arc's centre, where the piece spans the angles its circle
@@ -115,7 +131,7 @@ Spanned SpanOf(int item, const Box& box, const std::vector<PieceTurn>& turns, st
         hi = std::max(hi, span->second);
     }
     if (lo <= hi && hi - lo < kHoleRowTurn) {
-        s.from = std::fmod(ref + lo + 2 * kHoleRowTurn, kHoleRowTurn);
+        s.from = TurnRemainder(ref + lo + 2 * kHoleRowTurn);
         s.width = hi - lo;
     }
     return s;

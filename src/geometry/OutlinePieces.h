@@ -36,7 +36,10 @@ inline double Distance(const PlanePoint& p, const PlanePoint& q) {
 
 // An angle in radians brought into [0, 2pi).
 inline double Wrap(double a) {
-    a = std::fmod(a, kTwoPi);
+    // (Most angles asked lie within a turn either way of nought, where the remainder is the angle
+    // itself and fmod, exact, gives it back: they are spared the call.)
+    if (!(a > -kTwoPi && a < kTwoPi))
+        a = std::fmod(a, kTwoPi);
     return a < 0 ? a + kTwoPi : a;
 }
 

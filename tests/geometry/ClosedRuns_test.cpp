@@ -2,9 +2,12 @@
 // stand in the list and whatever ends lie between them along the plane.
 #include "geometry/ClosedRuns.h"
 
+#include "geometry/EndGrid.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -66,6 +69,63 @@ TEST(JoinedRuns, JoinEveryPairOfEndsWithinTheToleranceAndNoOther) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(MembersOf(JoinedRuns(c.pieces, kTol)), c.runs) << c.what;
+}
+
+// A long row (hundreds of ends, spread over thousands of tolerances along x) joins exactly the
+// pieces whose ends meet when every pair of ends is measured: joints off along x by just under and
+// just over the tolerance, ends far apart in y at one x, pieces listed out of their order.
+TEST(JoinedRuns, ALongRowJoinsAsEveryPairOfEndsMeasured) {
+    const double t = kTol;
+    // Each joint is off along x by one of these shares of the tolerance, and in y by a little.
+    const double offAlongX[] = {0, 0.3, 0.99, 1.01, 1.5, 1.99, 2.01, 2.99, 3.2};
+    std::vector<Piece> pieces;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    PlanePoint at{-2.5, 0};
+    for (int i = 0; i < 300; ++i) {
+        const double step = (next(2) ? 1 : -1) * (0.01 + 0.001 * next(40));
+        const PlanePoint to{at.X + step, at.Y + 0.02 * (next(3) - 1.0)};
+        pieces.push_back(Line(at.X, at.Y, to.X, to.Y));
+        const double off = offAlongX[next(9)] * t;
+        at = {to.X + (next(2) ? off : -off), to.Y + 0.1 * t * next(3)};
+        // Now and then a piece far off in y, standing at the same x as the joint.
+        if (next(5) == 0)
+            pieces.push_back(Line(to.X, to.Y + 3, to.X + 0.5, to.Y + 3));
+    }
+    for (std::size_t i = 0; i + 7 < pieces.size(); i += 7)
+        std::swap(pieces[i], pieces[i + 5]);
+    ASSERT_GE(2 * pieces.size(), 512u);
+
+    std::vector<int> root(pieces.size());
+    for (std::size_t i = 0; i < root.size(); ++i)
+        root[i] = static_cast<int>(i);
+    const auto find = [&root](int i) {
+        while (root[static_cast<std::size_t>(i)] != i)
+            i = root[static_cast<std::size_t>(i)];
+        return i;
+    };
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            for (const PlanePoint& e : {pieces[i].a, pieces[i].b})
+                for (const PlanePoint& f : {pieces[j].a, pieces[j].b})
+                    if (EndsMeet(e, f, t))
+                        root[static_cast<std::size_t>(find(static_cast<int>(i)))] = find(static_cast<int>(j));
+    std::vector<std::vector<int>> expected;
+    std::vector<int> runOfRoot(pieces.size(), -1);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        int& r = runOfRoot[static_cast<std::size_t>(find(static_cast<int>(i)))];
+        if (r < 0) {
+            r = static_cast<int>(expected.size());
+            expected.emplace_back();
+        }
+        expected[static_cast<std::size_t>(r)].push_back(static_cast<int>(i));
+    }
+    ASSERT_LT(expected.size(), pieces.size());
+    ASSERT_GT(expected.size(), 10u);
+    EXPECT_EQ(MembersOf(JoinedRuns(pieces, t)), expected);
 }
 
 } // namespace

@@ -126,5 +126,21 @@ TEST(HoleRowsMeet, AnswersAsTheWholeRowsDo) {
     EXPECT_TRUE(kept.meets(HoleRow(SlotRow(6, 1), kRowTolerance)));
 }
 
+// Two holes a gap apart that the wider tolerance bridges and the narrower does not, measured at
+// each in turn: a row measured once answers at another tolerance as the whole rows do there.
+TEST(HoleRowsMeet, AnswersAtEachToleranceWhateverWasMeasuredBefore) {
+    const double gap = 5e-3, radius = 0.1, from = 5;
+    const double t = 2 * std::asin((radius + gap / 2) / from);
+    EntityList one = NewEntityList(), two = NewEntityList();
+    AddEntity(one, MakeCircle(from, 0, radius));
+    AddEntity(two, MakeCircle(from * std::cos(t), from * std::sin(t), radius));
+    for (const double tolerance : {1e-4, 1e-2, 1e-4, 1e-2}) {
+        const bool whole = OutlinesMeet(one, two, tolerance);
+        EXPECT_EQ(whole, tolerance > gap) << tolerance;
+        EXPECT_EQ(HoleRowsMeet(one, two, tolerance), whole) << tolerance;
+        EXPECT_EQ(HoleRowsMeet(two, one, tolerance), whole) << tolerance;
+    }
+}
+
 } // namespace
 } // namespace vantrel
