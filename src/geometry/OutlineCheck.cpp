@@ -84,9 +84,14 @@ bool LeaveFarApart(const Piece& p, bool pStart, const Piece& q, bool qStart) {
 }
 
 // Lists of up to this many pieces find the pairs that may cross by a sweep of their boxes along
-// the longer side of the list rather than through a grid: among a stretch of small teeth a
-// slot's long sides cover hundreds of the grid's cells each, which costs more than the pairs.
-constexpr std::size_t kSweptPieces = 1024;
+// the longer side of the list in one stretch: among a stretch of small teeth a slot's long sides
+// would cover hundreds of strips (or a grid's cells) each, which costs more than the pairs.
+// Longer lists, a whole blade, sweep each strip across the other side on its own: swept in one
+// stretch, every piece would be measured against all the pieces that share its stretch of the
+// sweep on the far side of the blade.
+constexpr std::size_t kOneStripPieces = 1024;
+// At most this many strips a piece, on the whole, for a list to be swept strip by strip.
+constexpr std::uint64_t kMostStripPlaces = 32;
 
 class Checker {
 public:
@@ -135,7 +140,8 @@ private:
     void tryPair(int i, int j, std::vector<PlanePoint>& points);
     void gridCrossings();
     bool sweptCrossings();
-    std::vector<bool> largeForGrid() const;
+    double medianSize() const;
+    std::vector<bool> largeForGrid(double cell) const;
 
     double tol_;
     const OutlineCutEnds& cuts_;
@@ -358,7 +364,7 @@ void Checker::tryPair(int i, int j, std::vector<PlanePoint>& points) {
 void Checker::checkCrossings() {
     if (pieces_.size() < 2 || full())
         return;
-    if (!boxes_ && pieces_.size() <= kSweptPieces) {
+    if (!boxes_) {
         const std::size_t before = faults_.size();
         if (sweptCrossings())
             return;
@@ -368,17 +374,21 @@ void Checker::checkCrossings() {
     gridCrossings();
 }
 
-// The pieces the grid (BoxGrid) keeps out of its cells, as it measures them: cells twice the
-// median box's longer side and at least 100 tolerances wide, and a box reaching over 64 of them
-// across or up is too large. The grid tries such a piece first in each of its pairs.
-std::vector<bool> Checker::largeForGrid() const {
+// The longer side of the median piece's box.
+double Checker::medianSize() const {
     std::vector<double> sizes;
     sizes.reserve(pieces_.size());
     for (const Piece& p : pieces_)
         sizes.push_back(std::max(p.box.maxX - p.box.minX, p.box.maxY - p.box.minY));
     const auto middle = sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2);
     std::nth_element(sizes.begin(), middle, sizes.end());
-    const double cell = std::max(2 * *middle, 100 * tol_);
+    return *middle;
+}
+
+// The pieces the grid (BoxGrid) keeps out of its cells, as it measures them: cells of side `cell`
+// (twice the median box's longer side and at least 100 tolerances), and a box reaching over 64 of
+// them across or up is too large. The grid tries such a piece first in each of its pairs.
+std::vector<bool> Checker::largeForGrid(double cell) const {
     constexpr std::int64_t kMostCells = 64;
     std::vector<bool> large(pieces_.size(), false);
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
@@ -390,12 +400,13 @@ std::vector<bool> Checker::largeForGrid() const {
 }
 
 // The pairs the grid would try, each once and with its pieces in the grid's order, found by
-// sweeping the boxes along the longer side of the list: the same crossings are found, only in
-// another order. That order shows only among the crossings of one entity (the faults are sorted
-// by entity alone) or once the limit cuts the search short; false there, with the faults found
-// left for the grid to find again in its own order.
+// sweeping the boxes along the longer side of the list, strip by strip across the other side:
+// the same crossings are found, only in another order. That order shows only among the crossings
+// of one entity (the faults are sorted by entity alone) or once the limit cuts the search short;
+// false there, with the faults found left for the grid to find again in its own order.
 bool Checker::sweptCrossings() {
     const std::size_t before = faults_.size();
+    const std::size_t n = pieces_.size();
     Box all = pieces_.front().box;
     for (const Piece& p : pieces_) {
         all.minX = std::min(all.minX, p.box.minX);
@@ -406,30 +417,87 @@ bool Checker::sweptCrossings() {
     const bool alongX = all.maxX - all.minX >= all.maxY - all.minY;
     const auto low = [alongX](const Box& b) { return alongX ? b.minX : b.minY; };
     const auto high = [alongX](const Box& b) { return alongX ? b.maxX : b.maxY; };
-    std::vector<int> order(pieces_.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
+    const auto lowAcross = [alongX](const Box& b) { return alongX ? b.minY : b.minX; };
+    const auto highAcross = [alongX](const Box& b) { return alongX ? b.maxY : b.maxX; };
+    std::vector<int> order(n);
+    for (std::size_t i = 0; i < n; ++i)
         order[i] = static_cast<int>(i);
     std::sort(order.begin(), order.end(), [&](int a, int b) {
         const double la = low(pieces_[static_cast<std::size_t>(a)].box);
         const double lb = low(pieces_[static_cast<std::size_t>(b)].box);
         return la < lb || (la == lb && a < b);
     });
-    const std::vector<bool> large = largeForGrid();
+    const double median = medianSize();
+    const std::vector<bool> large = largeForGrid(std::max(2 * median, 100 * tol_));
+
+    // The strips across the sweep, each with the pieces whose padded boxes reach into it, in the
+    // order of the sweep; one strip for a short list. Of a long one there are about half the
+    // square root of its count of pieces, never narrower than two median pieces: on a whole blade
+    // narrower strips lay each piece into more of them, and wider ones sweep more of the rim
+    // together. A pair is tried in the strip where the later of its two boxes starts: both reach
+    // into it wherever the boxes meet.
+    std::vector<int> members;
+    std::vector<std::uint32_t> firstStrip, stripStart{0, static_cast<std::uint32_t>(n)};
+    if (n > kOneStripPieces) {
+        const double width = std::max(
+            {2 * median, 4 * tol_, (highAcross(all) - lowAcross(all)) * 2 / std::sqrt(static_cast<double>(n))});
+        const std::int64_t origin = CellOf(lowAcross(all) - tol_, width);
+        const auto stripOf = [&](double v) { return static_cast<std::uint32_t>(CellOf(v, width) - origin); };
+        std::vector<std::uint32_t> lastStrip(n);
+        firstStrip.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            firstStrip[i] = stripOf(lowAcross(pieces_[i].box) - tol_);
+            lastStrip[i] = stripOf(highAcross(pieces_[i].box) + tol_);
+        }
+        // Many long pieces across a list of short ones would each be laid into strips by the
+        // thousand: the grid, which tries them against every piece, takes such a list.
+        std::uint64_t places = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            places += lastStrip[i] - firstStrip[i] + 1;
+        if (places > kMostStripPlaces * n)
+            return false;
+        stripStart.assign(static_cast<std::size_t>(stripOf(highAcross(all) + tol_)) + 2, 0);
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::uint32_t s = firstStrip[i]; s <= lastStrip[i]; ++s)
+                ++stripStart[s + 1];
+        for (std::size_t s = 1; s < stripStart.size(); ++s)
+            stripStart[s] += stripStart[s - 1];
+        members.resize(stripStart.back());
+        std::vector<std::uint32_t> filled(stripStart.begin(), stripStart.end() - 1);
+        for (const int i : order)
+            for (std::uint32_t s = firstStrip[static_cast<std::size_t>(i)];
+                 s <= lastStrip[static_cast<std::size_t>(i)]; ++s)
+                members[filled[s]++] = i;
+    } else {
+        members = std::move(order);
+    }
+
     std::vector<PlanePoint> points;
-    for (std::size_t a = 0; a < order.size() && !full(); ++a) {
-        const int i = order[a];
-        // The boxes after it start no earlier: apart once one starts past its end.
-        const double reach = high(pieces_[static_cast<std::size_t>(i)].box) + tol_;
-        for (std::size_t b = a + 1; b < order.size() && !full(); ++b) {
-            const int j = order[b];
-            if (reach < low(pieces_[static_cast<std::size_t>(j)].box))
-                break;
-            int first = std::min(i, j), second = std::max(i, j);
-            if (large[static_cast<std::size_t>(second)] && !large[static_cast<std::size_t>(first)])
-                std::swap(first, second);
-            tryPair(first, second, points);
+    for (std::size_t s = 0; s + 1 < stripStart.size() && !full(); ++s) {
+        const std::size_t end = stripStart[s + 1];
+        for (std::size_t a = stripStart[s]; a < end && !full(); ++a) {
+            const int i = members[a];
+            // The boxes after it start no earlier: apart once one starts past its end.
+            const Box& p = pieces_[static_cast<std::size_t>(i)].box;
+            const double reach = high(p) + tol_;
+            for (std::size_t b = a + 1; b < end && !full(); ++b) {
+                const int j = members[b];
+                const Box& q = pieces_[static_cast<std::size_t>(j)].box;
+                if (reach < low(q))
+                    break;
+                if (highAcross(p) + tol_ < lowAcross(q) || highAcross(q) + tol_ < lowAcross(p))
+                    continue;
+                if (!firstStrip.empty() &&
+                    std::max(firstStrip[static_cast<std::size_t>(i)], firstStrip[static_cast<std::size_t>(j)]) != s)
+                    continue;
+                int first = std::min(i, j), second = std::max(i, j);
+                if (large[static_cast<std::size_t>(second)] && !large[static_cast<std::size_t>(first)])
+                    std::swap(first, second);
+                tryPair(first, second, points);
+            }
         }
     }
+
     if (full())
         return false;
     std::vector<int> entities;
