@@ -419,14 +419,6 @@ bool Checker::sweptCrossings() {
     const auto high = [alongX](const Box& b) { return alongX ? b.maxX : b.maxY; };
     const auto lowAcross = [alongX](const Box& b) { return alongX ? b.minY : b.minX; };
     const auto highAcross = [alongX](const Box& b) { return alongX ? b.maxY : b.maxX; };
-    std::vector<int> order(n);
-    for (std::size_t i = 0; i < n; ++i)
-        order[i] = static_cast<int>(i);
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const double la = low(pieces_[static_cast<std::size_t>(a)].box);
-        const double lb = low(pieces_[static_cast<std::size_t>(b)].box);
-        return la < lb || (la == lb && a < b);
-    });
     const double median = medianSize();
     const std::vector<bool> large = largeForGrid(std::max(2 * median, 100 * tol_));
 
@@ -436,7 +428,11 @@ bool Checker::sweptCrossings() {
     // narrower strips lay each piece into more of them, and wider ones sweep more of the rim
     // together. A pair is tried in the strip where the later of its two boxes starts: both reach
     // into it wherever the boxes meet.
-    std::vector<int> members;
+    struct Member {
+        double low; // where the piece's box starts along the sweep
+        int piece;
+    };
+    std::vector<Member> members;
     std::vector<std::uint32_t> firstStrip, stripStart{0, static_cast<std::uint32_t>(n)};
     if (n > kOneStripPieces) {
         const double width = std::max(
@@ -464,27 +460,34 @@ bool Checker::sweptCrossings() {
             stripStart[s] += stripStart[s - 1];
         members.resize(stripStart.back());
         std::vector<std::uint32_t> filled(stripStart.begin(), stripStart.end() - 1);
-        for (const int i : order)
-            for (std::uint32_t s = firstStrip[static_cast<std::size_t>(i)];
-                 s <= lastStrip[static_cast<std::size_t>(i)]; ++s)
-                members[filled[s]++] = i;
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::uint32_t s = firstStrip[i]; s <= lastStrip[i]; ++s)
+                members[filled[s]++] = {low(pieces_[i].box), static_cast<int>(i)};
     } else {
-        members = std::move(order);
+        members.reserve(n);
+        for (std::size_t i = 0; i < n; ++i)
+            members.push_back({low(pieces_[i].box), static_cast<int>(i)});
     }
+    // Each strip in the order of the sweep, boxes that start together in the order of the pieces.
+    for (std::size_t s = 0; s + 1 < stripStart.size(); ++s)
+        std::sort(members.begin() + stripStart[s], members.begin() + stripStart[s + 1],
+                  [](const Member& a, const Member& b) {
+                      return a.low < b.low || (a.low == b.low && a.piece < b.piece);
+                  });
 
     std::vector<PlanePoint> points;
     for (std::size_t s = 0; s + 1 < stripStart.size() && !full(); ++s) {
         const std::size_t end = stripStart[s + 1];
         for (std::size_t a = stripStart[s]; a < end && !full(); ++a) {
-            const int i = members[a];
+            const int i = members[a].piece;
             // The boxes after it start no earlier: apart once one starts past its end.
             const Box& p = pieces_[static_cast<std::size_t>(i)].box;
             const double reach = high(p) + tol_;
             for (std::size_t b = a + 1; b < end && !full(); ++b) {
-                const int j = members[b];
-                const Box& q = pieces_[static_cast<std::size_t>(j)].box;
-                if (reach < low(q))
+                if (reach < members[b].low)
                     break;
+                const int j = members[b].piece;
+                const Box& q = pieces_[static_cast<std::size_t>(j)].box;
                 if (highAcross(p) + tol_ < lowAcross(q) || highAcross(q) + tol_ < lowAcross(p))
                     continue;
                 if (!firstStrip.empty() &&
