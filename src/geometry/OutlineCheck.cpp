@@ -138,6 +138,7 @@ private:
     const BoxGrid& boxGrid() const;
     bool excused(const Piece& p, const Piece& q, const PlanePoint& x) const;
     void tryPair(int i, int j, std::vector<PlanePoint>& points);
+    void tryNearPair(int i, int j, std::vector<PlanePoint>& points);
     void gridCrossings();
     bool sweptCrossings();
     double medianSize() const;
@@ -347,10 +348,14 @@ bool Checker::excused(const Piece& p, const Piece& q, const PlanePoint& x) const
 // The pieces `i` and `j`, tried in that order, where their boxes grown by the tolerance meet: a
 // fault at the first point they meet at that is no joint or cut start.
 void Checker::tryPair(int i, int j, std::vector<PlanePoint>& points) {
+    if (!BoxesApart(pieces_[static_cast<std::size_t>(i)].box, pieces_[static_cast<std::size_t>(j)].box, tol_))
+        tryNearPair(i, j, points);
+}
+
+// The pieces `i` and `j` as tryPair, where their boxes are known to meet.
+void Checker::tryNearPair(int i, int j, std::vector<PlanePoint>& points) {
     const Piece& p = pieces_[static_cast<std::size_t>(i)];
     const Piece& q = pieces_[static_cast<std::size_t>(j)];
-    if (BoxesApart(p.box, q.box, tol_))
-        return;
     points.clear();
     Intersect(p, q, tol_, points);
     for (const PlanePoint& x : points)
@@ -486,6 +491,8 @@ bool Checker::sweptCrossings() {
             for (std::size_t b = a + 1; b < end && !full(); ++b) {
                 if (reach < members[b].low)
                     break;
+                // Its box starts no earlier than this one's, so not before this one ends, grown
+                // by the tolerance: the boxes meet where they meet across.
                 const int j = members[b].piece;
                 const Box& q = pieces_[static_cast<std::size_t>(j)].box;
                 if (highAcross(p) + tol_ < lowAcross(q) || highAcross(q) + tol_ < lowAcross(p))
@@ -496,7 +503,7 @@ bool Checker::sweptCrossings() {
                 int first = std::min(i, j), second = std::max(i, j);
                 if (large[static_cast<std::size_t>(second)] && !large[static_cast<std::size_t>(first)])
                     std::swap(first, second);
-                tryPair(first, second, points);
+                tryNearPair(first, second, points);
             }
         }
     }
