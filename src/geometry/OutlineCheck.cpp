@@ -83,6 +83,18 @@ bool LeaveFarApart(const Piece& p, bool pStart, const Piece& q, bool qStart) {
     return norms > 0 && std::isfinite(norms) && dot < norms * kCosTwiceFold;
 }
 
+// Whether both ends of line `q` lie on one side of line `p`'s line, farther from it than
+// `clear`: with `clear` four tolerances, the two lines, each taken the tolerance longer and wider,
+// do not meet, and Intersect finds no point. (Among slots set close round a blade, the boxes of
+// neighbouring sides overlap by the dozen where the sides lie slanted.)
+inline bool EndsClearOfLine(const Piece& p, const Piece& q, double clear) {
+    const double rx = p.b.X - p.a.X, ry = p.b.Y - p.a.Y;
+    const double ca = rx * (q.a.Y - p.a.Y) - ry * (q.a.X - p.a.X);
+    const double cb = rx * (q.b.Y - p.a.Y) - ry * (q.b.X - p.a.X);
+    const double reach = clear * std::sqrt(rx * rx + ry * ry);
+    return (ca > reach && cb > reach) || (ca < -reach && cb < -reach);
+}
+
 // Lists of up to this many pieces find the pairs that may cross by a sweep of their boxes along
 // the longer side of the list in one stretch: among a stretch of small teeth a slot's long sides
 // would cover hundreds of strips (or a grid's cells) each, which costs more than the pairs.
@@ -158,6 +170,10 @@ private:
     // other end or more than one: their runs are not closed.
     UnionFind runs_;
     std::vector<bool> openEnd_;
+    // How far from each other's line the ends of two lines lie where the lines cannot meet
+    // (EndsClearOfLine): four tolerances, and a billionth of the farthest coordinate of any
+    // piece, far more than the rounding of the products that measure it.
+    double clearOfLine_ = 0;
     // The pieces found crossing, by index: the runs they join have no inside to speak of.
     std::vector<std::pair<int, int>> crossed_;
 };
@@ -356,6 +372,9 @@ void Checker::tryPair(int i, int j, std::vector<PlanePoint>& points) {
 void Checker::tryNearPair(int i, int j, std::vector<PlanePoint>& points) {
     const Piece& p = pieces_[static_cast<std::size_t>(i)];
     const Piece& q = pieces_[static_cast<std::size_t>(j)];
+    if (p.kind == PieceKind::Line && q.kind == PieceKind::Line &&
+        (EndsClearOfLine(p, q, clearOfLine_) || EndsClearOfLine(q, p, clearOfLine_)))
+        return;
     points.clear();
     Intersect(p, q, tol_, points);
     for (const PlanePoint& x : points)
@@ -369,6 +388,11 @@ void Checker::tryNearPair(int i, int j, std::vector<PlanePoint>& points) {
 void Checker::checkCrossings() {
     if (pieces_.size() < 2 || full())
         return;
+    double far = 0;
+    for (const Piece& p : pieces_)
+        far = std::max({far, std::fabs(p.box.minX), std::fabs(p.box.maxX), std::fabs(p.box.minY),
+                        std::fabs(p.box.maxY)});
+    clearOfLine_ = 4 * tol_ + 1e-9 * far;
     if (!boxes_) {
         const std::size_t before = faults_.size();
         if (sweptCrossings())
@@ -440,8 +464,9 @@ bool Checker::sweptCrossings() {
     std::vector<Member> members;
     std::vector<std::uint32_t> firstStrip, stripStart{0, static_cast<std::uint32_t>(n)};
     if (n > kOneStripPieces) {
-        const double width = std::max(
-            {2 * median, 4 * tol_, (highAcross(all) - lowAcross(all)) * 2 / std::sqrt(static_cast<double>(n))});
+        const double width =
+            std::max({2 * median, 4 * tol_,
+                      (highAcross(all) - lowAcross(all)) * 2 / std::sqrt(static_cast<double>(n))});
         const std::int64_t origin = CellOf(lowAcross(all) - tol_, width);
         const auto stripOf = [&](double v) { return static_cast<std::uint32_t>(CellOf(v, width) - origin); };
         std::vector<std::uint32_t> lastStrip(n);
@@ -497,8 +522,8 @@ bool Checker::sweptCrossings() {
                 const Box& q = pieces_[static_cast<std::size_t>(j)].box;
                 if (highAcross(p) + tol_ < lowAcross(q) || highAcross(q) + tol_ < lowAcross(p))
                     continue;
-                if (!firstStrip.empty() &&
-                    std::max(firstStrip[static_cast<std::size_t>(i)], firstStrip[static_cast<std::size_t>(j)]) != s)
+                if (!firstStrip.empty() && std::max(firstStrip[static_cast<std::size_t>(i)],
+                                                    firstStrip[static_cast<std::size_t>(j)]) != s)
                     continue;
                 int first = std::min(i, j), second = std::max(i, j);
                 if (large[static_cast<std::size_t>(second)] && !large[static_cast<std::size_t>(first)])

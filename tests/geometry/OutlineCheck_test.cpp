@@ -2,6 +2,8 @@
 // are found where they are.
 #include "geometry/OutlineCheck.h"
 
+#include "geometry/OutlinePieces.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -655,7 +657,8 @@ TEST(CheckOutline, ABladeLongListFindsEachCrossingOnceAsTheGridWould) {
         }
         for (const Cross& c : crosses) {
             if (c.shortArm > 0)
-                list.push_back(line(c.cx - c.shortArm / 2, c.cy - 0.003, c.cx + c.shortArm / 2, c.cy + 0.004));
+                list.push_back(
+                    line(c.cx - c.shortArm / 2, c.cy - 0.003, c.cx + c.shortArm / 2, c.cy + 0.004));
             else
                 list.push_back(line(c.cx - c.a, c.cy - c.b, c.cx + c.a, c.cy + c.b));
             list.push_back(line(c.cx - c.a, c.cy + c.b, c.cx + c.a, c.cy - c.b));
@@ -697,6 +700,54 @@ TEST(CheckOutline, ABladeLongListFindsEachCrossingOnceAsTheGridWould) {
             EXPECT_EQ(rest[i].At.Y, faults[i].At.Y);
         }
     }
+}
+
+// Two lines whose ends come near each other's line, or just short of it: the check names a
+// crossing exactly where the two pieces, each taken the tolerance longer and wider, meet at a
+// point (Intersect's); their ends lie apart, so no joint excuses it. Swept over the slant between
+// them, how near the second's nearer end comes to the first's line and on which side, where
+// along the first it comes, which is given first, and where the pair lies: far from the origin
+// the rounding of the coordinates passes the tolerance.
+TEST(CheckOutline, LinesThatComeNearEachOtherCrossWhereTheirPiecesMeet) {
+    int crossings = 0, apart = 0;
+    for (const double offset : {0.0, 7.3, -1e6, 1e12})
+        for (const double slant : {90.0, 60.0, 20.0, 3.0, 0.0})
+            for (const double nearBy : {-0.5, 0.5, 0.9, 1.1, 2.5, 3.9, 4.1, 6.0})
+                for (const double along : {-0.3, 0.5, 1.0002})
+                    for (const bool secondFirst : {false, true}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "offset " << offset << " slant " << slant << " near " << nearBy
+                                     << " along " << along << " second first " << secondFirst);
+                        const double turn = 0.37, side = turn + std::numbers::pi / 2;
+                        const double away = turn + slant * std::numbers::pi / 180;
+                        const double x0 = offset, y0 = offset / 3;
+                        const DrawEntity first = MakeLine(x0, y0, x0 + std::cos(turn), y0 + std::sin(turn));
+                        const double nx = x0 + along * std::cos(turn) + nearBy * kTol * std::cos(side);
+                        const double ny = y0 + along * std::sin(turn) + nearBy * kTol * std::sin(side);
+                        const DrawEntity second =
+                            MakeLine(nx, ny, nx + 0.7 * std::cos(away), ny + 0.7 * std::sin(away));
+                        const std::vector<DrawEntity> list =
+                            secondFirst ? std::vector{second, first} : std::vector{first, second};
+
+                        std::vector<PlanePoint> points;
+                        outline::Intersect(outline::PieceOf(list[0], EntityKind::Line, 0),
+                                           outline::PieceOf(list[1], EntityKind::Line, 1), kTol, points);
+                        const std::vector<OutlineFault> faults = CheckOutline(ListOf(list), kTol);
+                        const auto crossing =
+                            std::find_if(faults.begin(), faults.end(), [](const OutlineFault& f) {
+                                return f.Kind == OutlineFaultKind::Crossing;
+                            });
+                        ASSERT_EQ(crossing != faults.end(), !points.empty());
+                        if (points.empty()) {
+                            ++apart;
+                            continue;
+                        }
+                        ++crossings;
+                        EXPECT_EQ(crossing->At.X, points.front().X);
+                        EXPECT_EQ(crossing->At.Y, points.front().Y);
+                    }
+    EXPECT_GT(crossings, 60);
+    EXPECT_GT(apart, 60);
 }
 
 } // namespace
