@@ -105,6 +105,26 @@ constexpr std::size_t kOneStripPieces = 1024;
 // At most this many strips a piece, on the whole, for a list to be swept strip by strip.
 constexpr std::uint64_t kMostStripPlaces = 32;
 
+// A piece of a strip of the sweep (Checker::sweptCrossings): where its box starts along the sweep.
+struct SweptPiece {
+    double low;
+    int piece;
+};
+
+// What the sweep works in, kept by each thread from one check to the next: a blade's lists, freed
+// after every check, gave their pages back to the system, and laying them out fresh again cost
+// more than the sweep.
+struct SweepRoom {
+    std::vector<double> sizes;
+    std::vector<SweptPiece> members;
+    std::vector<std::uint32_t> firstStrip, lastStrip, stripStart, filled;
+};
+
+SweepRoom& KeptSweepRoom() {
+    thread_local SweepRoom kept;
+    return kept;
+}
+
 class Checker {
 public:
     Checker(double tol, const OutlineCutEnds& cuts, std::size_t limit)
@@ -405,8 +425,8 @@ void Checker::checkCrossings() {
 
 // The longer side of the median piece's box.
 double Checker::medianSize() const {
-    std::vector<double> sizes;
-    sizes.reserve(pieces_.size());
+    std::vector<double>& sizes = KeptSweepRoom().sizes;
+    sizes.clear();
     for (const Piece& p : pieces_)
         sizes.push_back(std::max(p.box.maxX - p.box.minX, p.box.maxY - p.box.minY));
     const auto middle = sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2);
@@ -457,19 +477,20 @@ bool Checker::sweptCrossings() {
     // narrower strips lay each piece into more of them, and wider ones sweep more of the rim
     // together. A pair is tried in the strip where the later of its two boxes starts: both reach
     // into it wherever the boxes meet.
-    struct Member {
-        double low; // where the piece's box starts along the sweep
-        int piece;
-    };
-    std::vector<Member> members;
-    std::vector<std::uint32_t> firstStrip, stripStart{0, static_cast<std::uint32_t>(n)};
-    if (n > kOneStripPieces) {
+    SweepRoom& room = KeptSweepRoom();
+    std::vector<SweptPiece>& members = room.members;
+    std::vector<std::uint32_t>& firstStrip = room.firstStrip;
+    std::vector<std::uint32_t>& stripStart = room.stripStart;
+    members.clear();
+    const bool oneStrip = n <= kOneStripPieces;
+    if (!oneStrip) {
         const double width =
             std::max({2 * median, 4 * tol_,
                       (highAcross(all) - lowAcross(all)) * 2 / std::sqrt(static_cast<double>(n))});
         const std::int64_t origin = CellOf(lowAcross(all) - tol_, width);
         const auto stripOf = [&](double v) { return static_cast<std::uint32_t>(CellOf(v, width) - origin); };
-        std::vector<std::uint32_t> lastStrip(n);
+        std::vector<std::uint32_t>& lastStrip = room.lastStrip;
+        lastStrip.resize(n);
         firstStrip.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
             firstStrip[i] = stripOf(lowAcross(pieces_[i].box) - tol_);
@@ -489,19 +510,20 @@ bool Checker::sweptCrossings() {
         for (std::size_t s = 1; s < stripStart.size(); ++s)
             stripStart[s] += stripStart[s - 1];
         members.resize(stripStart.back());
-        std::vector<std::uint32_t> filled(stripStart.begin(), stripStart.end() - 1);
+        std::vector<std::uint32_t>& filled = room.filled;
+        filled.assign(stripStart.begin(), stripStart.end() - 1);
         for (std::size_t i = 0; i < n; ++i)
             for (std::uint32_t s = firstStrip[i]; s <= lastStrip[i]; ++s)
                 members[filled[s]++] = {low(pieces_[i].box), static_cast<int>(i)};
     } else {
-        members.reserve(n);
+        stripStart.assign({0, static_cast<std::uint32_t>(n)});
         for (std::size_t i = 0; i < n; ++i)
             members.push_back({low(pieces_[i].box), static_cast<int>(i)});
     }
     // Each strip in the order of the sweep, boxes that start together in the order of the pieces.
     for (std::size_t s = 0; s + 1 < stripStart.size(); ++s)
         std::sort(members.begin() + stripStart[s], members.begin() + stripStart[s + 1],
-                  [](const Member& a, const Member& b) {
+                  [](const SweptPiece& a, const SweptPiece& b) {
                       return a.low < b.low || (a.low == b.low && a.piece < b.piece);
                   });
 
@@ -522,8 +544,8 @@ bool Checker::sweptCrossings() {
                 const Box& q = pieces_[static_cast<std::size_t>(j)].box;
                 if (highAcross(p) + tol_ < lowAcross(q) || highAcross(q) + tol_ < lowAcross(p))
                     continue;
-                if (!firstStrip.empty() && std::max(firstStrip[static_cast<std::size_t>(i)],
-                                                    firstStrip[static_cast<std::size_t>(j)]) != s)
+                if (!oneStrip && std::max(firstStrip[static_cast<std::size_t>(i)],
+                                          firstStrip[static_cast<std::size_t>(j)]) != s)
                     continue;
                 int first = std::min(i, j), second = std::max(i, j);
                 if (large[static_cast<std::size_t>(second)] && !large[static_cast<std::size_t>(first)])
