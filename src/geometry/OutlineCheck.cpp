@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <span>
@@ -111,18 +113,48 @@ struct SweptPiece {
     int piece;
 };
 
-// What the sweep works in, kept by each thread from one check to the next: a blade's lists, freed
-// after every check, gave their pages back to the system, and laying them out fresh again cost
-// more than the sweep.
+// What the sweep works in, kept from one check to the next: a blade's lists, freed after every
+// check, gave their pages back to the system, and laying them out fresh again cost more than the
+// sweep. A thread takes a room from those kept and gives it back when it ends, for the next
+// thread (the rules are asked on threads of their own), so the pages stay laid out.
 struct SweepRoom {
     std::vector<double> sizes;
     std::vector<SweptPiece> members;
     std::vector<std::uint32_t> firstStrip, lastStrip, stripStart, filled;
 };
 
+class SweepRooms {
+public:
+    std::unique_ptr<SweepRoom> take() {
+        const std::lock_guard lock(mutex_);
+        if (free_.empty())
+            return std::make_unique<SweepRoom>();
+        std::unique_ptr<SweepRoom> room = std::move(free_.back());
+        free_.pop_back();
+        return room;
+    }
+    void giveBack(std::unique_ptr<SweepRoom> room) {
+        const std::lock_guard lock(mutex_);
+        free_.push_back(std::move(room));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<SweepRoom>> free_;
+};
+
+SweepRooms& KeptSweepRooms() {
+    static SweepRooms* const rooms = new SweepRooms; // never freed: threads may end after exit starts
+    return *rooms;
+}
+
 SweepRoom& KeptSweepRoom() {
-    thread_local SweepRoom kept;
-    return kept;
+    struct Held {
+        std::unique_ptr<SweepRoom> room = KeptSweepRooms().take();
+        ~Held() { KeptSweepRooms().giveBack(std::move(room)); }
+    };
+    thread_local Held held;
+    return *held.room;
 }
 
 class Checker {
