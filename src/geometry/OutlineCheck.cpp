@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <span>
@@ -83,10 +85,77 @@ bool LeaveFarApart(const Piece& p, bool pStart, const Piece& q, bool qStart) {
     return norms > 0 && std::isfinite(norms) && dot < norms * kCosTwiceFold;
 }
 
+// Whether both ends of line `q` lie on one side of line `p`'s line, farther from it than
+// `clear`: with `clear` four tolerances, the two lines, each taken the tolerance longer and wider,
+// do not meet, and Intersect finds no point. (Among slots set close round a blade, the boxes of
+// neighbouring sides overlap by the dozen where the sides lie slanted.)
+inline bool EndsClearOfLine(const Piece& p, const Piece& q, double clear) {
+    const double rx = p.b.X - p.a.X, ry = p.b.Y - p.a.Y;
+    const double ca = rx * (q.a.Y - p.a.Y) - ry * (q.a.X - p.a.X);
+    const double cb = rx * (q.b.Y - p.a.Y) - ry * (q.b.X - p.a.X);
+    const double reach = clear * std::sqrt(rx * rx + ry * ry);
+    return (ca > reach && cb > reach) || (ca < -reach && cb < -reach);
+}
+
 // Lists of up to this many pieces find the pairs that may cross by a sweep of their boxes along
-// the longer side of the list rather than through a grid: among a stretch of small teeth a
-// slot's long sides cover hundreds of the grid's cells each, which costs more than the pairs.
-constexpr std::size_t kSweptPieces = 1024;
+// the longer side of the list in one stretch: among a stretch of small teeth a slot's long sides
+// would cover hundreds of strips (or a grid's cells) each, which costs more than the pairs.
+// Longer lists, a whole blade, sweep each strip across the other side on its own: swept in one
+// stretch, every piece would be measured against all the pieces that share its stretch of the
+// sweep on the far side of the blade.
+constexpr std::size_t kOneStripPieces = 1024;
+// At most this many strips a piece, on the whole, for a list to be swept strip by strip.
+constexpr std::uint64_t kMostStripPlaces = 32;
+
+// A piece of a strip of the sweep (Checker::sweptCrossings): where its box starts along the sweep.
+struct SweptPiece {
+    double low;
+    int piece;
+};
+
+// What the sweep works in, kept from one check to the next: a blade's lists, freed after every
+// check, gave their pages back to the system, and laying them out fresh again cost more than the
+// sweep. A thread takes a room from those kept and gives it back when it ends, for the next
+// thread (the rules are asked on threads of their own), so the pages stay laid out.
+struct SweepRoom {
+    std::vector<double> sizes;
+    std::vector<SweptPiece> members;
+    std::vector<std::uint32_t> firstStrip, lastStrip, stripStart, filled;
+};
+
+class SweepRooms {
+public:
+    std::unique_ptr<SweepRoom> take() {
+        const std::lock_guard lock(mutex_);
+        if (free_.empty())
+            return std::make_unique<SweepRoom>();
+        std::unique_ptr<SweepRoom> room = std::move(free_.back());
+        free_.pop_back();
+        return room;
+    }
+    void giveBack(std::unique_ptr<SweepRoom> room) {
+        const std::lock_guard lock(mutex_);
+        free_.push_back(std::move(room));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<SweepRoom>> free_;
+};
+
+SweepRooms& KeptSweepRooms() {
+    static SweepRooms* const rooms = new SweepRooms; // never freed: threads may end after exit starts
+    return *rooms;
+}
+
+SweepRoom& KeptSweepRoom() {
+    struct Held {
+        std::unique_ptr<SweepRoom> room = KeptSweepRooms().take();
+        ~Held() { KeptSweepRooms().giveBack(std::move(room)); }
+    };
+    thread_local Held held;
+    return *held.room;
+}
 
 class Checker {
 public:
@@ -133,9 +202,11 @@ private:
     const BoxGrid& boxGrid() const;
     bool excused(const Piece& p, const Piece& q, const PlanePoint& x) const;
     void tryPair(int i, int j, std::vector<PlanePoint>& points);
+    void tryNearPair(int i, int j, std::vector<PlanePoint>& points);
     void gridCrossings();
     bool sweptCrossings();
-    std::vector<bool> largeForGrid() const;
+    double medianSize() const;
+    std::vector<bool> largeForGrid(double cell) const;
 
     double tol_;
     const OutlineCutEnds& cuts_;
@@ -151,6 +222,10 @@ private:
     // other end or more than one: their runs are not closed.
     UnionFind runs_;
     std::vector<bool> openEnd_;
+    // How far from each other's line the ends of two lines lie where the lines cannot meet
+    // (EndsClearOfLine): four tolerances, and a billionth of the farthest coordinate of any
+    // piece, far more than the rounding of the products that measure it.
+    double clearOfLine_ = 0;
     // The pieces found crossing, by index: the runs they join have no inside to speak of.
     std::vector<std::pair<int, int>> crossed_;
 };
@@ -341,9 +416,16 @@ bool Checker::excused(const Piece& p, const Piece& q, const PlanePoint& x) const
 // The pieces `i` and `j`, tried in that order, where their boxes grown by the tolerance meet: a
 // fault at the first point they meet at that is no joint or cut start.
 void Checker::tryPair(int i, int j, std::vector<PlanePoint>& points) {
+    if (!BoxesApart(pieces_[static_cast<std::size_t>(i)].box, pieces_[static_cast<std::size_t>(j)].box, tol_))
+        tryNearPair(i, j, points);
+}
+
+// The pieces `i` and `j` as tryPair, where their boxes are known to meet.
+void Checker::tryNearPair(int i, int j, std::vector<PlanePoint>& points) {
     const Piece& p = pieces_[static_cast<std::size_t>(i)];
     const Piece& q = pieces_[static_cast<std::size_t>(j)];
-    if (BoxesApart(p.box, q.box, tol_))
+    if (p.kind == PieceKind::Line && q.kind == PieceKind::Line &&
+        (EndsClearOfLine(p, q, clearOfLine_) || EndsClearOfLine(q, p, clearOfLine_)))
         return;
     points.clear();
     Intersect(p, q, tol_, points);
@@ -358,7 +440,12 @@ void Checker::tryPair(int i, int j, std::vector<PlanePoint>& points) {
 void Checker::checkCrossings() {
     if (pieces_.size() < 2 || full())
         return;
-    if (!boxes_ && pieces_.size() <= kSweptPieces) {
+    double far = 0;
+    for (const Piece& p : pieces_)
+        far = std::max({far, std::fabs(p.box.minX), std::fabs(p.box.maxX), std::fabs(p.box.minY),
+                        std::fabs(p.box.maxY)});
+    clearOfLine_ = 4 * tol_ + 1e-9 * far;
+    if (!boxes_) {
         const std::size_t before = faults_.size();
         if (sweptCrossings())
             return;
@@ -368,17 +455,21 @@ void Checker::checkCrossings() {
     gridCrossings();
 }
 
-// The pieces the grid (BoxGrid) keeps out of its cells, as it measures them: cells twice the
-// median box's longer side and at least 100 tolerances wide, and a box reaching over 64 of them
-// across or up is too large. The grid tries such a piece first in each of its pairs.
-std::vector<bool> Checker::largeForGrid() const {
-    std::vector<double> sizes;
-    sizes.reserve(pieces_.size());
+// The longer side of the median piece's box.
+double Checker::medianSize() const {
+    std::vector<double>& sizes = KeptSweepRoom().sizes;
+    sizes.clear();
     for (const Piece& p : pieces_)
         sizes.push_back(std::max(p.box.maxX - p.box.minX, p.box.maxY - p.box.minY));
     const auto middle = sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2);
     std::nth_element(sizes.begin(), middle, sizes.end());
-    const double cell = std::max(2 * *middle, 100 * tol_);
+    return *middle;
+}
+
+// The pieces the grid (BoxGrid) keeps out of its cells, as it measures them: cells of side `cell`
+// (twice the median box's longer side and at least 100 tolerances), and a box reaching over 64 of
+// them across or up is too large. The grid tries such a piece first in each of its pairs.
+std::vector<bool> Checker::largeForGrid(double cell) const {
     constexpr std::int64_t kMostCells = 64;
     std::vector<bool> large(pieces_.size(), false);
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
@@ -390,12 +481,13 @@ std::vector<bool> Checker::largeForGrid() const {
 }
 
 // The pairs the grid would try, each once and with its pieces in the grid's order, found by
-// sweeping the boxes along the longer side of the list: the same crossings are found, only in
-// another order. That order shows only among the crossings of one entity (the faults are sorted
-// by entity alone) or once the limit cuts the search short; false there, with the faults found
-// left for the grid to find again in its own order.
+// sweeping the boxes along the longer side of the list, strip by strip across the other side:
+// the same crossings are found, only in another order. That order shows only among the crossings
+// of one entity (the faults are sorted by entity alone) or once the limit cuts the search short;
+// false there, with the faults found left for the grid to find again in its own order.
 bool Checker::sweptCrossings() {
     const std::size_t before = faults_.size();
+    const std::size_t n = pieces_.size();
     Box all = pieces_.front().box;
     for (const Piece& p : pieces_) {
         all.minX = std::min(all.minX, p.box.minX);
@@ -406,30 +498,95 @@ bool Checker::sweptCrossings() {
     const bool alongX = all.maxX - all.minX >= all.maxY - all.minY;
     const auto low = [alongX](const Box& b) { return alongX ? b.minX : b.minY; };
     const auto high = [alongX](const Box& b) { return alongX ? b.maxX : b.maxY; };
-    std::vector<int> order(pieces_.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<int>(i);
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const double la = low(pieces_[static_cast<std::size_t>(a)].box);
-        const double lb = low(pieces_[static_cast<std::size_t>(b)].box);
-        return la < lb || (la == lb && a < b);
-    });
-    const std::vector<bool> large = largeForGrid();
+    const auto lowAcross = [alongX](const Box& b) { return alongX ? b.minY : b.minX; };
+    const auto highAcross = [alongX](const Box& b) { return alongX ? b.maxY : b.maxX; };
+    const double median = medianSize();
+    const std::vector<bool> large = largeForGrid(std::max(2 * median, 100 * tol_));
+
+    // The strips across the sweep, each with the pieces whose padded boxes reach into it, in the
+    // order of the sweep; one strip for a short list. Of a long one there are about half the
+    // square root of its count of pieces, never narrower than two median pieces: on a whole blade
+    // narrower strips lay each piece into more of them, and wider ones sweep more of the rim
+    // together. A pair is tried in the strip where the later of its two boxes starts: both reach
+    // into it wherever the boxes meet.
+    SweepRoom& room = KeptSweepRoom();
+    std::vector<SweptPiece>& members = room.members;
+    std::vector<std::uint32_t>& firstStrip = room.firstStrip;
+    std::vector<std::uint32_t>& stripStart = room.stripStart;
+    members.clear();
+    const bool oneStrip = n <= kOneStripPieces;
+    if (!oneStrip) {
+        const double width =
+            std::max({2 * median, 4 * tol_,
+                      (highAcross(all) - lowAcross(all)) * 2 / std::sqrt(static_cast<double>(n))});
+        const std::int64_t origin = CellOf(lowAcross(all) - tol_, width);
+        const auto stripOf = [&](double v) { return static_cast<std::uint32_t>(CellOf(v, width) - origin); };
+        std::vector<std::uint32_t>& lastStrip = room.lastStrip;
+        lastStrip.resize(n);
+        firstStrip.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            firstStrip[i] = stripOf(lowAcross(pieces_[i].box) - tol_);
+            lastStrip[i] = stripOf(highAcross(pieces_[i].box) + tol_);
+        }
+        // Many long pieces across a list of short ones would each be laid into strips by the
+        // thousand: the grid, which tries them against every piece, takes such a list.
+        std::uint64_t places = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            places += lastStrip[i] - firstStrip[i] + 1;
+        if (places > kMostStripPlaces * n)
+            return false;
+        stripStart.assign(static_cast<std::size_t>(stripOf(highAcross(all) + tol_)) + 2, 0);
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::uint32_t s = firstStrip[i]; s <= lastStrip[i]; ++s)
+                ++stripStart[s + 1];
+        for (std::size_t s = 1; s < stripStart.size(); ++s)
+            stripStart[s] += stripStart[s - 1];
+        members.resize(stripStart.back());
+        std::vector<std::uint32_t>& filled = room.filled;
+        filled.assign(stripStart.begin(), stripStart.end() - 1);
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::uint32_t s = firstStrip[i]; s <= lastStrip[i]; ++s)
+                members[filled[s]++] = {low(pieces_[i].box), static_cast<int>(i)};
+    } else {
+        stripStart.assign({0, static_cast<std::uint32_t>(n)});
+        for (std::size_t i = 0; i < n; ++i)
+            members.push_back({low(pieces_[i].box), static_cast<int>(i)});
+    }
+    // Each strip in the order of the sweep, boxes that start together in the order of the pieces.
+    for (std::size_t s = 0; s + 1 < stripStart.size(); ++s)
+        std::sort(members.begin() + stripStart[s], members.begin() + stripStart[s + 1],
+                  [](const SweptPiece& a, const SweptPiece& b) {
+                      return a.low < b.low || (a.low == b.low && a.piece < b.piece);
+                  });
+
     std::vector<PlanePoint> points;
-    for (std::size_t a = 0; a < order.size() && !full(); ++a) {
-        const int i = order[a];
-        // The boxes after it start no earlier: apart once one starts past its end.
-        const double reach = high(pieces_[static_cast<std::size_t>(i)].box) + tol_;
-        for (std::size_t b = a + 1; b < order.size() && !full(); ++b) {
-            const int j = order[b];
-            if (reach < low(pieces_[static_cast<std::size_t>(j)].box))
-                break;
-            int first = std::min(i, j), second = std::max(i, j);
-            if (large[static_cast<std::size_t>(second)] && !large[static_cast<std::size_t>(first)])
-                std::swap(first, second);
-            tryPair(first, second, points);
+    for (std::size_t s = 0; s + 1 < stripStart.size() && !full(); ++s) {
+        const std::size_t end = stripStart[s + 1];
+        for (std::size_t a = stripStart[s]; a < end && !full(); ++a) {
+            const int i = members[a].piece;
+            // The boxes after it start no earlier: apart once one starts past its end.
+            const Box& p = pieces_[static_cast<std::size_t>(i)].box;
+            const double reach = high(p) + tol_;
+            for (std::size_t b = a + 1; b < end && !full(); ++b) {
+                if (reach < members[b].low)
+                    break;
+                // Its box starts no earlier than this one's, so not before this one ends, grown
+                // by the tolerance: the boxes meet where they meet across.
+                const int j = members[b].piece;
+                const Box& q = pieces_[static_cast<std::size_t>(j)].box;
+                if (highAcross(p) + tol_ < lowAcross(q) || highAcross(q) + tol_ < lowAcross(p))
+                    continue;
+                if (!oneStrip && std::max(firstStrip[static_cast<std::size_t>(i)],
+                                          firstStrip[static_cast<std::size_t>(j)]) != s)
+                    continue;
+                int first = std::min(i, j), second = std::max(i, j);
+                if (large[static_cast<std::size_t>(second)] && !large[static_cast<std::size_t>(first)])
+                    std::swap(first, second);
+                tryNearPair(first, second, points);
+            }
         }
     }
+
     if (full())
         return false;
     std::vector<int> entities;

@@ -2,6 +2,8 @@
 // are found where they are.
 #include "geometry/OutlineCheck.h"
 
+#include "geometry/OutlinePieces.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <limits>
 #include <numbers>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
@@ -613,6 +616,138 @@ TEST(CheckOutline, AFewHundredPiecesFindTheFaultsAThousandMoreWould) {
             EXPECT_EQ(alone[i].At.Y, among[i].At.Y);
         }
     }
+}
+
+// A list as long as a whole blade's: a closed rim of 1,600 short lines round crosses shaped as X
+// (each its first arm over its second), small ones in a field, tall ones reaching across a tenth
+// of the list, wide ones across half of it, and short arms over long ones (the long arm too large
+// for a grid cell, tried first). Each cross is found once, where its arms cross. The same list
+// with three more pieces, one crossed by the other two, names two crossings by one entity, whose
+// order the grid alone keeps: every other fault is found alike, to the bit.
+TEST(CheckOutline, ABladeLongListFindsEachCrossingOnceAsTheGridWould) {
+    struct Cross {
+        double cx, cy, a, b; // arms from (cx -+ a, cy -+ b) to (cx +- a, cy +- b)
+        double shortArm;     // > 0: the first arm is this long, across the second
+    };
+    std::vector<Cross> crosses;
+    for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < 10; ++j)
+            crosses.push_back({-6 + 0.5 * i, -6 + 0.5 * j, 0.1, 0.1 + 0.01 * j, 0});
+    for (int i = 0; i < 3; ++i)
+        crosses.push_back({1.0 + i, 0.1 * i, 0.15, 4, 0});
+    for (int i = 0; i < 2; ++i)
+        crosses.push_back({0.3 * i, 5.0 + i, 4, 0.15, 0});
+    for (int i = 0; i < 3; ++i)
+        crosses.push_back({4.5 + 0.7 * i, -0.5 + 0.3 * i, 0.02, 4, 0.4});
+
+    const auto layout = [&](bool upright, bool twoCrossingsOfOne) {
+        const auto line = [upright](double x1, double y1, double x2, double y2) {
+            return upright ? MakeLine(y1, x1, y2, x2) : MakeLine(x1, y1, x2, y2);
+        };
+        std::vector<DrawEntity> list;
+        constexpr int kRim = 1600;
+        const auto rim = [](int i) {
+            const double t = 2 * std::numbers::pi * (i % kRim) / kRim;
+            return std::pair{11 * std::cos(t), 10 * std::sin(t)};
+        };
+        for (int i = 0; i < kRim; ++i) {
+            const auto [x1, y1] = rim(i);
+            const auto [x2, y2] = rim(i + 1);
+            list.push_back(line(x1, y1, x2, y2));
+        }
+        for (const Cross& c : crosses) {
+            if (c.shortArm > 0)
+                list.push_back(
+                    line(c.cx - c.shortArm / 2, c.cy - 0.003, c.cx + c.shortArm / 2, c.cy + 0.004));
+            else
+                list.push_back(line(c.cx - c.a, c.cy - c.b, c.cx + c.a, c.cy + c.b));
+            list.push_back(line(c.cx - c.a, c.cy + c.b, c.cx + c.a, c.cy - c.b));
+        }
+        if (twoCrossingsOfOne) {
+            list.push_back(line(-2, 8, -1, 8.001));
+            list.push_back(line(-1.8, 7.9, -1.8, 8.1));
+            list.push_back(line(-1.2, 7.9, -1.2, 8.1));
+        }
+        return list;
+    };
+    for (const bool upright : {false, true}) {
+        SCOPED_TRACE(upright ? "up the list" : "along the list");
+        const std::vector<DrawEntity> alone = layout(upright, false);
+        const int rimCount = static_cast<int>(alone.size() - 2 * crosses.size());
+        const std::vector<OutlineFault> faults = CheckOutline(ListOf(alone), kTol, {}, true, 100000);
+        std::vector<std::pair<int, int>> crossings;
+        for (const OutlineFault& f : faults)
+            if (f.Kind == OutlineFaultKind::Crossing)
+                crossings.emplace_back(f.Entity, f.Other);
+        ASSERT_EQ(crossings.size(), crosses.size());
+        for (std::size_t c = 0; c < crosses.size(); ++c) {
+            const int first = rimCount + 2 * static_cast<int>(c);
+            EXPECT_EQ(crossings[c], std::pair(first, first + 1));
+        }
+        const std::vector<OutlineFault> withMore =
+            CheckOutline(ListOf(layout(upright, true)), kTol, {}, true, 100000);
+        std::vector<OutlineFault> rest;
+        for (const OutlineFault& f : withMore)
+            if (f.Entity < static_cast<int>(alone.size()))
+                rest.push_back(f);
+        ASSERT_EQ(rest.size(), faults.size());
+        for (std::size_t i = 0; i < faults.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(rest[i].Kind, faults[i].Kind);
+            EXPECT_EQ(rest[i].Entity, faults[i].Entity);
+            EXPECT_EQ(rest[i].Other, faults[i].Other);
+            EXPECT_EQ(rest[i].At.X, faults[i].At.X);
+            EXPECT_EQ(rest[i].At.Y, faults[i].At.Y);
+        }
+    }
+}
+
+// Two lines whose ends come near each other's line, or just short of it: the check names a
+// crossing exactly where the two pieces, each taken the tolerance longer and wider, meet at a
+// point (Intersect's); their ends lie apart, so no joint excuses it. Swept over the slant between
+// them, how near the second's nearer end comes to the first's line and on which side, where
+// along the first it comes, which is given first, and where the pair lies: far from the origin
+// the rounding of the coordinates passes the tolerance.
+TEST(CheckOutline, LinesThatComeNearEachOtherCrossWhereTheirPiecesMeet) {
+    int crossings = 0, apart = 0;
+    for (const double offset : {0.0, 7.3, -1e6, 1e12})
+        for (const double slant : {90.0, 60.0, 20.0, 3.0, 0.0})
+            for (const double nearBy : {-0.5, 0.5, 0.9, 1.1, 2.5, 3.9, 4.1, 6.0})
+                for (const double along : {-0.3, 0.5, 1.0002})
+                    for (const bool secondFirst : {false, true}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "offset " << offset << " slant " << slant << " near " << nearBy
+                                     << " along " << along << " second first " << secondFirst);
+                        const double turn = 0.37, side = turn + std::numbers::pi / 2;
+                        const double away = turn + slant * std::numbers::pi / 180;
+                        const double x0 = offset, y0 = offset / 3;
+                        const DrawEntity first = MakeLine(x0, y0, x0 + std::cos(turn), y0 + std::sin(turn));
+                        const double nx = x0 + along * std::cos(turn) + nearBy * kTol * std::cos(side);
+                        const double ny = y0 + along * std::sin(turn) + nearBy * kTol * std::sin(side);
+                        const DrawEntity second =
+                            MakeLine(nx, ny, nx + 0.7 * std::cos(away), ny + 0.7 * std::sin(away));
+                        const std::vector<DrawEntity> list =
+                            secondFirst ? std::vector{second, first} : std::vector{first, second};
+
+                        std::vector<PlanePoint> points;
+                        outline::Intersect(outline::PieceOf(list[0], EntityKind::Line, 0),
+                                           outline::PieceOf(list[1], EntityKind::Line, 1), kTol, points);
+                        const std::vector<OutlineFault> faults = CheckOutline(ListOf(list), kTol);
+                        const auto crossing =
+                            std::find_if(faults.begin(), faults.end(), [](const OutlineFault& f) {
+                                return f.Kind == OutlineFaultKind::Crossing;
+                            });
+                        ASSERT_EQ(crossing != faults.end(), !points.empty());
+                        if (points.empty()) {
+                            ++apart;
+                            continue;
+                        }
+                        ++crossings;
+                        EXPECT_EQ(crossing->At.X, points.front().X);
+                        EXPECT_EQ(crossing->At.Y, points.front().Y);
+                    }
+    EXPECT_GT(crossings, 60);
+    EXPECT_GT(apart, 60);
 }
 
 } // namespace
