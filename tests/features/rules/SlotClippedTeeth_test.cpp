@@ -502,66 +502,44 @@ void ExpectSameBuild(const SetBuilt& a, const SetBuilt& b, const std::string& wh
 }
 
 // A slot's first build, its carrying teeth and its opened tooth are kept for a thread's last few
-// sets: a set built after another, differing in one value its slots are built from, builds as
-// it does on a thread that built nothing before.
+// sets, an Outside set's first slot only between the rules' builds, which show no messages: a set
+// built after another, differing in one value its slots or its tooth are built from, builds as it
+// does on a thread that built nothing before.
 TEST(BuildSlotList, ASetBuiltAfterAnotherBuildsAsOnAFreshThread) {
     const AppSettings saved = Settings();
     const struct {
         const char* what;
+        bool outside; // an Outside set, built with messages silenced; else a Simple one
         std::function<void(SawData&)> change;
     } cases[] = {
-        {"hole", [](SawData& s) { s.SlotSet[0].HoleDiameter = 0.3; }},
-        {"length", [](SawData& s) { s.SlotSet[0].TotalLength = 2.5; }},
-        {"width", [](SawData& s) { s.SlotSet[0].Width = 0.2; }},
-        {"hook", [](SawData& s) { s.SlotSet[0].HookAngle = 12; }},
-        {"start", [](SawData& s) { s.SlotSet[0].StartAngle = 27; }},
-        {"count", [](SawData& s) { s.SlotSet[0].Number = 6; }},
-        {"teeth", [](SawData& s) { s.NumTeeth = 36; }},
-        {"tooth", [](SawData& s) { s.ToothStyle = RoundBack; }},
-        {"decimals", [](SawData&) { Settings().DecimalPlaces = 3; }},
-        {"outside start", [](SawData& s) { s.SlotSet[0] = Outside(4, 2); }},
+        {"hole", false, [](SawData& s) { s.SlotSet[0].HoleDiameter = 0.3; }},
+        {"length", false, [](SawData& s) { s.SlotSet[0].TotalLength = 2.5; }},
+        {"width", false, [](SawData& s) { s.SlotSet[0].Width = 0.2; }},
+        {"hook", false, [](SawData& s) { s.SlotSet[0].HookAngle = 12; }},
+        {"start", false, [](SawData& s) { s.SlotSet[0].StartAngle = 27; }},
+        {"count", false, [](SawData& s) { s.SlotSet[0].Number = 6; }},
+        {"teeth", false, [](SawData& s) { s.NumTeeth = 36; }},
+        {"tooth", false, [](SawData& s) { s.ToothStyle = RoundBack; }},
+        {"decimals", false, [](SawData&) { Settings().DecimalPlaces = 3; }},
+        {"outside start", false, [](SawData& s) { s.SlotSet[0] = Outside(4, 2); }},
+        {"outside bolt circle", true, [](SawData& s) { s.SlotSet[0].BoltCircle = 13.5; }},
+        {"outside hole", true, [](SawData& s) { s.SlotSet[0].HoleDiameter = 0.3; }},
+        {"outside width", true, [](SawData& s) { s.SlotSet[0].Width = 0.2; }},
+        {"outside hook", true, [](SawData& s) { s.SlotSet[0].HookAngle = 12; }},
+        {"outside start", true, [](SawData& s) { s.SlotSet[0].StartAngle = 27; }},
+        {"outside hole centred", true, [](SawData& s) { s.SlotSet[0].HoleCentered = 0; }},
+        {"outside count", true, [](SawData& s) { s.SlotSet[0].Number = 6; }},
+        {"outside teeth", true, [](SawData& s) { s.NumTeeth = 36; }},
+        {"outside tooth", true, [](SawData& s) { s.ToothStyle = RoundBack; }},
+        {"outside diameter", true, [](SawData& s) { s.Diameter = 19; }},
+        {"outside decimals", true, [](SawData&) { Settings().DecimalPlaces = 3; }},
     };
     for (const auto& c : cases) {
+        std::optional<MessagesSilenced> quiet;
+        if (c.outside)
+            quiet.emplace();
         SawData base = Blade(SquareBack);
-        base.SlotSet[0] = Simple(4, 9);
-        base.SlotSet[0].HookAngle = 5;
-        SawData changed = base;
-        const SetBuilt before = BuildOfSetZero(base);
-        c.change(changed);
-        const SetBuilt after = BuildOfSetZero(changed);
-        SetBuilt fresh;
-        std::thread([&] { fresh = BuildOfSetZero(changed); }).join();
-        ExpectSameBuild(after, fresh, c.what);
-        EXPECT_TRUE(before.built && after.built) << c.what;
-        Settings() = saved;
-    }
-}
-
-// The first slot of an Outside set is kept between the rules' builds, which show no messages:
-// a set built after another, differing in one value the slot or the tooth is built from, builds
-// as it does on a thread that built nothing before.
-TEST(BuildSlotList, AnOutsideSetBuiltAfterAnotherWithMessagesSilencedBuildsAsOnAFreshThread) {
-    const AppSettings saved = Settings();
-    const struct {
-        const char* what;
-        std::function<void(SawData&)> change;
-    } cases[] = {
-        {"bolt circle", [](SawData& s) { s.SlotSet[0].BoltCircle = 13.5; }},
-        {"hole", [](SawData& s) { s.SlotSet[0].HoleDiameter = 0.3; }},
-        {"width", [](SawData& s) { s.SlotSet[0].Width = 0.2; }},
-        {"hook", [](SawData& s) { s.SlotSet[0].HookAngle = 12; }},
-        {"start", [](SawData& s) { s.SlotSet[0].StartAngle = 27; }},
-        {"hole centred", [](SawData& s) { s.SlotSet[0].HoleCentered = 0; }},
-        {"count", [](SawData& s) { s.SlotSet[0].Number = 6; }},
-        {"teeth", [](SawData& s) { s.NumTeeth = 36; }},
-        {"tooth", [](SawData& s) { s.ToothStyle = RoundBack; }},
-        {"diameter", [](SawData& s) { s.Diameter = 19; }},
-        {"decimals", [](SawData&) { Settings().DecimalPlaces = 3; }},
-    };
-    for (const auto& c : cases) {
-        const MessagesSilenced quiet;
-        SawData base = Blade(SquareBack);
-        base.SlotSet[0] = Outside(4, 9);
+        base.SlotSet[0] = c.outside ? Outside(4, 9) : Simple(4, 9);
         base.SlotSet[0].HookAngle = 5;
         SawData changed = base;
         const SetBuilt before = BuildOfSetZero(base);
