@@ -36,6 +36,19 @@ DrawEntity Circle(double cx, double cy, double r) {
     return e;
 }
 
+// The same faults, in the same order, each named at the same point to the bit.
+void ExpectSameFaults(const std::vector<OutlineFault>& got, const std::vector<OutlineFault>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(got[i].Kind, want[i].Kind);
+        EXPECT_EQ(got[i].Entity, want[i].Entity);
+        EXPECT_EQ(got[i].Other, want[i].Other);
+        EXPECT_EQ(got[i].At.X, want[i].At.X);
+        EXPECT_EQ(got[i].At.Y, want[i].At.Y);
+    }
+}
+
 EntityList ListOf(const std::vector<DrawEntity>& entities) {
     EntityList list = NewEntityList();
     for (const DrawEntity& e : entities)
@@ -606,15 +619,7 @@ TEST(CheckOutline, AFewHundredPiecesFindTheFaultsAThousandMoreWould) {
             return f.Kind == OutlineFaultKind::Crossing;
         });
         EXPECT_EQ(static_cast<std::size_t>(crossings), c.crossings);
-        ASSERT_EQ(alone.size(), among.size());
-        for (std::size_t i = 0; i < alone.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(alone[i].Kind, among[i].Kind);
-            EXPECT_EQ(alone[i].Entity, among[i].Entity);
-            EXPECT_EQ(alone[i].Other, among[i].Other);
-            EXPECT_EQ(alone[i].At.X, among[i].At.X);
-            EXPECT_EQ(alone[i].At.Y, among[i].At.Y);
-        }
+        ExpectSameFaults(among, alone);
     }
 }
 
@@ -690,15 +695,7 @@ TEST(CheckOutline, ABladeLongListFindsEachCrossingOnceAsTheGridWould) {
         for (const OutlineFault& f : withMore)
             if (f.Entity < static_cast<int>(alone.size()))
                 rest.push_back(f);
-        ASSERT_EQ(rest.size(), faults.size());
-        for (std::size_t i = 0; i < faults.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(rest[i].Kind, faults[i].Kind);
-            EXPECT_EQ(rest[i].Entity, faults[i].Entity);
-            EXPECT_EQ(rest[i].Other, faults[i].Other);
-            EXPECT_EQ(rest[i].At.X, faults[i].At.X);
-            EXPECT_EQ(rest[i].At.Y, faults[i].At.Y);
-        }
+        ExpectSameFaults(rest, faults);
     }
 }
 
