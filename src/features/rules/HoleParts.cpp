@@ -344,110 +344,6 @@ EntityList SlotPieces(const EntityList& ground, int per, int k) {
     return list;
 }
 
-namespace {
-
-EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
-                    const std::vector<int>* only, bool* alike) {
-    EntityList ground = NewEntityList();
-    if (!Builds(saw, set) ||
-        (only && std::any_of(only->begin(), only->end(), [&](int k) { return k < 0 || k >= set.Number; })))
-        return ground;
-    SawData alone = Alone(saw, set);
-    SlotList built;
-    SlotMouths mouths;
-    std::optional<OpenedStretches> stretches;
-    std::size_t each = 0;
-    bool onTeeth = false;
-    {
-        MessagesSilenced quiet;
-        // The tooth the slots hang from and open, designed as the drawing designs it before its
-        // slots: with the tip loops the Loops setting draws, whatever was designed last.
-        const KeepLoopsActive keep;
-        LoopsActive = Settings().Loops;
-        ToothGeometry tooth{};
-        CalculateTooth(alone, tooth);
-        const ToothGeometry designed = tooth;
-        SawData placed = alone;
-        if (!BuildSlotList(placed, 0, tooth, built, only))
-            return ground;
-        mouths = MouthsOf(alone, designed);
-        stretches.emplace(designed, mouths);
-        each = stretches->each;
-        onTeeth =
-            static_cast<int>(mouths.carriers.size()) == set.Number &&
-            std::all_of(mouths.carriers.begin(), mouths.carriers.end(), [](std::int16_t c) { return c > 0; });
-        if (alike) {
-            // Slot k stands at its tooth position from slot 0 (SlotToothPositions); its stretches
-            // are turned copies of slot 0's when it is carried by the tooth as far on.
-            // A set whose mouths are closed straight across opens no tooth.
-            *alike = true;
-            if (onTeeth && each > 0) {
-                const std::vector<int> positions = SlotToothPositions(set.Number, alone.NumTeeth);
-                const int n = alone.NumTeeth;
-                const int first = ToothAt(mouths.carriers[0], 0, n);
-                for (std::size_t k = 0; k < positions.size() && *alike; ++k)
-                    *alike = ToothAt(mouths.carriers[k], -positions[k], n) == first;
-            }
-        }
-        if (teethOpened && !mouths.carriers.empty()) {
-            teethOpened->Tooth = designed;
-            OpenedBy(alone, mouths, *teethOpened);
-        }
-    }
-    const std::int16_t style = alone.SlotSet[0].Style;
-    const int count =
-        only ? static_cast<int>(only->size()) : std::min<int>(set.Number, static_cast<int>(built.size()));
-    // Every slot opens as many pieces of the teeth as the first: they are its turned copies. A set
-    // whose slots do not (a slot on no tooth) is measured with its mouths closed straight across.
-    const std::size_t opened = onTeeth ? each : 0;
-    const bool byStretch = opened > 0;
-    ground.reserve(static_cast<std::size_t>(count) * (8 + opened) + 2);
-    auto line = [&](double x1, double y1, double x2, double y2) {
-        AddEntity(ground, MakeLine(x1, y1, x2, y2));
-    };
-    auto arc = [&](const ToothArc& a) {
-        AddEntity(ground, MakeArc(a.CenterX, a.CenterY, a.Radius, a.StartAngle, a.EndAngle));
-    };
-    // The set's own index of the k-th slot built.
-    auto slotIndex = [&](int k) {
-        return static_cast<std::size_t>(only ? (*only)[static_cast<std::size_t>(k)] : k);
-    };
-    for (int k = 0; k < count; ++k) {
-        const SlotGeometry& g = built[static_cast<std::size_t>(k)];
-        const ToothLine& a = g.Side1;
-        const ToothLine& b = g.Side2;
-        switch (style) {
-        case SimpleSlot:
-        case OutsideSlot:
-            line(a.X1, a.Y1, a.X2, a.Y2);
-            line(b.X1, b.Y1, b.X2, b.Y2);
-            arc(g.HoleArc);
-            if (byStretch)
-                stretches->addTo(ground, mouths.carriers[slotIndex(k)], alone.NumTeeth);
-            else
-                line(a.X1, a.Y1, b.X1, b.Y1);
-            break;
-        case InsideSlot:
-            line(a.X1, a.Y1, a.X2, a.Y2);
-            line(b.X1, b.Y1, b.X2, b.Y2);
-            arc(g.OuterArc);
-            arc(g.HoleArc);
-            break;
-        default:
-            // One cut: the plate stays whole inside the hole's circle where the cut does not run.
-            line(a.X1, a.Y1, a.X2, a.Y2);
-            line(a.X2, a.Y2, a.X1, a.Y1);
-            for (const ToothArc& c : {g.CurlArc, g.HoleArc, g.TailArc}) {
-                arc(c);
-                arc(c);
-            }
-            break;
-        }
-    }
-    return ground;
-}
-
-} // namespace
 
 EntityList PinholeSetOutline(const PinholeSet& set) {
     std::array<PinholeSet, 1> alone{set};
@@ -689,40 +585,107 @@ int FirstPartMet(const PartPieces& asked, const std::vector<HolePart>& parts) {
     return -1;
 }
 
-// What every slot of a set hangs on, found as GroundOf and TeethOpenedAmong find it: the set
-// alone, tooth 0 as designed, the teeth the mouths open and the stretches they remove (each
-// with the tooth it is counted from), and where in those each piece a ground lists of them lies:
-// the pieces with a kind of their own.
-struct SlotSetBuilder::Prepared {
+namespace {
+
+// What every slot of a set hangs on, found once: the set alone, tooth 0 as designed before its
+// slots (with the tip loops the Loops setting draws, whatever was designed last), the teeth the
+// mouths open and the stretches they remove, and where in those each piece a ground lists of them
+// lies (the pieces with a kind of their own). The slots themselves are placed when asked.
+struct SetBuild {
     bool builds = false;
     std::int16_t number = 0;
     SawData alone{};
     ToothGeometry designed{};
-    std::vector<std::int16_t> carriers;
-    std::vector<ToothCut> cuts;
-    std::vector<std::pair<int, EntityList>> removed;
+    SlotMouths mouths;
+    std::optional<OpenedStretches> stretches;
     std::vector<std::pair<std::size_t, std::size_t>> stretch;
+    // Every slot opens as many pieces of the teeth as the first: they are its turned copies. A set
+    // whose slots do not (a slot on no tooth) is measured with its mouths closed straight across.
     bool byStretch = false;
+    // Slot k stands at its tooth position from slot 0 (SlotToothPositions); its stretches are
+    // turned copies of slot 0's when it is carried by the tooth as far on. A set whose mouths are
+    // closed straight across opens no tooth.
     bool alike = false;
+    // The pieces of each slot.
     int per = 0;
 
     // The set alone is built in place: a saw is a large record.
-    Prepared(const SawData& saw, const SlotSet& set)
-        : builds(Builds(saw, set)), number(set.Number), alone(builds ? Alone(saw, set) : SawData{}) {}
+    SetBuild(const SawData& saw, const SlotSet& set)
+        : builds(Builds(saw, set)), number(set.Number), alone(builds ? Alone(saw, set) : SawData{}) {
+        if (!builds)
+            return;
+        MessagesSilenced quiet;
+        const KeepLoopsActive keep;
+        LoopsActive = Settings().Loops;
+        CalculateTooth(alone, designed);
+    }
 
-    // Slots `only` placed as GroundOf places them; false where it builds nothing.
-    bool place(const std::vector<int>& only, SlotList& built) const {
-        if (!builds || std::any_of(only.begin(), only.end(), [&](int k) { return k < 0 || k >= number; }))
+    // Finds the mouths and what they open. Whether the slots are turned copies is found only
+    // when `alikeAsked`, and where each stretch piece lies only when `picked` (for pieces picked
+    // by their place in a slot): a set's whole ground needs neither. (The slots are placed
+    // first where they are wanted whole: the teeth the mouths open are kept for the last few
+    // asked, and asked in that order.)
+    void open(bool alikeAsked, bool picked) {
+        if (!builds)
+            return;
+        MessagesSilenced quiet;
+        const KeepLoopsActive keep;
+        LoopsActive = Settings().Loops;
+        mouths = MouthsOf(alone, designed);
+        stretches.emplace(designed, mouths);
+        std::size_t stretchPieces = 0;
+        if (picked)
+            stretch.reserve(stretches->each);
+        for (std::size_t list = 0; list < stretches->removed.size(); ++list) {
+            const EntityList& entities = stretches->removed[list].second;
+            const int count = EntityCount(entities);
+            for (int at = 0; at < count; ++at)
+                if (KindOf(entities[static_cast<std::size_t>(at)]) != EntityKind::None) {
+                    ++stretchPieces;
+                    if (picked)
+                        stretch.emplace_back(list, static_cast<std::size_t>(at));
+                }
+        }
+        const int n = alone.NumTeeth;
+        const bool onTeeth =
+            static_cast<int>(mouths.carriers.size()) == number &&
+            std::all_of(mouths.carriers.begin(), mouths.carriers.end(), [](std::int16_t c) { return c > 0; });
+        byStretch = onTeeth && stretches->each > 0;
+        alike = true;
+        if (alikeAsked && byStretch) {
+            const std::vector<int> positions = SlotToothPositions(number, n);
+            const int first = ToothAt(mouths.carriers[0], 0, n);
+            for (std::size_t k = 0; k < positions.size() && alike; ++k)
+                alike = ToothAt(mouths.carriers[k], -positions[k], n) == first;
+        }
+        switch (alone.SlotSet[0].Style) {
+        case SimpleSlot:
+        case OutsideSlot:
+            per = 3 + (byStretch ? static_cast<int>(stretchPieces) : 1);
+            break;
+        case InsideSlot:
+            per = 4;
+            break;
+        default:
+            per = 8;
+            break;
+        }
+    }
+
+    // Slots `only` (every slot without it) placed as the drawing places them; false where they
+    // cannot be built.
+    bool place(const std::vector<int>* only, SlotList& built) const {
+        if (!builds || (only && std::any_of(only->begin(), only->end(), [&](int k) { return k < 0 || k >= number; })))
             return false;
         MessagesSilenced quiet;
         const KeepLoopsActive keep;
         LoopsActive = Settings().Loops;
         SawData placed = alone;
         ToothGeometry tooth = designed;
-        return BuildSlotList(placed, 0, tooth, built, &only);
+        return BuildSlotList(placed, 0, tooth, built, only);
     }
 
-    // Piece `entity` of `g`, the set's slot `index`, as GroundOf lists it.
+    // Piece `entity` of `g`, the set's slot `index`.
     DrawEntity piece(const SlotGeometry& g, int index, int entity) const {
         const ToothLine& a = g.Side1;
         const ToothLine& b = g.Side2;
@@ -742,101 +705,133 @@ struct SlotSetBuilder::Prepared {
                 return MakeLine(a.X1, a.Y1, b.X1, b.Y1);
             {
                 const auto& [list, at] = stretch[static_cast<std::size_t>(entity - 3)];
-                const auto& [offset, entities] = removed[list];
+                const auto& [offset, entities] = stretches->removed[list];
                 const int n = alone.NumTeeth;
-                const int tooth = ToothAt(carriers[static_cast<std::size_t>(index)], offset, n);
+                const int tooth = ToothAt(mouths.carriers[static_cast<std::size_t>(index)], offset, n);
                 return TurnToTooth(tooth, n)(entities[at]);
             }
-        case InsideSlot: {
-            const DrawEntity four[] = {MakeLine(a.X1, a.Y1, a.X2, a.Y2), MakeLine(b.X1, b.Y1, b.X2, b.Y2),
-                                       arc(g.OuterArc), arc(g.HoleArc)};
-            return four[entity];
-        }
-        default: {
-            const DrawEntity eight[] = {MakeLine(a.X1, a.Y1, a.X2, a.Y2), MakeLine(a.X2, a.Y2, a.X1, a.Y1),
-                                        arc(g.CurlArc), arc(g.CurlArc), arc(g.HoleArc), arc(g.HoleArc),
-                                        arc(g.TailArc), arc(g.TailArc)};
-            return eight[entity];
-        }
+        case InsideSlot:
+            switch (entity) {
+            case 0:
+                return MakeLine(a.X1, a.Y1, a.X2, a.Y2);
+            case 1:
+                return MakeLine(b.X1, b.Y1, b.X2, b.Y2);
+            case 2:
+                return arc(g.OuterArc);
+            default:
+                return arc(g.HoleArc);
+            }
+        default:
+            // One cut: the plate stays whole inside the hole's circle where the cut does not run.
+            switch (entity) {
+            case 0:
+                return MakeLine(a.X1, a.Y1, a.X2, a.Y2);
+            case 1:
+                return MakeLine(a.X2, a.Y2, a.X1, a.Y1);
+            case 2:
+            case 3:
+                return arc(g.CurlArc);
+            case 4:
+            case 5:
+                return arc(g.HoleArc);
+            default:
+                return arc(g.TailArc);
+            }
         }
     }
 
-    // Pieces `entities` of each of slots `only` (every piece without `entities`), slot after slot.
-    EntityList pieces(const std::vector<int>& only, const std::vector<int>* entities, bool& alikeOut) const {
-        alikeOut = false;
-        EntityList list = NewEntityList();
+    // Pieces `entities` (every piece without it) of each of slots `only` (every slot without
+    // it), slot after slot, into `list`; false, with `list` empty, where they cannot be built.
+    bool pieces(const std::vector<int>* only, const std::vector<int>* entities, EntityList& list) const {
+        list = NewEntityList();
         const auto notAPiece = [&](int e) { return e < 0 || e >= per; };
         if (entities && std::any_of(entities->begin(), entities->end(), notAPiece))
-            return list;
+            return false;
         SlotList built;
         if (!place(only, built))
-            return list;
-        alikeOut = alike;
-        const std::size_t each = entities ? entities->size() : static_cast<std::size_t>(per);
-        list.reserve(only.size() * each + 2);
-        for (std::size_t k = 0; k < only.size(); ++k)
-            for (std::size_t i = 0; i < each; ++i)
-                AddEntity(list, piece(built[k], only[k], entities ? (*entities)[i] : static_cast<int>(i)));
+            return false;
+        listPieces(built, only, entities, list);
+        return true;
+    }
+
+    // Those pieces of slots `built`, placed as `only` asks, into `list`.
+    void listPieces(const SlotList& built, const std::vector<int>* only, const std::vector<int>* entities,
+                    EntityList& list) const {
+        const int count = only ? static_cast<int>(only->size()) : std::min<int>(number, static_cast<int>(built.size()));
+        // Room for a whole slot of any style with its stretches, so that turning them in bulk
+        // never moves the list.
+        const std::size_t each = entities ? entities->size() : 8 + (byStretch ? stretches->each : 0);
+        list.reserve(static_cast<std::size_t>(count) * each + 2);
+        for (int k = 0; k < count; ++k) {
+            const SlotGeometry& g = built[static_cast<std::size_t>(k)];
+            const int index = only ? (*only)[static_cast<std::size_t>(k)] : k;
+            if (entities) {
+                for (const int e : *entities)
+                    AddEntity(list, piece(g, index, e));
+            } else if (byStretch) {
+                // The stretches a slot opens, turned in bulk.
+                for (int e = 0; e < 3; ++e)
+                    AddEntity(list, piece(g, index, e));
+                stretches->addTo(list, mouths.carriers[static_cast<std::size_t>(index)], alone.NumTeeth);
+            } else {
+                for (int e = 0; e < per; ++e)
+                    AddEntity(list, piece(g, index, e));
+            }
+        }
+    }
+
+    // Those pieces, and whether they are turned copies of each other into `alikeOut`.
+    EntityList pieces(const std::vector<int>* only, const std::vector<int>* entities, bool& alikeOut) const {
+        EntityList list;
+        alikeOut = pieces(only, entities, list) && alike;
         return list;
     }
 };
 
-SlotSetBuilder::SlotSetBuilder(const SawData& saw, const SlotSet& set) {
-    auto p = std::make_unique<Prepared>(saw, set);
-    if (p->builds) {
+// SlotSetGround, and the teeth the set opens (TeethOpenedBy) into `teethOpened` when given;
+// with `only`, those slots alone, and `alike` tells whether they are turned copies of each other.
+EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
+                    const std::vector<int>* only, bool* alike) {
+    if (!Builds(saw, set) ||
+        (only && std::any_of(only->begin(), only->end(), [&](int k) { return k < 0 || k >= set.Number; })))
+        return NewEntityList();
+    SetBuild build(saw, set);
+    EntityList ground = NewEntityList();
+    SlotList built;
+    if (!build.place(only, built))
+        return ground;
+    build.open(alike != nullptr, false);
+    build.listPieces(built, only, nullptr, ground);
+    if (alike)
+        *alike = build.alike;
+    if (teethOpened && !build.mouths.carriers.empty()) {
         MessagesSilenced quiet;
         const KeepLoopsActive keep;
         LoopsActive = Settings().Loops;
-        CalculateTooth(p->alone, p->designed);
-        SlotMouths mouths = MouthsOf(p->alone, p->designed);
-        OpenedStretches stretches(p->designed, mouths);
-        p->stretch.reserve(stretches.each);
-        for (std::size_t list = 0; list < stretches.removed.size(); ++list) {
-            const EntityList& entities = stretches.removed[list].second;
-            for (int at = 0; at < EntityCount(entities); ++at)
-                if (KindOf(entities[static_cast<std::size_t>(at)]) != EntityKind::None)
-                    p->stretch.emplace_back(list, static_cast<std::size_t>(at));
-        }
-        const int n = p->alone.NumTeeth;
-        const bool onTeeth =
-            static_cast<int>(mouths.carriers.size()) == set.Number &&
-            std::all_of(mouths.carriers.begin(), mouths.carriers.end(), [](std::int16_t c) { return c > 0; });
-        p->byStretch = onTeeth && stretches.each > 0;
-        p->alike = true;
-        if (p->byStretch) {
-            const std::vector<int> positions = SlotToothPositions(set.Number, n);
-            const int first = ToothAt(mouths.carriers[0], 0, n);
-            for (std::size_t k = 0; k < positions.size() && p->alike; ++k)
-                p->alike = ToothAt(mouths.carriers[k], -positions[k], n) == first;
-        }
-        switch (p->alone.SlotSet[0].Style) {
-        case SimpleSlot:
-        case OutsideSlot:
-            p->per = 3 + (p->byStretch ? static_cast<int>(p->stretch.size()) : 1);
-            break;
-        case InsideSlot:
-            p->per = 4;
-            break;
-        default:
-            p->per = 8;
-            break;
-        }
-        p->removed = std::move(stretches.removed);
-        p->carriers = std::move(mouths.carriers);
-        p->cuts = std::move(mouths.cuts);
+        teethOpened->Tooth = build.designed;
+        OpenedBy(build.alone, build.mouths, *teethOpened);
     }
-    prepared_ = std::move(p);
+    return ground;
 }
+
+} // namespace
+
+struct SlotSetBuilder::Prepared : SetBuild {
+    Prepared(const SawData& saw, const SlotSet& set) : SetBuild(saw, set) { open(true, true); }
+};
+
+SlotSetBuilder::SlotSetBuilder(const SawData& saw, const SlotSet& set)
+    : prepared_(std::make_unique<const Prepared>(saw, set)) {}
 
 SlotSetBuilder::~SlotSetBuilder() = default;
 
 EntityList SlotSetBuilder::ground(const std::vector<int>& only, bool& alike) const {
-    return prepared_->pieces(only, nullptr, alike);
+    return prepared_->pieces(&only, nullptr, alike);
 }
 
 EntityList SlotSetBuilder::pieces(const std::vector<int>& only, const std::vector<int>& entities,
                                   bool& alike) const {
-    return prepared_->pieces(only, &entities, alike);
+    return prepared_->pieces(&only, &entities, alike);
 }
 
 bool SlotSetBuilder::openingsMeet(const TeethOpened& other) const {
@@ -850,19 +845,19 @@ bool SlotSetBuilder::openingsMeet(const TeethOpened& other) const {
     if (n < 1)
         return false;
     std::vector<std::size_t> begin(static_cast<std::size_t>(n) + 1, 0);
-    for (const std::int16_t carrier : p.carriers)
+    for (const std::int16_t carrier : p.mouths.carriers)
         if (carrier > 0)
-            for (const ToothCut& c : p.cuts)
+            for (const ToothCut& c : p.mouths.cuts)
                 ++begin[static_cast<std::size_t>(ToothAt(carrier, c.Tooth, n)) + 1];
     for (std::size_t t = 1; t < begin.size(); ++t)
         begin[t] += begin[t - 1];
     std::vector<std::size_t> at(begin.back());
     {
         std::vector<std::size_t> put(begin.begin(), begin.end() - 1);
-        for (const std::int16_t carrier : p.carriers)
+        for (const std::int16_t carrier : p.mouths.carriers)
             if (carrier > 0)
-                for (std::size_t c = 0; c < p.cuts.size(); ++c)
-                    at[put[static_cast<std::size_t>(ToothAt(carrier, p.cuts[c].Tooth, n))]++] = c;
+                for (std::size_t c = 0; c < p.mouths.cuts.size(); ++c)
+                    at[put[static_cast<std::size_t>(ToothAt(carrier, p.mouths.cuts[c].Tooth, n))]++] = c;
     }
     const double tolerance = OutlineTolerance();
     OpenedWays opened;
@@ -876,7 +871,7 @@ bool SlotSetBuilder::openingsMeet(const TeethOpened& other) const {
             continue;
         both.clear();
         for (std::size_t i = begin[t]; i < begin[t + 1]; ++i)
-            both.push_back(p.cuts[at[i]].Cut);
+            both.push_back(p.mouths.cuts[at[i]].Cut);
         both.insert(both.end(), cuts.begin(), cuts.end());
         if (opened.kept(both))
             continue;
