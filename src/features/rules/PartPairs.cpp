@@ -521,6 +521,17 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
     BandOf(one, inner, outer);
     if (BandsApart({0, reach}, {inner, outer}))
         return false;
+    // Every slot is the first turned about the centre, and the set's pieces hold the first's: a
+    // first slot that meets the bore is a set that meets it, found without the rest of the set
+    // built (a limit search asks it at each value it tries). A set too large to be built at all
+    // meets nothing.
+    if (set.Number <= std::max<int>(saw.NumTeeth, kMaxSlotsChecked)) {
+        const PartPiecesPtr bore = BorePieces(saw);
+        if (bore->row.empty())
+            return false;
+        if (bore->row.meets(HoleRow(one, OutlineTolerance())))
+            return true;
+    }
     return SlotsMeetBoreAsDrawn(saw, set);
 }
 

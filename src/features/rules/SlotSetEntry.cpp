@@ -71,15 +71,19 @@ struct SlotEntry {
     }
 };
 
-} // namespace
-
-QString SlotSetEntryFault(const SawData& saw, int index, const SlotSet& set) {
+// SlotSetEntryFault of `set` on the saw `entry` was made from.
+QString EntryFault(const SawData& saw, const SlotEntry& entry, const SlotSet& set) {
     const QString own = SlotSetFault(saw, set);
-    // The set is entered into a saw that will have slots: the other sets count as they are drawn.
-    const SlotEntry entry(saw, index);
     if (!own.isEmpty())
         return OwnLimitTakenByAll(own, entry.judged, set, entry.obstacles);
     return SlotObstacleFault(entry.judged, set, entry.obstacles);
+}
+
+} // namespace
+
+QString SlotSetEntryFault(const SawData& saw, int index, const SlotSet& set) {
+    // The set is entered into a saw that will have slots: the other sets count as they are drawn.
+    return EntryFault(saw, SlotEntry(saw, index), set);
 }
 
 bool SlotSetEntryTakes(const SawData& saw, int index, const SlotSet& set) {
@@ -87,10 +91,11 @@ bool SlotSetEntryTakes(const SawData& saw, int index, const SlotSet& set) {
 }
 
 SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet& set, SlotValue asked) {
-    const QString fault = SlotSetEntryFault(saw, index, set);
+    // The entry's parts are found once, for the rule and for the search of a limit.
+    const SlotEntry entry(saw, index);
+    const QString fault = EntryFault(saw, entry, set);
     if (fault.isEmpty())
         return {};
-    const SlotEntry entry(saw, index);
     const bool gullet = set.Style == SimpleSlot || set.Style == QuietSlot || set.Style == NoSlotStyle;
     const double hole = set.HoleDiameter > 0 ? set.HoleDiameter : 0.25;
     const double diameter = std::isfinite(saw.Diameter) && saw.Diameter > 0 ? saw.Diameter : 0;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace vantrel {
@@ -180,6 +181,29 @@ SetCountAnswer TypedSlotCount(double value, const SawData& saw) {
 
 namespace {
 
+// Whether one of the pair rules SlotSetPairFault asks refuses `set`, found without naming a limit.
+// Whether the set is taken does not hang on the order they are asked in, so the rule that refused
+// the last set asked on this thread is asked first: the values a limit search tries are mostly
+// refused by one rule, and the others may each build the whole set.
+bool PairRulesRefuse(const SawData& saw, const SlotSet& set) {
+    if (!SlotSetFinite(set))
+        return false;
+    using PairRule = QString (*)(const SawData&, const SlotSet&, bool, const std::function<bool(const SlotSet&)>&);
+    static constexpr PairRule kRules[] = {OutsideSlotsBoreFault, SlotsAmongTheTeethFault, SlotsOfOneSetFault};
+    constexpr int kCount = static_cast<int>(std::size(kRules));
+    thread_local int refusedLast = 0;
+    // Unnamed refusals ask no limit: nothing asks `fits`.
+    const std::function<bool(const SlotSet&)> fits;
+    for (int i = 0; i < kCount; ++i) {
+        const int rule = (refusedLast + i) % kCount;
+        if (!kRules[rule](saw, set, false, fits).isEmpty()) {
+            refusedLast = rule;
+            return true;
+        }
+    }
+    return false;
+}
+
 // SlotSetFault, with the limits it names searched for only when `named`: else a refusal is told
 // by RefusedUnnamed alone.
 QString SlotSetFaultOf(const SawData& saw, const SlotSet& set, bool named) {
@@ -229,6 +253,8 @@ QString SlotSetFaultOf(const SawData& saw, const SlotSet& set, bool named) {
         }
     }
     // The pairs the rules above leave: Outside slots and the bore, the slots of the set together.
+    if (!named)
+        return PairRulesRefuse(saw, set) ? RefusedUnnamed() : QString();
     return SlotSetPairFault(saw, set, named, [&saw](const SlotSet& s) { return SlotSetFits(saw, s); });
 }
 

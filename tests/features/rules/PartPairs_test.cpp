@@ -2,7 +2,8 @@
 // each distance apart) gives the answer of the whole set measured row against row, on sets
 // spread evenly and unevenly, on variable pitch, from start angles off the teeth, Quiet cuts among
 // them, slots whose mouths open many teeth, and at every value a search halves down to where
-// neighbours just touch.
+// neighbours just touch. Outside slots against a bore with keyways likewise: the bore's rule
+// gives the answer of the whole set measured against the bore.
 #include "features/rules/PartPairs.h"
 
 #include "document/SawFile.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -169,6 +171,76 @@ TEST_F(SlotsOfOneSet, AreMeasuredAsTheWholeSetIs) {
         }
         EXPECT_EQ(QuickMeets(saw, at(clear)), false);
         EXPECT_EQ(QuickMeets(saw, at(meets)), true);
+    }
+}
+
+// An Outside set on a bore with keyways, its bolt circle swept from where its slots lie on the
+// bore to where they stand clear, and halved down to the last value that meets it: at every
+// value asked, the bore's rule answers as the whole set measured against the bore does, where
+// the first slot meets the bore and where it stands between the keyways while another slot
+// meets one.
+// The same settings and platform as the slots of one set.
+class OutsideSlotsOnTheBore : public SlotsOfOneSet {};
+
+TEST_F(OutsideSlotsOnTheBore, MeetItAsTheWholeSetDoes) {
+    struct BoreCase {
+        const char* name;
+        const char* file;
+        std::int16_t number;
+        double hole, width, start, hook;
+        double lo, hi; // the bolt circles swept
+    };
+    const BoreCase cases[] = {
+        {"4 slots, the first between keyways and another on one", "keyed-bore-limit-names-reach-20in-bore5.saw",
+         4, 0.5, 0.25, 0, 0, 6, 9.5},
+        {"5 slots, the first between keyways", "keyed-bore-limit-names-reach-20in-bore5.saw", 5, 0.5, 0.25, 60, 0,
+         5.5, 9.5},
+        {"3 slots, hooked, started off a tooth", "keyed-bore-limit-names-reach-20in-bore5.saw", 3, 0.75, 0.5,
+         13.7, 20, 4, 9},
+        {"the file's own set, 12 teeth", "slow-outside-set2-bore-limit-34.7in-12T.saw", 0, 0, 0, 0, 0, 10, 22},
+    };
+    for (const BoreCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SawData saw = SawOf(c.file);
+        SlotSet set = saw.SlotSet[0];
+        if (c.number > 0) {
+            set = SlotSet{};
+            set.Style = OutsideSlot;
+            set.Sets = 1;
+            set.Number = c.number;
+            set.HoleDiameter = c.hole;
+            set.Width = c.width;
+            set.StartAngle = c.start;
+            set.HookAngle = c.hook;
+        }
+        ASSERT_EQ(set.Style, OutsideSlot);
+        const auto at = [&](double boltCircle) {
+            SlotSet s = set;
+            s.BoltCircle = boltCircle;
+            return s;
+        };
+        const auto quick = [&](double boltCircle) {
+            return !OutsideSlotsBoreFault(saw, at(boltCircle), false, {}).isEmpty();
+        };
+        const auto whole = [&](double boltCircle) { return SlotsMeetBoreAsDrawn(saw, at(boltCircle)); };
+        constexpr int kSteps = 24;
+        double meets = std::numeric_limits<double>::quiet_NaN(), clear = meets;
+        for (int i = 0; i <= kSteps; ++i) {
+            const double v = c.lo + (c.hi - c.lo) * i / kSteps;
+            const bool w = whole(v);
+            EXPECT_EQ(quick(v), w) << "at " << v;
+            if (w)
+                meets = v;
+            else if (meets == meets && clear != clear)
+                clear = v;
+        }
+        ASSERT_TRUE(meets == meets && clear == clear) << "the sweep does not run from meeting to clear";
+        for (int i = 0; i < 44; ++i) {
+            const double mid = (clear + meets) / 2;
+            const bool w = whole(mid);
+            EXPECT_EQ(quick(mid), w) << "at " << mid;
+            (w ? meets : clear) = mid;
+        }
     }
 }
 

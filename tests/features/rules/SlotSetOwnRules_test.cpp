@@ -1,16 +1,23 @@
 // The shared slot rules: width limits by style, the bolt-circle range with its worked examples,
-// the complete predicate, the shown set count, the emptying of a set and the finite-outline test.
+// the complete predicate, the shown set count, the emptying of a set, the finite-outline test
+// and whether a set fits whatever set was asked before it.
 #include "features/rules/SlotSetOwnRules.h"
 
 #include "document/EntityList.h"
+#include "document/Settings.h"
+#include "features/SawFilesOfTests.h"
+#include "features/rules/PartPairs.h"
 #include "features/rules/SlotGeneration.h"
 #include "features/slots/SlotToothCuts.h"
 #include "geometry/ToothDesign.h"
+#include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace vantrel {
 namespace {
@@ -343,6 +350,69 @@ TEST(SlotRules, HugeValuesStillGiveFiniteOutlinesAndNonNumbersDoNot) {
     two.SlotSet[1].Width = std::numeric_limits<double>::quiet_NaN();
     EXPECT_TRUE(SlotOutlineFinite(two, 0));
     EXPECT_FALSE(SlotOutlineFinite(two, 1));
+}
+
+// Whether a set is taken hangs on the set alone, never on the sets asked before it: Outside sets
+// refused by the bore, by the teeth they cross, by their own slots meeting, and taken, asked in
+// turn so that each follows each, at start angles not asked before. Each is answered as the pair
+// rules, asked one by one, answer it.
+TEST(SlotRules, ASetFitsWhicheverSetWasAskedBefore) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    Settings() = AppSettings{};
+    using PairRule = QString (*)(const SawData&, const SlotSet&, bool, const std::function<bool(const SlotSet&)>&);
+    const PairRule rules[] = {OutsideSlotsBoreFault, SlotsAmongTheTeethFault, SlotsOfOneSetFault};
+    struct Case {
+        const char* name;
+        const char* file;
+        double boltCircle; // 0: the file's
+        int refusedBy;     // of `rules`; -1 for a set taken
+    };
+    const Case cases[] = {
+        {"refused by the bore", "slow-outside-set2-bore-limit-34.7in-12T.saw", 0, 0},
+        {"refused by the teeth", "outside-slots-cross-teeth-4.2in-8T.saw", 0, 1},
+        {"refused by its own slots", "slow-self-overlap-1.2in-1461T.saw", 0, 2},
+        {"taken", "slow-outside-set2-bore-limit-34.7in-12T.saw", 24, -1},
+    };
+    const int count = static_cast<int>(std::size(cases));
+    std::vector<SawData> saws;
+    for (const Case& c : cases) {
+        saws.push_back(testing::SawOf(c.file));
+        SlotSet& set = saws.back().SlotSet[0];
+        ASSERT_EQ(set.Style, OutsideSlot) << c.name;
+        if (c.boltCircle > 0)
+            set.BoltCircle = c.boltCircle;
+    }
+    // Each case asked right after each other case, every time at a start angle whole turns on
+    // from the last, so that no answer is one kept from before.
+    int asked = 0, last = -1;
+    const auto ask = [&](int k) {
+        const Case& c = cases[k];
+        const SawData& saw = saws[static_cast<std::size_t>(k)];
+        SlotSet set = saw.SlotSet[0];
+        set.StartAngle += 360.0 * ++asked;
+        const std::string after = last < 0 ? std::string("first") : std::string("after ") + cases[last].name;
+        last = k;
+        const bool fits = SlotSetFits(saw, set);
+        const std::function<bool(const SlotSet&)> none;
+        for (int r = 0; r < static_cast<int>(std::size(rules)); ++r) {
+            const bool refuses = !rules[r](saw, set, false, none).isEmpty();
+            if (r == c.refusedBy) {
+                EXPECT_TRUE(refuses) << c.name << ", " << after;
+            }
+            if (refuses) {
+                EXPECT_FALSE(fits) << c.name << ", " << after << ": rule " << r;
+            }
+        }
+        EXPECT_EQ(fits, c.refusedBy < 0) << c.name << ", " << after;
+    };
+    for (int a = 0; a < count; ++a)
+        for (int b = 0; b < count; ++b)
+            if (a != b) {
+                ask(a);
+                ask(b);
+            }
+    Settings() = saved;
 }
 
 } // namespace
