@@ -2,12 +2,16 @@
 #include "features/rules/SlotSetTurns.h"
 
 #include "document/EntityList.h"
+#include "document/Settings.h"
 #include "features/base/RecentAnswers.h"
+#include "features/rules/SlotBuild.h"
 #include "features/slots/SlotPlacement.h"
 #include "geometry/ClosedRuns.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/OutlinePieces.h"
 #include "geometry/Precision.h"
+#include "geometry/ToothDesign.h"
+#include "platform/Platform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,6 +137,34 @@ std::optional<Piece> PieceNamed(const EntityList& list, int at, int i) {
     if (p.kind != outline::PieceKind::Line)
         p.box = outline::ArcBox(p);
     return p;
+}
+
+// The piece of a Simple or Outside slot that is its hole (SlotSetGround's piece 2).
+constexpr int kHolePiece = 2;
+
+// The holes of slots `only` of `set` on `saw`, one arc a slot, as SlotSetGround lists them:
+// the set built alone as it builds it, with tooth 0 designed alike, and of each slot only its
+// hole turned into place (the sides are two thirds of the turning, and the search of a doubted
+// hole reads none of them). Empty where the set's slots are not built.
+EntityList HolesOf(const SawData& saw, const SlotSet& set, const std::vector<int>& only) {
+    EntityList list = NewEntityList();
+    MessagesSilenced quiet;
+    const KeepLoopsActive keep;
+    LoopsActive = Settings().Loops;
+    SawData alone = SlotSetAlone(saw, set);
+    ToothGeometry tooth{};
+    CalculateTooth(alone, tooth);
+    SlotList built;
+    if (!BuildSlotList(alone, 0, tooth, built, &only, SlotParts::Hole))
+        return list;
+    // Written in place, the blank elements after them.
+    list.assign(only.size() + 2, DrawEntity{});
+    for (std::size_t m = 0; m < only.size(); ++m) {
+        const ToothArc& h = built[m].HoleArc;
+        list[m] = MakeArc(h.CenterX, h.CenterY, h.Radius, h.StartAngle, h.EndAngle);
+    }
+    SetEntityCount(list, static_cast<int>(only.size()));
+    return list;
 }
 
 // Piece `entity` of every slot of `other` (SlotSetGround of the whole set, `per` pieces a slot:
@@ -358,7 +390,10 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
             doubtedA.push_back(doubt.a);
         std::sort(doubtedA.begin(), doubtedA.end());
         doubtedA.erase(std::unique(doubtedA.begin(), doubtedA.end()), doubtedA.end());
-        const EntityList someOfA = buildA.pieces(builtA, doubtedA, alike);
+        const bool holesAlone = (set.Style == SimpleSlot || set.Style == OutsideSlot) &&
+                                doubtedA == std::vector<int>{kHolePiece} && perA > kHolePiece;
+        const EntityList someOfA =
+            holesAlone ? HolesOf(saw, set, builtA) : buildA.pieces(builtA, doubtedA, alike);
         if (EntityCount(someOfA) != static_cast<int>(doubtedA.size() * builtA.size()))
             return TurnedPairs::Unsure;
         std::vector<PlanePoint> points;
