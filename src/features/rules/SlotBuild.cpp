@@ -213,7 +213,7 @@ void BuildOutsideSlotZero(SawData& saw, int index, ToothGeometry& tooth, SlotGeo
 } // namespace
 
 bool BuildSlotList(SawData& saw, int i, ToothGeometry& tooth, SlotList& slotList,
-                   const std::vector<int>* only) {
+                   const std::vector<int>* only, SlotParts parts) {
     SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
     if (!SetHasItsValues(saw, set))
         return false;
@@ -238,10 +238,10 @@ bool BuildSlotList(SawData& saw, int i, ToothGeometry& tooth, SlotList& slotList
         CalculateQuietSlot(set, slotList[0], tooth.Gullet.Radius, gulletCentre);
         break;
     }
-    PlaceSetSlots(slotList, set.Style, N, T, set.StartAngle, only);
+    PlaceSetSlots(slotList, set.Style, N, T, set.StartAngle, only, parts);
     if (!std::all_of(slotList.begin(), slotList.end(), FiniteSlot))
         return false;
-    if (set.Style == OutsideSlot && !only)
+    if (set.Style == OutsideSlot && !only && parts == SlotParts::Whole)
         set.FaceLength = Side1Length(slotList[0]);
     return true;
 }
@@ -298,6 +298,16 @@ void SnapSlotStartAngle(SawData& saw, std::int16_t index) {
     const double snapped = std::floor((p / 2 + start) / p) * p;
     if (std::isfinite(snapped) && (features::PlacedFromKeptStart(set.StartAngle) || snapped != start))
         set.StartAngle = snapped;
+}
+
+SawData SlotSetAlone(const SawData& saw, const SlotSet& set) {
+    SawData alone = saw;
+    alone.SlotSet = {};
+    alone.SlotSet[0] = set;
+    alone.SlotSet[0].Sets = 1;
+    alone.HasSlots = kOn;
+    SnapSlotStartAngle(alone, 0);
+    return alone;
 }
 
 void CalculateSlotFaceLength(SawData& saw, std::int16_t index) {

@@ -59,9 +59,15 @@ void SnapSlotStartAngle(SawData& saw, std::int16_t index);
 // `tooth` being tooth 0 as designed; corrects the saw as GenerateSlots does. False when the set
 // has not the values to be built, or builds to no finite outline. Not judged by the set rules.
 // Given `only`, slots[m] is slot only[m] of the set, the others are not placed, and the face
-// length of an Outside set is left as it was.
+// length of an Outside set is left as it was. Given `parts`, only those of each slot are placed
+// (PlaceSetSlots) and the face length is not measured on them; the answer is the whole
+// placement's.
 bool BuildSlotList(SawData& saw, int index, ToothGeometry& tooth, SlotList& slots,
-                   const std::vector<int>* only = nullptr);
+                   const std::vector<int>* only = nullptr, SlotParts parts = SlotParts::Whole);
+
+// `set` alone on `saw`, as the rules build a set by itself: set 0 of one, its start angle snapped
+// (SnapSlotStartAngle).
+SawData SlotSetAlone(const SawData& saw, const SlotSet& set);
 
 // The face length of Outside set `index` (0..3), as GenerateSlots measures it on the trimmed
 // slot; the bolt circle and start angle are corrected on the way. A set without a positive

@@ -2,12 +2,16 @@
 #include "features/rules/SlotSetTurns.h"
 
 #include "document/EntityList.h"
+#include "document/Settings.h"
 #include "features/base/RecentAnswers.h"
+#include "features/rules/SlotBuild.h"
 #include "features/slots/SlotPlacement.h"
 #include "geometry/ClosedRuns.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/OutlinePieces.h"
 #include "geometry/Precision.h"
+#include "geometry/ToothDesign.h"
+#include "platform/Platform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,11 +28,14 @@ namespace {
 using outline::Piece;
 
 // Pairs of slots a set pair is judged on: beyond these many tooth distances the whole sets are
-// measured (slots so large against the pitch are few).
-constexpr int kMostDistances = 32;
+// measured (slots so large against the pitch are few; those that open the tips of a fine pitch
+// reach some fifty to ninety).
+constexpr int kMostDistances = 128;
 
-// The angles about the centre a slot's pieces span (arcs taken as whole circles), about the
-// direction `mid`, `half` either way, and how near the centre they come; nothing for a slot
+// The angles about the centre a slot's pieces span (arcs taken as whole circles, but for an arc
+// about a point nearer than its radius, as a tooth's tip is about the blade's centre: that one
+// by its own angles, widened by what its centre lying off the blade's can turn its points), about
+// the direction `mid`, `half` either way, and how near the centre they come; nothing for a slot
 // round or over the centre, or pieces that are no numbers.
 struct Span {
     double mid = 0, half = 0, inner = 0, outer = 0;
@@ -42,12 +49,20 @@ std::optional<Span> SpanOf(const EntityList& list) {
     double lo = std::numeric_limits<double>::infinity(), hi = -lo;
     double inner = 0, outer = 0;
     BandOf(list, inner, outer);
+    // BandOf takes an arc about a point nearer than its radius to reach the centre: its points
+    // come no nearer than its radius less that point's distance, and the other pieces are
+    // measured as BandOf measures them.
+    double innerOwn = std::numeric_limits<double>::infinity();
     bool round = false;
     const auto angle = [&](double x, double y) {
         return std::remainder(std::atan2(y, x) - ref, 2 * std::numbers::pi);
     };
     ForEachEntity(list, [&](const DrawEntity& e) {
         if (KindOf(e) == EntityKind::Line) {
+            const double dx = e.X4 - e.X1, dy = e.Y4 - e.Y1;
+            const double len2 = dx * dx + dy * dy;
+            const double t = len2 > 0 ? std::clamp(-(e.X1 * dx + e.Y1 * dy) / len2, 0.0, 1.0) : 0.0;
+            innerOwn = std::min(innerOwn, std::hypot(e.X1 + t * dx, e.Y1 + t * dy));
             const double a1 = angle(e.X1, e.Y1), a2 = angle(e.X4, e.Y4);
             if (std::fabs(a1 - a2) >= std::numbers::pi / 2)
                 round = true;
@@ -55,6 +70,22 @@ std::optional<Span> SpanOf(const EntityList& list) {
             return;
         }
         const double d = std::hypot(e.CenterX, e.CenterY), r = std::fabs(e.Radius);
+        if (KindOf(e) == EntityKind::Arc && e.Radius > 0 && d < r) {
+            // Its points lie within asin(d / r) of the directions its own angles name, taken
+            // from its start counter-clockwise as the outline check takes them.
+            const double turn = (e.EndAngle - e.StartAngle) * std::numbers::pi / 180;
+            const double sweep = turn - 2 * std::numbers::pi * std::floor(turn / (2 * std::numbers::pi));
+            const double from = std::remainder(e.StartAngle * std::numbers::pi / 180 - ref, 2 * std::numbers::pi);
+            const double off = std::asin(d / r);
+            if (!(sweep > 0) || !(sweep < std::numbers::pi / 2) || !std::isfinite(from)) {
+                round = true;
+                return;
+            }
+            lo = std::min(lo, from - off), hi = std::max(hi, from + sweep + off);
+            innerOwn = std::min(innerOwn, r - d);
+            return;
+        }
+        innerOwn = std::min(innerOwn, std::max(d - e.Radius, 0.0));
         if (!(d > r)) {
             round = true;
             return;
@@ -62,6 +93,7 @@ std::optional<Span> SpanOf(const EntityList& list) {
         const double c = angle(e.CenterX, e.CenterY), w = std::asin(r / d);
         lo = std::min(lo, c - w), hi = std::max(hi, c + w);
     });
+    inner = innerOwn;
     if (round || !(inner > 0) || !std::isfinite(inner) || !std::isfinite(outer) || !(lo <= hi) ||
         hi - lo >= std::numbers::pi / 2)
         return std::nullopt;
@@ -85,14 +117,19 @@ bool TakenAlike(const EntityList& slot, const std::vector<Piece>& pieces, double
     if (outline::CheckedPieces(slot, reach - slack).size() != pieces.size() ||
         outline::CheckedPieces(slot, reach + slack).size() != pieces.size())
         return false;
+    // The ends in order across: two ends farther apart across than twice the reach and the slack
+    // are farther apart than both, and so are all the ends after them (an end that is no number
+    // is never within the slack of the reach).
     std::vector<std::pair<PlanePoint, std::size_t>> ends;
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        if (pieces[i].hasEnds()) {
-            ends.emplace_back(pieces[i].a, i);
-            ends.emplace_back(pieces[i].b, i);
-        }
+        if (pieces[i].hasEnds())
+            for (const PlanePoint& end : {pieces[i].a, pieces[i].b})
+                if (std::isfinite(end.X) && std::isfinite(end.Y))
+                    ends.emplace_back(end, i);
+    std::sort(ends.begin(), ends.end(), [](const auto& x, const auto& y) { return x.first.X < y.first.X; });
+    const double across = 2 * (reach + slack);
     for (std::size_t i = 0; i < ends.size(); ++i)
-        for (std::size_t j = i + 1; j < ends.size(); ++j)
+        for (std::size_t j = i + 1; j < ends.size() && ends[j].first.X - ends[i].first.X <= across; ++j)
             if (ends[i].second != ends[j].second &&
                 std::fabs(outline::Distance(ends[i].first, ends[j].first) - reach) <= slack)
                 return false;
@@ -133,6 +170,34 @@ std::optional<Piece> PieceNamed(const EntityList& list, int at, int i) {
     if (p.kind != outline::PieceKind::Line)
         p.box = outline::ArcBox(p);
     return p;
+}
+
+// The piece of a Simple or Outside slot that is its hole (SlotSetGround's piece 2).
+constexpr int kHolePiece = 2;
+
+// The holes of slots `only` of `set` on `saw`, one arc a slot, as SlotSetGround lists them:
+// the set built alone as it builds it, with tooth 0 designed alike, and of each slot only its
+// hole turned into place (the sides are two thirds of the turning, and the search of a doubted
+// hole reads none of them). Empty where the set's slots are not built.
+EntityList HolesOf(const SawData& saw, const SlotSet& set, const std::vector<int>& only) {
+    EntityList list = NewEntityList();
+    MessagesSilenced quiet;
+    const KeepLoopsActive keep;
+    LoopsActive = Settings().Loops;
+    SawData alone = SlotSetAlone(saw, set);
+    ToothGeometry tooth{};
+    CalculateTooth(alone, tooth);
+    SlotList built;
+    if (!BuildSlotList(alone, 0, tooth, built, &only, SlotParts::Hole))
+        return list;
+    // Written in place, the blank elements after them.
+    list.assign(only.size() + 2, DrawEntity{});
+    for (std::size_t m = 0; m < only.size(); ++m) {
+        const ToothArc& h = built[m].HoleArc;
+        list[m] = MakeArc(h.CenterX, h.CenterY, h.Radius, h.StartAngle, h.EndAngle);
+    }
+    SetEntityCount(list, static_cast<int>(only.size()));
+    return list;
 }
 
 // Piece `entity` of every slot of `other` (SlotSetGround of the whole set, `per` pieces a slot:
@@ -358,7 +423,10 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
             doubtedA.push_back(doubt.a);
         std::sort(doubtedA.begin(), doubtedA.end());
         doubtedA.erase(std::unique(doubtedA.begin(), doubtedA.end()), doubtedA.end());
-        const EntityList someOfA = buildA.pieces(builtA, doubtedA, alike);
+        const bool holesAlone = (set.Style == SimpleSlot || set.Style == OutsideSlot) &&
+                                doubtedA == std::vector<int>{kHolePiece} && perA > kHolePiece;
+        const EntityList someOfA =
+            holesAlone ? HolesOf(saw, set, builtA) : buildA.pieces(builtA, doubtedA, alike);
         if (EntityCount(someOfA) != static_cast<int>(doubtedA.size() * builtA.size()))
             return TurnedPairs::Unsure;
         std::vector<PlanePoint> points;

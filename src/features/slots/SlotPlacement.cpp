@@ -148,7 +148,7 @@ MeasuredSlot MeasuredSlotOf(const SlotGeometry& first, PlaceStyle style) {
 }
 
 void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle, PlaceStyle style,
-                const std::vector<int>* only) {
+                const std::vector<int>* only, SlotParts parts = SlotParts::Whole) {
     if (slotList.empty() || T < 1)
         return;
     double start = features::StartWithinTurn(startAngle);
@@ -176,6 +176,21 @@ void PlaceSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& star
             NormalizeAngle(theta);
 
         SlotGeometry& slot = slotList[static_cast<std::size_t>(at)];
+        if (parts == SlotParts::Hole) {
+            // A search that reads the holes alone: the sides of a slot of a thousand are two
+            // thirds of its turning.
+            slot.Side1 = ToothLine{};
+            if (style == PlaceStyle::Quiet) {
+                slot.HoleArc = TurnArc(first.HoleArc, theta, WrapDown, &m.HoleArc);
+                slot.TailArc = slot.CurlArc = ToothArc{};
+                continue;
+            }
+            slot.Side2 = ToothLine{};
+            slot.HoleArc = TurnArc(first.HoleArc, theta, WrapBoth, &m.HoleArc);
+            if (style == PlaceStyle::Inside)
+                slot.OuterArc = ToothArc{};
+            continue;
+        }
         slot.Side1 = TurnLine(first.Side1, theta, &m.Side1);
         if (style == PlaceStyle::Quiet) {
             slot.HoleArc = TurnArc(first.HoleArc, theta, WrapDown, &m.HoleArc);
@@ -255,12 +270,12 @@ void PlaceInsideSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double
 }
 
 void PlaceSetSlots(SlotList& slotList, std::int16_t style, std::int16_t N, std::int16_t T, double& startAngle,
-                   const std::vector<int>* only) {
+                   const std::vector<int>* only, SlotParts parts) {
     const PlaceStyle place = style == SimpleSlot    ? PlaceStyle::Simple
                              : style == OutsideSlot ? PlaceStyle::Outside
                              : style == InsideSlot  ? PlaceStyle::Inside
                                                     : PlaceStyle::Quiet;
-    PlaceSlots(slotList, N, T, startAngle, place, only);
+    PlaceSlots(slotList, N, T, startAngle, place, only, parts);
 }
 
 namespace {

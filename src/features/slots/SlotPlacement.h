@@ -27,10 +27,15 @@ void PlaceSimpleSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double
 // Moves a StartAngle in the first half of a tooth pitch forward to mid-pitch first.
 void PlaceOutsideSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle);
 void PlaceInsideSlots(SlotList& slotList, std::int16_t N, std::int16_t T, double& startAngle);
+// Which parts of each slot a placement turns: the whole slot, or its hole alone, the parts the
+// style would turn besides left zero (a turned part is always a number, so a slot placed either
+// way is a number throughout or not alike). The hole comes out as the whole placement puts it.
+enum class SlotParts { Whole, Hole };
+
 // The slots of a set of `style` as the style's routine above places them; given `only`
 // (indices 0 .. N-1), those slots alone, element m slot only[m], the list holding as many.
 void PlaceSetSlots(SlotList& slotList, std::int16_t style, std::int16_t N, std::int16_t T, double& startAngle,
-                   const std::vector<int>* only);
+                   const std::vector<int>* only, SlotParts parts = SlotParts::Whole);
 
 // The sides of an Outside slot end on its hole: Side1's inner end goes where the hole arc
 // starts, Side2's where it ends, as the arc's rounded centre, radius and angles put them. Each

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numbers>
 #include <optional>
@@ -550,6 +551,62 @@ TEST(BuildSlotList, ASetBuiltAfterAnotherBuildsAsOnAFreshThread) {
         ExpectSameBuild(after, fresh, c.what);
         EXPECT_TRUE(before.built && after.built) << c.what;
         Settings() = saved;
+    }
+}
+
+// A set placed for its holes alone, as a search reads a doubted hole of every slot, builds or
+// fails as the whole placement does, leaves the saw as it does (the start angle corrected), and
+// puts every hole where the whole placement puts it, to the bit; only the face length an Outside
+// set measures on its whole placed slot is not measured.
+TEST(BuildSlotList, TheHolesPlacedAloneAreTheWholePlacementsHoles) {
+    SlotSet quiet = Simple(5, 9);
+    quiet.Style = QuietSlot;
+    SlotSet inside = Simple(6, 3);
+    inside.Style = InsideSlot;
+    inside.FaceLength = 1;
+    inside.BoltCircle = 14;
+    SlotSet noHole = Simple(4, 9);
+    noHole.HoleDiameter = 0;
+    const struct {
+        const char* what;
+        SlotSet set;
+        std::optional<std::vector<int>> only;
+        bool builds;
+    } cases[] = {
+        {"simple", Simple(4, 9), std::nullopt, true},
+        {"simple, some slots out of order", Simple(40, 0), std::vector<int>{39, 0, 17, 18}, true},
+        {"simple, start beyond a turn", Simple(7, 725.5), std::vector<int>{6, 1}, true},
+        {"simple, start below zero", Simple(3, -40), std::nullopt, true},
+        {"outside, start moved to mid-pitch", Outside(4, 2), std::vector<int>{1, 3}, true},
+        {"outside, whole set", Outside(7, 20, 0.2), std::nullopt, true},
+        {"quiet", quiet, std::vector<int>{4, 2}, true},
+        {"inside", inside, std::nullopt, true},
+        {"no hole", noHole, std::vector<int>{0}, false},
+    };
+    for (const auto& c : cases) {
+        SawData saw = Blade(SquareBack);
+        saw.SlotSet[0] = c.set;
+        ToothGeometry designed{};
+        CalculateTooth(saw, designed);
+        const std::vector<int>* only = c.only ? &*c.only : nullptr;
+        SawData wholeSaw = saw, holeSaw = saw;
+        ToothGeometry wholeTooth = designed, holeTooth = designed;
+        SlotList whole, holes;
+        const bool builtWhole = BuildSlotList(wholeSaw, 0, wholeTooth, whole, only);
+        const bool builtHoles = BuildSlotList(holeSaw, 0, holeTooth, holes, only, SlotParts::Hole);
+        EXPECT_EQ(builtWhole, c.builds) << c.what;
+        EXPECT_EQ(builtHoles, builtWhole) << c.what;
+        EXPECT_EQ(holeSaw.SlotSet[0].StartAngle, wholeSaw.SlotSet[0].StartAngle) << c.what;
+        holeSaw.SlotSet[0].FaceLength = wholeSaw.SlotSet[0].FaceLength;
+        EXPECT_TRUE(holeSaw == wholeSaw) << c.what;
+        if (!builtWhole)
+            continue;
+        const std::size_t placed = only ? only->size() : static_cast<std::size_t>(c.set.Number);
+        ASSERT_GE(holes.size(), placed) << c.what;
+        ASSERT_GE(whole.size(), placed) << c.what;
+        for (std::size_t m = 0; m < placed; ++m)
+            EXPECT_EQ(std::memcmp(&holes[m].HoleArc, &whole[m].HoleArc, sizeof(ToothArc)), 0)
+                << c.what << ", slot " << (only ? (*only)[m] : static_cast<int>(m));
     }
 }
 

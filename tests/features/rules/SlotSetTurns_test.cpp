@@ -114,8 +114,9 @@ TEST_F(SlotSetsByTurns, TellWhatTheWholeSetsTell) {
          "simple-and-outside-1365-48in.saw", 2728, {}, {}, bolt, 47.5, 45.5, true},
         {"simple, 23 against outside, 17 on 60 teeth of a variable pitch", "two-slot-sets-one-gullet.saw", 0,
          {SimpleSlot, 23, 0.25, 0.125, 1, 6}, {OutsideSlot, 17, 0.5, 0.25, 20, 1.3}, length, 1.2875, 1.375, true},
-        // Slots whose mouths open stretches of the tip circle of a fine pitch: they reach more
-        // tooth distances than pairs are measured at, and the whole sets are measured.
+        // Slots whose mouths open stretches of the tip circle of a fine pitch: arcs about the
+        // blade's centre, spanning a few teeth, so that pairs at some fifty to ninety tooth
+        // distances are measured.
         {"simple beside simple on 1,440 teeth of a round-topped tooth, turned onto the other",
          "two-simple-sets-36in-1440T.saw", 0, {}, {}, start, 2.7, 1},
         {"two sets whose ends meet, 56 inches across", "slot-sets-ends-meet-56in-bolt-20.686.saw", 0, {}, {},
