@@ -64,23 +64,28 @@ struct Turn {
         s = std::sin(a);
     }
 
-    // `e` turned.
-    DrawEntity operator()(DrawEntity e) const {
+    // `e`, a drawn piece of kind `kind`, turned where it lies.
+    void in(DrawEntity& e, EntityKind kind) const {
         auto turn = [&](double& x, double& y) {
             const double tx = x * c - y * s;
             y = x * s + y * c;
             x = tx;
         };
-        if (KindOf(e) == EntityKind::Line) {
+        if (kind == EntityKind::Line) {
             turn(e.X1, e.Y1);
             turn(e.X4, e.Y4);
-            return e;
+            return;
         }
         turn(e.CenterX, e.CenterY);
-        if (KindOf(e) == EntityKind::Arc) {
+        if (kind == EntityKind::Arc) {
             e.StartAngle = WithinTurn(e.StartAngle + degrees);
             e.EndAngle = WithinTurn(e.EndAngle + degrees);
         }
+    }
+
+    // `e` turned.
+    DrawEntity operator()(DrawEntity e) const {
+        in(e, KindOf(e));
         return e;
     }
 };
@@ -126,38 +131,71 @@ int ToothAt(int carrier, int offset, int n) {
 
 // The stretches of the teeth that every slot of set 0 of a saw carried by a tooth opens (SlotMouths:
 // each cut's stretch of tooth 0, counted from the slot's carrier), built once and turned to the
-// teeth each slot's carrier stands at; `each` is how many pieces a slot opens. None for a set that
-// opens no tooth.
+// teeth each slot's carrier stands at; `each` is how many entities a slot opens. None for a set
+// that opens no tooth.
 struct OpenedStretches {
-    std::vector<std::pair<int, EntityList>> removed;
+    // A stretch's pieces as the teeth's entity list holds them, the blank elements left out (each
+    // copied whole, the list's head with the first, as a ground carries them), with their kinds,
+    // and how many entities the list counts.
+    struct Drawn {
+        std::vector<DrawEntity> pieces;
+        std::vector<EntityKind> kinds;
+        std::size_t count = 0;
+    };
+    // The stretches, each drawn once: a mouth across many teeth removes most of them whole, and
+    // the whole tooth is one stretch however many teeth it is removed from.
+    std::vector<Drawn> drawn;
+    // Each cut's tooth, counted from the slot's carrier, and its stretch in `drawn`.
+    std::vector<std::pair<int, std::size_t>> removed;
     std::size_t each = 0;
+    // The pieces a slot opens: those of `removed` in turn.
+    std::size_t pieces = 0;
 
     OpenedStretches(const ToothGeometry& tooth, const SlotMouths& m) {
         const double tolerance = OutlineTolerance();
-        // A mouth across many teeth removes most of them whole: the whole tooth is drawn once.
-        std::optional<EntityList> whole;
+        const auto drawnOf = [&](const OutlineCut& cut) {
+            const EntityList list = RemovedStretch(tooth, cut, tolerance);
+            Drawn d;
+            d.count = static_cast<std::size_t>(EntityCount(list));
+            ForEachEntity(list, [&](const DrawEntity& e) {
+                d.pieces.push_back(e);
+                d.kinds.push_back(KindOf(e));
+            });
+            drawn.push_back(std::move(d));
+            return drawn.size() - 1;
+        };
+        std::optional<std::size_t> whole;
+        removed.reserve(m.cuts.size());
         for (const ToothCut& c : m.cuts) {
+            std::size_t at = 0;
             if (c.Cut.FromStart && c.Cut.ToEnd) {
                 if (!whole)
-                    whole = RemovedStretch(tooth, c.Cut, tolerance);
-                removed.emplace_back(c.Tooth, *whole);
+                    whole = drawnOf(c.Cut);
+                at = *whole;
             } else {
-                removed.emplace_back(c.Tooth, RemovedStretch(tooth, c.Cut, tolerance));
+                at = drawnOf(c.Cut);
             }
-            each += static_cast<std::size_t>(EntityCount(removed.back().second));
+            removed.emplace_back(c.Tooth, at);
+            each += drawn[at].count;
+            pieces += drawn[at].pieces.size();
         }
     }
 
     // Adds the stretches the slot carried by tooth `carrier` (1 .. n, n for tooth 0) of a blade
     // of `n` teeth opens to `list`, which holds at least one entity.
     void addTo(EntityList& list, int carrier, int n) const {
-        // Each piece put in place as it is turned, the blank element kept after the last.
+        // Each stretch copied in at once and turned where it lies, the blank element kept after
+        // the last.
         const int count = EntityCount(list);
         list.resize(static_cast<std::size_t>(count));
-        list.reserve(list.size() + each + 1);
-        for (const auto& [offset, stretch] : removed) {
+        list.reserve(list.size() + pieces + 1);
+        for (const auto& [offset, at] : removed) {
             const Turn& turn = TurnToTooth(ToothAt(carrier, offset, n), n);
-            ForEachEntity(stretch, [&](const DrawEntity& e) { list.push_back(turn(e)); });
+            const Drawn& d = drawn[at];
+            const std::size_t from = list.size();
+            list.insert(list.end(), d.pieces.begin(), d.pieces.end());
+            for (std::size_t i = 0; i < d.kinds.size(); ++i)
+                turn.in(list[from + i], d.kinds[i]);
         }
         list.emplace_back();
         SetEntityCount(list, static_cast<int>(list.size()) - 1);
@@ -633,18 +671,14 @@ struct SetBuild {
         LoopsActive = Settings().Loops;
         mouths = MouthsOf(alone, designed);
         stretches.emplace(designed, mouths);
-        std::size_t stretchPieces = 0;
-        if (picked)
-            stretch.reserve(stretches->each);
-        for (std::size_t list = 0; list < stretches->removed.size(); ++list) {
-            const EntityList& entities = stretches->removed[list].second;
-            const int count = EntityCount(entities);
-            for (int at = 0; at < count; ++at)
-                if (KindOf(entities[static_cast<std::size_t>(at)]) != EntityKind::None) {
-                    ++stretchPieces;
-                    if (picked)
-                        stretch.emplace_back(list, static_cast<std::size_t>(at));
-                }
+        const std::size_t stretchPieces = stretches->pieces;
+        if (picked) {
+            stretch.reserve(stretchPieces);
+            for (std::size_t list = 0; list < stretches->removed.size(); ++list) {
+                const std::size_t count = stretches->drawn[stretches->removed[list].second].pieces.size();
+                for (std::size_t at = 0; at < count; ++at)
+                    stretch.emplace_back(list, at);
+            }
         }
         const int n = alone.NumTeeth;
         const bool onTeeth =
@@ -705,10 +739,13 @@ struct SetBuild {
                 return MakeLine(a.X1, a.Y1, b.X1, b.Y1);
             {
                 const auto& [list, at] = stretch[static_cast<std::size_t>(entity - 3)];
-                const auto& [offset, entities] = stretches->removed[list];
+                const auto& [offset, drawn] = stretches->removed[list];
+                const OpenedStretches::Drawn& d = stretches->drawn[drawn];
                 const int n = alone.NumTeeth;
                 const int tooth = ToothAt(mouths.carriers[static_cast<std::size_t>(index)], offset, n);
-                return TurnToTooth(tooth, n)(entities[at]);
+                DrawEntity e = d.pieces[at];
+                TurnToTooth(tooth, n).in(e, d.kinds[at]);
+                return e;
             }
         case InsideSlot:
             switch (entity) {
