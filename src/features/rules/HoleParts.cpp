@@ -400,14 +400,35 @@ double BandReach() {
 void BandOf(const EntityList& list, double& inner, double& outer) {
     inner = std::numeric_limits<double>::infinity();
     outer = 0;
+    // A point's distance from the centre (hypot) is found only where it may move either bound.
+    // Its square, summed plainly, lies within a few roundings of the true square: a point whose
+    // square lies a millionth of a millionth beyond the nearest bound found, or within the
+    // farthest, cannot move it. Near bounds far from 1, where a square could overflow or vanish,
+    // every point is measured (a bound that is no number passes every point).
+    constexpr double kSure = 1e-12, kSmall = 1e-100, kLarge = 1e100;
+    constexpr double kEvery = std::numeric_limits<double>::quiet_NaN();
+    double nearSquare = kEvery, farSquare = kEvery;
+    const auto nearer = [&](double x, double y) {
+        if (x * x + y * y >= nearSquare)
+            return;
+        inner = std::min(inner, std::hypot(x, y));
+        nearSquare = inner > kSmall && inner < kLarge ? inner * inner * (1 + kSure) : kEvery;
+    };
+    const auto farther = [&](double x, double y) {
+        if (x * x + y * y <= farSquare)
+            return;
+        outer = std::max(outer, std::hypot(x, y));
+        farSquare = outer > kSmall && outer < kLarge ? outer * outer * (1 - kSure) : kEvery;
+    };
     ForEachEntity(list, [&](const DrawEntity& e) {
         if (KindOf(e) == EntityKind::Line) {
             // A line's nearest point to the centre may lie between its ends.
             const double dx = e.X4 - e.X1, dy = e.Y4 - e.Y1;
             const double len2 = dx * dx + dy * dy;
             const double t = len2 > 0 ? std::clamp(-(e.X1 * dx + e.Y1 * dy) / len2, 0.0, 1.0) : 0.0;
-            inner = std::min(inner, std::hypot(e.X1 + t * dx, e.Y1 + t * dy));
-            outer = std::max({outer, std::hypot(e.X1, e.Y1), std::hypot(e.X4, e.Y4)});
+            nearer(e.X1 + t * dx, e.Y1 + t * dy);
+            farther(e.X1, e.Y1);
+            farther(e.X4, e.Y4);
         } else {
             const double d = std::hypot(e.CenterX, e.CenterY);
             inner = std::min(inner, std::max(d - e.Radius, 0.0));
