@@ -18,7 +18,9 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -129,22 +131,92 @@ int ToothAt(int carrier, int offset, int n) {
     return ((carrier + offset) % n + n) % n;
 }
 
+// A stretch's pieces as the teeth's entity list holds them (RemovedStretch), the blank elements
+// left out (each copied whole, the list's head with the first, as a ground carries them), with
+// their kinds, and how many entities the list counts.
+struct StretchDrawn {
+    std::vector<DrawEntity> pieces;
+    std::vector<EntityKind> kinds;
+    std::size_t count = 0;
+};
+using StretchDrawnPtr = std::shared_ptr<const StretchDrawn>;
+
+// The stretches drawn from the thread's last designed tooth, by the cut that removes each: a
+// limit search builds a set's pieces several times for each value it tries, and the mouths cut
+// the same few stretches out of the same tooth again and again. Drawn again when the tooth, the
+// tolerance, the settings an outline follows or whether tip loops are drawn change.
+class DrawnStretches {
+public:
+    StretchDrawnPtr of(const ToothGeometry& tooth, const OutlineCut& cut, double tolerance) {
+        const OutlineSettings settings = CurrentOutlineSettings();
+        if (!tooth_ || std::memcmp(tooth_->data(), &tooth, sizeof(ToothGeometry)) != 0 ||
+            !SameBits(tolerance_, tolerance) || !(settings_ == settings) || loops_ != LoopsActive) {
+            if (!tooth_)
+                tooth_ = std::make_unique<std::array<unsigned char, sizeof(ToothGeometry)>>();
+            std::memcpy(tooth_->data(), &tooth, sizeof(ToothGeometry));
+            tolerance_ = tolerance;
+            settings_ = settings;
+            loops_ = LoopsActive;
+            kept_.clear();
+            next_ = 0;
+        }
+        CutBytes key{};
+        BytesOf(cut, key);
+        for (const auto& [k, drawn] : kept_)
+            if (k == key)
+                return drawn;
+        const EntityList list = RemovedStretch(tooth, cut, tolerance);
+        auto d = std::make_shared<StretchDrawn>();
+        d->count = static_cast<std::size_t>(EntityCount(list));
+        ForEachEntity(list, [&](const DrawEntity& e) {
+            d->pieces.push_back(e);
+            d->kinds.push_back(KindOf(e));
+        });
+        if (kept_.size() < kKept)
+            kept_.emplace_back(key, d);
+        else
+            kept_[next_++ % kKept] = {key, d};
+        return d;
+    }
+
+private:
+    static constexpr std::size_t kPlaceBytes = sizeof(int) + 3 * sizeof(double);
+    using CutBytes = std::array<unsigned char, 2 + 2 * kPlaceBytes>;
+    static constexpr std::size_t kKept = 32;
+
+    static bool SameBits(double x, double y) {
+        return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+    }
+    static unsigned char* Put(unsigned char* to, const RunPlace& place) {
+        std::memcpy(to, &place.Piece, sizeof(int));
+        std::memcpy(to + sizeof(int), &place.Along, sizeof(double));
+        std::memcpy(to + sizeof(int) + sizeof(double), &place.At.X, sizeof(double));
+        std::memcpy(to + sizeof(int) + 2 * sizeof(double), &place.At.Y, sizeof(double));
+        return to + kPlaceBytes;
+    }
+    static void BytesOf(const OutlineCut& cut, CutBytes& bytes) {
+        unsigned char* at = bytes.data();
+        *at++ = cut.FromStart ? 1 : 0;
+        *at++ = cut.ToEnd ? 1 : 0;
+        Put(Put(at, cut.From), cut.To);
+    }
+
+    std::unique_ptr<std::array<unsigned char, sizeof(ToothGeometry)>> tooth_;
+    double tolerance_ = 0;
+    OutlineSettings settings_{};
+    bool loops_ = false;
+    std::vector<std::pair<CutBytes, StretchDrawnPtr>> kept_;
+    std::size_t next_ = 0;
+};
+
 // The stretches of the teeth that every slot of set 0 of a saw carried by a tooth opens (SlotMouths:
-// each cut's stretch of tooth 0, counted from the slot's carrier), built once and turned to the
+// each cut's stretch of tooth 0, counted from the slot's carrier), drawn once and turned to the
 // teeth each slot's carrier stands at; `each` is how many entities a slot opens. None for a set
 // that opens no tooth.
 struct OpenedStretches {
-    // A stretch's pieces as the teeth's entity list holds them, the blank elements left out (each
-    // copied whole, the list's head with the first, as a ground carries them), with their kinds,
-    // and how many entities the list counts.
-    struct Drawn {
-        std::vector<DrawEntity> pieces;
-        std::vector<EntityKind> kinds;
-        std::size_t count = 0;
-    };
     // The stretches, each drawn once: a mouth across many teeth removes most of them whole, and
     // the whole tooth is one stretch however many teeth it is removed from.
-    std::vector<Drawn> drawn;
+    std::vector<StretchDrawnPtr> drawn;
     // Each cut's tooth, counted from the slot's carrier, and its stretch in `drawn`.
     std::vector<std::pair<int, std::size_t>> removed;
     std::size_t each = 0;
@@ -152,16 +224,10 @@ struct OpenedStretches {
     std::size_t pieces = 0;
 
     OpenedStretches(const ToothGeometry& tooth, const SlotMouths& m) {
+        thread_local DrawnStretches kept;
         const double tolerance = OutlineTolerance();
         const auto drawnOf = [&](const OutlineCut& cut) {
-            const EntityList list = RemovedStretch(tooth, cut, tolerance);
-            Drawn d;
-            d.count = static_cast<std::size_t>(EntityCount(list));
-            ForEachEntity(list, [&](const DrawEntity& e) {
-                d.pieces.push_back(e);
-                d.kinds.push_back(KindOf(e));
-            });
-            drawn.push_back(std::move(d));
+            drawn.push_back(kept.of(tooth, cut, tolerance));
             return drawn.size() - 1;
         };
         std::optional<std::size_t> whole;
@@ -176,8 +242,8 @@ struct OpenedStretches {
                 at = drawnOf(c.Cut);
             }
             removed.emplace_back(c.Tooth, at);
-            each += drawn[at].count;
-            pieces += drawn[at].pieces.size();
+            each += drawn[at]->count;
+            pieces += drawn[at]->pieces.size();
         }
     }
 
@@ -191,7 +257,7 @@ struct OpenedStretches {
         list.reserve(list.size() + pieces + 1);
         for (const auto& [offset, at] : removed) {
             const Turn& turn = TurnToTooth(ToothAt(carrier, offset, n), n);
-            const Drawn& d = drawn[at];
+            const StretchDrawn& d = *drawn[at];
             const std::size_t from = list.size();
             list.insert(list.end(), d.pieces.begin(), d.pieces.end());
             for (std::size_t i = 0; i < d.kinds.size(); ++i)
@@ -696,7 +762,7 @@ struct SetBuild {
         if (picked) {
             stretch.reserve(stretchPieces);
             for (std::size_t list = 0; list < stretches->removed.size(); ++list) {
-                const std::size_t count = stretches->drawn[stretches->removed[list].second].pieces.size();
+                const std::size_t count = stretches->drawn[stretches->removed[list].second]->pieces.size();
                 for (std::size_t at = 0; at < count; ++at)
                     stretch.emplace_back(list, at);
             }
@@ -761,7 +827,7 @@ struct SetBuild {
             {
                 const auto& [list, at] = stretch[static_cast<std::size_t>(entity - 3)];
                 const auto& [offset, drawn] = stretches->removed[list];
-                const OpenedStretches::Drawn& d = stretches->drawn[drawn];
+                const StretchDrawn& d = *stretches->drawn[drawn];
                 const int n = alone.NumTeeth;
                 const int tooth = ToothAt(mouths.carriers[static_cast<std::size_t>(index)], offset, n);
                 DrawEntity e = d.pieces[at];
