@@ -94,17 +94,32 @@ struct Turn {
 
 // The turns to each tooth of a blade of `n` teeth, found once for the thread's last blade asked:
 // a set's pieces are turned to hundreds of teeth, and searches build them again and again.
-const Turn& TurnToTooth(int tooth, int n) {
-    thread_local int teeth = 0;
-    thread_local std::vector<std::optional<Turn>> turns;
-    if (teeth != n) {
-        teeth = n;
-        turns.assign(static_cast<std::size_t>(n), std::nullopt);
+class ToothTurns {
+public:
+    // The thread's turns for a blade of `n` teeth; asked once for a slot's stretches.
+    static ToothTurns& of(int n) {
+        thread_local ToothTurns turns;
+        if (turns.teeth_ != n) {
+            turns.teeth_ = n;
+            turns.turns_.assign(static_cast<std::size_t>(n), std::nullopt);
+        }
+        return turns;
     }
-    std::optional<Turn>& turn = turns[static_cast<std::size_t>(tooth)];
-    if (!turn)
-        turn.emplace(tooth * (360.0 / n));
-    return *turn;
+    // The turn to tooth `tooth` (0 .. n - 1).
+    const Turn& to(int tooth) {
+        std::optional<Turn>& turn = turns_[static_cast<std::size_t>(tooth)];
+        if (!turn)
+            turn.emplace(tooth * (360.0 / teeth_));
+        return *turn;
+    }
+
+private:
+    int teeth_ = 0;
+    std::vector<std::optional<Turn>> turns_;
+};
+
+const Turn& TurnToTooth(int tooth, int n) {
+    return ToothTurns::of(n).to(tooth);
 }
 
 // Where the slots of set 0 of `alone` open the teeth, as ClipTooth tells the clipped teeth: the
@@ -255,8 +270,9 @@ struct OpenedStretches {
         const int count = EntityCount(list);
         list.resize(static_cast<std::size_t>(count));
         list.reserve(list.size() + pieces + 1);
+        ToothTurns& turns = ToothTurns::of(n);
         for (const auto& [offset, at] : removed) {
-            const Turn& turn = TurnToTooth(ToothAt(carrier, offset, n), n);
+            const Turn& turn = turns.to(ToothAt(carrier, offset, n));
             const StretchDrawn& d = *drawn[at];
             const std::size_t from = list.size();
             list.insert(list.end(), d.pieces.begin(), d.pieces.end());
