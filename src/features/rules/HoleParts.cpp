@@ -18,7 +18,9 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -64,40 +66,60 @@ struct Turn {
         s = std::sin(a);
     }
 
-    // `e` turned.
-    DrawEntity operator()(DrawEntity e) const {
+    // `e`, a drawn piece of kind `kind`, turned where it lies.
+    void in(DrawEntity& e, EntityKind kind) const {
         auto turn = [&](double& x, double& y) {
             const double tx = x * c - y * s;
             y = x * s + y * c;
             x = tx;
         };
-        if (KindOf(e) == EntityKind::Line) {
+        if (kind == EntityKind::Line) {
             turn(e.X1, e.Y1);
             turn(e.X4, e.Y4);
-            return e;
+            return;
         }
         turn(e.CenterX, e.CenterY);
-        if (KindOf(e) == EntityKind::Arc) {
+        if (kind == EntityKind::Arc) {
             e.StartAngle = WithinTurn(e.StartAngle + degrees);
             e.EndAngle = WithinTurn(e.EndAngle + degrees);
         }
+    }
+
+    // `e` turned.
+    DrawEntity operator()(DrawEntity e) const {
+        in(e, KindOf(e));
         return e;
     }
 };
 
 // The turns to each tooth of a blade of `n` teeth, found once for the thread's last blade asked:
 // a set's pieces are turned to hundreds of teeth, and searches build them again and again.
-const Turn& TurnToTooth(int tooth, int n) {
-    thread_local int teeth = 0;
-    thread_local std::vector<std::optional<Turn>> turns;
-    if (teeth != n) {
-        teeth = n;
-        turns.assign(static_cast<std::size_t>(n), std::nullopt);
+class ToothTurns {
+public:
+    // The thread's turns for a blade of `n` teeth; asked once for a slot's stretches.
+    static ToothTurns& of(int n) {
+        thread_local ToothTurns turns;
+        if (turns.teeth_ != n) {
+            turns.teeth_ = n;
+            turns.turns_.assign(static_cast<std::size_t>(n), std::nullopt);
+        }
+        return turns;
     }
-    std::optional<Turn>& turn = turns[static_cast<std::size_t>(tooth)];
-    if (!turn)
-        turn.emplace(tooth * (360.0 / n));
-    return *turn;
+    // The turn to tooth `tooth` (0 .. n - 1).
+    const Turn& to(int tooth) {
+        std::optional<Turn>& turn = turns_[static_cast<std::size_t>(tooth)];
+        if (!turn)
+            turn.emplace(tooth * (360.0 / teeth_));
+        return *turn;
+    }
+
+private:
+    int teeth_ = 0;
+    std::vector<std::optional<Turn>> turns_;
+};
+
+const Turn& TurnToTooth(int tooth, int n) {
+    return ToothTurns::of(n).to(tooth);
 }
 
 // Where the slots of set 0 of `alone` open the teeth, as ClipTooth tells the clipped teeth: the
@@ -124,56 +146,143 @@ int ToothAt(int carrier, int offset, int n) {
     return ((carrier + offset) % n + n) % n;
 }
 
+// A stretch's pieces as the teeth's entity list holds them (RemovedStretch), the blank elements
+// left out (each copied whole, the list's head with the first, as a ground carries them), with
+// their kinds, and how many entities the list counts.
+struct StretchDrawn {
+    std::vector<DrawEntity> pieces;
+    std::vector<EntityKind> kinds;
+    std::size_t count = 0;
+};
+using StretchDrawnPtr = std::shared_ptr<const StretchDrawn>;
+
+// The stretches drawn from the thread's last designed tooth, by the cut that removes each: a
+// limit search builds a set's pieces several times for each value it tries, and the mouths cut
+// the same few stretches out of the same tooth again and again. Drawn again when the tooth, the
+// tolerance, the settings an outline follows or whether tip loops are drawn change.
+class DrawnStretches {
+public:
+    StretchDrawnPtr of(const ToothGeometry& tooth, const OutlineCut& cut, double tolerance) {
+        const OutlineSettings settings = CurrentOutlineSettings();
+        if (!tooth_ || std::memcmp(tooth_->data(), &tooth, sizeof(ToothGeometry)) != 0 ||
+            !SameBits(tolerance_, tolerance) || !(settings_ == settings) || loops_ != LoopsActive) {
+            if (!tooth_)
+                tooth_ = std::make_unique<std::array<unsigned char, sizeof(ToothGeometry)>>();
+            std::memcpy(tooth_->data(), &tooth, sizeof(ToothGeometry));
+            tolerance_ = tolerance;
+            settings_ = settings;
+            loops_ = LoopsActive;
+            kept_.clear();
+            next_ = 0;
+        }
+        CutBytes key{};
+        BytesOf(cut, key);
+        for (const auto& [k, drawn] : kept_)
+            if (k == key)
+                return drawn;
+        const EntityList list = RemovedStretch(tooth, cut, tolerance);
+        auto d = std::make_shared<StretchDrawn>();
+        d->count = static_cast<std::size_t>(EntityCount(list));
+        ForEachEntity(list, [&](const DrawEntity& e) {
+            d->pieces.push_back(e);
+            d->kinds.push_back(KindOf(e));
+        });
+        if (kept_.size() < kKept)
+            kept_.emplace_back(key, d);
+        else
+            kept_[next_++ % kKept] = {key, d};
+        return d;
+    }
+
+private:
+    static constexpr std::size_t kPlaceBytes = sizeof(int) + 3 * sizeof(double);
+    using CutBytes = std::array<unsigned char, 2 + 2 * kPlaceBytes>;
+    static constexpr std::size_t kKept = 32;
+
+    static bool SameBits(double x, double y) {
+        return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+    }
+    static unsigned char* Put(unsigned char* to, const RunPlace& place) {
+        std::memcpy(to, &place.Piece, sizeof(int));
+        std::memcpy(to + sizeof(int), &place.Along, sizeof(double));
+        std::memcpy(to + sizeof(int) + sizeof(double), &place.At.X, sizeof(double));
+        std::memcpy(to + sizeof(int) + 2 * sizeof(double), &place.At.Y, sizeof(double));
+        return to + kPlaceBytes;
+    }
+    static void BytesOf(const OutlineCut& cut, CutBytes& bytes) {
+        unsigned char* at = bytes.data();
+        *at++ = cut.FromStart ? 1 : 0;
+        *at++ = cut.ToEnd ? 1 : 0;
+        Put(Put(at, cut.From), cut.To);
+    }
+
+    std::unique_ptr<std::array<unsigned char, sizeof(ToothGeometry)>> tooth_;
+    double tolerance_ = 0;
+    OutlineSettings settings_{};
+    bool loops_ = false;
+    std::vector<std::pair<CutBytes, StretchDrawnPtr>> kept_;
+    std::size_t next_ = 0;
+};
+
 // The stretches of the teeth that every slot of set 0 of a saw carried by a tooth opens (SlotMouths:
-// each cut's stretch of tooth 0, counted from the slot's carrier), built once and turned to the
-// teeth each slot's carrier stands at; `each` is how many pieces a slot opens. None for a set that
-// opens no tooth.
+// each cut's stretch of tooth 0, counted from the slot's carrier), drawn once and turned to the
+// teeth each slot's carrier stands at; `each` is how many entities a slot opens. None for a set
+// that opens no tooth.
 struct OpenedStretches {
-    std::vector<std::pair<int, EntityList>> removed;
+    // The stretches, each drawn once: a mouth across many teeth removes most of them whole, and
+    // the whole tooth is one stretch however many teeth it is removed from.
+    std::vector<StretchDrawnPtr> drawn;
+    // Each cut's tooth, counted from the slot's carrier, and its stretch in `drawn`.
+    std::vector<std::pair<int, std::size_t>> removed;
     std::size_t each = 0;
+    // The pieces a slot opens: those of `removed` in turn.
+    std::size_t pieces = 0;
 
     OpenedStretches(const ToothGeometry& tooth, const SlotMouths& m) {
+        thread_local DrawnStretches kept;
         const double tolerance = OutlineTolerance();
-        // A mouth across many teeth removes most of them whole: the whole tooth is drawn once.
-        std::optional<EntityList> whole;
+        const auto drawnOf = [&](const OutlineCut& cut) {
+            drawn.push_back(kept.of(tooth, cut, tolerance));
+            return drawn.size() - 1;
+        };
+        std::optional<std::size_t> whole;
+        removed.reserve(m.cuts.size());
         for (const ToothCut& c : m.cuts) {
+            std::size_t at = 0;
             if (c.Cut.FromStart && c.Cut.ToEnd) {
                 if (!whole)
-                    whole = RemovedStretch(tooth, c.Cut, tolerance);
-                removed.emplace_back(c.Tooth, *whole);
+                    whole = drawnOf(c.Cut);
+                at = *whole;
             } else {
-                removed.emplace_back(c.Tooth, RemovedStretch(tooth, c.Cut, tolerance));
+                at = drawnOf(c.Cut);
             }
-            each += static_cast<std::size_t>(EntityCount(removed.back().second));
+            removed.emplace_back(c.Tooth, at);
+            each += drawn[at]->count;
+            pieces += drawn[at]->pieces.size();
         }
     }
 
     // Adds the stretches the slot carried by tooth `carrier` (1 .. n, n for tooth 0) of a blade
     // of `n` teeth opens to `list`, which holds at least one entity.
     void addTo(EntityList& list, int carrier, int n) const {
-        // Each piece put in place as it is turned, the blank element kept after the last.
+        // Each stretch copied in at once and turned where it lies, the blank element kept after
+        // the last.
         const int count = EntityCount(list);
         list.resize(static_cast<std::size_t>(count));
-        list.reserve(list.size() + each + 1);
-        for (const auto& [offset, stretch] : removed) {
-            const Turn& turn = TurnToTooth(ToothAt(carrier, offset, n), n);
-            ForEachEntity(stretch, [&](const DrawEntity& e) { list.push_back(turn(e)); });
+        list.reserve(list.size() + pieces + 1);
+        ToothTurns& turns = ToothTurns::of(n);
+        for (const auto& [offset, at] : removed) {
+            const Turn& turn = turns.to(ToothAt(carrier, offset, n));
+            const StretchDrawn& d = *drawn[at];
+            const std::size_t from = list.size();
+            list.insert(list.end(), d.pieces.begin(), d.pieces.end());
+            for (std::size_t i = 0; i < d.kinds.size(); ++i)
+                turn.in(list[from + i], d.kinds[i]);
         }
         list.emplace_back();
         SetEntityCount(list, static_cast<int>(list.size()) - 1);
     }
 };
-
-// `set` alone on `saw`, as the rules build it: set 0 of one, its start angle snapped.
-SawData Alone(const SawData& saw, const SlotSet& set) {
-    SawData alone = saw;
-    alone.SlotSet = {};
-    alone.SlotSet[0] = set;
-    alone.SlotSet[0].Sets = 1;
-    alone.HasSlots = kOn;
-    SnapSlotStartAngle(alone, 0);
-    return alone;
-}
 
 bool Builds(const SawData& saw, const SlotSet& set) {
     return saw.NumTeeth >= 1 && set.Number >= 1 &&
@@ -225,7 +334,7 @@ TeethOpened TeethOpenedAmong(const SawData& saw, const SlotSet& set, const Teeth
     TeethOpened opened;
     if (!Builds(saw, set) || (set.Style != SimpleSlot && set.Style != OutsideSlot))
         return opened;
-    SawData alone = Alone(saw, set);
+    SawData alone = SlotSetAlone(saw, set);
     MessagesSilenced quiet;
     const KeepLoopsActive keep;
     LoopsActive = Settings().Loops;
@@ -362,14 +471,35 @@ double BandReach() {
 void BandOf(const EntityList& list, double& inner, double& outer) {
     inner = std::numeric_limits<double>::infinity();
     outer = 0;
+    // A point's distance from the centre (hypot) is found only where it may move either bound.
+    // Its square, summed plainly, lies within a few roundings of the true square: a point whose
+    // square lies a millionth of a millionth beyond the nearest bound found, or within the
+    // farthest, cannot move it. Near bounds far from 1, where a square could overflow or vanish,
+    // every point is measured (a bound that is no number passes every point).
+    constexpr double kSure = 1e-12, kSmall = 1e-100, kLarge = 1e100;
+    constexpr double kEvery = std::numeric_limits<double>::quiet_NaN();
+    double nearSquare = kEvery, farSquare = kEvery;
+    const auto nearer = [&](double x, double y) {
+        if (x * x + y * y >= nearSquare)
+            return;
+        inner = std::min(inner, std::hypot(x, y));
+        nearSquare = inner > kSmall && inner < kLarge ? inner * inner * (1 + kSure) : kEvery;
+    };
+    const auto farther = [&](double x, double y) {
+        if (x * x + y * y <= farSquare)
+            return;
+        outer = std::max(outer, std::hypot(x, y));
+        farSquare = outer > kSmall && outer < kLarge ? outer * outer * (1 - kSure) : kEvery;
+    };
     ForEachEntity(list, [&](const DrawEntity& e) {
         if (KindOf(e) == EntityKind::Line) {
             // A line's nearest point to the centre may lie between its ends.
             const double dx = e.X4 - e.X1, dy = e.Y4 - e.Y1;
             const double len2 = dx * dx + dy * dy;
             const double t = len2 > 0 ? std::clamp(-(e.X1 * dx + e.Y1 * dy) / len2, 0.0, 1.0) : 0.0;
-            inner = std::min(inner, std::hypot(e.X1 + t * dx, e.Y1 + t * dy));
-            outer = std::max({outer, std::hypot(e.X1, e.Y1), std::hypot(e.X4, e.Y4)});
+            nearer(e.X1 + t * dx, e.Y1 + t * dy);
+            farther(e.X1, e.Y1);
+            farther(e.X4, e.Y4);
         } else {
             const double d = std::hypot(e.CenterX, e.CenterY);
             inner = std::min(inner, std::max(d - e.Radius, 0.0));
@@ -611,7 +741,7 @@ struct SetBuild {
 
     // The set alone is built in place: a saw is a large record.
     SetBuild(const SawData& saw, const SlotSet& set)
-        : builds(Builds(saw, set)), number(set.Number), alone(builds ? Alone(saw, set) : SawData{}) {
+        : builds(Builds(saw, set)), number(set.Number), alone(builds ? SlotSetAlone(saw, set) : SawData{}) {
         if (!builds)
             return;
         MessagesSilenced quiet;
@@ -633,18 +763,14 @@ struct SetBuild {
         LoopsActive = Settings().Loops;
         mouths = MouthsOf(alone, designed);
         stretches.emplace(designed, mouths);
-        std::size_t stretchPieces = 0;
-        if (picked)
-            stretch.reserve(stretches->each);
-        for (std::size_t list = 0; list < stretches->removed.size(); ++list) {
-            const EntityList& entities = stretches->removed[list].second;
-            const int count = EntityCount(entities);
-            for (int at = 0; at < count; ++at)
-                if (KindOf(entities[static_cast<std::size_t>(at)]) != EntityKind::None) {
-                    ++stretchPieces;
-                    if (picked)
-                        stretch.emplace_back(list, static_cast<std::size_t>(at));
-                }
+        const std::size_t stretchPieces = stretches->pieces;
+        if (picked) {
+            stretch.reserve(stretchPieces);
+            for (std::size_t list = 0; list < stretches->removed.size(); ++list) {
+                const std::size_t count = stretches->drawn[stretches->removed[list].second]->pieces.size();
+                for (std::size_t at = 0; at < count; ++at)
+                    stretch.emplace_back(list, at);
+            }
         }
         const int n = alone.NumTeeth;
         const bool onTeeth =
@@ -705,10 +831,13 @@ struct SetBuild {
                 return MakeLine(a.X1, a.Y1, b.X1, b.Y1);
             {
                 const auto& [list, at] = stretch[static_cast<std::size_t>(entity - 3)];
-                const auto& [offset, entities] = stretches->removed[list];
+                const auto& [offset, drawn] = stretches->removed[list];
+                const StretchDrawn& d = *stretches->drawn[drawn];
                 const int n = alone.NumTeeth;
                 const int tooth = ToothAt(mouths.carriers[static_cast<std::size_t>(index)], offset, n);
-                return TurnToTooth(tooth, n)(entities[at]);
+                DrawEntity e = d.pieces[at];
+                TurnToTooth(tooth, n).in(e, d.kinds[at]);
+                return e;
             }
         case InsideSlot:
             switch (entity) {

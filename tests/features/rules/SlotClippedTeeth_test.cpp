@@ -610,6 +610,54 @@ TEST(BuildSlotList, TheHolesPlacedAloneAreTheWholePlacementsHoles) {
     }
 }
 
+// The stretches a set's mouths remove are kept for the thread's last designed tooth: a set's
+// ground built after another's, differing in one value its slots, its tooth or the outline's
+// settings are built from, is the ground a thread that built nothing before builds.
+TEST(SlotSetGround, ASetBuiltAfterAnotherIsBuiltAsOnAFreshThread) {
+    const AppSettings saved = Settings();
+    // On 120 teeth, mouths three teeth wide remove whole teeth, tips and loops with them.
+    const SlotSet wide = Outside(4, 9, 1.75);
+    const auto fine = [](SawData& s) { s.NumTeeth = 120; };
+    const auto loops = [](SawData& s) {
+        s.NumTeeth = 120;
+        Settings().Loops = true;
+    };
+    const struct {
+        const char* what;
+        SlotSet set;
+        std::function<void(SawData&)> setUp; // both builds
+        std::function<void(SawData&)> change;
+    } cases[] = {
+        {"length", Simple(4, 9), nullptr, [](SawData& s) { s.SlotSet[0].TotalLength = 2.5; }},
+        {"start", Simple(4, 9), nullptr, [](SawData& s) { s.SlotSet[0].StartAngle = 27; }},
+        {"hook", Simple(4, 9), nullptr, [](SawData& s) { s.SlotSet[0].HookAngle = 12; }},
+        {"gullet", Simple(4, 9), nullptr, [](SawData& s) { s.GulletRadius *= 1.2; }},
+        {"teeth", Simple(4, 9), nullptr, [](SawData& s) { s.NumTeeth = 36; }},
+        {"decimals", Simple(4, 9), nullptr, [](SawData&) { Settings().DecimalPlaces = 3; }},
+        {"wide, bolt circle", wide, fine, [](SawData& s) { s.SlotSet[0].BoltCircle = 13.5; }},
+        {"wide, tip loops drawn", wide, fine, [](SawData&) { Settings().Loops = true; }},
+        {"wide, gullet", wide, fine, [](SawData& s) { s.GulletRadius *= 1.2; }},
+        {"wide, tip loops of the other kind", wide, loops, [](SawData&) { Settings().LoopType = 2; }},
+        {"wide, larger tip loops", wide, loops, [](SawData&) { Settings().LoopSize = 0.1; }},
+    };
+    for (const auto& c : cases) {
+        SawData base = Blade(SquareBack);
+        base.SlotSet[0] = c.set;
+        if (c.setUp)
+            c.setUp(base);
+        const EntityList before = SlotSetGround(base, base.SlotSet[0]);
+        SawData changed = base;
+        c.change(changed);
+        const EntityList after = SlotSetGround(changed, changed.SlotSet[0]);
+        EntityList fresh;
+        std::thread([&] { fresh = SlotSetGround(changed, changed.SlotSet[0]); }).join();
+        EXPECT_GT(EntityCount(before), 0) << c.what;
+        EXPECT_FALSE(after == before) << c.what << ": the change moves no piece";
+        EXPECT_TRUE(after == fresh) << c.what;
+        Settings() = saved;
+    }
+}
+
 // The blade's tooth outline as the main window builds it.
 EntityList BladeTeeth(SawData& saw) {
     EntityList list;
