@@ -471,10 +471,13 @@ int GenerateTeethUnless(SawData& saw, EntityList& list, bool loops, int least,
     }
     ClearVectorUpperState();
     SetLoopsActive(loops && LoopsSetting());
-    // A few teeth at a time, from room for a few: the first teeth of a blade that is refused
-    // are all it draws.
+    // A few teeth at a time: the first teeth of a blade that is refused are all it draws. The
+    // room for the whole blade is taken at once all the same, as the whole drawing takes it:
+    // handed back untouched, it costs no pages, and the allocator then keeps blocks of that size
+    // for the rules' later lists rather than mapping fresh pages for each (without it, a limit
+    // search over a count of teeth took twice as long in page faults on its slot pieces).
     constexpr int kTurnsAtATime = 8;
-    EvenBlade blade(saw, list, std::min(n - 1, kTurnsAtATime));
+    EvenBlade blade(saw, list, n - 1);
     while (blade.count() < least && blade.turns() < n - 1) {
         const int last = std::min(n - 1, blade.turns() + kTurnsAtATime);
         blade.turnTo(last);
