@@ -3,6 +3,7 @@
 #include "geometry/TeethEntities.h"
 
 #include "document/Settings.h"
+#include "geometry/OutlineCheck.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
@@ -243,29 +244,40 @@ TEST(ArcLengthAtDiameter, EachFactorIsRoundedFirst) {
 // A blade drawn a few teeth at a time hands on the whole outline's first pieces, and for teeth it
 // draws no further gives the whole outline's count: across values that shrink a piece of every
 // tooth through the length or sweep below which the drawing leaves it out (where the turned
-// copies may round either way), with tip loops and without.
+// copies may round either way), at several decimal places, with tip loops of either kind and
+// without.
 TEST(GenerateTeethUnless, FirstPiecesAndCountAreTheWholeOutlines) {
     vantrel::testing::FakePlatform platform;
     const AppSettings saved = Settings();
-    Settings().DecimalPlaces = 5; // a tolerance of 0.0001 in
+    // The short pieces' values are given at five places (a tolerance of 0.0001 in) and scaled
+    // with the tolerance at the others.
     const struct Sweep {
         const char* what;
         ToothStyleCode style;
         int teeth;
         double SawData::*value;
         double from, to;
+        bool byTolerance;
     } sweeps[] = {
-        {"seat width, 200 Square Back teeth", SquareBack, 200, &SawData::SeatWidth, 0, 0.0006},
-        {"seat height, 200 Square Back teeth", SquareBack, 200, &SawData::SeatHeight, 0, 0.0006},
-        {"gullet back radius, 150 Round Back teeth", RoundBack, 150, &SawData::GulletBackRadius, 0, 0.002},
-        {"gullet width, 120 Flat Bottom teeth", FlatBottom, 120, &SawData::GulletWidth, 0, 0.0006},
+        {"seat width, 200 Square Back teeth", SquareBack, 200, &SawData::SeatWidth, 0, 0.0006, true},
+        {"seat height, 200 Square Back teeth", SquareBack, 200, &SawData::SeatHeight, 0, 0.0006, true},
+        {"gullet back radius, 150 Round Back teeth", RoundBack, 150, &SawData::GulletBackRadius, 0, 0.002, true},
+        {"gullet width, 120 Flat Bottom teeth", FlatBottom, 120, &SawData::GulletWidth, 0, 0.0006, true},
         {"gullet radius, 300 Square Back teeth (gullets run into the teeth)", SquareBack, 300,
-         &SawData::GulletRadius, 0.05, 1.5},
+         &SawData::GulletRadius, 0.05, 1.5, false},
     };
+    const struct Drawing {
+        int places;
+        bool loops;
+        std::int16_t loopType;
+    } drawings[] = {{5, false, 1}, {5, true, 1}, {5, true, 2}, {3, true, 1}, {8, false, 1}};
     constexpr int kSteps = 24;
     constexpr int kLeast = 97;
-    for (const bool loops : {false, true}) {
-        Settings().Loops = loops;
+    for (const Drawing& d : drawings) {
+        Settings().DecimalPlaces = d.places;
+        Settings().Loops = d.loops;
+        Settings().LoopType = d.loopType;
+        const double scale = OutlineTolerance(d.places) / OutlineTolerance(5);
         for (const Sweep& w : sweeps) {
             int shortened = 0;
             for (int k = 0; k <= kSteps; ++k) {
@@ -277,8 +289,10 @@ TEST(GenerateTeethUnless, FirstPiecesAndCountAreTheWholeOutlines) {
                 s.SeatWidth = s.SeatHeight = 0.05;
                 if (w.style == FlatBottom)
                     s.GulletWidth = 0.2;
-                s.*w.value = w.from + (w.to - w.from) * k / kSteps;
-                SCOPED_TRACE(::testing::Message() << w.what << " at " << s.*w.value << (loops ? ", loops" : ""));
+                s.*w.value = (w.from + (w.to - w.from) * k / kSteps) * (w.byTolerance ? scale : 1);
+                SCOPED_TRACE(::testing::Message() << w.what << " at " << s.*w.value << ", " << d.places
+                                                  << " places" << (d.loops ? ", loops of type " : "")
+                                                  << (d.loops ? std::to_string(d.loopType) : ""));
                 SawData forWhole = s;
                 EntityList whole;
                 GenerateTeeth(forWhole, whole, true, nullptr);
@@ -306,7 +320,7 @@ TEST(GenerateTeethUnless, FirstPiecesAndCountAreTheWholeOutlines) {
                 }
             }
             // Most blades refused by their first pieces are drawn no further.
-            EXPECT_GT(shortened, kSteps / 2) << w.what;
+            EXPECT_GT(shortened, kSteps / 2) << w.what << ", " << d.places << " places";
         }
     }
     Settings() = saved;
