@@ -365,8 +365,11 @@ int EvenBlade::piecesOfEveryTurn() const {
         doubt = false;
         ToothGeometry t{};
         t.Style = tooth0_.Style;
-        const auto line = [&](ToothLine& l, const PolarForm& from, const PolarForm& to) {
-            const Drawn d = lineAtEveryTurn(from, to, unit, tolerance);
+        // The loop pieces are turned only for the loops drawn (TurnPrepared); else left blank.
+        const bool chamfer = emitter_.loops && emitter_.loopType == 1;
+        const bool roundLoop = emitter_.loops && emitter_.loopType == 2;
+        const auto line = [&](ToothLine& l, const PolarForm& from, const PolarForm& to, bool turned = true) {
+            const Drawn d = turned ? lineAtEveryTurn(from, to, unit, tolerance) : Drawn::Never;
             doubt = doubt || d == Drawn::Unsure;
             if (d == Drawn::Always || (d == Drawn::Unsure && doubtfulDrawn))
                 l = ToothLine{0, 0, 1e6 * tolerance, 0};
@@ -378,15 +381,17 @@ int EvenBlade::piecesOfEveryTurn() const {
         line(t.FlatBottom, p.flatBottom.p1, p.flatBottom.p2);
         line(t.Clearance, p.clearance.p1, p.clearance.p2);
         line(t.ClipLine, p.clipLine.p1, p.clipLine.p2);
-        line(t.LoopChamfer, p.loopChamfer.p1, p.loopChamfer.p2);
-        line(t.TipCorner, p.tipCorner.p1, p.tipCorner.p2);
+        line(t.LoopChamfer, p.loopChamfer.p1, p.loopChamfer.p2, chamfer);
+        line(t.TipCorner, p.tipCorner.p1, p.tipCorner.p2, chamfer || roundLoop);
         unsigned bit = 1;
         for (const auto& [from, to] : {std::pair{&s.Gullet, &t.Gullet}, std::pair{&s.Gullet1, &t.Gullet1},
                                        std::pair{&s.Gullet2, &t.Gullet2}, std::pair{&s.Gullet3, &t.Gullet3},
                                        std::pair{&s.BackRadius, &t.BackRadius},
                                        std::pair{&s.RoundClear, &t.RoundClear},
                                        std::pair{&s.LoopRadius, &t.LoopRadius}, std::pair{&s.ClipArc, &t.ClipArc}}) {
-            const Drawn d = arcAtEveryTurn(*from, (p.leftArcs & bit) != 0, places_, unit, tolerance);
+            const bool turned = to != &t.LoopRadius || roundLoop;
+            const Drawn d = turned ? arcAtEveryTurn(*from, (p.leftArcs & bit) != 0, places_, unit, tolerance)
+                                   : Drawn::Never;
             bit <<= 1;
             doubt = doubt || d == Drawn::Unsure;
             if (d == Drawn::Always || (d == Drawn::Unsure && doubtfulDrawn))

@@ -244,8 +244,8 @@ TEST(ArcLengthAtDiameter, EachFactorIsRoundedFirst) {
 // A blade drawn a few teeth at a time hands on the whole outline's first pieces, and for teeth it
 // draws no further gives the whole outline's count: across values that shrink a piece of every
 // tooth through the length or sweep below which the drawing leaves it out (where the turned
-// copies may round either way), at several decimal places, with tip loops of either kind and
-// without.
+// copies may round either way), at several decimal places, with tip loops of either kind, of
+// none (a loop type the drawing does not know), and without.
 TEST(GenerateTeethUnless, FirstPiecesAndCountAreTheWholeOutlines) {
     vantrel::testing::FakePlatform platform;
     const AppSettings saved = Settings();
@@ -265,12 +265,13 @@ TEST(GenerateTeethUnless, FirstPiecesAndCountAreTheWholeOutlines) {
         {"gullet width, 120 Flat Bottom teeth", FlatBottom, 120, &SawData::GulletWidth, 0, 0.0006, true},
         {"gullet radius, 300 Square Back teeth (gullets run into the teeth)", SquareBack, 300,
          &SawData::GulletRadius, 0.05, 1.5, false},
+        {"gullet radius, 90 Control Style teeth", ControlStyle, 90, &SawData::GulletRadius, 0.05, 1.5, false},
     };
     const struct Drawing {
         int places;
         bool loops;
         std::int16_t loopType;
-    } drawings[] = {{5, false, 1}, {5, true, 1}, {5, true, 2}, {3, true, 1}, {8, false, 1}};
+    } drawings[] = {{5, false, 1}, {5, true, 1}, {5, true, 2}, {5, true, 0}, {3, true, 1}, {8, false, 1}};
     constexpr int kSteps = 24;
     constexpr int kLeast = 97;
     for (const Drawing& d : drawings) {
