@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace vantrel {
 
@@ -80,6 +82,11 @@ public:
     void finish() {
         list_.emplace_back();
         list_[0].Count = static_cast<std::int32_t>(count_);
+    }
+    // A finished list taken up again for more entities, with room for `teeth` teeth in all.
+    void reopen(int teeth) {
+        list_.pop_back();
+        list_.reserve(static_cast<std::size_t>(teeth) * kMostEntitiesPerTooth + 1);
     }
 
 private:
@@ -233,36 +240,177 @@ bool designToothZero(SawData& saw, ToothArray& teeth) {
 // GenerateTeeth of an evenly pitched blade without slot-clipped teeth, tooth by tooth: each
 // tooth is turned from tooth 0 into one work record and converted at once, in the order and
 // with the arithmetic of CalculateUnclippedSaw and TeethToEntities, without a record per tooth.
-// Tooth 0 and the first `turns` of its turned copies; the pieces tooth 0 is drawn with.
-int evenBladeToEntities(SawData& saw, EntityList& list, int turns) {
-    ToothGeometry tooth0{};
-    CalculateTooth(saw, tooth0);
-    const int n = saw.NumTeeth;
-    const int places = DecimalPlacesSetting();
-    PreparedTooth prepared(tooth0);
-    // The turned copies feed only the outline, which draws no arc of radius 0 (arcIfRound) and
-    // no line of no length.
-    prepared.leaveUndrawnPieces(places);
-    // Tooth 0 is rounded once more after the others were turned from it; with the rounding's
-    // bias a negative coordinate moves one unit toward zero. Kept: printed and exported
-    // outlines have always carried it.
-    RoundToothGeometry(tooth0, places);
-    EntityWriter out(list, turns + 1);
-    const Emitter emitter{out, tooth0.Style, LoopsActiveNow(), LoopTypeSetting()};
-    emitter.standard(tooth0);
-    const int first = out.count();
-    // Every element a tooth emits is written by each turn, so the work record needs no
-    // blanking between teeth; the pieces the turns leave stay blank and are never drawn.
-    ToothGeometry turned{};
-    const double pitch = 360.0 / n;
-    double a = 0;
-    for (int i = 1; i <= turns; ++i) {
-        a += pitch;
-        TurnPrepared(prepared, turned, a);
-        emitter.standard(turned);
+// The turns may be made a few at a time: the list is finished after each step and taken up again.
+class EvenBlade {
+public:
+    // Tooth 0 designed on `saw` and drawn, with room for `room` turned copies.
+    EvenBlade(SawData& saw, EntityList& list, int room)
+        : tooth0_(designed(saw)), n_(saw.NumTeeth), places_(DecimalPlacesSetting()), prepared_(tooth0_),
+          out_(list, room + 1), emitter_{out_, tooth0_.Style, LoopsActiveNow(), LoopTypeSetting()},
+          pitch_(360.0 / n_) {
+        // The turned copies feed only the outline, which draws no arc of radius 0 (arcIfRound) and
+        // no line of no length.
+        prepared_.leaveUndrawnPieces(places_);
+        // Tooth 0 is rounded once more after the others were turned from it; with the rounding's
+        // bias a negative coordinate moves one unit toward zero. Kept: printed and exported
+        // outlines have always carried it.
+        RoundToothGeometry(tooth0_, places_);
+        emitter_.standard(tooth0_);
+        first_ = out_.count();
+        out_.finish();
     }
-    out.finish();
-    return first;
+
+    // Lines and arcs of tooth 0.
+    int first() const { return first_; }
+    int count() const { return out_.count(); }
+    int turns() const { return turns_; }
+
+    // Turns and draws the copies up to the `last`-th, and finishes the list again.
+    void turnTo(int last) {
+        out_.reopen(last + 1);
+        // Every element a tooth emits is written by each turn, so the work record needs no
+        // blanking between teeth; the pieces the turns leave stay blank and are never drawn.
+        for (; turns_ < last; ++turns_) {
+            a_ += pitch_;
+            TurnPrepared(prepared_, turned_, a_);
+            emitter_.standard(turned_);
+        }
+        out_.finish();
+    }
+
+    // The lines and arcs every turned copy is drawn with, when no piece the drawing reads lies
+    // within rounding of the length (lines) or sweep (arcs) below which it is left out; else -1.
+    int piecesOfEveryTurn() const;
+
+private:
+    static ToothGeometry designed(SawData& saw) {
+        ToothGeometry t{};
+        CalculateTooth(saw, t);
+        return t;
+    }
+
+    ToothGeometry tooth0_;
+    int n_;
+    int places_;
+    PreparedTooth prepared_;
+    EntityWriter out_;
+    Emitter emitter_;
+    double pitch_;
+    double a_ = 0;
+    int turns_ = 0;
+    int first_ = 0;
+    ToothGeometry turned_{};
+};
+
+// What a piece of every turned copy does in the drawing: drawn by all, left out by all, or
+// within rounding of the limit, when the copies may differ.
+enum class Drawn { Always, Never, Unsure };
+
+// A line turned from the prepared ends `p` and `q`. Each turned end is the exact turn of its
+// polar form moved by at most two roundings of `unit`: the direction's (by up to `unit` degrees)
+// and the coordinates'. The drawing keeps a line whose ends lie over twice the tolerance apart
+// along x or y, which a line of length L does at every turn when L / sqrt 2 exceeds that and the
+// moves of both ends; a line both of whose ends are one polar form turns to no length every time.
+Drawn lineAtEveryTurn(const PolarForm& p, const PolarForm& q, double unit, double tolerance) {
+    if (std::memcmp(&p, &q, sizeof p) == 0 || (p.distance == 0.0 && q.distance == 0.0))
+        return Drawn::Never;
+    for (const double v : {p.angle, p.distance, q.angle, q.distance})
+        if (!std::isfinite(v) || std::fabs(v) > 1e5)
+            return Drawn::Unsure;
+    // (Measured by the cosine rule: the length is the same at every turn.)
+    const double between = (p.angle - q.angle) * kPi / 180;
+    const double length = std::sqrt(std::max(
+        0.0, p.distance * p.distance + q.distance * q.distance - 2 * p.distance * q.distance * std::cos(between)));
+    const double reach = std::max(p.distance, q.distance);
+    // (1.05 units a rounding with its bias, a little for the sines of angles up to two turns.)
+    const double move = 1.05 * unit * (1 + reach * kPi / 180) + 1e-12 * (1 + reach);
+    return length / std::sqrt(2.0) > 1.5 * (2 * tolerance + 2 * move) ? Drawn::Always : Drawn::Unsure;
+}
+
+// An arc of the copies: its radius is the source's rounded, the same for every copy; each of
+// its angles is the source's plus the turn, rounded and brought into range (two roundings), so
+// its sweep moves by up to four of them.
+Drawn arcAtEveryTurn(const ToothArc& source, bool left, int places, double unit, double tolerance) {
+    if (left)
+        return Drawn::Never;
+    const double radius = RoundDecimals(source.Radius, places);
+    if (!(radius > 0))
+        return Drawn::Never;
+    if (!std::isfinite(source.StartAngle) || !std::isfinite(source.EndAngle) || std::fabs(source.StartAngle) > 1e4 ||
+        std::fabs(source.EndAngle) > 1e4 || radius > 1e5)
+        return Drawn::Unsure;
+    const double sweep = WrapDegrees(source.EndAngle - source.StartAngle);
+    const double move = 4.2 * unit + 1e-9;
+    if (!(sweep > move && sweep < 360 - move))
+        return Drawn::Unsure;
+    const double least = radius * (sweep - move) * kPi / 180, most = radius * (sweep + move) * kPi / 180;
+    if (least > tolerance * (1 + 1e-9))
+        return Drawn::Always;
+    if (most < tolerance * (1 - 1e-9))
+        return Drawn::Never;
+    return Drawn::Unsure;
+}
+
+int EvenBlade::piecesOfEveryTurn() const {
+    if (places_ < 0 || places_ > 10)
+        return -1;
+    const double unit = std::pow(10.0, -places_);
+    const double tolerance = OutlineTolerance();
+    const PreparedTooth& p = prepared_;
+    const ToothGeometry& s = p.source;
+    // A record whose pieces stand for what every copy does: a long line or a round arc where
+    // the copies draw the piece, a blank one where none does. The doubtful pieces are drawn
+    // once and left out once: the emitter read none of them when both count alike.
+    const auto standIn = [&](bool doubtfulDrawn, bool& doubt) {
+        doubt = false;
+        ToothGeometry t{};
+        t.Style = tooth0_.Style;
+        // The loop pieces are turned only for the loops drawn (TurnPrepared); else left blank.
+        const bool chamfer = emitter_.loops && emitter_.loopType == 1;
+        const bool roundLoop = emitter_.loops && emitter_.loopType == 2;
+        const auto line = [&](ToothLine& l, const PolarForm& from, const PolarForm& to, bool turned = true) {
+            const Drawn d = turned ? lineAtEveryTurn(from, to, unit, tolerance) : Drawn::Never;
+            doubt = doubt || d == Drawn::Unsure;
+            if (d == Drawn::Always || (d == Drawn::Unsure && doubtfulDrawn))
+                l = ToothLine{0, 0, 1e6 * tolerance, 0};
+        };
+        line(t.Face, p.face.p1, p.face.p2);
+        line(t.Seat, p.face.p2, p.seatEnd);
+        line(t.FaceLower, p.seatEnd, p.faceLowerEnd);
+        line(t.Back, p.back.p1, p.back.p2);
+        line(t.FlatBottom, p.flatBottom.p1, p.flatBottom.p2);
+        line(t.Clearance, p.clearance.p1, p.clearance.p2);
+        line(t.ClipLine, p.clipLine.p1, p.clipLine.p2);
+        line(t.LoopChamfer, p.loopChamfer.p1, p.loopChamfer.p2, chamfer);
+        line(t.TipCorner, p.tipCorner.p1, p.tipCorner.p2, chamfer || roundLoop);
+        unsigned bit = 1;
+        for (const auto& [from, to] : {std::pair{&s.Gullet, &t.Gullet}, std::pair{&s.Gullet1, &t.Gullet1},
+                                       std::pair{&s.Gullet2, &t.Gullet2}, std::pair{&s.Gullet3, &t.Gullet3},
+                                       std::pair{&s.BackRadius, &t.BackRadius},
+                                       std::pair{&s.RoundClear, &t.RoundClear},
+                                       std::pair{&s.LoopRadius, &t.LoopRadius}, std::pair{&s.ClipArc, &t.ClipArc}}) {
+            const bool turned = to != &t.LoopRadius || roundLoop;
+            const Drawn d = turned ? arcAtEveryTurn(*from, (p.leftArcs & bit) != 0, places_, unit, tolerance)
+                                   : Drawn::Never;
+            bit <<= 1;
+            doubt = doubt || d == Drawn::Unsure;
+            if (d == Drawn::Always || (d == Drawn::Unsure && doubtfulDrawn))
+                *to = ToothArc{0, 0, 1e6 * tolerance, 0, 90};
+        }
+        return t;
+    };
+    const auto counted = [&](const ToothGeometry& t) {
+        EntityList scratch;
+        EntityWriter out(scratch, 1);
+        const Emitter emitter{out, emitter_.style, emitter_.loops, emitter_.loopType};
+        emitter.standard(t);
+        return out.count();
+    };
+    bool doubt = false;
+    const int drawn = counted(standIn(true, doubt));
+    if (doubt && counted(standIn(false, doubt)) != drawn)
+        return -1;
+    return drawn;
 }
 
 } // namespace
@@ -280,7 +428,8 @@ void GenerateTeeth(SawData& saw, EntityList& list, bool loops, ClippedReplicatio
     SetLoopsActive(loops && LoopsSetting());
     const bool even = !isOn(saw.General.VariablePitch) && !(saw.HasSlots == kOn && clipped != nullptr);
     if (even && saw.NumTeeth >= 1 && saw.NumTeeth <= kMaxOutlineTeeth) {
-        evenBladeToEntities(saw, list, saw.NumTeeth - 1);
+        EvenBlade blade(saw, list, saw.NumTeeth - 1);
+        blade.turnTo(saw.NumTeeth - 1);
         return;
     }
     ToothArray teeth;
@@ -311,9 +460,41 @@ int EvenTeethEntityCount(SawData& saw, bool loops) {
     ClearVectorUpperState();
     SetLoopsActive(loops && LoopsSetting());
     EntityList list;
-    const int first = evenBladeToEntities(saw, list, n > 1 ? 1 : 0);
-    const int turned = EntityCount(list) - first;
-    return first + (n - 1) * turned;
+    EvenBlade blade(saw, list, n > 1 ? 1 : 0);
+    blade.turnTo(n > 1 ? 1 : 0);
+    const int turned = blade.count() - blade.first();
+    return blade.first() + (n - 1) * turned;
+}
+
+int GenerateTeethUnless(SawData& saw, EntityList& list, bool loops, int least,
+                        const std::function<bool(const EntityList&)>& refused) {
+    const int n = saw.NumTeeth;
+    if (isOn(saw.General.VariablePitch) || n < 1 || n > kMaxOutlineTeeth) {
+        GenerateTeeth(saw, list, loops, nullptr);
+        refused(list);
+        return EntityCount(list);
+    }
+    ClearVectorUpperState();
+    SetLoopsActive(loops && LoopsSetting());
+    // A few teeth at a time: the first teeth of a blade that is refused are all it draws. The
+    // room for the whole blade is taken at once all the same, as the whole drawing takes it:
+    // handed back untouched, it costs no pages, and the allocator then keeps blocks of that size
+    // for the rules' later lists rather than mapping fresh pages for each (without it, a limit
+    // search over a count of teeth took twice as long in page faults on its slot pieces).
+    constexpr int kTurnsAtATime = 8;
+    EvenBlade blade(saw, list, n - 1);
+    while (blade.count() < least && blade.turns() < n - 1) {
+        const int last = std::min(n - 1, blade.turns() + kTurnsAtATime);
+        blade.turnTo(last);
+    }
+    if (refused(list) && blade.turns() < n - 1) {
+        // Turned copies all drawn with the pieces of the first give the whole count.
+        const int each = blade.turns() >= 1 ? blade.piecesOfEveryTurn() : -1;
+        if (each >= 0 && blade.count() - blade.first() == blade.turns() * each)
+            return blade.first() + (n - 1) * each;
+    }
+    blade.turnTo(n - 1);
+    return blade.count();
 }
 
 void GenerateToothWindow(SawData& saw, EntityList& list, std::vector<ToothEntityRange>* ranges) {

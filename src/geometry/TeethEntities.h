@@ -6,6 +6,7 @@
 #include "document/SawData.h"
 #include "geometry/ToothReplication.h"
 
+#include <functional>
 #include <vector>
 
 namespace vantrel {
@@ -25,6 +26,15 @@ void GenerateTeeth(SawData& saw, EntityList& list, bool loops, ClippedReplicatio
 // counted from tooth 0 and its first turned copy at the pitch: every turned copy is drawn with
 // the pieces the first is. -1 for a variable pitch or a count the outline does not draw.
 int EvenTeethEntityCount(SawData& saw, bool loops);
+// GenerateTeeth without slot clipping that hands `refused` the first lines and arcs, at least
+// `least` of them (or all there are), before it draws the rest: when `refused` says they are
+// enough to refuse the teeth, an evenly pitched blade whose turned teeth are sure to be drawn
+// with the pieces of the first (none within rounding of the length or sweep the drawing leaves
+// out) is drawn no further. Otherwise the list receives the whole outline, and `refused` the
+// whole list when the teeth are not evenly pitched. Returns the lines and arcs of the whole
+// outline; `refused` is called once.
+int GenerateTeethUnless(SawData& saw, EntityList& list, bool loops, int least,
+                        const std::function<bool(const EntityList&)>& refused);
 
 // Where one tooth's entities stand in a list: elements first to last. A tooth runs from its tip
 // down its face and round its gullet to the next tooth's tip, so these are one whole tooth.

@@ -3,6 +3,9 @@
 #include "geometry/TeethEntities.h"
 
 #include "document/Settings.h"
+#include "geometry/OutlineCheck.h"
+#include "support/Fakes.h"
+#include "support/WorkedExample.h"
 
 #include <gtest/gtest.h>
 
@@ -236,4 +239,90 @@ TEST(TeethToEntities, NeverReadsPastTheRecords) {
 TEST(ArcLengthAtDiameter, EachFactorIsRoundedFirst) {
     EXPECT_DOUBLE_EQ(ArcLengthAtDiameter(10, 36), 3.14159);
     EXPECT_DOUBLE_EQ(ArcLengthAtDiameter(24, 10), 2.0938); // 75.39822 x 0.02777, not 2.0944
+}
+
+// A blade drawn a few teeth at a time hands on the whole outline's first pieces, and for teeth it
+// draws no further gives the whole outline's count: across values that shrink a piece of every
+// tooth through the length or sweep below which the drawing leaves it out (where the turned
+// copies may round either way), at several decimal places, with tip loops of either kind, of
+// none (a loop type the drawing does not know), and without.
+TEST(GenerateTeethUnless, FirstPiecesAndCountAreTheWholeOutlines) {
+    vantrel::testing::FakePlatform platform;
+    const AppSettings saved = Settings();
+    // The short pieces' values are given at five places (a tolerance of 0.0001 in) and scaled
+    // with the tolerance at the others.
+    const struct Sweep {
+        const char* what;
+        ToothStyleCode style;
+        int teeth;
+        double SawData::*value;
+        double from, to;
+        bool byTolerance;
+    } sweeps[] = {
+        {"seat width, 200 Square Back teeth", SquareBack, 200, &SawData::SeatWidth, 0, 0.0006, true},
+        {"seat height, 200 Square Back teeth", SquareBack, 200, &SawData::SeatHeight, 0, 0.0006, true},
+        {"gullet back radius, 150 Round Back teeth", RoundBack, 150, &SawData::GulletBackRadius, 0, 0.002, true},
+        {"gullet width, 120 Flat Bottom teeth", FlatBottom, 120, &SawData::GulletWidth, 0, 0.0006, true},
+        {"gullet radius, 300 Square Back teeth (gullets run into the teeth)", SquareBack, 300,
+         &SawData::GulletRadius, 0.05, 1.5, false},
+        {"gullet radius, 90 Control Style teeth", ControlStyle, 90, &SawData::GulletRadius, 0.05, 1.5, false},
+    };
+    const struct Drawing {
+        int places;
+        bool loops;
+        std::int16_t loopType;
+    } drawings[] = {{5, false, 1}, {5, true, 1}, {5, true, 2}, {5, true, 0}, {3, true, 1}, {8, false, 1}};
+    constexpr int kSteps = 24;
+    constexpr int kLeast = 97;
+    for (const Drawing& d : drawings) {
+        Settings().DecimalPlaces = d.places;
+        Settings().Loops = d.loops;
+        Settings().LoopType = d.loopType;
+        const double scale = OutlineTolerance(d.places) / OutlineTolerance(5);
+        for (const Sweep& w : sweeps) {
+            int shortened = 0;
+            for (int k = 0; k <= kSteps; ++k) {
+                SawData s = vantrel::testing::WorkedExampleSaw(w.style);
+                s.HasTooth = kOn;
+                s.GulletDepth = 0.6;
+                s.NumTeeth = static_cast<std::int16_t>(w.teeth);
+                s.Seat = kOn;
+                s.SeatWidth = s.SeatHeight = 0.05;
+                if (w.style == FlatBottom)
+                    s.GulletWidth = 0.2;
+                s.*w.value = (w.from + (w.to - w.from) * k / kSteps) * (w.byTolerance ? scale : 1);
+                SCOPED_TRACE(::testing::Message() << w.what << " at " << s.*w.value << ", " << d.places
+                                                  << " places" << (d.loops ? ", loops of type " : "")
+                                                  << (d.loops ? std::to_string(d.loopType) : ""));
+                SawData forWhole = s;
+                EntityList whole;
+                GenerateTeeth(forWhole, whole, true, nullptr);
+                const int count = EntityCount(whole);
+                for (const bool refuse : {true, false}) {
+                    SawData forFirst = s;
+                    EntityList list;
+                    int handed = -1;
+                    const int given = GenerateTeethUnless(forFirst, list, true, kLeast, [&](const EntityList& first) {
+                        handed = EntityCount(first);
+                        // (Element 0 carries the count as well.)
+                        DrawEntity head = first[0];
+                        head.Count = count;
+                        EXPECT_TRUE(head == whole[0] &&
+                                    std::equal(first.begin() + 1, first.begin() + handed, whole.begin() + 1));
+                        return refuse;
+                    });
+                    EXPECT_EQ(given, count);
+                    EXPECT_GE(handed, std::min(kLeast, count));
+                    EXPECT_EQ(forFirst, forWhole) << "the design writes the same values into the saw";
+                    if (!refuse)
+                        EXPECT_EQ(list, whole);
+                    else
+                        shortened += EntityCount(list) < count ? 1 : 0;
+                }
+            }
+            // Most blades refused by their first pieces are drawn no further.
+            EXPECT_GT(shortened, kSteps / 2) << w.what << ", " << d.places << " places";
+        }
+    }
+    Settings() = saved;
 }

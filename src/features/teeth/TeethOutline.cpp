@@ -160,24 +160,28 @@ double TipLoopReach(const SawData& saw) {
 }
 
 TeethOutline DrawTeeth(const SawData& s) {
-    SawData copy = s;
-    copy.HasSlots = kOff;
-    EntityList list;
-    {
-        const KeepLoopsActive keep;
-        MessagesSilenced quiet;
-        GenerateTeeth(copy, list, true, nullptr);
-    }
     OutlineCutEnds cuts;
     if (Settings().Loops)
         cuts.loopTipRadius = (s.Diameter - s.TipClearance) / 2;
     // Nothing past the rim: a back that passes beyond the next tip can carry its corner out.
     cuts.rim = std::max(s.Diameter / 2, TipLoopReach(s));
+    SawData copy = s;
+    copy.HasSlots = kOff;
+    EntityList list;
     TeethOutline outline;
-    outline.entities = EntityCount(list);
+    // Teeth whose first pieces fail need no more of them drawn than their count.
+    bool refused = false;
+    {
+        const KeepLoopsActive keep;
+        MessagesSilenced quiet;
+        outline.entities =
+            GenerateTeethUnless(copy, list, true, kFirstPieces + 1, [&](const EntityList& first) {
+                return refused = FirstPiecesFail(first, OutlineTolerance(), cuts);
+            });
+    }
     // The teeth go round the blade as one closed run, not as teeth closed each on its own.
     const EntityRange all{0, outline.entities};
-    outline.closes = outline.entities > 0 && !FirstPiecesFail(list, OutlineTolerance(), cuts) &&
+    outline.closes = outline.entities > 0 && !refused &&
                      CheckOutline(list, OutlineTolerance(), cuts, true, 1).empty() &&
                      OutlineRunCount(list, std::span(&all, 1), OutlineTolerance()) == 1;
     return outline;
