@@ -5,6 +5,7 @@
 #include "document/EntityList.h"
 #include "geometry/OutlinePieces.h"
 
+#include <optional>
 #include <vector>
 
 namespace vantrel::outline {
@@ -13,6 +14,10 @@ namespace vantrel::outline {
 // them: pieces that are no finite numbers, lines no longer than `tol` and arcs no wider are
 // passed over.
 std::vector<Piece> CheckedPieces(const EntityList& list, double tol);
+
+// The piece of entity `index` of a list that CheckedPieces keeps (`tol` over nought), or none. It
+// hangs on the entity's kind and the numbers its piece is drawn with alone.
+std::optional<Piece> CheckedPiece(const DrawEntity& e, int index, double tol);
 
 // Whether `at` lies inside the closed run of `pieces` numbered `members`: a ray from it crosses
 // them an odd number of times. Directions whose ray passes through a joint or grazes an arc are

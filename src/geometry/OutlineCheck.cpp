@@ -254,12 +254,29 @@ void Checker::takeOne(const DrawEntity& e, int index) {
 
 } // namespace
 
+std::optional<Piece> CheckedPiece(const DrawEntity& e, int index, double tol) {
+    // (As Checker::takeOne takes it, less the faults.)
+    const EntityKind k = KindOf(e);
+    if ((k != EntityKind::Line && k != EntityKind::Arc && k != EntityKind::Circle) || !Finite(e, k))
+        return std::nullopt;
+    Piece p = PieceOf(e, k, index);
+    if (!LongEnough(p, tol))
+        return std::nullopt;
+    if (p.kind != PieceKind::Line)
+        p.box = ArcBox(p);
+    return p;
+}
+
 std::vector<Piece> CheckedPieces(const EntityList& list, double tol) {
-    const OutlineCutEnds none;
-    Checker checker(tol > 0 ? tol : std::numeric_limits<double>::min(), none,
-                    std::numeric_limits<std::size_t>::max());
-    checker.take(list);
-    return checker.takePieces();
+    if (!(tol > 0))
+        tol = std::numeric_limits<double>::min();
+    const int n = EntityCount(list);
+    std::vector<Piece> pieces;
+    pieces.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 0; i < n; ++i)
+        if (const std::optional<Piece> p = CheckedPiece(list[static_cast<std::size_t>(i)], i, tol))
+            pieces.push_back(*p);
+    return pieces;
 }
 
 namespace {
