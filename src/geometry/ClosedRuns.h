@@ -6,6 +6,7 @@
 #include "geometry/OutlinePieces.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vantrel::outline {
@@ -41,6 +42,10 @@ std::vector<Run> RunsOf(const std::vector<Piece>& pieces, const std::vector<int>
                         const std::vector<bool>& openPiece, std::vector<int>& runOfPiece);
 
 std::vector<Box> BoxesOf(const std::vector<Run>& runs);
+
+// Adds to `pairs` each pair of `points` (by index, the later of the two first) that meet,
+// EndsMeet at `tol`, once. Points that are no numbers meet none.
+void MeetingPairs(const std::vector<PlanePoint>& points, double tol, std::vector<std::pair<int, int>>& pairs);
 
 // The runs of pieces joined at ends within `tol` of each other, for outlines already known to
 // close (the holes a rule measures): every end is taken to meet.
