@@ -121,19 +121,97 @@ std::vector<Box> BoxesOf(const std::vector<Run>& runs) {
     return boxes;
 }
 
-std::vector<Run> JoinedRuns(const std::vector<Piece>& pieces, double tol) {
+namespace {
+
+// A point to be matched, with what it stands for (a piece, or its place in a list).
+struct MatchedEnd {
+    PlanePoint at;
+    int tag;
+    std::uint32_t cell = 0;
+};
+
+// Hands `meet` the tags of each pair of `ends` that meet (EndsMeet at `tol`), once, the later
+// of the two in the order the ends are put in first; `ends` are all finite, within [lowX, highX]
+// along x, and are left in another order.
+template <typename Meet>
+void ForEachMeeting(std::vector<MatchedEnd>& ends, double lowX, double highX, double tol, Meet meet) {
     // The ends sorted along x: the ends within `tol` of one lie next to it, within `tol` along x
     // (a hole's joints stand apart, so each end looks at a few neighbours, no grid is built).
     // Meeting is the same both ways, so each pair is measured once, from the later end.
-    struct End {
-        PlanePoint at;
-        int piece;
-        std::uint32_t cell = 0;
-    };
-    std::vector<End> ends;
-    ends.reserve(2 * pieces.size());
-    // An end that is not a number meets no end (every comparison with it is false), and would
+    const std::size_t n = ends.size();
+    // A row of thousands of ends, sorted again for every slot a limit search tries, is sorted by
+    // the strip one tolerance wide along x each end lies in, a byte of the strip's number at a
+    // time: ends within the tolerance of each other along x lie at most two strips apart (what
+    // rounding does to a strip's number is a small share of a strip), so each end looks back over
+    // the ends two strips before its own, and the same ends meet as by the ends' own order.
+    const double perStrip = 1 / tol;
+    const double lastStrip = (highX - lowX) * perStrip;
+    constexpr std::size_t kStripSorted = 128;
+    if (n >= kStripSorted && lastStrip < double{1 << 24}) {
+        const int bytes = (std::bit_width(static_cast<std::uint32_t>(lastStrip)) + 7) / 8;
+        for (MatchedEnd& e : ends)
+            e.cell = static_cast<std::uint32_t>((e.at.X - lowX) * perStrip);
+        std::vector<MatchedEnd> other(n);
+        for (int b = 0; b < bytes; ++b) {
+            std::size_t at[257] = {};
+            for (const MatchedEnd& e : ends)
+                ++at[((e.cell >> (8 * b)) & 255) + 1];
+            for (int d = 0; d < 256; ++d)
+                at[d + 1] += at[d];
+            for (const MatchedEnd& e : ends)
+                other[at[(e.cell >> (8 * b)) & 255]++] = e;
+            ends.swap(other);
+        }
+        for (std::size_t k = 1; k < n; ++k) {
+            const MatchedEnd& e = ends[k];
+            for (std::size_t j = k; j-- > 0;) {
+                const MatchedEnd& q = ends[j];
+                if (e.cell - q.cell > 2)
+                    break;
+                if (EndsMeet(e.at, q.at, tol))
+                    meet(e.tag, q.tag);
+            }
+        }
+    } else {
+        std::sort(ends.begin(), ends.end(),
+                  [](const MatchedEnd& p, const MatchedEnd& q) { return p.at.X < q.at.X; });
+        for (std::size_t k = 1; k < n; ++k) {
+            const MatchedEnd& e = ends[k];
+            // (Along sorted x the difference only grows looking back: the first too far ends it.)
+            for (std::size_t j = k; j-- > 0;) {
+                const MatchedEnd& q = ends[j];
+                if (!(std::fabs(e.at.X - q.at.X) <= tol))
+                    break;
+                if (EndsMeet(e.at, q.at, tol))
+                    meet(e.tag, q.tag);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void MeetingPairs(const std::vector<PlanePoint>& points, double tol, std::vector<std::pair<int, int>>& pairs) {
+    std::vector<MatchedEnd> ends;
+    ends.reserve(points.size());
+    // A point that is not a number meets no point (every comparison with it is false), and would
     // leave the sort without an order: it is left out.
+    double lowX = std::numeric_limits<double>::infinity(), highX = -lowX;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const PlanePoint& e = points[i];
+        if (std::isfinite(e.X) && std::isfinite(e.Y)) {
+            ends.push_back({e, static_cast<int>(i)});
+            lowX = std::min(lowX, e.X);
+            highX = std::max(highX, e.X);
+        }
+    }
+    ForEachMeeting(ends, lowX, highX, tol, [&pairs](int e, int q) { pairs.emplace_back(e, q); });
+}
+
+std::vector<Run> JoinedRuns(const std::vector<Piece>& pieces, double tol) {
+    std::vector<MatchedEnd> ends;
+    ends.reserve(2 * pieces.size());
+    // (Ends that are no numbers are left out, as MeetingPairs leaves them.)
     double lowX = std::numeric_limits<double>::infinity(), highX = -lowX;
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (pieces[i].hasEnds())
@@ -144,54 +222,7 @@ std::vector<Run> JoinedRuns(const std::vector<Piece>& pieces, double tol) {
                     highX = std::max(highX, e.X);
                 }
     UnionFind runs(pieces.size());
-    const std::size_t n = ends.size();
-    // A row of thousands of ends, sorted again for every slot a limit search tries, is sorted by
-    // the strip one tolerance wide along x each end lies in, a byte of the strip's number at a
-    // time: ends within the tolerance of each other along x lie at most two strips apart (what
-    // rounding does to a strip's number is a small share of a strip), so each end looks back over
-    // the ends two strips before its own, and the same ends are joined as by the ends' own order.
-    const double perStrip = 1 / tol;
-    const double lastStrip = (highX - lowX) * perStrip;
-    constexpr std::size_t kStripSorted = 128;
-    if (n >= kStripSorted && lastStrip < double{1 << 24}) {
-        const int bytes = (std::bit_width(static_cast<std::uint32_t>(lastStrip)) + 7) / 8;
-        for (End& e : ends)
-            e.cell = static_cast<std::uint32_t>((e.at.X - lowX) * perStrip);
-        std::vector<End> other(n);
-        for (int b = 0; b < bytes; ++b) {
-            std::size_t at[257] = {};
-            for (const End& e : ends)
-                ++at[((e.cell >> (8 * b)) & 255) + 1];
-            for (int d = 0; d < 256; ++d)
-                at[d + 1] += at[d];
-            for (const End& e : ends)
-                other[at[(e.cell >> (8 * b)) & 255]++] = e;
-            ends.swap(other);
-        }
-        for (std::size_t k = 1; k < n; ++k) {
-            const End& e = ends[k];
-            for (std::size_t j = k; j-- > 0;) {
-                const End& q = ends[j];
-                if (e.cell - q.cell > 2)
-                    break;
-                if (EndsMeet(e.at, q.at, tol))
-                    runs.join(e.piece, q.piece);
-            }
-        }
-    } else {
-        std::sort(ends.begin(), ends.end(), [](const End& p, const End& q) { return p.at.X < q.at.X; });
-        for (std::size_t k = 1; k < n; ++k) {
-            const End& e = ends[k];
-            // (Along sorted x the difference only grows looking back: the first too far ends it.)
-            for (std::size_t j = k; j-- > 0;) {
-                const End& q = ends[j];
-                if (!(std::fabs(e.at.X - q.at.X) <= tol))
-                    break;
-                if (EndsMeet(e.at, q.at, tol))
-                    runs.join(e.piece, q.piece);
-            }
-        }
-    }
+    ForEachMeeting(ends, lowX, highX, tol, [&runs](int e, int q) { runs.join(e, q); });
     std::vector<int> root(pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i)
         root[i] = runs.find(static_cast<int>(i));

@@ -5,6 +5,8 @@
 #include "document/EntityList.h"
 #include "geometry/OutlinePieces.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace vantrel::outline {
@@ -13,6 +15,10 @@ namespace vantrel::outline {
 // them: pieces that are no finite numbers, lines no longer than `tol` and arcs no wider are
 // passed over.
 std::vector<Piece> CheckedPieces(const EntityList& list, double tol);
+
+// The piece of entity `index` of a list that CheckedPieces keeps (`tol` over nought), or none. It
+// hangs on the entity's kind and the numbers its piece is drawn with alone.
+std::optional<Piece> CheckedPiece(const DrawEntity& e, int index, double tol);
 
 // Whether `at` lies inside the closed run of `pieces` numbered `members`: a ray from it crosses
 // them an odd number of times. Directions whose ray passes through a joint or grazes an arc are
@@ -36,6 +42,10 @@ std::vector<Run> RunsOf(const std::vector<Piece>& pieces, const std::vector<int>
                         const std::vector<bool>& openPiece, std::vector<int>& runOfPiece);
 
 std::vector<Box> BoxesOf(const std::vector<Run>& runs);
+
+// Adds to `pairs` each pair of `points` (by index, the later of the two first) that meet,
+// EndsMeet at `tol`, once. Points that are no numbers meet none.
+void MeetingPairs(const std::vector<PlanePoint>& points, double tol, std::vector<std::pair<int, int>>& pairs);
 
 // The runs of pieces joined at ends within `tol` of each other, for outlines already known to
 // close (the holes a rule measures): every end is taken to meet.

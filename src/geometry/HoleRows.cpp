@@ -8,7 +8,10 @@
 #include "geometry/OutlinePieces.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -226,29 +229,172 @@ struct HoleRow::Index {
     AngleIndex runIndex{{}};
 };
 
-HoleRow::HoleRow(const EntityList& list, double tolerance) {
-    auto index = std::make_shared<Index>();
-    // Pieces reach as far as OutlinesMeet measures: touching, as the drawing rounds ends, is meeting.
-    index->tol = tolerance > 0 ? MeetingReach(tolerance) : std::numeric_limits<double>::min();
-    const double tol = index->tol;
-    index->pieces = outline::CheckedPieces(list, tol);
-    index->runs = outline::JoinedRuns(index->pieces, tol);
+namespace {
+
+// What the piece of an entity hangs on (outline::CheckedPiece): its kind and the numbers its
+// piece is drawn with, bit for bit, so that entities of one key give one piece.
+struct EntityKey {
+    double v[5] = {};
+    std::int64_t kind = 0;
+};
+
+EntityKey KeyOf(const DrawEntity& e) {
+    EntityKey key;
+    const EntityKind k = KindOf(e);
+    key.kind = static_cast<std::int64_t>(k);
+    if (k == EntityKind::Line)
+        key = {{e.X1, e.Y1, e.X4, e.Y4, 0}, key.kind};
+    else if (k == EntityKind::Arc || k == EntityKind::Circle)
+        key = {{e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle}, key.kind};
+    return key;
+}
+
+bool SameKey(const EntityKey& p, const EntityKey& q) {
+    return std::memcmp(&p, &q, sizeof(EntityKey)) == 0;
+}
+
+// A row built lately on this thread with what it was built from: the keys of its entities, and
+// its pieces' turns and spans (each alone), by piece. A limit search builds the row of a set
+// again for every value it tries: mostly the very row it built a try or two before, or the same
+// pieces but the few the value moves.
+struct BuiltRow {
+    double tol = 0;
+    std::uint64_t used = 0;
+    std::vector<EntityKey> keys;
+    std::vector<int> pieceOf; // by entity: its piece, or -1
     std::vector<PieceTurn> turns;
-    turns.reserve(index->pieces.size());
-    for (const Piece& p : index->pieces)
-        turns.push_back(TurnOf(p, tol));
-    std::vector<Spanned> pieces, runs;
-    pieces.reserve(index->pieces.size());
-    for (std::size_t i = 0; i < index->pieces.size(); ++i) {
-        const int item = static_cast<int>(i);
-        pieces.push_back(SpanOf(item, index->pieces[i].box, turns, std::span(&item, 1)));
+    std::vector<Spanned> spans;
+    std::shared_ptr<const HoleRow::Index> index;
+};
+
+// The rows kept, and one more whose room the next row is built in.
+struct BuiltRows {
+    std::array<BuiltRow, 3> kept;
+    BuiltRow next;
+    std::uint64_t clock = 0;
+};
+
+// Rows of more entities are neither kept nor looked for: the rows of a whole blade's slots (ten
+// thousand pieces) are built once or twice a rule, and kept they only crowd the caches.
+constexpr std::size_t kMostKeptEntities = 2048;
+
+BuiltRows& ThreadBuiltRows() {
+    thread_local BuiltRows rows;
+    return rows;
+}
+
+// The index of the row of the first `n` entities of `list`, its pieces' turns and spans left in
+// `row` when it is to be `kept`; `lender`, if any, lends the pieces of the entities whose keys it
+// shares with `row`.
+std::shared_ptr<const HoleRow::Index> NewIndex(const EntityList& list, std::size_t n, double tol,
+                                               const BuiltRow* lender, BuiltRow& row, bool kept) {
+    auto index = std::make_shared<HoleRow::Index>();
+    index->tol = tol;
+    row.tol = tol;
+    std::vector<Piece>& pieces = index->pieces;
+    // The pieces, and of each the lender's piece it is, if any.
+    std::vector<int> lent;
+    if (!kept) {
+        pieces = outline::CheckedPieces(list, tol);
+    } else {
+        row.pieceOf.assign(n, -1);
+        pieces.reserve(n);
+        lent.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (lender && i < lender->keys.size() && SameKey(row.keys[i], lender->keys[i])) {
+                const int was = lender->pieceOf[i];
+                if (was < 0)
+                    continue;
+                pieces.push_back(lender->index->pieces[static_cast<std::size_t>(was)]);
+                lent.push_back(was);
+            } else {
+                const std::optional<Piece> p = outline::CheckedPiece(list[i], static_cast<int>(i), tol);
+                if (!p)
+                    continue;
+                pieces.push_back(*p);
+                lent.push_back(-1);
+            }
+            row.pieceOf[i] = static_cast<int>(pieces.size() - 1);
+        }
     }
+    index->runs = outline::JoinedRuns(pieces, tol);
+    // (The pieces are all taken, and their runs joined, before any turn is worked out: taken each
+    // with its turn and span, the rows of a whole blade ran a few hundredths slower on the same
+    // instructions.)
+    const auto lentOf = [&](std::size_t k) {
+        return kept && lent[k] >= 0 ? static_cast<std::size_t>(lent[k]) : n;
+    };
+    row.turns.clear();
+    row.turns.reserve(pieces.size());
+    for (std::size_t k = 0; k < pieces.size(); ++k)
+        row.turns.push_back(lentOf(k) < n ? lender->turns[lentOf(k)] : TurnOf(pieces[k], tol));
+    row.spans.clear();
+    row.spans.reserve(pieces.size());
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const int item = static_cast<int>(k);
+        if (lentOf(k) < n) {
+            row.spans.push_back(lender->spans[lentOf(k)]);
+            row.spans.back().item = item;
+        } else {
+            row.spans.push_back(SpanOf(item, pieces[k].box, row.turns, std::span(&item, 1)));
+        }
+    }
+    std::vector<Spanned> runs;
     runs.reserve(index->runs.size());
     for (std::size_t r = 0; r < index->runs.size(); ++r)
-        runs.push_back(SpanOf(static_cast<int>(r), index->runs[r].box, turns, index->runs[r].members));
-    index->pieceIndex = AngleIndex(std::move(pieces));
+        runs.push_back(SpanOf(static_cast<int>(r), index->runs[r].box, row.turns, index->runs[r].members));
+    index->pieceIndex = kept ? AngleIndex(row.spans) : AngleIndex(std::move(row.spans));
     index->runIndex = AngleIndex(std::move(runs));
-    index_ = std::move(index);
+    row.index = index;
+    return index;
+}
+
+} // namespace
+
+HoleRow::HoleRow(const EntityList& list, double tolerance) {
+    // Pieces reach as far as OutlinesMeet measures: touching, as the drawing rounds ends, is meeting.
+    const double tol = tolerance > 0 ? MeetingReach(tolerance) : std::numeric_limits<double>::min();
+    const auto n = static_cast<std::size_t>(std::max(EntityCount(list), 0));
+    if (n > kMostKeptEntities) {
+        BuiltRow row;
+        index_ = NewIndex(list, n, tol, nullptr, row, false);
+        return;
+    }
+    BuiltRows& built = ThreadBuiltRows();
+    BuiltRow& row = built.next;
+    row.keys.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        row.keys[i] = KeyOf(list[i]);
+    // A row built before from the same keys is this row; else the one that shares the most
+    // entities with it lends their pieces.
+    const BuiltRow* lender = nullptr;
+    std::size_t lent = 0;
+    for (BuiltRow& k : built.kept) {
+        if (!k.index || k.tol != tol)
+            continue;
+        std::size_t same = 0;
+        const std::size_t both = std::min(n, k.keys.size());
+        for (std::size_t i = 0; i < both; ++i)
+            same += SameKey(row.keys[i], k.keys[i]);
+        if (same == n && k.keys.size() == n) {
+            k.used = ++built.clock;
+            index_ = k.index;
+            return;
+        }
+        if (same > lent) {
+            lender = &k;
+            lent = same;
+        }
+    }
+    index_ = NewIndex(list, n, tol, lender, row, true);
+    row.used = ++built.clock;
+    // The row takes the place of the one used longest ago, whose room the next row is built in.
+    BuiltRow* oldest = &built.kept.front();
+    for (BuiltRow& k : built.kept)
+        if (k.used < oldest->used)
+            oldest = &k;
+    std::swap(*oldest, row);
+    built.next.index.reset();
 }
 
 bool HoleRow::empty() const {

@@ -254,18 +254,35 @@ void Checker::takeOne(const DrawEntity& e, int index) {
 
 } // namespace
 
+std::optional<Piece> CheckedPiece(const DrawEntity& e, int index, double tol) {
+    // (As Checker::takeOne takes it, less the faults.)
+    const EntityKind k = KindOf(e);
+    if ((k != EntityKind::Line && k != EntityKind::Arc && k != EntityKind::Circle) || !Finite(e, k))
+        return std::nullopt;
+    Piece p = PieceOf(e, k, index);
+    if (!LongEnough(p, tol))
+        return std::nullopt;
+    if (p.kind != PieceKind::Line)
+        p.box = ArcBox(p);
+    return p;
+}
+
 std::vector<Piece> CheckedPieces(const EntityList& list, double tol) {
-    const OutlineCutEnds none;
-    Checker checker(tol > 0 ? tol : std::numeric_limits<double>::min(), none,
-                    std::numeric_limits<std::size_t>::max());
-    checker.take(list);
-    return checker.takePieces();
+    if (!(tol > 0))
+        tol = std::numeric_limits<double>::min();
+    const int n = EntityCount(list);
+    std::vector<Piece> pieces;
+    pieces.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 0; i < n; ++i)
+        if (const std::optional<Piece> p = CheckedPiece(list[static_cast<std::size_t>(i)], i, tol))
+            pieces.push_back(*p);
+    return pieces;
 }
 
 namespace {
 
-// Ends are matched through a grid of cells one tolerance wide: two ends that meet lie in
-// neighbouring cells.
+// The ends that meet are found by the ends sorted along x (MeetingPairs), each end then told
+// how many others it meets: one for a joint.
 void Checker::checkEnds() {
     struct End {
         PlanePoint at;
@@ -279,9 +296,22 @@ void Checker::checkEnds() {
             ends.push_back({pieces_[i].a, static_cast<int>(i), true});
             ends.push_back({pieces_[i].b, static_cast<int>(i), false});
         }
-    EndGrid grid(tol_, ends.size());
-    for (const End& e : ends)
-        grid.add(e.at);
+    // How many other ends each end meets, and the last one it meets.
+    std::vector<int> meetCount(ends.size(), 0), lastMet(ends.size(), -1);
+    {
+        std::vector<PlanePoint> at;
+        at.reserve(ends.size());
+        for (const End& e : ends)
+            at.push_back(e.at);
+        std::vector<std::pair<int, int>> pairs;
+        MeetingPairs(at, tol_, pairs);
+        for (const auto& [i, j] : pairs) {
+            ++meetCount[static_cast<std::size_t>(i)];
+            lastMet[static_cast<std::size_t>(i)] = j;
+            ++meetCount[static_cast<std::size_t>(j)];
+            lastMet[static_cast<std::size_t>(j)] = i;
+        }
+    }
 
     runs_ = UnionFind(pieces_.size());
     openEnd_.assign(pieces_.size(), false);
@@ -291,14 +321,8 @@ void Checker::checkEnds() {
         freeEnds.add(f);
     for (std::size_t i = 0; i < ends.size() && !full(); ++i) {
         const End& e = ends[i];
-        int meets = 0;
-        int met = -1;
-        grid.near(e.at, [&](int j) {
-            if (j != static_cast<int>(i)) {
-                ++meets;
-                met = j;
-            }
-        });
+        const int meets = meetCount[i];
+        const int met = lastMet[i];
         const int entity = pieces_[static_cast<std::size_t>(e.piece)].entity;
         // (Most lists have no cut that starts on the outline: their ends are not looked up.)
         bool onto = false;

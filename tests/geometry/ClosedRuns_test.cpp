@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace vantrel::outline {
@@ -126,6 +127,65 @@ TEST(JoinedRuns, ALongRowJoinsAsEveryPairOfEndsMeasured) {
     ASSERT_LT(expected.size(), pieces.size());
     ASSERT_GT(expected.size(), 10u);
     EXPECT_EQ(MembersOf(JoinedRuns(pieces, t)), expected);
+}
+
+// The pairs of points that meet, each once, as measuring every pair finds them: a few points,
+// and hundreds over thousands of tolerances along x (sorted by strips), with points repeated,
+// points just within and just beyond the tolerance along x, and points that are no numbers.
+TEST(MeetingPairs, EveryPairThatMeetsOnce) {
+    const double t = kTol;
+    std::uint32_t seed = 777;
+    const auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    const auto scattered = [&](int count) {
+        const double offAlongX[] = {0, 0.5, 0.99, 1.01, 1.99, 2.01, 3};
+        std::vector<PlanePoint> points;
+        double x = 0;
+        for (int i = 0; i < count; ++i) {
+            x += offAlongX[next(7)] * t;
+            points.push_back({x, 0.3 * t * next(4)});
+            if (next(6) == 0)
+                points.push_back(points.back()); // the same point twice
+        }
+        // Listed out of their order along x.
+        for (std::size_t i = 0; i + 5 < points.size(); i += 5)
+            std::swap(points[i], points[i + 3]);
+        return points;
+    };
+    const struct {
+        const char* name;
+        std::vector<PlanePoint> points;
+    } cases[] = {
+        {"three at one spot and one apart", {{0, 0}, {0.5 * t, 0}, {0, 0.5 * t}, {3 * t, 0}}},
+        {"a few", scattered(40)},
+        {"hundreds", scattered(600)},
+        {"hundreds among points that are no numbers",
+         [&] {
+             std::vector<PlanePoint> points = scattered(300);
+             for (const PlanePoint& odd : {PlanePoint{kNaN, 0}, PlanePoint{kInf, 0}, PlanePoint{0, -kInf},
+                                           PlanePoint{kNaN, kNaN}, PlanePoint{kInf, kInf}})
+                 points.insert(points.begin() + 7 * static_cast<std::ptrdiff_t>(next(40)), odd);
+             return points;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<int, int>> expected, got;
+        for (std::size_t i = 0; i < c.points.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (EndsMeet(c.points[i], c.points[j], t))
+                    expected.emplace_back(static_cast<int>(i), static_cast<int>(j));
+        MeetingPairs(c.points, t, got);
+        for (auto& [i, j] : got)
+            if (i < j)
+                std::swap(i, j);
+        std::sort(got.begin(), got.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(got, expected);
+        EXPECT_FALSE(expected.empty());
+    }
 }
 
 } // namespace

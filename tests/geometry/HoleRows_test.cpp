@@ -142,5 +142,50 @@ TEST(HoleRowsMeet, AnswersAtEachToleranceWhateverWasMeasuredBefore) {
     }
 }
 
+// A row measured just after a row of the same holes but for one number of one entity, or one
+// entity more (a limit search builds such rows one after another): the changed piece meets the
+// other row where the unchanged one did not, and each row answers as the whole rows do, measured
+// one after the other and again.
+TEST(HoleRowsMeet, AnswersForARowChangedInOneEntityAfterTheRowBefore) {
+    // Slot 0 about the x axis is entities 0 to 3: a side from the inner end out, the outer end's
+    // arc, the other side back in, the inner end's arc; then two arcs about the centre, outside
+    // the slots, either side of the angle 0.
+    EntityList row = SlotRow();
+    AddEntity(row, MakeArc(0, 0, 8.5, 10, 20));
+    AddEntity(row, MakeArc(0, 0, 8.5, 340, 350));
+    // A circle on the x axis past the slots' outer ends, and one just off slot 0's outer end.
+    EntityList other = NewEntityList();
+    AddEntity(other, MakeCircle(8.5, 0, 0.5));
+    AddEntity(other, MakeCircle(6.9, 1.2, 0.25));
+    ASSERT_FALSE(OutlinesMeet(row, other, kRowTolerance));
+    const struct {
+        const char* name;
+        std::function<void(EntityList&)> change;
+    } cases[] = {
+        {"a side's start moved out along x", [](EntityList& l) { l[2].X1 = 8.5; }},
+        {"a side's end moved out along x", [](EntityList& l) { l[0].X4 = 8.5; }},
+        {"a side's start moved up", [](EntityList& l) { l[2].Y1 = 1.25; }},
+        {"a side's end moved up", [](EntityList& l) { l[0].Y4 = 1.27; }},
+        {"an end's centre moved out", [](EntityList& l) { l[1].CenterX = 8; }},
+        {"an end's centre moved up", [](EntityList& l) { l[1].CenterY = 1.2; }},
+        {"an end's radius grown", [](EntityList& l) { l[1].Radius = 1.2; }},
+        {"an arc about the centre started earlier", [](EntityList& l) { l[48].StartAngle = 355; }},
+        {"an arc about the centre ended later", [](EntityList& l) { l[49].EndAngle = 5; }},
+        {"an arc about the centre drawn as a circle", [](EntityList& l) { l[48].Kind = kKindCircle; }},
+        {"a line more", [](EntityList& l) { AddEntity(l, MakeLine(8.3, -1, 8.3, 1)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EntityList changed = row;
+        c.change(changed);
+        ASSERT_TRUE(OutlinesMeet(changed, other, kRowTolerance));
+        for (int again = 0; again < 2; ++again) {
+            EXPECT_FALSE(HoleRowsMeet(row, other, kRowTolerance));
+            EXPECT_TRUE(HoleRowsMeet(changed, other, kRowTolerance));
+            EXPECT_TRUE(HoleRowsMeet(other, changed, kRowTolerance));
+        }
+    }
+}
+
 } // namespace
 } // namespace vantrel
