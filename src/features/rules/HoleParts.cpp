@@ -148,11 +148,13 @@ int ToothAt(int carrier, int offset, int n) {
 
 // A stretch's pieces as the teeth's entity list holds them (RemovedStretch), the blank elements
 // left out (each copied whole, the list's head with the first, as a ground carries them), with
-// their kinds, and how many entities the list counts.
+// their kinds, and how many entities the list counts. `largest` is the largest size of any
+// coordinate, radius or angle of the pieces (infinite where one is no number).
 struct StretchDrawn {
     std::vector<DrawEntity> pieces;
     std::vector<EntityKind> kinds;
     std::size_t count = 0;
+    double largest = 0;
 };
 using StretchDrawnPtr = std::shared_ptr<const StretchDrawn>;
 
@@ -186,6 +188,9 @@ public:
         ForEachEntity(list, [&](const DrawEntity& e) {
             d->pieces.push_back(e);
             d->kinds.push_back(KindOf(e));
+            for (const double v : {e.X1, e.Y1, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle})
+                if (!(std::fabs(v) <= d->largest))
+                    d->largest = std::isnan(v) ? std::numeric_limits<double>::infinity() : std::fabs(v);
         });
         if (kept_.size() < kKept)
             kept_.emplace_back(key, d);
@@ -237,6 +242,8 @@ struct OpenedStretches {
     std::size_t each = 0;
     // The pieces a slot opens: those of `removed` in turn.
     std::size_t pieces = 0;
+    // The largest size of a number of those pieces as drawn (StretchDrawn::largest).
+    double largest = 0;
 
     OpenedStretches(const ToothGeometry& tooth, const SlotMouths& m) {
         thread_local DrawnStretches kept;
@@ -259,6 +266,7 @@ struct OpenedStretches {
             removed.emplace_back(c.Tooth, at);
             each += drawn[at]->count;
             pieces += drawn[at]->pieces.size();
+            largest = std::max(largest, drawn[at]->largest);
         }
     }
 
@@ -321,9 +329,11 @@ void OpenedBy(const SawData& alone, const SlotMouths& m, TeethOpened& opened,
 }
 
 // SlotSetGround, and the teeth the set opens (TeethOpenedBy) into `teethOpened` when given;
-// with `only`, those slots alone, and `alike` tells whether they are turned copies of each other.
+// with `only`, those slots alone, and `alike` tells whether they are turned copies of each other;
+// `stretchesWithin` as SlotSetGround tells it.
 EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
-                    const std::vector<int>* only = nullptr, bool* alike = nullptr);
+                    const std::vector<int>* only = nullptr, bool* alike = nullptr,
+                    double* stretchesWithin = nullptr);
 
 } // namespace
 
@@ -443,6 +453,13 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set) {
 EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only, bool& alike) {
     alike = false;
     return GroundOf(saw, set, nullptr, &only, &alike);
+}
+
+EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only, bool& alike,
+                         double& stretchesWithin) {
+    alike = false;
+    stretchesWithin = std::numeric_limits<double>::infinity();
+    return GroundOf(saw, set, nullptr, &only, &alike, &stretchesWithin);
 }
 
 EntityList SlotPieces(const EntityList& ground, int per, int k) {
@@ -920,7 +937,7 @@ struct SetBuild {
 // SlotSetGround, and the teeth the set opens (TeethOpenedBy) into `teethOpened` when given;
 // with `only`, those slots alone, and `alike` tells whether they are turned copies of each other.
 EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
-                    const std::vector<int>* only, bool* alike) {
+                    const std::vector<int>* only, bool* alike, double* stretchesWithin) {
     if (!Builds(saw, set) ||
         (only && std::any_of(only->begin(), only->end(), [&](int k) { return k < 0 || k >= set.Number; })))
         return NewEntityList();
@@ -933,6 +950,8 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
     build.listPieces(built, only, nullptr, ground);
     if (alike)
         *alike = build.alike;
+    if (stretchesWithin && build.byStretch)
+        *stretchesWithin = build.stretches->largest;
     if (teethOpened && !build.mouths.carriers.empty()) {
         MessagesSilenced quiet;
         const KeepLoopsActive keep;

@@ -194,19 +194,43 @@ bool FirstPiecesCross(const SlotInGround& a, const SlotInGround& b, int first, d
     return false;
 }
 
-// Whether every piece of `list` is a number (FinitePieces) and none lies as far from the saw's
-// centre as `reach` in either direction, found in one walk without a branch a value: a set's
-// slots tried by a limit search hold thousands of pieces each.
+// Whether piece `e` is a number (FinitePieces) and lies nowhere as far from the saw's centre as
+// `reach` in either direction, found without a branch a value.
+bool FinitePieceWithin(const DrawEntity& e, double reach) {
+    const bool finite =
+        std::isfinite(e.X1 + e.Y1 + e.X4 + e.Y4 + e.CenterX + e.CenterY + e.Radius + e.StartAngle + e.EndAngle);
+    const bool within = (std::fabs(e.X1) < reach) & (std::fabs(e.Y1) < reach) & (std::fabs(e.X4) < reach) &
+                        (std::fabs(e.Y4) < reach) & (std::fabs(e.CenterX) < reach) &
+                        (std::fabs(e.CenterY) < reach) & (std::fabs(e.Radius) < reach);
+    return finite & within;
+}
+
+// Whether every piece of `list` is a number and none lies as far from the saw's centre as `reach`
+// (FinitePieceWithin), found in one walk: a set's slots tried by a limit search hold thousands of
+// pieces each.
 bool FinitePiecesWithin(const EntityList& list, double reach) {
-    bool finite = true, within = true;
-    ForEachEntity(list, [&](const DrawEntity& e) {
-        finite &= std::isfinite(e.X1 + e.Y1 + e.X4 + e.Y4 + e.CenterX + e.CenterY + e.Radius + e.StartAngle +
-                                e.EndAngle);
-        within &= (std::fabs(e.X1) < reach) & (std::fabs(e.Y1) < reach) & (std::fabs(e.X4) < reach) &
-                  (std::fabs(e.Y4) < reach) & (std::fabs(e.CenterX) < reach) &
-                  (std::fabs(e.CenterY) < reach) & (std::fabs(e.Radius) < reach);
-    });
-    return finite && within;
+    bool all = true;
+    ForEachEntity(list, [&](const DrawEntity& e) { all &= FinitePieceWithin(e, reach); });
+    return all;
+}
+
+// FinitePiecesWithin of a ground of `per` pieces a slot whose pieces after each slot's first three
+// are pieces with no number larger than `stretchesWithin` turned about the centre (SlotSetGround).
+// A turn makes no number of such a piece larger than twice that, so where that is at most a
+// quarter of `reach` the turned pieces are numbers well within it, their sum of nine numbers
+// too, and only the slots' first pieces are measured: a slot opening hundreds of teeth closes
+// with thousands of pieces.
+bool GroundPiecesWithin(const EntityList& ground, int per, double stretchesWithin, double reach) {
+    if (!(per > 3 && stretchesWithin <= reach / 4))
+        return FinitePiecesWithin(ground, reach);
+    const int n = EntityCount(ground);
+    bool all = true;
+    for (int i = 0; i < n; ++i) {
+        const DrawEntity& e = ground[static_cast<std::size_t>(i)];
+        if (i % per < 3 && KindOf(e) != EntityKind::None)
+            all &= FinitePieceWithin(e, reach);
+    }
+    return all;
 }
 
 // SlotsMeetEachOtherOf measured on the whole set of `per` pieces a slot: the slots of the one
@@ -429,12 +453,13 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     const double least = AngleAboutTheCentre(SlotOf(one, std::min(per, kFirstPieces), 0), towards, margin);
     if (const std::vector<Pair> near = pairsUpTo(farthestBy(least * (1 - 1e-9))); near.size() > 1) {
         bool alike = false;
+        double stretchesWithin = 0;
         std::vector<int> only{0, 1};
         const int a = builtAt(only, near[0].a), b = builtAt(only, near[0].b);
-        const EntityList some = SlotSetGround(saw, set, only, alike);
+        const EntityList some = SlotSetGround(saw, set, only, alike, stretchesWithin);
         if (alike && EntityCount(some) == per * static_cast<int>(only.size()) &&
             !SamePiece(some[0], some[static_cast<std::size_t>(per)]) &&
-            FinitePiecesWithin(some, kTurnedStayNumbers)) {
+            GroundPiecesWithin(some, per, stretchesWithin, kTurnedStayNumbers)) {
             if (pairMeets(some, a, b))
                 return true;
             nearestMeasured = near[0].on;

@@ -658,6 +658,71 @@ TEST(SlotSetGround, ASetBuiltAfterAnotherIsBuiltAsOnAFreshThread) {
     }
 }
 
+// The slots asked alone come with the size of the stretches closing them: the same pieces as
+// without it, finite exactly for slots closed by the teeth's stretches, and large enough that
+// every piece after a slot's first three, turned to its tooth, stays within twice it (a caller
+// judges the turned pieces by it without measuring them).
+TEST(SlotSetGround, TellsHowLargeTheStretchesClosingTheSlotsAre) {
+    const AppSettings saved = Settings();
+    SlotSet quiet = Simple(5, 9);
+    quiet.Style = QuietSlot;
+    SlotSet inside = Simple(6, 3);
+    inside.Style = InsideSlot;
+    inside.FaceLength = 1;
+    inside.BoltCircle = 14;
+    const auto fine = [](SawData& s) { s.NumTeeth = 120; };
+    const auto loops = [](SawData& s) {
+        s.NumTeeth = 120;
+        Settings().Loops = true;
+    };
+    const struct {
+        const char* what;
+        SlotSet set;
+        std::vector<int> only;
+        std::function<void(SawData&)> setUp;
+        bool byStretches;
+    } cases[] = {
+        {"simple", Simple(4, 9), {0, 1, 3}, nullptr, true},
+        {"outside", Outside(4, 2), {0, 1, 2, 3}, nullptr, true},
+        {"outside, wide mouths over whole teeth", Outside(4, 9, 1.75), {0, 1, 3}, fine, true},
+        {"outside, wide mouths with tip loops", Outside(4, 9, 1.75), {2, 0}, loops, true},
+        {"quiet", quiet, {0, 1}, nullptr, false},
+        {"inside", inside, {0, 1, 5}, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        MessagesSilenced quiet;
+        SawData saw = Blade(SquareBack);
+        saw.SlotSet[0] = c.set;
+        if (c.setUp)
+            c.setUp(saw);
+        bool alike = false, alikeToo = false;
+        double within = 0;
+        const EntityList plain = SlotSetGround(saw, saw.SlotSet[0], c.only, alike);
+        const EntityList ground = SlotSetGround(saw, saw.SlotSet[0], c.only, alikeToo, within);
+        EXPECT_TRUE(plain == ground) << c.what;
+        EXPECT_EQ(alike, alikeToo) << c.what;
+        ASSERT_GT(EntityCount(ground), 0) << c.what;
+        EXPECT_EQ(std::isfinite(within), c.byStretches) << c.what << ": " << within;
+        if (!std::isfinite(within))
+            continue;
+        const int per = EntityCount(ground) / static_cast<int>(c.only.size());
+        ASSERT_GT(per, 3) << c.what;
+        const double twice = 2 * within * (1 + 1e-12);
+        for (int i = 0; i < EntityCount(ground); ++i) {
+            if (i % per < 3)
+                continue;
+            const DrawEntity& e = ground[static_cast<std::size_t>(i)];
+            const EntityKind kind = KindOf(e);
+            for (const double v : {e.X1, e.Y1, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius})
+                EXPECT_LE(std::fabs(v), twice) << c.what << ", piece " << i;
+            // An arc's angles are turned and taken within a turn; other pieces keep theirs.
+            for (const double v : {e.StartAngle, e.EndAngle})
+                EXPECT_LE(std::fabs(v), kind == EntityKind::Arc ? 360.0 : twice) << c.what << ", piece " << i;
+        }
+        Settings() = saved;
+    }
+}
+
 // The blade's tooth outline as the main window builds it.
 EntityList BladeTeeth(SawData& saw) {
     EntityList list;
