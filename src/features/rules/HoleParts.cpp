@@ -333,7 +333,7 @@ void OpenedBy(const SawData& alone, const SlotMouths& m, TeethOpened& opened,
 // `stretchesWithin` as SlotSetGround tells it.
 EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
                     const std::vector<int>* only = nullptr, bool* alike = nullptr,
-                    double* stretchesWithin = nullptr);
+                    double* stretchesWithin = nullptr, const std::vector<bool>* whole = nullptr);
 
 } // namespace
 
@@ -460,6 +460,15 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vect
     alike = false;
     stretchesWithin = std::numeric_limits<double>::infinity();
     return GroundOf(saw, set, nullptr, &only, &alike, &stretchesWithin);
+}
+
+EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only,
+                         const std::vector<bool>& whole, bool& alike, double& stretchesWithin) {
+    alike = false;
+    stretchesWithin = std::numeric_limits<double>::infinity();
+    if (whole.size() != only.size())
+        return NewEntityList();
+    return GroundOf(saw, set, nullptr, &only, &alike, &stretchesWithin, &whole);
 }
 
 EntityList SlotPieces(const EntityList& ground, int per, int k) {
@@ -901,8 +910,10 @@ struct SetBuild {
     }
 
     // Those pieces of slots `built`, placed as `only` asks, into `list`.
+    // With `whole`, a slot of `only` it does not flag gets its sides and its hole alone (a set
+    // closed by stretches).
     void listPieces(const SlotList& built, const std::vector<int>* only, const std::vector<int>* entities,
-                    EntityList& list) const {
+                    EntityList& list, const std::vector<bool>* whole = nullptr) const {
         const int count = only ? static_cast<int>(only->size()) : std::min<int>(number, static_cast<int>(built.size()));
         // Room for a whole slot of any style with its stretches, so that turning them in bulk
         // never moves the list.
@@ -918,6 +929,8 @@ struct SetBuild {
                 // The stretches a slot opens, turned in bulk.
                 for (int e = 0; e < 3; ++e)
                     AddEntity(list, piece(g, index, e));
+                if (whole && !(*whole)[static_cast<std::size_t>(k)])
+                    continue;
                 stretches->addTo(list, mouths.carriers[static_cast<std::size_t>(index)], alone.NumTeeth);
             } else {
                 for (int e = 0; e < per; ++e)
@@ -937,7 +950,8 @@ struct SetBuild {
 // SlotSetGround, and the teeth the set opens (TeethOpenedBy) into `teethOpened` when given;
 // with `only`, those slots alone, and `alike` tells whether they are turned copies of each other.
 EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
-                    const std::vector<int>* only, bool* alike, double* stretchesWithin) {
+                    const std::vector<int>* only, bool* alike, double* stretchesWithin,
+                    const std::vector<bool>* whole) {
     if (!Builds(saw, set) ||
         (only && std::any_of(only->begin(), only->end(), [&](int k) { return k < 0 || k >= set.Number; })))
         return NewEntityList();
@@ -947,7 +961,10 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
     if (!build.place(only, built))
         return ground;
     build.open(alike != nullptr, false);
-    build.listPieces(built, only, nullptr, ground);
+    // Slots wanted for their first pieces alone are so listed only where the stretches they leave
+    // out are told finite.
+    const bool shortened = whole && build.byStretch && std::isfinite(build.stretches->largest);
+    build.listPieces(built, only, nullptr, ground, shortened ? whole : nullptr);
     if (alike)
         *alike = build.alike;
     if (stretchesWithin && build.byStretch)

@@ -73,6 +73,11 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vect
 // the slots are not closed by stretches or a stretch holds a number that is no number.
 EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only, bool& alike,
                          double& stretchesWithin);
+// The same, but where `stretchesWithin` is finite, slot only[i] is listed with its first three
+// pieces alone (its sides and its hole) unless whole[i]: the slots' pieces then lie one slot after
+// another with as many pieces as that asks. `whole` has a flag for each of `only`; empty else.
+EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only,
+                         const std::vector<bool>& whole, bool& alike, double& stretchesWithin);
 // The pieces of slot `k` of a ground (SlotSetGround) of `per` pieces a slot.
 EntityList SlotPieces(const EntityList& ground, int per, int k);
 
