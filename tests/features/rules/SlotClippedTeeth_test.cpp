@@ -661,8 +661,7 @@ TEST(SlotSetGround, ASetBuiltAfterAnotherIsBuiltAsOnAFreshThread) {
 // Whether two pieces are of one kind and drawn by the same numbers, to the bit.
 bool SameDrawnPiece(const DrawEntity& a, const DrawEntity& b) {
     const auto numbers = [](const DrawEntity& e) {
-        return std::vector<double>{e.X1,      e.Y1,      e.X4,     e.Y4,         e.CenterX,
-                                   e.CenterY, e.Radius,  e.StartAngle, e.EndAngle};
+        return std::vector<double>{e.X1, e.Y1, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle};
     };
     const std::vector<double> x = numbers(a), y = numbers(b);
     return KindOf(a) == KindOf(b) && std::memcmp(x.data(), y.data(), x.size() * sizeof(double)) == 0;
