@@ -148,11 +148,13 @@ int ToothAt(int carrier, int offset, int n) {
 
 // A stretch's pieces as the teeth's entity list holds them (RemovedStretch), the blank elements
 // left out (each copied whole, the list's head with the first, as a ground carries them), with
-// their kinds, and how many entities the list counts.
+// their kinds, and how many entities the list counts. `largest` is the largest size of any
+// coordinate, radius or angle of the pieces (infinite where one is no number).
 struct StretchDrawn {
     std::vector<DrawEntity> pieces;
     std::vector<EntityKind> kinds;
     std::size_t count = 0;
+    double largest = 0;
 };
 using StretchDrawnPtr = std::shared_ptr<const StretchDrawn>;
 
@@ -186,6 +188,9 @@ public:
         ForEachEntity(list, [&](const DrawEntity& e) {
             d->pieces.push_back(e);
             d->kinds.push_back(KindOf(e));
+            for (const double v : {e.X1, e.Y1, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle})
+                if (!(std::fabs(v) <= d->largest))
+                    d->largest = std::isnan(v) ? std::numeric_limits<double>::infinity() : std::fabs(v);
         });
         if (kept_.size() < kKept)
             kept_.emplace_back(key, d);
@@ -237,6 +242,8 @@ struct OpenedStretches {
     std::size_t each = 0;
     // The pieces a slot opens: those of `removed` in turn.
     std::size_t pieces = 0;
+    // The largest size of a number of those pieces as drawn (StretchDrawn::largest).
+    double largest = 0;
 
     OpenedStretches(const ToothGeometry& tooth, const SlotMouths& m) {
         thread_local DrawnStretches kept;
@@ -259,6 +266,7 @@ struct OpenedStretches {
             removed.emplace_back(c.Tooth, at);
             each += drawn[at]->count;
             pieces += drawn[at]->pieces.size();
+            largest = std::max(largest, drawn[at]->largest);
         }
     }
 
@@ -321,9 +329,11 @@ void OpenedBy(const SawData& alone, const SlotMouths& m, TeethOpened& opened,
 }
 
 // SlotSetGround, and the teeth the set opens (TeethOpenedBy) into `teethOpened` when given;
-// with `only`, those slots alone, and `alike` tells whether they are turned copies of each other.
+// with `only`, those slots alone, and `alike` tells whether they are turned copies of each other;
+// `stretchesWithin` as SlotSetGround tells it.
 EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
-                    const std::vector<int>* only = nullptr, bool* alike = nullptr);
+                    const std::vector<int>* only = nullptr, bool* alike = nullptr,
+                    double* stretchesWithin = nullptr, const std::vector<bool>* whole = nullptr);
 
 } // namespace
 
@@ -443,6 +453,22 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set) {
 EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only, bool& alike) {
     alike = false;
     return GroundOf(saw, set, nullptr, &only, &alike);
+}
+
+EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only, bool& alike,
+                         double& stretchesWithin) {
+    alike = false;
+    stretchesWithin = std::numeric_limits<double>::infinity();
+    return GroundOf(saw, set, nullptr, &only, &alike, &stretchesWithin);
+}
+
+EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only,
+                         const std::vector<bool>& whole, bool& alike, double& stretchesWithin) {
+    alike = false;
+    stretchesWithin = std::numeric_limits<double>::infinity();
+    if (whole.size() != only.size())
+        return NewEntityList();
+    return GroundOf(saw, set, nullptr, &only, &alike, &stretchesWithin, &whole);
 }
 
 EntityList SlotPieces(const EntityList& ground, int per, int k) {
@@ -884,8 +910,10 @@ struct SetBuild {
     }
 
     // Those pieces of slots `built`, placed as `only` asks, into `list`.
+    // With `whole`, a slot of `only` it does not flag gets its sides and its hole alone (a set
+    // closed by stretches).
     void listPieces(const SlotList& built, const std::vector<int>* only, const std::vector<int>* entities,
-                    EntityList& list) const {
+                    EntityList& list, const std::vector<bool>* whole = nullptr) const {
         const int count = only ? static_cast<int>(only->size()) : std::min<int>(number, static_cast<int>(built.size()));
         // Room for a whole slot of any style with its stretches, so that turning them in bulk
         // never moves the list.
@@ -901,6 +929,8 @@ struct SetBuild {
                 // The stretches a slot opens, turned in bulk.
                 for (int e = 0; e < 3; ++e)
                     AddEntity(list, piece(g, index, e));
+                if (whole && !(*whole)[static_cast<std::size_t>(k)])
+                    continue;
                 stretches->addTo(list, mouths.carriers[static_cast<std::size_t>(index)], alone.NumTeeth);
             } else {
                 for (int e = 0; e < per; ++e)
@@ -920,7 +950,8 @@ struct SetBuild {
 // SlotSetGround, and the teeth the set opens (TeethOpenedBy) into `teethOpened` when given;
 // with `only`, those slots alone, and `alike` tells whether they are turned copies of each other.
 EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
-                    const std::vector<int>* only, bool* alike) {
+                    const std::vector<int>* only, bool* alike, double* stretchesWithin,
+                    const std::vector<bool>* whole) {
     if (!Builds(saw, set) ||
         (only && std::any_of(only->begin(), only->end(), [&](int k) { return k < 0 || k >= set.Number; })))
         return NewEntityList();
@@ -930,9 +961,14 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
     if (!build.place(only, built))
         return ground;
     build.open(alike != nullptr, false);
-    build.listPieces(built, only, nullptr, ground);
+    // Slots wanted for their first pieces alone are so listed only where the stretches they leave
+    // out are told finite.
+    const bool shortened = whole && build.byStretch && std::isfinite(build.stretches->largest);
+    build.listPieces(built, only, nullptr, ground, shortened ? whole : nullptr);
     if (alike)
         *alike = build.alike;
+    if (stretchesWithin && build.byStretch)
+        *stretchesWithin = build.stretches->largest;
     if (teethOpened && !build.mouths.carriers.empty()) {
         MessagesSilenced quiet;
         const KeepLoopsActive keep;

@@ -66,6 +66,18 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set);
 // tooth as far on from its own as slot 0 does, so that its pieces are slot 0's turned to its
 // place (SlotToothPositions), as the sides and the hole always are.
 EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only, bool& alike);
+// The same, and `stretchesWithin` tells how large the numbers of the stretches closing the slots
+// are before they are turned: every piece of a slot after its first three (its sides and its
+// hole) is a piece whose coordinates, radius and angles all lie within that of 0, turned about the
+// blade's centre where it lies (an arc's angles turned and taken within a turn). Infinite where
+// the slots are not closed by stretches or a stretch holds a number that is no number.
+EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only, bool& alike,
+                         double& stretchesWithin);
+// The same, but where `stretchesWithin` is finite, slot only[i] is listed with its first three
+// pieces alone (its sides and its hole) unless whole[i]: the slots' pieces then lie one slot after
+// another with as many pieces as that asks. `whole` has a flag for each of `only`; empty else.
+EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only,
+                         const std::vector<bool>& whole, bool& alike, double& stretchesWithin);
 // The pieces of slot `k` of a ground (SlotSetGround) of `per` pieces a slot.
 EntityList SlotPieces(const EntityList& ground, int per, int k);
 

@@ -105,12 +105,11 @@ std::shared_ptr<const EntityList> FirstSlotAlone(const SawData& saw, const SlotS
                       [&] { return std::make_shared<const EntityList>(SlotSetGround(saw, first)); });
 }
 
-// The pieces of slot `k` of a ground of `per` pieces a slot, as SlotPieces gives them, copied
-// at once rather than piece by piece: a slot opening hundreds of teeth has thousands of pieces.
-EntityList SlotOf(const EntityList& ground, int per, int k) {
-    if (per <= 0)
-        return SlotPieces(ground, per, k);
-    const auto from = ground.begin() + static_cast<std::ptrdiff_t>(k) * per;
+// The `per` pieces (at least one) of a slot that begins at entity `at` of `ground`, as
+// SlotPieces gives a slot, copied at once rather than piece by piece: a slot opening hundreds of
+// teeth has thousands of pieces.
+EntityList SlotFrom(const EntityList& ground, int per, int at) {
+    const auto from = ground.begin() + at;
     EntityList list(from, from + per);
     list.emplace_back();
     // Element 0 carries the list's head, blank as a new list's, with the count.
@@ -124,6 +123,13 @@ EntityList SlotOf(const EntityList& ground, int per, int k) {
     return list;
 }
 
+// The pieces of slot `k` of a ground of `per` pieces a slot, as SlotPieces gives them.
+EntityList SlotOf(const EntityList& ground, int per, int k) {
+    if (per <= 0)
+        return SlotPieces(ground, per, k);
+    return SlotFrom(ground, per, k * per);
+}
+
 // The pieces of slot `k` of a ground of `per` pieces a slot, read in place: entity i of the slot,
 // as SlotOf would copy it, is element i.
 struct SlotInGround {
@@ -132,6 +138,8 @@ struct SlotInGround {
 
     SlotInGround(const EntityList& ground, int per, int k)
         : pieces(ground.data() + static_cast<std::ptrdiff_t>(k) * per), count(per) {}
+    // The slot of `per` pieces that begins at entity `at` of `list`.
+    SlotInGround(const DrawEntity* at, int per) : pieces(at), count(per) {}
     const DrawEntity& operator[](int i) const { return pieces[i]; }
 };
 
@@ -194,19 +202,45 @@ bool FirstPiecesCross(const SlotInGround& a, const SlotInGround& b, int first, d
     return false;
 }
 
-// Whether every piece of `list` is a number (FinitePieces) and none lies as far from the saw's
-// centre as `reach` in either direction, found in one walk without a branch a value: a set's
-// slots tried by a limit search hold thousands of pieces each.
+// Whether piece `e` is a number (FinitePieces) and lies nowhere as far from the saw's centre as
+// `reach` in either direction, found without a branch a value.
+bool FinitePieceWithin(const DrawEntity& e, double reach) {
+    const bool finite =
+        std::isfinite(e.X1 + e.Y1 + e.X4 + e.Y4 + e.CenterX + e.CenterY + e.Radius + e.StartAngle + e.EndAngle);
+    const bool within = (std::fabs(e.X1) < reach) & (std::fabs(e.Y1) < reach) & (std::fabs(e.X4) < reach) &
+                        (std::fabs(e.Y4) < reach) & (std::fabs(e.CenterX) < reach) &
+                        (std::fabs(e.CenterY) < reach) & (std::fabs(e.Radius) < reach);
+    return finite & within;
+}
+
+// Whether every piece of `list` is a number and none lies as far from the saw's centre as `reach`
+// (FinitePieceWithin), found in one walk: a set's slots tried by a limit search hold thousands of
+// pieces each.
 bool FinitePiecesWithin(const EntityList& list, double reach) {
-    bool finite = true, within = true;
-    ForEachEntity(list, [&](const DrawEntity& e) {
-        finite &= std::isfinite(e.X1 + e.Y1 + e.X4 + e.Y4 + e.CenterX + e.CenterY + e.Radius + e.StartAngle +
-                                e.EndAngle);
-        within &= (std::fabs(e.X1) < reach) & (std::fabs(e.Y1) < reach) & (std::fabs(e.X4) < reach) &
-                  (std::fabs(e.Y4) < reach) & (std::fabs(e.CenterX) < reach) &
-                  (std::fabs(e.CenterY) < reach) & (std::fabs(e.Radius) < reach);
-    });
-    return finite && within;
+    bool all = true;
+    ForEachEntity(list, [&](const DrawEntity& e) { all &= FinitePieceWithin(e, reach); });
+    return all;
+}
+
+// FinitePiecesWithin of a ground of slots beginning at the entities `begins`, each of `per` pieces
+// or of its first three alone, whose pieces after each slot's first three are pieces with no
+// number larger than `stretchesWithin` turned about the centre (SlotSetGround).
+// A turn makes no number of such a piece larger than twice that, so where that is at most a
+// quarter of `reach` the turned pieces are numbers well within it, their sum of nine numbers
+// too, and only the slots' first pieces are measured: a slot opening hundreds of teeth closes
+// with thousands of pieces.
+bool GroundPiecesWithin(const EntityList& ground, const std::vector<int>& begins, int per, double stretchesWithin,
+                        double reach) {
+    if (!(per > 3 && stretchesWithin <= reach / 4))
+        return FinitePiecesWithin(ground, reach);
+    bool all = true;
+    for (const int at : begins)
+        for (int i = at; i < at + 3; ++i) {
+            const DrawEntity& e = ground[static_cast<std::size_t>(i)];
+            if (KindOf(e) != EntityKind::None)
+                all &= FinitePieceWithin(e, reach);
+        }
+    return all;
 }
 
 // SlotsMeetEachOtherOf measured on the whole set of `per` pieces a slot: the slots of the one
@@ -399,14 +433,15 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     // The pair of slots standing `m` and `n` in a ground built for `only`: whether it meets at the
     // narrower reach; `between` is set where it meets at the wider alone.
     bool between = false;
+    // The pair is given by the entities its slots begin at.
     const auto pairMeets = [&](const EntityList& some, int m, int n) {
         // Slots that meet mostly cross at a side or the hole: so found, the whole outlines are
         // not copied out nor taken apart twice over.
-        if (narrower > 0 && FirstPiecesCross(SlotInGround(some, per, m), SlotInGround(some, per, n),
+        if (narrower > 0 && FirstPiecesCross(SlotInGround(some.data() + m, per), SlotInGround(some.data() + n, per),
                                              kFirstPieces, wider, narrower))
             return true;
-        const EntityList a = SlotOf(some, per, m);
-        const EntityList b = SlotOf(some, per, n);
+        const EntityList a = SlotFrom(some, per, m);
+        const EntityList b = SlotFrom(some, per, n);
         if (!OutlinesMeet(a, b, wider))
             return false;
         if (narrower > 0 && OutlinesMeet(a, b, narrower))
@@ -429,13 +464,33 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     const double least = AngleAboutTheCentre(SlotOf(one, std::min(per, kFirstPieces), 0), towards, margin);
     if (const std::vector<Pair> near = pairsUpTo(farthestBy(least * (1 - 1e-9))); near.size() > 1) {
         bool alike = false;
+        double stretchesWithin = 0;
         std::vector<int> only{0, 1};
         const int a = builtAt(only, near[0].a), b = builtAt(only, near[0].b);
-        const EntityList some = SlotSetGround(saw, set, only, alike);
-        if (alike && EntityCount(some) == per * static_cast<int>(only.size()) &&
-            !SamePiece(some[0], some[static_cast<std::size_t>(per)]) &&
-            FinitePiecesWithin(some, kTurnedStayNumbers)) {
-            if (pairMeets(some, a, b))
+        // Slots 0 and 1 are read for their first pieces alone (that they stand apart, that they
+        // are numbers) where the stretches closing them are told small enough to stay numbers:
+        // their stretches are left out, and the slots of the pair come whole.
+        std::vector<bool> whole(only.size(), false);
+        whole[static_cast<std::size_t>(a)] = whole[static_cast<std::size_t>(b)] = true;
+        EntityList some = SlotSetGround(saw, set, only, whole, alike, stretchesWithin);
+        // Where each slot begins, as listed.
+        std::vector<int> begins(only.size(), 0);
+        int listed = 0;
+        if (std::isfinite(stretchesWithin) && stretchesWithin <= kTurnedStayNumbers / 4) {
+            for (std::size_t k = 0; k < only.size(); ++k) {
+                begins[k] = listed;
+                listed += whole[k] ? per : kFirstPieces;
+            }
+        } else {
+            if (std::isfinite(stretchesWithin))
+                some = SlotSetGround(saw, set, only, alike, stretchesWithin);
+            for (std::size_t k = 0; k < only.size(); ++k)
+                begins[k] = static_cast<int>(k) * per;
+            listed = per * static_cast<int>(only.size());
+        }
+        if (alike && EntityCount(some) == listed && !SamePiece(some[0], some[static_cast<std::size_t>(begins[1])]) &&
+            GroundPiecesWithin(some, begins, per, stretchesWithin, kTurnedStayNumbers)) {
+            if (pairMeets(some, begins[static_cast<std::size_t>(a)], begins[static_cast<std::size_t>(b)]))
                 return true;
             nearestMeasured = near[0].on;
         }
@@ -461,7 +516,7 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     if (!FinitePieces(some) || SamePiece(some[0], some[static_cast<std::size_t>(per)]))
         return false;
     for (std::size_t m = measured; m < pairs.size(); ++m)
-        if (pairMeets(some, pairs[m].first, pairs[m].second))
+        if (pairMeets(some, pairs[m].first * per, pairs[m].second * per))
             return true;
     return between && SlotsMeetEachOtherWhole(saw, set, per);
 }

@@ -658,6 +658,99 @@ TEST(SlotSetGround, ASetBuiltAfterAnotherIsBuiltAsOnAFreshThread) {
     }
 }
 
+// Whether two pieces are of one kind and drawn by the same numbers, to the bit.
+bool SameDrawnPiece(const DrawEntity& a, const DrawEntity& b) {
+    const auto numbers = [](const DrawEntity& e) {
+        return std::vector<double>{e.X1, e.Y1, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius, e.StartAngle, e.EndAngle};
+    };
+    const std::vector<double> x = numbers(a), y = numbers(b);
+    return KindOf(a) == KindOf(b) && std::memcmp(x.data(), y.data(), x.size() * sizeof(double)) == 0;
+}
+
+// The slots asked alone come with the size of the stretches closing them: the same pieces as
+// without it, finite exactly for slots closed by the teeth's stretches, and large enough that
+// every piece after a slot's first three, turned to its tooth, stays within twice it (a caller
+// judges the turned pieces by it without measuring them). Slots asked for their first pieces
+// alone get just those where the size is told, and every piece where it is not; the slots asked
+// whole are as the whole ground has them.
+TEST(SlotSetGround, TellsHowLargeTheStretchesClosingTheSlotsAre) {
+    const AppSettings saved = Settings();
+    SlotSet quiet = Simple(5, 9);
+    quiet.Style = QuietSlot;
+    SlotSet inside = Simple(6, 3);
+    inside.Style = InsideSlot;
+    inside.FaceLength = 1;
+    inside.BoltCircle = 14;
+    const auto fine = [](SawData& s) { s.NumTeeth = 120; };
+    const auto loops = [](SawData& s) {
+        s.NumTeeth = 120;
+        Settings().Loops = true;
+    };
+    const struct {
+        const char* what;
+        SlotSet set;
+        std::vector<int> only;
+        std::vector<bool> whole; // for the slots asked for their first pieces alone
+        std::function<void(SawData&)> setUp;
+        bool byStretches;
+    } cases[] = {
+        {"simple", Simple(4, 9), {0, 1, 3}, {false, true, false}, nullptr, true},
+        {"outside", Outside(4, 2), {0, 1, 2, 3}, {false, false, true, true}, nullptr, true},
+        {"outside, wide mouths over whole teeth", Outside(4, 9, 1.75), {0, 1, 3}, {true, false, true}, fine, true},
+        {"outside, wide mouths with tip loops", Outside(4, 9, 1.75), {2, 0}, {false, true}, loops, true},
+        {"quiet", quiet, {0, 1}, {false, true}, nullptr, false},
+        {"inside", inside, {0, 1, 5}, {true, false, false}, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        MessagesSilenced quiet;
+        SawData saw = Blade(SquareBack);
+        saw.SlotSet[0] = c.set;
+        if (c.setUp)
+            c.setUp(saw);
+        bool alike = false, alikeToo = false;
+        double within = 0;
+        const EntityList plain = SlotSetGround(saw, saw.SlotSet[0], c.only, alike);
+        const EntityList ground = SlotSetGround(saw, saw.SlotSet[0], c.only, alikeToo, within);
+        EXPECT_TRUE(plain == ground) << c.what;
+        EXPECT_EQ(alike, alikeToo) << c.what;
+        ASSERT_GT(EntityCount(ground), 0) << c.what;
+        EXPECT_EQ(std::isfinite(within), c.byStretches) << c.what << ": " << within;
+        bool alikeShort = !alike;
+        double withinShort = 0;
+        const EntityList shortened = SlotSetGround(saw, saw.SlotSet[0], c.only, c.whole, alikeShort, withinShort);
+        EXPECT_EQ(alikeShort, alike) << c.what;
+        EXPECT_EQ(withinShort, within) << c.what;
+        const int per = EntityCount(ground) / static_cast<int>(c.only.size());
+        // Slot after slot, each as the whole ground has it or its first three pieces.
+        EntityList expected = NewEntityList();
+        for (std::size_t k = 0; k < c.only.size(); ++k) {
+            const int take = c.whole[k] || !std::isfinite(within) ? per : 3;
+            for (int i = 0; i < take; ++i)
+                AddEntity(expected, ground[k * static_cast<std::size_t>(per) + static_cast<std::size_t>(i)]);
+        }
+        ASSERT_EQ(EntityCount(shortened), EntityCount(expected)) << c.what;
+        for (int i = 0; i < EntityCount(expected); ++i)
+            EXPECT_TRUE(SameDrawnPiece(shortened[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i)]))
+                << c.what << ", piece " << i;
+        if (!std::isfinite(within))
+            continue;
+        ASSERT_GT(per, 3) << c.what;
+        const double twice = 2 * within * (1 + 1e-12);
+        for (int i = 0; i < EntityCount(ground); ++i) {
+            if (i % per < 3)
+                continue;
+            const DrawEntity& e = ground[static_cast<std::size_t>(i)];
+            const EntityKind kind = KindOf(e);
+            for (const double v : {e.X1, e.Y1, e.X4, e.Y4, e.CenterX, e.CenterY, e.Radius})
+                EXPECT_LE(std::fabs(v), twice) << c.what << ", piece " << i;
+            // An arc's angles are turned and taken within a turn; other pieces keep theirs.
+            for (const double v : {e.StartAngle, e.EndAngle})
+                EXPECT_LE(std::fabs(v), kind == EntityKind::Arc ? 360.0 : twice) << c.what << ", piece " << i;
+        }
+        Settings() = saved;
+    }
+}
+
 // The blade's tooth outline as the main window builds it.
 EntityList BladeTeeth(SawData& saw) {
     EntityList list;
