@@ -108,13 +108,30 @@ QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vec
     return recent.get(std::move(key), [&] { return SlotObstacleLimit(saw, set, obstacles, met); });
 }
 
+namespace {
+
+// Whether every one of `parts` is built and opens no tooth (pinholes): a set measured against them
+// meets them by its pieces alone (PartsMeet), without the teeth it opens listed.
+bool OpenNoTeeth(const std::vector<HolePart>& parts) {
+    return std::all_of(parts.begin(), parts.end(),
+                       [](const HolePart& o) { return o.pieces && o.pieces->opened.Cuts.empty(); });
+}
+
+// Slot set `set` of `saw` as SlotSetPiecesNow builds it, without the teeth it opens where `parts`
+// open none.
+PartPiecesPtr PiecesAgainst(const SawData& saw, const SlotSet& set, const std::vector<HolePart>& parts) {
+    return OpenNoTeeth(parts) ? PiecesOfList(SlotSetGround(saw, set)) : SlotSetPiecesNow(saw, set);
+}
+
+} // namespace
+
 bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<HolePart>& obstacles) {
     if (obstacles.empty())
         return true;
     // The band every slot lies in: the first slot's, widened by what rounding moves a slot.
     SlotSet first = set;
     first.Number = std::min<std::int16_t>(set.Number, 1);
-    const PartPiecesPtr one = SlotSetPiecesNow(saw, first);
+    const PartPiecesPtr one = PiecesAgainst(saw, first, obstacles);
     if (one->row.empty())
         return FirstPartMet(*SlotSetPiecesNow(saw, set), obstacles) < 0;
     // A slot of the set that meets a part is refused without the rest of the set.
@@ -137,7 +154,7 @@ bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<Ho
             }
         rest.push_back(o);
     }
-    return rest.empty() || FirstPartMet(*SlotSetPiecesNow(saw, set), rest) < 0;
+    return rest.empty() || FirstPartMet(*PiecesAgainst(saw, set, rest), rest) < 0;
 }
 
 namespace {
