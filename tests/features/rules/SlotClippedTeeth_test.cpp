@@ -386,6 +386,31 @@ SlotSet Outside(std::int16_t number, double start, double width = 0.125) {
     return s;
 }
 
+// A Quiet set and an Inside set, placed as the Simple ones.
+SlotSet QuietSlots() {
+    SlotSet set = Simple(5, 9);
+    set.Style = QuietSlot;
+    return set;
+}
+
+SlotSet InsideSlots() {
+    SlotSet set = Simple(6, 3);
+    set.Style = InsideSlot;
+    set.FaceLength = 1;
+    set.BoltCircle = 14;
+    return set;
+}
+
+// On 120 teeth, mouths three teeth wide remove whole teeth, and their tip loops where drawn.
+void FineTeeth(SawData& saw) {
+    saw.NumTeeth = 120;
+}
+
+void FineTeethWithLoops(SawData& saw) {
+    FineTeeth(saw);
+    Settings().Loops = true;
+}
+
 TEST(ClipTooth, ABadSetIndexIsReportedAndChangesNothing) {
     ::vantrel::testing::FakePlatform platform;
     SawData saw = Blade(SquareBack);
@@ -559,12 +584,7 @@ TEST(BuildSlotList, ASetBuiltAfterAnotherBuildsAsOnAFreshThread) {
 // puts every hole where the whole placement puts it, to the bit; only the face length an Outside
 // set measures on its whole placed slot is not measured.
 TEST(BuildSlotList, TheHolesPlacedAloneAreTheWholePlacementsHoles) {
-    SlotSet quiet = Simple(5, 9);
-    quiet.Style = QuietSlot;
-    SlotSet inside = Simple(6, 3);
-    inside.Style = InsideSlot;
-    inside.FaceLength = 1;
-    inside.BoltCircle = 14;
+    const SlotSet quiet = QuietSlots(), inside = InsideSlots();
     SlotSet noHole = Simple(4, 9);
     noHole.HoleDiameter = 0;
     const struct {
@@ -615,13 +635,8 @@ TEST(BuildSlotList, TheHolesPlacedAloneAreTheWholePlacementsHoles) {
 // settings are built from, is the ground a thread that built nothing before builds.
 TEST(SlotSetGround, ASetBuiltAfterAnotherIsBuiltAsOnAFreshThread) {
     const AppSettings saved = Settings();
-    // On 120 teeth, mouths three teeth wide remove whole teeth, tips and loops with them.
+    // Mouths three teeth wide on FineTeeth.
     const SlotSet wide = Outside(4, 9, 1.75);
-    const auto fine = [](SawData& s) { s.NumTeeth = 120; };
-    const auto loops = [](SawData& s) {
-        s.NumTeeth = 120;
-        Settings().Loops = true;
-    };
     const struct {
         const char* what;
         SlotSet set;
@@ -634,11 +649,11 @@ TEST(SlotSetGround, ASetBuiltAfterAnotherIsBuiltAsOnAFreshThread) {
         {"gullet", Simple(4, 9), nullptr, [](SawData& s) { s.GulletRadius *= 1.2; }},
         {"teeth", Simple(4, 9), nullptr, [](SawData& s) { s.NumTeeth = 36; }},
         {"decimals", Simple(4, 9), nullptr, [](SawData&) { Settings().DecimalPlaces = 3; }},
-        {"wide, bolt circle", wide, fine, [](SawData& s) { s.SlotSet[0].BoltCircle = 13.5; }},
-        {"wide, tip loops drawn", wide, fine, [](SawData&) { Settings().Loops = true; }},
-        {"wide, gullet", wide, fine, [](SawData& s) { s.GulletRadius *= 1.2; }},
-        {"wide, tip loops of the other kind", wide, loops, [](SawData&) { Settings().LoopType = 2; }},
-        {"wide, larger tip loops", wide, loops, [](SawData&) { Settings().LoopSize = 0.1; }},
+        {"wide, bolt circle", wide, FineTeeth, [](SawData& s) { s.SlotSet[0].BoltCircle = 13.5; }},
+        {"wide, tip loops drawn", wide, FineTeeth, [](SawData&) { Settings().Loops = true; }},
+        {"wide, gullet", wide, FineTeeth, [](SawData& s) { s.GulletRadius *= 1.2; }},
+        {"wide, tip loops of the other kind", wide, FineTeethWithLoops, [](SawData&) { Settings().LoopType = 2; }},
+        {"wide, larger tip loops", wide, FineTeethWithLoops, [](SawData&) { Settings().LoopSize = 0.1; }},
     };
     for (const auto& c : cases) {
         SawData base = Blade(SquareBack);
@@ -675,17 +690,7 @@ bool SameDrawnPiece(const DrawEntity& a, const DrawEntity& b) {
 // whole are as the whole ground has them.
 TEST(SlotSetGround, TellsHowLargeTheStretchesClosingTheSlotsAre) {
     const AppSettings saved = Settings();
-    SlotSet quiet = Simple(5, 9);
-    quiet.Style = QuietSlot;
-    SlotSet inside = Simple(6, 3);
-    inside.Style = InsideSlot;
-    inside.FaceLength = 1;
-    inside.BoltCircle = 14;
-    const auto fine = [](SawData& s) { s.NumTeeth = 120; };
-    const auto loops = [](SawData& s) {
-        s.NumTeeth = 120;
-        Settings().Loops = true;
-    };
+    const SlotSet quiet = QuietSlots(), inside = InsideSlots();
     const struct {
         const char* what;
         SlotSet set;
@@ -696,8 +701,8 @@ TEST(SlotSetGround, TellsHowLargeTheStretchesClosingTheSlotsAre) {
     } cases[] = {
         {"simple", Simple(4, 9), {0, 1, 3}, {false, true, false}, nullptr, true},
         {"outside", Outside(4, 2), {0, 1, 2, 3}, {false, false, true, true}, nullptr, true},
-        {"outside, wide mouths over whole teeth", Outside(4, 9, 1.75), {0, 1, 3}, {true, false, true}, fine, true},
-        {"outside, wide mouths with tip loops", Outside(4, 9, 1.75), {2, 0}, {false, true}, loops, true},
+        {"outside, wide mouths over whole teeth", Outside(4, 9, 1.75), {0, 1, 3}, {true, false, true}, FineTeeth, true},
+        {"outside, wide mouths with tip loops", Outside(4, 9, 1.75), {2, 0}, {false, true}, FineTeethWithLoops, true},
         {"quiet", quiet, {0, 1}, {false, true}, nullptr, false},
         {"inside", inside, {0, 1, 5}, {true, false, false}, nullptr, false},
     };
