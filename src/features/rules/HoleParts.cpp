@@ -520,10 +520,8 @@ void BandOf(const EntityList& list, double& inner, double& outer) {
     ForEachEntity(list, [&](const DrawEntity& e) {
         if (KindOf(e) == EntityKind::Line) {
             // A line's nearest point to the centre may lie between its ends.
-            const double dx = e.X4 - e.X1, dy = e.Y4 - e.Y1;
-            const double len2 = dx * dx + dy * dy;
-            const double t = len2 > 0 ? std::clamp(-(e.X1 * dx + e.Y1 * dy) / len2, 0.0, 1.0) : 0.0;
-            nearer(e.X1 + t * dx, e.Y1 + t * dy);
+            const PlanePoint foot = NearestToCentre(e);
+            nearer(foot.X, foot.Y);
             farther(e.X1, e.Y1);
             farther(e.X4, e.Y4);
         } else {

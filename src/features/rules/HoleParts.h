@@ -12,9 +12,11 @@
 #include "geometry/ToothGeometry.h"
 
 #include "geometry/HoleRows.h"
+#include "geometry/Trig.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -145,6 +147,15 @@ struct PartBand {
 // that is not a number is never apart.
 inline bool BandsApart(const PartBand& a, const PartBand& b, double reach = BandReach()) {
     return a.inner > b.outer + reach || b.inner > a.outer + reach;
+}
+
+// The point of the line `line` nearest the centre: its foot on the line, held between its ends
+// (the first end where the line has no length).
+inline PlanePoint NearestToCentre(const DrawEntity& line) {
+    const double dx = line.X4 - line.X1, dy = line.Y4 - line.Y1;
+    const double len2 = dx * dx + dy * dy;
+    const double t = len2 > 0 ? std::clamp(-(line.X1 * dx + line.Y1 * dy) / len2, 0.0, 1.0) : 0.0;
+    return {line.X1 + t * dx, line.Y1 + t * dy};
 }
 
 // How near the centre and how far from it the pieces of a list come.

@@ -285,11 +285,8 @@ double AngleAboutTheCentre(const EntityList& list, double towards, double margin
     };
     ForEachEntity(list, [&](const DrawEntity& e) {
         if (KindOf(e) == EntityKind::Line) {
-            // The nearest point of the line to the centre.
-            const double dx = e.X4 - e.X1, dy = e.Y4 - e.Y1;
-            const double length2 = dx * dx + dy * dy;
-            const double t = length2 > 0 ? std::clamp(-(e.X1 * dx + e.Y1 * dy) / length2, 0.0, 1.0) : 0.0;
-            nearest = std::min(nearest, std::hypot(e.X1 + t * dx, e.Y1 + t * dy));
+            const PlanePoint foot = NearestToCentre(e);
+            nearest = std::min(nearest, std::hypot(foot.X, foot.Y));
             seen(std::atan2(e.Y1, e.X1));
             seen(std::atan2(e.Y4, e.X4));
         } else {
@@ -543,12 +540,9 @@ bool PiecesClearlyBeyond(const EntityList& list, double reach) {
     bool beyond = true;
     ForEachEntity(list, [&](const DrawEntity& e) {
         if (KindOf(e) == EntityKind::Line) {
-            // BandOf's nearest point of the line, found by the same arithmetic.
-            const double dx = e.X4 - e.X1, dy = e.Y4 - e.Y1;
-            const double len2 = dx * dx + dy * dy;
-            const double t = len2 > 0 ? std::clamp(-(e.X1 * dx + e.Y1 * dy) / len2, 0.0, 1.0) : 0.0;
-            const double x = e.X1 + t * dx, y = e.Y1 + t * dy;
-            beyond &= x * x + y * y > reach2;
+            // BandOf's nearest point of the line.
+            const PlanePoint foot = NearestToCentre(e);
+            beyond &= foot.X * foot.X + foot.Y * foot.Y > reach2;
         } else {
             // The centre beyond the reach and the radius: the nearest point, the distance less the
             // radius, is beyond the reach.

@@ -59,10 +59,8 @@ std::optional<Span> SpanOf(const EntityList& list) {
     };
     ForEachEntity(list, [&](const DrawEntity& e) {
         if (KindOf(e) == EntityKind::Line) {
-            const double dx = e.X4 - e.X1, dy = e.Y4 - e.Y1;
-            const double len2 = dx * dx + dy * dy;
-            const double t = len2 > 0 ? std::clamp(-(e.X1 * dx + e.Y1 * dy) / len2, 0.0, 1.0) : 0.0;
-            innerOwn = std::min(innerOwn, std::hypot(e.X1 + t * dx, e.Y1 + t * dy));
+            const PlanePoint foot = NearestToCentre(e);
+            innerOwn = std::min(innerOwn, std::hypot(foot.X, foot.Y));
             const double a1 = angle(e.X1, e.Y1), a2 = angle(e.X4, e.Y4);
             if (std::fabs(a1 - a2) >= std::numbers::pi / 2)
                 round = true;
