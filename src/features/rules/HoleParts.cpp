@@ -1010,12 +1010,13 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
 namespace {
 
 // SlotAloneRead of the pieces of `ground`.
-SlotAloneRead ReadOfGround(const EntityList& ground) {
+SlotAloneRead ReadOfGround(EntityList ground) {
     SlotAloneRead read;
     read.per = EntityCount(ground);
     for (int i = 0; i < std::min(read.per, 3); ++i)
         AddEntity(read.first, ground[static_cast<std::size_t>(i)]);
     ForEachEntity(ground, [&](const DrawEntity& e) { read.box.add(e, KindOf(e)); });
+    read.whole = [listed = std::make_shared<const EntityList>(std::move(ground))] { return listed; };
     return read;
 }
 
@@ -1026,25 +1027,30 @@ SlotAloneRead SlotAloneReadOf(const SawData& saw, const SlotSet& set) {
         return ReadOfGround(SlotSetGround(saw, set));
     // As GroundOf builds a set of one, but for the stretches, which are turned for the box alone.
     if (!Builds(saw, set))
-        return {};
-    SetBuild build(saw, set);
-    SlotList built;
-    if (!build.place(nullptr, built))
-        return {};
-    build.open(false, false);
-    if (!build.byStretch || built.empty()) {
+        return ReadOfGround(NewEntityList());
+    const auto build = std::make_shared<SetBuild>(saw, set);
+    auto built = std::make_shared<SlotList>();
+    if (!build->place(nullptr, *built))
+        return ReadOfGround(NewEntityList());
+    build->open(false, false);
+    if (!build->byStretch || built->empty()) {
         EntityList ground = NewEntityList();
-        build.listPieces(built, nullptr, nullptr, ground);
-        return ReadOfGround(ground);
+        build->listPieces(*built, nullptr, nullptr, ground);
+        return ReadOfGround(std::move(ground));
     }
     SlotAloneRead read;
-    read.per = 3 + static_cast<int>(build.stretches->pieces);
+    read.whole = [build, built] {
+        EntityList ground = NewEntityList();
+        build->listPieces(*built, nullptr, nullptr, ground);
+        return std::make_shared<const EntityList>(std::move(ground));
+    };
+    read.per = 3 + static_cast<int>(build->stretches->pieces);
     for (int e = 0; e < 3; ++e) {
-        const DrawEntity piece = build.piece(built[0], 0, e);
+        const DrawEntity piece = build->piece((*built)[0], 0, e);
         AddEntity(read.first, piece);
         read.box.add(piece, KindOf(piece));
     }
-    build.stretches->extendBy(read.box, build.mouths.carriers[0], build.alone.NumTeeth);
+    build->stretches->extendBy(read.box, build->mouths.carriers[0], build->alone.NumTeeth);
     return read;
 }
 

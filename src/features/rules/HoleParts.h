@@ -111,11 +111,14 @@ struct PiecesExtent {
 // (fewer where it has fewer) as SlotPieces lists them, and the box of all its pieces
 // (PiecesExtent, in the order the ground lists them). A slot closed by the stretches of the teeth
 // it opens is read without its pieces listed: one opening hundreds of teeth has a thousand
-// pieces, and a limit search reads it at every value it tries. None for a set not built.
+// pieces, and a limit search reads it at every value it tries. None for a set not built. `whole`
+// lists every piece, as SlotSetGround does, from what was built for the rest (called on the
+// thread that read the slot).
 struct SlotAloneRead {
     int per = 0;
     EntityList first = NewEntityList();
     PiecesExtent box;
+    std::function<std::shared_ptr<const EntityList>()> whole;
 };
 SlotAloneRead SlotAloneReadOf(const SawData& saw, const SlotSet& set);
 

@@ -342,7 +342,7 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
         (set.Style != InsideSlot && !ToothDesignable(saw)))
         return false;
     // Slot 0 is read for its box and its first pieces; its whole list is built only where the
-    // angle of all its pieces is asked, past the nearest pair.
+    // angle of all its pieces is asked, past the nearest pair, from what was built for those.
     const std::shared_ptr<const SlotAloneRead> firstSlot = FirstSlotRead(saw, set);
     const int per = firstSlot->per;
     if (per == 0)
@@ -490,7 +490,7 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
             nearestMeasured = near[0].on;
         }
     }
-    farthest = farthestBy(AngleAboutTheCentre(*FirstSlotAlone(saw, set), towards, margin));
+    farthest = farthestBy(AngleAboutTheCentre(*firstSlot->whole(), towards, margin));
     // Slots 0 and 1 first, to see the set is not all on one spot.
     std::vector<int> only{0, 1};
     std::vector<std::pair<int, int>> pairs;

@@ -798,6 +798,8 @@ TEST(SlotAloneRead, IsTheSlotItsGroundListsRead) {
         Settings() = saved;
         EXPECT_EQ(EntityCount(ground) > 0, c.built) << c.what;
         ASSERT_EQ(read.per, EntityCount(ground)) << c.what;
+        ASSERT_TRUE(read.whole) << c.what;
+        EXPECT_TRUE(*read.whole() == ground) << c.what;
         const int first = std::min(read.per, 3);
         ASSERT_EQ(EntityCount(read.first), first) << c.what;
         for (int i = 0; i < first; ++i)
