@@ -66,13 +66,15 @@ struct Turn {
         s = std::sin(a);
     }
 
+    // The point (x, y) turned where it lies.
+    void turn(double& x, double& y) const {
+        const double tx = x * c - y * s;
+        y = x * s + y * c;
+        x = tx;
+    }
+
     // `e`, a drawn piece of kind `kind`, turned where it lies.
     void in(DrawEntity& e, EntityKind kind) const {
-        auto turn = [&](double& x, double& y) {
-            const double tx = x * c - y * s;
-            y = x * s + y * c;
-            x = tx;
-        };
         if (kind == EntityKind::Line) {
             turn(e.X1, e.Y1);
             turn(e.X4, e.Y4);
@@ -289,6 +291,30 @@ struct OpenedStretches {
         }
         list.emplace_back();
         SetEntityCount(list, static_cast<int>(list.size()) - 1);
+    }
+
+    // Adds the pieces addTo adds for the slot carried by tooth `carrier` to `box`, in that order
+    // and turned by the same arithmetic, without listing them: only the points the box reads are
+    // turned.
+    void extendBy(PiecesExtent& box, int carrier, int n) const {
+        ToothTurns& turns = ToothTurns::of(n);
+        for (const auto& [offset, at] : removed) {
+            const Turn& turn = turns.to(ToothAt(carrier, offset, n));
+            const StretchDrawn& d = *drawn[at];
+            for (std::size_t i = 0; i < d.kinds.size(); ++i) {
+                const DrawEntity& e = d.pieces[i];
+                if (d.kinds[i] == EntityKind::Line) {
+                    double x1 = e.X1, y1 = e.Y1, x4 = e.X4, y4 = e.Y4;
+                    turn.turn(x1, y1);
+                    turn.turn(x4, y4);
+                    box.addLine(x1, y1, x4, y4);
+                } else {
+                    double x = e.CenterX, y = e.CenterY;
+                    turn.turn(x, y);
+                    box.addCircle(x, y, e.Radius);
+                }
+            }
+        }
     }
 };
 
@@ -978,6 +1004,53 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
 }
 
 } // namespace
+
+namespace {
+
+// SlotAloneRead of the pieces of `ground`.
+SlotAloneRead ReadOfGround(EntityList ground) {
+    SlotAloneRead read;
+    read.per = EntityCount(ground);
+    for (int i = 0; i < std::min(read.per, 3); ++i)
+        AddEntity(read.first, ground[static_cast<std::size_t>(i)]);
+    ForEachEntity(ground, [&](const DrawEntity& e) { read.box.add(e, KindOf(e)); });
+    read.whole = [listed = std::make_shared<const EntityList>(std::move(ground))] { return listed; };
+    return read;
+}
+
+} // namespace
+
+SlotAloneRead SlotAloneReadOf(const SawData& saw, const SlotSet& set) {
+    if (set.Number != 1)
+        return ReadOfGround(SlotSetGround(saw, set));
+    // As GroundOf builds a set of one, but for the stretches, which are turned for the box alone.
+    if (!Builds(saw, set))
+        return ReadOfGround(NewEntityList());
+    const auto build = std::make_shared<SetBuild>(saw, set);
+    auto built = std::make_shared<SlotList>();
+    if (!build->place(nullptr, *built))
+        return ReadOfGround(NewEntityList());
+    build->open(false, false);
+    if (!build->byStretch || built->empty()) {
+        EntityList ground = NewEntityList();
+        build->listPieces(*built, nullptr, nullptr, ground);
+        return ReadOfGround(std::move(ground));
+    }
+    SlotAloneRead read;
+    read.whole = [build, built] {
+        EntityList ground = NewEntityList();
+        build->listPieces(*built, nullptr, nullptr, ground);
+        return std::make_shared<const EntityList>(std::move(ground));
+    };
+    read.per = 3 + static_cast<int>(build->stretches->pieces);
+    for (int e = 0; e < 3; ++e) {
+        const DrawEntity piece = build->piece((*built)[0], 0, e);
+        AddEntity(read.first, piece);
+        read.box.add(piece, KindOf(piece));
+    }
+    build->stretches->extendBy(read.box, build->mouths.carriers[0], build->alone.NumTeeth);
+    return read;
+}
 
 struct SlotSetBuilder::Prepared : SetBuild {
     Prepared(const SawData& saw, const SlotSet& set) : SetBuild(saw, set) { open(true, true); }

@@ -15,6 +15,8 @@
 #include "geometry/Trig.h"
 
 #include <QString>
+#include <algorithm>
+#include <cmath>
 
 #include <algorithm>
 #include <cstdint>
@@ -82,6 +84,45 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vect
                          const std::vector<bool>& whole, bool& alike, double& stretchesWithin);
 // The pieces of slot `k` of a ground (SlotSetGround) of `per` pieces a slot.
 EntityList SlotPieces(const EntityList& ground, int per, int k);
+
+// The box that pieces lie in, lines by their ends and every other piece by its whole circle,
+// taken piece by piece in the order given (a piece that is no number leaves the box as the order
+// it comes in makes it). Empty, with its least above its most, before any piece.
+struct PiecesExtent {
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+
+    void addLine(double x1, double y1, double x4, double y4) {
+        minX = std::min({minX, x1, x4}), maxX = std::max({maxX, x1, x4});
+        minY = std::min({minY, y1, y4}), maxY = std::max({maxY, y1, y4});
+    }
+    void addCircle(double centreX, double centreY, double radius) {
+        const double r = std::fabs(radius);
+        minX = std::min(minX, centreX - r), maxX = std::max(maxX, centreX + r);
+        minY = std::min(minY, centreY - r), maxY = std::max(maxY, centreY + r);
+    }
+    void add(const DrawEntity& e, EntityKind kind) {
+        if (kind == EntityKind::Line)
+            addLine(e.X1, e.Y1, e.X4, e.Y4);
+        else
+            addCircle(e.CenterX, e.CenterY, e.Radius);
+    }
+};
+
+// Slot 0 of a set of one slot (`set`, its Number 1) alone on `saw`, as SlotSetGround builds it,
+// read for what a measure of the slot asks first: how many pieces it has, its first three pieces
+// (fewer where it has fewer) as SlotPieces lists them, and the box of all its pieces
+// (PiecesExtent, in the order the ground lists them). A slot closed by the stretches of the teeth
+// it opens is read without its pieces listed: one opening hundreds of teeth has a thousand
+// pieces, and a limit search reads it at every value it tries. None for a set not built. `whole`
+// lists every piece, as SlotSetGround does, from what was built for the rest (called on the
+// thread that read the slot).
+struct SlotAloneRead {
+    int per = 0;
+    EntityList first = NewEntityList();
+    PiecesExtent box;
+    std::function<std::shared_ptr<const EntityList>()> whole;
+};
+SlotAloneRead SlotAloneReadOf(const SawData& saw, const SlotSet& set);
 
 // The stretches of the blade's teeth that the slots of a Simple or Outside set open, tooth by
 // tooth (counted round the blade from tooth 0, as the clipped teeth are), and tooth 0 as designed.

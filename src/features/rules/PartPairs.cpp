@@ -105,6 +105,17 @@ std::shared_ptr<const EntityList> FirstSlotAlone(const SawData& saw, const SlotS
                       [&] { return std::make_shared<const EntityList>(SlotSetGround(saw, first)); });
 }
 
+// Slot 0 of `set` alone read for what the measure of the set's slots asks first
+// (SlotAloneReadOf), kept as FirstSlotAlone keeps the slot: a limit search asks it at each value
+// it tries, and most values are answered by it and the first pieces of a few slots.
+std::shared_ptr<const SlotAloneRead> FirstSlotRead(const SawData& saw, const SlotSet& set) {
+    SlotSet first = set;
+    first.Number = std::min<std::int16_t>(set.Number, 1);
+    thread_local RecentAnswers<SlotSetsDrawnFrom, std::shared_ptr<const SlotAloneRead>, 2> recent;
+    return recent.get(SlotSetShapeOf(saw, first),
+                      [&] { return std::make_shared<const SlotAloneRead>(SlotAloneReadOf(saw, first)); });
+}
+
 // The `per` pieces (at least one) of a slot that begins at entity `at` of `ground`, as
 // SlotPieces gives a slot, copied at once rather than piece by piece: a slot opening hundreds of
 // teeth has thousands of pieces.
@@ -121,13 +132,6 @@ EntityList SlotFrom(const EntityList& ground, int per, int at) {
     head.ViewCenterY = blank.ViewCenterY;
     SetEntityCount(list, per);
     return list;
-}
-
-// The pieces of slot `k` of a ground of `per` pieces a slot, as SlotPieces gives them.
-EntityList SlotOf(const EntityList& ground, int per, int k) {
-    if (per <= 0)
-        return SlotPieces(ground, per, k);
-    return SlotFrom(ground, per, k * per);
 }
 
 // The pieces of slot `k` of a ground of `per` pieces a slot, read in place: entity i of the slot,
@@ -334,26 +338,17 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     if (!(saw.Diameter > 0) || !std::isfinite(saw.Diameter) || !(placedBy > 0) ||
         (set.Style != InsideSlot && !ToothDesignable(saw)))
         return false;
-    const std::shared_ptr<const EntityList> firstSlot = FirstSlotAlone(saw, set);
-    const EntityList& one = *firstSlot;
-    const int per = EntityCount(one);
+    // Slot 0 is read for its box and its first pieces; its whole list is built only where the
+    // angle of all its pieces is asked, past the nearest pair, from what was built for those.
+    const std::shared_ptr<const SlotAloneRead> firstSlot = FirstSlotRead(saw, set);
+    const int per = firstSlot->per;
     if (per == 0)
         return false;
     const double tolerance = OutlineTolerance();
     const double gap = MeetingReach(tolerance);
     // Slot 0 within a circle; no two slots stand closer round the centre than a tooth's pitch or
     // a share of the turn, so slots whose circles stand apart at that turn are clear.
-    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-    ForEachEntity(one, [&](const DrawEntity& e) {
-        if (KindOf(e) == EntityKind::Line) {
-            minX = std::min({minX, e.X1, e.X4}), maxX = std::max({maxX, e.X1, e.X4});
-            minY = std::min({minY, e.Y1, e.Y4}), maxY = std::max({maxY, e.Y1, e.Y4});
-        } else {
-            const double r = std::fabs(e.Radius);
-            minX = std::min(minX, e.CenterX - r), maxX = std::max(maxX, e.CenterX + r);
-            minY = std::min(minY, e.CenterY - r), maxY = std::max(maxY, e.CenterY + r);
-        }
-    });
+    const auto [minX, minY, maxX, maxY] = firstSlot->box;
     const double cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
     const double rho = std::hypot(maxX - minX, maxY - minY) / 2;
     const double turn = 2 * std::numbers::pi / std::max<int>({set.Number, saw.NumTeeth, 1});
@@ -458,7 +453,7 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     // doubles' range stay numbers however they are turned and rounded.
     constexpr double kTurnedStayNumbers = 1e100;
     std::optional<int> nearestMeasured;
-    const double least = AngleAboutTheCentre(SlotOf(one, std::min(per, kFirstPieces), 0), towards, margin);
+    const double least = AngleAboutTheCentre(firstSlot->first, towards, margin);
     if (const std::vector<Pair> near = pairsUpTo(farthestBy(least * (1 - 1e-9))); near.size() > 1) {
         bool alike = false;
         double stretchesWithin = 0;
@@ -492,7 +487,7 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
             nearestMeasured = near[0].on;
         }
     }
-    farthest = farthestBy(AngleAboutTheCentre(one, towards, margin));
+    farthest = farthestBy(AngleAboutTheCentre(*firstSlot->whole(), towards, margin));
     // Slots 0 and 1 first, to see the set is not all on one spot.
     std::vector<int> only{0, 1};
     std::vector<std::pair<int, int>> pairs;

@@ -21,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <numbers>
@@ -753,6 +755,81 @@ TEST(SlotSetGround, TellsHowLargeTheStretchesClosingTheSlotsAre) {
                 EXPECT_LE(std::fabs(v), kind == EntityKind::Arc ? 360.0 : twice) << c.what << ", piece " << i;
         }
         Settings() = saved;
+    }
+}
+
+// A slot of a set of one read without its pieces listed is the slot its ground lists, read: as
+// many pieces, the first three the same, and the box of every piece (lines by their ends, other
+// pieces by their whole circles) the same to the bit. Slots closed by the stretches of the teeth
+// they open are read from the stretches turned; the rest, and a set not built, from the ground.
+TEST(SlotAloneRead, IsTheSlotItsGroundListsRead) {
+    const AppSettings saved = Settings();
+    SlotSet quiet = Simple(1, 9);
+    quiet.Style = QuietSlot;
+    SlotSet inside = Simple(1, 3);
+    inside.Style = InsideSlot;
+    inside.FaceLength = 1;
+    inside.BoltCircle = 14;
+    SlotSet none = Simple(1, 9);
+    none.Number = 0;
+    const auto fine = [](SawData& s) { s.NumTeeth = 120; };
+    const auto loops = [](SawData& s) {
+        s.NumTeeth = 120;
+        Settings().Loops = true;
+    };
+    const struct {
+        const char* what;
+        SlotSet set;
+        std::function<void(SawData&)> setUp;
+        bool built;
+    } cases[] = {
+        {"simple", Simple(1, 9), nullptr, true},
+        {"outside", Outside(1, 2), nullptr, true},
+        {"outside, wide mouth over whole teeth", Outside(1, 9, 1.75), fine, true},
+        {"outside, wide mouth with tip loops", Outside(1, 9, 1.75), loops, true},
+        {"a set of four, read from its ground", Outside(4, 9, 1.75), fine, true},
+        {"quiet", quiet, nullptr, true},
+        {"inside", inside, nullptr, true},
+        {"no slot", none, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        MessagesSilenced quiet;
+        SawData saw = Blade(SquareBack);
+        saw.SlotSet[0] = c.set;
+        if (c.setUp)
+            c.setUp(saw);
+        const EntityList ground = SlotSetGround(saw, saw.SlotSet[0]);
+        const SlotAloneRead read = SlotAloneReadOf(saw, saw.SlotSet[0]);
+        Settings() = saved;
+        EXPECT_EQ(EntityCount(ground) > 0, c.built) << c.what;
+        ASSERT_EQ(read.per, EntityCount(ground)) << c.what;
+        ASSERT_TRUE(read.whole) << c.what;
+        EXPECT_TRUE(*read.whole() == ground) << c.what;
+        const int first = std::min(read.per, 3);
+        ASSERT_EQ(EntityCount(read.first), first) << c.what;
+        for (int i = 0; i < first; ++i)
+            EXPECT_TRUE(SameDrawnPiece(read.first[static_cast<std::size_t>(i)], ground[static_cast<std::size_t>(i)]))
+                << c.what << ", piece " << i;
+        double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+        const auto take = [&](double x, double y) {
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+        };
+        ForEachEntity(ground, [&](const DrawEntity& e) {
+            if (KindOf(e) == EntityKind::Line) {
+                take(e.X1, e.Y1);
+                take(e.X4, e.Y4);
+            } else {
+                const double r = std::fabs(e.Radius);
+                take(e.CenterX - r, e.CenterY - r);
+                take(e.CenterX + r, e.CenterY + r);
+            }
+        });
+        const double box[] = {read.box.minX, read.box.minY, read.box.maxX, read.box.maxY};
+        const double expected[] = {minX, minY, maxX, maxY};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(box[i]), std::bit_cast<std::uint64_t>(expected[i]))
+                << c.what << ", bound " << i << ": " << box[i] << " against " << expected[i];
     }
 }
 
