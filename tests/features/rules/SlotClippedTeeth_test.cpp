@@ -389,14 +389,14 @@ SlotSet Outside(std::int16_t number, double start, double width = 0.125) {
 }
 
 // A Quiet set and an Inside set, placed as the Simple ones.
-SlotSet QuietSlots() {
-    SlotSet set = Simple(5, 9);
+SlotSet QuietSlots(std::int16_t number = 5) {
+    SlotSet set = Simple(number, 9);
     set.Style = QuietSlot;
     return set;
 }
 
-SlotSet InsideSlots() {
-    SlotSet set = Simple(6, 3);
+SlotSet InsideSlots(std::int16_t number = 6) {
+    SlotSet set = Simple(number, 3);
     set.Style = InsideSlot;
     set.FaceLength = 1;
     set.BoltCircle = 14;
@@ -411,6 +411,15 @@ void FineTeeth(SawData& saw) {
 void FineTeethWithLoops(SawData& saw) {
     FineTeeth(saw);
     Settings().Loops = true;
+}
+
+// A Square Back blade carrying `set` as its set, made ready by `setUp` where one is given.
+SawData BladeWith(const SlotSet& set, const std::function<void(SawData&)>& setUp) {
+    SawData saw = Blade(SquareBack);
+    saw.SlotSet[0] = set;
+    if (setUp)
+        setUp(saw);
+    return saw;
 }
 
 TEST(ClipTooth, ABadSetIndexIsReportedAndChangesNothing) {
@@ -658,10 +667,7 @@ TEST(SlotSetGround, ASetBuiltAfterAnotherIsBuiltAsOnAFreshThread) {
         {"wide, larger tip loops", wide, FineTeethWithLoops, [](SawData&) { Settings().LoopSize = 0.1; }},
     };
     for (const auto& c : cases) {
-        SawData base = Blade(SquareBack);
-        base.SlotSet[0] = c.set;
-        if (c.setUp)
-            c.setUp(base);
+        SawData base = BladeWith(c.set, c.setUp);
         const EntityList before = SlotSetGround(base, base.SlotSet[0]);
         SawData changed = base;
         c.change(changed);
@@ -710,10 +716,7 @@ TEST(SlotSetGround, TellsHowLargeTheStretchesClosingTheSlotsAre) {
     };
     for (const auto& c : cases) {
         MessagesSilenced quiet;
-        SawData saw = Blade(SquareBack);
-        saw.SlotSet[0] = c.set;
-        if (c.setUp)
-            c.setUp(saw);
+        SawData saw = BladeWith(c.set, c.setUp);
         bool alike = false, alikeToo = false;
         double within = 0;
         const EntityList plain = SlotSetGround(saw, saw.SlotSet[0], c.only, alike);
@@ -764,19 +767,7 @@ TEST(SlotSetGround, TellsHowLargeTheStretchesClosingTheSlotsAre) {
 // they open are read from the stretches turned; the rest, and a set not built, from the ground.
 TEST(SlotAloneRead, IsTheSlotItsGroundListsRead) {
     const AppSettings saved = Settings();
-    SlotSet quiet = Simple(1, 9);
-    quiet.Style = QuietSlot;
-    SlotSet inside = Simple(1, 3);
-    inside.Style = InsideSlot;
-    inside.FaceLength = 1;
-    inside.BoltCircle = 14;
-    SlotSet none = Simple(1, 9);
-    none.Number = 0;
-    const auto fine = [](SawData& s) { s.NumTeeth = 120; };
-    const auto loops = [](SawData& s) {
-        s.NumTeeth = 120;
-        Settings().Loops = true;
-    };
+    const SlotSet quiet = QuietSlots(1), inside = InsideSlots(1), none = Simple(0, 9);
     const struct {
         const char* what;
         SlotSet set;
@@ -785,19 +776,16 @@ TEST(SlotAloneRead, IsTheSlotItsGroundListsRead) {
     } cases[] = {
         {"simple", Simple(1, 9), nullptr, true},
         {"outside", Outside(1, 2), nullptr, true},
-        {"outside, wide mouth over whole teeth", Outside(1, 9, 1.75), fine, true},
-        {"outside, wide mouth with tip loops", Outside(1, 9, 1.75), loops, true},
-        {"a set of four, read from its ground", Outside(4, 9, 1.75), fine, true},
+        {"outside, wide mouth over whole teeth", Outside(1, 9, 1.75), FineTeeth, true},
+        {"outside, wide mouth with tip loops", Outside(1, 9, 1.75), FineTeethWithLoops, true},
+        {"a set of four, read from its ground", Outside(4, 9, 1.75), FineTeeth, true},
         {"quiet", quiet, nullptr, true},
         {"inside", inside, nullptr, true},
         {"no slot", none, nullptr, false},
     };
     for (const auto& c : cases) {
         MessagesSilenced quiet;
-        SawData saw = Blade(SquareBack);
-        saw.SlotSet[0] = c.set;
-        if (c.setUp)
-            c.setUp(saw);
+        SawData saw = BladeWith(c.set, c.setUp);
         const EntityList ground = SlotSetGround(saw, saw.SlotSet[0]);
         const SlotAloneRead read = SlotAloneReadOf(saw, saw.SlotSet[0]);
         Settings() = saved;
