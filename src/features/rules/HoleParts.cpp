@@ -419,6 +419,19 @@ bool SameCuts(const std::vector<OutlineCut>& x, const std::vector<OutlineCut>& y
 // a row are opened alike).
 class OpenedWays {
 public:
+    // Whether `designed`, cut by `cuts`, fails to open: a way that opened it is kept and passed
+    // over after.
+    bool fails(const ToothGeometry& designed, const std::vector<OutlineCut>& cuts, double tolerance) {
+        if (kept(cuts))
+            return false;
+        ToothGeometry tooth = designed;
+        if (!OpenToothOutline(tooth, cuts, tolerance))
+            return true;
+        keep(cuts);
+        return false;
+    }
+
+private:
     bool kept(const std::vector<OutlineCut>& cuts) {
         if (last_ < ways_.size() && SameCuts(ways_[last_], cuts))
             return true;
@@ -436,7 +449,6 @@ public:
             ways_[next_++ % kKept] = cuts;
     }
 
-private:
     static constexpr std::size_t kKept = 16;
     std::vector<std::vector<OutlineCut>> ways_;
     std::size_t next_ = 0, last_ = 0;
@@ -461,12 +473,8 @@ bool OpeningsMeet(const TeethOpened& a, const TeethOpened& b) {
             both.insert(both.end(), ib->second.begin(), ib->second.end());
             ++ia;
             ++ib;
-            if (opened.kept(both))
-                continue;
-            ToothGeometry tooth = a.Tooth;
-            if (!OpenToothOutline(tooth, both, tolerance))
+            if (opened.fails(a.Tooth, both, tolerance))
                 return true;
-            opened.keep(both);
         }
     }
     return false;
@@ -1109,12 +1117,8 @@ bool SlotSetBuilder::openingsMeet(const TeethOpened& other) const {
         for (std::size_t i = begin[t]; i < begin[t + 1]; ++i)
             both.push_back(p.mouths.cuts[at[i]].Cut);
         both.insert(both.end(), cuts.begin(), cuts.end());
-        if (opened.kept(both))
-            continue;
-        ToothGeometry opening = p.designed;
-        if (!OpenToothOutline(opening, both, tolerance))
+        if (opened.fails(p.designed, both, tolerance))
             return true;
-        opened.keep(both);
     }
     return false;
 }
