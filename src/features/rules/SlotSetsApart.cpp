@@ -159,7 +159,9 @@ bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<Ho
     // The band every slot lies in: the first slot's, widened by what rounding moves a slot.
     SlotSet first = set;
     first.Number = std::min<std::int16_t>(set.Number, 1);
-    const PartPiecesPtr one = PiecesAgainst(saw, first, obstacles);
+    // (The first slot's ground is the one the set's own rules read next at the same value.)
+    const PartPiecesPtr one = OpenNoTeeth(obstacles) ? PiecesOfList(*FirstSlotGround(saw, set))
+                                                     : SlotSetPiecesNow(saw, first);
     if (one->row.empty())
         return FirstPartMet(*SlotSetPiecesNow(saw, set), obstacles) < 0;
     // A slot of the set that meets a part is refused without the rest of the set.
