@@ -553,16 +553,23 @@ struct DesignGiven {
 
     // `saw` and `t` as the design leaves them.
     void giveTo(SawData& saw, ToothGeometry& t) const {
-        SawData designed = this->saw;
-        designed.PinholeSet = saw.PinholeSet;
-        designed.SlotSet = saw.SlotSet;
-        designed.KeywaySet = saw.KeywaySet;
-        designed.Bore = saw.Bore;
-        designed.HasPinholes = saw.HasPinholes;
-        designed.HasSlots = saw.HasSlots;
-        designed.HasKeyways = saw.HasKeyways;
-        designed.HasBore = saw.HasBore;
-        saw = designed;
+        // The holes set aside while the design is copied in whole, then put back: the saw record
+        // is large, and a search is given a kept design at every value it tries.
+        const auto heldPinholes = saw.PinholeSet;
+        const auto heldSlots = saw.SlotSet;
+        const auto heldKeyways = saw.KeywaySet;
+        const auto heldBore = saw.Bore;
+        const auto hasPinholes = saw.HasPinholes, hasSlots = saw.HasSlots, hasKeyways = saw.HasKeyways,
+                   hasBore = saw.HasBore;
+        saw = this->saw;
+        saw.PinholeSet = heldPinholes;
+        saw.SlotSet = heldSlots;
+        saw.KeywaySet = heldKeyways;
+        saw.Bore = heldBore;
+        saw.HasPinholes = hasPinholes;
+        saw.HasSlots = hasSlots;
+        saw.HasKeyways = hasKeyways;
+        saw.HasBore = hasBore;
         t = tooth;
     }
 };

@@ -505,6 +505,14 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vect
     return GroundOf(saw, set, nullptr, &only, &alike, &stretchesWithin, &whole);
 }
 
+std::shared_ptr<const EntityList> FirstSlotGround(const SawData& saw, const SlotSet& set) {
+    SlotSet first = set;
+    first.Number = std::min<std::int16_t>(set.Number, 1);
+    thread_local RecentAnswers<SlotSetsDrawnFrom, std::shared_ptr<const EntityList>, 2> recent;
+    return recent.get(SlotSetShapeOf(saw, first),
+                      [&] { return std::make_shared<const EntityList>(SlotSetGround(saw, first)); });
+}
+
 EntityList SlotPieces(const EntityList& ground, int per, int k) {
     EntityList list = NewEntityList();
     list.reserve(static_cast<std::size_t>(per) + 2);

@@ -82,6 +82,11 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vect
 // another with as many pieces as that asks. `whole` has a flag for each of `only`; empty else.
 EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only,
                          const std::vector<bool>& whole, bool& alike, double& stretchesWithin);
+// Slot 0 of `set` alone on `saw`: SlotSetGround of the set with its count of slots held to 1 at
+// most, kept for the thread's last two sets asked by what their slots are shaped and placed by
+// (SlotSetShapeOf). A limit search asks it at every value it tries, for the set's own rules and
+// for the band the set is measured in against the parts in its way.
+std::shared_ptr<const EntityList> FirstSlotGround(const SawData& saw, const SlotSet& set);
 // The pieces of slot `k` of a ground (SlotSetGround) of `per` pieces a slot.
 EntityList SlotPieces(const EntityList& ground, int per, int k);
 

@@ -94,19 +94,8 @@ bool FinitePieces(const EntityList& list) {
     return finite;
 }
 
-// Slot 0 of `set` alone on `saw`, as SlotSetGround builds a set of one, kept for the last few
-// sets asked by what their slots are shaped by (SlotSetShapeOf): the set's own rules ask it one
-// after another of each value a limit search tries.
-std::shared_ptr<const EntityList> FirstSlotAlone(const SawData& saw, const SlotSet& set) {
-    SlotSet first = set;
-    first.Number = std::min<std::int16_t>(set.Number, 1);
-    thread_local RecentAnswers<SlotSetsDrawnFrom, std::shared_ptr<const EntityList>, 2> recent;
-    return recent.get(SlotSetShapeOf(saw, first),
-                      [&] { return std::make_shared<const EntityList>(SlotSetGround(saw, first)); });
-}
-
 // Slot 0 of `set` alone read for what the measure of the set's slots asks first
-// (SlotAloneReadOf), kept as FirstSlotAlone keeps the slot: a limit search asks it at each value
+// (SlotAloneReadOf), kept as FirstSlotGround keeps the slot: a limit search asks it at each value
 // it tries, and most values are answered by it and the first pieces of a few slots.
 std::shared_ptr<const SlotAloneRead> FirstSlotRead(const SawData& saw, const SlotSet& set) {
     SlotSet first = set;
@@ -553,7 +542,7 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
     const double reach = BoreRoom(saw);
     if (!(reach > 0))
         return false;
-    const std::shared_ptr<const EntityList> firstSlot = FirstSlotAlone(saw, set);
+    const std::shared_ptr<const EntityList> firstSlot = FirstSlotGround(saw, set);
     const EntityList& one = *firstSlot;
     if (EntityCount(one) == 0)
         return false;

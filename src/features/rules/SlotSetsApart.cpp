@@ -93,7 +93,7 @@ struct ObstaclesAsked {
 } // namespace
 
 QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vector<HolePart>& obstacles) {
-    if (obstacles.empty())
+    if (obstacles.empty() || SlotSetBandClearOf(saw, set, obstacles))
         return {};
     const PartPiecesPtr asked = SlotSetPieces(saw, set);
     const int met = FirstPartMet(*asked, obstacles);
@@ -125,13 +125,43 @@ PartPiecesPtr PiecesAgainst(const SawData& saw, const SlotSet& set, const std::v
 
 } // namespace
 
+// Slot 0 of the whole set is built alone (SlotSetGround of {0}), and the parts are measured
+// against its band, only where the set's slots are turned copies of slot 0 (`alike`). Then every
+// slot is slot 0 turned exactly about the centre, its sides and hole rounded after the turn (each
+// point by at most SlotTurnDrift of slot 0's reach, slot 0's own as well: twice that between
+// two slots), its stretches of the teeth turned without rounding, and a mouth closed straight
+// across runs between the ends of its sides. So no point of the set lies nearer the centre than
+// slot 0's band less twice the drift, nor farther than its outer edge and twice the drift, and a
+// part farther from that band than BandReach, twice the drift and a millionth of a millionth of
+// the reach (for the arithmetic of the bands) lies farther than BandReach from the whole set's
+// band. A set of a thousand slots clear of the pinholes by its band is so told without being built.
+bool SlotSetBandClearOf(const SawData& saw, const SlotSet& set, const std::vector<HolePart>& obstacles) {
+    // (A Quiet slot's curl and tail, and more slots than teeth, are not placed as turned copies.)
+    if ((set.Style != SimpleSlot && set.Style != OutsideSlot && set.Style != InsideSlot) || set.Number < 1 ||
+        set.Number > saw.NumTeeth)
+        return false;
+    bool alike = false;
+    const EntityList first = SlotSetGround(saw, set, {0}, alike);
+    if (!alike || EntityCount(first) == 0)
+        return false;
+    double inner = 0, outer = 0;
+    BandOf(first, inner, outer);
+    if (!std::isfinite(inner) || !std::isfinite(outer))
+        return false;
+    const double reach = BandReach() + 2 * SlotTurnDrift(outer) + 1e-12 * (1 + outer);
+    return std::all_of(obstacles.begin(), obstacles.end(),
+                       [&](const HolePart& o) { return BandsApart(o.band(), {inner, outer}, reach); });
+}
+
 bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<HolePart>& obstacles) {
     if (obstacles.empty())
         return true;
     // The band every slot lies in: the first slot's, widened by what rounding moves a slot.
     SlotSet first = set;
     first.Number = std::min<std::int16_t>(set.Number, 1);
-    const PartPiecesPtr one = PiecesAgainst(saw, first, obstacles);
+    // (The first slot's ground is the one the set's own rules read next at the same value.)
+    const PartPiecesPtr one = OpenNoTeeth(obstacles) ? PiecesOfList(*FirstSlotGround(saw, set))
+                                                     : SlotSetPiecesNow(saw, first);
     if (one->row.empty())
         return FirstPartMet(*SlotSetPiecesNow(saw, set), obstacles) < 0;
     // A slot of the set that meets a part is refused without the rest of the set.

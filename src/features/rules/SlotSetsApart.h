@@ -60,6 +60,12 @@ const QString& SlotsHead();
 // from), along the start angle. Empty when it meets none.
 QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vector<HolePart>& obstacles);
 
+// Whether slot set `set` on `saw` stands clear of every one of `obstacles` (parts of `saw`) by the
+// band round the centre of its first slot alone, widened by what rounding moves a slot: where it
+// does, FirstPartMet of the set built whole passes over every one of them by its band, and the set
+// need not be built. False where that cannot be told so.
+bool SlotSetBandClearOf(const SawData& saw, const SlotSet& set, const std::vector<HolePart>& obstacles);
+
 // Whether slot set `set` on `saw` stands clear of every one of `obstacles` (parts of `saw`), as
 // FirstPartMet tells it of the set built whole: the value a search tries. Another slot set is
 // measured by one pair of slots of each tooth distance (SlotSetsMeetByTurns), after the set's

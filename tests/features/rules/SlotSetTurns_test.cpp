@@ -1,8 +1,9 @@
 // Two slot sets measured against each other by one pair of slots of each tooth distance: the
 // answer is the two whole sets' (PartsMeet), for every pair of styles, counts that do not divide
 // each other or the teeth, and at every value a search halves down to where the sets just touch;
-// a set tried among the parts in its way is refused as the whole set built is, and the limits
-// named are those the whole sets named.
+// a set tried among the parts in its way is refused as the whole set built is, a set told clear of
+// them by its first slot's band is clear as the whole set is, and the limits named are those the
+// whole sets named.
 #include "features/rules/SlotSetTurns.h"
 
 #include "document/Settings.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -368,6 +371,128 @@ TEST_F(SlotSetsByTurns, NameTheLimitsTheWholeSetsName) {
         EXPECT_EQ(SlotSetValueFault(saw, 1, saw.SlotSet[1], c.asked).told.toStdString(),
                   c.askedLimit ? head + c.askedLimit : none);
     }
+}
+
+// A set told clear of the parts in its way by its first slot's band is one whose whole set built
+// passes over every part by its band: a pinhole set brought towards the set's slots from beyond
+// them and from within, halved down to where it first meets them, on the slot that reaches out
+// (or in) the farthest, which rounding may have moved beyond the first slot. Where the band tells
+// nothing (a Quiet set, more slots than teeth), the set is never told clear by it.
+TEST_F(SlotSetsByTurns, AreClearOfPartsByTheFirstSlotsBandOnlyAsTheWholeSetIs) {
+    struct BandCase {
+        const char* name;
+        const char* file;
+        std::int16_t teeth; // 0: the file's
+        SetValues set; // none: the file's first set
+        double pinhole; // the pinholes' diameter
+        bool variablePitch = false;
+        bool told = true; // whether the band tells anything of the set
+        int places = 0;   // the decimals the slots' points are rounded to; 0: as set
+    };
+    // clang-format off
+    const BandCase cases[] = {
+        {"outside, 17 on 60 teeth", "two-slot-sets-one-gullet.saw", 0,
+         {OutsideSlot, 17, 0.5, 0.25, 20, 1.3}, 0.25},
+        {"outside, 12 on 12 teeth, opening its teeth", "two-slot-sets-one-gullet.saw", 12,
+         {OutsideSlot, 12, 0.5, 0.3, 18, 7}, 0.4},
+        {"simple, 23 on 60 teeth", "two-slot-sets-one-gullet.saw", 0,
+         {SimpleSlot, 23, 0.25, 0.125, 1, 6}, 0.125},
+        {"inside, 7 on 60 teeth", "two-slot-sets-one-gullet.saw", 0,
+         {InsideSlot, 7, 0.5, 0.25, 4, 13}, 0.3},
+        {"outside, 17 on 60 teeth of a variable pitch", "two-slot-sets-one-gullet.saw", 0,
+         {OutsideSlot, 17, 0.5, 0.25, 20, 1.3}, 0.25, true},
+        {"outside, 17 on 60 teeth, rounded to four places", "two-slot-sets-one-gullet.saw", 0,
+         {OutsideSlot, 17, 0.5, 0.25, 20, 1.3}, 0.25, false, true, 4},
+        {"inside, 7 on 60 teeth, rounded to four places", "two-slot-sets-one-gullet.saw", 0,
+         {InsideSlot, 7, 0.5, 0.25, 4, 13}, 0.3, false, true, 4},
+        {"simple, 23 on 60 teeth, rounded to four places", "two-slot-sets-one-gullet.saw", 0,
+         {SimpleSlot, 23, 0.25, 0.125, 1, 6}, 0.125, false, true, 4},
+        {"the quiet set of a 100 inch blade", "quiet-then-simple-100in.saw", 0, {}, 0.5, false, false},
+        {"inside, 11 on 10 teeth", "two-slot-sets-one-gullet.saw", 10,
+         {InsideSlot, 11, 0.25, 0.125, 4, 0}, 0.2, false, false},
+    };
+    // clang-format on
+    int toldClear = 0;
+    for (const BandCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings() = AppSettings{};
+        if (c.places > 0)
+            Settings().DecimalPlaces = static_cast<std::int16_t>(c.places);
+        const SawData file = SawOf(c.file);
+        SawData saw = file;
+        saw.SlotSet = {};
+        saw.HasSlots = kOn;
+        saw.PinholeSet = {};
+        saw.HasPinholes = kOff;
+        if (c.teeth > 0)
+            saw.NumTeeth = c.teeth;
+        if (c.variablePitch) {
+            saw.General.VariablePitch = kOn;
+            saw.General.TeethPerSegment = 2;
+            const double pair = 720.0 / saw.NumTeeth;
+            saw.General.SegmentAngle = {0.47 * pair, 0.53 * pair, 0, 0, 0};
+        }
+        const SlotSet set = c.set.number != 0 ? SetOf(c.set) : file.SlotSet[0];
+        const PartPiecesPtr whole = SlotSetPiecesNow(saw, set);
+        ASSERT_FALSE(whole->row.empty());
+        // The points of the set's pieces farthest from the centre and nearest it (the ends of the
+        // lines, and points a sixteenth of each arc apart), and their directions.
+        double outAngle = 0, inAngle = 0, far = 0, near = 1e300;
+        const auto point = [&](double x, double y) {
+            const double d = std::hypot(x, y), a = std::atan2(y, x) * 180 / std::numbers::pi;
+            if (d > far)
+                far = d, outAngle = a;
+            if (d < near)
+                near = d, inAngle = a;
+        };
+        ForEachEntity(SlotSetGround(saw, set), [&](const DrawEntity& e) {
+            if (KindOf(e) == EntityKind::Line) {
+                point(e.X1, e.Y1);
+                point(e.X4, e.Y4);
+                return;
+            }
+            const double sweep = std::fmod(e.EndAngle - e.StartAngle + 720, 360.0);
+            for (int k = 0; k <= 16; ++k) {
+                const double a = (e.StartAngle + sweep * k / 16) * std::numbers::pi / 180;
+                point(e.CenterX + e.Radius * std::cos(a), e.CenterY + e.Radius * std::sin(a));
+            }
+        });
+        int clearHere = 0;
+        // A pinhole on the direction of the farthest point, moved in from beyond; one on the
+        // direction of the nearest, moved out from within.
+        for (const bool beyond : {true, false}) {
+            const double r = c.pinhole / 2;
+            const double from = beyond ? far + r + 0.5 : std::max(r, near - r - 0.5);
+            const double to = beyond ? far + r - 0.02 : near - r + 0.02;
+            const auto measured = [&](double at) {
+                const PinholeSet pins{1, 1, c.pinhole, 2 * at, beyond ? outAngle : inAngle, {}};
+                const std::vector<HolePart> parts{PinholeSetPart(pins, QStringLiteral("pinholes"))};
+                const bool clear = FirstPartMet(*whole, parts) < 0;
+                const bool byBand = SlotSetBandClearOf(saw, set, parts);
+                if (byBand) {
+                    EXPECT_TRUE(clear) << (beyond ? "beyond, at " : "within, at ") << at;
+                }
+                clearHere += byBand;
+                return clear;
+            };
+            double clear = from, meets = to;
+            if (!measured(clear) || measured(meets)) {
+                ADD_FAILURE() << "the pinhole is not moved from clear to meeting " << (beyond ? "beyond" : "within");
+                continue;
+            }
+            for (int i = 0; i < 48; ++i) {
+                const double mid = (clear + meets) / 2;
+                (measured(mid) ? clear : meets) = mid;
+            }
+        }
+        if (c.told) {
+            EXPECT_GT(clearHere, 0);
+        } else {
+            EXPECT_EQ(clearHere, 0);
+        }
+        toldClear += clearHere;
+    }
+    EXPECT_GT(toldClear, 0);
 }
 
 } // namespace
