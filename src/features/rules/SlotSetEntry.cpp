@@ -142,7 +142,7 @@ SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet&
             const qsizetype colon = fault.indexOf(QStringLiteral(": "));
             return colon >= 0 ? fault.left(colon + 2) : fault + QStringLiteral(": ");
         }
-        const int met = FirstPartMet(*SlotSetPieces(entry.judged, set), entry.obstacles);
+        const int met = FirstObstacleMet(entry.judged, set, entry.obstacles);
         return met >= 0 ? entry.obstacles[static_cast<std::size_t>(met)].head : QString();
     };
     // Where no value of the one asked clears the set, the rule's head and that none fits: no

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -160,14 +162,31 @@ TEST_F(SlotSetsByTurns, TellWhatTheWholeSetsTell) {
                             [otherPieces] { return otherPieces; },
                             otherPieces,
                             other};
+        // A pinhole at the centre (a hair off it, as pinholes stand on a bolt circle), which no slot
+        // reaches.
+        const HolePart centre = PinholeSetPart({1, 1, 0.01, 0.002, 0, {}}, QStringLiteral("centre"));
         const auto at = [&](double v) {
             SlotSet s = own ? fileSet(1) : SetOf(c.tried);
             s.*c.swept = v;
             return s;
         };
-        const auto whole = [&](double v) { return PartsMeet(*SlotSetPiecesNow(saw, at(v)), *otherPieces); };
         const auto check = [&](double v) {
-            const bool meets = whole(v);
+            const PartPiecesPtr tried = SlotSetPiecesNow(saw, at(v));
+            const bool meets = PartsMeet(*tried, *otherPieces);
+            // A small pinhole on the first end of the tried set's first piece: it crosses slot 0.
+            bool alike = false;
+            const EntityList first = SlotSetGround(saw, at(v), {0}, alike);
+            if (EntityCount(first) == 0) {
+                ADD_FAILURE() << "no slot 0 at " << v;
+                return false;
+            }
+            const DrawEntity& e = first[0];
+            const double a = e.StartAngle * std::numbers::pi / 180;
+            const double x = KindOf(e) == EntityKind::Line ? e.X1 : e.CenterX + e.Radius * std::cos(a);
+            const double y = KindOf(e) == EntityKind::Line ? e.Y1 : e.CenterY + e.Radius * std::sin(a);
+            const HolePart onSlot = PinholeSetPart(
+                {1, 1, 0.01, 2 * std::hypot(x, y), std::atan2(y, x) * 180 / std::numbers::pi, {}},
+                QStringLiteral("on slot 0"));
             const TurnedPairs told = SlotSetsMeetByTurns(saw, at(v), other, *otherPieces);
             ++asked;
             askedOnVariablePitch += c.variablePitch;
@@ -177,6 +196,14 @@ TEST_F(SlotSetsByTurns, TellWhatTheWholeSetsTell) {
                 EXPECT_EQ(told == TurnedPairs::Meet, meets) << "at " << v;
             }
             EXPECT_EQ(SlotSetClearOf(saw, at(v), {part}), !meets) << "at " << v;
+            // The first part met, after a part the set never meets and before one it always
+            // does, as the whole set names it.
+            for (const std::vector<HolePart>& parts : {std::vector<HolePart>{part, onSlot},
+                                                       std::vector<HolePart>{centre, part, onSlot}}) {
+                const int met = FirstObstacleMet(saw, at(v), parts);
+                EXPECT_EQ(met, FirstPartMet(*tried, parts)) << "at " << v;
+                EXPECT_EQ(met, static_cast<int>(parts.size()) - (meets ? 2 : 1)) << "at " << v;
+            }
             return meets;
         };
         const bool clearEnd = check(c.clear), meetsEnd = check(c.meets);
