@@ -144,7 +144,8 @@ int FirstObstacleMet(const SawData& saw, const SlotSet& set, const std::vector<H
             continue;
         // (Two slots that meet are both built, so the set's pieces are not none, nor farther from
         // the other set's band than the reach; pairs clear of each other leave the whole sets so.)
-        if (o.slotSet) {
+        // A set already built whole is measured so.
+        if (o.slotSet && !whole) {
             const TurnedPairs pairs = SlotSetsMeetByTurns(saw, set, *o.slotSet, o.drawn());
             if (pairs == TurnedPairs::Meet)
                 return static_cast<int>(k);
