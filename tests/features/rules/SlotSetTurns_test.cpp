@@ -397,5 +397,50 @@ TEST_F(SlotSetsByTurns, NameTheLimitsTheWholeSetsName) {
     }
 }
 
+// Each value asked at a step refuses a set where its entry does, with the words the entry's
+// refusal begins with (the part met first, or the set's own rule), whether or not the value asked
+// is the one the set is placed by; and takes it where its entry does.
+TEST_F(SlotSetsByTurns, AskAStepWhereTheEntryIsRefused) {
+    struct StepCase {
+        const char* name;
+        const char* file;
+        int index;
+        SetValues set; // without values of its own: the file's set
+    };
+    // clang-format off
+    const StepCase cases[] = {
+        {"simple under an outside set, 1,365 each", "simple-and-outside-1365-48in.saw", 0, {}},
+        {"outside over a simple set, 1,365 each", "simple-and-outside-1365-48in.saw", 1, {}},
+        {"the file's second set", "two-slot-sets-one-gullet.saw", 1, {}},
+        {"simple, 23 clear of the file's first set", "two-slot-sets-one-gullet.saw", 1,
+         {SimpleSlot, 23, 0.25, 0.125, 1, 6}},
+        {"outside, 17 clear of the file's first set", "two-slot-sets-one-gullet.saw", 1,
+         {OutsideSlot, 17, 0.5, 0.25, 20, 1.3}},
+        {"inside, 9 clear of the file's first set", "two-slot-sets-one-gullet.saw", 1,
+         {InsideSlot, 9, 0.5, 0.25, 10, 2}},
+        {"simple with a hole wider than the blade", "two-slot-sets-one-gullet.saw", 1,
+         {SimpleSlot, 23, 40, 0.125, 1, 6}},
+    };
+    // clang-format on
+    int refused = 0, taken = 0;
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SawData saw = SawOf(c.file);
+        const SlotSet set = c.set.number == 0 ? saw.SlotSet[static_cast<std::size_t>(c.index)] : SetOf(c.set);
+        const QString entry = SlotSetEntryFault(saw, c.index, set);
+        const QString head = entry.left(entry.indexOf(QStringLiteral(": ")) + 2);
+        (entry.isEmpty() ? taken : refused) += 1;
+        for (const SlotValue asked : {SlotValue::TotalLength, SlotValue::BoltCircle, SlotValue::HookAngle,
+                                      SlotValue::Width, SlotValue::StartAngle}) {
+            const SlotValueRefusal step = SlotSetValueFault(saw, c.index, set, asked);
+            EXPECT_EQ(step.told.isEmpty(), entry.isEmpty()) << static_cast<int>(asked) << ": " << step.told.toStdString();
+            EXPECT_TRUE(step.told.startsWith(head)) << static_cast<int>(asked) << ": " << step.told.toStdString()
+                                                    << " / " << entry.toStdString();
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(taken, 0);
+}
+
 } // namespace
 } // namespace vantrel
