@@ -397,6 +397,44 @@ TEST_F(SlotSetsByTurns, NameTheLimitsTheWholeSetsName) {
     }
 }
 
+// The teeth a set opens measured against openings that change from tooth to tooth: those of one
+// set on the first half of the blade and another's on the rest, so that a tooth cut as the tooth
+// before it by the tried set is cut otherwise by the other; the builder tells what the whole
+// openings tell.
+TEST_F(SlotSetsByTurns, MeasureOpeningsThatChangeAlongTheBlade) {
+    const SawData file = SawOf("two-slot-sets-one-gullet.saw");
+    SawData saw = file;
+    saw.SlotSet = {};
+    saw.HasSlots = kOn;
+    // clang-format off
+    const SetValues sets[] = {
+        {SimpleSlot, 30, 0.25, 0.125, 2, 0}, {OutsideSlot, 30, 0.25, 0.0625, 20, 0},
+        {SimpleSlot, 20, 0.25, 0.0625, 1.5, 0}, {SimpleSlot, 30, 0.25, 0.0625, 2, 6},
+        {OutsideSlot, 17, 0.5, 0.25, 20, 1.3}, {SimpleSlot, 30, 0.25, 0.0625, 2, 0},
+    };
+    // clang-format on
+    int meet = 0, clear = 0;
+    for (const SetValues& t : sets) {
+        const SlotSet tried = SetOf(t);
+        const SlotSetBuilder build(saw, tried);
+        for (const SetValues& x : sets)
+            for (const SetValues& y : sets) {
+                TeethOpened mixed = TeethOpenedBy(saw, SetOf(x));
+                std::erase_if(mixed.Cuts, [&](const auto& c) { return c.first >= saw.NumTeeth / 2; });
+                for (const auto& [tooth, cuts] : TeethOpenedBy(saw, SetOf(y)).Cuts)
+                    if (tooth >= saw.NumTeeth / 2)
+                        mixed.Cuts[tooth] = cuts;
+                if (mixed.Cuts.empty())
+                    continue;
+                const bool meets = OpeningsMeet(TeethOpenedBy(saw, tried, mixed), mixed);
+                EXPECT_EQ(build.openingsMeet(mixed), meets);
+                (meets ? meet : clear) += 1;
+            }
+    }
+    EXPECT_GT(meet, 0);
+    EXPECT_GT(clear, 0);
+}
+
 // Each value asked at a step refuses a set where its entry does, with the words the entry's
 // refusal begins with (the part met first, or the set's own rule), whether or not the value asked
 // is the one the set is placed by; and takes it where its entry does.
