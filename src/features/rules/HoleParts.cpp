@@ -1114,12 +1114,22 @@ bool SlotSetBuilder::openingsMeet(const TeethOpened& other) const {
     const double tolerance = OutlineTolerance();
     OpenedWays opened;
     std::vector<OutlineCut> both;
+    // The tooth asked last: where its set's cuts and the other's are the same as this tooth's, this
+    // one is cut as that one opened (its way is kept), and is passed over without its cuts listed.
+    std::size_t lastFrom = 0, lastTo = 0;
+    const std::vector<OutlineCut>* lastCuts = nullptr;
+    const auto sameAsLast = [&](std::size_t from, std::size_t to, const std::vector<OutlineCut>& cuts) {
+        return lastCuts && to - from == lastTo - lastFrom &&
+               std::equal(at.begin() + static_cast<std::ptrdiff_t>(from), at.begin() + static_cast<std::ptrdiff_t>(to),
+                          at.begin() + static_cast<std::ptrdiff_t>(lastFrom)) &&
+               SameCuts(cuts, *lastCuts);
+    };
     // The teeth both open, in order: the set's cuts there, then the other's.
     for (const auto& [tooth, cuts] : other.Cuts) {
         if (tooth < 0 || tooth >= n)
             continue;
         const auto t = static_cast<std::size_t>(tooth);
-        if (begin[t] == begin[t + 1])
+        if (begin[t] == begin[t + 1] || sameAsLast(begin[t], begin[t + 1], cuts))
             continue;
         both.clear();
         for (std::size_t i = begin[t]; i < begin[t + 1]; ++i)
@@ -1127,6 +1137,7 @@ bool SlotSetBuilder::openingsMeet(const TeethOpened& other) const {
         both.insert(both.end(), cuts.begin(), cuts.end());
         if (opened.fails(p.designed, both, tolerance))
             return true;
+        lastFrom = begin[t], lastTo = begin[t + 1], lastCuts = &cuts;
     }
     return false;
 }

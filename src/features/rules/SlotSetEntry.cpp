@@ -71,12 +71,17 @@ struct SlotEntry {
     }
 };
 
-// SlotSetEntryFault of `set` on the saw `entry` was made from.
-QString EntryFault(const SawData& saw, const SlotEntry& entry, const SlotSet& set) {
-    const QString own = SlotSetFault(saw, set);
+// SlotSetEntryFault of `set` on the saw `entry` was made from, whose own rule tells `own`
+// (SlotSetFault).
+QString EntryFault(const SlotEntry& entry, const SlotSet& set, const QString& own) {
     if (!own.isEmpty())
         return OwnLimitTakenByAll(own, entry.judged, set, entry.obstacles);
     return SlotObstacleFault(entry.judged, set, entry.obstacles);
+}
+
+// SlotSetEntryFault of `set` on the saw `entry` was made from.
+QString EntryFault(const SawData& saw, const SlotEntry& entry, const SlotSet& set) {
+    return EntryFault(entry, set, SlotSetFault(saw, set));
 }
 
 } // namespace
@@ -93,10 +98,29 @@ bool SlotSetEntryTakes(const SawData& saw, int index, const SlotSet& set) {
 SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet& set, SlotValue asked) {
     // The entry's parts are found once, for the rule and for the search of a limit.
     const SlotEntry entry(saw, index);
-    const QString fault = EntryFault(saw, entry, set);
-    if (fault.isEmpty())
-        return {};
     const bool gullet = set.Style == SimpleSlot || set.Style == QuietSlot || set.Style == NoSlotStyle;
+    const bool placing = asked == (gullet ? SlotValue::TotalLength : SlotValue::BoltCircle);
+    // The rule's words, found where they are shown: a refusal by the parts in the way names a
+    // limit of the value the set is placed by, which no other value asked shows (and finding it
+    // measures the set against them at every value its search tries).
+    const QString own = SlotSetFault(saw, set);
+    std::optional<QString> told;
+    const auto fault = [&]() -> const QString& {
+        if (!told)
+            told = EntryFault(entry, set, own);
+        return *told;
+    };
+    // The part the set meets first, found once.
+    std::optional<int> metFirst;
+    const auto met = [&] {
+        if (!metFirst)
+            metFirst = FirstObstacleMet(entry.judged, set, entry.obstacles);
+        return *metFirst;
+    };
+    // (Without a fault of its own, the set is refused where it meets a part, as SlotObstacleFault
+    // tells it.)
+    if (placing || !own.isEmpty() ? fault().isEmpty() : met() < 0)
+        return {};
     const double hole = set.HoleDiameter > 0 ? set.HoleDiameter : 0.25;
     const double diameter = std::isfinite(saw.Diameter) && saw.Diameter > 0 ? saw.Diameter : 0;
     // Where each value is looked for: the ranges the prompts take, a length or bolt circle on the
@@ -139,11 +163,10 @@ SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet&
     // The rule's head: the words before the limit it names.
     const auto head = [&] {
         if (!SlotSetFits(entry.judged, set)) {
-            const qsizetype colon = fault.indexOf(QStringLiteral(": "));
-            return colon >= 0 ? fault.left(colon + 2) : fault + QStringLiteral(": ");
+            const qsizetype colon = fault().indexOf(QStringLiteral(": "));
+            return colon >= 0 ? fault().left(colon + 2) : fault() + QStringLiteral(": ");
         }
-        const int met = FirstPartMet(*SlotSetPieces(entry.judged, set), entry.obstacles);
-        return met >= 0 ? entry.obstacles[static_cast<std::size_t>(met)].head : QString();
+        return met() >= 0 ? entry.obstacles[static_cast<std::size_t>(met())].head : QString();
     };
     // Where no value of the one asked clears the set, the rule's head and that none fits: no
     // limit of a value asked at another prompt.
@@ -158,9 +181,8 @@ SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet&
     // The rule names the value the set is placed by itself, where that value clears the set: a
     // limit of it named is one every rule of the entry takes. Else the limits are found as finely
     // as they are shown.
-    const bool placing = asked == (gullet ? SlotValue::TotalLength : SlotValue::BoltCircle);
-    if (placing && fault.contains(QStringLiteral(": ") + what + QStringLiteral(" must be ")))
-        return {fault, true};
+    if (placing && fault().contains(QStringLiteral(": ") + what + QStringLiteral(" must be ")))
+        return {fault(), true};
     const NearestAccepted n = NearestTakenByRule(
         value, lo, hi, step,
         [&](double v) {
@@ -172,7 +194,7 @@ SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet&
     if (!n.below && !n.above)
         return noneFits();
     if (placing)
-        return {fault, true};
+        return {fault(), true};
     // Else its head, and the limits of the value asked.
     return {head() + LessOrMore(what, n), true};
 }

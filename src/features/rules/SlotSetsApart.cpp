@@ -85,7 +85,6 @@ QString SlotObstacleLimit(const SawData& saw, const SlotSet& set, const std::vec
 // search asks judges it against them.
 struct ObstaclesAsked {
     SlotSetsDrawnFrom from;
-    std::uint64_t asked = 0;
     std::vector<std::pair<std::uint64_t, QString>> obstacles;
     friend bool operator==(const ObstaclesAsked&, const ObstaclesAsked&) = default;
 };
@@ -95,13 +94,13 @@ struct ObstaclesAsked {
 QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vector<HolePart>& obstacles) {
     if (obstacles.empty() || SlotSetBandClearOf(saw, set, obstacles))
         return {};
-    const PartPiecesPtr asked = SlotSetPieces(saw, set);
-    const int met = FirstPartMet(*asked, obstacles);
+    const int met = FirstObstacleMet(saw, set, obstacles);
     if (met < 0)
         return {};
     // Naming the limit of a set of thousands of slots measures it many times; the opening, the
-    // panel and the sheets ask in turn.
-    ObstaclesAsked key{SlotSetDrawnFromOf(saw, set), asked->id, {}};
+    // panel and the sheets ask in turn. (What the set is drawn from is what its pieces are built
+    // from.)
+    ObstaclesAsked key{SlotSetDrawnFromOf(saw, set), {}};
     for (const HolePart& o : obstacles)
         key.obstacles.emplace_back(o.drawn().id, o.head);
     thread_local RecentAnswers<ObstaclesAsked, QString, 8> recent;
@@ -151,6 +150,44 @@ bool SlotSetBandClearOf(const SawData& saw, const SlotSet& set, const std::vecto
     const double reach = BandReach() + 2 * SlotTurnDrift(outer) + 1e-12 * (1 + outer);
     return std::all_of(obstacles.begin(), obstacles.end(),
                        [&](const HolePart& o) { return BandsApart(o.band(), {inner, outer}, reach); });
+}
+
+int FirstObstacleMet(const SawData& saw, const SlotSet& set, const std::vector<HolePart>& obstacles) {
+    if (obstacles.empty())
+        return -1;
+    // The band every slot lies in: the first slot's, widened by what rounding moves a slot (every
+    // slot is the first turned about the centre). A part farther from it than the reach is farther
+    // from the set built whole.
+    SlotSet first = set;
+    first.Number = std::min<std::int16_t>(set.Number, 1);
+    const EntityList one = SlotSetGround(saw, first);
+    PartBand oneBand;
+    BandOf(one, oneBand.inner, oneBand.outer);
+    const double drift = SlotTurnDrift(oneBand.outer);
+    PartPiecesPtr whole;
+    const double reach = BandReach();
+    for (std::size_t k = 0; k < obstacles.size(); ++k) {
+        const HolePart& o = obstacles[k];
+        if (EntityCount(one) > 0 && BandsApart(o.band(), oneBand, reach + drift))
+            continue;
+        // (Two slots that meet are both built, so the set's pieces are not none, nor farther from
+        // the other set's band than the reach; pairs clear of each other leave the whole sets so.)
+        // A set already built whole is measured so.
+        if (o.slotSet && !whole) {
+            const TurnedPairs pairs = SlotSetsMeetByTurns(saw, set, *o.slotSet, o.drawn());
+            if (pairs == TurnedPairs::Meet)
+                return static_cast<int>(k);
+            if (pairs == TurnedPairs::Clear)
+                continue;
+        }
+        if (!whole)
+            whole = SlotSetPieces(saw, set);
+        if (whole->row.empty())
+            return -1;
+        if (!BandsApart(o.band(), whole->band(), reach) && PartsMeet(*whole, o.drawn()))
+            return static_cast<int>(k);
+    }
+    return -1;
 }
 
 bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<HolePart>& obstacles) {

@@ -66,6 +66,13 @@ QString SlotObstacleFault(const SawData& saw, const SlotSet& set, const std::vec
 // need not be built. False where that cannot be told so.
 bool SlotSetBandClearOf(const SawData& saw, const SlotSet& set, const std::vector<HolePart>& obstacles);
 
+// The first of `obstacles` that slot set `set` on `saw` meets, or -1: as FirstPartMet tells it of
+// the set built whole (SlotSetPieces). Another slot set in the way is measured by one pair of slots
+// of each tooth distance (SlotSetsMeetByTurns), which tells what the sets built whole would; the
+// set is built whole only where the pairs are unsure, or a part of another kind reaches the band
+// its first slot lies in.
+int FirstObstacleMet(const SawData& saw, const SlotSet& set, const std::vector<HolePart>& obstacles);
+
 // Whether slot set `set` on `saw` stands clear of every one of `obstacles` (parts of `saw`), as
 // FirstPartMet tells it of the set built whole: the value a search tries. Another slot set is
 // measured by one pair of slots of each tooth distance (SlotSetsMeetByTurns), after the set's

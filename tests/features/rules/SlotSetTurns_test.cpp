@@ -163,14 +163,31 @@ TEST_F(SlotSetsByTurns, TellWhatTheWholeSetsTell) {
                             [otherPieces] { return otherPieces; },
                             otherPieces,
                             other};
+        // A pinhole at the centre (a hair off it, as pinholes stand on a bolt circle), which no slot
+        // reaches.
+        const HolePart centre = PinholeSetPart({1, 1, 0.01, 0.002, 0, {}}, QStringLiteral("centre"));
         const auto at = [&](double v) {
             SlotSet s = own ? fileSet(1) : SetOf(c.tried);
             s.*c.swept = v;
             return s;
         };
-        const auto whole = [&](double v) { return PartsMeet(*SlotSetPiecesNow(saw, at(v)), *otherPieces); };
         const auto check = [&](double v) {
-            const bool meets = whole(v);
+            const PartPiecesPtr tried = SlotSetPiecesNow(saw, at(v));
+            const bool meets = PartsMeet(*tried, *otherPieces);
+            // A small pinhole on the first end of the tried set's first piece: it crosses slot 0.
+            bool alike = false;
+            const EntityList first = SlotSetGround(saw, at(v), {0}, alike);
+            if (EntityCount(first) == 0) {
+                ADD_FAILURE() << "no slot 0 at " << v;
+                return false;
+            }
+            const DrawEntity& e = first[0];
+            const double a = e.StartAngle * std::numbers::pi / 180;
+            const double x = KindOf(e) == EntityKind::Line ? e.X1 : e.CenterX + e.Radius * std::cos(a);
+            const double y = KindOf(e) == EntityKind::Line ? e.Y1 : e.CenterY + e.Radius * std::sin(a);
+            const HolePart onSlot = PinholeSetPart(
+                {1, 1, 0.01, 2 * std::hypot(x, y), std::atan2(y, x) * 180 / std::numbers::pi, {}},
+                QStringLiteral("on slot 0"));
             const TurnedPairs told = SlotSetsMeetByTurns(saw, at(v), other, *otherPieces);
             ++asked;
             askedOnVariablePitch += c.variablePitch;
@@ -180,6 +197,14 @@ TEST_F(SlotSetsByTurns, TellWhatTheWholeSetsTell) {
                 EXPECT_EQ(told == TurnedPairs::Meet, meets) << "at " << v;
             }
             EXPECT_EQ(SlotSetClearOf(saw, at(v), {part}), !meets) << "at " << v;
+            // The first part met, after a part the set never meets and before one it always
+            // does, as the whole set names it.
+            for (const std::vector<HolePart>& parts : {std::vector<HolePart>{part, onSlot},
+                                                       std::vector<HolePart>{centre, part, onSlot}}) {
+                const int met = FirstObstacleMet(saw, at(v), parts);
+                EXPECT_EQ(met, FirstPartMet(*tried, parts)) << "at " << v;
+                EXPECT_EQ(met, static_cast<int>(parts.size()) - (meets ? 2 : 1)) << "at " << v;
+            }
             return meets;
         };
         const bool clearEnd = check(c.clear), meetsEnd = check(c.meets);
@@ -493,6 +518,89 @@ TEST_F(SlotSetsByTurns, AreClearOfPartsByTheFirstSlotsBandOnlyAsTheWholeSetIs) {
         toldClear += clearHere;
     }
     EXPECT_GT(toldClear, 0);
+}
+
+// The teeth a set opens measured against openings that change from tooth to tooth: those of one
+// set on the first half of the blade and another's on the rest, so that a tooth cut as the tooth
+// before it by the tried set is cut otherwise by the other; the builder tells what the whole
+// openings tell.
+TEST_F(SlotSetsByTurns, MeasureOpeningsThatChangeAlongTheBlade) {
+    const SawData file = SawOf("two-slot-sets-one-gullet.saw");
+    SawData saw = file;
+    saw.SlotSet = {};
+    saw.HasSlots = kOn;
+    // clang-format off
+    const SetValues sets[] = {
+        {SimpleSlot, 30, 0.25, 0.125, 2, 0}, {OutsideSlot, 30, 0.25, 0.0625, 20, 0},
+        {SimpleSlot, 20, 0.25, 0.0625, 1.5, 0}, {SimpleSlot, 30, 0.25, 0.0625, 2, 6},
+        {OutsideSlot, 17, 0.5, 0.25, 20, 1.3}, {SimpleSlot, 30, 0.25, 0.0625, 2, 0},
+    };
+    // clang-format on
+    int meet = 0, clear = 0;
+    for (const SetValues& t : sets) {
+        const SlotSet tried = SetOf(t);
+        const SlotSetBuilder build(saw, tried);
+        for (const SetValues& x : sets)
+            for (const SetValues& y : sets) {
+                TeethOpened mixed = TeethOpenedBy(saw, SetOf(x));
+                std::erase_if(mixed.Cuts, [&](const auto& c) { return c.first >= saw.NumTeeth / 2; });
+                for (const auto& [tooth, cuts] : TeethOpenedBy(saw, SetOf(y)).Cuts)
+                    if (tooth >= saw.NumTeeth / 2)
+                        mixed.Cuts[tooth] = cuts;
+                if (mixed.Cuts.empty())
+                    continue;
+                const bool meets = OpeningsMeet(TeethOpenedBy(saw, tried, mixed), mixed);
+                EXPECT_EQ(build.openingsMeet(mixed), meets);
+                (meets ? meet : clear) += 1;
+            }
+    }
+    EXPECT_GT(meet, 0);
+    EXPECT_GT(clear, 0);
+}
+
+// Each value asked at a step refuses a set where its entry does, with the words the entry's
+// refusal begins with (the part met first, or the set's own rule), whether or not the value asked
+// is the one the set is placed by; and takes it where its entry does.
+TEST_F(SlotSetsByTurns, AskAStepWhereTheEntryIsRefused) {
+    struct StepCase {
+        const char* name;
+        const char* file;
+        int index;
+        SetValues set; // without values of its own: the file's set
+    };
+    // clang-format off
+    const StepCase cases[] = {
+        {"simple under an outside set, 1,365 each", "simple-and-outside-1365-48in.saw", 0, {}},
+        {"outside over a simple set, 1,365 each", "simple-and-outside-1365-48in.saw", 1, {}},
+        {"the file's second set", "two-slot-sets-one-gullet.saw", 1, {}},
+        {"simple, 23 clear of the file's first set", "two-slot-sets-one-gullet.saw", 1,
+         {SimpleSlot, 23, 0.25, 0.125, 1, 6}},
+        {"outside, 17 clear of the file's first set", "two-slot-sets-one-gullet.saw", 1,
+         {OutsideSlot, 17, 0.5, 0.25, 20, 1.3}},
+        {"inside, 9 clear of the file's first set", "two-slot-sets-one-gullet.saw", 1,
+         {InsideSlot, 9, 0.5, 0.25, 10, 2}},
+        {"simple with a hole wider than the blade", "two-slot-sets-one-gullet.saw", 1,
+         {SimpleSlot, 23, 40, 0.125, 1, 6}},
+    };
+    // clang-format on
+    int refused = 0, taken = 0;
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SawData saw = SawOf(c.file);
+        const SlotSet set = c.set.number == 0 ? saw.SlotSet[static_cast<std::size_t>(c.index)] : SetOf(c.set);
+        const QString entry = SlotSetEntryFault(saw, c.index, set);
+        const QString head = entry.left(entry.indexOf(QStringLiteral(": ")) + 2);
+        (entry.isEmpty() ? taken : refused) += 1;
+        for (const SlotValue asked : {SlotValue::TotalLength, SlotValue::BoltCircle, SlotValue::HookAngle,
+                                      SlotValue::Width, SlotValue::StartAngle}) {
+            const SlotValueRefusal step = SlotSetValueFault(saw, c.index, set, asked);
+            EXPECT_EQ(step.told.isEmpty(), entry.isEmpty()) << static_cast<int>(asked) << ": " << step.told.toStdString();
+            EXPECT_TRUE(step.told.startsWith(head)) << static_cast<int>(asked) << ": " << step.told.toStdString()
+                                                    << " / " << entry.toStdString();
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(taken, 0);
 }
 
 } // namespace
