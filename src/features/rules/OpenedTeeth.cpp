@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -62,6 +64,7 @@ public:
         TeethToEntities(ToothArray{tooth}, alone, 1);
         box_ = PiecesBox(alone);
         copies_.reset();
+        openedCopies_.reset();
     }
     const ToothTurner& turner() const { return *turner_; }
     const outline::Box& box() const { return box_; }
@@ -74,6 +77,29 @@ public:
         copies_ = copies;
         unopened_ = list;
     }
+    // The teeth opened, kept for the copies turned and the cuts of tooth 0 and of each copy
+    // (`cutsOf` a tooth's index), removed within `tolerance`.
+    template <class CutsOf>
+    const EntityList* opened(int n, const std::vector<int>& copies, double tolerance, const CutsOf& cutsOf) const {
+        if (!openedCopies_ || n != openedN_ || copies != *openedCopies_ || std::bit_cast<std::uint64_t>(tolerance) != std::bit_cast<std::uint64_t>(openedTolerance_) ||
+            !SameCuts(cutsOf(0), openedCuts_[0]))
+            return nullptr;
+        for (std::size_t c = 0; c < copies.size(); ++c)
+            if (!SameCuts(cutsOf(copies[c]), openedCuts_[c + 1]))
+                return nullptr;
+        return &opened_;
+    }
+    template <class CutsOf>
+    void keepOpened(int n, const std::vector<int>& copies, double tolerance, const CutsOf& cutsOf,
+                    const EntityList& list) {
+        openedN_ = n;
+        openedCopies_ = copies;
+        openedTolerance_ = tolerance;
+        openedCuts_.assign(1, cutsOf(0));
+        for (const int k : copies)
+            openedCuts_.push_back(cutsOf(k));
+        opened_ = list;
+    }
 
 private:
     std::array<unsigned char, sizeof(ToothGeometry)> bytes_{};
@@ -84,6 +110,11 @@ private:
     int n_ = 0;
     std::optional<std::vector<int>> copies_;
     EntityList unopened_;
+    int openedN_ = 0;
+    std::optional<std::vector<int>> openedCopies_;
+    double openedTolerance_ = 0;
+    std::vector<std::vector<OutlineCut>> openedCuts_;
+    EntityList opened_;
 };
 
 } // namespace
@@ -196,15 +227,23 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
         }
     }
     const ToothTurner& plain = kept.turner();
-    ToothArray teeth(1, tooth0);
-    teeth.reserve(copies.size() + 1);
-    for (std::size_t c = 0; c < copies.size(); ++c)
-        PlaceTooth(tooth0, plain, cutsOf(copies[c]), tolerance, angles[c], teeth.emplace_back());
-    if (const std::vector<OutlineCut>& cuts = cutsOf(0); !cuts.empty())
-        OpenToothOutline(teeth[0], cuts, tolerance);
-    // Tooth 0 rounded once more, as the whole blade's.
-    RoundToothGeometry(teeth[0], GeometryDecimalPlaces());
-    TeethToEntities(teeth, list, static_cast<int>(teeth.size()));
+    // The teeth opened are drawn from tooth 0, the copies' angles and their cuts alone.
+    ToothArray teeth;
+    const EntityList* keptOpened = kept.opened(n, copies, tolerance, cutsOf);
+    if (keptOpened != nullptr) {
+        list = *keptOpened;
+    } else {
+        teeth.assign(1, tooth0);
+        teeth.reserve(copies.size() + 1);
+        for (std::size_t c = 0; c < copies.size(); ++c)
+            PlaceTooth(tooth0, plain, cutsOf(copies[c]), tolerance, angles[c], teeth.emplace_back());
+        if (const std::vector<OutlineCut>& cuts = cutsOf(0); !cuts.empty())
+            OpenToothOutline(teeth[0], cuts, tolerance);
+        // Tooth 0 rounded once more, as the whole blade's.
+        RoundToothGeometry(teeth[0], GeometryDecimalPlaces());
+        TeethToEntities(teeth, list, static_cast<int>(teeth.size()));
+        kept.keepOpened(n, copies, tolerance, cutsOf, list);
+    }
     if (unopened == nullptr)
         return;
     if (const EntityList* whole = kept.unopened(n, copies)) {
@@ -215,7 +254,7 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
     ToothArray whole(1, tooth0);
     whole.reserve(copies.size() + 1);
     for (std::size_t c = 0; c < copies.size(); ++c) {
-        if (cutsOf(copies[c]).empty())
+        if (keptOpened == nullptr && cutsOf(copies[c]).empty())
             whole.push_back(teeth[c + 1]);
         else
             plain.Turn(whole.emplace_back(), angles[c]);

@@ -1141,8 +1141,8 @@ TEST(GenerateTeethNear, GivesTheBladesTeethWithinReachAndNoMore) {
 }
 
 // Teeth about a slot asked after others in one thread are those a fresh thread gives: the tooth,
-// the settings its pieces are drawn and rounded by, the blade's count and the reach asked each
-// change what is given, unopened teeth included.
+// the settings its pieces are drawn and rounded by, the blade's count, the reach asked and where
+// the slot cuts the same teeth each change what is given, unopened teeth included.
 TEST(GenerateTeethNear, TeethAskedAfterOthersAreAsOnAFreshThread) {
     ::vantrel::testing::FakePlatform platform;
     const AppSettings saved = Settings();
@@ -1184,6 +1184,11 @@ TEST(GenerateTeethNear, TeethAskedAfterOthersAreAsOnAFreshThread) {
         {"teeth", Simple(4, 9), nullptr, [](SawData& s) { s.NumTeeth = 36; }},
         {"decimals", Simple(4, 9), nullptr, [](SawData&) { Settings().DecimalPlaces = 3; }},
         {"reach", wide, FineTeeth, [](SawData&) {}, 0.5, 2.0},
+        // The same copies round the slot, cut elsewhere.
+        {"start, every tooth within reach", Simple(4, 9), nullptr, [](SawData& s) { s.SlotSet[0].StartAngle = 27; },
+         40.0, 40.0},
+        {"slot hook, every tooth within reach", Outside(4, 9), nullptr,
+         [](SawData& s) { s.SlotSet[0].HookAngle += 4; }, 40.0, 40.0},
         {"tip loops drawn", wide, FineTeeth, [](SawData&) { Settings().Loops = true; }},
         {"tip loops of the other kind", wide, FineTeethWithLoops, [](SawData&) { Settings().LoopType = 2; }},
         {"larger tip loops", wide, FineTeethWithLoops, [](SawData&) { Settings().LoopSize = 0.1; }},
