@@ -43,16 +43,17 @@ void TurnOpenedTooth(const ToothGeometry& opened, ToothGeometry& dest, double an
 }
 
 // Tooth 0 as GenerateTeethNear reads it before it turns any copy: prepared for its turns, and
-// the box of its own pieces; and the last teeth it gave unopened, by the copies they hold. Kept
-// for the thread's last tooth, bit for bit, with the settings and the loops its pieces are drawn
-// by: a limit search opens the same tooth at every value it tries, and mostly finds the same
-// copies round the slot.
+// the box of its own pieces; and the last teeth it gave, opened and unopened, by the copies they
+// hold and the cuts that opened them. Kept for the thread's last tooth, bit for bit, with the
+// settings and the loops its pieces are drawn by: a limit search opens the same tooth at every
+// value it tries, and mostly finds the same copies round the slot, cut the same way.
 class ToothZeroKept {
 public:
-    // Whether the kept tooth is `tooth` drawn as now; if not, it becomes that tooth.
+    // `tooth`, drawn as now, made the kept tooth (left as it is where it already is).
     void keep(const ToothGeometry& tooth) {
         const OutlineSettings settings = CurrentOutlineSettings();
-        if (turner_ && std::memcmp(bytes_.data(), &tooth, sizeof(ToothGeometry)) == 0 && settings_ == settings &&
+        if (turner_ && std::memcmp(bytes_.data(), &tooth, sizeof(ToothGeometry)) == 0 &&
+            settings_ == settings &&
             std::memcmp(&settings_.LoopSize, &settings.LoopSize, sizeof settings.LoopSize) == 0 &&
             loops_ == LoopsActive)
             return;
@@ -80,8 +81,10 @@ public:
     // The teeth opened, kept for the copies turned and the cuts of tooth 0 and of each copy
     // (`cutsOf` a tooth's index), removed within `tolerance`.
     template <class CutsOf>
-    const EntityList* opened(int n, const std::vector<int>& copies, double tolerance, const CutsOf& cutsOf) const {
-        if (!openedCopies_ || n != openedN_ || copies != *openedCopies_ || std::bit_cast<std::uint64_t>(tolerance) != std::bit_cast<std::uint64_t>(openedTolerance_) ||
+    const EntityList* opened(int n, const std::vector<int>& copies, double tolerance,
+                             const CutsOf& cutsOf) const {
+        if (!openedCopies_ || n != openedN_ || copies != *openedCopies_ ||
+            std::bit_cast<std::uint64_t>(tolerance) != std::bit_cast<std::uint64_t>(openedTolerance_) ||
             !SameCuts(cutsOf(0), openedCuts_[0]))
             return nullptr;
         for (std::size_t c = 0; c < copies.size(); ++c)

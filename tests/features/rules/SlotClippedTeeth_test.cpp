@@ -1185,8 +1185,8 @@ TEST(GenerateTeethNear, TeethAskedAfterOthersAreAsOnAFreshThread) {
         {"decimals", Simple(4, 9), nullptr, [](SawData&) { Settings().DecimalPlaces = 3; }},
         {"reach", wide, FineTeeth, [](SawData&) {}, 0.5, 2.0},
         // The same copies round the slot, cut elsewhere.
-        {"start, every tooth within reach", Simple(4, 9), nullptr, [](SawData& s) { s.SlotSet[0].StartAngle = 27; },
-         40.0, 40.0},
+        {"start, every tooth within reach", Simple(4, 9), nullptr,
+         [](SawData& s) { s.SlotSet[0].StartAngle = 27; }, 40.0, 40.0},
         {"slot hook, every tooth within reach", Outside(4, 9), nullptr,
          [](SawData& s) { s.SlotSet[0].HookAngle += 4; }, 40.0, 40.0},
         {"tip loops drawn", wide, FineTeeth, [](SawData&) { Settings().Loops = true; }},

@@ -115,7 +115,8 @@ TEST(TeethOneRun, TheFirstProblemTakenIsTheWholeListsFirst) {
         {"any, teeth in pieces", &split, 64, any},
         {"the split alone", &split, 64, kindIs(OutlineFaultKind::SplitRun)},
         {"the split alone, the faults filling the limit", &split, 1, kindIs(OutlineFaultKind::SplitRun)},
-        {"the split alone, the faults short of the limit by one", &split, 5, kindIs(OutlineFaultKind::SplitRun)},
+        {"the split alone, the faults short of the limit by one", &split, 5,
+         kindIs(OutlineFaultKind::SplitRun)},
         {"a fold", &split, 64, kindIs(OutlineFaultKind::Fold)},
         {"a fold past the first tooth", &split, 64, laterThan(3)},
         {"none taken", &split, 64, none},
@@ -123,7 +124,8 @@ TEST(TeethOneRun, TheFirstProblemTakenIsTheWholeListsFirst) {
     };
     for (const Case& c : cases) {
         const OutlineParts parts{{OutlinePartKind::Teeth, 0, EntityCount(*c.list)}};
-        const std::vector<OutlineProblem> all = CheckExportOutline(*c.list, parts, OutlineTolerance(), c.limit);
+        const std::vector<OutlineProblem> all =
+            CheckExportOutline(*c.list, parts, OutlineTolerance(), c.limit);
         const auto it = std::find_if(all.begin(), all.end(), c.wanted);
         const std::optional<OutlineProblem> first =
             FirstExportProblem(*c.list, parts, OutlineTolerance(), c.limit, nullptr, c.wanted);
@@ -133,9 +135,11 @@ TEST(TeethOneRun, TheFirstProblemTakenIsTheWholeListsFirst) {
         EXPECT_EQ(first->Fault.Kind, it->Fault.Kind) << c.what;
         EXPECT_EQ(first->Fault.Entity, it->Fault.Entity) << c.what;
         EXPECT_EQ(first->Fault.Other, it->Fault.Other) << c.what;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(first->Fault.At.X), std::bit_cast<std::uint64_t>(it->Fault.At.X))
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(first->Fault.At.X),
+                  std::bit_cast<std::uint64_t>(it->Fault.At.X))
             << c.what;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(first->Fault.At.Y), std::bit_cast<std::uint64_t>(it->Fault.At.Y))
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(first->Fault.At.Y),
+                  std::bit_cast<std::uint64_t>(it->Fault.At.Y))
             << c.what;
         EXPECT_EQ(first->Part.Kind, it->Part.Kind) << c.what;
     }
