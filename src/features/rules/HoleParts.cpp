@@ -399,19 +399,23 @@ TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set, const TeethOpe
 
 namespace {
 
-// Whether two lists of cuts are the same to the bit, a zero's sign included: a tooth opened by
-// one is opened by the other.
+// Two numbers and two places on a run to the bit, a zero's sign included (SameCuts).
 bool SameBits(double x, double y) {
     return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
 }
 bool SamePlace(const RunPlace& x, const RunPlace& y) {
     return x.Piece == y.Piece && SameBits(x.Along, y.Along) && SameBits(x.At.X, y.At.X) && SameBits(x.At.Y, y.At.Y);
 }
+
+} // namespace
+
 bool SameCuts(const std::vector<OutlineCut>& x, const std::vector<OutlineCut>& y) {
     return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const OutlineCut& p, const OutlineCut& q) {
         return p.FromStart == q.FromStart && p.ToEnd == q.ToEnd && SamePlace(p.From, q.From) && SamePlace(p.To, q.To);
     });
 }
+
+namespace {
 
 // The lists of cuts that opened a tooth whole, the last few, kept to be passed over when met
 // again: the slots of a set open each tooth they reach as the first slot opens its own, so two

@@ -140,6 +140,10 @@ TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set);
 // The same, kept to the teeth that `among` lists: all that OpeningsMeet reads of the two.
 TeethOpened TeethOpenedBy(const SawData& saw, const SlotSet& set, const TeethOpened& among);
 
+// Whether two lists of cuts are the same to the bit, a zero's sign included: a tooth opened by
+// one is opened by the other.
+bool SameCuts(const std::vector<OutlineCut>& x, const std::vector<OutlineCut>& y);
+
 // Whether two sets' openings meet on a tooth they both open: the drawing cannot open a tooth in
 // more places than its record holds, and such a tooth would be drawn whole across both mouths.
 bool OpeningsMeet(const TeethOpened& a, const TeethOpened& b);

@@ -10,8 +10,14 @@
 #include "platform/VectorState.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace vantrel {
@@ -35,6 +41,84 @@ void TurnOpenedTooth(const ToothGeometry& opened, ToothGeometry& dest, double an
         TurnPoint(to->X2, to->Y2, PlanePoint{from->X2, from->Y2}, angle);
     }
 }
+
+// Tooth 0 as GenerateTeethNear reads it before it turns any copy: prepared for its turns, and
+// the box of its own pieces; and the last teeth it gave, opened and unopened, by the copies they
+// hold and the cuts that opened them. Kept for the thread's last tooth, bit for bit, with the
+// settings and the loops its pieces are drawn by: a limit search opens the same tooth at every
+// value it tries, and mostly finds the same copies round the slot, cut the same way.
+class ToothZeroKept {
+public:
+    // `tooth`, drawn as now, made the kept tooth (left as it is where it already is).
+    void keep(const ToothGeometry& tooth) {
+        const OutlineSettings settings = CurrentOutlineSettings();
+        if (turner_ && std::memcmp(bytes_.data(), &tooth, sizeof(ToothGeometry)) == 0 &&
+            settings_ == settings &&
+            std::memcmp(&settings_.LoopSize, &settings.LoopSize, sizeof settings.LoopSize) == 0 &&
+            loops_ == LoopsActive)
+            return;
+        std::memcpy(bytes_.data(), &tooth, sizeof(ToothGeometry));
+        settings_ = settings;
+        loops_ = LoopsActive;
+        turner_ = std::make_unique<ToothTurner>(tooth);
+        EntityList alone;
+        TeethToEntities(ToothArray{tooth}, alone, 1);
+        box_ = PiecesBox(alone);
+        copies_.reset();
+        openedCopies_.reset();
+    }
+    const ToothTurner& turner() const { return *turner_; }
+    const outline::Box& box() const { return box_; }
+    // The teeth unopened, kept for the copies turned by these pitches of a blade of `n`.
+    const EntityList* unopened(int n, const std::vector<int>& copies) const {
+        return copies_ && n == n_ && copies == *copies_ ? &unopened_ : nullptr;
+    }
+    void keepUnopened(int n, const std::vector<int>& copies, const EntityList& list) {
+        n_ = n;
+        copies_ = copies;
+        unopened_ = list;
+    }
+    // The teeth opened, kept for the copies turned and the cuts of tooth 0 and of each copy
+    // (`cutsOf` a tooth's index), removed within `tolerance`.
+    template <class CutsOf>
+    const EntityList* opened(int n, const std::vector<int>& copies, double tolerance,
+                             const CutsOf& cutsOf) const {
+        if (!openedCopies_ || n != openedN_ || copies != *openedCopies_ ||
+            std::bit_cast<std::uint64_t>(tolerance) != std::bit_cast<std::uint64_t>(openedTolerance_) ||
+            !SameCuts(cutsOf(0), openedCuts_[0]))
+            return nullptr;
+        for (std::size_t c = 0; c < copies.size(); ++c)
+            if (!SameCuts(cutsOf(copies[c]), openedCuts_[c + 1]))
+                return nullptr;
+        return &opened_;
+    }
+    template <class CutsOf>
+    void keepOpened(int n, const std::vector<int>& copies, double tolerance, const CutsOf& cutsOf,
+                    const EntityList& list) {
+        openedN_ = n;
+        openedCopies_ = copies;
+        openedTolerance_ = tolerance;
+        openedCuts_.assign(1, cutsOf(0));
+        for (const int k : copies)
+            openedCuts_.push_back(cutsOf(k));
+        opened_ = list;
+    }
+
+private:
+    std::array<unsigned char, sizeof(ToothGeometry)> bytes_{};
+    OutlineSettings settings_;
+    bool loops_ = false;
+    std::unique_ptr<ToothTurner> turner_;
+    outline::Box box_;
+    int n_ = 0;
+    std::optional<std::vector<int>> copies_;
+    EntityList unopened_;
+    int openedN_ = 0;
+    std::optional<std::vector<int>> openedCopies_;
+    double openedTolerance_ = 0;
+    std::vector<std::vector<OutlineCut>> openedCuts_;
+    EntityList opened_;
+};
 
 } // namespace
 
@@ -87,16 +171,14 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
         return;
     const double tolerance = OutlineTolerance();
     const ToothGeometry& tooth0 = opened.Tooth;
+    const KeepLoopsActive keep;
+    LoopsActive = Settings().Loops;
+    thread_local ToothZeroKept kept;
+    kept.keep(tooth0);
     // Tooth 0 within a circle: a copy turned by `angle` stands within reach when its circle does.
-    EntityList alone;
-    {
-        const KeepLoopsActive keep;
-        LoopsActive = Settings().Loops;
-        TeethToEntities(ToothArray{tooth0}, alone, 1);
-    }
     // The tip land is an arc about the blade's centre: the box of its whole circle would hold every
     // tooth of the blade.
-    const outline::Box box = PiecesBox(alone);
+    const outline::Box& box = kept.box();
     const PlanePoint centre{(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2};
     const double rho = std::hypot(box.maxX - box.minX, box.maxY - box.minY) / 2 + reach + tolerance;
     const bool every = !std::isfinite(rho) || !std::isfinite(centre.X + centre.Y);
@@ -129,43 +211,60 @@ void GenerateTeethNear(const SawData& saw, const TeethOpened& opened, PlanePoint
         RotateMeasured(measured, at, angle);
         return std::hypot(at.X - near.X, at.Y - near.Y) <= rho;
     };
-    const auto cutsOf = [&](int k) {
+    const auto cutsOf = [&](int k) -> const std::vector<OutlineCut>& {
+        static const std::vector<OutlineCut> none;
         const auto it = opened.Cuts.find(k);
-        return it == opened.Cuts.end() ? std::vector<OutlineCut>{} : it->second;
+        return it == opened.Cuts.end() ? none : it->second;
     };
-    const KeepLoopsActive keep;
-    LoopsActive = Settings().Loops;
-    ToothArray teeth(1, tooth0);
-    ToothArray whole;
-    if (unopened != nullptr)
-        whole.push_back(tooth0);
-    const ToothTurner plain(tooth0);
+    // The copies within reach, with the angle each is turned by: the angle grows by one pitch per
+    // tooth, as the whole blade's does.
+    std::vector<int> copies;
+    std::vector<double> angles;
     const double pitch = 360.0 / n;
     double angle = 0;
     for (int i = 1; i < n; ++i) {
-        // The angle grows by one pitch per tooth, as the whole blade's does.
         angle += pitch;
-        if (!within(angle))
-            continue;
-        const std::vector<OutlineCut> cuts = cutsOf(i);
-        PlaceTooth(tooth0, plain, cuts, tolerance, angle, teeth.emplace_back());
-        // A tooth no stretch is removed from is tooth 0 turned, opened or not.
-        if (unopened != nullptr) {
-            if (cuts.empty())
-                whole.push_back(teeth.back());
-            else
-                plain.Turn(whole.emplace_back(), angle);
+        if (within(angle)) {
+            copies.push_back(i);
+            angles.push_back(angle);
         }
     }
-    if (const std::vector<OutlineCut> cuts = cutsOf(0); !cuts.empty())
-        OpenToothOutline(teeth[0], cuts, tolerance);
-    // Tooth 0 rounded once more, as the whole blade's.
-    RoundToothGeometry(teeth[0], GeometryDecimalPlaces());
-    TeethToEntities(teeth, list, static_cast<int>(teeth.size()));
-    if (unopened != nullptr) {
-        RoundToothGeometry(whole[0], GeometryDecimalPlaces());
-        TeethToEntities(whole, *unopened, static_cast<int>(whole.size()));
+    const ToothTurner& plain = kept.turner();
+    // The teeth opened are drawn from tooth 0, the copies' angles and their cuts alone.
+    ToothArray teeth;
+    const EntityList* keptOpened = kept.opened(n, copies, tolerance, cutsOf);
+    if (keptOpened != nullptr) {
+        list = *keptOpened;
+    } else {
+        teeth.assign(1, tooth0);
+        teeth.reserve(copies.size() + 1);
+        for (std::size_t c = 0; c < copies.size(); ++c)
+            PlaceTooth(tooth0, plain, cutsOf(copies[c]), tolerance, angles[c], teeth.emplace_back());
+        if (const std::vector<OutlineCut>& cuts = cutsOf(0); !cuts.empty())
+            OpenToothOutline(teeth[0], cuts, tolerance);
+        // Tooth 0 rounded once more, as the whole blade's.
+        RoundToothGeometry(teeth[0], GeometryDecimalPlaces());
+        TeethToEntities(teeth, list, static_cast<int>(teeth.size()));
+        kept.keepOpened(n, copies, tolerance, cutsOf, list);
     }
+    if (unopened == nullptr)
+        return;
+    if (const EntityList* whole = kept.unopened(n, copies)) {
+        *unopened = *whole;
+        return;
+    }
+    // A tooth no stretch is removed from is tooth 0 turned, opened or not.
+    ToothArray whole(1, tooth0);
+    whole.reserve(copies.size() + 1);
+    for (std::size_t c = 0; c < copies.size(); ++c) {
+        if (keptOpened == nullptr && cutsOf(copies[c]).empty())
+            whole.push_back(teeth[c + 1]);
+        else
+            plain.Turn(whole.emplace_back(), angles[c]);
+    }
+    RoundToothGeometry(whole[0], GeometryDecimalPlaces());
+    TeethToEntities(whole, *unopened, static_cast<int>(whole.size()));
+    kept.keepUnopened(n, copies, *unopened);
 }
 
 } // namespace vantrel

@@ -692,15 +692,16 @@ std::optional<OutlineFault> SlotAmongTeethFaultOf(const SawData& saw, const Slot
         return std::nullopt;
     const OutlineParts parts{{OutlinePartKind::Teeth, 0, count},
                              {OutlinePartKind::SlotSet, count, EntityCount(slot), 0, set.Style}};
-    for (const OutlineProblem& p : CheckExportOutline(both, parts, tolerance, kFaults, &one)) {
-        const bool stretchs = std::any_of(own.begin(), own.end(), [&](const OutlineProblem& o) {
-            return o.Fault.Kind == p.Fault.Kind &&
-                   std::hypot(o.Fault.At.X - p.Fault.At.X, o.Fault.At.Y - p.Fault.At.Y) <= tolerance;
+    const std::optional<OutlineProblem> found =
+        FirstExportProblem(both, parts, tolerance, kFaults, &one, [&](const OutlineProblem& p) {
+            return std::none_of(own.begin(), own.end(), [&](const OutlineProblem& o) {
+                return o.Fault.Kind == p.Fault.Kind &&
+                       std::hypot(o.Fault.At.X - p.Fault.At.X, o.Fault.At.Y - p.Fault.At.Y) <= tolerance;
+            });
         });
-        if (!stretchs)
-            return p.Fault;
-    }
-    return std::nullopt;
+    if (!found)
+        return std::nullopt;
+    return found->Fault;
 }
 
 // SlotAmongTeethFaultOf, remembered for the last few sets asked about by what their slots are

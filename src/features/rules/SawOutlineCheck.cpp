@@ -89,8 +89,13 @@ ReadOfTheSaw ExportCheckReads(const SawData& saw) {
     return read;
 }
 
-std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const OutlineParts& parts,
-                                               double tolerance, std::size_t limit, const SawData* saw) {
+namespace {
+
+// CheckExportOutline's problems in its order, handed one at a time to `each` until it says
+// stop; the teeth's run count (the last problem) is only done where every fault before it was
+// handed on.
+void EachExportProblem(const EntityList& list, const OutlineParts& parts, double tolerance, std::size_t limit,
+                       const SawData* saw, const std::function<bool(const OutlineProblem&)>& each) {
     OutlineCutEnds cuts = QuietCutEnds(list, parts);
     if (saw != nullptr) {
         const ReadOfTheSaw read = ExportCheckReads(*saw);
@@ -105,22 +110,46 @@ std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const Out
             cuts.bladeFirst = p.First;
             cuts.bladeCount = p.Count;
         }
-    std::vector<OutlineFault> faults = CheckOutline(list, tolerance, cuts, true, limit);
-    if (faults.size() < limit)
-        if (const std::optional<OutlineFault> split = TeethSplit(list, parts, tolerance))
-            faults.push_back(*split);
-    std::vector<OutlineProblem> problems;
-    problems.reserve(faults.size());
-    for (const OutlineFault& f : faults) {
+    const auto problem = [&](const OutlineFault& f) {
         OutlineProblem p;
         p.Fault = f;
         p.Rim = cuts.rim;
         p.Part = PartOf(parts, f.Entity).value_or(OutlinePart{OutlinePartKind::Teeth, 0, 0});
         if (f.Other >= 0)
             p.OtherPart = PartOf(parts, f.Other);
+        return p;
+    };
+    const std::vector<OutlineFault> faults = CheckOutline(list, tolerance, cuts, true, limit);
+    for (const OutlineFault& f : faults)
+        if (!each(problem(f)))
+            return;
+    if (faults.size() < limit)
+        if (const std::optional<OutlineFault> split = TeethSplit(list, parts, tolerance))
+            each(problem(*split));
+}
+
+} // namespace
+
+std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const OutlineParts& parts,
+                                               double tolerance, std::size_t limit, const SawData* saw) {
+    std::vector<OutlineProblem> problems;
+    EachExportProblem(list, parts, tolerance, limit, saw, [&](const OutlineProblem& p) {
         problems.push_back(p);
-    }
+        return true;
+    });
     return problems;
+}
+
+std::optional<OutlineProblem> FirstExportProblem(const EntityList& list, const OutlineParts& parts,
+                                                 double tolerance, std::size_t limit, const SawData* saw,
+                                                 const std::function<bool(const OutlineProblem&)>& wanted) {
+    std::optional<OutlineProblem> first;
+    EachExportProblem(list, parts, tolerance, limit, saw, [&](const OutlineProblem& p) {
+        if (wanted(p))
+            first = p;
+        return !first;
+    });
+    return first;
 }
 
 } // namespace vantrel

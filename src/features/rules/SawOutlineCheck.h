@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -50,5 +51,12 @@ ReadOfTheSaw ExportCheckReads(const SawData& saw);
 std::vector<OutlineProblem> CheckExportOutline(const EntityList& list, const OutlineParts& parts,
                                                double tolerance, std::size_t limit = 32,
                                                const SawData* saw = nullptr);
+
+// The first of CheckExportOutline's problems that `wanted` takes, or nothing: the same problem
+// the whole list would hold first, found without the teeth's run count where a fault before it
+// is taken (the count is the list's last problem and the dearest to find).
+std::optional<OutlineProblem> FirstExportProblem(const EntityList& list, const OutlineParts& parts,
+                                                 double tolerance, std::size_t limit, const SawData* saw,
+                                                 const std::function<bool(const OutlineProblem&)>& wanted);
 
 } // namespace vantrel

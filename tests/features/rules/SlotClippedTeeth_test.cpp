@@ -1140,5 +1140,76 @@ TEST(GenerateTeethNear, GivesTheBladesTeethWithinReachAndNoMore) {
     Settings() = saved;
 }
 
+// Teeth about a slot asked after others in one thread are those a fresh thread gives: the tooth,
+// the settings its pieces are drawn and rounded by, the blade's count, the reach asked and where
+// the slot cuts the same teeth each change what is given, unopened teeth included.
+TEST(GenerateTeethNear, TeethAskedAfterOthersAreAsOnAFreshThread) {
+    ::vantrel::testing::FakePlatform platform;
+    const AppSettings saved = Settings();
+    Settings().Loops = false;
+    const auto withSet = [](const SlotSet& set, const std::function<void(SawData&)>& setUp) {
+        SawData saw = BladeWith(set, setUp);
+        saw.SlotSet[0].Number = 1;
+        saw.HasPinholes = saw.HasBore = saw.HasKeyways = kOff;
+        return saw;
+    };
+    struct Asked {
+        EntityList some, unopened;
+    };
+    const auto ask = [](const SawData& saw, double reach) {
+        EntityList slot;
+        {
+            SawData built = saw;
+            GenerateSlots(built, slot, SlotSetsDrawn{true, false, false, false});
+        }
+        Asked a;
+        if (EntityCount(slot) == 0)
+            return a;
+        const TeethOpened opened = TeethOpenedBy(saw, saw.SlotSet[0]);
+        GenerateTeethNear(saw, opened, {slot[0].X1, slot[0].Y1}, reach, a.some, &a.unopened);
+        return a;
+    };
+    const SlotSet wide = Outside(4, 9, 1.75);
+    const struct {
+        const char* what;
+        SlotSet set;
+        std::function<void(SawData&)> setUp; // both asks
+        std::function<void(SawData&)> change;
+        double reach = 0.5, reachAfter = 0.5;
+    } cases[] = {
+        {"the same asked again", wide, FineTeeth, [](SawData&) {}},
+        {"bolt circle", wide, FineTeeth, [](SawData& s) { s.SlotSet[0].BoltCircle = 13.5; }},
+        {"gullet", wide, FineTeeth, [](SawData& s) { s.GulletRadius *= 1.2; }},
+        {"hook", Simple(4, 9), nullptr, [](SawData& s) { s.HookAngle += 3; }},
+        {"teeth", Simple(4, 9), nullptr, [](SawData& s) { s.NumTeeth = 36; }},
+        {"decimals", Simple(4, 9), nullptr, [](SawData&) { Settings().DecimalPlaces = 3; }},
+        {"reach", wide, FineTeeth, [](SawData&) {}, 0.5, 2.0},
+        // The same copies round the slot, cut elsewhere.
+        {"start, every tooth within reach", Simple(4, 9), nullptr,
+         [](SawData& s) { s.SlotSet[0].StartAngle = 27; }, 40.0, 40.0},
+        {"slot hook, every tooth within reach", Outside(4, 9), nullptr,
+         [](SawData& s) { s.SlotSet[0].HookAngle += 4; }, 40.0, 40.0},
+        {"tip loops drawn", wide, FineTeeth, [](SawData&) { Settings().Loops = true; }},
+        {"tip loops of the other kind", wide, FineTeethWithLoops, [](SawData&) { Settings().LoopType = 2; }},
+        {"larger tip loops", wide, FineTeethWithLoops, [](SawData&) { Settings().LoopSize = 0.1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SawData base = withSet(c.set, c.setUp);
+        const Asked before = ask(base, c.reach);
+        ASSERT_GT(EntityCount(before.some), 0);
+        SawData changed = base;
+        c.change(changed);
+        const Asked after = ask(changed, c.reachAfter);
+        Asked fresh;
+        std::thread([&] { fresh = ask(changed, c.reachAfter); }).join();
+        EXPECT_TRUE(after.some == fresh.some);
+        EXPECT_TRUE(after.unopened == fresh.unopened);
+        Settings() = saved;
+        Settings().Loops = false;
+    }
+    Settings() = saved;
+}
+
 } // namespace
 } // namespace vantrel

@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <functional>
 #include <span>
 
 namespace vantrel {
@@ -80,6 +84,72 @@ TEST(TeethOneRun, TeethClosedEachOnTheirOwnAreAFault) {
         OutlineProblemText({problems.back()})
             .contains(QStringLiteral(
                 "The teeth: the outline falls into separate pieces, not one closed loop round the blade.")));
+}
+
+// The first problem a caller takes is the one the whole list holds first among those it takes:
+// the run count, left out where a fault before it is taken, is asked where none is, and not where
+// the faults fill the limit (the whole list then holds no split either).
+TEST(TeethOneRun, TheFirstProblemTakenIsTheWholeListsFirst) {
+    testing::FakePlatform fakes;
+    const auto listOf = [](double angle) {
+        SawData saw = OneToothSegments(angle);
+        EntityList list;
+        GenerateTeeth(saw, list, true, nullptr);
+        return list;
+    };
+    const EntityList split = listOf(0), whole = listOf(90);
+    const auto kindIs = [](OutlineFaultKind k) {
+        return [k](const OutlineProblem& p) { return p.Fault.Kind == k; };
+    };
+    const auto any = [](const OutlineProblem&) { return true; };
+    const auto none = [](const OutlineProblem&) { return false; };
+    const auto laterThan = [](int entity) {
+        return [entity](const OutlineProblem& p) { return p.Fault.Entity > entity; };
+    };
+    const struct Case {
+        const char* what;
+        const EntityList* list;
+        std::size_t limit;
+        std::function<bool(const OutlineProblem&)> wanted;
+    } cases[] = {
+        {"any, teeth in pieces", &split, 64, any},
+        {"the split alone", &split, 64, kindIs(OutlineFaultKind::SplitRun)},
+        {"the split alone, the faults filling the limit", &split, 1, kindIs(OutlineFaultKind::SplitRun)},
+        {"the split alone, the faults short of the limit by one", &split, 5,
+         kindIs(OutlineFaultKind::SplitRun)},
+        {"a fold", &split, 64, kindIs(OutlineFaultKind::Fold)},
+        {"a fold past the first tooth", &split, 64, laterThan(3)},
+        {"none taken", &split, 64, none},
+        {"any, whole teeth", &whole, 64, any},
+    };
+    for (const Case& c : cases) {
+        const OutlineParts parts{{OutlinePartKind::Teeth, 0, EntityCount(*c.list)}};
+        const std::vector<OutlineProblem> all =
+            CheckExportOutline(*c.list, parts, OutlineTolerance(), c.limit);
+        const auto it = std::find_if(all.begin(), all.end(), c.wanted);
+        const std::optional<OutlineProblem> first =
+            FirstExportProblem(*c.list, parts, OutlineTolerance(), c.limit, nullptr, c.wanted);
+        ASSERT_EQ(first.has_value(), it != all.end()) << c.what;
+        if (!first)
+            continue;
+        EXPECT_EQ(first->Fault.Kind, it->Fault.Kind) << c.what;
+        EXPECT_EQ(first->Fault.Entity, it->Fault.Entity) << c.what;
+        EXPECT_EQ(first->Fault.Other, it->Fault.Other) << c.what;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(first->Fault.At.X),
+                  std::bit_cast<std::uint64_t>(it->Fault.At.X))
+            << c.what;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(first->Fault.At.Y),
+                  std::bit_cast<std::uint64_t>(it->Fault.At.Y))
+            << c.what;
+        EXPECT_EQ(first->Part.Kind, it->Part.Kind) << c.what;
+    }
+    // The fixture shows what the table stands on: folds before the split, and fewer than five.
+    const OutlineParts parts{{OutlinePartKind::Teeth, 0, EntityCount(split)}};
+    const std::vector<OutlineProblem> all = CheckExportOutline(split, parts, OutlineTolerance(), 64);
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(all.front().Fault.Kind, OutlineFaultKind::Fold);
+    EXPECT_EQ(all.back().Fault.Kind, OutlineFaultKind::SplitRun);
+    EXPECT_LE(all.size(), 5u);
 }
 
 // Whether the whole outline of the saw's teeth, drawn as DrawTeeth draws them (tip loops off),
