@@ -23,6 +23,14 @@ public:
         return answer;
     }
 
+    // The kept answer for `key`, or none, nothing worked out.
+    const Answer* find(const Key& key) const {
+        for (const auto& kept : kept_)
+            if (kept && kept->first == key)
+                return &kept->second;
+        return nullptr;
+    }
+
 private:
     std::array<std::optional<std::pair<Key, Answer>>, N> kept_;
     std::size_t next_ = 0;

@@ -11,13 +11,16 @@
 #include "features/rules/BoresWay.h"
 #include "features/rules/HoleParts.h"
 #include "features/rules/PartPairs.h"
+#include "features/rules/SlotBuild.h"
 #include "features/rules/SlotSetOwnRules.h"
 #include "features/rules/SlotSetsApart.h"
 #include "geometry/OutlineCheck.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -26,16 +29,38 @@ namespace vantrel {
 
 namespace {
 
-// Whether a bore of `work` reaches less far than the slots of every set in use come, drawn or
-// not: then it is clear of the slots the saw draws, and which those are need not be asked. A saw
-// without slots or of variable pitch draws none.
-bool WithinEverySlotSet(const SawData& saw, const SawData& work) {
+// How near the centre the slots of every set in use come, drawn or not; none for a saw without
+// slots or of variable pitch, which draws none. The sets drawn are among those in use, so the
+// slots drawn come no nearer.
+std::optional<double> EverySlotSetInner(const SawData& saw) {
     if (!isOn(saw.HasSlots) || isOn(saw.General.VariablePitch))
-        return true;
+        return std::nullopt;
     double inner = std::numeric_limits<double>::infinity();
     for (int i = 0; i < SlotSetsInUse(saw); ++i)
         inner = std::min(inner, FirstSlotInner(saw, i));
-    return BandsApart({0, BoreReach(work)}, {inner});
+    return inner;
+}
+
+// Whether a bore of `work` reaches less far than the slots of every set in use come, `inner`
+// (EverySlotSetInner): then it is clear of the slots the saw draws, and which those are need not
+// be asked.
+bool WithinEverySlotSet(const std::optional<double>& inner, const SawData& work) {
+    return !inner || BandsApart({0, BoreReach(work)}, {*inner});
+}
+
+bool WithinEverySlotSet(const SawData& saw, const SawData& work) {
+    return WithinEverySlotSet(EverySlotSetInner(saw), work);
+}
+
+// Whether two bores are the same to the bit: a bore entered as the saw holds it.
+bool SameBore(const BoreData& a, const BoreData& b) {
+    const auto same = [](double x, double y) {
+        return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+    };
+    return a == b && same(a.BoreDiameter, b.BoreDiameter) && same(a.MajorDiameter, b.MajorDiameter) &&
+           same(a.MinorDiameter, b.MinorDiameter) && same(a.LobeDiameter, b.LobeDiameter) &&
+           same(a.InvoluteFilletRadius, b.InvoluteFilletRadius) && same(a.InvoluteClearance, b.InvoluteClearance) &&
+           same(a.InvoluteToothThickness, b.InvoluteToothThickness);
 }
 
 } // namespace
@@ -126,13 +151,45 @@ namespace {
 // takes it, else the rule that refuses it first.
 enum BoreRefusal { BoreTaken, BoreOffTheBlade, KeywaysDoNotFit, BoreOnPinholes, BoreOnSlots };
 
+// Which slot sets the saw draws (DrawnSlotSets) measures the whole blade's teeth and the sets
+// against each other; it is asked only where the answer hangs on it. A set is drawn only where it
+// is in use, has its values and is taken by its own rule on the saw (SlotSetBuilt), so a bore is
+// clear of the slots drawn when every such set is taken on the saw with the bore in place: with
+// the bore the saw holds, that saw is the saw itself, to the bit, and each is; another bore asks
+// each such set's rule, and the list only where one of them refuses it.
 struct BoreEntry {
     const SawData& saw;
     BoresWay way;
+    std::optional<double> everySlotInner;
+    mutable std::optional<BoresWay> drawnSlots;
 
-    explicit BoreEntry(const SawData& s) : saw(s), way(s) {}
+    explicit BoreEntry(const SawData& s)
+        : saw(s), way(s, BoresWay::Pinholes), everySlotInner(EverySlotSetInner(s)) {}
 
     SawData with(const BoreData& bore) const { return WithBore(saw, bore); }
+
+    const BoresWay& slotWay() const {
+        if (!drawnSlots)
+            drawnSlots.emplace(saw, BoresWay::SlotSets);
+        return *drawnSlots;
+    }
+
+    // BoresWay::slotsClearOf over the slot sets the saw draws, that list made only where the sets
+    // that may be drawn do not settle it.
+    bool slotsClearOf(const SawData& work) const {
+        if (WithinEverySlotSet(everySlotInner, work))
+            return true;
+        if (drawnSlots)
+            return drawnSlots->slotsClearOf(work);
+        if (saw.HasBore == kOn && SameBore(work.Bore, saw.Bore))
+            return true;
+        bool mayBeDrawnFit = true;
+        for (int i = 0; i < SlotSetsInUse(saw) && mayBeDrawnFit; ++i) {
+            const SlotSet& set = saw.SlotSet[static_cast<std::size_t>(i)];
+            mayBeDrawnFit = !SlotSetHasItsValues(saw, i) || SlotSetFits(work, set) || !SlotSetFits(saw, set);
+        }
+        return mayBeDrawnFit || slotWay().slotsClearOf(work);
+    }
 
     int refuses(const BoreData& bore) const {
         if (!BoreFault(saw, bore).isEmpty())
@@ -143,7 +200,7 @@ struct BoreEntry {
         const SawData work = with(bore);
         if (!way.pinholesClearOf(work))
             return BoreOnPinholes;
-        if (!way.slotsClearOf(work))
+        if (!slotsClearOf(work))
             return BoreOnSlots;
         return BoreTaken;
     }
@@ -152,7 +209,7 @@ struct BoreEntry {
     double across() const {
         const double room = HoleRoom(saw);
         const double least = std::isfinite(room) ? 2 * room : std::numeric_limits<double>::infinity();
-        return std::min(least, 2 * way.inner());
+        return std::min(least, 2 * std::min(way.pinholesInner, slotWay().slotsInner));
     }
 };
 

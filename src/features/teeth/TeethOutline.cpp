@@ -104,6 +104,37 @@ bool FirstPiecesFail(const EntityList& list, double tolerance, const OutlineCutE
     return false;
 }
 
+// The teeth drawn as DrawTeeth draws them, before the outline is checked: the list, its count, and
+// whether its first pieces already refused it (then the list holds no more of them than that).
+struct TeethDrawing {
+    OutlineCutEnds cuts;
+    EntityList list;
+    int entities = 0;
+    bool refused = false;
+};
+
+TeethDrawing DrawTeethUnchecked(const SawData& s) {
+    TeethDrawing d;
+    if (Settings().Loops)
+        d.cuts.loopTipRadius = (s.Diameter - s.TipClearance) / 2;
+    // Nothing past the rim: a back that passes beyond the next tip can carry its corner out.
+    d.cuts.rim = std::max(s.Diameter / 2, TipLoopReach(s));
+    SawData copy = s;
+    copy.HasSlots = kOff;
+    // Teeth whose first pieces fail need no more of them drawn than their count.
+    const KeepLoopsActive keep;
+    MessagesSilenced quiet;
+    d.entities = GenerateTeethUnless(copy, d.list, true, kFirstPieces + 1, [&](const EntityList& first) {
+        return d.refused = FirstPiecesFail(first, OutlineTolerance(), d.cuts);
+    });
+    return d;
+}
+
+RecentAnswers<std::string, TeethOutline>& KeptOutlines() {
+    thread_local RecentAnswers<std::string, TeethOutline> recent;
+    return recent;
+}
+
 } // namespace
 
 std::string OutlineKey(const SawData& s) {
@@ -130,7 +161,15 @@ int TeethEntitiesCounted(const SawData& saw) {
         MessagesSilenced quiet;
         counted = EvenTeethEntityCount(copy, true);
     }
-    return counted >= 0 ? counted : WholeTeethEntities(saw);
+    if (counted >= 0)
+        return counted;
+    // Counted as drawn: the count is the drawing's before the outline is checked, so teeth whose
+    // verdict is not kept are drawn for it and not checked.
+    const std::string key = OutlineKey(saw);
+    if (const TeethOutline* kept = KeptOutlines().find(key))
+        return kept->entities;
+    thread_local RecentAnswers<std::string, int> counts;
+    return counts.get(key, [&saw] { return DrawTeethUnchecked(saw).entities; });
 }
 
 ToothGeometry QuietTooth(SawData& saw, std::optional<bool> loops) {
@@ -160,36 +199,19 @@ double TipLoopReach(const SawData& saw) {
 }
 
 TeethOutline DrawTeeth(const SawData& s) {
-    OutlineCutEnds cuts;
-    if (Settings().Loops)
-        cuts.loopTipRadius = (s.Diameter - s.TipClearance) / 2;
-    // Nothing past the rim: a back that passes beyond the next tip can carry its corner out.
-    cuts.rim = std::max(s.Diameter / 2, TipLoopReach(s));
-    SawData copy = s;
-    copy.HasSlots = kOff;
-    EntityList list;
+    const TeethDrawing d = DrawTeethUnchecked(s);
     TeethOutline outline;
-    // Teeth whose first pieces fail need no more of them drawn than their count.
-    bool refused = false;
-    {
-        const KeepLoopsActive keep;
-        MessagesSilenced quiet;
-        outline.entities =
-            GenerateTeethUnless(copy, list, true, kFirstPieces + 1, [&](const EntityList& first) {
-                return refused = FirstPiecesFail(first, OutlineTolerance(), cuts);
-            });
-    }
+    outline.entities = d.entities;
     // The teeth go round the blade as one closed run, not as teeth closed each on its own.
     const EntityRange all{0, outline.entities};
-    outline.closes = outline.entities > 0 && !refused &&
-                     CheckOutline(list, OutlineTolerance(), cuts, true, 1).empty() &&
-                     OutlineRunCount(list, std::span(&all, 1), OutlineTolerance()) == 1;
+    outline.closes = outline.entities > 0 && !d.refused &&
+                     CheckOutline(d.list, OutlineTolerance(), d.cuts, true, 1).empty() &&
+                     OutlineRunCount(d.list, std::span(&all, 1), OutlineTolerance()) == 1;
     return outline;
 }
 
 TeethOutline DrawnTeeth(const SawData& s) {
-    thread_local RecentAnswers<std::string, TeethOutline> recent;
-    return recent.get(OutlineKey(s), [&s] { return DrawTeeth(s); });
+    return KeptOutlines().get(OutlineKey(s), [&s] { return DrawTeeth(s); });
 }
 
 } // namespace vantrel

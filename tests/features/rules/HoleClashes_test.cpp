@@ -18,9 +18,11 @@
 #include "features/export/SawOutline.h"
 #include "features/pinholes/Pinholes.h"
 #include "features/room/DrawingCapacity.h"
+#include "features/rules/BoreEntryRules.h"
 #include "features/rules/HoleParts.h"
 #include "features/rules/SlotGeneration.h"
 #include "features/rules/SlotSetOwnRules.h"
+#include "features/rules/SlotSetsApart.h"
 #include "features/teeth/ToothCut.h"
 #include "geometry/OutlineCheck.h"
 #include "geometry/Trig.h"
@@ -831,6 +833,69 @@ TEST_F(HoleClashes, ASlotSetThatGivesWayStandsInNoLaterPartsWay) {
         }
     }
     EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// A bore is measured against the slot sets the saw draws, and only those: two Inside sets on the
+// 24 in blade of 60 teeth, the second on a smaller bolt circle, over the first (it gives way, and
+// is not drawn) or turned clear of it (drawn). Bores typed from inside both sets to over the
+// first: the entry takes a bore over the second set exactly where the second is not drawn, as the
+// bore's rule against the drawn slots alone (BoreSlotsFault) does, the bore the saw holds among
+// them.
+TEST_F(HoleClashes, ABoreIsMeasuredAgainstTheSlotSetsDrawnAlone) {
+    SawData saw = Blade(SquareBack, 24, 2);
+    saw.NumTeeth = 60;
+    saw.HasSlots = kOn;
+    SlotSet inside{};
+    inside.Sets = 2;
+    inside.Style = InsideSlot;
+    inside.Number = 4;
+    inside.HoleDiameter = 0.375;
+    inside.Width = 0.125;
+    inside.FaceLength = 2;
+    inside.BoltCircle = 8.5;
+    saw.SlotSet[0] = inside;
+    saw.SlotSet[1] = inside;
+    saw.SlotSet[1].BoltCircle = 8;
+    // The second set's holes reach in to 3.8125, the first's to 4.0625.
+    const struct {
+        const char* name;
+        double start;
+        std::vector<int> drawn;
+    } layouts[] = {
+        {"the second set over the first", 3, {0}},
+        {"the second set turned clear", 45, {0, 1}},
+    };
+    const struct {
+        double bore;
+        bool overSecond, overFirst;
+    } bores[] = {
+        {2, false, false},  {7.0, false, false}, {7.6, false, false}, {7.7, true, false},
+        {7.9, true, false}, {8.1, true, false},  {8.2, true, true},   {8.4, true, true},
+    };
+    for (const auto& l : layouts) {
+        SawData s = saw;
+        s.SlotSet[1].StartAngle = l.start;
+        ASSERT_EQ(DrawnSlotSets(s), l.drawn) << l.name;
+        for (const auto& b : bores)
+            for (const bool held : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << l.name << ", bore " << b.bore << (held ? " held" : ""));
+                SawData judged = s;
+                BoreData bore = judged.Bore;
+                bore.BoreDiameter = b.bore;
+                // The bore typed into a saw that holds another, or entered as the saw holds it.
+                if (held)
+                    judged.Bore = bore;
+                const QString fault = BoreEntryFault(judged, bore);
+                EXPECT_EQ(fault.isEmpty(), BoreSlotsFault(judged, bore).isEmpty()) << fault.toStdString();
+                // A saw's own bore keeps every set it meets from being drawn.
+                const bool meetsDrawn = !held && (b.overFirst || (b.overSecond && l.drawn.size() == 2));
+                EXPECT_EQ(fault.isEmpty(), !meetsDrawn) << fault.toStdString();
+                if (!fault.isEmpty()) {
+                    EXPECT_TRUE(fault.startsWith(QStringLiteral("The bore must lie inside the slots: ")))
+                        << fault.toStdString();
+                }
+            }
+    }
 }
 
 // Whether a later slot set gives way is what the two sets built whole tell: swept across the

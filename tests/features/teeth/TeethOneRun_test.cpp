@@ -4,6 +4,7 @@
 #include "document/Settings.h"
 #include "features/drawing/NotDrawn.h"
 #include "features/export/SawExport.h"
+#include "features/SawFilesOfTests.h"
 #include "features/export/SawOutline.h"
 #include "features/teeth/TeethOutline.h"
 #include "features/teeth/ToothCut.h"
@@ -20,6 +21,9 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace vantrel {
 namespace {
@@ -201,6 +205,50 @@ TEST(TeethOneRun, TheVerdictIsTheWholeOutlines) {
         EXPECT_GT(closing, 0) << w.what;
         EXPECT_LT(closing, kSteps + 1) << w.what;
     }
+}
+
+// The teeth are counted as they are drawn: a variable pitch is drawn to be counted, and its count
+// asked before the outline's verdict is kept is the count the verdict holds, and the same asked
+// after. Variable pitch blades of the data folder at their own count and at counts a tooth limit
+// tries, a segment that closes and one that does not, with tip loops and without; each asked on
+// a thread that keeps nothing yet, in either order.
+TEST(TeethOneRun, TheTeethAreCountedAsTheyAreDrawn) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    struct Blade {
+        std::string name;
+        SawData saw;
+    };
+    std::vector<Blade> blades = {{"one-tooth segments that close", OneToothSegments(90)},
+                                 {"one-tooth segments that do not", OneToothSegments(0)}};
+    for (const char* file : {"keyway-cross-vp-teeth-20.8in-16T.saw", "vp30-32T.saw", "vp20-30T-deep.saw"}) {
+        const SawData saw = testing::SawOf(file);
+        for (const int teeth : {int{saw.NumTeeth}, 100, 2000}) {
+            Blade b{std::string(file) + " at " + std::to_string(teeth), saw};
+            b.saw.NumTeeth = static_cast<std::int16_t>(teeth);
+            blades.push_back(b);
+        }
+    }
+    int drawn = 0;
+    for (const bool loops : {false, true}) {
+        Settings().Loops = loops;
+        for (const Blade& b : blades) {
+            SCOPED_TRACE(b.name + (loops ? ", loops" : ""));
+            int countFirst = -1, whole = -1, countAfter = -1, wholeFirst = -1;
+            std::thread([&] {
+                countFirst = TeethEntitiesCounted(b.saw);
+                whole = WholeTeethEntities(b.saw);
+                countAfter = TeethEntitiesCounted(b.saw);
+            }).join();
+            std::thread([&] { wholeFirst = WholeTeethEntities(b.saw); }).join();
+            EXPECT_EQ(countFirst, whole);
+            EXPECT_EQ(countAfter, whole);
+            EXPECT_EQ(wholeFirst, whole);
+            drawn += whole > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(drawn, 8);
+    Settings() = saved;
 }
 
 } // namespace
