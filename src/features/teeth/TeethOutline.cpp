@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <utility>
 #include <vector>
@@ -188,8 +189,26 @@ TeethOutline DrawTeeth(const SawData& s) {
 }
 
 TeethOutline DrawnTeeth(const SawData& s) {
-    thread_local RecentAnswers<std::string, TeethOutline> recent;
-    return recent.get(OutlineKey(s), [&s] { return DrawTeeth(s); });
+    // Kept for the whole program, not for each thread: the verdict is the key's alone, and the
+    // rules a window asks, each on a thread of its own, ask about the very teeth the opening drew
+    // (a large blade's take tens of milliseconds to draw and check). Drawn outside the lock: two
+    // threads asking at once at worst both draw them.
+    struct Kept {
+        std::mutex mutex;
+        RecentAnswers<std::string, TeethOutline> recent;
+    };
+    static Kept* const kept = new Kept; // never freed: threads may end after exit starts
+    std::string key = OutlineKey(s);
+    {
+        const std::lock_guard lock(kept->mutex);
+        if (const TeethOutline* known = kept->recent.find(key))
+            return *known;
+    }
+    const TeethOutline drawn = DrawTeeth(s);
+    const std::lock_guard lock(kept->mutex);
+    if (!kept->recent.find(key))
+        kept->recent.keep(std::move(key), drawn);
+    return drawn;
 }
 
 } // namespace vantrel
