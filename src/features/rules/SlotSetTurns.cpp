@@ -14,8 +14,12 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -132,6 +136,62 @@ bool TakenAlike(const EntityList& slot, const std::vector<Piece>& pieces, double
                 std::fabs(outline::Distance(ends[i].first, ends[j].first) - reach) <= slack)
                 return false;
     return true;
+}
+
+// A slot of the other set of a measured pair as the outline check takes it at a reach: its
+// pieces, the runs they make, and whether rounding by a slack leaves them so (TakenAlike, for the
+// last slack asked). A limit search measures the same slots of the other set at every value it
+// tries; they are kept for the last few slots by what their pieces are taken from: the kind of
+// each entity and the numbers its piece is drawn with, bit for bit, and the reach.
+struct TakenSlot {
+    std::vector<Piece> pieces;
+    std::vector<outline::Run> runs;
+    double slack = std::numeric_limits<double>::quiet_NaN();
+    bool alike = false;
+};
+
+struct TakenSlotKey {
+    std::vector<std::array<std::uint64_t, 6>> entities;
+    std::uint64_t reach = 0;
+    bool operator==(const TakenSlotKey&) const = default;
+};
+
+TakenSlotKey TakenSlotKeyOf(const EntityList& slot, double reach) {
+    TakenSlotKey key;
+    key.reach = std::bit_cast<std::uint64_t>(reach);
+    const int n = EntityCount(slot);
+    key.entities.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (int i = 0; i < n; ++i) {
+        const DrawEntity& e = slot[static_cast<std::size_t>(i)];
+        const EntityKind kind = KindOf(e);
+        std::array<std::uint64_t, 6> k{static_cast<std::uint64_t>(kind), 0, 0, 0, 0, 0};
+        if (kind == EntityKind::Line)
+            k = {k[0], bits(e.X1), bits(e.Y1), bits(e.X4), bits(e.Y4), 0};
+        else if (kind == EntityKind::Arc || kind == EntityKind::Circle)
+            k = {k[0], bits(e.CenterX), bits(e.CenterY), bits(e.Radius), bits(e.StartAngle), bits(e.EndAngle)};
+        key.entities.push_back(k);
+    }
+    return key;
+}
+
+std::shared_ptr<TakenSlot> KeptTakenSlot(const EntityList& slot, double reach) {
+    thread_local RecentAnswers<TakenSlotKey, std::shared_ptr<TakenSlot>, 8> kept;
+    return kept.get(TakenSlotKeyOf(slot, reach), [&] {
+        auto taken = std::make_shared<TakenSlot>();
+        taken->pieces = outline::CheckedPieces(slot, reach);
+        taken->runs = outline::JoinedRuns(taken->pieces, reach);
+        return taken;
+    });
+}
+
+// TakenAlike of a kept slot, for `slack`.
+bool TakenSlotAlike(TakenSlot& taken, const EntityList& slot, double reach, double slack) {
+    if (std::bit_cast<std::uint64_t>(taken.slack) != std::bit_cast<std::uint64_t>(slack)) {
+        taken.alike = TakenAlike(slot, taken.pieces, reach, slack);
+        taken.slack = slack;
+    }
+    return taken.alike;
 }
 
 // Slots `only` of `set` on `saw` as SlotSetGround builds them, and whether every slot of the set
@@ -357,17 +417,18 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
         std::vector<PlanePoint> points;
         for (int m = 0; m < static_cast<int>(onlyA.size()); ++m) {
             const EntityList a = SlotPieces(someA, perA, m), b = SlotPieces(someB, perB, m);
-            const std::vector<Piece> pa = outline::CheckedPieces(a, reach),
-                                     pb = outline::CheckedPieces(b, reach);
-            const std::vector<outline::Run> runsA = outline::JoinedRuns(pa, reach),
-                                            runsB = outline::JoinedRuns(pb, reach);
+            const std::vector<Piece> pa = outline::CheckedPieces(a, reach);
+            const std::vector<outline::Run> runsA = outline::JoinedRuns(pa, reach);
+            const std::shared_ptr<TakenSlot> takenB = KeptTakenSlot(b, reach);
+            const std::vector<Piece>& pb = takenB->pieces;
+            const std::vector<outline::Run>& runsB = takenB->runs;
             // The pair is two slots of the sets as drawn: where it meets, the sets meet.
             if (outline::FewPiecesMeet(pa, runsA, pb, runsB, reach))
                 return TurnedPairs::Meet;
             // Every pair as far apart takes the same pieces and makes one run of each slot, as
             // this one does, where rounding cannot change which pieces are taken and which ends
             // are one.
-            if (!TakenAlike(a, pa, reach, 2 * drift) || !TakenAlike(b, pb, reach, 2 * drift))
+            if (!TakenAlike(a, pa, reach, 2 * drift) || !TakenSlotAlike(*takenB, b, reach, 2 * drift))
                 return TurnedPairs::Unsure;
             if (runsA.size() != 1 || runsB.size() != 1)
                 return TurnedPairs::Unsure;
