@@ -197,24 +197,30 @@ bool TakenSlotAlike(TakenSlot& taken, const EntityList& slot, double reach, doub
 // Slots `only` of `set` on `saw` as SlotSetGround builds them, and whether every slot of the set
 // is slot 0 turned: kept for the last few asked by what the set's slots are shaped and placed by
 // (SlotSetShapeOf). The other set of a pair is the same for every value a limit search tries.
-EntityList KeptSlotGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only, bool& alike) {
+// (The span of the slots listed, SpanOf, is kept with them once asked.)
+struct KeptGround {
+    EntityList ground;
+    bool alike = false;
+    std::optional<std::optional<Span>> span;
+
+    const std::optional<Span>& spanOf() {
+        if (!span)
+            span = SpanOf(ground);
+        return *span;
+    }
+};
+std::shared_ptr<KeptGround> KeptSlotGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only) {
     struct Asked {
         SlotSetsDrawnFrom shape;
         std::vector<int> only;
         bool operator==(const Asked&) const = default;
     };
-    struct Built {
-        EntityList ground;
-        bool alike = false;
-    };
-    thread_local RecentAnswers<Asked, Built, 8> kept;
-    const Built built = kept.get(Asked{SlotSetShapeOf(saw, set), only}, [&] {
-        Built b;
-        b.ground = SlotSetGround(saw, set, only, b.alike);
+    thread_local RecentAnswers<Asked, std::shared_ptr<KeptGround>, 8> kept;
+    return kept.get(Asked{SlotSetShapeOf(saw, set), only}, [&] {
+        auto b = std::make_shared<KeptGround>();
+        b->ground = SlotSetGround(saw, set, only, b->alike);
         return b;
     });
-    alike = built.alike;
-    return built.ground;
 }
 
 // Piece `at` of `list` as the outline check takes it, named as piece `i` of its whole set; nothing
@@ -349,11 +355,12 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
     const EntityList a0 = buildA.ground({0}, alike);
     if (!alike)
         return TurnedPairs::Unsure;
-    const EntityList b0 = KeptSlotGround(saw, other, {0}, alike);
-    if (!alike)
+    const std::shared_ptr<KeptGround> keptB0 = KeptSlotGround(saw, other, {0});
+    if (!keptB0->alike)
         return TurnedPairs::Unsure;
+    const EntityList& b0 = keptB0->ground;
     const int perA = EntityCount(a0), perB = EntityCount(b0);
-    const std::optional<Span> sa = SpanOf(a0), sb = SpanOf(b0);
+    const std::optional<Span> sa = SpanOf(a0), sb = keptB0->spanOf();
     if (perA == 0 || perB == 0 || !sa || !sb)
         return TurnedPairs::Unsure;
     const double tolerance = OutlineTolerance();
@@ -411,8 +418,9 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
         const EntityList someA = buildA.ground(onlyA, alike);
         if (!alike || EntityCount(someA) != perA * static_cast<int>(onlyA.size()))
             return TurnedPairs::Unsure;
-        const EntityList someB = KeptSlotGround(saw, other, onlyB, alike);
-        if (!alike || EntityCount(someB) != perB * static_cast<int>(onlyB.size()))
+        const std::shared_ptr<KeptGround> keptSomeB = KeptSlotGround(saw, other, onlyB);
+        const EntityList& someB = keptSomeB->ground;
+        if (!keptSomeB->alike || EntityCount(someB) != perB * static_cast<int>(onlyB.size()))
             return TurnedPairs::Unsure;
         std::vector<PlanePoint> points;
         for (int m = 0; m < static_cast<int>(onlyA.size()); ++m) {
