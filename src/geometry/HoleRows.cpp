@@ -228,7 +228,8 @@ struct HoleRow::Index {
     AngleIndex pieceIndex{{}};
     // The closed runs the pieces make, and the index of their spans, are worked out when first
     // asked: only rows whose pieces meet none of the other row's need them, and a limit search
-    // builds the row of a set again for every value it tries, mostly to find it crossing another.
+    // builds the row of a set again for every value it tries, many of them found crossing another
+    // by their pieces alone.
     std::vector<PieceTurn> turns;
     mutable std::once_flag runsJoined;
     mutable std::vector<Run> runs;
@@ -299,9 +300,9 @@ BuiltRows& ThreadBuiltRows() {
     return rows;
 }
 
-// The index of the row of the first `n` entities of `list` (its pieces' turns in it), their spans left in
-// `row` when it is to be `kept`; `lender`, if any, lends the pieces of the entities whose keys it
-// shares with `row`.
+// The index of the row of the first `n` entities of `list` (its pieces' turns in it), their
+// spans left in `row` when it is to be `kept`; `lender`, if any, lends the pieces of the entities
+// whose keys it shares with `row`.
 std::shared_ptr<const HoleRow::Index> NewIndex(const EntityList& list, std::size_t n, double tol,
                                                const BuiltRow* lender, BuiltRow& row, bool kept) {
     auto index = std::make_shared<HoleRow::Index>();

@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <numbers>
@@ -169,7 +169,8 @@ TakenSlotKey TakenSlotKeyOf(const EntityList& slot, double reach) {
         if (kind == EntityKind::Line)
             k = {k[0], bits(e.X1), bits(e.Y1), bits(e.X4), bits(e.Y4), 0};
         else if (kind == EntityKind::Arc || kind == EntityKind::Circle)
-            k = {k[0], bits(e.CenterX), bits(e.CenterY), bits(e.Radius), bits(e.StartAngle), bits(e.EndAngle)};
+            k = {k[0],           bits(e.CenterX),    bits(e.CenterY),
+                 bits(e.Radius), bits(e.StartAngle), bits(e.EndAngle)};
         key.entities.push_back(k);
     }
     return key;
@@ -209,7 +210,8 @@ struct KeptGround {
         return *span;
     }
 };
-std::shared_ptr<KeptGround> KeptSlotGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only) {
+std::shared_ptr<KeptGround> KeptSlotGround(const SawData& saw, const SlotSet& set,
+                                           const std::vector<int>& only) {
     struct Asked {
         SlotSetsDrawnFrom shape;
         std::vector<int> only;
