@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -224,9 +225,26 @@ struct AngleIndex {
 struct HoleRow::Index {
     double tol = 0;
     std::vector<Piece> pieces;
-    std::vector<Run> runs;
     AngleIndex pieceIndex{{}};
-    AngleIndex runIndex{{}};
+    // The closed runs the pieces make, and the index of their spans, are worked out when first
+    // asked: only rows whose pieces meet none of the other row's need them, and a limit search
+    // builds the row of a set again for every value it tries, many of them found crossing another
+    // by their pieces alone.
+    std::vector<PieceTurn> turns;
+    mutable std::once_flag runsJoined;
+    mutable std::vector<Run> runs;
+    mutable AngleIndex runIndex{{}};
+
+    void joinRuns() const {
+        std::call_once(runsJoined, [this] {
+            runs = outline::JoinedRuns(pieces, tol);
+            std::vector<Spanned> spans;
+            spans.reserve(runs.size());
+            for (std::size_t r = 0; r < runs.size(); ++r)
+                spans.push_back(SpanOf(static_cast<int>(r), runs[r].box, turns, runs[r].members));
+            runIndex = AngleIndex(std::move(spans));
+        });
+    }
 };
 
 namespace {
@@ -261,8 +279,7 @@ struct BuiltRow {
     double tol = 0;
     std::uint64_t used = 0;
     std::vector<EntityKey> keys;
-    std::vector<int> pieceOf; // by entity: its piece, or -1
-    std::vector<PieceTurn> turns;
+    std::vector<int> pieceOf; // by entity: its piece, or -1 (their turns are the index's)
     std::vector<Spanned> spans;
     std::shared_ptr<const HoleRow::Index> index;
 };
@@ -283,9 +300,9 @@ BuiltRows& ThreadBuiltRows() {
     return rows;
 }
 
-// The index of the row of the first `n` entities of `list`, its pieces' turns and spans left in
-// `row` when it is to be `kept`; `lender`, if any, lends the pieces of the entities whose keys it
-// shares with `row`.
+// The index of the row of the first `n` entities of `list` (its pieces' turns in it), their
+// spans left in `row` when it is to be `kept`; `lender`, if any, lends the pieces of the entities
+// whose keys it shares with `row`.
 std::shared_ptr<const HoleRow::Index> NewIndex(const EntityList& list, std::size_t n, double tol,
                                                const BuiltRow* lender, BuiltRow& row, bool kept) {
     auto index = std::make_shared<HoleRow::Index>();
@@ -317,17 +334,15 @@ std::shared_ptr<const HoleRow::Index> NewIndex(const EntityList& list, std::size
             row.pieceOf[i] = static_cast<int>(pieces.size() - 1);
         }
     }
-    index->runs = outline::JoinedRuns(pieces, tol);
-    // (The pieces are all taken, and their runs joined, before any turn is worked out: taken each
-    // with its turn and span, the rows of a whole blade ran a few hundredths slower on the same
-    // instructions.)
+    // (The pieces are all taken before any turn is worked out: taken each with its turn and span,
+    // the rows of a whole blade ran a few hundredths slower on the same instructions.)
     const auto lentOf = [&](std::size_t k) {
         return kept && lent[k] >= 0 ? static_cast<std::size_t>(lent[k]) : n;
     };
-    row.turns.clear();
-    row.turns.reserve(pieces.size());
+    std::vector<PieceTurn>& turns = index->turns;
+    turns.reserve(pieces.size());
     for (std::size_t k = 0; k < pieces.size(); ++k)
-        row.turns.push_back(lentOf(k) < n ? lender->turns[lentOf(k)] : TurnOf(pieces[k], tol));
+        turns.push_back(lentOf(k) < n ? lender->index->turns[lentOf(k)] : TurnOf(pieces[k], tol));
     row.spans.clear();
     row.spans.reserve(pieces.size());
     for (std::size_t k = 0; k < pieces.size(); ++k) {
@@ -336,15 +351,10 @@ std::shared_ptr<const HoleRow::Index> NewIndex(const EntityList& list, std::size
             row.spans.push_back(lender->spans[lentOf(k)]);
             row.spans.back().item = item;
         } else {
-            row.spans.push_back(SpanOf(item, pieces[k].box, row.turns, std::span(&item, 1)));
+            row.spans.push_back(SpanOf(item, pieces[k].box, turns, std::span(&item, 1)));
         }
     }
-    std::vector<Spanned> runs;
-    runs.reserve(index->runs.size());
-    for (std::size_t r = 0; r < index->runs.size(); ++r)
-        runs.push_back(SpanOf(static_cast<int>(r), index->runs[r].box, row.turns, index->runs[r].members));
     index->pieceIndex = kept ? AngleIndex(row.spans) : AngleIndex(std::move(row.spans));
-    index->runIndex = AngleIndex(std::move(runs));
     row.index = index;
     return index;
 }
@@ -429,6 +439,8 @@ bool HoleRow::meets(const HoleRow& other) const {
     if (crossed)
         return true;
     // Clear of each other: a run of one lies wholly inside a run of the other or wholly outside.
+    a.joinRuns();
+    b.joinRuns();
     const auto inside = [tol](const Index& inner, const Index& outer) {
         return inner.runIndex.anyItem([&](const Spanned& s) {
             const Run& r = inner.runs[static_cast<std::size_t>(s.item)];

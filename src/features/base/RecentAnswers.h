@@ -9,26 +9,30 @@
 namespace vantrel {
 
 // Keeps the answers for the last N keys, the oldest given up first. Key needs ==. Not shared
-// between threads: callers keep one per thread (thread_local).
+// between threads: callers keep one per thread (thread_local), or guard it.
 template <typename Key, typename Answer, std::size_t N = 4> class RecentAnswers {
 public:
     // The kept answer for `key`, or work()'s, then kept.
     template <typename Work> Answer get(Key key, Work work) {
-        for (const auto& kept : kept_)
-            if (kept && kept->first == key)
-                return kept->second;
+        if (const Answer* kept = find(key))
+            return *kept;
         Answer answer = work();
-        kept_[next_].emplace(std::move(key), answer);
-        next_ = (next_ + 1) % N;
+        keep(std::move(key), answer);
         return answer;
     }
 
-    // The kept answer for `key`, or none, nothing worked out.
+    // The kept answer for `key`, or null.
     const Answer* find(const Key& key) const {
         for (const auto& kept : kept_)
             if (kept && kept->first == key)
                 return &kept->second;
         return nullptr;
+    }
+
+    // Keeps `answer` for `key`, in the place of the oldest.
+    void keep(Key key, Answer answer) {
+        kept_[next_].emplace(std::move(key), std::move(answer));
+        next_ = (next_ + 1) % N;
     }
 
 private:

@@ -14,8 +14,12 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -134,27 +138,91 @@ bool TakenAlike(const EntityList& slot, const std::vector<Piece>& pieces, double
     return true;
 }
 
+// A slot of the other set of a measured pair as the outline check takes it at a reach: its
+// pieces, the runs they make, and whether rounding by a slack leaves them so (TakenAlike, for the
+// last slack asked). A limit search measures the same slots of the other set at every value it
+// tries; they are kept for the last few slots by what their pieces are taken from: the kind of
+// each entity and the numbers its piece is drawn with, bit for bit, and the reach.
+struct TakenSlot {
+    std::vector<Piece> pieces;
+    std::vector<outline::Run> runs;
+    double slack = std::numeric_limits<double>::quiet_NaN();
+    bool alike = false;
+};
+
+struct TakenSlotKey {
+    std::vector<std::array<std::uint64_t, 6>> entities;
+    std::uint64_t reach = 0;
+    bool operator==(const TakenSlotKey&) const = default;
+};
+
+TakenSlotKey TakenSlotKeyOf(const EntityList& slot, double reach) {
+    TakenSlotKey key;
+    key.reach = std::bit_cast<std::uint64_t>(reach);
+    const int n = EntityCount(slot);
+    key.entities.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (int i = 0; i < n; ++i) {
+        const DrawEntity& e = slot[static_cast<std::size_t>(i)];
+        const EntityKind kind = KindOf(e);
+        std::array<std::uint64_t, 6> k{static_cast<std::uint64_t>(kind), 0, 0, 0, 0, 0};
+        if (kind == EntityKind::Line)
+            k = {k[0], bits(e.X1), bits(e.Y1), bits(e.X4), bits(e.Y4), 0};
+        else if (kind == EntityKind::Arc || kind == EntityKind::Circle)
+            k = {k[0],           bits(e.CenterX),    bits(e.CenterY),
+                 bits(e.Radius), bits(e.StartAngle), bits(e.EndAngle)};
+        key.entities.push_back(k);
+    }
+    return key;
+}
+
+std::shared_ptr<TakenSlot> KeptTakenSlot(const EntityList& slot, double reach) {
+    thread_local RecentAnswers<TakenSlotKey, std::shared_ptr<TakenSlot>, 8> kept;
+    return kept.get(TakenSlotKeyOf(slot, reach), [&] {
+        auto taken = std::make_shared<TakenSlot>();
+        taken->pieces = outline::CheckedPieces(slot, reach);
+        taken->runs = outline::JoinedRuns(taken->pieces, reach);
+        return taken;
+    });
+}
+
+// TakenAlike of a kept slot, for `slack`.
+bool TakenSlotAlike(TakenSlot& taken, const EntityList& slot, double reach, double slack) {
+    if (std::bit_cast<std::uint64_t>(taken.slack) != std::bit_cast<std::uint64_t>(slack)) {
+        taken.alike = TakenAlike(slot, taken.pieces, reach, slack);
+        taken.slack = slack;
+    }
+    return taken.alike;
+}
+
 // Slots `only` of `set` on `saw` as SlotSetGround builds them, and whether every slot of the set
 // is slot 0 turned: kept for the last few asked by what the set's slots are shaped and placed by
 // (SlotSetShapeOf). The other set of a pair is the same for every value a limit search tries.
-EntityList KeptSlotGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only, bool& alike) {
+// (The span of the slots listed, SpanOf, is kept with them once asked.)
+struct KeptGround {
+    EntityList ground;
+    bool alike = false;
+    std::optional<std::optional<Span>> span;
+
+    const std::optional<Span>& spanOf() {
+        if (!span)
+            span = SpanOf(ground);
+        return *span;
+    }
+};
+std::shared_ptr<KeptGround> KeptSlotGround(const SawData& saw, const SlotSet& set,
+                                           const std::vector<int>& only) {
     struct Asked {
         SlotSetsDrawnFrom shape;
         std::vector<int> only;
         bool operator==(const Asked&) const = default;
     };
-    struct Built {
-        EntityList ground;
-        bool alike = false;
-    };
-    thread_local RecentAnswers<Asked, Built, 8> kept;
-    const Built built = kept.get(Asked{SlotSetShapeOf(saw, set), only}, [&] {
-        Built b;
-        b.ground = SlotSetGround(saw, set, only, b.alike);
+    thread_local RecentAnswers<Asked, std::shared_ptr<KeptGround>, 8> kept;
+    return kept.get(Asked{SlotSetShapeOf(saw, set), only}, [&] {
+        auto b = std::make_shared<KeptGround>();
+        b->ground = SlotSetGround(saw, set, only, b->alike);
         return b;
     });
-    alike = built.alike;
-    return built.ground;
 }
 
 // Piece `at` of `list` as the outline check takes it, named as piece `i` of its whole set; nothing
@@ -289,11 +357,12 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
     const EntityList a0 = buildA.ground({0}, alike);
     if (!alike)
         return TurnedPairs::Unsure;
-    const EntityList b0 = KeptSlotGround(saw, other, {0}, alike);
-    if (!alike)
+    const std::shared_ptr<KeptGround> keptB0 = KeptSlotGround(saw, other, {0});
+    if (!keptB0->alike)
         return TurnedPairs::Unsure;
+    const EntityList& b0 = keptB0->ground;
     const int perA = EntityCount(a0), perB = EntityCount(b0);
-    const std::optional<Span> sa = SpanOf(a0), sb = SpanOf(b0);
+    const std::optional<Span> sa = SpanOf(a0), sb = keptB0->spanOf();
     if (perA == 0 || perB == 0 || !sa || !sb)
         return TurnedPairs::Unsure;
     const double tolerance = OutlineTolerance();
@@ -351,23 +420,25 @@ TurnedPairs SlotSetsMeetByTurns(const SawData& saw, const SlotSet& set, const Sl
         const EntityList someA = buildA.ground(onlyA, alike);
         if (!alike || EntityCount(someA) != perA * static_cast<int>(onlyA.size()))
             return TurnedPairs::Unsure;
-        const EntityList someB = KeptSlotGround(saw, other, onlyB, alike);
-        if (!alike || EntityCount(someB) != perB * static_cast<int>(onlyB.size()))
+        const std::shared_ptr<KeptGround> keptSomeB = KeptSlotGround(saw, other, onlyB);
+        const EntityList& someB = keptSomeB->ground;
+        if (!keptSomeB->alike || EntityCount(someB) != perB * static_cast<int>(onlyB.size()))
             return TurnedPairs::Unsure;
         std::vector<PlanePoint> points;
         for (int m = 0; m < static_cast<int>(onlyA.size()); ++m) {
             const EntityList a = SlotPieces(someA, perA, m), b = SlotPieces(someB, perB, m);
-            const std::vector<Piece> pa = outline::CheckedPieces(a, reach),
-                                     pb = outline::CheckedPieces(b, reach);
-            const std::vector<outline::Run> runsA = outline::JoinedRuns(pa, reach),
-                                            runsB = outline::JoinedRuns(pb, reach);
+            const std::vector<Piece> pa = outline::CheckedPieces(a, reach);
+            const std::vector<outline::Run> runsA = outline::JoinedRuns(pa, reach);
+            const std::shared_ptr<TakenSlot> takenB = KeptTakenSlot(b, reach);
+            const std::vector<Piece>& pb = takenB->pieces;
+            const std::vector<outline::Run>& runsB = takenB->runs;
             // The pair is two slots of the sets as drawn: where it meets, the sets meet.
             if (outline::FewPiecesMeet(pa, runsA, pb, runsB, reach))
                 return TurnedPairs::Meet;
             // Every pair as far apart takes the same pieces and makes one run of each slot, as
             // this one does, where rounding cannot change which pieces are taken and which ends
             // are one.
-            if (!TakenAlike(a, pa, reach, 2 * drift) || !TakenAlike(b, pb, reach, 2 * drift))
+            if (!TakenAlike(a, pa, reach, 2 * drift) || !TakenSlotAlike(*takenB, b, reach, 2 * drift))
                 return TurnedPairs::Unsure;
             if (runsA.size() != 1 || runsB.size() != 1)
                 return TurnedPairs::Unsure;

@@ -14,7 +14,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
+#include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -130,9 +133,25 @@ TeethDrawing DrawTeethUnchecked(const SawData& s) {
     return d;
 }
 
-RecentAnswers<std::string, TeethOutline>& KeptOutlines() {
-    thread_local RecentAnswers<std::string, TeethOutline> recent;
-    return recent;
+// The teeth's verdicts, kept for the whole program, not for each thread: a verdict is its key's
+// alone, and the rules a window asks, each on a thread of its own, ask about the very teeth the
+// opening drew (a large blade's take tens of milliseconds to draw and check).
+struct KeptOutlines {
+    std::mutex mutex;
+    RecentAnswers<std::string, TeethOutline> recent;
+};
+
+KeptOutlines& Kept() {
+    static KeptOutlines* const kept = new KeptOutlines; // never freed: threads may end after exit starts
+    return *kept;
+}
+
+std::optional<TeethOutline> KeptOutline(const std::string& key) {
+    KeptOutlines& kept = Kept();
+    const std::lock_guard lock(kept.mutex);
+    if (const TeethOutline* known = kept.recent.find(key))
+        return *known;
+    return std::nullopt;
 }
 
 } // namespace
@@ -166,7 +185,7 @@ int TeethEntitiesCounted(const SawData& saw) {
     // Counted as drawn: the count is the drawing's before the outline is checked, so teeth whose
     // verdict is not kept are drawn for it and not checked.
     const std::string key = OutlineKey(saw);
-    if (const TeethOutline* kept = KeptOutlines().find(key))
+    if (const std::optional<TeethOutline> kept = KeptOutline(key))
         return kept->entities;
     thread_local RecentAnswers<std::string, int> counts;
     return counts.get(key, [&saw] { return DrawTeethUnchecked(saw).entities; });
@@ -211,7 +230,16 @@ TeethOutline DrawTeeth(const SawData& s) {
 }
 
 TeethOutline DrawnTeeth(const SawData& s) {
-    return KeptOutlines().get(OutlineKey(s), [&s] { return DrawTeeth(s); });
+    // Drawn outside the lock: two threads asking at once at worst both draw them.
+    std::string key = OutlineKey(s);
+    if (std::optional<TeethOutline> known = KeptOutline(key))
+        return std::move(*known);
+    const TeethOutline drawn = DrawTeeth(s);
+    KeptOutlines& kept = Kept();
+    const std::lock_guard lock(kept.mutex);
+    if (!kept.recent.find(key))
+        kept.recent.keep(std::move(key), drawn);
+    return drawn;
 }
 
 } // namespace vantrel

@@ -251,5 +251,72 @@ TEST(TeethOneRun, TheTeethAreCountedAsTheyAreDrawn) {
     Settings() = saved;
 }
 
+// The teeth's verdict is kept for the whole program: asked on one thread, it is the one asked on
+// another only for the very teeth and drawing settings, and threads asking at once each get
+// their own teeth's.
+TEST(TeethOneRun, AVerdictKeptOnAnotherThreadIsOnlyForTheSameTeethAndSettings) {
+    testing::FakePlatform fakes;
+    const struct Case {
+        const char* what;
+        double gulletRadius;
+        bool loops;
+        int places;
+    } cases[] = {
+        {"closing, no loops", 0.1, false, 5},
+        {"closing, loops drawn", 0.1, true, 5},
+        {"closing, no loops, 6 places", 0.1, false, 6},
+        {"gullets too wide to close, no loops", 2.5, false, 5},
+        {"gullets too wide to close, loops drawn", 2.5, true, 5},
+    };
+    const auto sawOf = [](const Case& c) {
+        SawData s = testing::WorkedExampleSaw(SquareBack);
+        s.HasTooth = kOn;
+        s.GulletDepth = 0.6;
+        s.NumTeeth = 72;
+        s.GulletRadius = c.gulletRadius;
+        return s;
+    };
+    const auto setUp = [](const Case& c) {
+        Settings().Loops = c.loops;
+        Settings().DecimalPlaces = c.places;
+    };
+    std::vector<TeethOutline> fresh;
+    for (const Case& c : cases) {
+        setUp(c);
+        fresh.push_back(DrawTeeth(sawOf(c)));
+    }
+    // Each case is asked on a thread of its own, every case after all the others were.
+    for (std::size_t first = 0; first < std::size(cases); ++first)
+        for (std::size_t k = 0; k < std::size(cases); ++k) {
+            const std::size_t i = (first + k) % std::size(cases);
+            setUp(cases[i]);
+            TeethOutline asked;
+            std::thread([&] { asked = DrawnTeeth(sawOf(cases[i])); }).join();
+            EXPECT_EQ(asked.closes, fresh[i].closes) << cases[i].what;
+            EXPECT_EQ(asked.entities, fresh[i].entities) << cases[i].what;
+        }
+    // The cases differ in what they are asked about: a verdict lent between them would show.
+    EXPECT_NE(fresh[0].entities, fresh[1].entities);
+    EXPECT_NE(fresh[0].closes, fresh[3].closes);
+    // Teeth of their own on threads at once, under one setting.
+    setUp(cases[0]);
+    std::vector<SawData> saws;
+    std::vector<TeethOutline> each;
+    for (int teeth = 20; teeth < 28; ++teeth) {
+        SawData s = sawOf(cases[0]);
+        s.NumTeeth = static_cast<std::int16_t>(teeth);
+        saws.push_back(s);
+        each.push_back(DrawTeeth(s));
+    }
+    std::vector<TeethOutline> asked(saws.size());
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < saws.size(); ++i)
+        threads.emplace_back([&, i] { asked[i] = DrawnTeeth(saws[i]); });
+    for (std::thread& t : threads)
+        t.join();
+    for (std::size_t i = 0; i < saws.size(); ++i)
+        EXPECT_EQ(asked[i].entities, each[i].entities) << saws[i].NumTeeth << " teeth";
+}
+
 } // namespace
 } // namespace vantrel
