@@ -588,6 +588,15 @@ public:
             }
         return false;
     }
+    // The same, of the tooth alone.
+    bool findTooth(const DesignAsked& asked, ToothGeometry& t) const {
+        for (const auto& kept : kept_)
+            if (kept && kept->first.same(asked)) {
+                t = kept->second.tooth;
+                return true;
+            }
+        return false;
+    }
     void keep(const DesignAsked& asked, const SawData& saw, const ToothGeometry& t) {
         kept_[next_].emplace(asked, DesignGiven{saw, t});
         next_ = (next_ + 1) % kept_.size();
@@ -598,8 +607,13 @@ private:
     std::size_t next_ = 0;
 };
 
-void designTooth(SawData& saw, ToothGeometry& t, bool searchAhead) {
+RecentDesigns& RecentDesignsOfThread() {
     thread_local RecentDesigns recent;
+    return recent;
+}
+
+void designTooth(SawData& saw, ToothGeometry& t, bool searchAhead) {
+    RecentDesigns& recent = RecentDesignsOfThread();
     const DesignAsked asked(saw, t, searchAhead);
     if (recent.find(asked, saw, t)) {
         ClearVectorUpperState();
@@ -616,5 +630,23 @@ void designTooth(SawData& saw, ToothGeometry& t, bool searchAhead) {
 void CalculateTooth(SawData& saw, ToothGeometry& t) { designTooth(saw, t, true); }
 
 void CalculateToothPassByPass(SawData& saw, ToothGeometry& t) { designTooth(saw, t, false); }
+
+ToothGeometry DesignedTooth(const SawData& saw) {
+    // designTooth on a copy, but for the copy made and written back only where the tooth is
+    // designed anew: the rules ask the root of the same tooth at every value a search tries.
+    ToothGeometry t{};
+    RecentDesigns& recent = RecentDesignsOfThread();
+    const DesignAsked asked(saw, t, true);
+    if (recent.findTooth(asked, t)) {
+        ClearVectorUpperState();
+        return t;
+    }
+    SawData work = saw;
+    bool told = false;
+    designToothNow(work, t, true, told);
+    if (!told)
+        recent.keep(asked, work, t);
+    return t;
+}
 
 } // namespace vantrel

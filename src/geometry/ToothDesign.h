@@ -20,6 +20,10 @@ void CalculateTooth(SawData& saw, ToothGeometry& tooth);
 // the very same tooth and saw values, trying the radii after the first on the tooth as built.
 void CalculateToothPassByPass(SawData& saw, ToothGeometry& tooth);
 
+// The tooth CalculateTooth designs from a blank record on a copy of `saw`, the saw record left
+// as it is: for callers that read the tooth alone (a kept design gives back only its tooth).
+ToothGeometry DesignedTooth(const SawData& saw);
+
 // Face, Seat and FaceLower from the tip down the hook.
 void StartToothFace(SawData& saw, ToothGeometry& tooth);
 

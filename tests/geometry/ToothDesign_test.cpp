@@ -290,3 +290,80 @@ TEST(CalculateTooth, ADesignAskedAgainIsTheOneMadeFirst) {
     LoopsActive = wasActive;
     Settings() = saved;
 }
+
+// The tooth alone read from the designs kept is the tooth CalculateTooth makes on a copy, bit
+// for bit, whether the design was first made by CalculateTooth, by this read, or on a saw with
+// other holes, and after other teeth; the saw asked about is left as it was, and a design that
+// tells a fault tells it at each read.
+TEST(CalculateTooth, TheToothAloneIsTheOneCalculateToothMakes) {
+    vantrel::testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    const bool wasActive = LoopsActive;
+    const auto sameBytes = [](const ToothGeometry& a, const ToothGeometry& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    // Made on a fresh thread: nothing kept before it.
+    const auto firstMade = [](const SawData& s) {
+        ToothGeometry t{};
+        std::thread([&] {
+            SawData work = s;
+            CalculateTooth(work, t);
+        }).join();
+        return t;
+    };
+    enum class Before { Nothing, Calculated, Read, OtherHoles, OtherTeeth };
+    for (std::int16_t style : {SquareBack, RoundBack, TripleRadius, FlatBottom})
+        for (const double depth : {0.0, 0.4})
+            for (const Before before :
+                 {Before::Nothing, Before::Calculated, Before::Read, Before::OtherHoles, Before::OtherTeeth}) {
+                SCOPED_TRACE(::testing::Message() << "style " << style << ", depth " << depth << ", before "
+                                                  << static_cast<int>(before));
+                SawData saw = squareBack();
+                saw.ToothStyle = style;
+                saw.GulletDepth += depth;
+                saw.GulletBackRadius = 0.1;
+                saw.Gullet1stRadius = 0.1;
+                saw.Gullet2ndRadius = 0.4;
+                saw.Gullet3rdRadius = 0.2;
+                const ToothGeometry expected = firstMade(saw);
+                ToothGeometry read{};
+                std::thread([&] {
+                    SawData other = saw;
+                    ToothGeometry t{};
+                    switch (before) {
+                    case Before::Nothing:
+                        break;
+                    case Before::Calculated:
+                        CalculateTooth(other, t);
+                        break;
+                    case Before::Read:
+                        DesignedTooth(saw);
+                        break;
+                    case Before::OtherHoles:
+                        other.HasSlots = kOn;
+                        other.SlotSet[0].Style = SimpleSlot;
+                        other.SlotSet[0].Number = 5;
+                        DesignedTooth(other);
+                        break;
+                    case Before::OtherTeeth:
+                        other.GulletDepth += 0.05;
+                        DesignedTooth(other);
+                        CalculateTooth(other, t);
+                        break;
+                    }
+                    const SawData asked = saw;
+                    read = DesignedTooth(saw);
+                    EXPECT_EQ(saw, asked);
+                }).join();
+                EXPECT_TRUE(sameBytes(read, expected));
+            }
+    SawData none = squareBack();
+    none.ToothStyle = ControlStyle;
+    none.NumTeeth = 0;
+    fakes.messages.shown.clear();
+    for (int i = 0; i < 3; ++i)
+        DesignedTooth(none);
+    EXPECT_EQ(fakes.messages.shown.size(), 3u);
+    LoopsActive = wasActive;
+    Settings() = saved;
+}

@@ -310,12 +310,7 @@ double LowestOutlineRadius(const ToothGeometry& tooth) {
     return kept.get(asked, [&] { return LowestOutlineRadiusOf(tooth); });
 }
 
-double DesignedToothRoot(const SawData& saw) {
-    SawData work = saw;
-    ToothGeometry tooth{};
-    CalculateTooth(work, tooth);
-    return LowestOutlineRadius(tooth);
-}
+double DesignedToothRoot(const SawData& saw) { return LowestOutlineRadius(DesignedTooth(saw)); }
 
 namespace {
 
