@@ -784,17 +784,8 @@ TEST_F(HoleClashes, SlotSetsMustNotOverlapEachOther) {
 // over the second set alone are drawn and cut cleanly; pinholes over both are named with the
 // limit that clears the first alone, as if the second had no slots.
 TEST_F(HoleClashes, ASlotSetThatGivesWayStandsInNoLaterPartsWay) {
-    SawData saw = Blade(SquareBack, 24, 2);
-    saw.NumTeeth = 60;
-    saw.HasSlots = kOn;
-    SlotSet inside{};
-    inside.Sets = 2;
-    inside.Style = InsideSlot;
-    inside.Number = 4;
-    inside.HoleDiameter = 0.375;
-    inside.Width = 0.125;
-    inside.FaceLength = 2;
-    inside.BoltCircle = 8;
+    SawData saw = SixtyTeethFor2Sets();
+    const SlotSet inside = FourSlots(InsideSlot);
     saw.SlotSet[0] = inside;
     saw.SlotSet[1] = inside;
     saw.SlotSet[1].BoltCircle = 8.5;
@@ -842,16 +833,8 @@ TEST_F(HoleClashes, ASlotSetThatGivesWayStandsInNoLaterPartsWay) {
 // bore's rule against the drawn slots alone (BoreSlotsFault) does, the bore the saw holds among
 // them.
 TEST_F(HoleClashes, ABoreIsMeasuredAgainstTheSlotSetsDrawnAlone) {
-    SawData saw = Blade(SquareBack, 24, 2);
-    saw.NumTeeth = 60;
-    saw.HasSlots = kOn;
-    SlotSet inside{};
-    inside.Sets = 2;
-    inside.Style = InsideSlot;
-    inside.Number = 4;
-    inside.HoleDiameter = 0.375;
-    inside.Width = 0.125;
-    inside.FaceLength = 2;
+    SawData saw = SixtyTeethFor2Sets();
+    SlotSet inside = FourSlots(InsideSlot);
     inside.BoltCircle = 8.5;
     saw.SlotSet[0] = inside;
     saw.SlotSet[1] = inside;

@@ -48,6 +48,25 @@ SlotSet SetOf(const SetValues& v) {
 // A set tried against another on the blade of `file` with no slots of its own but the other as
 // its set 1: the two given, or without values of their own the file's set `triedIndex` and the
 // file's other set.
+// The blade of `file` with no slots or pinholes of its own, of `teeth` teeth where that is not 0,
+// and where `variablePitch`, pitched in pairs of teeth 47 and 53 hundredths of the pair apart.
+SawData BareBladeOf(const SawData& file, int teeth, bool variablePitch) {
+    SawData saw = file;
+    saw.SlotSet = {};
+    saw.HasSlots = kOn;
+    saw.PinholeSet = {};
+    saw.HasPinholes = kOff;
+    if (teeth > 0)
+        saw.NumTeeth = static_cast<decltype(saw.NumTeeth)>(teeth);
+    if (variablePitch) {
+        saw.General.VariablePitch = kOn;
+        saw.General.TeethPerSegment = 2;
+        const double pair = 720.0 / saw.NumTeeth;
+        saw.General.SegmentAngle = {0.47 * pair, 0.53 * pair, 0, 0, 0};
+    }
+    return saw;
+}
+
 struct TriedPair {
     SawData saw;
     SlotSet tried, other;
@@ -130,19 +149,7 @@ TEST_F(SlotSetsByTurns, TellWhatTheWholeSetsTell) {
     for (const PairCase& c : cases) {
         SCOPED_TRACE(c.name);
         const SawData file = SawOf(c.file);
-        SawData saw = file;
-        saw.SlotSet = {};
-        saw.HasSlots = kOn;
-        saw.PinholeSet = {};
-        saw.HasPinholes = kOff;
-        if (c.teeth > 0)
-            saw.NumTeeth = c.teeth;
-        if (c.variablePitch) {
-            saw.General.VariablePitch = kOn;
-            saw.General.TeethPerSegment = 2;
-            const double pair = 720.0 / saw.NumTeeth;
-            saw.General.SegmentAngle = {0.47 * pair, 0.53 * pair, 0, 0, 0};
-        }
+        SawData saw = BareBladeOf(file, c.teeth, c.variablePitch);
         // A row without values of its own takes the file's two sets.
         const bool own = c.tried.number == 0;
         const auto fileSet = [&](int i) {
@@ -444,19 +451,7 @@ TEST_F(SlotSetsByTurns, AreClearOfPartsByTheFirstSlotsBandOnlyAsTheWholeSetIs) {
         if (c.places > 0)
             Settings().DecimalPlaces = static_cast<std::int16_t>(c.places);
         const SawData file = SawOf(c.file);
-        SawData saw = file;
-        saw.SlotSet = {};
-        saw.HasSlots = kOn;
-        saw.PinholeSet = {};
-        saw.HasPinholes = kOff;
-        if (c.teeth > 0)
-            saw.NumTeeth = c.teeth;
-        if (c.variablePitch) {
-            saw.General.VariablePitch = kOn;
-            saw.General.TeethPerSegment = 2;
-            const double pair = 720.0 / saw.NumTeeth;
-            saw.General.SegmentAngle = {0.47 * pair, 0.53 * pair, 0, 0, 0};
-        }
+        SawData saw = BareBladeOf(file, c.teeth, c.variablePitch);
         const SlotSet set = c.set.number != 0 ? SetOf(c.set) : file.SlotSet[0];
         const PartPiecesPtr whole = SlotSetPiecesNow(saw, set);
         ASSERT_FALSE(whole->row.empty());
