@@ -510,8 +510,7 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vect
 }
 
 std::shared_ptr<const EntityList> FirstSlotGround(const SawData& saw, const SlotSet& set) {
-    SlotSet first = set;
-    first.Number = std::min<std::int16_t>(set.Number, 1);
+    const SlotSet first = FirstSlotOf(set);
     thread_local RecentAnswers<SlotSetsDrawnFrom, std::shared_ptr<const EntityList>, 2> recent;
     return recent.get(SlotSetShapeOf(saw, first),
                       [&] { return std::make_shared<const EntityList>(SlotSetGround(saw, first)); });

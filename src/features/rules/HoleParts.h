@@ -82,6 +82,13 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vect
 // another with as many pieces as that asks. `whole` has a flag for each of `only`; empty else.
 EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only,
                          const std::vector<bool>& whole, bool& alike, double& stretchesWithin);
+// `set` with its count of slots held to 1 at most: its first slot alone, as every slot of a set
+// turned alike is that slot turned.
+inline SlotSet FirstSlotOf(const SlotSet& set) {
+    SlotSet first = set;
+    first.Number = std::min<std::int16_t>(set.Number, 1);
+    return first;
+}
 // Slot 0 of `set` alone on `saw`: SlotSetGround of the set with its count of slots held to 1 at
 // most, kept for the thread's last two sets asked by what their slots are shaped and placed by
 // (SlotSetShapeOf). A limit search asks it at every value it tries, for the set's own rules and

@@ -98,8 +98,7 @@ bool FinitePieces(const EntityList& list) {
 // (SlotAloneReadOf), kept as FirstSlotGround keeps the slot: a limit search asks it at each value
 // it tries, and most values are answered by it and the first pieces of a few slots.
 std::shared_ptr<const SlotAloneRead> FirstSlotRead(const SawData& saw, const SlotSet& set) {
-    SlotSet first = set;
-    first.Number = std::min<std::int16_t>(set.Number, 1);
+    const SlotSet first = FirstSlotOf(set);
     thread_local RecentAnswers<SlotSetsDrawnFrom, std::shared_ptr<const SlotAloneRead>, 2> recent;
     return recent.get(SlotSetShapeOf(saw, first),
                       [&] { return std::make_shared<const SlotAloneRead>(SlotAloneReadOf(saw, first)); });

@@ -158,9 +158,8 @@ int FirstObstacleMet(const SawData& saw, const SlotSet& set, const std::vector<H
     // The band every slot lies in: the first slot's, widened by what rounding moves a slot (every
     // slot is the first turned about the centre). A part farther from it than the reach is farther
     // from the set built whole.
-    SlotSet first = set;
-    first.Number = std::min<std::int16_t>(set.Number, 1);
-    const EntityList one = SlotSetGround(saw, first);
+    const std::shared_ptr<const EntityList> ground = FirstSlotGround(saw, set);
+    const EntityList& one = *ground;
     PartBand oneBand;
     BandOf(one, oneBand.inner, oneBand.outer);
     const double drift = SlotTurnDrift(oneBand.outer);
@@ -194,8 +193,7 @@ bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<Ho
     if (obstacles.empty())
         return true;
     // The band every slot lies in: the first slot's, widened by what rounding moves a slot.
-    SlotSet first = set;
-    first.Number = std::min<std::int16_t>(set.Number, 1);
+    const SlotSet first = FirstSlotOf(set);
     // (The first slot's ground is the one the set's own rules read next at the same value.)
     const PartPiecesPtr one = OpenNoTeeth(obstacles) ? PiecesOfList(*FirstSlotGround(saw, set))
                                                      : SlotSetPiecesNow(saw, first);
@@ -262,8 +260,7 @@ std::optional<EarlierSet> EarlierSetOf(const SawData& saw, int index) {
 // (SlotSetsMeetByTurns), answer most pairs of sets without building either whole: a saw of a
 // thousand slots a set is asked this for every saw a rule draws.
 int FirstEarlierSetMet(const SawData& saw, const SlotSet& set, const std::vector<EarlierSet>& earlier) {
-    SlotSet firstOf = set;
-    firstOf.Number = std::min<std::int16_t>(set.Number, 1);
+    const SlotSet firstOf = FirstSlotOf(set);
     const PartPiecesPtr one = SlotSetPiecesNow(saw, firstOf);
     PartPiecesPtr whole;
     const auto built = [&]() -> const PartPieces& {
