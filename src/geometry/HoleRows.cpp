@@ -411,18 +411,14 @@ bool HoleRow::empty() const {
     return !index_ || index_->pieces.empty();
 }
 
-bool HoleRow::meets(const HoleRow& other) const {
-    if (empty() || other.empty())
-        return false;
-    const Index& a = *index_;
-    const Index& b = *other.index_;
-    const double tol = std::max(a.tol, b.tol);
-    // A piece of one crossing or touching a piece of the other: the row of fewer pieces asks.
-    const Index& few = a.pieces.size() <= b.pieces.size() ? a : b;
-    const Index& many = &few == &a ? b : a;
+namespace {
+
+// Whether a piece of `few` crosses or comes within `tol` of a piece of `many`, each piece of `few`
+// asking the pieces of `many` at its angles (meets asks from the row of fewer pieces).
+bool PiecesCross(const HoleRow::Index& few, const HoleRow::Index& many, double tol) {
     std::vector<PlanePoint> points;
     AngleIndex::Cursor cursor;
-    const bool crossed = few.pieceIndex.anyItem([&](const Spanned& s) {
+    return few.pieceIndex.anyItem([&](const Spanned& s) {
         const Piece& p = few.pieces[static_cast<std::size_t>(s.item)];
         return many.pieceIndex.any(
             s,
@@ -436,6 +432,27 @@ bool HoleRow::meets(const HoleRow& other) const {
             },
             &cursor);
     });
+}
+
+} // namespace
+
+bool HoleRow::crossesAskedEitherWay(const HoleRow& other) const {
+    if (empty() || other.empty())
+        return false;
+    const double tol = std::max(index_->tol, other.index_->tol);
+    return PiecesCross(*index_, *other.index_, tol) && PiecesCross(*other.index_, *index_, tol);
+}
+
+bool HoleRow::meets(const HoleRow& other) const {
+    if (empty() || other.empty())
+        return false;
+    const Index& a = *index_;
+    const Index& b = *other.index_;
+    const double tol = std::max(a.tol, b.tol);
+    // A piece of one crossing or touching a piece of the other: the row of fewer pieces asks.
+    const Index& few = a.pieces.size() <= b.pieces.size() ? a : b;
+    const Index& many = &few == &a ? b : a;
+    const bool crossed = PiecesCross(few, many, tol);
     if (crossed)
         return true;
     // Clear of each other: a run of one lies wholly inside a run of the other or wholly outside.

@@ -23,6 +23,14 @@ public:
     // their boxes touching, are measured against each other.
     bool meets(const HoleRow& other) const;
 
+    // Whether a piece of one row crosses or comes within the tolerance of a piece of the other,
+    // found both where this row asks the other's pieces and where the other asks this one's (meets
+    // asks from the row of fewer pieces). True tells that meets is true of any two rows built with
+    // the same tolerance from lists that begin with these rows' lists: each piece is asked only of
+    // the pieces at its angles, and pieces listed after only widen the angles looked through. (A
+    // run lying inside another tells nothing of such rows, its runs being others: not asked here.)
+    bool crossesAskedEitherWay(const HoleRow& other) const;
+
     bool empty() const;
 
     struct Index;

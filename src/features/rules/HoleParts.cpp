@@ -509,11 +509,22 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vect
     return GroundOf(saw, set, nullptr, &only, &alike, &stretchesWithin, &whole);
 }
 
+namespace {
+
+using FirstSlotsKept = RecentAnswers<SlotSetsDrawnFrom, std::shared_ptr<const EntityList>, 2>;
+
+FirstSlotsKept& ThreadFirstSlots() {
+    thread_local FirstSlotsKept recent;
+    return recent;
+}
+
+} // namespace
+
 std::shared_ptr<const EntityList> FirstSlotGround(const SawData& saw, const SlotSet& set) {
     const SlotSet first = FirstSlotOf(set);
-    thread_local RecentAnswers<SlotSetsDrawnFrom, std::shared_ptr<const EntityList>, 2> recent;
-    return recent.get(SlotSetShapeOf(saw, first),
-                      [&] { return std::make_shared<const EntityList>(SlotSetGround(saw, first)); });
+    return ThreadFirstSlots().get(SlotSetShapeOf(saw, first), [&] {
+        return std::make_shared<const EntityList>(SlotSetGround(saw, first));
+    });
 }
 
 EntityList SlotPieces(const EntityList& ground, int per, int k) {
@@ -1023,6 +1034,36 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
 }
 
 } // namespace
+
+std::shared_ptr<const EntityList> FirstSlotGround(const SawData& saw, const SlotSet& set,
+                                                  const std::function<bool(const EntityList&)>& settled) {
+    SlotSet first = set;
+    first.Number = std::min<std::int16_t>(set.Number, 1);
+    SlotSetsDrawnFrom key = SlotSetShapeOf(saw, first);
+    FirstSlotsKept& recent = ThreadFirstSlots();
+    if (const auto* kept = recent.find(key))
+        return *kept;
+    // As GroundOf builds a set's whole ground, the slots placed before their mouths are found:
+    // the sides and hole of each slot come first in its pieces whatever the mouths open.
+    auto ground = std::make_shared<EntityList>(NewEntityList());
+    if (Builds(saw, first)) {
+        SetBuild build(saw, first);
+        SlotList built;
+        if (build.place(nullptr, built)) {
+            static const std::vector<int> own{0, 1, 2};
+            EntityList sides = NewEntityList();
+            const std::int16_t style = build.alone.SlotSet[0].Style;
+            if (style == SimpleSlot || style == OutsideSlot) {
+                build.listPieces(built, nullptr, &own, sides);
+                if (settled(sides))
+                    return nullptr;
+            }
+            build.open(false, false);
+            build.listPieces(built, nullptr, nullptr, *ground);
+        }
+    }
+    return recent.get(std::move(key), [&] { return std::shared_ptr<const EntityList>(std::move(ground)); });
+}
 
 namespace {
 

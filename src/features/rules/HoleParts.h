@@ -94,6 +94,11 @@ inline SlotSet FirstSlotOf(const SlotSet& set) {
 // (SlotSetShapeOf). A limit search asks it at every value it tries, for the set's own rules and
 // for the band the set is measured in against the parts in its way.
 std::shared_ptr<const EntityList> FirstSlotGround(const SawData& saw, const SlotSet& set);
+// FirstSlotGround, but where it is not kept `settled` is first asked of the slot's own pieces (its
+// sides and hole, as the ground lists them first, bit for bit) before the teeth it opens are
+// worked out; where it answers true the ground is neither built nor kept, and null is returned.
+std::shared_ptr<const EntityList> FirstSlotGround(const SawData& saw, const SlotSet& set,
+                                                  const std::function<bool(const EntityList&)>& settled);
 // The pieces of slot `k` of a ground (SlotSetGround) of `per` pieces a slot.
 EntityList SlotPieces(const EntityList& ground, int per, int k);
 

@@ -541,7 +541,26 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
     const double reach = BoreRoom(saw);
     if (!(reach > 0))
         return false;
-    const std::shared_ptr<const EntityList> firstSlot = FirstSlotGround(saw, set);
+    const bool measured = set.Number <= std::max<int>(saw.NumTeeth, kMaxSlotsChecked);
+    // The slot's own pieces lead its ground, the teeth it opens after them. Where they already
+    // cross the bore, the whole ground is found to meet it below: being clearly beyond the reach is
+    // true of a list only where it is of every piece; BandOf's band of the ground, worked out piece
+    // by piece from these first, holds theirs; and the crossing is found among the ground's pieces
+    // (HoleRow::crossesAskedEitherWay). So the teeth the slot opens are not worked out, which a
+    // limit search would do at each value it tries.
+    const auto ownCross = [&](const EntityList& own) {
+        if (!measured || EntityCount(own) == 0 || PiecesClearlyBeyond(own, reach + BandReach()))
+            return false;
+        double inner = 0, outer = 0;
+        BandOf(own, inner, outer);
+        if (BandsApart({0, reach}, {inner, outer}))
+            return false;
+        const PartPiecesPtr bore = BorePieces(saw);
+        return !bore->row.empty() && bore->row.crossesAskedEitherWay(HoleRow(own, OutlineTolerance()));
+    };
+    const std::shared_ptr<const EntityList> firstSlot = FirstSlotGround(saw, set, ownCross);
+    if (!firstSlot)
+        return true;
     const EntityList& one = *firstSlot;
     if (EntityCount(one) == 0)
         return false;
@@ -557,7 +576,7 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
     // first slot that meets the bore is a set that meets it, found without the rest of the set
     // built (a limit search asks it at each value it tries). A set too large to be built at all
     // meets nothing.
-    if (set.Number <= std::max<int>(saw.NumTeeth, kMaxSlotsChecked)) {
+    if (measured) {
         const PartPiecesPtr bore = BorePieces(saw);
         if (bore->row.empty())
             return false;

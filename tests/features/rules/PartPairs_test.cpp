@@ -17,6 +17,7 @@
 
 #include <limits>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace vantrel {
@@ -240,6 +241,79 @@ TEST_F(OutsideSlotsOnTheBore, MeetItAsTheWholeSetDoes) {
             const bool w = whole(mid);
             EXPECT_EQ(quick(mid), w) << "at " << mid;
             (w ? meets : clear) = mid;
+        }
+    }
+}
+
+// The bore's rule on Outside slots where the slot's own sides and hole settle it before the teeth
+// it opens are worked out, against the same rule where the slot's whole ground was built first
+// and is kept (each asked on a fresh thread, so that nothing else was kept): the same verdict at
+// every value of a sweep, and at every value a search halves down to where the slot just touches
+// the bore, on plain and keyed bores, the slot's sides or its hole meeting the bore first.
+TEST_F(OutsideSlotsOnTheBore, OwnPiecesGiveTheWholeGroundsVerdict) {
+    struct OwnCase {
+        const char* name;
+        const char* file;
+        int index;              // the saw's Outside set
+        double SlotSet::*swept; // the value swept
+        double lo, hi;
+        double boltCircle; // the set's own where 0
+    };
+    const OwnCase cases[] = {
+        {"bolt circle, into a 36in bore", "outside-slots-into-bore-100in.saw", 0, &SlotSet::BoltCircle, 10,
+         70, 0},
+        {"bolt circle, bore 8", "outside-slots-bc7-in-bore-8.saw", 0, &SlotSet::BoltCircle, 2, 14, 0},
+        {"hole standing off bore 8", "outside-slots-bc7-in-bore-8.saw", 0, &SlotSet::HoleDiameter, 0.1, 3, 9},
+        {"bolt circle, the second set", "none-fits-said-outside-set2-w92_00212.saw", 1, &SlotSet::BoltCircle,
+         1, 40, 0},
+        {"bolt circle, keyed bore", "slow-outside-set2-bore-limit-34.7in-12T.saw", 0, &SlotSet::BoltCircle,
+         10, 22, 0},
+        {"hole standing off a keyed bore", "slow-outside-set2-bore-limit-34.7in-12T.saw", 0,
+         &SlotSet::HoleDiameter, 0.1, 3, 18.5},
+    };
+    for (const OwnCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SawData saw = SawOf(c.file);
+        SlotSet set = saw.SlotSet[static_cast<std::size_t>(c.index)];
+        ASSERT_EQ(set.Style, OutsideSlot);
+        if (c.boltCircle > 0)
+            set.BoltCircle = c.boltCircle;
+        const auto at = [&](double v) {
+            SlotSet s = set;
+            s.*c.swept = v;
+            return s;
+        };
+        const auto refused = [&](double v, bool groundFirst) {
+            bool answer = false;
+            std::thread([&] {
+                if (groundFirst)
+                    FirstSlotGround(saw, at(v));
+                answer = !OutsideSlotsBoreFault(saw, at(v), false, {}).isEmpty();
+            }).join();
+            return answer;
+        };
+        // The sweep, and the first two neighbouring values it answers differently at, halved.
+        constexpr int kSteps = 24;
+        double meets = std::numeric_limits<double>::quiet_NaN(), clear = meets;
+        double before = c.lo;
+        bool was = false;
+        for (int i = 0; i <= kSteps; ++i) {
+            const double v = c.lo + (c.hi - c.lo) * i / kSteps;
+            const bool exact = refused(v, true);
+            EXPECT_EQ(refused(v, false), exact) << "at " << v;
+            if (i > 0 && exact != was && meets != meets) {
+                meets = exact ? v : before;
+                clear = exact ? before : v;
+            }
+            before = v;
+            was = exact;
+        }
+        ASSERT_TRUE(meets == meets) << "the sweep does not run from meeting to clear";
+        for (int i = 0; i < 44; ++i) {
+            const double mid = (clear + meets) / 2;
+            const bool exact = refused(mid, true);
+            EXPECT_EQ(refused(mid, false), exact) << "at " << mid;
+            (exact ? meets : clear) = mid;
         }
     }
 }
