@@ -162,7 +162,7 @@ double BoreReach(const SawData& saw) {
 }
 
 double BoreRoom(const SawData& saw) {
-    if (!BoreNotDrawn(saw).isEmpty())
+    if (!BoreDrawn(saw))
         return 0;
     return BoreReach(saw);
 }
@@ -170,7 +170,7 @@ double BoreRoom(const SawData& saw) {
 EntityList DrawnBoreOutline(const SawData& saw) {
     EntityList list = NewEntityList();
     const std::optional<SawPart> part = BorePart(saw);
-    if (!part || !BoreNotDrawn(saw).isEmpty())
+    if (!part || !BoreDrawn(saw))
         return list;
     return BorePartOutline(saw, *part);
 }
@@ -220,10 +220,16 @@ bool LobeOutlineCuts(const BoreData& bore) {
     return EntityCount(lobes) > 0 && CheckOutline(lobes, OutlineTolerance(), {}, true, 1).empty();
 }
 
+// Whether LobeArcsFault finds nothing, without the search for the lobe diameters that would cut,
+// which only its message reads.
+bool LobeArcsCut(const BoreData& bore) {
+    return bore.BoreStyle != LobeSpline || !LobeSplineDrawable(bore) || LobeOutlineCuts(bore);
+}
+
 } // namespace
 
 QString LobeArcsFault(const BoreData& bore) {
-    if (bore.BoreStyle != LobeSpline || !LobeSplineDrawable(bore) || LobeOutlineCuts(bore))
+    if (LobeArcsCut(bore))
         return {};
     // The lobe diameter is the value the windows leave the minor circle by: a major or a minor
     // diameter entered holds the minor circle within a band the lobes cut into.
@@ -240,6 +246,31 @@ QString LobeArcsFault(const BoreData& bore) {
     return head + LessOrMore(QStringLiteral("the lobe diameter"), n);
 }
 
+namespace {
+
+// How far across the bore may reach on `saw`. Touching is meeting: the root of the teeth stands
+// clear of the bore by the outline's tolerance, as the teeth's own rule measures it.
+double BoreRoomLeft(const SawData& saw) {
+    return RoomForTheBore(saw) - OutlineTolerance();
+}
+
+bool BoreReachesLess(const SawData& saw, const BoreData& bore, double room) {
+    SawData work = saw;
+    work.Bore = bore;
+    work.HasBore = kOn;
+    return BoreReach(work) < room;
+}
+
+// BoreFault(saw, bore).isEmpty(), with the same tests in the same order but no message built.
+bool BoreFits(const SawData& saw, const BoreData& bore) {
+    if (bore.BoreStyle == LobeSpline &&
+        (!LobeCountFault(bore.NumLobes).isEmpty() || !LobeOverlapFault(bore).isEmpty() || !LobeArcsCut(bore)))
+        return false;
+    return BoreReachesLess(saw, bore, BoreRoomLeft(saw));
+}
+
+} // namespace
+
 QString BoreFault(const SawData& saw, const BoreData& bore) {
     if (bore.BoreStyle == LobeSpline) {
         if (QString fault = LobeCountFault(bore.NumLobes); !fault.isEmpty())
@@ -249,16 +280,22 @@ QString BoreFault(const SawData& saw, const BoreData& bore) {
         if (QString fault = LobeArcsFault(bore); !fault.isEmpty())
             return fault;
     }
-    SawData work = saw;
-    work.Bore = bore;
-    work.HasBore = kOn;
-    // Touching is meeting: the root of the teeth stands clear of the bore by the outline's
-    // tolerance, as the teeth's own rule measures it.
-    const double room = RoomForTheBore(saw) - OutlineTolerance();
-    if (BoreReach(work) < room)
+    const double room = BoreRoomLeft(saw);
+    if (BoreReachesLess(saw, bore, room))
         return {};
     return QStringLiteral("The bore must lie inside the blade: it must reach less than ") +
            ShownAcross(room) + QStringLiteral(" across");
+}
+
+bool BoreDrawn(const SawData& saw) {
+    const bool keyed = isOn(saw.HasKeyways) && BoreTakesKeyways(saw.Bore);
+    if (!isOn(saw.HasBore) && !keyed)
+        return true;
+    if (saw.Bore.BoreStyle == LobeSpline && !LobeSplineDrawable(saw.Bore))
+        return false;
+    if (isOn(saw.HasBore) && saw.Bore.BoreStyle == RoundBore && !(saw.Bore.BoreDiameter > 0))
+        return false;
+    return BoreFits(saw, saw.Bore);
 }
 
 QString BoreNotDrawn(const SawData& saw) {
