@@ -161,12 +161,6 @@ double BoreReach(const SawData& saw) {
     return part ? FarthestPoint(BorePartOutline(saw, *part)) : 0;
 }
 
-double BoreRoom(const SawData& saw) {
-    if (!BoreDrawn(saw))
-        return 0;
-    return BoreReach(saw);
-}
-
 EntityList DrawnBoreOutline(const SawData& saw) {
     EntityList list = NewEntityList();
     const std::optional<SawPart> part = BorePart(saw);
@@ -261,12 +255,22 @@ bool BoreReachesLess(const SawData& saw, const BoreData& bore, double room) {
     return BoreReach(work) < room;
 }
 
-// BoreFault(saw, bore).isEmpty(), with the same tests in the same order but no message built.
-bool BoreFits(const SawData& saw, const BoreData& bore) {
-    if (bore.BoreStyle == LobeSpline &&
-        (!LobeCountFault(bore.NumLobes).isEmpty() || !LobeOverlapFault(bore).isEmpty() || !LobeArcsCut(bore)))
+// BoreFault's tests of a lobe spline `bore`, passed, with no message built.
+bool LobesFit(const BoreData& bore) {
+    return bore.BoreStyle != LobeSpline || (LobeCountFault(bore.NumLobes).isEmpty() &&
+                                            LobeOverlapFault(bore).isEmpty() && LobeArcsCut(bore));
+}
+
+// BoreNotDrawn's tests of `saw` before the bore's reach, passed.
+bool DrawnByItsShape(const SawData& saw) {
+    const bool keyed = isOn(saw.HasKeyways) && BoreTakesKeyways(saw.Bore);
+    if (!isOn(saw.HasBore) && !keyed)
+        return true;
+    if (saw.Bore.BoreStyle == LobeSpline && !LobeSplineDrawable(saw.Bore))
         return false;
-    return BoreReachesLess(saw, bore, BoreRoomLeft(saw));
+    if (isOn(saw.HasBore) && saw.Bore.BoreStyle == RoundBore && !(saw.Bore.BoreDiameter > 0))
+        return false;
+    return LobesFit(saw.Bore);
 }
 
 } // namespace
@@ -291,11 +295,19 @@ bool BoreDrawn(const SawData& saw) {
     const bool keyed = isOn(saw.HasKeyways) && BoreTakesKeyways(saw.Bore);
     if (!isOn(saw.HasBore) && !keyed)
         return true;
-    if (saw.Bore.BoreStyle == LobeSpline && !LobeSplineDrawable(saw.Bore))
-        return false;
-    if (isOn(saw.HasBore) && saw.Bore.BoreStyle == RoundBore && !(saw.Bore.BoreDiameter > 0))
-        return false;
-    return BoreFits(saw, saw.Bore);
+    return DrawnByItsShape(saw) && BoreReachesLess(saw, saw.Bore, BoreRoomLeft(saw));
+}
+
+double BoreRoom(const SawData& saw) {
+    if (!isOn(saw.HasBore))
+        return BoreDrawn(saw) ? BoreReach(saw) : 0;
+    // With the bore on, the reach BoreFault measures is the saw's own (the saw with its own bore
+    // put back and turned on): it is measured once, and is the room when it is less than the room
+    // left for it.
+    if (!DrawnByItsShape(saw))
+        return 0;
+    const double reach = BoreReach(saw);
+    return reach < BoreRoomLeft(saw) ? reach : 0;
 }
 
 QString BoreNotDrawn(const SawData& saw) {

@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -1234,6 +1235,8 @@ TEST_F(HoleClashes, BoreDrawnIsItsReasonAbsent) {
     int drawn = 0;
     for (const auto& [name, saw] : saws) {
         EXPECT_EQ(BoreDrawn(saw), BoreNotDrawn(saw).isEmpty()) << name;
+        const double expected = BoreNotDrawn(saw).isEmpty() ? BoreReach(saw) : 0;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(BoreRoom(saw)), std::bit_cast<std::uint64_t>(expected)) << name;
         drawn += BoreDrawn(saw);
     }
     EXPECT_GT(drawn, 3);
