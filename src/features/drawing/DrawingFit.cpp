@@ -150,7 +150,7 @@ bool WalkPartsWithRoomForAll(SawData& saw, const std::function<bool(SawPart part
         return false;
     if (isOn(saw.HasPinholes) && !build(SawPart::Pinholes))
         return false;
-    if (BoreNotDrawn(saw).isEmpty())
+    if (BoreDrawn(saw))
         if (const std::optional<SawPart> bore = BorePart(saw); bore && !build(*bore))
             return false;
     if (!isOn(saw.General.VariablePitch) && isOn(saw.HasSlots)) {
@@ -263,7 +263,7 @@ std::vector<PartLoad> LoadsBesideTheTeeth(const SawData& saw, int pieces) {
     std::vector<PartLoad> loads;
     if (isOn(saw.HasPinholes))
         loads.push_back({SawPart::Pinholes, PartEntities(saw, SawPart::Pinholes, false)});
-    if (BoreNotDrawn(saw).isEmpty())
+    if (BoreDrawn(saw))
         if (const std::optional<SawPart> bore = BorePart(saw))
             loads.push_back({*bore, PartEntities(saw, *bore, false)});
     if (!isOn(saw.General.VariablePitch) && isOn(saw.HasSlots)) {

@@ -128,7 +128,7 @@ bool BuildAroundTheTouchedHoles(const SawData& saw, const EntryParts& touched, E
     if (touched.pinholes)
         for (const int i : drawnPins)
             pinBand(i, band);
-    const bool boreDrawn = BorePart(work).has_value() && BoreNotDrawn(work).isEmpty();
+    const bool boreDrawn = BorePart(work).has_value() && BoreDrawn(work);
     const double boreReach = boreDrawn ? BoreReach(work) : 0;
     if (touched.bore && boreDrawn)
         band.add(0, boreReach);

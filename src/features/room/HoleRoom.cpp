@@ -161,16 +161,10 @@ double BoreReach(const SawData& saw) {
     return part ? FarthestPoint(BorePartOutline(saw, *part)) : 0;
 }
 
-double BoreRoom(const SawData& saw) {
-    if (!BoreNotDrawn(saw).isEmpty())
-        return 0;
-    return BoreReach(saw);
-}
-
 EntityList DrawnBoreOutline(const SawData& saw) {
     EntityList list = NewEntityList();
     const std::optional<SawPart> part = BorePart(saw);
-    if (!part || !BoreNotDrawn(saw).isEmpty())
+    if (!part || !BoreDrawn(saw))
         return list;
     return BorePartOutline(saw, *part);
 }
@@ -220,10 +214,16 @@ bool LobeOutlineCuts(const BoreData& bore) {
     return EntityCount(lobes) > 0 && CheckOutline(lobes, OutlineTolerance(), {}, true, 1).empty();
 }
 
+// Whether LobeArcsFault finds nothing, without the search for the lobe diameters that would cut,
+// which only its message reads.
+bool LobeArcsCut(const BoreData& bore) {
+    return bore.BoreStyle != LobeSpline || !LobeSplineDrawable(bore) || LobeOutlineCuts(bore);
+}
+
 } // namespace
 
 QString LobeArcsFault(const BoreData& bore) {
-    if (bore.BoreStyle != LobeSpline || !LobeSplineDrawable(bore) || LobeOutlineCuts(bore))
+    if (LobeArcsCut(bore))
         return {};
     // The lobe diameter is the value the windows leave the minor circle by: a major or a minor
     // diameter entered holds the minor circle within a band the lobes cut into.
@@ -240,6 +240,41 @@ QString LobeArcsFault(const BoreData& bore) {
     return head + LessOrMore(QStringLiteral("the lobe diameter"), n);
 }
 
+namespace {
+
+// How far across the bore may reach on `saw`. Touching is meeting: the root of the teeth stands
+// clear of the bore by the outline's tolerance, as the teeth's own rule measures it.
+double BoreRoomLeft(const SawData& saw) {
+    return RoomForTheBore(saw) - OutlineTolerance();
+}
+
+bool BoreReachesLess(const SawData& saw, const BoreData& bore, double room) {
+    SawData work = saw;
+    work.Bore = bore;
+    work.HasBore = kOn;
+    return BoreReach(work) < room;
+}
+
+// BoreFault's tests of a lobe spline `bore`, passed, with no message built.
+bool LobesFit(const BoreData& bore) {
+    return bore.BoreStyle != LobeSpline || (LobeCountFault(bore.NumLobes).isEmpty() &&
+                                            LobeOverlapFault(bore).isEmpty() && LobeArcsCut(bore));
+}
+
+// BoreNotDrawn's tests of `saw` before the bore's reach, passed.
+bool DrawnByItsShape(const SawData& saw) {
+    const bool keyed = isOn(saw.HasKeyways) && BoreTakesKeyways(saw.Bore);
+    if (!isOn(saw.HasBore) && !keyed)
+        return true;
+    if (saw.Bore.BoreStyle == LobeSpline && !LobeSplineDrawable(saw.Bore))
+        return false;
+    if (isOn(saw.HasBore) && saw.Bore.BoreStyle == RoundBore && !(saw.Bore.BoreDiameter > 0))
+        return false;
+    return LobesFit(saw.Bore);
+}
+
+} // namespace
+
 QString BoreFault(const SawData& saw, const BoreData& bore) {
     if (bore.BoreStyle == LobeSpline) {
         if (QString fault = LobeCountFault(bore.NumLobes); !fault.isEmpty())
@@ -249,16 +284,30 @@ QString BoreFault(const SawData& saw, const BoreData& bore) {
         if (QString fault = LobeArcsFault(bore); !fault.isEmpty())
             return fault;
     }
-    SawData work = saw;
-    work.Bore = bore;
-    work.HasBore = kOn;
-    // Touching is meeting: the root of the teeth stands clear of the bore by the outline's
-    // tolerance, as the teeth's own rule measures it.
-    const double room = RoomForTheBore(saw) - OutlineTolerance();
-    if (BoreReach(work) < room)
+    const double room = BoreRoomLeft(saw);
+    if (BoreReachesLess(saw, bore, room))
         return {};
     return QStringLiteral("The bore must lie inside the blade: it must reach less than ") +
            ShownAcross(room) + QStringLiteral(" across");
+}
+
+bool BoreDrawn(const SawData& saw) {
+    const bool keyed = isOn(saw.HasKeyways) && BoreTakesKeyways(saw.Bore);
+    if (!isOn(saw.HasBore) && !keyed)
+        return true;
+    return DrawnByItsShape(saw) && BoreReachesLess(saw, saw.Bore, BoreRoomLeft(saw));
+}
+
+double BoreRoom(const SawData& saw) {
+    if (!isOn(saw.HasBore))
+        return BoreDrawn(saw) ? BoreReach(saw) : 0;
+    // With the bore on, the reach BoreFault measures is the saw's own (the saw with its own bore
+    // put back and turned on): it is measured once, and is the room when it is less than the room
+    // left for it.
+    if (!DrawnByItsShape(saw))
+        return 0;
+    const double reach = BoreReach(saw);
+    return reach < BoreRoomLeft(saw) ? reach : 0;
 }
 
 QString BoreNotDrawn(const SawData& saw) {

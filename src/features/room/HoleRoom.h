@@ -106,4 +106,8 @@ inline constexpr char kRoundBoreNotDrawable[] = "A round bore is drawn only with
 // root of the teeth or the rim), or empty.
 QString BoreNotDrawn(const SawData& saw);
 
+// BoreNotDrawn(saw).isEmpty(), without building the message: a lobe spline whose arcs do not cut
+// is told with the nearest lobe diameters that would, a search of its own.
+bool BoreDrawn(const SawData& saw);
+
 } // namespace vantrel

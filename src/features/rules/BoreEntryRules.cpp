@@ -114,7 +114,7 @@ QString KeywaySlotsFault(const SawData& saw, int index, const KeywaySet& set, Ke
         const SawData s = with(k);
         return KeywayEntryRefusal(s.KeywaySet, static_cast<std::size_t>(index), s.Bore.BoreDiameter)
                    .isEmpty() &&
-               BoreNotDrawn(s).isEmpty() && seen.slotsClearOf(s);
+               BoreDrawn(s) && seen.slotsClearOf(s);
     };
     const double hole = HoleRoom(saw);
     const double room = std::isfinite(hole) ? hole : 2 * (held.Width + held.Depth);

@@ -92,7 +92,7 @@ struct KeyedBoreTrial {
         const SawData s = with(k);
         if (k.Number != 0 && !KeywaySetsFit(s.KeywaySet, bore))
             return false;
-        return BoreNotDrawn(s).isEmpty() && clear(k);
+        return BoreDrawn(s) && clear(k);
     }
 };
 

@@ -692,7 +692,7 @@ PartPiecesPtr SlotSetPieces(const SawData& saw, const SlotSet& set) {
 PartPiecesPtr BorePieces(const SawData& saw) {
     thread_local RecentAnswers<BoreDrawnFrom, PartPiecesPtr, 4> kept;
     static const PartPiecesPtr none = std::make_shared<PartPieces>();
-    if (!BorePart(saw) || !BoreNotDrawn(saw).isEmpty())
+    if (!BorePart(saw) || !BoreDrawn(saw))
         return none;
     BoreDrawnFrom from{saw.Bore, saw.KeywaySet, saw.HasBore, saw.HasKeyways, PartSettingsNow()};
     from.imported = ImportedOutlineDigest(saw);

@@ -869,7 +869,7 @@ QString KeywaysInTheBladeFault(const SawData& saw, int index, const KeywaySet& s
     // A bore not drawn for itself is no bore the keyways take out of the drawing.
     SawData unkeyed = saw;
     unkeyed.HasKeyways = kOff;
-    if (!BoreNotDrawn(unkeyed).isEmpty())
+    if (!BoreDrawn(unkeyed))
         return {};
     // Within the root of the teeth by the outline's tolerance, as the bore's own rule keeps it.
     const double room = RoomForTheBore(saw) - OutlineTolerance();

@@ -13,7 +13,7 @@ bool HoldsToothValues(const SawData& saw) {
 QString TeethNotDrawn(const SawData& saw) {
     if (!HoldsToothValues(saw))
         return {};
-    if (BoreNotDrawn(saw).isEmpty())
+    if (BoreDrawn(saw))
         return ToothCutFault(saw);
     // A bore that is not drawn stands in no tooth's way.
     SawData unbored = saw;

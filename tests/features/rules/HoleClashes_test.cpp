@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -1159,6 +1160,70 @@ TEST_F(HoleClashes, LobesThatCannotBeCutAreRefusedWithTheLobeDiameterThatCuts) {
                 }
     EXPECT_GT(refused, 20);
     EXPECT_GT(taken, 20);
+}
+
+// Whether the bore is drawn, asked without its reason, is the reason's absence, to the bit: for
+// every kind of refusal and on both sides of each boundary (the lobe diameters where the arcs stop
+// cutting, the round bore whose reach meets the room left for it), within rounding of it.
+TEST_F(HoleClashes, BoreDrawnIsItsReasonAbsent) {
+    const SawData file =
+        ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/lobe-bore-20-lobes-major6.556-24in.saw")).Saw;
+    std::vector<std::pair<std::string, SawData>> saws;
+    const auto add = [&](std::string name, const SawData& saw) { saws.emplace_back(std::move(name), saw); };
+    add("the file's lobes that do not cut", file);
+    SawData none = file;
+    none.HasBore = none.HasKeyways = kOff;
+    add("no bore", none);
+    SawData lobes = file;
+    lobes.Bore.NumLobes = 10;
+    add("too few lobes", lobes);
+    lobes.Bore.NumLobes = 32767;
+    add("too many lobes", lobes);
+    lobes.Bore = BoreData{};
+    lobes.Bore.BoreStyle = LobeSpline;
+    lobes.Bore.MajorDiameter = 5;
+    lobes.Bore.MinorDiameter = 4.46;
+    lobes.Bore.LobeDiameter = 0.54;
+    lobes.Bore.NumLobes = 34;
+    add("overlapping lobes", lobes);
+    lobes.Bore.NumLobes = 20;
+    add("lobes that fit", lobes);
+    const NamedLimits named = LimitsNamed(BoreNotDrawn(file));
+    for (const double limit : {named.below, named.above}) {
+        if (std::isnan(limit))
+            continue;
+        for (int step = -10; step <= 10; ++step) {
+            SawData near = file;
+            near.Bore.LobeDiameter = limit + step * 0.0001;
+            add("lobe " + std::to_string(near.Bore.LobeDiameter), near);
+        }
+    }
+    SawData round = file;
+    round.HasKeyways = kOff;
+    round.Bore = BoreData{};
+    round.Bore.BoreStyle = RoundBore;
+    round.Bore.BoreDiameter = 0;
+    add("a round bore of no diameter", round);
+    round.Bore.BoreDiameter = 1;
+    const double perInch = BoreReach(round);
+    const double room = RoomForTheBore(round) - OutlineTolerance();
+    ASSERT_GT(perInch, 0);
+    double d = room / perInch;
+    for (int step = 0; step < 4; ++step)
+        d = std::nextafter(d, 0.0);
+    for (int step = -4; step <= 4; ++step, d = std::nextafter(d, HUGE_VAL)) {
+        round.Bore.BoreDiameter = d;
+        add("round bore " + std::to_string(step) + " steps from reaching the room", round);
+    }
+    int drawn = 0;
+    for (const auto& [name, saw] : saws) {
+        EXPECT_EQ(BoreDrawn(saw), BoreNotDrawn(saw).isEmpty()) << name;
+        const double expected = BoreNotDrawn(saw).isEmpty() ? BoreReach(saw) : 0;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(BoreRoom(saw)), std::bit_cast<std::uint64_t>(expected)) << name;
+        drawn += BoreDrawn(saw);
+    }
+    EXPECT_GT(drawn, 3);
+    EXPECT_LT(drawn, static_cast<int>(saws.size()) - 3);
 }
 
 // A 20 in Square Back, 40 teeth, with four Inside slots: a bolt circle of 26 puts them outside
