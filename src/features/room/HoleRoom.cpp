@@ -261,11 +261,9 @@ bool LobesFit(const BoreData& bore) {
                                             LobeOverlapFault(bore).isEmpty() && LobeArcsCut(bore));
 }
 
-// BoreNotDrawn's tests of `saw` before the bore's reach, passed.
+// BoreNotDrawn's tests of `saw`, a saw with a bore or keyways in it, before the bore's reach,
+// passed.
 bool DrawnByItsShape(const SawData& saw) {
-    const bool keyed = isOn(saw.HasKeyways) && BoreTakesKeyways(saw.Bore);
-    if (!isOn(saw.HasBore) && !keyed)
-        return true;
     if (saw.Bore.BoreStyle == LobeSpline && !LobeSplineDrawable(saw.Bore))
         return false;
     if (isOn(saw.HasBore) && saw.Bore.BoreStyle == RoundBore && !(saw.Bore.BoreDiameter > 0))

@@ -354,12 +354,19 @@ void OpenedBy(const SawData& alone, const SlotMouths& m, TeethOpened& opened,
     }
 }
 
+// What GroundOf asks of a Simple or Outside set's slots once they are placed, before the teeth
+// their mouths open are worked out: their own pieces (sides and hole, as the ground lists them
+// first, bit for bit). Where it answers true, nothing more is built.
+using SettledBySides = std::function<bool(const EntityList&)>;
+
 // SlotSetGround, and the teeth the set opens (TeethOpenedBy) into `teethOpened` when given;
 // with `only`, those slots alone, and `alike` tells whether they are turned copies of each other;
-// `stretchesWithin` as SlotSetGround tells it.
+// `stretchesWithin` as SlotSetGround tells it. With `settled`, `*wasSettled` tells whether it
+// answered true, and the ground is then empty.
 EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
                     const std::vector<int>* only = nullptr, bool* alike = nullptr,
-                    double* stretchesWithin = nullptr, const std::vector<bool>* whole = nullptr);
+                    double* stretchesWithin = nullptr, const std::vector<bool>* whole = nullptr,
+                    const SettledBySides* settled = nullptr, bool* wasSettled = nullptr);
 
 } // namespace
 
@@ -1005,7 +1012,9 @@ struct SetBuild {
 // with `only`, those slots alone, and `alike` tells whether they are turned copies of each other.
 EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
                     const std::vector<int>* only, bool* alike, double* stretchesWithin,
-                    const std::vector<bool>* whole) {
+                    const std::vector<bool>* whole, const SettledBySides* settled, bool* wasSettled) {
+    if (wasSettled)
+        *wasSettled = false;
     if (!Builds(saw, set) ||
         (only && std::any_of(only->begin(), only->end(), [&](int k) { return k < 0 || k >= set.Number; })))
         return NewEntityList();
@@ -1014,6 +1023,20 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
     SlotList built;
     if (!build.place(only, built))
         return ground;
+    // The sides and hole of each slot come first in its pieces whatever the mouths open.
+    if (settled) {
+        const std::int16_t style = build.alone.SlotSet[0].Style;
+        if (style == SimpleSlot || style == OutsideSlot) {
+            static const std::vector<int> own{0, 1, 2};
+            EntityList sides = NewEntityList();
+            build.listPieces(built, only, &own, sides);
+            if ((*settled)(sides)) {
+                if (wasSettled)
+                    *wasSettled = true;
+                return ground;
+            }
+        }
+    }
     build.open(alike != nullptr, false);
     // Slots wanted for their first pieces alone are so listed only where the stretches they leave
     // out are told finite.
@@ -1037,32 +1060,18 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
 
 std::shared_ptr<const EntityList> FirstSlotGround(const SawData& saw, const SlotSet& set,
                                                   const std::function<bool(const EntityList&)>& settled) {
-    SlotSet first = set;
-    first.Number = std::min<std::int16_t>(set.Number, 1);
+    const SlotSet first = FirstSlotOf(set);
     SlotSetsDrawnFrom key = SlotSetShapeOf(saw, first);
     FirstSlotsKept& recent = ThreadFirstSlots();
     if (const auto* kept = recent.find(key))
         return *kept;
-    // As GroundOf builds a set's whole ground, the slots placed before their mouths are found:
-    // the sides and hole of each slot come first in its pieces whatever the mouths open.
-    auto ground = std::make_shared<EntityList>(NewEntityList());
-    if (Builds(saw, first)) {
-        SetBuild build(saw, first);
-        SlotList built;
-        if (build.place(nullptr, built)) {
-            static const std::vector<int> own{0, 1, 2};
-            EntityList sides = NewEntityList();
-            const std::int16_t style = build.alone.SlotSet[0].Style;
-            if (style == SimpleSlot || style == OutsideSlot) {
-                build.listPieces(built, nullptr, &own, sides);
-                if (settled(sides))
-                    return nullptr;
-            }
-            build.open(false, false);
-            build.listPieces(built, nullptr, nullptr, *ground);
-        }
-    }
-    return recent.get(std::move(key), [&] { return std::shared_ptr<const EntityList>(std::move(ground)); });
+    bool wasSettled = false;
+    EntityList ground = GroundOf(saw, first, nullptr, nullptr, nullptr, nullptr, nullptr, &settled, &wasSettled);
+    if (wasSettled)
+        return nullptr;
+    auto built = std::make_shared<const EntityList>(std::move(ground));
+    recent.keep(std::move(key), built);
+    return built;
 }
 
 namespace {
