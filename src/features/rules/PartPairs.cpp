@@ -555,7 +555,7 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
         BandOf(own, inner, outer);
         if (BandsApart({0, reach}, {inner, outer}))
             return false;
-        const PartPiecesPtr bore = BorePieces(saw);
+        const PartPiecesPtr bore = BorePiecesWithin(saw, reach);
         return !bore->row.empty() && bore->row.crossesAskedEitherWay(HoleRow(own, OutlineTolerance()));
     };
     const std::shared_ptr<const EntityList> firstSlot = FirstSlotGround(saw, set, ownCross);
@@ -577,7 +577,7 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
     // built (a limit search asks it at each value it tries). A set too large to be built at all
     // meets nothing.
     if (measured) {
-        const PartPiecesPtr bore = BorePieces(saw);
+        const PartPiecesPtr bore = BorePiecesWithin(saw, reach);
         if (bore->row.empty())
             return false;
         if (bore->row.meets(HoleRow(one, OutlineTolerance())))

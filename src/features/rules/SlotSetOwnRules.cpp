@@ -115,13 +115,6 @@ bool SlotsMeetBore(const SawData& saw, const SlotSet& set, const PartPieces& bor
     return bore.row.meets(asked->row);
 }
 
-// The bore as drawn (BorePieces), where it reaches out from the centre at all; empty pieces
-// where it does not.
-PartPiecesPtr BoreReaching(const SawData& saw, double reach) {
-    static const PartPiecesPtr none = std::make_shared<PartPieces>();
-    return reach > 0 ? BorePieces(saw) : none;
-}
-
 // Why a Simple or Quiet slot runs into the bore (or a keyway) as drawn, or past the saw's centre,
 // with the longest total length that keeps it clear; empty when it is clear, or when the saw has
 // no gullet to hang it from.
@@ -132,7 +125,7 @@ QString GulletSlotTooLong(const SawData& saw, const SlotSet& set, bool named) {
     ToothGeometry tooth{};
     CalculateTooth(work, tooth);
     const double reach = BoreRoom(saw);
-    const PartPiecesPtr bore = BoreReaching(saw, reach);
+    const PartPiecesPtr bore = BorePiecesWithin(saw, reach);
     auto fits = [&](double length) {
         const double inner = GulletSlotInnerEnd(set, tooth, length);
         if (!(inner > 0))
@@ -232,7 +225,7 @@ QString SlotSetFaultOf(const SawData& saw, const SlotSet& set, Told told) {
             return QStringLiteral("Inside slots must lie inside the blade: they must reach less than ") +
                    ShownAcross(room) + QStringLiteral(" across");
         const double reach = BoreRoom(saw);
-        const PartPiecesPtr bore = BoreReaching(saw, reach);
+        const PartPiecesPtr bore = BorePiecesWithin(saw, reach);
         // The hole is the slot's nearest part to the centre: nothing of it comes nearer than the
         // hole's inner edge.
         auto meets = [&](double boltCircle) {
