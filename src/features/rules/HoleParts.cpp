@@ -696,11 +696,16 @@ PartPiecesPtr SlotSetPieces(const SawData& saw, const SlotSet& set) {
     return kept.get(SlotSetShapeOf(saw, set), [&] { return Kept(NewSlotSetPieces(saw, set)); });
 }
 
-PartPiecesPtr BorePieces(const SawData& saw) {
-    thread_local RecentAnswers<BoreDrawnFrom, PartPiecesPtr, 4> kept;
+namespace {
+
+const PartPiecesPtr& NoBorePieces() {
     static const PartPiecesPtr none = std::make_shared<PartPieces>();
-    if (!BorePart(saw) || !BoreDrawn(saw))
-        return none;
+    return none;
+}
+
+// BorePieces of a saw whose bore is drawn.
+PartPiecesPtr DrawnBorePieces(const SawData& saw) {
+    thread_local RecentAnswers<BoreDrawnFrom, PartPiecesPtr, 4> kept;
     BoreDrawnFrom from{saw.Bore, saw.KeywaySet, saw.HasBore, saw.HasKeyways, PartSettingsNow()};
     from.imported = ImportedOutlineDigest(saw);
     return kept.get(from, [&] {
@@ -709,6 +714,22 @@ PartPiecesPtr BorePieces(const SawData& saw) {
         pieces->nearest = OutlineNearest(outline);
         return Kept(std::move(pieces));
     });
+}
+
+} // namespace
+
+PartPiecesPtr BorePieces(const SawData& saw) {
+    if (!BorePart(saw) || !BoreDrawn(saw))
+        return NoBorePieces();
+    return DrawnBorePieces(saw);
+}
+
+PartPiecesPtr BorePiecesWithin(const SawData& saw, double room) {
+    // BoreRoom is above 0 only for a bore BoreDrawn tells drawn: its reach where the bore is on, and
+    // where it is off only after BoreDrawn.
+    if (!(room > 0) || !BorePart(saw))
+        return NoBorePieces();
+    return DrawnBorePieces(saw);
 }
 
 PartPiecesPtr SlotSetPiecesAsked(const SawData& saw, const SlotSet& set) {

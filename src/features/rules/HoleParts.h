@@ -261,6 +261,10 @@ PartPiecesPtr PinholeSetPieces(const PinholeSet& set);
 // settings the outlines follow change. Empty pieces where the bore is not drawn. Every rule that
 // measures a hole against the bore asks these.
 PartPiecesPtr BorePieces(const SawData& saw);
+// BorePieces(saw) where `room`, BoreRoom(saw), is above 0, without whether the bore is drawn asked
+// again: such a room tells it is (a search of a slot's limit asks the bore at each value it tries).
+// Empty pieces where the room is not above 0.
+PartPiecesPtr BorePiecesWithin(const SawData& saw, double room);
 
 // The pieces of slot set `set` on `saw`: kept (SlotSetPieces) where the saw holds the set, else
 // built now (SlotSetPiecesNow), a value tried.

@@ -555,7 +555,7 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
         BandOf(own, inner, outer);
         if (BandsApart({0, reach}, {inner, outer}))
             return false;
-        const PartPiecesPtr bore = BorePieces(saw);
+        const PartPiecesPtr bore = BorePiecesWithin(saw, reach);
         return !bore->row.empty() && bore->row.crossesAskedEitherWay(HoleRow(own, OutlineTolerance()));
     };
     const std::shared_ptr<const EntityList> firstSlot = FirstSlotGround(saw, set, ownCross);
@@ -577,7 +577,7 @@ bool OutsideSlotsMeetBore(const SawData& saw, const SlotSet& set) {
     // built (a limit search asks it at each value it tries). A set too large to be built at all
     // meets nothing.
     if (measured) {
-        const PartPiecesPtr bore = BorePieces(saw);
+        const PartPiecesPtr bore = BorePiecesWithin(saw, reach);
         if (bore->row.empty())
             return false;
         if (bore->row.meets(HoleRow(one, OutlineTolerance())))
@@ -900,36 +900,57 @@ QString KeywaysInTheBladeFault(const SawData& saw, int index, const KeywaySet& s
            KeywayLimitNamed(held, entered, saw.Bore.BoreDiameter, 2 * room, taken, true);
 }
 
-QString OutsideSlotsBoreFault(const SawData& saw, const SlotSet& set, bool named,
-                              const std::function<bool(const SlotSet&)>& fits) {
+namespace {
+
+// The words each pair rule's refusal begins with, the name of the rule up to its ": ": empty where
+// the rule takes `set`. Each rule tells a refusal as its head and the limit it names.
+QString OutsideSlotsBoreHead(const SawData& saw, const SlotSet& set) {
     if (set.Style != OutsideSlot || !OutsideSlotsMeetBore(saw, set))
+        return {};
+    return QStringLiteral("Outside slots must lie outside the bore: ");
+}
+
+QString SlotsOfOneSetHead(const SawData& saw, const SlotSet& set) {
+    if (!SlotsMeetEachOther(saw, set))
+        return {};
+    return QStringLiteral("Slots of one set must not overlap: ");
+}
+
+QString SlotsAmongTheTeethHead(const SawData& saw, const SlotSet& set) {
+    const std::optional<OutlineFault> fault = SlotAmongTeethFault(saw, set);
+    if (!fault)
+        return {};
+    const bool crossing = fault->Kind == OutlineFaultKind::Crossing ||
+                          fault->Kind == OutlineFaultKind::Fold || fault->Kind == OutlineFaultKind::SharedEnd;
+    return crossing ? QStringLiteral("Slots must not cut across the teeth: ")
+                    : QStringLiteral("Slots must run from a gullet into the plate: ");
+}
+
+// A pair rule's refusal of `set` whose head is `head` (none where empty), told as `named` asks.
+QString PairRefusal(const QString& head, const SawData& saw, const SlotSet& set, bool named,
+                    const std::function<bool(const SlotSet&)>& fits) {
+    if (head.isEmpty())
         return {};
     if (!named)
         return Refused();
-    return QStringLiteral("Outside slots must lie outside the bore: ") + PlacedLimit(saw, set, fits);
+    return head + PlacedLimit(saw, set, fits);
+}
+
+} // namespace
+
+QString OutsideSlotsBoreFault(const SawData& saw, const SlotSet& set, bool named,
+                              const std::function<bool(const SlotSet&)>& fits) {
+    return PairRefusal(OutsideSlotsBoreHead(saw, set), saw, set, named, fits);
 }
 
 QString SlotsOfOneSetFault(const SawData& saw, const SlotSet& set, bool named,
                            const std::function<bool(const SlotSet&)>& fits) {
-    if (!SlotsMeetEachOther(saw, set))
-        return {};
-    if (!named)
-        return Refused();
-    return QStringLiteral("Slots of one set must not overlap: ") + PlacedLimit(saw, set, fits);
+    return PairRefusal(SlotsOfOneSetHead(saw, set), saw, set, named, fits);
 }
 
 QString SlotsAmongTheTeethFault(const SawData& saw, const SlotSet& set, bool named,
                                 const std::function<bool(const SlotSet&)>& fits) {
-    const std::optional<OutlineFault> fault = SlotAmongTeethFault(saw, set);
-    if (!fault)
-        return {};
-    if (!named)
-        return Refused();
-    const bool crossing = fault->Kind == OutlineFaultKind::Crossing ||
-                          fault->Kind == OutlineFaultKind::Fold || fault->Kind == OutlineFaultKind::SharedEnd;
-    return (crossing ? QStringLiteral("Slots must not cut across the teeth: ")
-                     : QStringLiteral("Slots must run from a gullet into the plate: ")) +
-           PlacedLimit(saw, set, fits);
+    return PairRefusal(SlotsAmongTheTeethHead(saw, set), saw, set, named, fits);
 }
 
 QString SlotSetPairFault(const SawData& saw, const SlotSet& set, bool named,
@@ -941,6 +962,17 @@ QString SlotSetPairFault(const SawData& saw, const SlotSet& set, bool named,
     if (QString teeth = SlotsAmongTheTeethFault(saw, set, named, fits); !teeth.isEmpty())
         return teeth;
     return SlotsOfOneSetFault(saw, set, named, fits);
+}
+
+QString SlotSetPairFaultHead(const SawData& saw, const SlotSet& set) {
+    if (!SlotSetFinite(set))
+        return {};
+    // In SlotSetPairFault's order: the first rule that refuses names the refusal.
+    if (QString bore = OutsideSlotsBoreHead(saw, set); !bore.isEmpty())
+        return bore;
+    if (QString teeth = SlotsAmongTheTeethHead(saw, set); !teeth.isEmpty())
+        return teeth;
+    return SlotsOfOneSetHead(saw, set);
 }
 
 } // namespace vantrel

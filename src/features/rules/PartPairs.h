@@ -75,5 +75,9 @@ QString SlotsAmongTheTeethFault(const SawData& saw, const SlotSet& set, bool nam
 // value that is no number.
 QString SlotSetPairFault(const SawData& saw, const SlotSet& set, bool named,
                          const std::function<bool(const SlotSet&)>& fits);
+// The words SlotSetPairFault's named refusal of `set` begins with, up to and including the ": "
+// after the rule's name ("Outside slots must lie outside the bore: "), found without the limit it
+// names searched for; empty where it takes the set.
+QString SlotSetPairFaultHead(const SawData& saw, const SlotSet& set);
 
 } // namespace vantrel

@@ -103,11 +103,20 @@ SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet&
     // The rule's words, found where they are shown: a refusal by the parts in the way names a
     // limit of the value the set is placed by, which no other value asked shows (and finding it
     // measures the set against them at every value its search tries).
-    const QString own = SlotSetFault(saw, set);
+    // Of another value only the head of the set's own refusal is shown: the limit of the value it
+    // is placed by, which would be searched for, is not.
+    std::optional<QString> ownTold;
+    const auto own = [&]() -> const QString& {
+        if (!ownTold)
+            ownTold = SlotSetFault(saw, set);
+        return *ownTold;
+    };
+    const QString ownHead = placing ? QString() : SlotSetFaultHead(saw, set);
+    const bool ownRefuses = placing ? !own().isEmpty() : !ownHead.isEmpty();
     std::optional<QString> told;
     const auto fault = [&]() -> const QString& {
         if (!told)
-            told = EntryFault(entry, set, own);
+            told = EntryFault(entry, set, own());
         return *told;
     };
     // The part the set meets first, found once.
@@ -117,9 +126,9 @@ SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet&
             metFirst = FirstObstacleMet(entry.judged, set, entry.obstacles);
         return *metFirst;
     };
-    // (Without a fault of its own, the set is refused where it meets a part, as SlotObstacleFault
-    // tells it.)
-    if (placing || !own.isEmpty() ? fault().isEmpty() : met() < 0)
+    // (A refusal of its own EntryFault keeps; without one, the set is refused where it meets a
+    // part, as SlotObstacleFault tells it.)
+    if (placing ? fault().isEmpty() : ownRefuses ? false : met() < 0)
         return {};
     const double hole = set.HoleDiameter > 0 ? set.HoleDiameter : 0.25;
     const double diameter = std::isfinite(saw.Diameter) && saw.Diameter > 0 ? saw.Diameter : 0;
@@ -163,6 +172,9 @@ SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet&
     // The rule's head: the words before the limit it names.
     const auto head = [&] {
         if (!SlotSetFits(entry.judged, set)) {
+            // EntryFault keeps the head of the set's own refusal (PlacedLimitTakenBy).
+            if (!placing && ownRefuses)
+                return ownHead;
             const qsizetype colon = fault().indexOf(QStringLiteral(": "));
             return colon >= 0 ? fault().left(colon + 2) : fault() + QStringLiteral(": ");
         }

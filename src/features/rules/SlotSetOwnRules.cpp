@@ -115,13 +115,6 @@ bool SlotsMeetBore(const SawData& saw, const SlotSet& set, const PartPieces& bor
     return bore.row.meets(asked->row);
 }
 
-// The bore as drawn (BorePieces), where it reaches out from the centre at all; empty pieces
-// where it does not.
-PartPiecesPtr BoreReaching(const SawData& saw, double reach) {
-    static const PartPiecesPtr none = std::make_shared<PartPieces>();
-    return reach > 0 ? BorePieces(saw) : none;
-}
-
 // Why a Simple or Quiet slot runs into the bore (or a keyway) as drawn, or past the saw's centre,
 // with the longest total length that keeps it clear; empty when it is clear, or when the saw has
 // no gullet to hang it from.
@@ -132,7 +125,7 @@ QString GulletSlotTooLong(const SawData& saw, const SlotSet& set, bool named) {
     ToothGeometry tooth{};
     CalculateTooth(work, tooth);
     const double reach = BoreRoom(saw);
-    const PartPiecesPtr bore = BoreReaching(saw, reach);
+    const PartPiecesPtr bore = BorePiecesWithin(saw, reach);
     auto fits = [&](double length) {
         const double inner = GulletSlotInnerEnd(set, tooth, length);
         if (!(inner > 0))
@@ -204,9 +197,13 @@ bool PairRulesRefuse(const SawData& saw, const SlotSet& set) {
     return false;
 }
 
-// SlotSetFault, with the limits it names searched for only when `named`: else a refusal is told
-// by RefusedUnnamed alone.
-QString SlotSetFaultOf(const SawData& saw, const SlotSet& set, bool named) {
+// How SlotSetFaultOf tells a refusal: by RefusedUnnamed alone; as SlotSetFault tells it but for the
+// pair rules, told by their heads alone (SlotSetPairFaultHead); or with every limit it names.
+enum class Told { Unnamed, PairHeads, Named };
+
+// SlotSetFault, with the limits it names searched for as `told` asks.
+QString SlotSetFaultOf(const SawData& saw, const SlotSet& set, Told told) {
+    const bool named = told != Told::Unnamed;
     if (saw.NumTeeth >= 1 && set.Number > saw.NumTeeth)
         return TooManySlotsForTeeth(saw.NumTeeth);
     const bool gulletSlot = set.Style == SimpleSlot || set.Style == QuietSlot || set.Style == NoSlotStyle;
@@ -228,7 +225,7 @@ QString SlotSetFaultOf(const SawData& saw, const SlotSet& set, bool named) {
             return QStringLiteral("Inside slots must lie inside the blade: they must reach less than ") +
                    ShownAcross(room) + QStringLiteral(" across");
         const double reach = BoreRoom(saw);
-        const PartPiecesPtr bore = BoreReaching(saw, reach);
+        const PartPiecesPtr bore = BorePiecesWithin(saw, reach);
         // The hole is the slot's nearest part to the centre: nothing of it comes nearer than the
         // hole's inner edge.
         auto meets = [&](double boltCircle) {
@@ -255,14 +252,27 @@ QString SlotSetFaultOf(const SawData& saw, const SlotSet& set, bool named) {
     // The pairs the rules above leave: Outside slots and the bore, the slots of the set together.
     if (!named)
         return PairRulesRefuse(saw, set) ? RefusedUnnamed() : QString();
+    if (told == Told::PairHeads)
+        return SlotSetPairFaultHead(saw, set);
     return SlotSetPairFault(saw, set, named, [&saw](const SlotSet& s) { return SlotSetFits(saw, s); });
 }
 
 } // namespace
 
 QString SlotSetFault(const SawData& saw, const SlotSet& set) {
-    return PlacedLimitTakenBy(SlotSetFaultOf(saw, set, true), saw, set,
+    return PlacedLimitTakenBy(SlotSetFaultOf(saw, set, Told::Named), saw, set,
                               [&saw](const SlotSet& s) { return SlotSetFits(saw, s) ? 0 : 1; });
+}
+
+QString SlotSetFaultHead(const SawData& saw, const SlotSet& set) {
+    // SlotSetFault's refusal is SlotSetFaultOf's, or that refusal cut after the ": " before the
+    // limit it names and told on (PlacedLimitTakenBy): its first ": " stays where it was. Only the
+    // pair rules' words are the head and a searched limit, and their heads hold no other ": ".
+    const QString refusal = SlotSetFaultOf(saw, set, Told::PairHeads);
+    if (refusal.isEmpty())
+        return refusal;
+    const qsizetype colon = refusal.indexOf(QStringLiteral(": "));
+    return colon >= 0 ? refusal.left(colon + 2) : refusal + QStringLiteral(": ");
 }
 
 QString PlacedLimitTakenBy(const QString& refusal, const SawData& saw, const SlotSet& set,
@@ -312,7 +322,8 @@ bool SlotSetFits(const SawData& saw, const SlotSet& set) {
     // question; the answer hangs on the set alone on the saw, never on the pinholes or the other
     // sets, and is kept by exactly that.
     thread_local RecentAnswers<SlotSetsDrawnFrom, bool, 8> kept;
-    return kept.get(SlotSetDrawnFromOf(saw, set), [&] { return SlotSetFaultOf(saw, set, false).isEmpty(); });
+    return kept.get(SlotSetDrawnFromOf(saw, set),
+                    [&] { return SlotSetFaultOf(saw, set, Told::Unnamed).isEmpty(); });
 }
 
 QString SlotSetFault(const SawData& saw, int index) {

@@ -82,6 +82,10 @@ std::optional<SlotClearing> ClearSlotSetRecord(SawData& saw, int index);
 QString SlotSetFault(const SawData& saw, const SlotSet& set);
 // Set `index` (0..3) of the saw; empty for any other index.
 QString SlotSetFault(const SawData& saw, int index);
+// The words SlotSetFault(saw, set) begins with, up to and including its first ": " (the whole
+// refusal and ": " where it has none), found without the limits of the pair rules searched for
+// (what a window shows before a limit of another value); empty where SlotSetFault is.
+QString SlotSetFaultHead(const SawData& saw, const SlotSet& set);
 
 // `refusal`, a refusal of slot set `set` on `saw` whose words name a limit of the value the set is
 // placed by (": the total length must be " for a Simple or Quiet slot, ": the bolt circle must be "

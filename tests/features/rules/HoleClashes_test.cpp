@@ -1164,7 +1164,8 @@ TEST_F(HoleClashes, LobesThatCannotBeCutAreRefusedWithTheLobeDiameterThatCuts) {
 
 // Whether the bore is drawn, asked without its reason, is the reason's absence, to the bit: for
 // every kind of refusal and on both sides of each boundary (the lobe diameters where the arcs stop
-// cutting, the round bore whose reach meets the room left for it), within rounding of it.
+// cutting, the round bore whose reach meets the room left for it), within rounding of it. The
+// bore's pieces asked with its room are the bore's pieces where that room is above 0.
 TEST_F(HoleClashes, BoreDrawnIsItsReasonAbsent) {
     const SawData file =
         ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/lobe-bore-20-lobes-major6.556-24in.saw")).Saw;
@@ -1215,13 +1216,30 @@ TEST_F(HoleClashes, BoreDrawnIsItsReasonAbsent) {
         round.Bore.BoreDiameter = d;
         add("round bore " + std::to_string(step) + " steps from reaching the room", round);
     }
-    int drawn = 0;
+    const SawData keyed =
+        ReadSawFile(QStringLiteral(VANTREL_TEST_DATA "/saws/keyed-bore-limit-names-reach-20in-bore5.saw")).Saw;
+    add("a keyed bore", keyed);
+    SawData keysAlone = keyed;
+    keysAlone.HasBore = kOff;
+    add("keyways with the bore off", keysAlone);
+    keysAlone.Bore.BoreDiameter = 40;
+    add("keyways with a bore off too wide for the blade", keysAlone);
+    int drawn = 0, withPieces = 0;
     for (const auto& [name, saw] : saws) {
         EXPECT_EQ(BoreDrawn(saw), BoreNotDrawn(saw).isEmpty()) << name;
         const double expected = BoreNotDrawn(saw).isEmpty() ? BoreReach(saw) : 0;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(BoreRoom(saw)), std::bit_cast<std::uint64_t>(expected)) << name;
         drawn += BoreDrawn(saw);
+        const double room = BoreRoom(saw);
+        const PartPiecesPtr within = BorePiecesWithin(saw, room);
+        if (room > 0 && !BorePieces(saw)->row.empty()) {
+            EXPECT_EQ(within, BorePieces(saw)) << name;
+            ++withPieces;
+        } else {
+            EXPECT_TRUE(within->row.empty()) << name;
+        }
     }
+    EXPECT_GT(withPieces, 3);
     EXPECT_GT(drawn, 3);
     EXPECT_LT(drawn, static_cast<int>(saws.size()) - 3);
 }

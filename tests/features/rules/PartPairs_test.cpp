@@ -10,12 +10,14 @@
 #include "document/Settings.h"
 #include "features/SawFilesOfTests.h"
 #include "features/rules/HoleParts.h"
+#include "features/rules/SlotSetOwnRules.h"
 #include "geometry/OutlineCheck.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -316,6 +318,63 @@ TEST_F(OutsideSlotsOnTheBore, OwnPiecesGiveTheWholeGroundsVerdict) {
             (exact ? meets : clear) = mid;
         }
     }
+}
+
+// A set's own rule told by its head alone, the pair rules' limits not searched for, against the
+// head of its whole refusal: the same words at every value of sweeps that run a set from taken
+// into each rule's refusal in turn (the bore, the teeth, its own slots, an Inside slot's bore and
+// a gullet slot's length), and nothing where the whole refusal is nothing.
+TEST_F(SlotsOfOneSet, AreRefusedByTheHeadOfTheWholeRefusal) {
+    struct HeadCase {
+        const char* name;
+        const char* file;
+        int index;
+        double SlotSet::*swept;
+        double lo, hi;
+    };
+    const HeadCase cases[] = {
+        {"Outside bolt circle, bore 8", "outside-slots-bc7-in-bore-8.saw", 0, &SlotSet::BoltCircle, 2, 16},
+        {"Outside hook, bore 8", "outside-slots-bc7-in-bore-8.saw", 0, &SlotSet::HookAngle, -40, 40},
+        {"Outside width, the second set", "none-fits-said-outside-set2-w92_00212.saw", 1, &SlotSet::Width,
+         0.05, 2},
+        {"Outside hook among the teeth", "outside-slots-cross-teeth-4.2in-8T.saw", 0, &SlotSet::HookAngle,
+         -40, 40},
+        {"Outside bolt circle among the teeth", "outside-slots-cross-teeth-4.2in-8T.saw", 0,
+         &SlotSet::BoltCircle, 0.5, 4.2},
+        {"Quiet start among the teeth", "quiet-slots-cross-teeth-13in-15T.saw", 0, &SlotSet::StartAngle, 0,
+         24},
+        {"Outside hook, sides loose in a gullet", "outside-slots-loose-ends-5.7in-5T.saw", 0,
+         &SlotSet::HookAngle, -40, 40},
+        {"Outside bolt circle, 36in bore", "outside-slots-into-bore-100in.saw", 0, &SlotSet::BoltCircle, 10,
+         100},
+        {"Simple total length", "one-simple-set-count3.saw", 0, &SlotSet::TotalLength, 0.1, 6},
+        {"Inside bolt circle", "inside-set-crosses-itself-5in.saw", 0, &SlotSet::BoltCircle, 0.2, 5},
+        {"Inside hole", "inside-set-crosses-itself-5in.saw", 0, &SlotSet::HoleDiameter, 0.05, 2},
+    };
+    const auto headOf = [](const QString& refusal) {
+        if (refusal.isEmpty())
+            return refusal;
+        const qsizetype colon = refusal.indexOf(QStringLiteral(": "));
+        return colon >= 0 ? refusal.left(colon + 2) : refusal + QStringLiteral(": ");
+    };
+    std::set<QString> seen;
+    for (const HeadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SawData saw = SawOf(c.file);
+        constexpr int kSteps = 12;
+        for (int i = 0; i <= kSteps; ++i) {
+            SlotSet set = saw.SlotSet[static_cast<std::size_t>(c.index)];
+            set.*c.swept = c.lo + (c.hi - c.lo) * i / kSteps;
+            const QString whole = SlotSetFault(saw, set);
+            EXPECT_EQ(SlotSetFaultHead(saw, set), headOf(whole)) << "at " << set.*c.swept;
+            seen.insert(headOf(whole));
+        }
+    }
+    // The sweeps reach each pair rule.
+    for (const char* head :
+         {"", "Outside slots must lie outside the bore: ", "Slots must not cut across the teeth: ",
+          "Slots must run from a gullet into the plate: ", "Slots of one set must not overlap: "})
+        EXPECT_TRUE(seen.count(QString::fromUtf8(head))) << head;
 }
 
 } // namespace
