@@ -576,6 +576,9 @@ TEST_F(SlotSetsByTurns, AskAStepWhereTheEntryIsRefused) {
          {InsideSlot, 9, 0.5, 0.25, 10, 2}},
         {"simple with a hole wider than the blade", "two-slot-sets-one-gullet.saw", 1,
          {SimpleSlot, 23, 40, 0.125, 1, 6}},
+        {"outside in the bore, pinholes at its limit", "slow-outside-set2-bore-limit-34.7in-12T.saw", 0, {}},
+        {"outside in the bore, the limit past pinholes", "slow-outside-set2-bore-limit-34.7in-12T.saw", 1, {}},
+        {"outside in the bore of 8", "outside-slots-bc7-in-bore-8.saw", 0, {}},
     };
     // clang-format on
     int refused = 0, taken = 0;
