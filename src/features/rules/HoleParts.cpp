@@ -366,7 +366,8 @@ using SettledBySides = std::function<bool(const EntityList&)>;
 EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
                     const std::vector<int>* only = nullptr, bool* alike = nullptr,
                     double* stretchesWithin = nullptr, const std::vector<bool>* whole = nullptr,
-                    const SettledBySides* settled = nullptr, bool* wasSettled = nullptr);
+                    const SettledBySides* settled = nullptr, bool* wasSettled = nullptr,
+                    std::function<EntityList(std::size_t)>* rest = nullptr);
 
 } // namespace
 
@@ -514,6 +515,17 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vect
     if (whole.size() != only.size())
         return NewEntityList();
     return GroundOf(saw, set, nullptr, &only, &alike, &stretchesWithin, &whole);
+}
+
+EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only,
+                         const std::vector<bool>& whole, bool& alike, double& stretchesWithin,
+                         std::function<EntityList(std::size_t)>& rest) {
+    alike = false;
+    stretchesWithin = std::numeric_limits<double>::infinity();
+    rest = nullptr;
+    if (whole.size() != only.size())
+        return NewEntityList();
+    return GroundOf(saw, set, nullptr, &only, &alike, &stretchesWithin, &whole, nullptr, nullptr, &rest);
 }
 
 namespace {
@@ -1012,16 +1024,20 @@ struct SetBuild {
 // with `only`, those slots alone, and `alike` tells whether they are turned copies of each other.
 EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
                     const std::vector<int>* only, bool* alike, double* stretchesWithin,
-                    const std::vector<bool>* whole, const SettledBySides* settled, bool* wasSettled) {
+                    const std::vector<bool>* whole, const SettledBySides* settled, bool* wasSettled,
+                    std::function<EntityList(std::size_t)>* rest) {
     if (wasSettled)
         *wasSettled = false;
     if (!Builds(saw, set) ||
         (only && std::any_of(only->begin(), only->end(), [&](int k) { return k < 0 || k >= set.Number; })))
         return NewEntityList();
-    SetBuild build(saw, set);
+    // Built where it is kept, when the slots left short may be asked whole afterwards.
+    std::optional<SetBuild> here;
+    std::shared_ptr<SetBuild> kept;
+    SetBuild& build = rest ? *(kept = std::make_shared<SetBuild>(saw, set)) : here.emplace(saw, set);
     EntityList ground = NewEntityList();
-    SlotList built;
-    if (!build.place(only, built))
+    auto built = std::make_shared<SlotList>();
+    if (!build.place(only, *built))
         return ground;
     // The sides and hole of each slot come first in its pieces whatever the mouths open.
     if (settled) {
@@ -1029,7 +1045,7 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
         if (style == SimpleSlot || style == OutsideSlot) {
             static const std::vector<int> own{0, 1, 2};
             EntityList sides = NewEntityList();
-            build.listPieces(built, only, &own, sides);
+            build.listPieces(*built, only, &own, sides);
             if ((*settled)(sides)) {
                 if (wasSettled)
                     *wasSettled = true;
@@ -1041,7 +1057,19 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
     // Slots wanted for their first pieces alone are so listed only where the stretches they leave
     // out are told finite.
     const bool shortened = whole && build.byStretch && std::isfinite(build.stretches->largest);
-    build.listPieces(built, only, nullptr, ground, shortened ? whole : nullptr);
+    build.listPieces(*built, only, nullptr, ground, shortened ? whole : nullptr);
+    // A slot left short is listed alone as listPieces lists it in the ground: its sides and hole,
+    // then its stretches turned to it.
+    if (rest && shortened)
+        *rest = [kept, built, only = *only](std::size_t k) {
+            EntityList slot = NewEntityList();
+            const SlotGeometry& g = (*built)[k];
+            for (int e = 0; e < 3; ++e)
+                AddEntity(slot, kept->piece(g, only[k], e));
+            kept->stretches->addTo(slot, kept->mouths.carriers[static_cast<std::size_t>(only[k])],
+                                   kept->alone.NumTeeth);
+            return slot;
+        };
     if (alike)
         *alike = build.alike;
     if (stretchesWithin && build.byStretch)

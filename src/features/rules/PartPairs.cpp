@@ -413,14 +413,16 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     // The pair of slots standing `m` and `n` in a ground built for `only`: whether it meets at the
     // narrower reach; `between` is set where it meets at the wider alone.
     bool between = false;
-    // The pair is given by the entities its slots begin at.
-    const auto pairMeets = [&](const EntityList& some, int m, int n) {
+    // The pair is given by the entities its slots begin at; `wholeA`, where given, lists the first
+    // slot whole where `some` holds its first pieces alone.
+    const auto pairMeets = [&](const EntityList& some, int m, int n,
+                               const std::function<EntityList()>& wholeA = nullptr) {
         // Slots that meet mostly cross at a side or the hole: so found, the whole outlines are
         // not copied out nor taken apart twice over.
         if (narrower > 0 && FirstPiecesCross(SlotInGround(some.data() + m, per), SlotInGround(some.data() + n, per),
                                              kFirstPieces, wider, narrower))
             return true;
-        const EntityList a = SlotFrom(some, per, m);
+        const EntityList a = wholeA ? wholeA() : SlotFrom(some, per, m);
         const EntityList b = SlotFrom(some, per, n);
         if (!OutlinesMeet(a, b, wider))
             return false;
@@ -449,10 +451,14 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
         const int a = builtAt(only, near[0].a), b = builtAt(only, near[0].b);
         // Slots 0 and 1 are read for their first pieces alone (that they stand apart, that they
         // are numbers) where the stretches closing them are told small enough to stay numbers:
-        // their stretches are left out, and the slots of the pair come whole.
+        // their stretches are left out. So is the first slot of the pair, whose first pieces alone
+        // the crossing looked for first reads: it is listed whole only where that finds none.
+        // Every slot of one build closes with as many stretch pieces, so the second slot of the
+        // pair, which comes whole, tells the count of the first.
         std::vector<bool> whole(only.size(), false);
-        whole[static_cast<std::size_t>(a)] = whole[static_cast<std::size_t>(b)] = true;
-        EntityList some = SlotSetGround(saw, set, only, whole, alike, stretchesWithin);
+        whole[static_cast<std::size_t>(b)] = true;
+        std::function<EntityList(std::size_t)> rest;
+        EntityList some = SlotSetGround(saw, set, only, whole, alike, stretchesWithin, rest);
         // Where each slot begins, as listed.
         std::vector<int> begins(only.size(), 0);
         int listed = 0;
@@ -462,6 +468,7 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
                 listed += whole[k] ? per : kFirstPieces;
             }
         } else {
+            rest = nullptr;
             if (std::isfinite(stretchesWithin))
                 some = SlotSetGround(saw, set, only, alike, stretchesWithin);
             for (std::size_t k = 0; k < only.size(); ++k)
@@ -470,7 +477,9 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
         }
         if (alike && EntityCount(some) == listed && !SamePiece(some[0], some[static_cast<std::size_t>(begins[1])]) &&
             GroundPiecesWithin(some, begins, per, stretchesWithin, kTurnedStayNumbers)) {
-            if (pairMeets(some, begins[static_cast<std::size_t>(a)], begins[static_cast<std::size_t>(b)]))
+            const auto wholeA = [&] { return rest(static_cast<std::size_t>(a)); };
+            if (pairMeets(some, begins[static_cast<std::size_t>(a)], begins[static_cast<std::size_t>(b)],
+                          rest ? std::function<EntityList()>(wholeA) : nullptr))
                 return true;
             nearestMeasured = near[0].on;
         }
