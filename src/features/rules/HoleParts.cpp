@@ -367,7 +367,7 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
                     const std::vector<int>* only = nullptr, bool* alike = nullptr,
                     double* stretchesWithin = nullptr, const std::vector<bool>* whole = nullptr,
                     const SettledBySides* settled = nullptr, bool* wasSettled = nullptr,
-                    std::function<EntityList(std::size_t)>* rest = nullptr);
+                    std::function<void(EntityList&, std::size_t)>* rest = nullptr);
 
 } // namespace
 
@@ -519,7 +519,7 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vect
 
 EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only,
                          const std::vector<bool>& whole, bool& alike, double& stretchesWithin,
-                         std::function<EntityList(std::size_t)>& rest) {
+                         std::function<void(EntityList&, std::size_t)>& rest) {
     alike = false;
     stretchesWithin = std::numeric_limits<double>::infinity();
     rest = nullptr;
@@ -1025,19 +1025,16 @@ struct SetBuild {
 EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
                     const std::vector<int>* only, bool* alike, double* stretchesWithin,
                     const std::vector<bool>* whole, const SettledBySides* settled, bool* wasSettled,
-                    std::function<EntityList(std::size_t)>* rest) {
+                    std::function<void(EntityList&, std::size_t)>* rest) {
     if (wasSettled)
         *wasSettled = false;
     if (!Builds(saw, set) ||
         (only && std::any_of(only->begin(), only->end(), [&](int k) { return k < 0 || k >= set.Number; })))
         return NewEntityList();
-    // Built where it is kept, when the slots left short may be asked whole afterwards.
-    std::optional<SetBuild> here;
-    std::shared_ptr<SetBuild> kept;
-    SetBuild& build = rest ? *(kept = std::make_shared<SetBuild>(saw, set)) : here.emplace(saw, set);
+    SetBuild build(saw, set);
     EntityList ground = NewEntityList();
-    auto built = std::make_shared<SlotList>();
-    if (!build.place(only, *built))
+    SlotList built;
+    if (!build.place(only, built))
         return ground;
     // The sides and hole of each slot come first in its pieces whatever the mouths open.
     if (settled) {
@@ -1045,7 +1042,7 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
         if (style == SimpleSlot || style == OutsideSlot) {
             static const std::vector<int> own{0, 1, 2};
             EntityList sides = NewEntityList();
-            build.listPieces(*built, only, &own, sides);
+            build.listPieces(built, only, &own, sides);
             if ((*settled)(sides)) {
                 if (wasSettled)
                     *wasSettled = true;
@@ -1057,19 +1054,7 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
     // Slots wanted for their first pieces alone are so listed only where the stretches they leave
     // out are told finite.
     const bool shortened = whole && build.byStretch && std::isfinite(build.stretches->largest);
-    build.listPieces(*built, only, nullptr, ground, shortened ? whole : nullptr);
-    // A slot left short is listed alone as listPieces lists it in the ground: its sides and hole,
-    // then its stretches turned to it.
-    if (rest && shortened)
-        *rest = [kept, built, only = *only](std::size_t k) {
-            EntityList slot = NewEntityList();
-            const SlotGeometry& g = (*built)[k];
-            for (int e = 0; e < 3; ++e)
-                AddEntity(slot, kept->piece(g, only[k], e));
-            kept->stretches->addTo(slot, kept->mouths.carriers[static_cast<std::size_t>(only[k])],
-                                   kept->alone.NumTeeth);
-            return slot;
-        };
+    build.listPieces(built, only, nullptr, ground, shortened ? whole : nullptr);
     if (alike)
         *alike = build.alike;
     if (stretchesWithin && build.byStretch)
@@ -1081,6 +1066,14 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
         teethOpened->Tooth = build.designed;
         OpenedBy(build.alone, build.mouths, *teethOpened);
     }
+    // A slot left short is closed afterwards as listPieces closes it in the ground: by its
+    // stretches turned to its tooth.
+    if (rest && shortened)
+        *rest = [stretches = std::make_shared<const OpenedStretches>(std::move(*build.stretches)),
+                 carriers = build.mouths.carriers, n = build.alone.NumTeeth,
+                 only = *only](EntityList& slot, std::size_t k) {
+            stretches->addTo(slot, carriers[static_cast<std::size_t>(only[k])], n);
+        };
     return ground;
 }
 

@@ -457,7 +457,7 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
         // pair, which comes whole, tells the count of the first.
         std::vector<bool> whole(only.size(), false);
         whole[static_cast<std::size_t>(b)] = true;
-        std::function<EntityList(std::size_t)> rest;
+        std::function<void(EntityList&, std::size_t)> rest;
         EntityList some = SlotSetGround(saw, set, only, whole, alike, stretchesWithin, rest);
         // Where each slot begins, as listed.
         std::vector<int> begins(only.size(), 0);
@@ -477,7 +477,13 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
         }
         if (alike && EntityCount(some) == listed && !SamePiece(some[0], some[static_cast<std::size_t>(begins[1])]) &&
             GroundPiecesWithin(some, begins, per, stretchesWithin, kTurnedStayNumbers)) {
-            const auto wholeA = [&] { return rest(static_cast<std::size_t>(a)); };
+            const auto wholeA = [&] {
+                EntityList slot = NewEntityList();
+                for (int i = 0; i < kFirstPieces; ++i)
+                    AddEntity(slot, some[static_cast<std::size_t>(begins[static_cast<std::size_t>(a)] + i)]);
+                rest(slot, static_cast<std::size_t>(a));
+                return slot;
+            };
             if (pairMeets(some, begins[static_cast<std::size_t>(a)], begins[static_cast<std::size_t>(b)],
                           rest ? std::function<EntityList()>(wholeA) : nullptr))
                 return true;
