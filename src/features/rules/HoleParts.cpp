@@ -367,7 +367,7 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
                     const std::vector<int>* only = nullptr, bool* alike = nullptr,
                     double* stretchesWithin = nullptr, const std::vector<bool>* whole = nullptr,
                     const SettledBySides* settled = nullptr, bool* wasSettled = nullptr,
-                    std::function<void(EntityList&, std::size_t)>* rest = nullptr);
+                    std::function<void(EntityList&, std::size_t)>* rest = nullptr, int* wholePer = nullptr);
 
 } // namespace
 
@@ -519,13 +519,14 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vect
 
 EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only,
                          const std::vector<bool>& whole, bool& alike, double& stretchesWithin,
-                         std::function<void(EntityList&, std::size_t)>& rest) {
+                         std::function<void(EntityList&, std::size_t)>& rest, int& wholePer) {
     alike = false;
     stretchesWithin = std::numeric_limits<double>::infinity();
     rest = nullptr;
+    wholePer = 0;
     if (whole.size() != only.size())
         return NewEntityList();
-    return GroundOf(saw, set, nullptr, &only, &alike, &stretchesWithin, &whole, nullptr, nullptr, &rest);
+    return GroundOf(saw, set, nullptr, &only, &alike, &stretchesWithin, &whole, nullptr, nullptr, &rest, &wholePer);
 }
 
 namespace {
@@ -1025,7 +1026,7 @@ struct SetBuild {
 EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
                     const std::vector<int>* only, bool* alike, double* stretchesWithin,
                     const std::vector<bool>* whole, const SettledBySides* settled, bool* wasSettled,
-                    std::function<void(EntityList&, std::size_t)>* rest) {
+                    std::function<void(EntityList&, std::size_t)>* rest, int* wholePer) {
     if (wasSettled)
         *wasSettled = false;
     if (!Builds(saw, set) ||
@@ -1068,12 +1069,15 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
     }
     // A slot left short is closed afterwards as listPieces closes it in the ground: by its
     // stretches turned to its tooth.
-    if (rest && shortened)
+    if (rest && shortened) {
+        // As listPieces lists a slot whole.
+        *wholePer = 3 + static_cast<int>(build.stretches->pieces);
         *rest = [stretches = std::make_shared<const OpenedStretches>(std::move(*build.stretches)),
                  carriers = build.mouths.carriers, n = build.alone.NumTeeth,
                  only = *only](EntityList& slot, std::size_t k) {
             stretches->addTo(slot, carriers[static_cast<std::size_t>(only[k])], n);
         };
+    }
     return ground;
 }
 

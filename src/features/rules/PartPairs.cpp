@@ -413,17 +413,15 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     // The pair of slots standing `m` and `n` in a ground built for `only`: whether it meets at the
     // narrower reach; `between` is set where it meets at the wider alone.
     bool between = false;
-    // The pair is given by the entities its slots begin at; `wholeA`, where given, lists the first
-    // slot whole where `some` holds its first pieces alone.
-    const auto pairMeets = [&](const EntityList& some, int m, int n,
-                               const std::function<EntityList()>& wholeA = nullptr) {
+    // The pair is given by the entities its slots begin at, and by what lists each whole.
+    const auto pairMeets = [&](const DrawEntity* m, const DrawEntity* n, const auto& wholeA, const auto& wholeB) {
         // Slots that meet mostly cross at a side or the hole: so found, the whole outlines are
         // not copied out nor taken apart twice over.
-        if (narrower > 0 && FirstPiecesCross(SlotInGround(some.data() + m, per), SlotInGround(some.data() + n, per),
-                                             kFirstPieces, wider, narrower))
+        if (narrower > 0 &&
+            FirstPiecesCross(SlotInGround(m, per), SlotInGround(n, per), kFirstPieces, wider, narrower))
             return true;
-        const EntityList a = wholeA ? wholeA() : SlotFrom(some, per, m);
-        const EntityList b = SlotFrom(some, per, n);
+        const EntityList a = wholeA();
+        const EntityList& b = wholeB();
         if (!OutlinesMeet(a, b, wider))
             return false;
         if (narrower > 0 && OutlinesMeet(a, b, narrower))
@@ -451,21 +449,21 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
         const int a = builtAt(only, near[0].a), b = builtAt(only, near[0].b);
         // Slots 0 and 1 are read for their first pieces alone (that they stand apart, that they
         // are numbers) where the stretches closing them are told small enough to stay numbers:
-        // their stretches are left out. So is the first slot of the pair, whose first pieces alone
-        // the crossing looked for first reads: it is listed whole only where that finds none.
-        // Every slot of one build closes with as many stretch pieces, so the second slot of the
-        // pair, which comes whole, tells the count of the first.
-        std::vector<bool> whole(only.size(), false);
-        whole[static_cast<std::size_t>(b)] = true;
+        // their stretches are left out. So are the slots of the pair at first: a crossing among
+        // their first pieces is one among the first pieces of the one and all of the other, and
+        // each is listed whole only where none is found among what was listed. Every slot of one
+        // build closes with as many stretch pieces (`wholePer` in all).
+        const std::vector<bool> whole(only.size(), false);
         std::function<void(EntityList&, std::size_t)> rest;
-        EntityList some = SlotSetGround(saw, set, only, whole, alike, stretchesWithin, rest);
+        int wholePer = 0;
+        EntityList some = SlotSetGround(saw, set, only, whole, alike, stretchesWithin, rest, wholePer);
         // Where each slot begins, as listed.
         std::vector<int> begins(only.size(), 0);
         int listed = 0;
         if (std::isfinite(stretchesWithin) && stretchesWithin <= kTurnedStayNumbers / 4) {
             for (std::size_t k = 0; k < only.size(); ++k) {
                 begins[k] = listed;
-                listed += whole[k] ? per : kFirstPieces;
+                listed += kFirstPieces;
             }
         } else {
             rest = nullptr;
@@ -475,18 +473,33 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
                 begins[k] = static_cast<int>(k) * per;
             listed = per * static_cast<int>(only.size());
         }
-        if (alike && EntityCount(some) == listed && !SamePiece(some[0], some[static_cast<std::size_t>(begins[1])]) &&
+        if (alike && EntityCount(some) == listed && (!rest || wholePer == per) &&
+            !SamePiece(some[0], some[static_cast<std::size_t>(begins[1])]) &&
             GroundPiecesWithin(some, begins, per, stretchesWithin, kTurnedStayNumbers)) {
-            const auto wholeA = [&] {
-                EntityList slot = NewEntityList();
-                for (int i = 0; i < kFirstPieces; ++i)
-                    AddEntity(slot, some[static_cast<std::size_t>(begins[static_cast<std::size_t>(a)] + i)]);
-                rest(slot, static_cast<std::size_t>(a));
-                return slot;
-            };
-            if (pairMeets(some, begins[static_cast<std::size_t>(a)], begins[static_cast<std::size_t>(b)],
-                          rest ? std::function<EntityList()>(wholeA) : nullptr))
+            const DrawEntity* firstOfA = some.data() + begins[static_cast<std::size_t>(a)];
+            const DrawEntity* firstOfB = some.data() + begins[static_cast<std::size_t>(b)];
+            if (rest) {
+                // Slot k listed whole: its first pieces as listed, then its stretches.
+                const auto closed = [&](int k) {
+                    EntityList slot = NewEntityList();
+                    slot.reserve(static_cast<std::size_t>(per) + 1);
+                    for (int i = 0; i < kFirstPieces; ++i)
+                        AddEntity(slot, some[static_cast<std::size_t>(begins[static_cast<std::size_t>(k)] + i)]);
+                    rest(slot, static_cast<std::size_t>(k));
+                    return slot;
+                };
+                if (narrower > 0 && FirstPiecesCross(SlotInGround(firstOfA, kFirstPieces),
+                                                     SlotInGround(firstOfB, kFirstPieces), kFirstPieces, wider,
+                                                     narrower))
+                    return true;
+                const EntityList wholeB = closed(b);
+                if (pairMeets(firstOfA, wholeB.data(), [&] { return closed(a); },
+                              [&]() -> const EntityList& { return wholeB; }))
+                    return true;
+            } else if (pairMeets(firstOfA, firstOfB, [&] { return SlotFrom(some, per, begins[static_cast<std::size_t>(a)]); },
+                                 [&] { return SlotFrom(some, per, begins[static_cast<std::size_t>(b)]); })) {
                 return true;
+            }
             nearestMeasured = near[0].on;
         }
     }
@@ -511,7 +524,9 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     if (!FinitePieces(some) || SamePiece(some[0], some[static_cast<std::size_t>(per)]))
         return false;
     for (std::size_t m = measured; m < pairs.size(); ++m)
-        if (pairMeets(some, pairs[m].first * per, pairs[m].second * per))
+        if (const int pa = pairs[m].first * per, pb = pairs[m].second * per;
+            pairMeets(some.data() + pa, some.data() + pb, [&] { return SlotFrom(some, per, pa); },
+                      [&] { return SlotFrom(some, per, pb); }))
             return true;
     return between && SlotsMeetEachOtherWhole(saw, set, per);
 }

@@ -746,8 +746,11 @@ TEST(SlotSetGround, TellsHowLargeTheStretchesClosingTheSlotsAre) {
         std::function<void(EntityList&, std::size_t)> rest;
         bool alikeRest = !alike;
         double withinRest = 0;
-        const EntityList kept = SlotSetGround(saw, saw.SlotSet[0], c.only, c.whole, alikeRest, withinRest, rest);
+        int wholePer = -1;
+        const EntityList kept =
+            SlotSetGround(saw, saw.SlotSet[0], c.only, c.whole, alikeRest, withinRest, rest, wholePer);
         EXPECT_TRUE(kept == shortened) << c.what;
+        EXPECT_EQ(wholePer, std::isfinite(within) ? per : 0) << c.what;
         EXPECT_EQ(alikeRest, alike) << c.what;
         EXPECT_EQ(withinRest, within) << c.what;
         EXPECT_EQ(static_cast<bool>(rest), std::isfinite(within)) << c.what;
