@@ -149,11 +149,12 @@ std::optional<outline::Piece> CheckedPiece(const SlotInGround& slot, int index) 
     return p;
 }
 
-// Whether one of the first `first` pieces of `a` crosses or touches a piece of `b` at both
-// tolerances given, as OutlinesMeet finds it: two outlines with such a pair meet at either (the
-// first test OutlinesMeet makes, before any about runs inside others). False says nothing.
-bool FirstPiecesCross(const SlotInGround& a, const SlotInGround& b, int first, double wider,
-                      double narrower) {
+// Whether one of the first `first` pieces of `a` crosses or touches a piece of `b` from its piece
+// `fromB` on at both tolerances given, as OutlinesMeet finds it: two outlines with such a pair meet
+// at either (the first test OutlinesMeet makes, before any about runs inside others). False says
+// nothing.
+bool FirstPiecesCross(const SlotInGround& a, const SlotInGround& b, int first, double wider, double narrower,
+                      int fromB = 0) {
     using namespace outline;
     const auto reachOf = [](double tolerance) {
         return tolerance > 0 ? MeetingReach(tolerance) : std::numeric_limits<double>::min();
@@ -172,7 +173,7 @@ bool FirstPiecesCross(const SlotInGround& a, const SlotInGround& b, int first, d
         Intersect(p, q, reach, points);
         return !points.empty();
     };
-    for (int j = 0; j < b.count && !piecesA.empty(); ++j) {
+    for (int j = fromB; j < b.count && !piecesA.empty(); ++j) {
         // A box round the entity holds its piece's: entities whose box stands apart from every
         // piece of `a` are passed over without their pieces made.
         const DrawEntity& e = b[j];
@@ -413,12 +414,14 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     // The pair of slots standing `m` and `n` in a ground built for `only`: whether it meets at the
     // narrower reach; `between` is set where it meets at the wider alone.
     bool between = false;
-    // The pair is given by the entities its slots begin at, and by what lists each whole.
-    const auto pairMeets = [&](const DrawEntity* m, const DrawEntity* n, const auto& wholeA, const auto& wholeB) {
+    // The pair is given by the entities its slots begin at, and by what lists each whole; the
+    // pieces of the second before `fromB` are known not to cross the first's first pieces.
+    const auto pairMeets = [&](const DrawEntity* m, const DrawEntity* n, const auto& wholeA, const auto& wholeB,
+                               int fromB = 0) {
         // Slots that meet mostly cross at a side or the hole: so found, the whole outlines are
         // not copied out nor taken apart twice over.
         if (narrower > 0 &&
-            FirstPiecesCross(SlotInGround(m, per), SlotInGround(n, per), kFirstPieces, wider, narrower))
+            FirstPiecesCross(SlotInGround(m, per), SlotInGround(n, per), kFirstPieces, wider, narrower, fromB))
             return true;
         const EntityList a = wholeA();
         const EntityList& b = wholeB();
@@ -494,7 +497,7 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
                     return true;
                 const EntityList wholeB = closed(b);
                 if (pairMeets(firstOfA, wholeB.data(), [&] { return closed(a); },
-                              [&]() -> const EntityList& { return wholeB; }))
+                              [&]() -> const EntityList& { return wholeB; }, kFirstPieces))
                     return true;
             } else if (pairMeets(firstOfA, firstOfB, [&] { return SlotFrom(some, per, begins[static_cast<std::size_t>(a)]); },
                                  [&] { return SlotFrom(some, per, begins[static_cast<std::size_t>(b)]); })) {
