@@ -149,51 +149,61 @@ std::optional<outline::Piece> CheckedPiece(const SlotInGround& slot, int index) 
     return p;
 }
 
-// Whether one of the first `first` pieces of `a` crosses or touches a piece of `b` from its piece
-// `fromB` on at both tolerances given, as OutlinesMeet finds it: two outlines with such a pair meet
-// at either (the first test OutlinesMeet makes, before any about runs inside others). False says
-// nothing.
-bool FirstPiecesCross(const SlotInGround& a, const SlotInGround& b, int first, double wider, double narrower,
-                      int fromB = 0) {
-    using namespace outline;
-    const auto reachOf = [](double tolerance) {
-        return tolerance > 0 ? MeetingReach(tolerance) : std::numeric_limits<double>::min();
-    };
-    const double reachW = reachOf(wider), reachN = reachOf(narrower);
-    const double farther = std::max(reachW, reachN);
-    std::vector<Piece> piecesA;
-    for (int i = 0; i < std::min(first, a.count); ++i)
-        if (const std::optional<Piece> p = CheckedPiece(a, i); p && LongEnough(*p, reachW) && LongEnough(*p, reachN))
-            piecesA.push_back(*p);
-    std::vector<PlanePoint> points;
-    const auto meets = [&](const Piece& p, const Piece& q, double reach) {
-        if (BoxesApart(p.box, q.box, reach))
-            return false;
-        points.clear();
-        Intersect(p, q, reach, points);
-        return !points.empty();
-    };
-    for (int j = fromB; j < b.count && !piecesA.empty(); ++j) {
-        // A box round the entity holds its piece's: entities whose box stands apart from every
-        // piece of `a` are passed over without their pieces made.
-        const DrawEntity& e = b[j];
-        const Box around = KindOf(e) == EntityKind::Line
-                               ? Box{std::min(e.X1, e.X4), std::min(e.Y1, e.Y4), std::max(e.X1, e.X4),
-                                     std::max(e.Y1, e.Y4)}
-                               : Box{e.CenterX - std::fabs(e.Radius), e.CenterY - std::fabs(e.Radius),
-                                     e.CenterX + std::fabs(e.Radius), e.CenterY + std::fabs(e.Radius)};
-        if (std::all_of(piecesA.begin(), piecesA.end(),
-                        [&](const Piece& p) { return BoxesApart(p.box, around, farther); }))
-            continue;
-        const std::optional<Piece> q = CheckedPiece(b, j);
-        if (!q || !LongEnough(*q, reachW) || !LongEnough(*q, reachN))
-            continue;
-        for (const Piece& p : piecesA)
-            if (meets(p, *q, reachW) && meets(p, *q, reachN))
-                return true;
+// The first `first` pieces of a slot `a`, made ready to find whether one of them crosses or touches
+// a piece of another slot `b` at both tolerances given, as OutlinesMeet finds it: two outlines with
+// such a pair meet at either (the first test OutlinesMeet makes, before any about runs inside
+// others). False says nothing.
+class FirstPieces {
+public:
+    FirstPieces(const SlotInGround& a, int first, double wider, double narrower)
+        : reachW_(ReachOf(wider)), reachN_(ReachOf(narrower)), farther_(std::max(reachW_, reachN_)) {
+        for (int i = 0; i < std::min(first, a.count); ++i)
+            if (const std::optional<outline::Piece> p = CheckedPiece(a, i);
+                p && outline::LongEnough(*p, reachW_) && outline::LongEnough(*p, reachN_))
+                pieces_.push_back(*p);
     }
-    return false;
-}
+
+    // Whether one of them crosses a piece of `b` from its piece `fromB` on.
+    bool cross(const SlotInGround& b, int fromB = 0) const {
+        using namespace outline;
+        std::vector<PlanePoint> points;
+        const auto meets = [&](const Piece& p, const Piece& q, double reach) {
+            if (BoxesApart(p.box, q.box, reach))
+                return false;
+            points.clear();
+            Intersect(p, q, reach, points);
+            return !points.empty();
+        };
+        for (int j = fromB; j < b.count && !pieces_.empty(); ++j) {
+            // A box round the entity holds its piece's: entities whose box stands apart from every
+            // piece of `a` are passed over without their pieces made.
+            const DrawEntity& e = b[j];
+            const Box around = KindOf(e) == EntityKind::Line
+                                   ? Box{std::min(e.X1, e.X4), std::min(e.Y1, e.Y4), std::max(e.X1, e.X4),
+                                         std::max(e.Y1, e.Y4)}
+                                   : Box{e.CenterX - std::fabs(e.Radius), e.CenterY - std::fabs(e.Radius),
+                                         e.CenterX + std::fabs(e.Radius), e.CenterY + std::fabs(e.Radius)};
+            if (std::all_of(pieces_.begin(), pieces_.end(),
+                            [&](const Piece& p) { return BoxesApart(p.box, around, farther_); }))
+                continue;
+            const std::optional<Piece> q = CheckedPiece(b, j);
+            if (!q || !LongEnough(*q, reachW_) || !LongEnough(*q, reachN_))
+                continue;
+            for (const Piece& p : pieces_)
+                if (meets(p, *q, reachW_) && meets(p, *q, reachN_))
+                    return true;
+        }
+        return false;
+    }
+
+private:
+    static double ReachOf(double tolerance) {
+        return tolerance > 0 ? MeetingReach(tolerance) : std::numeric_limits<double>::min();
+    }
+
+    double reachW_, reachN_, farther_;
+    std::vector<outline::Piece> pieces_;
+};
 
 // Whether piece `e` is a number (FinitePieces) and lies nowhere as far from the saw's centre as
 // `reach` in either direction, found without a branch a value.
@@ -414,14 +424,16 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     // The pair of slots standing `m` and `n` in a ground built for `only`: whether it meets at the
     // narrower reach; `between` is set where it meets at the wider alone.
     bool between = false;
-    // The pair is given by the entities its slots begin at, and by what lists each whole; the
-    // pieces of the second before `fromB` are known not to cross the first's first pieces.
+    // The pair is given by the entities its slots begin at, and by what lists each whole; where
+    // the first's first pieces are `known`, the pieces of the second before `fromB` are known not to
+    // cross them.
     const auto pairMeets = [&](const DrawEntity* m, const DrawEntity* n, const auto& wholeA, const auto& wholeB,
-                               int fromB = 0) {
+                               const FirstPieces* known = nullptr, int fromB = 0) {
         // Slots that meet mostly cross at a side or the hole: so found, the whole outlines are
         // not copied out nor taken apart twice over.
-        if (narrower > 0 &&
-            FirstPiecesCross(SlotInGround(m, per), SlotInGround(n, per), kFirstPieces, wider, narrower, fromB))
+        if (narrower > 0 && (known ? known->cross(SlotInGround(n, per), fromB)
+                                   : FirstPieces(SlotInGround(m, per), kFirstPieces, wider, narrower)
+                                         .cross(SlotInGround(n, per))))
             return true;
         const EntityList a = wholeA();
         const EntityList& b = wholeB();
@@ -491,13 +503,15 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
                     rest(slot, static_cast<std::size_t>(k));
                     return slot;
                 };
-                if (narrower > 0 && FirstPiecesCross(SlotInGround(firstOfA, kFirstPieces),
-                                                     SlotInGround(firstOfB, kFirstPieces), kFirstPieces, wider,
-                                                     narrower))
+                std::optional<FirstPieces> known;
+                if (narrower > 0 &&
+                    known.emplace(SlotInGround(firstOfA, kFirstPieces), kFirstPieces, wider, narrower)
+                        .cross(SlotInGround(firstOfB, kFirstPieces)))
                     return true;
                 const EntityList wholeB = closed(b);
                 if (pairMeets(firstOfA, wholeB.data(), [&] { return closed(a); },
-                              [&]() -> const EntityList& { return wholeB; }, kFirstPieces))
+                              [&]() -> const EntityList& { return wholeB; }, known ? &*known : nullptr,
+                              kFirstPieces))
                     return true;
             } else if (pairMeets(firstOfA, firstOfB, [&] { return SlotFrom(some, per, begins[static_cast<std::size_t>(a)]); },
                                  [&] { return SlotFrom(some, per, begins[static_cast<std::size_t>(b)]); })) {
