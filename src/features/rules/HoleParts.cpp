@@ -1071,7 +1071,8 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
     // stretches turned to its tooth.
     if (rest && shortened) {
         // As listPieces lists a slot whole.
-        *wholePer = 3 + static_cast<int>(build.stretches->pieces);
+        if (wholePer)
+            *wholePer = 3 + static_cast<int>(build.stretches->pieces);
         *rest = [stretches = std::make_shared<const OpenedStretches>(std::move(*build.stretches)),
                  carriers = build.mouths.carriers, n = build.alone.NumTeeth,
                  only = *only](EntityList& slot, std::size_t k) {
