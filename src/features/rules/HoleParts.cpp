@@ -366,7 +366,8 @@ using SettledBySides = std::function<bool(const EntityList&)>;
 EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
                     const std::vector<int>* only = nullptr, bool* alike = nullptr,
                     double* stretchesWithin = nullptr, const std::vector<bool>* whole = nullptr,
-                    const SettledBySides* settled = nullptr, bool* wasSettled = nullptr);
+                    const SettledBySides* settled = nullptr, bool* wasSettled = nullptr,
+                    std::function<void(EntityList&, std::size_t)>* rest = nullptr, int* wholePer = nullptr);
 
 } // namespace
 
@@ -514,6 +515,18 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vect
     if (whole.size() != only.size())
         return NewEntityList();
     return GroundOf(saw, set, nullptr, &only, &alike, &stretchesWithin, &whole);
+}
+
+EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only,
+                         const std::vector<bool>& whole, bool& alike, double& stretchesWithin,
+                         std::function<void(EntityList&, std::size_t)>& rest, int& wholePer) {
+    alike = false;
+    stretchesWithin = std::numeric_limits<double>::infinity();
+    rest = nullptr;
+    wholePer = 0;
+    if (whole.size() != only.size())
+        return NewEntityList();
+    return GroundOf(saw, set, nullptr, &only, &alike, &stretchesWithin, &whole, nullptr, nullptr, &rest, &wholePer);
 }
 
 namespace {
@@ -1033,7 +1046,8 @@ struct SetBuild {
 // with `only`, those slots alone, and `alike` tells whether they are turned copies of each other.
 EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
                     const std::vector<int>* only, bool* alike, double* stretchesWithin,
-                    const std::vector<bool>* whole, const SettledBySides* settled, bool* wasSettled) {
+                    const std::vector<bool>* whole, const SettledBySides* settled, bool* wasSettled,
+                    std::function<void(EntityList&, std::size_t)>* rest, int* wholePer) {
     if (wasSettled)
         *wasSettled = false;
     if (!Builds(saw, set) ||
@@ -1073,6 +1087,18 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
         LoopsActive = Settings().Loops;
         teethOpened->Tooth = build.designed;
         OpenedBy(build.alone, build.mouths, *teethOpened);
+    }
+    // A slot left short is closed afterwards as listPieces closes it in the ground: by its
+    // stretches turned to its tooth.
+    if (rest && shortened) {
+        // As listPieces lists a slot whole.
+        if (wholePer)
+            *wholePer = 3 + static_cast<int>(build.stretches->pieces);
+        *rest = [stretches = std::make_shared<const OpenedStretches>(std::move(*build.stretches)),
+                 carriers = build.mouths.carriers, n = build.alone.NumTeeth,
+                 only = *only](EntityList& slot, std::size_t k) {
+            stretches->addTo(slot, carriers[static_cast<std::size_t>(only[k])], n);
+        };
     }
     return ground;
 }

@@ -82,6 +82,14 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vect
 // another with as many pieces as that asks. `whole` has a flag for each of `only`; empty else.
 EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only,
                          const std::vector<bool>& whole, bool& alike, double& stretchesWithin);
+// The same, and `rest(slot, i)` adds to `slot`, a list of slot only[i]'s first three pieces as the
+// ground lists them, the stretches that close it: the pieces SlotPieces would give of it had
+// whole[i] been set, bit for bit, without the set built again; `wholePer` tells how many that is,
+// the same for every slot. Empty, and 0, where the slots asked for their first pieces were listed
+// whole (`stretchesWithin` not finite).
+EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only,
+                         const std::vector<bool>& whole, bool& alike, double& stretchesWithin,
+                         std::function<void(EntityList&, std::size_t)>& rest, int& wholePer);
 // `set` with its count of slots held to 1 at most: its first slot alone, as every slot of a set
 // turned alike is that slot turned.
 inline SlotSet FirstSlotOf(const SlotSet& set) {

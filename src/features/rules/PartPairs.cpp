@@ -149,50 +149,61 @@ std::optional<outline::Piece> CheckedPiece(const SlotInGround& slot, int index) 
     return p;
 }
 
-// Whether one of the first `first` pieces of `a` crosses or touches a piece of `b` at both
-// tolerances given, as OutlinesMeet finds it: two outlines with such a pair meet at either (the
-// first test OutlinesMeet makes, before any about runs inside others). False says nothing.
-bool FirstPiecesCross(const SlotInGround& a, const SlotInGround& b, int first, double wider,
-                      double narrower) {
-    using namespace outline;
-    const auto reachOf = [](double tolerance) {
-        return tolerance > 0 ? MeetingReach(tolerance) : std::numeric_limits<double>::min();
-    };
-    const double reachW = reachOf(wider), reachN = reachOf(narrower);
-    const double farther = std::max(reachW, reachN);
-    std::vector<Piece> piecesA;
-    for (int i = 0; i < std::min(first, a.count); ++i)
-        if (const std::optional<Piece> p = CheckedPiece(a, i); p && LongEnough(*p, reachW) && LongEnough(*p, reachN))
-            piecesA.push_back(*p);
-    std::vector<PlanePoint> points;
-    const auto meets = [&](const Piece& p, const Piece& q, double reach) {
-        if (BoxesApart(p.box, q.box, reach))
-            return false;
-        points.clear();
-        Intersect(p, q, reach, points);
-        return !points.empty();
-    };
-    for (int j = 0; j < b.count && !piecesA.empty(); ++j) {
-        // A box round the entity holds its piece's: entities whose box stands apart from every
-        // piece of `a` are passed over without their pieces made.
-        const DrawEntity& e = b[j];
-        const Box around = KindOf(e) == EntityKind::Line
-                               ? Box{std::min(e.X1, e.X4), std::min(e.Y1, e.Y4), std::max(e.X1, e.X4),
-                                     std::max(e.Y1, e.Y4)}
-                               : Box{e.CenterX - std::fabs(e.Radius), e.CenterY - std::fabs(e.Radius),
-                                     e.CenterX + std::fabs(e.Radius), e.CenterY + std::fabs(e.Radius)};
-        if (std::all_of(piecesA.begin(), piecesA.end(),
-                        [&](const Piece& p) { return BoxesApart(p.box, around, farther); }))
-            continue;
-        const std::optional<Piece> q = CheckedPiece(b, j);
-        if (!q || !LongEnough(*q, reachW) || !LongEnough(*q, reachN))
-            continue;
-        for (const Piece& p : piecesA)
-            if (meets(p, *q, reachW) && meets(p, *q, reachN))
-                return true;
+// The first `first` pieces of a slot `a`, made ready to find whether one of them crosses or touches
+// a piece of another slot `b` at both tolerances given, as OutlinesMeet finds it: two outlines with
+// such a pair meet at either (the first test OutlinesMeet makes, before any about runs inside
+// others). False says nothing.
+class FirstPieces {
+public:
+    FirstPieces(const SlotInGround& a, int first, double wider, double narrower)
+        : reachW_(ReachOf(wider)), reachN_(ReachOf(narrower)), farther_(std::max(reachW_, reachN_)) {
+        for (int i = 0; i < std::min(first, a.count); ++i)
+            if (const std::optional<outline::Piece> p = CheckedPiece(a, i);
+                p && outline::LongEnough(*p, reachW_) && outline::LongEnough(*p, reachN_))
+                pieces_.push_back(*p);
     }
-    return false;
-}
+
+    // Whether one of them crosses a piece of `b` from its piece `fromB` on.
+    bool cross(const SlotInGround& b, int fromB = 0) const {
+        using namespace outline;
+        std::vector<PlanePoint> points;
+        const auto meets = [&](const Piece& p, const Piece& q, double reach) {
+            if (BoxesApart(p.box, q.box, reach))
+                return false;
+            points.clear();
+            Intersect(p, q, reach, points);
+            return !points.empty();
+        };
+        for (int j = fromB; j < b.count && !pieces_.empty(); ++j) {
+            // A box round the entity holds its piece's: entities whose box stands apart from every
+            // piece of `a` are passed over without their pieces made.
+            const DrawEntity& e = b[j];
+            const Box around = KindOf(e) == EntityKind::Line
+                                   ? Box{std::min(e.X1, e.X4), std::min(e.Y1, e.Y4), std::max(e.X1, e.X4),
+                                         std::max(e.Y1, e.Y4)}
+                                   : Box{e.CenterX - std::fabs(e.Radius), e.CenterY - std::fabs(e.Radius),
+                                         e.CenterX + std::fabs(e.Radius), e.CenterY + std::fabs(e.Radius)};
+            if (std::all_of(pieces_.begin(), pieces_.end(),
+                            [&](const Piece& p) { return BoxesApart(p.box, around, farther_); }))
+                continue;
+            const std::optional<Piece> q = CheckedPiece(b, j);
+            if (!q || !LongEnough(*q, reachW_) || !LongEnough(*q, reachN_))
+                continue;
+            for (const Piece& p : pieces_)
+                if (meets(p, *q, reachW_) && meets(p, *q, reachN_))
+                    return true;
+        }
+        return false;
+    }
+
+private:
+    static double ReachOf(double tolerance) {
+        return tolerance > 0 ? MeetingReach(tolerance) : std::numeric_limits<double>::min();
+    }
+
+    double reachW_, reachN_, farther_;
+    std::vector<outline::Piece> pieces_;
+};
 
 // Whether piece `e` is a number (FinitePieces) and lies nowhere as far from the saw's centre as
 // `reach` in either direction, found without a branch a value.
@@ -413,15 +424,19 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     // The pair of slots standing `m` and `n` in a ground built for `only`: whether it meets at the
     // narrower reach; `between` is set where it meets at the wider alone.
     bool between = false;
-    // The pair is given by the entities its slots begin at.
-    const auto pairMeets = [&](const EntityList& some, int m, int n) {
+    // The pair is given by the entities its slots begin at, and by what lists each whole; where
+    // the first's first pieces are `known`, the pieces of the second before `fromB` are known not to
+    // cross them.
+    const auto pairMeets = [&](const DrawEntity* m, const DrawEntity* n, const auto& wholeA, const auto& wholeB,
+                               const FirstPieces* known = nullptr, int fromB = 0) {
         // Slots that meet mostly cross at a side or the hole: so found, the whole outlines are
         // not copied out nor taken apart twice over.
-        if (narrower > 0 && FirstPiecesCross(SlotInGround(some.data() + m, per), SlotInGround(some.data() + n, per),
-                                             kFirstPieces, wider, narrower))
+        if (narrower > 0 && (known ? known->cross(SlotInGround(n, per), fromB)
+                                   : FirstPieces(SlotInGround(m, per), kFirstPieces, wider, narrower)
+                                         .cross(SlotInGround(n, per))))
             return true;
-        const EntityList a = SlotFrom(some, per, m);
-        const EntityList b = SlotFrom(some, per, n);
+        const EntityList a = wholeA();
+        const EntityList& b = wholeB();
         if (!OutlinesMeet(a, b, wider))
             return false;
         if (narrower > 0 && OutlinesMeet(a, b, narrower))
@@ -449,29 +464,59 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
         const int a = builtAt(only, near[0].a), b = builtAt(only, near[0].b);
         // Slots 0 and 1 are read for their first pieces alone (that they stand apart, that they
         // are numbers) where the stretches closing them are told small enough to stay numbers:
-        // their stretches are left out, and the slots of the pair come whole.
-        std::vector<bool> whole(only.size(), false);
-        whole[static_cast<std::size_t>(a)] = whole[static_cast<std::size_t>(b)] = true;
-        EntityList some = SlotSetGround(saw, set, only, whole, alike, stretchesWithin);
+        // their stretches are left out. So are the slots of the pair at first: a crossing among
+        // their first pieces is one among the first pieces of the one and all of the other, and
+        // each is listed whole only where none is found among what was listed. Every slot of one
+        // build closes with as many stretch pieces (`wholePer` in all).
+        const std::vector<bool> whole(only.size(), false);
+        std::function<void(EntityList&, std::size_t)> rest;
+        int wholePer = 0;
+        EntityList some = SlotSetGround(saw, set, only, whole, alike, stretchesWithin, rest, wholePer);
         // Where each slot begins, as listed.
         std::vector<int> begins(only.size(), 0);
         int listed = 0;
         if (std::isfinite(stretchesWithin) && stretchesWithin <= kTurnedStayNumbers / 4) {
             for (std::size_t k = 0; k < only.size(); ++k) {
                 begins[k] = listed;
-                listed += whole[k] ? per : kFirstPieces;
+                listed += kFirstPieces;
             }
         } else {
+            rest = nullptr;
             if (std::isfinite(stretchesWithin))
                 some = SlotSetGround(saw, set, only, alike, stretchesWithin);
             for (std::size_t k = 0; k < only.size(); ++k)
                 begins[k] = static_cast<int>(k) * per;
             listed = per * static_cast<int>(only.size());
         }
-        if (alike && EntityCount(some) == listed && !SamePiece(some[0], some[static_cast<std::size_t>(begins[1])]) &&
+        if (alike && EntityCount(some) == listed && (!rest || wholePer == per) &&
+            !SamePiece(some[0], some[static_cast<std::size_t>(begins[1])]) &&
             GroundPiecesWithin(some, begins, per, stretchesWithin, kTurnedStayNumbers)) {
-            if (pairMeets(some, begins[static_cast<std::size_t>(a)], begins[static_cast<std::size_t>(b)]))
+            const DrawEntity* firstOfA = some.data() + begins[static_cast<std::size_t>(a)];
+            const DrawEntity* firstOfB = some.data() + begins[static_cast<std::size_t>(b)];
+            if (rest) {
+                // Slot k listed whole: its first pieces as listed, then its stretches.
+                const auto closed = [&](int k) {
+                    EntityList slot = NewEntityList();
+                    slot.reserve(static_cast<std::size_t>(per) + 1);
+                    for (int i = 0; i < kFirstPieces; ++i)
+                        AddEntity(slot, some[static_cast<std::size_t>(begins[static_cast<std::size_t>(k)] + i)]);
+                    rest(slot, static_cast<std::size_t>(k));
+                    return slot;
+                };
+                std::optional<FirstPieces> known;
+                if (narrower > 0 &&
+                    known.emplace(SlotInGround(firstOfA, kFirstPieces), kFirstPieces, wider, narrower)
+                        .cross(SlotInGround(firstOfB, kFirstPieces)))
+                    return true;
+                const EntityList wholeB = closed(b);
+                if (pairMeets(firstOfA, wholeB.data(), [&] { return closed(a); },
+                              [&]() -> const EntityList& { return wholeB; }, known ? &*known : nullptr,
+                              kFirstPieces))
+                    return true;
+            } else if (pairMeets(firstOfA, firstOfB, [&] { return SlotFrom(some, per, begins[static_cast<std::size_t>(a)]); },
+                                 [&] { return SlotFrom(some, per, begins[static_cast<std::size_t>(b)]); })) {
                 return true;
+            }
             nearestMeasured = near[0].on;
         }
     }
@@ -496,7 +541,9 @@ bool SlotsMeetEachOtherOf(const SawData& saw, const SlotSet& set) {
     if (!FinitePieces(some) || SamePiece(some[0], some[static_cast<std::size_t>(per)]))
         return false;
     for (std::size_t m = measured; m < pairs.size(); ++m)
-        if (pairMeets(some, pairs[m].first * per, pairs[m].second * per))
+        if (const int pa = pairs[m].first * per, pb = pairs[m].second * per;
+            pairMeets(some.data() + pa, some.data() + pb, [&] { return SlotFrom(some, per, pa); },
+                      [&] { return SlotFrom(some, per, pb); }))
             return true;
     return between && SlotsMeetEachOtherWhole(saw, set, per);
 }

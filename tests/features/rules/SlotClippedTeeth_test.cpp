@@ -742,6 +742,26 @@ TEST(SlotSetGround, TellsHowLargeTheStretchesClosingTheSlotsAre) {
         for (int i = 0; i < EntityCount(expected); ++i)
             EXPECT_TRUE(SameDrawnPiece(shortened[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i)]))
                 << c.what << ", piece " << i;
+        // The slots left short, asked whole afterwards, are the whole ground's, to the bit.
+        std::function<void(EntityList&, std::size_t)> rest;
+        bool alikeRest = !alike;
+        double withinRest = 0;
+        int wholePer = -1;
+        const EntityList kept =
+            SlotSetGround(saw, saw.SlotSet[0], c.only, c.whole, alikeRest, withinRest, rest, wholePer);
+        EXPECT_TRUE(kept == shortened) << c.what;
+        EXPECT_EQ(wholePer, std::isfinite(within) ? per : 0) << c.what;
+        EXPECT_EQ(alikeRest, alike) << c.what;
+        EXPECT_EQ(withinRest, within) << c.what;
+        EXPECT_EQ(static_cast<bool>(rest), std::isfinite(within)) << c.what;
+        for (std::size_t k = 0, at = 0; rest && k < c.only.size(); at += c.whole[k] ? per : 3, ++k)
+            if (!c.whole[k]) {
+                EntityList slot = NewEntityList();
+                for (std::size_t i = at; i < at + 3; ++i)
+                    AddEntity(slot, kept[i]);
+                rest(slot, k);
+                EXPECT_TRUE(slot == SlotPieces(ground, per, static_cast<int>(k))) << c.what << ", slot " << k;
+            }
         if (!std::isfinite(within))
             continue;
         ASSERT_GT(per, 3) << c.what;
