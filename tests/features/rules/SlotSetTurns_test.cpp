@@ -8,8 +8,12 @@
 
 #include "document/Settings.h"
 #include "features/SawFilesOfTests.h"
+#include "features/base/FeatureSets.h"
+#include "features/base/LimitSearch.h"
 #include "features/rules/HoleParts.h"
+#include "features/rules/PinholeRules.h"
 #include "features/rules/SlotSetEntry.h"
+#include "features/rules/SlotSetOwnRules.h"
 #include "features/rules/SlotSetsApart.h"
 #include "support/Fakes.h"
 
@@ -18,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -596,6 +601,78 @@ TEST_F(SlotSetsByTurns, AskAStepWhereTheEntryIsRefused) {
     }
     EXPECT_GT(refused, 0);
     EXPECT_GT(taken, 0);
+}
+
+// The value a set is placed by, asked at a step where the set is refused for the parts in its way,
+// is refused as a search of that value asking every value afresh (the entry's rule at each: clear
+// of the pinholes and the other sets drawn, then the set's own rule) refuses it: with the entry's
+// words where the search takes a value, and that no slots fit where it takes none.
+TEST_F(SlotSetsByTurns, AskThePlacingValueAsASearchAskingEveryValueAfresh) {
+    struct Case {
+        const char* file;
+        int index;
+        double startBy; // added to the start angle
+    };
+    const Case cases[] = {
+        {"slot-sets-ends-meet-56in-bolt-20.686.saw", 0, 0},
+        {"slot-sets-ends-meet-56in-bolt-20.686.saw", 1, 0},
+        {"slot-sets-ends-meet-56in-bolt-20.686.saw", 0, 0.5},
+        {"two-simple-sets-36in-1440T.saw", 0, 0},
+        {"two-simple-sets-36in-1440T.saw", 1, 0.125},
+        {"simple-and-outside-1365-48in.saw", 0, 0},
+        {"simple-and-outside-1365-48in.saw", 1, 0},
+        {"two-slot-sets-one-gullet.saw", 1, 0},
+    };
+    int named = 0, none = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " set " + std::to_string(c.index + 1) + " start +" +
+                     std::to_string(c.startBy));
+        const SawData saw = SawOf(c.file);
+        SlotSet set = saw.SlotSet[static_cast<std::size_t>(c.index)];
+        set.StartAngle += c.startBy;
+        const QString entry = SlotSetEntryFault(saw, c.index, set);
+        if (entry.isEmpty() || !SlotSetFault(saw, set).isEmpty())
+            continue;
+        // The saw the entry is judged on and the parts in its way, as the entry finds them.
+        SawData judged = saw;
+        judged.HasSlots = kOn;
+        judged.SlotSet[static_cast<std::size_t>(c.index)].Number = 0;
+        std::vector<HolePart> obstacles;
+        if (isOn(judged.HasPinholes) && judged.NumTeeth >= 1) {
+            const auto drawn = PinholeSetsToDraw(judged);
+            for (const int j : DrawnPinholeSets(drawn))
+                obstacles.push_back(PinholeSetPart(
+                    drawn[static_cast<std::size_t>(j)],
+                    QStringLiteral("Slots must not overlap the pinholes of set %1: ").arg(j + 1)));
+        }
+        for (const int j : DrawnSlotSets(judged))
+            if (j != c.index)
+                if (std::optional<HolePart> o = SlotSetPart(judged, j, SlotsHead()))
+                    obstacles.push_back(std::move(*o));
+        const bool gullet = set.Style == SimpleSlot || set.Style == QuietSlot || set.Style == NoSlotStyle;
+        double SlotSet::*const placed = gullet ? &SlotSet::TotalLength : &SlotSet::BoltCircle;
+        const NearestAccepted n = NearestTakenByRule(
+            set.*placed, 0, judged.Diameter, set.HoleDiameter / 8,
+            [&](double v) {
+                SlotSet s = set;
+                s.*placed = v;
+                return !SlotSetClearOf(judged, s, obstacles) ? 1 : !SlotSetFits(judged, s) ? 2 : 0;
+            },
+            ShownValue);
+        const SlotValueRefusal step =
+            SlotSetValueFault(saw, c.index, set, gullet ? SlotValue::TotalLength : SlotValue::BoltCircle);
+        if (n.below || n.above) {
+            ++named;
+            EXPECT_EQ(step.told.toStdString(), entry.toStdString());
+        } else {
+            ++none;
+            const QString head = entry.left(entry.indexOf(QStringLiteral(": ")) + 2);
+            EXPECT_EQ(step.told.toStdString(),
+                      (head + QStringLiteral("no slots of this set fit there")).toStdString());
+        }
+    }
+    EXPECT_GT(named, 0);
+    EXPECT_GT(none, 0);
 }
 
 } // namespace
