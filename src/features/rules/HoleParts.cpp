@@ -366,7 +366,8 @@ using SettledBySides = std::function<bool(const EntityList&)>;
 EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
                     const std::vector<int>* only = nullptr, bool* alike = nullptr,
                     double* stretchesWithin = nullptr, const std::vector<bool>* whole = nullptr,
-                    const SettledBySides* settled = nullptr, bool* wasSettled = nullptr);
+                    const SettledBySides* settled = nullptr, bool* wasSettled = nullptr,
+                    std::function<TeethOpened()>* openedLater = nullptr);
 
 } // namespace
 
@@ -690,6 +691,14 @@ PartPiecesPtr SlotSetPiecesNow(const SawData& saw, const SlotSet& set) {
     return NewSlotSetPieces(saw, set);
 }
 
+PartPiecesPtr SlotSetPiecesOpenedLater(const SawData& saw, const SlotSet& set,
+                                       std::function<TeethOpened()>& opened) {
+    opened = [] { return TeethOpened{}; };
+    const EntityList ground =
+        GroundOf(saw, set, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &opened);
+    return NewPieces(ground, {});
+}
+
 PartPiecesPtr SlotSetPieces(const SawData& saw, const SlotSet& set) {
     // Sets of thousands of slots: few are kept.
     thread_local RecentAnswers<SlotSetsDrawnFrom, PartPiecesPtr, 8> kept;
@@ -1010,15 +1019,25 @@ struct SetBuild {
 
 // SlotSetGround, and the teeth the set opens (TeethOpenedBy) into `teethOpened` when given;
 // with `only`, those slots alone, and `alike` tells whether they are turned copies of each other.
+// With `openedLater`, what works out those teeth from what the ground was built from, when asked
+// (no teeth where none is set).
 EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
                     const std::vector<int>* only, bool* alike, double* stretchesWithin,
-                    const std::vector<bool>* whole, const SettledBySides* settled, bool* wasSettled) {
+                    const std::vector<bool>* whole, const SettledBySides* settled, bool* wasSettled,
+                    std::function<TeethOpened()>* openedLater) {
     if (wasSettled)
         *wasSettled = false;
     if (!Builds(saw, set) ||
         (only && std::any_of(only->begin(), only->end(), [&](int k) { return k < 0 || k >= set.Number; })))
         return NewEntityList();
-    SetBuild build(saw, set);
+    // (Held where the teeth are worked out later, from the same set alone, tooth and mouths.)
+    std::optional<SetBuild> local;
+    std::shared_ptr<SetBuild> held;
+    if (openedLater)
+        held = std::make_shared<SetBuild>(saw, set);
+    else
+        local.emplace(saw, set);
+    SetBuild& build = held ? *held : *local;
     EntityList ground = NewEntityList();
     SlotList built;
     if (!build.place(only, built))
@@ -1053,6 +1072,16 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
         teethOpened->Tooth = build.designed;
         OpenedBy(build.alone, build.mouths, *teethOpened);
     }
+    if (openedLater && !build.mouths.carriers.empty())
+        *openedLater = [held] {
+            TeethOpened opened;
+            MessagesSilenced quiet;
+            const KeepLoopsActive keep;
+            LoopsActive = Settings().Loops;
+            opened.Tooth = held->designed;
+            OpenedBy(held->alone, held->mouths, opened);
+            return opened;
+        };
     return ground;
 }
 

@@ -20,7 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -673,6 +676,70 @@ TEST_F(SlotSetsByTurns, AskThePlacingValueAsASearchAskingEveryValueAfresh) {
     }
     EXPECT_GT(named, 0);
     EXPECT_GT(none, 0);
+}
+
+// A set's pieces built with the teeth it opens left to be worked out when asked are the pieces
+// built with them, and the teeth worked out are the same teeth to the bit, cut in the same places:
+// slots that open a tooth or two, a slot that hangs on no gullet and opens hundreds, two sets that
+// open one gullet (met by their openings alone), Outside and Inside slots, and a set not built.
+TEST_F(SlotSetsByTurns, WorkOutTheTeethASetOpensWhenAsked) {
+    struct Case {
+        const char* name;
+        const char* file;
+        int index;
+        double lengthBy; // added to the total length
+        SetValues set;   // without values of its own: the file's set
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"the file's first set", "slot-sets-ends-meet-56in-bolt-20.686.saw", 0, 0, {}},
+        {"on no gullet, too short", "slot-sets-ends-meet-56in-bolt-20.686.saw", 0, 0.067624375 - 4.128865, {}},
+        {"on no gullet, too long", "slot-sets-ends-meet-56in-bolt-20.686.saw", 0, 55.3647 - 4.128865, {}},
+        {"the file's second set", "slot-sets-ends-meet-56in-bolt-20.686.saw", 1, 0, {}},
+        {"first of one gullet", "two-slot-sets-one-gullet.saw", 0, 0, {}},
+        {"second of one gullet", "two-slot-sets-one-gullet.saw", 1, 0, {}},
+        {"outside, 1,365", "simple-and-outside-1365-48in.saw", 1, 0, {}},
+        {"inside, 9", "two-slot-sets-one-gullet.saw", 1, 0, {InsideSlot, 9, 0.5, 0.25, 10, 2}},
+        {"a hole of no size", "two-slot-sets-one-gullet.saw", 1, 0, {SimpleSlot, 23, 0, 0.125, 1, 6}},
+    };
+    // clang-format on
+    int many = 0, met = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SawData saw = SawOf(c.file);
+        SlotSet set = c.set.number == 0 ? saw.SlotSet[static_cast<std::size_t>(c.index)] : SetOf(c.set);
+        set.TotalLength += c.lengthBy;
+        const SlotSet first = FirstSlotOf(set);
+        const PartPiecesPtr now = SlotSetPiecesNow(saw, first);
+        std::function<TeethOpened()> later;
+        const PartPiecesPtr built = SlotSetPiecesOpenedLater(saw, first, later);
+        ASSERT_TRUE(later);
+        EXPECT_TRUE(built->opened.Cuts.empty());
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(built->inner), std::bit_cast<std::uint64_t>(now->inner));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(built->outer), std::bit_cast<std::uint64_t>(now->outer));
+        EXPECT_EQ(built->row.empty(), now->row.empty());
+        if (!now->row.empty()) {
+            EXPECT_TRUE(built->row.meets(now->row));
+        }
+        const TeethOpened opened = later();
+        ASSERT_EQ(opened.Cuts.size(), now->opened.Cuts.size());
+        for (auto a = opened.Cuts.begin(), b = now->opened.Cuts.begin(); a != opened.Cuts.end(); ++a, ++b) {
+            EXPECT_EQ(a->first, b->first);
+            EXPECT_TRUE(SameCuts(a->second, b->second)) << "tooth " << a->first;
+        }
+        many += opened.Cuts.size() > 100;
+        // The other set of the file, where both open teeth: met by the openings as the pieces built
+        // with them are.
+        const SlotSet& other = saw.SlotSet[static_cast<std::size_t>(1 - c.index)];
+        const TeethOpened theirs = TeethOpenedBy(saw, other);
+        if (!opened.Cuts.empty() && !theirs.Cuts.empty()) {
+            const bool meet = OpeningsMeet(now->opened, theirs);
+            EXPECT_EQ(OpeningsMeet(opened, theirs), meet);
+            met += meet;
+        }
+    }
+    EXPECT_GT(many, 0);
+    EXPECT_GT(met, 0);
 }
 
 } // namespace
