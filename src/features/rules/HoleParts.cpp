@@ -359,6 +359,11 @@ void OpenedBy(const SawData& alone, const SlotMouths& m, TeethOpened& opened,
 // first, bit for bit). Where it answers true, nothing more is built.
 using SettledBySides = std::function<bool(const EntityList&)>;
 
+// The most places a set's mouths cut the teeth in whose opened teeth are worked out with its ground
+// where they may be asked later instead (SlotSetPiecesOpenedLater): a slot on its gullet cuts a
+// tooth or two; one that hangs on no gullet, hundreds.
+constexpr std::size_t kCutsOpenedNow = 16;
+
 // SlotSetGround, and the teeth the set opens (TeethOpenedBy) into `teethOpened` when given;
 // with `only`, those slots alone, and `alike` tells whether they are turned copies of each other;
 // `stretchesWithin` as SlotSetGround tells it. With `settled`, `*wasSettled` tells whether it
@@ -692,11 +697,12 @@ PartPiecesPtr SlotSetPiecesNow(const SawData& saw, const SlotSet& set) {
 }
 
 PartPiecesPtr SlotSetPiecesOpenedLater(const SawData& saw, const SlotSet& set,
-                                       std::function<TeethOpened()>& opened) {
-    opened = [] { return TeethOpened{}; };
+                                       std::function<TeethOpened()>& later) {
+    later = nullptr;
+    TeethOpened opened;
     const EntityList ground =
-        GroundOf(saw, set, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &opened);
-    return NewPieces(ground, {});
+        GroundOf(saw, set, &opened, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &later);
+    return NewPieces(ground, std::move(opened));
 }
 
 PartPiecesPtr SlotSetPieces(const SawData& saw, const SlotSet& set) {
@@ -1019,8 +1025,9 @@ struct SetBuild {
 
 // SlotSetGround, and the teeth the set opens (TeethOpenedBy) into `teethOpened` when given;
 // with `only`, those slots alone, and `alike` tells whether they are turned copies of each other.
-// With `openedLater`, what works out those teeth from what the ground was built from, when asked
-// (no teeth where none is set).
+// With `openedLater` as well, a set whose mouths cut the teeth in more places than
+// kCutsOpenedNow leaves `teethOpened` as it was and hands `openedLater` what works those teeth
+// out, when asked, from what the ground was built from; else `openedLater` is left as it was.
 EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
                     const std::vector<int>* only, bool* alike, double* stretchesWithin,
                     const std::vector<bool>* whole, const SettledBySides* settled, bool* wasSettled,
@@ -1030,14 +1037,7 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
     if (!Builds(saw, set) ||
         (only && std::any_of(only->begin(), only->end(), [&](int k) { return k < 0 || k >= set.Number; })))
         return NewEntityList();
-    // (Held where the teeth are worked out later, from the same set alone, tooth and mouths.)
-    std::optional<SetBuild> local;
-    std::shared_ptr<SetBuild> held;
-    if (openedLater)
-        held = std::make_shared<SetBuild>(saw, set);
-    else
-        local.emplace(saw, set);
-    SetBuild& build = held ? *held : *local;
+    SetBuild build(saw, set);
     EntityList ground = NewEntityList();
     SlotList built;
     if (!build.place(only, built))
@@ -1066,22 +1066,32 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
     if (stretchesWithin && build.byStretch)
         *stretchesWithin = build.stretches->largest;
     if (teethOpened && !build.mouths.carriers.empty()) {
+        if (openedLater && build.mouths.cuts.size() > kCutsOpenedNow) {
+            // What OpenedBy reads, kept for when the teeth are asked.
+            struct Opening {
+                SawData alone;
+                SlotMouths mouths;
+                ToothGeometry designed;
+            };
+            auto held = std::make_shared<const Opening>(
+                Opening{std::move(build.alone), std::move(build.mouths), build.designed});
+            *openedLater = [held] {
+                TeethOpened opened;
+                MessagesSilenced quiet;
+                const KeepLoopsActive keep;
+                LoopsActive = Settings().Loops;
+                opened.Tooth = held->designed;
+                OpenedBy(held->alone, held->mouths, opened);
+                return opened;
+            };
+            return ground;
+        }
         MessagesSilenced quiet;
         const KeepLoopsActive keep;
         LoopsActive = Settings().Loops;
         teethOpened->Tooth = build.designed;
         OpenedBy(build.alone, build.mouths, *teethOpened);
     }
-    if (openedLater && !build.mouths.carriers.empty())
-        *openedLater = [held] {
-            TeethOpened opened;
-            MessagesSilenced quiet;
-            const KeepLoopsActive keep;
-            LoopsActive = Settings().Loops;
-            opened.Tooth = held->designed;
-            OpenedBy(held->alone, held->mouths, opened);
-            return opened;
-        };
     return ground;
 }
 

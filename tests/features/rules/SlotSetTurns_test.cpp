@@ -678,8 +678,9 @@ TEST_F(SlotSetsByTurns, AskThePlacingValueAsASearchAskingEveryValueAfresh) {
     EXPECT_GT(none, 0);
 }
 
-// A set's pieces built with the teeth it opens left to be worked out when asked are the pieces
-// built with them, and the teeth worked out are the same teeth to the bit, cut in the same places:
+// A set's pieces built with the teeth it opens left to be worked out when asked (where it opens
+// many) are the pieces built with them, and the teeth are the same teeth to the bit, cut in the
+// same places, whether worked out with the pieces or when asked:
 // slots that open a tooth or two, a slot that hangs on no gullet and opens hundreds, two sets that
 // open one gullet (met by their openings alone), Outside and Inside slots, and a set not built.
 TEST_F(SlotSetsByTurns, WorkOutTheTeethASetOpensWhenAsked) {
@@ -703,7 +704,7 @@ TEST_F(SlotSetsByTurns, WorkOutTheTeethASetOpensWhenAsked) {
         {"a hole of no size", "two-slot-sets-one-gullet.saw", 1, 0, {SimpleSlot, 23, 0, 0.125, 1, 6}},
     };
     // clang-format on
-    int many = 0, met = 0;
+    int many = 0, met = 0, asked = 0, withGround = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const SawData saw = SawOf(c.file);
@@ -713,15 +714,18 @@ TEST_F(SlotSetsByTurns, WorkOutTheTeethASetOpensWhenAsked) {
         const PartPiecesPtr now = SlotSetPiecesNow(saw, first);
         std::function<TeethOpened()> later;
         const PartPiecesPtr built = SlotSetPiecesOpenedLater(saw, first, later);
-        ASSERT_TRUE(later);
-        EXPECT_TRUE(built->opened.Cuts.empty());
+        // Teeth left to be asked are none in the pieces.
+        if (later) {
+            EXPECT_TRUE(built->opened.Cuts.empty());
+        }
+        (later ? asked : withGround) += 1;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(built->inner), std::bit_cast<std::uint64_t>(now->inner));
         EXPECT_EQ(std::bit_cast<std::uint64_t>(built->outer), std::bit_cast<std::uint64_t>(now->outer));
         EXPECT_EQ(built->row.empty(), now->row.empty());
         if (!now->row.empty()) {
             EXPECT_TRUE(built->row.meets(now->row));
         }
-        const TeethOpened opened = later();
+        const TeethOpened opened = later ? later() : built->opened;
         ASSERT_EQ(opened.Cuts.size(), now->opened.Cuts.size());
         for (auto a = opened.Cuts.begin(), b = now->opened.Cuts.begin(); a != opened.Cuts.end(); ++a, ++b) {
             EXPECT_EQ(a->first, b->first);
@@ -740,6 +744,8 @@ TEST_F(SlotSetsByTurns, WorkOutTheTeethASetOpensWhenAsked) {
     }
     EXPECT_GT(many, 0);
     EXPECT_GT(met, 0);
+    EXPECT_GT(asked, 0);
+    EXPECT_GT(withGround, 0);
 }
 
 } // namespace
