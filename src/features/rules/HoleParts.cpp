@@ -359,9 +359,9 @@ void OpenedBy(const SawData& alone, const SlotMouths& m, TeethOpened& opened,
 // first, bit for bit). Where it answers true, nothing more is built.
 using SettledBySides = std::function<bool(const EntityList&)>;
 
-// The most places a set's mouths cut the teeth in whose opened teeth are worked out with its ground
-// where they may be asked later instead (SlotSetPiecesOpenedLater): a slot on its gullet cuts a
-// tooth or two; one that hangs on no gullet, hundreds.
+// A set built where the teeth it opens may be asked later (SlotSetPiecesOpenedLater) works them
+// out with its ground where its mouths cut the teeth in this many places or fewer, and else leaves
+// them to be asked: a slot on its gullet cuts a tooth or two; one that hangs on no gullet, hundreds.
 constexpr std::size_t kCutsOpenedNow = 16;
 
 // SlotSetGround, and the teeth the set opens (TeethOpenedBy) into `teethOpened` when given;
