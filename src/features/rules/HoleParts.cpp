@@ -359,6 +359,11 @@ void OpenedBy(const SawData& alone, const SlotMouths& m, TeethOpened& opened,
 // first, bit for bit). Where it answers true, nothing more is built.
 using SettledBySides = std::function<bool(const EntityList&)>;
 
+// A set built where the teeth it opens may be asked later (SlotSetPiecesOpenedLater) works them
+// out with its ground where its mouths cut the teeth in this many places or fewer, and else leaves
+// them to be asked: a slot on its gullet cuts a tooth or two; one that hangs on no gullet, hundreds.
+constexpr std::size_t kCutsOpenedNow = 16;
+
 // SlotSetGround, and the teeth the set opens (TeethOpenedBy) into `teethOpened` when given;
 // with `only`, those slots alone, and `alike` tells whether they are turned copies of each other;
 // `stretchesWithin` as SlotSetGround tells it. With `settled`, `*wasSettled` tells whether it
@@ -367,7 +372,8 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
                     const std::vector<int>* only = nullptr, bool* alike = nullptr,
                     double* stretchesWithin = nullptr, const std::vector<bool>* whole = nullptr,
                     const SettledBySides* settled = nullptr, bool* wasSettled = nullptr,
-                    std::function<void(EntityList&, std::size_t)>* rest = nullptr, int* wholePer = nullptr);
+                    std::function<void(EntityList&, std::size_t)>* rest = nullptr, int* wholePer = nullptr,
+                    std::function<TeethOpened()>* openedLater = nullptr);
 
 } // namespace
 
@@ -701,6 +707,15 @@ PartPiecesPtr PiecesOfList(const EntityList& list, TeethOpened opened) {
 
 PartPiecesPtr SlotSetPiecesNow(const SawData& saw, const SlotSet& set) {
     return NewSlotSetPieces(saw, set);
+}
+
+PartPiecesPtr SlotSetPiecesOpenedLater(const SawData& saw, const SlotSet& set,
+                                       std::function<TeethOpened()>& later) {
+    later = nullptr;
+    TeethOpened opened;
+    const EntityList ground =
+        GroundOf(saw, set, &opened, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &later);
+    return NewPieces(ground, std::move(opened));
 }
 
 PartPiecesPtr SlotSetPieces(const SawData& saw, const SlotSet& set) {
@@ -1044,10 +1059,14 @@ struct SetBuild {
 
 // SlotSetGround, and the teeth the set opens (TeethOpenedBy) into `teethOpened` when given;
 // with `only`, those slots alone, and `alike` tells whether they are turned copies of each other.
+// With `openedLater` as well, a set whose mouths cut the teeth in more places than
+// kCutsOpenedNow leaves `teethOpened` as it was and hands `openedLater` what works those teeth
+// out, when asked, from what the ground was built from; else `openedLater` is left as it was.
 EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
                     const std::vector<int>* only, bool* alike, double* stretchesWithin,
                     const std::vector<bool>* whole, const SettledBySides* settled, bool* wasSettled,
-                    std::function<void(EntityList&, std::size_t)>* rest, int* wholePer) {
+                    std::function<void(EntityList&, std::size_t)>* rest, int* wholePer,
+                    std::function<TeethOpened()>* openedLater) {
     if (wasSettled)
         *wasSettled = false;
     if (!Builds(saw, set) ||
@@ -1082,6 +1101,26 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
     if (stretchesWithin && build.byStretch)
         *stretchesWithin = build.stretches->largest;
     if (teethOpened && !build.mouths.carriers.empty()) {
+        if (openedLater && build.mouths.cuts.size() > kCutsOpenedNow) {
+            // What OpenedBy reads, kept for when the teeth are asked.
+            struct Opening {
+                SawData alone;
+                SlotMouths mouths;
+                ToothGeometry designed;
+            };
+            auto held = std::make_shared<const Opening>(
+                Opening{std::move(build.alone), std::move(build.mouths), build.designed});
+            *openedLater = [held] {
+                TeethOpened opened;
+                MessagesSilenced quiet;
+                const KeepLoopsActive keep;
+                LoopsActive = Settings().Loops;
+                opened.Tooth = held->designed;
+                OpenedBy(held->alone, held->mouths, opened);
+                return opened;
+            };
+            return ground;
+        }
         MessagesSilenced quiet;
         const KeepLoopsActive keep;
         LoopsActive = Settings().Loops;

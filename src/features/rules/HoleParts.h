@@ -257,6 +257,13 @@ PartPiecesPtr PiecesOfList(const EntityList& list, TeethOpened opened = {});
 // Slot set `set` of `saw` as SlotSetGround builds it, with the teeth it opens (TeethOpenedBy),
 // built now: a set tried by a search. Empty pieces for a set that is not built.
 PartPiecesPtr SlotSetPiecesNow(const SawData& saw, const SlotSet& set);
+// The same, but where the set's mouths cut the teeth in many places (a slot that hangs on no
+// gullet opens hundreds of teeth) the teeth it opens are left out of the pieces (no cuts) and
+// `later` works them out when asked, to the bit SlotSetPiecesNow's, from what the pieces were built
+// from; else `later` is empty. (A part met by the pieces alone is met by the set whatever the teeth
+// it opens.)
+PartPiecesPtr SlotSetPiecesOpenedLater(const SawData& saw, const SlotSet& set,
+                                       std::function<TeethOpened()>& later);
 // The same, kept for the last few sets asked: built again only when the set's own values, the
 // values of the saw it is shaped by (SlotSetShapeOf: all but its other slot sets, its pinholes,
 // the bore and the keyways) or the settings the outlines follow change.

@@ -195,6 +195,12 @@ SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet&
     // as they are shown.
     if (placing && fault().contains(QStringLiteral(": ") + what + QStringLiteral(" must be ")))
         return {fault(), true};
+    // A refusal by the parts in the way (no fault of the set's own) was found by SlotObstacleFault,
+    // whose first search is the one below to the value: the same range, steps and rule at each
+    // value (the entry's, on the same saw and parts) from the same value. It named no limit of the
+    // value the set is placed by, so this search finds none either, and is not asked again.
+    if (placing && own().isEmpty() && set.HoleDiameter > 0)
+        return noneFits();
     const NearestAccepted n = NearestTakenByRule(
         value, lo, hi, step,
         [&](double v) {

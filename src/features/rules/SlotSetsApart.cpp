@@ -194,14 +194,33 @@ bool SlotSetClearOf(const SawData& saw, const SlotSet& set, const std::vector<Ho
         return true;
     // The band every slot lies in: the first slot's, widened by what rounding moves a slot.
     const SlotSet first = FirstSlotOf(set);
-    // (The first slot's ground is the one the set's own rules read next at the same value.)
+    // (The first slot's ground is the one the set's own rules read next at the same value.) The
+    // teeth it opens are worked out only where a part that opens teeth too is not met by its
+    // pieces: a slot that hangs on no gullet opens hundreds of them.
+    std::function<TeethOpened()> openedLater;
     const PartPiecesPtr one = OpenNoTeeth(obstacles) ? PiecesOfList(*FirstSlotGround(saw, set))
-                                                     : SlotSetPiecesNow(saw, first);
+                                                     : SlotSetPiecesOpenedLater(saw, first, openedLater);
     if (one->row.empty())
         return FirstPartMet(*SlotSetPiecesNow(saw, set), obstacles) < 0;
-    // A slot of the set that meets a part is refused without the rest of the set.
-    if (FirstPartMet(*one, obstacles) >= 0)
-        return false;
+    // A slot of the set that meets a part is refused without the rest of the set: FirstPartMet of
+    // the first slot with the teeth it opens, which meets a part where its pieces do (PartsMeet)
+    // or, past the same test of their bands, where both open a tooth in the same place.
+    std::optional<TeethOpened> opened;
+    const double near = BandReach();
+    for (const HolePart& o : obstacles) {
+        if (BandsApart(o.band(), one->band(), near))
+            continue;
+        const PartPieces& theirs = o.drawn();
+        if (PartsMeet(*one, theirs))
+            return false;
+        if (!openedLater || theirs.opened.Cuts.empty() || theirs.row.empty() ||
+            BandsApart(one->band(), theirs.band()))
+            continue;
+        if (!opened)
+            opened = openedLater();
+        if (!opened->Cuts.empty() && OpeningsMeet(*opened, theirs.opened))
+            return false;
+    }
     const double drift = SlotTurnDrift(one->outer);
     const double reach = BandReach() + drift;
     std::vector<HolePart> rest;

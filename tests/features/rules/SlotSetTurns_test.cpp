@@ -8,16 +8,24 @@
 
 #include "document/Settings.h"
 #include "features/SawFilesOfTests.h"
+#include "features/base/FeatureSets.h"
+#include "features/base/LimitSearch.h"
 #include "features/rules/HoleParts.h"
+#include "features/rules/PinholeRules.h"
 #include "features/rules/SlotSetEntry.h"
+#include "features/rules/SlotSetOwnRules.h"
 #include "features/rules/SlotSetsApart.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -599,6 +607,148 @@ TEST_F(SlotSetsByTurns, AskAStepWhereTheEntryIsRefused) {
     }
     EXPECT_GT(refused, 0);
     EXPECT_GT(taken, 0);
+}
+
+// The value a set is placed by, asked at a step where the set is refused for the parts in its way,
+// is refused as a search of that value asking every value afresh (the entry's rule at each: clear
+// of the pinholes and the other sets drawn, then the set's own rule) refuses it: with the entry's
+// words where the search takes a value, and that no slots fit where it takes none.
+TEST_F(SlotSetsByTurns, AskThePlacingValueAsASearchAskingEveryValueAfresh) {
+    struct Case {
+        const char* file;
+        int index;
+        double startBy; // added to the start angle
+    };
+    const Case cases[] = {
+        {"slot-sets-ends-meet-56in-bolt-20.686.saw", 0, 0},
+        {"slot-sets-ends-meet-56in-bolt-20.686.saw", 1, 0},
+        {"slot-sets-ends-meet-56in-bolt-20.686.saw", 0, 0.5},
+        {"two-simple-sets-36in-1440T.saw", 0, 0},
+        {"two-simple-sets-36in-1440T.saw", 1, 0.125},
+        {"simple-and-outside-1365-48in.saw", 0, 0},
+        {"simple-and-outside-1365-48in.saw", 1, 0},
+        {"two-slot-sets-one-gullet.saw", 1, 0},
+    };
+    int named = 0, none = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " set " + std::to_string(c.index + 1) + " start +" +
+                     std::to_string(c.startBy));
+        const SawData saw = SawOf(c.file);
+        SlotSet set = saw.SlotSet[static_cast<std::size_t>(c.index)];
+        set.StartAngle += c.startBy;
+        const QString entry = SlotSetEntryFault(saw, c.index, set);
+        if (entry.isEmpty() || !SlotSetFault(saw, set).isEmpty())
+            continue;
+        // The saw the entry is judged on and the parts in its way, as the entry finds them.
+        SawData judged = saw;
+        judged.HasSlots = kOn;
+        judged.SlotSet[static_cast<std::size_t>(c.index)].Number = 0;
+        std::vector<HolePart> obstacles;
+        if (isOn(judged.HasPinholes) && judged.NumTeeth >= 1) {
+            const auto drawn = PinholeSetsToDraw(judged);
+            for (const int j : DrawnPinholeSets(drawn))
+                obstacles.push_back(PinholeSetPart(
+                    drawn[static_cast<std::size_t>(j)],
+                    QStringLiteral("Slots must not overlap the pinholes of set %1: ").arg(j + 1)));
+        }
+        for (const int j : DrawnSlotSets(judged))
+            if (j != c.index)
+                if (std::optional<HolePart> o = SlotSetPart(judged, j, SlotsHead()))
+                    obstacles.push_back(std::move(*o));
+        const bool gullet = set.Style == SimpleSlot || set.Style == QuietSlot || set.Style == NoSlotStyle;
+        double SlotSet::*const placed = gullet ? &SlotSet::TotalLength : &SlotSet::BoltCircle;
+        const NearestAccepted n = NearestTakenByRule(
+            set.*placed, 0, judged.Diameter, set.HoleDiameter / 8,
+            [&](double v) {
+                SlotSet s = set;
+                s.*placed = v;
+                return !SlotSetClearOf(judged, s, obstacles) ? 1 : !SlotSetFits(judged, s) ? 2 : 0;
+            },
+            ShownValue);
+        const SlotValueRefusal step =
+            SlotSetValueFault(saw, c.index, set, gullet ? SlotValue::TotalLength : SlotValue::BoltCircle);
+        if (n.below || n.above) {
+            ++named;
+            EXPECT_EQ(step.told.toStdString(), entry.toStdString());
+        } else {
+            ++none;
+            const QString head = entry.left(entry.indexOf(QStringLiteral(": ")) + 2);
+            EXPECT_EQ(step.told.toStdString(),
+                      (head + QStringLiteral("no slots of this set fit there")).toStdString());
+        }
+    }
+    EXPECT_GT(named, 0);
+    EXPECT_GT(none, 0);
+}
+
+// A set's pieces built with the teeth it opens left to be worked out when asked (where it opens
+// many) are the pieces built with them, and the teeth are the same teeth to the bit, cut in the
+// same places, whether worked out with the pieces or when asked:
+// slots that open a tooth or two, a slot that hangs on no gullet and opens hundreds, two sets that
+// open one gullet (met by their openings alone), Outside and Inside slots, and a set not built.
+TEST_F(SlotSetsByTurns, WorkOutTheTeethASetOpensWhenAsked) {
+    struct Case {
+        const char* name;
+        const char* file;
+        int index;
+        double lengthBy; // added to the total length
+        SetValues set;   // without values of its own: the file's set
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"the file's first set", "slot-sets-ends-meet-56in-bolt-20.686.saw", 0, 0, {}},
+        {"on no gullet, too short", "slot-sets-ends-meet-56in-bolt-20.686.saw", 0, 0.067624375 - 4.128865, {}},
+        {"on no gullet, too long", "slot-sets-ends-meet-56in-bolt-20.686.saw", 0, 55.3647 - 4.128865, {}},
+        {"the file's second set", "slot-sets-ends-meet-56in-bolt-20.686.saw", 1, 0, {}},
+        {"first of one gullet", "two-slot-sets-one-gullet.saw", 0, 0, {}},
+        {"second of one gullet", "two-slot-sets-one-gullet.saw", 1, 0, {}},
+        {"outside, 1,365", "simple-and-outside-1365-48in.saw", 1, 0, {}},
+        {"inside, 9", "two-slot-sets-one-gullet.saw", 1, 0, {InsideSlot, 9, 0.5, 0.25, 10, 2}},
+        {"a hole of no size", "two-slot-sets-one-gullet.saw", 1, 0, {SimpleSlot, 23, 0, 0.125, 1, 6}},
+    };
+    // clang-format on
+    int many = 0, met = 0, asked = 0, withGround = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SawData saw = SawOf(c.file);
+        SlotSet set = c.set.number == 0 ? saw.SlotSet[static_cast<std::size_t>(c.index)] : SetOf(c.set);
+        set.TotalLength += c.lengthBy;
+        const SlotSet first = FirstSlotOf(set);
+        const PartPiecesPtr now = SlotSetPiecesNow(saw, first);
+        std::function<TeethOpened()> later;
+        const PartPiecesPtr built = SlotSetPiecesOpenedLater(saw, first, later);
+        // Teeth left to be asked are none in the pieces.
+        if (later) {
+            EXPECT_TRUE(built->opened.Cuts.empty());
+        }
+        (later ? asked : withGround) += 1;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(built->inner), std::bit_cast<std::uint64_t>(now->inner));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(built->outer), std::bit_cast<std::uint64_t>(now->outer));
+        EXPECT_EQ(built->row.empty(), now->row.empty());
+        if (!now->row.empty()) {
+            EXPECT_TRUE(built->row.meets(now->row));
+        }
+        const TeethOpened opened = later ? later() : built->opened;
+        ASSERT_EQ(opened.Cuts.size(), now->opened.Cuts.size());
+        for (auto a = opened.Cuts.begin(), b = now->opened.Cuts.begin(); a != opened.Cuts.end(); ++a, ++b) {
+            EXPECT_EQ(a->first, b->first);
+            EXPECT_TRUE(SameCuts(a->second, b->second)) << "tooth " << a->first;
+        }
+        many += opened.Cuts.size() > 100;
+        // The other set of the file, where both open teeth: met by the openings as the pieces built
+        // with them are.
+        const SlotSet& other = saw.SlotSet[static_cast<std::size_t>(1 - c.index)];
+        const TeethOpened theirs = TeethOpenedBy(saw, other);
+        if (!opened.Cuts.empty() && !theirs.Cuts.empty()) {
+            const bool meet = OpeningsMeet(now->opened, theirs);
+            EXPECT_EQ(OpeningsMeet(opened, theirs), meet);
+            met += meet;
+        }
+    }
+    EXPECT_GT(many, 0);
+    EXPECT_GT(met, 0);
+    EXPECT_GT(asked, 0);
+    EXPECT_GT(withGround, 0);
 }
 
 } // namespace
