@@ -749,6 +749,13 @@ QString PlacedLimit(const SawData& saw, const SlotSet& set, const std::function<
     return LessOrMore(byLength ? QStringLiteral("the total length") : QStringLiteral("the bolt circle"), n);
 }
 
+// A named refusal of a pair rule: its words `head` and the limit PlacedLimit finds by `fits`; the
+// words alone where no `fits` is given (a caller that shows only the words before the limit).
+QString WithPlacedLimit(const QString& head, const SawData& saw, const SlotSet& set,
+                        const std::function<bool(const SlotSet&)>& fits) {
+    return fits ? head + PlacedLimit(saw, set, fits) : head;
+}
+
 } // namespace
 
 namespace {
@@ -906,7 +913,7 @@ QString OutsideSlotsBoreFault(const SawData& saw, const SlotSet& set, bool named
         return {};
     if (!named)
         return Refused();
-    return QStringLiteral("Outside slots must lie outside the bore: ") + PlacedLimit(saw, set, fits);
+    return WithPlacedLimit(QStringLiteral("Outside slots must lie outside the bore: "), saw, set, fits);
 }
 
 QString SlotsOfOneSetFault(const SawData& saw, const SlotSet& set, bool named,
@@ -915,7 +922,7 @@ QString SlotsOfOneSetFault(const SawData& saw, const SlotSet& set, bool named,
         return {};
     if (!named)
         return Refused();
-    return QStringLiteral("Slots of one set must not overlap: ") + PlacedLimit(saw, set, fits);
+    return WithPlacedLimit(QStringLiteral("Slots of one set must not overlap: "), saw, set, fits);
 }
 
 QString SlotsAmongTheTeethFault(const SawData& saw, const SlotSet& set, bool named,
@@ -927,9 +934,9 @@ QString SlotsAmongTheTeethFault(const SawData& saw, const SlotSet& set, bool nam
         return Refused();
     const bool crossing = fault->Kind == OutlineFaultKind::Crossing ||
                           fault->Kind == OutlineFaultKind::Fold || fault->Kind == OutlineFaultKind::SharedEnd;
-    return (crossing ? QStringLiteral("Slots must not cut across the teeth: ")
-                     : QStringLiteral("Slots must run from a gullet into the plate: ")) +
-           PlacedLimit(saw, set, fits);
+    return WithPlacedLimit(crossing ? QStringLiteral("Slots must not cut across the teeth: ")
+                                    : QStringLiteral("Slots must run from a gullet into the plate: "),
+                           saw, set, fits);
 }
 
 QString SlotSetPairFault(const SawData& saw, const SlotSet& set, bool named,

@@ -72,7 +72,8 @@ QString SlotsAmongTheTeethFault(const SawData& saw, const SlotSet& set, bool nam
 
 // The pair rules of slot set `set` on `saw` that its own rule (SlotSetFault) asks last:
 // OutsideSlotsBoreFault, SlotsAmongTheTeethFault, then SlotsOfOneSetFault; empty for a set with a
-// value that is no number.
+// value that is no number. Each of the four, `named` with no `fits` given, tells a refusal by its
+// words up to the limit alone ("Slots must not cut across the teeth: "), no limit searched for.
 QString SlotSetPairFault(const SawData& saw, const SlotSet& set, bool named,
                          const std::function<bool(const SlotSet&)>& fits);
 

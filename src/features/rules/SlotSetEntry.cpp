@@ -102,8 +102,10 @@ SlotValueRefusal SlotSetValueFault(const SawData& saw, int index, const SlotSet&
     const bool placing = asked == (gullet ? SlotValue::TotalLength : SlotValue::BoltCircle);
     // The rule's words, found where they are shown: a refusal by the parts in the way names a
     // limit of the value the set is placed by, which no other value asked shows (and finding it
-    // measures the set against them at every value its search tries).
-    const QString own = SlotSetFault(saw, set);
+    // measures the set against them at every value its search tries). So does the set's own
+    // rule: for another value asked, only whether it refuses and its words before the limit are
+    // shown (head), and the limit is not searched for.
+    const QString own = placing ? SlotSetFault(saw, set) : SlotSetFaultHead(saw, set);
     std::optional<QString> told;
     const auto fault = [&]() -> const QString& {
         if (!told)

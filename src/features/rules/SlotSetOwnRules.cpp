@@ -204,9 +204,16 @@ bool PairRulesRefuse(const SawData& saw, const SlotSet& set) {
     return false;
 }
 
-// SlotSetFault, with the limits it names searched for only when `named`: else a refusal is told
-// by RefusedUnnamed alone.
-QString SlotSetFaultOf(const SawData& saw, const SlotSet& set, bool named) {
+// How much of a refusal SlotSetFaultOf tells.
+enum class Told {
+    Refused, // RefusedUnnamed alone: whether the set is taken
+    Words,   // the words, less the limit of the value the set is placed by that the pair rules search
+    Named,   // the whole refusal
+};
+
+// SlotSetFault, with the limits it names searched for as `told` asks.
+QString SlotSetFaultOf(const SawData& saw, const SlotSet& set, Told told) {
+    const bool named = told != Told::Refused;
     if (saw.NumTeeth >= 1 && set.Number > saw.NumTeeth)
         return TooManySlotsForTeeth(saw.NumTeeth);
     const bool gulletSlot = set.Style == SimpleSlot || set.Style == QuietSlot || set.Style == NoSlotStyle;
@@ -255,14 +262,24 @@ QString SlotSetFaultOf(const SawData& saw, const SlotSet& set, bool named) {
     // The pairs the rules above leave: Outside slots and the bore, the slots of the set together.
     if (!named)
         return PairRulesRefuse(saw, set) ? RefusedUnnamed() : QString();
-    return SlotSetPairFault(saw, set, named, [&saw](const SlotSet& s) { return SlotSetFits(saw, s); });
+    if (told == Told::Words)
+        return SlotSetPairFault(saw, set, true, {});
+    return SlotSetPairFault(saw, set, true, [&saw](const SlotSet& s) { return SlotSetFits(saw, s); });
 }
 
 } // namespace
 
 QString SlotSetFault(const SawData& saw, const SlotSet& set) {
-    return PlacedLimitTakenBy(SlotSetFaultOf(saw, set, true), saw, set,
+    return PlacedLimitTakenBy(SlotSetFaultOf(saw, set, Told::Named), saw, set,
                               [&saw](const SlotSet& s) { return SlotSetFits(saw, s) ? 0 : 1; });
+}
+
+QString SlotSetFaultHead(const SawData& saw, const SlotSet& set) {
+    // PlacedLimitTakenBy keeps a refusal's words up to the limit it tells again, and tells again
+    // only a limit that follows a ": ": the words up to the first ": " are the rule's own. The
+    // pair rules search for the limit they name (a search of the whole set at each value it
+    // tries), which is all they leave out here.
+    return SlotSetFaultOf(saw, set, Told::Words);
 }
 
 QString PlacedLimitTakenBy(const QString& refusal, const SawData& saw, const SlotSet& set,
@@ -312,7 +329,8 @@ bool SlotSetFits(const SawData& saw, const SlotSet& set) {
     // question; the answer hangs on the set alone on the saw, never on the pinholes or the other
     // sets, and is kept by exactly that.
     thread_local RecentAnswers<SlotSetsDrawnFrom, bool, 8> kept;
-    return kept.get(SlotSetDrawnFromOf(saw, set), [&] { return SlotSetFaultOf(saw, set, false).isEmpty(); });
+    return kept.get(SlotSetDrawnFromOf(saw, set),
+                    [&] { return SlotSetFaultOf(saw, set, Told::Refused).isEmpty(); });
 }
 
 QString SlotSetFault(const SawData& saw, int index) {

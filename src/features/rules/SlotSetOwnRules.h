@@ -82,6 +82,10 @@ std::optional<SlotClearing> ClearSlotSetRecord(SawData& saw, int index);
 QString SlotSetFault(const SawData& saw, const SlotSet& set);
 // Set `index` (0..3) of the saw; empty for any other index.
 QString SlotSetFault(const SawData& saw, int index);
+// SlotSetFault's refusal of `set` as far as its words before the limit it names: empty where
+// SlotSetFault is, else a refusal whose text up to its first ": " (all of it where there is
+// none) is SlotSetFault's. For a caller that shows no more of it: the limit is not searched for.
+QString SlotSetFaultHead(const SawData& saw, const SlotSet& set);
 
 // `refusal`, a refusal of slot set `set` on `saw` whose words name a limit of the value the set is
 // placed by (": the total length must be " for a Simple or Quiet slot, ": the bolt circle must be "
