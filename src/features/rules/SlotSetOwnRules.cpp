@@ -17,6 +17,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <memory>
 
 namespace vantrel {
 
@@ -327,10 +328,18 @@ QString PlacedLimitTakenBy(const QString& refusal, const SawData& saw, const Slo
 bool SlotSetFits(const SawData& saw, const SlotSet& set) {
     // Asked of each set by every rule that wants the sets drawn, several times over for one
     // question; the answer hangs on the set alone on the saw, never on the pinholes or the other
-    // sets, and is kept by exactly that.
-    thread_local RecentAnswers<SlotSetsDrawnFrom, bool, 8> kept;
-    return kept.get(SlotSetDrawnFromOf(saw, set),
-                    [&] { return SlotSetFaultOf(saw, set, Told::Refused).isEmpty(); });
+    // sets, and is kept by exactly that (SlotSetDrawnFromOf), told in two halves: the saw with an
+    // empty set 0, and the set as set 0. Both halves compare member by member, as the whole does,
+    // so the two are equal exactly where the wholes are. A search of the limit a refusal names
+    // asks one saw with many sets, and a window that tells that limit again for the entry's other
+    // rules asks the same sets over: the last sets of the last few saws are kept.
+    using SetsAsked = RecentAnswers<SlotSet, bool, 64>;
+    thread_local RecentAnswers<SlotSetsDrawnFrom, std::shared_ptr<SetsAsked>, 4> kept;
+    const std::shared_ptr<SetsAsked> asked =
+        kept.get(SlotSetDrawnFromOf(saw, SlotSet{}), [] { return std::make_shared<SetsAsked>(); });
+    SlotSet alone = set;
+    alone.Sets = 1;
+    return asked->get(alone, [&] { return SlotSetFaultOf(saw, set, Told::Refused).isEmpty(); });
 }
 
 QString SlotSetFault(const SawData& saw, int index) {

@@ -474,5 +474,34 @@ TEST(SlotRules, ARefusalsWordsAreTheWholeRefusalsWords) {
     Settings() = saved;
 }
 
+// A set is judged on the saw it is asked on: the same Outside set, refused on a blade by the bore
+// it reaches and taken on the same blade with a smaller bore, asked on each in turn and between runs of other
+// sets on the first, each time answered as the bore rule answers it.
+TEST(SlotRules, TheSameSetIsJudgedOnTheSawItIsAskedOn) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    Settings() = AppSettings{};
+    const SawData bored = testing::SawOf("slow-outside-set2-bore-limit-34.7in-12T.saw");
+    SawData clear = bored;
+    clear.Bore.BoreDiameter = 12;
+    const SlotSet set = clear.SlotSet[0];
+    const std::function<bool(const SlotSet&)> none;
+    ASSERT_TRUE(OutsideSlotsBoreFault(clear, set, false, none).isEmpty());
+    ASSERT_FALSE(OutsideSlotsBoreFault(bored, set, false, none).isEmpty());
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_TRUE(SlotSetFits(clear, set)) << round;
+        EXPECT_FALSE(SlotSetFits(bored, set)) << round;
+        // As a limit search asks: many sets on one saw, then the first set again on each.
+        for (int k = 1; k <= 70; ++k) {
+            SlotSet other = set;
+            other.StartAngle += 360.0 * (70 * round + k);
+            EXPECT_TRUE(SlotSetFits(clear, other)) << round << " " << k;
+        }
+        EXPECT_FALSE(SlotSetFits(bored, set)) << round;
+        EXPECT_TRUE(SlotSetFits(clear, set)) << round;
+    }
+    Settings() = saved;
+}
+
 } // namespace
 } // namespace vantrel
