@@ -475,8 +475,8 @@ TEST(SlotRules, ARefusalsWordsAreTheWholeRefusalsWords) {
 }
 
 // A set is judged on the saw it is asked on: the same Outside set, refused on a blade by the bore
-// it reaches and taken on the same blade with a smaller bore, asked on each in turn and between runs of other
-// sets on the first, each time answered as the bore rule answers it.
+// it reaches and taken on the same blade with a smaller bore, asked on each in turn and between
+// runs of other sets on the first, each time answered as the bore rule answers it.
 TEST(SlotRules, TheSameSetIsJudgedOnTheSawItIsAskedOn) {
     testing::FakePlatform fakes;
     const AppSettings saved = Settings();
