@@ -1,6 +1,7 @@
 // The answers to a costly question for the last few keys it was asked with.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -23,9 +24,10 @@ public:
 
     // The kept answer for `key`, or null.
     const Answer* find(const Key& key) const {
-        for (const auto& kept : kept_)
-            if (kept && kept->first == key)
-                return &kept->second;
+        // The places are filled in order from the first, so only the filled ones are looked at.
+        for (std::size_t i = 0; i < filled_; ++i)
+            if (kept_[i]->first == key)
+                return &kept_[i]->second;
         return nullptr;
     }
 
@@ -33,11 +35,13 @@ public:
     void keep(Key key, Answer answer) {
         kept_[next_].emplace(std::move(key), std::move(answer));
         next_ = (next_ + 1) % N;
+        filled_ = std::max(filled_, next_ == 0 ? N : next_);
     }
 
 private:
     std::array<std::optional<std::pair<Key, Answer>>, N> kept_;
     std::size_t next_ = 0;
+    std::size_t filled_ = 0;
 };
 
 } // namespace vantrel

@@ -4,6 +4,7 @@
 // two sets. VANTREL_SWEEP_SAWS=<n> runs n saws instead of the few hundred CI runs, and
 // VANTREL_SWEEP_SEED=<s> another seed.
 #include "document/Numbers.h"
+#include "document/SawFile.h"
 #include "document/Settings.h"
 #include "features/ExportedOutline.h"
 #include "features/base/FeatureSets.h"

@@ -415,5 +415,93 @@ TEST(SlotRules, ASetFitsWhicheverSetWasAskedBefore) {
     Settings() = saved;
 }
 
+// The words of a set's refusal before the limit it names, as a caller that shows only those reads
+// them: the same refusal or none as SlotSetFault, with the same words up to the first ": ", for
+// every rule that refuses (the pair rules on saws each refuses, the count and the gullet rule on
+// the worked example) and for sets taken.
+TEST(SlotRules, ARefusalsWordsAreTheWholeRefusalsWords) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    Settings() = AppSettings{};
+    struct Case {
+        const char* name;
+        SawData saw;
+        const char* words; // "" for a set taken
+    };
+    const auto fromFile = [](const char* file, double boltCircle = 0) {
+        SawData saw = testing::SawOf(file);
+        if (boltCircle > 0)
+            saw.SlotSet[0].BoltCircle = boltCircle;
+        return saw;
+    };
+    SawData tooMany = SawWithSet(OutsideSlot);
+    tooMany.SlotSet[0].Number = static_cast<std::int16_t>(tooMany.NumTeeth + 1);
+    SawData shortSimple = SawWithSet(SimpleSlot);
+    shortSimple.SlotSet[0].TotalLength = 0.1;
+    const Case cases[] = {
+        {"Outside slots in the bore", fromFile("slow-outside-set2-bore-limit-34.7in-12T.saw"),
+         "Outside slots must lie outside the bore: "},
+        {"Outside slots across the teeth", fromFile("outside-slots-cross-teeth-4.2in-8T.saw"),
+         "Slots must not cut across the teeth: "},
+        {"Outside slots out in a gullet", fromFile("outside-slots-loose-ends-5.7in-5T.saw"),
+         "Slots must run from a gullet into the plate: "},
+        {"Quiet slots across the teeth", fromFile("quiet-slots-cross-teeth-13in-15T.saw"),
+         "Slots must not cut across the teeth: "},
+        {"Outside slots meeting each other", fromFile("slow-self-overlap-1.2in-1461T.saw"),
+         "Slots of one set must not overlap: "},
+        {"more slots than teeth", tooMany, "Only up to "},
+        {"a Simple slot's hole in the gullet", shortSimple, "The slot's hole must lie below the gullet: "},
+        {"Outside slots taken", fromFile("slow-outside-set2-bore-limit-34.7in-12T.saw", 24), ""},
+        {"Simple slots taken", SawWithSet(SimpleSlot), ""},
+    };
+    const auto wordsOf = [](const QString& refusal) {
+        const qsizetype colon = refusal.indexOf(QStringLiteral(": "));
+        return (colon < 0 ? refusal : refusal.left(colon + 2)).toStdString();
+    };
+    for (const Case& c : cases) {
+        const SlotSet& set = c.saw.SlotSet[0];
+        const QString whole = SlotSetFault(c.saw, set);
+        const QString head = SlotSetFaultHead(c.saw, set);
+        if (*c.words == 0) {
+            EXPECT_TRUE(whole.isEmpty()) << c.name << ": " << whole.toStdString();
+        } else {
+            EXPECT_TRUE(whole.startsWith(QString::fromUtf8(c.words)))
+                << c.name << ": " << whole.toStdString();
+        }
+        EXPECT_EQ(head.isEmpty(), whole.isEmpty()) << c.name;
+        EXPECT_EQ(wordsOf(head), wordsOf(whole)) << c.name;
+    }
+    Settings() = saved;
+}
+
+// A set is judged on the saw it is asked on: the same Outside set, refused on a blade by the bore
+// it reaches and taken on the same blade with a smaller bore, asked on each in turn and between
+// runs of other sets on the first, each time answered as the bore rule answers it.
+TEST(SlotRules, TheSameSetIsJudgedOnTheSawItIsAskedOn) {
+    testing::FakePlatform fakes;
+    const AppSettings saved = Settings();
+    Settings() = AppSettings{};
+    const SawData bored = testing::SawOf("slow-outside-set2-bore-limit-34.7in-12T.saw");
+    SawData clear = bored;
+    clear.Bore.BoreDiameter = 12;
+    const SlotSet set = clear.SlotSet[0];
+    const std::function<bool(const SlotSet&)> none;
+    ASSERT_TRUE(OutsideSlotsBoreFault(clear, set, false, none).isEmpty());
+    ASSERT_FALSE(OutsideSlotsBoreFault(bored, set, false, none).isEmpty());
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_TRUE(SlotSetFits(clear, set)) << round;
+        EXPECT_FALSE(SlotSetFits(bored, set)) << round;
+        // As a limit search asks: many sets on one saw, then the first set again on each.
+        for (int k = 1; k <= 70; ++k) {
+            SlotSet other = set;
+            other.StartAngle += 360.0 * (70 * round + k);
+            EXPECT_TRUE(SlotSetFits(clear, other)) << round << " " << k;
+        }
+        EXPECT_FALSE(SlotSetFits(bored, set)) << round;
+        EXPECT_TRUE(SlotSetFits(clear, set)) << round;
+    }
+    Settings() = saved;
+}
+
 } // namespace
 } // namespace vantrel
