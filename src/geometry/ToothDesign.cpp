@@ -592,6 +592,9 @@ struct DesignAsked {
 struct DesignGiven {
     SawData saw;
     ToothGeometry tooth;
+    // Whether the general section was left as asked, byte for byte: a saw given this design
+    // already holds those bytes (the key compares them), so they need no copy.
+    bool generalAsAsked = false;
 
     // `saw` and `t` as the design leaves them: every part of the saw record but the holes, bore
     // and keyways, which stay as they are.
@@ -603,7 +606,8 @@ struct DesignGiven {
         auto* to = reinterpret_cast<unsigned char*>(&saw);
         const auto* from = reinterpret_cast<const unsigned char*>(&this->saw);
         std::memcpy(to + kToothPartBegin, from + kToothPartBegin, kToothPartEnd - kToothPartBegin);
-        saw.General = this->saw.General;
+        if (!generalAsAsked)
+            saw.General = this->saw.General;
         t = tooth;
     }
 };
@@ -632,7 +636,8 @@ public:
         return false;
     }
     void keep(const DesignAsked& asked, const SawData& saw, const ToothGeometry& t) {
-        kept_[next_].emplace(asked, DesignGiven{saw, t});
+        const bool generalAsAsked = std::memcmp(&asked.saw.General, &saw.General, sizeof saw.General) == 0;
+        kept_[next_].emplace(asked, DesignGiven{saw, t, generalAsAsked});
         next_ = (next_ + 1) % kept_.size();
     }
 
