@@ -14,8 +14,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -523,7 +525,45 @@ SawData WithoutHoles(const SawData& saw) {
     return teeth;
 }
 
-// Everything a design reads: the saw record (but for its holes) and the tooth record it is
+// The parts of the saw record a design reads and writes: all but the holes, bore and keyways
+// (their flags and sets), which lie in one run between the tooth section and the general one.
+// Kept in step with SawData's layout by the asserts below.
+constexpr std::size_t kToothPartBegin = offsetof(SawData, ToothStyle);
+constexpr std::size_t kToothPartEnd = offsetof(SawData, PinholeSet);
+constexpr std::size_t kGeneralPartBegin = offsetof(SawData, General);
+static_assert(std::is_standard_layout_v<SawData> && std::is_trivially_copyable_v<SawData>);
+static_assert(offsetof(SawData, PinholeSet) < offsetof(SawData, SlotSet) &&
+              offsetof(SawData, SlotSet) < offsetof(SawData, KeywaySet) &&
+              offsetof(SawData, KeywaySet) < offsetof(SawData, Bore) &&
+              offsetof(SawData, Bore) < offsetof(SawData, General) &&
+              offsetof(SawData, General) + sizeof(SawGeneralData) == sizeof(SawData));
+static_assert(offsetof(SawData, HasTooth) == 0 && offsetof(SawData, ReservedFlags) + sizeof(Bytes<6>) <= kToothPartBegin);
+
+// Whether `a` and `b` hold the same bytes wherever a design reads: the flags but for those of
+// the holes, bore and keyways, the tooth section and the general section.
+bool sameToothParts(const SawData& a, const SawData& b) {
+    const auto* pa = reinterpret_cast<const unsigned char*>(&a);
+    const auto* pb = reinterpret_cast<const unsigned char*>(&b);
+    return a.HasTooth == b.HasTooth && a.HasGeneral == b.HasGeneral && a.HasPower == b.HasPower &&
+           a.ReservedFlags == b.ReservedFlags &&
+           std::memcmp(pa + kToothPartBegin, pb + kToothPartBegin, kToothPartEnd - kToothPartBegin) == 0 &&
+           std::memcmp(pa + kGeneralPartBegin, pb + kGeneralPartBegin, sizeof(SawData) - kGeneralPartBegin) == 0;
+}
+
+// What a design is asked, read in place: the saw record and tooth record as given, whether the
+// tip loops are designed, how the back radius is searched, and the settings in use.
+struct DesignAskedNow {
+    const SawData& saw;
+    const ToothGeometry& tooth;
+    bool loops;
+    bool searchAhead;
+    OutlineSettings settings;
+
+    DesignAskedNow(const SawData& s, const ToothGeometry& t, bool ahead)
+        : saw(s), tooth(t), loops(LoopsActive), searchAhead(ahead), settings(CurrentOutlineSettings()) {}
+};
+
+// Everything a design reads, kept: the saw record (but for its holes) and the tooth record it is
 // given, bit for bit, whether the tip loops are designed, how the back radius is searched, and
 // the settings the geometry is rounded and looped by.
 struct DesignAsked {
@@ -533,15 +573,17 @@ struct DesignAsked {
     bool searchAhead = false;
     OutlineSettings settings;
 
-    DesignAsked(const SawData& s, const ToothGeometry& t, bool ahead)
-        : saw(WithoutHoles(s)), tooth(t), loops(LoopsActive), searchAhead(ahead),
-          settings(CurrentOutlineSettings()) {}
+    explicit DesignAsked(const DesignAskedNow& now)
+        : saw(WithoutHoles(now.saw)), tooth(now.tooth), loops(now.loops), searchAhead(now.searchAhead),
+          settings(now.settings) {}
 
-    // The loop size bit for bit too: a design given back is the one it would make again.
-    bool same(const DesignAsked& o) const {
-        return std::memcmp(&saw, &o.saw, sizeof saw) == 0 && std::memcmp(&tooth, &o.tooth, sizeof tooth) == 0 &&
-               loops == o.loops && searchAhead == o.searchAhead && settings == o.settings &&
-               std::memcmp(&settings.LoopSize, &o.settings.LoopSize, sizeof settings.LoopSize) == 0;
+    // The loop size bit for bit too: a design given back is the one it would make again. The
+    // saw asked about is read in place (its holes are not read), not copied: a search asks at
+    // every value it tries.
+    bool same(const DesignAskedNow& o) const {
+        return loops == o.loops && searchAhead == o.searchAhead && settings == o.settings &&
+               std::memcmp(&settings.LoopSize, &o.settings.LoopSize, sizeof settings.LoopSize) == 0 &&
+               std::memcmp(&tooth, &o.tooth, sizeof tooth) == 0 && sameToothParts(saw, o.saw);
     }
 };
 
@@ -550,26 +592,22 @@ struct DesignAsked {
 struct DesignGiven {
     SawData saw;
     ToothGeometry tooth;
+    // Whether the general section was left as asked, byte for byte: a saw given this design
+    // already holds those bytes (the key compares them), so they need no copy.
+    bool generalAsAsked = false;
 
-    // `saw` and `t` as the design leaves them.
+    // `saw` and `t` as the design leaves them: every part of the saw record but the holes, bore
+    // and keyways, which stay as they are.
     void giveTo(SawData& saw, ToothGeometry& t) const {
-        // The holes set aside while the design is copied in whole, then put back: the saw record
-        // is large, and a search is given a kept design at every value it tries.
-        const auto heldPinholes = saw.PinholeSet;
-        const auto heldSlots = saw.SlotSet;
-        const auto heldKeyways = saw.KeywaySet;
-        const auto heldBore = saw.Bore;
-        const auto hasPinholes = saw.HasPinholes, hasSlots = saw.HasSlots, hasKeyways = saw.HasKeyways,
-                   hasBore = saw.HasBore;
-        saw = this->saw;
-        saw.PinholeSet = heldPinholes;
-        saw.SlotSet = heldSlots;
-        saw.KeywaySet = heldKeyways;
-        saw.Bore = heldBore;
-        saw.HasPinholes = hasPinholes;
-        saw.HasSlots = hasSlots;
-        saw.HasKeyways = hasKeyways;
-        saw.HasBore = hasBore;
+        saw.HasTooth = this->saw.HasTooth;
+        saw.HasGeneral = this->saw.HasGeneral;
+        saw.HasPower = this->saw.HasPower;
+        saw.ReservedFlags = this->saw.ReservedFlags;
+        auto* to = reinterpret_cast<unsigned char*>(&saw);
+        const auto* from = reinterpret_cast<const unsigned char*>(&this->saw);
+        std::memcpy(to + kToothPartBegin, from + kToothPartBegin, kToothPartEnd - kToothPartBegin);
+        if (!generalAsAsked)
+            saw.General = this->saw.General;
         t = tooth;
     }
 };
@@ -580,7 +618,7 @@ struct DesignGiven {
 // make again.
 class RecentDesigns {
 public:
-    bool find(const DesignAsked& asked, SawData& saw, ToothGeometry& t) const {
+    bool find(const DesignAskedNow& asked, SawData& saw, ToothGeometry& t) const {
         for (const auto& kept : kept_)
             if (kept && kept->first.same(asked)) {
                 kept->second.giveTo(saw, t);
@@ -589,7 +627,7 @@ public:
         return false;
     }
     // The same, of the tooth alone.
-    bool findTooth(const DesignAsked& asked, ToothGeometry& t) const {
+    bool findTooth(const DesignAskedNow& asked, ToothGeometry& t) const {
         for (const auto& kept : kept_)
             if (kept && kept->first.same(asked)) {
                 t = kept->second.tooth;
@@ -598,7 +636,8 @@ public:
         return false;
     }
     void keep(const DesignAsked& asked, const SawData& saw, const ToothGeometry& t) {
-        kept_[next_].emplace(asked, DesignGiven{saw, t});
+        const bool generalAsAsked = std::memcmp(&asked.saw.General, &saw.General, sizeof saw.General) == 0;
+        kept_[next_].emplace(asked, DesignGiven{saw, t, generalAsAsked});
         next_ = (next_ + 1) % kept_.size();
     }
 
@@ -614,11 +653,12 @@ RecentDesigns& RecentDesignsOfThread() {
 
 void designTooth(SawData& saw, ToothGeometry& t, bool searchAhead) {
     RecentDesigns& recent = RecentDesignsOfThread();
-    const DesignAsked asked(saw, t, searchAhead);
-    if (recent.find(asked, saw, t)) {
+    const DesignAskedNow now(saw, t, searchAhead);
+    if (recent.find(now, saw, t)) {
         ClearVectorUpperState();
         return;
     }
+    const DesignAsked asked(now);
     bool told = false;
     designToothNow(saw, t, searchAhead, told);
     if (!told)
@@ -636,11 +676,12 @@ ToothGeometry DesignedTooth(const SawData& saw) {
     // designed anew: the rules ask the root of the same tooth at every value a search tries.
     ToothGeometry t{};
     RecentDesigns& recent = RecentDesignsOfThread();
-    const DesignAsked asked(saw, t, true);
-    if (recent.findTooth(asked, t)) {
+    const DesignAskedNow now(saw, t, true);
+    if (recent.findTooth(now, t)) {
         ClearVectorUpperState();
         return t;
     }
+    const DesignAsked asked(now);
     SawData work = saw;
     bool told = false;
     designToothNow(work, t, true, told);

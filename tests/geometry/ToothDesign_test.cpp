@@ -291,6 +291,64 @@ TEST(CalculateTooth, ADesignAskedAgainIsTheOneMadeFirst) {
     Settings() = saved;
 }
 
+// A design kept is given back only for a saw record the same in every part a design reads or
+// writes: a saw that differs from the one designed before in a single field of the flags, the
+// tooth section or the general section (at either end of each) is designed as a program
+// designing it first would, the saw record and the tooth alike, whether asked whole or for its
+// tooth alone.
+TEST(CalculateTooth, ASawDifferingInOneFieldIsDesignedAnew) {
+    vantrel::testing::FakePlatform fakes;
+    const bool wasActive = LoopsActive;
+    LoopsActive = false;
+    struct Change {
+        const char* field;
+        void (*apply)(SawData&);
+    };
+    const Change changes[] = {
+        {"HasGeneral", [](SawData& s) { s.HasGeneral = s.HasGeneral ? 0 : kOn; }},
+        {"HasPower", [](SawData& s) { s.HasPower = s.HasPower ? 0 : kOn; }},
+        {"last reserved flag byte", [](SawData& s) { s.ReservedFlags[5] ^= 1; }},
+        {"ToothStyle", [](SawData& s) { s.ToothStyle = RoundBack; }},
+        {"GulletDepth", [](SawData& s) { s.GulletDepth += 0.05; }},
+        {"last byte of ToothReserved", [](SawData& s) { s.ToothReserved.bytes.back() ^= 1; }},
+        {"General.TipSize", [](SawData& s) { s.General.TipSize += 0.01; }},
+        {"last segment depth",
+         [](SawData& s) {
+             s.General.VariableDepth = kOn;
+             s.General.SegmentDepth.back() += 0.5;
+         }},
+        {"last byte of OtherBoreText", [](SawData& s) { s.General.OtherBoreText.bytes.back() ^= 1; }},
+    };
+    SawData saw = squareBack();
+    saw.GulletBackRadius = 0.1;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.field);
+        SawData changed = saw;
+        change.apply(changed);
+        ASSERT_FALSE(changed == saw);
+        SawData fresh = changed;
+        ToothGeometry freshTooth{};
+        std::thread([&] { CalculateTooth(fresh, freshTooth); }).join();
+        SawData again = changed;
+        ToothGeometry againTooth{}, alone{};
+        std::thread([&] {
+            SawData first = saw;
+            ToothGeometry t{};
+            CalculateTooth(first, t);
+            CalculateTooth(again, againTooth);
+            // The first saw designed again (given back as kept), then the changed one's tooth.
+            first = saw;
+            t = {};
+            CalculateTooth(first, t);
+            alone = DesignedTooth(changed);
+        }).join();
+        EXPECT_EQ(again, fresh);
+        EXPECT_EQ(std::memcmp(&againTooth, &freshTooth, sizeof freshTooth), 0);
+        EXPECT_EQ(std::memcmp(&alone, &freshTooth, sizeof freshTooth), 0);
+    }
+    LoopsActive = wasActive;
+}
+
 // The tooth alone read from the designs kept is the tooth CalculateTooth makes on a copy, bit
 // for bit, whether the design was first made by CalculateTooth, by this read, or on a saw with
 // other holes, and after other teeth; the saw asked about is left as it was, and a design that
