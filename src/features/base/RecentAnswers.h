@@ -1,11 +1,9 @@
 // The answers to a costly question for the last few keys it was asked with.
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
-#include <optional>
 #include <utility>
+#include <vector>
 
 namespace vantrel {
 
@@ -24,24 +22,27 @@ public:
 
     // The kept answer for `key`, or null.
     const Answer* find(const Key& key) const {
-        // The places are filled in order from the first, so only the filled ones are looked at.
-        for (std::size_t i = 0; i < filled_; ++i)
-            if (kept_[i]->first == key)
-                return &kept_[i]->second;
+        for (const auto& [k, answer] : kept_)
+            if (k == key)
+                return &answer;
         return nullptr;
     }
 
-    // Keeps `answer` for `key`, in the place of the oldest.
+    // Keeps `answer` for `key`, in the place of the oldest. The places are laid out as they are
+    // filled: most keepers on a thread are asked a key or two, a search dozens.
     void keep(Key key, Answer answer) {
-        kept_[next_].emplace(std::move(key), std::move(answer));
+        if (kept_.empty())
+            kept_.reserve(N);
+        if (kept_.size() < N)
+            kept_.emplace_back(std::move(key), std::move(answer));
+        else
+            kept_[next_] = {std::move(key), std::move(answer)};
         next_ = (next_ + 1) % N;
-        filled_ = std::max(filled_, next_ == 0 ? N : next_);
     }
 
 private:
-    std::array<std::optional<std::pair<Key, Answer>>, N> kept_;
+    std::vector<std::pair<Key, Answer>> kept_;
     std::size_t next_ = 0;
-    std::size_t filled_ = 0;
 };
 
 } // namespace vantrel

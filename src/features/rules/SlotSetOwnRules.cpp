@@ -320,35 +320,6 @@ QString PlacedLimitTakenBy(const QString& refusal, const SawData& saw, const Slo
     return head + LessOrMore(words, n);
 }
 
-namespace {
-
-// Whether SlotSetFits takes each of the last sets asked on one saw, the oldest given up first.
-// Its places are laid out as they are filled: most threads ask a set or two of a saw, and a
-// search asks dozens.
-class SetsAsked {
-public:
-    const bool* find(const SlotSet& set) const {
-        for (const auto& [s, fits] : kept_)
-            if (s == set)
-                return &fits;
-        return nullptr;
-    }
-    void keep(const SlotSet& set, bool fits) {
-        if (kept_.size() < kMost)
-            kept_.emplace_back(set, fits);
-        else
-            kept_[next_] = {set, fits};
-        next_ = (next_ + 1) % kMost;
-    }
-
-private:
-    static constexpr std::size_t kMost = 64;
-    std::vector<std::pair<SlotSet, bool>> kept_;
-    std::size_t next_ = 0;
-};
-
-} // namespace
-
 bool SlotSetFits(const SawData& saw, const SlotSet& set) {
     // Asked of each set by every rule that wants the sets drawn, several times over for one
     // question; the answer hangs on the set alone on the saw, never on the pinholes or the other
@@ -357,16 +328,13 @@ bool SlotSetFits(const SawData& saw, const SlotSet& set) {
     // so the two are equal exactly where the wholes are. A search of the limit a refusal names
     // asks one saw with many sets, and a window that tells that limit again for the entry's other
     // rules asks the same sets over: the last sets of the last few saws are kept.
+    using SetsAsked = RecentAnswers<SlotSet, bool, 64>;
     thread_local RecentAnswers<SlotSetsDrawnFrom, std::shared_ptr<SetsAsked>, 4> kept;
     const std::shared_ptr<SetsAsked> asked =
         kept.get(SlotSetDrawnFromOf(saw, SlotSet{}), [] { return std::make_shared<SetsAsked>(); });
     SlotSet alone = set;
     alone.Sets = 1;
-    if (const bool* fits = asked->find(alone))
-        return *fits;
-    const bool fits = SlotSetFaultOf(saw, set, Told::Unnamed).isEmpty();
-    asked->keep(alone, fits);
-    return fits;
+    return asked->get(alone, [&] { return SlotSetFaultOf(saw, set, Told::Unnamed).isEmpty(); });
 }
 
 QString SlotSetFault(const SawData& saw, int index) {
