@@ -364,16 +364,40 @@ using SettledBySides = std::function<bool(const EntityList&)>;
 // them to be asked: a slot on its gullet cuts a tooth or two; one that hangs on no gullet, hundreds.
 constexpr std::size_t kCutsOpenedNow = 16;
 
-// SlotSetGround, and the teeth the set opens (TeethOpenedBy) into `teethOpened` when given;
-// with `only`, those slots alone, and `alike` tells whether they are turned copies of each other;
-// `stretchesWithin` as SlotSetGround tells it. With `settled`, `*wasSettled` tells whether it
-// answered true, and the ground is then empty.
-EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
-                    const std::vector<int>* only = nullptr, bool* alike = nullptr,
-                    double* stretchesWithin = nullptr, const std::vector<bool>* whole = nullptr,
-                    const SettledBySides* settled = nullptr, bool* wasSettled = nullptr,
-                    std::function<void(EntityList&, std::size_t)>* rest = nullptr, int* wholePer = nullptr,
-                    std::function<TeethOpened()>* openedLater = nullptr);
+// What a caller of GroundOf asks besides the ground, each where given:
+struct GroundAsked {
+    // the teeth the set opens (TeethOpenedBy);
+    TeethOpened* teethOpened = nullptr;
+    // those slots alone, and whether they are turned copies of each other;
+    const std::vector<int>* only = nullptr;
+    bool* alike = nullptr;
+    // as SlotSetGround tells it, and which of `only` to list whole;
+    double* stretchesWithin = nullptr;
+    const std::vector<bool>* whole = nullptr;
+    // whether `settled` answered true of the slots' own pieces (the ground is then empty);
+    const SettledBySides* settled = nullptr;
+    bool* wasSettled = nullptr;
+    // what closes a slot left short, and how many pieces a whole slot has;
+    std::function<void(EntityList&, std::size_t)>* rest = nullptr;
+    int* wholePer = nullptr;
+    // what works out the teeth a set that cuts them in many places opens, when asked.
+    std::function<TeethOpened()>* openedLater = nullptr;
+};
+
+// SlotSetGround, and what `asked` asks besides.
+EntityList GroundOf(const SawData& saw, const SlotSet& set, const GroundAsked& asked = {});
+
+// The teeth of `alone` that `mouths` open, tooth 0 as `designed`, worked out quietly with the tip
+// loops the Loops setting draws.
+TeethOpened OpenedTeethOf(const SawData& alone, const SlotMouths& mouths, const ToothGeometry& designed) {
+    TeethOpened opened;
+    MessagesSilenced quiet;
+    const KeepLoopsActive keep;
+    LoopsActive = Settings().Loops;
+    opened.Tooth = designed;
+    OpenedBy(alone, mouths, opened);
+    return opened;
+}
 
 } // namespace
 
@@ -499,19 +523,19 @@ bool OpeningsMeet(const TeethOpened& a, const TeethOpened& b) {
 }
 
 EntityList SlotSetGround(const SawData& saw, const SlotSet& set) {
-    return GroundOf(saw, set, nullptr);
+    return GroundOf(saw, set);
 }
 
 EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only, bool& alike) {
     alike = false;
-    return GroundOf(saw, set, nullptr, &only, &alike);
+    return GroundOf(saw, set, {.only = &only, .alike = &alike});
 }
 
 EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only, bool& alike,
                          double& stretchesWithin) {
     alike = false;
     stretchesWithin = std::numeric_limits<double>::infinity();
-    return GroundOf(saw, set, nullptr, &only, &alike, &stretchesWithin);
+    return GroundOf(saw, set, {.only = &only, .alike = &alike, .stretchesWithin = &stretchesWithin});
 }
 
 EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only,
@@ -520,7 +544,7 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vect
     stretchesWithin = std::numeric_limits<double>::infinity();
     if (whole.size() != only.size())
         return NewEntityList();
-    return GroundOf(saw, set, nullptr, &only, &alike, &stretchesWithin, &whole);
+    return GroundOf(saw, set, {.only = &only, .alike = &alike, .stretchesWithin = &stretchesWithin, .whole = &whole});
 }
 
 EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vector<int>& only,
@@ -532,7 +556,9 @@ EntityList SlotSetGround(const SawData& saw, const SlotSet& set, const std::vect
     wholePer = 0;
     if (whole.size() != only.size())
         return NewEntityList();
-    return GroundOf(saw, set, nullptr, &only, &alike, &stretchesWithin, &whole, nullptr, nullptr, &rest, &wholePer);
+    return GroundOf(saw, set,
+                    {.only = &only, .alike = &alike, .stretchesWithin = &stretchesWithin, .whole = &whole,
+                     .rest = &rest, .wholePer = &wholePer});
 }
 
 namespace {
@@ -689,7 +715,7 @@ std::shared_ptr<PartPieces> NewPieces(const EntityList& list, TeethOpened opened
 
 std::shared_ptr<PartPieces> NewSlotSetPieces(const SawData& saw, const SlotSet& set) {
     TeethOpened opened;
-    const EntityList ground = GroundOf(saw, set, &opened);
+    const EntityList ground = GroundOf(saw, set, {.teethOpened = &opened});
     return NewPieces(ground, std::move(opened));
 }
 
@@ -713,8 +739,7 @@ PartPiecesPtr SlotSetPiecesOpenedLater(const SawData& saw, const SlotSet& set,
                                        std::function<TeethOpened()>& later) {
     later = nullptr;
     TeethOpened opened;
-    const EntityList ground =
-        GroundOf(saw, set, &opened, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &later);
+    const EntityList ground = GroundOf(saw, set, {.teethOpened = &opened, .openedLater = &later});
     return NewPieces(ground, std::move(opened));
 }
 
@@ -1057,16 +1082,12 @@ struct SetBuild {
     }
 };
 
-// SlotSetGround, and the teeth the set opens (TeethOpenedBy) into `teethOpened` when given;
-// with `only`, those slots alone, and `alike` tells whether they are turned copies of each other.
-// With `openedLater` as well, a set whose mouths cut the teeth in more places than
-// kCutsOpenedNow leaves `teethOpened` as it was and hands `openedLater` what works those teeth
+// With `openedLater` as well as `teethOpened`, a set whose mouths cut the teeth in more places
+// than kCutsOpenedNow leaves `teethOpened` as it was and hands `openedLater` what works those teeth
 // out, when asked, from what the ground was built from; else `openedLater` is left as it was.
-EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOpened,
-                    const std::vector<int>* only, bool* alike, double* stretchesWithin,
-                    const std::vector<bool>* whole, const SettledBySides* settled, bool* wasSettled,
-                    std::function<void(EntityList&, std::size_t)>* rest, int* wholePer,
-                    std::function<TeethOpened()>* openedLater) {
+EntityList GroundOf(const SawData& saw, const SlotSet& set, const GroundAsked& asked) {
+    const auto& [teethOpened, only, alike, stretchesWithin, whole, settled, wasSettled, rest, wholePer,
+                 openedLater] = asked;
     if (wasSettled)
         *wasSettled = false;
     if (!Builds(saw, set) ||
@@ -1110,22 +1131,10 @@ EntityList GroundOf(const SawData& saw, const SlotSet& set, TeethOpened* teethOp
             };
             auto held = std::make_shared<const Opening>(
                 Opening{std::move(build.alone), std::move(build.mouths), build.designed});
-            *openedLater = [held] {
-                TeethOpened opened;
-                MessagesSilenced quiet;
-                const KeepLoopsActive keep;
-                LoopsActive = Settings().Loops;
-                opened.Tooth = held->designed;
-                OpenedBy(held->alone, held->mouths, opened);
-                return opened;
-            };
+            *openedLater = [held] { return OpenedTeethOf(held->alone, held->mouths, held->designed); };
             return ground;
         }
-        MessagesSilenced quiet;
-        const KeepLoopsActive keep;
-        LoopsActive = Settings().Loops;
-        teethOpened->Tooth = build.designed;
-        OpenedBy(build.alone, build.mouths, *teethOpened);
+        *teethOpened = OpenedTeethOf(build.alone, build.mouths, build.designed);
     }
     // A slot left short is closed afterwards as listPieces closes it in the ground: by its
     // stretches turned to its tooth.
@@ -1152,7 +1161,7 @@ std::shared_ptr<const EntityList> FirstSlotGround(const SawData& saw, const Slot
     if (const auto* kept = recent.find(key))
         return *kept;
     bool wasSettled = false;
-    EntityList ground = GroundOf(saw, first, nullptr, nullptr, nullptr, nullptr, nullptr, &settled, &wasSettled);
+    EntityList ground = GroundOf(saw, first, {.settled = &settled, .wasSettled = &wasSettled});
     if (wasSettled)
         return nullptr;
     auto built = std::make_shared<const EntityList>(std::move(ground));
