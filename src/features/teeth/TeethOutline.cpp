@@ -179,6 +179,8 @@ int TeethEntitiesCounted(const SawData& saw) {
         const KeepLoopsActive keep;
         MessagesSilenced quiet;
         counted = EvenTeethEntityCount(copy, true);
+        if (counted < 0)
+            counted = VariableTeethEntityCount(copy, true);
     }
     if (counted >= 0)
         return counted;
