@@ -351,12 +351,16 @@ Drawn arcAtEveryTurn(const ToothArc& source, bool left, int places, double unit,
     return Drawn::Unsure;
 }
 
-int EvenBlade::piecesOfEveryTurn() const {
-    if (places_ < 0 || places_ > 10)
+// The lines and arcs `emitter` draws of every copy of the prepared tooth turned by an angle of
+// 0 to 360 (the even blade's turns, a variable pitch's turns of a segment) and rounded to
+// `places`, when no piece the drawing reads lies within rounding of the length (lines) or
+// sweep (arcs) below which it is left out; else -1. The copies are turned into blank records and
+// drawn by an Emitter of `style`, `loops` and `loopType`.
+int piecesOfEveryTurn(const PreparedTooth& p, int style, bool loops, int loopType, int places) {
+    if (places < 0 || places > 10)
         return -1;
-    const double unit = std::pow(10.0, -places_);
+    const double unit = std::pow(10.0, -places);
     const double tolerance = OutlineTolerance();
-    const PreparedTooth& p = prepared_;
     const ToothGeometry& s = p.source;
     // A record whose pieces stand for what every copy does: a long line or a round arc where
     // the copies draw the piece, a blank one where none does. The doubtful pieces are drawn
@@ -364,10 +368,10 @@ int EvenBlade::piecesOfEveryTurn() const {
     const auto standIn = [&](bool doubtfulDrawn, bool& doubt) {
         doubt = false;
         ToothGeometry t{};
-        t.Style = tooth0_.Style;
+        t.Style = static_cast<std::int16_t>(style);
         // The loop pieces are turned only for the loops drawn (TurnPrepared); else left blank.
-        const bool chamfer = emitter_.loops && emitter_.loopType == 1;
-        const bool roundLoop = emitter_.loops && emitter_.loopType == 2;
+        const bool chamfer = loops && loopType == 1;
+        const bool roundLoop = loops && loopType == 2;
         const auto line = [&](ToothLine& l, const PolarForm& from, const PolarForm& to, bool turned = true) {
             const Drawn d = turned ? lineAtEveryTurn(from, to, unit, tolerance) : Drawn::Never;
             doubt = doubt || d == Drawn::Unsure;
@@ -390,7 +394,7 @@ int EvenBlade::piecesOfEveryTurn() const {
                                        std::pair{&s.RoundClear, &t.RoundClear},
                                        std::pair{&s.LoopRadius, &t.LoopRadius}, std::pair{&s.ClipArc, &t.ClipArc}}) {
             const bool turned = to != &t.LoopRadius || roundLoop;
-            const Drawn d = turned ? arcAtEveryTurn(*from, (p.leftArcs & bit) != 0, places_, unit, tolerance)
+            const Drawn d = turned ? arcAtEveryTurn(*from, (p.leftArcs & bit) != 0, places, unit, tolerance)
                                    : Drawn::Never;
             bit <<= 1;
             doubt = doubt || d == Drawn::Unsure;
@@ -402,7 +406,7 @@ int EvenBlade::piecesOfEveryTurn() const {
     const auto counted = [&](const ToothGeometry& t) {
         EntityList scratch;
         EntityWriter out(scratch, 1);
-        const Emitter emitter{out, emitter_.style, emitter_.loops, emitter_.loopType};
+        const Emitter emitter{out, style, loops, loopType};
         emitter.standard(t);
         return out.count();
     };
@@ -411,6 +415,10 @@ int EvenBlade::piecesOfEveryTurn() const {
     if (doubt && counted(standIn(false, doubt)) != drawn)
         return -1;
     return drawn;
+}
+
+int EvenBlade::piecesOfEveryTurn() const {
+    return vantrel::piecesOfEveryTurn(prepared_, emitter_.style, emitter_.loops, emitter_.loopType, places_);
 }
 
 } // namespace
@@ -464,6 +472,70 @@ int EvenTeethEntityCount(SawData& saw, bool loops) {
     blade.turnTo(n > 1 ? 1 : 0);
     const int turned = blade.count() - blade.first();
     return blade.first() + (n - 1) * turned;
+}
+
+int VariableTeethEntityCount(SawData& saw, bool loops) {
+    const int n = saw.NumTeeth;
+    const int k = saw.General.TeethPerSegment;
+    // Only blades whose segments CalculateVariableSaw builds without a message.
+    if (!isOn(saw.General.VariablePitch) || n < 1 || n > kMaxOutlineTeeth || k < 1 ||
+        k > kMaxTeethPerSegment || n % k != 0)
+        return -1;
+    ClearVectorUpperState();
+    SetLoopsActive(loops && LoopsSetting());
+    // Tooth 0 and the first segment as GenerateTeeth designs and builds them.
+    ToothArray teeth(static_cast<std::size_t>(k) + 1, ToothGeometry{});
+    CalculateTooth(saw, teeth[0]);
+    BuildVariableSegment(saw, n, teeth);
+    const int places = DecimalPlacesSetting();
+    const int segments = n / k;
+    // The room of the whole drawing is taken all the same, as GenerateTeeth takes it: handed back
+    // untouched it costs no pages, and the allocator keeps blocks of that size for later lists
+    // as it did after the whole drawing (see GenerateTeethUnless).
+    EntityList list;
+    list.reserve(static_cast<std::size_t>(n) * kMostEntitiesPerTooth + 1);
+    const int style = teeth[0].Style, loopType = LoopTypeSetting();
+    const bool loopsDrawn = LoopsActiveNow();
+    const auto drawn = [&](const ToothGeometry& t) {
+        EntityWriter out(list, 1);
+        const Emitter emitter{out, style, loopsDrawn, loopType};
+        emitter.standard(t);
+        return out.count();
+    };
+    // Drawn are records 0 .. n-1: tooth 0 (on a blade of more than one segment the last tooth
+    // of the last segment turned into its record, over the design), rounded once more; the
+    // first segment; the first segment turned by each further segment's angle.
+    ToothGeometry zero = teeth[0];
+    const auto turnOf = [&](int j) { return RoundDecimals(360.0 * j / segments, places); };
+    if (segments > 1)
+        TurnPrepared(PreparedTooth(teeth[static_cast<std::size_t>(k)]), zero, turnOf(segments - 1));
+    RoundToothGeometry(zero, places);
+    int count = drawn(zero);
+    for (int m = 1; m <= std::min(k, n - 1); ++m)
+        count += drawn(teeth[static_cast<std::size_t>(m)]);
+    for (int m = 1; m <= k && segments > 1; ++m) {
+        const PreparedTooth source(teeth[static_cast<std::size_t>(m)]);
+        // The last tooth of the last segment is tooth 0's, counted above.
+        const int turns = m == k ? segments - 2 : segments - 1;
+        const auto turned = [&](int j) {
+            ToothGeometry t{};
+            TurnPrepared(source, t, turnOf(j));
+            return drawn(t);
+        };
+        // The copies are plain turns of the segment tooth (its land is not turned apart, as it
+        // was when the segment was built) by angles within 0..360 into blank records, as the
+        // even blade's are of tooth 0: piecesOfEveryTurn's bounds hold for them. Copies all
+        // drawn with the same pieces by those bounds, and the first of them drawn with those,
+        // count alike; else each copy is turned and drawn.
+        const int each = turns > 0 ? piecesOfEveryTurn(source, style, loopsDrawn, loopType, places) : -1;
+        if (each >= 0 && turned(1) == each) {
+            count += turns * each;
+            continue;
+        }
+        for (int j = 1; j <= turns; ++j)
+            count += turned(j);
+    }
+    return count;
 }
 
 int GenerateTeethUnless(SawData& saw, EntityList& list, bool loops, int least,

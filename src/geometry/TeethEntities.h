@@ -26,6 +26,11 @@ void GenerateTeeth(SawData& saw, EntityList& list, bool loops, ClippedReplicatio
 // counted from tooth 0 and its first turned copy at the pitch: every turned copy is drawn with
 // the pieces the first is. -1 for a variable pitch or a count the outline does not draw.
 int EvenTeethEntityCount(SawData& saw, bool loops);
+// The lines and arcs GenerateTeeth draws for a variable-pitch blade of `saw`'s teeth, counted
+// from tooth 0 and the first segment, whose turned copies are counted by the pieces the drawing
+// is sure to keep of every turn (or, where a piece lies within rounding of being left out, each
+// copy turned and drawn). -1 for an even pitch, or a count or segment the outline does not draw.
+int VariableTeethEntityCount(SawData& saw, bool loops);
 // GenerateTeeth without slot clipping that hands `refused` the first lines and arcs, at least
 // `least` of them (or all there are), before it draws the rest: when `refused` says they are
 // enough to refuse the teeth, an evenly pitched blade whose turned teeth are sure to be drawn

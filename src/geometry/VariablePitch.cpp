@@ -150,6 +150,10 @@ bool CalculateVariableSaw(SawData& saw, int n, ToothArray& teeth) {
     return true;
 }
 
+void BuildVariableSegment(SawData& saw, int n, ToothArray& teeth) {
+    buildFirstSegment(saw, n, teeth, saw.General.TeethPerSegment);
+}
+
 int CalculateVariableSawPartial(SawData& saw, int n, ToothArray& teeth) {
     const int k = saw.General.TeethPerSegment;
     if (const int error = segmentError(n, k, teeth.size()); error != 0) {

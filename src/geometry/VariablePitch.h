@@ -19,6 +19,11 @@ inline constexpr int kMaxTeethPerSegment = 6;
 // false; the records are then not a usable blade.
 bool CalculateVariableSaw(SawData& saw, int n, ToothArray& teeth);
 
+// The first segment alone as CalculateVariableSaw builds it: teeth[1 .. k] from the designed
+// tooth 0 in teeth[0] (k the saw's teeth per segment; teeth holds k + 1 records at least), for
+// a count of n teeth that CalculateVariableSaw builds (1 <= k <= kMaxTeethPerSegment, n % k == 0).
+void BuildVariableSegment(SawData& saw, int n, ToothArray& teeth);
+
 // Builds one segment only, turned to stand about the top of the blade (by 358 less half the
 // segment's angle), in teeth[0 .. k-1]; returns k, or 0 with the same message as above.
 int CalculateVariableSawPartial(SawData& saw, int n, ToothArray& teeth);

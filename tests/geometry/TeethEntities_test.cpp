@@ -4,6 +4,8 @@
 
 #include "document/Settings.h"
 #include "geometry/OutlineCheck.h"
+#include "geometry/ToothDesign.h"
+#include "geometry/VariablePitch.h"
 #include "support/Fakes.h"
 #include "support/WorkedExample.h"
 
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -324,5 +327,139 @@ TEST(GenerateTeethUnless, FirstPiecesAndCountAreTheWholeOutlines) {
             EXPECT_GT(shortened, kSteps / 2) << w.what << ", " << d.places << " places";
         }
     }
+    Settings() = saved;
+}
+
+// A variable pitch counted from tooth 0 and its first segment gives the whole outline's count, and
+// the design writes the same values into the saw: segments of one to six teeth (one of them the
+// whole blade), each tooth style, the segment's own depths and not, across values that shrink a
+// piece of every tooth through the length or sweep below which the drawing leaves it out (where
+// turned copies of one segment tooth may round either way), at several decimal places, with tip
+// loops of either kind, of none (a loop type the drawing does not know), and without; blades of
+// two thousand teeth, the most a drawing may be asked for; and tip loops whose size passes through
+// the length below which the drawing leaves a piece out, where copies of one segment tooth are
+// drawn with different pieces. Blades whose segment teeth differ are among them too.
+TEST(VariableTeethEntityCount, IsTheWholeOutlinesCount) {
+    vantrel::testing::FakePlatform platform;
+    const AppSettings saved = Settings();
+    const struct Segment {
+        int teeth, perSegment;
+        std::vector<double> angles;
+        bool ownDepths;
+    } segments[] = {
+        {36, 3, {9, 10, 11}, false},
+        {48, 4, {7, 8, 7.5, 7.5}, true},
+        {60, 5, {5.5, 6, 6.5, 5.5, 6.5}, false},
+        {36, 6, {12, 12, 12, 12, 12}, true},
+        {24, 1, {15}, false},
+        {4, 4, {80, 100, 90, 90}, true},
+        {300, 3, {1.1, 1.2, 1.3}, false},
+    };
+    const struct Sweep {
+        ToothStyleCode style;
+        double SawData::*value;
+        double from, to;
+        bool byTolerance;
+    } sweeps[] = {
+        {SquareBack, &SawData::SeatWidth, 0, 0.0006, true},
+        {RoundBack, &SawData::GulletBackRadius, 0, 0.002, true},
+        {ControlStyle, &SawData::GulletRadius, 0.05, 1.5, false},
+        {DoubleRadius, &SawData::SeatHeight, 0, 0.0006, true},
+        {TripleRadius, &SawData::SeatWidth, 0, 0.0006, true},
+        {FlatBottom, &SawData::GulletWidth, 0, 0.0006, true},
+    };
+    const struct Drawing {
+        int places;
+        bool loops;
+        std::int16_t loopType;
+    } drawings[] = {{5, false, 1}, {5, true, 1}, {5, true, 2}, {5, true, 0}, {3, true, 1}, {8, false, 1}};
+    constexpr int kSteps = 12;
+    int copiesDiffer = 0, teethDiffer = 0, counted = 0;
+    const auto check = [&](const SawData& s, const Segment& g) {
+        SawData forWhole = s, forCount = s;
+        EntityList whole;
+        GenerateTeeth(forWhole, whole, true, nullptr);
+        const int count = EntityCount(whole);
+        EXPECT_EQ(VariableTeethEntityCount(forCount, true), count);
+        EXPECT_EQ(forCount, forWhole) << "the design writes the same values into the saw";
+        counted += count > 0 ? 1 : 0;
+        // The pieces each tooth is drawn with (loops as the whole drawing left them set), by segment tooth.
+        SawData built = s;
+        ToothArray teeth(static_cast<std::size_t>(g.teeth) + 1);
+        CalculateTooth(built, teeth[0]);
+        if (!CalculateVariableSaw(built, g.teeth, teeth))
+            return;
+        std::vector<std::set<int>> pieces(static_cast<std::size_t>(g.perSegment));
+        std::set<int> all;
+        for (int i = 1; i < g.teeth; ++i) {
+            ToothArray one{teeth[static_cast<std::size_t>(i)]};
+            one[0].Style = teeth[0].Style;
+            EntityList list;
+            TeethToEntities(one, list, 1);
+            pieces[static_cast<std::size_t>((i - 1) % g.perSegment)].insert(EntityCount(list));
+            all.insert(EntityCount(list));
+        }
+        copiesDiffer +=
+            std::any_of(pieces.begin(), pieces.end(), [](const auto& p) { return p.size() > 1; }) ? 1 : 0;
+        teethDiffer += all.size() > 1 ? 1 : 0;
+    };
+    const auto bladeOf = [](ToothStyleCode style, const Segment& g) {
+        SawData s = vantrel::testing::WorkedExampleSaw(style);
+        s.HasTooth = kOn;
+        s.GulletDepth = 0.6;
+        s.Seat = kOn;
+        s.SeatWidth = s.SeatHeight = 0.05;
+        if (style == FlatBottom)
+            s.GulletWidth = 0.2;
+        s.NumTeeth = static_cast<std::int16_t>(g.teeth);
+        s.General.VariablePitch = kOn;
+        s.General.TeethPerSegment = static_cast<std::int16_t>(g.perSegment);
+        s.General.VariableDepth = g.ownDepths ? kOn : kOff;
+        for (std::size_t i = 0; i < g.angles.size(); ++i) {
+            s.General.SegmentAngle[i] = g.angles[i];
+            s.General.SegmentDepth[i] = 0.5 + 0.1 * double(i);
+        }
+        return s;
+    };
+    for (const Drawing& d : drawings) {
+        Settings().DecimalPlaces = d.places;
+        Settings().Loops = d.loops;
+        Settings().LoopType = d.loopType;
+        const double scale = OutlineTolerance(d.places) / OutlineTolerance(5);
+        for (const Sweep& w : sweeps) {
+            for (const Segment& g : segments) {
+                for (int k = 0; k <= kSteps; ++k) {
+                    SawData s = bladeOf(w.style, g);
+                    s.*w.value = (w.from + (w.to - w.from) * k / kSteps) * (w.byTolerance ? scale : 1);
+                    SCOPED_TRACE(
+                        ::testing::Message()
+                        << "style " << w.style << ", " << g.teeth << " teeth in segments of " << g.perSegment
+                        << ", value " << s.*w.value << ", " << d.places << " places"
+                        << (d.loops ? ", loops of type " + std::to_string(d.loopType) : std::string()));
+                    check(s, g);
+                }
+            }
+            const Segment most{2000, 5, {0.18, 0.17, 0.19, 0.18, 0.18}, true};
+            SCOPED_TRACE(::testing::Message()
+                         << "style " << w.style << ", 2000 teeth, " << d.places << " places");
+            check(bladeOf(w.style, most), most);
+        }
+    }
+    for (const std::int16_t type : {1, 2}) {
+        Settings().DecimalPlaces = 5;
+        Settings().Loops = true;
+        Settings().LoopType = type;
+        for (int k = 0; k <= 16; ++k) {
+            Settings().LoopSize = 0.00006 + 0.000005 * k;
+            for (const Segment& g : segments) {
+                SCOPED_TRACE(::testing::Message()
+                             << "loop " << Settings().LoopSize << " type " << type << ", " << g.teeth);
+                check(bladeOf(SquareBack, g), g);
+            }
+        }
+    }
+    EXPECT_GT(counted, 1000);
+    EXPECT_GT(copiesDiffer, 0);
+    EXPECT_GT(teethDiffer, 0);
     Settings() = saved;
 }

@@ -183,12 +183,21 @@ int TeethEntitiesCounted(const SawData& saw) {
     if (counted >= 0)
         return counted;
     // Counted as drawn: the count is the drawing's before the outline is checked, so teeth whose
-    // verdict is not kept are drawn for it and not checked.
+    // verdict is not kept are counted from their first segment (a variable pitch that builds) or
+    // drawn for it, and not checked.
     const std::string key = OutlineKey(saw);
     if (const std::optional<TeethOutline> kept = KeptOutline(key))
         return kept->entities;
     thread_local RecentAnswers<std::string, int> counts;
-    return counts.get(key, [&saw] { return DrawTeethUnchecked(saw).entities; });
+    return counts.get(key, [&saw, &copy] {
+        {
+            const KeepLoopsActive keep;
+            MessagesSilenced quiet;
+            if (const int fromSegment = VariableTeethEntityCount(copy, true); fromSegment >= 0)
+                return fromSegment;
+        }
+        return DrawTeethUnchecked(saw).entities;
+    });
 }
 
 ToothGeometry QuietTooth(SawData& saw, std::optional<bool> loops) {
