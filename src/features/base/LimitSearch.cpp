@@ -37,19 +37,53 @@ QString ShownAcross(double room) {
     return ShownValue(2 * room);
 }
 
+namespace {
+
+// Whether `told` shows the two sides of a halving alike, each side's words found once for each
+// place it stands at: a halving moves one side a step, and the words of a value shown cost more
+// than the arithmetic of many steps. (What a value is told as hangs on the value alone.)
+class ToldSides {
+public:
+    explicit ToldSides(const LimitTold& told) : told_(told) {}
+    bool alike(double a, double b) {
+        if (!told_)
+            return false;
+        if (!a_)
+            a_ = told_(a);
+        if (!b_)
+            b_ = told_(b);
+        return *a_ == *b_;
+    }
+    void movedA() { a_.reset(); }
+    void movedB() { b_.reset(); }
+
+private:
+    const LimitTold& told_;
+    std::optional<QString> a_, b_;
+};
+
+} // namespace
+
 double LastClear(double lo, double hi, const std::function<bool(double)>& clear) {
     return LastClearTold(lo, hi, clear, {});
 }
 
 double LastClearTold(double lo, double hi, const std::function<bool(double)>& clear, const LimitTold& told) {
     const double fine = 1e-8 * std::max(1.0, std::max(std::fabs(lo), std::fabs(hi)));
+    ToldSides sides(told);
     for (int i = 0; i < kHalvings && std::fabs(hi - lo) > fine; ++i) {
         // Each side only ever moves towards the other: whatever the halving would find from here
         // lies between them.
-        if (told && told(lo) == told(hi))
+        if (sides.alike(lo, hi))
             break;
         const double mid = (lo + hi) / 2;
-        (clear(mid) ? lo : hi) = mid;
+        if (clear(mid)) {
+            lo = mid;
+            sides.movedA();
+        } else {
+            hi = mid;
+            sides.movedB();
+        }
     }
     return lo;
 }
@@ -63,14 +97,21 @@ std::optional<double> TakenWhereRefusalChanges(double a, int whyA, double b, con
                                                const LimitTold& told) {
     const auto taken = [&](double v) { return why(v) == 0; };
     const double fine = 1e-8 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
+    ToldSides sides(told);
     for (int i = 0; i < kHalvings && std::fabs(b - a) > fine; ++i) {
-        if (told && told(a) == told(b))
+        if (sides.alike(a, b))
             break;
         const double mid = (a + b) / 2;
         const int whyMid = why(mid);
         if (whyMid == 0)
             return LastClearTold(mid, a, taken, told);
-        (whyMid == whyA ? a : b) = mid;
+        if (whyMid == whyA) {
+            a = mid;
+            sides.movedA();
+        } else {
+            b = mid;
+            sides.movedB();
+        }
     }
     return std::nullopt;
 }

@@ -140,5 +140,26 @@ TEST_F(LimitsAsShown, HalvingStopsWhereBothSidesAreShownAlike) {
     }
 }
 
+// The words of a value cost more than many steps of halving: each side is told once for each
+// place it stands at, and the halving stops where the whole one's text is reached.
+TEST_F(LimitsAsShown, EachSideIsToldOnceWhereItStands) {
+    Settings().DisplayPlaces = 3;
+    for (const double edge : {0.1234, 0.12345, 1.0, 1.9999}) {
+        SCOPED_TRACE(edge);
+        int cleared = 0, toldCount = 0;
+        const auto clear = [&](double v) {
+            ++cleared;
+            return v <= edge;
+        };
+        const LimitTold told = [&](double v) {
+            ++toldCount;
+            return ShownValue(v);
+        };
+        const double found = LastClearTold(0, 2, clear, told);
+        EXPECT_EQ(toldCount, cleared + 2);
+        EXPECT_EQ(ShownValue(found), ShownValue(LastClear(0, 2, [&](double v) { return v <= edge; })));
+    }
+}
+
 } // namespace
 } // namespace vantrel
