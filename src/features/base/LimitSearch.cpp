@@ -4,8 +4,6 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cmath>
 
@@ -217,13 +215,46 @@ std::vector<ShownLimitNamed> ShownLimitsNamed(const QString& told) {
     const qsizetype at = told.indexOf(QStringLiteral(" must be "));
     if (at < 0)
         return named;
-    static const QRegularExpression limit(QStringLiteral("(less|more) than (-?[0-9,]*\\.?[0-9]+)"));
     const double unit = std::pow(10.0, -std::clamp<int>(Settings().DisplayPlaces, 0, 10));
-    for (auto it = limit.globalMatch(told, at); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const double shown = m.captured(2).remove(QLatin1Char(',')).toDouble();
-        const bool below = m.captured(1) == QStringLiteral("less");
+    // Each "less than <x>" or "more than <x>" from there on, one after another, as the pattern
+    // (less|more) than (-?[0-9,]*\.?[0-9]+) finds them (read by hand: the pattern was built for
+    // the one refusal a rule names, and building it cost more than the rest of the naming). Its
+    // number is an optional minus, digits and commas, and either a point with the digits after it
+    // or, where no digit follows a point, the digits and commas up to the last digit; none where
+    // there is no digit at all, and the search goes on from the next place.
+    const qsizetype size = told.size();
+    const auto digit = [&](qsizetype i) { return i < size && told[i] >= QLatin1Char('0') && told[i] <= QLatin1Char('9'); };
+    const auto grouped = [&](qsizetype i) { return digit(i) || (i < size && told[i] == QLatin1Char(',')); };
+    static const QString less = QStringLiteral("less than "), more = QStringLiteral("more than ");
+    for (qsizetype p = at; p < size;) {
+        const QStringView rest = QStringView(told).mid(p);
+        const bool below = rest.startsWith(less);
+        if (!below && !rest.startsWith(more)) {
+            ++p;
+            continue;
+        }
+        const qsizetype start = p + less.size();
+        const qsizetype sign = start < size && told[start] == QLatin1Char('-') ? start + 1 : start;
+        qsizetype run = sign;
+        while (grouped(run))
+            ++run;
+        qsizetype end = -1;
+        if (run < size && told[run] == QLatin1Char('.') && digit(run + 1)) {
+            end = run + 1;
+            while (digit(end))
+                ++end;
+        } else {
+            for (qsizetype r = run; r > sign && end < 0; --r)
+                if (digit(r - 1))
+                    end = r;
+        }
+        if (end < 0) {
+            ++p;
+            continue;
+        }
+        const double shown = told.mid(start, end - start).remove(QLatin1Char(',')).toDouble();
         named.push_back({shown, below, below ? shown - unit : shown + unit});
+        p = end;
     }
     return named;
 }
