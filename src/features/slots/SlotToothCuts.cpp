@@ -522,13 +522,14 @@ template <typename T> std::array<unsigned char, sizeof(T)> BytesOf(const T& valu
     return bytes;
 }
 
-// What a meeting is found from: the tooth, the blade's count, the line and the decimals the
-// points are rounded to.
+// What a meeting is found from: the line, the blade's count, the decimals the points are rounded
+// to and the tooth. (Compared in that order: the sides a search trims lie on the same tooth and
+// differ in their ends, told apart before the tooth's record is read through.)
 struct MeetingAsked {
-    std::array<unsigned char, sizeof(ToothGeometry)> tooth;
-    int numTeeth = 0;
     std::array<unsigned char, sizeof(PlanePoint)> inner, mouth;
+    int numTeeth = 0;
     int places = 0;
+    std::array<unsigned char, sizeof(ToothGeometry)> tooth;
     friend bool operator==(const MeetingAsked&, const MeetingAsked&) = default;
 };
 
@@ -539,7 +540,7 @@ std::optional<OutlineMeeting> FirstOutlineMeeting(const ToothGeometry& tooth, in
     // A slot's sides are trimmed where it is built and again where the teeth it opens are found,
     // each side by this search over its teeth: the last few answers are kept for the thread.
     thread_local RecentAnswers<MeetingAsked, std::optional<OutlineMeeting>, 8> kept;
-    return kept.get(MeetingAsked{BytesOf(tooth), numTeeth, BytesOf(inner), BytesOf(mouth), GeometryDecimalPlaces()},
+    return kept.get(MeetingAsked{BytesOf(inner), BytesOf(mouth), numTeeth, GeometryDecimalPlaces(), BytesOf(tooth)},
                     [&] { return FirstOutlineMeetingOf(tooth, numTeeth, inner, mouth); });
 }
 
