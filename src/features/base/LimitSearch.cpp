@@ -4,8 +4,6 @@
 #include "document/Numbers.h"
 #include "document/Settings.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cmath>
 
@@ -37,19 +35,53 @@ QString ShownAcross(double room) {
     return ShownValue(2 * room);
 }
 
+namespace {
+
+// Whether `told` shows the two sides of a halving alike, each side's words found once for each
+// place it stands at: a halving moves one side a step, and the words of a value shown cost more
+// than the arithmetic of many steps. (What a value is told as hangs on the value alone.)
+class ToldSides {
+public:
+    explicit ToldSides(const LimitTold& told) : told_(told) {}
+    bool alike(double a, double b) {
+        if (!told_)
+            return false;
+        if (!a_)
+            a_ = told_(a);
+        if (!b_)
+            b_ = told_(b);
+        return *a_ == *b_;
+    }
+    void movedA() { a_.reset(); }
+    void movedB() { b_.reset(); }
+
+private:
+    const LimitTold& told_;
+    std::optional<QString> a_, b_;
+};
+
+} // namespace
+
 double LastClear(double lo, double hi, const std::function<bool(double)>& clear) {
     return LastClearTold(lo, hi, clear, {});
 }
 
 double LastClearTold(double lo, double hi, const std::function<bool(double)>& clear, const LimitTold& told) {
     const double fine = 1e-8 * std::max(1.0, std::max(std::fabs(lo), std::fabs(hi)));
+    ToldSides sides(told);
     for (int i = 0; i < kHalvings && std::fabs(hi - lo) > fine; ++i) {
         // Each side only ever moves towards the other: whatever the halving would find from here
         // lies between them.
-        if (told && told(lo) == told(hi))
+        if (sides.alike(lo, hi))
             break;
         const double mid = (lo + hi) / 2;
-        (clear(mid) ? lo : hi) = mid;
+        if (clear(mid)) {
+            lo = mid;
+            sides.movedA();
+        } else {
+            hi = mid;
+            sides.movedB();
+        }
     }
     return lo;
 }
@@ -63,14 +95,21 @@ std::optional<double> TakenWhereRefusalChanges(double a, int whyA, double b, con
                                                const LimitTold& told) {
     const auto taken = [&](double v) { return why(v) == 0; };
     const double fine = 1e-8 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
+    ToldSides sides(told);
     for (int i = 0; i < kHalvings && std::fabs(b - a) > fine; ++i) {
-        if (told && told(a) == told(b))
+        if (sides.alike(a, b))
             break;
         const double mid = (a + b) / 2;
         const int whyMid = why(mid);
         if (whyMid == 0)
             return LastClearTold(mid, a, taken, told);
-        (whyMid == whyA ? a : b) = mid;
+        if (whyMid == whyA) {
+            a = mid;
+            sides.movedA();
+        } else {
+            b = mid;
+            sides.movedB();
+        }
     }
     return std::nullopt;
 }
@@ -176,13 +215,46 @@ std::vector<ShownLimitNamed> ShownLimitsNamed(const QString& told) {
     const qsizetype at = told.indexOf(QStringLiteral(" must be "));
     if (at < 0)
         return named;
-    static const QRegularExpression limit(QStringLiteral("(less|more) than (-?[0-9,]*\\.?[0-9]+)"));
     const double unit = std::pow(10.0, -std::clamp<int>(Settings().DisplayPlaces, 0, 10));
-    for (auto it = limit.globalMatch(told, at); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const double shown = m.captured(2).remove(QLatin1Char(',')).toDouble();
-        const bool below = m.captured(1) == QStringLiteral("less");
+    // Each "less than <x>" or "more than <x>" from there on, one after another, as the pattern
+    // (less|more) than (-?[0-9,]*\.?[0-9]+) finds them (read by hand: the pattern was built for
+    // the one refusal a rule names, and building it cost more than the rest of the naming). Its
+    // number is an optional minus, digits and commas, and either a point with the digits after it
+    // or, where no digit follows a point, the digits and commas up to the last digit; none where
+    // there is no digit at all, and the search goes on from the next place.
+    const qsizetype size = told.size();
+    const auto digit = [&](qsizetype i) { return i < size && told[i] >= QLatin1Char('0') && told[i] <= QLatin1Char('9'); };
+    const auto grouped = [&](qsizetype i) { return digit(i) || (i < size && told[i] == QLatin1Char(',')); };
+    static const QString less = QStringLiteral("less than "), more = QStringLiteral("more than ");
+    for (qsizetype p = at; p < size;) {
+        const QStringView rest = QStringView(told).mid(p);
+        const bool below = rest.startsWith(less);
+        if (!below && !rest.startsWith(more)) {
+            ++p;
+            continue;
+        }
+        const qsizetype start = p + less.size();
+        const qsizetype sign = start < size && told[start] == QLatin1Char('-') ? start + 1 : start;
+        qsizetype run = sign;
+        while (grouped(run))
+            ++run;
+        qsizetype end = -1;
+        if (run < size && told[run] == QLatin1Char('.') && digit(run + 1)) {
+            end = run + 1;
+            while (digit(end))
+                ++end;
+        } else {
+            for (qsizetype r = run; r > sign && end < 0; --r)
+                if (digit(r - 1))
+                    end = r;
+        }
+        if (end < 0) {
+            ++p;
+            continue;
+        }
+        const double shown = told.mid(start, end - start).remove(QLatin1Char(',')).toDouble();
         named.push_back({shown, below, below ? shown - unit : shown + unit});
+        p = end;
     }
     return named;
 }

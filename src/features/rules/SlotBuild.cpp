@@ -150,12 +150,14 @@ struct OutsideSlotAsked {
     bool loops = false;
     OutlineSettings settings;
 
-    // Bit for bit, so that a slot given back is the one the build would make again.
-    friend bool operator==(const OutsideSlotAsked& a, const OutsideSlotAsked& b) {
-        return a.index == b.index && a.build == b.build && a.loops == b.loops && a.settings == b.settings &&
-               std::memcmp(&a.settings.LoopSize, &b.settings.LoopSize, sizeof a.settings.LoopSize) == 0 &&
-               std::memcmp(&a.slot, &b.slot, sizeof a.slot) == 0 && std::memcmp(&a.tooth, &b.tooth, sizeof a.tooth) == 0 &&
-               std::memcmp(&a.saw, &b.saw, sizeof a.saw) == 0;
+    // Bit for bit, so that a slot given back is the one the build would make again; the records
+    // are read where they stand (`saw` with the set's count already taken out), not copied.
+    bool asks(const SawData& s, const ToothGeometry& t, const SlotGeometry& g, int i, OutsideBuild b, bool l,
+              const OutlineSettings& o) const {
+        return index == i && build == b && loops == l && settings == o &&
+               std::memcmp(&settings.LoopSize, &o.LoopSize, sizeof o.LoopSize) == 0 &&
+               std::memcmp(&slot, &g, sizeof g) == 0 && std::memcmp(&tooth, &t, sizeof t) == 0 &&
+               std::memcmp(&saw, &s, sizeof s) == 0;
     }
 };
 
@@ -189,19 +191,38 @@ void BuildOutsideSlotZero(SawData& saw, int index, ToothGeometry& tooth, SlotGeo
         buildNow(saw, tooth, slot, cuts);
         return;
     }
-    thread_local RecentAnswers<OutsideSlotAsked, std::shared_ptr<const OutsideSlotBuilt>, 4> kept;
+    // The last few builds, the oldest given up first. (A key is a few kilobytes: each is looked
+    // for by reading the records in place rather than by a copy made to be compared.)
+    struct Kept {
+        std::unique_ptr<const OutsideSlotAsked> asked;
+        std::shared_ptr<const OutsideSlotBuilt> built;
+    };
+    thread_local std::array<Kept, 4> kept;
+    thread_local std::size_t oldest = 0;
     std::int16_t& count = saw.SlotSet[static_cast<std::size_t>(index)].Number;
     const std::int16_t number = count;
-    OutsideSlotAsked asked{saw, tooth, slot, index, build, LoopsActive, CurrentOutlineSettings()};
-    asked.saw.SlotSet[static_cast<std::size_t>(index)].Number = 0;
-    const std::shared_ptr<const OutsideSlotBuilt> built = kept.get(std::move(asked), [&] {
+    const bool loops = LoopsActive;
+    const OutlineSettings settings = CurrentOutlineSettings();
+    count = 0;
+    std::shared_ptr<const OutsideSlotBuilt> built;
+    for (const Kept& k : kept)
+        if (k.asked && k.asked->asks(saw, tooth, slot, index, build, loops, settings)) {
+            built = k.built;
+            break;
+        }
+    if (!built) {
+        auto asked = std::make_unique<const OutsideSlotAsked>(
+            OutsideSlotAsked{saw, tooth, slot, index, build, loops, settings});
+        count = number;
         auto b = std::make_shared<OutsideSlotBuilt>();
         b->saw = saw;
         b->tooth = tooth;
         b->slot = slot;
         buildNow(b->saw, b->tooth, b->slot, &b->cuts);
-        return std::shared_ptr<const OutsideSlotBuilt>(std::move(b));
-    });
+        built = std::move(b);
+        kept[oldest] = {std::move(asked), built};
+        oldest = (oldest + 1) % kept.size();
+    }
     saw = built->saw;
     count = number;
     tooth = built->tooth;

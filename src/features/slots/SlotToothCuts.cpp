@@ -323,8 +323,34 @@ struct ToothReach {
     double Lowest = 0;
 };
 
-ToothReach ReachOf(const ToothGeometry& tooth, const std::vector<std::int16_t>& run, double graze,
-                   double reach) {
+// What every ray's search reads of one tooth, whatever the ray: the outline run, the farthest
+// its pieces reach from the saw centre (those that are numbers), and the disc of ToothReach
+// before the slack of the ray's own reach is added (its half diagonal with the graze, and the
+// lowest radius less the graze).
+struct ToothRays {
+    std::vector<std::int16_t> run;
+    double farthest = -std::numeric_limits<double>::infinity();
+    PlanePoint centre;
+    double radius = 0;
+    double lowest = 0;
+};
+
+ToothRays RaysOf(const ToothGeometry& tooth, double graze) {
+    ToothRays t;
+    t.run = ToothOutlineRun(tooth);
+    // (A piece that is no number is passed over as std::max passes it from a number.)
+    const auto further = [&t](double r) {
+        if (t.farthest < r)
+            t.farthest = r;
+    };
+    for (const std::int16_t code : t.run) {
+        if (const ToothLine* l = LineOf(tooth, code)) {
+            further(std::hypot(l->X1, l->Y1));
+            further(std::hypot(l->X2, l->Y2));
+        } else if (const ToothArc* a = ArcOf(tooth, code)) {
+            further(std::hypot(a->CenterX, a->CenterY) + a->Radius);
+        }
+    }
     double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
     const auto take = [&](double x, double y) {
         x0 = std::min(x0, x);
@@ -333,7 +359,7 @@ ToothReach ReachOf(const ToothGeometry& tooth, const std::vector<std::int16_t>& 
         y1 = std::max(y1, y);
     };
     double grow = 0;
-    for (const std::int16_t code : run) {
+    for (const std::int16_t code : t.run) {
         if (const ToothLine* l = LineOf(tooth, code)) {
             take(l->X1, l->Y1);
             take(l->X2, l->Y2);
@@ -354,13 +380,41 @@ ToothReach ReachOf(const ToothGeometry& tooth, const std::vector<std::int16_t>& 
                 take(a.CenterX + a.Radius * kCos[k], a.CenterY + a.Radius * kSin[k]);
         }
     }
+    t.centre = {(x0 + x1) / 2, (y0 + y1) / 2};
+    t.radius = std::hypot(x1 - x0, y1 - y0) / 2 + grow;
+    t.lowest = LowestOutlineRadius(tooth) - grow;
+    return t;
+}
+
+// RaysOf the thread's last tooth asked, with the graze it was asked with: the sides of every
+// slot a search builds are trimmed on the same designed tooth, each by a search of its own.
+const ToothRays& ThreadRaysOf(const ToothGeometry& tooth, double graze) {
+    struct Kept {
+        std::array<unsigned char, sizeof(ToothGeometry)> tooth{};
+        double graze = 0;
+        std::optional<ToothRays> rays;
+    };
+    thread_local Kept kept;
+    if (!kept.rays || std::memcmp(kept.tooth.data(), &tooth, sizeof tooth) != 0 ||
+        std::memcmp(&kept.graze, &graze, sizeof graze) != 0) {
+        kept.rays.reset();
+        std::memcpy(kept.tooth.data(), &tooth, sizeof tooth);
+        kept.graze = graze;
+        kept.rays = RaysOf(tooth, graze);
+    }
+    return *kept.rays;
+}
+
+// ToothReach of the tooth `rays` were found for, for a ray that reaches `reach` from the saw
+// centre.
+ToothReach ReachOf(const ToothRays& rays, double reach) {
     // Rounding of the hit tests (edges of 1e-9 on a line, 1e-7 degrees on an arc) and of this
     // arithmetic, at the blade's size, stays well inside this.
     const double slack = 1e-6 * (1 + reach);
     ToothReach r;
-    r.Centre = {(x0 + x1) / 2, (y0 + y1) / 2};
-    r.Radius = std::hypot(x1 - x0, y1 - y0) / 2 + grow + slack;
-    r.Lowest = std::max(0.0, LowestOutlineRadius(tooth) - grow - slack);
+    r.Centre = rays.centre;
+    r.Radius = rays.radius + slack;
+    r.Lowest = std::max(0.0, rays.lowest - slack);
     return r;
 }
 
@@ -370,19 +424,19 @@ std::optional<OutlineMeeting> FirstOutlineMeetingOf(const ToothGeometry& tooth, 
     if (numTeeth < 1 || !(length > 0) || !std::isfinite(length))
         return std::nullopt;
     const PlanePoint u{(mouth.X - inner.X) / length, (mouth.Y - inner.Y) / length};
-    const std::vector<std::int16_t> run = ToothOutlineRun(tooth);
+    // (Asked once: the tolerance is worked out from the settings each time it is asked.)
+    const double tolerance = OutlineTolerance();
+    const ToothRays& rays = ThreadRaysOf(tooth, tolerance);
+    const std::vector<std::int16_t>& run = rays.run;
     if (run.empty())
         return std::nullopt;
 
     // The teeth the ray can meet: those whose pitch it passes on its way from the inner end
-    // out to beyond the tips.
-    double reach = std::hypot(inner.X, inner.Y);
-    for (const std::int16_t code : run) {
-        if (const ToothLine* l = LineOf(tooth, code))
-            reach = std::max({reach, std::hypot(l->X1, l->Y1), std::hypot(l->X2, l->Y2)});
-        else if (const ToothArc* a = ArcOf(tooth, code))
-            reach = std::max(reach, std::hypot(a->CenterX, a->CenterY) + a->Radius);
-    }
+    // out to beyond the tips. (The farthest of the inner end and the run's pieces, as std::max
+    // takes them in turn from the inner end's: a distance that is no number at the inner end
+    // stays, one of a piece is passed over.)
+    const double innerReach = std::hypot(inner.X, inner.Y);
+    const double reach = innerReach < rays.farthest ? rays.farthest : innerReach;
     const double b = inner.X * u.X + inner.Y * u.Y;
     const double c = inner.X * inner.X + inner.Y * inner.Y - reach * reach;
     const double sFar = -b + std::sqrt(std::max(0.0, b * b - c));
@@ -400,10 +454,8 @@ std::optional<OutlineMeeting> FirstOutlineMeetingOf(const ToothGeometry& tooth, 
 
     std::optional<OutlineMeeting> best;
     double bestS = std::numeric_limits<double>::infinity();
-    // (Asked once: the tolerance is worked out from the settings each time it is asked.)
-    const double tolerance = OutlineTolerance();
     const double snap = 3 * tolerance;
-    const ToothReach near = ReachOf(tooth, run, tolerance, reach);
+    const ToothReach near = ReachOf(rays, reach);
     // A ray that starts inside the circle the outline never dips into meets nothing before it
     // leaves that circle.
     double sOut = 0;
@@ -470,13 +522,14 @@ template <typename T> std::array<unsigned char, sizeof(T)> BytesOf(const T& valu
     return bytes;
 }
 
-// What a meeting is found from: the tooth, the blade's count, the line and the decimals the
-// points are rounded to.
+// What a meeting is found from: the line, the blade's count, the decimals the points are rounded
+// to and the tooth. (Compared in that order: the sides a search trims lie on the same tooth and
+// differ in their ends, told apart before the tooth's record is read through.)
 struct MeetingAsked {
-    std::array<unsigned char, sizeof(ToothGeometry)> tooth;
-    int numTeeth = 0;
     std::array<unsigned char, sizeof(PlanePoint)> inner, mouth;
+    int numTeeth = 0;
     int places = 0;
+    std::array<unsigned char, sizeof(ToothGeometry)> tooth;
     friend bool operator==(const MeetingAsked&, const MeetingAsked&) = default;
 };
 
@@ -487,7 +540,7 @@ std::optional<OutlineMeeting> FirstOutlineMeeting(const ToothGeometry& tooth, in
     // A slot's sides are trimmed where it is built and again where the teeth it opens are found,
     // each side by this search over its teeth: the last few answers are kept for the thread.
     thread_local RecentAnswers<MeetingAsked, std::optional<OutlineMeeting>, 8> kept;
-    return kept.get(MeetingAsked{BytesOf(tooth), numTeeth, BytesOf(inner), BytesOf(mouth), GeometryDecimalPlaces()},
+    return kept.get(MeetingAsked{BytesOf(inner), BytesOf(mouth), numTeeth, GeometryDecimalPlaces(), BytesOf(tooth)},
                     [&] { return FirstOutlineMeetingOf(tooth, numTeeth, inner, mouth); });
 }
 

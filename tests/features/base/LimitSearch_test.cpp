@@ -5,9 +5,12 @@
 
 #include "document/Settings.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -138,6 +141,94 @@ TEST_F(LimitsAsShown, HalvingStopsWhereBothSidesAreShownAlike) {
         EXPECT_TRUE(clear(told));
         EXPECT_EQ(ShownValue(told), ShownValue(LastClear(0, 2, clear)));
     }
+}
+
+// The words of a value cost more than many steps of halving: each side is told once for each
+// place it stands at, and the halving stops where the whole one's text is reached.
+TEST_F(LimitsAsShown, EachSideIsToldOnceWhereItStands) {
+    Settings().DisplayPlaces = 3;
+    for (const double edge : {0.1234, 0.12345, 1.0, 1.9999}) {
+        SCOPED_TRACE(edge);
+        int cleared = 0, toldCount = 0;
+        const auto clear = [&](double v) {
+            ++cleared;
+            return v <= edge;
+        };
+        const LimitTold told = [&](double v) {
+            ++toldCount;
+            return ShownValue(v);
+        };
+        const double found = LastClearTold(0, 2, clear, told);
+        EXPECT_EQ(toldCount, cleared + 2);
+        EXPECT_EQ(ShownValue(found), ShownValue(LastClear(0, 2, [&](double v) { return v <= edge; })));
+    }
+}
+
+// The limits a refusal names are read as the pattern (less|more) than (-?[0-9,]*\.?[0-9]+) finds
+// them one after another: worked examples and every short run of the pieces a number is written
+// with, read to the bit as the pattern reads them.
+TEST_F(LimitsAsShown, TheLimitsNamedAreReadAsThePatternReadsThem) {
+    const QRegularExpression pattern(QStringLiteral("(less|more) than (-?[0-9,]*\\.?[0-9]+)"));
+    const auto byPattern = [&](const QString& told) {
+        std::vector<ShownLimitNamed> named;
+        const qsizetype at = told.indexOf(QStringLiteral(" must be "));
+        if (at < 0)
+            return named;
+        const double unit = std::pow(10.0, -std::clamp<int>(Settings().DisplayPlaces, 0, 10));
+        for (auto it = pattern.globalMatch(told, at); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const double shown = m.captured(2).remove(QLatin1Char(',')).toDouble();
+            const bool below = m.captured(1) == QStringLiteral("less");
+            named.push_back({shown, below, below ? shown - unit : shown + unit});
+        }
+        return named;
+    };
+    const auto expectAlike = [&](const QString& told) {
+        const std::vector<ShownLimitNamed> got = ShownLimitsNamed(told), want = byPattern(told);
+        ASSERT_EQ(got.size(), want.size()) << told.toStdString();
+        for (std::size_t k = 0; k < got.size(); ++k) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(got[k].value), std::bit_cast<std::uint64_t>(want[k].value))
+                << told.toStdString();
+            EXPECT_EQ(got[k].below, want[k].below) << told.toStdString();
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(got[k].typed), std::bit_cast<std::uint64_t>(want[k].typed))
+                << told.toStdString();
+        }
+    };
+    Settings().DisplayPlaces = 3;
+    const char* const examples[] = {
+        "Outside slots must lie outside the bore: the bolt circle must be more than 17.510",
+        "x: the bolt circle must be less than 3.250 or more than 17.510",
+        "x: the start angle must be less than -12.500 or more than 1,234.125",
+        "x: the total length must be less than 0.5",
+        "less than 2.5 must be more than 3",
+        "x must be less than .5 or more than 12. or less than 1,2,, or more than -,",
+        "x must be more than 1.5.6 and less than --3 and more than - 4 and less than x",
+        "x must be moreless than 7 more than more than 8,000,000.25",
+        "no limit here: less than 5",
+    };
+    for (const char* e : examples)
+        expectAlike(QString::fromLatin1(e));
+    // Every run of up to four pieces after each side's words.
+    const char* const pieces[] = {"-", "1", "20", ",", ".", " ", "x", "less than "};
+    std::vector<QString> runs{QString()};
+    for (int length = 1; length <= 4; ++length) {
+        std::vector<QString> longer;
+        for (const QString& r : runs)
+            if (r.count(QLatin1Char('|')) == length - 1)
+                for (const char* p : pieces)
+                    longer.push_back(r + QLatin1Char('|') + QString::fromLatin1(p));
+        runs.insert(runs.end(), longer.begin(), longer.end());
+    }
+    int named = 0;
+    for (QString r : runs) {
+        r.remove(QLatin1Char('|'));
+        for (const char* side : {"less than ", "more than "}) {
+            const QString told = QStringLiteral("x must be ") + QString::fromLatin1(side) + r;
+            expectAlike(told);
+            named += !byPattern(told).empty();
+        }
+    }
+    EXPECT_GT(named, 1000);
 }
 
 } // namespace

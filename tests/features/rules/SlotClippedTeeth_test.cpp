@@ -206,6 +206,65 @@ TEST(FirstOutlineMeeting, MeetsTheNearerToothWhereAnotherToothsRoomIsReachedFirs
     }
 }
 
+// The bytes of a meeting or of none, so that two are told alike only to the bit.
+std::vector<unsigned char> MeetingBytes(const std::optional<OutlineMeeting>& m) {
+    if (!m)
+        return {};
+    std::vector<unsigned char> bytes;
+    const auto add = [&](const auto& v) {
+        const auto* b = reinterpret_cast<const unsigned char*>(&v);
+        bytes.insert(bytes.end(), b, b + sizeof v);
+    };
+    add(m->Tooth);
+    add(m->Code);
+    add(m->Place.Piece);
+    add(m->Place.Along);
+    add(m->Place.At.X);
+    add(m->Place.At.Y);
+    add(m->At.X);
+    add(m->At.Y);
+    return bytes;
+}
+
+TEST(FirstOutlineMeeting, GivesEachToothAndToleranceTheMeetingsAFreshThreadGives) {
+    // What a search reads of a tooth whatever the ray is kept for the thread's last tooth: asked
+    // in turn of teeth that differ in an arc, in a line and in having no arc at all (no graze),
+    // at two tolerances, each answer must be the one a thread that asked nothing before gives.
+    ToothGeometry deeper = RunTooth();
+    deeper.Gullet.CenterY = 8.9;
+    deeper.Gullet.Radius = 0.6;
+    deeper.Back = {1.1, 8.9, 1.5, 9.8};
+    ToothGeometry leaner = RunTooth();
+    leaner.Clearance = {1.5, 9.8, 2, 10.05};
+    ToothGeometry straight = RunTooth();
+    straight.Gullet = {};
+    straight.Seat = {0, 9, 1, 9};
+    const ToothGeometry teeth[] = {RunTooth(), deeper, leaner, straight, RunTooth()};
+    const struct {
+        double radius, at, slant;
+    } rays[] = {{8.0, 0, 0}, {8.45, -7.5, 30}, {9.2, 5, -60}, {8.3, 0.5, -3}, {8.7, 11.5, -2}};
+    const int placesWas = Settings().DecimalPlaces;
+    int met = 0;
+    for (const int places : {4, 6}) {
+        Settings().DecimalPlaces = places;
+        for (const ToothGeometry& t : teeth) {
+            for (const auto& r : rays) {
+                const double a = r.at * std::numbers::pi / 180, out = (r.at + r.slant) * std::numbers::pi / 180;
+                const PlanePoint inner{-r.radius * std::sin(a), r.radius * std::cos(a)};
+                const PlanePoint mouth{inner.X - std::sin(out), inner.Y + std::cos(out)};
+                const auto got = FirstOutlineMeeting(t, 32, inner, mouth);
+                std::optional<OutlineMeeting> fresh;
+                std::thread([&] { fresh = FirstOutlineMeeting(t, 32, inner, mouth); }).join();
+                met += got.has_value();
+                EXPECT_EQ(MeetingBytes(got), MeetingBytes(fresh))
+                    << "places " << places << " tooth " << (&t - teeth) << " ray at " << r.at;
+            }
+        }
+    }
+    Settings().DecimalPlaces = placesWas;
+    EXPECT_GT(met, 20);
+}
+
 TEST(OpenToothOutline, CutsSplitsAndRemovesAlongTheRun) {
     const ToothGeometry t0 = RunTooth();
     const double tol = 1e-4;
