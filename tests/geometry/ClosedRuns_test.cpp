@@ -117,33 +117,44 @@ TEST(JoinedRuns, PiecesListedAHoleAtATimeJoinAsEveryPairOfEndsMeasured) {
     std::vector<Case> cases = {
         {"a ring of teeth listed a tooth at a time", ring(60, within), 1},
         {"a ring joined by ends that are the same points", ring(20, {{0, 0}}), 1},
-        {"a ring broken at one joint, by a hair beyond along x", [&] {
+        {"a ring broken at one joint, by a hair beyond along x",
+         [&] {
              std::vector<Piece> pieces = ring(60, {{0, 0}});
              pieces[41].b.X += 1.01 * t;
              return pieces;
-         }(), 1},
-        {"a ring broken at two joints, the second beyond by the distance alone", [&] {
+         }(),
+         1},
+        {"a ring broken at two joints, the second beyond by the distance alone",
+         [&] {
              std::vector<Piece> pieces = ring(60, {{0, 0}});
              pieces[41].b.X += 1.01 * t;
              pieces[170].a = {pieces[170].a.X + 0.8 * t, pieces[170].a.Y + 0.8 * t};
              return pieces;
-         }(), 2},
-        {"a ring with one tooth listed last", [&] {
+         }(),
+         2},
+        {"a ring with one tooth listed last",
+         [&] {
              std::vector<Piece> pieces = ring(30, within);
              std::rotate(pieces.begin() + 40, pieces.begin() + 44, pieces.end());
              return pieces;
-         }(), 1},
-        {"a ring with a circle among its pieces", [&] {
+         }(),
+         1},
+        {"a ring with a circle among its pieces",
+         [&] {
              std::vector<Piece> pieces = ring(30, within);
              pieces.insert(pieces.begin() + 57, circle);
              return pieces;
-         }(), 2},
-        {"a ring with a piece that is no number among its pieces", [&] {
+         }(),
+         2},
+        {"a ring with a piece that is no number among its pieces",
+         [&] {
              std::vector<Piece> pieces = ring(30, within);
              pieces.insert(pieces.begin() + 13, Line(kNaN, 0, 1, kNaN));
              return pieces;
-         }(), 2},
-        {"holes one after another", [&] {
+         }(),
+         2},
+        {"holes one after another",
+         [&] {
              std::vector<Piece> pieces;
              for (int h = 0; h < 12; ++h) {
                  const double x = 3.0 * h;
@@ -152,7 +163,8 @@ TEST(JoinedRuns, PiecesListedAHoleAtATimeJoinAsEveryPairOfEndsMeasured) {
                      pieces.push_back(p);
              }
              return pieces;
-         }(), 12},
+         }(),
+         12},
         {"a circle alone", {circle}, 1},
         {"a line alone", {Line(0, 0, 1, 1)}, 1},
         {"three lines listed backwards", {Line(2, 0, 3, 0), Line(1, 0, 2, 0), Line(0, 0, 1, 0)}, 1},
@@ -177,7 +189,8 @@ TEST(JoinedRuns, PiecesListedAHoleAtATimeJoinAsEveryPairOfEndsMeasured) {
                     for (const PlanePoint& e : {c.pieces[i].a, c.pieces[i].b})
                         for (const PlanePoint& f : {c.pieces[j].a, c.pieces[j].b})
                             if (EndsMeet(e, f, t))
-                                root[static_cast<std::size_t>(find(static_cast<int>(i)))] = find(static_cast<int>(j));
+                                root[static_cast<std::size_t>(find(static_cast<int>(i)))] =
+                                    find(static_cast<int>(j));
         for (std::size_t i = 0; i < root.size(); ++i)
             root[i] = find(static_cast<int>(i));
         std::vector<int> runOfPiece;

@@ -209,7 +209,12 @@ TEST(HoleRowsMeet, AnswersForARowOfManyEntitiesAfterRowsOfFewBetween) {
         {"unchanged", [](EntityList&) {}, false},
         {"a side's end moved out along x", [](EntityList& l) { l[0].X4 = 8.5; }, true},
         {"an end's radius grown", [](EntityList& l) { l[1].Radius = 1.2; }, true},
-        {"the last slot's side moved onto the circle", [](EntityList& l) { l[284].Y1 = -0.2; l[284].X1 = 8.2; }, true},
+        {"the last slot's side moved onto the circle",
+         [](EntityList& l) {
+             l[284].Y1 = -0.2;
+             l[284].X1 = 8.2;
+         },
+         true},
         {"a line more", [](EntityList& l) { AddEntity(l, MakeLine(8.3, -1, 8.3, 1)); }, true},
     };
     for (const auto& c : cases) {
@@ -223,7 +228,8 @@ TEST(HoleRowsMeet, AnswersForARowOfManyEntitiesAfterRowsOfFewBetween) {
             for (int k = 0; k < 5; ++k) {
                 EntityList few = NewEntityList();
                 AddRadialSlot(few, 6, 40.0 * k + 20 + again, 2, 0.4);
-                EXPECT_EQ(HoleRowsMeet(few, other, kRowTolerance), OutlinesMeet(few, other, kRowTolerance)) << k;
+                EXPECT_EQ(HoleRowsMeet(few, other, kRowTolerance), OutlinesMeet(few, other, kRowTolerance))
+                    << k;
             }
             EXPECT_EQ(HoleRowsMeet(changed, other, kRowTolerance), c.meets);
             EXPECT_EQ(HoleRowsMeet(other, changed, kRowTolerance), c.meets);
