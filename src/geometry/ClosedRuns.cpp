@@ -222,7 +222,8 @@ bool PiecesJoin(const Piece& p, const Piece& q, double tol) {
 // The single run of `pieces`, as JoinedRuns makes it, where the pieces are found joined into one
 // by ends that meet, each piece measured against the few listed just before it (kNear). Nothing
 // where they are not so found joined (they may still make one run, or many), found out as soon
-// as the pieces taken so far make more than kMostRuns runs: pieces listed a hole at a time.
+// as the pieces taken so far make more than kMostRuns runs, or more than one for longer than
+// kNear pieces.
 //
 // JoinedRuns joins every two pieces that have ends meeting (ForEachMeeting hands every pair of
 // ends that meet: they lie within the tolerance along x, which it looks over either way it sorts;
@@ -240,6 +241,7 @@ std::optional<std::vector<Run>> OneRunAsListed(const std::vector<Piece>& pieces,
         return std::nullopt;
     UnionFind joined(pieces.size());
     int count = 0;
+    std::size_t apart = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (!pieces[i].hasEnds())
             return std::nullopt;
@@ -255,7 +257,10 @@ std::optional<std::vector<Run>> OneRunAsListed(const std::vector<Piece>& pieces,
                 --count;
             }
         }
-        if (count > kMostRuns)
+        // (Pieces that make more than one run for longer than the pieces looked back over are
+        // mostly holes listed one after another: they are left to the sorted ends at once.)
+        apart = count > 1 ? apart + 1 : 0;
+        if (count > kMostRuns || apart > kNear)
             return std::nullopt;
     }
     if (count != 1)
