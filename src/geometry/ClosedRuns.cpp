@@ -214,9 +214,12 @@ namespace {
 
 // Whether some end of `p` meets some end of `q` (EndsMeet at `tol`), both pieces having ends.
 bool PiecesJoin(const Piece& p, const Piece& q, double tol) {
+    // (Most ends asked lie farther apart along x than the tolerance, as EndsMeet first asks.)
+    const auto meet = [tol](const PlanePoint& e, const PlanePoint& f) {
+        return std::fabs(e.X - f.X) <= tol && EndsMeet(e, f, tol);
+    };
     return p.hasEnds() && q.hasEnds() &&
-           (EndsMeet(p.b, q.a, tol) || EndsMeet(p.b, q.b, tol) || EndsMeet(p.a, q.a, tol) ||
-            EndsMeet(p.a, q.b, tol));
+           (meet(p.b, q.a) || meet(p.b, q.b) || meet(p.a, q.a) || meet(p.a, q.b));
 }
 
 // The single run of `pieces`, as JoinedRuns makes it, where the pieces are found joined into one
@@ -245,16 +248,19 @@ std::optional<std::vector<Run>> OneRunAsListed(const std::vector<Piece>& pieces,
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (!pieces[i].hasEnds())
             return std::nullopt;
+        // (Pieces already in one run need not be measured, nor any more once every piece before
+        // this one and it are. A run joined to another takes the root listed first, so that the
+        // root of a run of many pieces stays where it is.)
+        const bool oneBefore = count == 1;
         ++count;
-        // (Pieces already in one run need not be measured. A run joined to another takes the root
-        // listed first, so that the root of a run of many pieces stays where it is.)
         int here = static_cast<int>(i);
         for (std::size_t j = i; j-- > i - std::min(i, kNear);) {
             const int there = joined.find(static_cast<int>(j));
             if (here != there && PiecesJoin(pieces[j], pieces[i], tol)) {
                 joined.join(std::max(here, there), std::min(here, there));
                 here = std::min(here, there);
-                --count;
+                if (--count == 1 && oneBefore)
+                    break;
             }
         }
         // (Pieces that make more than one run for longer than the pieces looked back over are
