@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace vantrel::outline {
 
@@ -208,7 +210,86 @@ void MeetingPairs(const std::vector<PlanePoint>& points, double tol, std::vector
     ForEachMeeting(ends, lowX, highX, tol, [&pairs](int e, int q) { pairs.emplace_back(e, q); });
 }
 
+namespace {
+
+// Whether some end of `p` meets some end of `q` (EndsMeet at `tol`), both pieces having ends.
+bool PiecesJoin(const Piece& p, const Piece& q, double tol) {
+    // (Most ends asked lie farther apart along x than the tolerance, as EndsMeet first asks.)
+    const auto meet = [tol](const PlanePoint& e, const PlanePoint& f) {
+        return std::fabs(e.X - f.X) <= tol && EndsMeet(e, f, tol);
+    };
+    return p.hasEnds() && q.hasEnds() &&
+           (meet(p.b, q.a) || meet(p.b, q.b) || meet(p.a, q.a) || meet(p.a, q.b));
+}
+
+// The single run of `pieces`, as JoinedRuns makes it, where the pieces are found joined into one
+// by ends that meet, each piece measured against the few listed just before it (kNear). Nothing
+// where they are not so found joined (they may still make one run, or many), found out as soon
+// as the pieces taken so far make more than kMostRuns runs, or more than one for longer than
+// kNear pieces.
+//
+// JoinedRuns joins every two pieces that have ends meeting (ForEachMeeting hands every pair of
+// ends that meet: they lie within the tolerance along x, which it looks over either way it sorts;
+// an end that is no number meets none, here as there). Every pair joined here is
+// such a pair, so pieces joined here are in one run there; all joined, they make its only run,
+// and RunsOf of a single root makes that run as below: every piece a member in the order
+// listed, the box grown over them in that order, not open, the least entity. (A slot that hangs
+// on no gullet closes round the whole ring of the teeth its mouth opens, a thousand pieces listed
+// a tooth at a time, each within two or three places of the pieces it meets: sorting their ends
+// was most of measuring such a slot against a part.)
+std::optional<std::vector<Run>> OneRunAsListed(const std::vector<Piece>& pieces, double tol) {
+    constexpr std::size_t kNear = 4;
+    constexpr int kMostRuns = 8;
+    if (pieces.empty())
+        return std::nullopt;
+    UnionFind joined(pieces.size());
+    int count = 0;
+    std::size_t apart = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (!pieces[i].hasEnds())
+            return std::nullopt;
+        // (Pieces already in one run need not be measured, nor any more once every piece before
+        // this one and it are. A run joined to another takes the root listed first, so that the
+        // root of a run of many pieces stays where it is.)
+        const bool oneBefore = count == 1;
+        ++count;
+        int here = static_cast<int>(i);
+        for (std::size_t j = i; j-- > i - std::min(i, kNear);) {
+            const int there = joined.find(static_cast<int>(j));
+            if (here != there && PiecesJoin(pieces[j], pieces[i], tol)) {
+                joined.join(std::max(here, there), std::min(here, there));
+                here = std::min(here, there);
+                if (--count == 1 && oneBefore)
+                    break;
+            }
+        }
+        // (Pieces that make more than one run for longer than the pieces looked back over are
+        // mostly holes listed one after another: they are left to the sorted ends at once.)
+        apart = count > 1 ? apart + 1 : 0;
+        if (count > kMostRuns || apart > kNear)
+            return std::nullopt;
+    }
+    if (count != 1)
+        return std::nullopt;
+    Run run{{}, pieces.front().box, false, pieces.front().entity};
+    run.members.reserve(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
+        run.members.push_back(static_cast<int>(i));
+        run.box = {std::min(run.box.minX, p.box.minX), std::min(run.box.minY, p.box.minY),
+                   std::max(run.box.maxX, p.box.maxX), std::max(run.box.maxY, p.box.maxY)};
+        run.entity = std::min(run.entity, p.entity);
+    }
+    std::vector<Run> runs;
+    runs.push_back(std::move(run));
+    return runs;
+}
+
+} // namespace
+
 std::vector<Run> JoinedRuns(const std::vector<Piece>& pieces, double tol) {
+    if (std::optional<std::vector<Run>> one = OneRunAsListed(pieces, tol))
+        return std::move(*one);
     std::vector<MatchedEnd> ends;
     ends.reserve(2 * pieces.size());
     // (Ends that are no numbers are left out, as MeetingPairs leaves them.)

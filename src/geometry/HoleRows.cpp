@@ -284,12 +284,20 @@ struct BuiltRow {
     std::shared_ptr<const HoleRow::Index> index;
 };
 
-// The rows kept, and one more whose room the next row is built in.
+// The rows kept, and one more whose room the next row is built in. The last row of many entities
+// pushed out of the rows kept is kept apart besides (`large`), until another such row is pushed
+// out: a limit search builds a row of a thousand pieces (a slot that hangs on no gullet, closed
+// round the whole ring of the teeth) at a few of the values it tries, with tens of rows of a few
+// pieces between them, and the next such row has all but a few of its pieces.
 struct BuiltRows {
     std::array<BuiltRow, 3> kept;
+    BuiltRow large;
     BuiltRow next;
     std::uint64_t clock = 0;
 };
+
+// Rows of at least this many entities are kept apart once pushed out of the rows kept.
+constexpr std::size_t kLargeRowEntities = 256;
 
 // Rows of more entities are neither kept nor looked for: the rows of a whole blade's slots (ten
 // thousand pieces) are built once or twice a rule, and kept they only crowd the caches.
@@ -379,7 +387,8 @@ HoleRow::HoleRow(const EntityList& list, double tolerance) {
     // entities with it lends their pieces.
     const BuiltRow* lender = nullptr;
     std::size_t lent = 0;
-    for (BuiltRow& k : built.kept) {
+    for (BuiltRow* const each : {&built.kept[0], &built.kept[1], &built.kept[2], &built.large}) {
+        BuiltRow& k = *each;
         if (!k.index || k.tol != tol)
             continue;
         std::size_t same = 0;
@@ -404,6 +413,8 @@ HoleRow::HoleRow(const EntityList& list, double tolerance) {
         if (k.used < oldest->used)
             oldest = &k;
     std::swap(*oldest, row);
+    if (row.index && row.keys.size() >= kLargeRowEntities)
+        std::swap(built.large, row);
     built.next.index.reset();
 }
 

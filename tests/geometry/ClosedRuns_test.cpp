@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -70,6 +72,140 @@ TEST(JoinedRuns, JoinEveryPairOfEndsWithinTheToleranceAndNoOther) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(MembersOf(JoinedRuns(c.pieces, kTol)), c.runs) << c.what;
+}
+
+// Pieces listed a hole at a time make the runs that measuring every pair of ends makes, run for
+// run: the same members in the same order, the same box to the bit, the least entity. A ring of
+// teeth listed a tooth at a time, each piece within three places of those it meets (as the hole of
+// a slot that hangs on no gullet lists them), joined by ends just within the tolerance; the same
+// ring broken at one joint and at two, by a hair beyond it; pieces that meet only pieces listed far
+// from them; a circle or a piece that is no number among them; many small holes one after another.
+TEST(JoinedRuns, PiecesListedAHoleAtATimeJoinAsEveryPairOfEndsMeasured) {
+    const double t = kTol;
+    // A ring of `teeth` teeth, four pieces each, every joint off by the next of `offs` (shares of
+    // the tolerance, along x and y), each tooth listed as its second, first, fourth (its ends
+    // the other way round) and third piece.
+    const auto ring = [t](int teeth, std::vector<PlanePoint> offs) {
+        const int n = 4 * teeth;
+        std::vector<PlanePoint> at;
+        for (int k = 0; k < n; ++k) {
+            const double angle = 2 * 3.141592653589793 * k / n, r = k % 2 == 0 ? 10.0 : 10.4 + 0.1 * (k % 4);
+            at.push_back({r * std::cos(angle), r * std::sin(angle)});
+        }
+        std::vector<Piece> pieces;
+        for (int tooth = 0; tooth < teeth; ++tooth)
+            for (const int k : {1, 0, 3, 2}) {
+                const int from = 4 * tooth + k, to = (from + 1) % n;
+                const PlanePoint off = offs[static_cast<std::size_t>(to) % offs.size()];
+                Piece p = k == 3 ? Line(at[to].X + off.X * t, at[to].Y + off.Y * t, at[from].X, at[from].Y)
+                                 : Line(at[from].X, at[from].Y, at[to].X + off.X * t, at[to].Y + off.Y * t);
+                pieces.push_back(p);
+            }
+        return pieces;
+    };
+    const std::vector<PlanePoint> within = {{0, 0}, {0.3, 0.2}, {-0.6, 0.7}, {0.99, 0}, {0, -0.5}};
+    Piece circle;
+    circle.kind = PieceKind::Circle;
+    circle.cx = 3;
+    circle.r = 1;
+    circle.box = {2, -1, 4, 1};
+    struct Case {
+        const char* what;
+        std::vector<Piece> pieces;
+        std::size_t runs;
+    };
+    std::vector<Case> cases = {
+        {"a ring of teeth listed a tooth at a time", ring(60, within), 1},
+        {"a ring joined by ends that are the same points", ring(20, {{0, 0}}), 1},
+        {"a ring broken at one joint, by a hair beyond along x",
+         [&] {
+             std::vector<Piece> pieces = ring(60, {{0, 0}});
+             pieces[41].b.X += 1.01 * t;
+             return pieces;
+         }(),
+         1},
+        {"a ring broken at two joints, the second beyond by the distance alone",
+         [&] {
+             std::vector<Piece> pieces = ring(60, {{0, 0}});
+             pieces[41].b.X += 1.01 * t;
+             pieces[170].a = {pieces[170].a.X + 0.8 * t, pieces[170].a.Y + 0.8 * t};
+             return pieces;
+         }(),
+         2},
+        {"a ring with one tooth listed last",
+         [&] {
+             std::vector<Piece> pieces = ring(30, within);
+             std::rotate(pieces.begin() + 40, pieces.begin() + 44, pieces.end());
+             return pieces;
+         }(),
+         1},
+        {"a ring with a circle among its pieces",
+         [&] {
+             std::vector<Piece> pieces = ring(30, within);
+             pieces.insert(pieces.begin() + 57, circle);
+             return pieces;
+         }(),
+         2},
+        {"a ring with a piece that is no number among its pieces",
+         [&] {
+             std::vector<Piece> pieces = ring(30, within);
+             pieces.insert(pieces.begin() + 13, Line(kNaN, 0, 1, kNaN));
+             return pieces;
+         }(),
+         2},
+        {"holes one after another",
+         [&] {
+             std::vector<Piece> pieces;
+             for (int h = 0; h < 12; ++h) {
+                 const double x = 3.0 * h;
+                 for (const Piece& p : {Line(x, 0, x + 1, 0), Line(x + 1, 1, x, 1), Line(x + 1, 0, x + 1, 1),
+                                        Line(x, 1, x, 0)})
+                     pieces.push_back(p);
+             }
+             return pieces;
+         }(),
+         12},
+        {"a circle alone", {circle}, 1},
+        {"a line alone", {Line(0, 0, 1, 1)}, 1},
+        {"three lines listed backwards", {Line(2, 0, 3, 0), Line(1, 0, 2, 0), Line(0, 0, 1, 0)}, 1},
+        {"nothing", {}, 0},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Entities numbered out of their order, the least among the middle pieces.
+        for (std::size_t i = 0; i < c.pieces.size(); ++i)
+            c.pieces[i].entity = static_cast<int>((i * 7919 + 500) % 1009);
+        std::vector<int> root(c.pieces.size());
+        for (std::size_t i = 0; i < root.size(); ++i)
+            root[i] = static_cast<int>(i);
+        const auto find = [&root](int i) {
+            while (root[static_cast<std::size_t>(i)] != i)
+                i = root[static_cast<std::size_t>(i)];
+            return i;
+        };
+        for (std::size_t i = 0; i < c.pieces.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (c.pieces[i].hasEnds() && c.pieces[j].hasEnds())
+                    for (const PlanePoint& e : {c.pieces[i].a, c.pieces[i].b})
+                        for (const PlanePoint& f : {c.pieces[j].a, c.pieces[j].b})
+                            if (EndsMeet(e, f, t))
+                                root[static_cast<std::size_t>(find(static_cast<int>(i)))] =
+                                    find(static_cast<int>(j));
+        for (std::size_t i = 0; i < root.size(); ++i)
+            root[i] = find(static_cast<int>(i));
+        std::vector<int> runOfPiece;
+        const std::vector<outline::Run> expected =
+            RunsOf(c.pieces, root, std::vector<bool>(c.pieces.size(), false), runOfPiece);
+        const std::vector<outline::Run> got = JoinedRuns(c.pieces, t);
+        EXPECT_EQ(expected.size(), c.runs);
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t r = 0; r < got.size(); ++r) {
+            EXPECT_EQ(got[r].members, expected[r].members) << "run " << r;
+            EXPECT_EQ(std::memcmp(&got[r].box, &expected[r].box, sizeof(Box)), 0) << "run " << r;
+            EXPECT_EQ(got[r].open, expected[r].open) << "run " << r;
+            EXPECT_EQ(got[r].entity, expected[r].entity) << "run " << r;
+        }
+    }
 }
 
 // A long row (hundreds of ends, spread over thousands of tolerances along x) joins exactly the

@@ -187,5 +187,55 @@ TEST(HoleRowsMeet, AnswersForARowChangedInOneEntityAfterTheRowBefore) {
     }
 }
 
+// A row of hundreds of entities measured again after rows of a few holes have been measured since
+// (as a limit search builds a slot round the whole ring of the teeth at a few of its values, with
+// small slots between them), unchanged or changed in one entity so that it meets the other row
+// where it did not: each row answers as the whole rows do, whatever rows were measured between.
+TEST(HoleRowsMeet, AnswersForARowOfManyEntitiesAfterRowsOfFewBetween) {
+    // Seventy-two slots, five degrees apart, slot 0 about the x axis (entities 0 to 3 as in
+    // AddRadialSlot); a circle past slot 0's outer end, clear of it.
+    EntityList large = NewEntityList();
+    for (int k = 0; k < 72; ++k)
+        AddRadialSlot(large, 6, 5.0 * k, 2, 0.4);
+    ASSERT_GE(EntityCount(large), 256);
+    EntityList other = NewEntityList();
+    AddEntity(other, MakeCircle(8.5, 0, 0.5));
+    ASSERT_FALSE(OutlinesMeet(large, other, kRowTolerance));
+    const struct {
+        const char* name;
+        std::function<void(EntityList&)> change;
+        bool meets;
+    } cases[] = {
+        {"unchanged", [](EntityList&) {}, false},
+        {"a side's end moved out along x", [](EntityList& l) { l[0].X4 = 8.5; }, true},
+        {"an end's radius grown", [](EntityList& l) { l[1].Radius = 1.2; }, true},
+        {"the last slot's side moved onto the circle",
+         [](EntityList& l) {
+             l[284].Y1 = -0.2;
+             l[284].X1 = 8.2;
+         },
+         true},
+        {"a line more", [](EntityList& l) { AddEntity(l, MakeLine(8.3, -1, 8.3, 1)); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EntityList changed = large;
+        c.change(changed);
+        ASSERT_EQ(OutlinesMeet(changed, other, kRowTolerance), c.meets);
+        for (int again = 0; again < 2; ++again) {
+            EXPECT_FALSE(HoleRowsMeet(large, other, kRowTolerance));
+            // Rows of one slot each, more of them than the rows kept.
+            for (int k = 0; k < 5; ++k) {
+                EntityList few = NewEntityList();
+                AddRadialSlot(few, 6, 40.0 * k + 20 + again, 2, 0.4);
+                EXPECT_EQ(HoleRowsMeet(few, other, kRowTolerance), OutlinesMeet(few, other, kRowTolerance))
+                    << k;
+            }
+            EXPECT_EQ(HoleRowsMeet(changed, other, kRowTolerance), c.meets);
+            EXPECT_EQ(HoleRowsMeet(other, changed, kRowTolerance), c.meets);
+        }
+    }
+}
+
 } // namespace
 } // namespace vantrel
