@@ -25,12 +25,14 @@
 #include "geometry/TeethEntities.h"
 #include "geometry/ToothDesign.h"
 #include "platform/Platform.h"
+#include "platform/VectorState.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <numbers>
@@ -701,6 +703,37 @@ std::vector<OutlineProblem> StretchProblems(const EntityList& whole, const SawDa
     });
 }
 
+// ToothCanBeCut of `one`, a saw holding the one set whose slots are judged among its teeth, kept for
+// the last teeth asked on the thread while messages are silenced: a limit search asks it at every
+// value it tries, and only the set moves. The rule looks at the tooth values, the bore with its
+// keyways and the settings alone, never at a slot set, so the record is compared with its slot
+// sets and their flag cleared, bit for bit, together with every setting and whether tip loops are
+// drawn now. A kept verdict clears the vector state as a kept tooth design does.
+bool TeethOfOneSetCanBeCut(const SawData& one) {
+    const MessageService* messages = platform().installedMessages();
+    if (!messages || !MessagesSilenced::Silences(*messages))
+        return ToothCanBeCut(one);
+    struct Kept {
+        SawData teeth;
+        AppSettings settings;
+        bool loops = false;
+        bool can = false;
+    };
+    thread_local std::optional<Kept> kept;
+    thread_local SawData teeth;
+    teeth = one;
+    teeth.SlotSet = {};
+    teeth.HasSlots = kOff;
+    if (kept && kept->loops == LoopsActive && std::memcmp(&kept->teeth, &teeth, sizeof teeth) == 0 &&
+        kept->settings == Settings()) {
+        ClearVectorUpperState();
+        return kept->can;
+    }
+    const bool can = ToothCanBeCut(one);
+    kept = Kept{teeth, Settings(), LoopsActive, can};
+    return can;
+}
+
 // What the export's own outline check (CheckExportOutline) finds in slot 0 of `set` on `saw` with
 // the teeth round it, each as the drawing draws it: the teeth it opens opened, the slot as its
 // generator builds it. Every slot of a set is slot 0 turned a whole number of pitches, and the
@@ -725,7 +758,7 @@ std::optional<OutlineFault> SlotAmongTeethFaultOf(const SawData& saw, const Slot
     one.HasSlots = kOn;
     one.HasPinholes = one.HasBore = one.HasKeyways = kOff;
     // Slots hang from teeth that are drawn.
-    if (!ToothCanBeCut(one))
+    if (!TeethOfOneSetCanBeCut(one))
         return std::nullopt;
     MessagesSilenced quiet;
     const KeepLoopsActive keep;
