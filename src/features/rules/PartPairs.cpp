@@ -730,10 +730,12 @@ std::vector<OutlineProblem> StretchProblems(const EntityList& whole, const SawDa
 // value it tries, and only the set moves. The rule looks at the tooth values, the bore with its
 // keyways and the settings alone, never at a slot set, so the record is compared with its slot
 // sets and their flag cleared, bit for bit, together with every setting and whether tip loops are
-// drawn now. A kept verdict clears the vector state as a kept tooth design does.
+// drawn now. A kept verdict clears the vector state as a kept tooth design does. Nothing is kept
+// for the first ask on a thread: most threads ask once, and a search asks dozens of times.
 bool TeethOfOneSetCanBeCut(const SawData& one) {
     const MessageService* messages = platform().installedMessages();
-    if (!messages || !MessagesSilenced::Silences(*messages))
+    thread_local bool askedBefore = false;
+    if (!messages || !MessagesSilenced::Silences(*messages) || !std::exchange(askedBefore, true))
         return ToothCanBeCut(one);
     struct Kept {
         SawData teeth;

@@ -382,8 +382,8 @@ TEST_F(SlotsOfOneSet, AreRefusedByTheHeadOfTheWholeRefusal) {
 }
 
 // Whether the teeth can be cut, kept between the values a search tries, is the verdict on the teeth
-// asked: on one thread, a set asked among teeth that cannot be cut, for a tooth value or for a
-// setting, and then among the file's teeth at each value of a sweep into the teeth, is told there
+// asked: on one thread, a set asked twice among teeth that cannot be cut, for a tooth value or for
+// a setting, and then among the file's teeth at each value of a sweep into the teeth, is told there
 // what a thread that asked nothing before tells.
 TEST_F(SlotsOfOneSet, AmongTheTeethAreJudgedOnTheTeethAsked) {
     const SawData saw = SawOf("outside-slots-cross-teeth-4.2in-8T.saw");
@@ -421,7 +421,8 @@ TEST_F(SlotsOfOneSet, AmongTheTeethAreJudgedOnTheTeethAsked) {
             const AppSettings kept = Settings();
             c.settings(Settings());
             EXPECT_FALSE(ToothCutFault(before).isEmpty()) << c.name;
-            EXPECT_TRUE(SlotsAmongTheTeethFault(before, at(kSteps / 2), false, {}).isEmpty());
+            for (int i = 0; i < 2; ++i)
+                EXPECT_TRUE(SlotsAmongTheTeethFault(before, at(kSteps / 2 + i), false, {}).isEmpty());
             Settings() = kept;
             for (int i = 0; i <= kSteps; ++i)
                 EXPECT_EQ(asked(i), fresh[static_cast<std::size_t>(i)]) << c.name << " at " << at(i).BoltCircle;
